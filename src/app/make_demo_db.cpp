@@ -1,0 +1,23 @@
+// xjv_make_demo <database file> <schema folder> <data folder>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "session/DatabaseBuilder.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: xjv_make_demo <database file> <schema folder> <data folder>\n");
+        return 2;
+    }
+    try {
+        session::buildDatabaseFile(args[1], args[2], args[3]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::printf("Demo database created: %s\n", qPrintable(args[1]));
+    return 0;
+}

@@ -1,0 +1,156 @@
+#include "core/AnsiTextFile.h"
+
+#include <QFile>
+
+namespace core {
+
+namespace {
+
+// Bytes 0x80-0x9F of Windows-1252. The five bytes the code page leaves undefined map to the C1 control
+// of the same value, as Windows itself does, so any byte sequence survives a round trip.
+constexpr char16_t kHighBlock[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+// The Windows-1252 byte for a UTF-16 code unit, or -1 when the code page lacks it.
+int byteFor(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return c;
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHighBlock[i] == c) {
+            return 0x80 + i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+QByteArray toWindows1252(const QString& text, int* replaced) {
+    QByteArray out;
+    out.reserve(text.size());
+    int missing = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            ++i;  // one character outside the BMP, one '?'
+        }
+        const int b = byteFor(c);
+        if (b < 0) {
+            out.append('?');
+            ++missing;
+        } else {
+            out.append(static_cast<char>(b));
+        }
+    }
+    if (replaced) {
+        *replaced = missing;
+    }
+    return out;
+}
+
+QString fromWindows1252(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        out.append(QChar(b >= 0x80 && b <= 0x9F ? kHighBlock[b - 0x80] : char16_t(b)));
+    }
+    return out;
+}
+
+bool fitsWindows1252(const QString& text) {
+    for (const QChar c : text) {
+        if (byteFor(c.unicode()) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readAnsiLines(const QString& path, QStringList& lines, QString* error) {
+    lines.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) {
+            *error = QStringLiteral("No se pudo leer el archivo %1: %2").arg(path, file.errorString());
+        }
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    } else {
+        text = fromWindows1252(bytes);
+    }
+    if (text.isEmpty()) {
+        return true;
+    }
+    lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty()) {
+        lines.removeLast();  // the final line end does not open another line
+    }
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+    }
+    return true;
+}
+
+AnsiTextFile::AnsiTextFile(const QString& path) : path_(path), file_(path) {}
+
+AnsiTextFile::~AnsiTextFile() {
+    discard();
+}
+
+bool AnsiTextFile::open(QString* error) {
+    replaced_ = 0;
+    writeFailed_ = false;
+    if (!file_.open(QIODevice::WriteOnly)) {
+        if (error) {
+            *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(path_, file_.errorString());
+        }
+        return false;
+    }
+    return true;
+}
+
+void AnsiTextFile::write(const QString& text) {
+    int replaced = 0;
+    const QByteArray bytes = toWindows1252(text, &replaced);
+    replaced_ += replaced;
+    if (!file_.isOpen() || file_.write(bytes) != bytes.size()) {
+        writeFailed_ = true;
+    }
+}
+
+void AnsiTextFile::writeLine(const QString& line) {
+    write(line + QStringLiteral("\r\n"));
+}
+
+bool AnsiTextFile::commit(QString* error) {
+    const bool ok = file_.isOpen() && !writeFailed_ && file_.commit();
+    if (!ok) {
+        if (error) {
+            *error = QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path_, file_.errorString());
+        }
+        discard();
+    }
+    return ok;
+}
+
+void AnsiTextFile::discard() {
+    if (file_.isOpen()) {
+        file_.cancelWriting();
+        file_.commit();  // with writing cancelled this only removes the temporary file
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,47 @@
+#pragma once
+// Supervisor text files: Windows-1252 (the ANSI code page the supervisors' loaders expect), CR LF line
+// ends, no byte-order mark. Written through QSaveFile so a failed or abandoned run leaves no partial
+// file and keeps the previous one.
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// Characters Windows-1252 lacks become '?'; a character outside the Basic Multilingual Plane counts
+// as one. 'replaced' (optional) receives how many were replaced.
+QByteArray toWindows1252(const QString& text, int* replaced = nullptr);
+QString fromWindows1252(const QByteArray& bytes);
+bool fitsWindows1252(const QString& text);
+
+// Reads a text file line by line; CR LF and LF both end a line. Windows-1252, unless the file starts
+// with a UTF-8 byte-order mark (spreadsheets save "CSV UTF-8" that way).
+bool readAnsiLines(const QString& path, QStringList& lines, QString* error = nullptr);
+
+class AnsiTextFile {
+  public:
+    explicit AnsiTextFile(const QString& path);
+    ~AnsiTextFile();  // discards everything written unless commit() succeeded
+    AnsiTextFile(const AnsiTextFile&) = delete;
+    AnsiTextFile& operator=(const AnsiTextFile&) = delete;
+
+    bool open(QString* error = nullptr);
+    void write(const QString& text);
+    void writeLine(const QString& line = QString());  // appends CR LF
+    bool commit(QString* error = nullptr);            // replaces the target file atomically
+    void discard();
+
+    bool isOpen() const { return file_.isOpen(); }
+    const QString& path() const { return path_; }
+    int replacedCharacters() const { return replaced_; }  // written as '?'
+
+  private:
+    QString path_;
+    QSaveFile file_;
+    int replaced_ = 0;
+    bool writeFailed_ = false;
+};
+
+}  // namespace core

@@ -1,0 +1,67 @@
+#include "core/QtUi.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace core {
+
+namespace {
+
+void showBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace
+
+void QtUi::information(const QString& title, const QString& text) {
+    showBox(QMessageBox::Information, title, text);
+}
+
+void QtUi::warning(const QString& title, const QString& text) {
+    showBox(QMessageBox::Warning, title, text);
+}
+
+void QtUi::error(const QString& title, const QString& text) {
+    showBox(QMessageBox::Critical, title, text);
+}
+
+bool QtUi::question(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("Si"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+int QtUi::choice(const QString& title, const QString& text, const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QAbstractButton*> added;
+    for (const QString& caption : buttons) {
+        added.append(box.addButton(caption, QMessageBox::AcceptRole));
+    }
+    box.exec();
+    return added.indexOf(box.clickedButton());
+}
+
+QString QtUi::openFileName(const QString& title, const QString& dir, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter);
+}
+
+QString QtUi::saveFileName(const QString& title, const QString& dir, const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filter);
+}
+
+QString QtUi::folderName(const QString& title, const QString& dir) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, dir);
+}
+
+void QtUi::beep() {
+    QApplication::beep();
+}
+
+}  // namespace core

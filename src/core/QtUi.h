@@ -1,0 +1,21 @@
+#pragma once
+// The program's Ui: modal Qt message boxes and file dialogs over the active window.
+
+#include "core/Ui.h"
+
+namespace core {
+
+class QtUi : public Ui {
+  public:
+    void information(const QString& title, const QString& text) override;
+    void warning(const QString& title, const QString& text) override;
+    void error(const QString& title, const QString& text) override;
+    bool question(const QString& title, const QString& text) override;
+    int choice(const QString& title, const QString& text, const QStringList& buttons) override;
+    QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QString folderName(const QString& title, const QString& dir) override;
+    void beep() override;
+};
+
+}  // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+// The program's rounding rules, written once so that no caller re-derives them inline.
+
+namespace core {
+
+// Half away from zero to 'decimals' places (negative: tens, hundreds...): with b = 10^decimals and
+// c = value * b, (Int(c) + Int(Frac(c) * 2)) / b. 0 for a non-finite value or an overflow.
+double RoundHalfAway(double value, int decimals);
+
+// Conversion to a whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// 0 for a non-finite value or one outside the range of long long.
+long long RoundHalfEven(double value);
+
+// Drops the digits beyond 'decimals' places, toward zero. 0 for a non-finite value or an overflow.
+double Truncate(double value, int decimals);
+
+double Int(double value);   // whole part, toward zero
+double Frac(double value);  // value - Int(value), same sign as value
+
+}  // namespace core

@@ -1,0 +1,120 @@
+#include "core/Strings.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "core/Rounding.h"
+
+namespace core {
+
+namespace {
+
+bool IsTrimmed(QChar c) {
+    return c.unicode() <= u' ';
+}
+
+}  // namespace
+
+QString Trim(const QString& text) {
+    return TrimRight(TrimLeft(text));
+}
+
+QString TrimLeft(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && IsTrimmed(text.at(start))) {
+        ++start;
+    }
+    return text.mid(start);
+}
+
+QString TrimRight(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && IsTrimmed(text.at(end - 1))) {
+        --end;
+    }
+    return text.left(end);
+}
+
+bool IsBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), IsTrimmed);
+}
+
+QString PadLeft(const QString& text, int width, QChar ch) {
+    return text.rightJustified(width, ch, false);
+}
+
+QString PadRight(const QString& text, int width, QChar ch) {
+    return text.leftJustified(width, ch, false);
+}
+
+QString Cut(const QString& text, int width) {
+    return text.left(std::max(width, 0));
+}
+
+QString FitLeft(const QString& text, int width, QChar ch) {
+    return text.leftJustified(width, ch, true);
+}
+
+QString FitRight(const QString& text, int width, QChar ch) {
+    if (text.size() > width) {
+        return text.right(std::max(width, 0));
+    }
+    return text.rightJustified(width, ch, false);
+}
+
+QString ReplaceChar(const QString& text, QChar from, QChar to) {
+    QString result = text;
+    return result.replace(from, to);
+}
+
+QString UpperCase(const QString& text) {
+    return text.toUpper();
+}
+
+QString LowerCase(const QString& text) {
+    return text.toLower();
+}
+
+QString FormatFixed(double value, int decimals, QChar decimalSeparator) {
+    // RoundHalfAway already gives the double nearest the rounded decimal (and never -0), so printing
+    // it with that many digits writes exactly that decimal.
+    QString text = QString::number(RoundHalfAway(value, decimals), 'f', std::max(decimals, 0));
+    if (decimalSeparator != u'.') {
+        text.replace(u'.', decimalSeparator);
+    }
+    return text;
+}
+
+QString FormatFixedThousands(double value, int decimals, QChar decimalSeparator, QChar thousandsSeparator) {
+    QString text = FormatFixed(value, decimals, decimalSeparator);
+    const qsizetype digitsStart = text.startsWith(u'-') ? 1 : 0;
+    qsizetype digitsEnd = decimals > 0 ? text.lastIndexOf(decimalSeparator) : text.size();
+    while (digitsEnd - digitsStart > 3) {
+        digitsEnd -= 3;
+        text.insert(digitsEnd, thousandsSeparator);
+    }
+    return text;
+}
+
+double ParseNumber(const QString& text, QChar decimalSeparator, bool* ok) {
+    const QString sep = QRegularExpression::escape(QString(decimalSeparator));
+    const QRegularExpression pattern(
+        QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(sep));
+    const QString trimmed = Trim(text);
+    bool parsed = false;
+    double value = 0.0;
+    if (pattern.match(trimmed).hasMatch()) {
+        QString plain = trimmed;
+        plain.replace(decimalSeparator, u'.');
+        value = plain.toDouble(&parsed);
+    }
+    if (!parsed) {
+        value = 0.0;
+    }
+    if (ok != nullptr) {
+        *ok = parsed;
+    }
+    return value;
+}
+
+}  // namespace core

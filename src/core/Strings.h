@@ -1,0 +1,40 @@
+#pragma once
+// Text helpers the fixed-width files, messages and edits share. Widths count characters (UTF-16
+// units), which is what the single-byte files end up holding.
+
+#include <QChar>
+#include <QString>
+
+namespace core {
+
+// Blanks and control characters (every character up to ' ') are trimmed, as the program always did.
+QString Trim(const QString& text);
+QString TrimLeft(const QString& text);
+QString TrimRight(const QString& text);
+bool IsBlank(const QString& text);  // empty or only such characters
+
+// Padding adds 'ch' on the named side up to 'width' and never cuts a longer text.
+QString PadLeft(const QString& text, int width, QChar ch = u' ');
+QString PadRight(const QString& text, int width, QChar ch = u' ');
+QString Cut(const QString& text, int width);  // the first 'width' characters
+
+// Fixed fields of exactly 'width' characters. Left-aligned: padded on the right, cut keeping the
+// start. Right-aligned: padded on the left, cut keeping the end (the field fills from its right
+// edge, as a number loses its high-order digits).
+QString FitLeft(const QString& text, int width, QChar ch = u' ');
+QString FitRight(const QString& text, int width, QChar ch = u' ');
+
+QString ReplaceChar(const QString& text, QChar from, QChar to);
+QString UpperCase(const QString& text);  // every letter, accented ones included
+QString LowerCase(const QString& text);
+
+// The value rounded half away from zero (RoundHalfAway) and written with exactly 'decimals' digits
+// (none when decimals <= 0), no thousands separator; never "-0.00". A non-finite value writes 0.
+QString FormatFixed(double value, int decimals, QChar decimalSeparator = u'.');
+QString FormatFixedThousands(double value, int decimals, QChar decimalSeparator, QChar thousandsSeparator);
+
+// An optional sign, digits with at most one 'decimalSeparator', an optional exponent; blanks around
+// are allowed. No thousands separators and no other decimal mark. 0 and *ok false otherwise.
+double ParseNumber(const QString& text, QChar decimalSeparator, bool* ok = nullptr);
+
+}  // namespace core

@@ -1,0 +1,35 @@
+#pragma once
+// The one way the program talks to the user. Work code calls core::ui(); the program shows Qt
+// dialogs, tests and headless runs install a ScriptedUi that records and answers from a script.
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+class Ui {
+  public:
+    virtual ~Ui() = default;
+
+    virtual void information(const QString& title, const QString& text) = 0;
+    virtual void warning(const QString& title, const QString& text) = 0;
+    virtual void error(const QString& title, const QString& text) = 0;
+    virtual bool question(const QString& title, const QString& text) = 0;  // true for "Si"
+    // The index of the button chosen, -1 when the box is closed without one.
+    virtual int choice(const QString& title, const QString& text, const QStringList& buttons) = 0;
+    // Filters in Qt's form: "Texto (*.txt);;Todos (*)". An empty result means cancelled.
+    virtual QString openFileName(const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual QString folderName(const QString& title, const QString& dir) = 0;
+    virtual void beep() = 0;
+};
+
+// The current instance. Until setUi() is called: a QtUi when a QApplication exists, otherwise a
+// ScriptedUi that echoes messages to the log and fails on any question.
+Ui& ui();
+// Not owned; nullptr goes back to the default.
+void setUi(Ui* instance);
+// What setUi() installed (nullptr for the default), so a fixture can put it back.
+Ui* currentUi();
+
+}  // namespace core

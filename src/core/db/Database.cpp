@@ -1,0 +1,300 @@
+#include "core/db/Database.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+
+#include "core/db/DbError.h"
+
+namespace core {
+
+namespace {
+
+QString errorText(const QSqlError& error) {
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+}
+
+// ODBC's rule: a value with ';', braces or edge blanks goes in braces, a '}' inside doubled.
+QString odbcValue(const QString& value) {
+    const bool needsBraces = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{')) ||
+                             value.contains(QLatin1Char('}')) || value != value.trimmed();
+    if (!needsBraces) {
+        return value;
+    }
+    QString escaped = value;
+    escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + escaped + QLatin1Char('}');
+}
+
+// Splits "KEY=value;KEY={a;b}" at the semicolons that are outside braces.
+QStringList odbcSegments(const QString& text) {
+    QStringList segments;
+    QString current;
+    bool inBraces = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (inBraces) {
+            current += c;
+            if (c == QLatin1Char('}')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('}')) {
+                    current += text.at(++i);
+                } else {
+                    inBraces = false;
+                }
+            }
+        } else if (c == QLatin1Char(';')) {
+            segments << current.trimmed();
+            current.clear();
+        } else {
+            if (c == QLatin1Char('{')) {
+                inBraces = true;
+            }
+            current += c;
+        }
+    }
+    segments << current.trimmed();
+    segments.removeAll(QString());
+    return segments;
+}
+
+QString keyOf(const QString& segment) {
+    return segment.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
+}
+
+QString withoutPassword(QString text, const QString& password) {
+    if (!password.isEmpty()) {
+        text.replace(odbcValue(password), QStringLiteral("****"));
+        text.replace(password, QStringLiteral("****"));
+    }
+    return text;
+}
+
+}  // namespace
+
+QString odbcConnectionString(const ConnectionParams& params) {
+    const DbKind kind = dbKindFromDriver(params.driverKind);
+    if (kind == DbKind::Sqlite) {
+        throw DbError(QStringLiteral("SQLITE takes a file, not an ODBC connection string"));
+    }
+    QString driver = kind == DbKind::MsSql ? QStringLiteral("{ODBC Driver 18 for SQL Server}")
+                                           : QStringLiteral("{Oracle ODBC Driver}");
+    QStringList extra;
+    for (const QString& segment : odbcSegments(params.options)) {
+        if (keyOf(segment) == QLatin1String("DRIVER")) {
+            driver = segment.section(QLatin1Char('='), 1).trimmed();
+            if (!driver.startsWith(QLatin1Char('{'))) {
+                driver = QLatin1Char('{') + driver + QLatin1Char('}');
+            }
+        } else {
+            extra << segment;
+        }
+    }
+
+    QStringList parts;
+    if (params.database.contains(QLatin1Char('='))) {
+        parts << odbcSegments(params.database);
+    } else {
+        parts << QStringLiteral("DRIVER=") + driver;
+        if (kind == DbKind::MsSql) {
+            if (!params.server.isEmpty()) {
+                parts << QStringLiteral("SERVER=") + odbcValue(params.server);
+            }
+            if (!params.database.isEmpty()) {
+                parts << QStringLiteral("DATABASE=") + odbcValue(params.database);
+            }
+        } else {
+            QString dbq = params.server;
+            if (!params.server.isEmpty() && !params.database.isEmpty()) {
+                dbq += QLatin1Char('/');
+            }
+            dbq += params.database;
+            parts << QStringLiteral("DBQ=") + odbcValue(dbq);
+        }
+    }
+    if (!params.user.isEmpty()) {
+        parts << QStringLiteral("UID=") + odbcValue(params.user);
+    }
+    if (!params.password.isEmpty()) {
+        parts << QStringLiteral("PWD=") + odbcValue(params.password);
+    }
+    parts << extra;
+    return parts.join(QLatin1Char(';'));
+}
+
+Database::Database(QString connectionName) : connectionName_(std::move(connectionName)) {}
+
+Database::~Database() {
+    close();
+}
+
+void Database::open(const ConnectionParams& params) {
+    close();
+    const DbKind kind = dbKindFromDriver(params.driverKind);
+    if (QSqlDatabase::contains(connectionName_)) {
+        throw DbError(QStringLiteral("Connection name already in use: %1").arg(connectionName_));
+    }
+    kind_ = kind;
+    if (kind == DbKind::Sqlite) {
+        openSqlite(params);
+    } else {
+        openOdbc(params);
+    }
+}
+
+void Database::openSqlite(const ConnectionParams& params) {
+    const QString& path = params.database;
+    const bool inMemory = path == QLatin1String(":memory:");
+    if (path.trimmed().isEmpty()) {
+        throw DbError(QStringLiteral("No database file given"));
+    }
+    if (!inMemory) {
+        // QSQLITE would quietly create an empty database in place of a missing file.
+        const QFileInfo file(path);
+        if (!file.exists()) {
+            if (!params.createIfMissing) {
+                throw DbError(QStringLiteral("Database file not found: %1").arg(path));
+            }
+        } else if (!file.isFile()) {
+            throw DbError(QStringLiteral("Not a database file: %1").arg(path));
+        }
+    }
+    const QString context = QStringLiteral("Cannot open database file %1").arg(path);
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    registered_ = true;
+    db_.setDatabaseName(path);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db_.open()) {
+        const QString text = errorText(db_.lastError());
+        discardConnection();
+        throw DbError(text, {}, context);
+    }
+    try {
+        // A file that is no database shows only on the first read.
+        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        if (!inMemory) {
+            // One local user: WAL with normal sync is safe against crashes and much faster.
+            execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+            execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+            execute(QStringLiteral("PRAGMA cache_size = -32000"));
+        }
+    } catch (const DbError& error) {
+        discardConnection();
+        throw DbError(error.driverText(), error.sql(), context);
+    }
+}
+
+void Database::openOdbc(const ConnectionParams& params) {
+    QString connection = odbcConnectionString(params);
+    // Qt puts "DSN=" before a string naming neither DRIVER= nor SERVER=.
+    const QString upper = connection.toUpper();
+    if (upper.startsWith(QLatin1String("DSN=")) && !upper.contains(QLatin1String("DRIVER=")) &&
+        !upper.contains(QLatin1String("SERVER="))) {
+        connection = connection.mid(4);
+    }
+    const QString context =
+        QStringLiteral("Cannot connect to the %1 database %2").arg(driverNameOf(kind_), params.server);
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
+    registered_ = true;
+    if (!db_.isValid()) {
+        discardConnection();
+        throw DbError(QStringLiteral("The QODBC driver is not installed"), {}, context);
+    }
+    db_.setDatabaseName(connection);
+    const bool opened = db_.open();
+    // The string holds the password: keep it no longer than the connection needs it.
+    db_.setDatabaseName(QString());
+    if (!opened) {
+        const QString text = withoutPassword(errorText(db_.lastError()), params.password);
+        discardConnection();
+        throw DbError(text, {}, context);
+    }
+}
+
+void Database::close() {
+    if (inTransaction_) {
+        try {
+            Rollback();
+        } catch (const DbError&) {
+            // Closing ends the transaction anyway.
+        }
+    }
+    if (registered_) {
+        discardConnection();
+    }
+}
+
+void Database::discardConnection() {
+    if (db_.isValid()) {
+        db_.close();
+    }
+    // No copy of the handle may be alive when the connection is removed.
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+    registered_ = false;
+    inTransaction_ = false;
+}
+
+bool Database::isOpen() const {
+    return db_.isValid() && db_.isOpen();
+}
+
+void Database::requireOpen() const {
+    if (!isOpen()) {
+        throw DbError(QStringLiteral("The database connection %1 is not open").arg(connectionName_));
+    }
+}
+
+void Database::StartTransaction() {
+    requireOpen();
+    if (inTransaction_) {
+        throw DbError(QStringLiteral("A transaction is already open"));
+    }
+    if (!db_.transaction()) {
+        throw DbError(errorText(db_.lastError()), QStringLiteral("BEGIN TRANSACTION"));
+    }
+    inTransaction_ = true;
+}
+
+void Database::Commit() {
+    if (!inTransaction_) {
+        throw DbError(QStringLiteral("Commit without an open transaction"));
+    }
+    if (!db_.commit()) {
+        throw DbError(errorText(db_.lastError()), QStringLiteral("COMMIT"));
+    }
+    inTransaction_ = false;
+}
+
+void Database::Rollback() {
+    if (!inTransaction_) {
+        throw DbError(QStringLiteral("Rollback without an open transaction"));
+    }
+    inTransaction_ = false;
+    if (!db_.rollback()) {
+        throw DbError(errorText(db_.lastError()), QStringLiteral("ROLLBACK"));
+    }
+}
+
+Query Database::query() const {
+    return Query(*this);
+}
+
+int Database::execute(const QString& sql, const Params& params) {
+    Query q(*this);
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    return q.numRowsAffected();
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params) {
+    Query q(*this);
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    return q.next() ? q.value(0) : QVariant();
+}
+
+}  // namespace core

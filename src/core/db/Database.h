@@ -1,0 +1,70 @@
+#pragma once
+// One named connection of the program: the embedded SQLite file (or ":memory:"), or SQL Server and
+// Oracle through ODBC. Statements outside an explicit transaction commit at once.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include "core/db/Dialect.h"
+#include "core/db/Query.h"
+
+namespace core {
+
+struct ConnectionParams {
+    QString driverKind;  // "SQLITE", "MSSQL" or "ORACLE"
+    QString database;    // SQLite: file path or ":memory:"; ODBC: database name, or a whole
+                         // connection string / "DSN=name" when it contains '='
+    QString server;
+    QString user;
+    QString password;
+    QString options;  // extra ODBC keywords "KEY=value;..."; a DRIVER= among them replaces the default
+    bool createIfMissing = false;  // SQLite only: for the builder of the demo database, nobody else
+};
+
+// The ODBC connection string for MSSQL and ORACLE. Values from the parameters are braced where
+// needed so that none of them can add keywords; options are the administrator's own keywords and
+// are taken as they stand. Throws DbError for SQLITE or an unknown kind.
+QString odbcConnectionString(const ConnectionParams& params);
+
+class Database {
+  public:
+    explicit Database(QString connectionName);
+    ~Database();  // closes and removes the connection; Query objects must be gone by then
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Closes first when open. Throws DbError with the driver text (never the password). A SQLite
+    // file that does not exist is an error, never an empty new database (unless createIfMissing).
+    void open(const ConnectionParams& params);
+    void close();  // rolls back an open transaction
+    bool isOpen() const;
+    DbKind kind() const { return kind_; }
+    const Dialect& dialect() const { return Dialect::forKind(kind_); }
+    // For Qt's own classes. Do not keep the copy: a live copy makes Qt warn when the connection goes.
+    QSqlDatabase handle() const { return db_; }
+    QString connectionName() const { return connectionName_; }
+
+    bool InTransaction() const { return inTransaction_; }
+    void StartTransaction();  // throws when one is already open
+    void Commit();            // throws when none is open; a failed commit leaves it open to roll back
+    void Rollback();          // throws when none is open; the transaction is over even when it fails
+
+    Query query() const;
+    int execute(const QString& sql, const Params& params = {});      // rows affected
+    QVariant scalar(const QString& sql, const Params& params = {});  // first column of the first row
+
+  private:
+    void openSqlite(const ConnectionParams& params);
+    void openOdbc(const ConnectionParams& params);
+    void requireOpen() const;
+    void discardConnection();
+
+    QString connectionName_;
+    QSqlDatabase db_;
+    DbKind kind_ = DbKind::Sqlite;
+    bool registered_ = false;  // this object added the named connection to Qt's list
+    bool inTransaction_ = false;
+};
+
+}  // namespace core

@@ -1,0 +1,100 @@
+#pragma once
+// A statement on one connection: named parameters (":name"), typed readers that turn NULL into the
+// program's empty values, and DbError on every failure. Forward-only unless asked otherwise.
+// A Query must not outlive the Database it was made from.
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "core/DateTime.h"
+#include "core/db/Dialect.h"
+
+namespace core {
+
+class Database;
+
+// Named parameter values, e.g. {{":code", code}, {":day", day}}. The ':' may be left out.
+using Params = QList<QPair<QString, QVariant>>;
+
+class Query {
+  public:
+    explicit Query(const Database& db);  // throws DbError when db is not open
+    Query(Query&&) noexcept = default;
+    Query& operator=(Query&&) noexcept = default;
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // Call before prepare()/exec(sql); needed only to move backwards over the rows.
+    void setForwardOnly(bool forwardOnly);
+
+    void prepare(const QString& sql);
+    // Text is always bound as text: a null QString binds as '' (use bindNull for NULL).
+    // An invalid or null QVariant binds NULL. A double binds a number: dates go through bindDate.
+    void bind(const QString& name, const QVariant& value);
+    void bind(const QString& name, const QString& value);
+    void bind(const QString& name, const char* value);
+    void bind(const QString& name, int value);
+    void bind(const QString& name, qint64 value);
+    void bind(const QString& name, double value);
+    // SQLite stores ISO text ("yyyy-MM-dd", with " HH:mm:ss" when there is a time); ODBC gets a
+    // QDate or QDateTime. The null date binds as 1899-12-30.
+    void bindDate(const QString& name, TDateTime value);
+    void bindNull(const QString& name, QMetaType type = QMetaType::fromType<QString>());
+    void bindAll(const Params& params);
+
+    void exec();                    // runs the prepared statement with the values bound
+    void exec(const QString& sql);  // one statement without parameters
+    void finish();                  // releases the result (and SQLite's read lock) early
+
+    bool next();
+    bool first();  // forward-only: only before the first next()
+    bool isActive() const { return query_.isActive(); }
+
+    // Columns by name (any case) or by position. An unknown name or position throws DbError.
+    QVariant value(const QString& column) const;
+    QVariant value(int column) const;
+    bool isNull(const QString& column) const;
+    bool isNull(int column) const;
+    QString asString(const QString& column) const;  // NULL -> ""
+    QString asString(int column) const;
+    double asDouble(const QString& column) const;  // NULL -> 0
+    double asDouble(int column) const;
+    int asInt(const QString& column) const;  // NULL -> 0
+    int asInt(int column) const;
+    qint64 asInt64(const QString& column) const;  // NULL -> 0
+    qint64 asInt64(int column) const;
+    TDateTime asDate(const QString& column) const;  // NULL -> the null date; text that is no date throws
+    TDateTime asDate(int column) const;
+
+    int numRowsAffected() const { return query_.numRowsAffected(); }
+    QStringList columnNames() const;
+    QVariant lastInsertId() const { return query_.lastInsertId(); }
+    const QString& sql() const { return sql_; }
+
+    // For Qt's models (QSqlQueryModel takes the QSqlQuery over).
+    QSqlQuery& handle() { return query_; }
+
+  private:
+    void requireConnection() const;
+    void knowColumns() const;
+    int columnIndex(const QString& column) const;
+    void checkColumn(int column) const;
+    TDateTime toDate(const QVariant& value, int column) const;
+    [[noreturn]] void fail() const;
+
+    QSqlQuery query_;
+    DbKind kind_ = DbKind::Sqlite;
+    QString sql_;
+    // The current result's columns, read once per execution: looking names up row by row stays cheap.
+    mutable QStringList columnList_;
+    mutable QHash<QString, int> columnsExact_;
+    mutable QHash<QString, int> columnsFolded_;
+    mutable bool columnsKnown_ = false;
+};
+
+}  // namespace core

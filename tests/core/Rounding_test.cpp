@@ -1,0 +1,116 @@
+#include "core/Rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+using namespace core;
+
+namespace {
+
+struct Case {
+    double value;
+    int decimals;
+    double expected;
+    const char* why;
+};
+
+}  // namespace
+
+TEST(Rounding, HalfAwayFromZero) {
+    // Binary expansions quoted are the exact values of the double literals.
+    const Case cases[] = {
+        {2.5, 0, 3, "exact half, away from zero"},
+        {-2.5, 0, -3, "exact half, away from zero on the negative side"},
+        {3.5, 0, 4, "exact half"},
+        {2.4999, 0, 2, "below the half"},
+        {0.125, 2, 0.13, "0.125 = 1/8 is exact: c = 12.5"},
+        {-0.125, 2, -0.13, "exact half, negative"},
+        {1.005, 2, 1.00,
+         "the double is 1.00499999999999989..., so c = 100.4999999999999893 stays below the half"},
+        {-1.005, 2, -1.00, "same digits, negative"},
+        {123.455, 2, 123.45, "the double is 123.45499999999999829..., below the half"},
+        {8.345, 2, 8.35, "the double is 8.34500000000000063..., above the half"},
+        {1234.5678, 2, 1234.57, "0.78 of the last step rounds up"},
+        {0.1 + 0.2, 15, 0.3, "0.30000000000000004 at 15 places: the noise is dropped"},
+        {1234.5, -1, 1230, "tens: c = 123.45"},
+        {1235, -1, 1240, "tens: c = 123.5, half away"},
+        {-1250, -2, -1300, "hundreds: c = -12.5, half away"},
+        {7, 4, 7, "whole values are unchanged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expected) << c.value << " @" << c.decimals;
+    }
+}
+
+TEST(Rounding, HalfAwayGivesZeroOnErrorsAndNoNegativeZero) {
+    EXPECT_EQ(RoundHalfAway(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
+    EXPECT_EQ(RoundHalfAway(std::numeric_limits<double>::infinity(), 2), 0.0);
+    EXPECT_EQ(RoundHalfAway(-std::numeric_limits<double>::infinity(), 0), 0.0);
+    EXPECT_EQ(RoundHalfAway(1.0, 6000), 0.0);  // 10^6000 overflows even extended precision
+
+    // -0.001 at 2 places is zero, and must print as zero rather than "-0".
+    EXPECT_FALSE(std::signbit(RoundHalfAway(-0.001, 2)));
+    EXPECT_FALSE(std::signbit(RoundHalfAway(-0.0, 2)));
+}
+
+TEST(Rounding, HalfToEvenForWholeNumbers) {
+    struct EvenCase {
+        double value;
+        long long expected;
+    };
+    const EvenCase cases[] = {
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.5, 0},
+        {1.5, 2},
+        {-0.5, 0},
+        {2.4999, 2},
+        {2.5000001, 3},
+        {-2.5000001, -3},
+        {7.0, 7},
+        {-7.0, -7},
+        {4503599627370497.0, 4503599627370497LL},  // 2^52 + 1: no fraction left to round
+        {-9223372036854775808.0, LLONG_MIN},       // -2^63 fits exactly
+    };
+    for (const EvenCase& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+    }
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(RoundHalfEven(9223372036854775808.0), 0);  // 2^63 is one past the largest long long
+    EXPECT_EQ(RoundHalfEven(1e300), 0);
+}
+
+TEST(Rounding, TruncateDropsDigitsDespiteBinaryNoise) {
+    const Case cases[] = {
+        {1.15, 2, 1.15, "the double is 1.14999999999999991...: a bare truncation would give 1.14"},
+        {-1.15, 2, -1.15, "same, negative"},
+        {0.29, 2, 0.29, "the double is 0.28999999999999998...: a bare truncation would give 0.28"},
+        {2.675, 2, 2.67, "the double is 2.67499999999999982...; the third digit is dropped either way"},
+        {4.35, 1, 4.3, "the double is 4.34999999999999964...: 4.3 by truncation"},
+        {1.159, 2, 1.15, "plain truncation"},
+        {-1.159, 2, -1.15, "toward zero, not down"},
+        {1.1499999, 2, 1.14, "a real difference of 1e-7 is not noise: the nudge must not lift it"},
+        {0.999, 0, 0, "whole part only"},
+        {1299.99, -2, 1200, "hundreds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(Truncate(c.value, c.decimals), c.expected) << c.value << " @" << c.decimals;
+    }
+    EXPECT_FALSE(std::signbit(Truncate(-0.001, 2)));
+    EXPECT_EQ(Truncate(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
+}
+
+TEST(Rounding, IntAndFracGoTowardZero) {
+    EXPECT_EQ(Int(2.7), 2.0);
+    EXPECT_EQ(Int(-2.7), -2.0);
+    EXPECT_NEAR(Frac(2.75), 0.75, 0.0);
+    EXPECT_NEAR(Frac(-2.75), -0.75, 0.0);
+    EXPECT_EQ(Frac(-3.0), 0.0);
+}

@@ -1,0 +1,293 @@
+#include "core/db/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "core/db/DbError.h"
+#include "core/db/TransactionGuard.h"
+
+using namespace core;
+
+namespace {
+
+ConnectionParams memoryParams() {
+    return {QStringLiteral("SQLITE"), QStringLiteral(":memory:"), {}, {}, {}, {}};
+}
+
+ConnectionParams fileParams(const QString& path, bool create = false) {
+    ConnectionParams params{QStringLiteral("SQLITE"), path, {}, {}, {}, {}};
+    params.createIfMissing = create;
+    return params;
+}
+
+int countRows(Database& db, const QString& table) {
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+}
+
+TEST(DatabaseTest, OpenCloseAndReopenInMemory) {
+    Database db(QStringLiteral("db_open_close"));
+    EXPECT_FALSE(db.isOpen());
+    db.open(memoryParams());
+    EXPECT_TRUE(db.isOpen());
+    EXPECT_EQ(db.kind(), DbKind::Sqlite);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    db.close();
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("db_open_close")));
+    db.open(memoryParams());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT 1 + 1")).toInt(), 2);
+}
+
+QStringList gWarnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        gWarnings << text;
+    }
+}
+
+TEST(DatabaseTest, ConnectionIsRemovedCleanlyWhenTheObjectGoes) {
+    gWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    {
+        Database db(QStringLiteral("db_scoped"));
+        db.open(memoryParams());
+        db.StartTransaction();
+        db.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+        db.execute(QStringLiteral("INSERT INTO T VALUES (1), (2)"));
+        Query q = db.query();
+        q.exec(QStringLiteral("SELECT A FROM T"));
+        q.next();  // left half read, with the transaction open
+        db.close();
+        EXPECT_THROW(q.exec(QStringLiteral("SELECT 1")), DbError);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("db_scoped")));
+    EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join('\n').toStdString();
+}
+
+TEST(DatabaseTest, MissingFileIsAnErrorAndNothingIsCreated) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing.db"));
+    Database db(QStringLiteral("db_missing"));
+    try {
+        db.open(fileParams(path));
+        FAIL() << "no error for a missing file";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.driverText(), QStringLiteral("Database file not found: ") + path);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("db_missing")));
+}
+
+TEST(DatabaseTest, FileThatIsNoDatabaseNamesTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("garbage.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    Database db(QStringLiteral("db_garbage"));
+    try {
+        db.open(fileParams(path));
+        FAIL() << "a text file opened as a database";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().contains(path)) << error.what();
+    }
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(DatabaseTest, CreateIfMissingMakesAFileDatabaseWithItsPragmas) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.db"));
+    {
+        Database db(QStringLiteral("db_create"));
+        db.open(fileParams(path, true));
+        db.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    }
+    ASSERT_TRUE(QFile::exists(path));
+    Database db(QStringLiteral("db_create"));
+    db.open(fileParams(path));
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    EXPECT_EQ(countRows(db, QStringLiteral("T")), 0);
+}
+
+TEST(DatabaseTest, DriverKinds) {
+    EXPECT_EQ(dbKindFromDriver(QStringLiteral(" sqlite ")), DbKind::Sqlite);
+    EXPECT_EQ(dbKindFromDriver(QStringLiteral("MsSql")), DbKind::MsSql);
+    EXPECT_EQ(dbKindFromDriver(QStringLiteral("ORACLE")), DbKind::Oracle);
+    try {
+        dbKindFromDriver(QStringLiteral("POSTGRES"));
+        FAIL();
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.driverText(), QStringLiteral("Unknown database kind: POSTGRES"));
+    }
+}
+
+TEST(DatabaseTest, OneConnectionNameAtATime) {
+    Database first(QStringLiteral("db_twice"));
+    first.open(memoryParams());
+    Database second(QStringLiteral("db_twice"));
+    EXPECT_THROW(second.open(memoryParams()), DbError);
+    EXPECT_TRUE(first.isOpen());
+}
+
+struct OdbcCase {
+    const char* name;
+    ConnectionParams params;
+    QString expected;
+};
+
+TEST(DatabaseTest, OdbcConnectionStrings) {
+    const QString sqlServer = QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server}");
+    const OdbcCase cases[] = {
+        {"sql server",
+         {"MSSQL", "INV", "srv01", "ana", "pw", {}},
+         sqlServer + ";SERVER=srv01;DATABASE=INV;UID=ana;PWD=pw"},
+        // A ';' in a value would start a new keyword: braced, and a '}' inside doubled.
+        {"injection through the password",
+         {"MSSQL", "INV", "srv01", "ana", "x;DATABASE=master", {}},
+         sqlServer + ";SERVER=srv01;DATABASE=INV;UID=ana;PWD={x;DATABASE=master}"},
+        {"closing brace",
+         {"MSSQL", "INV", "s}rv", "a{b", "p}w;", {}},
+         sqlServer + ";SERVER={s}}rv};DATABASE=INV;UID={a{b};PWD={p}}w;}"},
+        {"edge blanks kept",
+         {"MSSQL", "INV", "srv", "ana", " pw ", {}},
+         sqlServer + ";SERVER=srv;DATABASE=INV;UID=ana;PWD={ pw }"},
+        {"driver from the options",
+         {"MSSQL", "INV", "srv", {}, {}, "DRIVER=ODBC Driver 17 for SQL Server;TrustServerCertificate=yes"},
+         "DRIVER={ODBC Driver 17 for SQL Server};SERVER=srv;DATABASE=INV;TrustServerCertificate=yes"},
+        {"whole connection string", {"MSSQL", "DSN=Prod", {}, "ana", "pw", {}}, "DSN=Prod;UID=ana;PWD=pw"},
+        {"oracle",
+         {"ORACLE", "ORCL", "dbhost", "ana", "pw", {}},
+         "DRIVER={Oracle ODBC Driver};DBQ=dbhost/ORCL;UID=ana;PWD=pw"},
+        {"oracle tns name",
+         {"ORACLE", "PROD", {}, "ana", "pw", {}},
+         "DRIVER={Oracle ODBC Driver};DBQ=PROD;UID=ana;PWD=pw"},
+    };
+    for (const OdbcCase& c : cases) {
+        EXPECT_EQ(odbcConnectionString(c.params), c.expected) << c.name;
+    }
+    EXPECT_THROW(odbcConnectionString(memoryParams()), DbError);
+}
+
+TEST(DatabaseTest, FailedOdbcConnectionDoesNotShowThePassword) {
+    Database db(QStringLiteral("db_odbc"));
+    // The driver manager repeats the driver's name in its error: here it is the password too.
+    ConnectionParams params{"MSSQL", "INV", "no-such-host.invalid", "ana", "S3cret", "DRIVER=S3cret"};
+    try {
+        db.open(params);
+        FAIL() << "connected to nowhere";
+    } catch (const DbError& error) {
+        EXPECT_FALSE(error.message().contains(QStringLiteral("S3cret"))) << error.what();
+        EXPECT_FALSE(error.driverText().isEmpty());
+    }
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("db_odbc")));
+}
+
+class TransactionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        db.open(memoryParams());
+        db.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    }
+    void insert(int a) { db.execute(QStringLiteral("INSERT INTO T (A) VALUES (:a)"), {{":a", a}}); }
+    int rows() { return countRows(db, QStringLiteral("T")); }
+
+    Database db{QStringLiteral("db_transactions")};
+};
+
+TEST_F(TransactionTest, StartCommitRollbackAndTheirMisuse) {
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_THROW(db.Commit(), DbError);
+    EXPECT_THROW(db.Rollback(), DbError);
+
+    db.StartTransaction();
+    EXPECT_TRUE(db.InTransaction());
+    EXPECT_THROW(db.StartTransaction(), DbError);
+    insert(1);
+    db.Rollback();
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(rows(), 0);
+
+    db.StartTransaction();
+    insert(2);
+    db.Commit();
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(TransactionTest, GuardRollsBackOnExceptionAndKeepsWhatWasCommitted) {
+    try {
+        TransactionGuard guard(db);
+        insert(1);
+        throw std::runtime_error("failure in the middle");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(rows(), 0);
+
+    {
+        TransactionGuard guard(db);
+        EXPECT_TRUE(guard.ownsTransaction());
+        insert(1);
+        insert(2);
+        guard.commit();
+        EXPECT_THROW(guard.commit(), DbError);
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(TransactionTest, InnerGuardJoinsTheOuterTransaction) {
+    {
+        TransactionGuard outer(db);
+        {
+            TransactionGuard inner(db);
+            EXPECT_FALSE(inner.ownsTransaction());
+            insert(1);
+            inner.commit();  // the outer one decides
+            EXPECT_TRUE(db.InTransaction());
+        }
+        EXPECT_TRUE(db.InTransaction());
+    }  // outer never committed
+    EXPECT_EQ(rows(), 0);
+
+    {
+        TransactionGuard outer(db);
+        {
+            TransactionGuard inner(db);
+            insert(1);
+        }  // an uncommitted inner guard does not end the outer transaction
+        EXPECT_TRUE(db.InTransaction());
+        outer.commit();
+    }
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST(DatabaseTest, StatementsOutsideATransactionCommitAtOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.db"));
+    Database writer(QStringLiteral("db_writer"));
+    writer.open(fileParams(path, true));
+    writer.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+    writer.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+    Database reader(QStringLiteral("db_reader"));
+    reader.open(fileParams(path));
+    EXPECT_EQ(countRows(reader, QStringLiteral("T")), 1);
+
+    writer.StartTransaction();
+    writer.execute(QStringLiteral("INSERT INTO T (A) VALUES (2)"));
+    EXPECT_EQ(countRows(reader, QStringLiteral("T")), 1);
+    writer.Commit();
+    EXPECT_EQ(countRows(reader, QStringLiteral("T")), 2);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "core/db/Query.h"
+
+#include <gtest/gtest.h>
+
+#include "core/DateTime.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+
+using namespace core;
+
+namespace {
+
+class QueryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        db.open({QStringLiteral("SQLITE"), QStringLiteral(":memory:"), {}, {}, {}, {}});
+        db.execute(QStringLiteral(
+            "CREATE TABLE T (CODE VARCHAR(10), NAME VARCHAR(40), AMOUNT NUMERIC, DAY DATE, STAMP DATETIME)"));
+    }
+
+    Database db{QStringLiteral("db_query")};
+};
+
+TEST_F(QueryTest, NamedParametersBoundAndReadBackByAnyCase) {
+    Query insert = db.query();
+    insert.prepare(QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT) VALUES (:code, :name, :amount)"));
+    insert.bind(QStringLiteral(":code"), "A1");
+    insert.bind(QStringLiteral("name"), QStringLiteral("Peña ñandú"));  // the ':' may be left out
+    insert.bind(QStringLiteral(":amount"), 1234.5);
+    insert.exec();
+    EXPECT_EQ(insert.numRowsAffected(), 1);
+
+    Query q = db.query();
+    q.prepare(QStringLiteral("SELECT CODE AS Code, NAME, AMOUNT FROM T WHERE CODE = :code OR NAME = :code"));
+    q.bind(QStringLiteral(":code"), QStringLiteral("A1"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.columnNames(), QStringList({"Code", "NAME", "AMOUNT"}));
+    EXPECT_EQ(q.asString(QStringLiteral("code")), QStringLiteral("A1"));
+    EXPECT_EQ(q.asString(QStringLiteral("CODE")), QStringLiteral("A1"));
+    EXPECT_EQ(q.asString(QStringLiteral("name")), QStringLiteral("Peña ñandú"));
+    EXPECT_DOUBLE_EQ(q.asDouble(QStringLiteral("Amount")), 1234.5);
+    EXPECT_DOUBLE_EQ(q.asDouble(2), 1234.5);
+    EXPECT_THROW(q.value(QStringLiteral("NO_SUCH_COLUMN")), DbError);
+    EXPECT_THROW(q.value(3), DbError);
+    EXPECT_FALSE(q.next());
+    EXPECT_THROW(q.value(0), DbError);  // past the last row
+}
+
+TEST_F(QueryTest, DatesStoredAsIsoTextAndReadBack) {
+    struct DateCase {
+        TDateTime date;
+        const char* stored;
+    };
+    const DateCase cases[] = {
+        {EncodeDate(2024, 2, 29), "2024-02-29"},
+        {EncodeDate(2023, 12, 31) + EncodeTime(13, 45, 30), "2023-12-31 13:45:30"},
+        {kNullDate, "1899-12-30"},
+    };
+    for (const DateCase& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM T"));
+        Query insert = db.query();
+        insert.prepare(QStringLiteral("INSERT INTO T (DAY) VALUES (:day)"));
+        insert.bindDate(QStringLiteral(":day"), c.date);
+        insert.exec();
+
+        Query q = db.query();
+        q.exec(QStringLiteral("SELECT DAY, typeof(DAY) FROM T"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asString(0), QString::fromLatin1(c.stored));
+        EXPECT_EQ(q.asString(1), QStringLiteral("text"));
+        EXPECT_DOUBLE_EQ(q.asDate(QStringLiteral("DAY")), c.date) << c.stored;
+    }
+}
+
+TEST_F(QueryTest, DateParameterComparesWithStoredDates) {
+    for (int day = 1; day <= 5; ++day) {
+        db.execute(QStringLiteral("INSERT INTO T (CODE, DAY) VALUES (:c, :d)"),
+                   {{":c", QString::number(day)}, {":d", QStringLiteral("2024-03-0%1").arg(day)}});
+    }
+    Query q = db.query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM T WHERE DAY <= :day"));
+    q.bindDate(QStringLiteral(":day"), EncodeDate(2024, 3, 3));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asInt(0), 3);
+}
+
+TEST_F(QueryTest, NullsAreKeptAndReadAsEmptyValues) {
+    Query insert = db.query();
+    insert.prepare(
+        QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES (:code, :name, :amount, :day)"));
+    insert.bind(QStringLiteral(":code"), "NULLS");
+    insert.bindNull(QStringLiteral(":name"));
+    insert.bindNull(QStringLiteral(":amount"), QMetaType::fromType<double>());
+    insert.bind(QStringLiteral(":day"), QVariant());
+    insert.exec();
+    // An empty text stays text, even from a null QString.
+    insert.bind(QStringLiteral(":code"), "EMPTY");
+    insert.bind(QStringLiteral(":name"), QString());
+    insert.bind(QStringLiteral(":amount"), 0.0);
+    insert.bind(QStringLiteral(":day"), QVariant(QString()));
+    insert.exec();
+
+    Query q = db.query();
+    q.exec(QStringLiteral("SELECT NAME, AMOUNT, DAY, NAME IS NULL AS NAME_NULL FROM T ORDER BY CODE DESC"));
+    ASSERT_TRUE(q.next());  // NULLS
+    EXPECT_TRUE(q.isNull(QStringLiteral("NAME")));
+    EXPECT_TRUE(q.isNull(QStringLiteral("AMOUNT")));
+    EXPECT_TRUE(q.isNull(QStringLiteral("DAY")));
+    EXPECT_EQ(q.asString(QStringLiteral("NAME")), QString());
+    EXPECT_EQ(q.asDouble(QStringLiteral("AMOUNT")), 0.0);
+    EXPECT_EQ(q.asInt(QStringLiteral("AMOUNT")), 0);
+    EXPECT_EQ(q.asDate(QStringLiteral("DAY")), kNullDate);
+    EXPECT_EQ(q.asInt(QStringLiteral("NAME_NULL")), 1);
+    ASSERT_TRUE(q.next());  // EMPTY
+    EXPECT_FALSE(q.isNull(QStringLiteral("NAME")));
+    EXPECT_EQ(q.asInt(QStringLiteral("NAME_NULL")), 0);
+    EXPECT_EQ(q.asDate(QStringLiteral("DAY")), kNullDate);
+}
+
+TEST_F(QueryTest, FailingStatementCarriesDriverTextAndSql) {
+    const QString sql = QStringLiteral("SELECT * FROM NO_SUCH_TABLE WHERE A = :a");
+    try {
+        db.execute(sql, {{":a", 1}});
+        FAIL() << "no error";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.sql(), sql);
+        EXPECT_TRUE(error.driverText().contains(QStringLiteral("no such table"))) << error.what();
+        EXPECT_EQ(error.message(), error.driverText() + QLatin1Char('\n') + sql);
+    }
+    Query q = db.query();
+    EXPECT_THROW(q.exec(QStringLiteral("INSERT INTO T (NO_COLUMN) VALUES (1)")), DbError);
+}
+
+TEST_F(QueryTest, PreparedStatementReexecutedForManyRows) {
+    const int rows = 2000;
+    Query insert = db.query();
+    insert.prepare(QStringLiteral("INSERT INTO T (CODE, AMOUNT) VALUES (:code, :amount)"));
+    db.StartTransaction();
+    for (int i = 1; i <= rows; ++i) {
+        insert.bind(QStringLiteral(":code"), QStringLiteral("C%1").arg(i));
+        insert.bind(QStringLiteral(":amount"), i);
+        insert.exec();
+    }
+    db.Commit();
+    // 1 + 2 + ... + n = n (n + 1) / 2
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SUM(AMOUNT) FROM T")).toLongLong(),
+              qint64(rows) * (rows + 1) / 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT AMOUNT FROM T WHERE CODE = :c"), {{":c", "C777"}}).toInt(),
+              777);
+
+    Query q = db.query();
+    q.exec(QStringLiteral("SELECT CODE, AMOUNT FROM T ORDER BY AMOUNT"));
+    qint64 sum = 0;
+    int count = 0;
+    while (q.next()) {
+        sum += q.asInt64(QStringLiteral("amount"));
+        ++count;
+        EXPECT_EQ(q.asString(QStringLiteral("code")), QStringLiteral("C%1").arg(count));
+    }
+    EXPECT_EQ(count, rows);
+    EXPECT_EQ(sum, qint64(rows) * (rows + 1) / 2);
+}
+
+TEST_F(QueryTest, RowsAffectedAndTypedReadErrors) {
+    db.execute(
+        QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('A', 'x', '2.5', 'not a date')"));
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME, AMOUNT) VALUES ('B', 'y', 7)"));
+    EXPECT_EQ(db.execute(QStringLiteral("UPDATE T SET NAME = :n"), {{":n", "z"}}), 2);
+
+    Query q = db.query();
+    q.exec(QStringLiteral("SELECT NAME, AMOUNT, DAY FROM T WHERE CODE = 'A'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.asDouble(QStringLiteral("AMOUNT")), 2.5);
+    EXPECT_EQ(q.asInt64(QStringLiteral("AMOUNT")), 2);  // 2.5 to the nearest even
+    EXPECT_THROW(q.asDate(QStringLiteral("DAY")), DbError);
+    EXPECT_THROW(q.asDouble(QStringLiteral("NAME")), DbError);
+}
+
+TEST_F(QueryTest, FirstWorksOnlyBeforeReadingOnAForwardOnlyQuery) {
+    db.execute(QStringLiteral("INSERT INTO T (CODE) VALUES ('A'), ('B')"));
+    Query q = db.query();
+    q.exec(QStringLiteral("SELECT CODE FROM T ORDER BY CODE"));
+    ASSERT_TRUE(q.first());
+    EXPECT_EQ(q.asString(0), QStringLiteral("A"));
+    ASSERT_TRUE(q.next());
+    EXPECT_THROW(q.first(), DbError);
+
+    Query scrollable = db.query();
+    scrollable.setForwardOnly(false);
+    scrollable.exec(QStringLiteral("SELECT CODE FROM T ORDER BY CODE"));
+    ASSERT_TRUE(scrollable.next());
+    ASSERT_TRUE(scrollable.next());
+    ASSERT_TRUE(scrollable.first());
+    EXPECT_EQ(scrollable.asString(0), QStringLiteral("A"));
+}
+
+TEST_F(QueryTest, LastInsertId) {
+    db.execute(QStringLiteral("CREATE TABLE K (ID INTEGER PRIMARY KEY AUTOINCREMENT, A TEXT)"));
+    Query q = db.query();
+    q.exec(QStringLiteral("INSERT INTO K (A) VALUES ('x')"));
+    q.exec(QStringLiteral("INSERT INTO K (A) VALUES ('y')"));
+    EXPECT_EQ(q.lastInsertId().toInt(), 2);
+}
+
+TEST(QueryOnClosedDatabase, Throws) {
+    Database db(QStringLiteral("db_closed"));
+    EXPECT_THROW(db.query(), DbError);
+}
+
+}  // namespace

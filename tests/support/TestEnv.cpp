@@ -1,0 +1,49 @@
+#include "support/TestEnv.h"
+
+#include "core/db/SqlScript.h"
+#include "session/dmBaseDatos.h"
+
+namespace test {
+
+QString sourcePath(const QString& relative) {
+    return QStringLiteral(XJV_SOURCE_DIR "/") + relative;
+}
+
+TestEnv::TestEnv(Data data) {
+    previousUi_ = core::currentUi();
+    core::setUi(&ui_);
+    registry_ = std::make_unique<session::ModuleRegistry>();
+    session::addSessionModules(*registry_);
+
+    core::ConnectionParams params;
+    params.driverKind = QStringLiteral("SQLITE");
+    params.database = QStringLiteral(":memory:");
+    dmBaseDatos().Conexion_BaseDatos.open(params);
+    dmBaseDatos().openLocalConnection();
+    core::runSqlDirectory(db(), sourcePath(QStringLiteral("schema")));
+    if (data == WithDemoData) {
+        core::runSqlDirectory(db(), sourcePath(QStringLiteral("demo")));
+    }
+}
+
+TestEnv::~TestEnv() {
+    registry_.reset();
+    core::setUi(previousUi_);
+    for (const auto& question : ui_.unexpected()) {
+        ADD_FAILURE() << "Unanswered question: " << question.title.toStdString() << " / "
+                      << question.text.toStdString();
+    }
+    if (ui_.hasPendingAnswers()) {
+        ADD_FAILURE() << "Scripted answers were left unused";
+    }
+}
+
+core::Database& TestEnv::db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
+
+void TestEnv::exec(const QString& sql) {
+    core::runSqlText(db(), sql);
+}
+
+}  // namespace test
