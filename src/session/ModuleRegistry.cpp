@@ -1,5 +1,6 @@
 #include "session/ModuleRegistry.h"
 
+#include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -35,6 +36,7 @@ void addSessionModules(ModuleRegistry& registry) {
     registry.add<TdmBaseDatos>();
     registry.add<TDM_Variables_Menu>();
     registry.add<TDM_Global_Var>();
+    registry.add<TDataModule_Comun>();
 }
 
 }  // namespace session
