@@ -4,11 +4,13 @@
 
 #include "session/common/DatabaseRoutines.h"
 #include "session/common/GeneralRoutines.h"
+#include "session/common/HoldingRoutines.h"
 #include "session/common/SessionRoutines.h"
 
 class TDataModule_Comun : public CommonGeneralRoutines,
                           public CommonDatabaseRoutines,
-                          public CommonSessionRoutines {
+                          public CommonSessionRoutines,
+                          public CommonHoldingRoutines {
 public:
     TDataModule_Comun() = default;
 };

@@ -4,6 +4,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/LookupModules.h"
 
 namespace session {
 
@@ -37,6 +38,7 @@ void addSessionModules(ModuleRegistry& registry) {
     registry.add<TDM_Variables_Menu>();
     registry.add<TDM_Global_Var>();
     registry.add<TDataModule_Comun>();
+    addLookupModules(registry);
 }
 
 }  // namespace session

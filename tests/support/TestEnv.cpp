@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 
+#include "caches/CacheModules.h"
 #include "core/db/SqlScript.h"
 #include "session/dmBaseDatos.h"
 
@@ -14,6 +15,7 @@ TestEnv::TestEnv(Data data) {
     core::setUi(&ui_);
     registry_ = std::make_unique<session::ModuleRegistry>();
     session::addSessionModules(*registry_);
+    caches::addCacheModules(*registry_);
 
     core::ConnectionParams params;
     params.driverKind = QStringLiteral("SQLITE");
