@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, creates the demo database when it does not exist, and starts
-# the program on it. Extra arguments go to the program.
+# the program on it with the demo session's 19 parameters. Arguments, when given, are a launcher's
+# own 19 parameters and replace the demo session.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -10,8 +11,21 @@ DEMO_DB="${XJV_DEMO_DB:-$PWD/demo.sqlite}"
 if [ ! -f "$DEMO_DB" ]; then
   "$BUILD_DIR/src/app/xjv_make_demo" "$DEMO_DB" schema demo
 fi
+# The program writes the user's last choices into its settings file: it gets a copy, refreshed
+# when demo/xjv.ini changes, so the source tree stays clean.
+DEMO_INI="${XJV_DEMO_INI:-$(cd "$BUILD_DIR" && pwd)/xjv.ini}"
+cp -u demo/xjv.ini "$DEMO_INI"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: starting under QT_QPA_PLATFORM=offscreen" >&2
   export QT_QPA_PLATFORM=offscreen
 fi
-exec "$BUILD_DIR/src/app/xjv" "$DEMO_DB" "$@"
+if [ $# -gt 0 ]; then
+  exec "$BUILD_DIR/src/app/xjv" "$@"
+fi
+# login, password (none for the embedded database), database, server, connection type, instance,
+# privilege, company, identity, user name, profile, driver, system login, functional node,
+# physical entity, address item, geographic division, settings file, instance identifier
+exec "$BUILD_DIR/src/app/xjv" \
+  "" "" "$DEMO_DB" "" "" "" \
+  "USUARIO" "CORDILLERA" "JPEREZ" "Juan Andrés Pérez" "INVERSIONES" "SQLITE" \
+  "$(id -un)" "XJV" "CORDILLERA" "1" "13114" "$DEMO_INI" "XJV-DEMO"

@@ -1,6 +1,7 @@
--- The demo user works with profile INVERSIONES on the company's own portfolios.
-INSERT INTO YQ_SYS_PERFIL (COD_PERFIL, CONSOLIDA)
-VALUES ('INVERSIONES', 'EMPRESA');
+-- The demo user works with profile INVERSIONES on the company's own portfolios; the session
+-- locks after 15 idle minutes.
+INSERT INTO YQ_SYS_PERFIL (COD_PERFIL, CONSOLIDA, SEGUNDOS_INACTIVIDAD)
+VALUES ('INVERSIONES', 'EMPRESA', 900);
 
 -- Programs whose rights the forms ask for; menu entries add their own rows as they arrive.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)

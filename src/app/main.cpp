@@ -1,13 +1,14 @@
-// xjv <database file>: opens the embedded database and shows the main window.
+// xjv <19 session parameters>: starts the session the launcher passes and shows the main window.
 #include <QApplication>
-#include <QFileInfo>
 #include <cstdio>
 
+#include "caches/CacheModules.h"
+#include "core/ScriptedUi.h"
 #include "core/Ui.h"
-#include "core/db/Database.h"
 #include "session/ModuleRegistry.h"
 #include "session/TFRM_MenuSuper.h"
-#include "session/dmBaseDatos.h"
+#include "session/startup/FatalError.h"
+#include "session/startup/Startup.h"
 
 namespace {
 
@@ -16,37 +17,54 @@ bool canShowDialogs() {
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-int fail(const QString& title, const QString& text) {
+int fail(const QString& title, const QString& text, int exitCode) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     if (canShowDialogs()) {
         core::ui().error(title, text);
     }
-    return 1;
+    return exitCode;
 }
+
+// A fatal error raised while the event loop runs (a named statement missing in a menu handler)
+// still ends the program with its message instead of leaving it in an unknown state.
+class Application : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const session::FatalError& e) {
+            QCoreApplication::exit(fail(e.title(), e.text(), e.exitCode()));
+            return false;
+        }
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Superintendencia_XJV"));
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        return fail(TFRM_MenuSuper::programTitle(), QStringLiteral("usage: xjv <database file>"));
+    QApplication::setApplicationVersion(QStringLiteral(XJV_VERSION));
+
+    // Without a screen nobody could close a message box: messages go to the log instead.
+    core::ScriptedUi headlessUi(core::ScriptedUi::Echo::ToLog);
+    if (!canShowDialogs()) {
+        core::setUi(&headlessUi);
     }
 
     session::ModuleRegistry registry;
     session::addSessionModules(registry);
+    caches::addCacheModules(registry);
     try {
-        core::ConnectionParams params;
-        params.driverKind = QStringLiteral("SQLITE");
-        params.database = QFileInfo(args[1]).absoluteFilePath();
-        dmBaseDatos().Conexion_BaseDatos.open(params);
-        dmBaseDatos().openLocalConnection();
+        session::startSession(app.arguments().mid(1));
+        TFRM_MenuSuper mainWindow;
+        mainWindow.show();
+        return app.exec();
+    } catch (const session::FatalError& e) {
+        return fail(e.title(), e.text(), e.exitCode());
     } catch (const std::exception& e) {
-        return fail(QStringLiteral("Conexión a base de datos"), QString::fromUtf8(e.what()));
+        return fail(TFRM_MenuSuper::programTitle(), QString::fromUtf8(e.what()), 1);
     }
-
-    TFRM_MenuSuper mainWindow;
-    mainWindow.show();
-    return app.exec();
 }

@@ -10,7 +10,11 @@ namespace core {
 namespace {
 
 void showBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    // The program's boxes answer with "Aceptar", as its users know them.
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 
@@ -28,11 +32,11 @@ void QtUi::error(const QString& title, const QString& text) {
     showBox(QMessageBox::Critical, title, text);
 }
 
-bool QtUi::question(const QString& title, const QString& text) {
+bool QtUi::question(const QString& title, const QString& text, bool defaultYes) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Si"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(defaultYes ? yes : no);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;

@@ -10,7 +10,7 @@ class QtUi : public Ui {
     void information(const QString& title, const QString& text) override;
     void warning(const QString& title, const QString& text) override;
     void error(const QString& title, const QString& text) override;
-    bool question(const QString& title, const QString& text) override;
+    bool question(const QString& title, const QString& text, bool defaultYes = true) override;
     int choice(const QString& title, const QString& text, const QStringList& buttons) override;
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;

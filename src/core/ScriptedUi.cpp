@@ -37,7 +37,7 @@ void ScriptedUi::error(const QString& title, const QString& text) {
     record(UiMessageKind::Error, title, text);
 }
 
-bool ScriptedUi::question(const QString& title, const QString& text) {
+bool ScriptedUi::question(const QString& title, const QString& text, bool /*defaultYes*/) {
     record(UiMessageKind::Question, title, text);
     if (questions_.isEmpty()) {
         fail(title, text);

@@ -1,6 +1,8 @@
-// The program as a user starts it: a real process on a demo database built by the demo builder.
+// The program as a launcher starts it: a real process with the 19 session parameters, on a demo
+// database built by the demo builder.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -12,6 +14,42 @@ QProcessEnvironment offscreen() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
+}
+
+// The demo session of run.sh.
+QStringList demoCommandLine(const QString& database) {
+    return {QString(),
+            QString(),
+            database,
+            QString(),
+            QString(),
+            QString(),
+            QStringLiteral("USUARIO"),
+            QStringLiteral("CORDILLERA"),
+            QStringLiteral("JPEREZ"),
+            QStringLiteral("Juan Andrés Pérez"),
+            QStringLiteral("INVERSIONES"),
+            QStringLiteral("SQLITE"),
+            QStringLiteral("jperez"),
+            QStringLiteral("XJV"),
+            QStringLiteral("CORDILLERA"),
+            QStringLiteral("1"),
+            QStringLiteral("13114"),
+            test::sourcePath(QStringLiteral("demo/xjv.ini")),
+            QStringLiteral("XJV-DEMO")};
+}
+
+struct Ended {
+    int exitCode = 0;
+    QString standardError;
+};
+
+Ended runUntilItEnds(const QStringList& arguments) {
+    QProcess program;
+    program.setProcessEnvironment(offscreen());
+    program.start(QStringLiteral(XJV_EXE), arguments);
+    EXPECT_TRUE(program.waitForFinished(10000)) << "the program did not end";
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
 }
 
 }  // namespace
@@ -26,7 +64,7 @@ TEST(Startup, TheProgramStartsOnTheDemoDatabaseAndStaysUp) {
 
     QProcess program;
     program.setProcessEnvironment(offscreen());
-    program.start(QStringLiteral(XJV_EXE), {file});
+    program.start(QStringLiteral(XJV_EXE), demoCommandLine(file));
     ASSERT_TRUE(program.waitForStarted());
     EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
     EXPECT_EQ(program.state(), QProcess::Running);
@@ -34,14 +72,20 @@ TEST(Startup, TheProgramStartsOnTheDemoDatabaseAndStaysUp) {
     program.waitForFinished();
 }
 
+TEST(Startup, AnIncompleteCommandLineIsRefusedWithTheUsage) {
+    const Ended ended = runUntilItEnds({QStringLiteral("demo.sqlite")});
+    EXPECT_NE(ended.exitCode, 0);
+    EXPECT_TRUE(ended.standardError.contains(QStringLiteral("Se esperaban 19 parámetros y se recibieron 1.")))
+        << ended.standardError.toStdString();
+    EXPECT_TRUE(ended.standardError.contains(QStringLiteral("Uso: xjv <usuario de base de datos>")));
+}
+
 TEST(Startup, AMissingDatabaseEndsWithAnErrorNamingTheFile) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("missing.sqlite"));
-    QProcess program;
-    program.setProcessEnvironment(offscreen());
-    program.start(QStringLiteral(XJV_EXE), {file});
-    ASSERT_TRUE(program.waitForFinished(10000));
-    EXPECT_NE(program.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(file));
+    const Ended ended = runUntilItEnds(demoCommandLine(file));
+    EXPECT_NE(ended.exitCode, 0);
+    EXPECT_TRUE(ended.standardError.contains(QStringLiteral("Conexión a base de datos")));
+    EXPECT_TRUE(ended.standardError.contains(file)) << ended.standardError.toStdString();
     EXPECT_FALSE(QFile::exists(file)) << "the program must never create an empty database";
 }

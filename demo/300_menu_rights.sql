@@ -1,0 +1,4 @@
+-- Menu items of the demo profile that fall under the rights rule. Entries add their rows here
+-- as their forms arrive.
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_70_00', 'S', 'N', 'N', 'N');

@@ -1,0 +1,122 @@
+// Holidays and business days. A day is a business day unless it is a Saturday, a Sunday or a
+// holiday of the division.
+
+#include "core/db/Database.h"
+#include "session/DM_Global_Var.h"
+#include "session/common/DatabaseRoutines.h"
+#include "session/dmBaseDatos.h"
+
+namespace {
+
+// A calendar that marks every day a holiday would keep the stepping loops turning for ever; ten
+// years of consecutive non-business days is broken data, not a calendar.
+constexpr int kMaxNonBusinessRun = 3660;
+
+}  // namespace
+
+bool CommonDatabaseRoutines::feriado(const QString& sCodigo_Division, TDateTime dFecha) {
+    if (sCodigo_Division.trimmed().isEmpty()) {
+        return false;
+    }
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    core::DecodeDate(dFecha, year, month, day);
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_FERIADOS"
+                       " WHERE Codigo_Division = :division AND Mes_Feriado = :mes AND Dia_Feriado = :dia"
+                       "   AND (Ano_Feriado = 0 OR Ano_Feriado = :ano)"));
+    q.bind(QStringLiteral(":division"), sCodigo_Division);
+    q.bind(QStringLiteral(":mes"), month);
+    q.bind(QStringLiteral(":dia"), day);
+    q.bind(QStringLiteral(":ano"), year);
+    q.exec();
+    return q.next() && q.asInt(0) > 0;
+}
+
+bool CommonDatabaseRoutines::holidayFromCache(const QString& division, TDateTime date) {
+    return holidayCache_ ? holidayCache_(division, date) : feriado(division, date);
+}
+
+bool CommonDatabaseRoutines::holidayOfRun(const QString& division, TDateTime date) {
+    if (DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI")) {
+        return holidayFromCache(division, date);
+    }
+    return feriado(division, date);
+}
+
+TDateTime CommonDatabaseRoutines::dia_habil_anterior(const QString& sCodigo_Division, TDateTime dFecha) {
+    TDateTime day = core::DateOf(dFecha) - 1;
+    for (int i = 0; i < kMaxNonBusinessRun; ++i) {
+        if (!core::IsWeekend(day) && !holidayOfRun(sCodigo_Division, day)) {
+            break;
+        }
+        day -= 1;
+    }
+    return day;
+}
+
+TDateTime CommonDatabaseRoutines::dia_habil_antes_despues(const QString& sCodigo_Division,
+                                                          const QString& sDireccion, TDateTime dFecha) {
+    const int step = sDireccion == QLatin1String("-") ? -1 : 1;
+    TDateTime day = dFecha;
+    for (int i = 0; i < kMaxNonBusinessRun; ++i) {
+        if (!core::IsWeekend(day) && !holidayOfRun(sCodigo_Division, day)) {
+            break;
+        }
+        day += step;
+    }
+    return day;
+}
+
+int CommonDatabaseRoutines::diasHabiles(const QString& sCodigo_Division, TDateTime dFecha_Inicio,
+                                        TDateTime dFecha_Termino) {
+    const TDateTime start = core::DateOf(dFecha_Inicio);
+    const TDateTime end = core::DateOf(dFecha_Termino);
+    if (end < start) {
+        return 0;
+    }
+    // Every non-business day from the start to the end, both included, is taken off the plain
+    // difference: a start on a weekend or holiday is taken off although the difference never
+    // counted it, as the callers' day counts expect.
+    int days = static_cast<int>(end - start);
+    for (TDateTime day = start; day <= end; day += 1) {
+        if (core::IsWeekend(day) || holidayFromCache(sCodigo_Division, day)) {
+            --days;
+        }
+    }
+    return days;
+}
+
+TDateTime CommonDatabaseRoutines::suma_dias_habiles(const QString& sCodigo_Division, TDateTime dFecha_Origen,
+                                                    double fDias_Suma) {
+    TDateTime day = dFecha_Origen;
+    int run = 0;
+    for (double passed = 0; passed < fDias_Suma && run < kMaxNonBusinessRun;) {
+        day += 1;
+        if (core::IsWeekend(day) || feriado(sCodigo_Division, day)) {
+            ++run;
+        } else {
+            passed += 1;
+            run = 0;
+        }
+    }
+    return day;
+}
+
+TDateTime CommonDatabaseRoutines::Resta_dias_habiles(const QString& sCodigo_Division, TDateTime dFecha_Origen,
+                                                     double fDias_Suma) {
+    TDateTime day = dFecha_Origen;
+    int run = 0;
+    for (double passed = 0; passed < fDias_Suma && run < kMaxNonBusinessRun;) {
+        day -= 1;
+        if (core::IsWeekend(day) || holidayFromCache(sCodigo_Division, day)) {
+            ++run;
+        } else {
+            passed += 1;
+            run = 0;
+        }
+    }
+    return day;
+}

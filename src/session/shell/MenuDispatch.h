@@ -1,0 +1,27 @@
+#pragma once
+// The handler pattern of the main menu: set the calling context, bring the open form to the front
+// or create it as an MDI child at the top left with its size, and show it.
+
+#include <QSize>
+#include <QString>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace session {
+
+struct MenuEntry;
+
+// The MDI child whose form has that objectName (any case); nullptr when none is open.
+QMdiSubWindow* findMdiChild(const QMdiArea& area, const QString& formName);
+
+// Adopts a parentless form as an MDI child, freed when closed, placed at the top left with the
+// given size (an invalid size keeps the form's own), shown and made active.
+QMdiSubWindow* showAsMdiChild(QMdiArea& area, QWidget* form, QSize size = {});
+
+// Opens the entry's form. Returns the form shown, or nullptr for a modal form (already closed
+// when this returns) and for a factory that built nothing. The entry's own action is not run here.
+QWidget* openMenuEntry(QMdiArea& area, const MenuEntry& entry);
+
+}  // namespace session

@@ -1,0 +1,43 @@
+#include "session/shell/StatusPanels.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "session/DM_Variables_Menu.h"
+
+namespace session {
+
+namespace {
+
+QLabel* addPanel(QStatusBar& bar, const char* name, int stretch) {
+    auto* label = new QLabel(&bar);
+    label->setObjectName(QLatin1String(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setContentsMargins(4, 0, 4, 0);
+    bar.addPermanentWidget(label, stretch);
+    return label;
+}
+
+}  // namespace
+
+StatusPanels::StatusPanels(QStatusBar& bar) {
+    usuario_ = addPanel(bar, "Panel_Usuario", 2);
+    empresa_ = addPanel(bar, "Panel_Empresa", 2);
+    fecha_ = addPanel(bar, "Panel_Fecha", 0);
+    hora_ = addPanel(bar, "Panel_Hora", 0);
+    version_ = addPanel(bar, "Panel_Version", 0);
+}
+
+void StatusPanels::refresh(const QDateTime& now) {
+    const TDM_Variables_Menu& session = DM_Variables_Menu();
+    const QString user = session.sNombre_Usuario.isEmpty() ? session.sLogin_sistema : session.sNombre_Usuario;
+    usuario_->setText(QStringLiteral("Usuario: ") + user);
+    empresa_->setText(QStringLiteral("Empresa: ") + session.sEmpresa_Usuario);
+    fecha_->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));
+    hora_->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
+    version_->setText(QStringLiteral("Versión ") + QCoreApplication::applicationVersion());
+}
+
+}  // namespace session

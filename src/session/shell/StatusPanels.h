@@ -1,0 +1,34 @@
+#pragma once
+// The main window's status bar: user, company, date, time and build, refreshed by the window's
+// one-second timer.
+
+#include <QString>
+
+class QDateTime;
+class QLabel;
+class QStatusBar;
+
+namespace session {
+
+class StatusPanels {
+  public:
+    explicit StatusPanels(QStatusBar& bar);
+
+    // Reads the session globals; the clock comes in so a test can fix it.
+    void refresh(const QDateTime& now);
+
+    QLabel* usuario() const { return usuario_; }
+    QLabel* empresa() const { return empresa_; }
+    QLabel* fecha() const { return fecha_; }
+    QLabel* hora() const { return hora_; }
+    QLabel* version() const { return version_; }
+
+  private:
+    QLabel* usuario_ = nullptr;
+    QLabel* empresa_ = nullptr;
+    QLabel* fecha_ = nullptr;
+    QLabel* hora_ = nullptr;
+    QLabel* version_ = nullptr;
+};
+
+}  // namespace session

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/TFRM_MenuSuper.h"
+#include "session/shell/FakeAccountChecker.h"
+#include "session/shell/IdleLock.h"
+#include "session/shell/MenuCatalog.h"
+#include "session/shell/StatusPanels.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using session::MenuCatalog;
+using session::MenuEntry;
+
+// Entries registered for one test and taken out again, whatever the test's outcome.
+class CatalogEntries {
+  public:
+    ~CatalogEntries() {
+        for (const QString& name : names_) {
+            MenuCatalog::remove(name);
+        }
+    }
+    void add(MenuEntry entry) {
+        names_ << entry.name;
+        MenuCatalog::add(std::move(entry));
+    }
+    void addMenu(session::MenuFolder folder) {
+        names_ << folder.name;
+        MenuCatalog::addMenu(std::move(folder));
+    }
+
+  private:
+    QStringList names_;
+};
+
+int formsCreated = 0;
+
+MenuEntry formEntry(const QString& name, const QStringList& path, const QString& formName) {
+    MenuEntry entry;
+    entry.name = name;
+    entry.caption = name + QStringLiteral(" caption");
+    entry.path = path;
+    entry.formName = formName;
+    entry.create = [formName] {
+        ++formsCreated;
+        auto* form = new QWidget;
+        form->setObjectName(formName);
+        return form;
+    };
+    return entry;
+}
+
+std::unique_ptr<TFRM_MenuSuper> makeWindow() {
+    auto window = std::make_unique<TFRM_MenuSuper>(
+        nullptr, std::make_unique<session::FakeAccountChecker>(QStringLiteral("x")));
+    window->setSessionEndHandler([] {});
+    return window;
+}
+
+bool shown(const TFRM_MenuSuper& window, const QString& name) {
+    auto* action = window.findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr) << name.toStdString();
+    return action != nullptr && action->isVisible();
+}
+
+QAction* topMenu(const TFRM_MenuSuper& window, const QString& name) {
+    auto* menu = window.findChild<QMenu*>(name);
+    return menu == nullptr ? nullptr : menu->menuAction();
+}
+
+QMenu* menuTitled(const TFRM_MenuSuper& window, const QString& title) {
+    for (auto* menu : window.findChildren<QMenu*>()) {
+        if (menu->title() == title) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+// Counts the key presses that reach it.
+class KeyProbe : public QWidget {
+  public:
+    int keys = 0;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        ++keys;
+        event->accept();
+    }
+};
+
+class MainWindowRights : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Circulares > Prueba holds one allowed and one refused entry; Circulares > Oculto only
+        // a refused one; the maintenance entry and the one without the prefix have no rows.
+        const QStringList prueba{QStringLiteral("&Circulares"), QStringLiteral("Prueba")};
+        entries.add(formEntry(QStringLiteral("XJV_SU_99_01"), prueba, QStringLiteral("FrmUno")));
+        entries.add(formEntry(QStringLiteral("XJV_SU_99_02"), prueba, QStringLiteral("FrmDos")));
+        entries.add(formEntry(QStringLiteral("XJV_SU_99_03"),
+                              {QStringLiteral("Circulares"), QStringLiteral("Oculto")},
+                              QStringLiteral("FrmTres")));
+        MenuEntry maintenance =
+            formEntry(QStringLiteral("XJV_SU_10_99"), {QStringLiteral("Mantención de Tablas")},
+                      QStringLiteral("FrmMant"));
+        maintenance.checkRights = false;
+        entries.add(maintenance);
+        entries.add(formEntry(QStringLiteral("Anexo99"), prueba, QStringLiteral("FrmAnexo")));
+        env.exec(
+            QStringLiteral("INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn) VALUES "
+                           "('PRUEBA', 'XJV_SU_99_01', 'S');"
+                           "INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn) VALUES "
+                           "('PRUEBA', 'XJV_SU_99_02', 'N');"
+                           "INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn) VALUES "
+                           "('OTRO', 'XJV_SU_99_02', 'S');"
+                           "INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn) VALUES "
+                           "('OTRO', 'XJV_SU_99_03', 'S');"));
+        DM_Variables_Menu().sperfil_usuario = QStringLiteral("PRUEBA");
+    }
+
+    test::TestEnv env;
+    CatalogEntries entries;
+};
+
+TEST_F(MainWindowRights, ProfileShowsOnlyEnabledPrefixedItems) {
+    auto window = makeWindow();
+    window->applyRights();
+
+    EXPECT_TRUE(shown(*window, QStringLiteral("XJV_SU_99_01")));
+    EXPECT_FALSE(shown(*window, QStringLiteral("XJV_SU_99_02")));  // row with ejecuta_sn 'N'
+    EXPECT_FALSE(shown(*window, QStringLiteral("XJV_SU_99_03")));  // another profile's row only
+    EXPECT_TRUE(shown(*window, QStringLiteral("XJV_SU_10_99")));   // maintenance: no rights check
+    EXPECT_TRUE(shown(*window, QStringLiteral("Anexo99")));        // no product prefix
+
+    // A nested menu left without items disappears; the family keeps its place and stays usable.
+    QMenu* oculto = menuTitled(*window, QStringLiteral("Oculto"));
+    ASSERT_NE(oculto, nullptr);
+    EXPECT_FALSE(oculto->menuAction()->isVisible());
+    EXPECT_TRUE(menuTitled(*window, QStringLiteral("Prueba"))->menuAction()->isVisible());
+    QAction* circulares = topMenu(*window, QStringLiteral("Circulares"));
+    ASSERT_NE(circulares, nullptr);
+    EXPECT_TRUE(circulares->isVisible());
+    EXPECT_TRUE(circulares->isEnabled());
+
+    // The named IFRS family falls under the rule too: no row for this profile.
+    EXPECT_FALSE(topMenu(*window, QStringLiteral("XJV_SU_70_00"))->isVisible());
+}
+
+TEST_F(MainWindowRights, DevelopmentSessionShowsEverything) {
+    DM_Variables_Menu().bDesarrollo = true;
+    // Rights are not read at all: a broken rights table must not matter.
+    env.exec(QStringLiteral("DROP TABLE YQ_SYS_PERFIL_OPC"));
+    auto window = makeWindow();
+    window->applyRights();
+
+    for (const char* name : {"XJV_SU_99_01", "XJV_SU_99_02", "XJV_SU_99_03", "XJV_SU_10_99", "Anexo99"}) {
+        EXPECT_TRUE(shown(*window, QLatin1String(name))) << name;
+    }
+    EXPECT_TRUE(topMenu(*window, QStringLiteral("XJV_SU_70_00"))->isVisible());
+    EXPECT_TRUE(env.ui().messages().isEmpty());
+}
+
+TEST_F(MainWindowRights, UnreadableRightsHideEveryGuardedItem) {
+    env.exec(QStringLiteral("DROP TABLE YQ_SYS_PERFIL_OPC"));
+    auto window = makeWindow();
+    window->applyRights();
+
+    EXPECT_FALSE(shown(*window, QStringLiteral("XJV_SU_99_01")));
+    EXPECT_TRUE(shown(*window, QStringLiteral("XJV_SU_10_99")));
+    EXPECT_TRUE(env.ui().contains(QStringLiteral("Error SQL")));
+}
+
+TEST(MainWindowMenu, FamiliesWithoutEntriesAreDisabledAndSalirIsLast) {
+    test::TestEnv env;
+    auto window = makeWindow();
+    window->applyRights();
+
+    const QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), session::menuFamilies().size() + 1);
+    for (qsizetype i = 0; i < session::menuFamilies().size(); ++i) {
+        EXPECT_EQ(bar[i]->text(), session::menuFamilies()[i].caption);
+        EXPECT_FALSE(bar[i]->isEnabled()) << bar[i]->text().toStdString();
+    }
+    EXPECT_EQ(bar.last()->objectName(), QStringLiteral("Salir"));
+}
+
+TEST(MainWindowMenu, DemoProfileSeesTheIfrsFamily) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    DM_Variables_Menu().sperfil_usuario = QStringLiteral("INVERSIONES");
+    auto window = makeWindow();
+    window->applyRights();
+
+    EXPECT_TRUE(topMenu(*window, QStringLiteral("XJV_SU_70_00"))->isVisible());
+    EXPECT_EQ(DM_Variables_Menu().iLimite_Inactividad, 900);  // read when the window was built
+    EXPECT_TRUE(env.ui().messages().isEmpty());
+}
+
+TEST(MainWindowDispatch, CreatesOnceThenBringsToFront) {
+    test::TestEnv env;
+    CatalogEntries entries;
+    MenuEntry first = formEntry(QStringLiteral("XJV_SU_99_10"), {QStringLiteral("Deterioros")},
+                                QStringLiteral("FrmPrueba"));
+    first.size = QSize(400, 300);
+    first.llamadoDesde = QStringLiteral("TSA");
+    first.clearsCierre = true;
+    entries.add(first);
+    entries.add(
+        formEntry(QStringLiteral("XJV_SU_99_11"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmOtra")));
+    auto window = makeWindow();
+    formsCreated = 0;
+    DM_Global_Var().bCierre = true;
+
+    window->findChild<QAction*>(QStringLiteral("XJV_SU_99_10"))->trigger();
+    EXPECT_EQ(formsCreated, 1);
+    EXPECT_EQ(DM_Variables_Menu().sLlamado_Desde, QStringLiteral("TSA"));
+    EXPECT_FALSE(DM_Global_Var().bCierre);
+    EXPECT_TRUE(window->ExisteMDIChild(QStringLiteral("frmPRUEBA")));
+    QMdiSubWindow* sub = window->mdiArea()->subWindowList().value(0);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_EQ(sub->size(), QSize(400, 300));
+
+    window->openEntry(QStringLiteral("XJV_SU_99_11"));
+    EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("FrmOtra"));
+
+    // The second use finds the open form: no new instance, and it comes to the front.
+    DM_Variables_Menu().sLlamado_Desde.clear();
+    window->findChild<QAction*>(QStringLiteral("XJV_SU_99_10"))->trigger();
+    EXPECT_EQ(formsCreated, 2);
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(window->mdiArea()->activeSubWindow(), sub);
+    EXPECT_EQ(DM_Variables_Menu().sLlamado_Desde, QStringLiteral("TSA"));
+
+    // Closing frees the child, so the next use creates it again.
+    sub->close();
+    EXPECT_FALSE(window->ExisteMDIChild(QStringLiteral("FrmPrueba")));
+    window->openEntry(QStringLiteral("XJV_SU_99_10"));
+    EXPECT_EQ(formsCreated, 3);
+}
+
+TEST(MainWindowDispatch, NewEachTimeEntryAlwaysCreates) {
+    test::TestEnv env;
+    CatalogEntries entries;
+    MenuEntry entry =
+        formEntry(QStringLiteral("XJV_SU_99_20"), {QStringLiteral("Límites")}, QStringLiteral("FrmCalc"));
+    entry.mode = session::OpenMode::NewMdiChildEach;
+    entries.add(entry);
+    auto window = makeWindow();
+    formsCreated = 0;
+
+    window->openEntry(QStringLiteral("XJV_SU_99_20"));
+    window->openEntry(QStringLiteral("XJV_SU_99_20"));
+    EXPECT_EQ(formsCreated, 2);
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 2);
+}
+
+TEST(MainWindowCatalog, RefusesIncompleteAndDuplicateEntries) {
+    CatalogEntries entries;
+    entries.add(
+        formEntry(QStringLiteral("XJV_SU_99_30"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmA")));
+    EXPECT_THROW(MenuCatalog::add(formEntry(QStringLiteral("xjv_su_99_30"), {QStringLiteral("Deterioros")},
+                                            QStringLiteral("FrmB"))),
+                 std::logic_error);
+    MenuEntry noForm =
+        formEntry(QStringLiteral("XJV_SU_99_31"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmC"));
+    noForm.create = nullptr;
+    EXPECT_THROW(MenuCatalog::add(noForm), std::logic_error);
+    EXPECT_THROW(MenuCatalog::add(formEntry(QStringLiteral("XJV_SU_99_32"), {}, QStringLiteral("FrmD"))),
+                 std::logic_error);
+}
+
+TEST(MainWindowStatus, OneTickShowsUserCompanyDateAndCountsIdleTime) {
+    test::TestEnv env;
+    DM_Variables_Menu().sNombre_Usuario = QStringLiteral("JPEREZ");
+    DM_Variables_Menu().sEmpresa_Usuario = QStringLiteral("CORDILLERA");
+    auto window = makeWindow();
+    EXPECT_EQ(window->timer()->interval(), 1000);
+    EXPECT_TRUE(window->timer()->isActive());
+
+    window->onTimerTick();
+
+    const session::StatusPanels& panels = window->statusPanels();
+    EXPECT_TRUE(panels.usuario()->text().contains(QStringLiteral("JPEREZ")));
+    EXPECT_TRUE(panels.empresa()->text().contains(QStringLiteral("CORDILLERA")));
+    // dd/mm/yyyy: ten characters with the separators in place.
+    const QString date = panels.fecha()->text();
+    EXPECT_EQ(date.size(), 10);
+    EXPECT_EQ(QDate::fromString(date, QStringLiteral("dd/MM/yyyy")), QDate::currentDate());
+    EXPECT_EQ(DM_Variables_Menu().iSegundos_Inactivo, 1);
+}
+
+TEST(MainWindowIdle, InputResetsWithinLimitAndLocksAfterIt) {
+    test::TestEnv env;
+    auto window = makeWindow();
+    DM_Variables_Menu().iLimite_Inactividad = 3;
+    KeyProbe probe;
+    auto press = [&probe] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&probe, &key);
+    };
+
+    window->onTimerTick();
+    window->onTimerTick();
+    press();
+    EXPECT_EQ(probe.keys, 1);
+    EXPECT_EQ(DM_Variables_Menu().iSegundos_Inactivo, 0);
+    EXPECT_FALSE(window->idleLock().locked());
+
+    for (int i = 0; i < 3; ++i) {
+        window->onTimerTick();
+    }
+    press();  // the first input after the limit opens the lock and goes nowhere else
+    EXPECT_TRUE(window->idleLock().locked());
+    press();
+    EXPECT_EQ(probe.keys, 1);
+}
+
+TEST(MainWindowExit, SalirClosesTheWindowAndClearsTheContext) {
+    test::TestEnv env;
+    auto window = makeWindow();
+    window->show();
+    DM_Variables_Menu().sLlamado_Desde = QStringLiteral("NCG188");
+
+    window->findChild<QAction*>(QStringLiteral("Salir"))->trigger();
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(DM_Variables_Menu().sLlamado_Desde.isEmpty());
+    EXPECT_FALSE(window->timer()->isActive());
+}
+
+}  // namespace
