@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "caches/CacheModules.h"
+#include "investments/InvestmentModules.h"
+#include "reports/ReportModules.h"
+#include "valuation/ValuationModules.h"
 #include "core/ScriptedUi.h"
 #include "core/Ui.h"
 #include "session/ModuleRegistry.h"
@@ -57,6 +60,9 @@ int main(int argc, char** argv) {
     session::ModuleRegistry registry;
     session::addSessionModules(registry);
     caches::addCacheModules(registry);
+    investments::addInvestmentModules(registry);
+    valuation::addValuationModules(registry);
+    reports::addReportModules(registry);
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

@@ -1,6 +1,9 @@
 #include "support/TestEnv.h"
 
 #include "caches/CacheModules.h"
+#include "investments/InvestmentModules.h"
+#include "reports/ReportModules.h"
+#include "valuation/ValuationModules.h"
 #include "core/db/SqlScript.h"
 #include "session/dmBaseDatos.h"
 
@@ -16,6 +19,9 @@ TestEnv::TestEnv(Data data) {
     registry_ = std::make_unique<session::ModuleRegistry>();
     session::addSessionModules(*registry_);
     caches::addCacheModules(*registry_);
+    investments::addInvestmentModules(*registry_);
+    valuation::addValuationModules(*registry_);
+    reports::addReportModules(*registry_);
 
     core::ConnectionParams params;
     params.driverKind = QStringLiteral("SQLITE");

@@ -1,0 +1,14 @@
+-- Equity tickers, each row valid from Fecha_Desde to Fecha_Hasta (open when null).
+CREATE TABLE YQ_FIN_NEM_RVARI (
+    Codigo_Nemotecnico  VARCHAR(20) NOT NULL,
+    Fecha_Desde         DATE NOT NULL,
+    Fecha_Hasta         DATE,
+    Codigo_Identidad    VARCHAR(10),
+    Codigo_Instrumento  VARCHAR(10),
+    Serie               VARCHAR(20),
+    Sector              VARCHAR(10),
+    Pais                VARCHAR(10),
+    Run                 VARCHAR(20),
+    Moneda              VARCHAR(15),
+    PRIMARY KEY (Codigo_Nemotecnico, Fecha_Desde)
+);

@@ -1,0 +1,9 @@
+-- Prices by ticker, price type and date; Tipo qualifies some price types (the supervisor's price).
+CREATE TABLE YQ_FIN_PRECIOS (
+    Nemotecnico   VARCHAR(20) NOT NULL,
+    Tipo_Precio   VARCHAR(10) NOT NULL,
+    Fecha_Precio  DATE NOT NULL,
+    Tipo          VARCHAR(10),
+    Precio        NUMERIC,
+    PRIMARY KEY (Nemotecnico, Tipo_Precio, Fecha_Precio)
+);

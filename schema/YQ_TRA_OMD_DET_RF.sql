@@ -1,0 +1,38 @@
+-- Fixed-income items of an operation. Each item sits in one portfolio; a re-allocation moves
+-- (part of) an item into a new item of the same operation, traced in YQ_TRA_OMD_TRAZA, and every
+-- item keeps the amounts it was created with. The *_Rel columns point at the position a sale or a
+-- repo refers to.
+CREATE TABLE YQ_TRA_OMD_DET_RF (
+    Empresa             VARCHAR(10) NOT NULL,
+    Transaccion         VARCHAR(10) NOT NULL,
+    Folio_Interno       VARCHAR(20) NOT NULL,
+    Item_Omd            NUMERIC NOT NULL,
+    Cartera             VARCHAR(10),
+    Nemotecnico         VARCHAR(20),
+    Tipo_Instrum        VARCHAR(1),
+    Emisor              VARCHAR(10),
+    Instrumento         VARCHAR(10),
+    Serie               VARCHAR(20),
+    Moneda_Instrum      VARCHAR(15),
+    Fecha_Emision       DATE,
+    Fecha_Vencimiento   DATE,
+    Valor_Nominal       NUMERIC,
+    Tasa_Mercado        NUMERIC,
+    Tasa_Emision        NUMERIC,
+    Tipo_Nominales      VARCHAR(10),
+    Porcen_Valor_PAR    NUMERIC,
+    Tasa_Estimada       NUMERIC,
+    Valor_Invertido_MC  NUMERIC,
+    Valor_Invertido_UM  NUMERIC,
+    Tasa_Base_Pacto     VARCHAR(10),
+    Tasa_Pacto          NUMERIC,
+    Moneda_Pacto        VARCHAR(15),
+    Valor_Pactado_UM    NUMERIC,
+    Fecha_Vcto_Pacto    DATE,
+    Custodia_Dest       VARCHAR(10),
+    Empresa_Rel         VARCHAR(10),
+    Transaccion_Rel     VARCHAR(10),
+    Folio_Interno_Rel   VARCHAR(20),
+    Item_Omd_Rel        NUMERIC,
+    PRIMARY KEY (Empresa, Transaccion, Folio_Interno, Item_Omd)
+);

@@ -1,0 +1,19 @@
+#pragma once
+// The investment routines module: calendar and rate primitives, descriptors, base rates, date
+// treatments and the other questions about instruments and positions. Its routines are grouped
+// by area in the classes it is assembled from.
+
+#include "investments/comun/BaseRateRoutines.h"
+#include "investments/comun/DateTreatmentRoutines.h"
+#include "investments/comun/DayCountRoutines.h"
+#include "investments/comun/DescriptorRoutines.h"
+
+class TdmComunInversiones : public DayCountRoutines,
+                            public DescriptorRoutines,
+                            public BaseRateRoutines,
+                            public DateTreatmentRoutines {
+  public:
+    TdmComunInversiones() = default;
+};
+
+TdmComunInversiones& DM_ComunInversiones();

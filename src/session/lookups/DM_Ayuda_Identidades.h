@@ -1,0 +1,17 @@
+#pragma once
+// Existence and credential look-ups of identities.
+
+#include <QString>
+
+class TDM_Ayuda_Identidades {
+  public:
+    // The identity exists with that Juridico_Natural ("J" legal, "N" natural; blank for any);
+    // false for an empty code.
+    bool Leer_Identidades(const QString& sCodigo_Identidad, const QString& sJuridico_Natural);
+    // The identity whose Credencial is the one given, of that kind (blank for any); false, the
+    // code untouched, for an empty credential or none found.
+    bool Leer_Identidades2(const QString& sCredencial, const QString& sJuridico_Natural,
+                           QString& sCodigo_Identidad);
+};
+
+TDM_Ayuda_Identidades& DM_Ayuda_Identidades();

@@ -1,0 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "support/TestEnv.h"
+
+TEST(InvestmentsModules, AreCreatedWithTheSession) {
+    test::TestEnv env;
+}
