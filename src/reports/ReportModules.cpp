@@ -1,9 +1,10 @@
 #include "reports/ReportModules.h"
 
+#include "reports/processlog/TFrmRegistro_Log.h"
 #include "session/ModuleRegistry.h"
 
 namespace reports {
 
-void addReportModules(session::ModuleRegistry&) {}
+void addReportModules(session::ModuleRegistry& registry) { registry.add<TFrmRegistro_Log>(); }
 
 }  // namespace reports

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "session/CacheRecords.h"
 
 struct TRegArrayLog {
     double Pid = 0;
@@ -43,7 +44,8 @@ struct TReg_Nodo {
     std::array<double, 8> Valor{};
 };
 
-struct TDM_Global_Var {
+// The cache records the valuation reads (Reg_Monedas, Reg_Feriados ...) come from TCacheRecords.
+struct TDM_Global_Var : TCacheRecords {
     // Run and its log
     double fPid = 0;
     TDateTime dfecha_hora = 0;  // server date-time taken at start-up

@@ -2,4 +2,6 @@
 
 #include "support/TestEnv.h"
 
-TEST(CacheModules, AreCreatedWithTheSession) { test::TestEnv env; }
+TEST(CacheModules, AreCreatedWithTheSession) {
+    test::TestEnv env;
+}

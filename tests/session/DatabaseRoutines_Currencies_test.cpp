@@ -79,9 +79,9 @@ TEST_F(CurrencyRules, RoundingCacheReplacesTheTableWhileInstalled) {
             return std::nullopt;
         });
     EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(QStringLiteral("CLP"), 1.5, EncodeDate(2024, 6, 30)), 15);
-    // The cache knows no USD rule: the value stays as it is, the table is not asked.
+    // No answer from the cache (not loaded): the table's rule answers, USD truncated to 2.
     EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(QStringLiteral("USD"), 1.239, EncodeDate(2024, 6, 30)),
-                     1.239);
+                     1.23);
 }
 
 class Countries : public test::DbTest {

@@ -60,7 +60,6 @@ double CommonDatabaseRoutines::redondeo_moneda(const QString& sCod_Moneda, doubl
         if (const std::optional<double> cached = roundingCache_(sCod_Moneda, fValor, dFecha)) {
             return *cached;
         }
-        return fValor;
     }
     QString tipo;
     int decimales = 0;

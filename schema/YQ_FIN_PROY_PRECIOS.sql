@@ -1,0 +1,9 @@
+-- How far a process may look for a value on another date: Cantidad units ("DIA", "MES", "ANO")
+-- before ("A") or after.
+CREATE TABLE YQ_FIN_PROY_PRECIOS (
+    Tipo_Proceso   VARCHAR(15) NOT NULL,
+    Cantidad       INTEGER,
+    Unidad         VARCHAR(3),
+    Antes_Despues  VARCHAR(1),
+    PRIMARY KEY (Tipo_Proceso)
+);

@@ -1,0 +1,21 @@
+#pragma once
+// Reading a cache's rows: the statement on the program's connection and the typed readers that
+// turn what a column holds into what the caches keep.
+
+#include <QString>
+
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+
+namespace caches {
+
+// A statement prepared on the program's connection, ready for its values.
+core::Query prepareQuery(const QString& sql);
+
+QString text(const core::Query& query, int column);         // NULL -> ""
+QString trimmedText(const core::Query& query, int column);  // blanks around removed
+double number(const core::Query& query, int column);        // NULL -> 0
+double numberOrNone(const core::Query& query, int column);  // NULL -> kNoNumber
+TDateTime day(const core::Query& query, int column);        // NULL -> the null date
+
+}  // namespace caches

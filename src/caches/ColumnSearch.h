@@ -1,0 +1,95 @@
+#pragma once
+// What every column-wise cache shares: the record of what it was loaded for, the ordering of its
+// rows by key after the load, and the search by halving over that order.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include <QString>
+
+#include "core/DateTime.h"
+
+namespace caches {
+
+// Which load a cache holds. A loader asked again for the load it holds does nothing.
+class LoadState {
+  public:
+    bool loaded() const { return loaded_; }
+    bool holds(TDateTime date, const QString& key = {}) const {
+        return loaded_ && date_ == core::DateOf(date) && key_ == key;
+    }
+    TDateTime date() const { return date_; }
+    void set(TDateTime date, const QString& key = {}) {
+        loaded_ = true;
+        date_ = core::DateOf(date);
+        key_ = key;
+    }
+    void reset() { *this = LoadState(); }
+
+  private:
+    bool loaded_ = false;
+    TDateTime date_ = 0;
+    QString key_;  // what besides the date the load was asked for (a currency, a process)
+};
+
+// A NULL number read from the database; every comparison with it is false.
+inline constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+inline bool isNoNumber(double value) {
+    return std::isnan(value);
+}
+
+template <class T>
+void applyOrder(std::vector<T>& column, const std::vector<int>& order) {
+    std::vector<T> sorted;
+    sorted.reserve(order.size());
+    for (int row : order) {
+        sorted.push_back(std::move(column[static_cast<size_t>(row)]));
+    }
+    column = std::move(sorted);
+}
+
+// Puts the rows in the order of rowLess(i, j), keeping the load order among equal keys, so the
+// "first row" of a key stays the one the ordered query gave first.
+template <class RowLess, class FirstColumn, class... Columns>
+void sortRows(RowLess rowLess, FirstColumn& first, Columns&... columns) {
+    std::vector<int> order(first.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (std::is_sorted(order.begin(), order.end(), rowLess)) {
+        return;
+    }
+    std::stable_sort(order.begin(), order.end(), rowLess);
+    applyOrder(first, order);
+    (applyOrder(columns, order), ...);
+}
+
+// The first of the rows [0, count) for which rowBeforeKey is false, the rows being sorted so that
+// rowBeforeKey holds for a leading run of them.
+template <class RowBeforeKey>
+int lowerBound(int count, RowBeforeKey rowBeforeKey) {
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (rowBeforeKey(middle)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+template <class T>
+int rowCount(const std::vector<T>& column) {
+    return static_cast<int>(column.size());
+}
+
+// A row valid at a day: from on or before it and to empty (the null date) or on or after it.
+inline bool validOn(TDateTime from, TDateTime to, TDateTime day) {
+    return from <= day && (to == core::kNullDate || to >= day);
+}
+
+}  // namespace caches

@@ -1,0 +1,147 @@
+// The instrument master and the fixed-income tickers.
+
+#include <QStringList>
+#include <tuple>
+
+#include "caches/CacheQueries.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "core/Strings.h"
+
+using namespace caches;
+
+void TDM_FuncionesMemory::Carga_Instrumentos_Unicos_Mem() {
+    auto& t = tables_.instrumentos;
+    if (t.state.loaded()) {
+        return;
+    }
+    // The formula codes are read when the installation's table has them.
+    core::Query q = prepareQuery(QStringLiteral("SELECT * FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
+    q.exec();
+    InstrumentTable fresh;
+    const QStringList columns = q.columnNames();
+    const auto has = [&columns](const char* name) {
+        return columns.contains(QLatin1String(name), Qt::CaseInsensitive);
+    };
+    const bool withFormulas = has("COD_CALC_PAR_INS") && has("COD_CALC_PTE_INS");
+    const auto column = [&q](const char* name) { return core::Trim(q.asString(QLatin1String(name))); };
+    while (q.next()) {
+        fresh.Cod_Instrumento.push_back(column("Cod_Instrumento"));
+        fresh.Tipo_Instrumento.push_back(column("Tipo_Instrumento"));
+        fresh.Si_No_Descriptor.push_back(column("SI_NO_DESCRIPTOR"));
+        fresh.Tasa_Base_Par.push_back(column("TIP_TAS_VALOR_PAR"));
+        fresh.Tasa_Base_Tir.push_back(column("TIP_TAS_VALOR_PTE"));
+        fresh.Formula_Par.push_back(withFormulas ? column("COD_CALC_PAR_INS") : QString());
+        fresh.Formula_Tir.push_back(withFormulas ? column("COD_CALC_PTE_INS") : QString());
+    }
+    sortRows([&fresh](int a, int b) { return fresh.Cod_Instrumento[a] < fresh.Cod_Instrumento[b]; },
+             fresh.Cod_Instrumento, fresh.Tipo_Instrumento, fresh.Si_No_Descriptor, fresh.Tasa_Base_Par,
+             fresh.Tasa_Base_Tir, fresh.Formula_Par, fresh.Formula_Tir);
+    fresh.state.set(core::kNullDate);
+    t = std::move(fresh);
+}
+
+namespace {
+
+int findInstrument(const InstrumentTable& t, const QString& code) {
+    const QString key = core::Trim(code);
+    const int n = rowCount(t.Cod_Instrumento);
+    const int i = lowerBound(n, [&](int row) { return t.Cod_Instrumento[row] < key; });
+    return i < n && t.Cod_Instrumento[i] == key ? i : -1;
+}
+
+}  // namespace
+
+void TDM_FuncionesMemory::Leer_Instrumento_Mem(const QString& sInstrumento, QString& sSi_No_Descriptor,
+                                               QString& sTasa_Base_Par, QString& sTasa_Base_Tir, bool& Result,
+                                               QString& sFormula_Par, QString& sFormula_Tir) {
+    Result = false;
+    if (sInstrumento.isEmpty() || sInstrumento == QLatin1String(" ")) {
+        return;
+    }
+    Carga_Instrumentos_Unicos_Mem();
+    const auto& t = tables_.instrumentos;
+    const int i = findInstrument(t, sInstrumento);
+    if (i < 0) {
+        return;
+    }
+    sSi_No_Descriptor = t.Si_No_Descriptor[i];
+    sTasa_Base_Par = t.Tasa_Base_Par[i];
+    sTasa_Base_Tir = t.Tasa_Base_Tir[i];
+    sFormula_Par = t.Formula_Par[i];
+    sFormula_Tir = t.Formula_Tir[i];
+    Result = true;
+}
+
+bool TDM_FuncionesMemory::Leer_Tipo_Instrumento_Mem(const QString& sInstrumento, QString& sTipo_Instrumento) {
+    Carga_Instrumentos_Unicos_Mem();
+    const auto& t = tables_.instrumentos;
+    const int i = findInstrument(t, sInstrumento);
+    if (i < 0) {
+        return false;
+    }
+    sTipo_Instrumento = t.Tipo_Instrumento[i];
+    return true;
+}
+
+// Per ticker the version in force at the date: the latest Fecha_Vig on or before it, a version
+// without date counting as the oldest.
+void TDM_FuncionesMemory::Carga_Nemotecnicos_Mem(TDateTime dFecha) {
+    auto& t = tables_.nemotecnicos;
+    if (t.state.holds(dFecha)) {
+        return;
+    }
+    core::Query q =
+        prepareQuery(QStringLiteral("SELECT Codigo_Nemotecnico, Codigo_Identidad, Codigo_Instrumento, Serie, "
+                                    "Cupones_Cortados, Fecha_Emision,"
+                                    "       Fecha_Vencimiento, Emision_Implicita, Fecha_Vig"
+                                    "  FROM YQ_FIN_NEM_RFIJA"
+                                    " WHERE Fecha_Vig IS NULL OR Fecha_Vig <= :fecha"
+                                    " ORDER BY Codigo_Nemotecnico"));
+    q.bindDate(QStringLiteral(":fecha"), core::DateOf(dFecha));
+    q.exec();
+    TickerTable all;
+    std::vector<TDateTime> versions;
+    while (q.next()) {
+        all.Codigo_Nemotecnico.push_back(trimmedText(q, 0));
+        all.Codigo_Identidad.push_back(trimmedText(q, 1));
+        all.Codigo_Instrumento.push_back(trimmedText(q, 2));
+        all.Serie.push_back(trimmedText(q, 3));
+        all.Cupones_Cortados.push_back(number(q, 4));
+        all.Fecha_Emision.push_back(day(q, 5));
+        all.Fecha_Vencimiento.push_back(day(q, 6));
+        all.Emision_Implicita.push_back(trimmedText(q, 7));
+        versions.push_back(day(q, 8));
+    }
+    sortRows(
+        [&](int a, int b) {
+            return std::make_tuple(all.Codigo_Nemotecnico[a], -versions[a]) <
+                   std::make_tuple(all.Codigo_Nemotecnico[b], -versions[b]);
+        },
+        all.Codigo_Nemotecnico, versions, all.Codigo_Identidad, all.Codigo_Instrumento, all.Serie,
+        all.Cupones_Cortados, all.Fecha_Emision, all.Fecha_Vencimiento, all.Emision_Implicita);
+    TickerTable fresh;
+    for (int i = 0; i < rowCount(all.Codigo_Nemotecnico); ++i) {
+        if (i > 0 && all.Codigo_Nemotecnico[i] == all.Codigo_Nemotecnico[i - 1]) {
+            continue;
+        }
+        fresh.Codigo_Nemotecnico.push_back(all.Codigo_Nemotecnico[i]);
+        fresh.Codigo_Identidad.push_back(all.Codigo_Identidad[i]);
+        fresh.Codigo_Instrumento.push_back(all.Codigo_Instrumento[i]);
+        fresh.Serie.push_back(all.Serie[i]);
+        fresh.Cupones_Cortados.push_back(all.Cupones_Cortados[i]);
+        fresh.Fecha_Emision.push_back(all.Fecha_Emision[i]);
+        fresh.Fecha_Vencimiento.push_back(all.Fecha_Vencimiento[i]);
+        fresh.Emision_Implicita.push_back(all.Emision_Implicita[i]);
+    }
+    fresh.state.set(dFecha);
+    t = std::move(fresh);
+}
+
+// Reads the cache only: a run loads the tickers first.
+double TDM_FuncionesMemory::Cupones_Cortados_Nemotecnico_Mem(const QString& sNemotecnico) {
+    const auto& t = tables_.nemotecnicos;
+    const QString key = core::Trim(sNemotecnico);
+    const int n = rowCount(t.Codigo_Nemotecnico);
+    const int i = lowerBound(n, [&](int row) { return t.Codigo_Nemotecnico[row] < key; });
+    return i < n && t.Codigo_Nemotecnico[i] == key ? t.Cupones_Cortados[i] : 0;
+}

@@ -1,0 +1,170 @@
+// Equivalences, transaction implications, process parameters and price-projection rules.
+
+#include <tuple>
+
+#include "caches/CacheQueries.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "core/Strings.h"
+
+using namespace caches;
+
+void TDM_FuncionesMemory::Carga_Valores_Equivalencia(TDateTime dFecha) {
+    auto& t = tables_.equivalencias;
+    if (t.state.holds(dFecha)) {
+        return;
+    }
+    // Per key, the rows of the latest start on or before the date among those still in force.
+    core::Query q = prepareQuery(QStringLiteral(
+        "SELECT a.Codigo_Proceso, a.Codigo_Objeto, a.Codigo_Sistema, a.Codigo_Equiv"
+        "  FROM YQ_SYS_EQUIVALEN a"
+        "  JOIN (SELECT Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, MAX(Fecha_Desde) AS Fecha_Desde"
+        "          FROM YQ_SYS_EQUIVALEN"
+        "         WHERE Fecha_Desde <= :desde AND (Fecha_Hasta >= :hasta OR Fecha_Hasta IS NULL)"
+        "         GROUP BY Codigo_Proceso, Codigo_Objeto, Codigo_Sistema) b"
+        "    ON b.Codigo_Proceso = a.Codigo_Proceso AND b.Codigo_Objeto = a.Codigo_Objeto"
+        "   AND b.Codigo_Sistema = a.Codigo_Sistema AND b.Fecha_Desde = a.Fecha_Desde"
+        " WHERE a.Fecha_Hasta >= :hasta_fila OR a.Fecha_Hasta IS NULL"
+        " ORDER BY a.Codigo_Proceso, a.Codigo_Sistema"));
+    const TDateTime day = core::DateOf(dFecha);
+    q.bindDate(QStringLiteral(":desde"), day);
+    q.bindDate(QStringLiteral(":hasta"), day);
+    q.bindDate(QStringLiteral(":hasta_fila"), day);
+    q.exec();
+    EquivalenceTable fresh;
+    while (q.next()) {
+        fresh.Codigo_Proceso.push_back(trimmedText(q, 0));
+        fresh.Codigo_Objeto.push_back(trimmedText(q, 1));
+        fresh.Codigo_Sistema.push_back(trimmedText(q, 2));
+        fresh.Codigo_Equiv.push_back(trimmedText(q, 3));
+    }
+    sortRows(
+        [&fresh](int a, int b) {
+            return std::tie(fresh.Codigo_Proceso[a], fresh.Codigo_Objeto[a], fresh.Codigo_Sistema[a]) <
+                   std::tie(fresh.Codigo_Proceso[b], fresh.Codigo_Objeto[b], fresh.Codigo_Sistema[b]);
+        },
+        fresh.Codigo_Proceso, fresh.Codigo_Objeto, fresh.Codigo_Sistema, fresh.Codigo_Equiv);
+    fresh.state.set(dFecha);
+    t = std::move(fresh);
+}
+
+void TDM_FuncionesMemory::Busca_Equivalencia_Mem(const QString& sCodigo_Proceso,
+                                                 const QString& sCodigo_Objeto,
+                                                 const QString& sCodigo_Sistema, TDateTime dFecha,
+                                                 QString& sCodigo_Equiv, bool& bEncontro) {
+    Carga_Valores_Equivalencia(dFecha);
+    const auto& t = tables_.equivalencias;
+    const auto key =
+        std::make_tuple(core::Trim(sCodigo_Proceso), core::Trim(sCodigo_Objeto), core::Trim(sCodigo_Sistema));
+    const auto rowKey = [&t](int i) {
+        return std::tie(t.Codigo_Proceso[i], t.Codigo_Objeto[i], t.Codigo_Sistema[i]);
+    };
+    bEncontro = false;
+    for (int i = lowerBound(rowCount(t.Codigo_Proceso), [&](int row) { return rowKey(row) < key; });
+         i < rowCount(t.Codigo_Proceso) && rowKey(i) == key; ++i) {
+        // A blank equivalence is no equivalence: the next row of the key may hold one.
+        if (!t.Codigo_Equiv[i].isEmpty()) {
+            sCodigo_Equiv = t.Codigo_Equiv[i];
+            bEncontro = true;
+            return;
+        }
+    }
+}
+
+void TDM_FuncionesMemory::Carga_Tran_Implic_Mem() {
+    auto& t = tables_.implicancias;
+    if (t.state.loaded()) {
+        return;
+    }
+    core::Query q = prepareQuery(QStringLiteral(
+        "SELECT Codigo_Transaccion, Implicancia FROM YQ_SYS_TRAN_IMPLIC ORDER BY Codigo_Transaccion"));
+    q.exec();
+    ImplicationTable fresh;
+    while (q.next()) {
+        fresh.Codigo_Transaccion.push_back(text(q, 0));
+        fresh.Implicancia.push_back(text(q, 1));
+    }
+    sortRows(
+        [&fresh](int a, int b) {
+            return std::tie(fresh.Codigo_Transaccion[a], fresh.Implicancia[a]) <
+                   std::tie(fresh.Codigo_Transaccion[b], fresh.Implicancia[b]);
+        },
+        fresh.Codigo_Transaccion, fresh.Implicancia);
+    fresh.state.set(core::kNullDate);
+    t = std::move(fresh);
+}
+
+bool TDM_FuncionesMemory::transaccion_implica_Mem(const QString& sTransaccion, const QString& sImplicancia) {
+    Carga_Tran_Implic_Mem();
+    const auto& t = tables_.implicancias;
+    const auto key = std::tie(sTransaccion, sImplicancia);
+    const int n = rowCount(t.Codigo_Transaccion);
+    const int i =
+        lowerBound(n, [&](int row) { return std::tie(t.Codigo_Transaccion[row], t.Implicancia[row]) < key; });
+    return i < n && t.Codigo_Transaccion[i] == sTransaccion && t.Implicancia[i] == sImplicancia;
+}
+
+void TDM_FuncionesMemory::Valida_Param_Proceso_Mem(const QString& sProceso, const QString& sParametro,
+                                                   const QString& sValor, bool& bEncontro) {
+    auto& t = tables_.parametros;
+    if (!t.state.loaded()) {
+        core::Query q = prepareQuery(QStringLiteral(
+            "SELECT Proceso, Parametro, Valor FROM YQ_SYS_PARAM_PROCESO ORDER BY Proceso, Parametro, Valor"));
+        q.exec();
+        ProcessParameterTable fresh;
+        while (q.next()) {
+            fresh.Proceso.push_back(trimmedText(q, 0));
+            fresh.Parametro.push_back(trimmedText(q, 1));
+            fresh.Valor.push_back(trimmedText(q, 2));
+        }
+        sortRows(
+            [&fresh](int a, int b) {
+                return std::tie(fresh.Proceso[a], fresh.Parametro[a], fresh.Valor[a]) <
+                       std::tie(fresh.Proceso[b], fresh.Parametro[b], fresh.Valor[b]);
+            },
+            fresh.Proceso, fresh.Parametro, fresh.Valor);
+        fresh.state.set(core::kNullDate);
+        t = std::move(fresh);
+    }
+    const auto key = std::make_tuple(core::Trim(sProceso), core::Trim(sParametro), core::Trim(sValor));
+    const auto rowKey = [&t](int i) { return std::tie(t.Proceso[i], t.Parametro[i], t.Valor[i]); };
+    const int n = rowCount(t.Proceso);
+    const int i = lowerBound(n, [&](int row) { return rowKey(row) < key; });
+    bEncontro = i < n && rowKey(i) == key;
+}
+
+void TDM_FuncionesMemory::Carga_Proyeccion_Precios_Mem() {
+    auto& t = tables_.proyecciones;
+    if (t.state.loaded()) {
+        return;
+    }
+    core::Query q =
+        prepareQuery(QStringLiteral("SELECT Tipo_Proceso, Cantidad, Unidad, Antes_Despues FROM "
+                                    "YQ_FIN_PROY_PRECIOS ORDER BY Tipo_Proceso"));
+    q.exec();
+    PriceProjectionTable fresh;
+    while (q.next()) {
+        fresh.Tipo_Proceso.push_back(trimmedText(q, 0));
+        fresh.Cantidad.push_back(number(q, 1));
+        fresh.Unidad.push_back(text(q, 2));
+        fresh.Antes_Despues.push_back(text(q, 3));
+    }
+    sortRows([&fresh](int a, int b) { return fresh.Tipo_Proceso[a] < fresh.Tipo_Proceso[b]; },
+             fresh.Tipo_Proceso, fresh.Cantidad, fresh.Unidad, fresh.Antes_Despues);
+    fresh.state.set(core::kNullDate);
+    t = std::move(fresh);
+}
+
+void TDM_FuncionesMemory::Busca_Proy_Precio_Mem(const QString& sTipo_Proceso, double& fCantidad,
+                                                QString& sUnidad, QString& sAntes_Despues, bool& bEncontro) {
+    Carga_Proyeccion_Precios_Mem();
+    const auto& t = tables_.proyecciones;
+    const QString key = core::Trim(sTipo_Proceso);
+    const int n = rowCount(t.Tipo_Proceso);
+    const int i = lowerBound(n, [&](int row) { return t.Tipo_Proceso[row] < key; });
+    bEncontro = i < n && t.Tipo_Proceso[i] == key;
+    if (bEncontro) {
+        fCantidad = t.Cantidad[i];
+        sUnidad = t.Unidad[i];
+        sAntes_Despues = t.Antes_Despues[i];
+    }
+}

@@ -1,0 +1,55 @@
+#include "reports/progress/MemTableModel.h"
+
+#include "core/DateTime.h"
+#include "core/db/MemTable.h"
+
+namespace reports {
+
+MemTableModel::MemTableModel(const core::MemTable& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {
+    refresh();
+}
+
+void MemTableModel::refresh() {
+    beginResetModel();
+    rows_.clear();
+    for (int row : table_.rows()) {
+        rows_.push_back(row);
+    }
+    endResetModel();
+}
+
+int MemTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int MemTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.fieldCount();
+}
+
+QVariant MemTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(rows_.size()) ||
+        index.column() >= table_.fieldCount()) {
+        return {};
+    }
+    const core::ConstFieldRef field = table_.at(rows_[static_cast<size_t>(index.row())], index.column());
+    if (field.isNull()) {
+        return {};
+    }
+    if (field.type() == core::FieldType::Date) {
+        return core::DateTimeToStr(field.asDate());
+    }
+    return field.asString();
+}
+
+QVariant MemTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Horizontal) {
+        return section < table_.fieldCount() ? QVariant(table_.fieldName(section)) : QVariant();
+    }
+    return section + 1;
+}
+
+}  // namespace reports

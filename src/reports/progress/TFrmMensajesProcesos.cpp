@@ -1,0 +1,257 @@
+#include "reports/progress/TFrmMensajesProcesos.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "reports/progress/MemTableModel.h"
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/ProgressTexts.h"
+#include "session/DM_Global_Var.h"
+
+namespace {
+
+QLabel* statusPanel(QStatusBar* bar, const QString& name) {
+    auto* panel = new QLabel(bar);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    return panel;
+}
+
+}  // namespace
+
+TFrmMensajesProcesos::TFrmMensajesProcesos(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmMensajesProcesos"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Progreso"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Errores"));
+
+    L_fechas = new QLabel(TabSheet1);
+    L_fechas->setObjectName(QStringLiteral("L_fechas"));
+    Avance_Fecha = new QProgressBar(TabSheet1);
+    Avance_Fecha->setObjectName(QStringLiteral("Avance_Fecha"));
+    L_Reg_Count = new QLabel(TabSheet1);
+    L_Reg_Count->setObjectName(QStringLiteral("L_Reg_Count"));
+    Avance_Reg = new QProgressBar(TabSheet1);
+    Avance_Reg->setObjectName(QStringLiteral("Avance_Reg"));
+    auto* progressLayout = new QVBoxLayout(TabSheet1);
+    progressLayout->addWidget(L_fechas);
+    progressLayout->addWidget(Avance_Fecha);
+    progressLayout->addWidget(L_Reg_Count);
+    progressLayout->addWidget(Avance_Reg);
+    progressLayout->addStretch();
+
+    Grid_Errores = new QTableView(TabSheet2);
+    Grid_Errores->setObjectName(QStringLiteral("Grid_Errores"));
+    errorsModel_ = new reports::MemTableModel(T_Errores, this);
+    Grid_Errores->setModel(errorsModel_);
+    Grid_Errores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid_Errores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid_Errores->horizontalHeader()->setStretchLastSection(true);
+    auto* errorsLayout = new QVBoxLayout(TabSheet2);
+    errorsLayout->addWidget(Grid_Errores);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == PageControl1->indexOf(TabSheet2)) {
+            refreshErrors();
+        }
+    });
+
+    Btn_Det = new QPushButton(QStringLiteral("Mas detalle"), this);
+    Btn_Det->setObjectName(QStringLiteral("Btn_Det"));
+    Btn_Det->setAutoDefault(false);
+    Btn_Det->setVisible(false);
+    Btn_Det->setEnabled(false);
+    connect(Btn_Det, &QPushButton::clicked, this, &TFrmMensajesProcesos::Btn_DetClick);
+    Boton_Cancelar_Salir = new QPushButton(QStringLiteral("&Cancelar"), this);
+    Boton_Cancelar_Salir->setObjectName(QStringLiteral("Boton_Cancelar_Salir"));
+    Boton_Cancelar_Salir->setAutoDefault(false);
+    connect(Boton_Cancelar_Salir, &QPushButton::clicked, this,
+            &TFrmMensajesProcesos::Boton_Cancelar_SalirClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Btn_Det);
+    buttons->addStretch();
+    buttons->addWidget(Boton_Cancelar_Salir);
+
+    Barra_de_Estado = new QStatusBar(this);
+    Barra_de_Estado->setObjectName(QStringLiteral("Barra_de_Estado"));
+    Barra_de_Estado->setSizeGripEnabled(false);
+    panels_[0] = statusPanel(Barra_de_Estado, QStringLiteral("Mensaje"));
+    panels_[0]->setFixedWidth(500);
+    panels_[1] = statusPanel(Barra_de_Estado, QStringLiteral("Tiempo"));
+    panels_[1]->setMinimumWidth(50);
+    Barra_de_Estado->addPermanentWidget(panels_[0]);
+    Barra_de_Estado->addPermanentWidget(panels_[1], 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(Barra_de_Estado);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TFrmMensajesProcesos::Timer1Timer);
+    Timer1->start();
+}
+
+TFrmMensajesProcesos::~TFrmMensajesProcesos() = default;
+
+QString TFrmMensajesProcesos::panelText(int panel) const {
+    return panel == 0 || panel == 1 ? panels_[panel]->text() : QString();
+}
+
+void TFrmMensajesProcesos::setPanelText(int panel, const QString& text) {
+    if (panel == 0 || panel == 1) {
+        panels_[panel]->setText(text);
+    }
+}
+
+void TFrmMensajesProcesos::refreshErrors() {
+    errorsModel_->refresh();
+}
+
+void TFrmMensajesProcesos::Boton_Cancelar_SalirClick() {
+    if (bTermino) {
+        setPanelText(0, QStringLiteral("Proceso Terminado Normalmente TIEMPO :") +
+                            reports::timeOfDayText(Mensajes_Procesos::TTranscurrido));
+        Errores.close();
+        refreshErrors();
+        close();
+    } else if (bCancelar) {
+        setPanelText(0, QStringLiteral("Proceso Abortado  TIEMPO :") +
+                            reports::timeOfDayText(Mensajes_Procesos::TTranscurrido));
+        close();
+    } else {
+        Boton_Cancelar_Salir->setText(QStringLiteral("&Salir"));
+        bCancelar = true;
+        Boton_Cancelar_Salir->setEnabled(false);
+    }
+}
+
+void TFrmMensajesProcesos::Btn_DetClick() {
+    TDM_Global_Var& globals = DM_Global_Var();
+    if (Btn_Det->text() == QStringLiteral("Mas detalle")) {
+        globals.bDetalle_Reg = true;
+        L_Reg_Count->setVisible(true);
+        Btn_Det->setText(QStringLiteral("Ocultar detalle"));
+    } else {
+        globals.bDetalle_Reg = false;
+        setPanelText(0, QString());
+        L_Reg_Count->setVisible(false);
+        Btn_Det->setText(QStringLiteral("Mas detalle"));
+    }
+}
+
+void TFrmMensajesProcesos::Timer1Timer() {
+    Mensajes_Procesos::TTranscurrido = core::Now() - Mensajes_Procesos::Time_Inicio;
+    setPanelText(1, QStringLiteral("Tiempo Transcurrido: ") +
+                        reports::timeOfDayText(Mensajes_Procesos::TTranscurrido));
+}
+
+void TFrmMensajesProcesos::reject() {
+    close();
+}
+
+bool TFrmMensajesProcesos::mayClose() const {
+    return bTermino || (bCancelar && Boton_Cancelar_Salir->isEnabled());
+}
+
+void TFrmMensajesProcesos::closeEvent(QCloseEvent* event) {
+    if (mayClose()) {
+        Timer1->stop();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TFrmMensajesProcesos::Inicializar_Progreso(TDateTime dFecha_Inicio, TDateTime dFecha_Final) {
+    bCancelar = false;
+    bTermino = false;
+    Mensajes_Procesos::Fecha_Termino = dFecha_Final;
+    PageControl1->setCurrentWidget(TabSheet1);
+
+    Avance_Fecha->setVisible(dFecha_Inicio != dFecha_Final);
+    L_fechas->setText(reports::dayLineText(dFecha_Inicio, dFecha_Final));
+    L_Reg_Count->setText(QStringLiteral("Determinando"));
+    Mensajes_Procesos::Time_Inicio = core::Now();
+
+    Avance_Fecha->setRange(0, reports::dayBarMaximum(dFecha_Inicio, dFecha_Final));
+    Avance_Fecha->setValue(0);
+    repaint();
+}
+
+void TFrmMensajesProcesos::Inicializar_Progreso_Reg(int iMax_regs) {
+    L_Reg_Count->setText(reports::recordLineText(0, iMax_regs));
+    Avance_Reg->setRange(0, iMax_regs);
+    Avance_Reg->setValue(0);
+    Mensajes_Procesos::iNro_Registros = iMax_regs;
+    repaint();
+}
+
+void TFrmMensajesProcesos::Mostrar_Progreso_Reg() {
+    QProgressBar* bar = Avance_Reg;
+    // Qt ignores a value beyond the maximum: past the last record the bar stays full.
+    bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+    L_Reg_Count->setText(reports::recordLineText(bar->value(), Mensajes_Procesos::iNro_Registros));
+    L_Reg_Count->repaint();
+}
+
+void TFrmMensajesProcesos::Mostrar_Mensaje(const QString& sMensaje, bool& bAbortar) {
+    setPanelText(0, sMensaje);
+    if (bCancelar) {
+        bAbortar = true;
+    }
+    QCoreApplication::processEvents();
+}
+
+void TFrmMensajesProcesos::Insertar_Registro_Errores(const QString& sEmpresa, const QString& sProceso,
+                                                     TDateTime dFecha_Hora, const QString& sUsuario,
+                                                     const QString& sRegistro, const QString& sModulo_Error,
+                                                     const QString& sDescripcion) {
+    Errores.Insertar_Registro_Errores(sEmpresa, sProceso, dFecha_Hora, sUsuario, sRegistro, sModulo_Error,
+                                      sDescripcion,
+                                      reports::ProcessErrorList::copiesToDatabase(windowTitle()));
+    if (PageControl1->currentWidget() == TabSheet2) {
+        refreshErrors();
+    }
+}
+
+void TFrmMensajesProcesos::Insertar_Registro_Errores_Mesa(const QString& sEmpresa, const QString& sProceso,
+                                                          TDateTime dFecha_Hora, const QString& sUsuario,
+                                                          const QString& sRegistro,
+                                                          const QString& sModulo_Error,
+                                                          const QString& sDescripcion,
+                                                          const QString& sNivel) {
+    Errores.Insertar_Registro_Errores_Mesa(sEmpresa, sProceso, dFecha_Hora, sUsuario, sRegistro,
+                                           sModulo_Error, sDescripcion, sNivel);
+}
+
+void TFrmMensajesProcesos::Termino_proceso() {
+    Boton_Cancelar_Salir->setText(QStringLiteral("&Salir"));
+    Boton_Cancelar_Salir->setEnabled(true);
+    bTermino = true;
+    Timer1->stop();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+#include "reports/progress/Genera_Informe_Super.h"
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/ProgressTexts.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "reports/progress/TfrmAvance_Proceso.h"
+#include "reports/progress/WindowProgress.h"
+#include "session/DM_Global_Var.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using core::EncodeDate;
+using core::EncodeTime;
+
+// Windows still open when a test ends would tick after the session's modules are gone.
+void destroyWindows() {
+    delete Mensajes_Procesos::FrmMensajesProcesos.data();
+    delete Genera_Informe_Super::frmAvance_Proceso.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The user's click arrives while the loop runs: Qt delivers it when the loop lets events through.
+void clickLater(QPushButton* button) {
+    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+}
+
+class ProgressWindow : public test::DbTest {
+  protected:
+    void SetUp() override {
+        window = new TFrmMensajesProcesos;
+        Mensajes_Procesos::FrmMensajesProcesos = window;
+    }
+    void TearDown() override { destroyWindows(); }
+
+    TFrmMensajesProcesos* window = nullptr;
+};
+
+class SmallProgressWindow : public test::DbTest {
+  protected:
+    void SetUp() override { file = dir.filePath(QStringLiteral("avance.txt")); }
+    void TearDown() override { destroyWindows(); }
+
+    QByteArray fileBytes() const {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<no file>");
+    }
+
+    QTemporaryDir dir;
+    QString file;
+};
+
+}  // namespace
+
+TEST(ProgressTexts, DayLineAndDayBar) {
+    const TDateTime march1 = EncodeDate(2024, 3, 1);
+    const TDateTime march31 = EncodeDate(2024, 3, 31);
+    EXPECT_EQ(reports::dayLineText(march1, march1), QStringLiteral("Procesando dia 01/03/2024"));
+    EXPECT_EQ(reports::dayLineText(march1, march31),
+              QStringLiteral("Procesando dia 01/03/2024 de 31/03/2024"));
+
+    struct Case {
+        TDateTime from;
+        TDateTime to;
+        int maximum;
+    } cases[] = {
+        {march1, march31, 30},                                       // 31 - 1
+        {march1, EncodeDate(2024, 3, 3) + EncodeTime(12, 0, 0), 2},  // 2.5 days, fraction cut
+        {march1, march1, 1},                                         // no difference
+        {march31, march1, 1},                                        // final before start
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reports::dayBarMaximum(c.from, c.to), c.maximum) << c.from << " " << c.to;
+    }
+}
+
+TEST(ProgressTexts, PercentRoundsHalvesToEvenAndTimeDropsDays) {
+    struct Case {
+        int done;
+        int total;
+        int percent;
+    } cases[] = {
+        {3, 8, 38},              // 37.5 -> 38, the even neighbour
+        {5, 8, 62},              // 62.5 -> 62, the even neighbour
+        {1, 3, 33},              // 33.33
+        {2, 3, 67},              // 66.67
+        {8, 8, 100}, {4, 0, 0},  // no total
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reports::progressPercent(c.done, c.total), c.percent) << c.done << "/" << c.total;
+    }
+    EXPECT_EQ(reports::processedText(3, 8), QStringLiteral("3 de 8 - 38%"));
+    EXPECT_EQ(reports::timeOfDayText(EncodeTime(1, 2, 3)), QStringLiteral("01:02:03"));
+    EXPECT_EQ(reports::timeOfDayText(1.0 + EncodeTime(1, 0, 0)), QStringLiteral("01:00:00"));  // 25 hours
+}
+
+TEST_F(ProgressWindow, StartsWithItsComponentsAndEmptyErrorTables) {
+    EXPECT_EQ(window->Boton_Cancelar_Salir->text(), QStringLiteral("&Cancelar"));
+    EXPECT_TRUE(window->Btn_Det->isHidden());
+    EXPECT_FALSE(window->Btn_Det->isEnabled());
+    EXPECT_EQ(window->PageControl1->tabText(0), QStringLiteral("Progreso"));
+    EXPECT_EQ(window->PageControl1->tabText(1), QStringLiteral("Errores"));
+    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_EQ(window->Timer1->interval(), 1000);
+    EXPECT_EQ(window->T_Errores.fieldNames(), QStringList({"Empresa", "PROCESO", "FECHA_PROCESO", "USUARIO",
+                                                           "REGISTRO", "MODULO_ERROR", "DESCRIPCION"}));
+    EXPECT_EQ(window->T_Errores_Mesa.fieldNames().last(), QStringLiteral("NIVEL"));
+    for (const char* name : {"PageControl1", "L_fechas", "Avance_Fecha", "L_Reg_Count", "Avance_Reg",
+                             "Boton_Cancelar_Salir", "Btn_Det", "Barra_de_Estado"}) {
+        EXPECT_NE(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+}
+
+TEST_F(ProgressWindow, DayAndRecordBars) {
+    window->PageControl1->setCurrentWidget(window->TabSheet2);
+    const TDateTime day = EncodeDate(2024, 3, 15);
+    Mensajes_Procesos::Inicializar_Progreso(day, day);
+    EXPECT_TRUE(window->Avance_Fecha->isHidden());
+    EXPECT_EQ(window->L_fechas->text(), QStringLiteral("Procesando dia 15/03/2024"));
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Determinando"));
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
+
+    Mensajes_Procesos::Inicializar_Progreso(day, day - 5);  // final before start
+    EXPECT_FALSE(window->Avance_Fecha->isHidden());
+    EXPECT_EQ(window->Avance_Fecha->maximum(), 1);
+    EXPECT_EQ(Mensajes_Procesos::Fecha_Termino, day - 5);
+
+    Mensajes_Procesos::Inicializar_Progreso_Reg(8);
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 0 de 8"));
+    for (int i = 0; i < 3; ++i) {
+        Mensajes_Procesos::Mostrar_Progreso_Reg();
+    }
+    EXPECT_EQ(window->Avance_Reg->value(), 3);
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 3 de 8"));
+}
+
+TEST_F(ProgressWindow, CancelButtonStopsTheLoopAtItsNextPoll) {
+    window->setWindowTitle(QStringLiteral("Proyección de Vencimientos"));
+    window->show();
+    Mensajes_Procesos::Inicializar_Progreso(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    Mensajes_Procesos::Inicializar_Progreso_Reg(10);
+
+    bool bAbortar = false;
+    int polled = 0;
+    for (int record = 1; record <= 10 && !bAbortar; ++record) {
+        Mensajes_Procesos::Mostrar_Progreso_Reg();
+        if (record == 3) {
+            clickLater(window->Boton_Cancelar_Salir);
+        }
+        // The click is delivered inside this poll (record 3), after the flag was read: the loop
+        // learns of it at the next poll, record 4.
+        Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Registro %1").arg(record), bAbortar);
+        polled = record;
+    }
+    EXPECT_TRUE(bAbortar);
+    EXPECT_EQ(polled, 4);
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Registro 4"));
+    EXPECT_EQ(window->Boton_Cancelar_Salir->text(), QStringLiteral("&Salir"));
+    EXPECT_FALSE(window->Boton_Cancelar_Salir->isEnabled());
+
+    // Until the process declares its end the window stays, whatever the user tries.
+    EXPECT_FALSE(window->close());
+    window->reject();
+    EXPECT_TRUE(window->isVisible());
+
+    Mensajes_Procesos::Termino_proceso();
+    EXPECT_TRUE(window->bTermino);
+    EXPECT_TRUE(window->Boton_Cancelar_Salir->isEnabled());
+    EXPECT_FALSE(window->Timer1->isActive());
+
+    Mensajes_Procesos::TTranscurrido = EncodeTime(0, 2, 5);
+    window->Insertar_Registro_Errores("E", "P", EncodeDate(2024, 3, 1), "U", "R", "M", "D");
+    window->Boton_Cancelar_Salir->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Proceso Terminado Normalmente TIEMPO :00:02:05"));
+    EXPECT_EQ(window->T_Errores.recordCount(), 0);  // closed with the window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Mensajes_Procesos::FrmMensajesProcesos.isNull());
+
+    bool afterClose = false;  // no window left: the routines do nothing
+    Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("x"), afterClose);
+    EXPECT_FALSE(afterClose);
+}
+
+TEST_F(ProgressWindow, ElapsedTimeAndDetailButton) {
+    Mensajes_Procesos::Inicializar_Progreso(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 1));
+    Mensajes_Procesos::Time_Inicio = core::Now() - EncodeTime(1, 0, 0) - 1.0;  // 25 hours ago
+    window->Timer1Timer();
+    EXPECT_TRUE(window->panelText(1) == QStringLiteral("Tiempo Transcurrido: 01:00:00") ||
+                window->panelText(1) == QStringLiteral("Tiempo Transcurrido: 01:00:01"))
+        << window->panelText(1).toStdString();
+
+    window->setPanelText(0, QStringLiteral("mensaje"));
+    window->Btn_Det->setEnabled(true);
+    window->Btn_Det->click();
+    EXPECT_TRUE(DM_Global_Var().bDetalle_Reg);
+    EXPECT_EQ(window->Btn_Det->text(), QStringLiteral("Ocultar detalle"));
+    window->Btn_Det->click();
+    EXPECT_FALSE(DM_Global_Var().bDetalle_Reg);
+    EXPECT_TRUE(window->L_Reg_Count->isHidden());
+    EXPECT_EQ(window->panelText(0), QString());
+    EXPECT_EQ(window->Btn_Det->text(), QStringLiteral("Mas detalle"));
+}
+
+TEST_F(ProgressWindow, CollectsRowErrorsOnOneLineAndCutToTheirFields) {
+    window->setWindowTitle(QStringLiteral("Proyección de Vencimientos"));
+    const TDateTime when = EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0);
+    Mensajes_Procesos::Insertar_Registro_Errores("EMPRESA_DE_PRUEBA", "Proyeccion", when, "jperez",
+                                                 QString(130, QLatin1Char('R')), "Cupon_Vigente",
+                                                 "Sin tabla\nde desarrollo");
+    Mensajes_Procesos::Insertar_Registro_Errores_Mesa("E1", "TSA", when, "jperez", "Folio 7", "Mesa",
+                                                      "Sin precio", "A");
+
+    core::MemTable& errors = window->T_Errores;
+    ASSERT_EQ(errors.recordCount(), 1);
+    errors.first();
+    EXPECT_EQ(errors.asString("Empresa"), QStringLiteral("EMPRESA_DE"));  // 10 characters
+    EXPECT_EQ(errors.asString("REGISTRO").size(), 120);
+    EXPECT_EQ(errors.asDate("FECHA_PROCESO"), EncodeDate(2024, 3, 15));  // the day only
+    EXPECT_EQ(errors.asString("DESCRIPCION"), QStringLiteral("Sin tabla de desarrollo"));
+
+    core::MemTable& levels = window->T_Errores_Mesa;
+    ASSERT_EQ(levels.recordCount(), 1);
+    levels.first();
+    EXPECT_EQ(levels.asDate("FECHA_PROCESO"), when);  // with its time
+    EXPECT_EQ(levels.asString("NIVEL"), QStringLiteral("A"));
+
+    // Another process's caption: the errors stay in the window.
+    EXPECT_EQ(env.db().scalar("SELECT COUNT(*) FROM YQ_RES_FLUJOS_ERR").toInt(), 0);
+
+    window->PageControl1->setCurrentWidget(window->TabSheet2);
+    EXPECT_EQ(window->Grid_Errores->model()->rowCount(), 1);
+    Mensajes_Procesos::Insertar_Registro_Errores("E1", "P", when, "U", "R", "M", "Otra");
+    EXPECT_EQ(window->Grid_Errores->model()->rowCount(), 2);
+}
+
+TEST_F(ProgressWindow, AdjustedFlowErrorsAreAlsoKeptInTheDatabase) {
+    window->setWindowTitle(QStringLiteral("Valorización de Flujos Ajustados"));
+    const TDateTime when = EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 0);
+    Mensajes_Procesos::Insertar_Registro_Errores("E1", "Valorizacion", when, "jperez", "Folio 12",
+                                                 "Valoriza_Registro", "Sin tasa\nde mercado");
+    core::Query rows = env.db().query();
+    rows.exec("SELECT * FROM YQ_RES_FLUJOS_ERR");
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.asString("EMPRESA"), QStringLiteral("E1"));
+    EXPECT_EQ(rows.asDate("FECHA_HORA"), when);
+    EXPECT_EQ(rows.asString("LOGIN_USUARIO"), QStringLiteral("jperez"));
+    EXPECT_EQ(rows.asString("REGISTRO"), QStringLiteral("Folio 12"));
+    EXPECT_EQ(rows.asString("MODULO_ERROR"), QStringLiteral("Valoriza_Registro"));
+    EXPECT_EQ(rows.asString("DESCRIPCION_ERROR"), QStringLiteral("Sin tasa de mercado"));
+    EXPECT_FALSE(rows.next());
+    rows.finish();
+
+    // A database failure is shown and the error still reaches the window.
+    env.exec("DROP TABLE YQ_RES_FLUJOS_ERR");
+    Mensajes_Procesos::Insertar_Registro_Errores("E1", "Valorizacion", when, "jperez", "Folio 13", "M", "D");
+    EXPECT_EQ(env.ui().lastMessage().title, QStringLiteral("Error SQL"));
+    EXPECT_EQ(window->T_Errores.recordCount(), 2);
+}
+
+TEST_F(ProgressWindow, ProgressInterfaceDrivesTheWindowAndSeesTheCancel) {
+    window->show();
+    reports::ProcessWindowProgress windowProgress(window);
+    core::Progress& progress = windowProgress;
+
+    const TDateTime from = EncodeDate(2024, 3, 1);
+    progress.setDays(from, from + 2, from + 10);
+    EXPECT_EQ(window->Avance_Fecha->maximum(), 10);
+    EXPECT_EQ(window->Avance_Fecha->value(), 2);
+    EXPECT_EQ(window->L_fechas->text(), QStringLiteral("Procesando dia 03/03/2024 de 11/03/2024"));
+
+    progress.start(QStringLiteral("Leyendo cartera"), 20);
+    int done = 0;
+    while (!progress.cancelled() && done < 20) {
+        ++done;
+        progress.setRecord(done);
+        if (done == 5) {
+            clickLater(window->Boton_Cancelar_Salir);
+        }
+    }
+    EXPECT_EQ(done, 5);  // the poll after record 5 saw the click
+    EXPECT_EQ(window->Avance_Reg->value(), 5);
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 5 de 20"));
+    EXPECT_EQ(window->panelText(0), QStringLiteral("Leyendo cartera"));
+
+    progress.finish();
+    EXPECT_TRUE(window->bTermino);
+    window->Boton_Cancelar_Salir->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(progress.cancelled());  // the request outlives the window
+}
+
+TEST_F(SmallProgressWindow, ShowsTheRecordsThatTheProcessPublishes) {
+    TDM_Global_Var& globals = DM_Global_Var();
+    globals.sString_Avance_Informe = QStringLiteral("de otra corrida");
+    Genera_Informe_Super::Despliega_Avance(QStringLiteral("Contabilización Anexo 1"));
+    TfrmAvance_Proceso* window = Genera_Informe_Super::frmAvance_Proceso;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Procesando"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->height(), 118);
+    EXPECT_TRUE(window->ProgressBar2->isHidden());
+    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_EQ(window->Timer1->interval(), 500);
+    EXPECT_EQ(window->Label_Procesando->text(), QStringLiteral("Contabilización Anexo 1"));
+    EXPECT_TRUE(globals.sString_Avance_Informe.isEmpty());
+    EXPECT_EQ(Genera_Informe_Super::iFase, 1);
+
+    reports::PublishedProgress published;
+    core::Progress& progress = published;
+    progress.start(QStringLiteral("Leyendo movimientos"), 8);
+    progress.setRecord(5);
+    window->Timer1Timer();
+    EXPECT_EQ(window->Label_Avance->text(), QStringLiteral("Leyendo movimientos"));
+    EXPECT_EQ(window->ProgressBar1->maximum(), 8);
+    EXPECT_EQ(window->ProgressBar1->value(), 5);
+    EXPECT_EQ(window->Label_Procesados->text(), QStringLiteral("5 de 8 - 62%"));
+    EXPECT_FALSE(QFile::exists(file));  // not a web run
+
+    // A second run replaces the window of the first.
+    Genera_Informe_Super::Despliega_Avance(QStringLiteral("Anexo 2"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(Genera_Informe_Super::frmAvance_Proceso.data(), nullptr);
+    EXPECT_EQ(Genera_Informe_Super::frmAvance_Proceso->Label_Procesando->text(), QStringLiteral("Anexo 2"));
+}
+
+TEST_F(SmallProgressWindow, DailyClosingsShowTheDaysAlreadyDone) {
+    TDM_Global_Var& globals = DM_Global_Var();
+    globals.bCierres_Diarios = true;
+    globals.fFecha_Inicio = EncodeDate(2024, 1, 1);
+    globals.fInicio_Periodo = EncodeDate(2024, 1, 10);
+    globals.fFin_periodo = EncodeDate(2024, 1, 31);
+    Genera_Informe_Super::Despliega_Avance(QStringLiteral("Cierres"));
+    TfrmAvance_Proceso* window = Genera_Informe_Super::frmAvance_Proceso;
+    EXPECT_EQ(window->height(), 162);
+    EXPECT_FALSE(window->ProgressBar2->isHidden());
+    EXPECT_EQ(window->ProgressBar2->maximum(), 30);  // 31/01 - 01/01
+    EXPECT_EQ(window->ProgressBar2->value(), 8);     // 30 - (31/01 - 10/01 = 21) - 1
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("09/01/2024"));
+}
+
+TEST_F(SmallProgressWindow, WebRunWritesTheProgressFileInsteadOfShowing) {
+    TDM_Global_Var& globals = DM_Global_Var();
+    globals.sQuienPide = QStringLiteral("WEB");
+    globals.sArchivoAvancesGaap = file;
+    Genera_Informe_Super::Despliega_Avance(QStringLiteral("Contabilización Anexo 1"));
+    TfrmAvance_Proceso* window = Genera_Informe_Super::frmAvance_Proceso;
+    EXPECT_FALSE(window->isVisible());
+
+    globals.sString_Avance_Informe = QStringLiteral("Leyendo movimientos");
+    globals.iNum_Reg = 3;
+    globals.iMax_Num_Regs = 8;
+    window->Timer1Timer();
+    EXPECT_EQ(window->Label_Procesados->text(), QStringLiteral("3 de 8 - 38%"));
+    // One line in the ANSI code page (ó is 0xF3) ending in CR LF.
+    EXPECT_EQ(fileBytes(), QByteArray("Proceso GAAP|Contabilizaci\xF3n Anexo 1|Leyendo movimientos|3|8\r\n"));
+
+    // No total: each tick moves the bar; a full bar starts the next phase.
+    globals.iMax_Num_Regs = 0;
+    window->ProgressBar1->setMaximum(50);
+    window->ProgressBar1->setValue(48);
+    window->Timer1Timer();
+    EXPECT_EQ(window->ProgressBar1->value(), 49);
+    EXPECT_EQ(Genera_Informe_Super::iFase, 1);
+    window->Timer1Timer();
+    EXPECT_EQ(Genera_Informe_Super::iFase, 2);
+    EXPECT_EQ(window->Label_Procesando->text(), QStringLiteral("Contabilización Anexo 1 (Fase 2)"));
+    EXPECT_EQ(window->ProgressBar1->value(), 1);
+    EXPECT_EQ(fileBytes(), QByteArray("Proceso GAAP|Contabilizaci\xF3n Anexo 1||0|0\r\n"));
+}
