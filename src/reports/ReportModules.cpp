@@ -1,10 +1,14 @@
 #include "reports/ReportModules.h"
 
+#include "reports/export/RPreview.h"
 #include "reports/processlog/TFrmRegistro_Log.h"
 #include "session/ModuleRegistry.h"
 
 namespace reports {
 
-void addReportModules(session::ModuleRegistry& registry) { registry.add<TFrmRegistro_Log>(); }
+void addReportModules(session::ModuleRegistry& registry) {
+    registry.add<TRPreview>();
+    registry.add<TFrmRegistro_Log>();
+}
 
 }  // namespace reports

@@ -1,0 +1,146 @@
+#pragma once
+// The export module: every "Excel" and ".csv" button of the program ends here. It writes a data set
+// as separated text, as an HTML file that spreadsheets open as a sheet, or as a native workbook, and
+// records the first download of a program run in YQ_SYS_LOG / YQ_SYS_LOG_DET.
+//
+// One instance, owned by the module registry, reached through RPreview(); its public fields are
+// the module's switches and the state of the download audit.
+//
+// Errors: a text or HTML file that cannot be written throws TextFileError (session/common/
+// GeneralRoutines.h); a workbook that cannot be written throws reports::ExportError; database
+// errors of the audit and of the heading look-up throw core::DbError. Every file is written under
+// a temporary name and replaces its target only when complete, so a failed export leaves the
+// previous file, or none.
+//
+// Implemented by area: RPreview_SeparatedText.cpp, RPreview_Html.cpp, RPreview_Workbook.cpp,
+// RPreview_Actions.cpp.
+
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+#include "core/DateTime.h"
+#include "core/db/MemTable.h"
+#include "reports/export/ExportDataSet.h"
+
+namespace core {
+class AnsiTextFile;
+}
+
+namespace reports {
+
+// A workbook that could not be written: the workbook library's own error text.
+class ExportError : public std::runtime_error {
+  public:
+    explicit ExportError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+  private:
+    QString message_;
+};
+
+// Section "Excel" of the settings file (DM_Variables_Menu().sArchivo_Ini), read at every export.
+struct ExcelExportSettings {
+    bool Consulta = true;     // ask before a large result is exported
+    bool GeneraExcel = true;  // the standing answer: true HTML-as-Excel, false separated text
+    int MaxRows = 200;        // record count above which the question is asked
+    QString Separador = QStringLiteral(";");
+
+    static ExcelExportSettings read();
+    // Consulta, MaxRows and Separador always; GeneraExcel only when Consulta is false.
+    void write() const;
+};
+
+// The workbook kind's record limit: results of this many records or more go to HTML-as-Excel.
+constexpr int kMaxWorkbookRecords = 65000;
+
+}  // namespace reports
+
+class TRPreview {
+  public:
+    TRPreview();
+    ~TRPreview();
+    TRPreview(const TRPreview&) = delete;
+    TRPreview& operator=(const TRPreview&) = delete;
+
+    // ---- Module switches and audit state --------------------------------------------------------
+    bool bInsertado = false;         // the download audit of this run is written
+    bool bImprimeInvisible = false;  // hidden fields are written too
+    bool bSincabezara = false;       // workbooks without the company heading and title rows
+    QString snombre_descarga;        // cleaned title of the last audited export
+    TDateTime dfecha_descarga = 0;   // server date-time of the last audited export
+    int p = 0;                       // record count of the audit detail row
+    QString sUserName;
+    QString sHostName;
+    QString sIPaddr;
+    QString sMacAddr;
+
+    // ---- Separated text ---------------------------------------------------------------------------
+    // A column line of field names, then one line per record; every value is followed by the
+    // separator. QueryToTxt writes a zero date as "0"; TableToTxt_4 writes numbers in the general
+    // float format (a null as 0). The data set is left on its first record.
+    void QueryToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query);
+    void TableToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportTable& Table);
+    void TableToTxt_4(const QString& sFileName, const QString& sSeparador, core::MemTable& Table);
+    // Optional first line (sTitulo not empty), optional column line, dates in sFormatoFecha (a
+    // FormatDateTime pattern such as "YYYY-MM-DD"; a zero date is empty); without bUltimoSeparador
+    // the separator is left out after the last value, and after every value of a line when the
+    // second field of the current record is empty (the query needs two fields then).
+    void QueryToTxtConParametros(const QString& sFileName, const QString& sSeparador,
+                                 reports::ExportQuery& Query, bool bTitulosColumnas, bool bUltimoSeparador,
+                                 const QString& sTitulo, const QString& sFormatoFecha);
+    // The column line of the writers above, to the file a writer has open.
+    void EscribeQueryNombresColumnas(const QString& sSeparador, reports::ExportQuery& Query);
+    void EscribeTableNombresColumnas(const QString& sSeparador, reports::ExportTable& TableExcel);
+    void EscribeTableMemNombresColumnas(const QString& sSeparador, core::MemTable& TableExcel);
+
+    // ---- HTML-as-Excel files ----------------------------------------------------------------------
+    // The separator is not written. sin_ceros false blanks the zeros of QueryToTxt_2; a title
+    // "Title|Footer" gives QueryToTxt_2 a footer table.
+    void QueryToTxt_2(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query,
+                      bool sin_ceros, const QString& sTituloExcel);
+    void TableToTxt_2(const QString& sFileName, const QString& sSeparador, core::MemTable& TableExcel,
+                      bool sin_ceros, const QString& Titulo, const reports::FieldDisplay& display = {});
+    void TableToTxt_3(const QString& sFileName, const QString& sSeparador, reports::ExportTable& TableExcel,
+                      bool sin_ceros, const QString& Titulo);
+    void QueryToTxt_3(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query);
+
+    // ---- Native workbook (.xlsx) ------------------------------------------------------------------
+    // Company heading, title, labels and typed cells; named automatically in DM_Variables_Menu()
+    // .sDirExcel and opened, or saved where the user chooses when sDesplegar is "NO". sin_cero
+    // writes zeros as empty cells.
+    void Genera_excel_dll(reports::ExportQuery& qry_genera, const QString& sTituloExcel, bool sin_cero);
+    void Genera_excel_dll(reports::ExportTable& Table_Genera, const QString& sTituloExcel, bool sin_cero);
+    void Genera_excel_dll(core::MemTable& Table_Genera, const QString& sTituloExcel, bool sin_cero,
+                          const reports::FieldDisplay& display = {});
+
+    // ---- Export actions (the "Excel" buttons) -----------------------------------------------------
+    // A workbook when the library is present (DM_Global_Var().bExiste_Dll) and the result has
+    // fewer than 65000 records; otherwise HTML-as-Excel in the temporary folder, or separated text,
+    // after asking about results above MaxRows (settings, section "Excel").
+    void Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel);
+    void Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel);
+    void Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel);
+    void Genera_Excel_Table(core::MemTable& Table_Genera, const QString& sTituloExcel,
+                            const reports::FieldDisplay& display = {});
+    void Genera_Excel_Qry_Con_Nombre(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel,
+                                     const QString& sTituloArchivo);
+
+    // The download audit, written once per program run (until bInsertado): sets dfecha_descarga,
+    // snombre_descarga and p, then inserts the YQ_SYS_LOG and YQ_SYS_LOG_DET rows. With
+    // ownTransaction the inserts run in a transaction that is committed at the end (a transaction
+    // the caller had open is committed with them); otherwise in the connection's current mode.
+    void auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction);
+
+  private:
+    // The one open text file of the writers; a second writer while one runs is refused.
+    std::unique_ptr<core::AnsiTextFile> F;
+    void openF(const QString& sFileName);
+    void writeF(const QString& text);
+    void writeLnF(const QString& line = QString());
+    void closeF();    // replaces the target with what was written
+    void discardF();  // after a failure: the target stays as it was
+};
+
+TRPreview& RPreview();

@@ -1,0 +1,258 @@
+// HTML files that spreadsheets open as a sheet: a styled table with the company heading, a title
+// cell, the labels and one row per record.
+
+#include <QCoreApplication>
+#include <functional>
+#include <utility>
+
+#include "core/Strings.h"
+#include "reports/export/ExportValueText.h"
+#include "reports/export/RPreview.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+
+namespace {
+
+using LineWriter = std::function<void(const QString&)>;
+
+const QString kTableStart =
+    QStringLiteral("<TABLE u1:str BORDER = 1 width = 100% aling = center bordercolor =#00008B >");
+const QString kFooterTableStart =
+    QStringLiteral("<TABLE u1:str BORDER = 1 width = 100% aling = left bordercolor =#00008B >");
+const QString kLabelCell = QStringLiteral("<TH width=\"100%\" bgcolor=\"#D3D3D3\">");
+const QString kNumberCell = QStringLiteral("<TD class=xl24>");
+const QString kTextCell = QStringLiteral("<TD class=\"text\">");
+
+enum class Heading { Lines, InlineH3, None };
+
+struct HtmlLayout {
+    Heading heading = Heading::Lines;
+    bool titleCell = true;
+    bool footerFromTitle = false;  // "Title|Footer" gives a footer table
+    bool onlyVisibleFields = false;
+    bool blankZeros = false;
+};
+
+struct CompanyHeading {
+    QString name;
+    QString address;
+    QString place;
+};
+
+CompanyHeading ReadCompanyHeading() {
+    CompanyHeading heading;
+    bool found = false;  // a company that is not found leaves the texts empty
+    DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
+                                                      DM_Variables_Menu().fItem_Dir_Usuario, heading.name,
+                                                      heading.address, heading.place, found);
+    return heading;
+}
+
+QString TitleCell(int columns, const QString& text) {
+    return QStringLiteral("<TH width=\"100%\" colspan=\"") + QString::number(columns) +
+           QStringLiteral("\" bgcolor=\"#D3D3D3\">") + text;
+}
+
+void WriteStyle(const LineWriter& line) {
+    const bool point = reports::SessionDecimalSeparator() == QLatin1Char('.');
+    line(QStringLiteral("<HTML xmlns:o=\"urn:schemas-microsoft-com:office:office\""));
+    line(QStringLiteral("xmlns:x=\"urn:schemas-microsoft-com:office:excel\""));
+    line(QStringLiteral(">"));
+    line(QStringLiteral("<head>"));
+    line(QStringLiteral("<style>"));
+    line(QStringLiteral("<!--table"));
+    line(point ? QStringLiteral("{mso-displayed-decimal-separator:\"\\.\";")
+               : QStringLiteral("{mso-displayed-decimal-separator:\"\\,\";"));
+    line(point ? QStringLiteral("mso-displayed-thousand-separator:\"\\,\";}")
+               : QStringLiteral("mso-displayed-thousand-separator:\"\\.\";}"));
+    line(QStringLiteral(".text"));
+    line(QStringLiteral("{mso-number-format:\"\\@\";/*force text*/}"));
+    line(QStringLiteral(".xl25"));
+    line(QStringLiteral("{mso-style-parent:style0;"));
+    line(QStringLiteral("mso-number-format:\"Short Date\";}"));
+    line(QStringLiteral(".xl24"));
+    line(QStringLiteral("{mso-style-parent:style0;"));
+    line(QStringLiteral("mso-number-format:Standard;}"));
+    line(QStringLiteral(".xl32"));
+    line(QStringLiteral("{mso-style-parent:style0;"));
+    line(QStringLiteral("text-align:left;"));
+    line(QStringLiteral("-->"));
+    line(QStringLiteral("</style>"));
+    line(QStringLiteral("<BODY topmargin=4 leftmargin=0 marginheight=0 marginwidth=0>"));
+}
+
+void WriteHeading(Heading kind, const CompanyHeading& heading, const LineWriter& line) {
+    if (kind == Heading::None) {
+        return;
+    }
+    const QString texts[] = {heading.name, heading.address, heading.place};
+    for (int i = 0; i < 3; ++i) {
+        // Only the company name has a blank before it.
+        const QString gap = i == 0 ? QStringLiteral(" ") : QString();
+        if (kind == Heading::Lines) {
+            line(QStringLiteral("<h3>"));
+            line(QStringLiteral("<font color=\"#000080\" size=\"1\">") + gap + texts[i]);
+        } else {
+            line(QStringLiteral("<h3 font color=\"#000080\" size=\"1\">") + gap + texts[i]);
+        }
+        line(QStringLiteral("</h3>"));
+    }
+}
+
+// The cell line of one value, before its "</TD >" line.
+QString CellLine(const core::ConstFieldRef& field, const QString& label, bool blankZeros) {
+    const QChar decimal = reports::SessionDecimalSeparator();
+    const QChar thousands = reports::SessionThousandsSeparator();
+    if (reports::IsNumericField(field.type())) {
+        const double value = field.asFloat();
+        if (blankZeros && value == 0) {
+            return kNumberCell;
+        }
+        return kNumberCell + core::FormatFixedThousands(value, 8, decimal, thousands);
+    }
+    if (field.type() == core::FieldType::Date) {
+        const TDateTime value = field.asDate();
+        if (value == 0) {
+            return kTextCell;
+        }
+        return QStringLiteral("<TD class=xl25 x:num=\"") +
+               core::Trim(reports::GeneralFloatText(value, decimal)) + QStringLiteral("\">") +
+               core::DateToStr(value);
+    }
+    const QString text = reports::FieldText(field);
+    if (core::UpperCase(label).contains(QLatin1String("FOLIO"))) {
+        bool isNumber = false;
+        const double value = core::ParseNumber(text, decimal, &isNumber);
+        if (isNumber) {
+            return kNumberCell + core::FormatFixedThousands(value, 0, decimal, thousands);
+        }
+    }
+    return kTextCell + core::Trim(text);
+}
+
+void WriteHtmlSheet(const HtmlLayout& layout, const CompanyHeading& heading, core::MemTable& table,
+                    const reports::FieldDisplay& display, const QString& title, const LineWriter& line) {
+    QList<int> fields;
+    for (int f = 0; f < table.fieldCount(); ++f) {
+        if (!layout.onlyVisibleFields || display.isVisible(table.fieldName(f))) {
+            fields.append(f);
+        }
+    }
+    QString titleText = title;
+    QString footer;
+    if (layout.footerFromTitle) {
+        const qsizetype bar = title.indexOf(QLatin1Char('|'));
+        if (bar >= 0) {
+            titleText = title.left(bar);
+            footer = title.mid(bar + 1);
+        }
+    }
+    const bool footerTable = layout.footerFromTitle && title.contains(QLatin1Char('|'));
+
+    WriteStyle(line);
+    WriteHeading(layout.heading, heading, line);
+    line(kTableStart);
+    if (layout.titleCell) {
+        // The query writer spans the fields it writes, the table writers all of them.
+        line(TitleCell(layout.onlyVisibleFields ? static_cast<int>(fields.size()) : table.fieldCount(),
+                       titleText));
+        line(QStringLiteral("</TH>"));
+    }
+    line(QStringLiteral("<tr>"));
+    for (int f : fields) {
+        line(kLabelCell + display.label(table.fieldName(f)));
+        line(QStringLiteral("</TH>"));
+    }
+    line(QStringLiteral("</tr>"));
+
+    table.first();
+    while (!table.eof()) {
+        line(QStringLiteral("<tr>"));
+        for (int f : fields) {
+            line(CellLine(std::as_const(table).field(f), display.label(table.fieldName(f)),
+                          layout.blankZeros));
+            line(QStringLiteral("</TD >"));
+        }
+        line(QStringLiteral("</tr>"));
+        table.next();
+        QCoreApplication::processEvents();
+    }
+    table.first();
+
+    if (!layout.footerFromTitle) {
+        line(QStringLiteral("</TABLE>"));
+    } else if (footerTable) {
+        line(QStringLiteral("</TABLE>"));
+        line(kFooterTableStart);
+        line(TitleCell(table.fieldCount(), footer));
+        line(QStringLiteral("</TH>"));
+        line(QStringLiteral("</TABLE>"));
+    }
+    line(QStringLiteral("</BODY>"));
+    line(QStringLiteral("</HTML>"));
+}
+
+}  // namespace
+
+void TRPreview::QueryToTxt_2(const QString& sFileName, const QString&, reports::ExportQuery& Query,
+                             bool sin_ceros, const QString& sTituloExcel) {
+    HtmlLayout layout;
+    layout.footerFromTitle = true;
+    layout.onlyVisibleFields = !bImprimeInvisible;
+    layout.blankZeros = !sin_ceros;
+    const CompanyHeading heading = ReadCompanyHeading();
+    openF(sFileName);
+    try {
+        WriteHtmlSheet(layout, heading, Query.rows, Query.display, sTituloExcel,
+                       [this](const QString& text) { writeLnF(text); });
+        closeF();
+    } catch (...) {
+        discardF();
+        throw;
+    }
+}
+
+void TRPreview::TableToTxt_2(const QString& sFileName, const QString&, core::MemTable& TableExcel, bool,
+                             const QString& Titulo, const reports::FieldDisplay& display) {
+    const CompanyHeading heading = ReadCompanyHeading();
+    openF(sFileName);
+    try {
+        WriteHtmlSheet(HtmlLayout{}, heading, TableExcel, display, Titulo,
+                       [this](const QString& text) { writeLnF(text); });
+        closeF();
+    } catch (...) {
+        discardF();
+        throw;
+    }
+}
+
+void TRPreview::TableToTxt_3(const QString& sFileName, const QString&, reports::ExportTable& TableExcel, bool,
+                             const QString& Titulo) {
+    HtmlLayout layout;
+    layout.heading = Heading::InlineH3;
+    const CompanyHeading heading = ReadCompanyHeading();
+    openF(sFileName);
+    try {
+        WriteHtmlSheet(layout, heading, TableExcel.rows, TableExcel.display, Titulo,
+                       [this](const QString& text) { writeLnF(text); });
+        closeF();
+    } catch (...) {
+        discardF();
+        throw;
+    }
+}
+
+void TRPreview::QueryToTxt_3(const QString& sFileName, const QString&, reports::ExportQuery& Query) {
+    HtmlLayout layout;
+    layout.heading = Heading::None;
+    layout.titleCell = false;
+    openF(sFileName);
+    try {
+        WriteHtmlSheet(layout, CompanyHeading{}, Query.rows, Query.display, QString(),
+                       [this](const QString& text) { writeLnF(text); });
+        closeF();
+    } catch (...) {
+        discardF();
+        throw;
+    }
+}

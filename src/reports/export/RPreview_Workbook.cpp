@@ -1,0 +1,185 @@
+// Native workbooks: one sheet with the company heading, the title, the labels and a typed cell per
+// value.
+
+#include <QDir>
+
+#include "core/Strings.h"
+#include "core/Ui.h"
+#include "reports/export/ExportValueText.h"
+#include "reports/export/GeneratedFiles.h"
+#include "reports/export/RPreview.h"
+#include "reports/export/WorkbookFile.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+
+namespace {
+
+// The member of the workbook writer: a few cell rules depend on the kind of data set.
+enum class Member { Query, Table, MemTable };
+
+// 1 January 1900: the first day written as a date cell.
+constexpr TDateTime kFechaMinima = 2.0;
+constexpr int kDateWidth = 10;
+constexpr int kAutoNameTitleChars = 20;
+constexpr int kProposedNameChars = 60;
+
+bool SaveDialogMode() {
+    return DM_Variables_Menu().sDesplegar == QLatin1String("NO");
+}
+
+// The library writes the XML kind only, so the binary kind's extension becomes its XML twin.
+QString WorkbookExtension() {
+    const QString extension = DM_Variables_Menu().sExtencion;
+    if (extension.isEmpty()) {
+        return QStringLiteral("xlsx");
+    }
+    return extension.compare(QLatin1String("XLS"), Qt::CaseInsensitive) == 0
+               ? extension + (extension.at(0).isUpper() ? QLatin1Char('X') : QLatin1Char('x'))
+               : extension;
+}
+
+// The text of a number cell as "#,##0.00" shows it, for the fitted widths.
+int NumberWidth(double value) {
+    return static_cast<int>(core::FormatFixedThousands(value, 2, QLatin1Char('.'), QLatin1Char(',')).size());
+}
+
+void WriteCell(reports::SheetWriter& sheet, const reports::SheetFormats& formats, int row, int col,
+               const core::ConstFieldRef& field, const QString& label, Member member, bool sin_cero) {
+    if (reports::IsNumericField(field.type())) {
+        const double value = field.asFloat();
+        if (sin_cero && value == 0) {
+            sheet.writeStr(row, col, QString(), formats.fFormat_detalle);
+        } else {
+            sheet.writeNum(row, col, value, formats.fFormat_detalle, NumberWidth(value));
+        }
+        return;
+    }
+    if (field.type() == core::FieldType::Date) {
+        const TDateTime value = field.asDate();
+        if (value >= kFechaMinima) {
+            sheet.writeNum(row, col, value, formats.dateFormat, kDateWidth);
+            return;
+        }
+        QString text;
+        if (member == Member::Query) {
+            text = field.isNull() || value == 0 ? QStringLiteral(" ") : reports::FieldText(field);
+        } else {
+            text = field.isNull() ? QStringLiteral("0") : reports::FieldText(field);
+        }
+        sheet.writeStr(row, col, text, formats.fFormat_detalle);
+        return;
+    }
+    const QString text = reports::FieldText(field);
+    const QString upperLabel = core::UpperCase(label);
+    const bool folio = upperLabel.contains(QLatin1String("FOLIO")) &&
+                       !(member == Member::Query && upperLabel.contains(QLatin1String("PORTFOLIO")));
+    if (folio) {
+        bool isNumber = field.isNull();
+        const double value =
+            isNumber ? 0.0 : core::ParseNumber(text, reports::SessionDecimalSeparator(), &isNumber);
+        if (isNumber) {
+            sheet.writeNum(row, col, value, formats.fFormat_detalle, NumberWidth(value));
+            return;
+        }
+    }
+    sheet.writeStr(row, col, text.isEmpty() ? QStringLiteral(" ") : text, formats.fFormat_detalle);
+}
+
+void WriteWorkbook(TRPreview& module, core::MemTable& table, const reports::FieldDisplay& display,
+                   const QString& sTituloExcel, bool sin_cero, Member member) {
+    const TDM_Variables_Menu& menu = DM_Variables_Menu();
+    QString razonSocial;
+    QString direccion;
+    QString ubicacion;
+    bool found = false;  // not consulted: a company that is not found leaves the heading empty
+    DM_Identidad_Direccion().Leer_Identidad_Direccion(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
+                                                      razonSocial, direccion, ubicacion, found);
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int msec = 0;
+    core::DecodeTime(DM_Comun().fecha_hora_Servidor(), hour, minute, second, msec);
+
+    QString title = sTituloExcel;
+    QString fileName;
+    QString sheetName;
+    if (!SaveDialogMode()) {
+        const QString cleaned =
+            DM_Comun().ValidaCaracteresCirculares(DM_Comun().ValidaCaracteresArchivo(sTituloExcel));
+        sheetName = cleaned;
+        fileName = menu.sDirExcel + cleaned.left(kAutoNameTitleChars) + QString::number(hour) +
+                   QString::number(minute) + QString::number(second) + QString::number(msec) +
+                   QLatin1Char('.') + WorkbookExtension();
+    } else {
+        title = DM_Comun().ValidaCaracteresArchivo(sTituloExcel);
+        const QString proposed = QDir(menu.sDirExcel).filePath(title.left(kProposedNameChars));
+        fileName = core::ui().saveFileName(QStringLiteral("Guardar libro Excel"), proposed,
+                                           QStringLiteral("Archivos de EXCEL (*.xlsx *.XLSX)"));
+        if (fileName.isEmpty()) {
+            return;
+        }
+        if (QFileInfo(fileName).suffix().isEmpty()) {
+            fileName += QStringLiteral(".xlsx");
+        }
+        sheetName = DM_Comun().ValidaCaracteresArchivo(fileName);
+    }
+
+    QList<int> fields;
+    for (int f = 0; f < table.fieldCount(); ++f) {
+        if (module.bImprimeInvisible || display.isVisible(table.fieldName(f))) {
+            fields.append(f);
+        }
+    }
+    const int lastColumn = static_cast<int>(fields.size()) - 1;
+
+    reports::WorkbookFile book(fileName);
+    lxw_worksheet* worksheet = book.addSheet(sheetName);
+    table.first();
+    const reports::SheetFormats formats = reports::SheetFormats::add(book.book());
+    const int labelRow = module.bSincabezara ? 0 : 7;
+    reports::SheetWriter sheet(worksheet, labelRow);
+    if (!module.bSincabezara) {
+        sheet.setCol(0, 10);
+        sheet.writeStr(0, 0, razonSocial, formats.fFormat_tit);
+        sheet.writeStr(2, 0, direccion, formats.fFormat_tit);
+        sheet.writeStr(4, 0, ubicacion, formats.fFormat_tit);
+        sheet.writeMerged(6, 0, lastColumn, title, formats.fFormat_columna);
+    }
+    for (int c = 0; c <= lastColumn; ++c) {
+        sheet.writeStr(labelRow, c, display.label(table.fieldName(fields[c])), formats.fFormat_columna);
+        sheet.setCol(c, -1);
+    }
+    int row = labelRow + 1;
+    while (!table.eof()) {
+        for (int c = 0; c <= lastColumn; ++c) {
+            const int f = fields[c];
+            WriteCell(sheet, formats, row, c, std::as_const(table).field(f),
+                      display.label(table.fieldName(f)), member, sin_cero);
+        }
+        ++row;
+        table.next();
+    }
+    sheet.finish();
+    book.save();
+    if (!SaveDialogMode()) {
+        reports::OpenGeneratedFile(fileName);
+    }
+}
+
+}  // namespace
+
+void TRPreview::Genera_excel_dll(reports::ExportQuery& qry_genera, const QString& sTituloExcel,
+                                 bool sin_cero) {
+    WriteWorkbook(*this, qry_genera.rows, qry_genera.display, sTituloExcel, sin_cero, Member::Query);
+}
+
+void TRPreview::Genera_excel_dll(reports::ExportTable& Table_Genera, const QString& sTituloExcel,
+                                 bool sin_cero) {
+    WriteWorkbook(*this, Table_Genera.rows, Table_Genera.display, sTituloExcel, sin_cero, Member::Table);
+}
+
+void TRPreview::Genera_excel_dll(core::MemTable& Table_Genera, const QString& sTituloExcel, bool sin_cero,
+                                 const reports::FieldDisplay& display) {
+    WriteWorkbook(*this, Table_Genera, display, sTituloExcel, sin_cero, Member::MemTable);
+}

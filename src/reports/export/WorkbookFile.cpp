@@ -1,0 +1,177 @@
+#include "reports/export/WorkbookFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "reports/export/RPreview.h"
+
+namespace reports {
+
+namespace {
+
+constexpr int kFontSize = 8;
+constexpr lxw_color_t kNavy = 0x000080;
+constexpr lxw_color_t kSilver = 0xC0C0C0;
+constexpr uint8_t kNumberWithSeparators = 4;  // "#,##0.00"
+constexpr uint8_t kShortDate = 14;
+constexpr int kMaxSheetName = 31;
+constexpr int kMaxFittedWidth = 100;
+
+std::filesystem::path FsPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+lxw_format* AddFormat(lxw_workbook* book, bool bold) {
+    lxw_format* format = workbook_add_format(book);
+    if (format == nullptr) {
+        throw ExportError(QStringLiteral("No se pudo crear un formato del libro"));
+    }
+    format_set_font_size(format, kFontSize);
+    if (bold) {
+        format_set_bold(format);
+    }
+    return format;
+}
+
+}  // namespace
+
+void CheckWorkbook(lxw_error error) {
+    if (error != LXW_NO_ERROR) {
+        throw ExportError(QString::fromUtf8(lxw_strerror(error)));
+    }
+}
+
+SheetFormats SheetFormats::add(lxw_workbook* book) {
+    SheetFormats formats;
+    formats.fFormat_tit = AddFormat(book, true);
+    format_set_font_color(formats.fFormat_tit, kNavy);
+    format_set_align(formats.fFormat_tit, LXW_ALIGN_LEFT);
+
+    formats.fFormat_columna = AddFormat(book, true);
+    format_set_border(formats.fFormat_columna, LXW_BORDER_THIN);
+    format_set_align(formats.fFormat_columna, LXW_ALIGN_CENTER);
+    format_set_fg_color(formats.fFormat_columna, kSilver);
+    format_set_pattern(formats.fFormat_columna, LXW_PATTERN_SOLID);
+
+    formats.fFormat_detalle = AddFormat(book, false);
+    format_set_border(formats.fFormat_detalle, LXW_BORDER_THIN);
+    format_set_num_format_index(formats.fFormat_detalle, kNumberWithSeparators);
+
+    formats.dateFormat = AddFormat(book, false);
+    format_set_num_format_index(formats.dateFormat, kShortDate);
+    format_set_border(formats.dateFormat, LXW_BORDER_THIN);
+    return formats;
+}
+
+void SheetWriter::measure(int row, int col, int width) {
+    if (row >= measureFromRow_) {
+        widths_[col] = std::max(widths_.value(col), width);
+    }
+}
+
+void SheetWriter::writeStr(int row, int col, const QString& text, lxw_format* format) {
+    const QByteArray utf8 = text.toUtf8();
+    // An empty text is a blank cell with its format: the library writes no empty strings.
+    CheckWorkbook(text.isEmpty() ? worksheet_write_blank(sheet_, row, col, format)
+                                 : worksheet_write_string(sheet_, row, col, utf8.constData(), format));
+    measure(row, col, static_cast<int>(text.size()));
+}
+
+void SheetWriter::writeNum(int row, int col, double value, lxw_format* format, int displayWidth) {
+    CheckWorkbook(worksheet_write_number(sheet_, row, col, value, format));
+    measure(row, col, displayWidth);
+}
+
+void SheetWriter::writeMerged(int row, int firstCol, int lastCol, const QString& text, lxw_format* format) {
+    if (lastCol > firstCol) {
+        const QByteArray utf8 = text.toUtf8();
+        if (worksheet_merge_range(sheet_, row, firstCol, row, lastCol, utf8.constData(), format) ==
+            LXW_NO_ERROR) {
+            return;
+        }
+    }
+    writeStr(row, firstCol, text, format);
+}
+
+void SheetWriter::setCol(int col, double width) {
+    if (width < 0) {
+        fitted_.insert(col);
+        return;
+    }
+    fitted_.remove(col);
+    CheckWorkbook(worksheet_set_column(sheet_, col, col, width, nullptr));
+}
+
+void SheetWriter::finish() {
+    for (int col : std::as_const(fitted_)) {
+        if (!widths_.contains(col)) {
+            continue;  // nothing measured: the default width stays
+        }
+        // Two characters of margin; the 8-point font leaves some more.
+        const double width = std::min(widths_.value(col) + 2, kMaxFittedWidth);
+        CheckWorkbook(worksheet_set_column(sheet_, col, col, width, nullptr));
+    }
+}
+
+WorkbookFile::WorkbookFile(const QString& targetPath) : target_(targetPath) {
+    const QFileInfo target(targetPath);
+    temporary_ = target.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.tmp")
+            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    book_ = workbook_new(QFile::encodeName(temporary_).constData());
+    if (book_ == nullptr) {
+        throw ExportError(QStringLiteral("No se pudo crear el libro %1").arg(targetPath));
+    }
+}
+
+WorkbookFile::~WorkbookFile() {
+    if (book_ != nullptr) {
+        lxw_workbook_free(book_);
+        QFile::remove(temporary_);
+    }
+}
+
+lxw_worksheet* WorkbookFile::addSheet(const QString& name) {
+    QString sheetName = name.left(kMaxSheetName);
+    while (sheetName.startsWith(QLatin1Char('\''))) {
+        sheetName.remove(0, 1);
+    }
+    while (sheetName.endsWith(QLatin1Char('\''))) {
+        sheetName.chop(1);
+    }
+    const QByteArray utf8 = sheetName.toUtf8();
+    const char* libraryName = sheetName.trimmed().isEmpty() ? nullptr : utf8.constData();
+    if (libraryName != nullptr) {
+        CheckWorkbook(workbook_validate_sheet_name(book_, libraryName));
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(book_, libraryName);
+    if (sheet == nullptr) {
+        throw ExportError(QStringLiteral("No se pudo agregar la hoja %1").arg(sheetName));
+    }
+    return sheet;
+}
+
+void WorkbookFile::save() {
+    lxw_workbook* book = book_;
+    book_ = nullptr;  // closing frees the book, whatever its result
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(temporary_);
+        CheckWorkbook(closed);
+    }
+    std::error_code error;
+    std::filesystem::rename(FsPath(temporary_), FsPath(target_), error);
+    if (error) {
+        QFile::remove(temporary_);
+        throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")
+                              .arg(target_, QString::fromStdString(error.message())));
+    }
+}
+
+}  // namespace reports

@@ -1,0 +1,76 @@
+#pragma once
+// A native workbook (.xlsx) on libxlsxwriter, written atomically: the book goes to a temporary
+// name beside the target and replaces the target only when the library reports success, so a
+// failed export leaves the previous file, or none. Every refused operation throws
+// reports::ExportError with the library's own error text.
+
+#include <xlsxwriter.h>
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+namespace reports {
+
+// The styles of an exported sheet, added to a book in this order: the company heading (navy,
+// bold), the title and the labels (bold, centred, thin borders, silver fill), the details (thin
+// borders, "#,##0.00") and the dates (thin borders, the short date). All fonts 8 points.
+struct SheetFormats {
+    lxw_format* fFormat_tit = nullptr;
+    lxw_format* fFormat_columna = nullptr;
+    lxw_format* fFormat_detalle = nullptr;
+    lxw_format* dateFormat = nullptr;
+
+    static SheetFormats add(lxw_workbook* book);
+};
+
+// One sheet's writes. Columns set to a negative width get, when the sheet is finished, a width that
+// holds their longest cell from measureFromRow on (the rows above, such as a heading, may overflow).
+class SheetWriter {
+  public:
+    explicit SheetWriter(lxw_worksheet* sheet, int measureFromRow = 0)
+        : sheet_(sheet), measureFromRow_(measureFromRow) {}
+
+    // An empty text gives an empty cell that keeps the format.
+    void writeStr(int row, int col, const QString& text, lxw_format* format);
+    void writeNum(int row, int col, double value, lxw_format* format, int displayWidth = 0);
+    // The title across the columns; a refused merge leaves the text in the first cell.
+    void writeMerged(int row, int firstCol, int lastCol, const QString& text, lxw_format* format);
+    void setCol(int col, double width);  // width < 0: fitted to the contents
+    void finish();                       // applies the fitted widths
+
+  private:
+    void measure(int row, int col, int width);
+
+    lxw_worksheet* sheet_;
+    int measureFromRow_;
+    QSet<int> fitted_;
+    QHash<int, int> widths_;  // column -> widest cell measured, in characters
+};
+
+class WorkbookFile {
+  public:
+    explicit WorkbookFile(const QString& targetPath);
+    ~WorkbookFile();  // unsaved: the temporary file is removed, the target left as it was
+    WorkbookFile(const WorkbookFile&) = delete;
+    WorkbookFile& operator=(const WorkbookFile&) = delete;
+
+    lxw_workbook* book() const { return book_; }
+    const QString& targetPath() const { return target_; }
+
+    // Sheet names longer than the format's 31 characters are cut; apostrophes cannot open or close
+    // one and are dropped there; a blank name gives the library's default.
+    lxw_worksheet* addSheet(const QString& name);
+    // Closes the book and moves it onto the target.
+    void save();
+
+  private:
+    QString target_;
+    QString temporary_;
+    lxw_workbook* book_ = nullptr;
+};
+
+// Throws ExportError with the library's text unless error is LXW_NO_ERROR.
+void CheckWorkbook(lxw_error error);
+
+}  // namespace reports

@@ -1,0 +1,121 @@
+#include "reports/preview/Report.h"
+
+#include <QLocale>
+#include <QPageSize>
+#include <cmath>
+
+#include "core/DateTime.h"
+#include "core/db/LocalSql.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+
+namespace reports {
+
+namespace {
+
+// A date may come as a TDateTime (a MemTable Date field) or as text (ISO from SQLite, dd/mm/yyyy).
+bool dateFrom(const QVariant& value, TDateTime& date) {
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        return core::TryFromIsoText(text, date) || core::TryStrToDate(text, date);
+    }
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime) {
+        date = core::FromQDateTime(value.toDateTime());
+        return true;
+    }
+    bool ok = false;
+    date = value.toDouble(&ok);
+    return ok;
+}
+
+}  // namespace
+
+ReportColumn& ReportColumn::setTotal(bool on) {
+    total = on;
+    return *this;
+}
+
+ReportColumn& ReportColumn::setAlignment(Qt::Alignment value) {
+    alignment = value;
+    return *this;
+}
+
+Qt::Alignment ReportColumn::effectiveAlignment() const {
+    if (alignment != Qt::Alignment()) {
+        return alignment;
+    }
+    return format == ColumnFormat::Number ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+QString ReportColumn::text(const QVariant& value) const {
+    if (!value.isValid() || value.isNull()) {
+        return {};
+    }
+    switch (format) {
+        case ColumnFormat::Number: {
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            return ok ? text(number) : value.toString();
+        }
+        case ColumnFormat::Date: {
+            TDateTime date = 0;
+            if (!dateFrom(value, date)) {
+                return value.toString();
+            }
+            return date == core::kNullDate ? QString() : core::DateToStr(date);
+        }
+        case ColumnFormat::Text:
+            break;
+    }
+    return value.toString();
+}
+
+QString ReportColumn::text(double value) const {
+    if (std::round(std::abs(value) * std::pow(10.0, decimals)) == 0) {
+        value = 0;  // no "-0,00"
+    }
+    return QLocale().toString(value, 'f', decimals);
+}
+
+ReportHeading ReportHeading::ofUserCompany() {
+    ReportHeading heading;
+    bool found = false;
+    DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
+                                                      DM_Variables_Menu().fItem_Dir_Usuario, heading.company,
+                                                      heading.address, heading.place, found);
+    return heading;
+}
+
+Report::Report(const QString& reportName)
+    : name(reportName),
+      pageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                 QPageLayout::Millimeter) {}
+
+ReportColumn& Report::addColumn(const QString& field, const QString& label, double width, ColumnFormat format,
+                                int decimals) {
+    ReportColumn column;
+    column.field = field;
+    column.label = label;
+    column.width = width;
+    column.format = format;
+    column.decimals = decimals;
+    columns.push_back(column);
+    return columns.back();
+}
+
+ReportGroup& Report::addGroup(const QString& field, const QString& header, const QString& footer) {
+    groups.push_back(ReportGroup{field, header, footer, false});
+    return groups.back();
+}
+
+void Report::setRows(const core::MemTable& rows) {
+    rows_.copyFrom(rows);
+}
+
+void Report::setRowsFromSql(const QString& sql, const core::Params& params,
+                            const QHash<QString, core::FieldType>& columnTypes) {
+    rows_ = core::selectFrom(dmBaseDatos().Conexion_BaseDatos.handle(), sql, params, columnTypes);
+}
+
+}  // namespace reports

@@ -1,0 +1,385 @@
+// The preview window: buttons and menus from the report's options, zoom and page fields, the view
+// audit and the data export.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "core/db/Query.h"
+#include "reports/export/GeneratedFiles.h"
+#include "reports/export/RPreview.h"
+#include "reports/preview/TFrmRPreview.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using reports::PreviewButton;
+using reports::Report;
+
+core::MemTable positions(int count) {
+    core::MemTable table;
+    table.addField(QStringLiteral("Nemotecnico"), core::FieldType::String);
+    table.addField(QStringLiteral("Nominal"), core::FieldType::Float);
+    for (int i = 0; i < count; ++i) {
+        table.append();
+        table.setValue(QStringLiteral("Nemotecnico"), QStringLiteral("BCU%1").arg(i));
+        table.setValue(QStringLiteral("Nominal"), 100.0 * (i + 1));
+        table.post();
+    }
+    return table;
+}
+
+Report positionsReport(const QString& name, int rows) {
+    Report report(name);
+    report.title = name;
+    report.addColumn(QStringLiteral("Nemotecnico"), QStringLiteral("Nemotécnico"), 20);
+    report.addColumn(QStringLiteral("Nominal"), QStringLiteral("Nominal"), 10, reports::ColumnFormat::Number,
+                     2);
+    report.setRows(positions(rows));
+    return report;
+}
+
+QStringList captions(const QMenu* menu) {
+    QStringList list;
+    for (const QAction* action : menu->actions()) {
+        list.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return list;
+}
+
+// The demo session of the user of CORDILLERA, with a scratch folder as the temporary folder and
+// the settings file, and a file opener that only records.
+class PreviewWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        previousTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        DM_Variables_Menu().sEmpresa_Usuario = QStringLiteral("CORDILLERA");
+        DM_Variables_Menu().fItem_Dir_Usuario = 1;
+        DM_Variables_Menu().sArchivo_Ini = dir.filePath(QStringLiteral("xjv.ini"));
+        DM_Global_Var().bExiste_Dll = false;
+        TFrmRPreview::event_ant.clear();
+    }
+    void TearDown() override {
+        if (previousTmp.isNull()) {
+            qunsetenv("TMPDIR");
+        } else {
+            qputenv("TMPDIR", previousTmp);
+        }
+    }
+
+    void writeSettings(const QByteArray& text) {
+        QFile file(dir.filePath(QStringLiteral("xjv.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QStringList loggedEvents() {
+        QStringList events;
+        core::Query q = env.db().query();
+        q.exec(QStringLiteral("SELECT Evento FROM YQ_SYS_LOG ORDER BY rowid"));
+        while (q.next()) {
+            events.append(q.asString(0));
+        }
+        return events;
+    }
+
+    QStringList scratchFiles(const QString& pattern) const {
+        return QDir(dir.path()).entryList({pattern}, QDir::Files);
+    }
+
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir dir;
+    QByteArray previousTmp;
+    reports::ScopedFileOpener opener;
+};
+
+TEST_F(PreviewWindow, ActivationShowsTheFirstPageTheButtonsAndTheMenusOfTheReport) {
+    Report report = positionsReport(QStringLiteral("Cartera Vida"), 150);
+    TFrmRPreview window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vista Previa de:"));
+    EXPECT_TRUE(RPreview().bImprimeInvisible);
+    window.setReport(&report);
+    window.frxPreview1->setPageNo(2);
+    window.FormActivate();
+
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Cartera Vida"));
+    EXPECT_EQ(window.frxPreview1->pageNo(), 1);
+    EXPECT_EQ(window.PageE->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.OfNL->text(), QStringLiteral("De 3"));
+    EXPECT_FALSE(window.Btn_Excel->isVisible());  // Table_Qry left at 0
+    EXPECT_TRUE(window.PdfB->isVisible());
+    EXPECT_FALSE(window.EmailB->isVisible());  // no e-mail filter is registered
+    EXPECT_NE(window.FPDFExport, nullptr);
+    EXPECT_EQ(captions(window.ExportPopup),
+              (QStringList{QStringLiteral("Grabar Reporte"), QStringLiteral("-"),
+                           QStringLiteral("Archivo PDF...")}));
+    // The right-click menu: the print, open and save group, a line, the export group.
+    EXPECT_EQ(captions(window.RightMenu),
+              (QStringList{QStringLiteral("Imprimir"), QStringLiteral("Abrir Reporte "),
+                           QStringLiteral("Grabar Reporte"), QStringLiteral("-"),
+                           QStringLiteral("Exportar a PDF")}));
+
+    window.Table_Qry = 22;
+    window.FormActivate();
+    EXPECT_TRUE(window.Btn_Excel->isVisible());
+    EXPECT_EQ(captions(window.RightMenu).last(), QStringLiteral("Exportar Data del reporte"));
+}
+
+TEST_F(PreviewWindow, TheReportsButtonSetShowsAndHidesTheButtons) {
+    Report report = positionsReport(QStringLiteral("Cartera"), 3);
+    TFrmRPreview window;
+    window.setReport(&report);
+
+    struct Case {
+        const char* what;
+        std::function<void(reports::PreviewOptions&, int&)> set;
+        QStringList shown;
+        QStringList hidden;
+    };
+    const std::vector<Case> cases = {
+        {"data export for 1, 2, 3, 11, 22, 33", [](auto&, int& q) { q = 33; }, {"Btn_Excel"}, {}},
+        {"no data export for 4", [](auto&, int& q) { q = 4; }, {}, {"Btn_Excel"}},
+        {"no zoom",
+         [](auto& o, int&) { o.buttons &= ~reports::PreviewButtons(PreviewButton::Zoom); },
+         {},
+         {"ZoomMinusB", "ZoomPlusB", "FullScreenBtn", "SepSave"}},
+        {"no full screen",
+         [](auto& o, int&) { o.buttons |= PreviewButton::NoFullScreen; },
+         {"ZoomPlusB"},
+         {"FullScreenBtn"}},
+        {"no navigator",
+         [](auto& o, int&) { o.buttons &= ~reports::PreviewButtons(PreviewButton::Navigator); },
+         {},
+         {"FirstB", "PriorB", "nextB", "LastB", "SepNavigator"}},
+        {"no page setup",
+         [](auto& o, int&) { o.buttons &= ~reports::PreviewButtons(PreviewButton::PageSetup); },
+         {},
+         {"PageSettingsB", "SepPageSetup"}},
+        {"no quick export",
+         [](auto& o, int&) { o.buttons &= ~reports::PreviewButtons(PreviewButton::QuickExport); },
+         {},
+         {"PdfB"}},
+        {"export without save",
+         [](auto& o, int&) { o.buttons &= ~reports::PreviewButtons(PreviewButton::Save); },
+         {"saveB"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        report.previewOptions = reports::PreviewOptions{};
+        window.Table_Qry = 0;
+        c.set(report.previewOptions, window.Table_Qry);
+        window.FormActivate();
+        auto action = [&window](const QString& name) { return window.ToolBar1->findChild<QAction*>(name); };
+        for (const QString& name : c.shown) {
+            ASSERT_NE(action(name), nullptr) << name.toStdString();
+            EXPECT_TRUE(action(name)->isVisible()) << c.what << ": " << name.toStdString();
+        }
+        for (const QString& name : c.hidden) {
+            ASSERT_NE(action(name), nullptr) << name.toStdString();
+            EXPECT_FALSE(action(name)->isVisible()) << c.what << ": " << name.toStdString();
+        }
+    }
+    // No print and no close: the print entry leaves the right-click menu, Salir leaves the bar.
+    report.previewOptions.buttons =
+        (reports::PreviewOptions{}.buttons & ~reports::PreviewButtons(PreviewButton::Print)) |
+        PreviewButton::NoClose;
+    window.FormActivate();
+    EXPECT_FALSE(window.PrintB->isVisible());
+    EXPECT_FALSE(window.CancelB->isVisible());
+    EXPECT_FALSE(captions(window.RightMenu).contains(QStringLiteral("Imprimir")));
+}
+
+TEST_F(PreviewWindow, EachActivationLogsTheReportUnlessAPreviewLoggedItLast) {
+    Report a = positionsReport(QStringLiteral("Reporte A"), 5);
+    Report b = positionsReport(QStringLiteral("Reporte B"), 5);
+    TFrmRPreview window;
+    window.Table_Excel = positions(5);
+    window.setReport(&a);
+    window.FormActivate();
+    window.FormActivate();
+    EXPECT_EQ(loggedEvents(), QStringList{QStringLiteral("Reporte_A")});
+    EXPECT_EQ(env.db().scalar(QStringLiteral("SELECT Valor FROM YQ_SYS_LOG_DET")).toString(),
+              QStringLiteral("Registros Descargados: 5"));
+
+    window.setReport(&b);
+    window.FormActivate();
+    // An export of the Excel buttons in between writes nothing (the run's audit is written) and
+    // does not change which report a preview logged last.
+    RPreview().auditDownload(QStringLiteral("Otra descarga"), 1, true);
+    window.setReport(&a);
+    window.FormActivate();
+    window.FormActivate();
+    EXPECT_EQ(loggedEvents(), (QStringList{QStringLiteral("Reporte_A"), QStringLiteral("Reporte_B"),
+                                           QStringLiteral("Reporte_A")}));
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+TEST_F(PreviewWindow, TheFirstViewIsLoggedEvenAfterAnExportWroteTheRunsAudit) {
+    RPreview().auditDownload(QStringLiteral("Descarga"), 1, true);
+    Report a = positionsReport(QStringLiteral("Reporte A"), 1);
+    TFrmRPreview window;
+    window.setReport(&a);
+    window.FormActivate();
+    EXPECT_EQ(loggedEvents(), (QStringList{QStringLiteral("Descarga"), QStringLiteral("Reporte_A")}));
+}
+
+TEST_F(PreviewWindow, ZoomButtonsAndTheZoomBoxSetTheFactor) {
+    Report report = positionsReport(QStringLiteral("Zoom"), 3);
+    TFrmRPreview window;
+    window.setReport(&report);
+    window.FormActivate();
+    ASSERT_DOUBLE_EQ(window.frxPreview1->zoom(), 1.0);
+
+    window.ZoomMinusBClick();
+    EXPECT_DOUBLE_EQ(window.frxPreview1->zoom(), 0.75);
+    EXPECT_EQ(window.ZoomCB->currentText(), QStringLiteral("75%"));
+    window.ZoomPlusBClick();
+    window.ZoomPlusBClick();
+    EXPECT_EQ(window.ZoomCB->currentText(), QStringLiteral("125%"));
+
+    window.ZoomCB->setEditText(QStringLiteral("150 %"));
+    window.ZoomCBClick();
+    EXPECT_DOUBLE_EQ(window.frxPreview1->zoom(), 1.5);
+    window.ZoomCB->setEditText(QStringLiteral("   "));
+    window.ZoomCBClick();
+    EXPECT_DOUBLE_EQ(window.frxPreview1->zoom(), 1.5);
+    // The window's message to itself writes the factor back.
+    QCoreApplication::sendPostedEvents(&window);
+    EXPECT_EQ(window.ZoomCB->currentText(), QStringLiteral("150%"));
+
+    window.ZoomCB->setEditText(window.ZoomCB->itemText(6));
+    window.ZoomCBClick();
+    EXPECT_EQ(window.frxPreview1->zoomMode(), reports::ZoomMode::PageWidth);
+    EXPECT_EQ(window.ZoomCB->count(), 8);
+    EXPECT_EQ(window.ZoomCB->itemText(0), QStringLiteral("25%"));
+}
+
+TEST_F(PreviewWindow, ThePageFieldAndTheNavigationButtons) {
+    Report report = positionsReport(QStringLiteral("Paginas"), 150);
+    TFrmRPreview window;
+    window.setReport(&report);
+    window.FormActivate();
+
+    window.PageE->setText(QStringLiteral("2"));
+    window.PageEEnter();
+    EXPECT_EQ(window.frxPreview1->pageNo(), 2);
+    window.PageE->setText(QString());
+    EXPECT_THROW(window.PageEEnter(), std::invalid_argument);
+    EXPECT_EQ(window.frxPreview1->pageNo(), 2);
+
+    window.LastBClick();
+    EXPECT_EQ(window.frxPreview1->pageNo(), 3);
+    EXPECT_EQ(window.PageE->text(), QStringLiteral("3"));
+    window.PriorBClick();
+    EXPECT_EQ(window.PageE->text(), QStringLiteral("2"));
+    window.FirstBClick();
+    window.PriorBClick();  // stays on the first page
+    EXPECT_EQ(window.PageE->text(), QStringLiteral("1"));
+}
+
+TEST_F(PreviewWindow, FullScreenHidesTheToolbarAndClosingRaisesTheReportsEvent) {
+    Report report = positionsReport(QStringLiteral("Pantalla"), 3);
+    int closed = 0;
+    report.onClosePreview = [&closed] { ++closed; };
+    TFrmRPreview window;
+    window.setReport(&report);
+    window.FullScreenBtnClick();
+    EXPECT_TRUE(window.FFullScreen);
+    EXPECT_TRUE(window.ToolBar1->isHidden());
+    window.FullScreenBtnClick();
+    EXPECT_FALSE(window.FFullScreen);
+    EXPECT_FALSE(window.ToolBar1->isHidden());
+
+    window.show();
+    window.close();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_EQ(window.frxPreview1->report(), &report);  // hidden, not destroyed
+}
+
+TEST_F(PreviewWindow, AnUnnamedReportsDataGoesToAnHtmlSheetAsLibro1AndIsAuditedSo) {
+    Report report = positionsReport(QString(), 3);
+    TFrmRPreview window;
+    window.Table_Qry = 1;
+    window.Table_Excel = positions(3);
+    window.setReport(&report);
+    window.Btn_ExcelClick();
+
+    EXPECT_EQ(report.name, QStringLiteral("LIBRO 1"));
+    const QStringList sheets = scratchFiles(QStringLiteral("LIBRO_1--*.Html"));
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(opener.opened(), QStringList{dir.filePath(sheets.first())});
+    EXPECT_FALSE(window.bPrueba);
+    // Back in the window, the activation logs the report under its new name.
+    window.FormActivate();
+    EXPECT_EQ(loggedEvents(), QStringList{QStringLiteral("LIBRO_1")});
+}
+
+TEST_F(PreviewWindow, TheQuestionCountsTheSourceThatTableQrySelects) {
+    writeSettings("[Excel]\nMaxRows=2\nConsulta=1\n");
+    Report report = positionsReport(QStringLiteral("Fuentes"), 3);
+    TFrmRPreview window;
+    window.setReport(&report);
+    window.Table_Excel = positions(3);
+    window.Qry_excel.rows = positions(1);
+
+    // 22 counts Table_Excel (3 > 2): the question comes; closing it ends the export.
+    window.Table_Qry = 22;
+    env.ui().answerChoice(-1);
+    window.Btn_ExcelClick();
+    EXPECT_EQ(env.ui().messages().size(), 1);
+    EXPECT_TRUE(scratchFiles(QStringLiteral("*.Html")).isEmpty());
+
+    // 2 counts Qry_excel (1): no question, the HTML sheet is written.
+    env.ui().clear();
+    window.Table_Qry = 2;
+    window.Btn_ExcelClick();
+    EXPECT_TRUE(env.ui().messages().isEmpty());
+    EXPECT_EQ(scratchFiles(QStringLiteral("Fuentes--*.Html")).size(), 1);
+}
+
+TEST_F(PreviewWindow, WithTextChosenTheDataGoesToTheFileOfTheSaveDialog) {
+    writeSettings("[Excel]\nConsulta=0\nGeneraExcel=0\nSeparador=|\n");
+    Report report = positionsReport(QStringLiteral("Texto"), 2);
+    TFrmRPreview window;
+    window.setReport(&report);
+    window.Table_Qry = 1;
+    window.Table_Excel = positions(2);
+    env.ui().answerFileName(dir.filePath(QStringLiteral("datos")));
+    window.Btn_ExcelClick();
+
+    QFile file(dir.filePath(QStringLiteral("datos.txt")));  // the dialog's default extension
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readLine(), QByteArray("Nemotecnico|Nominal|\r\n"));
+    EXPECT_EQ(env.ui().lastMessage().title, QStringLiteral("Generación archivo de texto"));
+}
+
+TEST_F(PreviewWindow, ASecondDataExportWhileOneRunsDoesNothing) {
+    Report report = positionsReport(QString(), 1);
+    TFrmRPreview window;
+    window.setReport(&report);
+    window.Table_Qry = 1;
+    window.bPrueba = true;
+    window.Btn_ExcelClick();
+    EXPECT_EQ(report.name, QStringLiteral("LIBRO 1"));
+    EXPECT_TRUE(scratchFiles(QStringLiteral("*.Html")).isEmpty());
+    EXPECT_TRUE(window.bPrueba);
+}
+
+}  // namespace

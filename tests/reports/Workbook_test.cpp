@@ -1,0 +1,251 @@
+// Native workbooks read back: the sheet XML is unzipped from the file and its cells, shared strings
+// and number formats compared with what the layout says.
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include "ExportFixture_test.h"
+#include "core/DateTime.h"
+#include "reports/export/ExportDataSet.h"
+#include "reports/export/RPreview.h"
+
+namespace {
+
+using exports_test::ExportTest;
+
+QByteArray Unzip(const QString& file, const QString& member) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, member});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0) {
+        ADD_FAILURE() << "unzip failed for " << member.toStdString();
+        return {};
+    }
+    return unzip.readAllStandardOutput();
+}
+
+struct Cell {
+    QString kind;   // "n" number, "s" shared string, "blank"
+    QString value;  // the number's text or the string itself
+    int style = 0;
+};
+
+// The written sheet as the spreadsheet reads it.
+struct Sheet {
+    QMap<QString, Cell> cells;    // "A1" -> cell
+    QStringList merges;           // "A7:C7"
+    QMap<int, double> widths;     // first column (1-based) -> width
+    QList<int> numFormatOfStyle;  // cellXfs index -> numFmtId
+    QString sheetName;
+
+    Cell at(const QString& ref) const { return cells.value(ref, Cell{QStringLiteral("none"), {}, -1}); }
+    QString text(const QString& ref) const { return at(ref).value; }
+    int numFormat(const QString& ref) const { return numFormatOfStyle.value(at(ref).style, -1); }
+};
+
+Sheet ReadSheet(const QString& file) {
+    Sheet sheet;
+    QStringList shared;
+    QXmlStreamReader strings(Unzip(file, QStringLiteral("xl/sharedStrings.xml")));
+    while (!strings.atEnd()) {
+        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t")) {
+            shared << strings.readElementText();
+        }
+    }
+    QXmlStreamReader xml(Unzip(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto attrs = xml.attributes();
+        if (xml.name() == QLatin1String("c")) {
+            ref = attrs.value(QLatin1String("r")).toString();
+            Cell cell{attrs.hasAttribute(QLatin1String("t")) ? attrs.value(QLatin1String("t")).toString()
+                                                             : QStringLiteral("blank"),
+                      {},
+                      attrs.value(QLatin1String("s")).toInt()};
+            sheet.cells.insert(ref, cell);
+        } else if (xml.name() == QLatin1String("v")) {
+            Cell& cell = sheet.cells[ref];
+            const QString v = xml.readElementText();
+            if (cell.kind == QLatin1String("s")) {
+                cell.value = shared.value(v.toInt());
+            } else {
+                cell.kind = QStringLiteral("n");
+                cell.value = v;
+            }
+        } else if (xml.name() == QLatin1String("mergeCell")) {
+            sheet.merges << attrs.value(QLatin1String("ref")).toString();
+        } else if (xml.name() == QLatin1String("col")) {
+            sheet.widths.insert(attrs.value(QLatin1String("min")).toInt(),
+                                attrs.value(QLatin1String("width")).toDouble());
+        }
+    }
+    QXmlStreamReader styles(Unzip(file, QStringLiteral("xl/styles.xml")));
+    bool inCellXfs = false;
+    while (!styles.atEnd()) {
+        const auto token = styles.readNext();
+        if (token == QXmlStreamReader::StartElement && styles.name() == QLatin1String("cellXfs")) {
+            inCellXfs = true;
+        } else if (token == QXmlStreamReader::EndElement && styles.name() == QLatin1String("cellXfs")) {
+            inCellXfs = false;
+        } else if (inCellXfs && token == QXmlStreamReader::StartElement &&
+                   styles.name() == QLatin1String("xf")) {
+            sheet.numFormatOfStyle << styles.attributes().value(QLatin1String("numFmtId")).toInt();
+        }
+    }
+    const QByteArray book = Unzip(file, QStringLiteral("xl/workbook.xml"));
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("<sheet name=\"([^\"]*)\"")).match(QString::fromUtf8(book));
+    sheet.sheetName = name.captured(1);
+    return sheet;
+}
+
+// Folio (text), Portfolio (text), Monto (float), Fecha (date), Nota (text), Oculto (hidden).
+void AddSampleRows(test::TestEnv& env) {
+    env.exec(
+        "CREATE TABLE T_LIBRO (Folio VARCHAR(10), Portfolio VARCHAR(10), Monto NUMERIC, Fecha DATE, "
+        "Nota VARCHAR(10), Oculto VARCHAR(5));"
+        "INSERT INTO T_LIBRO VALUES ('000123', '42', 1234.5, '2024-03-15', 'Ñandú', 'x');"
+        "INSERT INTO T_LIBRO VALUES ('ABC', '43', 0, '1899-12-30', '', 'y');"
+        "INSERT INTO T_LIBRO VALUES ('7', '44', NULL, '1900-01-01', NULL, 'z');");
+}
+
+class Workbook : public ExportTest {
+  protected:
+    void SetUp() override {
+        ExportTest::SetUp();
+        AddSampleRows(env);
+    }
+
+    reports::ExportQuery sampleQuery() {
+        reports::ExportQuery query = reports::OpenExportQuery(QStringLiteral(
+            "SELECT Folio, Portfolio, Monto, Fecha, Nota, Oculto FROM T_LIBRO ORDER BY Fecha DESC"));
+        query.display.setLabel(QStringLiteral("Folio"), QStringLiteral("Folio interno"));
+        query.display.setVisible(QStringLiteral("Oculto"), false);
+        return query;
+    }
+};
+
+TEST_F(Workbook, QueryIsWrittenWithHeadingLabelsAndTypedCells) {
+    reports::ExportQuery query = sampleQuery();
+    RPreview().bImprimeInvisible = false;
+    RPreview().Genera_excel_dll(query, QStringLiteral("Cartera Renta Fija Nacional"), false);
+
+    // Automatic name: the folder, the first 20 characters of the cleaned title, then the server's
+    // 10:20:30.000 as 10 20 30 0, and the extension of the settings.
+    const QString file = path(QStringLiteral("Cartera_Renta_Fija_N1020300.XLSX"));
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(opener.opened(), QStringList{file});
+    EXPECT_TRUE(files(QStringLiteral("*.tmp")).isEmpty());
+
+    const Sheet sheet = ReadSheet(file);
+    EXPECT_EQ(sheet.sheetName, QStringLiteral("Cartera_Renta_Fija_Nacional"));
+    EXPECT_EQ(sheet.text("A1"), QStringLiteral("Seguros Andes S.A."));
+    EXPECT_EQ(sheet.text("A3"), QStringLiteral("Av. Apoquindo 3500"));
+    EXPECT_EQ(sheet.text("A5"), QStringLiteral("Las Condes"));
+    EXPECT_EQ(sheet.text("A7"), QStringLiteral("Cartera Renta Fija Nacional"));  // the title keeps its blanks
+    // Five visible fields: the title spans A to E and the hidden one leaves no gap.
+    EXPECT_EQ(sheet.merges, QStringList{QStringLiteral("A7:E7")});
+    EXPECT_EQ(sheet.text("A8"), QStringLiteral("Folio interno"));
+    EXPECT_EQ(sheet.text("B8"), QStringLiteral("Portfolio"));
+    EXPECT_EQ(sheet.text("E8"), QStringLiteral("Nota"));
+    EXPECT_EQ(sheet.at("F8").kind, QStringLiteral("none"));
+
+    // 15/03/2024 row: folio 000123 as the number 123; a portfolio label keeps its text; 1234.5
+    // in "#,##0.00" (format 4); the date as day 45366 in the short date (format 14).
+    EXPECT_EQ(sheet.at("A9").kind, QStringLiteral("n"));
+    EXPECT_EQ(sheet.text("A9"), QStringLiteral("123"));
+    EXPECT_EQ(sheet.at("B9").kind, QStringLiteral("s"));
+    EXPECT_EQ(sheet.text("B9"), QStringLiteral("42"));
+    EXPECT_EQ(sheet.text("C9"), QStringLiteral("1234.5"));
+    EXPECT_EQ(sheet.numFormat("C9"), 4);
+    EXPECT_EQ(sheet.text("D9"), QStringLiteral("45366"));
+    EXPECT_EQ(sheet.numFormat("D9"), 14);
+    EXPECT_EQ(sheet.text("E9"), QStringLiteral("Ñandú"));
+    // 01/01/1900 is the first date cell (day 2); a null amount is 0.
+    EXPECT_EQ(sheet.text("A10"), QStringLiteral("7"));
+    EXPECT_EQ(sheet.text("C10"), QStringLiteral("0"));
+    EXPECT_EQ(sheet.text("D10"), QStringLiteral("2"));
+    EXPECT_EQ(sheet.text("E10"), QStringLiteral(" "));  // an empty text is one blank
+    // 30/12/1899 row: ABC is no number; the zero date is one blank in the query member.
+    EXPECT_EQ(sheet.text("A11"), QStringLiteral("ABC"));
+    EXPECT_EQ(sheet.text("C11"), QStringLiteral("0"));
+    EXPECT_EQ(sheet.text("D11"), QStringLiteral(" "));
+    EXPECT_EQ(sheet.at("A12").kind, QStringLiteral("none"));
+    // Fitted columns: "Folio interno" (13 characters) plus a margin of 2; the file keeps the width
+    // with the library's cell padding (15 is stored as 15.71).
+    EXPECT_GE(sheet.widths.value(1), 15.0);
+    EXPECT_LT(sheet.widths.value(1), 16.0);
+}
+
+TEST_F(Workbook, MemTableWithoutHeadingBlanksZerosAndShowsEarlyDates) {
+    core::MemTable table = sampleQuery().rows;
+    RPreview().bImprimeInvisible = true;
+    RPreview().bSincabezara = true;
+    RPreview().Genera_excel_dll(table, QStringLiteral("Límites"), true);
+    const Sheet sheet = ReadSheet(path(QStringLiteral("Limites1020300.XLSX")));
+
+    EXPECT_EQ(sheet.text("A1"), QStringLiteral("Folio"));  // labels on the first row
+    EXPECT_EQ(sheet.text("F1"), QStringLiteral("Oculto"));
+    EXPECT_TRUE(sheet.merges.isEmpty());
+    // Outside the query member a portfolio label is a folio label too.
+    EXPECT_EQ(sheet.at("B2").kind, QStringLiteral("n"));
+    // Zero and null amounts are empty cells.
+    EXPECT_EQ(sheet.at("C3").kind, QStringLiteral("blank"));
+    EXPECT_EQ(sheet.at("C4").kind, QStringLiteral("blank"));
+    EXPECT_EQ(sheet.text("C2"), QStringLiteral("1234.5"));
+    // The zero date shows its own text here.
+    EXPECT_EQ(sheet.text("D4"), QStringLiteral("30/12/1899"));
+}
+
+TEST_F(Workbook, SaveDialogModeWritesWhereTheUserChoosesAndOpensNothing) {
+    DM_Variables_Menu().sDesplegar = QStringLiteral("NO");
+    reports::ExportQuery query = sampleQuery();
+
+    env.ui().answerFileName(QString());  // cancelled: nothing written
+    RPreview().Genera_excel_dll(query, QStringLiteral("Renta Fija"), false);
+    EXPECT_TRUE(files(QStringLiteral("*.xlsx")).isEmpty());
+
+    env.ui().answerFileName(path(QStringLiteral("elegido")));
+    RPreview().Genera_excel_dll(query, QStringLiteral("Renta Fija"), false);
+    // The proposed name is the cleaned title, and so is the title row.
+    EXPECT_EQ(env.ui().lastMessage().text, path(QStringLiteral("Renta_Fija")));
+    const Sheet sheet = ReadSheet(path(QStringLiteral("elegido.xlsx")));
+    EXPECT_EQ(sheet.text("A7"), QStringLiteral("Renta_Fija"));
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
+
+TEST_F(Workbook, AFailedExportLeavesNoFileAndKeepsTheOldOne) {
+    DM_Variables_Menu().sDesplegar = QStringLiteral("NO");
+    const QString target = path(QStringLiteral("viejo.xlsx"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("anterior");
+    }
+    // A cell text beyond the format's 32767 characters is refused by the library.
+    core::MemTable table;
+    table.addField(QStringLiteral("Texto"), core::FieldType::String);
+    table.append();
+    table.setValue(QStringLiteral("Texto"), QString(40000, QLatin1Char('x')));
+    table.post();
+    env.ui().answerFileName(target);
+    EXPECT_THROW(RPreview().Genera_excel_dll(table, QStringLiteral("Largo"), false), reports::ExportError);
+    EXPECT_EQ(readBytes(target), QByteArray("anterior"));
+    EXPECT_EQ(files(QStringLiteral("*")), QStringList{QStringLiteral("viejo.xlsx")});
+
+    // Nowhere to write: no file at all.
+    DM_Variables_Menu().sDesplegar = QStringLiteral("SI");
+    DM_Variables_Menu().sDirExcel = path(QStringLiteral("no-existe/"));
+    reports::ExportQuery query = sampleQuery();
+    EXPECT_THROW(RPreview().Genera_excel_dll(query, QStringLiteral("Renta"), false), reports::ExportError);
+    EXPECT_FALSE(QDir(path(QStringLiteral("no-existe"))).exists());
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
+
+}  // namespace
