@@ -1,4 +1,5 @@
--- Equity tickers, each row valid from Fecha_Desde to Fecha_Hasta (open when null).
+-- Equity tickers and tickers valued without descriptor (their base rate and formula), each row
+-- valid from Fecha_Desde to Fecha_Hasta (open when null).
 CREATE TABLE YQ_FIN_NEM_RVARI (
     Codigo_Nemotecnico  VARCHAR(20) NOT NULL,
     Fecha_Desde         DATE NOT NULL,
@@ -10,5 +11,7 @@ CREATE TABLE YQ_FIN_NEM_RVARI (
     Pais                VARCHAR(10),
     Run                 VARCHAR(20),
     Moneda              VARCHAR(15),
+    Tasa_Base           VARCHAR(15),
+    Formula             VARCHAR(10),
     PRIMARY KEY (Codigo_Nemotecnico, Fecha_Desde)
 );

@@ -2,6 +2,8 @@
 // cache whose record comes with a later part of the program, which adds its loader in place.
 
 #include "caches/DM_FuncionesMemory.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
 
 void TDM_FuncionesMemory::Carga_Valores_Memoria_Libros_Contables(
     TDateTime dFecha_Desde, TDateTime dFecha_Calculo, TDateTime dFecha_Hasta, bool bCargaTasas_Mercado,
@@ -11,6 +13,7 @@ void TDM_FuncionesMemory::Carga_Valores_Memoria_Libros_Contables(
     Q_UNUSED(bOptimizacion);
     Q_UNUSED(sTabla_Optimiz);
     forgetLoads();
+    descriptorTables_ = {};  // the descriptor and formula caches are read again as well
     // Carga_Custodias_Vigentes_Mem (dFecha_Calculo) / its optimised twin: custody record.
     Carga_IpcBR_Mem(dFecha_Calculo);
     // Carga_Nominales_Vendidos_Mem (user's company, dFecha_Hasta): sold-nominals record.
@@ -20,7 +23,11 @@ void TDM_FuncionesMemory::Carga_Valores_Memoria_Libros_Contables(
     const TDateTime firstValue = dFecha_Desde - 60 - (bDesface_Val_Cambio ? 365 : 0);
     Carga_Valores_de_Cambio_Mem(QString(), firstValue, dFecha_Hasta);
     // Carga_Excepcion_Cambiaria_Mem: exchange-variation exceptions.
-    // Carga_Descriptores_Mem (Carga_Descriptores_VIg_Mem under "FECHAVIG"): descriptor record.
+    if (DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("FECHAVIG"))) {
+        Carga_Descriptores_VIg_Mem(dFecha_Calculo);
+    } else {
+        Carga_Descriptores_Mem(dFecha_Calculo);
+    }
     // Carga_Carteras_Mem: portfolio cache.
     Carga_Instrumentos_Unicos_Mem();
     Carga_Valores_Division_Geografica_Mem();
@@ -29,10 +36,10 @@ void TDM_FuncionesMemory::Carga_Valores_Memoria_Libros_Contables(
     // Carga_Valores_Default_Cod_General_Mem: general-code defaults.
     Carga_Valores_Duration_Fijo_Mem();
     Carga_Nemotecnicos_Mem(dFecha_Calculo);
-    // Carga_Valores_Formulas_Par_Pte_Mem: formula records.
+    Carga_Valores_Formulas_Par_Pte_Mem();
     Carga_Valores_Metodo_Sin_Tasa_Referencia_Mem();
     Carga_Proyeccion_Precios_Mem();
-    // Carga_Valores_Parametros_Margen_Mem: margin-parameter record.
+    Carga_Valores_Parametros_Margen_Mem();
     // Carga_Emisor_Pagador_Mem: paying issuers.
     // Carga_Valores_Clasif_Riesgo_Mem: risk ratings.
     Carga_Tran_Implic_Mem();

@@ -13,7 +13,9 @@
 #include <optional>
 
 #include "caches/CacheTables.h"
+#include "caches/DescriptorCacheTables.h"
 #include "core/DateTime.h"
+#include "investments/records/SeriesDescriptor.h"
 #include "session/CacheRecords.h"
 #include "session/DM_Global_Var.h"
 
@@ -216,6 +218,36 @@ class TDM_FuncionesMemory {
     // Reads what Carga_Nemotecnicos_Mem loaded; 0 for a ticker not there.
     double Cupones_Cortados_Nemotecnico_Mem(const QString& sNemotecnico);
 
+    // ---- Series descriptors and formulas ------------------------------------------------------
+    // Both load every version of every descriptor, so the plain and the version-aware look-ups
+    // answer from either load; they differ only in the load they record.
+    void Carga_Descriptores_Mem(TDateTime dFecha);
+    void Carga_Descriptores_VIg_Mem(TDateTime dFecha);
+    // Reg_Descriptores holds a load: the descriptor routines ask the cache first.
+    bool descriptorsLoaded() const { return descriptorTables_.state.loaded(); }
+    const TReg_Descriptores& Reg_Descriptores() const { return descriptorTables_.Reg_Descriptores; }
+    // Never loads. The series' latest version; not found (or nothing loaded): Result false,
+    // "Lectura de Descriptor", "No existe descriptor para: E - I - S".
+    void Carga_Descriptor_Mem(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
+                              TReg_descriptor& Registro, QString& Modulo_Err, QString& String_Err,
+                              bool& Result);
+    // The version with the latest Fecha_Vig on or before the date's day that is not "TIX"; the
+    // not-found message ends in " - " and the date.
+    void Carga_Descriptor_Vig_Mem(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
+                                  TDateTime dFecha_Vig, TReg_descriptor& Registro, QString& Modulo_Err,
+                                  QString& String_Err, bool& Result);
+    void Carga_Valores_Formulas_Par_Pte_Mem();
+    // Both records are filled only when both codes are defined; otherwise Result false, title
+    // "Parámetros para Formula" and the missing code's message, the par code asked first.
+    void carga_parametros_formulas_Mem(const QString& sFormula_Par, const QString& sFormula_Tir,
+                                       TRegFormulaPAR& Reg_Formula_PAR, bool& Result, QString& String_Err,
+                                       QString& Modulo_Err, TRegFormulaTIR& Reg_Formula_TIR);
+    void Carga_Valores_Parametros_Margen_Mem();
+    // The newest row of the formula valid at the date's day, validity dates included; not found
+    // leaves the record as it was.
+    void Parametros_Margen_Mem(const QString& sCod_Formula, TDateTime dFecha, TRegParamMargen& RegParamMargen,
+                               bool& Result);
+
   private:
     void forgetLoads();
     double leerTirMra(caches::CurveBandTable& curves, const QString& code, const QString& sNemotecnico,
@@ -231,8 +263,11 @@ class TDM_FuncionesMemory {
                          const QString& sTipo_Paridad, bool bPorMoneda, TDateTime dReferencia,
                          double& fValor);
     void Division_Geografica_Padre_Mem(QString& sCodigo_Geo, bool& bEncontro);
+    void loadDescriptors(TDateTime dFecha, const QString& kind);
+    void copyDescriptor(int row, TReg_descriptor& Registro);
 
     caches::ModuleTables tables_;
+    caches::DescriptorTables descriptorTables_;
     PeriodReference periodReference_;
 };
 

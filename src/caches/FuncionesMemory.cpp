@@ -22,6 +22,7 @@ void TDM_FuncionesMemory::clearAll() {
     r.Reg_Feriados = {};
     r.bCierre_VarMem_Cargadas = false;
     tables_ = {};
+    descriptorTables_ = {};
 }
 
 // The fixed rates are not read from any table here: whoever filled them keeps them.

@@ -1,5 +1,135 @@
 #pragma once
+// What one monetary unit is worth in another at a date (YQ_SYS_VAL_CAMBIO), and amounts converted
+// between currencies, indices and rates. Units published monthly or yearly are read at their
+// period's reference date (YQ_SYS_PERIODO_DET). While a batch valuation runs from the caches
+// (DM_Global_Var().sValorizacion_Proceso "SI") every value read is also kept in
+// DM_Global_Var().Reg_Monedas and later questions are answered from there.
+//
+// Spelling: the routines of the exchange-value unit are members of this module, so the unit's
+// DMLeer_valor_Cambio.leer_valor_cambio2(...) is written DM_Leer_Valor_Cambio().leer_valor_cambio2(...);
+// the unit's two globals, dfecha_periodo and re_llamado, are public fields.
+//
+// Failures are reported, never raised: a found/success flag and, for the conversions, a title and a
+// message. Only a unit without a period definition shows a message box by itself. Database errors
+// propagate. Not re-entrant: one valuation at a time.
+//
+// Implemented in DM_Leer_Valor_Cambio.cpp (periods and values) and currency/UnitConversion.cpp.
 
-class TDM_Leer_Valor_Cambio {};
+#include <QString>
+#include <functional>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "core/DateTime.h"
+#include "session/common/DatabaseRoutines.h"
+
+class TDM_Leer_Valor_Cambio {
+  public:
+    // The date limit of a process's projection rule (DM_ComunInversiones().lee_proy_Fecha_Tope):
+    // process type, calculation date; out limit date, out direction ("A" before), out rule found.
+    using ProjectionLimit =
+        std::function<void(const QString& sTipo_Proceso, TDateTime dFecha_Calculo, TDateTime& dFecha_Tope,
+                           QString& sAntes_Despues, bool& Result)>;
+
+    TDM_Leer_Valor_Cambio() = default;
+    TDM_Leer_Valor_Cambio(const TDM_Leer_Valor_Cambio&) = delete;
+    TDM_Leer_Valor_Cambio& operator=(const TDM_Leer_Valor_Cambio&) = delete;
+
+    // The free statement that the index-rate and term-curve routines rebuild; the routines here
+    // run statements of their own.
+    SharedQuery Qry_General;
+
+    TDateTime dfecha_periodo = 0;  // reference date of the value about to be read
+    bool re_llamado = false;       // a value read is retrying with the pair reversed
+
+    // ---- Periods and values --------------------------------------------------------------------
+
+    // The reference date of a periodic unit's value at dFecha, into dfecha_periodo. Yearly units
+    // ("A"): the latest reference month before the date's month (else the last one of the year
+    // before) on its reference day, 29 February for a 28 February in a leap year. Other units: the
+    // latest reference day before the date's day (else the last one of the month before). Days are
+    // cut to the month's end. False when the unit has no period detail.
+    bool leer_fecha_periodo(const QString& sTipo_Unidad, const QString& sUnidad,
+                            const QString& sTipo_Variacion, TDateTime dFecha);
+    // One sCod_Moneda in sMoneda_Paridad under the parity type at the date: a fixed rate, 1 for a
+    // currency against itself, else the stored value at the period's reference date. A currency
+    // (type "M") is read with its parity currency, and a missing or zero value is retried once with
+    // the pair reversed (1 / value); any other unit is read without it, and a stored zero counts.
+    // Returns fValor (0 when not found).
+    double leer_valor_cambio2(const QString& sCod_Moneda, const QString& sMoneda_Paridad,
+                              const QString& sTipo_Paridad, TDateTime dFecha, double& fValor,
+                              bool& bEncontro);
+    // As leer_valor_cambio2, plus the stored kind (Tipo) when it is not blank; a failure clears the
+    // kind. The same-currency rule comes before the fixed rate, the run's value cache matches the
+    // parity currency of every unit, and a stored zero counts only for a rate (type "T").
+    double leer_valor_cambio_con_tipo(const QString& sCod_Moneda, const QString& sMoneda_Paridad,
+                                      const QString& sTipo_Paridad, TDateTime dFecha, double& fValor,
+                                      QString& sTipo, bool& bEncontro);
+    // Appends one value, with an empty kind, to DM_Global_Var().Reg_Monedas.
+    void Carga_Reg_Monedas(const QString& sCod_Moneda, const QString& sTipo_Paridad,
+                           const QString& sMoneda_Paridad, TDateTime dFecha, double fValor);
+    // An index's value in its own conversion unit (parity type "BC"); not found when the unit has
+    // no conversion unit. Returns fValor.
+    double Leer_Valor_Indice(const QString& sCod_Indice, TDateTime dFecha, double& fValor, bool& bEncontro);
+
+    // ---- Conversions -----------------------------------------------------------------------------
+
+    // fMonto of sMon_Origen in sMon_Destino at the date: an index origin through its "BC" value into
+    // its conversion unit, then the pair under sTipo_Paridad, then an index target through its
+    // conversion unit and its "BC" value. With the "MON-HABIL" projection rule the date is first
+    // moved to a business day of the user's division (back when the rule says "A"). Returns
+    // fResultado; on failure Result is false with Modulo_Err and String_Err.
+    double conversion_unidad_mon(const QString& sMon_Origen, const QString& sMon_Destino,
+                                 const QString& sTipo_Paridad, TDateTime dFecha, double fMonto,
+                                 double& fResultado, QString& Modulo_Err, QString& String_Err, bool& Result);
+    // As conversion_unidad_mon without the business-day rule, every value read with its kind: sTipo
+    // ends with the kind of the last value read that had one (a failed read clears it).
+    double conversion_unidad_mon_con_Tipo(const QString& sMon_Origen, const QString& sMon_Destino,
+                                          const QString& sTipo_Paridad, TDateTime dFecha, double fMonto,
+                                          double& fResultado, QString& sTipo, QString& Modulo_Err,
+                                          QString& String_Err, bool& Result);
+    // As conversion_unidad_mon; on failure, the projection rule whose process type is the origin
+    // unit gives a limit date, and the conversion is tried one day at a time towards it, the limit
+    // included. Without a rule, or past the limit, the last attempt's failure stands.
+    double conversion_unidad_mon_con_proyeccion(const QString& sMon_Origen, const QString& sMon_Destino,
+                                                const QString& sTipo_Paridad, TDateTime dFecha, double fMonto,
+                                                double& fResultado, QString& Modulo_Err, QString& String_Err,
+                                                bool& Result);
+
+    // ---- Hooks ---------------------------------------------------------------------------------
+
+    // The period rule as the reference-data caches ask for it (DM_FuncionesMemory().setPeriodReference):
+    // leer_fecha_periodo, the reference date copied out of dfecha_periodo.
+    bool periodReference(const QString& sTipo_Unidad, const QString& sUnidad, const QString& sTipo_Variacion,
+                         TDateTime dFecha, TDateTime& dFecha_Periodo);
+    // Where the projection rules come from; without one, no unit has a projection rule.
+    void setProjectionLimit(ProjectionLimit limit) { projectionLimit_ = std::move(limit); }
+
+  private:
+    struct UnitDefinition {
+        QString Unidad_Conversion;
+        QString Tipo_Moneda;
+        QString Tipo_Unidad;
+        QString Unidad;
+        QString Tipo_Variacion;
+    };
+    using ValueReader = std::function<bool(const QString& unit, const QString& parity,
+                                           const QString& parityType, TDateTime date, double& value)>;
+
+    static UnitDefinition unitDefinition(const QString& code);
+    // dfecha_periodo for the unit at the date; shows the period-definition message when there is none.
+    bool referenceDateOf(const UnitDefinition& unit, const QString& code, TDateTime date);
+    double convert(const QString& sMon_Origen, const QString& sMon_Destino, const QString& sTipo_Paridad,
+                   TDateTime dFecha, double fMonto, bool businessDayRule, const ValueReader& readValue,
+                   double& fResultado, QString& Modulo_Err, QString& String_Err, bool& Result);
+
+    ProjectionLimit projectionLimit_;
+};
 
 TDM_Leer_Valor_Cambio& DM_Leer_Valor_Cambio();
+
+namespace investments {
+
+// The period rule of the value reader, for DM_FuncionesMemory().setPeriodReference.
+TDM_FuncionesMemory::PeriodReference valueReaderPeriodReference();
+
+}  // namespace investments

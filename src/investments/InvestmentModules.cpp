@@ -13,6 +13,7 @@ namespace investments {
 void addInvestmentModules(session::ModuleRegistry& registry) {
     // The value reader comes before the other valuation modules.
     registry.add<TDM_Leer_Valor_Cambio>();
+    DM_FuncionesMemory().setPeriodReference(valueReaderPeriodReference());
     registry.add<TdmComunInversiones>();
 }
 

@@ -1,0 +1,32 @@
+-- Margin-method parameters of present-value formulas, each row valid from Fecha_Desde to
+-- Fecha_Hasta (open when null): two value legs, their adjustments and how they combine.
+CREATE TABLE YQ_FIN_MET_PMARGEN (
+    Cod_Formula         VARCHAR(10) NOT NULL,
+    Fecha_Desde         DATE NOT NULL,
+    Fecha_Hasta         DATE,
+    Fecha_Aplica_1      VARCHAR(10),
+    Cod_Valor1          VARCHAR(10),
+    Tasa_Base_1         VARCHAR(15),
+    Interpolacion_1     VARCHAR(10),
+    Periodo_Aplica_D_1  VARCHAR(10),
+    Periodo_Aplica_H_1  VARCHAR(10),
+    Aplica_Flujo_1      VARCHAR(1),
+    Fecha_Aplica_2      VARCHAR(10),
+    Cod_Valor2          VARCHAR(10),
+    Tasa_Base_2         VARCHAR(15),
+    Interpolacion_2     VARCHAR(10),
+    Periodo_Aplica_D_2  VARCHAR(10),
+    Periodo_Aplica_H_2  VARCHAR(10),
+    Aplica_Flujo_2      VARCHAR(1),
+    Operacion           VARCHAR(10),
+    Operacion_1         VARCHAR(10),
+    Operacion_2         VARCHAR(10),
+    Redondeo_Truncado   VARCHAR(1),
+    Numero_Decimales    NUMERIC,
+    Constante_1         NUMERIC,
+    Constante_2         NUMERIC,
+    Tasa_Conversion_1   VARCHAR(15),
+    Tasa_Conversion_2   VARCHAR(15),
+    Fecha_Carga         DATETIME,
+    PRIMARY KEY (Cod_Formula, Fecha_Desde)
+);
