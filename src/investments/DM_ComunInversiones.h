@@ -7,11 +7,17 @@
 #include "investments/comun/DateTreatmentRoutines.h"
 #include "investments/comun/DayCountRoutines.h"
 #include "investments/comun/DescriptorRoutines.h"
+#include "investments/comun/FlowReuseRoutines.h"
+#include "investments/comun/MaturityDateRoutines.h"
+#include "investments/comun/ValuationMethodRoutines.h"
 
 class TdmComunInversiones : public DayCountRoutines,
                             public DescriptorRoutines,
                             public BaseRateRoutines,
-                            public DateTreatmentRoutines {
+                            public DateTreatmentRoutines,
+                            public MaturityDateRoutines,
+                            public ValuationMethodRoutines,
+                            public FlowReuseRoutines {
   public:
     TdmComunInversiones() = default;
 };
