@@ -17,7 +17,7 @@ void TDM_FuncionesMemory::Carga_Valores_Memoria_Libros_Contables(
     // Carga_Custodias_Vigentes_Mem (dFecha_Calculo) / its optimised twin: custody record.
     Carga_IpcBR_Mem(dFecha_Calculo);
     // Carga_Nominales_Vendidos_Mem (user's company, dFecha_Hasta): sold-nominals record.
-    // Carga_Emision_Implicita_Mem: implicit-issue rules with their date record.
+    Carga_Emision_Implicita_Mem();
     Carga_Valores_Redondeo_Monedas_Mem(dFecha_Hasta);
     Carga_Valores_Monedas_Periodo_Mem();
     const TDateTime firstValue = dFecha_Desde - 60 - (bDesface_Val_Cambio ? 365 : 0);
@@ -45,7 +45,7 @@ void TDM_FuncionesMemory::Carga_Valores_Memoria_Libros_Contables(
     Carga_Tran_Implic_Mem();
     // Carga_Nominales_Pactados_Mem (user's company): repo nominals.
     Carga_UF_Mem(dFecha_Hasta);
-    // Carga_Metodos_Valuacion_Mem: valuation methods.
+    Carga_Metodos_Valuacion_Mem();
     if (bCargaTasas_Mercado) {
         Carga_Valores_Tasas_Mercado_Mem(dFecha_Hasta);
     }

@@ -11,9 +11,11 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "caches/CacheTables.h"
 #include "caches/DescriptorCacheTables.h"
+#include "caches/ImplicitIssueCaches.h"
 #include "core/DateTime.h"
 #include "investments/records/SeriesDescriptor.h"
 #include "session/CacheRecords.h"
@@ -38,7 +40,38 @@ struct EffectivePaymentDayRule {
     QString Item_Afecta;    // "TIPOCAMBIO": only the exchange date moves
 };
 
-class TDM_FuncionesMemory {
+struct TRegistro_Valoriza_In;
+
+namespace caches {
+
+// YQ_FIN_MET_VALUAC, every rule whatever its validity, by process (the load order kept within a
+// process). Texts are stored trimmed, NULL as empty; an open Fecha_Hasta is the null date.
+struct ValuationMethodTable {
+    LoadState state;
+    std::vector<QString> Proceso;
+    std::vector<QString> Transaccion;
+    std::vector<QString> Cartera;
+    std::vector<QString> Pais;
+    std::vector<QString> Serie;
+    std::vector<QString> Instrumento;
+    std::vector<QString> Emisor;
+    std::vector<QString> Motivo;
+    std::vector<QString> Moneda_Instrum;
+    std::vector<TDateTime> Fecha_Desde;
+    std::vector<TDateTime> Fecha_Hasta;
+    std::vector<bool> Tiene_Tipo;  // TIPO_VALUAC is not NULL: a NULL type is no rule at all
+    std::vector<QString> TIPO_VALUAC;
+    std::vector<QString> FORMULA_PTE;
+    std::vector<double> BASE_PRECIO;  // NULL -> 0
+    std::vector<QString> MON_IND;
+    std::vector<QString> ORIGEN;
+    std::vector<QString> TASA_BASE_TABDESARR;
+    std::vector<QString> CODIGO_FORMULA_TABDESARR;
+};
+
+}  // namespace caches
+
+class TDM_FuncionesMemory : public ImplicitIssueCaches {
   public:
     // The reference date of a periodic unit's value (DMLeer_valor_Cambio.leer_fecha_periodo):
     // unit type, unit, variation type, date; false when the unit has no period definition.
@@ -248,6 +281,20 @@ class TDM_FuncionesMemory {
     void Parametros_Margen_Mem(const QString& sCod_Formula, TDateTime dFecha, TRegParamMargen& RegParamMargen,
                                bool& Result);
 
+    // ---- Valuation methods ---------------------------------------------------------------------
+    // Reads YQ_FIN_MET_VALUAC again whenever it is called, so the bulk load always refreshes it.
+    void Carga_Metodos_Valuacion_Mem();
+    // The method that DM_ComunInversiones().Busca_Valuacion would give, from the cached rules
+    // (loaded on first use), but: every output is cleared and bValuacion false on entry; no rule of
+    // the position's process is "not found" at once; each sweep has a tenth pass, instrument and
+    // motive named with series and issuer empty, after the pass on issuer and motive; the last pass
+    // runs only when some rule of the process names the position's country, and asks that country
+    // with the four keys and the currency empty; the position's values are trimmed, and a rule
+    // ending on 30/12/1899 is open.
+    void Busca_Valuacion_Mem(const TRegistro_Valoriza_In& Reg_Val_In, QString& sTipo_Valuac,
+                             QString& sFormula_Pte, double& fBase_Precio, QString& sMon_Ind, QString& sOrigen,
+                             QString& sTasa_Base, QString& sCodigo_Formula, bool& bValuacion);
+
   private:
     void forgetLoads();
     double leerTirMra(caches::CurveBandTable& curves, const QString& code, const QString& sNemotecnico,
@@ -268,6 +315,7 @@ class TDM_FuncionesMemory {
 
     caches::ModuleTables tables_;
     caches::DescriptorTables descriptorTables_;
+    caches::ValuationMethodTable metodosValuacion_;
     PeriodReference periodReference_;
 };
 

@@ -23,6 +23,8 @@ void TDM_FuncionesMemory::clearAll() {
     r.bCierre_VarMem_Cargadas = false;
     tables_ = {};
     descriptorTables_ = {};
+    metodosValuacion_ = {};
+    forgetImplicitIssueRules();
 }
 
 // The fixed rates are not read from any table here: whoever filled them keeps them.

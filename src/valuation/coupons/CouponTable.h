@@ -1,4 +1,57 @@
 #pragma once
+// The coupon development table of a position: sized from the definitions of its series, reset,
+// filled by the loader that suits the descriptor and finished (maturity dates, purchase-date and
+// original copies, the exchange-variation exception and the re-rounding of the coupons it moved).
+//
+// Every walk stops at DM_Variables_Menu().Max_Nro_Cupones, which describes the table loaded last;
+// the table is only ever grown, so a table reused between positions allocates nothing once it
+// has reached the longest series. Failures come back as Result false with a title and a message.
+
+#include <QString>
+
+#include "core/DateTime.h"
+#include "investments/records/SeriesDescriptor.h"
+#include "valuation/CouponTableRecord.h"
+#include "valuation/ValuationRecords.h"
 
 class CouponTableRoutines {
+  public:
+    // Kinds "FIJA", "FIJA-VIG" (rows valid at dFecha_Vig), "FLOTANTE", "PREPAGO", "PREPAGO-VIG".
+    // Sets the bound to the last coupon of the definitions and grows the table to hold it. Never
+    // sets Result true: the caller does that beforehand.
+    void Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sTipo_Tabla,
+                                  const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
+                                  TDateTime dFecha_Vig, QString& Modulo_Err, QString& String_Err,
+                                  bool& Result);
+
+    // Coupons 1 to the bound back to their empty state; the dates the loaders and the date step
+    // overwrite anyway are left alone.
+    void Inicializa_Mem_Desarr(TArray_Mem_Desarr& Array_Mem_Desarr);
+
+    // The table of a position from the current definitions. The descriptor and the dates record
+    // are updated (the record receives the maturity of the last coupon).
+    void carga_Mem_Desarr(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
+                          TReg_descriptor& RegDes, TRegistro_Fechas& Registro_Fechas,
+                          const QString& sMetodo_Tasa_Referencia, bool bConCupon, bool bAnaliza_Excepcion,
+                          QString& Modulo_Err, QString& String_Err, bool& Result);
+    // The same from the definitions valid at dFecha_Vig.
+    void carga_Mem_Desarr_Vig(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
+                              TDateTime dFecha_Vig, TReg_descriptor& RegDes, TRegistro_Fechas& Registro_Fechas,
+                              const QString& sMetodo_Tasa_Referencia, bool bConCupon, bool bAnaliza_Excepcion,
+                              QString& Modulo_Err, QString& String_Err, bool& Result);
+
+    // Grows the table to the bound plus one (never shrinks it), for callers that keep a table of
+    // their own beside the one loaded last.
+    void ensureCouponSlots(TArray_Mem_Desarr& Array_Mem_Desarr) const;
+    // Overwrites target with source, reusing the target's storage when it is large enough.
+    static void copyCouponTable(const TArray_Mem_Desarr& source, TArray_Mem_Desarr& target);
+    // Coupons to the bound whose exchange-variation factor is not exactly 1: interest, amortisation
+    // and balance adjusted to the descriptor's decimals, the coupon value summed again.
+    void reroundVariedCoupons(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes) const;
+
+  private:
+    void loadPosition(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
+                      const TDateTime* dFecha_Vig, TReg_descriptor& RegDes, TRegistro_Fechas& Registro_Fechas,
+                      const QString& sMetodo_Tasa_Referencia, bool bConCupon, bool bAnaliza_Excepcion,
+                      QString& Modulo_Err, QString& String_Err, bool& Result);
 };

@@ -1,0 +1,372 @@
+// Maturity dates of the coupons of a loaded table, current and as valid at a date.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "core/Rounding.h"
+#include "core/Strings.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "valuation/ValuationRecords.h"
+#include "valuation/coupons/CouponMaturities.h"
+
+namespace {
+
+const QChar LF = QLatin1Char('\n');
+
+// The series lines of the messages, indented under emisorLabel, without a closing full stop.
+QString seriesLines(const TReg_descriptor& RegDes, const QString& emisorLabel) {
+    return emisorLabel + RegDes.CODIGO_EMISOR + LF + QStringLiteral("     Instrumento : ") +
+           RegDes.CODIGO_INSTRUMENTO + LF + QStringLiteral("     Serie       : ") + RegDes.SERIE;
+}
+
+QString couponFailure(const QString& firstLine, int coupon, const TReg_descriptor& RegDes) {
+    return firstLine + LF + QStringLiteral("para el cupon ") + QString::number(coupon) + LF +
+           seriesLines(RegDes, QStringLiteral("Para Emisor      : ")) + QStringLiteral(".");
+}
+
+QString unindentedSeriesLines(const QString& firstLine, const TReg_descriptor& RegDes) {
+    return firstLine + LF + QStringLiteral("Emisor      : ") + RegDes.CODIGO_EMISOR + LF +
+           QStringLiteral("Instrumento : ") + RegDes.CODIGO_INSTRUMENTO + LF +
+           QStringLiteral("Serie       : ") + RegDes.SERIE + QStringLiteral(".");
+}
+
+bool isCalendarType(const QString& tipo) {
+    return tipo == QLatin1String("UD") || tipo == QLatin1String("SD") || tipo == QLatin1String("CD");
+}
+
+std::uint16_t wordOf(double value) {
+    return static_cast<std::uint16_t>(std::clamp<long long>(core::RoundHalfEven(value), 0, 0xFFFF));
+}
+
+// Whether the par base rate has a variable day base at the calculation day. The current variant
+// shows a database-engine error and fails (false); the dated variant takes any error for a fixed
+// base, as the current one does any other error.
+bool variableBaseAt(const QString& code, TDateTime day, bool showEngineErrors, bool& variable) {
+    variable = false;
+    if (DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI")) {
+        DM_FuncionesMemory().Existe_Tasa_base_Mem(code, variable);
+        return true;
+    }
+    try {
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.prepare(
+            QStringLiteral("SELECT Cod_Tasa_base FROM YQ_FIN_TASA_BASE_VARIABLE"
+                           " WHERE Cod_Tasa_Base = :codigo AND Fecha_Desde <= :desde"
+                           "   AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :hasta)"));
+        q.bind(QStringLiteral(":codigo"), code);
+        q.bindDate(QStringLiteral(":desde"), day);
+        q.bindDate(QStringLiteral(":hasta"), day);
+        q.exec();
+        variable = q.next() && !q.isNull(0);
+    } catch (const core::DbError& error) {
+        if (showEngineErrors) {
+            DM_Comun().ShowError(error);
+            return false;
+        }
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+// The day base and rate periods of a variable base rate for one coupon (whose previous maturity
+// is the record's calculation date) belong to the investment routines' Obtener_Tasa_base_Variable,
+// which does not exist yet. Until it does, a coupon keeps the rate's fixed day base and one period.
+void obtenerTasaBaseVariable([[maybe_unused]] const QString& sCodigoTasaBase,
+                             [[maybe_unused]] const TRegistro_Fechas& Registro_Fechas,
+                             [[maybe_unused]] const TReg_descriptor& RegDes,
+                             [[maybe_unused]] const TArray_Mem_Desarr& Array_Mem_Desarr,
+                             [[maybe_unused]] const QString& sPais_Tasa, [[maybe_unused]] int& fDiasBaseTasa,
+                             double& fPeriodos, [[maybe_unused]] QString& sModulo_error,
+                             [[maybe_unused]] QString& sString_error, bool& Result) {
+    fPeriodos = 1;
+    Result = true;
+}
+
+// Loads the ticker's variable dates of every version for the coupons up to the bound (a later
+// version's date replaces an earlier one) and checks that none is missing.
+bool loadVariableDates(TArray_Mem_Desarr& table, const QString& sNemotecnico, const TReg_descriptor& RegDes,
+                       int bound, QString& Modulo_Err, QString& String_Err) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(
+        QStringLiteral("SELECT Nro_Cupon, Fecha_Vencimiento FROM YQ_FIN_NEM_FECHAS"
+                       " WHERE Codigo_Nemotecnico = :nemotecnico"
+                       " ORDER BY Nro_Cupon, CASE WHEN Fecha_Vig IS NULL THEN 0 ELSE 1 END, Fecha_Vig"));
+    q.bind(QStringLiteral(":nemotecnico"), sNemotecnico);
+    q.exec();
+    while (q.next()) {
+        const double coupon = core::Int(q.asDouble(0));
+        if (coupon > bound) {
+            break;
+        }
+        if (coupon >= 1) {
+            table[static_cast<std::size_t>(coupon)].Fecha_Vcto = q.asDate(1);
+        }
+    }
+    Modulo_Err.clear();
+    for (int i = 1; i <= bound; ++i) {
+        if (table[static_cast<std::size_t>(i)].Fecha_Vcto == 0) {
+            Modulo_Err = QStringLiteral("Definición Fechas Vencimiento Variable");
+            String_Err = QStringLiteral("Falta definición de fechas de vencimiento variable") + LF +
+                         QStringLiteral("para el cupon ") + QString::number(i) + LF +
+                         QStringLiteral("     Nemotécnico : ") + sNemotecnico + LF +
+                         seriesLines(RegDes, QStringLiteral("     Emisor      : "));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace coupon_maturities {
+
+TDateTime effectivePaymentDate(TDateTime maturity, const EffectivePaymentDayRule& rule,
+                               const QString& sPais) {
+    const bool before = rule.Antes_Despues == QLatin1String("A");
+    const bool businessDays = rule.Habiles == QLatin1String("S");
+    TDateTime e = maturity;
+    if (rule.Cantidad > 0) {
+        const long long rounded = core::RoundHalfEven(rule.Cantidad);
+        const int n = static_cast<int>(before ? -rounded : rounded);
+        if (rule.Unidad == QLatin1String("DIA") && businessDays) {
+            e = before ? DM_Comun().Resta_dias_habiles(sPais, e, std::fabs(rule.Cantidad))
+                       : DM_Comun().suma_dias_habiles(sPais, e, std::fabs(rule.Cantidad));
+        } else if (rule.Unidad == QLatin1String("ANO")) {
+            e = core::IncMonth(e, 12 * n);
+        } else if (rule.Unidad == QLatin1String("MES")) {
+            e = core::IncMonth(e, n);
+        } else if (rule.Unidad == QLatin1String("DIA")) {
+            e += n;
+        }
+    }
+    if (businessDays) {
+        while (DM_FuncionesMemory().Feriado_Mem(sPais, e) || core::IsWeekend(e)) {
+            e += before ? -1 : 1;
+        }
+    }
+    return e;
+}
+
+}  // namespace coupon_maturities
+
+void CouponMaturityRoutines::Actualiza_Fechas_Vencimiento(
+    TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico, TDateTime dFecha_Compra,
+    const TReg_descriptor& RegDes, TDateTime dFecha_Emision, const TRegistro_Fechas& Registro_Fechas,
+    QString& Modulo_Err, QString& String_Err, bool& Result) {
+    updateMaturities(Variant::Current, Array_Mem_Desarr, sNemotecnico, core::kNullDate, dFecha_Compra, RegDes,
+                     dFecha_Emision, Registro_Fechas, Modulo_Err, String_Err, Result);
+}
+
+void CouponMaturityRoutines::Actualiza_Fechas_Vencimiento_Vig(
+    TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico, TDateTime dFecha_Vig,
+    TDateTime dFecha_Compra, const TReg_descriptor& RegDes, TDateTime dFecha_Emision,
+    const TRegistro_Fechas& Registro_Fechas, QString& Modulo_Err, QString& String_Err, bool& Result) {
+    updateMaturities(Variant::Dated, Array_Mem_Desarr, sNemotecnico, dFecha_Vig, dFecha_Compra, RegDes,
+                     dFecha_Emision, Registro_Fechas, Modulo_Err, String_Err, Result);
+}
+
+void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr& Array_Mem_Desarr,
+                                              const QString& sNemotecnico, TDateTime dFecha_Vig,
+                                              TDateTime dFecha_Compra, const TReg_descriptor& RegDes,
+                                              TDateTime dFecha_Emision,
+                                              const TRegistro_Fechas& Registro_Fechas, QString& Modulo_Err,
+                                              QString& String_Err, bool& Result) {
+    const bool dated = variant == Variant::Dated;
+    const QString& tipo = RegDes.TIPO_VENCIMIENTO;
+    const int bound = DM_Variables_Menu().Max_Nro_Cupones;
+    const int lastCoupon = dated ? static_cast<int>(core::RoundHalfEven(RegDes.NRO_CUPONES)) : bound;
+    const std::size_t needed = static_cast<std::size_t>(std::max({bound, lastCoupon, 0})) + 1;
+    if (Array_Mem_Desarr.size() < needed) {
+        Array_Mem_Desarr.resize(needed);
+    }
+    TRegistro_Fechas fechas = Registro_Fechas;
+
+    EffectivePaymentDayRule rule;
+    bool hasRule = false;
+    double cutCoupons = 0;
+    bool variableBase = false;
+    int baseTasa = 0;
+    QString sPais_Tasa;
+    try {
+        if (!DM_Global_Var().bBusca_Dias_Efectivos_Pago) {
+            rule = DM_FuncionesMemory().Determina_Dias_Efectivos_Pago_Mem(
+                RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, sNemotecnico,
+                DM_Variables_Menu().sPais_Usuario, fechas.Fecha_Calculo, hasRule);
+        }
+
+        if (RegDes.fCupones_Cortados > 0) {
+            cutCoupons = RegDes.fCupones_Cortados;
+        } else if (dated ||
+                   !DM_Comun().transaccion_implica(RegDes.CODIGO_INSTRUMENTO, QStringLiteral("CC"))) {
+            const bool fromCache = DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI") &&
+                                   DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S");
+            cutCoupons = fromCache ? DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(sNemotecnico)
+                                   : DM_ComunInversiones().Cupones_Cortados_Nemotecnico(sNemotecnico);
+        }
+
+        if (cutCoupons > 0 && core::DateOf(dFecha_Compra) == core::kNullDate) {
+            Modulo_Err = QStringLiteral("Titulo con cupones cortados");
+            String_Err = unindentedSeriesLines(QStringLiteral("Fecha de Compra no valida para: "), RegDes);
+            Result = false;
+            return;
+        }
+
+        if ((tipo == QLatin1String("UD") || tipo == QLatin1String("SD")) &&
+            core::RoundHalfEven(RegDes.PERIODO_PAGO) == 0) {
+            Modulo_Err = QStringLiteral("Generación de fechas de vencimiento para Tabla de desarrolo");
+            String_Err = unindentedSeriesLines(QStringLiteral("Periodo de Pago no válido para : "), RegDes);
+            Result = false;
+            return;
+        }
+
+        if (!variableBaseAt(core::Trim(RegDes.TASA_VALOR_PAR), core::DateOf(fechas.Fecha_Calculo), !dated,
+                            variableBase)) {
+            Result = false;
+            return;
+        }
+
+        QString sTipoInteres;
+        QString sTipoCalculoDias;
+        int baseMensual = 0;
+        int vigenciaValor = 0;
+        int vigenciaMeses = 0;
+        bool found = false;
+        DM_FuncionesMemory().Obtener_Tasa_base_Mem(RegDes.TASA_VALOR_PAR, baseTasa, sTipoInteres, baseMensual,
+                                                   sTipoCalculoDias, vigenciaValor, vigenciaMeses, sPais_Tasa,
+                                                   Modulo_Err, String_Err, found);
+        if (!found) {
+            Result = false;
+            return;
+        }
+
+        if (!dated && tipo == QLatin1String("VA")) {
+            if (!loadVariableDates(Array_Mem_Desarr, sNemotecnico, RegDes, bound, Modulo_Err, String_Err)) {
+                Result = false;
+                return;
+            }
+        } else if (dated && !isCalendarType(tipo)) {
+            QString title;
+            QString message;
+            bool loaded = true;
+            DM_ComunInversiones().Carga_Fechas_Variables_Vig(sNemotecnico, dFecha_Vig, Array_Mem_Desarr,
+                                                             title, message, loaded);
+            if (!loaded) {
+                Modulo_Err = title;
+                String_Err = message;
+                Result = false;
+                return;
+            }
+        }
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        Result = false;
+        return;
+    } catch (const std::exception& error) {
+        Modulo_Err = QStringLiteral("Definición Fechas Vencimiento");
+        String_Err = QString::fromLocal8Bit(error.what());
+        Result = false;
+        return;
+    }
+
+    // The table may have grown with the variable dates; the walk never goes past its end.
+    const bool tableDates =
+        dated ? !isCalendarType(tipo) : tipo == QLatin1String("VA") || tipo == QLatin1String("V");
+    const std::uint16_t dia = wordOf(RegDes.DIA_VENCIMIENTO);
+    const std::uint16_t periodo = wordOf(RegDes.PERIODO_PAGO);
+    const QString sPais_Usuario = DM_Variables_Menu().sPais_Usuario;
+    TDateTime d = dFecha_Emision;
+    int i = 1;
+    Result = true;
+    try {
+        for (; i <= lastCoupon; ++i) {
+            TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
+            if (tableDates) {
+                d = coupon.Fecha_Vcto;
+            } else if (dated) {
+                QString title;
+                QString message;
+                bool ok = true;
+                DM_ComunInversiones().Proximo_vencimiento_Vig(sNemotecnico, tipo, i, dia, periodo,
+                                                              RegDes.TASA_FLOTANTE, d, dFecha_Vig, title,
+                                                              message, ok);
+                if (!ok) {
+                    Modulo_Err = title;
+                    String_Err = message;
+                    Result = false;
+                    return;
+                }
+                coupon.Fecha_Vcto = d;
+            } else {
+                bool ok = true;
+                DM_ComunInversiones().Proximo_vencimiento(sNemotecnico, tipo, i, dia, periodo,
+                                                          RegDes.TASA_FLOTANTE, d, ok);
+                if (!ok) {
+                    Modulo_Err = QStringLiteral("Definición Fechas Vencimiento Variable");
+                    String_Err =
+                        couponFailure(QStringLiteral("No existe definición de fecha de Vcto."), i, RegDes);
+                    Result = false;
+                    return;
+                }
+                coupon.Fecha_Vcto = d;
+            }
+
+            if (hasRule) {
+                const TDateTime e = coupon_maturities::effectivePaymentDate(d, rule, sPais_Usuario);
+                coupon.Fecha_Tipo_Cambio = e;
+                if (rule.Item_Afecta != QLatin1String("TIPOCAMBIO")) {
+                    coupon.Fecha_Vcto = e;
+                }
+            } else {
+                coupon.Fecha_Tipo_Cambio = coupon.Fecha_Vcto;
+            }
+
+            coupon.Fecha_Vcto_Anterior =
+                i == 1 ? dFecha_Emision : Array_Mem_Desarr[static_cast<std::size_t>(i - 1)].Fecha_Vcto;
+
+            if (cutCoupons > 0 && dFecha_Compra < coupon.Fecha_Vcto) {
+                // The current definitions let a coupon worth nothing pass without using up a cut coupon.
+                if (dated || coupon.Valor_Cupon != 0) {
+                    cutCoupons -= 1;
+                }
+                coupon.Cupon_Cortado = true;
+                coupon.Interes = 0;
+                coupon.Amortizacion = 0;
+                coupon.Valor_Cupon = 0;
+            }
+
+            coupon.Dias_Base_PAR = baseTasa;
+            coupon.Periodos_Tasa_Base_Variable = 1;
+        }
+
+        if (variableBase) {
+            for (i = 1; i <= lastCoupon; ++i) {
+                TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
+                fechas.Fecha_Calculo = coupon.Fecha_Vcto_Anterior;
+                int dias = baseTasa;
+                double periodos = 1;
+                bool ok = true;
+                obtenerTasaBaseVariable(RegDes.TASA_VALOR_PAR, fechas, RegDes, Array_Mem_Desarr, sPais_Tasa,
+                                        dias, periodos, Modulo_Err, String_Err, ok);
+                if (!ok) {
+                    Result = false;
+                    return;
+                }
+                coupon.Dias_Base_PAR = dias;
+                coupon.Periodos_Tasa_Base_Variable = periodos;
+            }
+        }
+    } catch (const std::exception&) {
+        Modulo_Err = QStringLiteral("Definición Fechas Vencimiento");
+        String_Err = couponFailure(QStringLiteral(" ERROR al BUSCAR fechas de Vcto."), i, RegDes);
+        Result = false;
+    }
+}
