@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "caches/CacheModules.h"
-#include "investments/InvestmentModules.h"
-#include "reports/ReportModules.h"
-#include "valuation/ValuationModules.h"
 #include "core/ScriptedUi.h"
 #include "core/Ui.h"
+#include "investments/InvestmentModules.h"
+#include "reports/ReportModules.h"
 #include "session/ModuleRegistry.h"
 #include "session/TFRM_MenuSuper.h"
 #include "session/startup/FatalError.h"
 #include "session/startup/Startup.h"
+#include "valuation/ValuationModules.h"
 
 namespace {
 

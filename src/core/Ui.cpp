@@ -30,6 +30,8 @@ void setUi(Ui* instance) {
     current = instance;
 }
 
-Ui* currentUi() { return current; }
+Ui* currentUi() {
+    return current;
+}
 
 }  // namespace core

@@ -2,4 +2,6 @@
 
 #include "session/ModuleRegistry.h"
 
-TDataModule_Comun& DM_Comun() { return session::ModuleRegistry::get<TDataModule_Comun>(); }
+TDataModule_Comun& DM_Comun() {
+    return session::ModuleRegistry::get<TDataModule_Comun>();
+}

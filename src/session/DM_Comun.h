@@ -11,7 +11,7 @@ class TDataModule_Comun : public CommonGeneralRoutines,
                           public CommonDatabaseRoutines,
                           public CommonSessionRoutines,
                           public CommonHoldingRoutines {
-public:
+  public:
     TDataModule_Comun() = default;
 };
 

@@ -80,8 +80,7 @@ TEST_F(CurrencyRules, RoundingCacheReplacesTheTableWhileInstalled) {
         });
     EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(QStringLiteral("CLP"), 1.5, EncodeDate(2024, 6, 30)), 15);
     // No answer from the cache (not loaded): the table's rule answers, USD truncated to 2.
-    EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(QStringLiteral("USD"), 1.239, EncodeDate(2024, 6, 30)),
-                     1.23);
+    EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(QStringLiteral("USD"), 1.239, EncodeDate(2024, 6, 30)), 1.23);
 }
 
 class Countries : public test::DbTest {

@@ -1,11 +1,11 @@
 #include "support/TestEnv.h"
 
 #include "caches/CacheModules.h"
+#include "core/db/SqlScript.h"
 #include "investments/InvestmentModules.h"
 #include "reports/ReportModules.h"
-#include "valuation/ValuationModules.h"
-#include "core/db/SqlScript.h"
 #include "session/dmBaseDatos.h"
+#include "valuation/ValuationModules.h"
 
 namespace test {
 
