@@ -1,8 +1,17 @@
--- Floating-rate definitions of series, by coupon range.
+-- Floating-rate definitions of series, by coupon range: the rate code, the date treatment of its
+-- fixing, how the rate combines with Factor, the amortisation and capitalisation factor of each
+-- coupon of the range.
 CREATE TABLE YQ_FIN_DEF_DESFLOT (
     Codigo_Identidad    VARCHAR(10) NOT NULL,
     Codigo_Instrumento  VARCHAR(10) NOT NULL,
     Serie               VARCHAR(20) NOT NULL,
     Fecha_Vig           DATE,
-    Tipo_Tasa           VARCHAR(15)
+    Tipo_Tasa           VARCHAR(15),
+    Cupon_Desde         INTEGER,
+    Cupon_Hasta         INTEGER,
+    Tratamiento         VARCHAR(10),
+    Operacion           VARCHAR(3),
+    Factor              NUMERIC,
+    Amortizacion        NUMERIC,
+    Factor_Cap          NUMERIC
 );

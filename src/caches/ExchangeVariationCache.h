@@ -20,7 +20,7 @@ struct TReg_Excepcion_Variacion_Cambiaria {
     QString s1Cod_Tratam_Termino;
     TDateTime dFecha_Inicio_Tratamiento = 0;  // the dates those treatments start from
     TDateTime dFecha_Termino_Tratamiento = 0;
-    QString sPaga_Reajuste_Capital;   // a coupon without amortisation pays the capital readjustment
+    QString sPaga_Reajuste_Capital;    // a coupon without amortisation pays the capital readjustment
     QString sNo_Considera_en_Interes;  // the interest is not multiplied
     QString sSolo_Aplica_en_Vctos;     // only once the coupon has matured
     QString sNo_Considera_Negativos;   // a negative factor counts as 1

@@ -19,11 +19,12 @@ void ExchangeVariationCache::load(core::Database& db) {
     read(db, QString(), nullptr);
 }
 
-void ExchangeVariationCache::loadSeries(core::Database& db, const QString& sEmisor, const QString& sInstrumento,
-                                        const QString& sSerie) {
+void ExchangeVariationCache::loadSeries(core::Database& db, const QString& sEmisor,
+                                        const QString& sInstrumento, const QString& sSerie) {
     const QString key[] = {sEmisor, sInstrumento, sSerie};
     read(db,
-         QStringLiteral(" WHERE Codigo_Emisor = :emisor AND Codigo_Instrumento = :instrumento AND Serie = :serie"),
+         QStringLiteral(
+             " WHERE Codigo_Emisor = :emisor AND Codigo_Instrumento = :instrumento AND Serie = :serie"),
          key);
 }
 
@@ -95,12 +96,13 @@ ExchangeVariationCache::seriesRows(const QString& sEmisor, const QString& sInstr
 }
 
 bool ExchangeVariationCache::find(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
-                                  double fCupon, TDateTime dFecha, TReg_Excepcion_Variacion_Cambiaria& out) const {
+                                  double fCupon, TDateTime dFecha,
+                                  TReg_Excepcion_Variacion_Cambiaria& out) const {
     const auto [first, last] = seriesRows(sEmisor, sInstrumento, sSerie);
     const TDateTime day = core::DateOf(dFecha);
     for (auto it = first; it != last; ++it) {
-        const bool inRange =
-            (it->cuponDesde == 0 || it->cuponDesde <= fCupon) && (it->cuponHasta == 0 || fCupon <= it->cuponHasta);
+        const bool inRange = (it->cuponDesde == 0 || it->cuponDesde <= fCupon) &&
+                             (it->cuponHasta == 0 || fCupon <= it->cuponHasta);
         const bool valid = core::DateOf(it->fechaDesde) <= day &&
                            (it->fechaHasta == core::kNullDate || day <= core::DateOf(it->fechaHasta));
         if (inRange && valid) {

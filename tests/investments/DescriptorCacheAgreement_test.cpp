@@ -93,10 +93,14 @@ class DescriptorCacheAgreement : public test::DbTest {
             env.exec(test::insertSql(row));
         }
         env.exec(
-            u"INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'F', '2021-06-01', 'TAB30');"
-            "INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'F', '2022-01-03', ' ');"
-            "INSERT INTO YQ_FIN_EXCP_VARCAM VALUES ('CMPC', 'BE', 'H', '2023-10-01');"
-            "INSERT INTO YQ_FIN_EXCP_VARCAM VALUES ('CMPC', 'BE', 'F', NULL);"
+            u"INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, "
+            u"Tipo_Tasa) VALUES ('CMPC', 'BE', 'F', '2021-06-01', 'TAB30');"
+            "INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, "
+            "Tipo_Tasa) VALUES ('CMPC', 'BE', 'F', '2022-01-03', ' ');"
+            "INSERT INTO YQ_FIN_EXCP_VARCAM (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig) VALUES "
+            "('CMPC', 'BE', 'H', '2023-10-01');"
+            "INSERT INTO YQ_FIN_EXCP_VARCAM (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig) VALUES "
+            "('CMPC', 'BE', 'F', NULL);"
             "INSERT INTO YQ_FIN_TASA_BASE_VARIABLE (Cod_Tasa_Base, FECHA_DESDE, TASA_DEPENDE_PERIODOS)"
             " VALUES ('TAB30', '2020-01-01', 'S')"_s);
         for (int cupon = 1; cupon <= 20; ++cupon) {

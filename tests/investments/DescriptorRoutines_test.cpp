@@ -173,14 +173,21 @@ TEST_F(DescriptorRoutines, ExchangeVariationAndFloatingRateFlags) {
         insert(row);
     }
     env.exec(
-        u"INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'F', NULL, 'TAB30');"
-        "INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'B', NULL, '');"
-        "INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'B', NULL, ' ');"
-        "INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'B', NULL, NULL);"
-        "INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'T', NULL, ' ');"
-        "INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'T', NULL, 'TAB30');"
-        "INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('BESTADO', 'BE', 'S', NULL, 'TAB30');"  // another issuer
-        "INSERT INTO YQ_FIN_EXCP_VARCAM VALUES ('CMPC', 'BE', 'T', NULL)"_s);
+        u"INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa) "
+        u"VALUES ('CMPC', 'BE', 'F', NULL, 'TAB30');"
+        "INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa) "
+        "VALUES ('CMPC', 'BE', 'B', NULL, '');"
+        "INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa) "
+        "VALUES ('CMPC', 'BE', 'B', NULL, ' ');"
+        "INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa) "
+        "VALUES ('CMPC', 'BE', 'B', NULL, NULL);"
+        "INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa) "
+        "VALUES ('CMPC', 'BE', 'T', NULL, ' ');"
+        "INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa) "
+        "VALUES ('CMPC', 'BE', 'T', NULL, 'TAB30');"
+        "INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa) "
+        "VALUES ('BESTADO', 'BE', 'S', NULL, 'TAB30');"  // another issuer
+        "INSERT INTO YQ_FIN_EXCP_VARCAM (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig) VALUES ('CMPC', 'BE', 'T', NULL)"_s);
     struct Case {
         const char16_t* serie;
         bool sinTasa;
@@ -200,8 +207,9 @@ TEST_F(DescriptorRoutines, VersionFlagsCountOnlyRowsOfTheRequestedDay) {
     row.tasaFlotante = u"S"_s;
     insert(row);
     env.exec(
-        u"INSERT INTO YQ_FIN_DEF_DESFLOT VALUES ('CMPC', 'BE', 'H', '2021-06-01', 'TAB30');"
-        "INSERT INTO YQ_FIN_EXCP_VARCAM VALUES ('CMPC', 'BE', 'H', '2021-06-01')"_s);
+        u"INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa) "
+        u"VALUES ('CMPC', 'BE', 'H', '2021-06-01', 'TAB30');"
+        "INSERT INTO YQ_FIN_EXCP_VARCAM (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig) VALUES ('CMPC', 'BE', 'H', '2021-06-01')"_s);
     const Load sameDay = atDate(u"CMPC"_s, u"BE"_s, u"H"_s, dmy(1, 6, 2021));
     EXPECT_FALSE(sameDay.record.bSin_Tasa_en_Flujos);
     EXPECT_TRUE(sameDay.record.Variacion_Cambiaria);

@@ -40,15 +40,16 @@ void bindKey(core::Query& q, const SeriesKey& key) {
     q.bind(QStringLiteral(":emisor"), key.emisor);
 }
 
-const QString kKeyFilter =
-    QStringLiteral(" WHERE a.Serie = :serie AND a.Codigo_Instrumento = :instrumento AND a.Codigo_Emisor = :emisor");
+const QString kKeyFilter = QStringLiteral(
+    " WHERE a.Serie = :serie AND a.Codigo_Instrumento = :instrumento AND a.Codigo_Emisor = :emisor");
 
 // Rows whose version day is the latest one on or before :fecha among the rows of 'versions' for
 // the same series (the development table itself, or the descriptor for the prepayment rows).
 QString latestVersionFilter(const QString& versions) {
-    return QStringLiteral(" AND %1 = (SELECT MAX(%2) FROM %3 v"
-                          " WHERE v.Serie = a.Serie AND v.Codigo_Instrumento = a.Codigo_Instrumento"
-                          "   AND v.Codigo_Emisor = a.Codigo_Emisor AND %2 <= :fecha)")
+    return QStringLiteral(
+               " AND %1 = (SELECT MAX(%2) FROM %3 v"
+               " WHERE v.Serie = a.Serie AND v.Codigo_Instrumento = a.Codigo_Instrumento"
+               "   AND v.Codigo_Emisor = a.Codigo_Emisor AND %2 <= :fecha)")
         .arg(dayOf(QStringLiteral("a.Fecha_Vig")), dayOf(QStringLiteral("v.Fecha_Vig")), versions);
 }
 
@@ -65,9 +66,17 @@ struct RowLoad {
     RowSource source = RowSource::Fixed;
     bool bulletShortcut = false;  // amortisation type "S" loads nothing
     QString title;
-    QString tooManyText;
+    QString tooManyHead;
+    bool tooManyNamesSeries = false;
     QString mismatchHead;
 };
+
+QString tooManyText(const RowLoad& load, const SeriesKey& key) {
+    return load.tooManyHead + kLF + QStringLiteral("Maximo: ") +
+           QString::number(DM_Variables_Menu().Max_Nro_Cupones) + kLF +
+           (load.tooManyNamesSeries ? seriesBlock(key) : QString()) +
+           QStringLiteral("Se aborta proceso. Contactese con soporte XJV");
+}
 
 // Stores the i-th row in coupon i and checks the count; the texts differ by loader.
 void readRows(core::Query& q, TArray_Mem_Desarr& table, const SeriesKey& key, const QString& sTipo_Amortizac,
@@ -82,7 +91,7 @@ void readRows(core::Query& q, TArray_Mem_Desarr& table, const SeriesKey& key, co
         }
         if (i > bound || i >= static_cast<int>(table.size())) {
             Modulo_Err = load.title;
-            String_Err = load.tooManyText;
+            String_Err = tooManyText(load, key);
             Result = false;
             return;
         }
@@ -104,7 +113,8 @@ void readRows(core::Query& q, TArray_Mem_Desarr& table, const SeriesKey& key, co
         Result = false;
     } else if (n != iNro_Cupones) {
         Modulo_Err = load.title;
-        String_Err = load.mismatchHead + kLF + QStringLiteral("indicados en el descriptor y los encontrados") + kLF +
+        String_Err = load.mismatchHead + kLF +
+                     QStringLiteral("indicados en el descriptor y los encontrados") + kLF +
                      QStringLiteral("en la tabla de desarrollo para:") + kLF + seriesBlock(key) +
                      QStringLiteral("En Descriptor : ") + QString::number(iNro_Cupones) +
                      QStringLiteral(" cupones.") + kLF + QStringLiteral("En Tabla de desarrollo : ") +
@@ -117,20 +127,18 @@ RowLoad fixedLoad(bool bulletShortcut) {
     RowLoad load;
     load.bulletShortcut = bulletShortcut;
     load.title = kTitulo;
-    load.tooManyText = QStringLiteral("Se detecto problema con máximo de cupones.") + kLF + QStringLiteral("Maximo: ") +
-                       QString::number(DM_Variables_Menu().Max_Nro_Cupones) + kLF +
-                       QStringLiteral("Se aborta proceso. Contactese con soporte XJV");
+    load.tooManyHead = QStringLiteral("Se detecto problema con máximo de cupones.");
     load.mismatchHead = QStringLiteral("Existe una inconsistencia entre los cupones");
     return load;
 }
 
-RowLoad prepaymentLoad(const SeriesKey& key, bool dated) {
+// Only the current prepayment loader marks its count mismatch as a prepayment one.
+RowLoad prepaymentLoad(bool dated) {
     RowLoad load;
     load.source = RowSource::Prepayment;
     load.title = kTituloPrepago;
-    load.tooManyText = QStringLiteral("Se detecto problema con maximo de cupones.") + kLF + QStringLiteral("Maximo: ") +
-                       QString::number(DM_Variables_Menu().Max_Nro_Cupones) + kLF + seriesBlock(key) +
-                       QStringLiteral("Se aborta proceso. Contactese con soporte XJV");
+    load.tooManyHead = QStringLiteral("Se detecto problema con maximo de cupones.");
+    load.tooManyNamesSeries = true;
     load.mismatchHead = dated ? QStringLiteral("Existe una inconsistencia entre los cupones")
                               : QStringLiteral("Existe una inconsistencia entre los cupones (Prepago)");
     return load;
@@ -177,8 +185,8 @@ bool prepaymentExists(const SeriesKey& key, const TDateTime* dFecha_Vig) {
 void CouponLoaderRoutines::carga_Mem_Desarr_TFija(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sEmisor,
                                                   const QString& sInstrumento, const QString& sSerie,
                                                   const QString& sTipo_Amortizac, int iNro_Cupones,
-                                                  double fTasa_Emision, QString& Modulo_Err, QString& String_Err,
-                                                  bool& Result) {
+                                                  double fTasa_Emision, QString& Modulo_Err,
+                                                  QString& String_Err, bool& Result) {
     Result = true;
     auto& dm = DM_Tabla_Mem_Desarr_TFija();
     dm.Asigna_Numero_de_cupones(Array_Mem_Desarr, QStringLiteral("FIJA"), sEmisor, sInstrumento, sSerie,
@@ -192,14 +200,15 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFija(TArray_Mem_Desarr& Array_Mem_D
     q.prepare(kFixedColumns + QStringLiteral(" FROM YQ_FIN_DESARR a") + kKeyFilter +
               QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
     bindKey(q, key);
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true), Modulo_Err,
-             String_Err, Result);
+    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true),
+             Modulo_Err, String_Err, Result);
 }
 
-void CouponLoaderRoutines::carga_Mem_Desarr_TFija_Vig(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sEmisor,
-                                                      const QString& sInstrumento, const QString& sSerie,
-                                                      TDateTime dFecha_Vig, const QString& sTipo_Amortizac,
-                                                      int iNro_Cupones, double fTasa_Emision, QString& Modulo_Err,
+void CouponLoaderRoutines::carga_Mem_Desarr_TFija_Vig(TArray_Mem_Desarr& Array_Mem_Desarr,
+                                                      const QString& sEmisor, const QString& sInstrumento,
+                                                      const QString& sSerie, TDateTime dFecha_Vig,
+                                                      const QString& sTipo_Amortizac, int iNro_Cupones,
+                                                      double fTasa_Emision, QString& Modulo_Err,
                                                       QString& String_Err, bool& Result) {
     Result = true;
     auto& dm = DM_Tabla_Mem_Desarr_TFija();
@@ -219,31 +228,32 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFija_Vig(TArray_Mem_Desarr& Array_M
     q.prepare(sql);
     bindKey(q, key);
     q.bindDate(QStringLiteral(":fecha"), core::DateOf(dFecha_Vig));
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true), Modulo_Err,
-             String_Err, Result);
+    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true),
+             Modulo_Err, String_Err, Result);
 }
 
 void CouponLoaderRoutines::carga_Mem_Desarr_TFija_Prdx(TArray_Mem_Desarr& Array_Mem_Desarr,
                                                        const QString& sEmisor, const QString& sInstrumento,
                                                        const QString& sSerie, const QString& sTipo_Amortizac,
-                                                       int iNro_Cupones, double fTasa_Emision, QString& Modulo_Err,
-                                                       QString& String_Err, bool& Result) {
+                                                       int iNro_Cupones, double fTasa_Emision,
+                                                       QString& Modulo_Err, QString& String_Err,
+                                                       bool& Result) {
     Result = true;
     DM_Tabla_Mem_Desarr_TFija().Inicializa_Mem_Desarr(Array_Mem_Desarr);
     const SeriesKey key{sEmisor, sInstrumento, sSerie};
     core::Query q(database());
-    q.prepare(kFixedColumns + QStringLiteral(" FROM ") + localFlowsTable() + QStringLiteral(" a") + kKeyFilter +
-              QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
+    q.prepare(kFixedColumns + QStringLiteral(" FROM ") + localFlowsTable() + QStringLiteral(" a") +
+              kKeyFilter + QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
     bindKey(q, key);
     readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(false),
              Modulo_Err, String_Err, Result);
 }
 
-void CouponLoaderRoutines::carga_Mem_Desarr_Prepago(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sEmisor,
-                                                    const QString& sInstrumento, const QString& sSerie,
-                                                    const QString& sTipo_Amortizac, int iNro_Cupones,
-                                                    double fTasa_Emision, QString& Modulo_Err,
-                                                    QString& String_Err, bool& Result) {
+void CouponLoaderRoutines::carga_Mem_Desarr_Prepago(TArray_Mem_Desarr& Array_Mem_Desarr,
+                                                    const QString& sEmisor, const QString& sInstrumento,
+                                                    const QString& sSerie, const QString& sTipo_Amortizac,
+                                                    int iNro_Cupones, double fTasa_Emision,
+                                                    QString& Modulo_Err, QString& String_Err, bool& Result) {
     Result = true;
     auto& dm = DM_Tabla_Mem_Desarr_TFija();
     dm.Asigna_Numero_de_cupones(Array_Mem_Desarr, QStringLiteral("PREPAGO"), sEmisor, sInstrumento, sSerie,
@@ -257,7 +267,7 @@ void CouponLoaderRoutines::carga_Mem_Desarr_Prepago(TArray_Mem_Desarr& Array_Mem
     q.prepare(kPrepaymentColumns + QStringLiteral(" FROM YQ_FIN_DESARR_PREPAG a") + kKeyFilter +
               QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
     bindKey(q, key);
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, prepaymentLoad(key, false),
+    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, prepaymentLoad(false),
              Modulo_Err, String_Err, Result);
 }
 
@@ -269,8 +279,8 @@ void CouponLoaderRoutines::carga_Mem_Desarr_Prepago_Vig(TArray_Mem_Desarr& Array
                                                         QString& String_Err, bool& Result) {
     Result = true;
     auto& dm = DM_Tabla_Mem_Desarr_TFija();
-    dm.Asigna_Numero_de_cupones(Array_Mem_Desarr, QStringLiteral("PREPAGO-VIG"), sEmisor, sInstrumento, sSerie,
-                                dFecha_Vig, Modulo_Err, String_Err, Result);
+    dm.Asigna_Numero_de_cupones(Array_Mem_Desarr, QStringLiteral("PREPAGO-VIG"), sEmisor, sInstrumento,
+                                sSerie, dFecha_Vig, Modulo_Err, String_Err, Result);
     if (!Result) {
         return;
     }
@@ -282,7 +292,7 @@ void CouponLoaderRoutines::carga_Mem_Desarr_Prepago_Vig(TArray_Mem_Desarr& Array
               QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
     bindKey(q, key);
     q.bindDate(QStringLiteral(":fecha"), core::DateOf(dFecha_Vig));
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, prepaymentLoad(key, true),
+    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, prepaymentLoad(true),
              Modulo_Err, String_Err, Result);
 }
 
@@ -304,10 +314,11 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
                                 QStringLiteral("     Instrumento : ") + instrumento + kLF +
                                 QStringLiteral("     Serie       : ") + serie + QStringLiteral(".");
     core::Query q(database());
-    q.prepare(QStringLiteral("SELECT Cupon_Desde, Cupon_Hasta, Tipo_Tasa, Tratamiento, Operacion, Factor,"
-                             " Amortizacion, Factor_Cap FROM YQ_FIN_DEF_DESFLOT"
-                             " WHERE Serie = :xSerie AND Codigo_Instrumento = :Instrumento"
-                             "   AND Codigo_Identidad = :Emisor ORDER BY Cupon_Desde"));
+    q.prepare(
+        QStringLiteral("SELECT Cupon_Desde, Cupon_Hasta, Tipo_Tasa, Tratamiento, Operacion, Factor,"
+                       " Amortizacion, Factor_Cap FROM YQ_FIN_DEF_DESFLOT"
+                       " WHERE Serie = :xSerie AND Codigo_Instrumento = :Instrumento"
+                       "   AND Codigo_Identidad = :Emisor ORDER BY Cupon_Desde"));
     q.bind(QStringLiteral(":xSerie"), serie);
     q.bind(QStringLiteral(":Instrumento"), instrumento);
     q.bind(QStringLiteral(":Emisor"), emisor);
@@ -325,8 +336,8 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
         for (; c <= last; ++c) {
             if (c != expected || c >= static_cast<int>(Array_Mem_Desarr.size())) {
                 Modulo_Err = kTituloFlotante;
-                String_Err = QStringLiteral("Error en definición de cupón nro.:") + QString::number(expected) +
-                             QStringLiteral(".") + kLF + seriesLines;
+                String_Err = QStringLiteral("Error en definición de cupón nro.:") +
+                             QString::number(expected) + QStringLiteral(".") + kLF + seriesLines;
                 Result = false;
                 return;
             }
@@ -356,9 +367,10 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
     const int n = c - 1;
     if (n == 0) {
         Modulo_Err = kTitulo;
-        String_Err = QStringLiteral("No se pudo obtener definición de tabla de desarrollo tasa flotante") + kLF +
-                     QStringLiteral("Emisor       : ") + emisor + kLF + QStringLiteral("Instrumento  : ") +
-                     instrumento + kLF + QStringLiteral("Serie        : ") + serie + kLF;
+        String_Err = QStringLiteral("No se pudo obtener definición de tabla de desarrollo tasa flotante") +
+                     kLF + QStringLiteral("Emisor       : ") + emisor + kLF +
+                     QStringLiteral("Instrumento  : ") + instrumento + kLF +
+                     QStringLiteral("Serie        : ") + serie + kLF;
         Result = false;
         return;
     }
@@ -375,13 +387,15 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
     }
     if (n != RegDes.NRO_CUPONES) {
         Modulo_Err = kTituloFlotante;
-        String_Err = QStringLiteral("Inconsistencia en definición de cupones") + kLF + QStringLiteral("En la tabla ") +
-                     QString::number(n) + QStringLiteral(" cupones.") + kLF + QStringLiteral("En descriptor ") +
-                     coupons::FloatText(RegDes.NRO_CUPONES) + QStringLiteral(" cupones.") + kLF + seriesLines;
+        String_Err = QStringLiteral("Inconsistencia en definición de cupones") + kLF +
+                     QStringLiteral("En la tabla ") + QString::number(n) + QStringLiteral(" cupones.") + kLF +
+                     QStringLiteral("En descriptor ") + coupons::FloatText(RegDes.NRO_CUPONES) +
+                     QStringLiteral(" cupones.") + kLF + seriesLines;
         Result = false;
         return;
     }
-    const int bound = std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(Array_Mem_Desarr.size()) - 1);
+    const int bound =
+        std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(Array_Mem_Desarr.size()) - 1);
     for (int k = 1; k <= bound; ++k) {
         TRegArrayMemDesarr& coupon = Array_Mem_Desarr[k];
         sum -= coupon.Amortizacion;
@@ -396,7 +410,8 @@ bool CouponLoaderRoutines::Existe_Tabla_Desarr_Prepago(const QString& sEmisor, c
     return prepaymentExists(SeriesKey{sEmisor, sInstrumento, sSerie}, nullptr);
 }
 
-bool CouponLoaderRoutines::Existe_Tabla_Desarr_Prepago_Vig(const QString& sEmisor, const QString& sInstrumento,
-                                                           const QString& sSerie, TDateTime dFecha_Vig) {
+bool CouponLoaderRoutines::Existe_Tabla_Desarr_Prepago_Vig(const QString& sEmisor,
+                                                           const QString& sInstrumento, const QString& sSerie,
+                                                           TDateTime dFecha_Vig) {
     return prepaymentExists(SeriesKey{sEmisor, sInstrumento, sSerie}, &dFecha_Vig);
 }

@@ -38,9 +38,10 @@ class CouponLoaderRoutines {
                                   QString& Modulo_Err, QString& String_Err, bool& Result);
     // The rows dated like the descriptor version valid at dFecha_Vig.
     void carga_Mem_Desarr_Prepago_Vig(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sEmisor,
-                                      const QString& sInstrumento, const QString& sSerie, TDateTime dFecha_Vig,
-                                      const QString& sTipo_Amortizac, int iNro_Cupones, double fTasa_Emision,
-                                      QString& Modulo_Err, QString& String_Err, bool& Result);
+                                      const QString& sInstrumento, const QString& sSerie,
+                                      TDateTime dFecha_Vig, const QString& sTipo_Amortizac, int iNro_Cupones,
+                                      double fTasa_Emision, QString& Modulo_Err, QString& String_Err,
+                                      bool& Result);
 
     // Coupon ranges of the floating-rate definition: rate code, treatment, operation, factor,
     // amortisation and capitalisation factor per coupon, balances from the descriptor's
@@ -49,7 +50,8 @@ class CouponLoaderRoutines {
                                 QString& Modulo_Err, QString& String_Err, bool& Result);
 
     // Any database error counts as no table.
-    bool Existe_Tabla_Desarr_Prepago(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie);
+    bool Existe_Tabla_Desarr_Prepago(const QString& sEmisor, const QString& sInstrumento,
+                                     const QString& sSerie);
     bool Existe_Tabla_Desarr_Prepago_Vig(const QString& sEmisor, const QString& sInstrumento,
                                          const QString& sSerie, TDateTime dFecha_Vig);
 };

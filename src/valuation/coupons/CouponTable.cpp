@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Rounding.h"
+#include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -23,33 +24,33 @@ int lastSlot(const TArray_Mem_Desarr& table) {
 }
 
 struct SizingQuery {
-    const char* sql;
-    bool dated;
+    QString sql;
+    bool dated = false;
 };
 
 bool sizingQueryOf(const QString& kind, SizingQuery& out) {
-    static const char* const kFixed =
-        "SELECT MAX(NUMERO_DE_CUPON) AS Ultimo_Cupon FROM YQ_FIN_DESARR"
-        " WHERE SERIE = :serie AND CODIGO_INSTRUMENTO = :instrumento AND CODIGO_EMISOR = :emisor";
-    static const char* const kFixedDated =
-        "SELECT MAX(NUMERO_DE_CUPON) AS Ultimo_Cupon FROM YQ_FIN_DESARR"
-        " WHERE SERIE = :serie AND CODIGO_INSTRUMENTO = :instrumento AND CODIGO_EMISOR = :emisor"
-        "   AND FECHA_VIG <= :fecha";
-    static const char* const kFloating =
-        "SELECT MAX(CUPON_HASTA) AS Ultimo_Cupon FROM YQ_FIN_DEF_DESFLOT"
-        " WHERE SERIE = :serie AND CODIGO_INSTRUMENTO = :instrumento AND CODIGO_IDENTIDAD = :emisor";
-    // Every version of the prepayment rows counts, whatever the kind.
-    static const char* const kPrepayment =
-        "SELECT MAX(NUMERO_DE_CUPON) AS Ultimo_Cupon FROM YQ_FIN_DESARR_PREPAG"
-        " WHERE SERIE = :serie AND CODIGO_INSTRUMENTO = :instrumento AND CODIGO_EMISOR = :emisor";
+    const QString seriesFilter = QStringLiteral(
+        " WHERE SERIE = :serie AND CODIGO_INSTRUMENTO = :instrumento AND CODIGO_EMISOR = :emisor");
     if (kind == QLatin1String("FIJA")) {
-        out = {kFixed, false};
+        out.sql =
+            QStringLiteral("SELECT MAX(NUMERO_DE_CUPON) AS Ultimo_Cupon FROM YQ_FIN_DESARR") + seriesFilter;
     } else if (kind == QLatin1String("FIJA-VIG")) {
-        out = {kFixedDated, true};
+        // By calendar day, as the dated loader picks its version: a version stored with a time of
+        // day is counted on its own day.
+        out.sql = QStringLiteral("SELECT MAX(NUMERO_DE_CUPON) AS Ultimo_Cupon FROM YQ_FIN_DESARR") +
+                  seriesFilter +
+                  QStringLiteral(" AND %1 <= :fecha")
+                      .arg(dmBaseDatos().Conexion_BaseDatos.dialect().dateToDay(QStringLiteral("FECHA_VIG")));
+        out.dated = true;
     } else if (kind == QLatin1String("FLOTANTE")) {
-        out = {kFloating, false};
+        out.sql = QStringLiteral(
+            "SELECT MAX(CUPON_HASTA) AS Ultimo_Cupon FROM YQ_FIN_DEF_DESFLOT"
+            " WHERE SERIE = :serie AND CODIGO_INSTRUMENTO = :instrumento"
+            "   AND CODIGO_IDENTIDAD = :emisor");
     } else if (kind == QLatin1String("PREPAGO") || kind == QLatin1String("PREPAGO-VIG")) {
-        out = {kPrepayment, false};
+        // Every version of the prepayment rows counts, whatever the kind.
+        out.sql = QStringLiteral("SELECT MAX(NUMERO_DE_CUPON) AS Ultimo_Cupon FROM YQ_FIN_DESARR_PREPAG") +
+                  seriesFilter;
     } else {
         return false;
     }
@@ -64,11 +65,12 @@ void floatingRateValues(TArray_Mem_Desarr&, const TReg_descriptor&, TRegistro_Fe
 
 }  // namespace
 
-void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sTipo_Tabla,
-                                                   const QString& sEmisor, const QString& sInstrumento,
-                                                   const QString& sSerie, TDateTime dFecha_Vig, QString& Modulo_Err,
+void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_Desarr,
+                                                   const QString& sTipo_Tabla, const QString& sEmisor,
+                                                   const QString& sInstrumento, const QString& sSerie,
+                                                   TDateTime dFecha_Vig, QString& Modulo_Err,
                                                    QString& String_Err, bool& Result) {
-    SizingQuery sizing{};
+    SizingQuery sizing;
     if (!sizingQueryOf(sTipo_Tabla, sizing)) {
         Modulo_Err = kTitulo;
         String_Err = QStringLiteral("No existe implementacion para tabla de desarrollo '") + sTipo_Tabla +
@@ -77,12 +79,12 @@ void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_
         return;
     }
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QString::fromLatin1(sizing.sql));
+    q.prepare(sizing.sql);
     q.bind(QStringLiteral(":serie"), sSerie);
     q.bind(QStringLiteral(":instrumento"), sInstrumento);
     q.bind(QStringLiteral(":emisor"), sEmisor);
     if (sizing.dated) {
-        q.bindDate(QStringLiteral(":fecha"), dFecha_Vig);
+        q.bindDate(QStringLiteral(":fecha"), core::DateOf(dFecha_Vig));
     }
     q.exec();
     const bool found = q.next() && !q.isNull(0);
@@ -91,8 +93,8 @@ void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_
     if (ultimoCupon == 0) {
         Modulo_Err = kTitulo;
         String_Err = QStringLiteral("No se encontro Tabla de desarrollo para:") + QStringLiteral("\n") +
-                     QStringLiteral(" Emisor = ") + sEmisor + QStringLiteral(" Instrumento = ") + sInstrumento +
-                     QStringLiteral(" Serie = ") + sSerie;
+                     QStringLiteral(" Emisor = ") + sEmisor + QStringLiteral(" Instrumento = ") +
+                     sInstrumento + QStringLiteral(" Serie = ") + sSerie;
         Result = false;
         return;
     }
@@ -168,21 +170,22 @@ void CouponTableRoutines::carga_Mem_Desarr(TArray_Mem_Desarr& Array_Mem_Desarr, 
                  bConCupon, bAnaliza_Excepcion, Modulo_Err, String_Err, Result);
 }
 
-void CouponTableRoutines::carga_Mem_Desarr_Vig(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
-                                               TDateTime dFecha_Vig, TReg_descriptor& RegDes,
-                                               TRegistro_Fechas& Registro_Fechas,
+void CouponTableRoutines::carga_Mem_Desarr_Vig(TArray_Mem_Desarr& Array_Mem_Desarr,
+                                               const QString& sNemotecnico, TDateTime dFecha_Vig,
+                                               TReg_descriptor& RegDes, TRegistro_Fechas& Registro_Fechas,
                                                const QString& sMetodo_Tasa_Referencia, bool bConCupon,
-                                               bool bAnaliza_Excepcion, QString& Modulo_Err, QString& String_Err,
-                                               bool& Result) {
-    loadPosition(Array_Mem_Desarr, sNemotecnico, &dFecha_Vig, RegDes, Registro_Fechas, sMetodo_Tasa_Referencia,
-                 bConCupon, bAnaliza_Excepcion, Modulo_Err, String_Err, Result);
+                                               bool bAnaliza_Excepcion, QString& Modulo_Err,
+                                               QString& String_Err, bool& Result) {
+    loadPosition(Array_Mem_Desarr, sNemotecnico, &dFecha_Vig, RegDes, Registro_Fechas,
+                 sMetodo_Tasa_Referencia, bConCupon, bAnaliza_Excepcion, Modulo_Err, String_Err, Result);
 }
 
 void CouponTableRoutines::loadPosition(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
                                        const TDateTime* dFecha_Vig, TReg_descriptor& RegDes,
-                                       TRegistro_Fechas& Registro_Fechas, const QString& sMetodo_Tasa_Referencia,
-                                       bool bConCupon, bool bAnaliza_Excepcion, QString& Modulo_Err,
-                                       QString& String_Err, bool& Result) {
+                                       TRegistro_Fechas& Registro_Fechas,
+                                       const QString& sMetodo_Tasa_Referencia, bool bConCupon,
+                                       bool bAnaliza_Excepcion, QString& Modulo_Err, QString& String_Err,
+                                       bool& Result) {
     Result = true;
     auto& dm = DM_Tabla_Mem_Desarr_TFija();
     const bool floating = RegDes.TASA_FLOTANTE == QLatin1String("S");
@@ -200,22 +203,22 @@ void CouponTableRoutines::loadPosition(TArray_Mem_Desarr& Array_Mem_Desarr, cons
                                       RegDes.SERIE, *dFecha_Vig, RegDes.TIPO_AMORTIZAC, nroCupones,
                                       RegDes.TASA_EMISION, Modulo_Err, String_Err, Result);
     } else {
-        dm.carga_Mem_Desarr_TFija(Array_Mem_Desarr, RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE,
-                                  RegDes.TIPO_AMORTIZAC, nroCupones, RegDes.TASA_EMISION, Modulo_Err, String_Err,
-                                  Result);
+        dm.carga_Mem_Desarr_TFija(Array_Mem_Desarr, RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO,
+                                  RegDes.SERIE, RegDes.TIPO_AMORTIZAC, nroCupones, RegDes.TASA_EMISION,
+                                  Modulo_Err, String_Err, Result);
     }
     if (!Result) {
         return;
     }
 
     if (dFecha_Vig) {
-        dm.Actualiza_Fechas_Vencimiento_Vig(Array_Mem_Desarr, sNemotecnico, *dFecha_Vig, Registro_Fechas.Fecha_Compra,
-                                            RegDes, Registro_Fechas.Fecha_Emision, Registro_Fechas, Modulo_Err,
-                                            String_Err, Result);
+        dm.Actualiza_Fechas_Vencimiento_Vig(
+            Array_Mem_Desarr, sNemotecnico, *dFecha_Vig, Registro_Fechas.Fecha_Compra, RegDes,
+            Registro_Fechas.Fecha_Emision, Registro_Fechas, Modulo_Err, String_Err, Result);
     } else {
         dm.Actualiza_Fechas_Vencimiento(Array_Mem_Desarr, sNemotecnico, Registro_Fechas.Fecha_Compra, RegDes,
-                                        Registro_Fechas.Fecha_Emision, Registro_Fechas, Modulo_Err, String_Err,
-                                        Result);
+                                        Registro_Fechas.Fecha_Emision, Registro_Fechas, Modulo_Err,
+                                        String_Err, Result);
     }
     if (!Result) {
         return;

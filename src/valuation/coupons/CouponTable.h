@@ -36,9 +36,10 @@ class CouponTableRoutines {
                           QString& Modulo_Err, QString& String_Err, bool& Result);
     // The same from the definitions valid at dFecha_Vig.
     void carga_Mem_Desarr_Vig(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
-                              TDateTime dFecha_Vig, TReg_descriptor& RegDes, TRegistro_Fechas& Registro_Fechas,
-                              const QString& sMetodo_Tasa_Referencia, bool bConCupon, bool bAnaliza_Excepcion,
-                              QString& Modulo_Err, QString& String_Err, bool& Result);
+                              TDateTime dFecha_Vig, TReg_descriptor& RegDes,
+                              TRegistro_Fechas& Registro_Fechas, const QString& sMetodo_Tasa_Referencia,
+                              bool bConCupon, bool bAnaliza_Excepcion, QString& Modulo_Err,
+                              QString& String_Err, bool& Result);
 
     // Grows the table to the bound plus one (never shrinks it), for callers that keep a table of
     // their own beside the one loaded last.

@@ -28,16 +28,17 @@ void Analiza_Excepcion_Variacion_Cambiaria(TArray_Mem_Desarr& Array_Mem_Desarr, 
                                            QString& String_Err, bool& Result) {
     Result = true;
     TRegistro_Fechas& d = Registro_Fechas;
-    const int last = std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(Array_Mem_Desarr.size()) - 1);
+    const int last =
+        std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(Array_Mem_Desarr.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         TRegArrayMemDesarr& c = Array_Mem_Desarr[i];
         TReg_Excepcion_Variacion_Cambiaria e;
         bool found = false;
-        Verifica_Excepcion_Variacion_Cambiaria(sCodigo_Emisor, sCodigo_Instrumento, sSerie, c.Nro_Cupon,
-                                               d.Fecha_Calculo, e.fPtje_Aplica_Reajuste, e.sCodigo_MondInd,
-                                               e.s0Cod_Tratam_Inicio, e.s1Cod_Tratam_Termino, d.Fecha_Desde,
-                                               d.Fecha_Hasta, e.sPaga_Reajuste_Capital, e.sNo_Considera_en_Interes,
-                                               e.sSolo_Aplica_en_Vctos, e.sNo_Considera_Negativos, found);
+        Verifica_Excepcion_Variacion_Cambiaria(
+            sCodigo_Emisor, sCodigo_Instrumento, sSerie, c.Nro_Cupon, d.Fecha_Calculo,
+            e.fPtje_Aplica_Reajuste, e.sCodigo_MondInd, e.s0Cod_Tratam_Inicio, e.s1Cod_Tratam_Termino,
+            d.Fecha_Desde, d.Fecha_Hasta, e.sPaga_Reajuste_Capital, e.sNo_Considera_en_Interes,
+            e.sSolo_Aplica_en_Vctos, e.sNo_Considera_Negativos, found);
         double factor = 1;
         TDateTime fechaInicio = 0;
         TDateTime fechaTermino = 0;
@@ -52,8 +53,8 @@ void Analiza_Excepcion_Variacion_Cambiaria(TArray_Mem_Desarr& Array_Mem_Desarr, 
             d.Fecha_Calculo = std::max(d.Fecha_Calculo, c.Fecha_Vcto);
             bool ok = true;
             Calcula_Variacion_Cambiaria(e.sCodigo_MondInd, e.s0Cod_Tratam_Inicio, e.s1Cod_Tratam_Termino, d,
-                                        e.fPtje_Aplica_Reajuste, factor, fechaInicio, fechaTermino, valorInicio,
-                                        valorTermino, Modulo_Err, String_Err, ok);
+                                        e.fPtje_Aplica_Reajuste, factor, fechaInicio, fechaTermino,
+                                        valorInicio, valorTermino, Modulo_Err, String_Err, ok);
             d.Fecha_Calculo = fechaCalculo;
             if (!ok) {
                 Result = false;
@@ -80,20 +81,19 @@ void Analiza_Excepcion_Variacion_Cambiaria(TArray_Mem_Desarr& Array_Mem_Desarr, 
             c.Interes *= factor;
         }
         c.Amortizacion *= factor;
-        c.Reajuste_Capital_Pagado =
-            c.Amortizacion == 0 && on(e.sPaga_Reajuste_Capital) ? c.Saldo_Insoluto * factor - c.Saldo_Insoluto : 0;
+        c.Reajuste_Capital_Pagado = c.Amortizacion == 0 && on(e.sPaga_Reajuste_Capital)
+                                        ? c.Saldo_Insoluto * factor - c.Saldo_Insoluto
+                                        : 0;
         c.Valor_Cupon = c.Interes + c.Amortizacion + c.Reajuste_Capital_Pagado;
     }
 }
 
-void Verifica_Excepcion_Variacion_Cambiaria(const QString& sCodigo_Emisor, const QString& sCodigo_Instrumento,
-                                            const QString& sSerie, double fCupon, TDateTime dFecha_Calculo,
-                                            double& fPtje_Aplica_Reajuste, QString& sCodigo_MondInd,
-                                            QString& s0Cod_Tratam_Inicio, QString& s1Cod_Tratam_Termino,
-                                            TDateTime& dFecha_Inicio_Tratamiento,
-                                            TDateTime& dFecha_Termino_Tratamiento, QString& sPaga_Reajuste_Capital,
-                                            QString& sNo_Considera_en_Interes, QString& sSolo_Aplica_en_Vctos,
-                                            QString& sNo_Considera_Negativos, bool& Result) {
+void Verifica_Excepcion_Variacion_Cambiaria(
+    const QString& sCodigo_Emisor, const QString& sCodigo_Instrumento, const QString& sSerie, double fCupon,
+    TDateTime dFecha_Calculo, double& fPtje_Aplica_Reajuste, QString& sCodigo_MondInd,
+    QString& s0Cod_Tratam_Inicio, QString& s1Cod_Tratam_Termino, TDateTime& dFecha_Inicio_Tratamiento,
+    TDateTime& dFecha_Termino_Tratamiento, QString& sPaga_Reajuste_Capital, QString& sNo_Considera_en_Interes,
+    QString& sSolo_Aplica_en_Vctos, QString& sNo_Considera_Negativos, bool& Result) {
     // Until the reference-data caches keep the exceptions, the series' rows are read here.
     ExchangeVariationCache cache;
     cache.loadSeries(dmBaseDatos().Conexion_BaseDatos, sCodigo_Emisor, sCodigo_Instrumento, sSerie);
@@ -116,17 +116,20 @@ void Verifica_Excepcion_Variacion_Cambiaria(const QString& sCodigo_Emisor, const
 
 void Calcula_Variacion_Cambiaria(const QString& sCod_Moneda_Indice, const QString& sTratam_Inicio,
                                  const QString& sTratam_Termino, TRegistro_Fechas Registro_Fechas,
-                                 double fPtje_Aplica_Reajuste, double& fFactor_Variacion, TDateTime& dFecha_Inicio,
-                                 TDateTime& dFecha_Termino, double& fValor_Ind_Inicio, double& fValor_Ind_Termino,
-                                 QString& Modulo_Err, QString& String_Err, bool& Result) {
+                                 double fPtje_Aplica_Reajuste, double& fFactor_Variacion,
+                                 TDateTime& dFecha_Inicio, TDateTime& dFecha_Termino,
+                                 double& fValor_Ind_Inicio, double& fValor_Ind_Termino, QString& Modulo_Err,
+                                 QString& String_Err, bool& Result) {
     auto& inversiones = DM_ComunInversiones();
     Registro_Fechas.Fecha_Parametro = Registro_Fechas.Fecha_Desde;
-    inversiones.Tratamiento_Fecha(sTratam_Inicio, Registro_Fechas, dFecha_Inicio, Modulo_Err, String_Err, Result);
+    inversiones.Tratamiento_Fecha(sTratam_Inicio, Registro_Fechas, dFecha_Inicio, Modulo_Err, String_Err,
+                                  Result);
     if (!Result) {
         return;
     }
     Registro_Fechas.Fecha_Parametro = Registro_Fechas.Fecha_Hasta;
-    inversiones.Tratamiento_Fecha(sTratam_Termino, Registro_Fechas, dFecha_Termino, Modulo_Err, String_Err, Result);
+    inversiones.Tratamiento_Fecha(sTratam_Termino, Registro_Fechas, dFecha_Termino, Modulo_Err, String_Err,
+                                  Result);
     if (!Result) {
         return;
     }
@@ -157,8 +160,8 @@ void Factor_Variacion(const QString& sCod_Indice, double fPtje_Aplica_Reajuste, 
     valores.Leer_Valor_Indice(sCod_Indice, dFecha_Termino, vf, found);
     if (!found) {
         sModulo_Err = kTituloFactor;
-        sString_Err = QStringLiteral("No se encontro valor para '") + sCod_Indice + QStringLiteral("'") + kLF +
-                      QStringLiteral("A fecha : ") + core::DateToStr(dFecha_Termino);
+        sString_Err = QStringLiteral("No se encontro valor para '") + sCod_Indice + QStringLiteral("'") +
+                      kLF + QStringLiteral("A fecha : ") + core::DateToStr(dFecha_Termino);
         Result = false;
         return;
     }
@@ -177,9 +180,9 @@ void Factor_Variacion(const QString& sCod_Indice, double fPtje_Aplica_Reajuste, 
         zeroValue(dFecha_Termino);
         return;
     }
-    const bool forward = dFecha_Termino >= dFecha_Inicio ||
-                         DM_FuncionesMemory().transaccion_implica_Mem(QStringLiteral("VARCAM"),
-                                                                      QStringLiteral("FECHA_INVERSA"));
+    const bool forward =
+        dFecha_Termino >= dFecha_Inicio || DM_FuncionesMemory().transaccion_implica_Mem(
+                                               QStringLiteral("VARCAM"), QStringLiteral("FECHA_INVERSA"));
     const double ratio = forward ? vf / vi : 1.0;
     fValor_Variacion = (ratio - 1) * fPtje_Aplica_Reajuste / 100 + 1;
     fValor_Ind_Inicio = vi;

@@ -24,22 +24,21 @@ void Analiza_Excepcion_Variacion_Cambiaria(TArray_Mem_Desarr& Array_Mem_Desarr, 
                                            QString& String_Err, bool& Result);
 
 // The exception of the series for the coupon valid at the date; Result says whether there is one.
-void Verifica_Excepcion_Variacion_Cambiaria(const QString& sCodigo_Emisor, const QString& sCodigo_Instrumento,
-                                            const QString& sSerie, double fCupon, TDateTime dFecha_Calculo,
-                                            double& fPtje_Aplica_Reajuste, QString& sCodigo_MondInd,
-                                            QString& s0Cod_Tratam_Inicio, QString& s1Cod_Tratam_Termino,
-                                            TDateTime& dFecha_Inicio_Tratamiento,
-                                            TDateTime& dFecha_Termino_Tratamiento, QString& sPaga_Reajuste_Capital,
-                                            QString& sNo_Considera_en_Interes, QString& sSolo_Aplica_en_Vctos,
-                                            QString& sNo_Considera_Negativos, bool& Result);
+void Verifica_Excepcion_Variacion_Cambiaria(
+    const QString& sCodigo_Emisor, const QString& sCodigo_Instrumento, const QString& sSerie, double fCupon,
+    TDateTime dFecha_Calculo, double& fPtje_Aplica_Reajuste, QString& sCodigo_MondInd,
+    QString& s0Cod_Tratam_Inicio, QString& s1Cod_Tratam_Termino, TDateTime& dFecha_Inicio_Tratamiento,
+    TDateTime& dFecha_Termino_Tratamiento, QString& sPaga_Reajuste_Capital, QString& sNo_Considera_en_Interes,
+    QString& sSolo_Aplica_en_Vctos, QString& sNo_Considera_Negativos, bool& Result);
 
 // The start date is the start treatment applied from Fecha_Desde, the end date the end treatment
 // from Fecha_Hasta; then the factor between the two.
 void Calcula_Variacion_Cambiaria(const QString& sCod_Moneda_Indice, const QString& sTratam_Inicio,
                                  const QString& sTratam_Termino, TRegistro_Fechas Registro_Fechas,
-                                 double fPtje_Aplica_Reajuste, double& fFactor_Variacion, TDateTime& dFecha_Inicio,
-                                 TDateTime& dFecha_Termino, double& fValor_Ind_Inicio, double& fValor_Ind_Termino,
-                                 QString& Modulo_Err, QString& String_Err, bool& Result);
+                                 double fPtje_Aplica_Reajuste, double& fFactor_Variacion,
+                                 TDateTime& dFecha_Inicio, TDateTime& dFecha_Termino,
+                                 double& fValor_Ind_Inicio, double& fValor_Ind_Termino, QString& Modulo_Err,
+                                 QString& String_Err, bool& Result);
 
 // (end value / start value - 1) x percentage / 100 + 1; the ratio counts as 1 when the end is
 // before the start, unless the transaction "VARCAM" implies "FECHA_INVERSA". The message comes

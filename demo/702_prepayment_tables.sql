@@ -1,0 +1,17 @@
+-- CMPC H's redemption flows from the 2023-10-01 descriptor version: the series is called on
+-- 1 April 2026 (coupon 14) at 100.50 %, so that coupon repays 1005 per 1000. Tasa_Prepago is the
+-- yield to the call at par, 2.40 % a year.
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 1, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 2, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 3, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 4, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 5, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 6, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 7, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 8, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 9, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 10, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 11, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 12, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 13, 10.9402, 0, 1000, 2.40);
+INSERT INTO YQ_FIN_DESARR_PREPAG (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon, Tasa_Prepago) VALUES ('CMPC', 'BE', 'H', '2023-10-01', 14, 10.9402, 1005, 0, 2.40);

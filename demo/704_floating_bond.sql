@@ -1,0 +1,13 @@
+-- A BancoEstado floating-rate bond in pesos: six semiannual coupons at TAB 30 days plus 0.50 %,
+-- fixed two business days before each period starts; the capital is repaid in halves with the
+-- last two coupons. The interest of each coupon comes from the rate, not from these rows.
+INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Emision, Fecha_Vencimiento, Emision_Implicita, Cupones_Cortados)
+VALUES ('BEST-F', '2023-03-01', 'BESTADO', 'BB', 'F', '2023-03-01', '2026-03-01', 'N', 0);
+
+INSERT INTO YQ_FIN_DESCRIPTOR (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Serie_Bolsa, Fecha_Emision, Tasa_Emision, Tasa_Efectiva, Tasa_Valor_PAR, Tasa_Valor_PTE, Unidad_Mon, Plazo_En_Anos, Tipo_Amortizac, Nro_Cupones, Periodo_Pago, Tipo_Vencimiento, Dia_Vencimiento, Decimal_Ajuste, Tipo_Ajuste, Base_Original, Base_Conversion, Cod_Calc_PAR_D, Cod_Calc_TIR_D, Opcion_Prepago, Fecha_Prepago, Precio_Prepago, Tasa_Flotante, Tipo_Nominales, Fechas_SiNo, Tipo_Pago, Periodo_Gracia)
+VALUES ('BESTADO', 'BB', 'F', '2023-03-01', 'BEST-F', '2023-03-01', 0.50, 0.50, 'TIR', 'TIR', 'CLP', 3, 'AMORT', 6, 6, 'SD', 1, 4, 'R', 1000000, 1000000, 'PARFIJA', 'PTEFIJA', 'N', NULL, NULL, 'S', 'I', 'N', 'NORMAL', 0);
+
+INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa, Cupon_Desde, Cupon_Hasta, Tratamiento, Operacion, Factor, Amortizacion, Factor_Cap)
+VALUES ('BESTADO', 'BB', 'F', '2023-03-01', 'TAB30', 1, 4, 'TABUF-2H', '+', 0.50, 0, 0);
+INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa, Cupon_Desde, Cupon_Hasta, Tratamiento, Operacion, Factor, Amortizacion, Factor_Cap)
+VALUES ('BESTADO', 'BB', 'F', '2023-03-01', 'TAB30', 5, 6, 'TABUF-2H', '+', 0.50, 500000, 0);
