@@ -22,7 +22,7 @@ void TDM_FuncionesMemory::Carga_Valores_Memoria_Libros_Contables(
     Carga_Valores_Monedas_Periodo_Mem();
     const TDateTime firstValue = dFecha_Desde - 60 - (bDesface_Val_Cambio ? 365 : 0);
     Carga_Valores_de_Cambio_Mem(QString(), firstValue, dFecha_Hasta);
-    // Carga_Excepcion_Cambiaria_Mem: exchange-variation exceptions.
+    Carga_Excepcion_Cambiaria_Mem();
     if (DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("FECHAVIG"))) {
         Carga_Descriptores_VIg_Mem(dFecha_Calculo);
     } else {

@@ -15,6 +15,7 @@
 
 #include "caches/CacheTables.h"
 #include "caches/DescriptorCacheTables.h"
+#include "caches/ExchangeVariationCache.h"
 #include "caches/ImplicitIssueCaches.h"
 #include "core/DateTime.h"
 #include "investments/records/SeriesDescriptor.h"
@@ -284,6 +285,20 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches {
     // ---- Valuation methods ---------------------------------------------------------------------
     // Reads YQ_FIN_MET_VALUAC again whenever it is called, so the bulk load always refreshes it.
     void Carga_Metodos_Valuacion_Mem();
+
+    // ---- Exchange-variation exceptions ----------------------------------------------------------
+    void Carga_Excepcion_Cambiaria_Mem();
+    // The series' exchange variation depends on the operation: its coupon table is rebuilt for
+    // every position.
+    bool VarCamb_Depende_de_Operacion_Mem(const QString& sEmisor, const QString& sInstrumento,
+                                          const QString& sSerie);
+    void Verifica_Excepcion_Variacion_Cambiaria_Vigente_Mem(
+        const QString& sEmisor, const QString& sInstrumento, const QString& sSerie, double fCupon,
+        TDateTime dFecha_Calculo, double& fPtje_Aplica_Reajuste, QString& sCodigo_MondInd,
+        QString& s0Cod_Tratam_Inicio, QString& s1Cod_Tratam_Termino, TDateTime& dFecha_Inicio_Tratamiento,
+        TDateTime& dFecha_Termino_Tratamiento, QString& sPaga_Reajuste_Capital,
+        QString& sNo_Considera_en_Interes, QString& sSolo_Aplica_en_Vctos, QString& sNo_Considera_Negativos,
+        bool& bEncontro);
     // The method that DM_ComunInversiones().Busca_Valuacion would give, from the cached rules
     // (loaded on first use), but: every output is cleared and bValuacion false on entry; no rule of
     // the position's process is "not found" at once; each sweep has a tenth pass, instrument and
@@ -316,6 +331,7 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches {
     caches::ModuleTables tables_;
     caches::DescriptorTables descriptorTables_;
     caches::ValuationMethodTable metodosValuacion_;
+    ExchangeVariationCache excepcionCambiaria_;
     PeriodReference periodReference_;
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "caches/ExchangeVariationCache.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "session/dmBaseDatos.h"
 
 namespace {
 
@@ -117,4 +119,43 @@ bool ExchangeVariationCache::dependsOnOperation(const QString& sEmisor, const QS
                                                 const QString& sSerie) const {
     const auto [first, last] = seriesRows(sEmisor, sInstrumento, sSerie);
     return std::any_of(first, last, [](const Row& r) { return r.dependeDeOperacion; });
+}
+
+void TDM_FuncionesMemory::Carga_Excepcion_Cambiaria_Mem() {
+    excepcionCambiaria_.load(dmBaseDatos().Conexion_BaseDatos);
+}
+
+bool TDM_FuncionesMemory::VarCamb_Depende_de_Operacion_Mem(const QString& sEmisor,
+                                                           const QString& sInstrumento,
+                                                           const QString& sSerie) {
+    if (!excepcionCambiaria_.isLoaded()) {
+        Carga_Excepcion_Cambiaria_Mem();
+    }
+    return excepcionCambiaria_.dependsOnOperation(sEmisor, sInstrumento, sSerie);
+}
+
+void TDM_FuncionesMemory::Verifica_Excepcion_Variacion_Cambiaria_Vigente_Mem(
+    const QString& sEmisor, const QString& sInstrumento, const QString& sSerie, double fCupon,
+    TDateTime dFecha_Calculo, double& fPtje_Aplica_Reajuste, QString& sCodigo_MondInd,
+    QString& s0Cod_Tratam_Inicio, QString& s1Cod_Tratam_Termino, TDateTime& dFecha_Inicio_Tratamiento,
+    TDateTime& dFecha_Termino_Tratamiento, QString& sPaga_Reajuste_Capital, QString& sNo_Considera_en_Interes,
+    QString& sSolo_Aplica_en_Vctos, QString& sNo_Considera_Negativos, bool& bEncontro) {
+    if (!excepcionCambiaria_.isLoaded()) {
+        Carga_Excepcion_Cambiaria_Mem();
+    }
+    TReg_Excepcion_Variacion_Cambiaria e;
+    bEncontro = excepcionCambiaria_.find(sEmisor, sInstrumento, sSerie, fCupon, dFecha_Calculo, e);
+    if (!bEncontro) {
+        return;
+    }
+    fPtje_Aplica_Reajuste = e.fPtje_Aplica_Reajuste;
+    sCodigo_MondInd = e.sCodigo_MondInd;
+    s0Cod_Tratam_Inicio = e.s0Cod_Tratam_Inicio;
+    s1Cod_Tratam_Termino = e.s1Cod_Tratam_Termino;
+    dFecha_Inicio_Tratamiento = e.dFecha_Inicio_Tratamiento;
+    dFecha_Termino_Tratamiento = e.dFecha_Termino_Tratamiento;
+    sPaga_Reajuste_Capital = e.sPaga_Reajuste_Capital;
+    sNo_Considera_en_Interes = e.sNo_Considera_en_Interes;
+    sSolo_Aplica_en_Vctos = e.sSolo_Aplica_en_Vctos;
+    sNo_Considera_Negativos = e.sNo_Considera_Negativos;
 }

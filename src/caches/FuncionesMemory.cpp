@@ -25,6 +25,7 @@ void TDM_FuncionesMemory::clearAll() {
     descriptorTables_ = {};
     metodosValuacion_ = {};
     forgetImplicitIssueRules();
+    excepcionCambiaria_.clear();
 }
 
 // The fixed rates are not read from any table here: whoever filled them keeps them.
