@@ -3,8 +3,8 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
+#include "session/dmBaseDatos.h"
 #include "support/TestEnv.h"
-#include "valuation/coupons/CouponTableExchangeVariation.h"
 
 namespace {
 
@@ -25,13 +25,17 @@ Answer fromCache(double cupon, TDateTime fecha) {
     return a;
 }
 
+// The series' rows read straight from the table, without the module's cache.
 Answer fromDatabase(double cupon, TDateTime fecha) {
     Answer a;
-    QString t0, t1, noInteres, soloVctos, noNegativos;
-    TDateTime d0 = 0, d1 = 0;
-    DM_Excepcion_Calculos::Verifica_Excepcion_Variacion_Cambiaria(
-        QStringLiteral("CMPC"), QStringLiteral("BE"), QStringLiteral("Z"), cupon, fecha, a.ptje, a.indice, t0,
-        t1, d0, d1, a.pagaReajuste, noInteres, soloVctos, noNegativos, a.found);
+    ExchangeVariationCache rows;
+    rows.loadSeries(dmBaseDatos().Conexion_BaseDatos, QStringLiteral("CMPC"), QStringLiteral("BE"),
+                    QStringLiteral("Z"));
+    TReg_Excepcion_Variacion_Cambiaria e;
+    a.found = rows.find(QStringLiteral("CMPC"), QStringLiteral("BE"), QStringLiteral("Z"), cupon, fecha, e);
+    a.ptje = e.fPtje_Aplica_Reajuste;
+    a.indice = e.sCodigo_MondInd;
+    a.pagaReajuste = e.sPaga_Reajuste_Capital;
     return a;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "caches/ExchangeVariationCache.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Variables_Menu.h"
@@ -77,6 +78,12 @@ class CouponTableExchangeVariation : public ::testing::Test {
             " 'N')"_s);
     }
 
+    // The exceptions are read through the cache: it is reloaded after every change of rows.
+    void changeExceptions(const QString& sql) {
+        env.exec(sql);
+        DM_FuncionesMemory().Carga_Excepcion_Cambiaria_Mem();
+    }
+
     Outcome load(TDateTime calculo = dmy(28, 6, 2024), bool analyse = true) {
         Outcome o;
         DM_ComunInversiones().Carga_Descriptor(u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, descriptor, o.title,
@@ -110,7 +117,7 @@ TEST_F(CouponTableExchangeVariation, FactorAppliedAndReRounded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        env.exec(u"DELETE FROM YQ_FIN_EXCP_VARCAM;"_s + c.exception.sql());
+        changeExceptions(u"DELETE FROM YQ_FIN_EXCP_VARCAM;"_s + c.exception.sql());
         const Outcome o = load();
         ASSERT_TRUE(o.ok) << o.title.toStdString() << ": " << o.message.toStdString();
         const TRegArrayMemDesarr& coupon = table[5];
@@ -168,7 +175,7 @@ TEST_F(CouponTableExchangeVariation, FlagsRangesAndValidity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        env.exec(u"DELETE FROM YQ_FIN_EXCP_VARCAM;"_s + c.exception.sql());
+        changeExceptions(u"DELETE FROM YQ_FIN_EXCP_VARCAM;"_s + c.exception.sql());
         const Outcome o = load();
         ASSERT_TRUE(o.ok) << o.message.toStdString();
         const TRegArrayMemDesarr& coupon = table[static_cast<std::size_t>(c.coupon)];
@@ -185,13 +192,13 @@ TEST_F(CouponTableExchangeVariation, ReversedDatesCountWhenTheTransactionAllowsI
     Exception reversed;
     reversed.inicio = u"'2024-06-28'"_s;
     reversed.termino = u"'2024-06-24'"_s;
-    env.exec(reversed.sql());
+    changeExceptions(reversed.sql());
     ASSERT_TRUE(load().ok);
     EXPECT_DOUBLE_EQ(table[5].Factor_Varcam, variation(kUfEnd, kUfStart));
 }
 
 TEST_F(CouponTableExchangeVariation, WithoutTheAnalysisNothingVaries) {
-    env.exec(Exception{}.sql());
+    changeExceptions(Exception{}.sql());
     ASSERT_TRUE(load(dmy(28, 6, 2024), false).ok);
     for (int k = 1; k <= 20; ++k) {
         EXPECT_EQ(table[k].Factor_Varcam, 1.0);
@@ -204,7 +211,7 @@ TEST_F(CouponTableExchangeVariation, AMissingIndexValueStopsAtThatCoupon) {
     Exception fromCoupon3;
     fromCoupon3.cuponDesde = u"3"_s;
     fromCoupon3.inicio = u"'1990-01-01'"_s;
-    env.exec(fromCoupon3.sql());
+    changeExceptions(fromCoupon3.sql());
     Outcome o = load();
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.title, u"Factor de Variación"_s);
@@ -213,7 +220,7 @@ TEST_F(CouponTableExchangeVariation, AMissingIndexValueStopsAtThatCoupon) {
     EXPECT_EQ(table[2].Interes, kInterest);
 
     // The end of the variation is the calculation date at the latest: no value on 1 January 2025.
-    env.exec(
+    changeExceptions(
         u"UPDATE YQ_FIN_EXCP_VARCAM SET Fecha_Inicio_Tratamiento = '2024-06-24',"
         " Fecha_Termino_Tratamiento = '2025-06-30'"_s);
     o = load(dmy(1, 1, 2025));

@@ -8,7 +8,6 @@
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dmBaseDatos.h"
 
 namespace DM_Excepcion_Calculos {
 
@@ -94,24 +93,11 @@ void Verifica_Excepcion_Variacion_Cambiaria(
     QString& s0Cod_Tratam_Inicio, QString& s1Cod_Tratam_Termino, TDateTime& dFecha_Inicio_Tratamiento,
     TDateTime& dFecha_Termino_Tratamiento, QString& sPaga_Reajuste_Capital, QString& sNo_Considera_en_Interes,
     QString& sSolo_Aplica_en_Vctos, QString& sNo_Considera_Negativos, bool& Result) {
-    // Until the reference-data caches keep the exceptions, the series' rows are read here.
-    ExchangeVariationCache cache;
-    cache.loadSeries(dmBaseDatos().Conexion_BaseDatos, sCodigo_Emisor, sCodigo_Instrumento, sSerie);
-    TReg_Excepcion_Variacion_Cambiaria e;
-    Result = cache.find(sCodigo_Emisor, sCodigo_Instrumento, sSerie, fCupon, dFecha_Calculo, e);
-    if (!Result) {
-        return;
-    }
-    fPtje_Aplica_Reajuste = e.fPtje_Aplica_Reajuste;
-    sCodigo_MondInd = e.sCodigo_MondInd;
-    s0Cod_Tratam_Inicio = e.s0Cod_Tratam_Inicio;
-    s1Cod_Tratam_Termino = e.s1Cod_Tratam_Termino;
-    dFecha_Inicio_Tratamiento = e.dFecha_Inicio_Tratamiento;
-    dFecha_Termino_Tratamiento = e.dFecha_Termino_Tratamiento;
-    sPaga_Reajuste_Capital = e.sPaga_Reajuste_Capital;
-    sNo_Considera_en_Interes = e.sNo_Considera_en_Interes;
-    sSolo_Aplica_en_Vctos = e.sSolo_Aplica_en_Vctos;
-    sNo_Considera_Negativos = e.sNo_Considera_Negativos;
+    DM_FuncionesMemory().Verifica_Excepcion_Variacion_Cambiaria_Vigente_Mem(
+        sCodigo_Emisor, sCodigo_Instrumento, sSerie, fCupon, dFecha_Calculo, fPtje_Aplica_Reajuste,
+        sCodigo_MondInd, s0Cod_Tratam_Inicio, s1Cod_Tratam_Termino, dFecha_Inicio_Tratamiento,
+        dFecha_Termino_Tratamiento, sPaga_Reajuste_Capital, sNo_Considera_en_Interes, sSolo_Aplica_en_Vctos,
+        sNo_Considera_Negativos, Result);
 }
 
 void Calcula_Variacion_Cambiaria(const QString& sCod_Moneda_Indice, const QString& sTratam_Inicio,

@@ -24,6 +24,7 @@ void Analiza_Excepcion_Variacion_Cambiaria(TArray_Mem_Desarr& Array_Mem_Desarr, 
                                            QString& String_Err, bool& Result);
 
 // The exception of the series for the coupon valid at the date; Result says whether there is one.
+// Answered from the reference-data cache (loaded on first use): reload it after changing the rows.
 void Verifica_Excepcion_Variacion_Cambiaria(
     const QString& sCodigo_Emisor, const QString& sCodigo_Instrumento, const QString& sSerie, double fCupon,
     TDateTime dFecha_Calculo, double& fPtje_Aplica_Reajuste, QString& sCodigo_MondInd,
