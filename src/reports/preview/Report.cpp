@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/DateTime.h"
+#include "core/Rounding.h"
 #include "core/db/LocalSql.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -72,9 +73,8 @@ QString ReportColumn::text(const QVariant& value) const {
 }
 
 QString ReportColumn::text(double value) const {
-    if (std::round(std::abs(value) * std::pow(10.0, decimals)) == 0) {
-        value = 0;  // no "-0,00"
-    }
+    // The program's rounding, so a report shows the figure a file would carry; never "-0,00".
+    value = core::RoundHalfAway(value, decimals) + 0.0;
     return QLocale().toString(value, 'f', decimals);
 }
 
