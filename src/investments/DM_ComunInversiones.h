@@ -7,9 +7,12 @@
 #include "investments/comun/DateTreatmentRoutines.h"
 #include "investments/comun/DayCountRoutines.h"
 #include "investments/comun/DescriptorRoutines.h"
+#include "investments/comun/FloatingRateRoutines.h"
 #include "investments/comun/FlowReuseRoutines.h"
+#include "investments/comun/InstrumentTaxRoutines.h"
 #include "investments/comun/MaturityDateRoutines.h"
 #include "investments/comun/ValuationMethodRoutines.h"
+#include "investments/comun/VariableBaseRateRoutines.h"
 
 class TdmComunInversiones : public DayCountRoutines,
                             public DescriptorRoutines,
@@ -17,7 +20,10 @@ class TdmComunInversiones : public DayCountRoutines,
                             public DateTreatmentRoutines,
                             public MaturityDateRoutines,
                             public ValuationMethodRoutines,
-                            public FlowReuseRoutines {
+                            public FlowReuseRoutines,
+                            public InstrumentTaxRoutines,
+                            public FloatingRateRoutines,
+                            public VariableBaseRateRoutines {
   public:
     TdmComunInversiones() = default;
 };

@@ -103,6 +103,8 @@ class TDM_Leer_Valor_Cambio {
                          TDateTime dFecha, TDateTime& dFecha_Periodo);
     // Where the projection rules come from; without one, no unit has a projection rule.
     void setProjectionLimit(ProjectionLimit limit) { projectionLimit_ = std::move(limit); }
+    // Empty until some module has set it.
+    const ProjectionLimit& projectionLimit() const { return projectionLimit_; }
 
   private:
     struct UnitDefinition {

@@ -77,20 +77,6 @@ bool variableBaseAt(const QString& code, TDateTime day, bool showEngineErrors, b
     return true;
 }
 
-// The day base and rate periods of a variable base rate for one coupon (whose previous maturity
-// is the record's calculation date) belong to the investment routines' Obtener_Tasa_base_Variable,
-// which does not exist yet. Until it does, a coupon keeps the rate's fixed day base and one period.
-void obtenerTasaBaseVariable([[maybe_unused]] const QString& sCodigoTasaBase,
-                             [[maybe_unused]] const TRegistro_Fechas& Registro_Fechas,
-                             [[maybe_unused]] const TReg_descriptor& RegDes,
-                             [[maybe_unused]] const TArray_Mem_Desarr& Array_Mem_Desarr,
-                             [[maybe_unused]] const QString& sPais_Tasa, [[maybe_unused]] int& fDiasBaseTasa,
-                             double& fPeriodos, [[maybe_unused]] QString& sModulo_error,
-                             [[maybe_unused]] QString& sString_error, bool& Result) {
-    fPeriodos = 1;
-    Result = true;
-}
-
 // Loads the ticker's variable dates of every version for the coupons up to the bound (a later
 // version's date replaces an earlier one) and checks that none is missing.
 bool loadVariableDates(TArray_Mem_Desarr& table, const QString& sNemotecnico, const TReg_descriptor& RegDes,
@@ -354,8 +340,9 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
                 int dias = baseTasa;
                 double periodos = 1;
                 bool ok = true;
-                obtenerTasaBaseVariable(RegDes.TASA_VALOR_PAR, fechas, RegDes, Array_Mem_Desarr, sPais_Tasa,
-                                        dias, periodos, Modulo_Err, String_Err, ok);
+                DM_ComunInversiones().Obtener_Tasa_base_Variable(RegDes.TASA_VALOR_PAR, fechas, RegDes,
+                                                                 Array_Mem_Desarr, sPais_Tasa, dias, periodos,
+                                                                 Modulo_Err, String_Err, ok);
                 if (!ok) {
                     Result = false;
                     return;

@@ -1,0 +1,290 @@
+// Values synthetic fixed-income positions the way a batch valuation does: the caches loaded, one
+// output record kept per series, kind "AMBOS" (par and present value, converted into pesos) at a
+// rate of its own for every position. The database is the schema and the demo data plus a few
+// hundred copies of the demo's dollar bullet bond, peso amortising bond and UF bond under new
+// series names. Values one position of every series first (the loads), then N/10 and N further
+// positions with the records kept, and prints the figures; nothing is asserted.
+//
+//     bench_valuation [positions, default 100000] [series, default 300]
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "caches/CacheModules.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "core/DateTime.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/SqlScript.h"
+#include "core/db/TransactionGuard.h"
+#include "investments/InvestmentModules.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/ModuleRegistry.h"
+#include "session/dmBaseDatos.h"
+#include "valuation/ValuationModules.h"
+#include "valuation/ValuationRecords.h"
+#include "valuation/entry/Valoriza_General.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const TDateTime kValuationDate = core::EncodeDate(2024, 6, 28);
+
+// A demo bond the synthetic series copy, with a typical position in it.
+struct Template {
+    QString emisor, instrumento, serie, ticker;
+    double nominal;
+    double rate;
+};
+
+const Template kTemplates[] = {
+    {u"CMPC"_s, u"BE"_s, u"U"_s, u"BCMPC-U"_s, 250000, 5.12},                  // dollars, bullet
+    {u"BESTADO"_s, u"BB"_s, u"D"_s, u"BEST-D"_s, 300000000, 6.05},             // pesos, amortising
+    {u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, u"BCU0300130"_s, 10000, 2.33},  // UF, bullet
+};
+constexpr int kTemplateCount = sizeof(kTemplates) / sizeof(kTemplates[0]);
+
+struct Series {
+    const Template* from;
+    TRegistro_Valoriza_In in;  // the position's fields that do not change from one position to the next
+};
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+QStringList columnsOf(core::Database& db, const QString& table) {
+    core::Query q(db);
+    q.exec(u"PRAGMA table_info("_s + table + u")"_s);
+    QStringList columns;
+    while (q.next()) {
+        columns << q.asString(u"name"_s);
+    }
+    return columns;
+}
+
+// "INSERT INTO t (all columns) SELECT ... FROM t WHERE ...", the named columns taken from
+// parameters. Table and column names come from the schema, never from outside.
+QString copyStatement(core::Database& db, const QString& table,
+                      const QList<QPair<QString, QString>>& replaced, const QString& where) {
+    const QStringList columns = columnsOf(db, table);
+    QStringList selected;
+    for (const QString& column : columns) {
+        QString value = column;
+        for (const auto& [name, parameter] : replaced) {
+            if (column.compare(name, Qt::CaseInsensitive) == 0) {
+                value = parameter;
+            }
+        }
+        selected << value;
+    }
+    return u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s) + u") SELECT "_s +
+           selected.join(u", "_s) + u" FROM "_s + table + u" WHERE "_s + where;
+}
+
+// Copies each template's descriptor, coupon rows and ticker under the series names, in one
+// transaction with each statement prepared once.
+std::vector<Series> buildSeries(int count) {
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    const QString key = u"Codigo_Emisor = :e AND Codigo_Instrumento = :i AND Serie = :s"_s;
+    core::Query descriptor(db);
+    descriptor.prepare(copyStatement(db, u"YQ_FIN_DESCRIPTOR"_s,
+                                     {{u"Serie"_s, u":serie"_s}, {u"Serie_Bolsa"_s, u":ticker"_s}}, key));
+    core::Query coupons(db);
+    coupons.prepare(copyStatement(db, u"YQ_FIN_DESARR"_s, {{u"Serie"_s, u":serie"_s}}, key));
+    core::Query ticker(db);
+    ticker.prepare(copyStatement(db, u"YQ_FIN_NEM_RFIJA"_s,
+                                 {{u"Codigo_Nemotecnico"_s, u":ticker"_s}, {u"Serie"_s, u":serie"_s}},
+                                 u"Codigo_Nemotecnico = :t"_s));
+    core::Query terms(db);
+    terms.prepare(
+        u"SELECT Fecha_Emision, Tasa_Emision, Unidad_Mon FROM YQ_FIN_DESCRIPTOR WHERE Codigo_Emisor = :e"
+        " AND Codigo_Instrumento = :i AND Serie = :s ORDER BY Fecha_Vig DESC"_s);
+    core::Query maturity(db);
+    maturity.prepare(u"SELECT Fecha_Vencimiento FROM YQ_FIN_NEM_RFIJA WHERE Codigo_Nemotecnico = :t"_s);
+
+    std::vector<Series> series;
+    core::TransactionGuard guard(db);
+    for (int i = 0; i < count; ++i) {
+        const Template& t = kTemplates[i % kTemplateCount];
+        const QString name = u"SYN%1"_s.arg(i, 4, 10, QLatin1Char('0'));
+        for (core::Query* q : {&descriptor, &coupons}) {
+            q->bindAll(
+                {{u":e"_s, t.emisor}, {u":i"_s, t.instrumento}, {u":s"_s, t.serie}, {u":serie"_s, name}});
+            if (q == &descriptor) {
+                q->bind(u":ticker"_s, name);
+            }
+            q->exec();
+        }
+        ticker.bindAll({{u":t"_s, t.ticker}, {u":ticker"_s, name}, {u":serie"_s, name}});
+        ticker.exec();
+
+        terms.bindAll({{u":e"_s, t.emisor}, {u":i"_s, t.instrumento}, {u":s"_s, t.serie}});
+        terms.exec();
+        terms.next();
+        maturity.bind(u":t"_s, t.ticker);
+        maturity.exec();
+        maturity.next();
+
+        Series s{&t, {}};
+        TRegistro_Valoriza_In& in = s.in;
+        in.Tipo_Instrumento = u"S"_s;
+        in.sEmisor = t.emisor;
+        in.sInstrumento = t.instrumento;
+        in.sSerie = name;
+        in.dFecha_Vig = kValuationDate;
+        in.Nemotecnico = name;
+        in.Nemotecnico_Original = name;
+        in.dTasaEmision = terms.asDouble(1);
+        in.sUnidadMonetaria = terms.asString(2);
+        in.sTipoNominales = u"F"_s;
+        in.dFechaEmision = terms.asDate(0);
+        in.dFechaVencimiento = maturity.asDate(0);
+        in.dFechaCalculo = kValuationDate;
+        in.dFechaCalculoOriginal = kValuationDate;
+        in.sMoneda_Conversion = u"CLP"_s;
+        in.Valoriza_Par_Pte = u"AMBOS"_s;
+        in.Proceso_Valuacion = u"PRESENTE"_s;
+        in.Cartera = u"VIDA01"_s;
+        in.Emision_Implicita = u"N"_s;
+        in.Transaccion = u"CRF"_s;
+        in.Empresa = u"CORDILLERA"_s;
+        series.push_back(s);
+        terms.finish();
+        maturity.finish();
+    }
+    guard.commit();
+    return series;
+}
+
+struct RunFigures {
+    double seconds = 0;
+    int failures = 0;
+    double checksum = 0;  // sum of the values in pesos, so that no call can be left out
+    QString firstFailure;
+};
+
+// What a batch process keeps between positions: one output record per series and the load flags
+// the engine handed back for it.
+struct KeptRecords {
+    explicit KeptRecords(size_t series) : outputs(series), descriptorLoaded(series), tableLoaded(series) {}
+    std::vector<TRegistro_Valoriza_Out> outputs;
+    std::vector<QString> descriptorLoaded;
+    std::vector<QString> tableLoaded;
+};
+
+// Positions first .. first + count - 1; position p belongs to series p mod the series count, and
+// its nominal amount and rate vary with p.
+RunFigures valuePositions(int first, int count, const std::vector<Series>& series, KeptRecords& kept) {
+    const int seriesCount = static_cast<int>(series.size());
+    const TDateTime purchase = core::EncodeDate(2024, 3, 15);
+
+    RunFigures figures;
+    QString title, message;
+    bool ok = false;
+    const auto start = std::chrono::steady_clock::now();
+    for (int p = first; p < first + count; ++p) {
+        const int s = p % seriesCount;
+        const Template& t = *series[s].from;
+        TRegistro_Valoriza_In in = series[s].in;
+        in.Folio_Interno = QString::number(p);
+        in.Item_OMD = 1;
+        in.dFechaCompra = purchase;
+        in.dFechaPago = purchase;
+        in.Descriptor_Cargado = kept.descriptorLoaded[s];
+        in.Tabla_Desarr_Cargada = kept.tableLoaded[s];
+        const double nominal = t.nominal * (1 + p % 7) / 4;
+        in.Nominales_Compra = nominal;
+        TRegistro_Valoriza_Out& out = kept.outputs[s];
+        out.Nominales = nominal;
+        out.TasaCalculo = t.rate + ((p / seriesCount) % 11 - 5) * 0.02;
+        out.PorcentajePar = 0;
+        Valoriza_General::Valoriza_Registro(in, out, title, message, ok);
+        kept.descriptorLoaded[s] = in.Descriptor_Cargado;
+        kept.tableLoaded[s] = in.Tabla_Desarr_Cargada;
+        if (ok) {
+            figures.checksum += out.ValorInvertidoMC + out.Valor_Par_MC;
+        } else if (figures.failures++ == 0) {
+            figures.firstFailure = in.sSerie + u": "_s + title + u": "_s + message;
+        }
+    }
+    figures.seconds = seconds(std::chrono::steady_clock::now() - start);
+    return figures;
+}
+
+void print(int positions, const RunFigures& f) {
+    std::printf(
+        "    %9d positions  %8.3f s  %10.0f positions/s  %8.2f us/position  failures %d  (checksum %.0f)\n",
+        positions, f.seconds, positions / f.seconds, f.seconds * 1e6 / positions, f.failures, f.checksum);
+    if (f.failures > 0) {
+        std::printf("      first failure: %s\n", f.firstFailure.toLocal8Bit().constData());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int positions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const int seriesCount = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 300;
+    if (positions < 10 || seriesCount < 1) {
+        std::fprintf(stderr, "usage: bench_valuation [positions >= 10] [series >= 1]\n");
+        return 2;
+    }
+
+    session::ModuleRegistry registry;
+    session::addSessionModules(registry);
+    caches::addCacheModules(registry);
+    investments::addInvestmentModules(registry);
+    valuation::addValuationModules(registry);
+    core::ConnectionParams params;
+    params.driverKind = u"SQLITE"_s;
+    params.database = u":memory:"_s;
+    dmBaseDatos().Conexion_BaseDatos.open(params);
+    dmBaseDatos().openLocalConnection();
+    core::runSqlDirectory(dmBaseDatos().Conexion_BaseDatos, QStringLiteral(XJV_SOURCE_DIR "/schema"));
+    core::runSqlDirectory(dmBaseDatos().Conexion_BaseDatos, QStringLiteral(XJV_SOURCE_DIR "/demo"));
+
+    // The demo session: company, geographic division and country of run.sh.
+    TDM_Variables_Menu& menu = DM_Variables_Menu();
+    menu.sEmpresa_Usuario = u"CORDILLERA"_s;
+    menu.sCodigo_Div_Geo_Usuario = u"13114"_s;
+    menu.sPais_Usuario = u"CL"_s;
+    menu.smoneda_nacional_gen = u"CLP"_s;
+    DM_Global_Var().Fecha_Nula = core::DateToStr(0);
+
+    auto start = std::chrono::steady_clock::now();
+    const std::vector<Series> series = buildSeries(seriesCount);
+    std::printf("Database: schema, demo data and %d synthetic series (copies of %d demo bonds) in %.2f s\n",
+                seriesCount, kTemplateCount, seconds(std::chrono::steady_clock::now() - start));
+
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    start = std::chrono::steady_clock::now();
+    DM_FuncionesMemory().Carga_Valores_Memoria_Libros_Contables(
+        kValuationDate, kValuationDate, kValuationDate, true, false, false, QString(), QString());
+    std::printf("Caches loaded for batch mode in %.1f ms\n",
+                seconds(std::chrono::steady_clock::now() - start) * 1000);
+
+    std::printf("Valuation \"AMBOS\" into CLP on %s, one output record per series:\n",
+                core::DateToStr(kValuationDate).toLocal8Bit().constData());
+    // The first position of every series loads its descriptor and coupon table; the records
+    // are then kept, so the timed runs below measure the valuations alone.
+    KeptRecords kept(series.size());
+    const RunFigures loads = valuePositions(0, seriesCount, series, kept);
+    std::printf("  first position of each series (descriptor and coupon table loaded):\n");
+    print(seriesCount, loads);
+    std::printf("  further positions, records kept:\n");
+    const RunFigures tenth = valuePositions(seriesCount, positions / 10, series, kept);
+    print(positions / 10, tenth);
+    const RunFigures all = valuePositions(seriesCount + positions / 10, positions, series, kept);
+    print(positions, all);
+    std::printf("Time ratio N / (N/10): %.2f (10 when the time grows linearly)\n",
+                all.seconds / tenth.seconds);
+    return loads.failures == 0 && all.failures == 0 && tenth.failures == 0 ? 0 : 1;
+}

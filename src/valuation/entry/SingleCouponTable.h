@@ -1,0 +1,22 @@
+#pragma once
+// The coupon table of an instrument valued without a series descriptor: exactly one coupon built
+// from the position's own data (face 100 repaid at maturity, interest from the issue rate).
+// Failures come back as Result false with a title and a message.
+
+#include <QString>
+
+#include "core/DateTime.h"
+#include "investments/records/SeriesDescriptor.h"
+#include "valuation/CouponTableRecord.h"
+#include "valuation/ValuationRecords.h"
+
+namespace Tabla_Mem_Desarr_TFija {
+
+// fNominales is accepted and not used.
+void Carga_Mem_Desarr_Unicos(const QString& sTipoNominales, double fNominales, double fTasaEmision,
+                             TDateTime dFechaEmision, TDateTime dFechaVencimiento, TDateTime dFechaCalculo,
+                             const QString& sTasa_Valor_PAR, TArray_Mem_Desarr& Array_Mem_Desarr,
+                             TReg_descriptor& RegDes, const TRegFormulaPAR& sParametros_Formula,
+                             QString& sModulo_Err, QString& sString_Err, bool& Result);
+
+}  // namespace Tabla_Mem_Desarr_TFija

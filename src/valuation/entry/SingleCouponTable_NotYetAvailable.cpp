@@ -1,0 +1,14 @@
+// Replaced when the routine is built.
+
+#include "valuation/entry/NotYetAvailable.h"
+#include "valuation/entry/SingleCouponTable.h"
+
+namespace Tabla_Mem_Desarr_TFija {
+
+void Carga_Mem_Desarr_Unicos(const QString&, double, double, TDateTime, TDateTime, TDateTime, const QString&,
+                             TArray_Mem_Desarr&, TReg_descriptor&, const TRegFormulaPAR&,
+                             QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    valuation_entry::notYetAvailable("Carga_Mem_Desarr_Unicos", sModulo_Err, sString_Err, Result);
+}
+
+}  // namespace Tabla_Mem_Desarr_TFija
