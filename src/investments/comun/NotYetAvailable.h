@@ -3,12 +3,12 @@
 
 #include <QString>
 
-namespace valuation_entry {
+namespace not_yet_built {
 
-inline void notYetAvailable(const char* routine, QString& Modulo_Err, QString& String_Err, bool& Result) {
+inline void fail(const char* routine, QString& Modulo_Err, QString& String_Err, bool& Result) {
     Modulo_Err = QStringLiteral("Valoriza General");
     String_Err = QStringLiteral("Cálculo no disponible en esta versión: ") + QLatin1String(routine);
     Result = false;
 }
 
-}  // namespace valuation_entry
+}  // namespace not_yet_built
