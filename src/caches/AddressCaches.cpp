@@ -45,10 +45,8 @@ double TDM_FuncionesMemory::default_direccion_Mem(const QString& sCodigo_Identid
     if (!t.state.loaded()) {
         Carga_Item_Direccion_Identidad_Mem(dFecha);
     }
-    const QString key = core::Trim(sCodigo_Identidad);
-    const int n = rowCount(t.Codigo_Identidad);
-    const int i = lowerBound(n, [&](int row) { return t.Codigo_Identidad[row] < key; });
-    if (i < n && t.Codigo_Identidad[i] == key) {
+    const int i = findRow(t.Codigo_Identidad, core::Trim(sCodigo_Identidad));
+    if (i >= 0) {
         return t.Item_Dir[i];
     }
     return DM_Identidad_Direccion().default_direccion(sCodigo_Identidad, dFecha);
@@ -56,11 +54,10 @@ double TDM_FuncionesMemory::default_direccion_Mem(const QString& sCodigo_Identid
 
 QString TDM_FuncionesMemory::Codigo_Geo_IdDir_Mem(const QString& sCodigo_Identidad, double fItem_Dir) {
     const auto& t = tables_.direcciones;
-    const auto key = std::make_tuple(core::Trim(sCodigo_Identidad), fItem_Dir);
     const auto rowKey = [&t](int i) { return std::tie(t.Codigo_Identidad[i], t.Item_Dir[i]); };
-    const int n = rowCount(t.Codigo_Identidad);
-    const int i = lowerBound(n, [&](int row) { return rowKey(row) < key; });
-    if (i < n && rowKey(i) == key) {
+    const int i = findRow(rowCount(t.Codigo_Identidad), rowKey,
+                          std::make_tuple(core::Trim(sCodigo_Identidad), fItem_Dir));
+    if (i >= 0) {
         return t.Codigo_Geo[i];
     }
     return DM_Identidad_Direccion().Codigo_Geo_IdDir(sCodigo_Identidad, fItem_Dir);
@@ -89,10 +86,8 @@ void TDM_FuncionesMemory::Carga_Valores_Division_Geografica_Mem() {
 // empty or "TOP" (a country keeps its own code).
 void TDM_FuncionesMemory::Division_Geografica_Padre_Mem(QString& sCodigo_Geo, bool& bEncontro) {
     const auto& t = tables_.divisiones;
-    const int n = rowCount(t.Cod_Desc_Division);
-    const int i = lowerBound(n, [&](int row) { return t.Cod_Desc_Division[row] < sCodigo_Geo; });
-    bEncontro = i < n && t.Cod_Desc_Division[i] == sCodigo_Geo && !t.Padre[i].isEmpty() &&
-                t.Padre[i] != QLatin1String("TOP");
+    const int i = findRow(t.Cod_Desc_Division, sCodigo_Geo);
+    bEncontro = i >= 0 && !t.Padre[i].isEmpty() && t.Padre[i] != QLatin1String("TOP");
     if (bEncontro) {
         sCodigo_Geo = t.Padre[i];
     }

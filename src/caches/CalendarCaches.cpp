@@ -45,12 +45,12 @@ bool TDM_FuncionesMemory::Feriado_Mem(const QString& sCodigo_Division, TDateTime
     int month = 0;
     int dayOfMonth = 0;
     core::DecodeDate(dFecha, year, month, dayOfMonth);
-    const auto key = std::tie(division, month, dayOfMonth);
     const auto rowKey = [&f](int i) {
         return std::tie(f.Codigo_Division[i], f.Mes_Feriado[i], f.Dia_Feriado[i]);
     };
-    const int n = rowCount(f.Codigo_Division);
-    for (int i = lowerBound(n, [&](int row) { return rowKey(row) < key; }); i < n && rowKey(i) == key; ++i) {
+    const auto [first, last] =
+        rowsOf(rowCount(f.Codigo_Division), rowKey, std::tie(division, month, dayOfMonth));
+    for (int i = first; i < last; ++i) {
         if (f.Ano_Feriado[i] == 0 || f.Ano_Feriado[i] == year) {
             return true;
         }
@@ -102,10 +102,8 @@ bool TDM_FuncionesMemory::Busca_Tratamiento_Fechas_Mem(const QString& sCodigo_Tr
     fDia = 0;
     sCondicion_Mes_Siguiente.clear();
     const auto& t = tables_.tratamientos;
-    const QString key = core::Trim(sCodigo_Tratam);
-    const int n = rowCount(t.Codigo_Tratam);
-    const int i = lowerBound(n, [&](int row) { return t.Codigo_Tratam[row] < key; });
-    if (i == n || t.Codigo_Tratam[i] != key) {
+    const int i = findRow(t.Codigo_Tratam, core::Trim(sCodigo_Tratam));
+    if (i < 0) {
         return false;
     }
     fCantidad = t.Cantidad[i];
@@ -165,22 +163,23 @@ EffectivePaymentDayRule TDM_FuncionesMemory::Determina_Dias_Efectivos_Pago_Mem(
     const QString pais = core::Trim(sPais);
     const TDateTime day = core::DateOf(dFecha_Calculo);
     // Most specific first: the ticker's own rule, the series' rule, the instrument's in the country.
-    const std::function<bool(int)> passes[] = {
-        [&](int i) { return !nemotecnico.isEmpty() && t.Nemotecnico[i] == nemotecnico; },
-        [&](int i) {
-            return t.Nemotecnico[i].isEmpty() && !serie.isEmpty() && t.Serie[i] == serie &&
-                   t.Codigo_Emisor[i] == emisor && t.Codigo_Instrumento[i] == instrumento;
-        },
-        [&](int i) {
-            return t.Nemotecnico[i].isEmpty() && t.Serie[i].isEmpty() &&
-                   t.Codigo_Instrumento[i] == instrumento && t.Codigo_Pais[i] == pais;
-        },
+    const auto matches = [&](int pass, int i) {
+        switch (pass) {
+            case 0:
+                return !nemotecnico.isEmpty() && t.Nemotecnico[i] == nemotecnico;
+            case 1:
+                return t.Nemotecnico[i].isEmpty() && !serie.isEmpty() && t.Serie[i] == serie &&
+                       t.Codigo_Emisor[i] == emisor && t.Codigo_Instrumento[i] == instrumento;
+            default:
+                return t.Nemotecnico[i].isEmpty() && t.Serie[i].isEmpty() &&
+                       t.Codigo_Instrumento[i] == instrumento && t.Codigo_Pais[i] == pais;
+        }
     };
     EffectivePaymentDayRule rule;
     bEncontro = false;
-    for (const auto& matches : passes) {
+    for (int pass = 0; pass < 3; ++pass) {
         for (int i = 0; i < rowCount(t.Nemotecnico); ++i) {
-            if (matches(i) && validOn(t.Fecha_Desde[i], t.Fecha_Hasta[i], day)) {
+            if (matches(pass, i) && validOn(t.Fecha_Desde[i], t.Fecha_Hasta[i], day)) {
                 rule.Cantidad = t.Cantidad[i];
                 rule.Unidad = t.Unidad[i];
                 rule.Habiles = t.Habiles[i];

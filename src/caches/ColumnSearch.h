@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -85,6 +86,35 @@ int lowerBound(int count, RowBeforeKey rowBeforeKey) {
 template <class T>
 int rowCount(const std::vector<T>& column) {
     return static_cast<int>(column.size());
+}
+
+// The rows [first, last) whose key is key, rowKey(row) giving a row's key (a value or a tuple of
+// references) in rows sorted by it.
+template <class RowKey, class Key>
+std::pair<int, int> rowsOf(int count, RowKey rowKey, const Key& key) {
+    const int first = lowerBound(count, [&](int row) { return rowKey(row) < key; });
+    const int last = first + lowerBound(count - first, [&](int row) { return !(key < rowKey(first + row)); });
+    return {first, last};
+}
+
+// The first row whose key is key, or -1.
+template <class RowKey, class Key>
+int findRow(int count, RowKey rowKey, const Key& key) {
+    const int i = lowerBound(count, [&](int row) { return rowKey(row) < key; });
+    return i < count && rowKey(i) == key ? i : -1;
+}
+
+// The same over a single sorted key column.
+template <class T, class Key>
+std::pair<int, int> rowsOf(const std::vector<T>& column, const Key& key) {
+    return rowsOf(
+        rowCount(column), [&column](int row) -> const T& { return column[row]; }, key);
+}
+
+template <class T, class Key>
+int findRow(const std::vector<T>& column, const Key& key) {
+    return findRow(
+        rowCount(column), [&column](int row) -> const T& { return column[row]; }, key);
 }
 
 // A row valid at a day: from on or before it and to empty (the null date) or on or after it.

@@ -15,13 +15,6 @@ namespace {
 const QString kMoneda = QStringLiteral("M");
 const QString kDiaria = QStringLiteral("D");
 
-int findCurrency(const TReg_Monedas_Periodo& m, const QString& code) {
-    const QString key = core::Trim(code);
-    const int n = rowCount(m.Cod_Moneda);
-    const int i = lowerBound(n, [&](int row) { return m.Cod_Moneda[row] < key; });
-    return i < n && m.Cod_Moneda[i] == key ? i : -1;
-}
-
 void readExchangeValues(ExchangeValueTable& fresh, core::Query& q) {
     q.exec();
     while (q.next()) {
@@ -54,20 +47,18 @@ bool findValue(const ExchangeValueTable& t, const QString& unit, const QString& 
                const QString& parityCurrency, bool byParityCurrency, TDateTime day, double& value) {
     const int n = rowCount(t.Cod_Moneda);
     if (byParityCurrency) {
-        const auto key = std::tie(unit, parityType, parityCurrency, day);
         const auto rowKey = [&t](int i) {
             return std::tie(t.Cod_Moneda[i], t.Tipo_De_Paridad[i], t.Moneda_Paridad[i], t.Fecha_Paridad[i]);
         };
-        const int i = lowerBound(n, [&](int row) { return rowKey(row) < key; });
-        if (i < n && rowKey(i) == key) {
+        const int i = findRow(n, rowKey, std::tie(unit, parityType, parityCurrency, day));
+        if (i >= 0) {
             value = t.Valor_Moneda[i];
-            return true;
         }
-        return false;
+        return i >= 0;
     }
-    const auto key = std::tie(unit, parityType);
     const auto rowKey = [&t](int i) { return std::tie(t.Cod_Moneda[i], t.Tipo_De_Paridad[i]); };
-    for (int i = lowerBound(n, [&](int row) { return rowKey(row) < key; }); i < n && rowKey(i) == key; ++i) {
+    const auto [first, last] = rowsOf(n, rowKey, std::tie(unit, parityType));
+    for (int i = first; i < last; ++i) {
         if (t.Fecha_Paridad[i] == day) {
             value = t.Valor_Moneda[i];
             return true;
@@ -115,7 +106,7 @@ bool TDM_FuncionesMemory::Busca_Valores_Monedas_Periodo_Mem(const QString& sCod_
                                                             QString& sUnidad, QString& sTipo_Variacion) {
     Carga_Valores_Monedas_Periodo_Mem();
     const TReg_Monedas_Periodo& m = cacheRecords().Reg_Monedas_Periodo;
-    const int i = findCurrency(m, sCod_Moneda);
+    const int i = findRow(m.Cod_Moneda, core::Trim(sCod_Moneda));
     if (i < 0) {
         return false;
     }
@@ -131,7 +122,7 @@ void TDM_FuncionesMemory::Datos_Moneda_Mem(const QString& sCod_Moneda, QString& 
                                            QString& sDescripcion_Moneda, QString& sUnidad_Conversion) {
     Carga_Valores_Monedas_Periodo_Mem();
     const TReg_Monedas_Periodo& m = cacheRecords().Reg_Monedas_Periodo;
-    const int i = findCurrency(m, sCod_Moneda);
+    const int i = findRow(m.Cod_Moneda, core::Trim(sCod_Moneda));
     if (i < 0) {
         return;
     }
@@ -168,23 +159,12 @@ void TDM_FuncionesMemory::Carga_Valores_Redondeo_Monedas_Mem(TDateTime dFecha) {
     t = std::move(fresh);
 }
 
-namespace {
-
-int findRule(const RoundingRuleTable& t, const QString& code) {
-    const QString key = core::Trim(code);
-    const int n = rowCount(t.Cod_Moneda);
-    const int i = lowerBound(n, [&](int row) { return t.Cod_Moneda[row] < key; });
-    return i < n && t.Cod_Moneda[i] == key ? i : -1;
-}
-
-}  // namespace
-
 double TDM_FuncionesMemory::Redondeo_moneda_Mem(const QString& sCod_Moneda, TDateTime dFecha, double fValor) {
     if (!tables_.redondeos.state.loaded()) {
         Carga_Valores_Redondeo_Monedas_Mem(dFecha);
     }
     const auto& t = tables_.redondeos;
-    const int i = findRule(t, sCod_Moneda);
+    const int i = findRow(t.Cod_Moneda, core::Trim(sCod_Moneda));
     if (i < 0) {
         return fValor;
     }
@@ -198,7 +178,7 @@ void TDM_FuncionesMemory::Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTim
         Carga_Valores_Redondeo_Monedas_Mem(dFecha);
     }
     const auto& t = tables_.redondeos;
-    const int i = findRule(t, sCod_Moneda);
+    const int i = findRow(t.Cod_Moneda, core::Trim(sCod_Moneda));
     if (i < 0) {
         iDecimales = 0;
         return;
@@ -240,10 +220,8 @@ void TDM_FuncionesMemory::Pais_MonInd_Mem(const QString& sCodigo, QString& sPais
                                           QString& sMensaje, bool& bEncontro) {
     Carga_Monedas_Pais_Mem();
     const auto& t = tables_.monedasPais;
-    const QString key = core::Trim(sCodigo);
-    const int n = rowCount(t.Cod_Moneda);
-    const int i = lowerBound(n, [&](int row) { return t.Cod_Moneda[row] < key; });
-    bEncontro = i < n && t.Cod_Moneda[i] == key && !t.Nacion_Moneda[i].isEmpty();
+    const int i = findRow(t.Cod_Moneda, core::Trim(sCodigo));
+    bEncontro = i >= 0 && !t.Nacion_Moneda[i].isEmpty();
     if (bEncontro) {
         sPais = t.Nacion_Moneda[i];
         return;
@@ -346,7 +324,7 @@ void TDM_FuncionesMemory::Busca_Ipc_Mem(double& fValor, bool& bEncontro, TDateTi
 
 int TDM_FuncionesMemory::currencyRow(const QString& sCod_Moneda) {
     Carga_Valores_Monedas_Periodo_Mem();
-    return findCurrency(cacheRecords().Reg_Monedas_Periodo, sCod_Moneda);
+    return findRow(cacheRecords().Reg_Monedas_Periodo.Cod_Moneda, core::Trim(sCod_Moneda));
 }
 
 // The reference day of the unit's value: the day itself for daily units, else the period's.
@@ -511,20 +489,17 @@ void TDM_FuncionesMemory::leer_valor_cambio_tramo_Mem(const QString& sMoneda_Ori
     if (!t.state.loaded()) {
         Carga_Valores_de_Cambio_Tramo_Mem(day, day, QString());
     }
-    // The curve's bands in order of their start: (unit, type, parity currency for currencies,
-    // origin, day).
+    // The curve's bands in order of their start: among the rows of the unit and parity type, those
+    // of the parity currency (for currencies), the origin and the day.
     const bool byParity = row >= 0 && cacheRecords().Reg_Monedas_Periodo.Tipo_Moneda[row] == kMoneda;
     const auto inCurve = [&](int i) {
-        return t.Cod_Moneda[i] == unit && t.Tipo_Paridad[i] == parityType &&
-               (!byParity || t.Moneda_Paridad[i] == parity) && t.Origen[i] == origin && t.Fecha[i] == day;
+        return (!byParity || t.Moneda_Paridad[i] == parity) && t.Origen[i] == origin && t.Fecha[i] == day;
     };
-    const auto key = std::tie(unit, parityType);
     const auto rowKey = [&t](int i) { return std::tie(t.Cod_Moneda[i], t.Tipo_Paridad[i]); };
-    const int n = rowCount(t.Cod_Moneda);
-    const int first = lowerBound(n, [&](int row) { return rowKey(row) < key; });
+    const auto [first, last] = rowsOf(rowCount(t.Cod_Moneda), rowKey, std::tie(unit, parityType));
     int lower = -1;
     int upper = -1;
-    for (int i = first; i < n && rowKey(i) == key; ++i) {
+    for (int i = first; i < last; ++i) {
         if (!inCurve(i)) {
             continue;
         }

@@ -315,8 +315,6 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches {
     double leerTirMra(caches::CurveBandTable& curves, const QString& code, const QString& sNemotecnico,
                       TDateTime dFecha_Calculo, QString& sOrigen, QString& sTipo_TasPre);
     void loadTirMra(caches::CurveBandTable& curves, const QString& code, TDateTime dFecha_Calculo);
-    void loadDatedRules(caches::DatedRuleTable& table, const QString& sql, TDateTime date);
-    int findDatedRule(caches::DatedRuleTable& table, const QString& code, TDateTime date) const;
     int currencyRow(const QString& sCod_Moneda);
     bool referenceDay(int row, TDateTime dFecha, TDateTime& dReferencia);
     bool readExchangeValue(const QString& unit, const QString& parity, const QString& parityType,

@@ -18,28 +18,18 @@ const QString kTitulo = QStringLiteral("Lectura de Descriptor");
 
 using SeriesKey = std::tuple<QString, QString, QString>;
 
+// A row's series as references into its columns: the searches compare without copying texts.
 template <class Table>
-SeriesKey keyOf(const Table& t, int row) {
-    return {t.Codigo_Emisor[row], t.Codigo_Instrumento[row], t.Serie[row]};
+auto keyOf(const Table& t, int row) {
+    return std::tie(t.Codigo_Emisor[row], t.Codigo_Instrumento[row], t.Serie[row]);
 }
 
-SeriesKey descriptorKey(const TReg_Descriptores& t, int row) {
-    return {t.CODIGO_EMISOR[row], t.CODIGO_INSTRUMENTO[row], t.SERIE[row]};
+auto descriptorKey(const TReg_Descriptores& t, int row) {
+    return std::tie(t.CODIGO_EMISOR[row], t.CODIGO_INSTRUMENTO[row], t.SERIE[row]);
 }
 
 SeriesKey searchKey(const QString& emisor, const QString& instrumento, const QString& serie) {
     return {core::Trim(emisor), core::Trim(instrumento), core::Trim(serie)};
-}
-
-// The rows [first, last) of the key in a table sorted by key.
-template <class KeyOfRow>
-std::pair<int, int> rowsOf(int count, KeyOfRow keyOfRow, const SeriesKey& key) {
-    const int first = lowerBound(count, [&](int row) { return keyOfRow(row) < key; });
-    int last = first;
-    while (last < count && keyOfRow(last) == key) {
-        ++last;
-    }
-    return {first, last};
 }
 
 QString dayOf(const QString& column) {
@@ -104,8 +94,9 @@ CouponCountTable loadCouponCounts() {
     }
     sortRows(
         [&t](int a, int b) {
-            return std::tuple_cat(keyOf(t, a), std::make_tuple(-t.Fecha_Vig[a])) <
-                   std::tuple_cat(keyOf(t, b), std::make_tuple(-t.Fecha_Vig[b]));
+            // The newest version day first.
+            return std::tie(t.Codigo_Emisor[a], t.Codigo_Instrumento[a], t.Serie[a], t.Fecha_Vig[b]) <
+                   std::tie(t.Codigo_Emisor[b], t.Codigo_Instrumento[b], t.Serie[b], t.Fecha_Vig[a]);
         },
         t.Codigo_Emisor, t.Codigo_Instrumento, t.Serie, t.Fecha_Vig, t.Cupones);
     return t;
@@ -184,8 +175,9 @@ void TDM_FuncionesMemory::loadDescriptors(TDateTime dFecha, const QString& kind)
     }
     sortRows(
         [&d](int a, int b) {
-            return std::tuple_cat(descriptorKey(d, a), std::make_tuple(-d.FECHA_VIG[a])) <
-                   std::tuple_cat(descriptorKey(d, b), std::make_tuple(-d.FECHA_VIG[b]));
+            // The newest Fecha_Vig first.
+            return std::tie(d.CODIGO_EMISOR[a], d.CODIGO_INSTRUMENTO[a], d.SERIE[a], d.FECHA_VIG[b]) <
+                   std::tie(d.CODIGO_EMISOR[b], d.CODIGO_INSTRUMENTO[b], d.SERIE[b], d.FECHA_VIG[a]);
         },
         d.CODIGO_EMISOR, d.CODIGO_INSTRUMENTO, d.SERIE, d.FECHA_VIG, d.SERIE_BOLSA, d.FECHA_EMISION,
         d.TASA_EMISION, d.TASA_EFECTIVA, d.TASA_VALOR_PAR, d.TASA_VALOR_PTE, d.UNIDAD_MON, d.PLAZO_EN_ANOS,

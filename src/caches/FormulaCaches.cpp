@@ -9,10 +9,7 @@ using namespace caches;
 namespace {
 
 int findFormula(const FormulaTable& t, const QString& code) {
-    const QString key = core::Trim(code);
-    const int n = rowCount(t.Codigo_Formula);
-    const int i = lowerBound(n, [&](int row) { return t.Codigo_Formula[row] < key; });
-    return i < n && t.Codigo_Formula[i] == key ? i : -1;
+    return findRow(t.Codigo_Formula, core::Trim(code));
 }
 
 TRegFormulaTIR presentValueFormula(const TRegFormulaPAR& p) {
@@ -154,12 +151,10 @@ void TDM_FuncionesMemory::Parametros_Margen_Mem(const QString& sCod_Formula, TDa
                                                 TRegParamMargen& RegParamMargen, bool& Result) {
     Carga_Valores_Parametros_Margen_Mem();
     const auto& t = descriptorTables_.margenes;
-    const QString key = core::Trim(sCod_Formula);
     const TDateTime day = core::DateOf(dFecha);
-    const int n = rowCount(t.Cod_Formula);
     Result = false;
-    for (int i = lowerBound(n, [&](int row) { return t.Cod_Formula[row] < key; });
-         i < n && t.Cod_Formula[i] == key; ++i) {
+    const auto [first, last] = rowsOf(t.Cod_Formula, core::Trim(sCod_Formula));
+    for (int i = first; i < last; ++i) {
         if (validOn(t.Fecha_Desde[i], t.Fecha_Hasta[i], day)) {
             RegParamMargen = t.Parametros[i];
             Result = true;

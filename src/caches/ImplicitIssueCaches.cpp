@@ -136,12 +136,9 @@ void ImplicitIssueCaches::Obtiene_Fecha_Emision_Implicita_Mem(const QString& sNe
                                                               bool& Result) {
     Carga_Emision_Implicita_Mem();
     const auto& t = implicitIssueRules_;
-    const QString key = core::Trim(sNemotecnico);
-    const int n = rowCount(t.Codigo_Nemotecnico);
-    const int i = lowerBound(n, [&](int row) { return t.Codigo_Nemotecnico[row] < key; });
+    const int i = findRow(t.Codigo_Nemotecnico, core::Trim(sNemotecnico));
     static const implicit_issue::Rule noRule;
-    const implicit_issue::Rule& rule =
-        i < n && t.Codigo_Nemotecnico[i] == key ? t.Regla[static_cast<size_t>(i)] : noRule;
+    const implicit_issue::Rule& rule = i >= 0 ? t.Regla[static_cast<size_t>(i)] : noRule;
     implicit_issue::deriveIssueDate(rule, Reg_Fechas, QStringLiteral("Fecha de Compra no valida"),
                                     dFecha_Emision_Implicita, sModulo_Err, sString_Err, Result);
 }

@@ -40,17 +40,6 @@ void TDM_FuncionesMemory::Carga_Instrumentos_Unicos_Mem() {
     t = std::move(fresh);
 }
 
-namespace {
-
-int findInstrument(const InstrumentTable& t, const QString& code) {
-    const QString key = core::Trim(code);
-    const int n = rowCount(t.Cod_Instrumento);
-    const int i = lowerBound(n, [&](int row) { return t.Cod_Instrumento[row] < key; });
-    return i < n && t.Cod_Instrumento[i] == key ? i : -1;
-}
-
-}  // namespace
-
 void TDM_FuncionesMemory::Leer_Instrumento_Mem(const QString& sInstrumento, QString& sSi_No_Descriptor,
                                                QString& sTasa_Base_Par, QString& sTasa_Base_Tir, bool& Result,
                                                QString& sFormula_Par, QString& sFormula_Tir) {
@@ -60,7 +49,7 @@ void TDM_FuncionesMemory::Leer_Instrumento_Mem(const QString& sInstrumento, QStr
     }
     Carga_Instrumentos_Unicos_Mem();
     const auto& t = tables_.instrumentos;
-    const int i = findInstrument(t, sInstrumento);
+    const int i = findRow(t.Cod_Instrumento, core::Trim(sInstrumento));
     if (i < 0) {
         return;
     }
@@ -75,7 +64,7 @@ void TDM_FuncionesMemory::Leer_Instrumento_Mem(const QString& sInstrumento, QStr
 bool TDM_FuncionesMemory::Leer_Tipo_Instrumento_Mem(const QString& sInstrumento, QString& sTipo_Instrumento) {
     Carga_Instrumentos_Unicos_Mem();
     const auto& t = tables_.instrumentos;
-    const int i = findInstrument(t, sInstrumento);
+    const int i = findRow(t.Cod_Instrumento, core::Trim(sInstrumento));
     if (i < 0) {
         return false;
     }
@@ -114,8 +103,9 @@ void TDM_FuncionesMemory::Carga_Nemotecnicos_Mem(TDateTime dFecha) {
     }
     sortRows(
         [&](int a, int b) {
-            return std::make_tuple(all.Codigo_Nemotecnico[a], -versions[a]) <
-                   std::make_tuple(all.Codigo_Nemotecnico[b], -versions[b]);
+            // The newest version first.
+            return std::tie(all.Codigo_Nemotecnico[a], versions[b]) <
+                   std::tie(all.Codigo_Nemotecnico[b], versions[a]);
         },
         all.Codigo_Nemotecnico, versions, all.Codigo_Identidad, all.Codigo_Instrumento, all.Serie,
         all.Cupones_Cortados, all.Fecha_Emision, all.Fecha_Vencimiento, all.Emision_Implicita);
@@ -140,8 +130,6 @@ void TDM_FuncionesMemory::Carga_Nemotecnicos_Mem(TDateTime dFecha) {
 // Reads the cache only: a run loads the tickers first.
 double TDM_FuncionesMemory::Cupones_Cortados_Nemotecnico_Mem(const QString& sNemotecnico) {
     const auto& t = tables_.nemotecnicos;
-    const QString key = core::Trim(sNemotecnico);
-    const int n = rowCount(t.Codigo_Nemotecnico);
-    const int i = lowerBound(n, [&](int row) { return t.Codigo_Nemotecnico[row] < key; });
-    return i < n && t.Codigo_Nemotecnico[i] == key ? t.Cupones_Cortados[i] : 0;
+    const int i = findRow(t.Codigo_Nemotecnico, core::Trim(sNemotecnico));
+    return i >= 0 ? t.Cupones_Cortados[i] : 0;
 }

@@ -18,12 +18,6 @@ bool anyOrigin(const QString& origin) {
     return core::Trim(origin) == kMultiOrigen;
 }
 
-template <class Column>
-int firstOf(const Column& codes, const QString& key) {
-    const int n = rowCount(codes);
-    return lowerBound(n, [&](int row) { return codes[row] < key; });
-}
-
 void readMarketRates(MarketRateTable& fresh, core::Query& q) {
     q.exec();
     while (q.next()) {
@@ -36,8 +30,8 @@ void readMarketRates(MarketRateTable& fresh, core::Query& q) {
     // By ticker, the newest date first, then origin.
     sortRows(
         [&fresh](int a, int b) {
-            return std::make_tuple(fresh.Codigo_Nemotecnico[a], -fresh.Fecha[a], fresh.Origen[a]) <
-                   std::make_tuple(fresh.Codigo_Nemotecnico[b], -fresh.Fecha[b], fresh.Origen[b]);
+            return std::tie(fresh.Codigo_Nemotecnico[a], fresh.Fecha[b], fresh.Origen[a]) <
+                   std::tie(fresh.Codigo_Nemotecnico[b], fresh.Fecha[a], fresh.Origen[b]);
         },
         fresh.Codigo_Nemotecnico, fresh.Fecha, fresh.Origen, fresh.Valor, fresh.Tipo);
 }
@@ -117,15 +111,13 @@ void TDM_FuncionesMemory::Busca_Rango_Tasa_Mercado_Mem(const QString& Codigo_Ins
     const QString instrumento = core::Trim(Codigo_Instrumento);
     const QString nemotecnico = core::Trim(sNemotecnico);
     const auto rowKey = [&t](int i) { return std::tie(t.Instrumento[i], t.Nemotecnico[i]); };
-    const int n = rowCount(t.Instrumento);
     const QString blank;
     // Instrument and ticker, the ticker with a blank instrument, the instrument with a blank ticker.
     const std::pair<const QString&, const QString&> passes[] = {
         {instrumento, nemotecnico}, {blank, nemotecnico}, {instrumento, blank}};
     for (const auto& [instrument, ticker] : passes) {
-        const auto key = std::tie(instrument, ticker);
-        const int i = lowerBound(n, [&](int row) { return rowKey(row) < key; });
-        if (i < n && rowKey(i) == key) {
+        const int i = findRow(rowCount(t.Instrumento), rowKey, std::tie(instrument, ticker));
+        if (i >= 0) {
             fLimite_Inferior = t.Valor_Inicial[i];
             fLimite_Superior = t.Valor_Final[i];
             return;
@@ -160,8 +152,8 @@ bool TDM_FuncionesMemory::lee_tasa_mercado_Mem(const QString& sNemotecnico, TDat
     const QString origin = core::Trim(sOrigen);
     const bool any = anyOrigin(origin);
     const TDateTime day = core::DateOf(dFecha);
-    for (int i = firstOf(t.Codigo_Nemotecnico, ticker);
-         i < rowCount(t.Codigo_Nemotecnico) && t.Codigo_Nemotecnico[i] == ticker; ++i) {
+    const auto [first, last] = rowsOf(t.Codigo_Nemotecnico, ticker);
+    for (int i = first; i < last; ++i) {
         const bool onDate = bBuscar ? t.Fecha[i] <= day : t.Fecha[i] == day;
         if (onDate && (any || t.Origen[i] == origin)) {
             fTasa = t.Valor[i];
@@ -201,8 +193,8 @@ void TDM_FuncionesMemory::Lee_LastTasa_mercado_Mem(const QString& sNemotecnico, 
     const QString origin = core::Trim(sOrigen);
     const bool any = anyOrigin(origin);
     fTasa = 0;
-    for (int i = firstOf(t.Codigo_Nemotecnico, ticker);
-         i < rowCount(t.Codigo_Nemotecnico) && t.Codigo_Nemotecnico[i] == ticker; ++i) {
+    const auto [first, last] = rowsOf(t.Codigo_Nemotecnico, ticker);
+    for (int i = first; i < last; ++i) {
         if (any || t.Origen[i] == origin) {
             fTasa = t.Valor[i];
             sTipo = t.Tipo[i];
@@ -245,12 +237,12 @@ double TDM_FuncionesMemory::Leer_Tasa_Instrumento_Mem(const QString& sInstrument
     const QString instrument = core::Trim(sInstrumento);
     const QString origin = core::Trim(sOrigen);
     const bool any = anyOrigin(origin);
-    const int n = rowCount(t.Codigo);
-    int first = firstOf(t.Codigo, instrument);
-    while (first < n && t.Codigo[first] == instrument && !any && t.Origen[first] != origin) {
+    const auto [begin, end] = rowsOf(t.Codigo, instrument);
+    int first = begin;
+    while (first < end && !any && t.Origen[first] != origin) {
         ++first;
     }
-    if (first == n || t.Codigo[first] != instrument) {
+    if (first == end) {
         return 0;
     }
     const double days = dFechaVencimiento > dFechaCalculo ? dFechaVencimiento - dFechaCalculo : 0;
@@ -265,7 +257,7 @@ double TDM_FuncionesMemory::Leer_Tasa_Instrumento_Mem(const QString& sInstrument
     }
     // Every band of the curve is visited: with overlapping bands the last one wins.
     double rate = 0;
-    for (int i = first; i < n && t.Codigo[i] == instrument && t.Origen[i] == t.Origen[first]; ++i) {
+    for (int i = first; i < end && t.Origen[i] == t.Origen[first]; ++i) {
         if (inBand(t.Dias_Desde[i], t.Dias_Hasta[i], term)) {
             rate = t.Valor[i];
             sTipo_TasPre = t.Tipo[i];
@@ -321,9 +313,8 @@ double TDM_FuncionesMemory::leerTirMra(CurveBandTable& curves, const QString& co
     const TDateTime curveDate = tirMraCurveDate(calculation);
     const QString origin = core::Trim(sOrigen);
     const bool any = anyOrigin(origin);
-    const int n = rowCount(curves.Fecha);
-    for (int i = lowerBound(n, [&](int row) { return curves.Fecha[row] < curveDate; });
-         i < n && curves.Fecha[i] == curveDate; ++i) {
+    const auto [first, last] = rowsOf(curves.Fecha, curveDate);
+    for (int i = first; i < last; ++i) {
         if ((any || curves.Origen[i] == origin) && inBand(curves.Dias_Desde[i], curves.Dias_Hasta[i], key)) {
             sTipo_TasPre = curves.Tipo[i];
             sOrigen = curves.Origen[i];

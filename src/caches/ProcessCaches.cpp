@@ -53,14 +53,14 @@ void TDM_FuncionesMemory::Busca_Equivalencia_Mem(const QString& sCodigo_Proceso,
                                                  QString& sCodigo_Equiv, bool& bEncontro) {
     Carga_Valores_Equivalencia(dFecha);
     const auto& t = tables_.equivalencias;
-    const auto key =
-        std::make_tuple(core::Trim(sCodigo_Proceso), core::Trim(sCodigo_Objeto), core::Trim(sCodigo_Sistema));
     const auto rowKey = [&t](int i) {
         return std::tie(t.Codigo_Proceso[i], t.Codigo_Objeto[i], t.Codigo_Sistema[i]);
     };
+    const auto [first, last] = rowsOf(rowCount(t.Codigo_Proceso), rowKey,
+                                      std::make_tuple(core::Trim(sCodigo_Proceso), core::Trim(sCodigo_Objeto),
+                                                      core::Trim(sCodigo_Sistema)));
     bEncontro = false;
-    for (int i = lowerBound(rowCount(t.Codigo_Proceso), [&](int row) { return rowKey(row) < key; });
-         i < rowCount(t.Codigo_Proceso) && rowKey(i) == key; ++i) {
+    for (int i = first; i < last; ++i) {
         // A blank equivalence is no equivalence: the next row of the key may hold one.
         if (!t.Codigo_Equiv[i].isEmpty()) {
             sCodigo_Equiv = t.Codigo_Equiv[i];
@@ -96,11 +96,8 @@ void TDM_FuncionesMemory::Carga_Tran_Implic_Mem() {
 bool TDM_FuncionesMemory::transaccion_implica_Mem(const QString& sTransaccion, const QString& sImplicancia) {
     Carga_Tran_Implic_Mem();
     const auto& t = tables_.implicancias;
-    const auto key = std::tie(sTransaccion, sImplicancia);
-    const int n = rowCount(t.Codigo_Transaccion);
-    const int i =
-        lowerBound(n, [&](int row) { return std::tie(t.Codigo_Transaccion[row], t.Implicancia[row]) < key; });
-    return i < n && t.Codigo_Transaccion[i] == sTransaccion && t.Implicancia[i] == sImplicancia;
+    const auto rowKey = [&t](int i) { return std::tie(t.Codigo_Transaccion[i], t.Implicancia[i]); };
+    return findRow(rowCount(t.Codigo_Transaccion), rowKey, std::tie(sTransaccion, sImplicancia)) >= 0;
 }
 
 void TDM_FuncionesMemory::Valida_Param_Proceso_Mem(const QString& sProceso, const QString& sParametro,
@@ -127,9 +124,7 @@ void TDM_FuncionesMemory::Valida_Param_Proceso_Mem(const QString& sProceso, cons
     }
     const auto key = std::make_tuple(core::Trim(sProceso), core::Trim(sParametro), core::Trim(sValor));
     const auto rowKey = [&t](int i) { return std::tie(t.Proceso[i], t.Parametro[i], t.Valor[i]); };
-    const int n = rowCount(t.Proceso);
-    const int i = lowerBound(n, [&](int row) { return rowKey(row) < key; });
-    bEncontro = i < n && rowKey(i) == key;
+    bEncontro = findRow(rowCount(t.Proceso), rowKey, key) >= 0;
 }
 
 void TDM_FuncionesMemory::Carga_Proyeccion_Precios_Mem() {
@@ -158,10 +153,8 @@ void TDM_FuncionesMemory::Busca_Proy_Precio_Mem(const QString& sTipo_Proceso, do
                                                 QString& sUnidad, QString& sAntes_Despues, bool& bEncontro) {
     Carga_Proyeccion_Precios_Mem();
     const auto& t = tables_.proyecciones;
-    const QString key = core::Trim(sTipo_Proceso);
-    const int n = rowCount(t.Tipo_Proceso);
-    const int i = lowerBound(n, [&](int row) { return t.Tipo_Proceso[row] < key; });
-    bEncontro = i < n && t.Tipo_Proceso[i] == key;
+    const int i = findRow(t.Tipo_Proceso, core::Trim(sTipo_Proceso));
+    bEncontro = i >= 0;
     if (bEncontro) {
         fCantidad = t.Cantidad[i];
         sUnidad = t.Unidad[i];

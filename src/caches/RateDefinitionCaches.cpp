@@ -9,18 +9,6 @@
 
 using namespace caches;
 
-namespace {
-
-template <class Column>
-int findCode(const Column& codes, const QString& code) {
-    const QString key = core::Trim(code);
-    const int n = rowCount(codes);
-    const int i = lowerBound(n, [&](int row) { return codes[row] < key; });
-    return i < n && codes[i] == key ? i : -1;
-}
-
-}  // namespace
-
 // ---- Base rates -----------------------------------------------------------------------------------
 
 void TDM_FuncionesMemory::Carga_Valores_Tasa_base_Mem() {
@@ -69,7 +57,7 @@ void TDM_FuncionesMemory::Obtener_Tasa_base_Mem(const QString& CodigoTasaBase, i
     const TReg_Base_Conversion& b = cacheRecords().Reg_Base_Conversion;
     const QString code = core::Trim(CodigoTasaBase);
     Modulo_err = QStringLiteral("Obtener Tasa Base");
-    const int i = findCode(b.Cod_Tasa_Base, code);
+    const int i = findRow(b.Cod_Tasa_Base, code);
     if (i < 0) {
         String_err = QStringLiteral(" Tasa Base %1 No Existe").arg(code);
         Result = false;
@@ -123,7 +111,7 @@ void TDM_FuncionesMemory::Obtener_Base_Conversion_Mem(const QString& sCod_Tasa_B
     Carga_Base_Conversion_Mem();
     const TReg_Tasa_Conver& c = cacheRecords().Reg_Tasa_Conver;
     const QString code = core::Trim(sCod_Tasa_Base);
-    const int i = findCode(c.Cod_Tasa_Base, code);
+    const int i = findRow(c.Cod_Tasa_Base, code);
     Result = false;
     if (i < 0) {
         sModulo_Err = QStringLiteral(" Base Conversion Tasa");
@@ -193,7 +181,7 @@ void TDM_FuncionesMemory::Leer_Tasa_base_Variable_Mem(const QString& sCod_Tasa_B
     auto& t = tables_.basesVariables;
     loadVariableBases(t);
     sModulo_Err = QStringLiteral("Obtener Tasa Base Variable");
-    const int i = findCode(t.Cod_Tasa_Base, sCod_Tasa_Base);
+    const int i = findRow(t.Cod_Tasa_Base, core::Trim(sCod_Tasa_Base));
     if (i < 0) {
         sString_Err =
             QStringLiteral(" Tasa Base Dias Variable") + sCod_Tasa_Base + QStringLiteral(" No Existe");
@@ -212,13 +200,15 @@ void TDM_FuncionesMemory::Leer_Tasa_base_Variable_Mem(const QString& sCod_Tasa_B
 
 void TDM_FuncionesMemory::Existe_Tasa_base_Mem(const QString& sCod_Tasa_Base, bool& bExiste) {
     loadVariableBases(tables_.basesVariables);
-    bExiste = findCode(tables_.basesVariables.Cod_Tasa_Base, sCod_Tasa_Base) >= 0;
+    bExiste = findRow(tables_.basesVariables.Cod_Tasa_Base, core::Trim(sCod_Tasa_Base)) >= 0;
 }
 
 // ---- Dated rules of codes ---------------------------------------------------------------------------
 
+namespace {
+
 // Every row whatever its dates (the look-ups ask at many dates); the newest validity first.
-void TDM_FuncionesMemory::loadDatedRules(DatedRuleTable& table, const QString& sql, TDateTime date) {
+void loadDatedRules(DatedRuleTable& table, const QString& sql, TDateTime date) {
     if (table.state.loaded()) {
         return;
     }
@@ -239,20 +229,16 @@ void TDM_FuncionesMemory::loadDatedRules(DatedRuleTable& table, const QString& s
     table = std::move(fresh);
 }
 
-int TDM_FuncionesMemory::findDatedRule(DatedRuleTable& table, const QString& code, TDateTime date) const {
-    const QString key = core::Trim(code);
+int findDatedRule(const DatedRuleTable& table, const QString& code, TDateTime date) {
     const TDateTime day = core::DateOf(date);
-    const int n = rowCount(table.Codigo);
-    for (int i = lowerBound(n, [&](int row) { return table.Codigo[row] < key; });
-         i < n && table.Codigo[i] == key; ++i) {
+    const auto [first, last] = rowsOf(table.Codigo, core::Trim(code));
+    for (int i = first; i < last; ++i) {
         if (validOn(table.Fecha_Desde[i], table.Fecha_Hasta[i], day)) {
             return i;
         }
     }
     return -1;
 }
-
-namespace {
 
 // Each query gives the code, the validity, two texts and a number, newest validity first.
 const QString kFormulasTasa = QStringLiteral(
@@ -384,13 +370,12 @@ void TDM_FuncionesMemory::Busca_Desagio_Mem(const QString& sEmisor, const QStrin
     const auto rowKey = [&t](int i) {
         return std::tie(t.Cod_Pais[i], t.Codigo_Emisor[i], t.Codigo_Instrumento[i], t.Serie[i]);
     };
-    const int n = rowCount(t.Cod_Pais);
     bEncontro = false;
     // The series' own limit, then the one of the issuer and instrument without series.
     for (const QString& series : {serie, QString()}) {
-        const auto key = std::tie(pais, emisor, instrumento, series);
-        for (int i = lowerBound(n, [&](int row) { return rowKey(row) < key; }); i < n && rowKey(i) == key;
-             ++i) {
+        const auto [first, last] =
+            rowsOf(rowCount(t.Cod_Pais), rowKey, std::tie(pais, emisor, instrumento, series));
+        for (int i = first; i < last; ++i) {
             const bool overlaps = t.Fecha_Desde[i] <= hasta &&
                                   (t.Fecha_Hasta[i] == core::kNullDate || t.Fecha_Hasta[i] >= desde);
             if (overlaps) {
@@ -443,7 +428,6 @@ void TDM_FuncionesMemory::Determina_Spread_Emisor_Instrumento_Mem(const QString&
     const auto& t = tables_.spreads;
     const auto key = std::make_tuple(core::Trim(sEmisor), core::Trim(sInstrumento));
     const auto rowKey = [&t](int i) { return std::tie(t.Codigo_Emisor[i], t.Codigo_Instrumento[i]); };
-    const int n = rowCount(t.Codigo_Emisor);
-    const int i = lowerBound(n, [&](int row) { return rowKey(row) < key; });
-    fSpread = i < n && rowKey(i) == key ? t.Spread[i] : 0;
+    const int i = findRow(rowCount(t.Codigo_Emisor), rowKey, key);
+    fSpread = i >= 0 ? t.Spread[i] : 0;
 }

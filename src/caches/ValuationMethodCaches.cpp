@@ -104,12 +104,9 @@ void TDM_FuncionesMemory::Busca_Valuacion_Mem(const TRegistro_Valoriza_In& Reg_V
     const QString moneda = core::Trim(Reg_Val_In.sUnidadMonetaria);
     const TDateTime fecha = Reg_Val_In.dFechaCalculo;
 
-    const int n = rowCount(t.Proceso);
-    const int first = lowerBound(n, [&](int row) { return t.Proceso[row] < proceso; });
-    int end = first;
-    while (end < n && t.Proceso[end] == proceso) {
-        ++end;
-    }
+    const std::pair<int, int> rules = rowsOf(t.Proceso, proceso);
+    const int first = rules.first;
+    const int end = rules.second;
     if (first == end) {
         return;
     }

@@ -8,7 +8,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/ModuleRegistry.h"
-#include "session/dmBaseDatos.h"
+#include "session/lookups/LookupSupport.h"
 
 TDM_Leer_Valor_Cambio& DM_Leer_Valor_Cambio() {
     return session::ModuleRegistry::get<TDM_Leer_Valor_Cambio>();
@@ -90,18 +90,15 @@ void appendCachedValue(const QString& unit, const QString& parityType, const QSt
 
 // ---- Statements ---------------------------------------------------------------------------------
 
-core::Query prepare(const QString& sql) {
-    core::Query query(dmBaseDatos().Conexion_BaseDatos);
-    query.prepare(sql);
-    return query;
-}
+using session::lookups::prepareOnMainDb;
 
 // The largest reference month or day of the period detail under the condition; 0 when none.
 int largestReference(const QString& column, const QString& condition, const QString& sTipo_Unidad,
                      const QString& sUnidad, int bound) {
-    core::Query query = prepare(QStringLiteral("SELECT MAX(%1) FROM YQ_SYS_PERIODO_DET"
-                                               " WHERE Tipo_Unidad = :tipo_unidad AND Unidad = :unidad%2")
-                                    .arg(column, condition));
+    core::Query query =
+        prepareOnMainDb(QStringLiteral("SELECT MAX(%1) FROM YQ_SYS_PERIODO_DET"
+                                       " WHERE Tipo_Unidad = :tipo_unidad AND Unidad = :unidad%2")
+                            .arg(column, condition));
     query.bind(QStringLiteral(":tipo_unidad"), sTipo_Unidad);
     query.bind(QStringLiteral(":unidad"), sUnidad);
     if (!condition.isEmpty()) {
@@ -186,6 +183,17 @@ bool TDM_Leer_Valor_Cambio::periodReference(const QString& sTipo_Unidad, const Q
     return true;
 }
 
+bool TDM_Leer_Valor_Cambio::fixedRateOf(const QString& unit, const QString& parity, const QString& parityType,
+                                        TDateTime date, double& rate) {
+    double fixedRate = 0;
+    bool fixed = false;
+    DM_FuncionesMemory().Buscar_Tipo_Cambio_Fijo_Mem(unit, parity, parityType, date, fixedRate, fixed);
+    if (fixed) {
+        rate = fixedRate;
+    }
+    return fixed;
+}
+
 TDM_Leer_Valor_Cambio::UnitDefinition TDM_Leer_Valor_Cambio::unitDefinition(const QString& code) {
     UnitDefinition unit;
     DM_FuncionesMemory().Busca_Valores_Monedas_Periodo_Mem(
@@ -213,12 +221,7 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio2(const QString& sCod_Moneda, con
                                                  const QString& sTipo_Paridad, TDateTime dFecha,
                                                  double& fValor, bool& bEncontro) {
     bEncontro = false;
-    double fixedRate = 0;
-    bool fixed = false;
-    DM_FuncionesMemory().Buscar_Tipo_Cambio_Fijo_Mem(sCod_Moneda, sMoneda_Paridad, sTipo_Paridad, dFecha,
-                                                     fixedRate, fixed);
-    if (fixed) {
-        fValor = fixedRate;
+    if (fixedRateOf(sCod_Moneda, sMoneda_Paridad, sTipo_Paridad, dFecha, fValor)) {
         bEncontro = true;
         return fValor;
     }
@@ -244,7 +247,7 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio2(const QString& sCod_Moneda, con
     }
 
     if (currency) {
-        core::Query query = prepare(
+        core::Query query = prepareOnMainDb(
             QStringLiteral("SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO"
                            " WHERE Fecha_Paridad = :pfecha AND Cod_moneda = :cod_moneda"
                            "   AND Tipo_De_Paridad = :tipo_paridad AND Moneda_Paridad = :mon_paridad"));
@@ -270,9 +273,9 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio2(const QString& sCod_Moneda, con
         bEncontro = fValor != 0;
     } else {
         core::Query query =
-            prepare(QStringLiteral("SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO"
-                                   " WHERE Fecha_Paridad = :pfecha AND Cod_moneda = :cod_moneda AND "
-                                   "Tipo_De_Paridad = :tipo_paridad"));
+            prepareOnMainDb(QStringLiteral("SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO"
+                                           " WHERE Fecha_Paridad = :pfecha AND Cod_moneda = :cod_moneda AND "
+                                           "Tipo_De_Paridad = :tipo_paridad"));
         query.bindDate(QStringLiteral(":pfecha"), core::DateOf(dfecha_periodo));
         query.bind(QStringLiteral(":cod_moneda"), sCod_Moneda);
         query.bind(QStringLiteral(":tipo_paridad"), sTipo_Paridad);
@@ -301,12 +304,7 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio_con_tipo(const QString& sCod_Mon
         bEncontro = true;
         return fValor;
     }
-    double fixedRate = 0;
-    bool fixed = false;
-    DM_FuncionesMemory().Buscar_Tipo_Cambio_Fijo_Mem(sCod_Moneda, sMoneda_Paridad, sTipo_Paridad, dFecha,
-                                                     fixedRate, fixed);
-    if (fixed) {
-        fValor = fixedRate;
+    if (fixedRateOf(sCod_Moneda, sMoneda_Paridad, sTipo_Paridad, dFecha, fValor)) {
         bEncontro = true;
         return fValor;
     }
@@ -332,11 +330,11 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio_con_tipo(const QString& sCod_Mon
         return fValor;
     }
 
-    core::Query query =
-        prepare(QStringLiteral("SELECT Valor_Moneda AS Valor_Moneda, Tipo AS Tipo FROM YQ_SYS_VAL_CAMBIO"
-                               " WHERE Fecha_Paridad = :pfecha AND Cod_moneda = :cod_moneda"
-                               "   AND Tipo_De_Paridad = :tipo_paridad") +
-                (currency ? QStringLiteral(" AND Moneda_Paridad = :mon_paridad") : QString()));
+    core::Query query = prepareOnMainDb(
+        QStringLiteral("SELECT Valor_Moneda AS Valor_Moneda, Tipo AS Tipo FROM YQ_SYS_VAL_CAMBIO"
+                       " WHERE Fecha_Paridad = :pfecha AND Cod_moneda = :cod_moneda"
+                       "   AND Tipo_De_Paridad = :tipo_paridad") +
+        (currency ? QStringLiteral(" AND Moneda_Paridad = :mon_paridad") : QString()));
     query.bindDate(QStringLiteral(":pfecha"), core::DateOf(dfecha_periodo));
     query.bind(QStringLiteral(":cod_moneda"), sCod_Moneda);
     query.bind(QStringLiteral(":tipo_paridad"), sTipo_Paridad);

@@ -117,6 +117,9 @@ class TDM_Leer_Valor_Cambio {
     using ValueReader = std::function<bool(const QString& unit, const QString& parity,
                                            const QString& parityType, TDateTime date, double& value)>;
 
+    // The run's fixed rate of the pair at the date into rate, when the fixed-rate cache has one.
+    static bool fixedRateOf(const QString& unit, const QString& parity, const QString& parityType,
+                            TDateTime date, double& rate);
     static UnitDefinition unitDefinition(const QString& code);
     // dfecha_periodo for the unit at the date; shows the period-definition message when there is none.
     bool referenceDateOf(const UnitDefinition& unit, const QString& code, TDateTime date);

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/shell/AccountChecker.h"
@@ -48,10 +48,6 @@ QString pathKey(const QStringList& path) {
         plain << session::plainCaption(caption);
     }
     return plain.join(QChar(0x1F));
-}
-
-void showSqlError(const core::DbError& error) {
-    core::ui().error(QStringLiteral("Error SQL"), error.message());
 }
 
 }  // namespace
@@ -216,7 +212,7 @@ void TFRM_MenuSuper::applyRights() {
             enabled = session::loadEnabledPrograms(dmBaseDatos().Conexion_BaseDatos, vars.sperfil_usuario);
         } catch (const core::DbError& error) {
             // Without the profile's rights nothing guarded is shown.
-            showSqlError(error);
+            DM_Comun().ShowError(error);
         }
     }
     allowed_.clear();
@@ -237,7 +233,7 @@ void TFRM_MenuSuper::loadIdleLimit() {
             session::readIdleLimit(dmBaseDatos().Conexion_BaseDatos, vars.sperfil_usuario);
     } catch (const core::DbError& error) {
         vars.iLimite_Inactividad = 0;
-        showSqlError(error);
+        DM_Comun().ShowError(error);
     }
 }
 

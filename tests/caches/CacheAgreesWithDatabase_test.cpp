@@ -316,23 +316,16 @@ TEST_F(CacheAgreesWithDatabase, ProjectionRulesMethodsAndBaseRates) {
 }
 
 TEST_F(CacheAgreesWithDatabase, DailyExchangeValuesAndImplications) {
-    env.exec(QStringLiteral(
-        "INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'DIA', 'D');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('CLP', 'M', 'CLP', 'TIEMPO', 'DIA');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('USD', 'M', 'USD', 'TIEMPO', 'DIA');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('EUR', 'M', 'EUR', 'TIEMPO', 'DIA');"
-        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('USD', 'BC', 'CLP', '2024-06-27', 944.55, NULL);"
-        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('USD', 'BC', 'CLP', '2024-06-28', 943.17, NULL);"
-        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('EUR', 'BC', 'CLP', '2024-06-28', 0, NULL);"
-        "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CRF', 'COMPRA');"
-        "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('PACTO', 'PACTO');"
-        "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', 'FECHAVIG')"));
+    env.exec(QStringLiteral("INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'DIA', 'D');") +
+             test::periodicUnits(
+                 {{"CLP", "M", "CLP", "DIA"}, {"USD", "M", "USD", "DIA"}, {"EUR", "M", "EUR", "DIA"}}) +
+             QStringLiteral(
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('USD', 'BC', 'CLP', '2024-06-27', 944.55, NULL);"
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('USD', 'BC', 'CLP', '2024-06-28', 943.17, NULL);"
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('EUR', 'BC', 'CLP', '2024-06-28', 0, NULL);"
+                 "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CRF', 'COMPRA');"
+                 "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('PACTO', 'PACTO');"
+                 "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', 'FECHAVIG')"));
     m.Carga_Valores_de_Cambio_Mem(QString(), EncodeDate(2024, 6, 1), EncodeDate(2024, 6, 30));
     const char* pairs[][2] = {{"USD", "CLP"}, {"CLP", "USD"}, {"EUR", "CLP"}, {"USD", "EUR"}};
     for (TDateTime day : {EncodeDate(2024, 6, 27), EncodeDate(2024, 6, 28), EncodeDate(2024, 6, 29)}) {

@@ -25,6 +25,19 @@ QString iso(TDateTime d) {
 
 }  // namespace
 
+QString periodicUnits(std::initializer_list<PeriodicUnit> units) {
+    QString sql;
+    for (const PeriodicUnit& u : units) {
+        sql +=
+            QStringLiteral(
+                "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION,"
+                " UNIDAD_MEDIDA_MON) VALUES ('%1', '%2', '%3', 'TIEMPO', '%4');")
+                .arg(QString::fromUtf8(u.Cod_Moneda), QString::fromUtf8(u.Tipo_Moneda),
+                     QString::fromUtf8(u.Unidad_Conversion), QString::fromUtf8(u.Unidad_Medida));
+    }
+    return sql;
+}
+
 QString dbEquivalencia(const QString& proceso, const QString& objeto, const QString& sistema,
                        TDateTime fecha) {
     core::Query q =

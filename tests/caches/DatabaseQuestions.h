@@ -4,10 +4,22 @@
 // the cache. Each runs the routine's own query on the program's connection.
 
 #include <QString>
+#include <initializer_list>
 
 #include "core/DateTime.h"
 
 namespace test {
+
+// A unit of YQ_SYS_MONEDAS whose period is ("TIEMPO", Unidad_Medida).
+struct PeriodicUnit {
+    const char* Cod_Moneda;
+    const char* Tipo_Moneda;
+    const char* Unidad_Conversion;
+    const char* Unidad_Medida;
+};
+
+// The INSERT statements of the units, each ending in ';', for TestEnv::exec.
+QString periodicUnits(std::initializer_list<PeriodicUnit> units);
 
 // Codigo_Equiv of the row of the key in force at the date with the latest start; empty when none.
 QString dbEquivalencia(const QString& proceso, const QString& objeto, const QString& sistema,

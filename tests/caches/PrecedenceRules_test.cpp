@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DatabaseQuestions.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
 #include "support/TestEnv.h"
@@ -108,28 +109,18 @@ TEST_F(PrecedenceRules, EffectivePaymentDaysFromTheTickerToTheInstrumentInTheCou
 // Fixed rate first, then a currency against itself, then the stored value, then the reversed pair;
 // a periodic unit reads its value at the period's reference date given by the hook.
 TEST_F(PrecedenceRules, ExchangeValueSources) {
-    env.exec(QStringLiteral(
-        "INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'DIA', 'D');"
-        "INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'MES', 'M');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('CLP', 'M', 'CLP', 'TIEMPO', 'DIA');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('USD', 'M', 'USD', 'TIEMPO', 'DIA');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('UF', 'I', 'CLP', 'TIEMPO', 'DIA');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('IPC', 'I', 'IPC', 'TIEMPO', 'MES');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('TAB', 'T', 'TAB', 'TIEMPO', 'DIA');"
-        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('USD', 'BC', 'CLP', '2024-06-28', 943.17, NULL);"
-        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('UF', 'BC', 'CLP', '2024-06-28', 37564.36, NULL);"
-        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('IPC', 'BC', 'IPC', '2024-05-31', 136.88, NULL);"
-        "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('TAB', 'BC', 'TAB', '2024-06-28', 0, NULL)"));
+    env.exec(QStringLiteral("INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'DIA', 'D');"
+                            "INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'MES', 'M');") +
+             test::periodicUnits({{"CLP", "M", "CLP", "DIA"},
+                                  {"USD", "M", "USD", "DIA"},
+                                  {"UF", "I", "CLP", "DIA"},
+                                  {"IPC", "I", "IPC", "MES"},
+                                  {"TAB", "T", "TAB", "DIA"}}) +
+             QStringLiteral(
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('USD', 'BC', 'CLP', '2024-06-28', 943.17, NULL);"
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('UF', 'BC', 'CLP', '2024-06-28', 37564.36, NULL);"
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('IPC', 'BC', 'IPC', '2024-05-31', 136.88, NULL);"
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('TAB', 'BC', 'TAB', '2024-06-28', 0, NULL)"));
     const TDateTime day = EncodeDate(2024, 6, 28);
     m.Carga_Valores_de_Cambio_Mem(QString(), day, day);
     auto& fixed = cacheRecords().Reg_Tipo_Cambio_Fijo;
@@ -172,15 +163,15 @@ TEST_F(PrecedenceRules, ExchangeValueSources) {
 }
 
 TEST_F(PrecedenceRules, TermExchangeValuesBandThenInterpolationWhenForwardsInterpolate) {
-    env.exec(QStringLiteral(
-        "INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'DIA', 'D');"
-        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
-        "UNIDAD_MEDIDA_MON)"
-        " VALUES ('USD', 'M', 'USD', 'TIEMPO', 'DIA');"
-        "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-06-28', 1, 30, 2.0);"
-        "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-06-28', 60, 90, 5.0);"
-        "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-06-28', 120, NULL, 8.0);"
-        "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'OTRO', '2024-06-28', 1, 400, 1.0)"));
+    env.exec(
+        QStringLiteral("INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'DIA', 'D');") +
+        test::periodicUnits({{"USD", "M", "USD", "DIA"}}) +
+        QStringLiteral(
+            "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-06-28', 1, 30, 2.0);"
+            "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-06-28', 60, 90, 5.0);"
+            "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-06-28', 120, NULL, "
+            "8.0);"
+            "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'OTRO', '2024-06-28', 1, 400, 1.0)"));
     const TDateTime day = EncodeDate(2024, 6, 28);
     struct Case {
         double days;

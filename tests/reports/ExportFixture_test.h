@@ -15,6 +15,7 @@
 #include "reports/export/RPreview.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/LocaleGuard.h"
 #include "support/TestEnv.h"
 
 namespace exports_test {
@@ -52,7 +53,6 @@ class ExportTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        QLocale::setDefault(previousLocale);
         if (previousTmp.isNull()) {
             qunsetenv("TMPDIR");
         } else {
@@ -80,7 +80,7 @@ class ExportTest : public ::testing::Test {
 
     QTemporaryDir dir;
     QByteArray previousTmp;
-    QLocale previousLocale;
+    test::LocaleGuard locale{QLocale()};  // the tests' locale changes end with the test
     test::TestEnv env;
     reports::ScopedFileOpener opener;
 };

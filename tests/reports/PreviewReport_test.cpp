@@ -14,6 +14,7 @@
 #include "reports/preview/Report.h"
 #include "reports/preview/ReportRenderer.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/LocaleGuard.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -27,15 +28,6 @@ using reports::TextStyle;
 // The demo company's heading as the demo data writes it.
 const QString kCompany = QStringLiteral("Compañía de Seguros de Vida Cordillera S.A.");
 const QString kAddress = QStringLiteral("Av. Apoquindo 3500, piso 12");
-
-class LocaleGuard {
-  public:
-    explicit LocaleGuard(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(previous_); }
-
-  private:
-    QLocale previous_;
-};
 
 core::MemTable holdings(int count) {
     core::MemTable table;
@@ -137,7 +129,7 @@ TEST_F(DemoCompany, ADemoReportIsPagedWithTheCompanyHeadingOnEveryPage) {
 
 TEST(PreviewReport, GroupsGiveHeadersFootersWithTotalsAndTheOutline) {
     test::TestEnv env;
-    LocaleGuard locale(QLocale(QLocale::Spanish, QLocale::Chile));
+    test::LocaleGuard locale(QLocale(QLocale::Spanish, QLocale::Chile));
     core::MemTable rows = holdings(0);
     const struct {
         const char* cartera;
@@ -213,7 +205,7 @@ TEST(PreviewReport, AGroupHeaderKeepsItsFirstRowAndNewPageGroupsStartAPage) {
 }
 
 TEST(PreviewReport, ColumnsShowValuesByTheirFormat) {
-    LocaleGuard locale(QLocale(QLocale::Spanish, QLocale::Chile));
+    test::LocaleGuard locale(QLocale(QLocale::Spanish, QLocale::Chile));
     reports::ReportColumn number;
     number.format = ColumnFormat::Number;
     number.decimals = 2;

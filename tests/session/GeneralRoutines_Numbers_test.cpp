@@ -4,20 +4,7 @@
 #include <limits>
 
 #include "session/common/GeneralRoutines.h"
-
-namespace {
-
-// Puts the program's locale back however the test ends.
-class LocaleGuard {
-  public:
-    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(previous_); }
-
-  private:
-    QLocale previous_;
-};
-
-}  // namespace
+#include "support/LocaleGuard.h"
 
 TEST(GeneralNumbers, RedondeoAndRoundDHalfAwayFromZero) {
     struct Case {
@@ -177,7 +164,7 @@ TEST(GeneralNumbers, ConvierteAPuntoTakesEitherMarkInEitherLocale) {
     CommonGeneralRoutines g;
     for (const QLocale& locale :
          {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Spanish, QLocale::Chile)}) {
-        LocaleGuard guard(locale);
+        test::LocaleGuard guard(locale);
         SCOPED_TRACE(locale.name().toStdString());
         EXPECT_DOUBLE_EQ(g.Convierte_a_punto(QStringLiteral("1.5")), 1.5);
         EXPECT_DOUBLE_EQ(g.Convierte_a_punto(QStringLiteral("1,5")), 1.5);

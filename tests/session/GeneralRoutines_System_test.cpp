@@ -7,20 +7,8 @@
 
 #include "session/DM_Comun.h"
 #include "session/common/GeneralRoutines.h"
+#include "support/LocaleGuard.h"
 #include "support/TestEnv.h"
-
-namespace {
-
-class LocaleGuard {
-  public:
-    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(previous_); }
-
-  private:
-    QLocale previous_;
-};
-
-}  // namespace
 
 TEST(GeneralSystem, ReachedThroughTheCommonModule) {
     test::TestEnv env;
@@ -53,7 +41,7 @@ TEST(GeneralSystem, Folders) {
 TEST(GeneralSystem, GetLocaleInformationFollowsTheLocale) {
     CommonGeneralRoutines g;
     {
-        LocaleGuard guard(QLocale(QLocale::Spanish, QLocale::Chile));
+        test::LocaleGuard guard(QLocale(QLocale::Spanish, QLocale::Chile));
         EXPECT_EQ(g.GetLocaleInformation(14), QStringLiteral(","));
         EXPECT_EQ(g.GetLocaleInformation(15), QStringLiteral("."));
         EXPECT_EQ(g.GetLocaleInformation(12), QStringLiteral(";"));
@@ -61,7 +49,7 @@ TEST(GeneralSystem, GetLocaleInformationFollowsTheLocale) {
         EXPECT_EQ(g.GetLocaleInformation(90), QStringLiteral("CL"));
     }
     {
-        LocaleGuard guard(QLocale(QLocale::English, QLocale::UnitedStates));
+        test::LocaleGuard guard(QLocale(QLocale::English, QLocale::UnitedStates));
         EXPECT_EQ(g.GetLocaleInformation(14), QStringLiteral("."));
         EXPECT_EQ(g.GetLocaleInformation(12), QStringLiteral(","));
     }

@@ -153,8 +153,7 @@ TEST(StartupCountry, TheCountryIsTheDivisionJustUnderTop) {
     } cases[] = {{"13114", "CL"}, {"131", "CL"}, {"13", "CL"}, {"CL", "CL"},
                  {"US", "US"},    {"99999", ""}, {"", ""},     {"A1", "A2"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(session::countryOfDivision(env.db(), QString::fromLatin1(c.division)),
-                  QString::fromLatin1(c.country))
+        EXPECT_EQ(session::countryOfDivision(QString::fromLatin1(c.division)), QString::fromLatin1(c.country))
             << c.division;
     }
 }

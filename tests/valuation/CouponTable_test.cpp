@@ -189,7 +189,7 @@ TEST_F(CouponTable, CopyReusesTheTargetsStorage) {
 
     TArray_Mem_Desarr copy(40);
     const TRegArrayMemDesarr* storage = copy.data();
-    CouponTableRoutines::copyCouponTable(table, copy);
+    copy = table;  // a table kept by a caller is overwritten in place
     EXPECT_EQ(copy.data(), storage);
     ASSERT_EQ(copy.size(), table.size());
     for (int k = 1; k <= 20; ++k) {

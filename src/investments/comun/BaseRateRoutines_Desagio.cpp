@@ -28,22 +28,14 @@ void BaseRateRoutines::analiza_desagio(const QString& sEmisor, const QString& sI
         return;
     }
 
-    // The forms in which the position's rate and the limit are expressed.
-    const auto conversionBase = [&](const QString& code, QString& sTipo, double& fPeriodo,
-                                    QString& sAnualidad, double& fBase) {
-        if (fromCaches) {
-            DM_FuncionesMemory().Obtener_Base_Conversion_Mem(code, sTipo, fPeriodo, sAnualidad, fBase,
-                                                             sModulo_Err, sString_Err, Result);
-        } else {
-            Obtener_Base_Conversion(code, sTipo, fPeriodo, sAnualidad, fBase, sModulo_Err, sString_Err,
-                                    Result);
-        }
-    };
+    // The forms in which the position's rate and the limit are expressed; the conversion bases
+    // always come from their cache, in a batch run or not.
     QString sTipo;
     QString sAnualidad;
     double fPeriodo = 0;
     double fBase = 0;
-    conversionBase(sCodigo_Tasa, sTipo, fPeriodo, sAnualidad, fBase);
+    Obtener_Base_Conversion(sCodigo_Tasa, sTipo, fPeriodo, sAnualidad, fBase, sModulo_Err, sString_Err,
+                            Result);
     if (!Result) {
         return;
     }
@@ -51,7 +43,8 @@ void BaseRateRoutines::analiza_desagio(const QString& sEmisor, const QString& sI
     QString sAnualidadLimite;
     double fPeriodoLimite = 0;
     double fBaseLimite = 0;
-    conversionBase(limitRate, sTipoLimite, fPeriodoLimite, sAnualidadLimite, fBaseLimite);
+    Obtener_Base_Conversion(limitRate, sTipoLimite, fPeriodoLimite, sAnualidadLimite, fBaseLimite,
+                            sModulo_Err, sString_Err, Result);
     if (!Result) {
         return;
     }

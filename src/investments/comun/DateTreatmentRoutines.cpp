@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Rounding.h"
@@ -70,26 +71,11 @@ int wholeNumber(double value) {
 }  // namespace
 
 TDateTime DateTreatmentRoutines::IncDate(TDateTime date, int days, int months, int years) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    core::DecodeDate(date, year, month, day);
-    const TDateTime timeOfDay = date - core::DateOf(date);
-    // Division and remainder both truncate toward zero: -13 months is -1 year and -1 month.
-    year += years + months / 12;
-    month += months % 12;
-    if (month > 12) {
-        ++year;
-        month -= 12;
-    } else if (month < 1) {
-        --year;
-        month += 12;
-    }
-    TDateTime moved = 0;
-    if (!core::TryEncodeDate(year, month, std::min(day, core::DaysInMonth(year, month)), moved)) {
+    try {
+        return core::IncMonth(date, years * 12 + months) + days;
+    } catch (const std::invalid_argument&) {
         return date + days;  // beyond the calendar: only the days move
     }
-    return moved + timeOfDay + days;
 }
 
 TDateTime DateTreatmentRoutines::forceDay(TDateTime date, int iDia) {

@@ -6,22 +6,7 @@
 #include "session/DM_Comun.h"
 
 TDateTime DayCountRoutines::AgregaMeses(TDateTime date, int months) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    core::DecodeDate(date, year, month, day);
-    // Division and remainder both truncate toward zero, so -13 months is -1 year and -1 month.
-    year += months / 12;
-    month += months % 12;
-    if (month > 12) {
-        ++year;
-        month -= 12;
-    } else if (month < 1) {
-        --year;
-        month += 12;
-    }
-    const int lastDay = DM_Comun().ultimo_dia_mes(month, year);
-    return core::EncodeDate(year, month, day > lastDay ? lastDay : day);
+    return core::IncMonth(core::DateOf(date), months);
 }
 
 TDateTime DayCountRoutines::suma_lapso(TDateTime startDate, std::uint16_t periodMonths,
@@ -71,11 +56,11 @@ TDateTime DayCountRoutines::hp360End(TDateTime from, TDateTime to) {
     return to;
 }
 
-int DayCountRoutines::hp360Days(TDateTime from, TDateTime to) {
+int DayCountRoutines::hp360Days(TDateTime from, TDateTime end) {
     int y1 = 0, m1 = 0, d1 = 0;
     int y2 = 0, m2 = 0, d2 = 0;
     core::DecodeDate(from, y1, m1, d1);
-    core::DecodeDate(hp360End(from, to), y2, m2, d2);
+    core::DecodeDate(end, y2, m2, d2);
     if (d1 > 30) {
         d1 = 30;
     }
@@ -103,8 +88,8 @@ void DayCountRoutines::calculo_de_dias(TDateTime fecha_menor, TDateTime fecha_ma
     if (sTipo_Calculo_Dias == QLatin1String("EXACTOS")) {
         days = actualDays(fecha_menor, fecha_mayor);
     } else if (sTipo_Calculo_Dias == QLatin1String("360 HP")) {
-        days = hp360Days(fecha_menor, fecha_mayor);
         yearsAndMonthsEnd = hp360End(fecha_menor, fecha_mayor);
+        days = hp360Days(fecha_menor, yearsAndMonthsEnd);
     } else if (sTipo_Calculo_Dias == QLatin1String("DIAS 365")) {
         days = noLeap365Days(fecha_menor, fecha_mayor);
     } else if (sTipo_Calculo_Dias == QLatin1String("360 E")) {

@@ -87,7 +87,8 @@ class DayCountRoutines {
     // "360 HP": the end it counts to. A 31st at the end after a start before the 30th moves to the
     // 1st of the next month; the whole years and months of the convention are taken from it too.
     static TDateTime hp360End(TDateTime from, TDateTime to);
-    static int hp360Days(TDateTime from, TDateTime to);
+    // Days from the start to the end hp360End gave.
+    static int hp360Days(TDateTime from, TDateTime end);
     // "DIAS 365": day numbers within a 365-day year, so a leap day never counts.
     int noLeap365Days(TDateTime from, TDateTime to);
 };

@@ -26,6 +26,11 @@ QString regionalNumber(double value) {
     return locale.toString(value, 'g', 15);
 }
 
+// The rate over its percent base; a base of 0 means 100.
+double rateFraction(double dTasa, double dBase_Porcentual) {
+    return dTasa / (dBase_Porcentual == 0 ? 100 : dBase_Porcentual);
+}
+
 }  // namespace
 
 double DayCountRoutines::Interes_Simple(double dTasa, double dBase_Porcentual, double dDias,
@@ -33,10 +38,7 @@ double DayCountRoutines::Interes_Simple(double dTasa, double dBase_Porcentual, d
     if (dDias_Ref_Tasa == 0) {
         return 0;
     }
-    if (dBase_Porcentual == 0) {
-        dBase_Porcentual = 100;
-    }
-    return 1 + (dTasa / dBase_Porcentual) * (dDias / dDias_Ref_Tasa);
+    return 1 + rateFraction(dTasa, dBase_Porcentual) * (dDias / dDias_Ref_Tasa);
 }
 
 double DayCountRoutines::Interes_Compuesto(double dTasa, double dBase_Porcentual, double dDias,
@@ -44,10 +46,7 @@ double DayCountRoutines::Interes_Compuesto(double dTasa, double dBase_Porcentual
     if (dDias_Ref_Tasa == 0) {
         return 0;
     }
-    if (dBase_Porcentual == 0) {
-        dBase_Porcentual = 100;
-    }
-    const double factor = std::pow(1 + dTasa / dBase_Porcentual, dDias / dDias_Ref_Tasa);
+    const double factor = std::pow(1 + rateFraction(dTasa, dBase_Porcentual), dDias / dDias_Ref_Tasa);
     if (std::isfinite(factor)) {
         return factor;
     }

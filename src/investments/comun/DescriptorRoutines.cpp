@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Lectura de Descriptor");
-
 core::Database& database() {
     return dmBaseDatos().Conexion_BaseDatos;
 }
@@ -195,9 +193,8 @@ void DescriptorRoutines::Carga_Descriptor(const QString& sEmisor, const QString&
     q.exec();
     if (!q.next()) {
         Result = false;
-        Modulo_Err = kTitulo;
-        String_Err = QStringLiteral("No existe descriptor para: ") + sEmisor + QStringLiteral(" - ") +
-                     sInstrumento + QStringLiteral(" - ") + sSerie;
+        Modulo_Err = series_descriptor::missingDescriptorTitle();
+        String_Err = series_descriptor::missingDescriptorMessage(sEmisor, sInstrumento, sSerie);
         return;
     }
     copyRow(q, Registro, false);
@@ -238,10 +235,8 @@ void DescriptorRoutines::Carga_Descriptor_Vig(const QString& sEmisor, const QStr
     q.exec();
     if (!q.next()) {
         Result = false;
-        Modulo_Err = kTitulo;
-        String_Err = QStringLiteral("No existe descriptor para: ") + sEmisor + QStringLiteral(" - ") +
-                     sInstrumento + QStringLiteral(" - ") + sSerie + QStringLiteral(" - ") +
-                     core::DateToStr(dFecha_Vig);
+        Modulo_Err = series_descriptor::missingDescriptorTitle();
+        String_Err = series_descriptor::missingDescriptorMessage(sEmisor, sInstrumento, sSerie, dFecha_Vig);
         return;
     }
     copyRow(q, Registro, true);

@@ -1,5 +1,6 @@
 // Implicit issue dates from the rules of YQ_FIN_NEM_EMI_DEF, and the maturity that follows.
 
+#include "caches/CacheQueries.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/ImplicitIssueCaches.h"
 #include "core/Rounding.h"
@@ -7,16 +8,7 @@
 #include "investments/DM_ComunInversiones.h"
 #include "investments/comun/FlowReuseRoutines.h"
 #include "session/DM_Global_Var.h"
-#include "session/dmBaseDatos.h"
 #include "valuation/ValuationRecords.h"
-
-namespace {
-
-double numberOrNone(const core::Query& q, const QString& column) {
-    return q.isNull(column) ? caches::kNoNumber : q.asDouble(column);
-}
-
-}  // namespace
 
 void FlowReuseRoutines::Elemento_Fecha(const QString& sReferencia, double fAntes_Despues,
                                        const TRegistro_Fechas& Reg_Fechas, std::uint16_t& wElemento,
@@ -30,21 +22,24 @@ void FlowReuseRoutines::Obtiene_Fecha_Emision_Implicita(const QString& sNemotecn
                                                         TDateTime& dFecha_Emision_Implicita,
                                                         QString& sModulo_Err, QString& sString_Err,
                                                         bool& Result) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral("SELECT * FROM YQ_FIN_NEM_EMI_DEF WHERE Codigo_Nemotecnico = :nemotecnico"));
+    // The rule is read as the cache of the rules reads it, so both derive the same date.
+    core::Query q = caches::prepareQuery(
+        QStringLiteral("SELECT Dia, Mes, Ano, Dia_Refer, Mes_Refer, Ano_Refer, Dia_Ant_Des, Mes_Ant_Des,"
+                       "       Ano_Ant_Des"
+                       "  FROM YQ_FIN_NEM_EMI_DEF WHERE Codigo_Nemotecnico = :nemotecnico"));
     q.bind(QStringLiteral(":nemotecnico"), sNemotecnico);
     q.exec();
     implicit_issue::Rule rule;
     if (q.next()) {
-        rule.Dia = numberOrNone(q, QStringLiteral("Dia"));
-        rule.Mes = numberOrNone(q, QStringLiteral("Mes"));
-        rule.Ano = numberOrNone(q, QStringLiteral("Ano"));
-        rule.Dia_Refer = q.asString(QStringLiteral("Dia_Refer")).trimmed();
-        rule.Mes_Refer = q.asString(QStringLiteral("Mes_Refer")).trimmed();
-        rule.Ano_Refer = q.asString(QStringLiteral("Ano_Refer")).trimmed();
-        rule.Dia_Ant_Des = q.asDouble(QStringLiteral("Dia_Ant_Des"));
-        rule.Mes_Ant_Des = q.asDouble(QStringLiteral("Mes_Ant_Des"));
-        rule.Ano_Ant_Des = q.asDouble(QStringLiteral("Ano_Ant_Des"));
+        rule.Dia = caches::numberOrNone(q, 0);
+        rule.Mes = caches::numberOrNone(q, 1);
+        rule.Ano = caches::numberOrNone(q, 2);
+        rule.Dia_Refer = caches::trimmedText(q, 3);
+        rule.Mes_Refer = caches::trimmedText(q, 4);
+        rule.Ano_Refer = caches::trimmedText(q, 5);
+        rule.Dia_Ant_Des = caches::number(q, 6);
+        rule.Mes_Ant_Des = caches::number(q, 7);
+        rule.Ano_Ant_Des = caches::number(q, 8);
     }
     q.finish();
     implicit_issue::deriveIssueDate(rule, Reg_Fechas,

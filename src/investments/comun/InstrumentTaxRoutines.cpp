@@ -5,14 +5,13 @@
 #include <QSet>
 
 #include "core/Strings.h"
-#include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
-#include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Paises.h"
+#include "session/lookups/LookupSupport.h"
 
 namespace {
 
@@ -45,15 +44,13 @@ ReuseState& reuse() {
 
 // The first row of the division valid at the date that has a Definicion; false when none has.
 bool readDivision(const QString& code, const QString& division, TDateTime date, TaxDefinition& found) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral(
-        "SELECT Definicion, Calculo, Porcentaje, Monto FROM YQ_SYS_IMPUESTOS"
-        " WHERE Cod_Impuesto = :Cod_Impuesto AND Cod_Div_Geo = :Cod_Div_Geo"
-        "   AND Fecha_Desde <= :Fecha_Desde AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :Fecha_Hasta)"));
+    core::Query q = session::lookups::prepareOnMainDb(
+        QStringLiteral("SELECT Definicion, Calculo, Porcentaje, Monto FROM YQ_SYS_IMPUESTOS"
+                       " WHERE Cod_Impuesto = :Cod_Impuesto AND Cod_Div_Geo = :Cod_Div_Geo AND ") +
+        session::lookups::validOnDay(QString(), QStringLiteral("Fecha")));
     q.bind(QStringLiteral(":Cod_Impuesto"), code);
     q.bind(QStringLiteral(":Cod_Div_Geo"), division);
-    q.bindDate(QStringLiteral(":Fecha_Desde"), date);
-    q.bindDate(QStringLiteral(":Fecha_Hasta"), date);
+    session::lookups::bindValidOnDay(q, QStringLiteral("Fecha"), date);
     q.exec();
     while (q.next()) {
         const QString definicion = core::Trim(q.asString(0));

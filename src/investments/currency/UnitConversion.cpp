@@ -28,6 +28,11 @@ QString withDate(TDateTime date) {
     return QStringLiteral("con fecha: ") + core::DateToStr(date);
 }
 
+// An index of the conversion without its own value at the date.
+QString noValueOf(const QString& unit, TDateTime date) {
+    return QStringLiteral("No se registra valor de ") + unit + QLatin1Char('\n') + withDate(date);
+}
+
 }  // namespace
 
 double TDM_Leer_Valor_Cambio::convert(const QString& sMon_Origen, const QString& sMon_Destino,
@@ -60,23 +65,23 @@ double TDM_Leer_Valor_Cambio::convert(const QString& sMon_Origen, const QString&
         }
     }
 
+    const auto fail = [&](const QString& title, const QString& message) {
+        Modulo_Err = title;
+        String_Err = message;
+        Result = false;
+        return fResultado;
+    };
+
     double amount = fMonto;
     if (from.Tipo_Moneda == kIndice) {
         double indexValue = 0;
         if (!readValue(origin, origin, kBancoCentral, dFecha, indexValue)) {
-            Modulo_Err = kTitulo + QStringLiteral(" (1)");
-            String_Err =
-                QStringLiteral("No se registra valor de ") + origin + QLatin1Char('\n') + withDate(dFecha);
-            Result = false;
-            return fResultado;
+            return fail(kTitulo + QStringLiteral(" (1)"), noValueOf(origin, dFecha));
         }
         amount *= indexValue;
         // A unit fixed for the run stays in its own value: nothing further to convert.
         double fixedRate = 0;
-        bool fixed = false;
-        DM_FuncionesMemory().Buscar_Tipo_Cambio_Fijo_Mem(origin, origin, kBancoCentral, dFecha, fixedRate,
-                                                         fixed);
-        if (fixed) {
+        if (fixedRateOf(origin, origin, kBancoCentral, dFecha, fixedRate)) {
             fResultado = amount;
             return fResultado;
         }
@@ -85,36 +90,26 @@ double TDM_Leer_Valor_Cambio::convert(const QString& sMon_Origen, const QString&
 
     if (to.Tipo_Moneda != kIndice) {
         double parity = 0;
-        if (readValue(origin, target, sTipo_Paridad, dFecha, parity)) {
-            fResultado = amount * parity;
-        } else {
-            Modulo_Err = kTitulo;
-            String_Err = QStringLiteral("No se registra paridad ") + sTipo_Paridad + QStringLiteral(" de ") +
-                         core::Trim(origin) + QStringLiteral(" a ") + target + QLatin1Char('\n') +
-                         withDate(dFecha);
-            Result = false;
+        if (!readValue(origin, target, sTipo_Paridad, dFecha, parity)) {
+            return fail(kTitulo, QStringLiteral("No se registra paridad ") + sTipo_Paridad +
+                                     QStringLiteral(" de ") + core::Trim(origin) + QStringLiteral(" a ") +
+                                     target + QLatin1Char('\n') + withDate(dFecha));
         }
+        fResultado = amount * parity;
         return fResultado;
     }
 
     const QString conversionUnit = to.Unidad_Conversion;
     double parity = 0;
     if (!readValue(origin, conversionUnit, sTipo_Paridad, dFecha, parity)) {
-        Modulo_Err = kTitulo;
-        String_Err = QStringLiteral("No se registra paridad de ") + core::Trim(origin) +
-                     QStringLiteral("\na ") + core::Trim(conversionUnit) + QLatin1Char(' ') +
-                     withDate(dFecha);
-        Result = false;
-        return fResultado;
+        return fail(kTitulo, QStringLiteral("No se registra paridad de ") + core::Trim(origin) +
+                                 QStringLiteral("\na ") + core::Trim(conversionUnit) + QLatin1Char(' ') +
+                                 withDate(dFecha));
     }
     amount *= parity;
     double targetValue = 0;
     if (!readValue(target, target, kBancoCentral, dFecha, targetValue)) {
-        Modulo_Err = kTitulo + QStringLiteral(" (2)");
-        String_Err =
-            QStringLiteral("No se registra valor de ") + target + QLatin1Char('\n') + withDate(dFecha);
-        Result = false;
-        return fResultado;
+        return fail(kTitulo + QStringLiteral(" (2)"), noValueOf(target, dFecha));
     }
     fResultado = targetValue != 0 ? amount / targetValue : 0;
     return fResultado;

@@ -73,4 +73,20 @@ inline double couponsInTable(double NRO_CUPONES, double Periodo_Gracia, long lon
                : NRO_CUPONES;
 }
 
+// The failure of a descriptor load: its title, and the message naming the series and, for the
+// version-aware loaders, the date asked for.
+inline QString missingDescriptorTitle() {
+    return QStringLiteral("Lectura de Descriptor");
+}
+inline QString missingDescriptorMessage(const QString& sEmisor, const QString& sInstrumento,
+                                        const QString& sSerie) {
+    return QStringLiteral("No existe descriptor para: ") + sEmisor + QStringLiteral(" - ") + sInstrumento +
+           QStringLiteral(" - ") + sSerie;
+}
+inline QString missingDescriptorMessage(const QString& sEmisor, const QString& sInstrumento,
+                                        const QString& sSerie, TDateTime dFecha_Vig) {
+    return missingDescriptorMessage(sEmisor, sInstrumento, sSerie) + QStringLiteral(" - ") +
+           core::DateToStr(dFecha_Vig);
+}
+
 }  // namespace series_descriptor

@@ -130,10 +130,8 @@ QString FieldText(const core::ConstFieldRef& field) {
     switch (field.type()) {
         case core::FieldType::Float:
             return GeneralFloatText(field.asFloat(), SessionDecimalSeparator());
-        case core::FieldType::Date: {
-            const TDateTime d = field.asDate();
-            return d == std::floor(d) ? core::DateToStr(d) : core::DateTimeToStr(d);
-        }
+        case core::FieldType::Date:
+            return core::DateTimeToStr(field.asDate());  // the time only when there is one
         case core::FieldType::Integer:
         case core::FieldType::String:
         case core::FieldType::Boolean:

@@ -16,7 +16,8 @@ TRPreview::~TRPreview() = default;
 void TRPreview::openF(const QString& sFileName) {
     if (F) {
         // The writers share one file: a second export while one runs would write into the first.
-        throw std::logic_error("an export is already writing " + F->path().toStdString());
+        throw std::logic_error(
+            QStringLiteral("Ya hay una exportación escribiendo %1").arg(F->path()).toStdString());
     }
     auto file = std::make_unique<core::AnsiTextFile>(sFileName);
     QString error;
@@ -47,5 +48,16 @@ void TRPreview::discardF() {
     if (F) {
         F->discard();
         F.reset();
+    }
+}
+
+void TRPreview::writeFileF(const QString& sFileName, const std::function<void()>& write) {
+    openF(sFileName);
+    try {
+        write();
+        closeF();
+    } catch (...) {
+        discardF();
+        throw;
     }
 }

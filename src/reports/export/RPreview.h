@@ -16,6 +16,7 @@
 // RPreview_Actions.cpp.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -54,6 +55,20 @@ struct ExcelExportSettings {
 
 // The workbook kind's record limit: results of this many records or more go to HTML-as-Excel.
 constexpr int kMaxWorkbookRecords = 65000;
+
+// Steps shared by the export actions and the preview window's data export.
+
+// The workbook path applies: the library is present (DM_Global_Var().bExiste_Dll) and the result
+// has fewer than kMaxWorkbookRecords records.
+bool UsesWorkbook(int recordCount);
+// The HTML-as-Excel file of the standard action: takes the server's time, waits one second (two
+// exports in the same millisecond would share the name), then gives temp + the title cleaned and
+// cut + "--" + h m s ms + ".Html". Empty, after the message "Path del Temp excede maximo de
+// caracteres permitidos", when the temporary folder's path is too long.
+QString TimedHtmlFileName(const QString& sTituloExcel);
+// Asks about a result of more than MaxRows records when Consulta says so, then writes the settings
+// back; false, with nothing written, when the user closed the question.
+bool AskAboutLargeResult(int count, ExcelExportSettings& settings);
 
 }  // namespace reports
 
@@ -134,6 +149,10 @@ class TRPreview {
     void auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction);
 
   private:
+    // The audit with its own transaction, then the workbook when it applies (steps 1 to 4 of the
+    // standard action); true when the workbook was written and the action is done.
+    bool auditThenWorkbook(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel);
+
     // The one open text file of the writers; a second writer while one runs is refused.
     std::unique_ptr<core::AnsiTextFile> F;
     void openF(const QString& sFileName);
@@ -141,6 +160,8 @@ class TRPreview {
     void writeLnF(const QString& line = QString());
     void closeF();    // replaces the target with what was written
     void discardF();  // after a failure: the target stays as it was
+    // openF, write, closeF; after a failure discardF, and the error goes on.
+    void writeFileF(const QString& sFileName, const std::function<void()>& write);
 };
 
 TRPreview& RPreview();

@@ -4,10 +4,10 @@
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "core/db/Query.h"
 #include "reports/export/ConsultaGeneracionExcel.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
+#include "reports/processlog/SysLogTables.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -43,20 +43,6 @@ ServerTime TakeServerTime() {
 QString LibroFileName(const ServerTime& time) {
     return DM_Comun().directorio_temp() + QStringLiteral("Libro") + QString::number(session::RunId()) +
            time.hms() + QStringLiteral(".Html");
-}
-
-// Asks about a large result when the settings say so; false when the user closed the question.
-bool AskAboutLargeResult(int count, reports::ExcelExportSettings& settings) {
-    if (count > settings.MaxRows && settings.Consulta) {
-        bool bSalir = false;
-        settings.GeneraExcel =
-            ConsultaGeneracionExcel::Consulta_Genera_Excel(settings.MaxRows, settings.Consulta, bSalir);
-        if (bSalir) {
-            return false;
-        }
-    }
-    settings.write();
-    return true;
 }
 
 // The separated-text file chosen in a Save dialog; empty when the user cancels.
@@ -104,7 +90,41 @@ void ExcelExportSettings::write() const {
     ini.writeString(kSection, QStringLiteral("Separador"), Separador);
 }
 
+bool UsesWorkbook(int recordCount) {
+    return DM_Global_Var().bExiste_Dll && recordCount < kMaxWorkbookRecords;
+}
+
+QString TimedHtmlFileName(const QString& sTituloExcel) {
+    const ServerTime time = TakeServerTime();
+    DM_Comun().Delay(1000);
+    const QString temp = DM_Comun().directorio_temp();
+    if (temp.size() + kNameRoom > kMaxTempPath) {
+        DM_Comun().MensajeBox(QStringLiteral("Excel"),
+                              QStringLiteral("Path del Temp excede maximo de caracteres permitidos"));
+        return {};
+    }
+    const QString name =
+        core::Trim(DM_Comun().ValidaCaracteresArchivo(sTituloExcel).left(kMaxNameLength - temp.size()));
+    return temp + name + QStringLiteral("--") + time.hmsz() + QStringLiteral(".Html");
+}
+
+bool AskAboutLargeResult(int count, ExcelExportSettings& settings) {
+    if (count > settings.MaxRows && settings.Consulta) {
+        bool bSalir = false;
+        settings.GeneraExcel =
+            ConsultaGeneracionExcel::Consulta_Genera_Excel(settings.MaxRows, settings.Consulta, bSalir);
+        if (bSalir) {
+            return false;
+        }
+    }
+    settings.write();
+    return true;
+}
+
 }  // namespace reports
+
+using reports::AskAboutLargeResult;
+using reports::UsesWorkbook;
 
 void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction) {
     p = recordCount;
@@ -120,36 +140,22 @@ void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownT
         db.StartTransaction();
     }
     try {
-        const double pid = static_cast<double>(session::RunId());
         const TDM_Variables_Menu& menu = DM_Variables_Menu();
-        core::Query log = db.query();
-        log.prepare(QStringLiteral(
-            "INSERT INTO YQ_SYS_LOG (Pid, Fecha_hora, Proceso, Usuario_XJV, Perfil_XJV, Usuario_WIN, "
-            "Nombre_MAQ, Direccion_IP, MAC, Tipo, Evento) VALUES (:pid, :fecha_hora, :proceso, :usuario_xjv, "
-            ":perfil_xjv, :usuario_win, :nombre_maq, :direccion_ip, :mac, :tipo, :evento)"));
-        log.bind(QStringLiteral(":pid"), pid);
-        log.bindDate(QStringLiteral(":fecha_hora"), dfecha_descarga);
-        log.bind(QStringLiteral(":proceso"), QStringLiteral("XJV - DESCARGAS DE DATOS"));
-        log.bind(QStringLiteral(":usuario_xjv"), menu.sLogin_sistema);
-        log.bind(QStringLiteral(":perfil_xjv"), menu.sperfil_usuario);
-        log.bind(QStringLiteral(":usuario_win"), sUserName);
-        log.bind(QStringLiteral(":nombre_maq"), sHostName);
-        log.bind(QStringLiteral(":direccion_ip"), sIPaddr);
-        log.bind(QStringLiteral(":mac"), sMacAddr);
-        log.bind(QStringLiteral(":tipo"), QStringLiteral("P"));
-        log.bind(QStringLiteral(":evento"), snombre_descarga.left(100));
-        log.exec();
-
-        core::Query detail = db.query();
-        detail.prepare(
-            QStringLiteral("INSERT INTO YQ_SYS_LOG_DET (Pid, Fecha_hora, Item, Campo, Valor) "
-                           "VALUES (:pid, :fecha_hora, :item, :campo, :valor)"));
-        detail.bind(QStringLiteral(":pid"), pid);
-        detail.bindDate(QStringLiteral(":fecha_hora"), dfecha_descarga);
-        detail.bind(QStringLiteral(":item"), 1);
-        detail.bind(QStringLiteral(":campo"), snombre_descarga.left(60));
-        detail.bind(QStringLiteral(":valor"), QStringLiteral("Registros Descargados: ") + QString::number(p));
-        detail.exec();
+        reports::SysLogHeader header;
+        header.Pid = static_cast<double>(session::RunId());
+        header.Fecha_hora = dfecha_descarga;
+        header.Proceso = QStringLiteral("XJV - DESCARGAS DE DATOS");
+        header.Usuario_XJV = menu.sLogin_sistema;
+        header.Perfil_XJV = menu.sperfil_usuario;
+        header.Usuario_WIN = sUserName;
+        header.Nombre_MAQ = sHostName;
+        header.Direccion_IP = sIPaddr;
+        header.MAC = sMacAddr;
+        header.Evento = snombre_descarga.left(100);
+        reports::InsertSysLogHeader(db, header);
+        reports::SysLogDetailInsert(db).insert(
+            header.Pid, dfecha_descarga, 1, snombre_descarga.left(60),
+            QStringLiteral("Registros Descargados: ") + QString::number(p));
     } catch (const core::DbError&) {
         // What this routine started it also undoes; a transaction of the caller is the caller's.
         if (started && db.InTransaction()) {
@@ -164,29 +170,27 @@ void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownT
     }
 }
 
-void TRPreview::Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
-    core::MemTable& rows = Qry_Genera.rows;
-    auditDownload(sTituloExcel, rows.recordCount(), true);
-    if (DM_Global_Var().bExiste_Dll && rows.recordCount() < reports::kMaxWorkbookRecords) {
-        bImprimeInvisible = true;
-        Genera_excel_dll(Qry_Genera, sTituloExcel, false);
-        return;
+bool TRPreview::auditThenWorkbook(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
+    const int count = Qry_Genera.rows.recordCount();
+    auditDownload(sTituloExcel, count, true);
+    if (!UsesWorkbook(count)) {
+        return false;
     }
-    const ServerTime time = TakeServerTime();
-    // Two exports in the same millisecond would share the file name.
-    DM_Comun().Delay(1000);
-    const QString temp = DM_Comun().directorio_temp();
-    if (temp.size() + kNameRoom > kMaxTempPath) {
-        DM_Comun().MensajeBox(QStringLiteral("Excel"),
-                              QStringLiteral("Path del Temp excede maximo de caracteres permitidos"));
-        return;
-    }
-    const QString name =
-        core::Trim(DM_Comun().ValidaCaracteresArchivo(sTituloExcel).left(kMaxNameLength - temp.size()));
-    const QString fileName = temp + name + QStringLiteral("--") + time.hmsz() + QStringLiteral(".Html");
+    bImprimeInvisible = true;
+    Genera_excel_dll(Qry_Genera, sTituloExcel, false);
+    return true;
+}
 
+void TRPreview::Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
+    if (auditThenWorkbook(Qry_Genera, sTituloExcel)) {
+        return;
+    }
+    const QString fileName = reports::TimedHtmlFileName(sTituloExcel);
+    if (fileName.isEmpty()) {
+        return;
+    }
     reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
-    if (!AskAboutLargeResult(rows.recordCount(), settings)) {
+    if (!AskAboutLargeResult(Qry_Genera.rows.recordCount(), settings)) {
         return;
     }
     if (settings.GeneraExcel) {
@@ -212,7 +216,7 @@ void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, con
         return;
     }
     bImprimeInvisible = true;
-    if (count < reports::kMaxWorkbookRecords && DM_Global_Var().bExiste_Dll) {
+    if (UsesWorkbook(count)) {
         Genera_excel_dll(Qry_Genera, sTituloExcel, true);
         return;
     }
@@ -223,7 +227,7 @@ void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, con
 
 void TRPreview::Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
     core::MemTable& rows = Qry_Genera.rows;
-    if (DM_Global_Var().bExiste_Dll && rows.recordCount() < reports::kMaxWorkbookRecords) {
+    if (UsesWorkbook(rows.recordCount())) {
         bImprimeInvisible = true;
         WithoutHeading noHeading(*this);
         Genera_excel_dll(Qry_Genera, sTituloExcel, false);
@@ -242,7 +246,7 @@ void TRPreview::Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, 
 void TRPreview::Genera_Excel_Table(core::MemTable& Table_Genera, const QString& sTituloExcel,
                                    const reports::FieldDisplay& display) {
     auditDownload(sTituloExcel, Table_Genera.recordCount(), false);
-    if (DM_Global_Var().bExiste_Dll && Table_Genera.recordCount() < reports::kMaxWorkbookRecords) {
+    if (UsesWorkbook(Table_Genera.recordCount())) {
         bImprimeInvisible = true;
         Genera_excel_dll(Table_Genera, sTituloExcel, false, display);
         return;
@@ -266,11 +270,7 @@ void TRPreview::Genera_Excel_Table(core::MemTable& Table_Genera, const QString& 
 
 void TRPreview::Genera_Excel_Qry_Con_Nombre(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel,
                                             const QString& sTituloArchivo) {
-    core::MemTable& rows = Qry_Genera.rows;
-    auditDownload(sTituloExcel, rows.recordCount(), true);
-    if (DM_Global_Var().bExiste_Dll && rows.recordCount() < reports::kMaxWorkbookRecords) {
-        bImprimeInvisible = true;
-        Genera_excel_dll(Qry_Genera, sTituloExcel, false);
+    if (auditThenWorkbook(Qry_Genera, sTituloExcel)) {
         return;
     }
     const ServerTime time = TakeServerTime();
@@ -278,7 +278,7 @@ void TRPreview::Genera_Excel_Qry_Con_Nombre(reports::ExportQuery& Qry_Genera, co
         DM_Comun().directorio_temp() + core::Trim(sTituloArchivo) + time.hms() + QStringLiteral(".Html"),
         QStringLiteral(" "), QStringLiteral("_"));
     reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
-    if (!AskAboutLargeResult(rows.recordCount(), settings) || !settings.GeneraExcel) {
+    if (!AskAboutLargeResult(Qry_Genera.rows.recordCount(), settings) || !settings.GeneraExcel) {
         return;
     }
     bImprimeInvisible = true;

@@ -201,29 +201,19 @@ void TRPreview::QueryToTxt_2(const QString& sFileName, const QString&, reports::
     layout.onlyVisibleFields = !bImprimeInvisible;
     layout.blankZeros = !sin_ceros;
     const CompanyHeading heading = ReadCompanyHeading();
-    openF(sFileName);
-    try {
+    writeFileF(sFileName, [&] {
         WriteHtmlSheet(layout, heading, Query.rows, Query.display, sTituloExcel,
                        [this](const QString& text) { writeLnF(text); });
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    });
 }
 
 void TRPreview::TableToTxt_2(const QString& sFileName, const QString&, core::MemTable& TableExcel, bool,
                              const QString& Titulo, const reports::FieldDisplay& display) {
     const CompanyHeading heading = ReadCompanyHeading();
-    openF(sFileName);
-    try {
+    writeFileF(sFileName, [&] {
         WriteHtmlSheet(HtmlLayout{}, heading, TableExcel, display, Titulo,
                        [this](const QString& text) { writeLnF(text); });
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    });
 }
 
 void TRPreview::TableToTxt_3(const QString& sFileName, const QString&, reports::ExportTable& TableExcel, bool,
@@ -231,28 +221,18 @@ void TRPreview::TableToTxt_3(const QString& sFileName, const QString&, reports::
     HtmlLayout layout;
     layout.heading = Heading::InlineH3;
     const CompanyHeading heading = ReadCompanyHeading();
-    openF(sFileName);
-    try {
+    writeFileF(sFileName, [&] {
         WriteHtmlSheet(layout, heading, TableExcel.rows, TableExcel.display, Titulo,
                        [this](const QString& text) { writeLnF(text); });
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    });
 }
 
 void TRPreview::QueryToTxt_3(const QString& sFileName, const QString&, reports::ExportQuery& Query) {
     HtmlLayout layout;
     layout.heading = Heading::None;
     layout.titleCell = false;
-    openF(sFileName);
-    try {
+    writeFileF(sFileName, [&] {
         WriteHtmlSheet(layout, CompanyHeading{}, Query.rows, Query.display, QString(),
                        [this](const QString& text) { writeLnF(text); });
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    });
 }

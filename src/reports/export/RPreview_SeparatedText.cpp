@@ -33,7 +33,7 @@ QString NumberText(const core::ConstFieldRef& field) {
 // The text of the second field of the current record, empty when there is no current record.
 QString SecondFieldText(const core::MemTable& table) {
     if (table.fieldCount() < 2) {
-        throw std::invalid_argument("the export without a last separator needs at least two fields");
+        throw std::invalid_argument("La exportación sin separador final necesita al menos dos campos");
     }
     return table.currentRow() < 0 ? QString() : reports::FieldText(table.field(1));
 }
@@ -62,8 +62,7 @@ void TRPreview::EscribeTableMemNombresColumnas(const QString& sSeparador, core::
 }
 
 void TRPreview::QueryToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query) {
-    openF(sFileName);
-    try {
+    writeFileF(sFileName, [&] {
         core::MemTable& rows = Query.rows;
         WriteRecords(
             rows, [&] { EscribeQueryNombresColumnas(sSeparador, Query); },
@@ -74,16 +73,11 @@ void TRPreview::QueryToTxt(const QString& sFileName, const QString& sSeparador, 
                 }
                 writeLnF();
             });
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    });
 }
 
 void TRPreview::TableToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportTable& Table) {
-    openF(sFileName);
-    try {
+    writeFileF(sFileName, [&] {
         core::MemTable& rows = Table.rows;
         WriteRecords(
             rows, [&] { EscribeTableNombresColumnas(sSeparador, Table); },
@@ -93,16 +87,11 @@ void TRPreview::TableToTxt(const QString& sFileName, const QString& sSeparador, 
                 }
                 writeLnF();
             });
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    });
 }
 
 void TRPreview::TableToTxt_4(const QString& sFileName, const QString& sSeparador, core::MemTable& Table) {
-    openF(sFileName);
-    try {
+    writeFileF(sFileName, [&] {
         WriteRecords(
             Table, [&] { EscribeTableMemNombresColumnas(sSeparador, Table); },
             [&] {
@@ -114,11 +103,7 @@ void TRPreview::TableToTxt_4(const QString& sFileName, const QString& sSeparador
                 }
                 writeLnF();
             });
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    });
 }
 
 void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString& sSeparador,
@@ -134,8 +119,7 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
         }
         return secondEmpty || f == last ? QString() : sSeparador;
     };
-    openF(sFileName);
-    try {
+    writeFileF(sFileName, [&] {
         WriteRecords(
             rows,
             [&] {
@@ -165,9 +149,5 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
                 }
                 writeLnF();
             });
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    });
 }

@@ -39,6 +39,14 @@ lxw_format* AddFormat(lxw_workbook* book, bool bold) {
     return format;
 }
 
+// A detail cell: thin borders and one of the library's built-in number formats.
+lxw_format* AddDetailFormat(lxw_workbook* book, uint8_t numberFormat) {
+    lxw_format* format = AddFormat(book, false);
+    format_set_border(format, LXW_BORDER_THIN);
+    format_set_num_format_index(format, numberFormat);
+    return format;
+}
+
 }  // namespace
 
 void CheckWorkbook(lxw_error error) {
@@ -59,13 +67,8 @@ SheetFormats SheetFormats::add(lxw_workbook* book) {
     format_set_fg_color(formats.fFormat_columna, kSilver);
     format_set_pattern(formats.fFormat_columna, LXW_PATTERN_SOLID);
 
-    formats.fFormat_detalle = AddFormat(book, false);
-    format_set_border(formats.fFormat_detalle, LXW_BORDER_THIN);
-    format_set_num_format_index(formats.fFormat_detalle, kNumberWithSeparators);
-
-    formats.dateFormat = AddFormat(book, false);
-    format_set_num_format_index(formats.dateFormat, kShortDate);
-    format_set_border(formats.dateFormat, LXW_BORDER_THIN);
+    formats.fFormat_detalle = AddDetailFormat(book, kNumberWithSeparators);
+    formats.dateFormat = AddDetailFormat(book, kShortDate);
     return formats;
 }
 

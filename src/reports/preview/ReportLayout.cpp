@@ -30,13 +30,13 @@ class Layouter {
             columnX_.push_back(x);
             columnW_.push_back(w);
             x += w;
-            columnField_.push_back(fieldOf(column.field, "column"));
+            columnField_.push_back(fieldOf(column.field, "La columna"));
             if (column.total) {
                 hasTotals_ = true;
             }
         }
         for (const ReportGroup& group : report.groups) {
-            groupField_.push_back(fieldOf(group.field, "group"));
+            groupField_.push_back(fieldOf(group.field, "El grupo"));
         }
         for (const ReportColumn& column : report.columns) {
             labelLines_ =
@@ -89,8 +89,8 @@ class Layouter {
         }
         const int index = rows_.fieldIndex(name);
         if (index < 0) {
-            throw std::invalid_argument(QStringLiteral("report %1 '%2' is not a field of the rows")
-                                            .arg(QLatin1String(what), name)
+            throw std::invalid_argument(QStringLiteral("%1 '%2' del reporte no es un campo de los datos")
+                                            .arg(QString::fromUtf8(what), name)
                                             .toStdString());
         }
         return index;

@@ -21,15 +21,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/DateTime.h"
-#include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "reports/export/ConsultaGeneracionExcel.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
-#include "session/DM_Global_Var.h"
 
 QString TFrmRPreview::event_ant;
 
@@ -44,9 +40,6 @@ constexpr int kWholePageEntry = 7;
 constexpr double kZoomStep = 0.25;
 // The window's message to itself after a zoom choice: the first user message number.
 const QEvent::Type kZoomShownEvent = static_cast<QEvent::Type>(QEvent::User + 25);
-constexpr int kMaxTempPath = 220;
-constexpr int kNameRoom = 20;
-constexpr int kMaxNameLength = 200;
 
 QAction* button(QToolBar* bar, const char* name, const QString& hint, QStyle::StandardPixmap pixmap) {
     QAction* action = bar->addAction(bar->style()->standardIcon(pixmap), hint);
@@ -446,36 +439,14 @@ void TFrmRPreview::Btn_ExcelClick() {
 
     // Dates are always written dd/mm/yyyy here, so the session's date format needs no change.
     const QString title = rep.name;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int msec = 0;
-    core::DecodeTime(DM_Comun().fecha_hora_Servidor(), hour, minute, second, msec);
-    // Two exports in the same millisecond would share the file name.
-    DM_Comun().Delay(1000);
-    const QString temp = DM_Comun().directorio_temp();
-    if (temp.size() + kNameRoom > kMaxTempPath) {
-        DM_Comun().MensajeBox(QStringLiteral("Excel"),
-                              QStringLiteral("Path del Temp excede maximo de caracteres permitidos"));
+    const QString fileName = reports::TimedHtmlFileName(title);
+    if (fileName.isEmpty()) {
         return;
     }
-    const QString name =
-        core::Trim(DM_Comun().ValidaCaracteresArchivo(title).left(kMaxNameLength - temp.size()));
-    const QString fileName = temp + name + QStringLiteral("--") + QString::number(hour) +
-                             QString::number(minute) + QString::number(second) + QString::number(msec) +
-                             QStringLiteral(".Html");
-
-    const int count = sourceRecordCount();
     reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
-    if (count > settings.MaxRows && settings.Consulta) {
-        bool bSalir = false;
-        settings.GeneraExcel =
-            ConsultaGeneracionExcel::Consulta_Genera_Excel(settings.MaxRows, settings.Consulta, bSalir);
-        if (bSalir) {
-            return;
-        }
+    if (!reports::AskAboutLargeResult(sourceRecordCount(), settings)) {
+        return;
     }
-    settings.write();
 
     switch (Table_Qry) {
         case 22:
@@ -493,21 +464,20 @@ void TFrmRPreview::Btn_ExcelClick() {
 
     TRPreview& module = RPreview();
     if (settings.GeneraExcel) {
-        const bool workbook = DM_Global_Var().bExiste_Dll;
         if (Table_Qry == 2) {
-            if (workbook && Qry_excel.rows.recordCount() < reports::kMaxWorkbookRecords) {
+            if (reports::UsesWorkbook(Qry_excel.rows.recordCount())) {
                 module.Genera_excel_dll(Qry_excel, title, false);
                 return;
             }
             module.QueryToTxt_2(fileName, settings.Separador, Qry_excel, true, title);
         } else if (Table_Qry == 3) {
-            if (workbook && Table_ExcelFis.rows.recordCount() < reports::kMaxWorkbookRecords) {
+            if (reports::UsesWorkbook(Table_ExcelFis.rows.recordCount())) {
                 module.Genera_excel_dll(Table_ExcelFis, title, false);
                 return;
             }
             module.TableToTxt_3(fileName, settings.Separador, Table_ExcelFis, true, title);
         } else {
-            if (workbook && Table_Excel.recordCount() < reports::kMaxWorkbookRecords) {
+            if (reports::UsesWorkbook(Table_Excel.recordCount())) {
                 module.Genera_excel_dll(Table_Excel, title, false, Table_ExcelDisplay);
                 return;
             }

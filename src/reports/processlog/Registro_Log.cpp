@@ -4,6 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "reports/processlog/SysLogTables.h"
 #include "reports/progress/ProgressTexts.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -59,10 +60,6 @@ namespace Registro_Log {
 
 namespace {
 
-constexpr const char* kInsertDetail =
-    "INSERT INTO YQ_SYS_LOG_DET (Pid, Fecha_hora, Item, Campo, Valor)"
-    " VALUES (:Pid, :Fecha_hora, :Item, :Campo, :Valor)";
-
 bool isFilled(const TRegArrayLog& entry) {
     return !core::Trim(entry.Campo).isEmpty();
 }
@@ -70,16 +67,6 @@ bool isFilled(const TRegArrayLog& entry) {
 // The run's first entry carries the keys of every row not tied to an entry of its own.
 const TRegArrayLog& firstEntry() {
     return DM_Global_Var().Array_Reg_Log.at(1);
-}
-
-void insertDetail(core::Query& query, double pid, TDateTime fechaHora, int item, const QString& campo,
-                  const QString& valor) {
-    query.bind(QStringLiteral(":Pid"), pid);
-    query.bindDate(QStringLiteral(":Fecha_hora"), fechaHora);
-    query.bind(QStringLiteral(":Item"), item);
-    query.bind(QStringLiteral(":Campo"), campo);
-    query.bind(QStringLiteral(":Valor"), valor);
-    query.exec();
 }
 
 // Callers that keep a transaction open expect the log to commit it with its rows and still find
@@ -123,42 +110,36 @@ void Inserta_Log(bool bTransaccion) {
             db.StartTransaction();
             startedHere = true;
         }
-        core::Query Qry_inserta = db.query();
-        Qry_inserta.prepare(QStringLiteral(
-            "INSERT INTO YQ_SYS_LOG (Pid, Fecha_hora, Proceso, Usuario_XJV, Perfil_XJV, Usuario_WIN,"
-            " Nombre_MAQ, Direccion_IP, MAC, Tipo, Evento) VALUES (:Pid, :Fecha_hora, :Proceso,"
-            " :Usuario_XJV, :Perfil_XJV, :Usuario_WIN, :Nombre_MAQ, :Direccion_IP, :MAC, :Tipo, :Evento)"));
-        Qry_inserta.bind(QStringLiteral(":Pid"), globals.fPid);
-        Qry_inserta.bindDate(QStringLiteral(":Fecha_hora"), globals.dfecha_hora);
-        Qry_inserta.bind(QStringLiteral(":Proceso"), core::Cut(core::Trim(globals.sPrograma), 50));
-        Qry_inserta.bind(QStringLiteral(":Usuario_XJV"), core::Trim(session.sLogin_sistema));
-        Qry_inserta.bind(QStringLiteral(":Perfil_XJV"), core::Trim(session.sperfil_usuario));
-        Qry_inserta.bind(QStringLiteral(":Usuario_WIN"), core::Trim(userName));
-        Qry_inserta.bind(QStringLiteral(":Nombre_MAQ"), hostName);
-        Qry_inserta.bind(QStringLiteral(":Direccion_IP"), ipAddress);
-        Qry_inserta.bind(QStringLiteral(":MAC"), macAddress);
-        Qry_inserta.bind(QStringLiteral(":Tipo"), QStringLiteral("P"));
-        Qry_inserta.bind(QStringLiteral(":Evento"), core::Cut(core::Trim(globals.sEvento), 100));
-        Qry_inserta.exec();
+        reports::SysLogHeader header;
+        header.Pid = globals.fPid;
+        header.Fecha_hora = globals.dfecha_hora;
+        header.Proceso = core::Cut(core::Trim(globals.sPrograma), 50);
+        header.Usuario_XJV = core::Trim(session.sLogin_sistema);
+        header.Perfil_XJV = core::Trim(session.sperfil_usuario);
+        header.Usuario_WIN = core::Trim(userName);
+        header.Nombre_MAQ = hostName;
+        header.Direccion_IP = ipAddress;
+        header.MAC = macAddress;
+        header.Evento = core::Cut(core::Trim(globals.sEvento), 100);
+        reports::InsertSysLogHeader(db, header);
 
-        core::Query Qry_inserta_det = db.query();
-        Qry_inserta_det.prepare(QString::fromLatin1(kInsertDetail));
+        reports::SysLogDetailInsert Qry_inserta_det(db);
         const std::vector<TRegArrayLog>& entries = globals.Array_Reg_Log;
         int item = 0;
         // Entry 0 is not used; the array's end stops a list that filled every entry.
         for (size_t i = 1; i < entries.size() && isFilled(entries[i]); ++i) {
             const TRegArrayLog& entry = entries[i];
-            insertDetail(Qry_inserta_det, entry.Pid, entry.Fecha_hora, ++item, core::Cut(entry.Campo, 60),
-                         entry.Valor);
+            Qry_inserta_det.insert(entry.Pid, entry.Fecha_hora, ++item, core::Cut(entry.Campo, 60),
+                                   entry.Valor);
         }
         const TRegArrayLog& first = firstEntry();
         if (session.fileDate_Log >= 0 && isFilled(first)) {
-            insertDetail(Qry_inserta_det, first.Pid, first.Fecha_hora, ++item,
-                         QStringLiteral("Modulo y Fecha Archivo"),
-                         reports::executableFileText(session.fileName_Log, session.fileDate_Log));
+            Qry_inserta_det.insert(first.Pid, first.Fecha_hora, ++item,
+                                   QStringLiteral("Modulo y Fecha Archivo"),
+                                   reports::executableFileText(session.fileName_Log, session.fileDate_Log));
         }
-        insertDetail(Qry_inserta_det, first.Pid, first.Fecha_hora, ++item, QStringLiteral("Empresa"),
-                     session.sEmpresa_Usuario);
+        Qry_inserta_det.insert(first.Pid, first.Fecha_hora, ++item, QStringLiteral("Empresa"),
+                               session.sEmpresa_Usuario);
 
         if (bTransaccion && db.InTransaction()) {
             commit(db, startedHere);
@@ -182,14 +163,13 @@ void carga_estado(int estado) {
         const TDateTime end = DM_Comun().fecha_hora_Servidor();
         const TRegArrayLog& first = firstEntry();
 
-        core::Query Qry_inserta_det = db.query();
-        Qry_inserta_det.prepare(QString::fromLatin1(kInsertDetail));
-        insertDetail(Qry_inserta_det, first.Pid, first.Fecha_hora, 997,
-                     QStringLiteral("FECHA HORA DE TERMINO"), dateTimeText(end));
-        insertDetail(Qry_inserta_det, first.Pid, first.Fecha_hora, 998, QStringLiteral("TIEMPO PROCESO"),
-                     reports::timeOfDayText(end - first.Fecha_hora));
-        insertDetail(Qry_inserta_det, first.Pid, first.Fecha_hora, reports::processEndStateItem(estado),
-                     QStringLiteral("ESTADO DE TERMINO"), reports::processEndStateText(estado));
+        reports::SysLogDetailInsert Qry_inserta_det(db);
+        Qry_inserta_det.insert(first.Pid, first.Fecha_hora, 997, QStringLiteral("FECHA HORA DE TERMINO"),
+                               dateTimeText(end));
+        Qry_inserta_det.insert(first.Pid, first.Fecha_hora, 998, QStringLiteral("TIEMPO PROCESO"),
+                               reports::timeOfDayText(end - first.Fecha_hora));
+        Qry_inserta_det.insert(first.Pid, first.Fecha_hora, reports::processEndStateItem(estado),
+                               QStringLiteral("ESTADO DE TERMINO"), reports::processEndStateText(estado));
 
         if (db.InTransaction()) {
             commit(db, startedHere);

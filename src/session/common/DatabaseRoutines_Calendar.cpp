@@ -12,6 +12,35 @@ namespace {
 // years of consecutive non-business days is broken data, not a calendar.
 constexpr int kMaxNonBusinessRun = 3660;
 
+// The first business day from 'day' on, stepping by 'step' days.
+template <typename Holiday>
+TDateTime firstBusinessDay(TDateTime day, int step, Holiday isHoliday) {
+    for (int i = 0; i < kMaxNonBusinessRun; ++i) {
+        if (!core::IsWeekend(day) && !isHoliday(day)) {
+            break;
+        }
+        day += step;
+    }
+    return day;
+}
+
+// The day reached from 'origin' stepping by 'step' days until 'count' business days are passed.
+template <typename Holiday>
+TDateTime passBusinessDays(TDateTime origin, double count, int step, Holiday isHoliday) {
+    TDateTime day = origin;
+    int run = 0;
+    for (double passed = 0; passed < count && run < kMaxNonBusinessRun;) {
+        day += step;
+        if (core::IsWeekend(day) || isHoliday(day)) {
+            ++run;
+        } else {
+            passed += 1;
+            run = 0;
+        }
+    }
+    return day;
+}
+
 }  // namespace
 
 bool CommonDatabaseRoutines::feriado(const QString& sCodigo_Division, TDateTime dFecha) {
@@ -47,27 +76,14 @@ bool CommonDatabaseRoutines::holidayOfRun(const QString& division, TDateTime dat
 }
 
 TDateTime CommonDatabaseRoutines::dia_habil_anterior(const QString& sCodigo_Division, TDateTime dFecha) {
-    TDateTime day = core::DateOf(dFecha) - 1;
-    for (int i = 0; i < kMaxNonBusinessRun; ++i) {
-        if (!core::IsWeekend(day) && !holidayOfRun(sCodigo_Division, day)) {
-            break;
-        }
-        day -= 1;
-    }
-    return day;
+    return firstBusinessDay(core::DateOf(dFecha) - 1, -1,
+                            [&](TDateTime day) { return holidayOfRun(sCodigo_Division, day); });
 }
 
 TDateTime CommonDatabaseRoutines::dia_habil_antes_despues(const QString& sCodigo_Division,
                                                           const QString& sDireccion, TDateTime dFecha) {
     const int step = sDireccion == QLatin1String("-") ? -1 : 1;
-    TDateTime day = dFecha;
-    for (int i = 0; i < kMaxNonBusinessRun; ++i) {
-        if (!core::IsWeekend(day) && !holidayOfRun(sCodigo_Division, day)) {
-            break;
-        }
-        day += step;
-    }
-    return day;
+    return firstBusinessDay(dFecha, step, [&](TDateTime day) { return holidayOfRun(sCodigo_Division, day); });
 }
 
 int CommonDatabaseRoutines::diasHabiles(const QString& sCodigo_Division, TDateTime dFecha_Inicio,
@@ -91,32 +107,12 @@ int CommonDatabaseRoutines::diasHabiles(const QString& sCodigo_Division, TDateTi
 
 TDateTime CommonDatabaseRoutines::suma_dias_habiles(const QString& sCodigo_Division, TDateTime dFecha_Origen,
                                                     double fDias_Suma) {
-    TDateTime day = dFecha_Origen;
-    int run = 0;
-    for (double passed = 0; passed < fDias_Suma && run < kMaxNonBusinessRun;) {
-        day += 1;
-        if (core::IsWeekend(day) || feriado(sCodigo_Division, day)) {
-            ++run;
-        } else {
-            passed += 1;
-            run = 0;
-        }
-    }
-    return day;
+    return passBusinessDays(dFecha_Origen, fDias_Suma, 1,
+                            [&](TDateTime day) { return feriado(sCodigo_Division, day); });
 }
 
 TDateTime CommonDatabaseRoutines::Resta_dias_habiles(const QString& sCodigo_Division, TDateTime dFecha_Origen,
                                                      double fDias_Suma) {
-    TDateTime day = dFecha_Origen;
-    int run = 0;
-    for (double passed = 0; passed < fDias_Suma && run < kMaxNonBusinessRun;) {
-        day -= 1;
-        if (core::IsWeekend(day) || holidayFromCache(sCodigo_Division, day)) {
-            ++run;
-        } else {
-            passed += 1;
-            run = 0;
-        }
-    }
-    return day;
+    return passBusinessDays(dFecha_Origen, fDias_Suma, -1,
+                            [&](TDateTime day) { return holidayFromCache(sCodigo_Division, day); });
 }

@@ -107,24 +107,12 @@ void CommonGeneralRoutines::Fechas_Tramos(TDateTime startDate, const QString& un
     const QString kind = unit.trimmed();
     if (kind == QLatin1String("DIA")) {
         endDate = startDate + n;
-        return;
-    }
-    int year, month, day;
-    core::DecodeDate(startDate, year, month, day);
-    if (kind == QLatin1String("ANO")) {
-        const int targetYear = year + n;
-        if (month == 2 && day >= 29) {
-            day = DaysInMonth(targetYear, 2);
-        }
-        endDate = core::EncodeDate(targetYear, month, day);
+    } else if (kind == QLatin1String("ANO")) {
+        // A February 29 lands on the target February's last day, as IncMonth clamps it.
+        endDate = core::IncMonth(core::DateOf(startDate), 12 * n);
     } else if (kind == QLatin1String("MES")) {
-        const long long index = static_cast<long long>(year) * 12 + (month - 1) + n;
-        const int targetYear = static_cast<int>(index >= 0 ? index / 12 : (index - 11) / 12);
-        const int targetMonth = static_cast<int>(index - static_cast<long long>(targetYear) * 12) + 1;
+        const TDateTime end = core::IncMonth(core::DateOf(startDate), n);
         // Day 28 or later means "month end": the bracket keeps ending on the last day.
-        if (day >= 28) {
-            day = DaysInMonth(targetYear, targetMonth);
-        }
-        endDate = core::EncodeDate(targetYear, targetMonth, day);
+        endDate = core::DayOf(startDate) >= 28 ? core::EndOfMonth(end) : end;
     }
 }

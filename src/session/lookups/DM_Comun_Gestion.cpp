@@ -10,18 +10,6 @@ using session::lookups::bindValidOnDay;
 using session::lookups::prepareOnMainDb;
 using session::lookups::validOnDay;
 
-namespace {
-
-bool isFebruaryOverflow(int month, int day) {
-    return month == 2 && day >= 29;
-}
-
-bool isThirtyDayMonth(int month) {
-    return month == 4 || month == 6 || month == 9 || month == 11;
-}
-
-}  // namespace
-
 TDM_Comun_Gestion& DM_Comun_Gestion() {
     return session::ModuleRegistry::get<TDM_Comun_Gestion>();
 }
@@ -86,43 +74,18 @@ double TDM_Comun_Gestion::Precio_Rv(const QString& sNemotecnico, const QString& 
 void TDM_Comun_Gestion::Fecha_Fin_Tramo(TDateTime dFecha_Inicio, const QString& sUnidad, int iNro,
                                         TDateTime& dFecha_Fin) {
     const QString unit = core::Trim(sUnidad);
-    const TDateTime timeOfDay = dFecha_Inicio - core::DateOf(dFecha_Inicio);
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    core::DecodeDate(dFecha_Inicio, year, month, day);
     if (unit == QLatin1String("DIA")) {
         dFecha_Fin = dFecha_Inicio + iNro;
-        return;
-    }
-    if (unit == QLatin1String("ANO")) {
-        year += iNro;
-        if (isFebruaryOverflow(month, day)) {
-            day = core::DaysInMonth(year, 2);
-        }
+    } else if (unit == QLatin1String("ANO")) {
+        dFecha_Fin = core::IncMonth(dFecha_Inicio, 12 * iNro);
     } else if (unit == QLatin1String("MES")) {
-        const bool lastDayOfMonth = day == core::DaysInMonth(year, month);
-        year += iNro / 12;
-        month += iNro % 12;
-        if (month > 12) {
-            month -= 12;
-            ++year;
-        } else if (month < 1) {
-            month += 12;
-            --year;
+        // A day the target month lacks becomes its last day (IncMonth clamps); a start on its
+        // month's last day keeps ending on the last day.
+        dFecha_Fin = core::IncMonth(dFecha_Inicio, iNro);
+        if (core::DateOf(dFecha_Inicio) == core::EndOfMonth(dFecha_Inicio)) {
+            dFecha_Fin = core::EndOfMonth(dFecha_Fin) + (dFecha_Inicio - core::DateOf(dFecha_Inicio));
         }
-        if (lastDayOfMonth) {
-            day = core::DaysInMonth(year, month);
-        }
-        if (isFebruaryOverflow(month, day)) {
-            day = core::DaysInMonth(year, 2);
-        } else if (day == 31 && isThirtyDayMonth(month)) {
-            day = 30;
-        }
-    } else {
-        return;
     }
-    dFecha_Fin = core::EncodeDate(year, month, day) + timeOfDay;
 }
 
 void TDM_Comun_Gestion::Fechas_Tramificacion(const QString& sCodigo_Tramifica, TDateTime dFecha_Inicio,

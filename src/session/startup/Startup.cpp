@@ -4,18 +4,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
-#include <optional>
 
 #include "core/DateTime.h"
 #include "core/Settings.h"
 #include "core/Strings.h"
 #include "core/db/DbError.h"
-#include "core/db/Query.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Paises.h"
 #include "session/startup/CommandLine.h"
 #include "session/startup/FatalError.h"
 #include "session/startup/PasswordCrypto.h"
@@ -33,16 +31,11 @@ QString absolutePath(const QString& path, const QString& baseFolder) {
     return QDir::cleanPath(QDir(baseFolder).absoluteFilePath(path));
 }
 
-std::optional<QString> parentDivision(core::Database& db, const QString& division) {
-    core::Query query = db.query();
-    query.prepare(
-        QStringLiteral("SELECT IN__COD_DESC_DIVIS FROM YQ_SYS_DESC_GEO WHERE Cod_Desc_Division = :division"));
-    query.bind(QStringLiteral(":division"), division);
-    query.exec();
-    if (!query.next()) {
-        return std::nullopt;
-    }
-    return core::Trim(query.asString(0));
+bool divisionExists(const QString& division) {
+    const QVariant count = dmBaseDatos().Conexion_BaseDatos.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_DESC_GEO WHERE Cod_Desc_Division = :division"),
+        {{QStringLiteral(":division"), division}});
+    return count.toInt() > 0;
 }
 
 void readSettingsFile(TDM_Variables_Menu& menu) {
@@ -71,7 +64,7 @@ QString decryptParameter(const PasswordKey& key, const QString& text, const QStr
 
 void readStartupValues(TDM_Variables_Menu& menu) {
     TDM_Global_Var& global = DM_Global_Var();
-    menu.sPais_Usuario = countryOfDivision(dmBaseDatos().Conexion_BaseDatos, menu.sCodigo_Div_Geo_Usuario);
+    menu.sPais_Usuario = countryOfDivision(menu.sCodigo_Div_Geo_Usuario);
     if (menu.sPais_Usuario.isEmpty()) {
         throw FatalError(
             kStartTitle,
@@ -160,21 +153,12 @@ void openSessionConnection(const TDM_Variables_Menu& session) {
     }
 }
 
-QString countryOfDivision(core::Database& db, const QString& division) {
-    QString code = core::Trim(division);
-    if (code.isEmpty() || !parentDivision(db, code)) {
+QString countryOfDivision(const QString& division) {
+    const QString code = core::Trim(division);
+    if (code.isEmpty() || !divisionExists(code)) {
         return QString();
     }
-    QSet<QString> seen;
-    while (true) {
-        seen.insert(code);
-        const std::optional<QString> parent = parentDivision(db, code);
-        if (!parent || parent->isEmpty() || parent->compare(QLatin1String("TOP"), Qt::CaseInsensitive) == 0 ||
-            seen.contains(*parent)) {
-            return code;
-        }
-        code = *parent;
-    }
+    return DM_Paises().Pais_Para_CodGeo(code);
 }
 
 int packedFileDate(const QString& file) {

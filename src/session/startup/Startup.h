@@ -34,9 +34,9 @@ core::ConnectionParams connectionParamsOf(const TDM_Variables_Menu& session);
 // Opens dmBaseDatos().Conexion_BaseDatos and the local-SQL connection. Throws FatalError naming
 // the driver and what it answered.
 void openSessionConnection(const TDM_Variables_Menu& session);
-// The country of a geographic division: its parents climbed up to the division under "TOP".
-// Empty when the division is not in YQ_SYS_DESC_GEO.
-QString countryOfDivision(core::Database& db, const QString& division);
+// The country of a geographic division (DM_Paises().Pais_Para_CodGeo); empty when the division is
+// not in YQ_SYS_DESC_GEO.
+QString countryOfDivision(const QString& division);
 // A file's modification time as a packed DOS date and time (date in the high word), -1 when the
 // file does not exist or its date cannot be packed.
 int packedFileDate(const QString& file);

@@ -147,6 +147,7 @@ RowLoad prepaymentLoad(bool dated) {
 const QString kFixedColumns =
     QStringLiteral("SELECT a.Numero_de_Cupon, a.Interes_Cupon, a.Amortiz_Cupon, a.Saldo_Insol_Cupon");
 const QString kPrepaymentColumns = kFixedColumns + QStringLiteral(", a.Tasa_Prepago");
+const QString kCouponOrder = QStringLiteral(" ORDER BY a.Numero_de_Cupon");
 
 // The configured name becomes part of the statement: only a plain identifier, optionally
 // qualified by its owner, is accepted.
@@ -155,20 +156,47 @@ QString localFlowsTable() {
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     const QString name = DM_Global_Var().sNombre_Tabla_Flujos_Pdrx.trimmed();
     if (!identifier.match(name).hasMatch()) {
-        throw core::DbError(QStringLiteral("Invalid local flows table name '%1'").arg(name));
+        throw core::DbError(QStringLiteral("Nombre de tabla de flujos no válido: '%1'").arg(name));
     }
     return name;
 }
 
-QString prepaymentSql(bool dated) {
-    return QStringLiteral("SELECT a.Numero_de_Cupon FROM YQ_FIN_DESARR_PREPAG a") + kKeyFilter +
+// The steps every development-table loader shares: sizing by sizingKind (none when empty; a
+// dated load sizes and binds :fecha with dFecha_Vig), reset, then the rows of sql stored and counted.
+void loadRows(TArray_Mem_Desarr& table, const QString& sizingKind, const SeriesKey& key,
+              const TDateTime* dFecha_Vig, const QString& sql, const QString& sTipo_Amortizac,
+              int iNro_Cupones, double fTasa_Emision, const RowLoad& load, QString& Modulo_Err,
+              QString& String_Err, bool& Result) {
+    Result = true;
+    auto& dm = DM_Tabla_Mem_Desarr_TFija();
+    if (!sizingKind.isEmpty()) {
+        dm.Asigna_Numero_de_cupones(table, sizingKind, key.emisor, key.instrumento, key.serie,
+                                    dFecha_Vig ? *dFecha_Vig : core::kNullDate, Modulo_Err, String_Err,
+                                    Result);
+        if (!Result) {
+            return;
+        }
+    }
+    dm.Inicializa_Mem_Desarr(table);
+    core::Query q(database());
+    q.prepare(sql);
+    bindKey(q, key);
+    if (dFecha_Vig) {
+        q.bindDate(QStringLiteral(":fecha"), core::DateOf(*dFecha_Vig));
+    }
+    readRows(q, table, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, load, Modulo_Err, String_Err,
+             Result);
+}
+
+QString prepaymentSql(const QString& columns, bool dated) {
+    return columns + QStringLiteral(" FROM YQ_FIN_DESARR_PREPAG a") + kKeyFilter +
            (dated ? latestVersionFilter(QStringLiteral("YQ_FIN_DESCRIPTOR")) : QString());
 }
 
 bool prepaymentExists(const SeriesKey& key, const TDateTime* dFecha_Vig) {
     try {
         core::Query q(database());
-        q.prepare(prepaymentSql(dFecha_Vig != nullptr));
+        q.prepare(prepaymentSql(QStringLiteral("SELECT a.Numero_de_Cupon"), dFecha_Vig != nullptr));
         bindKey(q, key);
         if (dFecha_Vig) {
             q.bindDate(QStringLiteral(":fecha"), core::DateOf(*dFecha_Vig));
@@ -187,21 +215,9 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFija(TArray_Mem_Desarr& Array_Mem_D
                                                   const QString& sTipo_Amortizac, int iNro_Cupones,
                                                   double fTasa_Emision, QString& Modulo_Err,
                                                   QString& String_Err, bool& Result) {
-    Result = true;
-    auto& dm = DM_Tabla_Mem_Desarr_TFija();
-    dm.Asigna_Numero_de_cupones(Array_Mem_Desarr, QStringLiteral("FIJA"), sEmisor, sInstrumento, sSerie,
-                                core::kNullDate, Modulo_Err, String_Err, Result);
-    if (!Result) {
-        return;
-    }
-    dm.Inicializa_Mem_Desarr(Array_Mem_Desarr);
-    const SeriesKey key{sEmisor, sInstrumento, sSerie};
-    core::Query q(database());
-    q.prepare(kFixedColumns + QStringLiteral(" FROM YQ_FIN_DESARR a") + kKeyFilter +
-              QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
-    bindKey(q, key);
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true),
-             Modulo_Err, String_Err, Result);
+    loadRows(Array_Mem_Desarr, QStringLiteral("FIJA"), SeriesKey{sEmisor, sInstrumento, sSerie}, nullptr,
+             kFixedColumns + QStringLiteral(" FROM YQ_FIN_DESARR a") + kKeyFilter + kCouponOrder,
+             sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true), Modulo_Err, String_Err, Result);
 }
 
 void CouponLoaderRoutines::carga_Mem_Desarr_TFija_Vig(TArray_Mem_Desarr& Array_Mem_Desarr,
@@ -210,26 +226,14 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFija_Vig(TArray_Mem_Desarr& Array_M
                                                       const QString& sTipo_Amortizac, int iNro_Cupones,
                                                       double fTasa_Emision, QString& Modulo_Err,
                                                       QString& String_Err, bool& Result) {
-    Result = true;
-    auto& dm = DM_Tabla_Mem_Desarr_TFija();
-    dm.Asigna_Numero_de_cupones(Array_Mem_Desarr, QStringLiteral("FIJA-VIG"), sEmisor, sInstrumento, sSerie,
-                                dFecha_Vig, Modulo_Err, String_Err, Result);
-    if (!Result) {
-        return;
-    }
-    dm.Inicializa_Mem_Desarr(Array_Mem_Desarr);
-    const SeriesKey key{sEmisor, sInstrumento, sSerie};
     QString sql = kFixedColumns + QStringLiteral(" FROM YQ_FIN_DESARR a") + kKeyFilter +
                   latestVersionFilter(QStringLiteral("YQ_FIN_DESARR"));
     if (sTipo_Amortizac != QLatin1String("S")) {
         sql += QStringLiteral(" ORDER By Numero_de_Cupon ");
     }
-    core::Query q(database());
-    q.prepare(sql);
-    bindKey(q, key);
-    q.bindDate(QStringLiteral(":fecha"), core::DateOf(dFecha_Vig));
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true),
-             Modulo_Err, String_Err, Result);
+    loadRows(Array_Mem_Desarr, QStringLiteral("FIJA-VIG"), SeriesKey{sEmisor, sInstrumento, sSerie},
+             &dFecha_Vig, sql, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true), Modulo_Err,
+             String_Err, Result);
 }
 
 void CouponLoaderRoutines::carga_Mem_Desarr_TFija_Prdx(TArray_Mem_Desarr& Array_Mem_Desarr,
@@ -238,15 +242,10 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFija_Prdx(TArray_Mem_Desarr& Array_
                                                        int iNro_Cupones, double fTasa_Emision,
                                                        QString& Modulo_Err, QString& String_Err,
                                                        bool& Result) {
-    Result = true;
-    DM_Tabla_Mem_Desarr_TFija().Inicializa_Mem_Desarr(Array_Mem_Desarr);
-    const SeriesKey key{sEmisor, sInstrumento, sSerie};
-    core::Query q(database());
-    q.prepare(kFixedColumns + QStringLiteral(" FROM ") + localFlowsTable() + QStringLiteral(" a") +
-              kKeyFilter + QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
-    bindKey(q, key);
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(false),
-             Modulo_Err, String_Err, Result);
+    loadRows(Array_Mem_Desarr, QString(), SeriesKey{sEmisor, sInstrumento, sSerie}, nullptr,
+             kFixedColumns + QStringLiteral(" FROM ") + localFlowsTable() + QStringLiteral(" a") +
+                 kKeyFilter + kCouponOrder,
+             sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(false), Modulo_Err, String_Err, Result);
 }
 
 void CouponLoaderRoutines::carga_Mem_Desarr_Prepago(TArray_Mem_Desarr& Array_Mem_Desarr,
@@ -254,21 +253,9 @@ void CouponLoaderRoutines::carga_Mem_Desarr_Prepago(TArray_Mem_Desarr& Array_Mem
                                                     const QString& sSerie, const QString& sTipo_Amortizac,
                                                     int iNro_Cupones, double fTasa_Emision,
                                                     QString& Modulo_Err, QString& String_Err, bool& Result) {
-    Result = true;
-    auto& dm = DM_Tabla_Mem_Desarr_TFija();
-    dm.Asigna_Numero_de_cupones(Array_Mem_Desarr, QStringLiteral("PREPAGO"), sEmisor, sInstrumento, sSerie,
-                                core::kNullDate, Modulo_Err, String_Err, Result);
-    if (!Result) {
-        return;
-    }
-    dm.Inicializa_Mem_Desarr(Array_Mem_Desarr);
-    const SeriesKey key{sEmisor, sInstrumento, sSerie};
-    core::Query q(database());
-    q.prepare(kPrepaymentColumns + QStringLiteral(" FROM YQ_FIN_DESARR_PREPAG a") + kKeyFilter +
-              QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
-    bindKey(q, key);
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, prepaymentLoad(false),
-             Modulo_Err, String_Err, Result);
+    loadRows(Array_Mem_Desarr, QStringLiteral("PREPAGO"), SeriesKey{sEmisor, sInstrumento, sSerie}, nullptr,
+             prepaymentSql(kPrepaymentColumns, false) + kCouponOrder, sTipo_Amortizac, iNro_Cupones,
+             fTasa_Emision, prepaymentLoad(false), Modulo_Err, String_Err, Result);
 }
 
 void CouponLoaderRoutines::carga_Mem_Desarr_Prepago_Vig(TArray_Mem_Desarr& Array_Mem_Desarr,
@@ -277,23 +264,9 @@ void CouponLoaderRoutines::carga_Mem_Desarr_Prepago_Vig(TArray_Mem_Desarr& Array
                                                         const QString& sTipo_Amortizac, int iNro_Cupones,
                                                         double fTasa_Emision, QString& Modulo_Err,
                                                         QString& String_Err, bool& Result) {
-    Result = true;
-    auto& dm = DM_Tabla_Mem_Desarr_TFija();
-    dm.Asigna_Numero_de_cupones(Array_Mem_Desarr, QStringLiteral("PREPAGO-VIG"), sEmisor, sInstrumento,
-                                sSerie, dFecha_Vig, Modulo_Err, String_Err, Result);
-    if (!Result) {
-        return;
-    }
-    dm.Inicializa_Mem_Desarr(Array_Mem_Desarr);
-    const SeriesKey key{sEmisor, sInstrumento, sSerie};
-    core::Query q(database());
-    q.prepare(kPrepaymentColumns + QStringLiteral(" FROM YQ_FIN_DESARR_PREPAG a") + kKeyFilter +
-              latestVersionFilter(QStringLiteral("YQ_FIN_DESCRIPTOR")) +
-              QStringLiteral(" ORDER BY a.Numero_de_Cupon"));
-    bindKey(q, key);
-    q.bindDate(QStringLiteral(":fecha"), core::DateOf(dFecha_Vig));
-    readRows(q, Array_Mem_Desarr, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, prepaymentLoad(true),
-             Modulo_Err, String_Err, Result);
+    loadRows(Array_Mem_Desarr, QStringLiteral("PREPAGO-VIG"), SeriesKey{sEmisor, sInstrumento, sSerie},
+             &dFecha_Vig, prepaymentSql(kPrepaymentColumns, true) + kCouponOrder, sTipo_Amortizac,
+             iNro_Cupones, fTasa_Emision, prepaymentLoad(true), Modulo_Err, String_Err, Result);
 }
 
 void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_Desarr, TReg_descriptor RegDes,
@@ -310,9 +283,16 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
     }
     dm.Inicializa_Mem_Desarr(Array_Mem_Desarr);
 
-    const QString seriesLines = QStringLiteral("Para Emisor      : ") + emisor + kLF +
-                                QStringLiteral("     Instrumento : ") + instrumento + kLF +
-                                QStringLiteral("     Serie       : ") + serie + QStringLiteral(".");
+    // The series as the texts name it, built only for a failure: indented under "Para Emisor", or
+    // aligned lines after a heading.
+    const auto indentedSeries = [&] {
+        return coupons::SeriesLines(QStringLiteral("Para Emisor      : "), emisor, instrumento, serie) +
+               QStringLiteral(".");
+    };
+    const auto alignedSeries = [&] {
+        return QStringLiteral("Emisor       : ") + emisor + kLF + QStringLiteral("Instrumento  : ") +
+               instrumento + kLF + QStringLiteral("Serie        : ") + serie + kLF;
+    };
     core::Query q(database());
     q.prepare(
         QStringLiteral("SELECT Cupon_Desde, Cupon_Hasta, Tipo_Tasa, Tratamiento, Operacion, Factor,"
@@ -337,7 +317,7 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
             if (c != expected || c >= static_cast<int>(Array_Mem_Desarr.size())) {
                 Modulo_Err = kTituloFlotante;
                 String_Err = QStringLiteral("Error en definición de cupón nro.:") +
-                             QString::number(expected) + QStringLiteral(".") + kLF + seriesLines;
+                             QString::number(expected) + QStringLiteral(".") + kLF + indentedSeries();
                 Result = false;
                 return;
             }
@@ -368,9 +348,7 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
     if (n == 0) {
         Modulo_Err = kTitulo;
         String_Err = QStringLiteral("No se pudo obtener definición de tabla de desarrollo tasa flotante") +
-                     kLF + QStringLiteral("Emisor       : ") + emisor + kLF +
-                     QStringLiteral("Instrumento  : ") + instrumento + kLF +
-                     QStringLiteral("Serie        : ") + serie + kLF;
+                     kLF + alignedSeries();
         Result = false;
         return;
     }
@@ -378,10 +356,9 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
     if (comun.Redondeo(10, sum) != comun.Redondeo(10, RegDes.BASE_ORIGINAL)) {
         Modulo_Err = kTituloFlotante;
         String_Err = QStringLiteral("Inconsistencia en definición de amortización para ") + kLF +
-                     QStringLiteral("Emisor       : ") + emisor + kLF + QStringLiteral("Instrumento  : ") +
-                     instrumento + kLF + QStringLiteral("Serie        : ") + serie + kLF + kLF +
-                     QStringLiteral("Base Original: ") + coupons::FloatText(RegDes.BASE_ORIGINAL) + kLF +
-                     QStringLiteral("Amotizacion  : ") + coupons::FloatText(sum);
+                     alignedSeries() + kLF + QStringLiteral("Base Original: ") +
+                     coupons::FloatText(RegDes.BASE_ORIGINAL) + kLF + QStringLiteral("Amotizacion  : ") +
+                     coupons::FloatText(sum);
         Result = false;
         return;
     }
@@ -390,12 +367,11 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFlot(TArray_Mem_Desarr& Array_Mem_D
         String_Err = QStringLiteral("Inconsistencia en definición de cupones") + kLF +
                      QStringLiteral("En la tabla ") + QString::number(n) + QStringLiteral(" cupones.") + kLF +
                      QStringLiteral("En descriptor ") + coupons::FloatText(RegDes.NRO_CUPONES) +
-                     QStringLiteral(" cupones.") + kLF + seriesLines;
+                     QStringLiteral(" cupones.") + kLF + indentedSeries();
         Result = false;
         return;
     }
-    const int bound =
-        std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(Array_Mem_Desarr.size()) - 1);
+    const int bound = coupons::lastSlot(Array_Mem_Desarr);
     for (int k = 1; k <= bound; ++k) {
         TRegArrayMemDesarr& coupon = Array_Mem_Desarr[k];
         sum -= coupon.Amortizacion;

@@ -17,15 +17,14 @@
 #include "session/dmBaseDatos.h"
 #include "valuation/ValuationRecords.h"
 #include "valuation/coupons/CouponMaturities.h"
+#include "valuation/coupons/CouponTableText.h"
 
 namespace {
 
 const QChar LF = QLatin1Char('\n');
 
-// The series lines of the messages, indented under emisorLabel, without a closing full stop.
 QString seriesLines(const TReg_descriptor& RegDes, const QString& emisorLabel) {
-    return emisorLabel + RegDes.CODIGO_EMISOR + LF + QStringLiteral("     Instrumento : ") +
-           RegDes.CODIGO_INSTRUMENTO + LF + QStringLiteral("     Serie       : ") + RegDes.SERIE;
+    return coupons::SeriesLines(emisorLabel, RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE);
 }
 
 QString couponFailure(const QString& firstLine, int coupon, const TReg_descriptor& RegDes) {

@@ -1,10 +1,9 @@
 // The coupon current at a date.
 
-#include <algorithm>
-
 #include "core/Rounding.h"
-#include "session/DM_Variables_Menu.h"
 #include "valuation/coupons/CouponMaturities.h"
+#include "valuation/coupons/CouponTable.h"
+#include "valuation/coupons/CouponTableText.h"
 
 void CouponMaturityRoutines::Cupon_Vigente(const TArray_Mem_Desarr& Array_Mem_Desarr,
                                            const TReg_descriptor& RegDes, TDateTime dFecha, bool bCon_Cupon,
@@ -20,17 +19,17 @@ void CouponMaturityRoutines::Cupon_Vigente(const TArray_Mem_Desarr& Array_Mem_De
     // A last coupon the table does not hold has no maturity: no date is covered.
     const int n = static_cast<int>(core::Int(RegDes.NRO_CUPONES));
     if (n < 0 || n >= size || dFecha > maturity(n)) {
-        const QChar LF = QLatin1Char('\n');
         Modulo_Err = QStringLiteral("Cupon vigente en Tabla de Desarrollo");
         String_Err = QStringLiteral("No se encontro cupon vigente con fecha:") + core::DateToStr(dFecha) +
-                     LF + QStringLiteral("Para Emisor      : ") + RegDes.CODIGO_EMISOR + LF +
-                     QStringLiteral("     Instrumento : ") + RegDes.CODIGO_INSTRUMENTO + LF +
-                     QStringLiteral("     Serie       : ") + RegDes.SERIE + QStringLiteral(".");
+                     QLatin1Char('\n') +
+                     coupons::SeriesLines(QStringLiteral("Para Emisor      : "), RegDes.CODIGO_EMISOR,
+                                          RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE) +
+                     QStringLiteral(".");
         Result = false;
         return;
     }
 
-    const int bound = std::min(DM_Variables_Menu().Max_Nro_Cupones, size - 1);
+    const int bound = coupons::lastSlot(Array_Mem_Desarr);
     int i = 1;
     while (i <= bound &&
            (Array_Mem_Desarr[static_cast<std::size_t>(i)].Cupon_Cortado || maturity(i) < dFecha)) {

@@ -18,11 +18,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Carga Tabla Desarrollo");
 
-// The last coupon slot a walk may touch: the bound, unless a caller broke the length invariant.
-int lastSlot(const TArray_Mem_Desarr& table) {
-    return std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(table.size()) - 1);
-}
-
 struct SizingQuery {
     QString sql;
     bool dated = false;
@@ -64,6 +59,10 @@ void floatingRateValues(TArray_Mem_Desarr&, const TReg_descriptor&, TRegistro_Fe
                         QString&, QString&, bool&) {}
 
 }  // namespace
+
+int coupons::lastSlot(const TArray_Mem_Desarr& table) {
+    return std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(table.size()) - 1);
+}
 
 void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_Desarr,
                                                    const QString& sTipo_Tabla, const QString& sEmisor,
@@ -107,7 +106,7 @@ void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_
 void CouponTableRoutines::Inicializa_Mem_Desarr(TArray_Mem_Desarr& Array_Mem_Desarr) {
     // A shared literal: assigning it allocates nothing, coupon after coupon.
     static const QString kNo = QStringLiteral("N");
-    const int last = lastSlot(Array_Mem_Desarr);
+    const int last = coupons::lastSlot(Array_Mem_Desarr);
     for (int i = 1; i <= last; ++i) {
         TRegArrayMemDesarr& c = Array_Mem_Desarr[i];
         c.Nro_Cupon = 0;
@@ -227,7 +226,7 @@ void CouponTableRoutines::loadPosition(TArray_Mem_Desarr& Array_Mem_Desarr, cons
         Registro_Fechas.Fecha_Vencimiento = Array_Mem_Desarr[nroCupones].Fecha_Vcto;
     }
 
-    const int last = lastSlot(Array_Mem_Desarr);
+    const int last = coupons::lastSlot(Array_Mem_Desarr);
     if (floating) {
         floatingRateValues(Array_Mem_Desarr, RegDes, Registro_Fechas, sMetodo_Tasa_Referencia, bConCupon,
                            Modulo_Err, String_Err, Result);
@@ -270,16 +269,11 @@ void CouponTableRoutines::ensureCouponSlots(TArray_Mem_Desarr& Array_Mem_Desarr)
     }
 }
 
-void CouponTableRoutines::copyCouponTable(const TArray_Mem_Desarr& source, TArray_Mem_Desarr& target) {
-    // Element-wise assignment: the vector keeps its buffer and the texts are shared, not copied.
-    target = source;
-}
-
 void CouponTableRoutines::reroundVariedCoupons(TArray_Mem_Desarr& Array_Mem_Desarr,
                                                const TReg_descriptor& RegDes) const {
     auto& comun = DM_Comun();
     const int decimals = static_cast<int>(core::Int(RegDes.DECIMAL_AJUSTE));
-    const int last = lastSlot(Array_Mem_Desarr);
+    const int last = coupons::lastSlot(Array_Mem_Desarr);
     for (int i = 1; i <= last; ++i) {
         TRegArrayMemDesarr& c = Array_Mem_Desarr[i];
         if (c.Factor_Varcam == 1.0) {

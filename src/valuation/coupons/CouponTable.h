@@ -44,8 +44,6 @@ class CouponTableRoutines {
     // Grows the table to the bound plus one (never shrinks it), for callers that keep a table of
     // their own beside the one loaded last.
     void ensureCouponSlots(TArray_Mem_Desarr& Array_Mem_Desarr) const;
-    // Overwrites target with source, reusing the target's storage when it is large enough.
-    static void copyCouponTable(const TArray_Mem_Desarr& source, TArray_Mem_Desarr& target);
     // Coupons to the bound whose exchange-variation factor is not exactly 1: interest, amortisation
     // and balance adjusted to the descriptor's decimals, the coupon value summed again.
     void reroundVariedCoupons(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes) const;
@@ -56,3 +54,10 @@ class CouponTableRoutines {
                       const QString& sMetodo_Tasa_Referencia, bool bConCupon, bool bAnaliza_Excepcion,
                       QString& Modulo_Err, QString& String_Err, bool& Result);
 };
+
+namespace coupons {
+
+// The last coupon slot a walk may touch: the bound, unless a caller broke the length invariant.
+int lastSlot(const TArray_Mem_Desarr& table);
+
+}  // namespace coupons

@@ -7,7 +7,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
-#include "session/DM_Variables_Menu.h"
+#include "valuation/coupons/CouponTable.h"
 
 namespace DM_Excepcion_Calculos {
 
@@ -27,8 +27,7 @@ void Analiza_Excepcion_Variacion_Cambiaria(TArray_Mem_Desarr& Array_Mem_Desarr, 
                                            QString& String_Err, bool& Result) {
     Result = true;
     TRegistro_Fechas& d = Registro_Fechas;
-    const int last =
-        std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(Array_Mem_Desarr.size()) - 1);
+    const int last = coupons::lastSlot(Array_Mem_Desarr);
     for (int i = 1; i <= last; ++i) {
         TRegArrayMemDesarr& c = Array_Mem_Desarr[i];
         TReg_Excepcion_Variacion_Cambiaria e;

@@ -19,4 +19,10 @@ QString FloatText(double value) {
     return mantissa + QLatin1Char('E') + QString::number(general.mid(e + 1).toInt());
 }
 
+QString SeriesLines(const QString& emisorLabel, const QString& emisor, const QString& instrumento,
+                    const QString& serie) {
+    return emisorLabel + emisor + QStringLiteral("\n     Instrumento : ") + instrumento +
+           QStringLiteral("\n     Serie       : ") + serie;
+}
+
 }  // namespace coupons

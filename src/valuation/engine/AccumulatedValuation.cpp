@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/AnsiTextFile.h"
@@ -18,6 +20,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
+#include "valuation/engine/RateDefinition.h"
 
 namespace Funciones_Valorizacion {
 
@@ -29,25 +32,11 @@ const QString kTitle = QStringLiteral("Valorización Acumulada");
 // day gives up after ten years of them.
 constexpr int kMaxNonBusinessRun = 3660;
 
-// The day base, interest type and the rest of a base rate's definition.
-struct RateDefinition {
-    int iDiasBase = 0;
-    QString sTipoInteres;
-    int iBaseMensual = 0;
-    QString sTipoCalculoDias;
-    int iVigenciaValor = 0;
-    int iVigenciaMeses = 0;
-    QString sDivision;
-};
-
-struct Failure {
-    QString& title;
-    QString& message;
-    bool& result;
-};
-
 // The daily trace: appended to accumulatedTracePath() in the program's text-file form (ANSI,
-// CR LF). A trace that cannot be opened is left out: it must never stop a valuation.
+// CR LF). A trace that cannot be opened is left out: it must never stop a valuation. Written with
+// QFile in append mode, not core::AnsiTextFile: that writer replaces its file atomically on commit,
+// so appending would copy the whole growing trace on every valuation, and a valuation that fails
+// half-way, the one worth tracing, would leave nothing.
 class DailyTrace {
   public:
     void open(const TReg_descriptor& RegDes) {
@@ -75,19 +64,50 @@ class DailyTrace {
     QFile file_;
 };
 
-// The definition of a base rate, from the cache while a batch valuation has it loaded.
-bool readRateDefinition(const QString& code, bool fromCaches, RateDefinition& d, const Failure& f) {
-    if (fromCaches) {
-        DM_FuncionesMemory().Obtener_Tasa_base_Mem(code, d.iDiasBase, d.sTipoInteres, d.iBaseMensual,
-                                                   d.sTipoCalculoDias, d.iVigenciaValor, d.iVigenciaMeses,
-                                                   d.sDivision, f.title, f.message, f.result);
-    } else {
-        DM_ComunInversiones().Obtener_Tasa_base(code, d.iDiasBase, d.sTipoInteres, d.iBaseMensual,
-                                                d.sTipoCalculoDias, d.iVigenciaValor, d.iVigenciaMeses,
-                                                d.sDivision, f.title, f.message, f.result);
+// The rate's published values as Busca_Valor finds them (the first entry of the date), read once
+// for the day loop: Carga_Valores_Tasa_Memory keeps them in date order with a spare entry at the
+// end, so a date is found by bisection instead of a scan of the whole history for every day.
+class PublishedValues {
+  public:
+    PublishedValues(const QVariantList& fechas, const QVariantList& valores) {
+        dates_.reserve(static_cast<std::size_t>(fechas.size()));
+        values_.reserve(static_cast<std::size_t>(fechas.size()));
+        for (qsizetype i = 0; i < fechas.size(); ++i) {
+            dates_.push_back(fechas[i].toDouble());
+            values_.push_back(i < valores.size() ? valores[i].toDouble() : 0);
+        }
+        ordered_ = std::is_sorted(dates_.cbegin(), rowsEnd());
     }
-    return f.result;
-}
+
+    bool find(TDateTime date, double& value) const {
+        auto found = dates_.end();
+        if (ordered_) {
+            const auto it = std::lower_bound(dates_.begin(), rowsEnd(), date);
+            if (it != rowsEnd() && *it == date) {
+                found = it;
+            } else if (!dates_.empty() && dates_.back() == date) {
+                found = dates_.end() - 1;
+            }
+        } else {
+            found = std::find(dates_.begin(), dates_.end(), date);
+        }
+        if (found == dates_.end()) {
+            return false;
+        }
+        value = values_[static_cast<std::size_t>(found - dates_.begin())];
+        return true;
+    }
+
+  private:
+    // The loaded rows, without the spare entry.
+    std::vector<double>::const_iterator rowsEnd() const {
+        return dates_.empty() ? dates_.end() : dates_.end() - 1;
+    }
+
+    std::vector<double> dates_;
+    std::vector<double> values_;
+    bool ordered_ = false;
+};
 
 // The holidays of the division into the four holiday arrays, one spare entry at the end.
 void loadHolidays(const QString& division) {
@@ -155,8 +175,9 @@ QString taxCodeOf(const QString& instrument, TDateTime date) {
     return q.next() ? core::Trim(q.asString(0)) : QString();
 }
 
-// The business day before the day, by the holidays loaded for the valuation: the same answer as
-// the common routine gives from the database, without going there every day.
+// The business day before the day, by the holidays loaded for the valuation: the rule of
+// DM_Comun().dia_habil_anterior, which outside a batch valuation asks the database for every
+// candidate day, answered from the arrays the day loop already tests its days against.
 TDateTime previousBusinessDay(const QString& division, TDateTime day) {
     TDateTime previous = core::DateOf(day) - 1;
     for (int i = 0; i < kMaxNonBusinessRun; ++i) {
@@ -173,7 +194,6 @@ void accumulate(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, c
                 const QString& sDias_Habiles, double fNominales, const TRegistro_Fechas& Registro_Fechas,
                 const TReg_descriptor& RegDes, const QString& sLLamado_Por, double& fValor_Acumulado,
                 double& acc_impuesto, QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    const Failure failure{sModulo_Err, sString_Err, Result};
     const auto fail = [&](const QString& title, const QString& message) {
         sModulo_Err = title;
         sString_Err = message;
@@ -183,6 +203,7 @@ void accumulate(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, c
     TdmComunInversiones& comun = DM_ComunInversiones();
     TDataModule_Comun& common = DM_Comun();
     const bool fromCaches = g.sValorizacion_Proceso == QLatin1String("SI");
+    const RateSource source = RateSource::CacheOrDatabase;
     const TDateTime calculationDate = Registro_Fechas.Fecha_Calculo;
     const TDateTime issueDate = Registro_Fechas.Fecha_Emision;
     const TDateTime purchaseDate = Registro_Fechas.Fecha_Compra;
@@ -224,21 +245,11 @@ void accumulate(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, c
             Result = false;
             return;
         }
-        if (!readRateDefinition(rateCode, fromCaches, rate, failure)) {
+        if (!readRateDefinition(rateCode, source, rate, sModulo_Err, sString_Err, Result)) {
             return;
         }
-        division = rate.sDivision;
-        QString sTipo;
-        double fPeriodo = 0;
-        QString sAnualidad;
-        if (fromCaches) {
-            DM_FuncionesMemory().Obtener_Base_Conversion_Mem(
-                rateCode, sTipo, fPeriodo, sAnualidad, ratePercentBase, sModulo_Err, sString_Err, Result);
-        } else {
-            comun.Obtener_Base_Conversion(rateCode, sTipo, fPeriodo, sAnualidad, ratePercentBase, sModulo_Err,
-                                          sString_Err, Result);
-        }
-        if (!Result) {
+        division = rate.sPais_Tasa;
+        if (!readPercentBase(rateCode, source, ratePercentBase, sModulo_Err, sString_Err, Result)) {
             return;
         }
         if (fromCaches) {
@@ -251,17 +262,19 @@ void accumulate(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, c
     }
 
     RateDefinition spreadBase;
-    if (!readRateDefinition(sTasa_Base_Spread, fromCaches, spreadBase, failure)) {
+    if (!readRateDefinition(sTasa_Base_Spread, source, spreadBase, sModulo_Err, sString_Err, Result)) {
         return;
     }
     if (!hasRate) {
         rate = spreadBase;
-        division = spreadBase.sDivision;
+        division = spreadBase.sPais_Tasa;
     }
 
     if (hasRate) {
         Carga_Valores_Tasa_Memory(rateCode, issueDate - 7, calculationDate);
     }
+    const PublishedValues published = hasRate ? PublishedValues(g.ArrayFechas, g.ArrayValores)
+                                              : PublishedValues(QVariantList(), QVariantList());
     if (sDias_Habiles != QLatin1String("N")) {
         loadHolidays(division);
     }
@@ -310,7 +323,7 @@ void accumulate(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, c
             }
             if (rateDate < issueDate) {
                 rateValue = 0;
-            } else if (!Busca_Valor(g.ArrayFechas, g.ArrayValores, rateDate, rateValue)) {
+            } else if (!published.find(rateDate, rateValue)) {
                 fail(kTitle, QStringLiteral("No se encontró valor para: ") + rateCode + QLatin1Char('\n') +
                                  QStringLiteral("Con fecha : ") + core::DateToStr(rateDate));
                 return;

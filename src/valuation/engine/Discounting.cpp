@@ -15,6 +15,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/coupons/CouponTableText.h"
+#include "valuation/engine/RateDefinition.h"
 
 namespace Funciones_Valorizacion {
 
@@ -157,6 +158,17 @@ void accrue(TDateTime dFecha_Desde, TDateTime dFecha_Hasta, TReg_descriptor& Reg
 
 }  // namespace
 
+bool isAmortisationComponents(const QString& sComponentes_Descuento) {
+    return sComponentes_Descuento == kComponentAmortization ||
+           sComponentes_Descuento == kComponentAmortizedCost;
+}
+
+double couponFlow(const TRegArrayMemDesarr& coupon, const QString& sComponentes_Descuento,
+                  const QString& sValor_Cupon_Original) {
+    return flowOf(coupon, isAmortisationComponents(sComponentes_Descuento),
+                  sValor_Cupon_Original == QLatin1String("S"));
+}
+
 void Descuento_Flujos_Futuros(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,
                               double fTasaCalculo, TDateTime dFecha_Calculo, const QString& sTasaBase,
                               bool bConCupon, bool bAcumula_Factor, bool bSolo_Cupon_Vigente,
@@ -165,7 +177,7 @@ void Descuento_Flujos_Futuros(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_de
                               bool& Result) {
     Result = true;
     const bool amortizedCost = sComponentes_Descuento == kComponentAmortizedCost;
-    const bool amortizationOnly = amortizedCost || sComponentes_Descuento == kComponentAmortization;
+    const bool amortizationOnly = isAmortisationComponents(sComponentes_Descuento);
     const bool original = sValor_Cupon_Original == QLatin1String("S");
     if (amortizedCost) {
         clearAmortizedCost(DM_Variables_Menu().Max_Nro_Cupones);
@@ -174,28 +186,17 @@ void Descuento_Flujos_Futuros(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_de
     try {
         TDM_FuncionesMemory& memory = DM_FuncionesMemory();
         TdmComunInversiones& comun = DM_ComunInversiones();
-        int iDiasBase = 0;
-        QString sTipoInteres;
-        int iBaseMensual = 0;
-        QString sTipoCalculoDias;
-        int iVigenciaValor = 0;
-        int iVigenciaMeses = 0;
-        QString sPais_Tasa;
-        memory.Obtener_Tasa_base_Mem(sTasaBase, iDiasBase, sTipoInteres, iBaseMensual, sTipoCalculoDias,
-                                     iVigenciaValor, iVigenciaMeses, sPais_Tasa, sModulo_Err, sString_Err,
-                                     Result);
-        if (!Result) {
-            return;
-        }
-        QString sTipo;
-        double fPeriodo = 0;
-        QString sAnualidad;
+        RateDefinition rateBase;
         double fBase_Porcentual = 0;
-        memory.Obtener_Base_Conversion_Mem(sTasaBase, sTipo, fPeriodo, sAnualidad, fBase_Porcentual,
-                                           sModulo_Err, sString_Err, Result);
-        if (!Result) {
+        if (!readRateDefinition(sTasaBase, RateSource::Cache, rateBase, sModulo_Err, sString_Err, Result) ||
+            !readPercentBase(sTasaBase, RateSource::Cache, fBase_Porcentual, sModulo_Err, sString_Err,
+                             Result)) {
             return;
         }
+        int iDiasBase = rateBase.iDiasBase;
+        const QString& sTipoInteres = rateBase.sTipoInteres;
+        const QString& sTipoCalculoDias = rateBase.sTipoCalculoDias;
+        const QString& sPais_Tasa = rateBase.sPais_Tasa;
         int firstCoupon = 1;
         DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha_Calculo, bConCupon,
                                                   firstCoupon, sModulo_Err, sString_Err, Result);

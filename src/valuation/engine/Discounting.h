@@ -16,6 +16,14 @@
 
 namespace Funciones_Valorizacion {
 
+// sComponentes_Descuento names the amortisation components ("AMORTIZACION" or "AMORTIZ_TIRK").
+bool isAmortisationComponents(const QString& sComponentes_Descuento);
+
+// The amount a coupon contributes: its amortisation under the amortisation components, else the
+// whole coupon; the original (unadjusted) amount when sValor_Cupon_Original is "S".
+double couponFlow(const TRegArrayMemDesarr& coupon, const QString& sComponentes_Descuento,
+                  const QString& sValor_Cupon_Original);
+
 // The flows from the coupon current at dFecha_Calculo to the last one (or the current one alone
 // with bSolo_Cupon_Vigente) discounted at fTasaCalculo plus each coupon's own discount rate, under
 // the definition of sTasaBase; fValor_Actual is per BASE_CONVERSION. Each discounted coupon gets
@@ -27,7 +35,8 @@ void Descuento_Flujos_Futuros(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_de
                               double fTasaCalculo, TDateTime dFecha_Calculo, const QString& sTasaBase,
                               bool bConCupon, bool bAcumula_Factor, bool bSolo_Cupon_Vigente,
                               const QString& sValor_Cupon_Original, const QString& sComponentes_Descuento,
-                              double& fValor_Actual, QString& sModulo_Err, QString& sString_Err, bool& Result);
+                              double& fValor_Actual, QString& sModulo_Err, QString& sString_Err,
+                              bool& Result);
 
 // The sum of (factor - 1) over the sub-periods of [dFecha_Desde, dFecha_Hasta]: a floating rate is
 // read again where its value expires (every iVigenciaValor days), and the series' discount limit

@@ -1,53 +1,15 @@
 // The par value of a series with descriptor: on the future flows or on the outstanding balance, at
 // a fixed or a floating rate, and the interest cap of fixed-rate series.
 
-#include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
 #include "investments/DM_ComunInversiones.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/accrual/AccrualDates.h"
 #include "valuation/engine/Discounting.h"
 #include "valuation/engine/ParPresentValue.h"
+#include "valuation/engine/RateDefinition.h"
 
 namespace Funciones_Valorizacion {
-
-namespace {
-
-bool isAmortisationComponents(const QString& sComponentes_Descuento) {
-    return sComponentes_Descuento == QLatin1String("AMORTIZACION") ||
-           sComponentes_Descuento == QLatin1String("AMORTIZ_TIRK");
-}
-
-// The cached definition of a rate code: the parts the par routines read.
-struct RateDefinition {
-    int diasBase = 0;
-    QString tipoInteres;
-    int baseMensual = 0;
-    QString tipoCalculoDias;
-    int vigenciaValor = 0;
-    int vigenciaMeses = 0;
-    QString pais;
-};
-
-bool cachedRateDefinition(const QString& sCodigo, RateDefinition& d, QString& sModulo_Err,
-                          QString& sString_Err, bool& Result) {
-    DM_FuncionesMemory().Obtener_Tasa_base_Mem(sCodigo, d.diasBase, d.tipoInteres, d.baseMensual,
-                                               d.tipoCalculoDias, d.vigenciaValor, d.vigenciaMeses, d.pais,
-                                               sModulo_Err, sString_Err, Result);
-    return Result;
-}
-
-bool cachedPercentBase(const QString& sCodigo, double& fBase_Porcentual, QString& sModulo_Err,
-                       QString& sString_Err, bool& Result) {
-    QString tipo;
-    double periodo = 0;
-    QString anualidad;
-    DM_FuncionesMemory().Obtener_Base_Conversion_Mem(sCodigo, tipo, periodo, anualidad, fBase_Porcentual,
-                                                     sModulo_Err, sString_Err, Result);
-    return Result;
-}
-
-}  // namespace
 
 void Valor_PAR_Con_Descriptor(
     const TRegFormulaPAR& RegFormulaPAR, [[maybe_unused]] const TRegFormulaTIR& RegFormulaTIR,
@@ -163,8 +125,10 @@ void Valor_PAR_Con_Descriptor_TFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
 
     RateDefinition rate;
     double basePorcentual = 0;
-    if (!cachedRateDefinition(RegDes.TASA_VALOR_PAR, rate, sModulo_Err, sString_Err, Result) ||
-        !cachedPercentBase(RegDes.TASA_VALOR_PAR, basePorcentual, sModulo_Err, sString_Err, Result)) {
+    if (!readRateDefinition(RegDes.TASA_VALOR_PAR, RateSource::Cache, rate, sModulo_Err, sString_Err,
+                            Result) ||
+        !readPercentBase(RegDes.TASA_VALOR_PAR, RateSource::Cache, basePorcentual, sModulo_Err, sString_Err,
+                         Result)) {
         return;
     }
     const int diasBase = cupon.Dias_Base_PAR;
@@ -179,9 +143,9 @@ void Valor_PAR_Con_Descriptor_TFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
         double anos = 0;
         double fraccion = 0;
         double meses = 0;
-        comun.calculo_de_dias(inicio, Registro_Fechas.Fecha_Calculo, rate.tipoCalculoDias, rate.pais, dias,
-                              anos, fraccion, meses);
-        factor = rate.tipoInteres == QLatin1String("C")
+        comun.calculo_de_dias(inicio, Registro_Fechas.Fecha_Calculo, rate.sTipoCalculoDias, rate.sPais_Tasa,
+                              dias, anos, fraccion, meses);
+        factor = rate.sTipoInteres == QLatin1String("C")
                      ? comun.Interes_Compuesto(RegDes.TASA_EFECTIVA, basePorcentual, dias, diasBase)
                      : comun.Interes_Simple(RegDes.TASA_EFECTIVA, basePorcentual, dias, diasBase);
     }
@@ -208,8 +172,10 @@ void Valor_PAR_Con_Descriptor_TFlot_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
 
     RateDefinition par;
     double basePorcentual = 0;
-    if (!cachedRateDefinition(RegDes.TASA_VALOR_PAR, par, sModulo_Err, sString_Err, Result) ||
-        !cachedPercentBase(RegDes.TASA_VALOR_PAR, basePorcentual, sModulo_Err, sString_Err, Result)) {
+    if (!readRateDefinition(RegDes.TASA_VALOR_PAR, RateSource::Cache, par, sModulo_Err, sString_Err,
+                            Result) ||
+        !readPercentBase(RegDes.TASA_VALOR_PAR, RateSource::Cache, basePorcentual, sModulo_Err, sString_Err,
+                         Result)) {
         return;
     }
     const int diasBase = cupon.Dias_Base_PAR;
@@ -217,8 +183,8 @@ void Valor_PAR_Con_Descriptor_TFlot_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
     // The coupon's own rate, when it has one, sets how long a value holds and whose calendar counts.
     const bool flotante = !core::IsBlank(cupon.Tipo_Tasa);
     RateDefinition propia;
-    if (!cachedRateDefinition(flotante ? cupon.Tipo_Tasa : RegDes.TASA_VALOR_PAR, propia, sModulo_Err,
-                              sString_Err, Result)) {
+    if (!readRateDefinition(flotante ? cupon.Tipo_Tasa : RegDes.TASA_VALOR_PAR, RateSource::Cache, propia,
+                            sModulo_Err, sString_Err, Result)) {
         return;
     }
     TRegistro_TasFlot tasFlot;
@@ -230,7 +196,7 @@ void Valor_PAR_Con_Descriptor_TFlot_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
         tasFlot.Factor = cupon.Factor;
         tasFlot.Operacion = cupon.Operacion;
         tasFlot.ConCupon = bConCupon;
-        vigencia = propia.vigenciaValor;
+        vigencia = propia.iVigenciaValor;
     }
 
     // The inner routines take their own copy of the descriptor.
@@ -238,9 +204,9 @@ void Valor_PAR_Con_Descriptor_TFlot_SI(TArray_Mem_Desarr& Array_Mem_Desarr, cons
     QString realEstimado;
     double interes = 0;
     Calcula_Interes(inicio, termino, descriptor, tasFlot, Registro_Fechas, Array_Mem_Desarr, flotante,
-                    RegDes.TASA_VALOR_PAR, cupon.Valor_Tasa, diasBase, par.tipoInteres, par.baseMensual,
-                    basePorcentual, par.tipoCalculoDias, propia.pais, vigencia, false, QString(), QString(),
-                    realEstimado, interes, sModulo_Err, sString_Err, Result);
+                    RegDes.TASA_VALOR_PAR, cupon.Valor_Tasa, diasBase, par.sTipoInteres, par.iBaseMensual,
+                    basePorcentual, par.sTipoCalculoDias, propia.sPais_Tasa, vigencia, false, QString(),
+                    QString(), realEstimado, interes, sModulo_Err, sString_Err, Result);
     if (!Result) {
         return;
     }

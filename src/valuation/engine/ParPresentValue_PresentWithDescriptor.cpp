@@ -12,11 +12,6 @@ namespace Funciones_Valorizacion {
 
 namespace {
 
-bool isAmortisationComponents(const QString& sComponentes_Descuento) {
-    return sComponentes_Descuento == QLatin1String("AMORTIZACION") ||
-           sComponentes_Descuento == QLatin1String("AMORTIZ_TIRK");
-}
-
 // The last coupon of the series, or null when the table does not hold it.
 const TRegArrayMemDesarr* lastCoupon(const TArray_Mem_Desarr& Array_Mem_Desarr,
                                      const TReg_descriptor& RegDes) {
@@ -162,13 +157,7 @@ void Valor_PTE_Con_Descriptor_TFlot_FF(
     QString sOrigen, double& fValor_Presente, QString& sModulo_Err, QString& sString_Err, bool& Result) {
     if (Registro_Fechas.Fecha_Calculo == Registro_Fechas.Fecha_Vencimiento) {
         if (const TRegArrayMemDesarr* ultimo = lastCoupon(Array_Mem_Desarr, RegDes)) {
-            const bool original = sValor_Cupon_Original == QLatin1String("S");
-            if (isAmortisationComponents(sComponentes_Descuento)) {
-                fValor_Presente =
-                    original ? ultimo->Amortizaciones_Segun_Fecha_de_Compra : ultimo->Amortizacion;
-            } else {
-                fValor_Presente = original ? ultimo->Valor_Cupon_Original : ultimo->Valor_Cupon;
-            }
+            fValor_Presente = couponFlow(*ultimo, sComponentes_Descuento, sValor_Cupon_Original);
             Result = true;
             return;
         }

@@ -11,6 +11,7 @@
 #include "valuation/engine/DiscountRates.h"
 #include "valuation/engine/Discounting.h"
 #include "valuation/engine/ParPresentValue.h"
+#include "valuation/engine/RateDefinition.h"
 #include "valuation/exceptions/FormulaExceptions.h"
 
 namespace Funciones_Valorizacion {
@@ -170,42 +171,16 @@ void Valor_Sin_Descriptor_TasaFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, const
     }
     const double balance = balanceBeforeCoupon(Array_Mem_Desarr, RegDes, i, sValor_Cupon_Original);
 
-    TdmComunInversiones& comun = DM_ComunInversiones();
-    int diasBase = 0;
-    QString tipoInteres;
-    int baseMensual = 0;
-    QString tipoCalculoDias;
-    int vigenciaValor = 0;
-    int vigenciaMeses = 0;
-    QString pais;
-    if (fromCache()) {
-        DM_FuncionesMemory().Obtener_Tasa_base_Mem(sTasaBase, diasBase, tipoInteres, baseMensual,
-                                                   tipoCalculoDias, vigenciaValor, vigenciaMeses, pais,
-                                                   sModulo_Err, sString_Err, Result);
-    } else {
-        comun.Obtener_Tasa_base(sTasaBase, diasBase, tipoInteres, baseMensual, tipoCalculoDias, vigenciaValor,
-                                vigenciaMeses, pais, sModulo_Err, sString_Err, Result);
-    }
-    if (!Result) {
-        return;
-    }
-    diasBase = Array_Mem_Desarr[static_cast<std::size_t>(i)].Dias_Base_PAR;
-
-    // The percent base is the par rate's, whichever rate code values the position.
-    QString tipo;
-    double periodo = 0;
-    QString anualidad;
+    // The day base is the coupon's and the percent base the par rate's, whichever rate code values
+    // the position.
+    RateDefinition rate;
     double basePorcentual = 0;
-    if (fromCache()) {
-        DM_FuncionesMemory().Obtener_Base_Conversion_Mem(RegDes.TASA_VALOR_PAR, tipo, periodo, anualidad,
-                                                         basePorcentual, sModulo_Err, sString_Err, Result);
-    } else {
-        comun.Obtener_Base_Conversion(RegDes.TASA_VALOR_PAR, tipo, periodo, anualidad, basePorcentual,
-                                      sModulo_Err, sString_Err, Result);
-    }
-    if (!Result) {
+    if (!readRateDefinition(sTasaBase, RateSource::CacheOrDatabase, rate, sModulo_Err, sString_Err, Result) ||
+        !readPercentBase(RegDes.TASA_VALOR_PAR, RateSource::CacheOrDatabase, basePorcentual, sModulo_Err,
+                         sString_Err, Result)) {
         return;
     }
+    const int diasBase = Array_Mem_Desarr[static_cast<std::size_t>(i)].Dias_Base_PAR;
 
     const TDateTime desde =
         i == 1 ? Registro_Fechas.Fecha_Emision : Array_Mem_Desarr[static_cast<std::size_t>(i - 1)].Fecha_Vcto;
@@ -213,9 +188,10 @@ void Valor_Sin_Descriptor_TasaFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, const
     double anos = 0;
     double fraccion = 0;
     double meses = 0;
-    comun.calculo_de_dias(desde, Registro_Fechas.Fecha_Calculo, tipoCalculoDias, pais, dias, anos, fraccion,
-                          meses);
-    const double factor = tipoInteres == QLatin1String("C")
+    TdmComunInversiones& comun = DM_ComunInversiones();
+    comun.calculo_de_dias(desde, Registro_Fechas.Fecha_Calculo, rate.sTipoCalculoDias, rate.sPais_Tasa, dias,
+                          anos, fraccion, meses);
+    const double factor = rate.sTipoInteres == QLatin1String("C")
                               ? comun.Interes_Compuesto(fTasa, basePorcentual, dias, diasBase)
                               : comun.Interes_Simple(fTasa, basePorcentual, dias, diasBase);
     fValor = balance * factor;

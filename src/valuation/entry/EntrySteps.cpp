@@ -35,6 +35,15 @@ bool lastCouponMaturity(const TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_de
     return true;
 }
 
+void fillDates(EntryCall& call) {
+    const TRegistro_Valoriza_In& in = call.in;
+    call.fechas.Fecha_Calculo = in.dFechaCalculo;
+    call.fechas.Fecha_Emision = in.dFechaEmision;
+    call.fechas.Fecha_Compra = in.dFechaCompra;
+    call.fechas.Fecha_Vencimiento = in.dFechaVencimiento;
+    call.fechas.Fecha_Pago = in.dFechaPago;
+}
+
 void reloadCheck(EntryCall& call) {
     const TReg_descriptor& regDes = call.out.RegDes;
     const bool floatingInFlows = regDes.TASA_FLOTANTE == QLatin1String("S") && !regDes.bSin_Tasa_en_Flujos;

@@ -66,6 +66,8 @@ void specialInstrument(EntryCall& call);
 void recognitionBond(EntryCall& call);
 
 // Shared by both paths.
+// The date set's calculation, issue, purchase, maturity and payment dates from the input record.
+void fillDates(EntryCall& call);
 // Floating-rate and exchange-variation series are rebuilt for another date or per operation.
 void reloadCheck(EntryCall& call);
 // Moves the dates to the formulas' accrual date unless the caller says not to; false on failure.

@@ -33,16 +33,6 @@ bool derivation(EntryCall& call) {
     return call.Result && in.Re_Llamado != kSI;
 }
 
-void fillDates(EntryCall& call) {
-    const TRegistro_Valoriza_In& in = call.in;
-    call.fechas.Fecha_Calculo = in.dFechaCalculo;
-    call.fechas.Fecha_Emision = in.dFechaEmision;
-    call.fechas.Fecha_Compra = in.dFechaCompra;
-    call.fechas.Fecha_Vencimiento = in.dFechaVencimiento;
-    call.fechas.Fecha_Pago = in.dFechaPago;
-    call.fechas.Fecha_Calculo_Original = in.dFechaCalculoOriginal;
-}
-
 bool redondeoInterno(const TRegistro_Valoriza_In& in) {
     auto& comun = DM_Comun();
     const QString implication = QStringLiteral("REDOND_INT");
@@ -157,6 +147,7 @@ void formulaPath(EntryCall& call) {
     }
 
     fillDates(call);
+    call.fechas.Fecha_Calculo_Original = in.dFechaCalculoOriginal;
     call.Result = false;
     if (in.Forzar_Uso_Formula_PAR == kSI) {
         regDes.COD_CALC_PAR_D = in.Formula_PAR;

@@ -21,11 +21,7 @@ void marketPath(EntryCall& call) {
                                                        call.formulaTIR);
     call.Result = true;
 
-    call.fechas.Fecha_Calculo = in.dFechaCalculo;
-    call.fechas.Fecha_Emision = in.dFechaEmision;
-    call.fechas.Fecha_Compra = in.dFechaCompra;
-    call.fechas.Fecha_Vencimiento = in.dFechaVencimiento;
-    call.fechas.Fecha_Pago = in.dFechaPago;
+    fillDates(call);
     if (!shiftToAccrualDate(call)) {
         return;
     }
