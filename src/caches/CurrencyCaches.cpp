@@ -168,8 +168,8 @@ double TDM_FuncionesMemory::Redondeo_moneda_Mem(const QString& sCod_Moneda, TDat
     if (i < 0) {
         return fValor;
     }
-    return t.Tipo_Ajuste_Mon[i] == QLatin1String("R") ? core::RoundHalfAway(fValor, t.Decimal_Ajuste[i])
-                                                      : core::Truncate(fValor, t.Decimal_Ajuste[i]);
+    // A rule row with an empty type truncates.
+    return core::RoundByAdjustment(t.Tipo_Ajuste_Mon[i], t.Decimal_Ajuste[i], fValor);
 }
 
 void TDM_FuncionesMemory::Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTime dFecha,

@@ -8,13 +8,12 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
 #include "core/db/DbError.h"
+#include "investments/records/SeriesDescriptor.h"
 #include "session/dmBaseDatos.h"
 
 using namespace caches;
 
 namespace {
-
-const QString kTitulo = QStringLiteral("Lectura de Descriptor");
 
 using SeriesKey = std::tuple<QString, QString, QString>;
 
@@ -265,9 +264,8 @@ void TDM_FuncionesMemory::Carga_Descriptor_Mem(const QString& sEmisor, const QSt
         rowCount(d.SERIE), [&d](int row) { return descriptorKey(d, row); }, key);
     if (first == last) {
         Result = false;
-        Modulo_Err = kTitulo;
-        String_Err = QStringLiteral("No existe descriptor para: ") + sEmisor + QStringLiteral(" - ") +
-                     sInstrumento + QStringLiteral(" - ") + sSerie;
+        Modulo_Err = series_descriptor::missingDescriptorTitle();
+        String_Err = series_descriptor::missingDescriptorMessage(sEmisor, sInstrumento, sSerie);
         return;
     }
     copyDescriptor(first, Registro);
@@ -295,10 +293,8 @@ void TDM_FuncionesMemory::Carga_Descriptor_Vig_Mem(const QString& sEmisor, const
     }
     if (found < 0) {
         Result = false;
-        Modulo_Err = kTitulo;
-        String_Err = QStringLiteral("No existe descriptor para: ") + sEmisor + QStringLiteral(" - ") +
-                     sInstrumento + QStringLiteral(" - ") + sSerie + QStringLiteral(" - ") +
-                     core::DateToStr(dFecha_Vig);
+        Modulo_Err = series_descriptor::missingDescriptorTitle();
+        String_Err = series_descriptor::missingDescriptorMessage(sEmisor, sInstrumento, sSerie, dFecha_Vig);
         return;
     }
     copyDescriptor(found, Registro);

@@ -65,6 +65,20 @@ void Elemento_Fecha(const QString& sReferencia, double fAntes_Despues, const TRe
     Result = true;
 }
 
+Rule readRule(const core::Query& q, int firstColumn) {
+    Rule rule;
+    rule.Dia = caches::numberOrNone(q, firstColumn);
+    rule.Mes = caches::numberOrNone(q, firstColumn + 1);
+    rule.Ano = caches::numberOrNone(q, firstColumn + 2);
+    rule.Dia_Refer = caches::trimmedText(q, firstColumn + 3);
+    rule.Mes_Refer = caches::trimmedText(q, firstColumn + 4);
+    rule.Ano_Refer = caches::trimmedText(q, firstColumn + 5);
+    rule.Dia_Ant_Des = caches::number(q, firstColumn + 6);
+    rule.Mes_Ant_Des = caches::number(q, firstColumn + 7);
+    rule.Ano_Ant_Des = caches::number(q, firstColumn + 8);
+    return rule;
+}
+
 void deriveIssueDate(const Rule& rule, const TRegistro_Fechas& Reg_Fechas, const QString& invalidPurchase,
                      TDateTime& dFecha_Emision_Implicita, QString& sModulo_Err, QString& sString_Err,
                      bool& Result) {
@@ -110,18 +124,8 @@ void ImplicitIssueCaches::Carga_Emision_Implicita_Mem() {
     q.exec();
     ImplicitIssueTable fresh;
     while (q.next()) {
-        implicit_issue::Rule rule;
-        rule.Dia = numberOrNone(q, 1);
-        rule.Mes = numberOrNone(q, 2);
-        rule.Ano = numberOrNone(q, 3);
-        rule.Dia_Refer = trimmedText(q, 4);
-        rule.Mes_Refer = trimmedText(q, 5);
-        rule.Ano_Refer = trimmedText(q, 6);
-        rule.Dia_Ant_Des = number(q, 7);
-        rule.Mes_Ant_Des = number(q, 8);
-        rule.Ano_Ant_Des = number(q, 9);
         fresh.Codigo_Nemotecnico.push_back(trimmedText(q, 0));
-        fresh.Regla.push_back(std::move(rule));
+        fresh.Regla.push_back(implicit_issue::readRule(q, 1));
     }
     sortRows([&fresh](int a, int b) { return fresh.Codigo_Nemotecnico[a] < fresh.Codigo_Nemotecnico[b]; },
              fresh.Codigo_Nemotecnico, fresh.Regla);

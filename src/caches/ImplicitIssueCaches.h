@@ -14,6 +14,10 @@
 
 struct TRegistro_Fechas;
 
+namespace core {
+class Query;
+}
+
 namespace implicit_issue {
 
 // One rule. A fixed element that is NULL is kNoNumber: the element is then derived from the
@@ -29,6 +33,11 @@ struct Rule {
     double Mes_Ant_Des = 0;
     double Ano_Ant_Des = 0;
 };
+
+// The rule in the current row of q, from nine columns starting at firstColumn in the order Dia, Mes,
+// Ano, Dia_Refer, Mes_Refer, Ano_Refer, Dia_Ant_Des, Mes_Ant_Des, Ano_Ant_Des: a NULL fixed
+// element is kNoNumber, the references are trimmed and a NULL offset is 0.
+Rule readRule(const core::Query& q, int firstColumn);
 
 // The element of the purchase date named by sReferencia moved by fAntes_Despues (rounded, halves
 // to the even number); a day or month of 0 becomes 1; another code leaves wElemento as it was.

@@ -35,6 +35,22 @@ TDateTime IncMonth(TDateTime d, int months);  // day clamped to the target month
 // from's day or to is its month's last day; times of day are ignored.
 int MonthsBetween(TDateTime from, TDateTime to);
 
+// Business days: a day is one unless it is a Saturday, a Sunday or a holiday by the caller's test.
+// A calendar that marks every day a holiday would keep a walk over non-business days turning for
+// ever; ten years of consecutive non-business days is broken data, not a calendar.
+constexpr int kMaxNonBusinessRun = 3660;
+
+// The first business day from 'date' on, 'date' itself included, stepping by 'step' days (-1 or
+// +1); weekends are skipped without asking isHoliday(TDateTime). After kMaxNonBusinessRun steps the
+// walk gives up and answers the day reached, date + kMaxNonBusinessRun * step, untested.
+template <class IsHoliday>
+TDateTime StepOffNonBusinessDays(TDateTime date, int step, IsHoliday isHoliday) {
+    for (int i = 0; i < kMaxNonBusinessRun && (IsWeekend(date) || isHoliday(date)); ++i) {
+        date += step;
+    }
+    return date;
+}
+
 TDateTime Date();  // today
 TDateTime Now();
 

@@ -94,4 +94,8 @@ double Truncate(double value, int decimals) {
     return Unscale(std::trunc(c), decimals);
 }
 
+double RoundByAdjustment(const QString& sTipo_Ajuste, int decimals, double value) {
+    return sTipo_Ajuste == QLatin1String("R") ? RoundHalfAway(value, decimals) : Truncate(value, decimals);
+}
+
 }  // namespace core

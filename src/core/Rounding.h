@@ -1,6 +1,8 @@
 #pragma once
 // The program's rounding rules, written once so that no caller re-derives them inline.
 
+#include <QString>
+
 namespace core {
 
 // Half away from zero to 'decimals' places (negative: tens, hundreds...): with b = 10^decimals and
@@ -13,6 +15,11 @@ long long RoundHalfEven(double value);
 
 // Drops the digits beyond 'decimals' places, toward zero. 0 for a non-finite value or an overflow.
 double Truncate(double value, int decimals);
+
+// A currency rounding rule's adjustment: type "R" rounds half away from zero to 'decimals' places
+// (RoundHalfAway), any other type, the empty one included, truncates to them (Truncate). What a
+// missing rule means is the caller's to decide.
+double RoundByAdjustment(const QString& sTipo_Ajuste, int decimals, double value);
 
 double Int(double value);   // whole part, toward zero
 double Frac(double value);  // value - Int(value), same sign as value

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 #include "core/Rounding.h"
 
@@ -94,6 +95,22 @@ QString FormatFixedThousands(double value, int decimals, QChar decimalSeparator,
         text.insert(digitsEnd, thousandsSeparator);
     }
     return text;
+}
+
+QString FormatGeneral(double value, QChar decimalSeparator) {
+    if (!std::isfinite(value) || value == 0.0) {
+        return QStringLiteral("0");  // never "-0"
+    }
+    const QString general = QString::number(value, 'g', 15);
+    const qsizetype e = general.indexOf(u'e');
+    QString mantissa = e < 0 ? general : general.left(e);
+    mantissa.replace(u'.', decimalSeparator);
+    if (e < 0) {
+        return mantissa;
+    }
+    // "1.5e-07" is written "1,5E-7": no plus sign, no leading zeros in the exponent.
+    const int exponent = general.mid(e + 1).toInt();
+    return mantissa + u'E' + QString::number(exponent);
 }
 
 double ParseNumber(const QString& text, QChar decimalSeparator, bool* ok) {

@@ -33,6 +33,11 @@ QString LowerCase(const QString& text);
 QString FormatFixed(double value, int decimals, QChar decimalSeparator = u'.');
 QString FormatFixedThousands(double value, int decimals, QChar decimalSeparator, QChar thousandsSeparator);
 
+// The general float format: up to 15 significant digits, trailing zeros dropped, no thousands
+// separator; scientific notation below 0.0001 and from 1E15 on, written "1,5E-7" / "1E20" (capital E,
+// no plus sign, no leading zeros in the exponent). Zero (never "-0") and a non-finite value write 0.
+QString FormatGeneral(double value, QChar decimalSeparator);
+
 // An optional sign, digits with at most one 'decimalSeparator', an optional exponent; blanks around
 // are allowed. No thousands separators and no other decimal mark. 0 and *ok false otherwise.
 double ParseNumber(const QString& text, QChar decimalSeparator, bool* ok = nullptr);

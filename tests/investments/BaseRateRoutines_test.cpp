@@ -5,6 +5,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -244,9 +245,7 @@ TEST(BaseRateRoutines, ObtenerBaseConversionReportsMissingAndZeroDefinitions) {
 
 // ---- Discount limits ------------------------------------------------------------------------------
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 struct Desagio {
     TDateTime dInicio = -1;

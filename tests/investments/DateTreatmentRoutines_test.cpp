@@ -5,14 +5,13 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/ValuationRecords.h"
 
 namespace {
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 std::string text(TDateTime date) {
     return core::DateTimeToStr(date).toStdString();

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "investments/DM_ComunInversiones.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 
 namespace {
 
 // Dates read as they are written in the cases: day, month, year.
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 QString text(TDateTime date) {
     return core::DateTimeToStr(date);

@@ -6,16 +6,14 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/db/DbError.h"
 #include "investments/DM_ComunInversiones.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using core::EncodeDate;
 
-TDateTime dmy(int day, int month, int year) {
-    return EncodeDate(year, month, day);
-}
+using test::dmy;
 
 struct Load {
     TReg_descriptor record;

@@ -12,6 +12,7 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/ValuationRecords.h"
 
@@ -19,9 +20,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 TRegistro_Fechas purchasedOn(TDateTime date) {
     TRegistro_Fechas fechas;

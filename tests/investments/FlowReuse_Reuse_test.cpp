@@ -8,6 +8,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/ValuationRecords.h"
 
@@ -15,9 +16,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // The output holds the fixed-rate series CMPC BE H of ticker BCMPC-H; the next position is of
 // the same series.

@@ -9,15 +9,14 @@
 #include "investments/DM_ComunInversiones.h"
 #include "investments/records/SeriesDescriptor.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // Four semiannual coupons maturing 01/06/2024, 01/12/2024, 01/06/2025 and 01/12/2025.
 TArray_Mem_Desarr fourCoupons(const std::set<int>& cut) {

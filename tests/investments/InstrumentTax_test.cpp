@@ -3,13 +3,12 @@
 #include "core/DateTime.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 
 namespace {
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // The Santiago region CL13 belongs to Chile, whose parent is the top of the tree. Percentages of
 // 10 % on each kind of amount are defined for Chile only; the region has one definition that ended

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "investments/DM_ComunInversiones.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 
 namespace {
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 std::string text(TDateTime date) {
     return core::DateTimeToStr(date).toStdString();

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "support/Dates.h"
 #include "valuation/accrual/AccrualDates.h"
 
 namespace {
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 const TDateTime kEmision = dmy(1, 1, 2020);
 

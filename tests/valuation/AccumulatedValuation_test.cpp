@@ -8,14 +8,13 @@
 #include "core/DateTime.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/AccumulatedValuation.h"
 
 namespace {
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // Rate TAB (simple, 365 days: a published 3.65 is 0.01 % a day) and spread bases SPR365 and SPR360,
 // all Chilean; amounts rounded to 2 decimals both for TAB and for the position's currency CLP.

@@ -8,6 +8,8 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
+#include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 
@@ -15,20 +17,14 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // The interest of a coupon: the annual rate compounded semiannually, on the balance, to 4 places.
 double semiannualInterest(double annualRate, double balance) {
     return std::round(balance * (std::sqrt(1 + annualRate / 100) - 1) * 1e4) / 1e4;
 }
 
-struct Outcome {
-    QString title;
-    QString message;
-    bool ok = false;
-};
+using test::Outcome;
 
 // Rows of YQ_FIN_DESARR for a test series EMI/BE/<serie>: n coupons of interest 1 (plus the version
 // day in hundredths, so that versions tell apart), the capital of 100 with the last.

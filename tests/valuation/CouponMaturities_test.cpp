@@ -6,15 +6,14 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/ValuationRecords.h"
 
 namespace {
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 std::string text(TDateTime date) {
     return core::DateTimeToStr(date).toStdString();

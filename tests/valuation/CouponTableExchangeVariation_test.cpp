@@ -10,6 +10,8 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "support/Dates.h"
+#include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 
@@ -17,9 +19,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 double round4(double value) {
     return std::round(value * 1e4) / 1e4;
@@ -61,11 +61,7 @@ struct Exception {
     }
 };
 
-struct Outcome {
-    QString title;
-    QString message;
-    bool ok = false;
-};
+using test::Outcome;
 
 class CouponTableExchangeVariation : public ::testing::Test {
   protected:

@@ -6,6 +6,8 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
+#include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 
@@ -13,15 +15,9 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
-struct Outcome {
-    QString title;
-    QString message;
-    bool ok = false;
-};
+using test::Outcome;
 
 class CouponTable : public ::testing::Test {
   protected:

@@ -26,6 +26,8 @@
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
+#include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/ValuationRecords.h"
 #include "valuation/entry/Valoriza_General.h"
@@ -34,9 +36,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // Friday 28 June 2024: a business day in Chile with exchange values and market rates in the demo.
 const TDateTime kValuationDate = dmy(28, 6, 2024);
@@ -355,10 +355,7 @@ TRegistro_Valoriza_In inputFor(const Bond& b, const Position& p) {
     return in;
 }
 
-struct Outcome {
-    QString title, message;
-    bool ok = false;
-};
+using test::Outcome;
 
 Outcome valueAt(TRegistro_Valoriza_In& in, TRegistro_Valoriza_Out& out, double nominal, double rate) {
     out.Nominales = nominal;

@@ -6,14 +6,13 @@
 #include "core/DateTime.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/Discounting.h"
 
 namespace {
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // A compound 365-day rate and a simple 360-day rate, both on exact days with a percent base of 100;
 // a discount limit of 8 % on the compound rate for series A of EMI from 15 April 2024 (the issuer's

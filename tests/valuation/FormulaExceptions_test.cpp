@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/exceptions/FormulaExceptions.h"
 
@@ -13,9 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 using DM_Excepcion_Calculos::Metodo_Sin_Tasa_Referencia;
 using DM_Excepcion_Calculos::Parametros_Margen;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 TEST(FormulaExceptions, MethodWithoutReferenceRateByDate) {
     test::TestEnv env;

@@ -10,6 +10,7 @@
 #include "core/Rounding.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/ParPresentValue.h"
 
@@ -17,9 +18,7 @@ namespace {
 
 using namespace Funciones_Valorizacion;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // Par code: simple interest on 365 days by definition (the balance routine uses the coupon's own
 // 360-day base instead). Present-value code: compound on 365 days.

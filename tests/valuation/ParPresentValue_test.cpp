@@ -10,6 +10,7 @@
 #include "core/Rounding.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/ParPresentValue.h"
 
@@ -17,9 +18,7 @@ namespace {
 
 using namespace Funciones_Valorizacion;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
 // Compound factor of a percentage rate over actual days on a 365-day year.
 double compound(double rate, double days) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Dates.h"
+#include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -11,15 +13,9 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
-struct Outcome {
-    QString title;
-    QString message;
-    bool ok = false;
-};
+using test::Outcome;
 
 class EntryLoaders : public ::testing::Test {
   protected:

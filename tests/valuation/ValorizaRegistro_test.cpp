@@ -8,6 +8,8 @@
 
 #include "core/Rounding.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
+#include "support/Dates.h"
+#include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -15,15 +17,9 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-TDateTime dmy(int day, int month, int year) {
-    return core::EncodeDate(year, month, day);
-}
+using test::dmy;
 
-struct Outcome {
-    QString title;
-    QString message;
-    bool ok = false;
-};
+using test::Outcome;
 
 const QString kNotAvailable = u"Cálculo no disponible en esta versión: "_s;
 

@@ -87,6 +87,13 @@ void BaseRateRoutines::Obtener_Tasa_base(const QString& CodigoTasaBase, int& Bas
     }
 }
 
+void BaseRateRoutines::Obtener_Tasa_base(const QString& CodigoTasaBase, BaseRateDefinition& definition,
+                                         QString& Modulo_err, QString& String_err, bool& Result) {
+    Obtener_Tasa_base(CodigoTasaBase, definition.iDiasBase, definition.sTipoInteres, definition.iBaseMensual,
+                      definition.sTipoCalculoDias, definition.iVigenciaValor, definition.iVigenciaMeses,
+                      definition.sPais_Tasa, Modulo_err, String_err, Result);
+}
+
 void BaseRateRoutines::Obtener_Tasa_base_Memory(const QString& CodigoTasaBase, int& BaseTasa,
                                                 QString& TipoInteres, int& BaseMensual,
                                                 QString& TipoCalculoDias, int& VigenciaValor,

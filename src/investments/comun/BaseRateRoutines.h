@@ -9,6 +9,18 @@
 
 #include "core/DateTime.h"
 
+// A base rate's definition as Obtener_Tasa_base fills it: day base, interest type, monthly base,
+// day-count convention, validity in values and in months, and the country of the rate's currency.
+struct BaseRateDefinition {
+    int iDiasBase = 0;
+    QString sTipoInteres;
+    int iBaseMensual = 0;
+    QString sTipoCalculoDias;
+    int iVigenciaValor = 0;
+    int iVigenciaMeses = 0;
+    QString sPais_Tasa;
+};
+
 class BaseRateRoutines {
   public:
     // The definition of the trimmed code joined with its currency-master row, from the database or,
@@ -18,6 +30,9 @@ class BaseRateRoutines {
                            int& BaseMensual, QString& TipoCalculoDias, int& VigenciaValor,
                            int& Vigencia_Meses, QString& sPais_Tasa, QString& Modulo_err, QString& String_err,
                            bool& Result);
+    // The same, filling a definition: a field the routine does not set keeps its value.
+    void Obtener_Tasa_base(const QString& CodigoTasaBase, BaseRateDefinition& definition, QString& Modulo_err,
+                           QString& String_err, bool& Result);
     // The cached definition of exactly that code (no trimming). Touches neither the flag nor the
     // messages, and leaves every output as it was for a code that is not cached; the cache must
     // have been loaded by the caller.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "core/DateTime.h"
 #include "core/Rounding.h"
 #include "core/Strings.h"
 #include "investments/comun/DateTreatmentRoutines.h"
@@ -13,10 +14,6 @@
 #include "valuation/ValuationRecords.h"
 
 namespace {
-
-// A calendar that marks every day a holiday would keep the stepping turning for ever; ten years of
-// consecutive non-business days is broken data, not a calendar.
-constexpr int kMaxNonBusinessRun = 3660;
 
 const QString kNoDate = QStringLiteral("No existe fecha para: ");
 
@@ -54,14 +51,6 @@ TDateTime fullReference(const QString& code, const TRegistro_Fechas& f) {
         return f.Fecha_Parametro;
     }
     return sharedReference(code, f);
-}
-
-template <class IsHoliday>
-TDateTime stepOffNonBusinessDays(TDateTime date, bool backwards, IsHoliday isHoliday) {
-    for (int i = 0; i < kMaxNonBusinessRun && (core::IsWeekend(date) || isHoliday(date)); ++i) {
-        date += backwards ? -1 : 1;
-    }
-    return date;
 }
 
 int wholeNumber(double value) {
@@ -133,9 +122,9 @@ void DateTreatmentRoutines::Tratamiento_Fecha(const QString& sCodigo_Tratam,
         return;
     }
 
-    Fecha_Result = stepOffNonBusinessDays(Fecha_Result, backwards, [&sCodigo_Pais](TDateTime day) {
-        return DM_FuncionesMemory().Feriado_Mem(sCodigo_Pais, day);
-    });
+    Fecha_Result = core::StepOffNonBusinessDays(
+        Fecha_Result, backwards ? -1 : 1,
+        [&sCodigo_Pais](TDateTime day) { return DM_FuncionesMemory().Feriado_Mem(sCodigo_Pais, day); });
     // Only the month numbers count, so a move from December into January stays.
     if (sCondicion_Mes_Siguiente == QLatin1String("S") &&
         core::MonthOf(Fecha_Result) > core::MonthOf(reference)) {
@@ -170,9 +159,9 @@ void DateTreatmentRoutines::Tratamiento_Fecha_Memory(const QString& sCodigo_Trat
     if (tratam.Habiles == QLatin1String("N")) {
         return;
     }
-    Fecha_Result = stepOffNonBusinessDays(Fecha_Result, backwards, [this, &tratam](TDateTime day) {
-        return Feriado_Memory(tratam.Codigo_Pais, day);
-    });
+    Fecha_Result = core::StepOffNonBusinessDays(
+        Fecha_Result, backwards ? -1 : 1,
+        [this, &tratam](TDateTime day) { return Feriado_Memory(tratam.Codigo_Pais, day); });
 }
 
 bool DateTreatmentRoutines::Feriado_Memory(const QString& sCodigo_Division, TDateTime dFecha) {

@@ -31,15 +31,7 @@ void FlowReuseRoutines::Obtiene_Fecha_Emision_Implicita(const QString& sNemotecn
     q.exec();
     implicit_issue::Rule rule;
     if (q.next()) {
-        rule.Dia = caches::numberOrNone(q, 0);
-        rule.Mes = caches::numberOrNone(q, 1);
-        rule.Ano = caches::numberOrNone(q, 2);
-        rule.Dia_Refer = caches::trimmedText(q, 3);
-        rule.Mes_Refer = caches::trimmedText(q, 4);
-        rule.Ano_Refer = caches::trimmedText(q, 5);
-        rule.Dia_Ant_Des = caches::number(q, 6);
-        rule.Mes_Ant_Des = caches::number(q, 7);
-        rule.Ano_Ant_Des = caches::number(q, 8);
+        rule = implicit_issue::readRule(q, 0);
     }
     q.finish();
     implicit_issue::deriveIssueDate(rule, Reg_Fechas,

@@ -84,17 +84,9 @@ TaxDefinition readDefinition(const QString& code, const QString& sCod_Div_Geo, T
     }
     if (definition.Definicion == QLatin1String("TA")) {
         // An annual rate is also a base rate; its definition must be valid.
-        int iDiasBase = 0;
-        QString sTipoInteres;
-        int iBaseMensual = 0;
-        QString sTipoCalculoDias;
-        int iVigenciaValor = 0;
-        int iVigenciaMeses = 0;
-        QString sPais_Tasa;
+        BaseRateDefinition rate;
         bool ok = true;
-        DM_ComunInversiones().Obtener_Tasa_base(code, iDiasBase, sTipoInteres, iBaseMensual, sTipoCalculoDias,
-                                                iVigenciaValor, iVigenciaMeses, sPais_Tasa, definition.title,
-                                                definition.message, ok);
+        DM_ComunInversiones().Obtener_Tasa_base(code, rate, definition.title, definition.message, ok);
         definition.failed = !ok;
     }
     return definition;

@@ -1,8 +1,8 @@
 #include "reports/export/ExportValueText.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/Strings.h"
 #include "session/DM_Comun.h"
 
 namespace reports {
@@ -42,22 +42,7 @@ QChar SessionThousandsSeparator() {
 }
 
 QString GeneralFloatText(double value, QChar decimalSeparator) {
-    if (!std::isfinite(value)) {
-        return QStringLiteral("0");
-    }
-    if (value == 0.0) {
-        return QStringLiteral("0");  // never "-0"
-    }
-    const QString general = QString::number(value, 'g', 15);
-    const qsizetype e = general.indexOf(QLatin1Char('e'));
-    QString mantissa = e < 0 ? general : general.left(e);
-    mantissa.replace(QLatin1Char('.'), decimalSeparator);
-    if (e < 0) {
-        return mantissa;
-    }
-    // "1.5e-07" is written "1,5E-7": no plus sign, no leading zeros in the exponent.
-    const int exponent = general.mid(e + 1).toInt();
-    return mantissa + QLatin1Char('E') + QString::number(exponent);
+    return core::FormatGeneral(value, decimalSeparator);
 }
 
 QString FormatDateTime(const QString& pattern, TDateTime value) {

@@ -13,8 +13,9 @@ namespace reports {
 QChar SessionDecimalSeparator();
 QChar SessionThousandsSeparator();
 
-// Up to 15 significant digits, trailing zeros dropped, no thousands separator; scientific notation
-// ("1,5E-7", "1E20") below 0.0001 and from 1E15 on. 1234.5 is "1234,5" with a comma separator.
+// core::FormatGeneral: up to 15 significant digits, trailing zeros dropped, no thousands separator;
+// scientific notation ("1,5E-7", "1E20") below 0.0001 and from 1E15 on. 1234.5 is "1234,5" with a
+// comma separator.
 QString GeneralFloatText(double value, QChar decimalSeparator);
 
 // A FormatDateTime pattern, letters in any case: d dd m mm yy yyyy h hh n nn s ss z zzz (an m or mm

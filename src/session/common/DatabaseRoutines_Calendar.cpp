@@ -1,6 +1,7 @@
 // Holidays and business days. A day is a business day unless it is a Saturday, a Sunday or a
 // holiday of the division.
 
+#include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "session/DM_Global_Var.h"
 #include "session/common/DatabaseRoutines.h"
@@ -8,28 +9,14 @@
 
 namespace {
 
-// A calendar that marks every day a holiday would keep the stepping loops turning for ever; ten
-// years of consecutive non-business days is broken data, not a calendar.
-constexpr int kMaxNonBusinessRun = 3660;
-
-// The first business day from 'day' on, stepping by 'step' days.
-template <typename Holiday>
-TDateTime firstBusinessDay(TDateTime day, int step, Holiday isHoliday) {
-    for (int i = 0; i < kMaxNonBusinessRun; ++i) {
-        if (!core::IsWeekend(day) && !isHoliday(day)) {
-            break;
-        }
-        day += step;
-    }
-    return day;
-}
-
-// The day reached from 'origin' stepping by 'step' days until 'count' business days are passed.
+// The day reached from 'origin' stepping by 'step' days until 'count' business days are passed;
+// like core::StepOffNonBusinessDays it gives up after core::kMaxNonBusinessRun non-business days
+// in a row.
 template <typename Holiday>
 TDateTime passBusinessDays(TDateTime origin, double count, int step, Holiday isHoliday) {
     TDateTime day = origin;
     int run = 0;
-    for (double passed = 0; passed < count && run < kMaxNonBusinessRun;) {
+    for (double passed = 0; passed < count && run < core::kMaxNonBusinessRun;) {
         day += step;
         if (core::IsWeekend(day) || isHoliday(day)) {
             ++run;
@@ -76,14 +63,17 @@ bool CommonDatabaseRoutines::holidayOfRun(const QString& division, TDateTime dat
 }
 
 TDateTime CommonDatabaseRoutines::dia_habil_anterior(const QString& sCodigo_Division, TDateTime dFecha) {
-    return firstBusinessDay(core::DateOf(dFecha) - 1, -1,
-                            [&](TDateTime day) { return holidayOfRun(sCodigo_Division, day); });
+    // The walk starts the day before the date, its time dropped.
+    return core::StepOffNonBusinessDays(core::DateOf(dFecha) - 1, -1,
+                                        [&](TDateTime day) { return holidayOfRun(sCodigo_Division, day); });
 }
 
 TDateTime CommonDatabaseRoutines::dia_habil_antes_despues(const QString& sCodigo_Division,
                                                           const QString& sDireccion, TDateTime dFecha) {
     const int step = sDireccion == QLatin1String("-") ? -1 : 1;
-    return firstBusinessDay(dFecha, step, [&](TDateTime day) { return holidayOfRun(sCodigo_Division, day); });
+    // The walk starts at the date itself, its time kept.
+    return core::StepOffNonBusinessDays(dFecha, step,
+                                        [&](TDateTime day) { return holidayOfRun(sCodigo_Division, day); });
 }
 
 int CommonDatabaseRoutines::diasHabiles(const QString& sCodigo_Division, TDateTime dFecha_Inicio,

@@ -65,12 +65,9 @@ double CommonDatabaseRoutines::redondeo_moneda(const QString& sCod_Moneda, doubl
     int decimales = 0;
     Leer_MonRedon(sCod_Moneda, dFecha, tipo, decimales);
     if (tipo.isEmpty()) {
-        return fValor;
+        return fValor;  // no rule, or one without a type: the value is left as it is
     }
-    if (tipo == QLatin1String("R")) {
-        return core::RoundHalfAway(fValor, decimales);
-    }
-    return core::Truncate(fValor, decimales);
+    return core::RoundByAdjustment(tipo, decimales, fValor);
 }
 
 void CommonDatabaseRoutines::moneda_nacional(QString& sCod_Moneda) {

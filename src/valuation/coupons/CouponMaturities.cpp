@@ -18,6 +18,7 @@
 #include "valuation/ValuationRecords.h"
 #include "valuation/coupons/CouponMaturities.h"
 #include "valuation/coupons/CouponTableText.h"
+#include "valuation/engine/RateDefinition.h"
 
 namespace {
 
@@ -179,8 +180,8 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
     bool hasRule = false;
     double cutCoupons = 0;
     bool variableBase = false;
-    int baseTasa = 0;
-    QString sPais_Tasa;
+    // The definition of the par base rate; its day base and country are used below.
+    Funciones_Valorizacion::RateDefinition parRate;
     try {
         if (!DM_Global_Var().bBusca_Dias_Efectivos_Pago) {
             rule = DM_FuncionesMemory().Determina_Dias_Efectivos_Pago_Mem(
@@ -219,16 +220,10 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
             return;
         }
 
-        QString sTipoInteres;
-        QString sTipoCalculoDias;
-        int baseMensual = 0;
-        int vigenciaValor = 0;
-        int vigenciaMeses = 0;
         bool found = false;
-        DM_FuncionesMemory().Obtener_Tasa_base_Mem(RegDes.TASA_VALOR_PAR, baseTasa, sTipoInteres, baseMensual,
-                                                   sTipoCalculoDias, vigenciaValor, vigenciaMeses, sPais_Tasa,
-                                                   Modulo_Err, String_Err, found);
-        if (!found) {
+        if (!Funciones_Valorizacion::readRateDefinition(RegDes.TASA_VALOR_PAR,
+                                                        Funciones_Valorizacion::RateSource::Cache, parRate,
+                                                        Modulo_Err, String_Err, found)) {
             Result = false;
             return;
         }
@@ -328,7 +323,7 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
                 coupon.Valor_Cupon = 0;
             }
 
-            coupon.Dias_Base_PAR = baseTasa;
+            coupon.Dias_Base_PAR = parRate.iDiasBase;
             coupon.Periodos_Tasa_Base_Variable = 1;
         }
 
@@ -336,12 +331,12 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
             for (i = 1; i <= lastCoupon; ++i) {
                 TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
                 fechas.Fecha_Calculo = coupon.Fecha_Vcto_Anterior;
-                int dias = baseTasa;
+                int dias = parRate.iDiasBase;
                 double periodos = 1;
                 bool ok = true;
                 DM_ComunInversiones().Obtener_Tasa_base_Variable(RegDes.TASA_VALOR_PAR, fechas, RegDes,
-                                                                 Array_Mem_Desarr, sPais_Tasa, dias, periodos,
-                                                                 Modulo_Err, String_Err, ok);
+                                                                 Array_Mem_Desarr, parRate.sPais_Tasa, dias,
+                                                                 periodos, Modulo_Err, String_Err, ok);
                 if (!ok) {
                     Result = false;
                     return;

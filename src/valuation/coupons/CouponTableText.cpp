@@ -1,22 +1,14 @@
 #include "valuation/coupons/CouponTableText.h"
 
 #include <QLocale>
-#include <cmath>
+
+#include "core/Strings.h"
 
 namespace coupons {
 
 QString FloatText(double value) {
-    if (!std::isfinite(value) || value == 0.0) {
-        return QStringLiteral("0");
-    }
-    const QString general = QString::number(value, 'g', 15);
-    const qsizetype e = general.indexOf(QLatin1Char('e'));
-    QString mantissa = e < 0 ? general : general.left(e);
-    mantissa.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    if (e < 0) {
-        return mantissa;
-    }
-    return mantissa + QLatin1Char('E') + QString::number(general.mid(e + 1).toInt());
+    const QString point = QLocale().decimalPoint();
+    return core::FormatGeneral(value, point.isEmpty() ? QChar(u'.') : point.at(0));
 }
 
 QString SeriesLines(const QString& emisorLabel, const QString& emisor, const QString& instrumento,

@@ -5,8 +5,8 @@
 
 namespace coupons {
 
-// Numbers written as the program writes a float by default: up to 15 significant digits, the
-// user's decimal separator, no thousands separator, "1E-7" exponents.
+// Numbers written as the program writes a float by default (core::FormatGeneral with the user's
+// decimal separator): up to 15 significant digits, no thousands separator, "1E-7" exponents.
 QString FloatText(double value);
 
 // emisorLabel + issuer, then "     Instrumento : " and "     Serie       : " lines, indented under

@@ -10,6 +10,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/AnsiTextFile.h"
+#include "core/DateTime.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -27,10 +28,6 @@ namespace Funciones_Valorizacion {
 namespace {
 
 const QString kTitle = QStringLiteral("Valorización Acumulada");
-
-// A calendar that marks every day a holiday is broken data; the search for the previous business
-// day gives up after ten years of them.
-constexpr int kMaxNonBusinessRun = 3660;
 
 // The daily trace: appended to accumulatedTracePath() in the program's text-file form (ANSI,
 // CR LF). A trace that cannot be opened is left out: it must never stop a valuation. Written with
@@ -179,14 +176,8 @@ QString taxCodeOf(const QString& instrument, TDateTime date) {
 // DM_Comun().dia_habil_anterior, which outside a batch valuation asks the database for every
 // candidate day, answered from the arrays the day loop already tests its days against.
 TDateTime previousBusinessDay(const QString& division, TDateTime day) {
-    TDateTime previous = core::DateOf(day) - 1;
-    for (int i = 0; i < kMaxNonBusinessRun; ++i) {
-        if (!core::IsWeekend(previous) && !Feriado_Memory(division, previous)) {
-            break;
-        }
-        previous -= 1;
-    }
-    return previous;
+    return core::StepOffNonBusinessDays(core::DateOf(day) - 1, -1,
+                                        [&division](TDateTime d) { return Feriado_Memory(division, d); });
 }
 
 void accumulate(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, const QString& sTratamiento,

@@ -23,9 +23,7 @@ bool readRateDefinition(const QString& sCodigo_Tasa, RateSource source, RateDefi
                                                    d.sTipoCalculoDias, d.iVigenciaValor, d.iVigenciaMeses,
                                                    d.sPais_Tasa, sModulo_Err, sString_Err, Result);
     } else {
-        DM_ComunInversiones().Obtener_Tasa_base(sCodigo_Tasa, d.iDiasBase, d.sTipoInteres, d.iBaseMensual,
-                                                d.sTipoCalculoDias, d.iVigenciaValor, d.iVigenciaMeses,
-                                                d.sPais_Tasa, sModulo_Err, sString_Err, Result);
+        DM_ComunInversiones().Obtener_Tasa_base(sCodigo_Tasa, d, sModulo_Err, sString_Err, Result);
     }
     return Result;
 }

@@ -5,17 +5,12 @@
 
 #include <QString>
 
+#include "investments/comun/BaseRateRoutines.h"
+
 namespace Funciones_Valorizacion {
 
-struct RateDefinition {
-    int iDiasBase = 0;
-    QString sTipoInteres;
-    int iBaseMensual = 0;
-    QString sTipoCalculoDias;
-    int iVigenciaValor = 0;
-    int iVigenciaMeses = 0;
-    QString sPais_Tasa;
-};
+// The definition the investment routines fill.
+using RateDefinition = BaseRateDefinition;
 
 enum class RateSource {
     Cache,            // the cached twin, whatever the run
