@@ -45,6 +45,24 @@ double Unscale(long double whole, int decimals) {
     return result == 0.0 ? 0.0 : result;  // no negative zero
 }
 
+// std::trunc on long double switches the x87 rounding mode twice a call, which stalls the
+// pipeline, and a batch rounds several times per position. Adding and removing 2^(digits-1) in the
+// default round-to-nearest mode gives the nearest whole number; one step back makes it the
+// truncation. Past 2^(digits-1) every value is already whole.
+long double TruncWhole(long double c) {
+    constexpr long double kMagic =
+        2.0L * static_cast<long double>(1ULL << (std::numeric_limits<long double>::digits - 2));
+    const long double magnitude = std::fabs(c);
+    if (!(magnitude < kMagic)) {
+        return c;
+    }
+    long double whole = (magnitude + kMagic) - kMagic;
+    if (whole > magnitude) {
+        whole -= 1.0L;
+    }
+    return c < 0 ? -whole : whole;
+}
+
 }  // namespace
 
 double Int(double value) {
@@ -61,8 +79,8 @@ double RoundHalfAway(double value, int decimals) {
     if (!std::isfinite(c)) {
         return 0.0;
     }
-    const long double whole = std::trunc(c);
-    return Unscale(whole + std::trunc((c - whole) * 2.0L), decimals);
+    const long double whole = TruncWhole(c);
+    return Unscale(whole + TruncWhole((c - whole) * 2.0L), decimals);
 }
 
 long long RoundHalfEven(double value) {
@@ -91,7 +109,7 @@ double Truncate(double value, int decimals) {
     // A decimal like 1.15 is stored up to one unit in the last place below itself (1.1499999...);
     // a 1e-12 relative nudge away from zero lifts it back without reaching the next real step.
     c += c * 1e-12L;
-    return Unscale(std::trunc(c), decimals);
+    return Unscale(TruncWhole(c), decimals);
 }
 
 double RoundByAdjustment(const QString& sTipo_Ajuste, int decimals, double value) {
