@@ -1,5 +1,6 @@
 #include "core/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -107,8 +108,13 @@ double Truncate(double value, int decimals) {
         return 0.0;
     }
     // A decimal like 1.15 is stored up to one unit in the last place below itself (1.1499999...);
-    // a 1e-12 relative nudge away from zero lifts it back without reaching the next real step.
-    c += c * 1e-12L;
+    // a 1e-12 relative nudge away from zero lifts it back. On large amounts that nudge would reach
+    // the next real step (a unit of the last decimal from c = 1e12 on), so it is held to a millionth
+    // of a unit, but never below the double's own last place, which literal noise can fill.
+    const long double magnitude = std::fabs(c);
+    const long double nudge =
+        std::max(magnitude * std::numeric_limits<double>::epsilon(), std::min(magnitude * 1e-12L, 1e-6L));
+    c += c < 0 ? -nudge : nudge;
     return Unscale(TruncWhole(c), decimals);
 }
 

@@ -39,6 +39,9 @@ TEST(Rounding, HalfAwayFromZero) {
         {1235, -1, 1240, "tens: c = 123.5, half away"},
         {-1250, -2, -1300, "hundreds: c = -12.5, half away"},
         {7, 4, 7, "whole values are unchanged"},
+        {1e15 + 0.5, 0, 1e15 + 1, "exact half of a large amount"},
+        {-(1e15 + 0.5), 0, -(1e15 + 1), "same, negative"},
+        {1e18, 2, 1e18, "c = 1e20 is past 2^63, where every extended value is whole"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -98,6 +101,9 @@ TEST(Rounding, TruncateDropsDigitsDespiteBinaryNoise) {
         {1.1499999, 2, 1.14, "a real difference of 1e-7 is not noise: the nudge must not lift it"},
         {0.999, 0, 0, "whole part only"},
         {1299.99, -2, 1200, "hundreds"},
+        {-(1e15 + 0.75), 0, -1e15, "a large amount, toward zero"},
+        {1234567890123.4, 0, 1234567890123, "a 1e-12 relative nudge (1.23) would cross the next peso"},
+        {10000000000.124, 2, 10000000000.12, "c = 1e12: the nudge must stay below one cent"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
