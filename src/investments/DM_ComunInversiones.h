@@ -1,16 +1,24 @@
 #pragma once
 // The investment routines module: calendar and rate primitives, descriptors, base rates, date
-// treatments and the other questions about instruments and positions. Its routines are grouped
-// by area in the classes it is assembled from.
+// treatments, classifications, run selections, equivalences and the other questions about
+// instruments and positions. Its routines are grouped by area in the classes it is assembled from.
 
+#include "investments/comun/AccountTextRoutines.h"
 #include "investments/comun/BaseRateRoutines.h"
+#include "investments/comun/ClassificationRoutines.h"
 #include "investments/comun/DateTreatmentRoutines.h"
 #include "investments/comun/DayCountRoutines.h"
 #include "investments/comun/DescriptorRoutines.h"
+#include "investments/comun/EquivalenceRoutines.h"
 #include "investments/comun/FloatingRateRoutines.h"
 #include "investments/comun/FlowReuseRoutines.h"
+#include "investments/comun/IdentityRoutines.h"
 #include "investments/comun/InstrumentTaxRoutines.h"
+#include "investments/comun/IssuerFactRoutines.h"
 #include "investments/comun/MaturityDateRoutines.h"
+#include "investments/comun/MonthBucketRoutines.h"
+#include "investments/comun/RecognitionBondRoutines.h"
+#include "investments/comun/RunSelectionRoutines.h"
 #include "investments/comun/ValuationMethodRoutines.h"
 #include "investments/comun/VariableBaseRateRoutines.h"
 
@@ -23,7 +31,15 @@ class TdmComunInversiones : public DayCountRoutines,
                             public FlowReuseRoutines,
                             public InstrumentTaxRoutines,
                             public FloatingRateRoutines,
-                            public VariableBaseRateRoutines {
+                            public VariableBaseRateRoutines,
+                            public RecognitionBondRoutines,
+                            public ClassificationRoutines,
+                            public RunSelectionRoutines,
+                            public IdentityRoutines,
+                            public EquivalenceRoutines,
+                            public IssuerFactRoutines,
+                            public AccountTextRoutines,
+                            public MonthBucketRoutines {
   public:
     TdmComunInversiones() = default;
 };

@@ -2,11 +2,11 @@
 // and their value and rate from the closed forms of the bond.
 
 #include "caches/DM_FuncionesMemory.h"
+#include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "valuation/engine/DiscountRates.h"
 #include "valuation/entry/EntrySteps.h"
 #include "valuation/entry/RateSearch.h"
-#include "valuation/entry/RecognitionBond.h"
 #include "valuation/entry/Valoriza_General.h"
 
 namespace valuation_entry {
@@ -16,7 +16,7 @@ void recognitionBond(EntryCall& call) {
     TRegistro_Valoriza_Out& out = call.out;
 
     QString sTipo_Bono;
-    recognition_bond::Decodifica_Nemotecnico_Br(in.Nemotecnico, sTipo_Bono, in.dFechaEmision,
+    DM_ComunInversiones().Decodifica_Nemotecnico_Br(in.Nemotecnico, sTipo_Bono, in.dFechaEmision,
                                                 in.dFechaVencimiento, call.Modulo_Err, call.String_Err,
                                                 call.Result);
     if (!call.Result) {
@@ -91,7 +91,7 @@ void ValorizaBonoReco(const QString& sNemotecnico, TDateTime dFechaCalculo, cons
     QString title;
     QString message;
     bool decoded = false;
-    recognition_bond::Decodifica_Nemotecnico_Br(sNemotecnico, sTipo_Bono, dFecha_Emision, dFecha_Vencimiento,
+    DM_ComunInversiones().Decodifica_Nemotecnico_Br(sNemotecnico, sTipo_Bono, dFecha_Emision, dFecha_Vencimiento,
                                                 title, message, decoded);
     if (!decoded) {
         Modulo_Err = title;

@@ -1,0 +1,9 @@
+-- Prohibitions on an issuer (any ticker) or on a ticker, in force from Fecha_Desde to Fecha_Hasta
+-- (NULL: open end).
+CREATE TABLE YQ_FIN_PROHIBICION_EMI (
+    Emisor       VARCHAR(10),
+    Nemotecnico  VARCHAR(20),
+    Fecha_Desde  DATE NOT NULL,
+    Fecha_Hasta  DATE
+);
+CREATE INDEX YQ_FIN_PROHIBICION_EMI_K ON YQ_FIN_PROHIBICION_EMI (Emisor, Nemotecnico);
