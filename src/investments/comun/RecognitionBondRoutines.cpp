@@ -1,7 +1,7 @@
 #include "investments/comun/RecognitionBondRoutines.h"
 
 #include "caches/RecognitionBondTicker.h"
-#include "core/Rounding.h"
+#include "core/Strings.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/lookups/LookupSupport.h"
@@ -35,7 +35,8 @@ double leerTirMra(const QString& sCodigo, const QString& sNemotecnico, TDateTime
     if (!bond.Result) {
         return 0;
     }
-    const bool anyOrigin = sOrigen == kAnyOrigin;
+    const QString wantedOrigin = core::Trim(sOrigen);
+    const bool anyOrigin = wantedOrigin == kAnyOrigin;
     const QString origin = anyOrigin ? QString() : QStringLiteral(" AND Origen = :Origen");
     const QString curveDate =
         bBuscar_Ultima_Tasa
@@ -54,12 +55,12 @@ double leerTirMra(const QString& sCodigo, const QString& sNemotecnico, TDateTime
     q.bind(QStringLiteral(":Clave_desde"), key);
     q.bind(QStringLiteral(":Clave_hasta"), key);
     if (!anyOrigin) {
-        q.bind(QStringLiteral(":Origen"), sOrigen);
+        q.bind(QStringLiteral(":Origen"), wantedOrigin);
     }
     if (bBuscar_Ultima_Tasa) {
         q.bind(QStringLiteral(":Codigo_u"), sCodigo);
         if (!anyOrigin) {
-            q.bind(QStringLiteral(":Origen_u"), sOrigen);
+            q.bind(QStringLiteral(":Origen_u"), wantedOrigin);
         }
     }
     q.exec();
