@@ -9,7 +9,6 @@
 #include "core/DateTime.h"
 #include "core/Rounding.h"
 #include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/ParPresentValue.h"
@@ -60,7 +59,7 @@ class ParPresentValue : public test::DbTest {
   protected:
     void SetUp() override {
         env.exec(kRates);
-        DM_Variables_Menu().Max_Nro_Cupones = 4;
+        table.lastCoupon = 4;
         des.CODIGO_EMISOR = QStringLiteral("EMI");
         des.CODIGO_INSTRUMENTO = QStringLiteral("BE");
         des.SERIE = QStringLiteral("A");
