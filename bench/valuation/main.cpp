@@ -1,15 +1,18 @@
 // Values synthetic fixed-income positions the way a batch valuation does: the caches loaded, one
 // output record kept per series, kind "AMBOS" (par and present value, converted into pesos) at a
 // rate of its own for every position. The database is the schema and the demo data plus a few
-// hundred copies of the demo's dollar bullet bond, peso amortising bond and UF bond under new
-// series names. Values one position of every series first (the loads), then N/10 and N further
-// positions with the records kept, and prints the figures; nothing is asserted.
+// hundred series under new names: half copies of the demo's dollar bullet bond, peso amortising
+// bond and UF bond, half dollar bullets of 1 to 60 coupons, so that kept coupon tables of mixed
+// lengths alternate. Values one position of every series first (the loads), checks a sample of
+// positions valued with the records kept against the same positions valued in a fresh record
+// (exit 1 on a mismatch), then values N/10 and N further positions and prints the figures.
 //
 //     bench_valuation [positions, default 100000] [series, default 300]
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/ModuleRegistry.h"
 #include "session/dmBaseDatos.h"
+#include "support/SyntheticSeries.h"
 #include "valuation/ValuationModules.h"
 #include "valuation/ValuationRecords.h"
 #include "valuation/entry/Valoriza_General.h"
@@ -49,6 +53,9 @@ const Template kTemplates[] = {
     {u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, u"BCU0300130"_s, 10000, 2.33},  // UF, bullet
 };
 constexpr int kTemplateCount = sizeof(kTemplates) / sizeof(kTemplates[0]);
+
+// The typical position of the synthetic series.
+const Template kSyntheticTemplate = {u"CMPC"_s, u"BE"_s, QString(), QString(), 250000, 5.12};
 
 struct Series {
     const Template* from;
@@ -112,8 +119,21 @@ std::vector<Series> buildSeries(int count) {
     std::vector<Series> series;
     core::TransactionGuard guard(db);
     for (int i = 0; i < count; ++i) {
-        const Template& t = kTemplates[i % kTemplateCount];
         const QString name = u"SYN%1"_s.arg(i, 4, 10, QLatin1Char('0'));
+        if (i % 2 == 1) {
+            // n coupons maturing on 4 January 2034, issued at least twelve years before it.
+            const int n = 1 + (i / 2) % 60;
+            const int months = std::max(6, (144 + n - 1) / n);
+            const test::SyntheticSeries synthetic{name, n, core::IncMonth(core::EncodeDate(2034, 1, 4), -n * months),
+                                                  months};
+            test::addSyntheticSeries(db, synthetic);
+            Series s{&kSyntheticTemplate, test::syntheticPosition(synthetic, kValuationDate)};
+            s.in.Folio_Interno.clear();
+            s.in.Item_OMD = 0;
+            series.push_back(s);
+            continue;
+        }
+        const Template& t = kTemplates[(i / 2) % kTemplateCount];
         for (core::Query* q : {&descriptor, &coupons}) {
             q->bindAll(
                 {{u":e"_s, t.emisor}, {u":i"_s, t.instrumento}, {u":s"_s, t.serie}, {u":serie"_s, name}});
@@ -179,35 +199,50 @@ struct KeptRecords {
     std::vector<QString> tableLoaded;
 };
 
-// Positions first .. first + count - 1; position p belongs to series p mod the series count, and
-// its nominal amount and rate vary with p.
-RunFigures valuePositions(int first, int count, const std::vector<Series>& series, KeptRecords& kept) {
+// Position p belongs to series p mod the series count; its nominal amount and rate vary with p.
+// The input carries the load flags kept for the series.
+TRegistro_Valoriza_In positionInput(int p, const std::vector<Series>& series, const KeptRecords& kept,
+                                    TRegistro_Valoriza_Out& out) {
     const int seriesCount = static_cast<int>(series.size());
     const TDateTime purchase = core::EncodeDate(2024, 3, 15);
+    const int s = p % seriesCount;
+    const Template& t = *series[s].from;
+    TRegistro_Valoriza_In in = series[s].in;
+    in.Folio_Interno = QString::number(p);
+    in.Item_OMD = 1;
+    in.dFechaCompra = purchase;
+    in.dFechaPago = purchase;
+    in.Descriptor_Cargado = kept.descriptorLoaded[s];
+    in.Tabla_Desarr_Cargada = kept.tableLoaded[s];
+    const double nominal = t.nominal * (1 + p % 7) / 4;
+    in.Nominales_Compra = nominal;
+    out.Nominales = nominal;
+    out.TasaCalculo = t.rate + ((p / seriesCount) % 11 - 5) * 0.02;
+    out.PorcentajePar = 0;
+    return in;
+}
 
+// Position p valued into the kept record of its series, whose load flags are kept in turn.
+TRegistro_Valoriza_Out& valueKept(int p, const std::vector<Series>& series, KeptRecords& kept,
+                                  TRegistro_Valoriza_In& in, QString& title, QString& message, bool& ok) {
+    const int s = p % static_cast<int>(series.size());
+    TRegistro_Valoriza_Out& out = kept.outputs[s];
+    in = positionInput(p, series, kept, out);
+    Valoriza_General::Valoriza_Registro(in, out, title, message, ok);
+    kept.descriptorLoaded[s] = in.Descriptor_Cargado;
+    kept.tableLoaded[s] = in.Tabla_Desarr_Cargada;
+    return out;
+}
+
+// Positions first .. first + count - 1, valued into the kept records.
+RunFigures valuePositions(int first, int count, const std::vector<Series>& series, KeptRecords& kept) {
     RunFigures figures;
+    TRegistro_Valoriza_In in;
     QString title, message;
     bool ok = false;
     const auto start = std::chrono::steady_clock::now();
     for (int p = first; p < first + count; ++p) {
-        const int s = p % seriesCount;
-        const Template& t = *series[s].from;
-        TRegistro_Valoriza_In in = series[s].in;
-        in.Folio_Interno = QString::number(p);
-        in.Item_OMD = 1;
-        in.dFechaCompra = purchase;
-        in.dFechaPago = purchase;
-        in.Descriptor_Cargado = kept.descriptorLoaded[s];
-        in.Tabla_Desarr_Cargada = kept.tableLoaded[s];
-        const double nominal = t.nominal * (1 + p % 7) / 4;
-        in.Nominales_Compra = nominal;
-        TRegistro_Valoriza_Out& out = kept.outputs[s];
-        out.Nominales = nominal;
-        out.TasaCalculo = t.rate + ((p / seriesCount) % 11 - 5) * 0.02;
-        out.PorcentajePar = 0;
-        Valoriza_General::Valoriza_Registro(in, out, title, message, ok);
-        kept.descriptorLoaded[s] = in.Descriptor_Cargado;
-        kept.tableLoaded[s] = in.Tabla_Desarr_Cargada;
+        const TRegistro_Valoriza_Out& out = valueKept(p, series, kept, in, title, message, ok);
         if (ok) {
             figures.checksum += out.ValorInvertidoMC + out.Valor_Par_MC;
         } else if (figures.failures++ == 0) {
@@ -216,6 +251,33 @@ RunFigures valuePositions(int first, int count, const std::vector<Series>& serie
     }
     figures.seconds = seconds(std::chrono::steady_clock::now() - start);
     return figures;
+}
+
+// Positions first .. first + count - 1 valued into the kept records and again, each alone, in a
+// fresh record: the values must be the same. Prints each mismatch; returns how many there were.
+int checkAgainstFreshRecords(int first, int count, const std::vector<Series>& series, KeptRecords& kept) {
+    int mismatches = 0;
+    TRegistro_Valoriza_In in;
+    QString title, message;
+    bool ok = false;
+    const KeptRecords none(series.size());
+    for (int p = first; p < first + count; ++p) {
+        const TRegistro_Valoriza_Out& out = valueKept(p, series, kept, in, title, message, ok);
+        const bool keptOk = ok;
+
+        TRegistro_Valoriza_Out fresh;
+        TRegistro_Valoriza_In alone = positionInput(p, series, none, fresh);
+        Valoriza_General::Valoriza_Registro(alone, fresh, title, message, ok);
+        if (keptOk != ok || out.Valor_Par_MC != fresh.Valor_Par_MC ||
+            out.ValorInvertidoMC != fresh.ValorInvertidoMC) {
+            if (mismatches++ < 10) {
+                std::printf("    position %d of %s: kept record par %.4f present %.4f, fresh record par %.4f present %.4f\n",
+                            p, in.sSerie.toLocal8Bit().constData(), out.Valor_Par_MC, out.ValorInvertidoMC,
+                            fresh.Valor_Par_MC, fresh.ValorInvertidoMC);
+            }
+        }
+    }
+    return mismatches;
 }
 
 void print(int positions, const RunFigures& f) {
@@ -261,8 +323,10 @@ int main(int argc, char** argv) {
 
     auto start = std::chrono::steady_clock::now();
     const std::vector<Series> series = buildSeries(seriesCount);
-    std::printf("Database: schema, demo data and %d synthetic series (copies of %d demo bonds) in %.2f s\n",
-                seriesCount, kTemplateCount, seconds(std::chrono::steady_clock::now() - start));
+    std::printf(
+        "Database: schema, demo data and %d synthetic series (copies of %d demo bonds, bullets of 1 to 60"
+        " coupons) in %.2f s\n",
+        seriesCount, kTemplateCount, seconds(std::chrono::steady_clock::now() - start));
 
     DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
     start = std::chrono::steady_clock::now();
@@ -277,6 +341,15 @@ int main(int argc, char** argv) {
     // are then kept, so the timed runs below measure the valuations alone.
     KeptRecords kept(series.size());
     const RunFigures loads = valuePositions(0, seriesCount, series, kept);
+    // A sample past the timed positions, so that these do not start from the sample's state.
+    const int sampleFirst = seriesCount + positions / 10 + positions;
+    const int sample = std::min(positions, 4 * seriesCount);
+    const int mismatches = checkAgainstFreshRecords(sampleFirst, sample, series, kept);
+    if (mismatches > 0) {
+        std::printf("%d of %d sampled positions differ from their value in a fresh record\n", mismatches, sample);
+        return 1;
+    }
+    std::printf("%d sampled positions agree with their value in a fresh record\n", sample);
     std::printf("  first position of each series (descriptor and coupon table loaded):\n");
     print(seriesCount, loads);
     std::printf("  further positions, records kept:\n");

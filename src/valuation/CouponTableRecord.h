@@ -1,7 +1,7 @@
 #pragma once
 // The coupon development table of a series: coupon n at index n (index 0 exists and stays unused),
-// walked from 1 to DM_Variables_Menu().Max_Nro_Cupones. A std::vector sized once and reused:
-// resetting overwrites fields in place and copying into an existing table reuses its capacity.
+// walked from 1 to its own lastCoupon. A std::vector sized once and reused: resetting overwrites
+// fields in place and copying into an existing table reuses its capacity.
 
 #include <QString>
 #include <cstdint>
@@ -76,7 +76,12 @@ struct TRegArrayMemDesarr {
     TDateTime Fecha_Liquidacion = 0;
 };
 
-using TArray_Mem_Desarr = std::vector<TRegArrayMemDesarr>;
+// The table is only ever grown, so its size says nothing of the series it holds: it carries the
+// last coupon of that series, which the session's bound only describes for the table loaded last.
+struct TArray_Mem_Desarr : std::vector<TRegArrayMemDesarr> {
+    using std::vector<TRegArrayMemDesarr>::vector;
+    int lastCoupon = 0;
+};
 
 // The floating-rate definition of one coupon handed to the floating-rate lookup.
 struct TRegistro_TasFlot {

@@ -11,7 +11,6 @@
 #include "caches/ImplicitIssueCaches.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/ValuationRecords.h"
@@ -427,8 +426,8 @@ TEST(ImplicitIssueDemo, MortgageLettersIssuedFromThePurchaseDate) {
     }
 
     // Series B bought in February 2024 belongs to the 2023 issue: its semiannual coupons from there.
-    DM_Variables_Menu().Max_Nro_Cupones = 20;
     TArray_Mem_Desarr table(21);
+    table.lastCoupon = 20;
     for (int n = 1; n <= 20; ++n) {
         table[n].Fecha_Vcto = core::IncMonth(dmy(1, 3, 2023), 6 * n);
     }

@@ -8,7 +8,6 @@
 
 #include "investments/DM_ComunInversiones.h"
 #include "investments/records/SeriesDescriptor.h"
-#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 
@@ -22,6 +21,7 @@ using test::dmy;
 TArray_Mem_Desarr fourCoupons(const std::set<int>& cut) {
     const TDateTime maturities[] = {dmy(1, 6, 2024), dmy(1, 12, 2024), dmy(1, 6, 2025), dmy(1, 12, 2025)};
     TArray_Mem_Desarr table(5);
+    table.lastCoupon = 4;
     for (int n = 1; n <= 4; ++n) {
         table[n].Nro_Cupon = n;
         table[n].Fecha_Vcto = maturities[n - 1];
@@ -48,10 +48,7 @@ struct TickerCase {
     QString expected;
 };
 
-class CambiaNemotecnico : public test::DbTest {
-  protected:
-    void SetUp() override { DM_Variables_Menu().Max_Nro_Cupones = 4; }
-};
+class CambiaNemotecnico : public test::DbTest {};
 
 TEST_F(CambiaNemotecnico, RewritesTheWildcardsForTheCurrentCoupon) {
     const TDateTime march = dmy(15, 3, 2024);  // coupon 1 current

@@ -19,6 +19,7 @@ TArray_Mem_Desarr table(const std::set<int>& cut) {
     const std::vector<TDateTime> vctos = {dmy(1, 4, 2020), dmy(1, 7, 2020), dmy(1, 10, 2020),
                                           dmy(1, 1, 2021)};
     TArray_Mem_Desarr t(vctos.size() + 1);
+    t.lastCoupon = static_cast<int>(vctos.size());
     for (std::size_t i = 1; i < t.size(); ++i) {
         t[i].Nro_Cupon = static_cast<double>(i);
         t[i].Fecha_Vcto = vctos[i - 1];

@@ -49,11 +49,12 @@ class CouponMaturities : public test::DbTest {
         return d;
     }
 
-    // A table of `coupons` coupons of interest 2 and value 5, as a loader leaves it; the bound is
-    // set to its last coupon.
+    // A table of `coupons` coupons of interest 2 and value 5, as a loader leaves it; its bound and
+    // the session's are set to its last coupon.
     static TArray_Mem_Desarr table(int coupons) {
         DM_Variables_Menu().Max_Nro_Cupones = coupons;
         TArray_Mem_Desarr t(static_cast<std::size_t>(coupons) + 1);
+        t.lastCoupon = coupons;
         for (int i = 1; i <= coupons; ++i) {
             t[static_cast<std::size_t>(i)].Nro_Cupon = i;
             t[static_cast<std::size_t>(i)].Interes = 2;
@@ -539,8 +540,8 @@ TEST(CouponMaturitiesDemo, TheVariableDateBondGetsItsDatesAndCurrentCoupon) {
     DM_ComunInversiones().Carga_Descriptor("BESTADO", "BB", "V", des, title, message, result);
     ASSERT_TRUE(result) << message.toStdString();
 
-    DM_Variables_Menu().Max_Nro_Cupones = 6;
     TArray_Mem_Desarr t(7);
+    t.lastCoupon = 6;
     TRegistro_Fechas fechas;
     fechas.Fecha_Calculo = dmy(31, 12, 2024);
     DM_Tabla_Mem_Desarr_TFija().Actualiza_Fechas_Vencimiento(

@@ -129,7 +129,7 @@ TEST_F(CouponTable, ALongerTableIsKeptAndOnlyTheBoundIsReset) {
 }
 
 TEST_F(CouponTable, ResetClearsTheLoadedValuesAndKeepsTheDates) {
-    DM_Variables_Menu().Max_Nro_Cupones = 2;
+    table.lastCoupon = 2;
     table.resize(4);
     for (auto& c : table) {
         c.Nro_Cupon = 5;
@@ -188,16 +188,19 @@ TEST_F(CouponTable, CopyReusesTheTargetsStorage) {
     copy = table;  // a table kept by a caller is overwritten in place
     EXPECT_EQ(copy.data(), storage);
     ASSERT_EQ(copy.size(), table.size());
+    EXPECT_EQ(copy.lastCoupon, 20);
     for (int k = 1; k <= 20; ++k) {
         EXPECT_EQ(copy[k].Interes, table[k].Interes);
         EXPECT_EQ(copy[k].Fecha_Vcto, table[k].Fecha_Vcto);
     }
 
-    // A table kept beside the one loaded last is grown to the bound, never shrunk.
+    // A table is grown to its own bound, never shrunk.
     TArray_Mem_Desarr own(3);
+    own.lastCoupon = 20;
     DM_Tabla_Mem_Desarr_TFija().ensureCouponSlots(own);
     EXPECT_EQ(own.size(), 21u);
     TArray_Mem_Desarr longer(50);
+    longer.lastCoupon = 20;
     DM_Tabla_Mem_Desarr_TFija().ensureCouponSlots(longer);
     EXPECT_EQ(longer.size(), 50u);
 }
@@ -325,7 +328,7 @@ TEST_F(CouponTable, ALoaderFailureEndsTheLoad) {
 }
 
 TEST_F(CouponTable, ReRoundingOnlyTouchesCouponsWhoseFactorIsNotOne) {
-    DM_Variables_Menu().Max_Nro_Cupones = 3;
+    table.lastCoupon = 3;
     TReg_descriptor d;
     d.DECIMAL_AJUSTE = 2.9;  // truncated: 2 decimals
     struct Case {

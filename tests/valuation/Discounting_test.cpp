@@ -5,7 +5,6 @@
 
 #include "core/DateTime.h"
 #include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/Discounting.h"
@@ -38,8 +37,8 @@ INSERT INTO YQ_FIN_RANGO_CUPON VALUES ('RANGO', '2000-01-01', NULL, 'CALC+4M', '
 const TDateTime kMaturities[] = {dmy(1, 7, 2024), dmy(1, 1, 2025), dmy(1, 7, 2025)};
 
 TArray_Mem_Desarr couponTable() {
-    DM_Variables_Menu().Max_Nro_Cupones = 3;
     TArray_Mem_Desarr table(4);
+    table.lastCoupon = 3;
     TDateTime previous = dmy(1, 1, 2024);
     for (int i = 1; i <= 3; ++i) {
         TRegArrayMemDesarr& c = table[static_cast<std::size_t>(i)];

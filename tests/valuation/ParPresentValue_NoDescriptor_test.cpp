@@ -9,7 +9,6 @@
 #include "core/DateTime.h"
 #include "core/Rounding.h"
 #include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/ParPresentValue.h"
@@ -61,7 +60,7 @@ class ParPresentValueNoDescriptor : public test::DbTest {
   protected:
     void SetUp() override {
         env.exec(kRates);
-        DM_Variables_Menu().Max_Nro_Cupones = 1;
+        table.lastCoupon = 1;
         des.CODIGO_EMISOR = QStringLiteral("BCO");
         des.CODIGO_INSTRUMENTO = QStringLiteral("DPF");
         des.TASA_EMISION = 4;

@@ -9,7 +9,6 @@
 #include "core/DateTime.h"
 #include "core/Rounding.h"
 #include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/ParPresentValue.h"
@@ -60,7 +59,7 @@ class ParPresentValue : public test::DbTest {
   protected:
     void SetUp() override {
         env.exec(kRates);
-        DM_Variables_Menu().Max_Nro_Cupones = 4;
+        table.lastCoupon = 4;
         des.CODIGO_EMISOR = QStringLiteral("EMI");
         des.CODIGO_INSTRUMENTO = QStringLiteral("BE");
         des.SERIE = QStringLiteral("A");
@@ -204,6 +203,20 @@ TEST_F(ParPresentValue, CutCurrentCouponAccruesTheNextCouponToItsMaturity) {
     const Outcome o = par(dmy(1, 1, 2021), false);
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_NEAR(o.perBase, 25 * compound(6, kVctos[3] - kVctos[2]), 1e-9);
+}
+
+TEST_F(ParPresentValue, CutCouponsNeverReachTheSlotsOfALongerSeriesLoadedBefore) {
+    // The table was grown by a longer series: slots 5 to 7 still hold its uncut coupons.
+    table.resize(8);
+    for (std::size_t i = 5; i < table.size(); ++i) {
+        table[i] = table[4];
+        table[i].Fecha_Vcto = kVctos[3] + 180.0 * static_cast<double>(i - 4);
+    }
+    table[3].Cupon_Cortado = true;
+    table[4].Cupon_Cortado = true;
+    const Outcome o = par(dmy(1, 1, 2021), false);
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.message, QStringLiteral("No existe el cupón 5 en la tabla de desarrollo"));
 }
 
 // ---- Interest cap -------------------------------------------------------------------------------

@@ -34,7 +34,7 @@ void FlowReuseRoutines::Cambia_Nemotecnico(const TArray_Mem_Desarr& Array_Mem_De
         wildcards != QLatin1String(" &")) {
         return;
     }
-    const int last = DM_Variables_Menu().Max_Nro_Cupones;
+    const int last = Array_Mem_Desarr.lastCoupon;
     if (dFecha > coupon(Array_Mem_Desarr, last).Fecha_Vcto) {
         sModulo_Err = QStringLiteral("Cupon vigente en Tabla de Desarrollo");
         sString_Err = QStringLiteral("No se encontro cupon vigente con fecha:") + core::DateToStr(dFecha) +

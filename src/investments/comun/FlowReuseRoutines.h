@@ -48,7 +48,7 @@ class FlowReuseRoutines {
 
     // ---- Tickers with wildcards ----------------------------------------------------------------
     // A ticker whose characters 7 and 8 are "**", " *" or " &" rewritten for the coupon current at
-    // dFecha in the table (slots 1 to Max_Nro_Cupones) and the issue year; any other ticker comes
+    // dFecha in the table (slots 1 to its lastCoupon) and the issue year; any other ticker comes
     // back unchanged. A '&' at 8 needs characters 9 and 10; missing ones read as blanks.
     void Cambia_Nemotecnico(const TArray_Mem_Desarr& Array_Mem_Desarr, TDateTime dFecha,
                             TDateTime dFecha_Emision, bool bConCupon, const TReg_descriptor& RegDes,

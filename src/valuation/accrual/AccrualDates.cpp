@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "valuation/coupons/CouponTable.h"
+
 namespace Rutinas_Informes {
 
 void Fecha_Inicio_devengamiento(TDateTime dFecha_Emision, [[maybe_unused]] TDateTime dFecha,
@@ -14,7 +16,8 @@ void Fecha_Inicio_devengamiento(TDateTime dFecha_Emision, [[maybe_unused]] TDate
         return;
     }
     // Detached coupons belong to someone else: accrual starts after the last of them.
-    const int size = static_cast<int>(Array_Mem_Desarr.size());
+    // Slots past the series' last coupon may hold another series' coupons.
+    const int size = coupons::lastSlot(Array_Mem_Desarr) + 1;
     int u = iCuponVigente;
     while (u < size && Array_Mem_Desarr[static_cast<std::size_t>(u)].Cupon_Cortado) {
         ++u;

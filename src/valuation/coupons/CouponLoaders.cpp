@@ -71,9 +71,8 @@ struct RowLoad {
     QString mismatchHead;
 };
 
-QString tooManyText(const RowLoad& load, const SeriesKey& key) {
-    return load.tooManyHead + kLF + QStringLiteral("Maximo: ") +
-           QString::number(DM_Variables_Menu().Max_Nro_Cupones) + kLF +
+QString tooManyText(const RowLoad& load, const SeriesKey& key, int bound) {
+    return load.tooManyHead + kLF + QStringLiteral("Maximo: ") + QString::number(bound) + kLF +
            (load.tooManyNamesSeries ? seriesBlock(key) : QString()) +
            QStringLiteral("Se aborta proceso. Contactese con soporte XJV");
 }
@@ -82,7 +81,7 @@ QString tooManyText(const RowLoad& load, const SeriesKey& key) {
 void readRows(core::Query& q, TArray_Mem_Desarr& table, const SeriesKey& key, const QString& sTipo_Amortizac,
               int iNro_Cupones, double fTasa_Emision, const RowLoad& load, QString& Modulo_Err,
               QString& String_Err, bool& Result) {
-    const int bound = DM_Variables_Menu().Max_Nro_Cupones;
+    const int bound = table.lastCoupon;
     q.exec();
     int i = 1;
     while (q.next()) {
@@ -91,7 +90,7 @@ void readRows(core::Query& q, TArray_Mem_Desarr& table, const SeriesKey& key, co
         }
         if (i > bound || i >= static_cast<int>(table.size())) {
             Modulo_Err = load.title;
-            String_Err = tooManyText(load, key);
+            String_Err = tooManyText(load, key, bound);
             Result = false;
             return;
         }
@@ -176,6 +175,9 @@ void loadRows(TArray_Mem_Desarr& table, const QString& sizingKind, const SeriesK
         if (!Result) {
             return;
         }
+    } else {
+        // Rows that are not sized first take the session's bound in force.
+        table.lastCoupon = DM_Variables_Menu().Max_Nro_Cupones;
     }
     dm.Inicializa_Mem_Desarr(table);
     core::Query q(database());

@@ -168,7 +168,7 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
                                               QString& String_Err, bool& Result) {
     const bool dated = variant == Variant::Dated;
     const QString& tipo = RegDes.TIPO_VENCIMIENTO;
-    const int bound = DM_Variables_Menu().Max_Nro_Cupones;
+    const int bound = Array_Mem_Desarr.lastCoupon;
     const int lastCoupon = dated ? static_cast<int>(core::RoundHalfEven(RegDes.NRO_CUPONES)) : bound;
     const std::size_t needed = static_cast<std::size_t>(std::max({bound, lastCoupon, 0})) + 1;
     if (Array_Mem_Desarr.size() < needed) {

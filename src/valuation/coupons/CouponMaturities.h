@@ -19,7 +19,7 @@ struct EffectivePaymentDayRule;
 
 class CouponMaturityRoutines {
   public:
-    // Coupons 1 to DM_Variables_Menu().Max_Nro_Cupones from the current definitions: maturities
+    // Coupons 1 to the table's lastCoupon from the current definitions: maturities
     // stepped from the issue date by the descriptor's maturity type ("VA" loads the ticker's
     // variable dates, "V" keeps the table's own), exchange dates, previous maturities, cut coupons
     // from the purchase date and day bases. Registro_Fechas.Fecha_Calculo dates the rule look-ups.

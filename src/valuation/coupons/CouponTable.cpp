@@ -61,7 +61,7 @@ void floatingRateValues(TArray_Mem_Desarr&, const TReg_descriptor&, TRegistro_Fe
 }  // namespace
 
 int coupons::lastSlot(const TArray_Mem_Desarr& table) {
-    return std::min(DM_Variables_Menu().Max_Nro_Cupones, static_cast<int>(table.size()) - 1);
+    return std::min(table.lastCoupon, static_cast<int>(table.size()) - 1);
 }
 
 void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_Desarr,
@@ -100,6 +100,7 @@ void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_
     if (ultimoCupon > 0 && static_cast<int>(Array_Mem_Desarr.size()) < ultimoCupon + 1) {
         Array_Mem_Desarr.resize(static_cast<std::size_t>(ultimoCupon) + 1);
     }
+    Array_Mem_Desarr.lastCoupon = ultimoCupon;
     DM_Variables_Menu().Max_Nro_Cupones = ultimoCupon;
 }
 
@@ -263,7 +264,7 @@ void CouponTableRoutines::loadPosition(TArray_Mem_Desarr& Array_Mem_Desarr, cons
 }
 
 void CouponTableRoutines::ensureCouponSlots(TArray_Mem_Desarr& Array_Mem_Desarr) const {
-    const int needed = DM_Variables_Menu().Max_Nro_Cupones + 1;
+    const int needed = Array_Mem_Desarr.lastCoupon + 1;
     if (needed > 0 && static_cast<int>(Array_Mem_Desarr.size()) < needed) {
         Array_Mem_Desarr.resize(static_cast<std::size_t>(needed));
     }

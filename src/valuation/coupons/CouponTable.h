@@ -3,8 +3,8 @@
 // filled by the loader that suits the descriptor and finished (maturity dates, purchase-date and
 // original copies, the exchange-variation exception and the re-rounding of the coupons it moved).
 //
-// Every walk stops at DM_Variables_Menu().Max_Nro_Cupones, which describes the table loaded last;
-// the table is only ever grown, so a table reused between positions allocates nothing once it
+// Every walk stops at the table's own last coupon, whichever table was loaded last (the session's
+// DM_Variables_Menu().Max_Nro_Cupones describes only that one); the table is only ever grown, so a table reused between positions allocates nothing once it
 // has reached the longest series. Failures come back as Result false with a title and a message.
 
 #include <QString>
@@ -17,8 +17,8 @@
 class CouponTableRoutines {
   public:
     // Kinds "FIJA", "FIJA-VIG" (rows valid at dFecha_Vig), "FLOTANTE", "PREPAGO", "PREPAGO-VIG".
-    // Sets the bound to the last coupon of the definitions and grows the table to hold it. Never
-    // sets Result true: the caller does that beforehand.
+    // Sets the table's bound and the session's to the last coupon of the definitions and grows the
+    // table to hold it. Never sets Result true: the caller does that beforehand.
     void Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sTipo_Tabla,
                                   const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
                                   TDateTime dFecha_Vig, QString& Modulo_Err, QString& String_Err,
@@ -41,8 +41,8 @@ class CouponTableRoutines {
                               bool bConCupon, bool bAnaliza_Excepcion, QString& Modulo_Err,
                               QString& String_Err, bool& Result);
 
-    // Grows the table to the bound plus one (never shrinks it), for callers that keep a table of
-    // their own beside the one loaded last.
+    // Grows the table to its bound plus one (never shrinks it), for callers that set the bound of
+    // a table of their own.
     void ensureCouponSlots(TArray_Mem_Desarr& Array_Mem_Desarr) const;
     // Coupons to the bound whose exchange-variation factor is not exactly 1: interest, amortisation
     // and balance adjusted to the descriptor's decimals, the coupon value summed again.
@@ -57,7 +57,7 @@ class CouponTableRoutines {
 
 namespace coupons {
 
-// The last coupon slot a walk may touch: the bound, unless a caller broke the length invariant.
+// The last coupon slot a walk may touch: the table's bound, unless a caller broke the length invariant.
 int lastSlot(const TArray_Mem_Desarr& table);
 
 }  // namespace coupons

@@ -12,7 +12,6 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/coupons/CouponTableText.h"
 #include "valuation/engine/RateDefinition.h"
@@ -180,7 +179,7 @@ void Descuento_Flujos_Futuros(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_de
     const bool amortizationOnly = isAmortisationComponents(sComponentes_Descuento);
     const bool original = sValor_Cupon_Original == QLatin1String("S");
     if (amortizedCost) {
-        clearAmortizedCost(DM_Variables_Menu().Max_Nro_Cupones);
+        clearAmortizedCost(coupons::lastSlot(Array_Mem_Desarr));
     }
 
     try {

@@ -3,6 +3,7 @@
 #include "valuation/engine/ParPresentValue.h"
 
 #include "session/DM_Comun.h"
+#include "valuation/coupons/CouponTable.h"
 
 namespace Funciones_Valorizacion {
 
@@ -75,7 +76,8 @@ double percentageOfPar(double fValor_Pte_UM, double fValor_Par_UM, TDateTime dFe
 
 bool couponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, int iCupon, QString& sModulo_Err,
                    QString& sString_Err, bool& Result) {
-    if (iCupon >= 1 && iCupon < static_cast<int>(Array_Mem_Desarr.size())) {
+    // Slots past the series' last coupon may hold another series' coupons.
+    if (iCupon >= 1 && iCupon <= coupons::lastSlot(Array_Mem_Desarr)) {
         return true;
     }
     sModulo_Err = QStringLiteral("Funciones Valorización");

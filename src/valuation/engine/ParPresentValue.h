@@ -46,7 +46,7 @@ double percentageOfPar(double fValor_Pte_UM, double fValor_Par_UM, TDateTime dFe
 
 // ---- Helpers shared by the family ---------------------------------------------------------------
 
-// Whether the table holds coupon iCupon; when it does not, Result false with a message naming it.
+// Whether the series in the table has coupon iCupon; when it does not, Result false with a message naming it.
 bool couponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, int iCupon, QString& sModulo_Err,
                    QString& sString_Err, bool& Result);
 
