@@ -1,12 +1,14 @@
 #include "reports/preview/ReportRenderer.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace reports {
 
@@ -22,31 +24,36 @@ void scaleToPoints(QPainter& painter, const QPaintDevice& device) {
 
 }  // namespace
 
+double reportFontSize(TextStyle style) {
+    switch (style) {
+        case TextStyle::Company:
+        case TextStyle::GroupHeader:
+            return 8;
+        case TextStyle::Title:
+            return 12;
+        case TextStyle::Subtitle:
+            return 9;
+        default:
+            return 7;
+    }
+}
+
 QFont reportFont(TextStyle style) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
-    int size = 7;
+    // Hinting would fit glyphs to the pixels of each device: widths measured for the layout would
+    // then differ between the screen and the PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
     bool bold = false;
     switch (style) {
         case TextStyle::Company:
-            size = 8;
-            bold = true;
-            break;
         case TextStyle::Title:
-            size = 12;
-            bold = true;
-            break;
-        case TextStyle::Subtitle:
-            size = 9;
-            break;
         case TextStyle::GroupHeader:
-            size = 8;
-            bold = true;
-            break;
         case TextStyle::Label:
         case TextStyle::Total:
             bold = true;
             break;
+        case TextStyle::Subtitle:
         case TextStyle::Heading:
         case TextStyle::PageNumber:
         case TextStyle::Detail:
@@ -54,9 +61,32 @@ QFont reportFont(TextStyle style) {
             break;
     }
     // A pixel size in the painter's units is a size in points, whatever the device.
-    font.setPixelSize(size);
+    font.setPixelSize(static_cast<int>(reportFontSize(style)));
     font.setBold(bold);
     return font;
+}
+
+namespace {
+
+// Metrics of a style's font at kMeasureScale times its size: at such a size the advances are the
+// font's design widths, free of the rounding to whole pixels of a small size.
+constexpr int kMeasureScale = 100;
+
+QFontMetricsF measureMetrics(TextStyle style) {
+    QFont font = reportFont(style);
+    font.setPixelSize(static_cast<int>(reportFontSize(style) * kMeasureScale));
+    return QFontMetricsF(font);
+}
+
+}  // namespace
+
+double textWidth(TextStyle style, const QString& text, double fontSize) {
+    const double size = fontSize > 0 ? fontSize : reportFontSize(style);
+    return measureMetrics(style).horizontalAdvance(text) * size / (reportFontSize(style) * kMeasureScale);
+}
+
+QString elideText(TextStyle style, const QString& text, double width) {
+    return measureMetrics(style).elidedText(text, Qt::ElideRight, std::max(0.0, width) * kMeasureScale);
 }
 
 void paintPage(QPainter& painter, const PreparedPage& page, const QString& highlight) {
@@ -85,7 +115,17 @@ void paintPage(QPainter& painter, const PreparedPage& page, const QString& highl
                 }
                 painter.setPen(Qt::black);
                 painter.setFont(reportFont(item.style));
-                painter.drawText(item.rect, item.flags, item.text);
+                if (item.fontSize > 0 && item.fontSize != reportFontSize(item.style)) {
+                    // A pixel size is whole; a scale gives the figure its exact smaller size.
+                    const double f = item.fontSize / reportFontSize(item.style);
+                    painter.save();
+                    painter.scale(f, f);
+                    painter.drawText(QRectF(item.rect.topLeft() / f, item.rect.size() / f), item.flags,
+                                     item.text);
+                    painter.restore();
+                } else {
+                    painter.drawText(item.rect, item.flags, item.text);
+                }
                 break;
         }
     }

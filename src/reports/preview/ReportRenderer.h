@@ -16,6 +16,13 @@ namespace reports {
 
 // The font of a text style, sized in points (set as a pixel size in the painter's point units).
 QFont reportFont(TextStyle style);
+double reportFontSize(TextStyle style);  // in points
+
+// The width in points of one line of text in a style's font at 'fontSize' points (0: the style's
+// own size), as every device paints it: measured unhinted, so the screen and the PDF agree.
+double textWidth(TextStyle style, const QString& text, double fontSize = 0);
+// The text, ended with "…" where it is cut, so that it fits 'width' points.
+QString elideText(TextStyle style, const QString& text, double width);
 
 // Paints one page; the painter's unit must be the point, with the origin at the paper's corner.
 // Text items containing 'highlight' (any case) are marked, as the preview's search shows them.
