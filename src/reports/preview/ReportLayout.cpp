@@ -25,13 +25,10 @@ namespace reports {
 namespace {
 
 const QString kFill = QStringLiteral("###");
+const QChar kEllipsis(0x2026);
 const QString kContinued = QStringLiteral(" (continuación)");
 // Measured widths are design widths; a device may set a glyph a hair wider.
 constexpr double kWidthReserve = 1.03;
-
-double shownWidth(TextStyle style, const QString& text) {
-    return textWidth(style, text) * kWidthReserve;
-}
 
 bool isFigure(const ReportColumn& column) {
     return column.format != ColumnFormat::Text;
@@ -208,8 +205,12 @@ class Layouter {
         return needs;
     }
 
+    double shownWidth(TextStyle style, const QString& text) const {
+        return measure_.width(style, text) * kWidthReserve;
+    }
+
     // The label's lines: its own line breaks, then breaks at blanks where a line is too wide.
-    static QStringList wrapLabel(const QString& label, double width) {
+    QStringList wrapLabel(const QString& label, double width) {
         QStringList lines;
         for (const QString& given : label.split(QLatin1Char('\n'))) {
             QString line;
@@ -231,11 +232,16 @@ class Layouter {
     }
 
     // A text cut with "…" where it is wider than 'width'.
-    static QString fitted(TextStyle style, const QString& value, double width) {
+    QString fitted(TextStyle style, const QString& value, double width) const {
         if (value.isEmpty() || shownWidth(style, value) <= width) {
             return value;
         }
-        return elideText(style, value, width / kWidthReserve);
+        QString cut = measure_.elide(style, value, width / kWidthReserve);
+        // The elision measures shaped text; the layout's own measure has the last word.
+        while (cut.size() > 1 && shownWidth(style, cut) > width) {
+            cut = (cut.endsWith(kEllipsis) ? cut.chopped(2) : cut.chopped(1)) + kEllipsis;
+        }
+        return cut;
     }
 
     double cellWidth(size_t column) const { return std::max(0.0, columnW_[column] - 2 * m_.cellPadding); }
@@ -443,6 +449,7 @@ class Layouter {
     const core::MemTable& rows_;
     const size_t groupCount_;
     const QLocale locale_;
+    TextMeasure measure_;
     ReportHeading heading_;
     QPageLayout layout_;
     QRectF paint_;

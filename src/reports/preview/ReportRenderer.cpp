@@ -1,7 +1,6 @@
 #include "reports/preview/ReportRenderer.h"
 
 #include <QColor>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -72,21 +71,47 @@ namespace {
 // font's design widths, free of the rounding to whole pixels of a small size.
 constexpr int kMeasureScale = 100;
 
-QFontMetricsF measureMetrics(TextStyle style) {
-    QFont font = reportFont(style);
-    font.setPixelSize(static_cast<int>(reportFontSize(style) * kMeasureScale));
-    return QFontMetricsF(font);
-}
-
 }  // namespace
 
-double textWidth(TextStyle style, const QString& text, double fontSize) {
-    const double size = fontSize > 0 ? fontSize : reportFontSize(style);
-    return measureMetrics(style).horizontalAdvance(text) * size / (reportFontSize(style) * kMeasureScale);
+TextMeasure::TextMeasure() = default;
+TextMeasure::~TextMeasure() = default;
+
+TextMeasure::StyleMetrics& TextMeasure::metrics(TextStyle style) const {
+    auto found = metrics_.find(style);
+    if (found == metrics_.end()) {
+        QFont font = reportFont(style);
+        font.setPixelSize(static_cast<int>(reportFontSize(style) * kMeasureScale));
+        found = metrics_.emplace(style, StyleMetrics{QFontMetricsF(font), {}}).first;
+    }
+    return found->second;
 }
 
-QString elideText(TextStyle style, const QString& text, double width) {
-    return measureMetrics(style).elidedText(text, Qt::ElideRight, std::max(0.0, width) * kMeasureScale);
+double TextMeasure::width(TextStyle style, const QString& text, double fontSize) const {
+    StyleMetrics& m = metrics(style);
+    // The sum of the characters' advances: shaping every cell of a long report costs seconds, and
+    // without the kerning of a few letter pairs the sum errs only to the wide side.
+    double advance = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate()) {
+            advance = m.metrics.horizontalAdvance(text);
+            break;
+        }
+        auto found = m.advances.constFind(c.unicode());
+        if (found == m.advances.cend()) {
+            found = m.advances.insert(c.unicode(), m.metrics.horizontalAdvance(c));
+        }
+        advance += *found;
+    }
+    const double size = fontSize > 0 ? fontSize : reportFontSize(style);
+    return advance * size / (reportFontSize(style) * kMeasureScale);
+}
+
+QString TextMeasure::elide(TextStyle style, const QString& text, double width) const {
+    return metrics(style).metrics.elidedText(text, Qt::ElideRight, std::max(0.0, width) * kMeasureScale);
+}
+
+double textWidth(TextStyle style, const QString& text, double fontSize) {
+    return TextMeasure().width(style, text, fontSize);
 }
 
 void paintPage(QPainter& painter, const PreparedPage& page, const QString& highlight) {
