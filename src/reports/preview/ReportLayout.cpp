@@ -109,6 +109,10 @@ class Layouter {
             x += w;
         }
         for (size_t c = 0; c < report.columns.size(); ++c) {
+            if (columnW_[c] <= 0) {
+                labels_.append(QString());
+                continue;
+            }
             const QStringList lines = wrapLabel(report.columns[c].label, cellWidth(c));
             labels_.push_back(lines.join(QLatin1Char('\n')));
             labelLines_ = std::max(labelLines_, static_cast<int>(lines.size()));
@@ -256,6 +260,9 @@ class Layouter {
     }
     // A cell of a column: a figure whole, in a smaller font down to the floor, or the fill.
     void cellText(const QRectF& rect, const ReportColumn& column, const QString& value, TextStyle style) {
+        if (rect.width() <= 0) {
+            return;  // a weightless column is hidden
+        }
         const int flags = static_cast<int>((column.effectiveAlignment() | Qt::AlignVCenter).toInt());
         if (!isFigure(column)) {
             page().items.push_back({PageItem::Kind::Text, rect, fitted(style, value, rect.width()), style, flags});
