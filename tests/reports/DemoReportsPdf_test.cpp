@@ -38,7 +38,8 @@ class DemoReportsPdf : public ::testing::Test {
         const QString file = dir.filePath(report.name + QStringLiteral(".pdf"));
         EXPECT_TRUE(reports::exportToPdf(report.prepared(), file));
         if (qEnvironmentVariableIsSet("XJV_KEEP_PDF")) {  // a folder to look at the pages in
-            const QString kept = QDir(qEnvironmentVariable("XJV_KEEP_PDF")).filePath(QFileInfo(file).fileName());
+            const QString kept =
+                QDir(qEnvironmentVariable("XJV_KEEP_PDF")).filePath(QFileInfo(file).fileName());
             QFile::remove(kept);
             QFile::copy(file, kept);
         }
@@ -73,22 +74,26 @@ TEST_F(DemoReportsPdf, AMonthOfExchangeValuesByCurrencyWithTotals) {
     report.title = QStringLiteral("Valores de Cambio de Mayo de 2024");
     report.addColumn(QStringLiteral("Cod_Moneda"), QStringLiteral("Moneda"), 8);
     report.addColumn(QStringLiteral("Moneda_Paridad"), QStringLiteral("Moneda Paridad"), 8);
-    report.addColumn(QStringLiteral("Fecha_Paridad"), QStringLiteral("Fecha Paridad"), 10, ColumnFormat::Date);
-    report.addColumn(QStringLiteral("Valor_Moneda"), QStringLiteral("Valor Moneda"), 6, ColumnFormat::Number, 2)
+    report.addColumn(QStringLiteral("Fecha_Paridad"), QStringLiteral("Fecha Paridad"), 10,
+                     ColumnFormat::Date);
+    report
+        .addColumn(QStringLiteral("Valor_Moneda"), QStringLiteral("Valor Moneda"), 6, ColumnFormat::Number, 2)
         .setTotal();
     report.addGroup(QStringLiteral("Cod_Moneda"), QStringLiteral("Moneda: %1"), QStringLiteral("Total %1"));
-    report.setRowsFromSql(QStringLiteral("SELECT Cod_Moneda, Moneda_Paridad, Fecha_Paridad, Valor_Moneda "
-                                         "FROM YQ_SYS_VAL_CAMBIO WHERE Tipo_De_Paridad = 'BC' AND "
-                                         "Fecha_Paridad BETWEEN '2024-05-01' AND '2024-05-31' "
-                                         "ORDER BY Cod_Moneda, Fecha_Paridad"));
+    report.setRowsFromSql(
+        QStringLiteral("SELECT Cod_Moneda, Moneda_Paridad, Fecha_Paridad, Valor_Moneda "
+                       "FROM YQ_SYS_VAL_CAMBIO WHERE Tipo_De_Paridad = 'BC' AND "
+                       "Fecha_Paridad BETWEEN '2024-05-01' AND '2024-05-31' "
+                       "ORDER BY Cod_Moneda, Fecha_Paridad"));
     ASSERT_EQ(report.rows().recordCount(), 62);
     report.prepare();
     const QString text = pdfText(report);
 
     QStringList figures;
     core::Query q = env.db().query();
-    q.exec(QStringLiteral("SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Tipo_De_Paridad = 'BC' AND "
-                          "Fecha_Paridad BETWEEN '2024-05-01' AND '2024-05-31'"));
+    q.exec(
+        QStringLiteral("SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Tipo_De_Paridad = 'BC' AND "
+                       "Fecha_Paridad BETWEEN '2024-05-01' AND '2024-05-31'"));
     while (q.next()) {
         figures.append(kChile.toString(q.value(0).toDouble(), 'f', 2));
     }
@@ -119,13 +124,17 @@ TEST_F(DemoReportsPdf, TheCouponTablesOfTheDemoBondsAtANominalOfTwoAndAHalfBilli
                      4);
     report.addColumn(QStringLiteral("Saldo_Insol_Cupon"), QStringLiteral("Saldo Insoluto"), 6,
                      ColumnFormat::Number, 4);
-    report.addColumn(QStringLiteral("Interes_Nominal"), QStringLiteral("Interés Nominal"), 8,
-                     ColumnFormat::Number, 2)
+    report
+        .addColumn(QStringLiteral("Interes_Nominal"), QStringLiteral("Interés Nominal"), 8,
+                   ColumnFormat::Number, 2)
         .setTotal();
-    report.addColumn(QStringLiteral("Amortiz_Nominal"), QStringLiteral("Amortización Nominal"), 8,
-                     ColumnFormat::Number, 2)
+    report
+        .addColumn(QStringLiteral("Amortiz_Nominal"), QStringLiteral("Amortización Nominal"), 8,
+                   ColumnFormat::Number, 2)
         .setTotal();
-    report.addColumn(QStringLiteral("Flujo_Nominal"), QStringLiteral("Flujo Nominal"), 8, ColumnFormat::Number, 2)
+    report
+        .addColumn(QStringLiteral("Flujo_Nominal"), QStringLiteral("Flujo Nominal"), 8, ColumnFormat::Number,
+                   2)
         .setTotal();
     report.addGroup(QStringLiteral("Serie"), QStringLiteral("Serie: %1"), QStringLiteral("Total Serie %1"));
     const QString sql = QStringLiteral(
@@ -147,10 +156,11 @@ TEST_F(DemoReportsPdf, TheCouponTablesOfTheDemoBondsAtANominalOfTwoAndAHalfBilli
     const core::MemTable& rows = report.rows();
     for (int row : rows.rows()) {
         for (const char* field : {"Interes_Nominal", "Amortiz_Nominal", "Flujo_Nominal"}) {
-            figures.append(kChile.toString(rows.at(row, rows.fieldIndex(QLatin1String(field))).asFloat(), 'f', 2));
+            figures.append(
+                kChile.toString(rows.at(row, rows.fieldIndex(QLatin1String(field))).asFloat(), 'f', 2));
         }
-        figures.append(kChile.toString(rows.at(row, rows.fieldIndex(QStringLiteral("Interes_Cupon"))).asFloat(),
-                                       'f', 4));
+        figures.append(kChile.toString(
+            rows.at(row, rows.fieldIndex(QStringLiteral("Interes_Cupon"))).asFloat(), 'f', 4));
     }
     // By hand: BCU0300130 pays 1,4889 per 100 twenty times, 2 500 000 000 * 0,014889 = 37 222 500
     // a coupon, 744 450 000 in all, and its capital with the last: a flow of 3 244 450 000. The

@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <functional>
@@ -422,20 +422,21 @@ TEST_F(PreviewWindow, ButtonsShowTheThemesIconsOrElseImagesOfTheSameMeaning) {
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile index(themes.filePath(QStringLiteral("xjvprueba/index.theme")));
     ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=xjvprueba\nDirectories=32x32/actions\n\n"
-                "[32x32/actions]\nSize=32\nType=Fixed\n");
+    index.write(
+        "[Icon Theme]\nName=xjvprueba\nDirectories=32x32/actions\n\n"
+        "[32x32/actions]\nSize=32\nType=Fixed\n");
     index.close();
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::darkBlue);
-    const PreviewIcon all[] = {PreviewIcon::Print,      PreviewIcon::Open,    PreviewIcon::Save,
+    const PreviewIcon all[] = {PreviewIcon::Print,      PreviewIcon::Open,       PreviewIcon::Save,
                                PreviewIcon::Pdf,        PreviewIcon::DataExport, PreviewIcon::Mail,
-                               PreviewIcon::Find,       PreviewIcon::ZoomOut, PreviewIcon::ZoomIn,
-                               PreviewIcon::FullScreen, PreviewIcon::Outline, PreviewIcon::PageSetup,
-                               PreviewIcon::First,      PreviewIcon::Prior,   PreviewIcon::Next,
+                               PreviewIcon::Find,       PreviewIcon::ZoomOut,    PreviewIcon::ZoomIn,
+                               PreviewIcon::FullScreen, PreviewIcon::Outline,    PreviewIcon::PageSetup,
+                               PreviewIcon::First,      PreviewIcon::Prior,      PreviewIcon::Next,
                                PreviewIcon::Last,       PreviewIcon::Close};
     for (PreviewIcon icon : all) {
-        ASSERT_TRUE(image.save(QDir(folder).filePath(reports::previewIconThemeNames(icon).first() +
-                                                     QStringLiteral(".png"))));
+        ASSERT_TRUE(image.save(
+            QDir(folder).filePath(reports::previewIconThemeNames(icon).first() + QStringLiteral(".png"))));
     }
     const QStringList previousPaths = QIcon::themeSearchPaths();
     const QString previousTheme = QIcon::themeName();

@@ -49,8 +49,9 @@ Report figuresReport(int columns, const QList<double>& values, double weight = 1
     report.title = QStringLiteral("Cifras");
     report.addColumn(QStringLiteral("Nombre"), QStringLiteral("Nombre"), 10);
     for (int c = 0; c < columns; ++c) {
-        report.addColumn(QStringLiteral("C%1").arg(c), QStringLiteral("Monto %1").arg(c), weight,
-                         ColumnFormat::Number, 2)
+        report
+            .addColumn(QStringLiteral("C%1").arg(c), QStringLiteral("Monto %1").arg(c), weight,
+                       ColumnFormat::Number, 2)
             .setTotal();
     }
     report.setRows(figures(columns, values));
@@ -221,7 +222,8 @@ TEST(ReportFit, AGroupRunningOntoTheNextPageRepeatsItsHeaderMarkedContinued) {
     rows.addField(QStringLiteral("C0"), core::FieldType::Float);
     for (int r = 0; r < 100; ++r) {
         rows.append();
-        rows.setValue(QStringLiteral("Cartera"), r < 90 ? QStringLiteral("VIDA01") : QStringLiteral("PATRIM01"));
+        rows.setValue(QStringLiteral("Cartera"),
+                      r < 90 ? QStringLiteral("VIDA01") : QStringLiteral("PATRIM01"));
         rows.setValue(QStringLiteral("Nombre"), QStringLiteral("Fila"));
         rows.setValue(QStringLiteral("C0"), 1.0);
         rows.post();

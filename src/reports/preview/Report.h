@@ -44,8 +44,8 @@ enum class ColumnFormat {
 QLocale reportLocale();
 
 struct ReportColumn {
-    QString field;      // field of the rows (any case)
-    QString label;      // "\n" starts another line of the label
+    QString field;  // field of the rows (any case)
+    QString label;  // "\n" starts another line of the label
     // Share of the printable width, relative to the other columns. A number or date column gets at
     // least the width of its widest value and total, every column that of its longest label word.
     double width = 10;
@@ -86,7 +86,7 @@ struct ReportHeading {
 // Band heights in points; the fonts of ReportRenderer fit them.
 struct ReportMetrics {
     double smallestFigure = 5;  // font size in points below which a figure gives way to a fill
-    double headingLine = 10;  // each of the three heading lines
+    double headingLine = 10;    // each of the three heading lines
     double titleLine = 18;
     double subtitleLine = 12;
     double gap = 6;           // before the title and before the column labels

@@ -36,7 +36,8 @@ bool isFigure(const ReportColumn& column) {
 
 // Shares of 'total' by weight, each at least its need while the needs fit; when they do not, the
 // needs scaled down to the total.
-std::vector<double> shareOut(double total, const std::vector<double>& weights, const std::vector<double>& needs) {
+std::vector<double> shareOut(double total, const std::vector<double>& weights,
+                             const std::vector<double>& needs) {
     const size_t n = weights.size();
     std::vector<bool> atNeed(n, false);
     const double needed = std::accumulate(needs.begin(), needs.end(), 0.0);
@@ -181,7 +182,8 @@ class Layouter {
         for (size_t c = 0; c < report_.columns.size(); ++c) {
             const ReportColumn& column = report_.columns[c];
             double need = 0;
-            for (const QString& word : QString(column.label).replace(QLatin1Char('\n'), QLatin1Char(' '))
+            for (const QString& word : QString(column.label)
+                                           .replace(QLatin1Char('\n'), QLatin1Char(' '))
                                            .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 need = std::max(need, shownWidth(TextStyle::Label, word));
             }
@@ -200,8 +202,8 @@ class Layouter {
                 if (column.total) {
                     // No total of the report is wider than the sum of the magnitudes, signed.
                     const QString widest = column.text(sumOfMagnitudes, locale_);
-                    need = std::max(need, shownWidth(TextStyle::Total, negative ? QLatin1Char('-') + widest
-                                                                                : widest));
+                    need = std::max(
+                        need, shownWidth(TextStyle::Total, negative ? QLatin1Char('-') + widest : widest));
                 }
             }
             needs.push_back(column.width > 0 ? need + 2 * m_.cellPadding : 0.0);
@@ -265,7 +267,8 @@ class Layouter {
         }
         const int flags = static_cast<int>((column.effectiveAlignment() | Qt::AlignVCenter).toInt());
         if (!isFigure(column)) {
-            page().items.push_back({PageItem::Kind::Text, rect, fitted(style, value, rect.width()), style, flags});
+            page().items.push_back(
+                {PageItem::Kind::Text, rect, fitted(style, value, rect.width()), style, flags});
             return;
         }
         PageItem item{PageItem::Kind::Text, rect, value, style, flags};

@@ -196,18 +196,20 @@ void TFrmRPreview::createToolBar() {
     PdfB = button(ToolBar1, "PdfB", QStringLiteral("Exportar a PDF"), reports::PreviewIcon::Pdf);
     Btn_Excel = button(ToolBar1, "Btn_Excel", QStringLiteral("Exportar Data del reporte"),
                        reports::PreviewIcon::DataExport);
-    EmailB = button(ToolBar1, "EmailB", QStringLiteral("Enviar Reporte por Correo"),
-                    reports::PreviewIcon::Mail);
+    EmailB =
+        button(ToolBar1, "EmailB", QStringLiteral("Enviar Reporte por Correo"), reports::PreviewIcon::Mail);
     sepExport_ = separator(ToolBar1, "SepExport");
     findB = button(ToolBar1, "findB", QStringLiteral("buscar Texto"), reports::PreviewIcon::Find);
-    ZoomMinusB = button(ToolBar1, "ZoomMinusB", QStringLiteral("Disminuir Pantalla"), reports::PreviewIcon::ZoomOut);
+    ZoomMinusB =
+        button(ToolBar1, "ZoomMinusB", QStringLiteral("Disminuir Pantalla"), reports::PreviewIcon::ZoomOut);
     ZoomCB = new QComboBox(ToolBar1);
     ZoomCB->setObjectName(QStringLiteral("ZoomCB"));
     ZoomCB->setEditable(true);
     ZoomCB->setInsertPolicy(QComboBox::NoInsert);
     ZoomCB->setMinimumContentsLength(12);
     zoomCBAction_ = ToolBar1->addWidget(ZoomCB);
-    ZoomPlusB = button(ToolBar1, "ZoomPlusB", QStringLiteral("Aumentar Pantalla"), reports::PreviewIcon::ZoomIn);
+    ZoomPlusB =
+        button(ToolBar1, "ZoomPlusB", QStringLiteral("Aumentar Pantalla"), reports::PreviewIcon::ZoomIn);
     FullScreenBtn =
         button(ToolBar1, "FullScreenBtn", QStringLiteral("Full Screen"), reports::PreviewIcon::FullScreen);
     OutLineB = button(ToolBar1, "OutLineB", QString(), reports::PreviewIcon::Outline);
