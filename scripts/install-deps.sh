@@ -9,6 +9,7 @@ packages=(
   libxlsxwriter-dev libsodium-dev libgtest-dev googletest
   libpam0g-dev
   sqlite3 unzip ccache xvfb xauth
+  poppler-utils
 )
 
 missing=()

@@ -205,6 +205,7 @@ TEST(PreviewReport, AGroupHeaderKeepsItsFirstRowAndNewPageGroupsStartAPage) {
 }
 
 TEST(PreviewReport, ColumnsShowValuesByTheirFormat) {
+    test::TestEnv env;
     test::LocaleGuard locale(QLocale(QLocale::Spanish, QLocale::Chile));
     reports::ReportColumn number;
     number.format = ColumnFormat::Number;

@@ -8,9 +8,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <functional>
@@ -20,6 +23,7 @@
 #include "core/db/Query.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
+#include "reports/preview/PreviewIcons.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -380,6 +384,105 @@ TEST_F(PreviewWindow, ASecondDataExportWhileOneRunsDoesNothing) {
     EXPECT_EQ(report.name, QStringLiteral("LIBRO 1"));
     EXPECT_TRUE(scratchFiles(QStringLiteral("*.Html")).isEmpty());
     EXPECT_TRUE(window.bPrueba);
+}
+
+// Records that a widget was shown.
+class ShowWatcher : public QObject {
+  public:
+    bool shown = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        shown = shown || event->type() == QEvent::Show;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(PreviewWindow, TheProgressBarStandsUnderThePageOnlyWhileAWorkRuns) {
+    DM_Variables_Menu().sDirExcel = dir.path() + QLatin1Char('/');
+    Report report = positionsReport(QStringLiteral("Cartera"), 3);
+    TFrmRPreview window;
+    window.Table_Excel = positions(3);
+    window.setReport(&report);
+    window.show();
+    QWidget* panel = window.ProgressBar1->parentWidget();
+    EXPECT_FALSE(panel->isVisible());
+    ShowWatcher watcher;
+    panel->installEventFilter(&watcher);
+
+    window.ExportToExcel(window.Table_Excel, QStringLiteral("Cartera"));
+    EXPECT_TRUE(watcher.shown);
+    EXPECT_FALSE(panel->isVisible());
+    window.hide();
+}
+
+TEST_F(PreviewWindow, ButtonsShowTheThemesIconsOrElseImagesOfTheSameMeaning) {
+    using reports::PreviewIcon;
+    // A small icon theme of our own, so the test does not depend on the desktop's.
+    QTemporaryDir themes;
+    const QString folder = themes.filePath(QStringLiteral("xjvprueba/32x32/actions"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile index(themes.filePath(QStringLiteral("xjvprueba/index.theme")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write(
+        "[Icon Theme]\nName=xjvprueba\nDirectories=32x32/actions\n\n"
+        "[32x32/actions]\nSize=32\nType=Fixed\n");
+    index.close();
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::darkBlue);
+    const PreviewIcon all[] = {PreviewIcon::Print,      PreviewIcon::Open,       PreviewIcon::Save,
+                               PreviewIcon::Pdf,        PreviewIcon::DataExport, PreviewIcon::Mail,
+                               PreviewIcon::Find,       PreviewIcon::ZoomOut,    PreviewIcon::ZoomIn,
+                               PreviewIcon::FullScreen, PreviewIcon::Outline,    PreviewIcon::PageSetup,
+                               PreviewIcon::First,      PreviewIcon::Prior,      PreviewIcon::Next,
+                               PreviewIcon::Last,       PreviewIcon::Close};
+    for (PreviewIcon icon : all) {
+        ASSERT_TRUE(image.save(
+            QDir(folder).filePath(reports::previewIconThemeNames(icon).first() + QStringLiteral(".png"))));
+    }
+    const QStringList previousPaths = QIcon::themeSearchPaths();
+    const QString previousTheme = QIcon::themeName();
+    struct Restore {
+        QStringList paths;
+        QString theme;
+        ~Restore() {
+            QIcon::setThemeSearchPaths(paths);
+            QIcon::setThemeName(theme);
+        }
+    } restore{previousPaths, previousTheme};
+    QIcon::setThemeSearchPaths({themes.path()});
+
+    for (const char* theme : {"xjvprueba", "ninguno"}) {
+        SCOPED_TRACE(theme);
+        QIcon::setThemeName(QLatin1String(theme));
+        const bool themed = QLatin1String(theme) == QLatin1String("xjvprueba");
+        TFrmRPreview window;
+        const struct {
+            QAction* action;
+            PreviewIcon icon;
+            const char* hint;
+        } buttons[] = {
+            {window.PrintB, PreviewIcon::Print, "Imprimir"},
+            {window.saveB, PreviewIcon::Save, "Grabar Reporte"},
+            {window.PdfB, PreviewIcon::Pdf, "Exportar a PDF"},
+            {window.findB, PreviewIcon::Find, "buscar Texto"},
+            {window.ZoomMinusB, PreviewIcon::ZoomOut, "Disminuir Pantalla"},
+            {window.ZoomPlusB, PreviewIcon::ZoomIn, "Aumentar Pantalla"},
+            {window.PageSettingsB, PreviewIcon::PageSetup, "Setear Pagina"},
+            {window.nextB, PreviewIcon::Next, "Pagina Siguiente"},
+        };
+        for (const auto& b : buttons) {
+            EXPECT_EQ(b.action->toolTip(), QString::fromUtf8(b.hint));
+            EXPECT_FALSE(b.action->icon().isNull()) << b.hint;
+            EXPECT_EQ(b.action->icon().name(),
+                      themed ? reports::previewIconThemeNames(b.icon).first() : QString())
+                << b.hint;
+        }
+        if (!themed) {
+            // The zoom buttons still differ from each other and from the paging arrows.
+            const auto image = [](QAction* a) { return a->icon().pixmap(32, 32).toImage(); };
+            EXPECT_NE(image(window.ZoomMinusB), image(window.ZoomPlusB));
+            EXPECT_NE(image(window.ZoomPlusB), image(window.nextB));
+        }
+    }
 }
 
 }  // namespace

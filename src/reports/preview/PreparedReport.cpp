@@ -80,7 +80,8 @@ bool PreparedReport::saveToFile(const QString& fileName) const {
                                      {QStringLiteral("r"), rectToJson(item.rect)},
                                      {QStringLiteral("t"), item.text},
                                      {QStringLiteral("s"), static_cast<int>(item.style)},
-                                     {QStringLiteral("f"), item.flags}});
+                                     {QStringLiteral("f"), item.flags},
+                                     {QStringLiteral("z"), item.fontSize}});
         }
         QJsonArray rows;
         for (int row : page.rows) {
@@ -137,6 +138,7 @@ bool PreparedReport::loadFromFile(const QString& fileName) {
             item.text = o.value(QStringLiteral("t")).toString();
             item.style = static_cast<TextStyle>(style);
             item.flags = o.value(QStringLiteral("f")).toInt();
+            item.fontSize = o.value(QStringLiteral("z")).toDouble();
             page.items.push_back(item);
         }
         for (const QJsonValue& row : pageObject.value(QStringLiteral("rows")).toArray()) {

@@ -36,6 +36,7 @@ struct PageItem {
     QString text;
     TextStyle style = TextStyle::Detail;
     int flags = 0;
+    double fontSize = 0;  // points; 0: the style's own size (a figure shrunk to fit its cell)
 };
 
 struct PreparedPage {

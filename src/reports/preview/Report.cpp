@@ -6,6 +6,7 @@
 
 #include "core/DateTime.h"
 #include "core/Rounding.h"
+#include "core/Settings.h"
 #include "core/db/LocalSql.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -49,7 +50,26 @@ Qt::Alignment ReportColumn::effectiveAlignment() const {
     return format == ColumnFormat::Number ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-QString ReportColumn::text(const QVariant& value) const {
+QLocale reportLocale() {
+    const QString& settingsFile = DM_Variables_Menu().sArchivo_Ini;
+    if (!settingsFile.isEmpty()) {
+        const QString name =
+            core::IniSettings(settingsFile).readString(QStringLiteral("Regional"), QStringLiteral("Formato"));
+        if (!name.isEmpty()) {
+            const QLocale chosen(name);
+            if (chosen.language() != QLocale::C) {
+                return chosen;
+            }
+        }
+    }
+    const QLocale program;
+    if (program.language() == QLocale::C) {
+        return QLocale(QLocale::Spanish, QLocale::Chile);
+    }
+    return program;
+}
+
+QString ReportColumn::text(const QVariant& value, const QLocale& locale) const {
     if (!value.isValid() || value.isNull()) {
         return {};
     }
@@ -57,7 +77,7 @@ QString ReportColumn::text(const QVariant& value) const {
         case ColumnFormat::Number: {
             bool ok = false;
             const double number = value.toDouble(&ok);
-            return ok ? text(number) : value.toString();
+            return ok ? text(number, locale) : value.toString();
         }
         case ColumnFormat::Date: {
             TDateTime date = 0;
@@ -72,10 +92,10 @@ QString ReportColumn::text(const QVariant& value) const {
     return value.toString();
 }
 
-QString ReportColumn::text(double value) const {
+QString ReportColumn::text(double value, const QLocale& locale) const {
     // The program's rounding, so a report shows the figure a file would carry; never "-0,00".
     value = core::RoundHalfAway(value, decimals) + 0.0;
-    return QLocale().toString(value, 'f', decimals);
+    return locale.toString(value, 'f', decimals);
 }
 
 ReportHeading ReportHeading::ofUserCompany() {

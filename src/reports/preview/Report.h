@@ -17,6 +17,7 @@
 // paint those pages (ReportRenderer.h). Sizes are in points (1/72 inch).
 
 #include <QFlags>
+#include <QLocale>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -32,15 +33,22 @@
 namespace reports {
 
 enum class ColumnFormat {
-    Text,    // the value's text
-    Number,  // thousands separators and 'decimals' decimals of the session's locale; NULL is blank
+    Text,    // the value's text; cut with "…" where the column is too narrow
+    Number,  // thousands separators and 'decimals' decimals of reportLocale(); NULL is blank
     Date     // dd/mm/yyyy; the null date is blank
 };
 
+// The number format of the reports: the locale named by the settings file's [Regional] Formato
+// ("es_CL", "en_US" ...) when it names one; otherwise the program's locale, except the C/POSIX
+// locale of a bare system, which gives Chilean Spanish ("." thousands, "," decimals).
+QLocale reportLocale();
+
 struct ReportColumn {
-    QString field;      // field of the rows (any case)
-    QString label;      // "\n" starts another line of the label
-    double width = 10;  // share of the printable width, relative to the other columns
+    QString field;  // field of the rows (any case)
+    QString label;  // "\n" starts another line of the label
+    // Share of the printable width, relative to the other columns. A number or date column gets at
+    // least the width of its widest value and total, every column that of its longest label word.
+    double width = 10;
     ColumnFormat format = ColumnFormat::Text;
     int decimals = 0;
     Qt::Alignment alignment;  // none: numbers to the right, the rest to the left
@@ -50,8 +58,10 @@ struct ReportColumn {
     ReportColumn& setAlignment(Qt::Alignment value);
 
     Qt::Alignment effectiveAlignment() const;
-    QString text(const QVariant& value) const;  // a cell as the column shows it
-    QString text(double value) const;           // a total
+    QString text(const QVariant& value, const QLocale& locale) const;  // a cell as the column shows it
+    QString text(double value, const QLocale& locale) const;           // a total
+    QString text(const QVariant& value) const { return text(value, reportLocale()); }
+    QString text(double value) const { return text(value, reportLocale()); }
 };
 
 // Rows are grouped while the field keeps its value; groups nest in the order they are added.
@@ -75,7 +85,8 @@ struct ReportHeading {
 
 // Band heights in points; the fonts of ReportRenderer fit them.
 struct ReportMetrics {
-    double headingLine = 10;  // each of the three heading lines
+    double smallestFigure = 5;  // font size in points below which a figure gives way to a fill
+    double headingLine = 10;    // each of the three heading lines
     double titleLine = 18;
     double subtitleLine = 12;
     double gap = 6;           // before the title and before the column labels
@@ -136,6 +147,9 @@ class Report {
     QString totalLabel = QStringLiteral("Total General");
     QStringList notes;       // lines after the grand total
     QPageLayout pageLayout;  // A4 portrait, 10 mm margins
+    // Unset, a portrait report whose columns need more than the portrait width is laid out on
+    // landscape paper; set, the page layout's orientation stays as it is.
+    bool orientationFixed = false;
     ReportMetrics metrics;
     PreviewOptions previewOptions;
     bool printDialog = true;  // the printer is chosen in a dialog before printing

@@ -3,33 +3,86 @@
 // Every page starts with the page header (company heading with the page number, title, subtitles,
 // column labels). The body follows band by band: group headers, detail rows, group footers, the
 // grand total and the notes. A band that does not fit opens a new page; a group header keeps its
-// first row with it, so no header is left alone at the foot of a page.
+// first row with it, so no header is left alone at the foot of a page, and a group that runs onto
+// the next page starts it with its header again, marked "(continuación)".
+//
+// A figure (number or date) is printed whole or not at all: its column is widened from the widest
+// value of the report, its font reduced down to a floor when the columns cannot all be widened, and
+// beyond that it gives way to a fill no reader takes for a figure. Other texts end with "…" where
+// they are cut; column labels wrap at blanks.
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 #include "reports/preview/Report.h"
+#include "reports/preview/ReportRenderer.h"
 
 namespace reports {
 
 namespace {
 
+const QString kFill = QStringLiteral("###");
+const QChar kEllipsis(0x2026);
+const QString kContinued = QStringLiteral(" (continuación)");
+// Measured widths are design widths; a device may set a glyph a hair wider.
+constexpr double kWidthReserve = 1.03;
+
+bool isFigure(const ReportColumn& column) {
+    return column.format != ColumnFormat::Text;
+}
+
+// Shares of 'total' by weight, each at least its need while the needs fit; when they do not, the
+// needs scaled down to the total.
+std::vector<double> shareOut(double total, const std::vector<double>& weights,
+                             const std::vector<double>& needs) {
+    const size_t n = weights.size();
+    std::vector<bool> atNeed(n, false);
+    const double needed = std::accumulate(needs.begin(), needs.end(), 0.0);
+    std::vector<double> widths(n, 0.0);
+    if (needed >= total) {
+        for (size_t c = 0; c < n; ++c) {
+            widths[c] = needed > 0 ? needs[c] * total / needed : 0.0;
+        }
+        return widths;
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        double rest = total;
+        double restWeight = 0;
+        for (size_t c = 0; c < n; ++c) {
+            if (atNeed[c]) {
+                rest -= needs[c];
+            } else {
+                restWeight += weights[c];
+            }
+        }
+        for (size_t c = 0; c < n; ++c) {
+            if (atNeed[c]) {
+                widths[c] = needs[c];
+                continue;
+            }
+            widths[c] = restWeight > 0 ? rest * weights[c] / restWeight : 0.0;
+            if (widths[c] < needs[c]) {
+                atNeed[c] = true;
+                changed = true;
+            }
+        }
+    }
+    return widths;
+}
+
 class Layouter {
   public:
     explicit Layouter(const Report& report)
-        : report_(report), m_(report.metrics), rows_(report.rows()), groupCount_(report.groups.size()) {
-        paint_ = report.pageLayout.paintRect(QPageLayout::Point);
-        double weights = 0;
+        : report_(report),
+          m_(report.metrics),
+          rows_(report.rows()),
+          groupCount_(report.groups.size()),
+          locale_(reportLocale()) {
         for (const ReportColumn& column : report.columns) {
-            weights += column.width > 0 ? column.width : 0;
-        }
-        double x = paint_.left();
-        for (const ReportColumn& column : report.columns) {
-            const double w =
-                weights > 0 ? paint_.width() * (column.width > 0 ? column.width : 0) / weights : 0;
-            columnX_.push_back(x);
-            columnW_.push_back(w);
-            x += w;
             columnField_.push_back(fieldOf(column.field, "La columna"));
             if (column.total) {
                 hasTotals_ = true;
@@ -38,17 +91,41 @@ class Layouter {
         for (const ReportGroup& group : report.groups) {
             groupField_.push_back(fieldOf(group.field, "El grupo"));
         }
+        layout_ = report.pageLayout;
+        const std::vector<double> needs = columnNeeds();
+        const double needed = std::accumulate(needs.begin(), needs.end(), 0.0);
+        if (!report.orientationFixed && layout_.orientation() == QPageLayout::Portrait &&
+            needed > layout_.paintRect(QPageLayout::Point).width()) {
+            layout_.setOrientation(QPageLayout::Landscape);
+        }
+        paint_ = layout_.paintRect(QPageLayout::Point);
+        std::vector<double> weights;
         for (const ReportColumn& column : report.columns) {
-            labelLines_ =
-                std::max(labelLines_, static_cast<int>(column.label.split(QLatin1Char('\n')).size()));
+            weights.push_back(column.width > 0 ? column.width : 0.0);
+        }
+        columnW_ = shareOut(paint_.width(), weights, needs);
+        double x = paint_.left();
+        for (double w : columnW_) {
+            columnX_.push_back(x);
+            x += w;
+        }
+        for (size_t c = 0; c < report.columns.size(); ++c) {
+            if (columnW_[c] <= 0) {
+                labels_.append(QString());
+                continue;
+            }
+            const QStringList lines = wrapLabel(report.columns[c].label, cellWidth(c));
+            labels_.push_back(lines.join(QLatin1Char('\n')));
+            labelLines_ = std::max(labelLines_, static_cast<int>(lines.size()));
         }
     }
 
     PreparedReport run(const ReportHeading& heading) {
         heading_ = heading;
         out_.name = report_.name;
-        out_.pageLayout = report_.pageLayout;
+        out_.pageLayout = layout_;
         groupSums_.assign(groupCount_, std::vector<double>(report_.columns.size(), 0.0));
+        openHeaders_.assign(groupCount_, QString());
         grandSums_.assign(report_.columns.size(), 0.0);
         newPage();
 
@@ -98,11 +175,114 @@ class Layouter {
 
     QString groupValue(int row, size_t g) const { return rows_.at(row, groupField_[g]).asString(); }
 
+    // The width each column needs: a figure column its widest value and total, every column its
+    // longest label word, with the cell's padding. Weightless columns stay hidden.
+    std::vector<double> columnNeeds() const {
+        std::vector<double> needs;
+        for (size_t c = 0; c < report_.columns.size(); ++c) {
+            const ReportColumn& column = report_.columns[c];
+            double need = 0;
+            for (const QString& word : QString(column.label)
+                                           .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                need = std::max(need, shownWidth(TextStyle::Label, word));
+            }
+            if (isFigure(column) && columnField_[c] >= 0) {
+                double sumOfMagnitudes = 0;
+                bool negative = false;
+                for (int row : rows_.rows()) {
+                    const core::ConstFieldRef field = rows_.at(row, columnField_[c]);
+                    need = std::max(need, shownWidth(TextStyle::Detail, column.text(field.value(), locale_)));
+                    if (column.total && !field.isNull()) {
+                        const double value = field.asFloat();
+                        sumOfMagnitudes += std::abs(value);
+                        negative = negative || value < 0;
+                    }
+                }
+                if (column.total) {
+                    // No total of the report is wider than the sum of the magnitudes, signed.
+                    const QString widest = column.text(sumOfMagnitudes, locale_);
+                    need = std::max(
+                        need, shownWidth(TextStyle::Total, negative ? QLatin1Char('-') + widest : widest));
+                }
+            }
+            needs.push_back(column.width > 0 ? need + 2 * m_.cellPadding : 0.0);
+        }
+        return needs;
+    }
+
+    double shownWidth(TextStyle style, const QString& text) const {
+        return measure_.width(style, text) * kWidthReserve;
+    }
+
+    // The label's lines: its own line breaks, then breaks at blanks where a line is too wide.
+    QStringList wrapLabel(const QString& label, double width) {
+        QStringList lines;
+        for (const QString& given : label.split(QLatin1Char('\n'))) {
+            QString line;
+            for (const QString& word : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (line.isEmpty() || shownWidth(TextStyle::Label, longer) <= width) {
+                    line = longer;
+                } else {
+                    lines.append(line);
+                    line = word;
+                }
+            }
+            lines.append(line);
+        }
+        for (QString& line : lines) {
+            line = fitted(TextStyle::Label, line, width);
+        }
+        return lines;
+    }
+
+    // A text cut with "…" where it is wider than 'width'.
+    QString fitted(TextStyle style, const QString& value, double width) const {
+        if (value.isEmpty() || shownWidth(style, value) <= width) {
+            return value;
+        }
+        QString cut = measure_.elide(style, value, width / kWidthReserve);
+        // The elision measures shaped text; the layout's own measure has the last word.
+        while (cut.size() > 1 && shownWidth(style, cut) > width) {
+            cut = (cut.endsWith(kEllipsis) ? cut.chopped(2) : cut.chopped(1)) + kEllipsis;
+        }
+        return cut;
+    }
+
+    double cellWidth(size_t column) const { return std::max(0.0, columnW_[column] - 2 * m_.cellPadding); }
+
     PreparedPage& page() { return out_.pages.back(); }
     double room() const { return paint_.bottom() - y_; }
 
+    // A text, cut with "…" where its rect is too narrow.
     void text(const QRectF& rect, const QString& value, TextStyle style, Qt::Alignment flags) {
-        page().items.push_back({PageItem::Kind::Text, rect, value, style, static_cast<int>(flags.toInt())});
+        page().items.push_back({PageItem::Kind::Text, rect, fitted(style, value, rect.width()), style,
+                                static_cast<int>(flags.toInt())});
+    }
+    // A cell of a column: a figure whole, in a smaller font down to the floor, or the fill.
+    void cellText(const QRectF& rect, const ReportColumn& column, const QString& value, TextStyle style) {
+        if (rect.width() <= 0) {
+            return;  // a weightless column is hidden
+        }
+        const int flags = static_cast<int>((column.effectiveAlignment() | Qt::AlignVCenter).toInt());
+        if (!isFigure(column)) {
+            page().items.push_back(
+                {PageItem::Kind::Text, rect, fitted(style, value, rect.width()), style, flags});
+            return;
+        }
+        PageItem item{PageItem::Kind::Text, rect, value, style, flags};
+        const double width = shownWidth(style, value);
+        if (width > rect.width()) {
+            // Quarter points, rounded down, so the smaller figure surely fits.
+            const double size = std::floor(reportFontSize(style) * rect.width() / width * 4) / 4;
+            if (size >= m_.smallestFigure) {
+                item.fontSize = size;
+            } else {
+                item.text = kFill;
+            }
+        }
+        page().items.push_back(item);
     }
     void line(double x1, double y, double x2) {
         page().items.push_back({PageItem::Kind::Line, QRectF(QPointF(x1, y), QPointF(x2, y)), {}, {}, 0});
@@ -146,10 +326,23 @@ class Layouter {
             for (size_t c = 0; c < report_.columns.size(); ++c) {
                 page().items.push_back(
                     {PageItem::Kind::Box, QRectF(columnX_[c], y_, columnW_[c], h), {}, TextStyle::Label, 0});
-                text(cell(c, y_, h), report_.columns[c].label, TextStyle::Label, Qt::AlignCenter);
+                page().items.push_back({PageItem::Kind::Text, cell(c, y_, h), labels_[c], TextStyle::Label,
+                                        static_cast<int>(Qt::AlignCenter)});
             }
             y_ += h;
         }
+        // The groups still open go on here: their headers again, so the page says whose rows it holds.
+        for (const QString& header : openHeaders_) {
+            if (!header.isEmpty()) {
+                groupHeader(header + kContinued);
+            }
+        }
+    }
+
+    void groupHeader(const QString& value) {
+        text(QRectF(paint_.left() + m_.cellPadding, y_, paint_.width() - 2 * m_.cellPadding, m_.groupHeader),
+             value, TextStyle::GroupHeader, Qt::AlignLeft | Qt::AlignVCenter);
+        y_ += m_.groupHeader;
     }
 
     // Opens a page when the band does not fit, unless the page has no body yet (a band taller than
@@ -172,10 +365,9 @@ class Layouter {
         if (height == 0.0) {
             return;
         }
-        text(QRectF(paint_.left() + m_.cellPadding, y_, paint_.width() - 2 * m_.cellPadding, m_.groupHeader),
-             QString(group.header).replace(QLatin1String("%1"), value), TextStyle::GroupHeader,
-             Qt::AlignLeft | Qt::AlignVCenter);
-        y_ += height;
+        const QString header = QString(group.header).replace(QLatin1String("%1"), value);
+        groupHeader(header);
+        openHeaders_[g] = header;
     }
 
     void detail(int row, int index) {
@@ -186,8 +378,7 @@ class Layouter {
                 continue;
             }
             const core::ConstFieldRef field = rows_.at(row, columnField_[c]);
-            text(cell(c, y_, m_.row), column.text(field.value()), TextStyle::Detail,
-                 column.effectiveAlignment() | Qt::AlignVCenter);
+            cellText(cell(c, y_, m_.row), column, column.text(field.value(), locale_), TextStyle::Detail);
             if (column.total) {
                 const double value = field.isNull() ? 0.0 : field.asFloat();
                 for (auto& sums : groupSums_) {
@@ -210,6 +401,7 @@ class Layouter {
                     groupSums_[g], m_.groupFooter);
             }
             std::fill(groupSums_[g].begin(), groupSums_[g].end(), 0.0);
+            openHeaders_[g].clear();
         }
     }
 
@@ -237,8 +429,7 @@ class Layouter {
                 continue;
             }
             line(columnX_[c] + m_.cellPadding, top, columnX_[c] + columnW_[c] - m_.cellPadding);
-            text(cell(c, top, height - 2), column.text(sums[c]), TextStyle::Total,
-                 column.effectiveAlignment() | Qt::AlignVCenter);
+            cellText(cell(c, top, height - 2), column, column.text(sums[c], locale_), TextStyle::Total);
         }
         y_ += height;
     }
@@ -267,12 +458,16 @@ class Layouter {
     const ReportMetrics& m_;
     const core::MemTable& rows_;
     const size_t groupCount_;
+    const QLocale locale_;
+    TextMeasure measure_;
     ReportHeading heading_;
+    QPageLayout layout_;
     QRectF paint_;
     std::vector<double> columnX_;
     std::vector<double> columnW_;
     std::vector<int> columnField_;
     std::vector<int> groupField_;
+    QStringList labels_;  // wrapped to their columns
     int labelLines_ = 1;
     bool hasTotals_ = false;
 
@@ -281,6 +476,7 @@ class Layouter {
     bool bodyStarted_ = false;
     std::vector<std::vector<double>> groupSums_;
     std::vector<double> grandSums_;
+    std::vector<QString> openHeaders_;  // per group level: the header of the open group, empty when none
 };
 
 }  // namespace

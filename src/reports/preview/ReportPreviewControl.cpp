@@ -479,7 +479,9 @@ bool ReportPreviewControl::pageSetup() {
         return false;
     }
     QPrinter printer;
-    printer.setPageLayout(report_->pageLayout);
+    // The dialog starts from the paper the pages are on, which may have turned landscape.
+    const PreparedReport* pages = prepared();
+    printer.setPageLayout(pages != nullptr && !pages->isEmpty() ? pages->pageLayout : report_->pageLayout);
     QPageSetupDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
@@ -490,6 +492,7 @@ bool ReportPreviewControl::pageSetup() {
         return false;
     }
     report_->pageLayout = printer.pageLayout();
+    report_->orientationFixed = true;  // the user chose it
     report_->prepare();
     refresh();
     return true;

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace reports {
 
@@ -22,31 +23,36 @@ void scaleToPoints(QPainter& painter, const QPaintDevice& device) {
 
 }  // namespace
 
+double reportFontSize(TextStyle style) {
+    switch (style) {
+        case TextStyle::Company:
+        case TextStyle::GroupHeader:
+            return 8;
+        case TextStyle::Title:
+            return 12;
+        case TextStyle::Subtitle:
+            return 9;
+        default:
+            return 7;
+    }
+}
+
 QFont reportFont(TextStyle style) {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
-    int size = 7;
+    // Hinting would fit glyphs to the pixels of each device: widths measured for the layout would
+    // then differ between the screen and the PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
     bool bold = false;
     switch (style) {
         case TextStyle::Company:
-            size = 8;
-            bold = true;
-            break;
         case TextStyle::Title:
-            size = 12;
-            bold = true;
-            break;
-        case TextStyle::Subtitle:
-            size = 9;
-            break;
         case TextStyle::GroupHeader:
-            size = 8;
-            bold = true;
-            break;
         case TextStyle::Label:
         case TextStyle::Total:
             bold = true;
             break;
+        case TextStyle::Subtitle:
         case TextStyle::Heading:
         case TextStyle::PageNumber:
         case TextStyle::Detail:
@@ -54,9 +60,58 @@ QFont reportFont(TextStyle style) {
             break;
     }
     // A pixel size in the painter's units is a size in points, whatever the device.
-    font.setPixelSize(size);
+    font.setPixelSize(static_cast<int>(reportFontSize(style)));
     font.setBold(bold);
     return font;
+}
+
+namespace {
+
+// Metrics of a style's font at kMeasureScale times its size: at such a size the advances are the
+// font's design widths, free of the rounding to whole pixels of a small size.
+constexpr int kMeasureScale = 100;
+
+}  // namespace
+
+TextMeasure::TextMeasure() = default;
+TextMeasure::~TextMeasure() = default;
+
+TextMeasure::StyleMetrics& TextMeasure::metrics(TextStyle style) const {
+    auto found = metrics_.find(style);
+    if (found == metrics_.end()) {
+        QFont font = reportFont(style);
+        font.setPixelSize(static_cast<int>(reportFontSize(style) * kMeasureScale));
+        found = metrics_.emplace(style, StyleMetrics{QFontMetricsF(font), {}}).first;
+    }
+    return found->second;
+}
+
+double TextMeasure::width(TextStyle style, const QString& text, double fontSize) const {
+    StyleMetrics& m = metrics(style);
+    // The sum of the characters' advances: shaping every cell of a long report costs seconds, and
+    // without the kerning of a few letter pairs the sum errs only to the wide side.
+    double advance = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate()) {
+            advance = m.metrics.horizontalAdvance(text);
+            break;
+        }
+        auto found = m.advances.constFind(c.unicode());
+        if (found == m.advances.cend()) {
+            found = m.advances.insert(c.unicode(), m.metrics.horizontalAdvance(c));
+        }
+        advance += *found;
+    }
+    const double size = fontSize > 0 ? fontSize : reportFontSize(style);
+    return advance * size / (reportFontSize(style) * kMeasureScale);
+}
+
+QString TextMeasure::elide(TextStyle style, const QString& text, double width) const {
+    return metrics(style).metrics.elidedText(text, Qt::ElideRight, std::max(0.0, width) * kMeasureScale);
+}
+
+double textWidth(TextStyle style, const QString& text, double fontSize) {
+    return TextMeasure().width(style, text, fontSize);
 }
 
 void paintPage(QPainter& painter, const PreparedPage& page, const QString& highlight) {
@@ -85,7 +140,17 @@ void paintPage(QPainter& painter, const PreparedPage& page, const QString& highl
                 }
                 painter.setPen(Qt::black);
                 painter.setFont(reportFont(item.style));
-                painter.drawText(item.rect, item.flags, item.text);
+                if (item.fontSize > 0 && item.fontSize != reportFontSize(item.style)) {
+                    // A pixel size is whole; a scale gives the figure its exact smaller size.
+                    const double f = item.fontSize / reportFontSize(item.style);
+                    painter.save();
+                    painter.scale(f, f);
+                    painter.drawText(QRectF(item.rect.topLeft() / f, item.rect.size() / f), item.flags,
+                                     item.text);
+                    painter.restore();
+                } else {
+                    painter.drawText(item.rect, item.flags, item.text);
+                }
                 break;
         }
     }

@@ -4,8 +4,11 @@
 // device's resolution only scales it.
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QString>
+#include <map>
 
 #include "reports/preview/PreparedReport.h"
 
@@ -16,6 +19,33 @@ namespace reports {
 
 // The font of a text style, sized in points (set as a pixel size in the painter's point units).
 QFont reportFont(TextStyle style);
+double reportFontSize(TextStyle style);  // in points
+
+// Widths of texts as every device paints them: measured unhinted, so the screen and the PDF agree.
+// Keeps the metrics of the styles it measured, so a layout measures many cells quickly.
+class TextMeasure {
+  public:
+    TextMeasure();
+    ~TextMeasure();
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+
+    // The width in points of one line of text in the style's font at 'fontSize' points (0: the
+    // style's own size).
+    double width(TextStyle style, const QString& text, double fontSize = 0) const;
+    // The text, ended with "…" where it is cut, so that it fits 'width' points.
+    QString elide(TextStyle style, const QString& text, double width) const;
+
+  private:
+    struct StyleMetrics {
+        QFontMetricsF metrics;
+        QHash<char16_t, double> advances;  // per character, at the measuring size
+    };
+    StyleMetrics& metrics(TextStyle style) const;
+    mutable std::map<TextStyle, StyleMetrics> metrics_;
+};
+
+double textWidth(TextStyle style, const QString& text, double fontSize = 0);  // one measure
 
 // Paints one page; the painter's unit must be the point, with the origin at the paper's corner.
 // Text items containing 'highlight' (any case) are marked, as the preview's search shows them.

@@ -25,6 +25,7 @@
 #include "core/db/DbError.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
+#include "reports/preview/PreviewIcons.h"
 #include "session/DM_Comun.h"
 
 QString TFrmRPreview::event_ant;
@@ -41,8 +42,8 @@ constexpr double kZoomStep = 0.25;
 // The window's message to itself after a zoom choice: the first user message number.
 const QEvent::Type kZoomShownEvent = static_cast<QEvent::Type>(QEvent::User + 25);
 
-QAction* button(QToolBar* bar, const char* name, const QString& hint, QStyle::StandardPixmap pixmap) {
-    QAction* action = bar->addAction(bar->style()->standardIcon(pixmap), hint);
+QAction* button(QToolBar* bar, const char* name, const QString& hint, reports::PreviewIcon icon) {
+    QAction* action = bar->addAction(reports::previewIcon(icon, *bar->style()), hint);
     action->setObjectName(QLatin1String(name));
     action->setToolTip(hint);
     action->setProperty("hint", hint);
@@ -54,6 +55,25 @@ QAction* separator(QToolBar* bar, const char* name) {
     action->setObjectName(QLatin1String(name));
     return action;
 }
+
+// The bar's panel stands under the page while a work runs, and goes when it ends however it ends.
+class ProgressShown {
+  public:
+    explicit ProgressShown(QProgressBar* bar) : bar_(bar) {
+        bar_->setRange(0, 0);  // busy until the work sets its own range
+        bar_->parentWidget()->show();
+        bar_->repaint();
+    }
+    ~ProgressShown() {
+        bar_->reset();
+        bar_->parentWidget()->hide();
+    }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+  private:
+    QProgressBar* bar_;
+};
 
 // What the platform says when a text is no number, as the application shows it.
 double toFloat(const QString& text) {
@@ -141,6 +161,7 @@ void TFrmRPreview::FormCreate() {
     ProgressBar1->setTextVisible(false);
     bottomLayout->addWidget(ProgressBar1);
     layout->addWidget(bottom);
+    bottom->hide();  // shown only while a work drives the bar
 
     RightMenu = new QMenu(this);
     RightMenu->setObjectName(QStringLiteral("RightMenu"));
@@ -162,9 +183,9 @@ void TFrmRPreview::createToolBar() {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(32, 32));
 
-    PrintB = button(ToolBar1, "PrintB", QStringLiteral("Imprimir"), QStyle::SP_DialogApplyButton);
-    openB = button(ToolBar1, "openB", QStringLiteral("Abrir Reporte "), QStyle::SP_DialogOpenButton);
-    saveB = button(ToolBar1, "saveB", QStringLiteral("Grabar Reporte"), QStyle::SP_DialogSaveButton);
+    PrintB = button(ToolBar1, "PrintB", QStringLiteral("Imprimir"), reports::PreviewIcon::Print);
+    openB = button(ToolBar1, "openB", QStringLiteral("Abrir Reporte "), reports::PreviewIcon::Open);
+    saveB = button(ToolBar1, "saveB", QStringLiteral("Grabar Reporte"), reports::PreviewIcon::Save);
     ExportPopup = new QMenu(this);
     ExportPopup->setObjectName(QStringLiteral("ExportPopup"));
     saveB->setMenu(ExportPopup);
@@ -172,31 +193,33 @@ void TFrmRPreview::createToolBar() {
         saveButton->setPopupMode(QToolButton::MenuButtonPopup);
     }
     sepSave_ = separator(ToolBar1, "SepSave");
-    PdfB = button(ToolBar1, "PdfB", QStringLiteral("Exportar a PDF"), QStyle::SP_FileIcon);
+    PdfB = button(ToolBar1, "PdfB", QStringLiteral("Exportar a PDF"), reports::PreviewIcon::Pdf);
     Btn_Excel = button(ToolBar1, "Btn_Excel", QStringLiteral("Exportar Data del reporte"),
-                       QStyle::SP_FileDialogDetailedView);
-    EmailB = button(ToolBar1, "EmailB", QStringLiteral("Enviar Reporte por Correo"),
-                    QStyle::SP_MessageBoxInformation);
+                       reports::PreviewIcon::DataExport);
+    EmailB =
+        button(ToolBar1, "EmailB", QStringLiteral("Enviar Reporte por Correo"), reports::PreviewIcon::Mail);
     sepExport_ = separator(ToolBar1, "SepExport");
-    findB = button(ToolBar1, "findB", QStringLiteral("buscar Texto"), QStyle::SP_FileDialogContentsView);
-    ZoomMinusB = button(ToolBar1, "ZoomMinusB", QStringLiteral("Disminuir Pantalla"), QStyle::SP_ArrowDown);
+    findB = button(ToolBar1, "findB", QStringLiteral("buscar Texto"), reports::PreviewIcon::Find);
+    ZoomMinusB =
+        button(ToolBar1, "ZoomMinusB", QStringLiteral("Disminuir Pantalla"), reports::PreviewIcon::ZoomOut);
     ZoomCB = new QComboBox(ToolBar1);
     ZoomCB->setObjectName(QStringLiteral("ZoomCB"));
     ZoomCB->setEditable(true);
     ZoomCB->setInsertPolicy(QComboBox::NoInsert);
     ZoomCB->setMinimumContentsLength(12);
     zoomCBAction_ = ToolBar1->addWidget(ZoomCB);
-    ZoomPlusB = button(ToolBar1, "ZoomPlusB", QStringLiteral("Aumentar Pantalla"), QStyle::SP_ArrowUp);
+    ZoomPlusB =
+        button(ToolBar1, "ZoomPlusB", QStringLiteral("Aumentar Pantalla"), reports::PreviewIcon::ZoomIn);
     FullScreenBtn =
-        button(ToolBar1, "FullScreenBtn", QStringLiteral("Full Screen"), QStyle::SP_TitleBarMaxButton);
-    OutLineB = button(ToolBar1, "OutLineB", QString(), QStyle::SP_FileDialogListView);
+        button(ToolBar1, "FullScreenBtn", QStringLiteral("Full Screen"), reports::PreviewIcon::FullScreen);
+    OutLineB = button(ToolBar1, "OutLineB", QString(), reports::PreviewIcon::Outline);
     OutLineB->setCheckable(true);
     sepPageSetup_ = separator(ToolBar1, "SepPageSetup");
     PageSettingsB =
-        button(ToolBar1, "PageSettingsB", QStringLiteral("Setear Pagina"), QStyle::SP_FileDialogInfoView);
+        button(ToolBar1, "PageSettingsB", QStringLiteral("Setear Pagina"), reports::PreviewIcon::PageSetup);
     sepNavigator_ = separator(ToolBar1, "SepNavigator");
-    FirstB = button(ToolBar1, "FirstB", QStringLiteral("Primera Pagina"), QStyle::SP_MediaSkipBackward);
-    PriorB = button(ToolBar1, "PriorB", QStringLiteral("Pagina Anterior"), QStyle::SP_ArrowLeft);
+    FirstB = button(ToolBar1, "FirstB", QStringLiteral("Primera Pagina"), reports::PreviewIcon::First);
+    PriorB = button(ToolBar1, "PriorB", QStringLiteral("Pagina Anterior"), reports::PreviewIcon::Prior);
     PageE = new QLineEdit(QStringLiteral("1"), ToolBar1);
     PageE->setObjectName(QStringLiteral("PageE"));
     PageE->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), PageE));
@@ -206,9 +229,9 @@ void TFrmRPreview::createToolBar() {
     OfNL->setObjectName(QStringLiteral("OfNL"));
     OfNL->setContentsMargins(4, 0, 4, 0);
     ofNLAction_ = ToolBar1->addWidget(OfNL);
-    nextB = button(ToolBar1, "nextB", QStringLiteral("Pagina Siguiente"), QStyle::SP_ArrowRight);
-    LastB = button(ToolBar1, "LastB", QStringLiteral("Ultima Pagina"), QStyle::SP_MediaSkipForward);
-    CancelB = button(ToolBar1, "CancelB", QStringLiteral("Salir"), QStyle::SP_DialogCloseButton);
+    nextB = button(ToolBar1, "nextB", QStringLiteral("Pagina Siguiente"), reports::PreviewIcon::Next);
+    LastB = button(ToolBar1, "LastB", QStringLiteral("Ultima Pagina"), reports::PreviewIcon::Last);
+    CancelB = button(ToolBar1, "CancelB", QStringLiteral("Salir"), reports::PreviewIcon::Close);
 
     connect(PrintB, &QAction::triggered, this, [this] {
         guarded([this] { frxPreview1->print(); });
@@ -504,14 +527,17 @@ void TFrmRPreview::Btn_ExcelClick() {
 }
 
 void TFrmRPreview::ExportToExcel(reports::ExportQuery& Table_Genera, const QString& sTituloExcel) {
+    const ProgressShown progress(ProgressBar1);
     RPreview().Genera_excel_dll(Table_Genera, sTituloExcel, false);
 }
 
 void TFrmRPreview::ExportToExcel(reports::ExportTable& Table_Genera, const QString& sTituloExcel) {
+    const ProgressShown progress(ProgressBar1);
     RPreview().Genera_excel_dll(Table_Genera, sTituloExcel, false);
 }
 
 void TFrmRPreview::ExportToExcel(core::MemTable& Table_Genera, const QString& sTituloExcel) {
+    const ProgressShown progress(ProgressBar1);
     RPreview().Genera_excel_dll(Table_Genera, sTituloExcel, false, Table_ExcelDisplay);
 }
 
