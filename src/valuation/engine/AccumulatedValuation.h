@@ -11,8 +11,8 @@
 #include <QVariantList>
 
 #include "core/DateTime.h"
-#include "investments/records/SeriesDescriptor.h"
-#include "valuation/ValuationRecords.h"
+#include "records/SeriesDescriptor.h"
+#include "records/ValuationRecords.h"
 
 namespace Funciones_Valorizacion {
 
