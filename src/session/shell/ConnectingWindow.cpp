@@ -13,8 +13,7 @@ ConnectingWindow::ConnectingWindow(const QString& server, const QString& databas
     setAttribute(Qt::WA_ShowWithoutActivating);
     label_ = new QLabel(QStringLiteral("Conectando con el servidor %1, base de datos %2…\n"
                                        "Se esperará hasta %3 segundos.")
-                            .arg(server, database)
-                            .arg(timeoutSeconds),
+                            .arg(server, database, QString::number(timeoutSeconds)),
                         this);
     label_->setObjectName(QStringLiteral("LblConectando"));
     label_->setAlignment(Qt::AlignCenter);

@@ -88,9 +88,7 @@ void readSettingsFile(TDM_Variables_Menu& menu) {
                           "El archivo de configuración \"%1\" (parámetro 18) no tiene el formato de "
                           "un archivo INI: la línea %2 no es una sección, una clave ni un "
                           "comentario: \"%3\".")
-                          .arg(file)
-                          .arg(check.line)
-                          .arg(check.lineText);
+                          .arg(file, QString::number(check.line), check.lineText);
             break;
     }
     if (!problem.isEmpty()) {
@@ -101,12 +99,12 @@ void readSettingsFile(TDM_Variables_Menu& menu) {
     menu.sDebug_Txt = core::Trim(ini.readString(QStringLiteral("DEBUGGER"), QStringLiteral("Debug")));
 }
 
-// Reads the file without writing to it: opening it for work would turn an empty file into a
-// database and switch any SQLite file to WAL before its schema was ever looked at.
 [[noreturn]] void refuseDatabaseFile(const QString& text) {
     throw FatalError(kDatabaseTitle, text, 2);
 }
 
+// Reads the file without writing to it: opening it for work would turn an empty file into a
+// database and switch any SQLite file to WAL before its schema was ever looked at.
 void checkDatabaseFile(const QString& file) {
     const core::SqliteFileCheck check = core::checkSqliteFile(file);
     switch (check.state) {
