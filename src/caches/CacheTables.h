@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <vector>
+#include <utility>
 
 #include "caches/ColumnSearch.h"
 #include "core/DateTime.h"
@@ -244,6 +245,9 @@ struct ModuleTables {
     LoadState feriados;
     LoadState monedasPeriodo;
     LoadState baseConversion;
+    // Per row of the base-rate cache, whether its interest type and day-count convention are unset
+    // in the table (see unsetText): the database routine refuses such a definition.
+    std::vector<std::pair<bool, bool>> baseRateUnsetTexts;
     LoadState tasaConver;
     EquivalenceTable equivalencias;
     ImplicationTable implicancias;

@@ -7,6 +7,7 @@
 #include "core/Rounding.h"
 #include "core/Strings.h"
 #include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
 
 using namespace caches;
 
@@ -189,7 +190,10 @@ void TDM_FuncionesMemory::Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTim
 
 std::optional<double> TDM_FuncionesMemory::roundingWhileLoaded(const QString& sCod_Moneda, double fValor,
                                                                TDateTime dFecha) {
-    if (!tables_.redondeos.state.loaded()) {
+    const LoadState& state = tables_.redondeos.state;
+    // Outside a valuation run a cache another date loaded is no answer: its rules may have changed.
+    if (!state.loaded() ||
+        (DM_Global_Var().sValorizacion_Proceso != QLatin1String("SI") && !state.holds(dFecha))) {
         return std::nullopt;
     }
     return Redondeo_moneda_Mem(sCod_Moneda, dFecha, fValor);

@@ -143,7 +143,8 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches {
     double Redondeo_moneda_Mem(const QString& sCod_Moneda, TDateTime dFecha, double fValor);
     void Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTime dFecha, QString& sTipo_Ajuste,
                            int& iDecimales);
-    // For DM_Comun().redondeo_moneda: the cached rule's value while the rounding cache is loaded.
+    // For DM_Comun().redondeo_moneda: the cached rule's value while the rounding cache is loaded, in
+    // a valuation run whatever its load date, otherwise only when it was loaded for the date asked.
     std::optional<double> roundingWhileLoaded(const QString& sCod_Moneda, double fValor, TDateTime dFecha);
     void Carga_Monedas_Pais_Mem();
     void Pais_MonInd_Mem(const QString& sCodigo, QString& sPais, QString& sTitulo, QString& sMensaje,

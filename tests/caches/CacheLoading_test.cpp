@@ -5,6 +5,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
+#include "session/DM_Global_Var.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -108,6 +109,10 @@ TEST_F(CacheLoading, TheRoundingCacheKeepsTheRulesOfItsFirstDate) {
     // Loaded at 30 June: the rule of July is not read for a later date.
     EXPECT_EQ(m.Redondeo_moneda_Mem(QStringLiteral("CLP"), EncodeDate(2024, 6, 30), 10.56), 11);
     EXPECT_EQ(m.Redondeo_moneda_Mem(QStringLiteral("CLP"), EncodeDate(2024, 7, 2), 10.56), 11);
+    // For the general routine it answers another date only inside a valuation run.
+    EXPECT_FALSE(m.roundingWhileLoaded(QStringLiteral("CLP"), 10.56, EncodeDate(2024, 7, 2)).has_value());
+    EXPECT_EQ(m.roundingWhileLoaded(QStringLiteral("CLP"), 10.56, EncodeDate(2024, 6, 30)).value_or(-1), 11);
+    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     EXPECT_EQ(m.roundingWhileLoaded(QStringLiteral("CLP"), 10.56, EncodeDate(2024, 7, 2)).value_or(-1), 11);
     // An explicit load for July does reload.
     m.Carga_Valores_Redondeo_Monedas_Mem(EncodeDate(2024, 7, 2));

@@ -90,8 +90,8 @@ void FlowReuseRoutines::Valida_Descriptor_Flujos_Cargados(TRegistro_Valoriza_In&
     double cutCoupons = 0;
     if (isSeries) {
         const bool fromDatabase = DM_Variables_Menu().sImplica_NOMEM == QLatin1String("S");
-        const auto cutOf = [fromDatabase](const QString& ticker) {
-            return fromDatabase ? DM_ComunInversiones().Cupones_Cortados_Nemotecnico(ticker)
+        const auto cutOf = [fromDatabase, &Reg_Val_In](const QString& ticker) {
+            return fromDatabase ? DM_ComunInversiones().Cupones_Cortados_Nemotecnico(ticker, Reg_Val_In.dFechaCalculo)
                                 : DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(ticker);
         };
         // Companies that keep descriptor versions ask the database at the position's date either way.

@@ -196,7 +196,8 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
             const bool fromCache = DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI") &&
                                    DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S");
             cutCoupons = fromCache ? DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(sNemotecnico)
-                                   : DM_ComunInversiones().Cupones_Cortados_Nemotecnico(sNemotecnico);
+                                   : DM_ComunInversiones().Cupones_Cortados_Nemotecnico(sNemotecnico,
+                                                                                        fechas.Fecha_Calculo);
         }
 
         if (cutCoupons > 0 && core::DateOf(dFecha_Compra) == core::kNullDate) {
