@@ -313,6 +313,10 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches {
 
   private:
     void forgetLoads();
+    // The rounding rules for a question at the date, loaded for it on first use. A valuation run
+    // keeps its load whatever the date asked; outside one a load of another date, left by an earlier
+    // run, is replaced, so a session kept open answers as a fresh one.
+    const caches::RoundingRuleTable& roundingRulesFor(TDateTime dFecha);
     double leerTirMra(caches::CurveBandTable& curves, const QString& code, const QString& sNemotecnico,
                       TDateTime dFecha_Calculo, QString& sOrigen, QString& sTipo_TasPre);
     void loadTirMra(caches::CurveBandTable& curves, const QString& code, TDateTime dFecha_Calculo);
