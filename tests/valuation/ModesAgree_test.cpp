@@ -19,8 +19,8 @@
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
+#include "support/DemoSession.h"
 #include "support/TestEnv.h"
 #include "valuation/ValuationRecords.h"
 #include "valuation/entry/Valoriza_General.h"
@@ -53,12 +53,7 @@ enum class Mode { Interactive, Batch };
 
 void startSession(test::TestEnv& env) {
     env.exec(u"INSERT INTO YQ_SYS_MON_REDON VALUES ('UF', '2024-06-26', 'T', 2)"_s);
-    TDM_Variables_Menu& menu = DM_Variables_Menu();
-    menu.sEmpresa_Usuario = u"CORDILLERA"_s;
-    menu.sCodigo_Div_Geo_Usuario = u"13114"_s;
-    menu.sPais_Usuario = u"CL"_s;
-    menu.smoneda_nacional_gen = u"CLP"_s;
-    DM_Global_Var().Fecha_Nula = core::DateToStr(0);
+    test::startDemoUserSession();
 }
 
 // A batch run loads the caches for its date; an interactive valuation leaves whatever a run loaded.
