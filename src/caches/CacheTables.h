@@ -4,8 +4,8 @@
 // search, the load order kept among equal keys. Texts compared after trimming are stored trimmed.
 
 #include <QString>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "caches/ColumnSearch.h"
 #include "core/DateTime.h"

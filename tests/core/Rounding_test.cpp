@@ -107,7 +107,8 @@ TEST(Rounding, TruncateDropsDigitsDespiteBinaryNoise) {
         {2.9999999999999, 0, 2, "1e-13 below 3 is some 225 units in the last place: real, not noise"},
         {123.4599999999999, 2, 123.45, "1e-13 below 123.46 is 7 units in the last place: real"},
         {0.57 * 100, 0, 57, "the product is 56.99999999999999 (one unit in the last place below)"},
-        {10000000000.15, 2, 10000000000.15, "the double lies below .15 by a part of a unit in the last place"},
+        {10000000000.15, 2, 10000000000.15,
+         "the double lies below .15 by a part of a unit in the last place"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -131,8 +131,8 @@ TEST(BaseRateRoutines, ObtenerTasaBaseAnswersFromTheCacheOnceLoaded) {
     test::TestEnv env;
     env.exec(QString::fromLatin1(kRates));
     const BaseRate fromDatabase = obtenerTasaBase(QStringLiteral("TAB30"));
-    const char* codes[] = {"TAB30",    "XXX",     "SINMONEDA", "SINDIAS",  "DIASCERO",  "INTBLANCO",
-                           "INTNULO",  "INTVACIO", "CALCNULO",  "CALCBLANCO"};
+    const char* codes[] = {"TAB30",     "XXX",     "SINMONEDA", "SINDIAS",  "DIASCERO",
+                           "INTBLANCO", "INTNULO", "INTVACIO",  "CALCNULO", "CALCBLANCO"};
     std::vector<bool> databaseResults;
     for (const char* code : codes) {
         databaseResults.push_back(obtenerTasaBase(QString::fromUtf8(code)).Result);

@@ -83,10 +83,13 @@ TEST(DatabaseBuilder, TextColumnsCompareWithoutTrailingBlanks) {
 
     test::TestEnv env;
     env.exec(QStringLiteral("INSERT INTO YQ_SYS_FERIADOS VALUES ('CL ', 0, 9, 18)"));
-    EXPECT_EQ(env.db().scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_FERIADOS WHERE Codigo_Division = 'CL'"))
+    EXPECT_EQ(env.db()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_FERIADOS WHERE Codigo_Division = 'CL'"))
                   .toInt(),
               1);
-    EXPECT_EQ(env.db().scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_FERIADOS WHERE Codigo_Division = ' CL'"))
-                  .toInt(),
-              0);  // leading blanks count, as on the server
+    EXPECT_EQ(
+        env.db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_FERIADOS WHERE Codigo_Division = ' CL'"))
+            .toInt(),
+        0);  // leading blanks count, as on the server
 }

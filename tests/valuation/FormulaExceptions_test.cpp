@@ -129,10 +129,10 @@ TEST_F(MarginParameters, ValidityByDateAndAgreementWithTheCache) {
         bool found;
         const char* codValor1;  // tells the two rules apart
     } cases[] = {
-        {"M1", dmy(31, 12, 2022), false, ""},   {"M1", dmy(1, 1, 2023), true, "CV1"},
-        {"M1", dmy(31, 12, 2023), true, "CV1"}, {"M1", dmy(1, 1, 2024), true, "NUEVO"},
-        {"M1", dmy(1, 1, 2099), true, "NUEVO"}, {"OTRA", dmy(1, 1, 2024), false, ""},
-        {"M2", dmy(27, 6, 2024), true, "VIEJO"}, {"M2", dmy(28, 6, 2024), true, "NUEVO"},  // overlap
+        {"M1", dmy(31, 12, 2022), false, ""},     {"M1", dmy(1, 1, 2023), true, "CV1"},
+        {"M1", dmy(31, 12, 2023), true, "CV1"},   {"M1", dmy(1, 1, 2024), true, "NUEVO"},
+        {"M1", dmy(1, 1, 2099), true, "NUEVO"},   {"OTRA", dmy(1, 1, 2024), false, ""},
+        {"M2", dmy(27, 6, 2024), true, "VIEJO"},  {"M2", dmy(28, 6, 2024), true, "NUEVO"},  // overlap
         {"M2", dmy(31, 12, 2024), true, "NUEVO"}, {"M2", dmy(1, 1, 2025), true, "VIEJO"},
     };
     for (const Case& c : cases) {

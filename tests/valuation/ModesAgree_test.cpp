@@ -133,8 +133,7 @@ using Key = std::tuple<int, int, Mode>;  // position, date, mode
 
 std::string describe(const Key& key) {
     const auto& [position, date, mode] = key;
-    return std::string(kPositions[position].name) + " at " +
-           core::DateToStr(kDates[date]).toStdString() +
+    return std::string(kPositions[position].name) + " at " + core::DateToStr(kDates[date]).toStdString() +
            (mode == Mode::Batch ? " in a batch run" : " interactively");
 }
 

@@ -149,7 +149,8 @@ QString writtenTable(const QString& sql) {
 // cut to the day, which is the same value; a real time of day is kept.
 void normaliseMidnightDays(Query& query, const QStringList& tables) {
     for (const QString& table : tables) {
-        query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(:table) WHERE upper(type) = 'DATE'"));
+        query.prepare(
+            QStringLiteral("SELECT name FROM pragma_table_info(:table) WHERE upper(type) = 'DATE'"));
         query.bind(QStringLiteral(":table"), table);
         query.exec();
         QStringList columns;

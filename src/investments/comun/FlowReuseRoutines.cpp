@@ -91,8 +91,9 @@ void FlowReuseRoutines::Valida_Descriptor_Flujos_Cargados(TRegistro_Valoriza_In&
     if (isSeries) {
         const bool fromDatabase = DM_Variables_Menu().sImplica_NOMEM == QLatin1String("S");
         const auto cutOf = [fromDatabase, &Reg_Val_In](const QString& ticker) {
-            return fromDatabase ? DM_ComunInversiones().Cupones_Cortados_Nemotecnico(ticker, Reg_Val_In.dFechaCalculo)
-                                : DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(ticker);
+            return fromDatabase
+                       ? DM_ComunInversiones().Cupones_Cortados_Nemotecnico(ticker, Reg_Val_In.dFechaCalculo)
+                       : DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(ticker);
         };
         // Companies that keep descriptor versions ask the database at the position's date either way.
         if (DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario,
