@@ -2,15 +2,15 @@
 -- fixing, how the rate combines with Factor, the amortisation and capitalisation factor of each
 -- coupon of the range.
 CREATE TABLE YQ_FIN_DEF_DESFLOT (
-    Codigo_Identidad    VARCHAR(10) NOT NULL,
-    Codigo_Instrumento  VARCHAR(10) NOT NULL,
-    Serie               VARCHAR(20) NOT NULL,
+    Codigo_Identidad    VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Codigo_Instrumento  VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Serie               VARCHAR(20) COLLATE RTRIM NOT NULL,
     Fecha_Vig           DATE,
-    Tipo_Tasa           VARCHAR(15),
+    Tipo_Tasa           VARCHAR(15) COLLATE RTRIM,
     Cupon_Desde         INTEGER,
     Cupon_Hasta         INTEGER,
-    Tratamiento         VARCHAR(10),
-    Operacion           VARCHAR(3),
+    Tratamiento         VARCHAR(10) COLLATE RTRIM,
+    Operacion           VARCHAR(3) COLLATE RTRIM,
     Factor              NUMERIC,
     Amortizacion        NUMERIC,
     Factor_Cap          NUMERIC

@@ -2,9 +2,9 @@
 -- the series is redeemed: one row per coupon with the prepayment rate, per validity date Fecha_Vig
 -- (the descriptor version that brought the clause).
 CREATE TABLE YQ_FIN_DESARR_PREPAG (
-    Codigo_Emisor       VARCHAR(10) NOT NULL,
-    Codigo_Instrumento  VARCHAR(10) NOT NULL,
-    Serie               VARCHAR(20) NOT NULL,
+    Codigo_Emisor       VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Codigo_Instrumento  VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Serie               VARCHAR(20) COLLATE RTRIM NOT NULL,
     Fecha_Vig           DATE,
     Numero_de_Cupon     INTEGER NOT NULL,
     Interes_Cupon       NUMERIC,

@@ -2,13 +2,13 @@
 -- is fixed (Dia, Mes, Ano) or, when null, taken from the purchase date named by its reference
 -- ("DIA_COMPRA", "MES_COMPRA", "ANO_COMPRA") and moved by a whole number (negative: back).
 CREATE TABLE YQ_FIN_NEM_EMI_DEF (
-    Codigo_Nemotecnico  VARCHAR(20) NOT NULL,
+    Codigo_Nemotecnico  VARCHAR(20) COLLATE RTRIM NOT NULL,
     Dia                 NUMERIC,
     Mes                 NUMERIC,
     Ano                 NUMERIC,
-    Dia_Refer           VARCHAR(10),
-    Mes_Refer           VARCHAR(10),
-    Ano_Refer           VARCHAR(10),
+    Dia_Refer           VARCHAR(10) COLLATE RTRIM,
+    Mes_Refer           VARCHAR(10) COLLATE RTRIM,
+    Ano_Refer           VARCHAR(10) COLLATE RTRIM,
     Dia_Ant_Des         NUMERIC,
     Mes_Ant_Des         NUMERIC,
     Ano_Ant_Des         NUMERIC,

@@ -1,9 +1,9 @@
 -- Market rates of tickers by date and price source (Origen).
 CREATE TABLE YQ_FIN_TASA_MERCAD (
-    Codigo_Nemotecnico  VARCHAR(20) NOT NULL,
+    Codigo_Nemotecnico  VARCHAR(20) COLLATE RTRIM NOT NULL,
     Fecha               DATE NOT NULL,
-    Origen              VARCHAR(10) NOT NULL,
+    Origen              VARCHAR(10) COLLATE RTRIM NOT NULL,
     Valor               NUMERIC,
-    Tipo                VARCHAR(10),
+    Tipo                VARCHAR(10) COLLATE RTRIM,
     PRIMARY KEY (Codigo_Nemotecnico, Fecha, Origen)
 );

@@ -1,7 +1,7 @@
 -- Holidays by geographic division (a country or one of its divisions); year 0 repeats the day
 -- and month every year.
 CREATE TABLE YQ_SYS_FERIADOS (
-    Codigo_Division  VARCHAR(10) NOT NULL,
+    Codigo_Division  VARCHAR(10) COLLATE RTRIM NOT NULL,
     Ano_Feriado      INTEGER NOT NULL,
     Mes_Feriado      INTEGER NOT NULL,
     Dia_Feriado      INTEGER NOT NULL,

@@ -4,7 +4,7 @@ CREATE TABLE YQ_SYS_LOG_DET (
     Pid         NUMERIC NOT NULL,
     Fecha_hora  DATETIME NOT NULL,
     Item        INTEGER NOT NULL,
-    Campo       VARCHAR(60),
-    Valor       VARCHAR(255)
+    Campo       VARCHAR(60) COLLATE RTRIM,
+    Valor       VARCHAR(255) COLLATE RTRIM
 );
 CREATE INDEX YQ_SYS_LOG_DET_K ON YQ_SYS_LOG_DET (Pid, Fecha_hora, Item);

@@ -1,10 +1,10 @@
 CREATE TABLE YQ_SYS_MONEDAS (
-    Cod_Moneda          VARCHAR(15) NOT NULL,
-    Descripcion_Moneda  VARCHAR(60),
-    Tipo_Moneda         VARCHAR(1),
-    nacion_moneda       VARCHAR(10),
-    Unidad_Conversion   VARCHAR(15),
-    TIPO_UNI_VARIACION  VARCHAR(10),
-    UNIDAD_MEDIDA_MON   VARCHAR(10),
+    Cod_Moneda          VARCHAR(15) COLLATE RTRIM NOT NULL,
+    Descripcion_Moneda  VARCHAR(60) COLLATE RTRIM,
+    Tipo_Moneda         VARCHAR(1) COLLATE RTRIM,
+    nacion_moneda       VARCHAR(10) COLLATE RTRIM,
+    Unidad_Conversion   VARCHAR(15) COLLATE RTRIM,
+    TIPO_UNI_VARIACION  VARCHAR(10) COLLATE RTRIM,
+    UNIDAD_MEDIDA_MON   VARCHAR(10) COLLATE RTRIM,
     PRIMARY KEY (Cod_Moneda)
 );

@@ -1,8 +1,8 @@
 CREATE TABLE YQ_SYS_PAIS (
-    Cod_Pais       VARCHAR(10) NOT NULL,
-    DESC_PAIS      VARCHAR(60),
-    Nacion_Pais    VARCHAR(1),
-    nacional_pais  VARCHAR(20),
-    CLASIF_RIESGO  VARCHAR(10),
+    Cod_Pais       VARCHAR(10) COLLATE RTRIM NOT NULL,
+    DESC_PAIS      VARCHAR(60) COLLATE RTRIM,
+    Nacion_Pais    VARCHAR(1) COLLATE RTRIM,
+    nacional_pais  VARCHAR(20) COLLATE RTRIM,
+    CLASIF_RIESGO  VARCHAR(10) COLLATE RTRIM,
     PRIMARY KEY (Cod_Pais)
 );

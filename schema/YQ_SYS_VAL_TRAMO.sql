@@ -1,9 +1,9 @@
 -- Exchange values by term (forward points and the like): a value per band of days.
 CREATE TABLE YQ_SYS_VAL_TRAMO (
-    Cod_Moneda      VARCHAR(15) NOT NULL,
-    Tipo_Paridad    VARCHAR(10) NOT NULL,
-    Moneda_Paridad  VARCHAR(15) NOT NULL,
-    Origen          VARCHAR(10) NOT NULL,
+    Cod_Moneda      VARCHAR(15) COLLATE RTRIM NOT NULL,
+    Tipo_Paridad    VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Moneda_Paridad  VARCHAR(15) COLLATE RTRIM NOT NULL,
+    Origen          VARCHAR(10) COLLATE RTRIM NOT NULL,
     Fecha           DATE NOT NULL,
     Dias_Desde      NUMERIC NOT NULL,
     Dias_Hasta      NUMERIC,

@@ -17,5 +17,11 @@ QString trimmedText(const core::Query& query, int column);  // blanks around rem
 double number(const core::Query& query, int column);        // NULL -> 0
 double numberOrNone(const core::Query& query, int column);  // NULL -> kNoNumber
 TDateTime day(const core::Query& query, int column);        // NULL -> the null date
+// A definition text left unset: NULL, or the single blank Oracle stores for an empty text. An empty
+// text itself is set (SQL Server keeps it), so trimming alone cannot tell the two apart.
+template <class Column>
+bool unsetText(const core::Query& query, const Column& column) {
+    return query.isNull(column) || query.asString(column) == QLatin1String(" ");
+}
 
 }  // namespace caches

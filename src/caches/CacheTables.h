@@ -4,6 +4,7 @@
 // search, the load order kept among equal keys. Texts compared after trimming are stored trimmed.
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "caches/ColumnSearch.h"
@@ -244,6 +245,9 @@ struct ModuleTables {
     LoadState feriados;
     LoadState monedasPeriodo;
     LoadState baseConversion;
+    // Per row of the base-rate cache, whether its interest type and day-count convention are unset
+    // in the table (see unsetText): the database routine refuses such a definition.
+    std::vector<std::pair<bool, bool>> baseRateUnsetTexts;
     LoadState tasaConver;
     EquivalenceTable equivalencias;
     ImplicationTable implicancias;

@@ -7,6 +7,7 @@
 #include "core/Rounding.h"
 #include "core/Strings.h"
 #include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
 
 using namespace caches;
 
@@ -159,11 +160,24 @@ void TDM_FuncionesMemory::Carga_Valores_Redondeo_Monedas_Mem(TDateTime dFecha) {
     t = std::move(fresh);
 }
 
-double TDM_FuncionesMemory::Redondeo_moneda_Mem(const QString& sCod_Moneda, TDateTime dFecha, double fValor) {
-    if (!tables_.redondeos.state.loaded()) {
+namespace {
+
+bool inValuationRun() {
+    return DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI");
+}
+
+}  // namespace
+
+const RoundingRuleTable& TDM_FuncionesMemory::roundingRulesFor(TDateTime dFecha) {
+    const LoadState& state = tables_.redondeos.state;
+    if (!state.loaded() || (!inValuationRun() && !state.holds(dFecha))) {
         Carga_Valores_Redondeo_Monedas_Mem(dFecha);
     }
-    const auto& t = tables_.redondeos;
+    return tables_.redondeos;
+}
+
+double TDM_FuncionesMemory::Redondeo_moneda_Mem(const QString& sCod_Moneda, TDateTime dFecha, double fValor) {
+    const auto& t = roundingRulesFor(dFecha);
     const int i = findRow(t.Cod_Moneda, core::Trim(sCod_Moneda));
     if (i < 0) {
         return fValor;
@@ -174,10 +188,7 @@ double TDM_FuncionesMemory::Redondeo_moneda_Mem(const QString& sCod_Moneda, TDat
 
 void TDM_FuncionesMemory::Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTime dFecha,
                                             QString& sTipo_Ajuste, int& iDecimales) {
-    if (!tables_.redondeos.state.loaded()) {
-        Carga_Valores_Redondeo_Monedas_Mem(dFecha);
-    }
-    const auto& t = tables_.redondeos;
+    const auto& t = roundingRulesFor(dFecha);
     const int i = findRow(t.Cod_Moneda, core::Trim(sCod_Moneda));
     if (i < 0) {
         iDecimales = 0;
@@ -189,7 +200,9 @@ void TDM_FuncionesMemory::Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTim
 
 std::optional<double> TDM_FuncionesMemory::roundingWhileLoaded(const QString& sCod_Moneda, double fValor,
                                                                TDateTime dFecha) {
-    if (!tables_.redondeos.state.loaded()) {
+    const LoadState& state = tables_.redondeos.state;
+    // Outside a valuation run a cache another date loaded is no answer: its rules may have changed.
+    if (!state.loaded() || (!inValuationRun() && !state.holds(dFecha))) {
         return std::nullopt;
     }
     return Redondeo_moneda_Mem(sCod_Moneda, dFecha, fValor);

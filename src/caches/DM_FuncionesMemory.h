@@ -143,7 +143,8 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches {
     double Redondeo_moneda_Mem(const QString& sCod_Moneda, TDateTime dFecha, double fValor);
     void Leer_MonRedon_Mem(const QString& sCod_Moneda, TDateTime dFecha, QString& sTipo_Ajuste,
                            int& iDecimales);
-    // For DM_Comun().redondeo_moneda: the cached rule's value while the rounding cache is loaded.
+    // For DM_Comun().redondeo_moneda: the cached rule's value while the rounding cache is loaded, in
+    // a valuation run whatever its load date, otherwise only when it was loaded for the date asked.
     std::optional<double> roundingWhileLoaded(const QString& sCod_Moneda, double fValor, TDateTime dFecha);
     void Carga_Monedas_Pais_Mem();
     void Pais_MonInd_Mem(const QString& sCodigo, QString& sPais, QString& sTitulo, QString& sMensaje,
@@ -312,6 +313,10 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches {
 
   private:
     void forgetLoads();
+    // The rounding rules for a question at the date, loaded for it on first use. A valuation run
+    // keeps its load whatever the date asked; outside one a load of another date, left by an earlier
+    // run, is replaced, so a session kept open answers as a fresh one.
+    const caches::RoundingRuleTable& roundingRulesFor(TDateTime dFecha);
     double leerTirMra(caches::CurveBandTable& curves, const QString& code, const QString& sNemotecnico,
                       TDateTime dFecha_Calculo, QString& sOrigen, QString& sTipo_TasPre);
     void loadTirMra(caches::CurveBandTable& curves, const QString& code, TDateTime dFecha_Calculo);

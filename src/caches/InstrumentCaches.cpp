@@ -84,9 +84,10 @@ void TDM_FuncionesMemory::Carga_Nemotecnicos_Mem(TDateTime dFecha) {
                                     "Cupones_Cortados, Fecha_Emision,"
                                     "       Fecha_Vencimiento, Emision_Implicita, Fecha_Vig"
                                     "  FROM YQ_FIN_NEM_RFIJA"
-                                    " WHERE Fecha_Vig IS NULL OR Fecha_Vig <= :fecha"
-                                    " ORDER BY Codigo_Nemotecnico"));
-    q.bindDate(QStringLiteral(":fecha"), core::DateOf(dFecha));
+                                    " WHERE Fecha_Vig IS NULL OR Fecha_Vig < :dia_siguiente"
+                                    " ORDER BY Codigo_Nemotecnico, Fecha_Vig DESC"));
+    // By the day: a version dated later on the load date itself is in force that day.
+    q.bindDate(QStringLiteral(":dia_siguiente"), core::DateOf(dFecha) + 1);
     q.exec();
     TickerTable all;
     std::vector<TDateTime> versions;
@@ -103,7 +104,7 @@ void TDM_FuncionesMemory::Carga_Nemotecnicos_Mem(TDateTime dFecha) {
     }
     sortRows(
         [&](int a, int b) {
-            // The newest version first.
+            // The newest version first; of two on one day the later one, as the query gave it.
             return std::tie(all.Codigo_Nemotecnico[a], versions[b]) <
                    std::tie(all.Codigo_Nemotecnico[b], versions[a]);
         },

@@ -26,7 +26,9 @@ void TDM_FuncionesMemory::Carga_Valores_Tasa_base_Mem() {
         " ORDER BY t.cod_tasa_base"));
     q.exec();
     TReg_Base_Conversion fresh;
+    std::vector<std::pair<bool, bool>> unsetTexts;
     while (q.next()) {
+        unsetTexts.emplace_back(unsetText(q, 6), unsetText(q, 10));
         fresh.Cod_Tasa_Base.push_back(trimmedText(q, 0));
         fresh.Tipo.push_back(trimmedText(q, 1));
         fresh.Periodo_Pago.push_back(number(q, 2));
@@ -43,8 +45,9 @@ void TDM_FuncionesMemory::Carga_Valores_Tasa_base_Mem() {
     sortRows([&fresh](int a, int b) { return fresh.Cod_Tasa_Base[a] < fresh.Cod_Tasa_Base[b]; },
              fresh.Cod_Tasa_Base, fresh.Tipo, fresh.Periodo_Pago, fresh.Anualidad, fresh.Base_Porcentual,
              fresh.Dias_Base, fresh.Tipo_interes, fresh.Base_Mensual, fresh.Vigencia_Valor,
-             fresh.Vigencia_Meses, fresh.Tipo_Calculo_Dias, fresh.Pais_Tasa);
+             fresh.Vigencia_Meses, fresh.Tipo_Calculo_Dias, fresh.Pais_Tasa, unsetTexts);
     cacheRecords().Reg_Base_Conversion = std::move(fresh);
+    tables_.baseRateUnsetTexts = std::move(unsetTexts);
     tables_.baseConversion.set(core::kNullDate);
 }
 
@@ -71,11 +74,20 @@ void TDM_FuncionesMemory::Obtener_Tasa_base_Mem(const QString& CodigoTasaBase, i
     Vigencia_Meses = b.Vigencia_Meses[i];
     sPais_Tasa = b.Pais_Tasa[i];
     Result = true;
+    // The checks of the database routine: an unset text fails, an empty one passes. Rows put in the
+    // cache by hand have no record of unset texts and are checked on the trimmed text.
+    const auto& unset = tables_.baseRateUnsetTexts;
+    const bool known = unset.size() == b.Cod_Tasa_Base.size();
+    const bool interestUnset = known ? unset[i].first : TipoInteres.isEmpty();
+    const bool dayCountUnset = known ? unset[i].second : TipoCalculoDias.isEmpty();
     if (BaseTasa == 0) {
         String_err = QStringLiteral(" Definición incorrecta Tasa Base: %1 Dias_Base").arg(code);
         Result = false;
-    } else if (TipoInteres.isEmpty()) {
+    } else if (interestUnset) {
         String_err = QStringLiteral("Definición Incorrecta de Tipo Interés, Tasa Base: %1").arg(code);
+        Result = false;
+    } else if (dayCountUnset) {
+        String_err = QStringLiteral("Definición incorrecta para Tasa Base: %1 Tipo Calculo Dias").arg(code);
         Result = false;
     }
 }

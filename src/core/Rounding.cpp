@@ -107,13 +107,16 @@ double Truncate(double value, int decimals) {
     if (!std::isfinite(c)) {
         return 0.0;
     }
-    // A decimal like 1.15 is stored up to one unit in the last place below itself (1.1499999...);
-    // a 1e-12 relative nudge away from zero lifts it back. On large amounts that nudge would reach
-    // the next real step (a unit of the last decimal from c = 1e12 on), so it is held to a millionth
-    // of a unit, but never below the double's own last place, which literal noise can fill.
-    const long double magnitude = std::fabs(c);
-    const long double nudge =
-        std::max(magnitude * std::numeric_limits<double>::epsilon(), std::min(magnitude * 1e-12L, 1e-6L));
+    // A decimal like 1.15 is stored up to half a unit in the last place below itself (1.1499999...),
+    // and a product of money amounts adds a few more; a nudge of a few units in the last place of
+    // the value lifts it back. Anything further below a step is a real difference (2.9999999999999
+    // is not 3). On large amounts a few units in the last place reach a real step of the last
+    // decimal (1e15 + 0.75 is two units below 1e15 + 1), so the nudge is then held to a millionth of
+    // a unit, but never below one unit in the last place, which literal noise alone can fill.
+    constexpr long double kNoiseUlps = 4.0L;
+    const double magnitude = std::fabs(value);
+    const long double ulp = Scale(magnitude - std::nextafter(magnitude, 0.0), decimals);
+    const long double nudge = std::min(kNoiseUlps * ulp, std::max(ulp, 1e-6L));
     c += c < 0 ? -nudge : nudge;
     return Unscale(TruncWhole(c), decimals);
 }

@@ -342,12 +342,15 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio_con_tipo(const QString& sCod_Mon
         query.bind(QStringLiteral(":mon_paridad"), sMoneda_Paridad);
     }
     query.exec();
+    // The value cache keeps the kind of the row read, not the kind the caller handed in: a later hit
+    // must leave the caller's kind exactly as a read of that row would.
+    QString rowKind;
     const bool stored = query.next() && !query.isNull(0);
     if (stored && query.asDouble(0) != 0) {
         fValor = query.asDouble(0);
-        const QString kind = query.asString(1);
-        if (!core::Trim(kind).isEmpty()) {
-            sTipo = kind;
+        rowKind = query.asString(1);
+        if (!core::Trim(rowKind).isEmpty()) {
+            sTipo = rowKind;
         }
         bEncontro = true;
     } else if (currency && !re_llamado) {
@@ -356,11 +359,16 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio_con_tipo(const QString& sCod_Mon
         bool found = false;
         {
             ReversedRead guard(re_llamado);
-            leer_valor_cambio_con_tipo(sMoneda_Paridad, sCod_Moneda, sTipo_Paridad, dFecha, reversed, sTipo,
+            leer_valor_cambio_con_tipo(sMoneda_Paridad, sCod_Moneda, sTipo_Paridad, dFecha, reversed, rowKind,
                                        found);
         }
         if (found) {
             fValor = reversed != 0 ? 1 / reversed : 0;
+            if (!core::Trim(rowKind).isEmpty()) {
+                sTipo = rowKind;
+            }
+        } else {
+            sTipo.clear();
         }
         bEncontro = found;
     } else if (stored && unit.Tipo_Moneda == kTasa) {
@@ -373,7 +381,7 @@ double TDM_Leer_Valor_Cambio::leer_valor_cambio_con_tipo(const QString& sCod_Mon
     }
 
     if (fromCaches && bEncontro) {
-        appendCachedValue(sCod_Moneda, sTipo_Paridad, sMoneda_Paridad, dFecha, fValor, sTipo, createdHere);
+        appendCachedValue(sCod_Moneda, sTipo_Paridad, sMoneda_Paridad, dFecha, fValor, rowKind, createdHere);
     }
     return fValor;
 }

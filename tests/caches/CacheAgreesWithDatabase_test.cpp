@@ -7,6 +7,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
 #include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/lookups/DM_Paises.h"
 #include "support/TestEnv.h"
@@ -75,8 +76,10 @@ TEST_F(CacheAgreesWithDatabase, HolidaysOnEveryDayOfTwoYears) {
                        "INSERT INTO YQ_SYS_FERIADOS VALUES ('CL', 2024, 6, 20);"
                        "INSERT INTO YQ_SYS_FERIADOS VALUES ('CL', 2025, 6, 20);"
                        "INSERT INTO YQ_SYS_FERIADOS VALUES ('13114', 0, 8, 15);"
-                       "INSERT INTO YQ_SYS_FERIADOS VALUES ('US', 0, 7, 4)"));
-    for (const char* division : {"CL", "13114", "US", "AR"}) {
+                       "INSERT INTO YQ_SYS_FERIADOS VALUES ('US', 0, 7, 4);"
+                       "INSERT INTO YQ_SYS_FERIADOS VALUES ('XX ', 2024, 6, 27)"));
+    // Codes compare without their trailing blanks on both sides, as on SQL Server.
+    for (const char* division : {"CL", "CL ", "13114", "US", "AR", "XX", "XX "}) {
         for (TDateTime day = EncodeDate(2024, 1, 1); day <= EncodeDate(2025, 12, 31); day += 1) {
             const QString d = QString::fromUtf8(division);
             ASSERT_EQ(m.Feriado_Mem(d, day), DM_Comun().feriado(d, day))
@@ -90,10 +93,12 @@ TEST_F(CacheAgreesWithDatabase, RoundingRulesAtTheLoadDate) {
         QStringLiteral("INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2000-01-01', 'R', 0);"
                        "INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2024-07-01', 'T', 1);"
                        "INSERT INTO YQ_SYS_MON_REDON VALUES ('UF', '2000-01-01', 'R', 4);"
-                       "INSERT INTO YQ_SYS_MON_REDON VALUES ('USD', '2000-01-01', 'T', 2)"));
+                       "INSERT INTO YQ_SYS_MON_REDON VALUES ('USD', '2000-01-01', 'T', 2);"
+                       "INSERT INTO YQ_SYS_MON_REDON VALUES ('BLK', '2000-01-01', ' ', 2);"
+                       "INSERT INTO YQ_SYS_MON_REDON VALUES ('NUL', '2000-01-01', NULL, 2)"));
     for (TDateTime date : {EncodeDate(2024, 6, 30), EncodeDate(2024, 7, 1)}) {
         m.Carga_Valores_Redondeo_Monedas_Mem(date);
-        for (const char* code : {"CLP", "UF", "USD", "EUR"}) {
+        for (const char* code : {"CLP", "UF", "USD", "USD ", "EUR", "BLK", "NUL"}) {
             for (double value : {1234.5, -2.5, 37000.12346, 1.239, -1234.56}) {
                 EXPECT_DOUBLE_EQ(m.Redondeo_moneda_Mem(QString::fromUtf8(code), date, value),
                                  DM_Comun().redondeo_moneda(QString::fromUtf8(code), value, date))
@@ -113,6 +118,26 @@ TEST_F(CacheAgreesWithDatabase, RoundingRulesAtTheLoadDate) {
     m.Leer_MonRedon_Mem(QStringLiteral("EUR"), EncodeDate(2024, 7, 1), type, decimals);
     EXPECT_EQ(type, QStringLiteral("X"));
     EXPECT_EQ(decimals, 0);
+}
+
+// A valuation at 31/05 leaves the rounding cache loaded for its date. Outside a run the general
+// routine asked about another date answers as a fresh session does; inside one the cache answers,
+// whatever the date (a run rounds at its own date).
+TEST_F(CacheAgreesWithDatabase, RoundingCacheOfAnotherDateIsNoAnswerOutsideARun) {
+    env.exec(
+        QStringLiteral("INSERT INTO YQ_SYS_MON_REDON VALUES ('UF', '2000-01-01', 'R', 4);"
+                       "INSERT INTO YQ_SYS_MON_REDON VALUES ('UF', '2024-06-26', 'T', 2)"));
+    const QString uf = QStringLiteral("UF");
+    const TDateTime june27 = EncodeDate(2024, 6, 27);
+    const double fresh = DM_Comun().redondeo_moneda(uf, 1.23456, june27);
+    EXPECT_DOUBLE_EQ(fresh, 1.23);
+
+    m.Carga_Valores_Redondeo_Monedas_Mem(EncodeDate(2024, 5, 31));
+    EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(uf, 1.23456, june27), fresh);
+    EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(uf, 1.23456, EncodeDate(2024, 5, 31) + 0.5), 1.2346);
+
+    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
+    EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(uf, 1.23456, june27), 1.2346);
 }
 
 TEST_F(CacheAgreesWithDatabase, CountryOfAUnit) {

@@ -5,6 +5,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
+#include "session/DM_Global_Var.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -105,13 +106,26 @@ TEST_F(CacheLoading, TheRoundingCacheKeepsTheRulesOfItsFirstDate) {
         QStringLiteral("INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2000-01-01', 'R', 0);"
                        "INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2024-07-01', 'T', 1)"));
     EXPECT_FALSE(m.roundingWhileLoaded(QStringLiteral("CLP"), 10.56, EncodeDate(2024, 6, 30)).has_value());
-    // Loaded at 30 June: the rule of July is not read for a later date.
+    // In a valuation run, loaded at 30 June: the rule of July is not read for a later date, by the
+    // cache or by the general routine.
+    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     EXPECT_EQ(m.Redondeo_moneda_Mem(QStringLiteral("CLP"), EncodeDate(2024, 6, 30), 10.56), 11);
     EXPECT_EQ(m.Redondeo_moneda_Mem(QStringLiteral("CLP"), EncodeDate(2024, 7, 2), 10.56), 11);
     EXPECT_EQ(m.roundingWhileLoaded(QStringLiteral("CLP"), 10.56, EncodeDate(2024, 7, 2)).value_or(-1), 11);
     // An explicit load for July does reload.
     m.Carga_Valores_Redondeo_Monedas_Mem(EncodeDate(2024, 7, 2));
     EXPECT_DOUBLE_EQ(m.Redondeo_moneda_Mem(QStringLiteral("CLP"), EncodeDate(2024, 7, 2), 10.56), 10.5);
+
+    // Outside a run the load of another date is no answer: the general routine asks the database
+    // and the cache reloads for the date asked, as a fresh session would.
+    DM_Global_Var().sValorizacion_Proceso.clear();
+    EXPECT_FALSE(m.roundingWhileLoaded(QStringLiteral("CLP"), 10.56, EncodeDate(2024, 6, 30)).has_value());
+    EXPECT_EQ(m.Redondeo_moneda_Mem(QStringLiteral("CLP"), EncodeDate(2024, 6, 30), 10.56), 11);
+    QString type;
+    int decimals = -1;
+    m.Leer_MonRedon_Mem(QStringLiteral("CLP"), EncodeDate(2024, 7, 2), type, decimals);
+    EXPECT_EQ(type, QStringLiteral("T"));
+    EXPECT_EQ(decimals, 1);
 }
 
 }  // namespace

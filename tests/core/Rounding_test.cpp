@@ -104,6 +104,11 @@ TEST(Rounding, TruncateDropsDigitsDespiteBinaryNoise) {
         {-(1e15 + 0.75), 0, -1e15, "a large amount, toward zero"},
         {1234567890123.4, 0, 1234567890123, "a 1e-12 relative nudge (1.23) would cross the next peso"},
         {10000000000.124, 2, 10000000000.12, "c = 1e12: the nudge must stay below one cent"},
+        {2.9999999999999, 0, 2, "1e-13 below 3 is some 225 units in the last place: real, not noise"},
+        {123.4599999999999, 2, 123.45, "1e-13 below 123.46 is 7 units in the last place: real"},
+        {0.57 * 100, 0, 57, "the product is 56.99999999999999 (one unit in the last place below)"},
+        {10000000000.15, 2, 10000000000.15,
+         "the double lies below .15 by a part of a unit in the last place"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "investments/DM_ComunInversiones.h"
@@ -122,12 +124,19 @@ TEST(BaseRateRoutines, ObtenerTasaBaseReportsADatabaseError) {
     EXPECT_EQ(r.String_err, QStringLiteral("Error en acceso a Base de Datos"));
 }
 
-// Once the base-rate cache is loaded every call answers from it: the same definitions, but the
-// cache's own messages, and no check of the day-count convention.
+// Once the base-rate cache is loaded every call answers from it: the same definitions and the same
+// checks (an unset interest type or day-count convention fails, an empty interest type passes), but
+// the cache's own messages.
 TEST(BaseRateRoutines, ObtenerTasaBaseAnswersFromTheCacheOnceLoaded) {
     test::TestEnv env;
     env.exec(QString::fromLatin1(kRates));
     const BaseRate fromDatabase = obtenerTasaBase(QStringLiteral("TAB30"));
+    const char* codes[] = {"TAB30",     "XXX",     "SINMONEDA", "SINDIAS",  "DIASCERO",
+                           "INTBLANCO", "INTNULO", "INTVACIO",  "CALCNULO", "CALCBLANCO"};
+    std::vector<bool> databaseResults;
+    for (const char* code : codes) {
+        databaseResults.push_back(obtenerTasaBase(QString::fromUtf8(code)).Result);
+    }
     DM_FuncionesMemory().Carga_Valores_Tasa_base_Mem();
     ASSERT_FALSE(DM_Global_Var().Reg_Base_Conversion.Cod_Tasa_Base.empty());
     // A change in the table after the load is not seen: the answer is the cache's.
@@ -148,7 +157,7 @@ TEST(BaseRateRoutines, ObtenerTasaBaseAnswersFromTheCacheOnceLoaded) {
         {"XXX", false, " Tasa Base XXX No Existe"},
         {"SINDIAS", false, " Definición incorrecta Tasa Base: SINDIAS Dias_Base"},
         {"INTBLANCO", false, "Definición Incorrecta de Tipo Interés, Tasa Base: INTBLANCO"},
-        {"CALCNULO", true, ""},  // the database routine fails it with " Tipo Calculo Dias"
+        {"CALCNULO", false, "Definición incorrecta para Tasa Base: CALCNULO Tipo Calculo Dias"},
     };
     for (const auto& c : cases) {
         const BaseRate r = obtenerTasaBase(QString::fromUtf8(c.code));
@@ -158,6 +167,9 @@ TEST(BaseRateRoutines, ObtenerTasaBaseAnswersFromTheCacheOnceLoaded) {
         if (!c.result) {
             EXPECT_EQ(r.String_err, QString::fromUtf8(c.message));
         }
+    }
+    for (std::size_t i = 0; i < std::size(codes); ++i) {
+        EXPECT_EQ(obtenerTasaBase(QString::fromUtf8(codes[i])).Result, databaseResults[i]) << codes[i];
     }
 }
 

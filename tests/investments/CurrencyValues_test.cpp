@@ -275,15 +275,20 @@ TEST_F(CurrencyValues, KindTable) {
         {"USD", "EUR", false, 0, "", "a failure clears the kind"},
         {"CLP", "CLP", true, 1, "ANTES", "a currency against itself"},
     };
+    // Each question asked twice with another kind before: in a batch run the second answer comes
+    // from the value cache, which must hold the kind of the row read, not the kind handed in.
     for (bool fromCaches : {false, true}) {
         DM_Global_Var().sValorizacion_Proceso = fromCaches ? QStringLiteral("SI") : QString();
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.why) + (fromCaches ? " (SI)" : ""));
-            const KindRead r = readWithKind(QString::fromLatin1(c.unit), QString::fromLatin1(c.parity), k2806,
-                                            QStringLiteral("ANTES"));
-            EXPECT_EQ(r.found, c.found);
-            EXPECT_NEAR(r.value, c.value, 1e-12 * std::abs(c.value));
-            EXPECT_EQ(r.kind, QString::fromLatin1(c.kind));
+        for (const QString& before : {QStringLiteral("ANTES"), QStringLiteral("OTRO")}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.why) + (fromCaches ? " (SI) " : " ") + before.toStdString());
+                const KindRead r =
+                    readWithKind(QString::fromLatin1(c.unit), QString::fromLatin1(c.parity), k2806, before);
+                EXPECT_EQ(r.found, c.found);
+                EXPECT_NEAR(r.value, c.value, 1e-12 * std::abs(c.value));
+                const QString expected = QString::fromLatin1(c.kind);
+                EXPECT_EQ(r.kind, expected == QLatin1String("ANTES") ? before : expected);
+            }
         }
     }
 }

@@ -69,11 +69,14 @@ Answer fromCache(const Question& q) {
 class DescriptorCacheAgreement : public test::DbTest {
   protected:
     void SetUp() override {
-        test::DescriptorRow h2019, h2023, hTix, floating, graced, perPeriod, plainRow;
+        test::DescriptorRow h2019, h2023, h2023Later, hTix, floating, graced, perPeriod, plainRow;
         h2019.fechaVigSql = u"'2019-04-01'"_s;
         h2023.fechaVigSql = u"'2023-10-01 08:00:00'"_s;
         h2023.fechaPrepagoSql = u"'2026-04-01'"_s;
         h2023.precioPrepagoSql = u"100.5"_s;
+        // A second version of the same day, loaded later: the later one is the version of that day.
+        h2023Later.fechaVigSql = u"'2023-10-01 17:00:00'"_s;
+        h2023Later.tasaEmision = 2.9;
         hTix.fechaVigSql = u"'2024-03-01'"_s;
         hTix.tasaValorPar = u"TIX"_s;
         floating.serie = u"F"_s;
@@ -89,7 +92,7 @@ class DescriptorCacheAgreement : public test::DbTest {
         perPeriod.tasaValorPar = u"TAB30"_s;
         perPeriod.tasaEfectiva = 4.5;
         plainRow.serie = u"P"_s;  // no validity date: plain loaders only
-        for (const auto& row : {h2019, h2023, hTix, floating, graced, perPeriod, plainRow}) {
+        for (const auto& row : {h2019, h2023, h2023Later, hTix, floating, graced, perPeriod, plainRow}) {
             env.exec(test::insertSql(row));
         }
         env.exec(

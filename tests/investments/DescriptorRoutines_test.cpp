@@ -333,9 +333,14 @@ TEST_F(DescriptorRoutines, CutCouponsOfATicker) {
         "INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Cupones_Cortados)"
         " VALUES ('BCMPC-H', '2021-01-01', NULL);"
         "INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Cupones_Cortados)"
-        " VALUES ('BCMPC-H', '2022-06-01 10:00:00', 5)"_s);
+        " VALUES ('BCMPC-H', '2022-06-01 10:00:00', 5);"
+        "INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Cupones_Cortados)"
+        " VALUES ('BCMPC-H', '2099-01-01', 9);"
+        "INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Cupones_Cortados)"
+        " VALUES ('BCMPC-F', '2099-01-01', 4)"_s);
     auto& dm = DM_ComunInversiones();
-    EXPECT_EQ(dm.Cupones_Cortados_Nemotecnico(u"BCMPC-H"_s), 5);  // the latest version
+    EXPECT_EQ(dm.Cupones_Cortados_Nemotecnico(u"BCMPC-H"_s), 5);  // the latest version not in the future
+    EXPECT_EQ(dm.Cupones_Cortados_Nemotecnico(u"BCMPC-F"_s), 0);  // only a future version
     EXPECT_EQ(dm.Cupones_Cortados_Nemotecnico(u"BCMPC-W"_s), 0);
     struct Case {
         TDateTime date;
@@ -349,6 +354,16 @@ TEST_F(DescriptorRoutines, CutCouponsOfATicker) {
     for (const Case& c : cases) {
         EXPECT_EQ(dm.Cupones_Cortados_Nemotecnico_Vig(u"BCMPC-H"_s, c.date), c.expected)
             << core::DateToStr(c.date).toStdString();
+    }
+    // At a date, the version in force as the tickers cache loaded for that date holds it.
+    for (TDateTime date : {dmy(31, 12, 2019), dmy(30, 6, 2020), dmy(31, 5, 2022), dmy(1, 6, 2022),
+                           dmy(28, 6, 2024), dmy(1, 1, 2099)}) {
+        DM_FuncionesMemory().Carga_Nemotecnicos_Mem(date);
+        for (const QString& ticker : {u"BCMPC-H"_s, u"BCMPC-F"_s}) {
+            EXPECT_EQ(dm.Cupones_Cortados_Nemotecnico(ticker, date),
+                      DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(ticker))
+                << ticker.toStdString() << " " << core::DateToStr(date).toStdString();
+        }
     }
 }
 

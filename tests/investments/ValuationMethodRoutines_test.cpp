@@ -405,9 +405,10 @@ TEST_F(ValuationMethod, TheCacheTrimsThePositionAndTheRules) {
     TRegistro_Valoriza_In in = position();
     in.Transaccion = u" CRF "_s;
     in.Cartera = u"VIDA01"_s;
-    // The database compares the values as they are: neither the transaction nor the portfolio
-    // is named, so only the rule without both answers.
-    EXPECT_EQ(type(fromDatabase(in)), "ANY");
+    // The database ignores trailing blanks only, as SQL Server does: the rule's portfolio "VIDA01 "
+    // names the position's, the transaction " CRF " is named by none, and no rule leaves the
+    // transaction empty while naming the portfolio.
+    EXPECT_EQ(type(fromDatabase(in)), kNotFound);
     EXPECT_EQ(type(fromCache(in)), "VIDA01");
 }
 

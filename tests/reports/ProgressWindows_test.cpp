@@ -145,6 +145,11 @@ TEST_F(ProgressWindow, DayAndRecordBars) {
     }
     EXPECT_EQ(window->Avance_Reg->value(), 3);
     EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 3 de 8"));
+
+    // No records: an empty bar, not Qt's busy indicator (a range of 0 to 0).
+    Mensajes_Procesos::Inicializar_Progreso_Reg(0);
+    EXPECT_GT(window->Avance_Reg->maximum(), window->Avance_Reg->minimum());
+    EXPECT_EQ(window->Avance_Reg->value(), 0);
 }
 
 TEST_F(ProgressWindow, CancelButtonStopsTheLoopAtItsNextPoll) {
@@ -282,6 +287,10 @@ TEST_F(ProgressWindow, ProgressInterfaceDrivesTheWindowAndSeesTheCancel) {
     EXPECT_EQ(window->Avance_Fecha->value(), 2);
     EXPECT_EQ(window->L_fechas->text(), QStringLiteral("Procesando dia 03/03/2024 de 11/03/2024"));
 
+    progress.start(QStringLiteral("Sin registros"), 0);  // an empty bar, not the busy indicator
+    EXPECT_GT(window->Avance_Reg->maximum(), window->Avance_Reg->minimum());
+    EXPECT_EQ(window->Avance_Reg->value(), 0);
+
     progress.start(QStringLiteral("Leyendo cartera"), 20);
     int done = 0;
     while (!progress.cancelled() && done < 20) {
@@ -350,6 +359,13 @@ TEST_F(SmallProgressWindow, DailyClosingsShowTheDaysAlreadyDone) {
     EXPECT_EQ(window->ProgressBar2->maximum(), 30);  // 31/01 - 01/01
     EXPECT_EQ(window->ProgressBar2->value(), 8);     // 30 - (31/01 - 10/01 = 21) - 1
     EXPECT_EQ(window->Label2->text(), QStringLiteral("09/01/2024"));
+
+    // A period of no days: an empty bar, not the busy indicator.
+    globals.fFin_periodo = globals.fInicio_Periodo = globals.fFecha_Inicio;
+    Genera_Informe_Super::Despliega_Avance(QStringLiteral("Cierres"));
+    window = Genera_Informe_Super::frmAvance_Proceso;
+    EXPECT_GT(window->ProgressBar2->maximum(), window->ProgressBar2->minimum());
+    EXPECT_EQ(window->ProgressBar2->value(), 0);
 }
 
 TEST_F(SmallProgressWindow, WebRunWritesTheProgressFileInsteadOfShowing) {

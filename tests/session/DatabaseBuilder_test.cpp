@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "core/db/Database.h"
@@ -65,4 +66,30 @@ TEST(DatabaseBuilder, NeverOverwritesAnExistingFile) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("precious"));
+}
+
+// SQL Server compares text without its trailing blanks; the embedded database is given the same
+// rule through the RTRIM collation of every text column, tables added later included.
+TEST(DatabaseBuilder, TextColumnsCompareWithoutTrailingBlanks) {
+    const QDir schema(test::sourcePath(QStringLiteral("schema")));
+    const QRegularExpression plainText(QStringLiteral(R"(VARCHAR\(\d+\)(?!\s+COLLATE\s+RTRIM\b))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+        QFile file(schema.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(plainText.match(text).hasMatch()) << name.toStdString() << ": a VARCHAR without RTRIM";
+    }
+
+    test::TestEnv env;
+    env.exec(QStringLiteral("INSERT INTO YQ_SYS_FERIADOS VALUES ('CL ', 0, 9, 18)"));
+    EXPECT_EQ(env.db()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_FERIADOS WHERE Codigo_Division = 'CL'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        env.db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_FERIADOS WHERE Codigo_Division = ' CL'"))
+            .toInt(),
+        0);  // leading blanks count, as on the server
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DateTime.h"
+#include "core/db/DbError.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "support/TestEnv.h"
@@ -81,6 +82,30 @@ TEST_F(Calendar, NearestBusinessDayBeforeOrAfter) {
             c.expected)
             << c.direction << " " << core::DateToStr(c.date).toStdString();
     }
+}
+
+// The nearest business day never fails: a holiday that cannot be read is shown through ShowError and
+// the day is taken as a business day (weekends need no look-up, so the walk still ends on a weekday).
+TEST_F(Calendar, NearestBusinessDayGoesOnWhenTheHolidayCannotBeRead) {
+    env.exec(QStringLiteral("DROP TABLE YQ_SYS_FERIADOS"));
+    const QString div = QStringLiteral("CLT");
+    EXPECT_EQ(DM_Comun().dia_habil_antes_despues(div, QStringLiteral("+"), EncodeDate(2024, 6, 22)),
+              EncodeDate(2024, 6, 24));
+    ASSERT_EQ(env.ui().messages().size(), 1);  // one look-up only: the Monday
+    EXPECT_EQ(env.ui().lastMessage().title, QStringLiteral("Error SQL"));
+    // The holiday of the 20th cannot be read: the 20th is answered.
+    EXPECT_EQ(DM_Comun().dia_habil_antes_despues(div, QStringLiteral("-"), EncodeDate(2024, 6, 20)),
+              EncodeDate(2024, 6, 20));
+
+    // In a valuation run the cache's failure to load is handled the same way.
+    env.ui().clear();
+    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
+    DM_Comun().setHolidayCache([](const QString&, TDateTime) -> bool {
+        throw core::DbError(QStringLiteral("no such table: YQ_SYS_FERIADOS"));
+    });
+    EXPECT_EQ(DM_Comun().dia_habil_antes_despues(div, QStringLiteral("-"), EncodeDate(2024, 6, 23)),
+              EncodeDate(2024, 6, 21));
+    EXPECT_EQ(env.ui().messages().size(), 1);
 }
 
 TEST_F(Calendar, AddAndSubtractBusinessDays) {

@@ -9,7 +9,8 @@ namespace {
 using core::EncodeDate;
 
 // CLP rounds to units until 30/06/2024 and truncates to one decimal from 01/07/2024; UF rounds to
-// four decimals until 31/07/2024 and to two from 01/08/2024; USD truncates to two decimals.
+// four decimals until 31/07/2024 and to two from 01/08/2024; USD truncates to two decimals; the
+// rules of BLK and NUL have a blank and a NULL type, which truncate like any type other than "R".
 class CurrencyRules : public test::DbTest {
   protected:
     void SetUp() override {
@@ -18,7 +19,9 @@ class CurrencyRules : public test::DbTest {
                            "INSERT INTO YQ_SYS_MON_REDON VALUES ('CLP', '2024-07-01', 'T', 1);"
                            "INSERT INTO YQ_SYS_MON_REDON VALUES ('UF', '2000-01-01', 'R', 4);"
                            "INSERT INTO YQ_SYS_MON_REDON VALUES ('UF', '2024-08-01', 'R', 2);"
-                           "INSERT INTO YQ_SYS_MON_REDON VALUES ('USD', '2000-01-01', 'T', 2);"));
+                           "INSERT INTO YQ_SYS_MON_REDON VALUES ('USD', '2000-01-01', 'T', 2);"
+                           "INSERT INTO YQ_SYS_MON_REDON VALUES ('BLK', '2000-01-01', ' ', 2);"
+                           "INSERT INTO YQ_SYS_MON_REDON VALUES ('NUL', '2000-01-01', NULL, 2);"));
     }
 };
 
@@ -39,6 +42,8 @@ TEST_F(CurrencyRules, ValueAdjustedByTheRuleInForceAtTheDate) {
         {"UF", 37000.12346, EncodeDate(2024, 8, 1), 37000.12},
         {"CLP", 1234.56, EncodeDate(1999, 12, 31), 1234.56},     // before any rule: unchanged
         {"EUR", 1234.5678, EncodeDate(2024, 6, 28), 1234.5678},  // no rule: unchanged
+        {"BLK", 1.239, EncodeDate(2024, 6, 28), 1.23},           // a blank type truncates
+        {"NUL", -1.239, EncodeDate(2024, 6, 28), -1.23},         // so does a NULL one
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(DM_Comun().redondeo_moneda(QString::fromUtf8(c.code), c.value, c.date), c.expected)

@@ -18,6 +18,13 @@ TEST(Messages, ShowErrorCountsAndListsTheEngineMessage) {
     EXPECT_EQ(shown.title, QStringLiteral("Error SQL"));
     EXPECT_EQ(shown.text, QStringLiteral("Número de errores: 1\nMensaje.........: no such table: YQ_X\n"));
     EXPECT_EQ(env.ui().beeps(), 1);
+
+    // What failed, in Spanish, comes before the driver's own text.
+    DM_Comun().ShowError(core::DbError(QStringLiteral("attempt to write a readonly database"), QString(),
+                                       QStringLiteral("La base de datos es de solo lectura")));
+    EXPECT_EQ(env.ui().lastMessage().text,
+              QStringLiteral("Número de errores: 1\nMensaje.........: La base de datos es de solo lectura: "
+                             "attempt to write a readonly database\n"));
 }
 
 TEST(Messages, ShowErrorSqlAddsTheStatementAndTheExtraText) {
@@ -30,8 +37,9 @@ TEST(Messages, ShowErrorSqlAddsTheStatementAndTheExtraText) {
                                  QStringLiteral("Lectura B1"));
         const core::UiMessage shown = env.ui().lastMessage();
         EXPECT_EQ(shown.title, QStringLiteral("Error en Base de Datos"));
-        EXPECT_EQ(shown.text, QStringLiteral("Número de errores: 1\nMensaje.........: ") +
-                                  error.driverText() +
+        EXPECT_FALSE(error.context().isEmpty());
+        EXPECT_EQ(shown.text, QStringLiteral("Número de errores: 1\nMensaje.........: ") + error.context() +
+                                  QStringLiteral(": ") + error.driverText() +
                                   QStringLiteral("\nEl error se produjo en la instrucción\n\n"
                                                  "SELECT *\n  FROM YQ_NO_EXISTE\nLectura B1"));
         EXPECT_TRUE(error.driverText().contains(QStringLiteral("YQ_NO_EXISTE")));

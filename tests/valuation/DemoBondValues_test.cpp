@@ -26,8 +26,8 @@
 #include "core/db/Query.h"
 #include "records/ValuationRecords.h"
 #include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
+#include "support/DemoSession.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/entry/Valoriza_General.h"
@@ -44,12 +44,7 @@ const QString kConversionCurrency = u"CLP"_s;
 
 // The demo session that run.sh starts: company, geographic division and its country.
 void startDemoSession(bool batch) {
-    TDM_Variables_Menu& menu = DM_Variables_Menu();
-    menu.sEmpresa_Usuario = u"CORDILLERA"_s;
-    menu.sCodigo_Div_Geo_Usuario = u"13114"_s;
-    menu.sPais_Usuario = u"CL"_s;
-    menu.smoneda_nacional_gen = u"CLP"_s;
-    DM_Global_Var().Fecha_Nula = core::DateToStr(0);
+    test::startDemoUserSession();
     if (batch) {
         DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
         DM_FuncionesMemory().Carga_Valores_Memoria_Libros_Contables(

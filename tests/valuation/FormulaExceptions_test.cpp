@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "core/DateTime.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/exceptions/FormulaExceptions.h"
@@ -18,12 +19,17 @@ using test::dmy;
 
 TEST(FormulaExceptions, MethodWithoutReferenceRateByDate) {
     test::TestEnv env;
-    // F1 changed method at the start of 2024; F2's only rule ended in 2022; F3's method is NULL.
+    // F1 changed method at the start of 2024; F2's only rule ended in 2022; F3's method is NULL; F4's
+    // open rule of 2020 overlaps its rule of 2024 (the later start answers); F5's rule starts on a
+    // date stored with a time of day, loaded from outside the program.
     env.exec(
         u"INSERT INTO YQ_FIN_MET_SINTREF VALUES ('F1', '2020-01-01', '2023-12-31', 'ULTIMOVCTO');"
         "INSERT INTO YQ_FIN_MET_SINTREF VALUES ('F1', '2024-01-01', NULL, 'PROYSIMPLE');"
         "INSERT INTO YQ_FIN_MET_SINTREF VALUES ('F2', '2020-01-01', '2022-12-31', 'ULTIMOVCTO');"
-        "INSERT INTO YQ_FIN_MET_SINTREF VALUES ('F3', '2020-01-01', NULL, NULL)"_s);
+        "INSERT INTO YQ_FIN_MET_SINTREF VALUES ('F3', '2020-01-01', NULL, NULL);"
+        "INSERT INTO YQ_FIN_MET_SINTREF VALUES ('F4', '2020-01-01', NULL, 'ULTIMOVCTO');"
+        "INSERT INTO YQ_FIN_MET_SINTREF VALUES ('F4', '2024-01-01', NULL, 'PROYSIMPLE');"
+        "INSERT INTO YQ_FIN_MET_SINTREF VALUES ('F5', '2024-06-28 00:00:00', NULL, 'PROYSIMPLE')"_s);
     struct Case {
         const char* formula;
         TDateTime day;
@@ -37,6 +43,10 @@ TEST(FormulaExceptions, MethodWithoutReferenceRateByDate) {
         {"F2", dmy(1, 1, 2023), ""},  // the only rule ended before the date
         {"F2", dmy(30, 6, 2021), "ULTIMOVCTO"},
         {"F3", dmy(1, 1, 2024), ""},  // a NULL method
+        {"F4", dmy(30, 6, 2023), "ULTIMOVCTO"},
+        {"F4", dmy(30, 6, 2024), "PROYSIMPLE"},  // both in force: the later start
+        {"F5", dmy(27, 6, 2024), ""},
+        {"F5", dmy(28, 6, 2024), "PROYSIMPLE"},  // in force on its own day despite the time
         {"NADA", dmy(1, 1, 2024), ""},
     };
     for (const Case& c : cases) {
@@ -66,15 +76,20 @@ class MarginParameters : public ::testing::Test {
             " 'TB2', 'IN2', 'PD2', 'PH2', 'N', '+', '*', '/', 'T', 6, 1.5, -0.25, 'TC1', 'TC2',"
             " '2023-01-02 10:00:00');"
             "INSERT INTO YQ_FIN_MET_PMARGEN (Cod_Formula, Fecha_Desde, Fecha_Hasta, Cod_Valor1, Operacion,"
-            " Numero_Decimales) VALUES ('M1', '2024-01-01', NULL, 'NUEVO', '-', 2)"_s);
+            " Numero_Decimales) VALUES ('M1', '2024-01-01', NULL, 'NUEVO', '-', 2);"
+            // M2: an open rule of 2020 overlapped by one of 2024 stored with a time of day.
+            "INSERT INTO YQ_FIN_MET_PMARGEN (Cod_Formula, Fecha_Desde, Fecha_Hasta, Cod_Valor1, Fecha_Carga)"
+            " VALUES ('M2', '2020-01-01', NULL, 'VIEJO', '2020-01-01');"
+            "INSERT INTO YQ_FIN_MET_PMARGEN (Cod_Formula, Fecha_Desde, Fecha_Hasta, Cod_Valor1, Fecha_Carga)"
+            " VALUES ('M2', '2024-06-28 00:00:00', '2024-12-31 00:00:00', 'NUEVO', '2024-06-27 18:30:00')"_s);
     }
 
     test::TestEnv env;
 };
 
-TEST_F(MarginParameters, EveryColumnCopiedButTheDates) {
+TEST_F(MarginParameters, EveryColumnCopied) {
     TRegParamMargen r;
-    r.Fecha_Desde = dmy(5, 5, 2005);  // not the record's business: stays as it was
+    r.Fecha_Hasta = dmy(5, 5, 2005);
     bool found = false;
     Parametros_Margen(u"M1"_s, dmy(30, 6, 2023), r, found);
     ASSERT_TRUE(found);
@@ -101,9 +116,10 @@ TEST_F(MarginParameters, EveryColumnCopiedButTheDates) {
     EXPECT_EQ(r.Constante_2, -0.25);
     EXPECT_EQ(r.Tasa_Conversion_1, u"TC1"_s);
     EXPECT_EQ(r.Tasa_Conversion_2, u"TC2"_s);
-    EXPECT_EQ(r.Fecha_Desde, dmy(5, 5, 2005));
-    EXPECT_EQ(r.Fecha_Hasta, 0);
-    EXPECT_EQ(r.Fecha_Carga, 0);
+    // The dates as the cache fills them: the discount-rate selection copies Fecha_Desde onward.
+    EXPECT_EQ(r.Fecha_Desde, dmy(1, 1, 2023));
+    EXPECT_EQ(r.Fecha_Hasta, dmy(31, 12, 2023));
+    EXPECT_EQ(r.Fecha_Carga, dmy(2, 1, 2023) + core::EncodeTime(10, 0, 0, 0));
 }
 
 TEST_F(MarginParameters, ValidityByDateAndAgreementWithTheCache) {
@@ -113,9 +129,11 @@ TEST_F(MarginParameters, ValidityByDateAndAgreementWithTheCache) {
         bool found;
         const char* codValor1;  // tells the two rules apart
     } cases[] = {
-        {"M1", dmy(31, 12, 2022), false, ""},   {"M1", dmy(1, 1, 2023), true, "CV1"},
-        {"M1", dmy(31, 12, 2023), true, "CV1"}, {"M1", dmy(1, 1, 2024), true, "NUEVO"},
-        {"M1", dmy(1, 1, 2099), true, "NUEVO"}, {"OTRA", dmy(1, 1, 2024), false, ""},
+        {"M1", dmy(31, 12, 2022), false, ""},     {"M1", dmy(1, 1, 2023), true, "CV1"},
+        {"M1", dmy(31, 12, 2023), true, "CV1"},   {"M1", dmy(1, 1, 2024), true, "NUEVO"},
+        {"M1", dmy(1, 1, 2099), true, "NUEVO"},   {"OTRA", dmy(1, 1, 2024), false, ""},
+        {"M2", dmy(27, 6, 2024), true, "VIEJO"},  {"M2", dmy(28, 6, 2024), true, "NUEVO"},  // overlap
+        {"M2", dmy(31, 12, 2024), true, "NUEVO"}, {"M2", dmy(1, 1, 2025), true, "VIEJO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + " " + core::DateToStr(c.day).toStdString());
@@ -136,6 +154,9 @@ TEST_F(MarginParameters, ValidityByDateAndAgreementWithTheCache) {
         EXPECT_EQ(fromCache.Operacion, fromDatabase.Operacion);
         EXPECT_EQ(fromCache.Numero_Decimales, fromDatabase.Numero_Decimales);
         EXPECT_EQ(fromCache.Constante_2, fromDatabase.Constante_2);
+        EXPECT_EQ(fromCache.Fecha_Desde, fromDatabase.Fecha_Desde);
+        EXPECT_EQ(fromCache.Fecha_Hasta, fromDatabase.Fecha_Hasta);
+        EXPECT_EQ(fromCache.Fecha_Carga, fromDatabase.Fecha_Carga);
     }
 }
 

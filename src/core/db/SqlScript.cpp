@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -136,9 +137,43 @@ QList<SqlStatement> splitSqlScript(const QString& script) {
 
 namespace {
 
+// The table an INSERT, REPLACE or UPDATE statement writes; empty for any other statement.
+QString writtenTable(const QString& sql) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(?:(?:INSERT|REPLACE)(?:\s+OR\s+\w+)?\s+INTO|UPDATE(?:\s+OR\s+\w+)?)\s+)"
+                       R"(["`\[]?(\w+)["`\]]?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(sql);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// The program writes a whole day as 'YYYY-MM-DD', and SQLite compares dates as text, so a day
+// written from outside as '2024-06-28 00:00:00' would sort after the day it is and fail every
+// "on or before the date" test. Such midnight stamps in the DATE columns of the written tables are
+// cut to the day, which is the same value; a real time of day is kept.
+void normaliseMidnightDays(Query& query, const QStringList& tables) {
+    for (const QString& table : tables) {
+        query.prepare(
+            QStringLiteral("SELECT name FROM pragma_table_info(:table) WHERE upper(type) = 'DATE'"));
+        query.bind(QStringLiteral(":table"), table);
+        query.exec();
+        QStringList columns;
+        while (query.next()) {
+            columns << query.asString(0);
+        }
+        for (const QString& column : columns) {
+            query.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = date(\"%2\")"
+                                      " WHERE typeof(\"%2\") = 'text' AND length(\"%2\") > 10"
+                                      "   AND strftime('%H:%M:%f', \"%2\") = '00:00:00.000'")
+                           .arg(table, column));
+        }
+    }
+}
+
 void runStatements(Database& db, const QList<SqlStatement>& statements, const QString& sourceName) {
     TransactionGuard guard(db);
     Query query = db.query();
+    QStringList writtenTables;
     for (qsizetype i = 0; i < statements.size(); ++i) {
         const SqlStatement& statement = statements.at(i);
         try {
@@ -147,6 +182,17 @@ void runStatements(Database& db, const QList<SqlStatement>& statements, const QS
             throw DbError(error.driverText(), statement.sql,
                           QStringLiteral("%1, instrucción %2 (línea %3)")
                               .arg(sourceName, QString::number(i + 1), QString::number(statement.line)));
+        }
+        const QString table = writtenTable(statement.sql);
+        if (!table.isEmpty() && !writtenTables.contains(table, Qt::CaseInsensitive)) {
+            writtenTables << table;
+        }
+    }
+    if (db.kind() == DbKind::Sqlite) {
+        try {
+            normaliseMidnightDays(query, writtenTables);
+        } catch (const DbError& error) {
+            throw DbError(error.driverText(), error.sql(), sourceName);
         }
     }
     query.finish();

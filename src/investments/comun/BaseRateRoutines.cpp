@@ -1,6 +1,7 @@
 // Base-rate definitions and conversion bases.
 
 #include "investments/comun/BaseRateRoutines.h"
+#include "caches/CacheQueries.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
@@ -11,10 +12,8 @@
 
 namespace {
 
-// Oracle stores an empty text as null and its blank text is a single blank; SQL Server's empty
-// text is a real value. Only null and the single blank are missing.
 bool missingText(const core::Query& q, const QString& column) {
-    return q.isNull(column) || q.asString(column) == QLatin1String(" ");
+    return caches::unsetText(q, column);
 }
 
 QString definitionError(const QString& code) {

@@ -226,7 +226,9 @@ void DescriptorRoutines::Carga_Descriptor_Vig(const QString& sEmisor, const QStr
                              "   AND %2 = (SELECT MAX(%3) FROM YQ_FIN_DESCRIPTOR v"
                              "              WHERE v.Serie = :serie2 AND v.Codigo_Emisor = :emisor2"
                              "                AND v.Codigo_Instrumento = :instrumento2 AND %4"
-                             "                AND %3 <= :fecha)")
+                             "                AND %3 <= :fecha)"
+                             // Two versions on that day: the later one, as from the cache.
+                             " ORDER BY d.Fecha_Vig DESC")
                   .arg(notTix(QStringLiteral("d")), dayOf(QStringLiteral("d.Fecha_Vig")),
                        dayOf(QStringLiteral("v.Fecha_Vig")), notTix(QStringLiteral("v"))));
     bindKey(q, key);

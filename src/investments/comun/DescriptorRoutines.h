@@ -31,7 +31,11 @@ class DescriptorRoutines {
     void Leer_Nemotecnico_Sin_Descriptor(const QString& sNemotecnico, QString& sTasa_Base, QString& sFormula,
                                          QString& sEmisor, bool& Result);
 
-    // 0 when the ticker has no row or no count.
+    // The count of the ticker's version in force at the date: the latest Fecha_Vig on or before it, a
+    // version without date counting as the oldest, as the tickers cache loaded for that date holds
+    // it. Without a date, today: a version that starts in the future is never in force. 0 when the
+    // ticker has no such row or no count.
     double Cupones_Cortados_Nemotecnico(const QString& sNemotecnico);
+    double Cupones_Cortados_Nemotecnico(const QString& sNemotecnico, TDateTime dFecha);
     double Cupones_Cortados_Nemotecnico_Vig(const QString& sNemotecnico, TDateTime dFecha_vig);
 };

@@ -69,11 +69,18 @@ void DescriptorRoutines::Leer_Nemotecnico_Sin_Descriptor(const QString& sNemotec
 
 // Of several versions the latest is read, a version without date last.
 double DescriptorRoutines::Cupones_Cortados_Nemotecnico(const QString& sNemotecnico) {
+    return Cupones_Cortados_Nemotecnico(sNemotecnico, core::Date());
+}
+
+double DescriptorRoutines::Cupones_Cortados_Nemotecnico(const QString& sNemotecnico, TDateTime dFecha) {
     core::Query q(database());
     q.prepare(
         QStringLiteral("SELECT Cupones_Cortados FROM YQ_FIN_NEM_RFIJA WHERE Codigo_Nemotecnico = :nemotecnico"
+                       "   AND (Fecha_Vig IS NULL OR Fecha_Vig < :dia_siguiente)"
                        " ORDER BY CASE WHEN Fecha_Vig IS NULL THEN 1 ELSE 0 END, Fecha_Vig DESC"));
     q.bind(QStringLiteral(":nemotecnico"), sNemotecnico);
+    // A version dated later on the day itself is in force that day: the day compares, not the time.
+    q.bindDate(QStringLiteral(":dia_siguiente"), core::DateOf(dFecha) + 1);
     q.exec();
     return q.next() ? q.asDouble(0) : 0;
 }

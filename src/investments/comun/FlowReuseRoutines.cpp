@@ -90,9 +90,10 @@ void FlowReuseRoutines::Valida_Descriptor_Flujos_Cargados(TRegistro_Valoriza_In&
     double cutCoupons = 0;
     if (isSeries) {
         const bool fromDatabase = DM_Variables_Menu().sImplica_NOMEM == QLatin1String("S");
-        const auto cutOf = [fromDatabase](const QString& ticker) {
-            return fromDatabase ? DM_ComunInversiones().Cupones_Cortados_Nemotecnico(ticker)
-                                : DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(ticker);
+        const auto cutOf = [fromDatabase, &Reg_Val_In](const QString& ticker) {
+            return fromDatabase
+                       ? DM_ComunInversiones().Cupones_Cortados_Nemotecnico(ticker, Reg_Val_In.dFechaCalculo)
+                       : DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(ticker);
         };
         // Companies that keep descriptor versions ask the database at the position's date either way.
         if (DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario,

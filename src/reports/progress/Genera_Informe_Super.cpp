@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/Rounding.h"
+#include "reports/progress/ProgressBarSteps.h"
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "session/DM_Global_Var.h"
 
@@ -33,7 +34,7 @@ void Despliega_Avance(const QString& sTitulo) {
         const int days = static_cast<int>(core::Int(globals.fFin_periodo - globals.fFecha_Inicio));
         const int done =
             static_cast<int>(core::Int(days - (globals.fFin_periodo - globals.fInicio_Periodo) - 1));
-        window->ProgressBar2->setRange(0, std::max(days, 0));
+        reports::setProgressSteps(window->ProgressBar2, days);
         window->ProgressBar2->setValue(std::clamp(done, 0, window->ProgressBar2->maximum()));
         window->Label2->setText(core::DateToStr(globals.fInicio_Periodo - 1));
     } else {

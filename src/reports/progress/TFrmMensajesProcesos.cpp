@@ -16,6 +16,7 @@
 
 #include "reports/progress/MemTableModel.h"
 #include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/ProgressBarSteps.h"
 #include "reports/progress/ProgressTexts.h"
 #include "session/DM_Global_Var.h"
 
@@ -203,8 +204,7 @@ void TFrmMensajesProcesos::Inicializar_Progreso(TDateTime dFecha_Inicio, TDateTi
 
 void TFrmMensajesProcesos::Inicializar_Progreso_Reg(int iMax_regs) {
     L_Reg_Count->setText(reports::recordLineText(0, iMax_regs));
-    Avance_Reg->setRange(0, iMax_regs);
-    Avance_Reg->setValue(0);
+    reports::setProgressSteps(Avance_Reg, iMax_regs);
     Mensajes_Procesos::iNro_Registros = iMax_regs;
     repaint();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/Rounding.h"
+#include "reports/progress/ProgressBarSteps.h"
 #include "reports/progress/ProgressTexts.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Global_Var.h"
@@ -21,8 +22,7 @@ void ProcessWindowProgress::start(const QString& text, int recordTotal) {
     recordTotal_ = recordTotal;
     window_->setPanelText(0, text);
     window_->L_Reg_Count->setText(recordLineText(0, recordTotal));
-    window_->Avance_Reg->setRange(0, std::max(recordTotal, 0));
-    window_->Avance_Reg->setValue(0);
+    setProgressSteps(window_->Avance_Reg, recordTotal);
     window_->repaint();
 }
 

@@ -130,6 +130,12 @@ class CommonDatabaseRoutines {
     bool holidayFromCache(const QString& division, TDateTime date);
 
   private:
+    struct RoundingRule {
+        QString type;  // Tipo_Ajuste_Mon, trimmed; NULL reads as empty
+        int decimals = 0;
+    };
+    // The code's rule in force at the date (the latest start on or before it); nothing when none.
+    std::optional<RoundingRule> roundingRuleInDatabase(const QString& sCod_Moneda, TDateTime dFecha);
     // The cache while a valuation run has it loaded (sValorizacion_Proceso "SI"), else the database.
     bool holidayOfRun(const QString& division, TDateTime date);
     void writeParameter(const QString& sProceso, const QString& sParametro, const QString& sValor,

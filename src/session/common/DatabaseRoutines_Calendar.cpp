@@ -3,6 +3,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "session/DM_Global_Var.h"
 #include "session/common/DatabaseRoutines.h"
 #include "session/dmBaseDatos.h"
@@ -71,9 +72,16 @@ TDateTime CommonDatabaseRoutines::dia_habil_anterior(const QString& sCodigo_Divi
 TDateTime CommonDatabaseRoutines::dia_habil_antes_despues(const QString& sCodigo_Division,
                                                           const QString& sDireccion, TDateTime dFecha) {
     const int step = sDireccion == QLatin1String("-") ? -1 : 1;
-    // The walk starts at the date itself, its time kept.
-    return core::StepOffNonBusinessDays(dFecha, step,
-                                        [&](TDateTime day) { return holidayOfRun(sCodigo_Division, day); });
+    // The walk starts at the date itself, its time kept. It never fails: a holiday that cannot be
+    // read is reported and that day taken as a business day, so the walk still ends on a weekday.
+    return core::StepOffNonBusinessDays(dFecha, step, [&](TDateTime day) {
+        try {
+            return holidayOfRun(sCodigo_Division, day);
+        } catch (const core::DbError& error) {
+            ShowError(error);
+            return false;
+        }
+    });
 }
 
 int CommonDatabaseRoutines::diasHabiles(const QString& sCodigo_Division, TDateTime dFecha_Inicio,

@@ -35,10 +35,8 @@ int CommonDatabaseRoutines::decimales_moneda(const QString& sCod_Moneda, TDateTi
     return q.next() ? q.asInt(0) : 0;
 }
 
-void CommonDatabaseRoutines::Leer_MonRedon(const QString& sCod_Moneda, TDateTime dFecha,
-                                           QString& sTipo_Ajuste, int& iDecimales) {
-    sTipo_Ajuste.clear();
-    iDecimales = 0;
+std::optional<CommonDatabaseRoutines::RoundingRule> CommonDatabaseRoutines::roundingRuleInDatabase(
+    const QString& sCod_Moneda, TDateTime dFecha) {
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     q.prepare(QStringLiteral(
         "SELECT Tipo_Ajuste_Mon, Decimal_Ajuste FROM YQ_SYS_MON_REDON"
@@ -49,10 +47,17 @@ void CommonDatabaseRoutines::Leer_MonRedon(const QString& sCod_Moneda, TDateTime
     q.bind(QStringLiteral(":moneda_regla"), sCod_Moneda);
     q.bindDate(QStringLiteral(":fecha"), dFecha);
     q.exec();
-    if (q.next()) {
-        sTipo_Ajuste = q.asString(0).trimmed();
-        iDecimales = q.asInt(1);
+    if (!q.next()) {
+        return std::nullopt;
     }
+    return RoundingRule{q.asString(0).trimmed(), q.asInt(1)};
+}
+
+void CommonDatabaseRoutines::Leer_MonRedon(const QString& sCod_Moneda, TDateTime dFecha,
+                                           QString& sTipo_Ajuste, int& iDecimales) {
+    const std::optional<RoundingRule> rule = roundingRuleInDatabase(sCod_Moneda, dFecha);
+    sTipo_Ajuste = rule ? rule->type : QString();
+    iDecimales = rule ? rule->decimals : 0;
 }
 
 double CommonDatabaseRoutines::redondeo_moneda(const QString& sCod_Moneda, double fValor, TDateTime dFecha) {
@@ -61,13 +66,9 @@ double CommonDatabaseRoutines::redondeo_moneda(const QString& sCod_Moneda, doubl
             return *cached;
         }
     }
-    QString tipo;
-    int decimales = 0;
-    Leer_MonRedon(sCod_Moneda, dFecha, tipo, decimales);
-    if (tipo.isEmpty()) {
-        return fValor;  // no rule, or one without a type: the value is left as it is
-    }
-    return core::RoundByAdjustment(tipo, decimales, fValor);
+    // Only a code without a rule keeps its value: a rule whose type is blank or NULL truncates.
+    const std::optional<RoundingRule> rule = roundingRuleInDatabase(sCod_Moneda, dFecha);
+    return rule ? core::RoundByAdjustment(rule->type, rule->decimals, fValor) : fValor;
 }
 
 void CommonDatabaseRoutines::moneda_nacional(QString& sCod_Moneda) {

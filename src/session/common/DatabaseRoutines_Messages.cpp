@@ -8,11 +8,14 @@
 
 namespace {
 
-// The engine reports one error per exception; its driver text is the message the user needs.
+// The engine reports one error per exception: what failed, in the user's words when the database
+// layer knows it, then the driver's own text.
 QString errorListText(const core::DbError& error) {
     QString message = error.driverText();
     if (message.isEmpty()) {
         message = QString::fromUtf8(error.what());
+    } else if (!error.context().isEmpty()) {
+        message = error.context() + QStringLiteral(": ") + message;
     }
     return QStringLiteral("Número de errores: 1\n") + QStringLiteral("Mensaje.........: ") + message +
            QStringLiteral("\n");

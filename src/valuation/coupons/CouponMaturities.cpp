@@ -123,7 +123,7 @@ struct MaturityInputs {
 
 // The coupons bought detached: the descriptor's own count, else the ticker's (the current
 // definitions ask only when the instrument's transactions do not imply cut coupons).
-double cutCouponsOf(bool dated, const TReg_descriptor& RegDes, const QString& sNemotecnico) {
+double cutCouponsOf(bool dated, const TReg_descriptor& RegDes, const QString& sNemotecnico, TDateTime dFecha) {
     if (RegDes.fCupones_Cortados > 0) {
         return RegDes.fCupones_Cortados;
     }
@@ -133,7 +133,7 @@ double cutCouponsOf(bool dated, const TReg_descriptor& RegDes, const QString& sN
     const bool fromCache = DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI") &&
                            DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S");
     return fromCache ? DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(sNemotecnico)
-                     : DM_ComunInversiones().Cupones_Cortados_Nemotecnico(sNemotecnico);
+                     : DM_ComunInversiones().Cupones_Cortados_Nemotecnico(sNemotecnico, dFecha);
 }
 
 // The ticker's variable maturities into the table, for the maturity types that take them.
@@ -173,7 +173,7 @@ bool prepareMaturities(bool dated, TArray_Mem_Desarr& Array_Mem_Desarr, const QS
                 DM_Variables_Menu().sPais_Usuario, fechas.Fecha_Calculo, in.hasRule);
         }
 
-        in.cutCoupons = cutCouponsOf(dated, RegDes, sNemotecnico);
+        in.cutCoupons = cutCouponsOf(dated, RegDes, sNemotecnico, fechas.Fecha_Calculo);
 
         if (in.cutCoupons > 0 && core::DateOf(dFecha_Compra) == core::kNullDate) {
             Modulo_Err = QStringLiteral("Titulo con cupones cortados");

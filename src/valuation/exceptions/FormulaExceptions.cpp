@@ -1,4 +1,5 @@
-// The formula rules of the valuation exceptions, read from the database on each call.
+// The formula rules of the valuation exceptions, read from the database on each call. Where rules
+// of a formula overlap, the one that starts last answers, as it does from the caches.
 
 #include "valuation/exceptions/FormulaExceptions.h"
 
@@ -12,7 +13,8 @@ QString Metodo_Sin_Tasa_Referencia(const QString& sFormula, TDateTime dFecha) {
     q.prepare(
         QStringLiteral("SELECT Metodo_Sin_T_Ref FROM YQ_FIN_MET_SINTREF"
                        " WHERE Cod_Formula = :Cod_Formula AND Fecha_Desde <= :Fecha"
-                       " AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :Fecha)"));
+                       " AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :Fecha)"
+                       " ORDER BY Fecha_Desde DESC"));
     q.bind(QStringLiteral(":Cod_Formula"), sFormula);
     q.bindDate(QStringLiteral(":Fecha"), dFecha);
     q.exec();
@@ -27,7 +29,8 @@ void Parametros_Margen(const QString& sCod_Formula, TDateTime dFecha, TRegParamM
     q.prepare(
         QStringLiteral("SELECT * FROM YQ_FIN_MET_PMARGEN"
                        " WHERE Cod_Formula = :Cod_Formula AND Fecha_Desde <= :Fecha"
-                       " AND (Fecha_Hasta >= :Fecha OR Fecha_Hasta IS NULL)"));
+                       " AND (Fecha_Hasta >= :Fecha OR Fecha_Hasta IS NULL)"
+                       " ORDER BY Fecha_Desde DESC"));
     q.bind(QStringLiteral(":Cod_Formula"), sCod_Formula);
     q.bindDate(QStringLiteral(":Fecha"), dFecha);
     q.exec();
@@ -60,6 +63,9 @@ void Parametros_Margen(const QString& sCod_Formula, TDateTime dFecha, TRegParamM
         r.Numero_Decimales = number("Numero_Decimales");
         r.Constante_1 = number("constante_1");
         r.Constante_2 = number("constante_2");
+        r.Fecha_Desde = q.asDate(QStringLiteral("Fecha_Desde"));
+        r.Fecha_Hasta = q.asDate(QStringLiteral("Fecha_Hasta"));
+        r.Fecha_Carga = q.asDate(QStringLiteral("Fecha_Carga"));
     }
     q.finish();
 }

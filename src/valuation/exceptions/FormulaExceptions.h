@@ -12,11 +12,12 @@
 
 namespace DM_Excepcion_Calculos {
 
-// The method of the formula's rule valid at the date; empty when there is none or it is NULL.
+// The method of the formula's rule valid at the date (of several, the latest start); empty when there
+// is none or it is NULL.
 QString Metodo_Sin_Tasa_Referencia(const QString& sFormula, TDateTime dFecha);
 
-// The first rule of the formula valid at the date fills the record (its validity and load dates
-// excepted) and sets Result; not found leaves the record as it was.
+// The rule of the formula valid at the date (of several, the latest start) fills the record, its
+// validity and load dates included, and sets Result; not found leaves the record as it was.
 void Parametros_Margen(const QString& sCod_Formula, TDateTime dFecha, TRegParamMargen& RegParamMargen,
                        bool& Result);
 
