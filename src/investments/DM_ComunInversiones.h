@@ -10,7 +10,10 @@
 #include "investments/comun/FloatingRateRoutines.h"
 #include "investments/comun/FlowReuseRoutines.h"
 #include "investments/comun/InstrumentTaxRoutines.h"
+#include "investments/comun/MarketRateRoutines.h"
 #include "investments/comun/MaturityDateRoutines.h"
+#include "investments/comun/PositionRateRoutines.h"
+#include "investments/comun/RecognitionBondRateRoutines.h"
 #include "investments/comun/ValuationMethodRoutines.h"
 #include "investments/comun/VariableBaseRateRoutines.h"
 
@@ -23,7 +26,10 @@ class TdmComunInversiones : public DayCountRoutines,
                             public FlowReuseRoutines,
                             public InstrumentTaxRoutines,
                             public FloatingRateRoutines,
-                            public VariableBaseRateRoutines {
+                            public VariableBaseRateRoutines,
+                            public MarketRateRoutines,
+                            public PositionRateRoutines,
+                            public RecognitionBondRateRoutines {
   public:
     TdmComunInversiones() = default;
 };
