@@ -89,6 +89,57 @@ TEST_F(DiscountRates, ADateThatFollowsEachCouponGivesEachItsOwnRate) {
     EXPECT_EQ(fechas.Fecha_Inic_Periodo, dmy(1, 7, 2025));
 }
 
+TEST_F(DiscountRates, CompanyThatValuesAtTheProcessDateMovesTheCalculationDate) {
+    // "TASA_FPROC": the original calculation date, 2 January 2025, leaves coupons 5 and 6.
+    env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', 'TASA_FPROC')"_s);
+    DM_Variables_Menu().sEmpresa_Usuario = u"CORDILLERA"_s;
+    fechas.Fecha_Calculo_Original = dmy(2, 1, 2025);
+    margen.Fecha_Aplica_1 = u"INIPER"_s;
+    margen.Cod_Valor1 = u"TIRMERC"_s;
+    margen.Cod_Valor2 = u"CONSTANTE"_s;
+    margen.Constante_2 = 0.75;
+    margen.Operacion = u"+"_s;
+    const Outcome o = select();
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    expectRates({0, 0, 0, 0, 4.05, 4.15});
+    EXPECT_EQ(fechas.Fecha_Calculo, dmy(2, 1, 2025));
+}
+
+TEST_F(DiscountRates, FloatingSeriesApplyEachCouponsOwnFlowOperation) {
+    // Leg 1's curve rate (none read here: 0) combined with each coupon's flow rate by the coupon's
+    // operation, on the percent base and rounding of TAB; the legs' combination is replaced.
+    env.exec(u"INSERT INTO YQ_FIN_TASA_CONVER VALUES ('TAB', 'N', 6, 'V', 100, NULL);"
+             u"INSERT INTO YQ_SYS_MON_REDON VALUES ('TAB', '2000-01-01', 'R', 4)"_s);
+    des.TASA_FLOTANTE = u"S"_s;
+    for (int k = 1; k <= 6; ++k) {
+        table[k].Tasa_Flujo = 0.1 * k;
+        table[k].Operacion = u"+"_s;
+    }
+    margen.Fecha_Aplica_1 = u"INIPER"_s;
+    margen.Cod_Valor1 = u"TIRMERC"_s;
+    margen.Tasa_Base_1 = u"TAB"_s;
+    margen.Aplica_Flujo_1 = u"S"_s;
+    margen.Cod_Valor2 = u"CONSTANTE"_s;
+    margen.Constante_2 = 0.75;
+    margen.Operacion = u"+"_s;
+    const Outcome o = select();
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    expectRates({0, 0, 0.3, 0.4, 0.5, 0.6});
+}
+
+TEST_F(DiscountRates, ConvertedLegBecomesTheRate) {
+    // Both forms alike: the effective rate comes through unchanged, now as the discount rate.
+    env.exec(u"INSERT INTO YQ_FIN_TASA_CONVER VALUES ('TIR', 'E', 12, 'V', 100, NULL);"
+             u"INSERT INTO YQ_FIN_TASA_CONVER VALUES ('TIR2', 'E', 12, 'V', 100, NULL)"_s);
+    margen.Fecha_Aplica_1 = u"CALC"_s;
+    margen.Cod_Valor1 = u"TIREMI"_s;
+    margen.Tasa_Base_1 = u"TIR"_s;
+    margen.Tasa_Conversion_1 = u"TIR2"_s;
+    const Outcome o = select();
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    expectRates(std::vector<double>(6, 4.5));
+}
+
 TEST_F(DiscountRates, TheSameDateForEveryCouponComputesOnceAndWritesEveryCoupon) {
     // The effective rate plus 0.75, computed at coupon 3; coupon 4 asks for the same date, so
     // every coupon of the table, the matured ones too, takes 5.25.
