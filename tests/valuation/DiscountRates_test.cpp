@@ -63,6 +63,15 @@ class DiscountRates : public test::DbTest {
         return o;
     }
 
+    // Leg 1 the market rate at the start of each coupon's period, plus 0.75 of leg 2.
+    void marketRatePlusMargin() {
+        margen.Fecha_Aplica_1 = u"INIPER"_s;
+        margen.Cod_Valor1 = u"TIRMERC"_s;
+        margen.Cod_Valor2 = u"CONSTANTE"_s;
+        margen.Constante_2 = 0.75;
+        margen.Operacion = u"+"_s;
+    }
+
     void expectRates(const std::vector<double>& rates) {
         for (int k = 1; k <= 6; ++k) {
             EXPECT_NEAR(table[k].Tasa_de_Descuento, rates[k - 1], 1e-12) << "coupon " << k;
@@ -78,11 +87,7 @@ class DiscountRates : public test::DbTest {
 
 TEST_F(DiscountRates, ADateThatFollowsEachCouponGivesEachItsOwnRate) {
     // The market rate at the start of each unmatured coupon's period plus 0.75; matured coupons 0.
-    margen.Fecha_Aplica_1 = u"INIPER"_s;
-    margen.Cod_Valor1 = u"TIRMERC"_s;
-    margen.Cod_Valor2 = u"CONSTANTE"_s;
-    margen.Constante_2 = 0.75;
-    margen.Operacion = u"+"_s;
+    marketRatePlusMargin();
     const Outcome o = select();
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     expectRates({0, 0, 3.85, 3.95, 4.05, 4.15});
@@ -94,11 +99,7 @@ TEST_F(DiscountRates, CompanyThatValuesAtTheProcessDateMovesTheCalculationDate) 
     env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', 'TASA_FPROC')"_s);
     DM_Variables_Menu().sEmpresa_Usuario = u"CORDILLERA"_s;
     fechas.Fecha_Calculo_Original = dmy(2, 1, 2025);
-    margen.Fecha_Aplica_1 = u"INIPER"_s;
-    margen.Cod_Valor1 = u"TIRMERC"_s;
-    margen.Cod_Valor2 = u"CONSTANTE"_s;
-    margen.Constante_2 = 0.75;
-    margen.Operacion = u"+"_s;
+    marketRatePlusMargin();
     const Outcome o = select();
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     expectRates({0, 0, 0, 0, 4.05, 4.15});
@@ -115,13 +116,9 @@ TEST_F(DiscountRates, FloatingSeriesApplyEachCouponsOwnFlowOperation) {
         table[k].Tasa_Flujo = 0.1 * k;
         table[k].Operacion = u"+"_s;
     }
-    margen.Fecha_Aplica_1 = u"INIPER"_s;
-    margen.Cod_Valor1 = u"TIRMERC"_s;
+    marketRatePlusMargin();
     margen.Tasa_Base_1 = u"TAB"_s;
     margen.Aplica_Flujo_1 = u"S"_s;
-    margen.Cod_Valor2 = u"CONSTANTE"_s;
-    margen.Constante_2 = 0.75;
-    margen.Operacion = u"+"_s;
     const Outcome o = select();
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     expectRates({0, 0, 0.3, 0.4, 0.5, 0.6});

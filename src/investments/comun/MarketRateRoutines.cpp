@@ -29,23 +29,20 @@ bool fromTirMraCurve(const QString& sTipo_Instrum, const QString& sTipoTasa) {
     return sTipo_Instrum == QLatin1String("B") && sTipoTasa != kBrTasaMerc;
 }
 
-// The first row of the price table for the ticker at the latest date from dFirst to dLast, of the
-// origin unless any; the columns asked for. Rows with a null value are no price; with
-// bSkipZero a price of 0 is none either.
-bool latestPrice(const QString& table, const QString& columns, const QString& sNemotecnico, TDateTime dFirst,
-                 TDateTime dLast, const QString& sOrigen, bool bSkipZero, bool bNewestFirst, core::Query& q) {
+// The ticker's rows of a rate or price table from dFirst to dLast that meet the condition, of the
+// origin unless any, the latest date first (the earliest with oldestFirst), lowest origin first;
+// q is left on the first row.
+bool latestRow(const QString& table, const QString& columns, const QString& condition,
+               const QString& sNemotecnico, TDateTime dFirst, TDateTime dLast, bool any, const QString& sOrigen,
+               core::Query& q, bool oldestFirst = false) {
     QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table +
-                  QStringLiteral(" WHERE Codigo_Nemotecnico = :nemo AND Fecha >= :desde AND Fecha <= :hasta"
-                                 " AND Valor IS NOT NULL");
-    if (bSkipZero) {
-        sql += QStringLiteral(" AND Valor <> 0");
-    }
-    const bool any = anyOrigin(sOrigen);
+                  QStringLiteral(" WHERE Codigo_Nemotecnico = :nemo AND Fecha >= :desde AND Fecha <= :hasta") +
+                  condition;
     if (!any) {
         sql += QStringLiteral(" AND Origen = :origen");
     }
-    sql += bNewestFirst ? QStringLiteral(" ORDER BY Fecha DESC, Origen") : QStringLiteral(" ORDER BY Fecha, Origen");
-    q = session::lookups::prepareOnMainDb(sql);
+    q = session::lookups::prepareOnMainDb(
+        sql + (oldestFirst ? QStringLiteral(" ORDER BY Fecha, Origen") : QStringLiteral(" ORDER BY Fecha DESC, Origen")));
     q.bind(QStringLiteral(":nemo"), sNemotecnico);
     q.bindDate(QStringLiteral(":desde"), core::DateOf(dFirst));
     q.bindDate(QStringLiteral(":hasta"), core::DateOf(dLast));
@@ -56,26 +53,12 @@ bool latestPrice(const QString& table, const QString& columns, const QString& sN
     return q.next();
 }
 
-// The ticker's market-rate rows at the latest date from dFirst to dLast, any origin or the one
-// given; the first gives the rate and its origin.
+// The market rate and its origin at the latest quoted date from dFirst to dLast.
 bool marketRateBetween(const QString& sNemotecnico, TDateTime dFirst, TDateTime dLast, bool any,
                        const QString& sOrigen, double& fTasa, QString& sOrigenFound) {
-    QString sql = QStringLiteral(
-        "SELECT Valor, Origen FROM YQ_FIN_TASA_MERCAD WHERE Codigo_Nemotecnico = :nemo"
-        " AND Fecha >= :desde AND Fecha <= :hasta");
-    if (!any) {
-        sql += QStringLiteral(" AND Origen = :origen");
-    }
-    sql += QStringLiteral(" ORDER BY Fecha DESC, Origen");
-    core::Query q = session::lookups::prepareOnMainDb(sql);
-    q.bind(QStringLiteral(":nemo"), sNemotecnico);
-    q.bindDate(QStringLiteral(":desde"), core::DateOf(dFirst));
-    q.bindDate(QStringLiteral(":hasta"), core::DateOf(dLast));
-    if (!any) {
-        q.bind(QStringLiteral(":origen"), sOrigen);
-    }
-    q.exec();
-    if (!q.next()) {
+    core::Query q(session::lookups::mainDb());
+    if (!latestRow(QStringLiteral("YQ_FIN_TASA_MERCAD"), QStringLiteral("Valor, Origen"), QString(), sNemotecnico,
+                   dFirst, dLast, any, sOrigen, q)) {
         return false;
     }
     fTasa = q.asDouble(0);
@@ -83,9 +66,28 @@ bool marketRateBetween(const QString& sNemotecnico, TDateTime dFirst, TDateTime 
     return true;
 }
 
+// A price of the table at the date or, with bBuscar, at the latest of the 90 dates ending there.
+bool searchedPrice(const QString& table, const QString& columns, const QString& condition,
+                   const QString& sNemotecnico, TDateTime dFecha, bool bBuscar, const QString& sOrigen,
+                   core::Query& q) {
+    const TDateTime first = bBuscar ? dFecha - (kSearchDates - 1) : dFecha;
+    return latestRow(table, columns, QStringLiteral(" AND Valor IS NOT NULL") + condition, sNemotecnico, first,
+                     dFecha, anyOrigin(sOrigen), sOrigen, q);
+}
+
 }  // namespace
 
 namespace market_rates {
+
+bool projectionRule(const QString& sTipo_Proceso, double& fCantidad, QString& sUnidad, QString& sAntes_Despues) {
+    bool found = false;
+    if (DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI")) {
+        DM_FuncionesMemory().Busca_Proy_Precio_Mem(sTipo_Proceso, fCantidad, sUnidad, sAntes_Despues, found);
+    } else {
+        DM_ComunInversiones().Busca_Proy_Precio(sTipo_Proceso, fCantidad, sUnidad, found, sAntes_Despues);
+    }
+    return found;
+}
 
 bool projectionLimitDate(TDateTime dFecha, double fCantidad, const QString& sUnidad,
                          const QString& sAntes_Despues, TDateTime& dLimite) {
@@ -173,10 +175,9 @@ bool MarketRateRoutines::lee_tasa_mercado(const QString& sNemotecnico, const QSt
 bool MarketRateRoutines::lee_precio_mercado(const QString& sNemotecnico, TDateTime dFecha, bool bBuscar,
                                             const QString& sOrigen, double& fprecio_mdo, QString& sTipo) {
     fprecio_mdo = 0;
-    const TDateTime first = bBuscar ? dFecha - (kSearchDates - 1) : dFecha;
     core::Query q(session::lookups::mainDb());
-    if (!latestPrice(QStringLiteral("YQ_FIN_PREC_MERCAD"), QStringLiteral("Valor, Tipo"), sNemotecnico, first,
-                     dFecha, sOrigen, false, true, q)) {
+    if (!searchedPrice(QStringLiteral("YQ_FIN_PREC_MERCAD"), QStringLiteral("Valor, Tipo"), QString(), sNemotecnico,
+                       dFecha, bBuscar, sOrigen, q)) {
         return false;
     }
     fprecio_mdo = q.asDouble(0);
@@ -186,10 +187,10 @@ bool MarketRateRoutines::lee_precio_mercado(const QString& sNemotecnico, TDateTi
 
 double MarketRateRoutines::lee_precio_titulo(const QString& sNemotecnico, TDateTime dFecha, const QString& sOrigen,
                                              bool bBuscar) {
-    const TDateTime first = bBuscar ? dFecha - (kSearchDates - 1) : dFecha;
     core::Query q(session::lookups::mainDb());
-    if (!latestPrice(QStringLiteral("YQ_FIN_PREC_TITULO"), QStringLiteral("Valor"), sNemotecnico, first, dFecha,
-                     sOrigen, true, true, q)) {
+    // A unit price of 0 is no price.
+    if (!searchedPrice(QStringLiteral("YQ_FIN_PREC_TITULO"), QStringLiteral("Valor"), QStringLiteral(" AND Valor <> 0"),
+                       sNemotecnico, dFecha, bBuscar, sOrigen, q)) {
         return 0;
     }
     return q.asDouble(0);
@@ -225,12 +226,7 @@ void MarketRateRoutines::lee_proy_precio(const QString& sTipo_Proceso, const QSt
     double fCantidad = 0;
     QString sUnidad;
     QString sAntes_Despues;
-    bool rule = false;
-    if (DM_Global_Var().sValorizacion_Proceso != QLatin1String("SI")) {
-        Busca_Proy_Precio(sTipo_Proceso, fCantidad, sUnidad, rule, sAntes_Despues);
-    } else {
-        DM_FuncionesMemory().Busca_Proy_Precio_Mem(sTipo_Proceso, fCantidad, sUnidad, sAntes_Despues, rule);
-    }
+    const bool rule = market_rates::projectionRule(sTipo_Proceso, fCantidad, sUnidad, sAntes_Despues);
     // A fractional quantity or an unknown unit would leave the walk without an end.
     TDateTime limit = dFecha;
     if (!rule || fCantidad == 0 || sUnidad.isEmpty() || sAntes_Despues.isEmpty() ||
@@ -241,19 +237,9 @@ void MarketRateRoutines::lee_proy_precio(const QString& sTipo_Proceso, const QSt
     const bool back = limit < dFecha;
     core::Query q(session::lookups::mainDb());
     // Always filtered by origin, "MUL-ORIGEN" included.
-    QString sql = QStringLiteral("SELECT ") +
-                  (marketPrices ? QStringLiteral("Valor, Tipo") : QStringLiteral("Valor, NULL")) +
-                  QStringLiteral(" FROM ") + sTabla +
-                  QStringLiteral(" WHERE Codigo_Nemotecnico = :nemo AND Origen = :origen AND Fecha >= :desde"
-                                 " AND Fecha <= :hasta AND Valor IS NOT NULL ORDER BY Fecha") +
-                  (back ? QStringLiteral(" DESC") : QString());
-    q = session::lookups::prepareOnMainDb(sql);
-    q.bind(QStringLiteral(":nemo"), sNemotecnico);
-    q.bind(QStringLiteral(":origen"), sOrigen);
-    q.bindDate(QStringLiteral(":desde"), core::DateOf(back ? limit : dFecha));
-    q.bindDate(QStringLiteral(":hasta"), core::DateOf(back ? dFecha : limit));
-    q.exec();
-    if (!q.next()) {
+    if (!latestRow(sTabla, marketPrices ? QStringLiteral("Valor, Tipo") : QStringLiteral("Valor"),
+                   QStringLiteral(" AND Valor IS NOT NULL"), sNemotecnico, back ? limit : dFecha,
+                   back ? dFecha : limit, false, sOrigen, q, !back)) {
         return;
     }
     fValor = q.asDouble(0);

@@ -42,6 +42,10 @@ namespace market_rates {
 
 inline const QString kMultiOrigen = QStringLiteral("MUL-ORIGEN");
 
+// The projection rule of a process type, from the caches in a run from the caches ("SI"), else
+// from the database; false when there is none.
+bool projectionRule(const QString& sTipo_Proceso, double& fCantidad, QString& sUnidad, QString& sAntes_Despues);
+
 // The limit date of a projection rule from dFecha: a quantity of days, 30-day months or 365-day
 // years, back when sAntes_Despues is "A". False for any other unit.
 bool projectionLimitDate(TDateTime dFecha, double fCantidad, const QString& sUnidad,

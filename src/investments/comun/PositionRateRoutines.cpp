@@ -169,13 +169,7 @@ void PositionRateRoutines::lee_proy_Fecha_Tope(const QString& sTipo_Proceso, TDa
     double fCantidad = 0;
     QString sUnidad;
     QString direction;
-    bool rule = false;
-    if (DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI")) {
-        DM_FuncionesMemory().Busca_Proy_Precio_Mem(sTipo_Proceso, fCantidad, sUnidad, direction, rule);
-    } else {
-        DM_ComunInversiones().Busca_Proy_Precio(sTipo_Proceso, fCantidad, sUnidad, rule, direction);
-    }
-    if (!rule) {
+    if (!market_rates::projectionRule(sTipo_Proceso, fCantidad, sUnidad, direction)) {
         return;
     }
     sAntes_Despues = direction;
