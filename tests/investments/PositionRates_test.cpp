@@ -10,6 +10,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "support/CouponTables.h"
 #include "support/Dates.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
@@ -37,11 +38,7 @@ class VariableBase : public test::DbTest {
             u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('SINDIAS', '2000-01-01', NULL, NULL, 'INIPER', 'VCTPER', 'S', 'N');"
             u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('SINFIN', '2000-01-01', NULL, 'EXACTOS', 'INIPER', NULL, 'S', 'N')"_s);
         DM_Variables_Menu().Max_Nro_Cupones = 6;
-        table.resize(7);
-        for (int k = 1; k <= 6; ++k) {
-            table[k].Fecha_Vcto_Anterior = core::IncMonth(dmy(1, 1, 2020), 6 * (k - 1));
-            table[k].Fecha_Vcto = core::IncMonth(dmy(1, 1, 2020), 6 * k);
-        }
+        table = test::couponDates(dmy(1, 1, 2020), 6, 6);
         des.NRO_CUPONES = 6;
         des.PERIODO_PAGO = 6;
         fechas.Fecha_Calculo = dmy(15, 3, 2021);

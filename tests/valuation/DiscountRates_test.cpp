@@ -7,6 +7,7 @@
 
 #include "core/DateTime.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/CouponTables.h"
 #include "support/Dates.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
@@ -33,11 +34,9 @@ class DiscountRates : public test::DbTest {
             u"INSERT INTO YQ_FIN_TASA_MERCAD VALUES ('BONO', '2025-01-01', 'BOLSA', 3.30, 'TIR');"
             u"INSERT INTO YQ_FIN_TASA_MERCAD VALUES ('BONO', '2025-07-01', 'BOLSA', 3.40, 'TIR')"_s);
         DM_Variables_Menu().Max_Nro_Cupones = 6;
-        table.resize(7);
-        for (int k = 1; k <= 6; ++k) {
-            table[k].Fecha_Vcto_Anterior = core::IncMonth(dmy(1, 1, 2023), 6 * (k - 1));
-            table[k].Fecha_Vcto = core::IncMonth(dmy(1, 1, 2023), 6 * k);
-            table[k].Tasa_de_Descuento = 99;  // what an earlier call left
+        table = test::couponDates(dmy(1, 1, 2023), 6, 6);
+        for (TRegArrayMemDesarr& coupon : table) {
+            coupon.Tasa_de_Descuento = 99;  // what an earlier call left
         }
         des.CODIGO_EMISOR = u"EMISOR"_s;
         des.CODIGO_INSTRUMENTO = u"BE"_s;
