@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "investments/DM_ComunInversiones.h"
@@ -123,7 +124,7 @@ TEST_F(VariableBase, CouponYearPastTheTableFailsInsteadOfCountingFromNothing) {
 
 // ---- Curves, rates and prices ---------------------------------------------------------------------
 
-TEST(InstrumentCurve, TermInTheCurveUnitAndBandBoundsIncluded) {
+TEST(InstrumentCurve, TermInTheCurveUnitAndBandBoundsIncludedFromDatabaseAndCache) {
     test::TestEnv env;
     // DPF: days, bands 0-90 and 91-180, and a later date without bands; BM: months; BA: years.
     env.exec(
@@ -169,6 +170,14 @@ TEST(InstrumentCurve, TermInTheCurveUnitAndBandBoundsIncluded) {
         EXPECT_DOUBLE_EQ(DM_ComunInversiones().Leer_Tasa_Instrumento(QString::fromLatin1(c.curve), c.calculo,
                                                                      c.vencimiento, QString::fromLatin1(c.origin),
                                                                      type),
+                         c.rate);
+        EXPECT_EQ(type, QString::fromLatin1(c.type));
+        // The cache answers the same question alike.
+        DM_FuncionesMemory().clearAll();
+        QString origin = QString::fromLatin1(c.origin);
+        type = u"kept"_s;
+        EXPECT_DOUBLE_EQ(DM_FuncionesMemory().Leer_Tasa_Instrumento_Mem(QString::fromLatin1(c.curve), origin, type,
+                                                                        c.calculo, c.vencimiento),
                          c.rate);
         EXPECT_EQ(type, QString::fromLatin1(c.type));
     }
