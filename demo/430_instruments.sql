@@ -17,9 +17,9 @@ VALUES ('CMPC', '2000-01-01', NULL, 'CMPC', 'ACC', 'UNICA', 'FORESTAL', 'CL', '9
 
 -- Closing prices and stock-exchange presence of CMPC in the demo week (none on the weekend and on
 -- the holiday of 29 June).
-INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio) VALUES ('CMPC', 'CIERRE', '2024-06-26', NULL, 1850.10);
-INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio) VALUES ('CMPC', 'CIERRE', '2024-06-27', NULL, 1872.00);
-INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio) VALUES ('CMPC', 'CIERRE', '2024-06-28', NULL, 1893.50);
+INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio, Moneda) VALUES ('CMPC', 'CIERRE', '2024-06-26', NULL, 1850.10, 'CLP');
+INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio, Moneda) VALUES ('CMPC', 'CIERRE', '2024-06-27', NULL, 1872.00, 'CLP');
+INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio, Moneda) VALUES ('CMPC', 'CIERRE', '2024-06-28', NULL, 1893.50, 'CLP');
 INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio) VALUES ('CMPC', 'PRESENCIA', '2024-06-28', NULL, 100);
 
 -- Risk ratings, best first.

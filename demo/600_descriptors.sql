@@ -43,6 +43,7 @@ VALUES ('PTEDESC', 'TASAMERC', NULL, NULL, NULL, NULL, 0, NULL, 'N', 'N', 'SALIN
 INSERT INTO YQ_FIN_FORMULAS (Codigo_Formula, Cod_Utiliza_Tasa, Codigo_Tasa, Cod_Utiliza_Precio, Tratamiento, Spread_Operacion, Spread_Factor, Spread_Variable, Valoriza_Acumulado, Dias_Habiles, Valoriza_Sobre, Aplica_Factor_Correccion, Mon_Ind_Correccion, Fecha_Desde_Corr, Fecha_Hasta_Corr, Aplica_Devengamiento, Tratam_Devengamiento, Aplica_Redondeo_UM, Ajuste_Calculo_Intereses)
 VALUES ('PTEMARG', 'TASAMERC', NULL, NULL, NULL, NULL, 0, NULL, 'N', 'N', 'FLUFUT', 'N', NULL, NULL, NULL, 'N', NULL, 'S', NULL);
 
--- PTEMARG from 2020: the issue rate plus 75 basis points, rounded to 4 decimals.
+-- PTEMARG from 2020: the effective issue rate plus 75 basis points, rounded to 4 decimals, fixed at
+-- the last business day of the calculation month and applied to every coupon.
 INSERT INTO YQ_FIN_MET_PMARGEN (Cod_Formula, Fecha_Desde, Fecha_Hasta, Fecha_Aplica_1, Cod_Valor1, Tasa_Base_1, Interpolacion_1, Periodo_Aplica_D_1, Periodo_Aplica_H_1, Aplica_Flujo_1, Fecha_Aplica_2, Cod_Valor2, Tasa_Base_2, Interpolacion_2, Periodo_Aplica_D_2, Periodo_Aplica_H_2, Aplica_Flujo_2, Operacion, Operacion_1, Operacion_2, Redondeo_Truncado, Numero_Decimales, Constante_1, Constante_2, Tasa_Conversion_1, Tasa_Conversion_2, Fecha_Carga)
-VALUES ('PTEMARG', '2020-01-01', NULL, NULL, 'TIREMI', 'TIR', NULL, NULL, NULL, 'N', NULL, 'CONSTANTE', 'TIR', NULL, NULL, NULL, 'N', '+', NULL, NULL, 'R', 4, 0, 0.75, NULL, NULL, '2020-01-02 09:30:00');
+VALUES ('PTEMARG', '2020-01-01', NULL, 'FINMESH', 'TIREMI', 'TIR', NULL, NULL, NULL, 'N', NULL, 'CONSTANTE', 'TIR', NULL, NULL, NULL, 'N', '+', NULL, NULL, 'R', 4, 0, 0.75, NULL, NULL, '2020-01-02 09:30:00');

@@ -251,7 +251,11 @@ double TDM_FuncionesMemory::Leer_Tasa_Instrumento_Mem(const QString& sInstrument
     if (unit == QLatin1String("DIA")) {
         term = static_cast<double>(core::RoundHalfEven(days));
     } else if (unit == QLatin1String("MES")) {
-        term = static_cast<double>(core::RoundHalfEven(days / 30));
+        // Every whole month of the term, the years' included.
+        int years = 0;
+        int months = 0;
+        core::YearsAndMonthsBetween(dFechaCalculo, dFechaVencimiento, years, months);
+        term = years * 12 + months;
     } else if (unit == QLatin1String("ANO")) {
         term = days / 365;
     }

@@ -193,6 +193,22 @@ TDateTime IncMonth(TDateTime d, int months) {
     return Compose(static_cast<long long>(date), Split(d).msOfDay);
 }
 
+void YearsAndMonthsBetween(TDateTime from, TDateTime to, int& years, int& months) {
+    int y1 = 0, m1 = 0, d1 = 0;
+    int y2 = 0, m2 = 0, d2 = 0;
+    DecodeDate(from, y1, m1, d1);
+    DecodeDate(to, y2, m2, d2);
+    years = y2 - y1;
+    months = m2 - m1;
+    if (months < 0) {
+        months += 12;
+        --years;
+    }
+    if (years < 0) {
+        years = 0;
+    }
+}
+
 int MonthsBetween(TDateTime from, TDateTime to) {
     if (DateOf(to) < DateOf(from)) {
         return -MonthsBetween(to, from);

@@ -34,6 +34,9 @@ TDateTime IncMonth(TDateTime d, int months);  // day clamped to the target month
 // Whole months from 'from' to 'to', negative when to < from: a month counts once to's day reaches
 // from's day or to is its month's last day; times of day are ignored.
 int MonthsBetween(TDateTime from, TDateTime to);
+// The whole years and months of the day counts: only the years and months of the two dates are
+// compared; a negative month count borrows a year, and a negative year count becomes 0.
+void YearsAndMonthsBetween(TDateTime from, TDateTime to, int& years, int& months);
 
 // Business days: a day is one unless it is a Saturday, a Sunday or a holiday by the caller's test.
 // A calendar that marks every day a holiday would keep a walk over non-business days turning for

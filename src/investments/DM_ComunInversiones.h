@@ -15,8 +15,10 @@
 #include "investments/comun/IdentityRoutines.h"
 #include "investments/comun/InstrumentTaxRoutines.h"
 #include "investments/comun/IssuerFactRoutines.h"
+#include "investments/comun/MarketRateRoutines.h"
 #include "investments/comun/MaturityDateRoutines.h"
 #include "investments/comun/MonthBucketRoutines.h"
+#include "investments/comun/PositionRateRoutines.h"
 #include "investments/comun/RecognitionBondRoutines.h"
 #include "investments/comun/RunSelectionRoutines.h"
 #include "investments/comun/ValuationMethodRoutines.h"
@@ -39,7 +41,9 @@ class TdmComunInversiones : public DayCountRoutines,
                             public EquivalenceRoutines,
                             public IssuerFactRoutines,
                             public AccountTextRoutines,
-                            public MonthBucketRoutines {
+                            public MonthBucketRoutines,
+                            public MarketRateRoutines,
+                            public PositionRateRoutines {
   public:
     TdmComunInversiones() = default;
 };

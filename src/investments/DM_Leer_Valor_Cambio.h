@@ -22,14 +22,10 @@
 #include "core/DateTime.h"
 #include "session/common/DatabaseRoutines.h"
 
+struct TRegParamMargen;
+
 class TDM_Leer_Valor_Cambio {
   public:
-    // The date limit of a process's projection rule (DM_ComunInversiones().lee_proy_Fecha_Tope):
-    // process type, calculation date; out limit date, out direction ("A" before), out rule found.
-    using ProjectionLimit =
-        std::function<void(const QString& sTipo_Proceso, TDateTime dFecha_Calculo, TDateTime& dFecha_Tope,
-                           QString& sAntes_Despues, bool& Result)>;
-
     TDM_Leer_Valor_Cambio() = default;
     TDM_Leer_Valor_Cambio(const TDM_Leer_Valor_Cambio&) = delete;
     TDM_Leer_Valor_Cambio& operator=(const TDM_Leer_Valor_Cambio&) = delete;
@@ -88,12 +84,26 @@ class TDM_Leer_Valor_Cambio {
                                           double& fResultado, QString& sTipo, QString& Modulo_Err,
                                           QString& String_Err, bool& Result);
     // As conversion_unidad_mon; on failure, the projection rule whose process type is the origin
-    // unit gives a limit date, and the conversion is tried one day at a time towards it, the limit
+    // unit gives a limit date (DM_ComunInversiones().lee_proy_Fecha_Tope), and the conversion is tried one day at a time towards it, the limit
     // included. Without a rule, or past the limit, the last attempt's failure stands.
     double conversion_unidad_mon_con_proyeccion(const QString& sMon_Origen, const QString& sMon_Destino,
                                                 const QString& sTipo_Paridad, TDateTime dFecha, double fMonto,
                                                 double& fResultado, QString& Modulo_Err, QString& String_Err,
                                                 bool& Result);
+
+    // ---- Term curves ---------------------------------------------------------------------------
+
+    // The base-rate curves of the margin legs (Tasa_Base_1, Tasa_Base_2) at date D for n days.
+    void Lee_Tasa_Tramos(const TRegParamMargen& RegParamMargen, bool bHabiles, TDateTime dFecha, double fDias,
+                         double& fTasa1, double& fTasa2, QString& sModulo_Err, QString& sString_Err, bool& Result);
+    // The ticker's own bands of kind sTipo for the margin legs (Cod_Valor1, Cod_Valor2).
+    void Lee_Valores_Tramos(const TRegParamMargen& RegParamMargen, const QString& sTipo,
+                            const QString& sNemotecnico, TDateTime dFecha, double fDias, bool bHabiles,
+                            double& fTasa1, double& fTasa2, QString& sModulo_Err, QString& sString_Err,
+                            bool& Result);
+    // The rate of the instrument and currency for a residual capital.
+    void Lee_Tasa_CapRes(const QString& sInstrumento, const QString& sMoneda, TDateTime dFecha, double fCapital,
+                         double& fTasa, QString& sModulo_Err, QString& sString_Err, bool& Result);
 
     // ---- Hooks ---------------------------------------------------------------------------------
 
@@ -101,10 +111,6 @@ class TDM_Leer_Valor_Cambio {
     // leer_fecha_periodo, the reference date copied out of dfecha_periodo.
     bool periodReference(const QString& sTipo_Unidad, const QString& sUnidad, const QString& sTipo_Variacion,
                          TDateTime dFecha, TDateTime& dFecha_Periodo);
-    // Where the projection rules come from; without one, no unit has a projection rule.
-    void setProjectionLimit(ProjectionLimit limit) { projectionLimit_ = std::move(limit); }
-    // Empty until some module has set it.
-    const ProjectionLimit& projectionLimit() const { return projectionLimit_; }
 
   private:
     struct UnitDefinition {
@@ -126,8 +132,6 @@ class TDM_Leer_Valor_Cambio {
     double convert(const QString& sMon_Origen, const QString& sMon_Destino, const QString& sTipo_Paridad,
                    TDateTime dFecha, double fMonto, bool businessDayRule, const ValueReader& readValue,
                    double& fResultado, QString& Modulo_Err, QString& String_Err, bool& Result);
-
-    ProjectionLimit projectionLimit_;
 };
 
 TDM_Leer_Valor_Cambio& DM_Leer_Valor_Cambio();

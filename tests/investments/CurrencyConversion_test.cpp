@@ -221,15 +221,11 @@ struct ProjectionFixture : ::testing::Test {
             "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, Unidad_Conversion, TIPO_UNI_VARIACION, "
             "UNIDAD_MEDIDA_MON) VALUES ('USD', 'M', 'USD', 'TIEMPO', 'DIA')"));
     }
+    // The projection rule of the origin unit's process type, in calendar days.
     void ruleOf(int days, const QString& direction) {
-        DM_Leer_Valor_Cambio().setProjectionLimit(
-            [this, days, direction](const QString& sTipo_Proceso, TDateTime dFecha, TDateTime& dFecha_Tope,
-                                    QString& sAntes_Despues, bool& Result) {
-                askedFor = sTipo_Proceso;
-                dFecha_Tope = dFecha + (direction == QLatin1String("A") ? -days : days);
-                sAntes_Despues = direction;
-                Result = true;
-            });
+        env.exec(QStringLiteral("INSERT INTO YQ_FIN_PROY_PRECIOS VALUES ('USD', %1, 'DIA', '%2')")
+                     .arg(days)
+                     .arg(direction));
     }
     void usdAt(TDateTime date, double value) {
         env.exec(QStringLiteral("INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('USD', 'BC', 'CLP', '%1', %2, NULL)")
@@ -245,7 +241,6 @@ struct ProjectionFixture : ::testing::Test {
     }
 
     test::TestEnv env;
-    QString askedFor;
     const TDateTime d = core::EncodeDate(2024, 6, 10);
 };
 
@@ -257,7 +252,6 @@ TEST_F(ProjectionFixture, WalksToTheLimitIncluded) {
     const Conversion r = project(d);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.result, 10 * 950.0);
-    EXPECT_EQ(askedFor, QStringLiteral("USD"));
 }
 
 TEST_F(ProjectionFixture, StopsPastTheLimitWithTheLastFailure) {
@@ -278,6 +272,8 @@ TEST_F(ProjectionFixture, WalksBackForABeforeRuleAndTakesTheNearestDay) {
 }
 
 TEST_F(ProjectionFixture, WithoutARuleTheFirstFailureStands) {
+    // A rule of another unit's process type does not apply.
+    env.exec(QStringLiteral("INSERT INTO YQ_FIN_PROY_PRECIOS VALUES ('UF', 3, 'DIA', 'D')"));
     usdAt(d + 1, 950);
     const Conversion r = project(d);
     EXPECT_FALSE(r.ok);

@@ -294,6 +294,26 @@ TEST_F(CouponMaturities, AnErrorInTheDateLoopNamesTheCoupon) {
                                         "     Serie       : A."));
 }
 
+// A par rate whose day base is each coupon period's own length: every coupon gets the days of its
+// period (the current coupon at its previous maturity is itself) and 12 / 3 periods a year.
+TEST_F(CouponMaturities, VariableBaseGivesEachCouponItsPeriodsDays) {
+    env.exec(
+        "INSERT INTO YQ_SYS_TRATAM VALUES ('INIPER', 0, 'DIA', 'N', 'D', 'FECINIPER', 'CL', 0, 'N');"
+        "INSERT INTO YQ_SYS_TRATAM VALUES ('VCTPER', 0, 'DIA', 'N', 'D', 'FECVCTPER', 'CL', 0, 'N');"
+        "INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('TIRT', '2000-01-01', NULL, 'EXACTOS', 'INIPER', 'VCTPER', "
+        "'S', 'N')");
+    TArray_Mem_Desarr current = table(3);
+    // Quarterly month ends from 31 December 2023: 91, 91 and 92 days.
+    const Outcome o = actualiza(current, "NEM", dmy(1, 2, 2024), descriptor("UD", 0, 3, 3), dmy(31, 12, 2023));
+    ASSERT_TRUE(o.result) << o.message.toStdString();
+    const int days[] = {91, 91, 92};
+    for (std::size_t i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(current[i].Dias_Base_PAR, days[i - 1]);
+        EXPECT_EQ(current[i].Periodos_Tasa_Base_Variable, 4);
+    }
+}
+
 // The variable-base test: the current definitions show a database error and fail, the dated ones
 // take the base for fixed.
 TEST_F(CouponMaturities, TheVariableBaseTestFailsOnlyTheCurrentVariant) {

@@ -474,6 +474,33 @@ INSTANTIATE_TEST_SUITE_P(DemoBonds, DemoBondValues,
                                     (std::get<1>(info.param) ? "_Batch" : "_Database");
                          });
 
+// ---- The margin formula ---------------------------------------------------------------------------
+
+// BancoEstado D with the demo's margin formula PTEMARG: the effective issue rate 4.50 % plus 0.75,
+// fixed at the month's last business day, is every coupon's discount rate, so the present value is
+// the flows discounted at 5.25 % whatever rate the caller gives.
+TEST(DemoMarginFormula, DiscountsEveryCouponAtTheEffectiveRatePlusTheMargin) {
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batch" : "database");
+        test::TestEnv env(test::TestEnv::WithDemoData);
+        startDemoSession(batch);
+        const Bond bond = readBond(env.db(), u"BESTADO"_s, u"BB"_s, u"D"_s);
+        const Position position{u"CORDILLERA"_s, u"9002"_s, u"VIDA01"_s, 1, 300000000, 5.75, dmy(1, 3, 2024)};
+        TRegistro_Valoriza_In in = inputFor(bond, position);
+        in.Forzar_Uso_Formula_PTE = u"SI"_s;
+        in.Formula_PTE = u"PTEMARG"_s;
+        TRegistro_Valoriza_Out out;
+        const Outcome o = valueAt(in, out, position.nominal, 6.05);
+        ASSERT_TRUE(o.ok) << o.title.toStdString() << ": " << o.message.toStdString();
+        const int coupons = static_cast<int>(bond.coupons.size());
+        for (int k = 1; k <= coupons; ++k) {
+            EXPECT_DOUBLE_EQ(out.Array_Mem_Desarr[static_cast<std::size_t>(k)].Tasa_de_Descuento, 5.25)
+                << "coupon " << k;
+        }
+        expectValues(out, expectedValues(env.db(), bond, position.nominal, 4.50 + 0.75, kValuationDate));
+    }
+}
+
 // ---- Reuse of the loaded descriptor and coupon table --------------------------------------------
 
 // A second position of the series valued with the output record of the first loads nothing: the

@@ -178,18 +178,17 @@ TEST_F(ParPresentValueNoDescriptor, PresentValueUsesTheGivenRateOrTheFirstCoupon
     }
 }
 
-TEST_F(ParPresentValueNoDescriptor, MarginParametersFromDatabaseOrCacheStopUntilTheRatesAreAvailable) {
+TEST_F(ParPresentValueNoDescriptor, MarginParametersFromDatabaseOrCacheReplaceTheGivenRate) {
     env.exec(
         "INSERT INTO YQ_FIN_MET_PMARGEN (Cod_Formula, Fecha_Desde, Operacion) VALUES ('FPTE', '2000-01-01', "
         "'+')");
     for (const char* proceso : {"", "SI"}) {
         SCOPED_TRACE(std::string("sValorizacion_Proceso '") + proceso + "'");
         DM_Global_Var().sValorizacion_Proceso = QString::fromLatin1(proceso);
+        // Without application dates every coupon's margin rate is 0, and it replaces the given 5 %.
         const Outcome o = pte(5, 1000);
-        EXPECT_FALSE(o.ok);
-        EXPECT_EQ(o.title, QStringLiteral("Valoriza General"));
-        EXPECT_EQ(o.message, QStringLiteral("Cálculo no disponible en esta versión: Calcula_Tasa_Descuento"));
-        EXPECT_EQ(o.um, -1);
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        EXPECT_NEAR(o.um, 10 * 104.0, 1e-8);
 
         const Outcome search = pte(5, 1000, QStringLiteral("TIR"));
         ASSERT_TRUE(search.ok) << search.message.toStdString();

@@ -402,7 +402,7 @@ TEST_F(ParPresentValue, SalinsolPresentValueOfAFixedSeriesWithDescriptorFails) {
     EXPECT_EQ(o.porcentaje, -1);
 }
 
-TEST_F(ParPresentValue, DiscountRateMethodsStopThePresentValueUntilTheyAreAvailable) {
+TEST_F(ParPresentValue, DiscountRateMethodsReplaceTheGivenRate) {
     env.exec(
         "INSERT INTO YQ_FIN_MET_PMARGEN (Cod_Formula, Fecha_Desde, Operacion) VALUES ('FMAR', '2000-01-01', "
         "'+');"
@@ -412,11 +412,14 @@ TEST_F(ParPresentValue, DiscountRateMethodsStopThePresentValueUntilTheyAreAvaila
     struct Case {
         const char* formula;
         bool floating;
-        const char* routine;  // null: discounted at the given rate
+        const char* routine;  // null: discounted at the given rate or at the margin rates
+        bool margin = false;
     };
     const std::vector<Case> cases = {
-        {"FMAR", false, "Calcula_Tasa_Descuento"},
-        {"FMAR", true, "Calcula_Tasa_Descuento"},
+        // Margin parameters without application dates give every coupon the rate 0, which then
+        // replaces the given rate: the flows are not discounted.
+        {"FMAR", false, nullptr, true},
+        {"FMAR", true, nullptr, true},
         {"FPRO", true, "Calcula_Tasa_Descuento_ProySimple"},
         {"FFUT", true, "Calcula_Tasa_Descuento_Futuro_Imp"},
         {"FOTR", true, nullptr},
@@ -424,6 +427,7 @@ TEST_F(ParPresentValue, DiscountRateMethodsStopThePresentValueUntilTheyAreAvaila
     };
     const TDateTime calculo = dmy(15, 3, 2021);
     const double atRate = table[3].Valor_Cupon / compound(5, 108) + table[4].Valor_Cupon / compound(5, 292);
+    const double undiscounted = table[3].Valor_Cupon + table[4].Valor_Cupon;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + (c.floating ? " floating" : " fixed"));
         des.TASA_FLOTANTE = QString::fromLatin1(c.floating ? "S" : "N");
@@ -437,7 +441,7 @@ TEST_F(ParPresentValue, DiscountRateMethodsStopThePresentValueUntilTheyAreAvaila
             EXPECT_EQ(o.um, -1);
         } else {
             ASSERT_TRUE(o.ok) << o.message.toStdString();
-            EXPECT_NEAR(o.perBase, atRate, 1e-9);
+            EXPECT_NEAR(o.perBase, c.margin ? undiscounted : atRate, 1e-9);
         }
         // The rate search discounts at its own trial rate whatever the formula's method.
         const Outcome search = pte(calculo, 5, 500, QStringLiteral("TIR"));

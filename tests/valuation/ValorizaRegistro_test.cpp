@@ -323,10 +323,11 @@ TEST_F(ValorizaRegistro, PriceFormulaOnItsPurchaseDateAndRoundingPerCurrency) {
 
 TEST_F(ValorizaRegistro, ProjectionRuleMovesTheConversionToABusinessDay) {
     // 20 June 2024 is a Chilean holiday: the UF of the business day before (19 June, 37530.62)
-    // converts, not that of the day (37534.37).
+    // converts, not that of the day (37534.37). A rule without a quantity sets no limit date, so
+    // no day-by-day search starts from the valuation date.
     env.exec(
         u"INSERT INTO YQ_FIN_PROY_PRECIOS (Tipo_Proceso, Cantidad, Unidad, Antes_Despues) "
-        u"VALUES ('UF', 1, 'DIA', 'A')"_s);
+        u"VALUES ('UF', 0, 'DIA', 'A')"_s);
     in.dFechaCalculo = dmy(20, 6, 2024);
 
     const Outcome o = value();
@@ -351,12 +352,7 @@ TEST_F(ValorizaRegistro, ProjectionLimitLooksBackForAValueUpToTheLimit) {
     };
     for (const Case c : {Case{3, true}, Case{1, false}}) {
         SCOPED_TRACE(c.daysBack);
-        DM_Leer_Valor_Cambio().setProjectionLimit(
-            [&](const QString& unit, TDateTime date, TDateTime& limit, QString& direction, bool& found) {
-                found = unit == u"UF"_s;
-                limit = date - c.daysBack;
-                direction = u"A"_s;
-            });
+        env.exec(u"UPDATE YQ_FIN_PROY_PRECIOS SET Cantidad = %1 WHERE Tipo_Proceso = 'UF'"_s.arg(c.daysBack));
         out = TRegistro_Valoriza_Out{};
         out.Nominales = 1000;
         in.Descriptor_Cargado.clear();

@@ -101,17 +101,10 @@ void DayCountRoutines::calculo_de_dias(TDateTime fecha_menor, TDateTime fecha_ma
     }
     dias_totales = fecha_mayor > fecha_menor ? days : 0;
 
-    int y1 = 0, m1 = 0, d1 = 0;
-    int y2 = 0, m2 = 0, d2 = 0;
-    core::DecodeDate(fecha_menor, y1, m1, d1);
-    core::DecodeDate(yearsAndMonthsEnd, y2, m2, d2);
-    int years = y2 - y1;
-    int months = m2 - m1;
-    if (months < 0) {
-        months += 12;
-        --years;
-    }
-    anos_enteros = years < 0 ? 0 : years;
+    int years = 0;
+    int months = 0;
+    core::YearsAndMonthsBetween(fecha_menor, yearsAndMonthsEnd, years, months);
+    anos_enteros = years;
     meses_enteros = months;
 
     const double fraction = (fecha_mayor - fecha_menor) / 365.25;

@@ -1,6 +1,7 @@
 // Amounts converted between monetary units (the conversion routines of DM_Leer_Valor_Cambio).
 
 #include "core/Strings.h"
+#include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -150,13 +151,13 @@ double TDM_Leer_Valor_Cambio::conversion_unidad_mon_con_proyeccion(
     double fMonto, double& fResultado, QString& Modulo_Err, QString& String_Err, bool& Result) {
     conversion_unidad_mon(sMon_Origen, sMon_Destino, sTipo_Paridad, dFecha, fMonto, fResultado, Modulo_Err,
                           String_Err, Result);
-    if (Result || !projectionLimit_) {
+    if (Result) {
         return fResultado;
     }
     TDateTime limit = dFecha;
     QString direction;
     bool rule = false;
-    projectionLimit_(sMon_Origen, dFecha, limit, direction, rule);
+    DM_ComunInversiones().lee_proy_Fecha_Tope(sMon_Origen, dFecha, limit, direction, rule);
     if (!rule) {
         return fResultado;
     }

@@ -5,12 +5,6 @@
 
 namespace Funciones_Valorizacion {
 
-void Calcula_Tasa_Descuento(const TRegParamMargen&, const QString&, TArray_Mem_Desarr&, const QString&,
-                            const TReg_descriptor&, TRegistro_Fechas&, double, bool, double, double, double,
-                            QString&, QString&, QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    not_yet_built::fail("Calcula_Tasa_Descuento", sModulo_Err, sString_Err, Result);
-}
-
 void Calcula_Tasa_Descuento_ProySimple(const TRegFormulaPAR&, const TRegFormulaTIR&, const QString&,
                                        TArray_Mem_Desarr&, const QString&, const TReg_descriptor&,
                                        TRegistro_Fechas&, double, bool, double, QString&,

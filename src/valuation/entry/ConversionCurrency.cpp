@@ -3,6 +3,7 @@
 // formula on its purchase date.
 
 #include "caches/DM_FuncionesMemory.h"
+#include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
 #include "valuation/entry/EntrySteps.h"
@@ -65,12 +66,11 @@ bool convertTowardsProjectionLimit(EntryCall& call, TDateTime conversionDate) {
         return call.Result;
     };
 
-    TDateTime limit = 0;
+    // A rule of an unknown unit leaves the limit at the valuation date: one date is tried.
+    TDateTime limit = in.dFechaCalculo;
     QString direction;
     bool hasLimit = false;
-    if (const auto& projectionLimit = cambio.projectionLimit()) {
-        projectionLimit(in.sUnidadMonetaria, in.dFechaCalculo, limit, direction, hasLimit);
-    }
+    DM_ComunInversiones().lee_proy_Fecha_Tope(in.sUnidadMonetaria, in.dFechaCalculo, limit, direction, hasLimit);
     if (!hasLimit) {
         return convertBoth(conversionDate);
     }
