@@ -34,18 +34,20 @@ QString SqlText(const QString& text) {
 
 // Row i of the awkward table, as the values of an INSERT.
 QString AwkwardRow(int i) {
-    static const char* const kNames[] = {"Ñandú", "€uro;coma", "x\"y", "<b>&amp;</b>", "中文", "  pad  ",
-                                         "",      "a;b;c",     "Łódź", "tab\there",   "O'Higgins"};
+    static const char* const kNames[] = {"Ñandú", "€uro;coma", "x\"y", "<b>&amp;</b>", "中文",     "  pad  ",
+                                         "",      "a;b;c",     "Łódź", "tab\there",    "O'Higgins"};
     static const char* const kFolios[] = {"000123", "ABC", "", "7", "1.234,5", "  42", "-3"};
-    static const char* const kAmounts[] = {"1234.5", "0",    "-0.0001", "1e20",   "123456789012345678",
-                                           "NULL",   "2.5e-7", "-17",   "0.1",    "999999999999999.9"};
-    static const char* const kDates[] = {"'2024-03-15'", "'1899-12-30'", "'1900-01-01'", "'1899-12-31'",
-                                         "NULL",         "'2024-03-15 10:20:30'", "'2000-02-29'"};
+    static const char* const kAmounts[] = {"1234.5", "0",      "-0.0001", "1e20", "123456789012345678",
+                                           "NULL",   "2.5e-7", "-17",     "0.1",  "999999999999999.9"};
+    static const char* const kDates[] = {"'2024-03-15'", "'1899-12-30'", "'1900-01-01'",
+                                         "'1899-12-31'", "NULL",         "'2024-03-15 10:20:30'",
+                                         "'2000-02-29'"};
     const QString folio = i % 13 == 5 ? QStringLiteral("NULL") : SqlText(QString::fromUtf8(kFolios[i % 7]));
     const QString name = i % 17 == 3 ? QStringLiteral("NULL") : SqlText(QString::fromUtf8(kNames[i % 11]));
-    const QString count = i % 9 == 4 ? QStringLiteral("NULL") : QString::number((i - 150) * 7919LL * 1000003LL);
+    const QString count =
+        i % 9 == 4 ? QStringLiteral("NULL") : QString::number((i - 150) * 7919LL * 1000003LL);
     // NULL for the first third, then integers, then a real: the column's type settles late.
-    const QString mixed = i < kRows / 3 ? QStringLiteral("NULL")
+    const QString mixed = i < kRows / 3        ? QStringLiteral("NULL")
                           : i == 2 * kRows / 3 ? QStringLiteral("2.75")
                                                : QString::number(i);
     // NULL everywhere but the last row, which holds text.

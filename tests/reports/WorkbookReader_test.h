@@ -83,7 +83,7 @@ inline Sheet ReadSheet(const QString& file) {
         if (xml.name() == QLatin1String("c")) {
             ref = attrs.value(QLatin1String("r")).toString();
             QString kind = attrs.hasAttribute(QLatin1String("t")) ? attrs.value(QLatin1String("t")).toString()
-                                                                   : QStringLiteral("blank");
+                                                                  : QStringLiteral("blank");
             if (kind == QLatin1String("inlineStr") || kind == QLatin1String("str")) {
                 kind = QStringLiteral("s");
             }

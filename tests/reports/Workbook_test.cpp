@@ -13,6 +13,7 @@
 #include "core/DateTime.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
+#include "session/dmBaseDatos.h"
 
 namespace {
 
@@ -99,7 +100,9 @@ TEST_F(Workbook, QueryIsWrittenWithHeadingLabelsAndTypedCells) {
 }
 
 TEST_F(Workbook, MemTableWithoutHeadingBlanksZerosAndShowsEarlyDates) {
-    core::MemTable table = sampleQuery().rows;
+    core::MemTable table = core::selectFrom(
+        dmBaseDatos().Conexion_BaseDatos.handle(),
+        QStringLiteral("SELECT Folio, Portfolio, Monto, Fecha, Nota, Oculto FROM T_LIBRO ORDER BY Fecha DESC"));
     RPreview().bImprimeInvisible = true;
     RPreview().bSincabezara = true;
     RPreview().Genera_excel_dll(table, QStringLiteral("Límites"), true);

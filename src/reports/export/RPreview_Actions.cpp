@@ -206,11 +206,8 @@ void TRPreview::Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString
 }
 
 void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
-    core::MemTable& rows = Qry_Genera.rows;
     const ServerTime time = TakeServerTime();
-    rows.last();
-    const int count = rows.recordCount();
-    rows.first();
+    const int count = Qry_Genera.rows.recordCount();
     reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
     if (!AskAboutLargeResult(count, settings) || !settings.GeneraExcel) {
         return;
@@ -226,7 +223,7 @@ void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, con
 }
 
 void TRPreview::Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
-    core::MemTable& rows = Qry_Genera.rows;
+    reports::ExportResult& rows = Qry_Genera.rows;
     if (UsesWorkbook(rows.recordCount())) {
         bImprimeInvisible = true;
         WithoutHeading noHeading(*this);

@@ -127,7 +127,14 @@ WorkbookFile::WorkbookFile(const QString& targetPath) : target_(targetPath) {
     temporary_ = target.absoluteDir().filePath(
         QStringLiteral(".%1.%2.tmp")
             .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
-    book_ = workbook_new(QFile::encodeName(temporary_).constData());
+    // Constant memory: the library writes each row out as the next one starts (rows in order,
+    // strings inline). Its own temporary files go beside the target, so that a full disk there
+    // shows while writing and not only at the rename.
+    tmpdir_ = QFile::encodeName(target.absolutePath());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmpdir_.data();
+    book_ = workbook_new_opt(QFile::encodeName(temporary_).constData(), &options);
     if (book_ == nullptr) {
         throw ExportError(QStringLiteral("No se pudo crear el libro %1").arg(targetPath));
     }

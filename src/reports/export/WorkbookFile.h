@@ -67,6 +67,7 @@ class WorkbookFile {
   private:
     QString target_;
     QString temporary_;
+    QByteArray tmpdir_;  // the library's own temporary files
     lxw_workbook* book_ = nullptr;
 };
 
