@@ -98,7 +98,8 @@ class ColumnEvidence {
           explicit_(explicitType),
           checkDates_(hint == FieldType::Date || IsDateType(declared)) {}
 
-    void add(const QVariant& v) {
+    // 'isoDate' gets the date of an ISO text when the value had to be read as one.
+    void add(const QVariant& v, TDateTime* isoDate = nullptr) {
         if (IsNull(v) || explicit_) {
             return;
         }
@@ -112,8 +113,11 @@ class ColumnEvidence {
         anyText_ = anyText_ || !(real || integral || flag);
         flagsFit_ = flagsFit_ && (flag || (integral && (v.toLongLong() == 0 || v.toLongLong() == 1)));
         if (checkDates_ && datesFit_) {
-            TDateTime ignored = kNullDate;
-            datesFit_ = IsDateType(id) || (id == QMetaType::QString && TryFromIsoText(v.toString(), ignored));
+            TDateTime date = kNullDate;
+            datesFit_ = IsDateType(id) || (id == QMetaType::QString && TryFromIsoText(v.toString(), date));
+            if (isoDate != nullptr && datesFit_ && !IsDateType(id)) {
+                *isoDate = date;
+            }
         }
     }
 
@@ -415,8 +419,13 @@ void SelectCursor::fetch() {
         QVariant& value = state_->values[c];
         value = query.value(c);
         ColumnEvidence& evidence = state_->evidence[c];
-        evidence.add(value);
-        changed = changed || evidence.type() != row_.fieldType(c);
+        TDateTime isoDate = -1;
+        evidence.add(value, &isoDate);
+        const FieldType type = row_.fieldType(c);
+        changed = changed || evidence.type() != type;
+        if (type == FieldType::Date && isoDate != -1) {
+            value = isoDate;  // the text is read once, not again by the field
+        }
     }
     if (changed) {
         eof_ = true;
