@@ -163,11 +163,23 @@ void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownT
         }
         throw;
     }
-    bInsertado = true;
-    // A transaction the caller had open is committed with the audit rows, as callers expect.
+    // A transaction the caller had open is committed with the audit rows, as callers expect. A
+    // failed commit leaves nothing open and the audit not done, so the next export tries again.
     if (ownTransaction && db.InTransaction()) {
-        db.Commit();
+        try {
+            db.Commit();
+        } catch (const core::DbError&) {
+            try {
+                if (db.InTransaction()) {
+                    db.Rollback();
+                }
+            } catch (const core::DbError&) {
+                // The commit's failure is the one to report.
+            }
+            throw;
+        }
     }
+    bInsertado = true;
 }
 
 bool TRPreview::auditThenWorkbook(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
