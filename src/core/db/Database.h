@@ -27,6 +27,10 @@ struct ConnectionParams {
 // are taken as they stand. Throws DbError for SQLITE or an unknown kind.
 QString odbcConnectionString(const ConnectionParams& params);
 
+// A driver's message with the connection's password and login masked ("****"): drivers repeat
+// either in their texts ("Login failed for user 'x'").
+QString withoutCredentials(QString text, const ConnectionParams& params);
+
 class Database {
   public:
     explicit Database(QString connectionName);
