@@ -20,6 +20,7 @@
 #include "core/db/DbError.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
+#include "reports/export/WorkbookCheck.h"
 #include "reports/export/WorkbookFile.h"
 
 namespace {
@@ -40,38 +41,100 @@ class ExportFaults : public ExportTest {
         return env.db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
     }
 
-    // Runs 'work' in a child process whose files may not grow past 'limit' bytes; the child writes
-    // the outcome ("ok" or the error's text) to 'outcome'. Returns false when the child died.
-    static bool RunLimited(rlim_t limit, const QString& outcome, const std::function<QString()>& work) {
+    // Runs 'work' in a child process whose files may not grow past 'limit' bytes, and gives what
+    // it ended with: "ok", or the text of the error it threw.
+    QString runWithFileSizeLimit(rlim_t limit, const std::function<void()>& work) {
+        const QString outcome = path(QStringLiteral("outcome"));
         const pid_t child = fork();
         if (child == 0) {
             std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails (EFBIG), as on a full disk
-            QString result;
+            rlimit limits{};
+            getrlimit(RLIMIT_FSIZE, &limits);
+            const rlim_t unlimited = limits.rlim_cur;
+            limits.rlim_cur = limit;
+            setrlimit(RLIMIT_FSIZE, &limits);
+            QString result = QStringLiteral("ok");
             try {
-                result = work();
+                work();
+            } catch (const reports::ExportError& error) {
+                result = error.message();
             } catch (const std::exception& error) {
                 result = QString::fromUtf8(error.what());
             }
-            // The outcome is written before the limit is set, the limit comes from 'work'.
-            const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
-            setrlimit(RLIMIT_FSIZE, &none);
-            QFile out(outcome);
-            if (out.open(QIODevice::WriteOnly)) {
-                out.write(result.toUtf8());
+            limits.rlim_cur = unlimited;
+            setrlimit(RLIMIT_FSIZE, &limits);
+            {
+                QFile out(outcome);
+                if (out.open(QIODevice::WriteOnly)) {
+                    out.write(result.toUtf8());
+                }
             }
             _exit(0);
         }
         int status = 0;
         waitpid(child, &status, 0);
-        (void)limit;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QString result = QString::fromUtf8(readBytes(outcome));
+        QFile::remove(outcome);
+        return result;
     }
 
-    static void LimitFileSize(rlim_t limit) {
-        const rlimit small{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &small);
+    static reports::ExportQuery rows() {
+        return reports::OpenExportQuery(QStringLiteral("SELECT Codigo, Monto FROM T_FALLA ORDER BY Monto"));
     }
 };
+
+TEST_F(ExportFaults, AWorkbookCutShortIsNeverReportedWritten) {
+    // The sheet of 3,000 rows takes some 300 kB before it is zipped; the limit cuts the library's
+    // own temporary file, not the much smaller book.
+    for (const rlim_t limit : {rlim_t(150 * 1024), rlim_t(8 * 1024)}) {
+        const QString outcome = runWithFileSizeLimit(limit, [] {
+            reports::ExportQuery query = rows();
+            RPreview().Genera_excel_dll(query, QStringLiteral("Cartera"), false);
+        });
+        // The library closes the cut book without an error: the check of what was written fails it.
+        EXPECT_EQ(outcome, QStringLiteral("No se pudo grabar el libro %1: quedó incompleto (¿disco lleno?)")
+                               .arg(path(QStringLiteral("Cartera1020300.XLSX"))))
+            << limit;
+        EXPECT_TRUE(files(QStringLiteral("*.XLSX")).isEmpty());
+        EXPECT_TRUE(files(QStringLiteral(".*.tmp")).isEmpty());
+    }
+    // Without the limit the same export is whole.
+    reports::ExportQuery query = rows();
+    RPreview().Genera_excel_dll(query, QStringLiteral("Cartera"), false);
+    const QStringList books = files(QStringLiteral("*.XLSX"));
+    ASSERT_EQ(books.size(), 1);
+    EXPECT_EQ(reports::LastSheetRow(path(books.first())), 8 + 3000);
+}
+
+TEST_F(ExportFaults, ATextExportOnAFullDiskSaysSoWithThePath) {
+    const QString target = path(QStringLiteral("posiciones.txt"));
+    const QString outcome = runWithFileSizeLimit(16 * 1024, [&] {
+        reports::ExportQuery query = rows();
+        RPreview().QueryToTxt(target, QStringLiteral(";"), query);
+    });
+    EXPECT_EQ(outcome, QStringLiteral("No se pudo grabar el archivo %1: el disco está lleno").arg(target));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(files(QStringLiteral("posiciones*")), QStringList());
+}
+
+TEST_F(ExportFaults, TemporaryBooksLeftByAKilledExportGoAtTheNextExport) {
+    const auto leave = [&](const QString& name, qint64 ageSeconds) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PK");
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                         QFileDevice::FileModificationTime);
+    };
+    leave(QStringLiteral(".Cartera1020300.XLSX.0a1b2c3d4e5f.tmp"), 3600);  // left by a kill
+    leave(QStringLiteral(".Otra.XLSX.00112233aabb.tmp"), 5);               // an export zipping now
+    leave(QStringLiteral(".notas.tmp"), 3600);                             // not ours
+    reports::ExportQuery query = rows();
+    RPreview().Genera_excel_dll(query, QStringLiteral("Cartera"), false);
+    EXPECT_EQ(files(QStringLiteral(".*.tmp")),
+              QStringList({QStringLiteral(".notas.tmp"), QStringLiteral(".Otra.XLSX.00112233aabb.tmp")}));
+}
 
 TEST_F(ExportFaults, AFailedAuditCommitLeavesNothingOpenAndIsTriedAgain) {
     // The audit detail row brings a child row whose parent is missing: the deferred key fails the

@@ -132,7 +132,7 @@ void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::Fie
     }
     rows.finish();
     sheet.finish();
-    book.save();
+    book.save(sheet.lastRow());
 }
 
 void WriteWorkbook(TRPreview& module, reports::ExportRows& rows, const reports::FieldDisplay& display,
