@@ -120,7 +120,7 @@ void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::Fie
         sheet.writeStr(labelRow, c, labels[c], formats.fFormat_columna);
         sheet.setCol(c, -1);
     }
-    reports::ExportEvents events;
+    // No window events here: a second export started from one would read the same rows again.
     int row = labelRow + 1;
     while (!rows.eof()) {
         for (int c = 0; c <= lastColumn; ++c) {
@@ -128,7 +128,6 @@ void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::Fie
         }
         ++row;
         rows.next();
-        events.row();
     }
     rows.finish();
     sheet.finish();
