@@ -140,4 +140,19 @@ TEST_F(ExportStreaming, WorkbooksReadTheSame) {
     expectSameWorkbook(QStringLiteral("table.cells"));
 }
 
+TEST_F(ExportStreaming, RowsBeingExportedAreNotReadBySecondExport) {
+    // An export started from a window event of another, on the same rows, would move the first
+    // one's cursor: it is refused, and the rows export again once the first reading is over.
+    reports::ExportQuery q = query();
+    {
+        reports::ExportReading first(q.rows);
+        EXPECT_THROW(RPreview().Genera_excel_dll(q, QStringLiteral("Raro"), true), std::logic_error);
+        EXPECT_THROW(RPreview().QueryToTxt(path("q.txt"), QStringLiteral(";"), q), std::logic_error);
+    }
+    EXPECT_TRUE(files(QStringLiteral("*.XLSX")).isEmpty());
+    EXPECT_FALSE(QFile::exists(path("q.txt")));
+    RPreview().QueryToTxt(path("q.txt"), QStringLiteral(";"), q);
+    expectSameFile(path("q.txt"), QStringLiteral("query.txt"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <stdexcept>
 
 #include "core/db/DbError.h"
 #include "session/dmBaseDatos.h"
@@ -28,6 +29,13 @@ QString FieldDisplay::label(const QString& field) const {
 
 bool FieldDisplay::isVisible(const QString& field) const {
     return !hidden_.contains(field.toLower());
+}
+
+ExportReading::ExportReading(ExportRows& rows) : rows_(rows) {
+    if (rows_.reading_) {
+        throw std::logic_error("Estos datos ya se están exportando");
+    }
+    rows_.reading_ = true;
 }
 
 ExportResult::ExportResult(const QString& sql, const core::Params& params,

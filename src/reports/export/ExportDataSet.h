@@ -45,6 +45,24 @@ class ExportRows {
     virtual bool eof() const = 0;
     virtual const core::MemTable& table() const = 0;  // the fields, and the current row while !eof()
     virtual void finish() {}                          // after the last row
+
+  private:
+    bool reading_ = false;
+    friend class ExportReading;
+};
+
+// One export's reading of its rows, from first() to the end: a second reading of the same rows
+// while it lasts (an export started from a window event of another) is refused, where it would
+// move the first one's cursor.
+class ExportReading {
+  public:
+    explicit ExportReading(ExportRows& rows);
+    ~ExportReading() { rows_.reading_ = false; }
+    ExportReading(const ExportReading&) = delete;
+    ExportReading& operator=(const ExportReading&) = delete;
+
+  private:
+    ExportRows& rows_;
 };
 
 // An in-memory table as export rows; it is left on its first record.

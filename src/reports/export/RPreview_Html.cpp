@@ -137,6 +137,7 @@ struct SheetOutput {
 
 void WriteHtmlSheet(const HtmlLayout& layout, const CompanyHeading& heading, reports::ExportRows& rows,
                     const reports::FieldDisplay& display, const QString& title, const SheetOutput& out) {
+    reports::ExportReading reading(rows);
     rows.first();
     const core::MemTable& table = rows.table();
     const LineWriter& line = out.line;

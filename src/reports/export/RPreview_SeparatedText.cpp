@@ -16,6 +16,7 @@ const QString kZeroDateText = QStringLiteral("30/12/1899");
 // caller's to close or drop.
 template <class Header, class Record, class Line>
 void WriteRecords(reports::ExportRows& rows, Header&& writeHeader, Record&& writeRecord, Line&& writeLine) {
+    reports::ExportReading reading(rows);
     reports::ExportEvents events;
     rows.first();
     writeHeader();

@@ -92,6 +92,7 @@ void WriteCell(reports::SheetWriter& sheet, const reports::SheetFormats& formats
 void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::FieldDisplay& display,
                 const QString& fileName, const QString& sheetName, const QString& title,
                 const std::array<QString, 3>& heading, bool sin_cero, Member member) {
+    reports::ExportReading reading(rows);
     reports::WorkbookFile book(fileName);
     lxw_worksheet* worksheet = book.addSheet(sheetName);
     rows.first();
@@ -120,7 +121,7 @@ void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::Fie
         sheet.writeStr(labelRow, c, labels[c], formats.fFormat_columna);
         sheet.setCol(c, -1);
     }
-    // No window events here: a second export started from one would read the same rows again.
+    reports::ExportEvents events;
     int row = labelRow + 1;
     while (!rows.eof()) {
         for (int c = 0; c <= lastColumn; ++c) {
@@ -128,6 +129,7 @@ void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::Fie
         }
         ++row;
         rows.next();
+        events.row();
     }
     rows.finish();
     sheet.finish();
