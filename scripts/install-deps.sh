@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev
   libgl-dev
-  libxlsxwriter-dev libsodium-dev libgtest-dev googletest
+  libxlsxwriter-dev zlib1g-dev libsodium-dev libgtest-dev googletest
   libpam0g-dev
   # a SQL Server ODBC driver: the tests reach a local socket through it
   tdsodbc

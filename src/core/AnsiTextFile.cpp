@@ -1,6 +1,7 @@
 #include "core/AnsiTextFile.h"
 
 #include <QFile>
+#include <cerrno>
 
 namespace core {
 
@@ -113,6 +114,7 @@ AnsiTextFile::~AnsiTextFile() {
 bool AnsiTextFile::open(QString* error) {
     replaced_ = 0;
     writeFailed_ = false;
+    writeErrno_ = 0;
     if (!file_.open(QIODevice::WriteOnly)) {
         if (error) {
             *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(path_, file_.errorString());
@@ -126,9 +128,21 @@ void AnsiTextFile::write(const QString& text) {
     int replaced = 0;
     const QByteArray bytes = toWindows1252(text, &replaced);
     replaced_ += replaced;
-    if (!file_.isOpen() || file_.write(bytes) != bytes.size()) {
+    if (!file_.isOpen()) {
         writeFailed_ = true;
+        return;
     }
+    errno = 0;
+    if (file_.write(bytes) != bytes.size()) {
+        noteWriteFailure();
+    }
+}
+
+void AnsiTextFile::noteWriteFailure() {
+    if (!writeFailed_) {
+        writeErrno_ = errno;  // the system's reason, before anything else can change it
+    }
+    writeFailed_ = true;
 }
 
 void AnsiTextFile::writeLine(const QString& line) {
@@ -136,10 +150,23 @@ void AnsiTextFile::writeLine(const QString& line) {
 }
 
 bool AnsiTextFile::commit(QString* error) {
+    if (file_.isOpen() && !writeFailed_) {
+        errno = 0;
+        if (!file_.flush()) {
+            noteWriteFailure();
+        }
+    }
+    errno = 0;
     const bool ok = file_.isOpen() && !writeFailed_ && file_.commit();
     if (!ok) {
+        const int reason = writeFailed_ ? writeErrno_ : errno;
         if (error) {
-            *error = QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path_, file_.errorString());
+            // A full disk (or a file-size limit, which reads the same to the user) says so plainly;
+            // Qt would often report it as "Unknown error".
+            *error =
+                reason == ENOSPC || reason == EDQUOT || reason == EFBIG
+                    ? QStringLiteral("No se pudo grabar el archivo %1: el disco está lleno").arg(path_)
+                    : QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path_, file_.errorString());
         }
         discard();
     }

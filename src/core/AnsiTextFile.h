@@ -30,7 +30,9 @@ class AnsiTextFile {
     bool open(QString* error = nullptr);
     void write(const QString& text);
     void writeLine(const QString& line = QString());  // appends CR LF
-    bool commit(QString* error = nullptr);            // replaces the target file atomically
+    // Replaces the target file atomically. A full disk gives "No se pudo grabar el archivo <path>: el
+    // disco está lleno".
+    bool commit(QString* error = nullptr);
     void discard();
 
     bool isOpen() const { return file_.isOpen(); }
@@ -40,8 +42,11 @@ class AnsiTextFile {
   private:
     QString path_;
     QSaveFile file_;
+    void noteWriteFailure();
+
     int replaced_ = 0;
     bool writeFailed_ = false;
+    int writeErrno_ = 0;  // why the first failed write failed
 };
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include "core/DateTime.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
+#include "session/dmBaseDatos.h"
 
 namespace {
 
@@ -125,7 +126,9 @@ TEST_F(HtmlExcel, ZerosAndHiddenFieldsFollowTheFlags) {
 TEST_F(HtmlExcel, TableWritersSpanAllFieldsAndCloseTheTable) {
     // In-memory table: the whole title, all fields, zeros written.
     RPreview().bImprimeInvisible = false;
-    RPreview().TableToTxt_2(path("m.Html"), QStringLiteral(";"), query.rows, false, QStringLiteral("A|B"),
+    core::MemTable rows = core::selectFrom(dmBaseDatos().Conexion_BaseDatos.handle(),
+                                           QStringLiteral("SELECT Folio, Fecha, Monto, Oculto FROM T_HTML"));
+    RPreview().TableToTxt_2(path("m.Html"), QStringLiteral(";"), rows, false, QStringLiteral("A|B"),
                             query.display);
     QStringList lines = Lines(readBytes(path("m.Html")));
     EXPECT_TRUE(lines.contains(QStringLiteral("<TH width=\"100%\" colspan=\"4\" bgcolor=\"#D3D3D3\">A|B")));

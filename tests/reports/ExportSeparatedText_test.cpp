@@ -81,7 +81,6 @@ TEST_F(SeparatedText, QueryWritesTheZeroDateAsZeroAndNullsEmpty) {
 
 TEST_F(SeparatedText, DatabaseTableKeepsTheZeroDateText) {
     reports::ExportTable table = reports::OpenExportTable(QStringLiteral("T_EXPORTA"));
-    table.rows.sort({QStringLiteral("Folio")});
     RPreview().TableToTxt(path("tab.csv"), QStringLiteral(";"), table);
     EXPECT_EQ(readBytes(path("tab.csv")),
               Ansi({QStringLiteral("Folio;Fecha;Monto;"), QStringLiteral("F-1;15/03/2024;1234,5;"),

@@ -340,7 +340,7 @@ TEST_F(PreviewWindow, TheQuestionCountsTheSourceThatTableQrySelects) {
     TFrmRPreview window;
     window.setReport(&report);
     window.Table_Excel = positions(3);
-    window.Qry_excel.rows = positions(1);
+    window.Qry_excel = reports::OpenExportQuery(QStringLiteral("SELECT 'PATRIM01' AS Cartera"));
 
     // 22 counts Table_Excel (3 > 2): the question comes; closing it ends the export.
     window.Table_Qry = 22;

@@ -9,101 +9,17 @@
 #include <QXmlStreamReader>
 
 #include "ExportFixture_test.h"
+#include "WorkbookReader_test.h"
 #include "core/DateTime.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
+#include "session/dmBaseDatos.h"
 
 namespace {
 
 using exports_test::ExportTest;
-
-QByteArray Unzip(const QString& file, const QString& member) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, member});
-    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0) {
-        ADD_FAILURE() << "unzip failed for " << member.toStdString();
-        return {};
-    }
-    return unzip.readAllStandardOutput();
-}
-
-struct Cell {
-    QString kind;   // "n" number, "s" shared string, "blank"
-    QString value;  // the number's text or the string itself
-    int style = 0;
-};
-
-// The written sheet as the spreadsheet reads it.
-struct Sheet {
-    QMap<QString, Cell> cells;    // "A1" -> cell
-    QStringList merges;           // "A7:C7"
-    QMap<int, double> widths;     // first column (1-based) -> width
-    QList<int> numFormatOfStyle;  // cellXfs index -> numFmtId
-    QString sheetName;
-
-    Cell at(const QString& ref) const { return cells.value(ref, Cell{QStringLiteral("none"), {}, -1}); }
-    QString text(const QString& ref) const { return at(ref).value; }
-    int numFormat(const QString& ref) const { return numFormatOfStyle.value(at(ref).style, -1); }
-};
-
-Sheet ReadSheet(const QString& file) {
-    Sheet sheet;
-    QStringList shared;
-    QXmlStreamReader strings(Unzip(file, QStringLiteral("xl/sharedStrings.xml")));
-    while (!strings.atEnd()) {
-        if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("t")) {
-            shared << strings.readElementText();
-        }
-    }
-    QXmlStreamReader xml(Unzip(file, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        const auto attrs = xml.attributes();
-        if (xml.name() == QLatin1String("c")) {
-            ref = attrs.value(QLatin1String("r")).toString();
-            Cell cell{attrs.hasAttribute(QLatin1String("t")) ? attrs.value(QLatin1String("t")).toString()
-                                                             : QStringLiteral("blank"),
-                      {},
-                      attrs.value(QLatin1String("s")).toInt()};
-            sheet.cells.insert(ref, cell);
-        } else if (xml.name() == QLatin1String("v")) {
-            Cell& cell = sheet.cells[ref];
-            const QString v = xml.readElementText();
-            if (cell.kind == QLatin1String("s")) {
-                cell.value = shared.value(v.toInt());
-            } else {
-                cell.kind = QStringLiteral("n");
-                cell.value = v;
-            }
-        } else if (xml.name() == QLatin1String("mergeCell")) {
-            sheet.merges << attrs.value(QLatin1String("ref")).toString();
-        } else if (xml.name() == QLatin1String("col")) {
-            sheet.widths.insert(attrs.value(QLatin1String("min")).toInt(),
-                                attrs.value(QLatin1String("width")).toDouble());
-        }
-    }
-    QXmlStreamReader styles(Unzip(file, QStringLiteral("xl/styles.xml")));
-    bool inCellXfs = false;
-    while (!styles.atEnd()) {
-        const auto token = styles.readNext();
-        if (token == QXmlStreamReader::StartElement && styles.name() == QLatin1String("cellXfs")) {
-            inCellXfs = true;
-        } else if (token == QXmlStreamReader::EndElement && styles.name() == QLatin1String("cellXfs")) {
-            inCellXfs = false;
-        } else if (inCellXfs && token == QXmlStreamReader::StartElement &&
-                   styles.name() == QLatin1String("xf")) {
-            sheet.numFormatOfStyle << styles.attributes().value(QLatin1String("numFmtId")).toInt();
-        }
-    }
-    const QByteArray book = Unzip(file, QStringLiteral("xl/workbook.xml"));
-    const QRegularExpressionMatch name =
-        QRegularExpression(QStringLiteral("<sheet name=\"([^\"]*)\"")).match(QString::fromUtf8(book));
-    sheet.sheetName = name.captured(1);
-    return sheet;
-}
+using exports_test::ReadSheet;
+using exports_test::Sheet;
 
 // Folio (text), Portfolio (text), Monto (float), Fecha (date), Nota (text), Oculto (hidden).
 void AddSampleRows(test::TestEnv& env) {
@@ -184,7 +100,9 @@ TEST_F(Workbook, QueryIsWrittenWithHeadingLabelsAndTypedCells) {
 }
 
 TEST_F(Workbook, MemTableWithoutHeadingBlanksZerosAndShowsEarlyDates) {
-    core::MemTable table = sampleQuery().rows;
+    core::MemTable table = core::selectFrom(
+        dmBaseDatos().Conexion_BaseDatos.handle(),
+        QStringLiteral("SELECT Folio, Portfolio, Monto, Fecha, Nota, Oculto FROM T_LIBRO ORDER BY Fecha DESC"));
     RPreview().bImprimeInvisible = true;
     RPreview().bSincabezara = true;
     RPreview().Genera_excel_dll(table, QStringLiteral("Límites"), true);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 
 #include "core/db/DbError.h"
@@ -62,15 +63,27 @@ QString keyOf(const QString& segment) {
     return segment.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
 }
 
-QString withoutPassword(QString text, const QString& password) {
-    if (!password.isEmpty()) {
-        text.replace(odbcValue(password), QStringLiteral("****"));
-        text.replace(password, QStringLiteral("****"));
+}  // namespace
+
+QString withoutCredentials(QString text, const ConnectionParams& params) {
+    const QString mask = QStringLiteral("****");
+    if (!params.password.isEmpty()) {
+        text.replace(odbcValue(params.password), mask);
+        text.replace(params.password, mask);
+    }
+    if (!params.user.trimmed().isEmpty()) {
+        // Whole words only, so that a short login does not eat pieces of other words; in any case,
+        // as servers echo logins upper-cased.
+        if (odbcValue(params.user) != params.user) {
+            text.replace(odbcValue(params.user), mask);  // the braced form of the connection string
+        }
+        const QRegularExpression login(
+            QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(params.user)),
+            QRegularExpression::CaseInsensitiveOption);
+        text.replace(login, mask);
     }
     return text;
 }
-
-}  // namespace
 
 QString odbcConnectionString(const ConnectionParams& params) {
     const DbKind kind = dbKindFromDriver(params.driverKind);
@@ -264,7 +277,7 @@ void Database::openOdbc(const ConnectionParams& params) {
     // The string holds the password: keep it no longer than the connection needs it.
     db_.setDatabaseName(QString());
     if (!opened) {
-        const QString text = withoutPassword(errorText(db_.lastError()), params.password);
+        const QString text = withoutCredentials(errorText(db_.lastError()), params);
         discardConnection();
         throw DbError(text, {}, context);
     }

@@ -45,6 +45,10 @@ struct SqliteFileCheck {
 };
 SqliteFileCheck checkSqliteFile(const QString& path);
 
+// A driver's message with the connection's password and login masked ("****"): drivers repeat
+// either in their texts ("Login failed for user 'x'").
+QString withoutCredentials(QString text, const ConnectionParams& params);
+
 class Database {
   public:
     explicit Database(QString connectionName);

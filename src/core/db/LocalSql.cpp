@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -83,69 +84,130 @@ bool IsNull(const QVariant& v) {
     return !v.isValid() || v.isNull();
 }
 
-using Rows = std::vector<std::vector<QVariant>>;
-
-bool ValuesFit(FieldType type, const Rows& rows, int column) {
-    for (const auto& row : rows) {
-        const QVariant& v = row[column];
-        if (IsNull(v)) {
-            continue;
-        }
-        const int id = v.typeId();
-        if (type == FieldType::Date) {
-            TDateTime ignored = kNullDate;
-            const bool isDate = id == QMetaType::QDate || id == QMetaType::QDateTime ||
-                                (id == QMetaType::QString && TryFromIsoText(v.toString(), ignored));
-            if (!isDate) {
-                return false;
-            }
-        } else if (type == FieldType::Boolean) {
-            const bool isFlag =
-                id == QMetaType::Bool || (IsIntegralType(id) && (v.toLongLong() == 0 || v.toLongLong() == 1));
-            if (!isFlag) {
-                return false;
-            }
-        } else if (type == FieldType::Integer && !IsIntegralType(id) && id != QMetaType::Bool) {
-            return false;
-        } else if (type == FieldType::Float && !IsIntegralType(id) && !IsRealType(id)) {
-            return false;
-        }
-    }
-    return true;
+bool IsDateType(int id) {
+    return id == QMetaType::QDate || id == QMetaType::QDateTime;
 }
 
-FieldType InferType(const QSqlField& field, const Rows& rows, int column) {
-    const int declared = field.metaType().id();
-    if ((declared == QMetaType::QDate || declared == QMetaType::QDateTime) &&
-        ValuesFit(FieldType::Date, rows, column)) {
-        return FieldType::Date;
-    }
-    if (declared == QMetaType::Bool && ValuesFit(FieldType::Boolean, rows, column)) {
-        return FieldType::Boolean;
-    }
-    bool anyText = false;
-    bool anyReal = false;
-    bool anyInteger = false;
-    for (const auto& row : rows) {
-        const QVariant& v = row[column];
-        if (IsNull(v)) {
-            continue;
+// What a result column's values say about its type, gathered one value at a time, so that a
+// result read whole and one read forward-only type their fields alike.
+class ColumnEvidence {
+  public:
+    ColumnEvidence(int declared, std::optional<FieldType> hint, std::optional<FieldType> explicitType)
+        : declared_(declared),
+          hint_(hint),
+          explicit_(explicitType),
+          checkDates_(hint == FieldType::Date || IsDateType(declared)) {}
+
+    // 'isoDate' gets the date of an ISO text when the value had to be read as one.
+    void add(const QVariant& v, TDateTime* isoDate = nullptr) {
+        if (IsNull(v) || explicit_) {
+            return;
         }
         const int id = v.typeId();
-        anyReal = anyReal || IsRealType(id);
-        anyInteger = anyInteger || IsIntegralType(id) || id == QMetaType::Bool;
-        anyText = anyText || !(IsRealType(id) || IsIntegralType(id) || id == QMetaType::Bool);
+        const bool real = IsRealType(id);
+        const bool integral = IsIntegralType(id);
+        const bool flag = id == QMetaType::Bool;
+        anyReal_ = anyReal_ || real;
+        anyIntegral_ = anyIntegral_ || integral;
+        anyBool_ = anyBool_ || flag;
+        anyText_ = anyText_ || !(real || integral || flag);
+        flagsFit_ = flagsFit_ && (flag || (integral && (v.toLongLong() == 0 || v.toLongLong() == 1)));
+        if (checkDates_ && datesFit_) {
+            TDateTime date = kNullDate;
+            datesFit_ = IsDateType(id) || (id == QMetaType::QString && TryFromIsoText(v.toString(), date));
+            if (isoDate != nullptr && datesFit_ && !IsDateType(id)) {
+                *isoDate = date;
+            }
+        }
     }
-    if (anyText) {
+
+    FieldType type() const {
+        if (explicit_) {
+            return *explicit_;
+        }
+        if (hint_ && fits(*hint_)) {
+            return *hint_;
+        }
+        if (IsDateType(declared_) && datesFit_) {
+            return FieldType::Date;
+        }
+        if (declared_ == QMetaType::Bool && flagsFit_) {
+            return FieldType::Boolean;
+        }
+        if (anyText_) {
+            return FieldType::String;
+        }
+        if (anyReal_ || IsRealType(declared_)) {
+            return FieldType::Float;
+        }
+        if (anyIntegral_ || anyBool_ || IsIntegralType(declared_)) {
+            return FieldType::Integer;
+        }
         return FieldType::String;
     }
-    if (anyReal || IsRealType(declared)) {
-        return FieldType::Float;
+
+  private:
+    // Every value so far can be held by a field of this type.
+    bool fits(FieldType type) const {
+        switch (type) {
+            case FieldType::Date:
+                return datesFit_;
+            case FieldType::Boolean:
+                return flagsFit_;
+            case FieldType::Integer:
+                return !anyText_ && !anyReal_;
+            case FieldType::Float:
+                return !anyText_ && !anyBool_;
+            case FieldType::String:
+                break;
+        }
+        return true;
     }
-    if (anyInteger || IsIntegralType(declared)) {
-        return FieldType::Integer;
+
+    int declared_;
+    std::optional<FieldType> hint_;
+    std::optional<FieldType> explicit_;
+    bool checkDates_;
+    bool anyText_ = false;
+    bool anyReal_ = false;
+    bool anyIntegral_ = false;
+    bool anyBool_ = false;
+    bool datesFit_ = true;
+    bool flagsFit_ = true;
+};
+
+// The fields of a result, named as the driver reports them ("ColumnN" when unnamed, "_n" added to a
+// repeated name), with the evidence each starts from.
+struct ResultColumns {
+    QStringList names;
+    std::vector<ColumnEvidence> evidence;
+};
+
+ResultColumns DescribeColumns(const QSqlRecord& record, const ColumnTypes& columnTypes,
+                              const DeclaredTypeLookup& declaredType) {
+    QHash<QString, FieldType> explicitTypes;
+    for (auto it = columnTypes.constBegin(); it != columnTypes.constEnd(); ++it) {
+        explicitTypes.insert(it.key().toLower(), it.value());
     }
-    return FieldType::String;
+    ResultColumns columns;
+    QSet<QString> taken;
+    for (int c = 0; c < record.count(); ++c) {
+        const QSqlField field = record.field(c);
+        const QString base = field.name().isEmpty() ? QStringLiteral("Column%1").arg(c + 1) : field.name();
+        QString name = base;
+        for (int n = 1; taken.contains(name.toLower()); ++n) {
+            name = QStringLiteral("%1_%2").arg(base).arg(n);
+        }
+        taken.insert(name.toLower());
+        columns.names << name;
+        const auto known = explicitTypes.constFind(base.toLower());
+        const std::optional<FieldType> explicitType =
+            known != explicitTypes.constEnd() ? std::optional<FieldType>(known.value()) : std::nullopt;
+        const std::optional<FieldType> hint =
+            explicitType || !declaredType ? std::nullopt : declaredType(field.tableName(), base);
+        columns.evidence.emplace_back(field.metaType().id(), hint, explicitType);
+    }
+    return columns;
 }
 
 MemTable RunSelect(QSqlDatabase db, const QString& sql, const Params& params, const ColumnTypes& columnTypes,
@@ -153,13 +215,14 @@ MemTable RunSelect(QSqlDatabase db, const QString& sql, const Params& params, co
     QSqlQuery query(db);
     query.setForwardOnly(true);
     Run(query, sql, BindableParams(params, IsSqlite(db)));
-    const QSqlRecord record = query.record();
-    const int columns = record.count();
-    Rows rows;
+    ResultColumns columns = DescribeColumns(query.record(), columnTypes, declaredType);
+    const int count = static_cast<int>(columns.names.size());
+    std::vector<std::vector<QVariant>> rows;
     while (query.next()) {
-        std::vector<QVariant> row(columns);
-        for (int c = 0; c < columns; ++c) {
+        std::vector<QVariant> row(count);
+        for (int c = 0; c < count; ++c) {
             row[c] = query.value(c);
+            columns.evidence[c].add(row[c]);
         }
         rows.push_back(std::move(row));
     }
@@ -168,34 +231,13 @@ MemTable RunSelect(QSqlDatabase db, const QString& sql, const Params& params, co
     }
     query.finish();
 
-    QHash<QString, FieldType> explicitTypes;
-    for (auto it = columnTypes.constBegin(); it != columnTypes.constEnd(); ++it) {
-        explicitTypes.insert(it.key().toLower(), it.value());
-    }
     MemTable table;
-    for (int c = 0; c < columns; ++c) {
-        const QSqlField field = record.field(c);
-        const QString base = field.name().isEmpty() ? QStringLiteral("Column%1").arg(c + 1) : field.name();
-        QString name = base;
-        for (int n = 1; table.fieldIndex(name) >= 0; ++n) {
-            name = QStringLiteral("%1_%2").arg(base).arg(n);
-        }
-        FieldType type = FieldType::String;
-        const auto known = explicitTypes.constFind(base.toLower());
-        if (known != explicitTypes.constEnd()) {
-            type = known.value();
-        } else if (const std::optional<FieldType> hint =
-                       declaredType ? declaredType(field.tableName(), base) : std::nullopt;
-                   hint && ValuesFit(*hint, rows, c)) {
-            type = *hint;
-        } else {
-            type = InferType(field, rows, c);
-        }
-        table.addField(name, type);
+    for (int c = 0; c < count; ++c) {
+        table.addField(columns.names[c], columns.evidence[c].type());
     }
     for (const auto& row : rows) {
         table.append();
-        for (int c = 0; c < columns; ++c) {
+        for (int c = 0; c < count; ++c) {
             table.field(c).setValue(row[c]);
         }
         table.post();
@@ -306,6 +348,125 @@ MemTable selectFrom(QSqlDatabase db, const QString& sql, const QList<QPair<QStri
     return RunSelect(db, sql, params, columnTypes, [&declared](const QString& table, const QString& column) {
         return declared.lookup(table, column);
     });
+}
+
+struct SelectCursor::State {
+    QSqlQuery query;
+    std::vector<ColumnEvidence> evidence;  // kept across readings: what was learnt stays learnt
+    std::vector<QVariant> values;
+};
+
+SelectCursor::SelectCursor(QSqlDatabase db, const QString& sql, const QList<QPair<QString, QVariant>>& params,
+                           const ColumnTypes& columnTypes)
+    : db_(std::move(db)),
+      sql_(sql),
+      params_(BindableParams(params, IsSqlite(db_))),
+      columnTypes_(columnTypes) {}
+
+SelectCursor::~SelectCursor() = default;
+
+void SelectCursor::first() {
+    const bool described = state_ != nullptr;
+    if (!described) {
+        state_ = std::make_unique<State>();
+    }
+    state_->query = QSqlQuery(db_);
+    state_->query.setForwardOnly(true);
+    Run(state_->query, sql_, params_);
+    if (!described) {
+        DeclaredSqliteTypes declared(db_);
+        ResultColumns columns = DescribeColumns(state_->query.record(), columnTypes_,
+                                                [&declared](const QString& table, const QString& column) {
+                                                    return declared.lookup(table, column);
+                                                });
+        state_->evidence = std::move(columns.evidence);
+        state_->values.resize(state_->evidence.size());
+        MemTable fields;
+        for (int c = 0; c < columns.names.size(); ++c) {
+            fields.addField(columns.names[c], FieldType::String);
+        }
+        row_ = std::move(fields);
+    }
+    MemTable fields;
+    for (int c = 0; c < row_.fieldCount(); ++c) {
+        fields.addField(row_.fieldName(c), state_->evidence[c].type());
+    }
+    row_ = std::move(fields);
+    eof_ = false;
+    fetch();
+}
+
+void SelectCursor::next() {
+    if (!eof_) {
+        fetch();
+    }
+}
+
+void SelectCursor::fetch() {
+    QSqlQuery& query = state_->query;
+    if (!query.next()) {
+        eof_ = true;
+        const QSqlError error = query.lastError();
+        query.finish();
+        if (error.isValid()) {
+            throw LocalSqlError(error.text(), sql_);
+        }
+        return;
+    }
+    const int count = row_.fieldCount();
+    bool changed = false;
+    for (int c = 0; c < count; ++c) {
+        QVariant& value = state_->values[c];
+        value = query.value(c);
+        ColumnEvidence& evidence = state_->evidence[c];
+        TDateTime isoDate = -1;
+        evidence.add(value, &isoDate);
+        const FieldType type = row_.fieldType(c);
+        changed = changed || evidence.type() != type;
+        if (type == FieldType::Date && isoDate != -1) {
+            value = isoDate;  // the text is read once, not again by the field
+        }
+    }
+    if (changed) {
+        eof_ = true;
+        query.finish();
+        throw ResultTypesChanged();
+    }
+    if (row_.rowCount() == 0) {
+        row_.append();
+    } else {
+        row_.edit();
+    }
+    for (int c = 0; c < count; ++c) {
+        row_.field(c).setValue(state_->values[c]);
+    }
+    row_.post();
+}
+
+int countSelect(QSqlDatabase db, const QString& sql, const QList<QPair<QString, QVariant>>& params) {
+    const Params bound = BindableParams(params, IsSqlite(db));
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM (%1) xjv_count").arg(sql);
+    try {
+        Run(query, count, bound);
+        if (query.next()) {
+            return query.value(0).toInt();
+        }
+    } catch (const LocalSqlError&) {
+        // The database would not take the statement as a derived table: count it as it comes.
+    }
+    query = QSqlQuery(db);
+    query.setForwardOnly(true);
+    Run(query, sql, bound);
+    int rows = 0;
+    while (query.next()) {
+        ++rows;
+    }
+    if (query.lastError().isValid()) {
+        throw LocalSqlError(query.lastError().text(), sql);
+    }
+    return rows;
 }
 
 LocalSql::LocalSql(const QString& connectionName) : connectionName_(connectionName) {

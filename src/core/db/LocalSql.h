@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <stdexcept>
 
 #include "core/db/MemTable.h"
@@ -40,6 +41,48 @@ using ColumnTypes = QHash<QString, FieldType>;
 // may be left out); a QDate/QDateTime parameter binds as ISO text on SQLite. Throws LocalSqlError.
 MemTable selectFrom(QSqlDatabase db, const QString& sql, const QList<QPair<QString, QVariant>>& params = {},
                     const ColumnTypes& columnTypes = {});
+
+// A SELECT on db read forward-only, one row at a time, into a one-row MemTable whose fields are
+// named and typed as selectFrom names and types them; memory does not grow with the result. The
+// types follow every value, which a forward reader learns only as the values come: a value that
+// changes a field's type makes next() throw ResultTypesChanged, and first() then reads the result
+// again under the types learnt (at most a few times, once per change).
+class ResultTypesChanged : public std::runtime_error {
+  public:
+    ResultTypesChanged() : std::runtime_error("result field types changed while reading") {}
+};
+
+class SelectCursor {
+  public:
+    SelectCursor(QSqlDatabase db, const QString& sql, const QList<QPair<QString, QVariant>>& params = {},
+                 const ColumnTypes& columnTypes = {});
+    ~SelectCursor();
+    SelectCursor(const SelectCursor&) = delete;
+    SelectCursor& operator=(const SelectCursor&) = delete;
+
+    void first();  // runs the statement (again) and reads its first row; throws LocalSqlError
+    void next();   // throws LocalSqlError, ResultTypesChanged
+    bool eof() const { return eof_; }
+    // The fields, and the current row while !eof(); no row for an empty result.
+    const MemTable& row() const { return row_; }
+
+  private:
+    void fetch();
+
+    struct State;
+    QSqlDatabase db_;
+    QString sql_;
+    QList<QPair<QString, QVariant>> params_;
+    ColumnTypes columnTypes_;
+    std::unique_ptr<State> state_;
+    MemTable row_;
+    bool eof_ = true;
+};
+
+// The number of rows of a SELECT, asked of the database (COUNT over the statement); when the
+// database refuses the count's form (an ORDER BY in a derived table, say), the rows are counted
+// as they come, without keeping them. Throws LocalSqlError.
+int countSelect(QSqlDatabase db, const QString& sql, const QList<QPair<QString, QVariant>>& params = {});
 
 class LocalSql {
   public:

@@ -1,6 +1,9 @@
 #include "reports/export/ExportDataSet.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QRegularExpression>
+#include <stdexcept>
 
 #include "core/db/DbError.h"
 #include "session/dmBaseDatos.h"
@@ -28,10 +31,69 @@ bool FieldDisplay::isVisible(const QString& field) const {
     return !hidden_.contains(field.toLower());
 }
 
+ExportReading::ExportReading(ExportRows& rows) : rows_(rows) {
+    if (rows_.reading_) {
+        throw std::logic_error("Estos datos ya se están exportando");
+    }
+    rows_.reading_ = true;
+}
+
+ExportResult::ExportResult(const QString& sql, const core::Params& params,
+                           const core::ColumnTypes& columnTypes)
+    : sql_(sql), params_(params), columnTypes_(columnTypes) {}
+
+ExportResult::~ExportResult() = default;
+ExportResult::ExportResult(ExportResult&&) noexcept = default;
+ExportResult& ExportResult::operator=(ExportResult&&) noexcept = default;
+
+int ExportResult::recordCount() const {
+    if (count_ < 0) {
+        count_ =
+            sql_.isEmpty() ? 0 : core::countSelect(dmBaseDatos().Conexion_BaseDatos.handle(), sql_, params_);
+    }
+    return count_;
+}
+
+void ExportResult::first() {
+    if (sql_.isEmpty()) {
+        return;
+    }
+    if (!cursor_) {
+        cursor_ = std::make_unique<core::SelectCursor>(dmBaseDatos().Conexion_BaseDatos.handle(), sql_,
+                                                       params_, columnTypes_);
+    }
+    cursor_->first();
+}
+
+void ExportResult::next() {
+    if (cursor_) {
+        cursor_->next();
+    }
+}
+
+bool ExportResult::eof() const {
+    return !cursor_ || cursor_->eof();
+}
+
+const core::MemTable& ExportResult::table() const {
+    return cursor_ ? cursor_->row() : noFields_;
+}
+
+ExportEvents::ExportEvents() : last_(QDateTime::currentMSecsSinceEpoch()) {}
+
+void ExportEvents::check() {
+    constexpr qint64 kEveryMs = 100;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - last_ >= kEveryMs) {
+        QCoreApplication::processEvents();
+        last_ = QDateTime::currentMSecsSinceEpoch();
+    }
+}
+
 ExportQuery OpenExportQuery(const QString& sql, const core::Params& params,
                             const core::ColumnTypes& columnTypes) {
     ExportQuery query;
-    query.rows = core::selectFrom(dmBaseDatos().Conexion_BaseDatos.handle(), sql, params, columnTypes);
+    query.rows = ExportResult(sql, params, columnTypes);
     return query;
 }
 
@@ -45,8 +107,7 @@ ExportTable OpenExportTable(const QString& tableName) {
         throw core::DbError(QStringLiteral("Nombre de tabla no válido: %1").arg(tableName), sql);
     }
     ExportTable table;
-    table.rows = core::selectFrom(dmBaseDatos().Conexion_BaseDatos.handle(), sql);
-    table.rows.setName(tableName);
+    table.rows = ExportResult(sql, {}, {});
     return table;
 }
 

@@ -52,12 +52,14 @@ void TRPreview::discardF() {
 }
 
 void TRPreview::writeFileF(const QString& sFileName, const std::function<void()>& write) {
-    openF(sFileName);
-    try {
-        write();
-        closeF();
-    } catch (...) {
-        discardF();
-        throw;
-    }
+    reports::WriteWithSettledTypes([&] {
+        openF(sFileName);
+        try {
+            write();
+            closeF();
+        } catch (...) {
+            discardF();
+            throw;
+        }
+    });
 }

@@ -8,9 +8,10 @@
 //
 // Errors: a text or HTML file that cannot be written throws TextFileError (session/common/
 // GeneralRoutines.h); a workbook that cannot be written throws reports::ExportError; database
-// errors of the audit and of the heading look-up throw core::DbError. Every file is written under
-// a temporary name and replaces its target only when complete, so a failed export leaves the
-// previous file, or none.
+// errors of the audit, of the heading look-up and of the rows read throw core::DbError. Every file
+// is written under a temporary name and replaces its target only when complete, so a failed export
+// leaves the previous file, or none. Rows are written as they are read: memory does not grow with
+// the result, and window events pass every 100 ms or so.
 //
 // Implemented by area: RPreview_SeparatedText.cpp, RPreview_Html.cpp, RPreview_Workbook.cpp,
 // RPreview_Actions.cpp.
@@ -97,7 +98,8 @@ class TRPreview {
     // ---- Separated text ---------------------------------------------------------------------------
     // A column line of field names, then one line per record; every value is followed by the
     // separator. QueryToTxt writes a zero date as "0"; TableToTxt_4 writes numbers in the general
-    // float format (a null as 0). The data set is left on its first record.
+    // float format (a null as 0). A query or database table is read as the file is written; an
+    // in-memory table is left on its first record.
     void QueryToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query);
     void TableToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportTable& Table);
     void TableToTxt_4(const QString& sFileName, const QString& sSeparador, core::MemTable& Table);

@@ -163,11 +163,23 @@ void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownT
         }
         throw;
     }
-    bInsertado = true;
-    // A transaction the caller had open is committed with the audit rows, as callers expect.
+    // A transaction the caller had open is committed with the audit rows, as callers expect. A
+    // failed commit leaves nothing open and the audit not done, so the next export tries again.
     if (ownTransaction && db.InTransaction()) {
-        db.Commit();
+        try {
+            db.Commit();
+        } catch (const core::DbError&) {
+            try {
+                if (db.InTransaction()) {
+                    db.Rollback();
+                }
+            } catch (const core::DbError&) {
+                // The commit's failure is the one to report.
+            }
+            throw;
+        }
     }
+    bInsertado = true;
 }
 
 bool TRPreview::auditThenWorkbook(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
@@ -206,11 +218,8 @@ void TRPreview::Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString
 }
 
 void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
-    core::MemTable& rows = Qry_Genera.rows;
     const ServerTime time = TakeServerTime();
-    rows.last();
-    const int count = rows.recordCount();
-    rows.first();
+    const int count = Qry_Genera.rows.recordCount();
     reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
     if (!AskAboutLargeResult(count, settings) || !settings.GeneraExcel) {
         return;
@@ -226,7 +235,7 @@ void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, con
 }
 
 void TRPreview::Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
-    core::MemTable& rows = Qry_Genera.rows;
+    reports::ExportResult& rows = Qry_Genera.rows;
     if (UsesWorkbook(rows.recordCount())) {
         bImprimeInvisible = true;
         WithoutHeading noHeading(*this);

@@ -1,7 +1,6 @@
 // HTML files that spreadsheets open as a sheet: a styled table with the company heading, a title
 // cell, the labels and one row per record.
 
-#include <QCoreApplication>
 #include <functional>
 #include <utility>
 
@@ -130,8 +129,18 @@ QString CellLine(const core::ConstFieldRef& field, const QString& label, bool bl
     return kTextCell + core::Trim(text);
 }
 
-void WriteHtmlSheet(const HtmlLayout& layout, const CompanyHeading& heading, core::MemTable& table,
-                    const reports::FieldDisplay& display, const QString& title, const LineWriter& line) {
+// The writers of a sheet: whole lines, and text as it stands (the rows, each gathered into one write).
+struct SheetOutput {
+    LineWriter line;
+    LineWriter text;
+};
+
+void WriteHtmlSheet(const HtmlLayout& layout, const CompanyHeading& heading, reports::ExportRows& rows,
+                    const reports::FieldDisplay& display, const QString& title, const SheetOutput& out) {
+    reports::ExportReading reading(rows);
+    rows.first();
+    const core::MemTable& table = rows.table();
+    const LineWriter& line = out.line;
     QList<int> fields;
     for (int f = 0; f < table.fieldCount(); ++f) {
         if (!layout.onlyVisibleFields || display.isVisible(table.fieldName(f))) {
@@ -165,19 +174,28 @@ void WriteHtmlSheet(const HtmlLayout& layout, const CompanyHeading& heading, cor
     }
     line(QStringLiteral("</tr>"));
 
-    table.first();
-    while (!table.eof()) {
-        line(QStringLiteral("<tr>"));
-        for (int f : fields) {
-            line(CellLine(std::as_const(table).field(f), display.label(table.fieldName(f)),
-                          layout.blankZeros));
-            line(QStringLiteral("</TD >"));
-        }
-        line(QStringLiteral("</tr>"));
-        table.next();
-        QCoreApplication::processEvents();
+    QStringList labels;
+    for (int f = 0; f < table.fieldCount(); ++f) {
+        labels << display.label(table.fieldName(f));
     }
-    table.first();
+    const QString lineEnd = QStringLiteral("\r\n");
+    const QString rowStart = QStringLiteral("<tr>") + lineEnd;
+    const QString cellEnd = lineEnd + QStringLiteral("</TD >") + lineEnd;
+    const QString rowEnd = QStringLiteral("</tr>") + lineEnd;
+    reports::ExportEvents events;
+    QString chunk;
+    while (!rows.eof()) {
+        chunk = rowStart;
+        for (int f : fields) {
+            chunk += CellLine(table.field(f), labels[f], layout.blankZeros);
+            chunk += cellEnd;
+        }
+        chunk += rowEnd;
+        out.text(chunk);
+        rows.next();
+        events.row();
+    }
+    rows.finish();
 
     if (!layout.footerFromTitle) {
         line(QStringLiteral("</TABLE>"));
@@ -202,8 +220,9 @@ void TRPreview::QueryToTxt_2(const QString& sFileName, const QString&, reports::
     layout.blankZeros = !sin_ceros;
     const CompanyHeading heading = ReadCompanyHeading();
     writeFileF(sFileName, [&] {
-        WriteHtmlSheet(layout, heading, Query.rows, Query.display, sTituloExcel,
-                       [this](const QString& text) { writeLnF(text); });
+        WriteHtmlSheet(
+            layout, heading, Query.rows, Query.display, sTituloExcel,
+            {[this](const QString& text) { writeLnF(text); }, [this](const QString& text) { writeF(text); }});
     });
 }
 
@@ -211,8 +230,10 @@ void TRPreview::TableToTxt_2(const QString& sFileName, const QString&, core::Mem
                              const QString& Titulo, const reports::FieldDisplay& display) {
     const CompanyHeading heading = ReadCompanyHeading();
     writeFileF(sFileName, [&] {
-        WriteHtmlSheet(HtmlLayout{}, heading, TableExcel, display, Titulo,
-                       [this](const QString& text) { writeLnF(text); });
+        reports::MemTableRows rows(TableExcel);
+        WriteHtmlSheet(
+            HtmlLayout{}, heading, rows, display, Titulo,
+            {[this](const QString& text) { writeLnF(text); }, [this](const QString& text) { writeF(text); }});
     });
 }
 
@@ -222,8 +243,9 @@ void TRPreview::TableToTxt_3(const QString& sFileName, const QString&, reports::
     layout.heading = Heading::InlineH3;
     const CompanyHeading heading = ReadCompanyHeading();
     writeFileF(sFileName, [&] {
-        WriteHtmlSheet(layout, heading, TableExcel.rows, TableExcel.display, Titulo,
-                       [this](const QString& text) { writeLnF(text); });
+        WriteHtmlSheet(
+            layout, heading, TableExcel.rows, TableExcel.display, Titulo,
+            {[this](const QString& text) { writeLnF(text); }, [this](const QString& text) { writeF(text); }});
     });
 }
 
@@ -232,7 +254,8 @@ void TRPreview::QueryToTxt_3(const QString& sFileName, const QString&, reports::
     layout.heading = Heading::None;
     layout.titleCell = false;
     writeFileF(sFileName, [&] {
-        WriteHtmlSheet(layout, CompanyHeading{}, Query.rows, Query.display, QString(),
-                       [this](const QString& text) { writeLnF(text); });
+        WriteHtmlSheet(
+            layout, CompanyHeading{}, Query.rows, Query.display, QString(),
+            {[this](const QString& text) { writeLnF(text); }, [this](const QString& text) { writeF(text); }});
     });
 }

@@ -1,6 +1,5 @@
 // Separated-text files: every value followed by the separator, one line per record.
 
-#include <QCoreApplication>
 #include <stdexcept>
 #include <utility>
 
@@ -12,18 +11,33 @@ namespace {
 // The zero date as the session's short date shows it.
 const QString kZeroDateText = QStringLiteral("30/12/1899");
 
-// Writes a header, then every record of the table through 'writeRecord', then closes the file; on
-// any failure the file is dropped and the error goes on to the caller.
-template <class Header, class Record>
-void WriteRecords(core::MemTable& table, Header&& writeHeader, Record&& writeRecord) {
+// Reads the rows from the first, writes a header, then every record: 'writeRecord' fills the line
+// that 'writeLine' writes from the current row of the table it gets. The file itself is the
+// caller's to close or drop.
+template <class Header, class Record, class Line>
+void WriteRecords(reports::ExportRows& rows, Header&& writeHeader, Record&& writeRecord, Line&& writeLine) {
+    reports::ExportReading reading(rows);
+    reports::ExportEvents events;
+    rows.first();
     writeHeader();
-    table.first();
-    while (!table.eof()) {
-        writeRecord();
-        table.next();
-        QCoreApplication::processEvents();
+    QString line;
+    while (!rows.eof()) {
+        line.clear();
+        writeRecord(line, rows.table());
+        writeLine(line);
+        rows.next();
+        events.row();
     }
-    table.first();
+    rows.finish();
+}
+
+// Every field name followed by the separator.
+QString ColumnLine(const core::MemTable& table, const QString& sSeparador) {
+    QString line;
+    for (const QString& name : table.fieldNames()) {
+        line += name + sSeparador;
+    }
+    return line;
 }
 
 QString NumberText(const core::ConstFieldRef& field) {
@@ -41,68 +55,60 @@ QString SecondFieldText(const core::MemTable& table) {
 }  // namespace
 
 void TRPreview::EscribeQueryNombresColumnas(const QString& sSeparador, reports::ExportQuery& Query) {
-    for (const QString& name : Query.rows.fieldNames()) {
-        writeF(name + sSeparador);
-    }
-    writeLnF();
+    writeLnF(ColumnLine(Query.rows.table(), sSeparador));
 }
 
 void TRPreview::EscribeTableNombresColumnas(const QString& sSeparador, reports::ExportTable& TableExcel) {
-    for (const QString& name : TableExcel.rows.fieldNames()) {
-        writeF(name + sSeparador);
-    }
-    writeLnF();
+    writeLnF(ColumnLine(TableExcel.rows.table(), sSeparador));
 }
 
 void TRPreview::EscribeTableMemNombresColumnas(const QString& sSeparador, core::MemTable& TableExcel) {
-    for (const QString& name : TableExcel.fieldNames()) {
-        writeF(name + sSeparador);
-    }
-    writeLnF();
+    writeLnF(ColumnLine(TableExcel, sSeparador));
 }
 
 void TRPreview::QueryToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportQuery& Query) {
     writeFileF(sFileName, [&] {
-        core::MemTable& rows = Query.rows;
         WriteRecords(
-            rows, [&] { EscribeQueryNombresColumnas(sSeparador, Query); },
-            [&] {
+            Query.rows, [&] { EscribeQueryNombresColumnas(sSeparador, Query); },
+            [&](QString& line, const core::MemTable& rows) {
                 for (int f = 0; f < rows.fieldCount(); ++f) {
                     const QString text = reports::FieldText(rows.field(f));
-                    writeF((text == kZeroDateText ? QStringLiteral("0") : text) + sSeparador);
+                    line += text == kZeroDateText ? QStringLiteral("0") : text;
+                    line += sSeparador;
                 }
-                writeLnF();
-            });
+            },
+            [this](const QString& line) { writeLnF(line); });
     });
 }
 
 void TRPreview::TableToTxt(const QString& sFileName, const QString& sSeparador, reports::ExportTable& Table) {
     writeFileF(sFileName, [&] {
-        core::MemTable& rows = Table.rows;
         WriteRecords(
-            rows, [&] { EscribeTableNombresColumnas(sSeparador, Table); },
-            [&] {
+            Table.rows, [&] { EscribeTableNombresColumnas(sSeparador, Table); },
+            [&](QString& line, const core::MemTable& rows) {
                 for (int f = 0; f < rows.fieldCount(); ++f) {
-                    writeF(reports::FieldText(rows.field(f)) + sSeparador);
+                    line += reports::FieldText(rows.field(f));
+                    line += sSeparador;
                 }
-                writeLnF();
-            });
+            },
+            [this](const QString& line) { writeLnF(line); });
     });
 }
 
 void TRPreview::TableToTxt_4(const QString& sFileName, const QString& sSeparador, core::MemTable& Table) {
     writeFileF(sFileName, [&] {
+        reports::MemTableRows rows(Table);
         WriteRecords(
-            Table, [&] { EscribeTableMemNombresColumnas(sSeparador, Table); },
-            [&] {
+            rows, [&] { EscribeTableMemNombresColumnas(sSeparador, Table); },
+            [&](QString& line, const core::MemTable&) {
                 for (int f = 0; f < Table.fieldCount(); ++f) {
                     const core::ConstFieldRef field = std::as_const(Table).field(f);
-                    writeF((reports::IsNumericField(field.type()) ? NumberText(field)
-                                                                  : reports::FieldText(field)) +
-                           sSeparador);
+                    line +=
+                        reports::IsNumericField(field.type()) ? NumberText(field) : reports::FieldText(field);
+                    line += sSeparador;
                 }
-                writeLnF();
-            });
+            },
+            [this](const QString& line) { writeLnF(line); });
     });
 }
 
@@ -110,10 +116,8 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
                                         reports::ExportQuery& Query, bool bTitulosColumnas,
                                         bool bUltimoSeparador, const QString& sTitulo,
                                         const QString& sFormatoFecha) {
-    core::MemTable& rows = Query.rows;
-    const int last = rows.fieldCount() - 1;
     // The separator after value f of a line whose record has 'secondEmpty'.
-    auto separatorAfter = [&](int f, bool secondEmpty) {
+    auto separatorAfter = [&](int f, int last, bool secondEmpty) {
         if (bUltimoSeparador) {
             return sSeparador;
         }
@@ -121,33 +125,38 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
     };
     writeFileF(sFileName, [&] {
         WriteRecords(
-            rows,
+            Query.rows,
             [&] {
+                const core::MemTable& rows = Query.rows.table();
                 if (!sTitulo.isEmpty()) {
                     writeLnF(sTitulo);
                 }
                 if (bTitulosColumnas) {
+                    const int last = rows.fieldCount() - 1;
                     const bool secondEmpty = !bUltimoSeparador && SecondFieldText(rows).isEmpty();
+                    QString line;
                     for (int f = 0; f <= last; ++f) {
-                        writeF(rows.fieldName(f) + separatorAfter(f, secondEmpty));
+                        line += rows.fieldName(f) + separatorAfter(f, last, secondEmpty);
                     }
-                    writeLnF();
+                    writeLnF(line);
                 }
             },
-            [&] {
+            [&](QString& line, const core::MemTable& rows) {
+                const int last = rows.fieldCount() - 1;
                 const bool secondEmpty = !bUltimoSeparador && SecondFieldText(rows).isEmpty();
                 for (int f = 0; f <= last; ++f) {
-                    const core::ConstFieldRef field = std::as_const(rows).field(f);
-                    QString text;
+                    const core::ConstFieldRef field = rows.field(f);
                     if (field.type() == core::FieldType::Date && !sFormatoFecha.isEmpty()) {
                         const TDateTime value = field.asDate();
-                        text = value == 0 ? QString() : reports::FormatDateTime(sFormatoFecha, value);
+                        if (value != 0) {
+                            line += reports::FormatDateTime(sFormatoFecha, value);
+                        }
                     } else {
-                        text = reports::FieldText(field);
+                        line += reports::FieldText(field);
                     }
-                    writeF(text + separatorAfter(f, secondEmpty));
+                    line += separatorAfter(f, last, secondEmpty);
                 }
-                writeLnF();
-            });
+            },
+            [this](const QString& line) { writeLnF(line); });
     });
 }

@@ -2,6 +2,7 @@
 // value.
 
 #include <QDir>
+#include <array>
 
 #include "core/Strings.h"
 #include "core/Ui.h"
@@ -86,7 +87,56 @@ void WriteCell(reports::SheetWriter& sheet, const reports::SheetFormats& formats
     sheet.writeStr(row, col, text.isEmpty() ? QStringLiteral(" ") : text, formats.fFormat_detalle);
 }
 
-void WriteWorkbook(TRPreview& module, core::MemTable& table, const reports::FieldDisplay& display,
+// The book, written as the rows are read: the library keeps one row in memory at a time, and
+// the fitted widths are measured on the way and set when the sheet is finished.
+void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::FieldDisplay& display,
+                const QString& fileName, const QString& sheetName, const QString& title,
+                const std::array<QString, 3>& heading, bool sin_cero, Member member) {
+    reports::ExportReading reading(rows);
+    reports::WorkbookFile book(fileName);
+    lxw_worksheet* worksheet = book.addSheet(sheetName);
+    rows.first();
+    const core::MemTable& table = rows.table();
+    QList<int> fields;
+    QStringList labels;
+    for (int f = 0; f < table.fieldCount(); ++f) {
+        if (module.bImprimeInvisible || display.isVisible(table.fieldName(f))) {
+            fields.append(f);
+            labels.append(display.label(table.fieldName(f)));
+        }
+    }
+    const int lastColumn = static_cast<int>(fields.size()) - 1;
+
+    const reports::SheetFormats formats = reports::SheetFormats::add(book.book());
+    const int labelRow = module.bSincabezara ? 0 : 7;
+    reports::SheetWriter sheet(worksheet, labelRow);
+    if (!module.bSincabezara) {
+        sheet.setCol(0, 10);
+        sheet.writeStr(0, 0, heading[0], formats.fFormat_tit);
+        sheet.writeStr(2, 0, heading[1], formats.fFormat_tit);
+        sheet.writeStr(4, 0, heading[2], formats.fFormat_tit);
+        sheet.writeMerged(6, 0, lastColumn, title, formats.fFormat_columna);
+    }
+    for (int c = 0; c <= lastColumn; ++c) {
+        sheet.writeStr(labelRow, c, labels[c], formats.fFormat_columna);
+        sheet.setCol(c, -1);
+    }
+    reports::ExportEvents events;
+    int row = labelRow + 1;
+    while (!rows.eof()) {
+        for (int c = 0; c <= lastColumn; ++c) {
+            WriteCell(sheet, formats, row, c, table.field(fields[c]), labels[c], member, sin_cero);
+        }
+        ++row;
+        rows.next();
+        events.row();
+    }
+    rows.finish();
+    sheet.finish();
+    book.save(sheet.lastRow());
+}
+
+void WriteWorkbook(TRPreview& module, reports::ExportRows& rows, const reports::FieldDisplay& display,
                    const QString& sTituloExcel, bool sin_cero, Member member) {
     const TDM_Variables_Menu& menu = DM_Variables_Menu();
     QString razonSocial;
@@ -125,43 +175,10 @@ void WriteWorkbook(TRPreview& module, core::MemTable& table, const reports::Fiel
         sheetName = DM_Comun().ValidaCaracteresArchivo(fileName);
     }
 
-    QList<int> fields;
-    for (int f = 0; f < table.fieldCount(); ++f) {
-        if (module.bImprimeInvisible || display.isVisible(table.fieldName(f))) {
-            fields.append(f);
-        }
-    }
-    const int lastColumn = static_cast<int>(fields.size()) - 1;
-
-    reports::WorkbookFile book(fileName);
-    lxw_worksheet* worksheet = book.addSheet(sheetName);
-    table.first();
-    const reports::SheetFormats formats = reports::SheetFormats::add(book.book());
-    const int labelRow = module.bSincabezara ? 0 : 7;
-    reports::SheetWriter sheet(worksheet, labelRow);
-    if (!module.bSincabezara) {
-        sheet.setCol(0, 10);
-        sheet.writeStr(0, 0, razonSocial, formats.fFormat_tit);
-        sheet.writeStr(2, 0, direccion, formats.fFormat_tit);
-        sheet.writeStr(4, 0, ubicacion, formats.fFormat_tit);
-        sheet.writeMerged(6, 0, lastColumn, title, formats.fFormat_columna);
-    }
-    for (int c = 0; c <= lastColumn; ++c) {
-        sheet.writeStr(labelRow, c, display.label(table.fieldName(fields[c])), formats.fFormat_columna);
-        sheet.setCol(c, -1);
-    }
-    int row = labelRow + 1;
-    while (!table.eof()) {
-        for (int c = 0; c <= lastColumn; ++c) {
-            const int f = fields[c];
-            WriteCell(sheet, formats, row, c, std::as_const(table).field(f),
-                      display.label(table.fieldName(f)), member, sin_cero);
-        }
-        ++row;
-        table.next();
-    }
-    sheet.finish();
-    book.save();
+    reports::WriteWithSettledTypes([&] {
+        WriteSheet(module, rows, display, fileName, sheetName, title, {razonSocial, direccion, ubicacion},
+                   sin_cero, member);
+    });
     if (!SaveDialogMode()) {
         reports::OpenGeneratedFile(fileName);
     }
@@ -181,5 +198,6 @@ void TRPreview::Genera_excel_dll(reports::ExportTable& Table_Genera, const QStri
 
 void TRPreview::Genera_excel_dll(core::MemTable& Table_Genera, const QString& sTituloExcel, bool sin_cero,
                                  const reports::FieldDisplay& display) {
-    WriteWorkbook(*this, Table_Genera, display, sTituloExcel, sin_cero, Member::MemTable);
+    reports::MemTableRows rows(Table_Genera);
+    WriteWorkbook(*this, rows, display, sTituloExcel, sin_cero, Member::MemTable);
 }

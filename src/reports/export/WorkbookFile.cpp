@@ -1,15 +1,26 @@
 #include "reports/export/WorkbookFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "reports/export/RPreview.h"
+#include "reports/export/WorkbookCheck.h"
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace reports {
 
@@ -22,6 +33,36 @@ constexpr uint8_t kNumberWithSeparators = 4;  // "#,##0.00"
 constexpr uint8_t kShortDate = 14;
 constexpr int kMaxSheetName = 31;
 constexpr int kMaxFittedWidth = 100;
+
+// A temporary book of ours: "." + the target's name + "." + 12 hex digits + ".tmp".
+const QRegularExpression kTemporaryName(QStringLiteral("^\\..+\\.[0-9a-f]{12}\\.tmp$"));
+// A temporary book untouched this long belongs to no running export: it was left by one that was
+// killed. A book being zipped is written without pause.
+constexpr qint64 kStaleAfterSeconds = 10 * 60;
+
+void RemoveStaleTemporaries(const QDir& folder) {
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
+    const QFileInfoList files =
+        folder.entryInfoList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files) {
+        if (kTemporaryName.match(file.fileName()).hasMatch() && file.lastModified().toUTC() < staleBefore) {
+            QFile::remove(file.absoluteFilePath());
+        }
+    }
+}
+
+// Makes what was written to the file durable before it is renamed into place.
+bool FlushToDisk(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        return false;
+    }
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
 
 std::filesystem::path FsPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
@@ -73,6 +114,7 @@ SheetFormats SheetFormats::add(lxw_workbook* book) {
 }
 
 void SheetWriter::measure(int row, int col, int width) {
+    lastRow_ = std::max(lastRow_, row + 1);
     if (row >= measureFromRow_) {
         widths_[col] = std::max(widths_.value(col), width);
     }
@@ -96,6 +138,7 @@ void SheetWriter::writeMerged(int row, int firstCol, int lastCol, const QString&
         const QByteArray utf8 = text.toUtf8();
         if (worksheet_merge_range(sheet_, row, firstCol, row, lastCol, utf8.constData(), format) ==
             LXW_NO_ERROR) {
+            lastRow_ = std::max(lastRow_, row + 1);
             return;
         }
     }
@@ -124,10 +167,18 @@ void SheetWriter::finish() {
 
 WorkbookFile::WorkbookFile(const QString& targetPath) : target_(targetPath) {
     const QFileInfo target(targetPath);
+    RemoveStaleTemporaries(target.absoluteDir());
     temporary_ = target.absoluteDir().filePath(
         QStringLiteral(".%1.%2.tmp")
             .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
-    book_ = workbook_new(QFile::encodeName(temporary_).constData());
+    // Constant memory: the library writes each row out as the next one starts (rows in order,
+    // strings inline). Its own temporary files go beside the target, so that a full disk there
+    // shows while writing and not only at the rename.
+    tmpdir_ = QFile::encodeName(target.absolutePath());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmpdir_.data();
+    book_ = workbook_new_opt(QFile::encodeName(temporary_).constData(), &options);
     if (book_ == nullptr) {
         throw ExportError(QStringLiteral("No se pudo crear el libro %1").arg(targetPath));
     }
@@ -160,20 +211,32 @@ lxw_worksheet* WorkbookFile::addSheet(const QString& name) {
     return sheet;
 }
 
-void WorkbookFile::save() {
+void WorkbookFile::save(int lastRow) {
     lxw_workbook* book = book_;
     book_ = nullptr;  // closing frees the book, whatever its result
     const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR) {
-        QFile::remove(temporary_);
+    try {
         CheckWorkbook(closed);
-    }
-    std::error_code error;
-    std::filesystem::rename(FsPath(temporary_), FsPath(target_), error);
-    if (error) {
+        // The library's own temporary writes go unchecked: a sheet cut short by a full disk still
+        // closes without an error, so the book is read back before it may replace anything.
+        if (LastSheetRow(temporary_) != lastRow) {
+            throw ExportError(
+                QStringLiteral("No se pudo grabar el libro %1: quedó incompleto (¿disco lleno?)")
+                    .arg(target_));
+        }
+        if (!FlushToDisk(temporary_)) {
+            throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")
+                                  .arg(target_, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+        std::error_code error;
+        std::filesystem::rename(FsPath(temporary_), FsPath(target_), error);
+        if (error) {
+            throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")
+                                  .arg(target_, QString::fromStdString(error.message())));
+        }
+    } catch (...) {
         QFile::remove(temporary_);
-        throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")
-                              .arg(target_, QString::fromStdString(error.message())));
+        throw;
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// A native workbook (.xlsx) on libxlsxwriter, written atomically: the book goes to a temporary
-// name beside the target and replaces the target only when the library reports success, so a
-// failed export leaves the previous file, or none. Every refused operation throws
-// reports::ExportError with the library's own error text.
+// A native workbook (.xlsx) on libxlsxwriter in its constant-memory mode (rows written in order,
+// strings inline), written atomically: the book goes to a temporary name beside the target (the
+// library's own temporary files too) and replaces the target only when it is whole and on disk,
+// so a failed export leaves the previous file, or none; temporary books that a killed export left
+// in the folder are removed by the next one. Every refused operation throws reports::ExportError
+// with the library's own error text.
 
 #include <xlsxwriter.h>
 
@@ -36,8 +38,9 @@ class SheetWriter {
     void writeNum(int row, int col, double value, lxw_format* format, int displayWidth = 0);
     // The title across the columns; a refused merge leaves the text in the first cell.
     void writeMerged(int row, int firstCol, int lastCol, const QString& text, lxw_format* format);
-    void setCol(int col, double width);  // width < 0: fitted to the contents
-    void finish();                       // applies the fitted widths
+    void setCol(int col, double width);       // width < 0: fitted to the contents
+    void finish();                            // applies the fitted widths
+    int lastRow() const { return lastRow_; }  // the last row written to, 1-based; 0 for none
 
   private:
     void measure(int row, int col, int width);
@@ -46,6 +49,7 @@ class SheetWriter {
     int measureFromRow_;
     QSet<int> fitted_;
     QHash<int, int> widths_;  // column -> widest cell measured, in characters
+    int lastRow_ = 0;
 };
 
 class WorkbookFile {
@@ -61,12 +65,14 @@ class WorkbookFile {
     // Sheet names longer than the format's 31 characters are cut; apostrophes cannot open or close
     // one and are dropped there; a blank name gives the library's default.
     lxw_worksheet* addSheet(const QString& name);
-    // Closes the book and moves it onto the target.
-    void save();
+    // Closes the book, checks that its sheet ends whole at row lastRow (1-based), flushes it to
+    // disk and moves it onto the target.
+    void save(int lastRow);
 
   private:
     QString target_;
     QString temporary_;
+    QByteArray tmpdir_;  // the library's own temporary files
     lxw_workbook* book_ = nullptr;
 };
 

@@ -277,6 +277,39 @@ TEST(DatabaseTest, FailedOdbcConnectionDoesNotShowThePassword) {
     EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("db_odbc")));
 }
 
+TEST(DatabaseTest, FailedOdbcConnectionDoesNotShowTheLogin) {
+    Database db(QStringLiteral("db_odbc_login"));
+    // The driver manager repeats the driver's name in its error: here it is the login.
+    ConnectionParams params{"MSSQL",           "INV", "no-such-host.invalid",
+                            "svc_inversiones", "pw",  "DRIVER=svc_inversiones"};
+    try {
+        db.open(params);
+        FAIL() << "connected to nowhere";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.driverText().contains(QStringLiteral("****"))) << error.what();
+        EXPECT_FALSE(error.message().contains(QStringLiteral("svc_inversiones"), Qt::CaseInsensitive))
+            << error.what();
+    }
+}
+
+TEST(DatabaseTest, CredentialsAreMaskedAsWholeWordsInAnyCase) {
+    const ConnectionParams params{"ORACLE", "PROD", {}, "ana", "pw;x", {}};
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"ORA-01017: invalid username/password; logon denied for ANA",
+         "ORA-01017: invalid username/password; logon denied for ****"},
+        {"Login failed for user 'ana'.", "Login failed for user '****'."},
+        {"Banana and analysis stay", "Banana and analysis stay"},  // not a word of its own
+        {"PWD={pw;x} refused", "PWD=**** refused"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withoutCredentials(QString::fromUtf8(c.text), params), QString::fromUtf8(c.expected))
+            << c.text;
+    }
+}
+
 class TransactionTest : public ::testing::Test {
   protected:
     void SetUp() override {
