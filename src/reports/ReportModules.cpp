@@ -1,5 +1,7 @@
 #include "reports/ReportModules.h"
 
+#include "reports/errors/TFrmReportErrores.h"
+#include "reports/errors/TFrmReport_Errores.h"
 #include "reports/export/RPreview.h"
 #include "reports/processlog/TFrmRegistro_Log.h"
 #include "session/ModuleRegistry.h"
@@ -9,6 +11,8 @@ namespace reports {
 void addReportModules(session::ModuleRegistry& registry) {
     registry.add<TRPreview>();
     registry.add<TFrmRegistro_Log>();
+    registry.add<TFrmReportErrores>();
+    registry.add<TFrmReport_Errores>();
 }
 
 }  // namespace reports
