@@ -1,8 +1,6 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QVBoxLayout>
 
 #include "core/Settings.h"
 #include "core/Strings.h"
@@ -11,7 +9,6 @@
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dialogs/DialogButtons.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TwoListPicker.h"
 #include "session/lookups/LookupSupport.h"
@@ -20,17 +17,8 @@
 using session::lookups::mainDb;
 using session::lookups::prepareOnMainDb;
 
-TFrmConsolidaEmpresa::TFrmConsolidaEmpresa(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmConsolidaEmpresa"));
-    setWindowTitle(QStringLiteral("Selección de Carteras"));
-    Seleccion = new session::TwoListPicker(this);
-    Seleccion->setObjectName(QStringLiteral("Seleccion"));
-    Botones = session::acceptCancelButtons(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Seleccion);
-    layout->addWidget(Botones);
-    resize(520, 360);
-}
+TFrmConsolidaEmpresa::TFrmConsolidaEmpresa(QWidget* parent)
+    : session::TwoListDialog(QStringLiteral("FrmConsolidaEmpresa"), QStringLiteral("Selección de Carteras"), parent) {}
 
 namespace session {
 

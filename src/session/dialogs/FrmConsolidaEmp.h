@@ -6,22 +6,14 @@
 // Accepting with at least one pair replaces the run id's rows of YQ_SYS_PARAM_EMPRESA by the
 // chosen pairs and keeps them in the settings file for next time.
 
-#include <QDialog>
 #include <QStringList>
 
-class QDialogButtonBox;
+#include "session/dialogs/TwoListPicker.h"
 
-namespace session {
-class TwoListPicker;
-}
-
-class TFrmConsolidaEmpresa : public QDialog {
+class TFrmConsolidaEmpresa : public session::TwoListDialog {
     Q_OBJECT
   public:
     explicit TFrmConsolidaEmpresa(QWidget* parent = nullptr);
-
-    session::TwoListPicker* Seleccion = nullptr;
-    QDialogButtonBox* Botones = nullptr;
 };
 
 namespace session {

@@ -1,8 +1,6 @@
 #include "session/dialogs/Frm_SeleccionDatos.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "core/Strings.h"
@@ -12,7 +10,6 @@
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dialogs/DialogButtons.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TwoListPicker.h"
 #include "session/lookups/LookupSupport.h"
@@ -21,17 +18,8 @@
 using session::lookups::mainDb;
 using session::lookups::prepareOnMainDb;
 
-TFrm_SeleccionDatos::TFrm_SeleccionDatos(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Frm_SeleccionDatos"));
-    setWindowTitle(QStringLiteral("Selección de Parámetros"));
-    Seleccion = new session::TwoListPicker(this);
-    Seleccion->setObjectName(QStringLiteral("Seleccion"));
-    Botones = session::acceptCancelButtons(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Seleccion);
-    layout->addWidget(Botones);
-    resize(520, 360);
-}
+TFrm_SeleccionDatos::TFrm_SeleccionDatos(QWidget* parent)
+    : session::TwoListDialog(QStringLiteral("Frm_SeleccionDatos"), QStringLiteral("Selección de Parámetros"), parent) {}
 
 namespace session {
 

@@ -10,22 +10,14 @@
 //
 // Every routine returns true when the user accepted (an empty choice included).
 
-#include <QDialog>
 #include <QStringList>
 
-class QDialogButtonBox;
+#include "session/dialogs/TwoListPicker.h"
 
-namespace session {
-class TwoListPicker;
-}
-
-class TFrm_SeleccionDatos : public QDialog {
+class TFrm_SeleccionDatos : public session::TwoListDialog {
     Q_OBJECT
   public:
     explicit TFrm_SeleccionDatos(QWidget* parent = nullptr);
-
-    session::TwoListPicker* Seleccion = nullptr;
-    QDialogButtonBox* Botones = nullptr;
 };
 
 namespace session {

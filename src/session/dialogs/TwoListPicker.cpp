@@ -1,9 +1,12 @@
 #include "session/dialogs/TwoListPicker.h"
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "session/dialogs/DialogButtons.h"
 
 namespace session {
 
@@ -118,6 +121,18 @@ void TwoListPicker::moveValues(QListWidget* from, QListWidget* to, const QString
             to->addItem(from->takeItem(i));
         }
     }
+}
+
+TwoListDialog::TwoListDialog(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    Seleccion = new TwoListPicker(this);
+    Seleccion->setObjectName(QStringLiteral("Seleccion"));
+    Botones = acceptCancelButtons(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Seleccion);
+    layout->addWidget(Botones);
+    resize(520, 360);
 }
 
 }  // namespace session

@@ -3,9 +3,11 @@
 // buttons (or a double click) to move the selected or all items across. Each item shows a text and
 // carries a value; both lists keep their items sorted by text.
 
+#include <QDialog>
 #include <QStringList>
 #include <QWidget>
 
+class QDialogButtonBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -43,6 +45,16 @@ class TwoListPicker : public QWidget {
     static void moveSelected(QListWidget* from, QListWidget* to);
     static void moveAll(QListWidget* from, QListWidget* to);
     static void moveValues(QListWidget* from, QListWidget* to, const QStringList& values);
+};
+
+// A dialog made of the two lists and "Aceptar" / "Cancelar".
+class TwoListDialog : public QDialog {
+    Q_OBJECT
+  public:
+    TwoListDialog(const QString& name, const QString& caption, QWidget* parent);
+
+    TwoListPicker* Seleccion = nullptr;
+    QDialogButtonBox* Botones = nullptr;
 };
 
 }  // namespace session
