@@ -47,6 +47,11 @@ void TDM_Ayuda_Tipo_Empresas::Ayuda_Tipo_Empresa(QString& sCodigo, const QString
     ok = session::takeCode(session::searchRow(spec), sCodigo);
 }
 
+void TDM_Ayuda_Tipo_Empresas::Ayuda_Tipo_Empresa(QString& sCodigo, const QString& sTipo_Empresa, TDateTime dFecha,
+                                                 bool& ok) {
+    Ayuda_Tipo_Empresa(sCodigo, sTipo_Empresa, ok, dFecha);
+}
+
 bool TDM_Ayuda_Tipo_Empresas::Ayuda_Tipo_Empresa(QString& sCodigo, const QString& sTipo_Empresa,
                                                  TDateTime dFecha) {
     bool ok = false;

@@ -6,13 +6,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/Progress.h"
+
 namespace Avance_Proceso {
 
 TFrmAvanceProceso* FrmAvanceProceso = nullptr;
-
-QString recordLine(int done, int total) {
-    return QStringLiteral("Procesando registro %1 de %2").arg(done).arg(total);
-}
 
 void Inicializar_Progreso_Reg(int iMax_regs) {
     if (FrmAvanceProceso != nullptr) {
@@ -54,14 +52,14 @@ void TFrmAvanceProceso::Inicializar_Progreso_Reg(int iMax_regs) {
     count_ = std::max(iMax_regs, 0);
     Avance_Reg->setRange(0, count_);
     Avance_Reg->setValue(0);
-    Label_Registros->setText(Avance_Proceso::recordLine(0, iMax_regs));
+    Label_Registros->setText(core::recordLineText(0, iMax_regs));
     repaint();
 }
 
 void TFrmAvanceProceso::Mostrar_Progreso_Reg() {
     // A record past the count leaves the bar full: Qt ignores values beyond the maximum.
     Avance_Reg->setValue(std::min(Avance_Reg->value() + 1, Avance_Reg->maximum()));
-    Label_Registros->setText(Avance_Proceso::recordLine(Avance_Reg->value(), count_));
+    Label_Registros->setText(core::recordLineText(Avance_Reg->value(), count_));
     Label_Registros->repaint();
 }
 

@@ -39,9 +39,6 @@ namespace Avance_Proceso {
 // The window the routines below drive; nullptr while none is open.
 extern TFrmAvanceProceso* FrmAvanceProceso;
 
-// "Procesando registro <done> de <total>".
-QString recordLine(int done, int total);
-
 void Inicializar_Progreso_Reg(int iMax_regs);
 void Mostrar_Progreso_Reg();
 

@@ -18,6 +18,7 @@ class TDM_Ayuda_Tipo_Empresas {
     // in force at the day, ordered by code. A choice replaces the code and sets ok; cancelled, the
     // code is untouched and ok false.
     void Ayuda_Tipo_Empresa(QString& sCodigo, const QString& sTipo_Empresa, bool& ok, TDateTime dFecha);
+    void Ayuda_Tipo_Empresa(QString& sCodigo, const QString& sTipo_Empresa, TDateTime dFecha, bool& ok);
     bool Ayuda_Tipo_Empresa(QString& sCodigo, const QString& sTipo_Empresa, TDateTime dFecha);
 };
 
