@@ -1,10 +1,14 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <memory>
 
 #include "core/Settings.h"
 #include "core/Strings.h"
-#include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
@@ -18,7 +22,62 @@ using session::lookups::mainDb;
 using session::lookups::prepareOnMainDb;
 
 TFrmConsolidaEmpresa::TFrmConsolidaEmpresa(QWidget* parent)
-    : session::TwoListDialog(QStringLiteral("FrmConsolidaEmpresa"), QStringLiteral("Selección de Carteras"), parent) {}
+    : session::TwoListDialog(QStringLiteral("FrmConsolidaEmpresa"), QStringLiteral("Selección de Carteras"), parent) {
+    Cbo_Clasificacion = new QComboBox(this);
+    Cbo_Clasificacion->setObjectName(QStringLiteral("Cbo_Clasificacion"));
+    Cbo_Nodo = new QComboBox(this);
+    Cbo_Nodo->setObjectName(QStringLiteral("Cbo_Nodo"));
+    Cbo_Clasificacion->addItem(QString());
+    Cbo_Clasificacion->addItems(session::portfolioClassifications());
+    auto* row = new QHBoxLayout;
+    row->addWidget(Cbo_Clasificacion);
+    row->addWidget(Cbo_Nodo, 1);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, row);
+    connect(Cbo_Clasificacion, &QComboBox::currentIndexChanged, this, [this] { fillNodes(); });
+    connect(Cbo_Nodo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            chooseNode();
+        }
+    });
+}
+
+QString TFrmConsolidaEmpresa::classification() const {
+    return Cbo_Nodo->currentIndex() < 0 ? QString() : Cbo_Clasificacion->currentText();
+}
+
+double TFrmConsolidaEmpresa::node() const {
+    return Cbo_Nodo->currentData().toDouble();
+}
+
+QString TFrmConsolidaEmpresa::nodeDescription() const {
+    return Cbo_Nodo->currentText();
+}
+
+void TFrmConsolidaEmpresa::fillNodes() {
+    const QSignalBlocker quiet(Cbo_Nodo);
+    Cbo_Nodo->clear();
+    const QString code = Cbo_Clasificacion->currentText();
+    if (code.isEmpty()) {
+        return;
+    }
+    for (const auto& [nodo, descripcion] : session::classificationNodes(code)) {
+        Cbo_Nodo->addItem(descripcion, nodo);
+    }
+    Cbo_Nodo->setCurrentIndex(-1);
+}
+
+// The node decides the choice: its portfolios chosen, every other pair offered again.
+void TFrmConsolidaEmpresa::chooseNode() {
+    const QStringList portfolios = session::portfoliosUnderNode(classification(), node());
+    Seleccion->unchoose(Seleccion->chosenValues());
+    QStringList values;
+    for (const QString& value : Seleccion->availableValues()) {
+        if (portfolios.contains(session::CompanyPortfolio::fromText(value).cartera)) {
+            values.append(value);
+        }
+    }
+    Seleccion->choose(values);
+}
 
 namespace session {
 
@@ -132,6 +191,44 @@ void saveConsolidationPairs(const QString& sEmpresa, const QList<CompanyPortfoli
     }
 }
 
+QStringList portfolioClassifications() {
+    core::Query query = prepareOnMainDb(QStringLiteral(
+        "SELECT DISTINCT Codigo_Clasif FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'CARTERA' ORDER BY Codigo_Clasif"));
+    query.exec();
+    QStringList codes;
+    while (query.next()) {
+        codes.append(core::Trim(query.asString(0)));
+    }
+    return codes;
+}
+
+QList<QPair<double, QString>> classificationNodes(const QString& sCodigo_Clasif) {
+    core::Query query = prepareOnMainDb(QStringLiteral(
+        "SELECT Nodo, Descripcion_Nodo FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = :Codigo_Objeto"
+        " ORDER BY Nivel, Orden, Nodo"));
+    query.bind(QStringLiteral(":Codigo_Objeto"), sCodigo_Clasif);
+    query.exec();
+    QList<QPair<double, QString>> nodes;
+    while (query.next()) {
+        nodes.append({query.asDouble(0), core::Trim(query.asString(1))});
+    }
+    return nodes;
+}
+
+QStringList portfoliosUnderNode(const QString& sCodigo_Clasif, double fNodo) {
+    core::Query query = prepareOnMainDb(QStringLiteral(
+        "SELECT Elemento FROM YQ_SYS_CLASIF_OBJ"
+        " WHERE Objeto = 'CARTERA' AND Codigo_Clasif = :Codigo_Clasif AND Nodo = :Nodo"));
+    query.bind(QStringLiteral(":Codigo_Clasif"), sCodigo_Clasif);
+    query.bind(QStringLiteral(":Nodo"), fNodo);
+    query.exec();
+    QStringList portfolios;
+    while (query.next()) {
+        portfolios.append(core::Trim(query.asString(0)));
+    }
+    return portfolios;
+}
+
 void storeRunPairs(const QList<CompanyPortfolio>& pairs) {
     const qint64 pid = RunId();
     core::TransactionGuard guard(mainDb());
@@ -181,23 +278,37 @@ bool ParametrosEmpresas(const QString& sPerfil, const QString& sEmpresa) {
         (saved.contains(pair) ? chosen : available).append({pair.text(), pair.text()});
     }
 
-    TFrmConsolidaEmpresa dialog(QApplication::activeWindow());
-    dialog.Seleccion->setItems(available, chosen);
-    if (session::execModal(dialog) != QDialog::Accepted) {
+    std::unique_ptr<TFrmConsolidaEmpresa> dialog;
+    try {
+        dialog = std::make_unique<TFrmConsolidaEmpresa>(QApplication::activeWindow());
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return false;
+    }
+    dialog->Seleccion->setItems(available, chosen);
+    if (session::execModal(*dialog) != QDialog::Accepted) {
         return false;
     }
     QList<CompanyPortfolio> pairs;
-    for (const QString& text : dialog.Seleccion->chosenValues()) {
+    for (const QString& text : dialog->Seleccion->chosenValues()) {
         pairs.append(CompanyPortfolio::fromText(text));
     }
     if (pairs.isEmpty()) {
         return false;
     }
+    const QString classification = dialog->classification();
+    QList<CompanyPortfolio> rows = pairs;
+    if (!classification.isEmpty()) {
+        rows.append({classification, dialog->nodeDescription().left(10)});
+    }
     try {
-        session::storeRunPairs(pairs);
+        session::storeRunPairs(rows);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return false;
+    }
+    if (!classification.isEmpty()) {
+        DM_Variables_Menu().sGrupo_Cartera = classification;
     }
     session::saveConsolidationPairs(sEmpresa, pairs);
     return true;

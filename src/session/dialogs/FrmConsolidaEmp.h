@@ -5,15 +5,34 @@
 // of the company's holding. The pairs kept in the settings file for the company start chosen.
 // Accepting with at least one pair replaces the run id's rows of YQ_SYS_PARAM_EMPRESA by the
 // chosen pairs and keeps them in the settings file for next time.
+//
+// The user may also choose through a portfolio classification: picking a node of a classification
+// of portfolios chooses the offered pairs whose portfolio is classified under it. A choice made that
+// way stores one more row under the run id, (classification code, first 10 characters of the node's
+// description), and leaves the classification code in DM_Variables_Menu().sGrupo_Cartera.
 
 #include <QStringList>
 
 #include "session/dialogs/TwoListPicker.h"
 
+class QComboBox;
+
 class TFrmConsolidaEmpresa : public session::TwoListDialog {
     Q_OBJECT
   public:
     explicit TFrmConsolidaEmpresa(QWidget* parent = nullptr);
+
+    QComboBox* Cbo_Clasificacion = nullptr;  // first item empty: no classification
+    QComboBox* Cbo_Nodo = nullptr;           // the classification's nodes; item data: the node
+
+    // The classification and node chosen; an empty code when none.
+    QString classification() const;
+    double node() const;
+    QString nodeDescription() const;
+
+  private:
+    void fillNodes();
+    void chooseNode();
 };
 
 namespace session {
@@ -35,6 +54,12 @@ bool consolidationPairs(const QString& sPerfil, const QString& sEmpresa, QList<C
 // else "Parametros Empresa"); none without a settings file.
 QList<CompanyPortfolio> savedConsolidationPairs(const QString& sEmpresa);
 void saveConsolidationPairs(const QString& sEmpresa, const QList<CompanyPortfolio>& pairs);
+
+// Classifications of portfolios (YQ_SYS_CLASIF_OBJ, object "CARTERA"), their nodes
+// (YQ_SYS_EST_CLA) and the portfolios classified under a node.
+QStringList portfolioClassifications();
+QList<QPair<double, QString>> classificationNodes(const QString& sCodigo_Clasif);
+QStringList portfoliosUnderNode(const QString& sCodigo_Clasif, double fNodo);
 
 // The run id's rows of YQ_SYS_PARAM_EMPRESA, replaced in one transaction / read back.
 void storeRunPairs(const QList<CompanyPortfolio>& pairs);

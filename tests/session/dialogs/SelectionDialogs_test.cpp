@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -249,6 +250,41 @@ TEST_F(ParametrosEmpresas, AcceptStoresUnderTheRunIdAndInTheSettings) {
     EXPECT_EQ(second.right, (QStringList{u"SEGGRAL - GRAL01"_s, u"SEGVIDA - VIDA01"_s}));
     EXPECT_EQ(storedPairs(), (QStringList{u"SEGGRAL - GRAL01"_s, u"SEGVIDA - VIDA01"_s}));
     EXPECT_EQ(ini.readSection(u"Parametros Empresa SEGVIDA"_s).size(), 2);
+}
+
+TEST_F(ParametrosEmpresas, ChoosingThroughAClassificationAddsItsRowAndCode) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo, Orden, Nivel) VALUES ('GRUPO', 2, 'Seguros de Vida', 1, 2);"
+        "INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo, Orden, Nivel) VALUES ('GRUPO', 3, 'Generales', 2, 2);"
+        "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('CARTERA', 'VIDA01', 'GRUPO', 2);"
+        "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('CARTERA', 'PATRIM', 'GRUPO', 2);"
+        "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('CARTERA', 'GRAL01', 'GRUPO', 3);"
+        "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('INSTRUM', 'BCU', 'TIPO', 1)"_s);
+    DM_Variables_Menu().sGrupo_Cartera = u"antes"_s;
+
+    session::DialogScript script;
+    QStringList classifications, nodes, chosen;
+    script.then([&](QDialog& d) {
+        auto& dialog = static_cast<TFrmConsolidaEmpresa&>(d);
+        for (int i = 0; i < dialog.Cbo_Clasificacion->count(); ++i) {
+            classifications.append(dialog.Cbo_Clasificacion->itemText(i));
+        }
+        dialog.Cbo_Clasificacion->setCurrentText(u"GRUPO"_s);
+        for (int i = 0; i < dialog.Cbo_Nodo->count(); ++i) {
+            nodes.append(dialog.Cbo_Nodo->itemText(i));
+        }
+        dialog.Cbo_Nodo->setCurrentIndex(0);
+        chosen = texts(dialog.Seleccion->Lista_Seleccionados);
+        session::acceptButton(dialog.Botones)->click();
+    });
+    EXPECT_TRUE(FrmConsolidaEmp::ParametrosEmpresas(u"HOL"_s, u"SEGVIDA"_s));
+    EXPECT_EQ(classifications, (QStringList{QString(), u"GRUPO"_s}));
+    EXPECT_EQ(nodes, (QStringList{u"Seguros de Vida"_s, u"Generales"_s}));
+    EXPECT_EQ(chosen, (QStringList{u"SEGVIDA - PATRIM"_s, u"SEGVIDA - VIDA01"_s}));
+    EXPECT_EQ(storedPairs(), (QStringList{u"GRUPO - Seguros de"_s, u"SEGVIDA - PATRIM"_s, u"SEGVIDA - VIDA01"_s}));
+    EXPECT_EQ(DM_Variables_Menu().sGrupo_Cartera, u"GRUPO"_s);
+    // The settings keep the pairs only.
+    EXPECT_EQ(core::IniSettings(DM_Variables_Menu().sArchivo_Ini).readSection(u"Parametros Empresa SEGVIDA"_s).size(), 2);
 }
 
 }  // namespace
