@@ -56,6 +56,15 @@ std::optional<ChosenItem> chosenItem(const session::SearchSpec& spec) {
                       row->value(4).isNull() ? 0 : row->value(4).toDouble()};
 }
 
+void give(const ChosenItem& chosen, QString& sFolio, double& fItem, QString& sTransaccion, QString& sCartera,
+          TDateTime& dFecha_Operacion) {
+    sFolio = chosen.folio;
+    fItem = chosen.item;
+    sTransaccion = chosen.transaccion;
+    sCartera = chosen.cartera;
+    dFecha_Operacion = chosen.fecha;
+}
+
 session::SearchSpec itemSearch() {
     session::SearchSpec spec;
     spec.caption = kCaption;
@@ -90,11 +99,7 @@ bool TDM_Ayuda_Transacciones::Ayuda_Transacciones_Con_Item(const QString& sLogin
     if (!chosen.has_value()) {
         return false;
     }
-    sFolio = chosen->folio;
-    fItem = chosen->item;
-    sTransaccion = chosen->transaccion;
-    sCartera = chosen->cartera;
-    dFecha_Operacion = chosen->fecha;
+    give(*chosen, sFolio, fItem, sTransaccion, sCartera, dFecha_Operacion);
     return true;
 }
 
@@ -158,10 +163,9 @@ void TDM_Ayuda_Transacciones::Ayuda_Transacciones_Con_Item_Instrum(
     if (!chosen.has_value()) {
         return;
     }
-    sFolio = chosen->folio;
-    fItem = byFolio ? chosen->item : 0;
-    sTransaccion = chosen->transaccion;
-    sCartera = chosen->cartera;
-    dFecha_Operacion = chosen->fecha;
+    give(*chosen, sFolio, fItem, sTransaccion, sCartera, dFecha_Operacion);
+    if (!byFolio) {
+        fItem = 0;
+    }
     bEncontro = true;
 }

@@ -194,12 +194,7 @@ void saveConsolidationPairs(const QString& sEmpresa, const QList<CompanyPortfoli
 QStringList portfolioClassifications() {
     core::Query query = prepareOnMainDb(QStringLiteral(
         "SELECT DISTINCT Codigo_Clasif FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'CARTERA' ORDER BY Codigo_Clasif"));
-    query.exec();
-    QStringList codes;
-    while (query.next()) {
-        codes.append(core::Trim(query.asString(0)));
-    }
-    return codes;
+    return lookups::trimmedFirstColumn(query);
 }
 
 QList<QPair<double, QString>> classificationNodes(const QString& sCodigo_Clasif) {
@@ -221,12 +216,7 @@ QStringList portfoliosUnderNode(const QString& sCodigo_Clasif, double fNodo) {
         " WHERE Objeto = 'CARTERA' AND Codigo_Clasif = :Codigo_Clasif AND Nodo = :Nodo"));
     query.bind(QStringLiteral(":Codigo_Clasif"), sCodigo_Clasif);
     query.bind(QStringLiteral(":Nodo"), fNodo);
-    query.exec();
-    QStringList portfolios;
-    while (query.next()) {
-        portfolios.append(core::Trim(query.asString(0)));
-    }
-    return portfolios;
+    return lookups::trimmedFirstColumn(query);
 }
 
 void storeRunPairs(const QList<CompanyPortfolio>& pairs) {

@@ -83,12 +83,7 @@ QStringList storedProcessValues(const QString& sProceso, const QString& sParamet
         " ORDER BY Valor"));
     query.bind(QStringLiteral(":Proceso"), sProceso);
     query.bind(QStringLiteral(":Parametro"), sParametro);
-    query.exec();
-    QStringList values;
-    while (query.next()) {
-        values.append(core::Trim(query.asString(0)));
-    }
-    return values;
+    return lookups::trimmedFirstColumn(query);
 }
 
 void replaceProcessValues(const QString& sProceso, const QString& sParametro, const QStringList& values) {
