@@ -18,4 +18,8 @@ void NullProgress::setDays(TDateTime from, TDateTime current, TDateTime to) {
     dayTo_ = to;
 }
 
+QString recordLineText(int done, int total) {
+    return QStringLiteral("Procesando registro %1 de %2").arg(done).arg(total);
+}
+
 }  // namespace core

@@ -21,6 +21,9 @@ class Progress {
     virtual void finish() = 0;
 };
 
+// "Procesando registro <done> de <total>": the record line of every progress window.
+QString recordLineText(int done, int total);
+
 // Shows nothing; keeps what was reported so tests can read it and request a cancel.
 class NullProgress : public Progress {
   public:

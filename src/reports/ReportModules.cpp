@@ -1,5 +1,7 @@
 #include "reports/ReportModules.h"
 
+#include "reports/errors/TFrmReportErrores.h"
+#include "reports/errors/TFrmReport_Errores.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "reports/preview/ExportFilters.h"
@@ -13,6 +15,8 @@ void addReportModules(session::ModuleRegistry& registry) {
     registry.add<GeneratedFileOpener>();
     registry.add<ExportFilterList>();
     registry.add<TFrmRegistro_Log>();
+    registry.add<TFrmReportErrores>();
+    registry.add<TFrmReport_Errores>();
 }
 
 }  // namespace reports

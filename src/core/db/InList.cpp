@@ -1,13 +1,13 @@
 #include "core/db/InList.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
+
+#include "core/db/SqlName.h"
 
 namespace core {
 
 InList makeInList(const QString& paramPrefix, const QStringList& values) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!identifier.match(paramPrefix).hasMatch()) {
+    if (!isSqlIdentifier(paramPrefix)) {
         throw std::invalid_argument("makeInList: the parameter prefix must be an identifier");
     }
     InList list;

@@ -17,10 +17,6 @@ int dayBarMaximum(TDateTime from, TDateTime to) {
     return days > 0 ? static_cast<int>(days) : 1;
 }
 
-QString recordLineText(int done, int total) {
-    return QStringLiteral("Procesando registro %1 de %2").arg(done).arg(total);
-}
-
 QString timeOfDayText(TDateTime value) {
     int hour = 0;
     int minute = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/DateTime.h"
+#include "core/Progress.h"
 
 namespace reports {
 
@@ -12,8 +13,7 @@ namespace reports {
 QString dayLineText(TDateTime from, TDateTime to);
 // Whole days from 'from' to 'to' (fractions cut), 1 when that is not positive.
 int dayBarMaximum(TDateTime from, TDateTime to);
-// "Procesando registro <done> de <total>".
-QString recordLineText(int done, int total);
+using core::recordLineText;
 // "hh:mm:ss" of the time-of-day part: of an elapsed time, whole days are dropped.
 QString timeOfDayText(TDateTime value);
 // done * 100 / total rounded to a whole number, halves to the even neighbour; 0 for no total.

@@ -24,6 +24,19 @@ class TDM_Ayuda_Nemotecnicos {
                                             TDateTime& dFecha_Emision, QString& sCodigo_Identidad,
                                             QString& sInstrumento, QString& sSerie,
                                             QString& sEmision_Implicita);
+
+    // ---- Search dialogs (a choice replaces the ticker and sets ok; cancelled: ticker untouched)
+    // Every fixed-income ticker of YQ_FIN_NEM_RFIJA, ordered by ticker; the issuer is not used.
+    void Ayuda_Nemotecnico(QString& sNemotecnico, const QString& sEmisor, bool& ok);
+    bool Ayuda_Nemotecnico(QString& sNemotecnico, const QString& sEmisor);
+    // Fixed-income, operation and equity tickers, of the issuer unless blank.
+    void Ayuda_Nemotecnico2(QString& sNemotecnico, const QString& sEmisor, bool& ok);
+    // Operation tickers whose instrument type is not S, R or B (of the issuer unless blank) and
+    // equity tickers.
+    void Ayuda_Nemotecnico4(QString& sNemotecnico, const QString& sEmisor, bool& bEncontro);
+    // As Ayuda_Nemotecnico2, also of the instrument unless blank.
+    void Ayuda_Nemotecnico_Instrumento(QString& sNemotecnico, const QString& sEmisor,
+                                       const QString& sInstrumento, bool& ok);
 };
 
 TDM_Ayuda_Nemotecnicos& DM_Ayuda_Nemotecnicos();

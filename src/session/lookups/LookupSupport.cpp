@@ -16,6 +16,15 @@ core::Query prepareOnMainDb(const QString& sql) {
     return query;
 }
 
+QStringList trimmedFirstColumn(core::Query& query) {
+    query.exec();
+    QStringList values;
+    while (query.next()) {
+        values.append(core::Trim(query.asString(0)));
+    }
+    return values;
+}
+
 bool isAnyMarker(const QString& value) {
     return core::IsBlank(value);
 }

@@ -3,6 +3,7 @@
 // for "any", and the dated-validity condition that most reference tables use.
 
 #include <QString>
+#include <QStringList>
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
@@ -20,6 +21,9 @@ core::Query prepareOnMainDb(const QString& sql);
 
 // Callers pass a single blank, or nothing at all, where they mean "any" (kind, issuer, company).
 bool isAnyMarker(const QString& value);
+
+// Runs the prepared statement and returns its first column, each value trimmed.
+QStringList trimmedFirstColumn(core::Query& query);
 
 // "<alias>Fecha_Desde <= :<param>_desde AND (<alias>Fecha_Hasta IS NULL OR <alias>Fecha_Hasta >=
 // :<param>_hasta)": in force at a day. Two names because not every driver takes a name twice.

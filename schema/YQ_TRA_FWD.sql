@@ -1,0 +1,9 @@
+-- Forward contracts: one row per contract (folio) of a company.
+CREATE TABLE YQ_TRA_FWD (
+    Empresa          VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Transaccion      VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Folio_Interno    VARCHAR(20) COLLATE RTRIM NOT NULL,
+    Cartera          VARCHAR(10) COLLATE RTRIM,
+    Fecha_Operacion  DATE,
+    PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
+);

@@ -1,0 +1,27 @@
+#pragma once
+// What the two shared error-list forms have in common: the heading texts their callers fill, and
+// the preview of their in-memory list through the preview window (run modally through the
+// dialog runner, so tests drive it like any other dialog).
+
+#include <QString>
+
+#include "core/db/MemTable.h"
+#include "reports/preview/Report.h"
+
+namespace reports {
+
+// The memo objects of the page heading.
+struct ErrorListHeading {
+    QString Lbl_Titulo;
+    QString Label_Razon_Social;
+    QString Label_Direccion;
+    QString Label_Ubicacion;
+};
+
+// The heading texts on the report (the title, the company lines), its rows copied from the list.
+void fillErrorReport(Report& report, const ErrorListHeading& heading, const core::MemTable& rows);
+
+// Prepares the report and shows it in the preview window; returns the window's result.
+int previewErrorReport(Report& report);
+
+}  // namespace reports

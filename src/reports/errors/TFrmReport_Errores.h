@@ -1,0 +1,27 @@
+#pragma once
+// The shared seven-field error report. Its caller creates it (or uses the session's instance),
+// copies its error list into T_Paradox (Error, Nemotecnico, Emisor, Instrumento, Serie, Modulo,
+// Modulo_Error; a caller may redefine their widths), fills the heading texts and previews it.
+
+#include "core/db/MemTable.h"
+#include "reports/errors/ErrorListReport.h"
+#include "reports/preview/Report.h"
+
+class TFrmReport_Errores : public reports::ErrorListHeading {
+  public:
+    TFrmReport_Errores();
+
+    core::MemTable T_Paradox;
+    // Column labels the caller may change.
+    QString Lbl_Emisor = QStringLiteral("Emisor");
+    QString Lbl_Instrumento = QStringLiteral("Instrumento");
+    QString Lbl_Serie = QStringLiteral("Serie");
+    QString Lbl_Nemotecnico = QStringLiteral("Nemotécnico");
+    QString TituloReport;  // a line under the title, empty for none
+    reports::Report frxReport1;
+
+    reports::Report& prepareReport();
+    int Preview();
+};
+
+TFrmReport_Errores& FrmReport_Errores();
