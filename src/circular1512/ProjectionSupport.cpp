@@ -107,9 +107,10 @@ void Tdm_Proyeccion_Vctos::recursivo_ventas(const QString& sFolio, double fItem,
     QString empresa = sEmpresa;
     // A trace whose items lead back to one already seen would never end: stop there.
     QSet<QString> seen;
-    const auto key = [&] { return empresa + u'\x1f' + transaccion + u'\x1f' + folio + u'\x1f' +
-                                  QString::number(fItem_Encontrado, 'g', 17); };
-    seen.insert(key());
+    const auto key = [](const QString& e, const QString& t, const QString& f, double item) {
+        return e + u'\x1f' + t + u'\x1f' + f + u'\x1f' + QString::number(item, 'g', 17);
+    };
+    seen.insert(key(empresa, transaccion, folio, fItem_Encontrado));
     for (;;) {
         q.bind(QStringLiteral(":Folio"), folio);
         q.bind(QStringLiteral(":Item"), fItem_Encontrado);
@@ -120,14 +121,19 @@ void Tdm_Proyeccion_Vctos::recursivo_ventas(const QString& sFolio, double fItem,
         if (!q.next()) {
             return;
         }
-        empresa = q.asString(0);
-        transaccion = q.asString(1);
-        folio = q.asString(2);
-        fItem_Encontrado = q.asDouble(3);
+        const QString nextEmpresa = q.asString(0);
+        const QString nextTransaccion = q.asString(1);
+        const QString nextFolio = q.asString(2);
+        const double nextItem = q.asDouble(3);
         q.finish();
-        if (seen.contains(key())) {
+        const QString nextKey = key(nextEmpresa, nextTransaccion, nextFolio, nextItem);
+        if (seen.contains(nextKey)) {
             return;
         }
-        seen.insert(key());
+        seen.insert(nextKey);
+        empresa = nextEmpresa;
+        transaccion = nextTransaccion;
+        folio = nextFolio;
+        fItem_Encontrado = nextItem;
     }
 }
