@@ -266,3 +266,28 @@ TEST(BracketWindows, ADateBracketWithoutDateIsRefusedWithItsMessage) {
 }
 
 }  // namespace
+
+#include "circular1512/MenuEntries.h"
+#include "session/shell/MenuCatalog.h"
+
+namespace {
+
+TEST(BracketMenuEntries, OpenTheirWindowsUnderTheRightsRule) {
+    test::TestEnv env;
+    circular1512::addMenuEntries();
+    for (const auto& [name, form] : {std::pair{"XJV_SU_10_15", "frmDefTramos"}, std::pair{"XJV_SU_10_16", "FrmDefTramosFechas"}}) {
+        const session::MenuEntry* entry = session::MenuCatalog::find(QLatin1String(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->path, QStringList{u"Mantención de Tablas"_qs});
+        EXPECT_TRUE(entry->checkRights);
+        EXPECT_EQ(entry->formName, QLatin1String(form));
+        std::unique_ptr<QWidget> created(entry->create());
+        EXPECT_EQ(created->objectName(), QLatin1String(form));
+    }
+    EXPECT_EQ(session::MenuCatalog::find(QStringLiteral("XJV_SU_10_15"))->caption, u"Definición de Tramos");
+    EXPECT_EQ(session::MenuCatalog::find(QStringLiteral("XJV_SU_10_16"))->caption, u"Definición de Tramos Fechas");
+    session::MenuCatalog::remove(QStringLiteral("XJV_SU_10_15"));
+    session::MenuCatalog::remove(QStringLiteral("XJV_SU_10_16"));
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "circular1512/lists/HoldingLists.h"
 #include "core/DateTime.h"
 #include "core/db/DbError.h"
+#include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/TestEnv.h"
@@ -152,6 +153,15 @@ TEST(HoldingListWork, ThePreviousMonthsExclusionsAreCarriedForward) {
     EXPECT_EQ(listed(env, QStringLiteral("YQ_SUP_EXCLOMD_CALCE")),
               (QStringList{u"2024-05-31 102"_qs, u"2024-06-30 102"_qs}));
     EXPECT_TRUE(list.hasPreselection(QStringLiteral("EMP"), kCierre, QStringLiteral("CART1")));
+
+    // The projection asks the list per holding and cut-off date.
+    bool excluded = false;
+    DM_ComunInversiones().Excluye_omd_ProyVctos(QStringLiteral("EMP"), QStringLiteral("CPA"), QStringLiteral("102"),
+                                                2, kCierre, excluded);
+    EXPECT_TRUE(excluded);
+    DM_ComunInversiones().Excluye_omd_ProyVctos(QStringLiteral("EMP"), QStringLiteral("CPA"), QStringLiteral("100"),
+                                                1, kCierre, excluded);
+    EXPECT_FALSE(excluded);
 }
 
 TEST(HoldingListWork, AFailedAcceptWritesNothing) {
