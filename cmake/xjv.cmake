@@ -1,12 +1,55 @@
-# One static library per source folder, sources globbed so a new file needs no list edit.
+set(XJV_CHECK_LAYERS ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake)
+
+# One library per source folder, sources globbed so a new file needs no list edit. A folder of
+# headers only (the shared records) becomes an interface library.
+#
+# The layers are enforced: a library may include the headers of its own folder and of the
+# libraries it links (directly or through them), nothing else. Before the library is built, a
+# step of the build checks every #include "<folder>/..." of its sources against that list and
+# fails with the offending lines, so an include that runs up the layers never compiles in.
 function(xjv_library name)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(xjv_${name} STATIC ${sources})
-  target_include_directories(xjv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_compile_options(xjv_${name} PRIVATE -Wall -Wextra)
-  target_link_libraries(xjv_${name} PUBLIC ${ARG_LINK})
+
+  set(layers ${name})
+  foreach(dependency IN LISTS ARG_LINK)
+    if(dependency MATCHES "^xjv_(.+)$")
+      get_property(below GLOBAL PROPERTY XJV_LAYERS_${CMAKE_MATCH_1})
+      if(NOT below)
+        message(FATAL_ERROR "xjv_${name} links ${dependency}, which is not defined before it")
+      endif()
+      list(APPEND layers ${below})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES layers)
+  set_property(GLOBAL PROPERTY XJV_LAYERS_${name} ${layers})
+
+  set(compiled ${sources})
+  list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+  if(compiled)
+    add_library(xjv_${name} STATIC ${sources})
+    target_include_directories(xjv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(xjv_${name} PRIVATE -Wall -Wextra)
+    target_link_libraries(xjv_${name} PUBLIC ${ARG_LINK})
+  else()
+    add_library(xjv_${name} INTERFACE ${sources})
+    target_include_directories(xjv_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(xjv_${name} INTERFACE ${ARG_LINK})
+  endif()
+
+  string(JOIN "," allowed ${layers})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/xjv_${name}_layers.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLIBRARY=${name} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}
+            -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src -DLAYERS=${allowed} -DSTAMP=${stamp}
+            -P ${XJV_CHECK_LAYERS}
+    DEPENDS ${sources} ${XJV_CHECK_LAYERS}
+    COMMENT "Checking that xjv_${name} includes only the layers it links"
+    VERBATIM)
+  add_custom_target(xjv_${name}_layers ALL DEPENDS ${stamp})
+  add_dependencies(xjv_${name} xjv_${name}_layers)
 endfunction()
 
 # One GoogleTest executable per test folder, run by ctest as one test.

@@ -8,6 +8,8 @@ packages=(
   libgl-dev
   libxlsxwriter-dev libsodium-dev libgtest-dev googletest
   libpam0g-dev
+  # a SQL Server ODBC driver: the tests reach a local socket through it
+  tdsodbc
   sqlite3 unzip ccache xvfb xauth
   poppler-utils
 )

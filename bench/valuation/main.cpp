@@ -25,13 +25,13 @@
 #include "core/db/SqlScript.h"
 #include "core/db/TransactionGuard.h"
 #include "investments/InvestmentModules.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/ModuleRegistry.h"
 #include "session/dmBaseDatos.h"
 #include "support/SyntheticSeries.h"
 #include "valuation/ValuationModules.h"
-#include "valuation/ValuationRecords.h"
 #include "valuation/entry/Valoriza_General.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "caches/CacheModules.h"
 #include "circular1512/MenuEntries.h"
 #include "core/ScriptedUi.h"
+#include "core/SpanishButtons.h"
 #include "core/Ui.h"
 #include "investments/InvestmentModules.h"
 #include "reports/ReportModules.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Superintendencia_XJV"));
     QApplication::setApplicationVersion(QStringLiteral(XJV_VERSION));
+    core::installSpanishButtons();
 
     // Without a screen nobody could close a message box: messages go to the log instead.
     core::ScriptedUi headlessUi(core::ScriptedUi::Echo::ToLog);

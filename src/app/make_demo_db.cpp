@@ -1,4 +1,4 @@
-// xjv_make_demo <database file> <schema folder> <data folder>
+// xjv_make_demo <archivo de base de datos> <carpeta del esquema> <carpeta de datos>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -9,7 +9,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4) {
-        std::fprintf(stderr, "usage: xjv_make_demo <database file> <schema folder> <data folder>\n");
+        std::fprintf(
+            stderr,
+            "Uso: xjv_make_demo <archivo de base de datos> <carpeta del esquema> <carpeta de datos>\n");
         return 2;
     }
     try {
@@ -18,6 +20,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::printf("Demo database created: %s\n", qPrintable(args[1]));
+    std::printf("Base de datos de demostración creada: %s\n", qPrintable(args[1]));
     return 0;
 }

@@ -18,8 +18,8 @@
 #include "caches/ExchangeVariationCache.h"
 #include "caches/ImplicitIssueCaches.h"
 #include "core/DateTime.h"
-#include "investments/records/SeriesDescriptor.h"
-#include "session/CacheRecords.h"
+#include "records/CacheRecords.h"
+#include "records/SeriesDescriptor.h"
 #include "session/DM_Global_Var.h"
 
 namespace core {

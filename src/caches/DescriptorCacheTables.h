@@ -7,7 +7,7 @@
 
 #include "caches/ColumnSearch.h"
 #include "core/DateTime.h"
-#include "valuation/ValuationRecords.h"
+#include "records/ValuationRecords.h"
 
 // Every version of every series descriptor, by issuer, instrument and series (trimmed), then the
 // newest Fecha_Vig first (a row without date, held as the null date, last). Holding a load means

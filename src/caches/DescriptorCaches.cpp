@@ -8,7 +8,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
 #include "core/db/DbError.h"
-#include "investments/records/SeriesDescriptor.h"
+#include "records/SeriesDescriptor.h"
 #include "session/dmBaseDatos.h"
 
 using namespace caches;

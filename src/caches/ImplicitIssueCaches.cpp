@@ -7,7 +7,7 @@
 #include "caches/CacheQueries.h"
 #include "core/Rounding.h"
 #include "core/Strings.h"
-#include "valuation/ValuationRecords.h"
+#include "records/ValuationRecords.h"
 
 namespace implicit_issue {
 

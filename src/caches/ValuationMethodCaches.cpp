@@ -5,7 +5,7 @@
 #include "caches/CacheQueries.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
-#include "valuation/ValuationRecords.h"
+#include "records/ValuationRecords.h"
 
 using namespace caches;
 

@@ -9,9 +9,17 @@ namespace core {
 
 namespace {
 
+// A box opened while a modal window runs (the idle lock, a form's dialog) belongs to that window.
+QWidget* boxParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    return QApplication::activeWindow();
+}
+
 void showBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
     // The program's boxes answer with "Aceptar", as its users know them.
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, boxParent());
     QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -33,8 +41,8 @@ void QtUi::error(const QString& title, const QString& text) {
 }
 
 bool QtUi::question(const QString& title, const QString& text, bool defaultYes) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton* yes = box.addButton(QStringLiteral("Si"), QMessageBox::YesRole);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, boxParent());
+    QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(defaultYes ? yes : no);
     box.setEscapeButton(no);
@@ -43,7 +51,7 @@ bool QtUi::question(const QString& title, const QString& text, bool defaultYes) 
 }
 
 int QtUi::choice(const QString& title, const QString& text, const QStringList& buttons) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, boxParent());
     QList<QAbstractButton*> added;
     for (const QString& caption : buttons) {
         added.append(box.addButton(caption, QMessageBox::AcceptRole));

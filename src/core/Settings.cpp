@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -75,7 +76,98 @@ bool isAscii(const QByteArray& bytes) {
     return true;
 }
 
+struct DecodedText {
+    QString text;
+    bool utf8 = false;
+    bool bom = false;
+};
+
+DecodedText decodeIni(const QByteArray& bytes) {
+    DecodedText decoded;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        decoded.utf8 = decoded.bom = true;
+        decoded.text = QString::fromUtf8(bytes.mid(3));
+    } else if (!isAscii(bytes) && isValidUtf8(bytes)) {
+        decoded.utf8 = true;
+        decoded.text = QString::fromUtf8(bytes);
+    } else {
+        decoded.text = fromWindows1252(bytes);
+    }
+    return decoded;
+}
+
+// The lines of the text without their line ends; nothing after the final line end.
+QStringList iniLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+enum class LineKind { Blank, Comment, Section, Entry, Other };
+
+LineKind lineKind(const QString& trimmed) {
+    if (trimmed.isEmpty()) {
+        return LineKind::Blank;
+    }
+    if (trimmed.startsWith(QLatin1Char('[')) && trimmed.contains(QLatin1Char(']'))) {
+        return LineKind::Section;
+    }
+    if (trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) {
+        return LineKind::Comment;
+    }
+    return trimmed.indexOf(QLatin1Char('=')) > 0 ? LineKind::Entry : LineKind::Other;
+}
+
 }  // namespace
+
+IniFileCheck checkIniFile(const QString& path) {
+    IniFileCheck check;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        check.state = IniFileCheck::Missing;
+        return check;
+    }
+    if (info.isDir()) {
+        check.state = IniFileCheck::Folder;
+        return check;
+    }
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+    }
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        check.state = IniFileCheck::Unreadable;
+        check.reason = file.errorString();
+        return check;
+    }
+    const QStringList lines = iniLines(decodeIni(bytes).text);
+    bool anything = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString trimmed = lines.at(i).trimmed();
+        const LineKind kind = lineKind(trimmed);
+        if (kind == LineKind::Other || trimmed.contains(QChar(0))) {
+            check.state = IniFileCheck::Malformed;
+            check.line = static_cast<int>(i + 1);
+            QString shown = trimmed;
+            shown.replace(QChar(0), QChar(0xFFFD));
+            check.lineText = shown.size() > 60 ? shown.left(60) + QStringLiteral("...") : shown;
+            return check;
+        }
+        anything = anything || kind == LineKind::Section || kind == LineKind::Entry;
+    }
+    if (!anything) {
+        check.state = IniFileCheck::Empty;
+    }
+    return check;
+}
 
 struct IniSettings::Document {
     QList<Section> sections;
@@ -114,40 +206,29 @@ IniSettings::Document IniSettings::load() const {
     if (!file.open(QIODevice::ReadOnly)) {
         return doc;  // a missing file reads as empty, as on Windows
     }
-    QByteArray bytes = file.readAll();
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        doc.utf8 = doc.bom = true;
-        text = QString::fromUtf8(bytes.mid(3));
-    } else if (!isAscii(bytes) && isValidUtf8(bytes)) {
-        doc.utf8 = true;
-        text = QString::fromUtf8(bytes);
-    } else {
-        text = fromWindows1252(bytes);
-    }
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString raw = lines.at(i);
-        if (raw.endsWith(QLatin1Char('\r'))) {
-            raw.chop(1);
-        }
-        if (i == lines.size() - 1 && raw.isEmpty()) {
-            break;  // after the final line end
-        }
+    const DecodedText decoded = decodeIni(file.readAll());
+    doc.utf8 = decoded.utf8;
+    doc.bom = decoded.bom;
+    for (const QString& raw : iniLines(decoded.text)) {
         const QString trimmed = raw.trimmed();
         Line line;
         line.text = raw;
-        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.contains(QLatin1Char(']'))) {
-            Section section;
-            section.name = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
-            doc.sections.append(section);
-            continue;
-        }
-        const qsizetype eq = trimmed.indexOf(QLatin1Char('='));
-        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')) && !trimmed.startsWith(QLatin1Char('#'))) {
-            line.isEntry = true;
-            line.key = trimmed.left(eq).trimmed();
-            line.value = unquoted(trimmed.mid(eq + 1).trimmed());
+        switch (lineKind(trimmed)) {
+            case LineKind::Section: {
+                Section section;
+                section.name = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
+                doc.sections.append(section);
+                continue;
+            }
+            case LineKind::Entry: {
+                const qsizetype eq = trimmed.indexOf(QLatin1Char('='));
+                line.isEntry = true;
+                line.key = trimmed.left(eq).trimmed();
+                line.value = unquoted(trimmed.mid(eq + 1).trimmed());
+                break;
+            }
+            default:
+                break;
         }
         doc.sections.last().lines.append(line);
     }

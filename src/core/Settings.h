@@ -18,6 +18,19 @@
 
 namespace core {
 
+// Why a settings file cannot be used as one. The readers of IniSettings take a missing or unreadable
+// file as empty, as Windows does; a program that needs the file checks it first.
+struct IniFileCheck {
+    enum State { Ok, Missing, Folder, Unreadable, Empty, Malformed };
+    State state = Ok;
+    QString reason;    // Unreadable: what the system answered
+    int line = 0;      // Malformed: the first line that is no section, key, comment or blank
+    QString lineText;  // that line, cut to a readable length
+};
+
+// Empty: no section and no key. Malformed: a line that reading would skip as noise.
+IniFileCheck checkIniFile(const QString& path);
+
 class IniSettings {
   public:
     explicit IniSettings(const QString& path);

@@ -14,7 +14,7 @@ class Ui {
     virtual void information(const QString& title, const QString& text) = 0;
     virtual void warning(const QString& title, const QString& text) = 0;
     virtual void error(const QString& title, const QString& text) = 0;
-    // true for "Si"; defaultYes chooses the button Enter presses.
+    // true for "Sí"; defaultYes chooses the button Enter presses.
     virtual bool question(const QString& title, const QString& text, bool defaultYes = true) = 0;
     // The index of the button chosen, -1 when the box is closed without one.
     virtual int choice(const QString& title, const QString& text, const QStringList& buttons) = 0;

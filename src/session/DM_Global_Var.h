@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "session/CacheRecords.h"
+#include "records/CacheRecords.h"
 
 struct TRegArrayLog {
     double Pid = 0;

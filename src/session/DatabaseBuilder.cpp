@@ -24,7 +24,7 @@ void removeDatabaseFiles(const QString& file) {
 void buildDatabaseFile(const QString& file, const QString& schemaDir, const QString& dataDir) {
     if (QFileInfo::exists(file)) {
         throw std::runtime_error(
-            QStringLiteral("The database file already exists: %1").arg(file).toStdString());
+            QStringLiteral("El archivo de base de datos ya existe: %1").arg(file).toStdString());
     }
     try {
         core::Database db(QStringLiteral("DatabaseBuilder"));
@@ -38,7 +38,7 @@ void buildDatabaseFile(const QString& file, const QString& schemaDir, const QStr
         db.close();
     } catch (const std::exception& e) {
         removeDatabaseFiles(file);
-        throw std::runtime_error(QStringLiteral("Could not create the database %1:\n%2")
+        throw std::runtime_error(QStringLiteral("No se pudo crear la base de datos %1:\n%2")
                                      .arg(file, QString::fromUtf8(e.what()))
                                      .toStdString());
     }

@@ -59,7 +59,10 @@ TFRM_MenuSuper* FRM_MenuSuper() {
 TFRM_MenuSuper::TFRM_MenuSuper(QWidget* parent, std::unique_ptr<session::AccountChecker> checker)
     : QMainWindow(parent), checker_(std::move(checker)) {
     setObjectName(QStringLiteral("FRM_MenuSuper"));
-    setWindowTitle(programTitle());
+    // Development mode skips the rights check: the title says so on every screen.
+    setWindowTitle(DM_Variables_Menu().bDesarrollo
+                       ? programTitle() + QStringLiteral(" - ") + session::StatusPanels::developmentModeText()
+                       : programTitle());
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(mdiArea_);
@@ -246,11 +249,24 @@ bool TFRM_MenuSuper::belongsToLockWindow(QObject* watched) const {
     if (!lockWindow_) {
         return false;
     }
-    if (auto* widget = qobject_cast<QWidget*>(watched)) {
-        return widget == lockWindow_ || lockWindow_->isAncestorOf(widget);
+    QWidget* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) {
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->windowHandle() == window) {
+                    widget = top;
+                    break;
+                }
+            }
+        }
     }
-    if (auto* window = qobject_cast<QWindow*>(watched)) {
-        return window == lockWindow_->windowHandle();
+    // The boxes the lock window opens (a wrong password, the end of the session) are windows of
+    // their own over it: they belong to it through their parent, and the user must reach them.
+    for (QWidget* top = widget != nullptr ? widget->window() : nullptr; top != nullptr;
+         top = top->parentWidget() != nullptr ? top->parentWidget()->window() : nullptr) {
+        if (top == lockWindow_) {
+            return true;
+        }
     }
     return false;
 }

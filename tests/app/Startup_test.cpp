@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -84,8 +85,29 @@ TEST(Startup, AMissingDatabaseEndsWithAnErrorNamingTheFile) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("missing.sqlite"));
     const Ended ended = runUntilItEnds(demoCommandLine(file));
-    EXPECT_NE(ended.exitCode, 0);
-    EXPECT_TRUE(ended.standardError.contains(QStringLiteral("Conexión a base de datos")));
-    EXPECT_TRUE(ended.standardError.contains(file)) << ended.standardError.toStdString();
+    EXPECT_EQ(ended.exitCode, 2);
+    EXPECT_TRUE(ended.standardError.contains(
+        QStringLiteral("Base de datos: No existe el archivo de base de datos \"%1\" (parámetro 3).").arg(file)))
+        << ended.standardError.toStdString();
     EXPECT_FALSE(QFile::exists(file)) << "the program must never create an empty database";
+}
+
+TEST(Startup, AnEmptyFileIsNoDatabaseAndStaysEmpty) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vacio.sqlite"));
+    QFile(file).open(QIODevice::WriteOnly);
+    const Ended ended = runUntilItEnds(demoCommandLine(file));
+    EXPECT_EQ(ended.exitCode, 2);
+    EXPECT_TRUE(ended.standardError.contains(QStringLiteral("está vacío"))) << ended.standardError.toStdString();
+    EXPECT_EQ(QFileInfo(file).size(), 0);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-wal")));
+}
+
+TEST(Startup, TheDemoBuilderSpeaksSpanish) {
+    QProcess builder;
+    builder.start(QStringLiteral(XJV_MAKE_DEMO_EXE), {});
+    ASSERT_TRUE(builder.waitForFinished(10000));
+    EXPECT_EQ(builder.exitCode(), 2);
+    EXPECT_TRUE(builder.readAllStandardError().startsWith(
+        "Uso: xjv_make_demo <archivo de base de datos> <carpeta del esquema> <carpeta de datos>"));
 }

@@ -7,8 +7,8 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
+#include "records/ValuationRecords.h"
 #include "support/TestEnv.h"
-#include "valuation/ValuationRecords.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "core/DateTime.h"
-#include "investments/records/SeriesDescriptor.h"
+#include "records/SeriesDescriptor.h"
 
 namespace test {
 

@@ -10,10 +10,10 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/ImplicitIssueCaches.h"
 #include "investments/DM_ComunInversiones.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Global_Var.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
-#include "valuation/ValuationRecords.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "investments/DM_ComunInversiones.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
-#include "valuation/ValuationRecords.h"
 
 namespace {
 

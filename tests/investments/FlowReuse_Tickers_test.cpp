@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "investments/DM_ComunInversiones.h"
-#include "investments/records/SeriesDescriptor.h"
+#include "records/SeriesDescriptor.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 

@@ -13,8 +13,8 @@
 #include "core/DateTime.h"
 #include "core/db/DbError.h"
 #include "investments/DM_ComunInversiones.h"
+#include "records/ValuationRecords.h"
 #include "support/TestEnv.h"
-#include "valuation/ValuationRecords.h"
 
 namespace {
 

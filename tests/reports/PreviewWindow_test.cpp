@@ -77,7 +77,6 @@ class PreviewWindow : public ::testing::Test {
         DM_Variables_Menu().fItem_Dir_Usuario = 1;
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(QStringLiteral("xjv.ini"));
         DM_Global_Var().bExiste_Dll = false;
-        TFrmRPreview::event_ant.clear();
     }
     void TearDown() override {
         if (previousTmp.isNull()) {

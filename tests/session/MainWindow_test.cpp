@@ -3,14 +3,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
+
+#include "core/QtUi.h"
+#include "session/shell/LockWindow.h"
 
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -327,6 +336,150 @@ TEST(MainWindowIdle, InputResetsWithinLimitAndLocksAfterIt) {
     EXPECT_TRUE(window->idleLock().locked());
     press();
     EXPECT_EQ(probe.keys, 1);
+}
+
+// The lock window's own message boxes under the main window's real input filter: Qt's message
+// boxes, closed the way a user closes them (Return, or a click on "Aceptar"). A box the filter
+// swallowed would stay open; the watchdog then closes everything so that the test fails, not hangs.
+TEST(MainWindowIdle, TheLockWindowsMessageBoxesCanBeClosed) {
+    struct Case {
+        const char* what;
+        QStringList passwords;  // typed one after another into the lock window
+        std::optional<session::AccountCheck> verdict;
+        bool clickBox;  // close the boxes with the mouse instead of Return
+        QStringList boxes;
+        bool ended;
+    };
+    const QString wrong = QStringLiteral("Contraseña incorrecta.");
+    const Case cases[] = {
+        {"wrong then right", {QStringLiteral("otra"), QStringLiteral("x")}, {}, false, {wrong}, false},
+        {"wrong, clicked", {QStringLiteral("otra"), QStringLiteral("x")}, {}, true, {wrong}, false},
+        {"too many attempts",
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         {},
+         false,
+         {wrong, wrong, QStringLiteral("Demasiados intentos fallidos. El programa se cerrará.")},
+         true},
+        {"account locked",
+         {QStringLiteral("x")},
+         session::AccountCheck::Locked,
+         true,
+         {QStringLiteral("La cuenta está bloqueada. El programa se cerrará.")},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestEnv env;
+        core::QtUi qtUi;
+        core::setUi(&qtUi);
+        auto checker = std::make_unique<session::FakeAccountChecker>(QStringLiteral("x"));
+        if (c.verdict) {
+            checker->setVerdict(*c.verdict);
+        }
+        TFRM_MenuSuper window(nullptr, std::move(checker));
+        bool ended = false;
+        window.setSessionEndHandler([&ended] { ended = true; });
+        window.show();
+        DM_Variables_Menu().iLimite_Inactividad = 1;
+        window.onTimerTick();
+
+        QStringList boxes;
+        QStringList passwords = c.passwords;
+        bool watchdogFired = false;
+        bool typing = false;
+        QEventLoop loop;
+        auto sendKey = [](QWidget* target, int key) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+        };
+        QTimer driver;
+        driver.setInterval(10);
+        // Ends the nested loops of whatever is still open, then the test's own.
+        auto giveUp = [&] {
+            driver.stop();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(top); dialog != nullptr && dialog->isVisible()) {
+                    dialog->done(QDialog::Rejected);
+                }
+            }
+            loop.quit();
+        };
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (!box->isVisible()) {
+                    return;
+                }
+                boxes << box->text();
+                if (c.clickBox) {
+                    QAbstractButton* button = box->buttons().value(0);
+                    const QPointF at = QRectF(button->rect()).center();
+                    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                                      Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(button, &press);
+                    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
+                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(button, &release);
+                } else {
+                    sendKey(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+                }
+                if (box->isVisible()) {
+                    boxes << QStringLiteral("(still open)");
+                    giveUp();
+                }
+            } else if (auto* lock = qobject_cast<session::LockWindow*>(modal)) {
+                if (!passwords.isEmpty() && lock->isVisible() && !typing) {
+                    // From the event loop: the box it opens runs a loop of its own, and this timer
+                    // does not fire again while its handler has not returned.
+                    typing = true;
+                    QTimer::singleShot(0, lock, [&, lock] {
+                        typing = false;
+                        lock->passwordEdit()->setText(passwords.takeFirst());
+                        sendKey(lock->passwordEdit(), Qt::Key_Return);
+                    });
+                }
+            } else if (modal == nullptr && !window.idleLock().locked()) {
+                loop.quit();
+            } else if (modal == nullptr && ended) {
+                loop.quit();
+            }
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            watchdogFired = true;
+            giveUp();
+        });
+
+        // The first input after the limit locks the session.
+        sendKey(window.mdiArea(), Qt::Key_A);
+        ASSERT_TRUE(window.idleLock().locked());
+        driver.start();
+        watchdog.start(10000);
+        loop.exec();
+        QCoreApplication::processEvents();
+
+        EXPECT_FALSE(watchdogFired);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(ended, c.ended);
+        EXPECT_EQ(window.idleLock().locked(), c.ended);
+    }
+}
+
+TEST(MainWindowDevelopment, TheTitleAndTheStatusBarShowDevelopmentMode) {
+    for (const bool development : {false, true}) {
+        test::TestEnv env;
+        DM_Variables_Menu().bDesarrollo = development;
+        auto window = makeWindow();
+        window->show();
+        window->onTimerTick();
+        EXPECT_EQ(window->windowTitle().contains(QStringLiteral("MODO DESARROLLO")), development);
+        EXPECT_EQ(window->statusPanels().desarrollo()->isVisible(), development);
+        EXPECT_EQ(window->statusPanels().desarrollo()->text(),
+                  QStringLiteral("MODO DESARROLLO: sin control de derechos"));
+    }
 }
 
 TEST(MainWindowExit, SalirClosesTheWindowAndClearsTheContext) {

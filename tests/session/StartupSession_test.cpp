@@ -1,10 +1,14 @@
 // The whole start of a session on an embedded database file built from the demo data.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <utility>
 
 #include "core/DateTime.h"
 #include "session/DM_Global_Var.h"
@@ -61,15 +65,18 @@ class StartupSession : public ::testing::Test {
                 QStringLiteral("XJV-DEMO")};
     }
 
-    QString fatalText(const QStringList& parameters) {
+    QString fatalText(const QStringList& parameters) { return refusal(parameters).first; }
+
+    // The message and the exit code of a start that is refused.
+    std::pair<QString, int> refusal(const QStringList& parameters) {
         try {
             session::startSession(parameters, options);
         } catch (const session::FatalError& e) {
             EXPECT_NE(e.exitCode(), 0);
-            return e.text();
+            return {e.text(), e.exitCode()};
         }
         ADD_FAILURE() << "the session started";
-        return QString();
+        return {QString(), 0};
     }
 
     test::TestEnv env;
@@ -112,7 +119,18 @@ TEST_F(StartupSession, TheDevelopmentFileAloneStartsADevelopmentSession) {
               QStringLiteral("[conexion]\r\nBase_Datos=%1\r\nEmpresa=CORDILLERA\r\nPerfil=INVERSIONES\r\n"
                              "Driver=SQLITE\r\nItem_Dir=1\r\nDivision_Geografica=13114\r\nArchivo_Ini=%2\r\n")
                   .arg(database, settings));
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
     session::startSession({}, options);
+    qInstallMessageHandler(previous);
+    // The process log says so, naming the file.
+    const QString said = QStringLiteral("Modo desarrollo: la sesión se toma de \"%1\"")
+                             .arg(QDir::toNativeSeparators(options.developmentSettingsFile));
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [&](const QString& line) {
+        return line.startsWith(said);
+    })) << logged.join('\n').toStdString();
     EXPECT_TRUE(DM_Variables_Menu().bDesarrollo);
     EXPECT_EQ(DM_Variables_Menu().sperfil_usuario, QStringLiteral("INVERSIONES"));
     EXPECT_EQ(DM_Variables_Menu().sPais_Usuario, QStringLiteral("CL"));
@@ -126,11 +144,9 @@ TEST_F(StartupSession, AStartThatCannotGoOnSaysWhy) {
     QStringList unknownDivision = demoCommandLine();
     unknownDivision[16] = QStringLiteral("99999");
 
-    const QString text = fatalText(noDatabase);
-    EXPECT_TRUE(
-        text.startsWith(QStringLiteral("No se pudo conectar a la base de datos \"%1\" con el driver SQLITE:")
-                            .arg(noDatabase[2])))
-        << text.toStdString();
+    EXPECT_EQ(
+        fatalText(noDatabase),
+        QStringLiteral("No existe el archivo de base de datos \"%1\" (parámetro 3).").arg(noDatabase[2]));
     EXPECT_FALSE(QFile::exists(noDatabase[2]));
     EXPECT_TRUE(fatalText(noSettings).contains(QStringLiteral("No existe el archivo de configuración")));
     EXPECT_EQ(
@@ -178,4 +194,167 @@ TEST(StartupFileDate, TheExecutablesDateIsPackedAsADosDate) {
     // Time word: 14 << 11 | 30 << 5 | 46 / 2 = 28672 + 960 + 23 = 29655.
     EXPECT_EQ(session::packedFileDate(path), 22748 * 65536 + 29655);
     EXPECT_EQ(session::packedFileDate(dir.filePath(QStringLiteral("none"))), -1);
+}
+
+namespace {
+
+struct FileState {
+    QByteArray bytes;
+    QDateTime modified;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const QString& path) {
+    QFile file(path);
+    FileState state;
+    if (file.open(QIODevice::ReadOnly)) {
+        state.bytes = file.readAll();
+    }
+    state.modified = QFileInfo(path).lastModified();
+    return state;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+// Bad start-up input: the database file (parameter 3), the settings file (parameter 18), the company
+// (parameter 8) and the profile (parameter 11). Each refusal names what it refuses; a file handed
+// in is never changed by the look.
+TEST_F(StartupSession, BadStartupInputIsRefusedWithItsOwnMessageAndExitCode) {
+    const QString emptyFile = dir.filePath(QStringLiteral("vacio.sqlite"));
+    writeBytes(emptyFile, {});
+    const QString textFile = dir.filePath(QStringLiteral("texto.sqlite"));
+    writeBytes(textFile, "Esto no es una base de datos.\r\n");
+    // Another program's SQLite database, in the rollback-journal mode such files usually have.
+    const QString foreign = dir.filePath(QStringLiteral("otra.sqlite"));
+    {
+        core::Database db(QStringLiteral("OtraBase"));
+        core::ConnectionParams params;
+        params.driverKind = QStringLiteral("SQLITE");
+        params.database = foreign;
+        params.createIfMissing = true;
+        db.open(params);
+        db.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        db.execute(QStringLiteral("CREATE TABLE CLIENTES (ID INTEGER)"));
+    }
+    const QString folder = dir.filePath(QStringLiteral("carpeta"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("carpeta")));
+    const QString emptyIni = dir.filePath(QStringLiteral("vacio.ini"));
+    writeBytes(emptyIni, "; solo un comentario\r\n\r\n");
+    const QString badIni = dir.filePath(QStringLiteral("malo.ini"));
+    writeBytes(badIni, "[General]\r\nDirApp=\r\nesto no es una clave\r\n");
+    // Root reads a file of mode 000 all the same; the kernel's own memory file fails any read.
+    const QString lockedIni = dir.filePath(QStringLiteral("cerrado.ini"));
+    writeBytes(lockedIni, "[General]\r\n");
+    QFile(lockedIni).setPermissions(QFileDevice::Permissions());
+    const QString unreadableIni =
+        QFile(lockedIni).open(QIODevice::ReadOnly) ? QStringLiteral("/proc/self/mem") : lockedIni;
+
+    struct Case {
+        const char* what;
+        int position;
+        QString value;
+        QString message;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"database is a folder", 2, folder,
+         QStringLiteral("\"%1\" (parámetro 3) es una carpeta, no un archivo de base de datos.").arg(folder),
+         2},
+        {"database file is empty", 2, emptyFile,
+         QStringLiteral(
+             "El archivo \"%1\" (parámetro 3) está vacío: no es una base de datos de este programa.")
+             .arg(emptyFile),
+         2},
+        {"database file is text", 2, textFile,
+         QStringLiteral("El archivo \"%1\" (parámetro 3) no es una base de datos de este programa.")
+             .arg(textFile),
+         2},
+        {"another program's database", 2, foreign,
+         QStringLiteral(
+             "El archivo \"%1\" (parámetro 3) es una base de datos SQLite, pero no de este programa: le "
+             "faltan las tablas YQ_SYS_COMANDOS, YQ_SYS_DESC_GEO, YQ_SYS_IDENTIDAD, YQ_SYS_PERFIL, "
+             "YQ_SYS_PERFIL_OPC.")
+             .arg(foreign),
+         2},
+        {"settings file is a folder", 17, folder,
+         QStringLiteral("\"%1\" (parámetro 18) es una carpeta, no un archivo de configuración.").arg(folder),
+         2},
+        {"settings file is empty", 17, emptyIni,
+         QStringLiteral("El archivo de configuración \"%1\" (parámetro 18) está vacío: no tiene secciones ni "
+                        "claves.")
+             .arg(emptyIni),
+         2},
+        {"settings file is malformed", 17, badIni,
+         QStringLiteral(
+             "El archivo de configuración \"%1\" (parámetro 18) no tiene el formato de un archivo "
+             "INI: la línea 3 no es una sección, una clave ni un comentario: \"esto no es una clave\".")
+             .arg(badIni),
+         2},
+        {"settings file is unreadable", 17, unreadableIni,
+         QStringLiteral("No se puede leer el archivo de configuración \"%1\" (parámetro 18): ")
+             .arg(unreadableIni),
+         2},
+        {"unknown company", 7, QStringLiteral("NADIE"),
+         QStringLiteral("La empresa \"NADIE\" (parámetro 8) no existe en YQ_SYS_IDENTIDAD."), 2},
+        {"unknown profile", 10, QStringLiteral("NINGUNO"),
+         QStringLiteral("El perfil \"NINGUNO\" (parámetro 11) no existe en YQ_SYS_PERFIL."), 2},
+    };
+    const QStringList files = {emptyFile, textFile, foreign, emptyIni, badIni};
+    QList<FileState> before;
+    for (const QString& file : files) {
+        before << stateOf(file);
+    }
+    for (const Case& c : cases) {
+        QStringList parameters = demoCommandLine();
+        parameters[c.position] = c.value;
+        const auto [text, exitCode] = refusal(parameters);
+        if (QByteArray(c.what) == "settings file is unreadable") {
+            EXPECT_TRUE(text.startsWith(c.message)) << c.what << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("clave")))
+                << "blames the key file: " << text.toStdString();
+        } else {
+            EXPECT_EQ(text, c.message) << c.what;
+        }
+        EXPECT_EQ(exitCode, c.exitCode) << c.what;
+        dmBaseDatos().Conexion_BaseDatos.close();
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        EXPECT_TRUE(stateOf(files[i]) == before[i]) << files[i].toStdString() << " was changed";
+        EXPECT_FALSE(QFile::exists(files[i] + QStringLiteral("-wal"))) << files[i].toStdString();
+    }
+    // Still in rollback-journal mode: byte 18 of the header is 2 once a file is switched to WAL.
+    EXPECT_EQ(stateOf(foreign).bytes.at(18), 1);
+    EXPECT_EQ(stateOf(emptyFile).bytes.size(), 0);
+}
+
+TEST_F(StartupSession, TheDevelopmentFileIsReadFromTheProgramsFolderOnly) {
+    EXPECT_EQ(session::developmentSettingsFile(),
+              QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("xjv_desarrollo.ini")));
+
+    // A development file in the folder the program starts in is not looked at.
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    writeFile(work.filePath(session::developmentSettingsFileName()),
+              QStringLiteral("[conexion]\r\nBase_Datos=%1\r\nEmpresa=CORDILLERA\r\nPerfil=INVERSIONES\r\n"
+                             "Driver=SQLITE\r\nItem_Dir=1\r\nDivision_Geografica=13114\r\nArchivo_Ini=%2\r\n")
+                  .arg(database, settings));
+    const QString text = [&] {
+        try {
+            session::startSession({});
+        } catch (const session::FatalError& e) {
+            return e.text();
+        }
+        return QString();
+    }();
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Se esperaban 19 parámetros y se recibieron 0.")))
+        << text.toStdString();
+    EXPECT_FALSE(DM_Variables_Menu().bDesarrollo);
 }

@@ -9,7 +9,7 @@
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
-#include "valuation/ValuationRecords.h"
+#include "records/ValuationRecords.h"
 
 namespace test {
 

@@ -4,12 +4,12 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "investments/DM_ComunInversiones.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
-#include "valuation/ValuationRecords.h"
 
 namespace {
 

@@ -24,12 +24,12 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
-#include "valuation/ValuationRecords.h"
 #include "valuation/entry/Valoriza_General.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/db/Database.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -11,7 +12,7 @@ namespace {
 
 QString errorText(const QSqlError& error) {
     const QString text = error.text().trimmed();
-    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+    return text.isEmpty() ? QStringLiteral("Error desconocido de la base de datos") : text;
 }
 
 // ODBC's rule: a value with ';', braces or edge blanks goes in braces, a '}' inside doubled.
@@ -74,7 +75,7 @@ QString withoutPassword(QString text, const QString& password) {
 QString odbcConnectionString(const ConnectionParams& params) {
     const DbKind kind = dbKindFromDriver(params.driverKind);
     if (kind == DbKind::Sqlite) {
-        throw DbError(QStringLiteral("SQLITE takes a file, not an ODBC connection string"));
+        throw DbError(QStringLiteral("SQLITE usa un archivo, no una cadena de conexión ODBC"));
     }
     QString driver = kind == DbKind::MsSql ? QStringLiteral("{ODBC Driver 18 for SQL Server}")
                                            : QStringLiteral("{Oracle ODBC Driver}");
@@ -121,6 +122,44 @@ QString odbcConnectionString(const ConnectionParams& params) {
     return parts.join(QLatin1Char(';'));
 }
 
+SqliteFileCheck checkSqliteFile(const QString& path) {
+    SqliteFileCheck check;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return check;
+    }
+    if (info.isDir()) {
+        check.state = SqliteFileCheck::Folder;
+        return check;
+    }
+    QFile file(path);
+    QByteArray head;
+    if (file.open(QIODevice::ReadOnly)) {
+        head = file.read(16);
+    }
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        check.state = SqliteFileCheck::Unreadable;
+        check.reason = file.errorString();
+    } else if (head.isEmpty()) {
+        check.state = SqliteFileCheck::Empty;
+    } else {
+        // Every SQLite database starts with these 16 bytes.
+        check.state =
+            head == QByteArray("SQLite format 3", 16) ? SqliteFileCheck::Sqlite : SqliteFileCheck::NotSqlite;
+    }
+    return check;
+}
+
+int odbcLoginTimeoutSeconds(const ConnectionParams& params) {
+    return params.loginTimeoutSeconds > 0 ? params.loginTimeoutSeconds
+                                          : ConnectionParams::kDefaultLoginTimeoutSeconds;
+}
+
+QString odbcConnectOptions(const ConnectionParams& params) {
+    const int seconds = odbcLoginTimeoutSeconds(params);
+    return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(seconds);
+}
+
 Database::Database(QString connectionName) : connectionName_(std::move(connectionName)) {}
 
 Database::~Database() {
@@ -131,7 +170,7 @@ void Database::open(const ConnectionParams& params) {
     close();
     const DbKind kind = dbKindFromDriver(params.driverKind);
     if (QSqlDatabase::contains(connectionName_)) {
-        throw DbError(QStringLiteral("Connection name already in use: %1").arg(connectionName_));
+        throw DbError(QStringLiteral("El nombre de conexión %1 ya está en uso").arg(connectionName_));
     }
     kind_ = kind;
     if (kind == DbKind::Sqlite) {
@@ -145,24 +184,39 @@ void Database::openSqlite(const ConnectionParams& params) {
     const QString& path = params.database;
     const bool inMemory = path == QLatin1String(":memory:");
     if (path.trimmed().isEmpty()) {
-        throw DbError(QStringLiteral("No database file given"));
+        throw DbError(QStringLiteral("No se indicó el archivo de base de datos"));
     }
     if (!inMemory) {
-        // QSQLITE would quietly create an empty database in place of a missing file.
-        const QFileInfo file(path);
-        if (!file.exists()) {
-            if (!params.createIfMissing) {
-                throw DbError(QStringLiteral("Database file not found: %1").arg(path));
-            }
-        } else if (!file.isFile()) {
-            throw DbError(QStringLiteral("Not a database file: %1").arg(path));
+        // QSQLITE would quietly create an empty database in place of a missing file, and turn an
+        // empty file into one.
+        const SqliteFileCheck file = checkSqliteFile(path);
+        switch (file.state) {
+            case SqliteFileCheck::Missing:
+                if (!params.createIfMissing) {
+                    throw DbError(QStringLiteral("No existe el archivo de base de datos %1").arg(path));
+                }
+                break;
+            case SqliteFileCheck::Folder:
+                throw DbError(QStringLiteral("%1 es una carpeta, no un archivo de base de datos").arg(path));
+            case SqliteFileCheck::Unreadable:
+                throw DbError(QStringLiteral("No se puede leer el archivo %1: %2").arg(path, file.reason));
+            case SqliteFileCheck::Empty:
+                throw DbError(QStringLiteral("El archivo %1 está vacío: no es una base de datos").arg(path));
+            case SqliteFileCheck::NotSqlite:
+                throw DbError(QStringLiteral("El archivo %1 no es una base de datos SQLite").arg(path));
+            case SqliteFileCheck::Sqlite:
+                break;
         }
     }
-    const QString context = QStringLiteral("Cannot open database file %1").arg(path);
+    const QString context = QStringLiteral("No se pudo abrir el archivo de base de datos %1").arg(path);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     registered_ = true;
     db_.setDatabaseName(path);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    if (params.readOnly) {
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    }
+    db_.setConnectOptions(options);
     if (!db_.open()) {
         const QString text = errorText(db_.lastError());
         discardConnection();
@@ -171,6 +225,9 @@ void Database::openSqlite(const ConnectionParams& params) {
     try {
         // A file that is no database shows only on the first read.
         scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        if (params.readOnly) {
+            return;
+        }
         execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
         if (!inMemory) {
@@ -193,14 +250,15 @@ void Database::openOdbc(const ConnectionParams& params) {
         !upper.contains(QLatin1String("SERVER="))) {
         connection = connection.mid(4);
     }
-    const QString context =
-        QStringLiteral("Cannot connect to the %1 database %2").arg(driverNameOf(kind_), params.server);
+    const QString context = QStringLiteral("No se pudo conectar a la base de datos %1 del servidor %2")
+                                .arg(driverNameOf(kind_), params.server);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
     registered_ = true;
     if (!db_.isValid()) {
         discardConnection();
-        throw DbError(QStringLiteral("The QODBC driver is not installed"), {}, context);
+        throw DbError(QStringLiteral("El driver QODBC no está instalado"), {}, context);
     }
+    db_.setConnectOptions(odbcConnectOptions(params));
     db_.setDatabaseName(connection);
     const bool opened = db_.open();
     // The string holds the password: keep it no longer than the connection needs it.
@@ -242,14 +300,14 @@ bool Database::isOpen() const {
 
 void Database::requireOpen() const {
     if (!isOpen()) {
-        throw DbError(QStringLiteral("The database connection %1 is not open").arg(connectionName_));
+        throw DbError(QStringLiteral("La conexión a base de datos %1 no está abierta").arg(connectionName_));
     }
 }
 
 void Database::StartTransaction() {
     requireOpen();
     if (inTransaction_) {
-        throw DbError(QStringLiteral("A transaction is already open"));
+        throw DbError(QStringLiteral("Ya hay una transacción abierta"));
     }
     if (!db_.transaction()) {
         throw DbError(errorText(db_.lastError()), QStringLiteral("BEGIN TRANSACTION"));
@@ -259,7 +317,7 @@ void Database::StartTransaction() {
 
 void Database::Commit() {
     if (!inTransaction_) {
-        throw DbError(QStringLiteral("Commit without an open transaction"));
+        throw DbError(QStringLiteral("No hay una transacción abierta que confirmar"));
     }
     if (!db_.commit()) {
         throw DbError(errorText(db_.lastError()), QStringLiteral("COMMIT"));
@@ -269,7 +327,7 @@ void Database::Commit() {
 
 void Database::Rollback() {
     if (!inTransaction_) {
-        throw DbError(QStringLiteral("Rollback without an open transaction"));
+        throw DbError(QStringLiteral("No hay una transacción abierta que deshacer"));
     }
     inTransaction_ = false;
     if (!db_.rollback()) {

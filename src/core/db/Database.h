@@ -20,12 +20,30 @@ struct ConnectionParams {
     QString password;
     QString options;  // extra ODBC keywords "KEY=value;..."; a DRIVER= among them replaces the default
     bool createIfMissing = false;  // SQLite only: for the builder of the demo database, nobody else
+    bool readOnly = false;         // SQLite only: reads only, and leaves the file as it is
+    // ODBC only: how long the login (and any later request but a statement) may wait for the
+    // server; a silent server would otherwise hold the program for minutes.
+    int loginTimeoutSeconds = kDefaultLoginTimeoutSeconds;
+
+    static constexpr int kDefaultLoginTimeoutSeconds = 30;
 };
 
 // The ODBC connection string for MSSQL and ORACLE. Values from the parameters are braced where
 // needed so that none of them can add keywords; options are the administrator's own keywords and
 // are taken as they stand. Throws DbError for SQLITE or an unknown kind.
 QString odbcConnectionString(const ConnectionParams& params);
+// The connect options QODBC gets: the login and connection time-outs (a value below 1 takes the
+// default, as 0 would mean waiting for ever).
+QString odbcConnectOptions(const ConnectionParams& params);
+int odbcLoginTimeoutSeconds(const ConnectionParams& params);
+
+// What a path holds, read without opening it as a database (which could write to it).
+struct SqliteFileCheck {
+    enum State { Missing, Folder, Unreadable, Empty, NotSqlite, Sqlite };
+    State state = Missing;
+    QString reason;  // Unreadable: what the system answered
+};
+SqliteFileCheck checkSqliteFile(const QString& path);
 
 class Database {
   public:
@@ -35,7 +53,8 @@ class Database {
     Database& operator=(const Database&) = delete;
 
     // Closes first when open. Throws DbError with the driver text (never the password). A SQLite
-    // file that does not exist is an error, never an empty new database (unless createIfMissing).
+    // file that does not exist is an error, never an empty new database (unless createIfMissing);
+    // an empty file or one that is no SQLite database is refused before anything is written to it.
     void open(const ConnectionParams& params);
     void close();  // rolls back an open transaction
     bool isOpen() const;

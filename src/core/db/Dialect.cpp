@@ -19,7 +19,7 @@ DbKind dbKindFromDriver(const QString& driverKind) {
     if (name == QLatin1String("ORACLE")) {
         return DbKind::Oracle;
     }
-    throw DbError(QStringLiteral("Unknown database kind: %1").arg(driverKind));
+    throw DbError(QStringLiteral("Tipo de base de datos desconocido: %1").arg(driverKind));
 }
 
 QString driverNameOf(DbKind kind) {

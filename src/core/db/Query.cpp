@@ -22,11 +22,43 @@ const QString& emptyText() {
     return empty;
 }
 
+// What failed, in the user's words, before the driver's own text. SQLite's primary result codes
+// say it; the ODBC drivers' codes differ by vendor and get the general sentence.
+QString failureSentence(DbKind kind, const QString& nativeCode) {
+    if (kind == DbKind::Sqlite) {
+        bool numeric = false;
+        const int code = nativeCode.toInt(&numeric) & 0xFF;
+        if (numeric) {
+            switch (code) {
+                case 5:
+                case 6:
+                    return QStringLiteral("La base de datos está ocupada por otro proceso");
+                case 8:
+                    return QStringLiteral("La base de datos es de solo lectura: no se pudo grabar");
+                case 10:
+                case 14:
+                    return QStringLiteral("No se pudo leer o grabar el archivo de la base de datos");
+                case 11:
+                case 26:
+                    return QStringLiteral("El archivo no es una base de datos válida");
+                case 13:
+                    return QStringLiteral("El disco de la base de datos está lleno");
+                case 19:
+                    return QStringLiteral("Los datos no cumplen una restricción de la base de datos");
+                default:
+                    break;
+            }
+        }
+    }
+    return QStringLiteral("La base de datos rechazó la instrucción");
+}
+
 }  // namespace
 
 Query::Query(const Database& db) {
     if (!db.isOpen()) {
-        throw DbError(QStringLiteral("The database connection %1 is not open").arg(db.connectionName()));
+        throw DbError(
+            QStringLiteral("La conexión a base de datos %1 no está abierta").arg(db.connectionName()));
     }
     query_ = QSqlQuery(db.handle());
     query_.setForwardOnly(true);
@@ -40,7 +72,7 @@ void Query::setForwardOnly(bool forwardOnly) {
 void Query::requireConnection() const {
     const QSqlDriver* driver = query_.driver();
     if (driver == nullptr || !driver->isOpen()) {
-        throw DbError(QStringLiteral("The database connection is closed"), sql_);
+        throw DbError(QStringLiteral("La conexión a base de datos está cerrada"), sql_);
     }
 }
 
@@ -135,7 +167,7 @@ bool Query::next() {
 
 bool Query::first() {
     if (query_.isForwardOnly() && query_.at() != QSql::BeforeFirstRow) {
-        throw DbError(QStringLiteral("A forward-only query cannot go back to its first row"), sql_);
+        throw DbError(QStringLiteral("Una consulta de solo avance no puede volver a su primera fila"), sql_);
     }
     return query_.first();
 }
@@ -171,16 +203,16 @@ int Query::columnIndex(const QString& column) const {
     if (folded != columnsFolded_.constEnd()) {
         return *folded;
     }
-    throw DbError(QStringLiteral("Unknown column: %1").arg(column), sql_);
+    throw DbError(QStringLiteral("No existe la columna %1").arg(column), sql_);
 }
 
 void Query::checkColumn(int column) const {
     knowColumns();
     if (column < 0 || column >= columnList_.size()) {
-        throw DbError(QStringLiteral("No column number %1").arg(column), sql_);
+        throw DbError(QStringLiteral("No existe la columna número %1").arg(column), sql_);
     }
     if (!query_.isValid()) {
-        throw DbError(QStringLiteral("The query is not on a row"), sql_);
+        throw DbError(QStringLiteral("La consulta no está en una fila"), sql_);
     }
 }
 
@@ -226,9 +258,9 @@ double Query::asDouble(int column) const {
         if (v.toString().trimmed().isEmpty()) {
             return 0.0;
         }
-        throw DbError(
-            QStringLiteral("Not a number in column %1: '%2'").arg(columnList_.at(column), v.toString()),
-            sql_);
+        throw DbError(QStringLiteral("La columna %1 no tiene un número: '%2'")
+                          .arg(columnList_.at(column), v.toString()),
+                      sql_);
     }
     return number;
 }
@@ -290,8 +322,9 @@ TDateTime Query::toDate(const QVariant& v, int column) const {
         default:
             break;
     }
-    throw DbError(QStringLiteral("Not a date in column %1: '%2'").arg(columnList_.at(column), v.toString()),
-                  sql_);
+    throw DbError(
+        QStringLiteral("La columna %1 no tiene una fecha: '%2'").arg(columnList_.at(column), v.toString()),
+        sql_);
 }
 
 QStringList Query::columnNames() const {
@@ -300,8 +333,10 @@ QStringList Query::columnNames() const {
 }
 
 void Query::fail() const {
-    const QString text = query_.lastError().text().trimmed();
-    throw DbError(text.isEmpty() ? QStringLiteral("The statement failed") : text, sql_);
+    const QSqlError error = query_.lastError();
+    const QString text = error.text().trimmed();
+    throw DbError(text.isEmpty() ? QStringLiteral("sin detalle del driver") : text, sql_,
+                  failureSentence(kind_, error.nativeErrorCode()));
 }
 
 }  // namespace core

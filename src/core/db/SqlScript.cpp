@@ -27,15 +27,17 @@ bool isQuote(QChar c) {
 QString readUtf8File(const QString& filePath) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw DbError(file.errorString(), {},
-                      QStringLiteral("Cannot read SQL file %1").arg(QDir::toNativeSeparators(filePath)));
+        throw DbError(
+            file.errorString(), {},
+            QStringLiteral("No se puede leer el archivo SQL %1").arg(QDir::toNativeSeparators(filePath)));
     }
     const QByteArray bytes = file.readAll();
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        throw DbError(QStringLiteral("The file is not valid UTF-8"), {},
-                      QStringLiteral("Cannot read SQL file %1").arg(QDir::toNativeSeparators(filePath)));
+        throw DbError(
+            QStringLiteral("El archivo no está en UTF-8 válido"), {},
+            QStringLiteral("No se puede leer el archivo SQL %1").arg(QDir::toNativeSeparators(filePath)));
     }
     if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
@@ -89,7 +91,8 @@ QList<SqlStatement> splitSqlScript(const QString& script) {
                 ++i;
             }
             if (i >= size) {
-                throw DbError(QStringLiteral("Comment opened on line %1 is not closed").arg(startLine));
+                throw DbError(
+                    QStringLiteral("El comentario abierto en la línea %1 no se cierra").arg(startLine));
             }
             ++i;  // on the closing '/'
             current += QLatin1Char(' ');
@@ -115,7 +118,8 @@ QList<SqlStatement> splitSqlScript(const QString& script) {
                 }
             }
             if (!closed) {
-                throw DbError(QStringLiteral("Quoted text opened on line %1 is not closed").arg(startLine));
+                throw DbError(QStringLiteral("El texto entre comillas abierto en la línea %1 no se cierra")
+                                  .arg(startLine));
             }
         } else if (c == QLatin1Char(';')) {
             endStatement();
@@ -141,7 +145,7 @@ void runStatements(Database& db, const QList<SqlStatement>& statements, const QS
             query.exec(statement.sql);
         } catch (const DbError& error) {
             throw DbError(error.driverText(), statement.sql,
-                          QStringLiteral("%1, statement %2 (line %3)")
+                          QStringLiteral("%1, instrucción %2 (línea %3)")
                               .arg(sourceName, QString::number(i + 1), QString::number(statement.line)));
         }
     }
@@ -165,14 +169,14 @@ void runSqlScript(Database& db, const QString& filePath) {
 }
 
 void runSqlText(Database& db, const QString& script, const QString& sourceName) {
-    const QString name = sourceName.isEmpty() ? QStringLiteral("SQL text") : sourceName;
+    const QString name = sourceName.isEmpty() ? QStringLiteral("texto SQL") : sourceName;
     runStatements(db, splitNamed(script, name), name);
 }
 
 void runSqlDirectory(Database& db, const QString& dir) {
     const QDir folder(dir);
     if (!folder.exists()) {
-        throw DbError(QStringLiteral("SQL folder not found: %1").arg(QDir::toNativeSeparators(dir)));
+        throw DbError(QStringLiteral("No existe la carpeta SQL %1").arg(QDir::toNativeSeparators(dir)));
     }
     QStringList files = folder.entryList({QStringLiteral("*.sql")}, QDir::Files);
     // Plain code-point order, whatever the locale.

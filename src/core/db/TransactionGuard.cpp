@@ -29,7 +29,7 @@ TransactionGuard::~TransactionGuard() {
 
 void TransactionGuard::commit() {
     if (committed_) {
-        throw DbError(QStringLiteral("The transaction was already committed"));
+        throw DbError(QStringLiteral("La transacción ya se confirmó"));
     }
     if (owns_) {
         db_.Commit();

@@ -9,9 +9,9 @@
 #include "core/Rounding.h"
 #include "core/Strings.h"
 #include "investments/comun/DateTreatmentRoutines.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
-#include "valuation/ValuationRecords.h"
 
 namespace {
 

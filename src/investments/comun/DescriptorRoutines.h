@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "core/DateTime.h"
-#include "investments/records/SeriesDescriptor.h"
+#include "records/SeriesDescriptor.h"
 
 class DescriptorRoutines {
   public:

@@ -5,9 +5,9 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/ImplicitIssueCaches.h"
 #include "investments/DM_ComunInversiones.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "valuation/ValuationRecords.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "core/DateTime.h"
-#include "valuation/CouponTableRecord.h"
+#include "records/CouponTableRecord.h"
 
 struct TReg_descriptor;
 struct TRegistro_Fechas;

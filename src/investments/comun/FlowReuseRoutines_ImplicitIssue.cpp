@@ -7,8 +7,8 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/comun/FlowReuseRoutines.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Global_Var.h"
-#include "valuation/ValuationRecords.h"
 
 void FlowReuseRoutines::Elemento_Fecha(const QString& sReferencia, double fAntes_Despues,
                                        const TRegistro_Fechas& Reg_Fechas, std::uint16_t& wElemento,

@@ -28,20 +28,6 @@ struct TaxDefinition {
     QString message;
 };
 
-struct ReuseState {
-    bool active = false;
-    bool held = false;
-    QString code;
-    QString division;
-    TDateTime date = core::kNullDate;
-    TaxDefinition definition;
-};
-
-ReuseState& reuse() {
-    static ReuseState state;
-    return state;
-}
-
 // The first row of the division valid at the date that has a Definicion; false when none has.
 bool readDivision(const QString& code, const QString& division, TDateTime date, TaxDefinition& found) {
     core::Query q = session::lookups::prepareOnMainDb(
@@ -110,13 +96,27 @@ double baseAmount(const QString& calculo, const TRegistro_Montos& montos) {
 
 }  // namespace
 
+struct InstrumentTaxRoutines::KeptDefinition {
+    bool active = false;
+    bool held = false;
+    QString code;
+    QString division;
+    TDateTime date = core::kNullDate;
+    TaxDefinition definition;
+};
+
+InstrumentTaxRoutines::InstrumentTaxRoutines() : kept_(std::make_unique<KeptDefinition>()) {}
+
+InstrumentTaxRoutines::~InstrumentTaxRoutines() = default;
+
 InstrumentTaxRoutines::DefinitionReuse::DefinitionReuse() {
-    reuse() = ReuseState{};
-    reuse().active = true;
+    KeptDefinition& kept = *static_cast<InstrumentTaxRoutines&>(DM_ComunInversiones()).kept_;
+    kept = KeptDefinition{};
+    kept.active = true;
 }
 
 InstrumentTaxRoutines::DefinitionReuse::~DefinitionReuse() {
-    reuse() = ReuseState{};
+    *static_cast<InstrumentTaxRoutines&>(DM_ComunInversiones()).kept_ = KeptDefinition{};
 }
 
 void InstrumentTaxRoutines::Impuesto_Instrumento_Memory([[maybe_unused]] const QString& sNo_Usado,
@@ -131,7 +131,7 @@ void InstrumentTaxRoutines::Impuesto_Instrumento_Memory([[maybe_unused]] const Q
     }
 
     TaxDefinition definition;
-    ReuseState& kept = reuse();
+    KeptDefinition& kept = *kept_;
     if (kept.active && kept.held && kept.code == code && kept.division == sCod_Div_Geo &&
         kept.date == dFecha) {
         definition = kept.definition;

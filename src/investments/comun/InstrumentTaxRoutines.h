@@ -6,6 +6,7 @@
 // Implemented in InstrumentTaxRoutines.cpp.
 
 #include <QString>
+#include <memory>
 
 #include "core/DateTime.h"
 
@@ -20,6 +21,11 @@ struct TRegistro_Montos {
 
 class InstrumentTaxRoutines {
   public:
+    InstrumentTaxRoutines();
+    ~InstrumentTaxRoutines();
+    InstrumentTaxRoutines(const InstrumentTaxRoutines&) = delete;
+    InstrumentTaxRoutines& operator=(const InstrumentTaxRoutines&) = delete;
+
     // The first argument is not read. A definition of an unknown kind leaves the tax and Result as
     // they were.
     void Impuesto_Instrumento_Memory(const QString& sNo_Usado, const QString& sCod_Div_Geo, TDateTime dFecha,
@@ -35,4 +41,9 @@ class InstrumentTaxRoutines {
         DefinitionReuse(const DefinitionReuse&) = delete;
         DefinitionReuse& operator=(const DefinitionReuse&) = delete;
     };
+
+  private:
+    // The definition last read while a DefinitionReuse lives; it goes with the module.
+    struct KeptDefinition;
+    std::unique_ptr<KeptDefinition> kept_;
 };

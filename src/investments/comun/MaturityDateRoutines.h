@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "core/DateTime.h"
-#include "valuation/CouponTableRecord.h"
+#include "records/CouponTableRecord.h"
 
 class MaturityDateRoutines {
   public:

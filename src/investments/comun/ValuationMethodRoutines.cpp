@@ -9,9 +9,9 @@
 #include "core/Strings.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
-#include "valuation/ValuationRecords.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "investments/records/SeriesDescriptor.h"
-#include "valuation/CouponTableRecord.h"
+#include "records/CouponTableRecord.h"
+#include "records/SeriesDescriptor.h"
 
 struct TRegistro_Fechas;
 

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "session/ModuleRegistry.h"
+
 namespace reports {
 
 namespace {
@@ -17,11 +19,12 @@ void OpenWithDesktop(const QString& path) {
 }
 
 FileOpener& CurrentOpener() {
-    static FileOpener opener = OpenWithDesktop;
-    return opener;
+    return session::ModuleRegistry::get<GeneratedFileOpener>().opener;
 }
 
 }  // namespace
+
+GeneratedFileOpener::GeneratedFileOpener() : opener(OpenWithDesktop) {}
 
 void OpenGeneratedFile(const QString& path) {
     CurrentOpener()(path);

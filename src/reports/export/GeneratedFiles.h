@@ -11,6 +11,13 @@ namespace reports {
 
 using FileOpener = std::function<void(const QString& path)>;
 
+// The module holding the opener in use: a fresh registry starts again from the desktop opener.
+class GeneratedFileOpener {
+  public:
+    GeneratedFileOpener();
+    FileOpener opener;
+};
+
 // Hands the file to the desktop (QDesktopServices::openUrl); the answer is not examined.
 void OpenGeneratedFile(const QString& path);
 

@@ -86,6 +86,9 @@ class TRPreview {
     QString snombre_descarga;        // cleaned title of the last audited export
     TDateTime dfecha_descarga = 0;   // server date-time of the last audited export
     int p = 0;                       // record count of the audit detail row
+    // The name of the report that a preview window last logged in the download audit (first 100
+    // characters of its cleaned name), shared by every preview window of the run.
+    QString event_ant;
     QString sUserName;
     QString sHostName;
     QString sIPaddr;

@@ -5,18 +5,20 @@
 #include "core/Ui.h"
 #include "reports/preview/ReportRenderer.h"
 #include "session/DM_Comun.h"
+#include "session/ModuleRegistry.h"
 
 namespace reports {
 
 namespace {
 
 std::vector<ExportFilter>& registry() {
-    static std::vector<ExportFilter> filters{
-        {kPdfExportClass, QStringLiteral("Archivo PDF"), &exportPdfAskingFile}};
-    return filters;
+    return session::ModuleRegistry::get<ExportFilterList>().filters;
 }
 
 }  // namespace
+
+ExportFilterList::ExportFilterList()
+    : filters{{kPdfExportClass, QStringLiteral("Archivo PDF"), &exportPdfAskingFile}} {}
 
 const std::vector<ExportFilter>& exportFilters() {
     return registry();

@@ -23,6 +23,13 @@ inline const QString kPdfExportClass = QStringLiteral("TfrxPDFExport");
 inline const QString kMailExportClass = QStringLiteral("TfrxMailExport");
 inline const QString kDotMatrixExportClass = QStringLiteral("TfrxDotMatrixExport");  // never listed
 
+// The module holding the registered filters, the PDF filter first.
+class ExportFilterList {
+  public:
+    ExportFilterList();
+    std::vector<ExportFilter> filters;
+};
+
 // In registration order.
 const std::vector<ExportFilter>& exportFilters();
 void registerExportFilter(const ExportFilter& filter);  // replaces a filter of the same class

@@ -28,8 +28,6 @@
 #include "reports/preview/PreviewIcons.h"
 #include "session/DM_Comun.h"
 
-QString TFrmRPreview::event_ant;
-
 namespace {
 
 using reports::PreviewButton;
@@ -428,7 +426,7 @@ void TFrmRPreview::recordView() {
         DM_Comun().ValidaCaracteresCirculares(DM_Comun().ValidaCaracteresArchivo(name)).left(100);
     // The audit routine writes only the first download of a run; a preview logs every report that
     // differs from the one a preview logged last.
-    const bool logs = !(module.bInsertado && event_ant == event);
+    const bool logs = !(module.bInsertado && module.event_ant == event);
     const bool wasInserted = module.bInsertado;
     if (logs) {
         module.bInsertado = false;
@@ -440,7 +438,7 @@ void TFrmRPreview::recordView() {
         throw;
     }
     if (logs) {
-        event_ant = event;
+        module.event_ant = event;
     }
 }
 

@@ -90,10 +90,6 @@ class TFrmRPreview : public QDialog {
     const reports::ExportFilter* FPDFExport = nullptr;
     const reports::ExportFilter* FEmailExport = nullptr;
 
-    // The name of the report that a preview window last logged in the download audit (first 100
-    // characters of its cleaned name), shared by every preview window of the run.
-    static QString event_ant;
-
     // ---- Use by report units -----------------------------------------------------------------------
     // Attaches the report (not owned; it must outlive the window's use of it) and prepares it.
     void setReport(reports::Report* report);

@@ -28,6 +28,15 @@ StatusPanels::StatusPanels(QStatusBar& bar) {
     fecha_ = addPanel(bar, "Panel_Fecha", 0);
     hora_ = addPanel(bar, "Panel_Hora", 0);
     version_ = addPanel(bar, "Panel_Version", 0);
+    desarrollo_ = addPanel(bar, "Panel_Desarrollo", 0);
+    desarrollo_->setText(developmentModeText());
+    desarrollo_->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: #b00020; font-weight: bold; }"));
+    desarrollo_->setVisible(false);
+}
+
+QString StatusPanels::developmentModeText() {
+    return QStringLiteral("MODO DESARROLLO: sin control de derechos");
 }
 
 void StatusPanels::refresh(const QDateTime& now) {
@@ -38,6 +47,7 @@ void StatusPanels::refresh(const QDateTime& now) {
     fecha_->setText(now.date().toString(QStringLiteral("dd/MM/yyyy")));
     hora_->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
     version_->setText(QStringLiteral("Versión ") + QCoreApplication::applicationVersion());
+    desarrollo_->setVisible(session.bDesarrollo);
 }
 
 }  // namespace session

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's status bar: user, company, date, time and build, refreshed by the window's
-// one-second timer.
+// one-second timer, and a warning panel while the session runs in development mode.
 
 #include <QString>
 
@@ -22,6 +22,8 @@ class StatusPanels {
     QLabel* fecha() const { return fecha_; }
     QLabel* hora() const { return hora_; }
     QLabel* version() const { return version_; }
+    QLabel* desarrollo() const { return desarrollo_; }  // shown only in development mode
+    static QString developmentModeText();
 
   private:
     QLabel* usuario_ = nullptr;
@@ -29,6 +31,7 @@ class StatusPanels {
     QLabel* fecha_ = nullptr;
     QLabel* hora_ = nullptr;
     QLabel* version_ = nullptr;
+    QLabel* desarrollo_ = nullptr;
 };
 
 }  // namespace session

@@ -1,6 +1,6 @@
 #pragma once
 // The session as the launcher passes it: 19 positional parameters, which a development settings
-// file in the current folder may replace one by one (section "conexion", one key per parameter).
+// file in the program's folder may replace one by one (section "conexion", one key per parameter).
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ const std::array<SessionParameter, kSessionParameterCount>& sessionParameters();
 
 QString usageText();
 
-// The name of the development settings file, looked for in the current folder.
+// The name of the development settings file, looked for in the program's folder.
 QString developmentSettingsFileName();
 
 // When the file has a section "conexion", every key of it that names a parameter replaces that

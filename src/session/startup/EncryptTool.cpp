@@ -7,9 +7,10 @@ namespace session {
 namespace {
 
 const char* const kUsage =
-    "usage: xjv_encrypt <key file> <text>\n"
-    "       xjv_encrypt <key file> -          (reads the text from standard input)\n"
-    "       xjv_encrypt --new-key <key file>  (creates a key file readable by its owner only)\n";
+    "Uso: xjv_encrypt <archivo de clave> <texto>\n"
+    "     xjv_encrypt <archivo de clave> -          (lee el texto de la entrada estándar)\n"
+    "     xjv_encrypt --new-key <archivo de clave>  (crea un archivo de clave que solo su dueño puede "
+    "leer)\n";
 
 }  // namespace
 
@@ -22,7 +23,7 @@ int runEncryptTool(const QStringList& arguments, QTextStream& in, QTextStream& o
     try {
         if (arguments[0] == QLatin1String("--new-key")) {
             PasswordKey::createFile(arguments[1]);
-            out << "Key file created: " << arguments[1] << '\n';
+            out << "Archivo de clave creado: " << arguments[1] << '\n';
             out.flush();
             return 0;
         }

@@ -2,7 +2,7 @@
 // Dates of a position's accrual read from its coupon table.
 
 #include "core/DateTime.h"
-#include "valuation/CouponTableRecord.h"
+#include "records/CouponTableRecord.h"
 
 namespace Rutinas_Informes {
 

@@ -11,8 +11,8 @@
 #include <QString>
 
 #include "core/DateTime.h"
-#include "investments/records/SeriesDescriptor.h"
-#include "valuation/CouponTableRecord.h"
+#include "records/CouponTableRecord.h"
+#include "records/SeriesDescriptor.h"
 
 class CouponLoaderRoutines {
   public:

@@ -11,11 +11,11 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
-#include "valuation/ValuationRecords.h"
 #include "valuation/coupons/CouponMaturities.h"
 #include "valuation/coupons/CouponTableText.h"
 #include "valuation/engine/RateDefinition.h"
@@ -111,6 +111,203 @@ bool loadVariableDates(TArray_Mem_Desarr& table, const QString& sNemotecnico, co
     return true;
 }
 
+// What the walk over the coupons reads, resolved before it.
+struct MaturityInputs {
+    EffectivePaymentDayRule rule;
+    bool hasRule = false;
+    double cutCoupons = 0;
+    bool variableBase = false;
+    // The definition of the par base rate; its day base and country are used by the walk.
+    Funciones_Valorizacion::RateDefinition parRate;
+};
+
+// The coupons bought detached: the descriptor's own count, else the ticker's (the current
+// definitions ask only when the instrument's transactions do not imply cut coupons).
+double cutCouponsOf(bool dated, const TReg_descriptor& RegDes, const QString& sNemotecnico) {
+    if (RegDes.fCupones_Cortados > 0) {
+        return RegDes.fCupones_Cortados;
+    }
+    if (!dated && DM_Comun().transaccion_implica(RegDes.CODIGO_INSTRUMENTO, QStringLiteral("CC"))) {
+        return 0;
+    }
+    const bool fromCache = DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI") &&
+                           DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S");
+    return fromCache ? DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(sNemotecnico)
+                     : DM_ComunInversiones().Cupones_Cortados_Nemotecnico(sNemotecnico);
+}
+
+// The ticker's variable maturities into the table, for the maturity types that take them.
+bool loadTableDates(bool dated, TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
+                    TDateTime dFecha_Vig, const TReg_descriptor& RegDes, int bound, QString& Modulo_Err,
+                    QString& String_Err) {
+    const QString& tipo = RegDes.TIPO_VENCIMIENTO;
+    if (!dated && tipo == QLatin1String("VA")) {
+        return loadVariableDates(Array_Mem_Desarr, sNemotecnico, RegDes, bound, Modulo_Err, String_Err);
+    }
+    if (dated && !isCalendarType(tipo)) {
+        QString title;
+        QString message;
+        bool loaded = true;
+        DM_ComunInversiones().Carga_Fechas_Variables_Vig(sNemotecnico, dFecha_Vig, Array_Mem_Desarr, title,
+                                                         message, loaded);
+        if (!loaded) {
+            Modulo_Err = title;
+            String_Err = message;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The effective-payment rule, the cut coupons, the checks of the purchase date and payment period,
+// the par base rate and the ticker's variable dates; false with the failure in the error fields.
+bool prepareMaturities(bool dated, TArray_Mem_Desarr& Array_Mem_Desarr, const QString& sNemotecnico,
+                       TDateTime dFecha_Vig, TDateTime dFecha_Compra, const TReg_descriptor& RegDes,
+                       const TRegistro_Fechas& fechas, int bound, MaturityInputs& in, QString& Modulo_Err,
+                       QString& String_Err) {
+    const QString& tipo = RegDes.TIPO_VENCIMIENTO;
+    try {
+        if (!DM_Global_Var().bBusca_Dias_Efectivos_Pago) {
+            in.rule = DM_FuncionesMemory().Determina_Dias_Efectivos_Pago_Mem(
+                RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, sNemotecnico,
+                DM_Variables_Menu().sPais_Usuario, fechas.Fecha_Calculo, in.hasRule);
+        }
+
+        in.cutCoupons = cutCouponsOf(dated, RegDes, sNemotecnico);
+
+        if (in.cutCoupons > 0 && core::DateOf(dFecha_Compra) == core::kNullDate) {
+            Modulo_Err = QStringLiteral("Titulo con cupones cortados");
+            String_Err = unindentedSeriesLines(QStringLiteral("Fecha de Compra no valida para: "), RegDes);
+            return false;
+        }
+
+        if ((tipo == QLatin1String("UD") || tipo == QLatin1String("SD")) &&
+            core::RoundHalfEven(RegDes.PERIODO_PAGO) == 0) {
+            Modulo_Err = QStringLiteral("Generación de fechas de vencimiento para Tabla de desarrolo");
+            String_Err = unindentedSeriesLines(QStringLiteral("Periodo de Pago no válido para : "), RegDes);
+            return false;
+        }
+
+        if (!variableBaseAt(core::Trim(RegDes.TASA_VALOR_PAR), core::DateOf(fechas.Fecha_Calculo), !dated,
+                            in.variableBase)) {
+            return false;
+        }
+
+        bool found = false;
+        if (!Funciones_Valorizacion::readRateDefinition(RegDes.TASA_VALOR_PAR,
+                                                        Funciones_Valorizacion::RateSource::Cache, in.parRate,
+                                                        Modulo_Err, String_Err, found)) {
+            return false;
+        }
+
+        return loadTableDates(dated, Array_Mem_Desarr, sNemotecnico, dFecha_Vig, RegDes, bound, Modulo_Err,
+                              String_Err);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return false;
+    } catch (const std::exception& error) {
+        Modulo_Err = QStringLiteral("Definición Fechas Vencimiento");
+        String_Err = QString::fromLocal8Bit(error.what());
+        return false;
+    }
+    return true;
+}
+
+// How the walk steps from one maturity to the next.
+struct MaturityWalk {
+    bool dated = false;
+    bool tableDates = false;  // the table holds the maturities already (variable dates)
+    std::uint16_t dia = 0;
+    std::uint16_t periodo = 0;
+    QString sPais_Usuario;
+    TDateTime dFecha_Vig = 0;
+    TDateTime dFecha_Compra = 0;
+    TDateTime dFecha_Emision = 0;
+};
+
+// Coupon i's maturity (from the table or stepped on from d), its exchange date moved by the
+// effective-payment rule, its previous maturity, the cut-coupon mark and the fixed day base.
+bool stepCoupon(const MaturityWalk& walk, MaturityInputs& in, TArray_Mem_Desarr& Array_Mem_Desarr,
+                const QString& sNemotecnico, const TReg_descriptor& RegDes, int i, TDateTime& d,
+                QString& Modulo_Err, QString& String_Err) {
+    const QString& tipo = RegDes.TIPO_VENCIMIENTO;
+    TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
+    if (walk.tableDates) {
+        d = coupon.Fecha_Vcto;
+    } else if (walk.dated) {
+        QString title;
+        QString message;
+        bool ok = true;
+        DM_ComunInversiones().Proximo_vencimiento_Vig(sNemotecnico, tipo, i, walk.dia, walk.periodo,
+                                                      RegDes.TASA_FLOTANTE, d, walk.dFecha_Vig, title,
+                                                      message, ok);
+        if (!ok) {
+            Modulo_Err = title;
+            String_Err = message;
+            return false;
+        }
+        coupon.Fecha_Vcto = d;
+    } else {
+        bool ok = true;
+        DM_ComunInversiones().Proximo_vencimiento(sNemotecnico, tipo, i, walk.dia, walk.periodo,
+                                                  RegDes.TASA_FLOTANTE, d, ok);
+        if (!ok) {
+            Modulo_Err = QStringLiteral("Definición Fechas Vencimiento Variable");
+            String_Err = couponFailure(QStringLiteral("No existe definición de fecha de Vcto."), i, RegDes);
+            return false;
+        }
+        coupon.Fecha_Vcto = d;
+    }
+
+    if (in.hasRule) {
+        const TDateTime e = coupon_maturities::effectivePaymentDate(d, in.rule, walk.sPais_Usuario);
+        coupon.Fecha_Tipo_Cambio = e;
+        if (in.rule.Item_Afecta != QLatin1String("TIPOCAMBIO")) {
+            coupon.Fecha_Vcto = e;
+        }
+    } else {
+        coupon.Fecha_Tipo_Cambio = coupon.Fecha_Vcto;
+    }
+
+    coupon.Fecha_Vcto_Anterior =
+        i == 1 ? walk.dFecha_Emision : Array_Mem_Desarr[static_cast<std::size_t>(i - 1)].Fecha_Vcto;
+
+    if (in.cutCoupons > 0 && walk.dFecha_Compra < coupon.Fecha_Vcto) {
+        // The current definitions let a coupon worth nothing pass without using up a cut coupon.
+        if (walk.dated || coupon.Valor_Cupon != 0) {
+            in.cutCoupons -= 1;
+        }
+        coupon.Cupon_Cortado = true;
+        coupon.Interes = 0;
+        coupon.Amortizacion = 0;
+        coupon.Valor_Cupon = 0;
+    }
+
+    coupon.Dias_Base_PAR = in.parRate.iDiasBase;
+    coupon.Periodos_Tasa_Base_Variable = 1;
+    return true;
+}
+
+// Coupon i's day base and periods from the variable par base rate, as of its previous maturity.
+bool variableDayBase(const MaturityInputs& in, TArray_Mem_Desarr& Array_Mem_Desarr,
+                     const TReg_descriptor& RegDes, int i, TRegistro_Fechas& fechas, QString& Modulo_Err,
+                     QString& String_Err) {
+    TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
+    fechas.Fecha_Calculo = coupon.Fecha_Vcto_Anterior;
+    int dias = in.parRate.iDiasBase;
+    double periodos = 1;
+    bool ok = true;
+    DM_ComunInversiones().Obtener_Tasa_base_Variable(RegDes.TASA_VALOR_PAR, fechas, RegDes, Array_Mem_Desarr,
+                                                     in.parRate.sPais_Tasa, dias, periodos, Modulo_Err,
+                                                     String_Err, ok);
+    if (!ok) {
+        return false;
+    }
+    coupon.Dias_Base_PAR = dias;
+    coupon.Periodos_Tasa_Base_Variable = periodos;
+    return true;
+}
+
 }  // namespace
 
 namespace coupon_maturities {
@@ -176,173 +373,40 @@ void CouponMaturityRoutines::updateMaturities(Variant variant, TArray_Mem_Desarr
     }
     TRegistro_Fechas fechas = Registro_Fechas;
 
-    EffectivePaymentDayRule rule;
-    bool hasRule = false;
-    double cutCoupons = 0;
-    bool variableBase = false;
-    // The definition of the par base rate; its day base and country are used below.
-    Funciones_Valorizacion::RateDefinition parRate;
-    try {
-        if (!DM_Global_Var().bBusca_Dias_Efectivos_Pago) {
-            rule = DM_FuncionesMemory().Determina_Dias_Efectivos_Pago_Mem(
-                RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, sNemotecnico,
-                DM_Variables_Menu().sPais_Usuario, fechas.Fecha_Calculo, hasRule);
-        }
-
-        if (RegDes.fCupones_Cortados > 0) {
-            cutCoupons = RegDes.fCupones_Cortados;
-        } else if (dated ||
-                   !DM_Comun().transaccion_implica(RegDes.CODIGO_INSTRUMENTO, QStringLiteral("CC"))) {
-            const bool fromCache = DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI") &&
-                                   DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S");
-            cutCoupons = fromCache ? DM_FuncionesMemory().Cupones_Cortados_Nemotecnico_Mem(sNemotecnico)
-                                   : DM_ComunInversiones().Cupones_Cortados_Nemotecnico(sNemotecnico);
-        }
-
-        if (cutCoupons > 0 && core::DateOf(dFecha_Compra) == core::kNullDate) {
-            Modulo_Err = QStringLiteral("Titulo con cupones cortados");
-            String_Err = unindentedSeriesLines(QStringLiteral("Fecha de Compra no valida para: "), RegDes);
-            Result = false;
-            return;
-        }
-
-        if ((tipo == QLatin1String("UD") || tipo == QLatin1String("SD")) &&
-            core::RoundHalfEven(RegDes.PERIODO_PAGO) == 0) {
-            Modulo_Err = QStringLiteral("Generación de fechas de vencimiento para Tabla de desarrolo");
-            String_Err = unindentedSeriesLines(QStringLiteral("Periodo de Pago no válido para : "), RegDes);
-            Result = false;
-            return;
-        }
-
-        if (!variableBaseAt(core::Trim(RegDes.TASA_VALOR_PAR), core::DateOf(fechas.Fecha_Calculo), !dated,
-                            variableBase)) {
-            Result = false;
-            return;
-        }
-
-        bool found = false;
-        if (!Funciones_Valorizacion::readRateDefinition(RegDes.TASA_VALOR_PAR,
-                                                        Funciones_Valorizacion::RateSource::Cache, parRate,
-                                                        Modulo_Err, String_Err, found)) {
-            Result = false;
-            return;
-        }
-
-        if (!dated && tipo == QLatin1String("VA")) {
-            if (!loadVariableDates(Array_Mem_Desarr, sNemotecnico, RegDes, bound, Modulo_Err, String_Err)) {
-                Result = false;
-                return;
-            }
-        } else if (dated && !isCalendarType(tipo)) {
-            QString title;
-            QString message;
-            bool loaded = true;
-            DM_ComunInversiones().Carga_Fechas_Variables_Vig(sNemotecnico, dFecha_Vig, Array_Mem_Desarr,
-                                                             title, message, loaded);
-            if (!loaded) {
-                Modulo_Err = title;
-                String_Err = message;
-                Result = false;
-                return;
-            }
-        }
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        Result = false;
-        return;
-    } catch (const std::exception& error) {
-        Modulo_Err = QStringLiteral("Definición Fechas Vencimiento");
-        String_Err = QString::fromLocal8Bit(error.what());
+    MaturityInputs in;
+    if (!prepareMaturities(dated, Array_Mem_Desarr, sNemotecnico, dFecha_Vig, dFecha_Compra, RegDes, fechas,
+                           bound, in, Modulo_Err, String_Err)) {
         Result = false;
         return;
     }
 
     // The table may have grown with the variable dates; the walk never goes past its end.
-    const bool tableDates =
+    MaturityWalk walk;
+    walk.dated = dated;
+    walk.tableDates =
         dated ? !isCalendarType(tipo) : tipo == QLatin1String("VA") || tipo == QLatin1String("V");
-    const std::uint16_t dia = wordOf(RegDes.DIA_VENCIMIENTO);
-    const std::uint16_t periodo = wordOf(RegDes.PERIODO_PAGO);
-    const QString sPais_Usuario = DM_Variables_Menu().sPais_Usuario;
+    walk.dia = wordOf(RegDes.DIA_VENCIMIENTO);
+    walk.periodo = wordOf(RegDes.PERIODO_PAGO);
+    walk.sPais_Usuario = DM_Variables_Menu().sPais_Usuario;
+    walk.dFecha_Vig = dFecha_Vig;
+    walk.dFecha_Compra = dFecha_Compra;
+    walk.dFecha_Emision = dFecha_Emision;
     TDateTime d = dFecha_Emision;
     int i = 1;
     Result = true;
     try {
         for (; i <= lastCoupon; ++i) {
-            TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
-            if (tableDates) {
-                d = coupon.Fecha_Vcto;
-            } else if (dated) {
-                QString title;
-                QString message;
-                bool ok = true;
-                DM_ComunInversiones().Proximo_vencimiento_Vig(sNemotecnico, tipo, i, dia, periodo,
-                                                              RegDes.TASA_FLOTANTE, d, dFecha_Vig, title,
-                                                              message, ok);
-                if (!ok) {
-                    Modulo_Err = title;
-                    String_Err = message;
-                    Result = false;
-                    return;
-                }
-                coupon.Fecha_Vcto = d;
-            } else {
-                bool ok = true;
-                DM_ComunInversiones().Proximo_vencimiento(sNemotecnico, tipo, i, dia, periodo,
-                                                          RegDes.TASA_FLOTANTE, d, ok);
-                if (!ok) {
-                    Modulo_Err = QStringLiteral("Definición Fechas Vencimiento Variable");
-                    String_Err =
-                        couponFailure(QStringLiteral("No existe definición de fecha de Vcto."), i, RegDes);
-                    Result = false;
-                    return;
-                }
-                coupon.Fecha_Vcto = d;
+            if (!stepCoupon(walk, in, Array_Mem_Desarr, sNemotecnico, RegDes, i, d, Modulo_Err, String_Err)) {
+                Result = false;
+                return;
             }
-
-            if (hasRule) {
-                const TDateTime e = coupon_maturities::effectivePaymentDate(d, rule, sPais_Usuario);
-                coupon.Fecha_Tipo_Cambio = e;
-                if (rule.Item_Afecta != QLatin1String("TIPOCAMBIO")) {
-                    coupon.Fecha_Vcto = e;
-                }
-            } else {
-                coupon.Fecha_Tipo_Cambio = coupon.Fecha_Vcto;
-            }
-
-            coupon.Fecha_Vcto_Anterior =
-                i == 1 ? dFecha_Emision : Array_Mem_Desarr[static_cast<std::size_t>(i - 1)].Fecha_Vcto;
-
-            if (cutCoupons > 0 && dFecha_Compra < coupon.Fecha_Vcto) {
-                // The current definitions let a coupon worth nothing pass without using up a cut coupon.
-                if (dated || coupon.Valor_Cupon != 0) {
-                    cutCoupons -= 1;
-                }
-                coupon.Cupon_Cortado = true;
-                coupon.Interes = 0;
-                coupon.Amortizacion = 0;
-                coupon.Valor_Cupon = 0;
-            }
-
-            coupon.Dias_Base_PAR = parRate.iDiasBase;
-            coupon.Periodos_Tasa_Base_Variable = 1;
         }
-
-        if (variableBase) {
+        if (in.variableBase) {
             for (i = 1; i <= lastCoupon; ++i) {
-                TRegArrayMemDesarr& coupon = Array_Mem_Desarr[static_cast<std::size_t>(i)];
-                fechas.Fecha_Calculo = coupon.Fecha_Vcto_Anterior;
-                int dias = parRate.iDiasBase;
-                double periodos = 1;
-                bool ok = true;
-                DM_ComunInversiones().Obtener_Tasa_base_Variable(RegDes.TASA_VALOR_PAR, fechas, RegDes,
-                                                                 Array_Mem_Desarr, parRate.sPais_Tasa, dias,
-                                                                 periodos, Modulo_Err, String_Err, ok);
-                if (!ok) {
+                if (!variableDayBase(in, Array_Mem_Desarr, RegDes, i, fechas, Modulo_Err, String_Err)) {
                     Result = false;
                     return;
                 }
-                coupon.Dias_Base_PAR = dias;
-                coupon.Periodos_Tasa_Base_Variable = periodos;
             }
         }
     } catch (const std::exception&) {

@@ -10,9 +10,9 @@
 #include <QString>
 
 #include "core/DateTime.h"
-#include "investments/records/SeriesDescriptor.h"
-#include "valuation/CouponTableRecord.h"
-#include "valuation/ValuationRecords.h"
+#include "records/CouponTableRecord.h"
+#include "records/SeriesDescriptor.h"
+#include "records/ValuationRecords.h"
 
 class CouponTableRoutines {
   public:

@@ -11,8 +11,8 @@
 
 #include "caches/ExchangeVariationCache.h"
 #include "core/DateTime.h"
-#include "valuation/CouponTableRecord.h"
-#include "valuation/ValuationRecords.h"
+#include "records/CouponTableRecord.h"
+#include "records/ValuationRecords.h"
 
 namespace DM_Excepcion_Calculos {
 

@@ -62,10 +62,11 @@ class DailyTrace {
 };
 
 // The rate's published values as Busca_Valor finds them (the first entry of the date), read once
-// for the day loop: Carga_Valores_Tasa_Memory keeps them in date order with a spare entry at the
+// for the day loop: readPublishedValues returns them in date order with a spare entry at the
 // end, so a date is found by bisection instead of a scan of the whole history for every day.
 class PublishedValues {
   public:
+    PublishedValues() = default;
     PublishedValues(const QVariantList& fechas, const QVariantList& valores) {
         dates_.reserve(static_cast<std::size_t>(fechas.size()));
         values_.reserve(static_cast<std::size_t>(fechas.size()));
@@ -180,236 +181,314 @@ TDateTime previousBusinessDay(const QString& division, TDateTime day) {
                                         [&division](TDateTime d) { return Feriado_Memory(division, d); });
 }
 
-void accumulate(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, const QString& sTratamiento,
-                const QString& sSpread_Operacion, double fSpread_Factor, const QString& sSpread_Variable,
-                const QString& sDias_Habiles, double fNominales, const TRegistro_Fechas& Registro_Fechas,
-                const TReg_descriptor& RegDes, const QString& sLLamado_Por, double& fValor_Acumulado,
-                double& acc_impuesto, QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    const auto fail = [&](const QString& title, const QString& message) {
-        sModulo_Err = title;
-        sString_Err = message;
-        Result = false;
-    };
-    TDM_Global_Var& g = DM_Global_Var();
-    TdmComunInversiones& comun = DM_ComunInversiones();
-    TDataModule_Comun& common = DM_Comun();
-    const bool fromCaches = g.sValorizacion_Proceso == QLatin1String("SI");
-    const RateSource source = RateSource::CacheOrDatabase;
-    const TDateTime calculationDate = Registro_Fechas.Fecha_Calculo;
-    const TDateTime issueDate = Registro_Fechas.Fecha_Emision;
-    const TDateTime purchaseDate = Registro_Fechas.Fecha_Compra;
-
-    DailyTrace trace;
-    if (DM_Variables_Menu().sDebug_Txt == QLatin1String("VALACUM")) {
-        trace.open(RegDes);
-    }
-    bool rateFixedForSearch = false;
-
-    QString issuerGeo;
-    if (fromCaches) {
-        TDM_FuncionesMemory& memory = DM_FuncionesMemory();
-        const double item = memory.default_direccion_Mem(RegDes.CODIGO_EMISOR, calculationDate);
-        issuerGeo = memory.Codigo_Geo_IdDir_Mem(RegDes.CODIGO_EMISOR, item);
-    } else {
-        TDM_Identidad_Direccion& addresses = DM_Identidad_Direccion();
-        const double item = addresses.default_direccion(RegDes.CODIGO_EMISOR, calculationDate);
-        issuerGeo = addresses.Codigo_Geo_IdDir(RegDes.CODIGO_EMISOR, item);
-    }
-
-    double accumulated = fNominales;
-
-    const QString rateCode = core::Trim(sCodigo_Tasa);
-    const bool hasRate = !rateCode.isEmpty();
+// What every day of the loop reads, resolved once before it.
+struct Preparation {
+    bool fromCaches = false;
+    QString issuerGeo;  // geographic division of the issuer's default address, for the tax
+    QString rateCode;
+    bool hasRate = false;
     RateDefinition rate;
-    QString division;
+    RateDefinition spreadBase;
+    QString division;  // whose holidays the days skip
     double ratePercentBase = 0;
     QString sTipo_Ajuste;
     int iDecimales = 0;
-    if (hasRate) {
-        bool found = false;
-        if (fromCaches) {
-            DM_FuncionesMemory().Pais_MonInd_Mem(rateCode, division, sModulo_Err, sString_Err, found);
-        } else {
-            common.Pais_MonInd(rateCode, division, sModulo_Err, found, sString_Err);
-        }
-        if (!found) {
-            Result = false;
-            return;
-        }
-        if (!readRateDefinition(rateCode, source, rate, sModulo_Err, sString_Err, Result)) {
-            return;
-        }
-        division = rate.sPais_Tasa;
-        if (!readPercentBase(rateCode, source, ratePercentBase, sModulo_Err, sString_Err, Result)) {
-            return;
-        }
-        if (fromCaches) {
-            DM_FuncionesMemory().Leer_MonRedon_Mem(rateCode, calculationDate, sTipo_Ajuste, iDecimales);
-        } else {
-            common.Leer_MonRedon(rateCode, calculationDate, sTipo_Ajuste, iDecimales);
-        }
+    PublishedValues published;
+    QString treatment;
+};
+
+// Where the loop stands: the rate found for the last day and the amount so far.
+struct LoopState {
+    TRegistro_Fechas fechas;
+    bool rateFixedForSearch = false;
+    TDateTime rateDate = core::kNullDate;
+    double rateValue = 0;
+    double accumulated = 0;
+};
+
+// The figures of one day, as the trace shows them.
+struct DayFigures {
+    double spread = 0;
+    int workingDayBase = 0;
+    QString workingInterestType;
+    double convertedSpread = 0;
+    double convertedRate = 0;
+    double dailyRate = 0;
+    double interest = 0;
+    double tax = 0;
+    double daysApplied = 1;
+};
+
+// The geographic division of the issuer's default address at the date, for the tax.
+QString issuerDivision(bool fromCaches, const QString& issuer, TDateTime date) {
+    if (fromCaches) {
+        TDM_FuncionesMemory& memory = DM_FuncionesMemory();
+        return memory.Codigo_Geo_IdDir_Mem(issuer, memory.default_direccion_Mem(issuer, date));
+    }
+    TDM_Identidad_Direccion& addresses = DM_Identidad_Direccion();
+    return addresses.Codigo_Geo_IdDir(issuer, addresses.default_direccion(issuer, date));
+}
+
+// The published rate's country, definition, percent base and rounding rule (without a rate, the
+// rounding of the series' unit); false with the failure in the error fields.
+bool readRate(const TReg_descriptor& RegDes, TDateTime calculationDate, Preparation& p, QString& sModulo_Err,
+              QString& sString_Err, bool& Result) {
+    TDataModule_Comun& common = DM_Comun();
+    if (!p.hasRate) {
+        common.Leer_MonRedon(RegDes.UNIDAD_MON, calculationDate, p.sTipo_Ajuste, p.iDecimales);
+        return true;
+    }
+    bool found = false;
+    if (p.fromCaches) {
+        DM_FuncionesMemory().Pais_MonInd_Mem(p.rateCode, p.division, sModulo_Err, sString_Err, found);
     } else {
-        common.Leer_MonRedon(RegDes.UNIDAD_MON, calculationDate, sTipo_Ajuste, iDecimales);
+        common.Pais_MonInd(p.rateCode, p.division, sModulo_Err, found, sString_Err);
+    }
+    if (!found) {
+        Result = false;
+        return false;
+    }
+    const RateSource source = RateSource::CacheOrDatabase;
+    if (!readRateDefinition(p.rateCode, source, p.rate, sModulo_Err, sString_Err, Result)) {
+        return false;
+    }
+    p.division = p.rate.sPais_Tasa;
+    if (!readPercentBase(p.rateCode, source, p.ratePercentBase, sModulo_Err, sString_Err, Result)) {
+        return false;
+    }
+    if (p.fromCaches) {
+        DM_FuncionesMemory().Leer_MonRedon_Mem(p.rateCode, calculationDate, p.sTipo_Ajuste, p.iDecimales);
+    } else {
+        common.Leer_MonRedon(p.rateCode, calculationDate, p.sTipo_Ajuste, p.iDecimales);
+    }
+    return true;
+}
+
+// The issuer's division, the rates, the published values, the holidays, the date treatment and
+// the tax code; false with the failure in the error fields.
+bool prepare(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, const QString& sTratamiento,
+             const QString& sDias_Habiles, const TRegistro_Fechas& Registro_Fechas,
+             const TReg_descriptor& RegDes, Preparation& p, QString& sModulo_Err, QString& sString_Err,
+             bool& Result) {
+    TDM_Global_Var& g = DM_Global_Var();
+    const RateSource source = RateSource::CacheOrDatabase;
+    const TDateTime calculationDate = Registro_Fechas.Fecha_Calculo;
+    p.fromCaches = g.sValorizacion_Proceso == QLatin1String("SI");
+    p.issuerGeo = issuerDivision(p.fromCaches, RegDes.CODIGO_EMISOR, calculationDate);
+    p.rateCode = core::Trim(sCodigo_Tasa);
+    p.hasRate = !p.rateCode.isEmpty();
+    if (!readRate(RegDes, calculationDate, p, sModulo_Err, sString_Err, Result)) {
+        return false;
     }
 
-    RateDefinition spreadBase;
-    if (!readRateDefinition(sTasa_Base_Spread, source, spreadBase, sModulo_Err, sString_Err, Result)) {
-        return;
+    if (!readRateDefinition(sTasa_Base_Spread, source, p.spreadBase, sModulo_Err, sString_Err, Result)) {
+        return false;
     }
-    if (!hasRate) {
-        rate = spreadBase;
-        division = spreadBase.sPais_Tasa;
+    if (!p.hasRate) {
+        p.rate = p.spreadBase;
+        p.division = p.spreadBase.sPais_Tasa;
     }
 
-    if (hasRate) {
-        Carga_Valores_Tasa_Memory(rateCode, issueDate - 7, calculationDate);
+    if (p.hasRate) {
+        const PublishedRateValues values =
+            readPublishedValues(p.rateCode, Registro_Fechas.Fecha_Emision - 7, calculationDate);
+        p.published = PublishedValues(values.ArrayFechas, values.ArrayValores);
     }
-    const PublishedValues published = hasRate ? PublishedValues(g.ArrayFechas, g.ArrayValores)
-                                              : PublishedValues(QVariantList(), QVariantList());
     if (sDias_Habiles != QLatin1String("N")) {
-        loadHolidays(division);
+        loadHolidays(p.division);
     }
-    const QString treatment = core::Trim(sTratamiento);
-    if (hasRate) {
-        if (!loadTreatment(treatment)) {
-            fail(QStringLiteral("Tratamiento Fechas"),
-                 QStringLiteral("No se encontró definición para código ") + treatment);
-            return;
+    p.treatment = core::Trim(sTratamiento);
+    if (p.hasRate) {
+        if (!loadTreatment(p.treatment)) {
+            sModulo_Err = QStringLiteral("Tratamiento Fechas");
+            sString_Err = QStringLiteral("No se encontró definición para código ") + p.treatment;
+            Result = false;
+            return false;
         }
     } else {
         g.Reg_Tratam.Codigo_Tratam.clear();
     }
     g.sCodigo_Impuesto_Instrumento = taxCodeOf(RegDes.CODIGO_INSTRUMENTO, calculationDate);
+    return true;
+}
 
+// The published rate that applies to the day, by the date treatment; from the purchase date on a
+// rate search ("TIR") keeps the rate of the purchase date. False when the date has no value.
+bool findRateOfDay(const Preparation& p, const TRegistro_Fechas& Registro_Fechas, const QString& sLLamado_Por,
+                   TDateTime day, LoopState& s, QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    const TDateTime purchaseDate = Registro_Fechas.Fecha_Compra;
+    if (purchaseDate <= day) {
+        // The rate search values from the purchase on at the rate of the purchase date.
+        s.rateFixedForSearch = sLLamado_Por == QLatin1String("TIR");
+    }
+    s.fechas.Fecha_Inic_Periodo = day;
+    s.fechas.Fecha_Vcto_Periodo = day;
+    DM_ComunInversiones().Tratamiento_Fecha_Memory(p.treatment, s.fechas, s.rateDate, sModulo_Err,
+                                                   sString_Err, Result);
+    if (!Result) {
+        return false;
+    }
+    if (s.rateFixedForSearch && purchaseDate < s.rateDate) {
+        s.rateDate = purchaseDate;
+    }
+    if (s.rateDate < Registro_Fechas.Fecha_Emision) {
+        s.rateValue = 0;
+    } else if (!p.published.find(s.rateDate, s.rateValue)) {
+        sModulo_Err = kTitle;
+        sString_Err = QStringLiteral("No se encontró valor para: ") + p.rateCode + QLatin1Char('\n') +
+                      QStringLiteral("Con fecha : ") + core::DateToStr(s.rateDate);
+        Result = false;
+        return false;
+    }
+    return true;
+}
+
+// The day's rate with the spread applied, and the daily rate it gives: the spread is brought to
+// the larger day base of the two before the operation.
+bool dailyRateOf(const Preparation& p, const QString& sSpread_Operacion, bool spreadApplies, double rateValue,
+                 DayFigures& f, QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    TdmComunInversiones& comun = DM_ComunInversiones();
+    f.workingDayBase = p.rate.iDiasBase;
+    f.workingInterestType = p.rate.sTipoInteres;
+    f.convertedSpread = f.spread;
+    f.convertedRate = rateValue;
+    if (f.spread != 0 && spreadApplies) {
+        if (p.hasRate) {
+            if (p.rate.iDiasBase > p.spreadBase.iDiasBase) {
+                comun.Convierte_Base(p.spreadBase.iDiasBase, p.spreadBase.sTipoInteres, f.spread,
+                                     p.rate.iDiasBase, p.rate.sTipoInteres, f.convertedSpread, sModulo_Err,
+                                     sString_Err, Result);
+            } else {
+                f.workingDayBase = p.spreadBase.iDiasBase;
+                f.workingInterestType = p.spreadBase.sTipoInteres;
+                comun.Convierte_Base(p.rate.iDiasBase, p.rate.sTipoInteres, rateValue, f.workingDayBase,
+                                     f.workingInterestType, f.convertedRate, sModulo_Err, sString_Err,
+                                     Result);
+            }
+            if (!Result) {
+                return false;
+            }
+            DM_Comun().aplica_operacion(f.convertedRate, f.convertedSpread, sSpread_Operacion,
+                                        p.ratePercentBase, p.sTipo_Ajuste, p.iDecimales, f.convertedRate,
+                                        sModulo_Err, sString_Err, Result);
+            if (!Result) {
+                return false;
+            }
+        } else {
+            f.convertedRate = f.spread;
+        }
+    }
+    comun.Convierte_Base(f.workingDayBase, f.workingInterestType, f.convertedRate, 1, f.workingInterestType,
+                         f.dailyRate, sModulo_Err, sString_Err, Result);
+    return Result;
+}
+
+// The day's interest and tax, rounded, onto the amount and the accumulated tax.
+bool accrueDay(const Preparation& p, const TReg_descriptor& RegDes, TDateTime calculationDate,
+               bool countsFromPreviousBusinessDay, TDateTime day, LoopState& s, DayFigures& f,
+               double& acc_impuesto, QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    TDataModule_Comun& common = DM_Comun();
+    // Worked in extended precision as the rule was written for: an interest landing exactly on half
+    // a cent (1025.00 at 0.02 %) must stay there until it is rounded.
+    f.interest = static_cast<double>(static_cast<long double>(s.accumulated) * f.dailyRate / 100);
+    f.daysApplied = countsFromPreviousBusinessDay ? day - previousBusinessDay(p.division, day) : 1;
+
+    TRegistro_Montos montos;
+    montos.fIntereses = f.interest;
+    montos.fCapital = s.accumulated;
+    f.tax = 0;
+    DM_ComunInversiones().Impuesto_Instrumento_Memory(RegDes.CODIGO_INSTRUMENTO, p.issuerGeo, calculationDate,
+                                                      montos, f.tax, sModulo_Err, sString_Err, Result);
+    if (!Result) {
+        return false;
+    }
+
+    f.interest = common.Redondeo(p.iDecimales, f.interest * f.daysApplied);
+    f.tax = common.Redondeo(p.iDecimales, f.tax * f.daysApplied);
+    acc_impuesto += f.tax;
+    s.accumulated = common.Redondeo(p.iDecimales, s.accumulated + f.interest - f.tax);
+    return true;
+}
+
+void traceDay(DailyTrace& trace, const Preparation& p, const QString& sSpread_Operacion, double fNominales,
+              TDateTime day, const LoopState& s, const DayFigures& f, double acc_impuesto) {
+    const QStringList fields{core::DateToStr(day),
+                             p.rateCode,
+                             core::DateToStr(s.rateDate),
+                             DailyTrace::number(s.rateValue),
+                             f.workingInterestType,
+                             QString::number(f.workingDayBase),
+                             DailyTrace::number(f.spread),
+                             sSpread_Operacion,
+                             DailyTrace::number(f.convertedSpread),
+                             DailyTrace::number(f.convertedRate),
+                             DailyTrace::number(f.dailyRate),
+                             DailyTrace::number(f.interest),
+                             DailyTrace::number(f.tax),
+                             DailyTrace::number(s.accumulated),
+                             DailyTrace::number(fNominales),
+                             DailyTrace::number(f.daysApplied),
+                             core::DateTimeToStr(core::Now()),
+                             DailyTrace::number(f.tax),
+                             DailyTrace::number(acc_impuesto)};
+    trace.line(fields.join(QLatin1Char(',')));
+}
+
+void accumulate(const QString& sTasa_Base_Spread, const QString& sCodigo_Tasa, const QString& sTratamiento,
+                const QString& sSpread_Operacion, double fSpread_Factor, const QString& sSpread_Variable,
+                const QString& sDias_Habiles, double fNominales, const TRegistro_Fechas& Registro_Fechas,
+                const TReg_descriptor& RegDes, const QString& sLLamado_Por, double& fValor_Acumulado,
+                double& acc_impuesto, QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    DailyTrace trace;
+    if (DM_Variables_Menu().sDebug_Txt == QLatin1String("VALACUM")) {
+        trace.open(RegDes);
+    }
+    Preparation p;
+    if (!prepare(sTasa_Base_Spread, sCodigo_Tasa, sTratamiento, sDias_Habiles, Registro_Fechas, RegDes, p,
+                 sModulo_Err, sString_Err, Result)) {
+        return;
+    }
+
+    const TDateTime calculationDate = Registro_Fechas.Fecha_Calculo;
+    const TDateTime purchaseDate = Registro_Fechas.Fecha_Compra;
     const bool skipsNonBusinessDays =
         sDias_Habiles == QLatin1String("S") || sDias_Habiles == QLatin1String("A");
     const bool countsFromPreviousBusinessDay = sDias_Habiles == QLatin1String("A");
     const bool spreadFromIssueRate = sSpread_Variable == QLatin1String("TAS_SPREAD");
     const bool spreadApplies = core::Trim(sSpread_Operacion) != QLatin1String("%");
     const InstrumentTaxRoutines::DefinitionReuse taxReuse;
-    TRegistro_Fechas fechas = Registro_Fechas;
-    TDateTime rateDate = core::kNullDate;
-    double rateValue = 0;
+    LoopState s;
+    s.fechas = Registro_Fechas;
+    s.accumulated = fNominales;
 
-    TDateTime day = issueDate;
+    TDateTime day = Registro_Fechas.Fecha_Emision;
     while (day < calculationDate && day < Registro_Fechas.Fecha_Vencimiento) {
         day += 1;
-        if (skipsNonBusinessDays && (core::IsWeekend(day) || Feriado_Memory(division, day))) {
+        if (skipsNonBusinessDays && (core::IsWeekend(day) || Feriado_Memory(p.division, day))) {
             continue;
         }
-
-        if (hasRate && !rateFixedForSearch) {
-            if (purchaseDate <= day) {
-                // The rate search values from the purchase on at the rate of the purchase date.
-                rateFixedForSearch = sLLamado_Por == QLatin1String("TIR");
-            }
-            fechas.Fecha_Inic_Periodo = day;
-            fechas.Fecha_Vcto_Periodo = day;
-            comun.Tratamiento_Fecha_Memory(treatment, fechas, rateDate, sModulo_Err, sString_Err, Result);
-            if (!Result) {
-                return;
-            }
-            if (rateFixedForSearch && purchaseDate < rateDate) {
-                rateDate = purchaseDate;
-            }
-            if (rateDate < issueDate) {
-                rateValue = 0;
-            } else if (!published.find(rateDate, rateValue)) {
-                fail(kTitle, QStringLiteral("No se encontró valor para: ") + rateCode + QLatin1Char('\n') +
-                                 QStringLiteral("Con fecha : ") + core::DateToStr(rateDate));
-                return;
-            }
+        if (p.hasRate && !s.rateFixedForSearch &&
+            !findRateOfDay(p, Registro_Fechas, sLLamado_Por, day, s, sModulo_Err, sString_Err, Result)) {
+            return;
         }
-
-        double spread = fSpread_Factor;
+        DayFigures f;
+        f.spread = fSpread_Factor;
         if (spreadFromIssueRate) {
-            spread = day < purchaseDate ? 0 : RegDes.TASA_EMISION;
+            f.spread = day < purchaseDate ? 0 : RegDes.TASA_EMISION;
         }
-
-        int workingDayBase = rate.iDiasBase;
-        QString workingInterestType = rate.sTipoInteres;
-        double convertedSpread = spread;
-        double convertedRate = rateValue;
-        if (spread != 0 && spreadApplies) {
-            if (hasRate) {
-                if (rate.iDiasBase > spreadBase.iDiasBase) {
-                    comun.Convierte_Base(spreadBase.iDiasBase, spreadBase.sTipoInteres, spread,
-                                         rate.iDiasBase, rate.sTipoInteres, convertedSpread, sModulo_Err,
-                                         sString_Err, Result);
-                } else {
-                    workingDayBase = spreadBase.iDiasBase;
-                    workingInterestType = spreadBase.sTipoInteres;
-                    comun.Convierte_Base(rate.iDiasBase, rate.sTipoInteres, rateValue, workingDayBase,
-                                         workingInterestType, convertedRate, sModulo_Err, sString_Err,
-                                         Result);
-                }
-                if (!Result) {
-                    return;
-                }
-                common.aplica_operacion(convertedRate, convertedSpread, sSpread_Operacion, ratePercentBase,
-                                        sTipo_Ajuste, iDecimales, convertedRate, sModulo_Err, sString_Err,
-                                        Result);
-                if (!Result) {
-                    return;
-                }
-            } else {
-                convertedRate = spread;
-            }
-        }
-
-        double dailyRate = 0;
-        comun.Convierte_Base(workingDayBase, workingInterestType, convertedRate, 1, workingInterestType,
-                             dailyRate, sModulo_Err, sString_Err, Result);
-        if (!Result) {
+        if (!dailyRateOf(p, sSpread_Operacion, spreadApplies, s.rateValue, f, sModulo_Err, sString_Err,
+                         Result) ||
+            !accrueDay(p, RegDes, calculationDate, countsFromPreviousBusinessDay, day, s, f, acc_impuesto,
+                       sModulo_Err, sString_Err, Result)) {
             return;
         }
-        // Worked in extended precision as the rule was written for: an interest landing exactly on half
-        // a cent (1025.00 at 0.02 %) must stay there until it is rounded.
-        double interest = static_cast<double>(static_cast<long double>(accumulated) * dailyRate / 100);
-        const double daysApplied =
-            countsFromPreviousBusinessDay ? day - previousBusinessDay(division, day) : 1;
-
-        TRegistro_Montos montos;
-        montos.fIntereses = interest;
-        montos.fCapital = accumulated;
-        double tax = 0;
-        comun.Impuesto_Instrumento_Memory(RegDes.CODIGO_INSTRUMENTO, issuerGeo, calculationDate, montos, tax,
-                                          sModulo_Err, sString_Err, Result);
-        if (!Result) {
-            return;
-        }
-
-        interest = common.Redondeo(iDecimales, interest * daysApplied);
-        tax = common.Redondeo(iDecimales, tax * daysApplied);
-        acc_impuesto += tax;
-        accumulated = common.Redondeo(iDecimales, accumulated + interest - tax);
-
         if (trace.isOpen()) {
-            const QStringList fields{core::DateToStr(day),
-                                     rateCode,
-                                     core::DateToStr(rateDate),
-                                     DailyTrace::number(rateValue),
-                                     workingInterestType,
-                                     QString::number(workingDayBase),
-                                     DailyTrace::number(spread),
-                                     sSpread_Operacion,
-                                     DailyTrace::number(convertedSpread),
-                                     DailyTrace::number(convertedRate),
-                                     DailyTrace::number(dailyRate),
-                                     DailyTrace::number(interest),
-                                     DailyTrace::number(tax),
-                                     DailyTrace::number(accumulated),
-                                     DailyTrace::number(fNominales),
-                                     DailyTrace::number(daysApplied),
-                                     core::DateTimeToStr(core::Now()),
-                                     DailyTrace::number(tax),
-                                     DailyTrace::number(acc_impuesto)};
-            trace.line(fields.join(QLatin1Char(',')));
+            traceDay(trace, p, sSpread_Operacion, fNominales, day, s, f, acc_impuesto);
         }
     }
 
-    g.sString_Avance_Informe.clear();
-    fValor_Acumulado = common.redondeo_moneda(rateCode, accumulated, calculationDate);
+    DM_Global_Var().sString_Avance_Informe.clear();
+    fValor_Acumulado = DM_Comun().redondeo_moneda(p.rateCode, s.accumulated, calculationDate);
 }
 
 }  // namespace

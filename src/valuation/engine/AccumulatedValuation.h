@@ -1,9 +1,10 @@
 #pragma once
 // The value of an instrument without descriptor accumulated day by day from its issue date: a
 // daily rate (a published rate plus a spread, or the spread alone) compounded on the amount, net
-// of the instrument's tax. The published values and the holidays it needs are read once per call
-// into DM_Global_Var() (ArrayFechas/ArrayValores, Array_CodigoDivision and the holiday arrays,
-// Reg_Tratam, sCodigo_Impuesto_Instrumento) and left there afterwards.
+// of the instrument's tax. The rate's published values are read once per call and handed to the
+// day loop; the holidays and the rest it needs are read once per call into DM_Global_Var()
+// (Array_CodigoDivision and the holiday arrays, Reg_Tratam, sCodigo_Impuesto_Instrumento) and
+// left there afterwards.
 //
 // With DM_Variables_Menu().sDebug_Txt "VALACUM" every day is traced to accumulatedTracePath().
 
@@ -11,8 +12,8 @@
 #include <QVariantList>
 
 #include "core/DateTime.h"
-#include "investments/records/SeriesDescriptor.h"
-#include "valuation/ValuationRecords.h"
+#include "records/SeriesDescriptor.h"
+#include "records/ValuationRecords.h"
 
 namespace Funciones_Valorizacion {
 
@@ -27,8 +28,15 @@ void Valorizacion_Acumulada_Sin_Descriptor(const QString& sTasa_Base_Spread, con
                                            double& fValor_Acumulado, double& acc_impuesto,
                                            QString& sModulo_Err, QString& sString_Err, bool& Result);
 
-// The "BC" values of the code between the two dates, in date order, into DM_Global_Var().ArrayFechas
-// and ArrayValores (one spare entry at the end).
+// The "BC" values of a code between two dates, in date order, one spare entry at the end.
+struct PublishedRateValues {
+    QVariantList ArrayFechas;
+    QVariantList ArrayValores;
+};
+PublishedRateValues readPublishedValues(const QString& sCodigo_Tasa, TDateTime dFecha_Inicial,
+                                        TDateTime dFecha_Final);
+
+// The same values into DM_Global_Var().ArrayFechas and ArrayValores.
 void Carga_Valores_Tasa_Memory(const QString& sCodigo_Tasa, TDateTime dFecha_Inicial, TDateTime dFecha_Final);
 
 // The value of the first entry dated dFecha_Tasa; false when none is.

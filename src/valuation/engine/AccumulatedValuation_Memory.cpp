@@ -14,8 +14,8 @@
 
 namespace Funciones_Valorizacion {
 
-void Carga_Valores_Tasa_Memory(const QString& sCodigo_Tasa, TDateTime dFecha_Inicial,
-                               TDateTime dFecha_Final) {
+PublishedRateValues readPublishedValues(const QString& sCodigo_Tasa, TDateTime dFecha_Inicial,
+                                        TDateTime dFecha_Final) {
     QVariantList fechas;
     QVariantList valores;
     try {
@@ -42,8 +42,14 @@ void Carga_Valores_Tasa_Memory(const QString& sCodigo_Tasa, TDateTime dFecha_Ini
     // The arrays run from 0 to the row count: one spare entry at the end.
     fechas.append(core::kNullDate);
     valores.append(0.0);
-    DM_Global_Var().ArrayFechas = std::move(fechas);
-    DM_Global_Var().ArrayValores = std::move(valores);
+    return {std::move(fechas), std::move(valores)};
+}
+
+void Carga_Valores_Tasa_Memory(const QString& sCodigo_Tasa, TDateTime dFecha_Inicial,
+                               TDateTime dFecha_Final) {
+    PublishedRateValues values = readPublishedValues(sCodigo_Tasa, dFecha_Inicial, dFecha_Final);
+    DM_Global_Var().ArrayFechas = std::move(values.ArrayFechas);
+    DM_Global_Var().ArrayValores = std::move(values.ArrayValores);
 }
 
 bool Busca_Valor(const QVariantList& ArrayFechas, const QVariantList& ArrayValores, TDateTime dFecha_Tasa,

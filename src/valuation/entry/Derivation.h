@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "valuation/ValuationRecords.h"
+#include "records/ValuationRecords.h"
 
 namespace Valoriza_General {
 

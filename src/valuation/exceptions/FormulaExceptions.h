@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "core/DateTime.h"
-#include "valuation/ValuationRecords.h"
+#include "records/ValuationRecords.h"
 
 namespace DM_Excepcion_Calculos {
 

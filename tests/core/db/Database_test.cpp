@@ -78,7 +78,7 @@ TEST(DatabaseTest, MissingFileIsAnErrorAndNothingIsCreated) {
         db.open(fileParams(path));
         FAIL() << "no error for a missing file";
     } catch (const DbError& error) {
-        EXPECT_EQ(error.driverText(), QStringLiteral("Database file not found: ") + path);
+        EXPECT_EQ(error.driverText(), QStringLiteral("No existe el archivo de base de datos ") + path);
     }
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(db.isOpen());
@@ -100,6 +100,91 @@ TEST(DatabaseTest, FileThatIsNoDatabaseNamesTheFile) {
         EXPECT_TRUE(error.message().contains(path)) << error.what();
     }
     EXPECT_FALSE(db.isOpen());
+}
+
+TEST(DatabaseTest, AnEmptyOrForeignFileIsRefusedAndLeftAsItWas) {
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* expected;
+    } cases[] = {
+        {"empty.db", QByteArray(), "está vacío"},
+        {"text.db", QByteArray("[General]\r\nClave=1\r\n"), "no es una base de datos SQLite"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        Database db(QStringLiteral("db_foreign"));
+        try {
+            db.open(fileParams(path));
+            ADD_FAILURE() << c.name << " opened as a database";
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.driverText().contains(QString::fromUtf8(c.expected))) << error.what();
+            EXPECT_TRUE(error.driverText().contains(path)) << error.what();
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes) << c.name;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal"))) << c.name;
+    }
+}
+
+// What failed comes first in Spanish, the driver's own text after it.
+TEST(DatabaseTest, AFailedStatementSaysWhatFailedBeforeTheDriversText) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.db"));
+    {
+        Database db(QStringLiteral("db_failures"));
+        db.open(fileParams(path, true));
+        db.execute(QStringLiteral("CREATE TABLE T (A INTEGER PRIMARY KEY)"));
+        db.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+        try {
+            db.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+            ADD_FAILURE() << "a duplicate key was written";
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.message().startsWith(
+                QStringLiteral("Los datos no cumplen una restricción de la base de datos: ") +
+                error.driverText()))
+                << error.what();
+            EXPECT_TRUE(error.driverText().contains(QStringLiteral("UNIQUE"))) << error.what();
+        }
+    }
+    ConnectionParams readOnly = fileParams(path);
+    readOnly.readOnly = true;
+    Database db(QStringLiteral("db_failures"));
+    db.open(readOnly);
+    EXPECT_EQ(countRows(db, QStringLiteral("T")), 1);
+    try {
+        db.execute(QStringLiteral("INSERT INTO T (A) VALUES (2)"));
+        ADD_FAILURE() << "written through a read-only connection";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().startsWith(
+            QStringLiteral("La base de datos es de solo lectura: no se pudo grabar: ")))
+            << error.what();
+        EXPECT_TRUE(error.driverText().contains(QStringLiteral("readonly"))) << error.what();
+    }
+}
+
+TEST(DatabaseTest, OdbcLoginTimeOut) {
+    const struct {
+        int seconds;
+        const char* expected;
+    } cases[] = {
+        {30, "SQL_ATTR_LOGIN_TIMEOUT=30;SQL_ATTR_CONNECTION_TIMEOUT=30"},
+        {5, "SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"},
+        // 0 would wait for ever: the default instead.
+        {0, "SQL_ATTR_LOGIN_TIMEOUT=30;SQL_ATTR_CONNECTION_TIMEOUT=30"},
+        {-4, "SQL_ATTR_LOGIN_TIMEOUT=30;SQL_ATTR_CONNECTION_TIMEOUT=30"},
+    };
+    for (const auto& c : cases) {
+        ConnectionParams params{"MSSQL", "INV", "srv", {}, {}, {}};
+        params.loginTimeoutSeconds = c.seconds;
+        EXPECT_EQ(odbcConnectOptions(params), QString::fromLatin1(c.expected)) << c.seconds;
+    }
+    EXPECT_EQ(ConnectionParams{}.loginTimeoutSeconds, 30);
 }
 
 TEST(DatabaseTest, CreateIfMissingMakesAFileDatabaseWithItsPragmas) {
@@ -126,7 +211,7 @@ TEST(DatabaseTest, DriverKinds) {
         dbKindFromDriver(QStringLiteral("POSTGRES"));
         FAIL();
     } catch (const DbError& error) {
-        EXPECT_EQ(error.driverText(), QStringLiteral("Unknown database kind: POSTGRES"));
+        EXPECT_EQ(error.driverText(), QStringLiteral("Tipo de base de datos desconocido: POSTGRES"));
     }
 }
 

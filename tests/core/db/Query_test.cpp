@@ -127,7 +127,9 @@ TEST_F(QueryTest, FailingStatementCarriesDriverTextAndSql) {
     } catch (const DbError& error) {
         EXPECT_EQ(error.sql(), sql);
         EXPECT_TRUE(error.driverText().contains(QStringLiteral("no such table"))) << error.what();
-        EXPECT_EQ(error.message(), error.driverText() + QLatin1Char('\n') + sql);
+        // What failed in Spanish, then the driver's own words, then the statement.
+        EXPECT_EQ(error.message(), QStringLiteral("La base de datos rechazó la instrucción: ") + error.driverText() +
+                                       QLatin1Char('\n') + sql);
     }
     Query q = db.query();
     EXPECT_THROW(q.exec(QStringLiteral("INSERT INTO T (NO_COLUMN) VALUES (1)")), DbError);

@@ -79,7 +79,8 @@ TEST_F(SqlScriptTest, BrokenStatementNamesTheFileAndRollsTheFileBack) {
         runSqlScript(db, path("broken.sql"));
         FAIL() << "no error";
     } catch (const DbError& error) {
-        EXPECT_EQ(error.context(), QDir::toNativeSeparators(path("broken.sql")) + ", statement 3 (line 4)");
+        EXPECT_EQ(error.context(),
+                  QDir::toNativeSeparators(path("broken.sql")) + ", instrucción 3 (línea 4)");
         EXPECT_EQ(error.sql(), "INSERT INTO NO_TABLE VALUES (2)");
         EXPECT_TRUE(error.driverText().contains("no such table")) << error.what();
     }

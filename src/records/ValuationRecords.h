@@ -7,8 +7,8 @@
 #include <QString>
 
 #include "core/DateTime.h"
-#include "investments/records/SeriesDescriptor.h"
-#include "valuation/CouponTableRecord.h"
+#include "records/CouponTableRecord.h"
+#include "records/SeriesDescriptor.h"
 
 struct TRegistro_Valoriza_In {
     QString Tipo_Instrumento;  // "S" series, "U" instrument and "N" ticker without descriptor, "B", "R"
