@@ -6,7 +6,7 @@
 #include "core/Strings.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Comun_Gestion.h"
-#include "valuation/ValuationRecords.h"
+#include "records/ValuationRecords.h"
 #include "valuation/coupons/CouponTableExchangeVariation.h"
 
 void Tdm_Proyeccion_Vctos::Valor_Final_Inst_Unicos(TDateTime dFecha_Proceso, const QString& sTipo_Nominales,
