@@ -11,5 +11,13 @@ CREATE TABLE YQ_RES_MERCADO (
     Valor_Pte_MC_Cpa  NUMERIC,
     Valor_Nominal     NUMERIC,
     Tasa_Compra       NUMERIC,
+    Emisor            VARCHAR(10) COLLATE RTRIM,
+    Instrumento       VARCHAR(10) COLLATE RTRIM,
+    Serie             VARCHAR(20) COLLATE RTRIM,
+    Nemotecnico       VARCHAR(30) COLLATE RTRIM,
+    Moneda_Instrum    VARCHAR(15) COLLATE RTRIM,
+    Tasa_Mercado_Mdo  NUMERIC,
+    Valor_Pte_MC_Mdo  NUMERIC,
+    Comprometido      VARCHAR(1) COLLATE RTRIM,
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "caches/CacheModules.h"
+#include "circular1512/MenuEntries.h"
 #include "core/ScriptedUi.h"
 #include "core/SpanishButtons.h"
 #include "core/Ui.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     investments::addInvestmentModules(registry);
     valuation::addValuationModules(registry);
     reports::addReportModules(registry);
+    circular1512::addMenuEntries();
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

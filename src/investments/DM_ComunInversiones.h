@@ -10,6 +10,7 @@
 #include "investments/comun/DayCountRoutines.h"
 #include "investments/comun/DescriptorRoutines.h"
 #include "investments/comun/EquivalenceRoutines.h"
+#include "investments/comun/ExclusionListRoutines.h"
 #include "investments/comun/FloatingRateRoutines.h"
 #include "investments/comun/FlowReuseRoutines.h"
 #include "investments/comun/IdentityRoutines.h"
@@ -43,7 +44,8 @@ class TdmComunInversiones : public DayCountRoutines,
                             public AccountTextRoutines,
                             public MonthBucketRoutines,
                             public MarketRateRoutines,
-                            public PositionRateRoutines {
+                            public PositionRateRoutines,
+                            public ExclusionListRoutines {
   public:
     TdmComunInversiones() = default;
 };

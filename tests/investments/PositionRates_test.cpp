@@ -8,6 +8,7 @@
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "investments/DM_ComunInversiones.h"
+#include "records/ValuationRecords.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -15,7 +16,6 @@
 #include "support/Dates.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
-#include "records/ValuationRecords.h"
 
 namespace {
 
@@ -33,10 +33,14 @@ class VariableBase : public test::DbTest {
         env.exec(
             u"INSERT INTO YQ_SYS_TRATAM VALUES ('INIPER', 0, 'DIA', 'N', 'D', 'FECINIPER', 'CL', 0, 'N');"
             u"INSERT INTO YQ_SYS_TRATAM VALUES ('VCTPER', 0, 'DIA', 'N', 'D', 'FECVCTPER', 'CL', 0, 'N');"
-            u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('ANUAL', '2000-01-01', NULL, 'EXACTOS', NULL, NULL, NULL, 'S');"
-            u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('PERIODO', '2000-01-01', NULL, 'EXACTOS', 'INIPER', 'VCTPER', 'S', 'N');"
-            u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('FIJO', '2000-01-01', NULL, 'EXACTOS', 'INIPER', 'VCTPER', 'N', 'N');"
-            u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('SINDIAS', '2000-01-01', NULL, NULL, 'INIPER', 'VCTPER', 'S', 'N');"
+            u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('ANUAL', '2000-01-01', NULL, 'EXACTOS', NULL, "
+            u"NULL, NULL, 'S');"
+            u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('PERIODO', '2000-01-01', NULL, 'EXACTOS', "
+            u"'INIPER', 'VCTPER', 'S', 'N');"
+            u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('FIJO', '2000-01-01', NULL, 'EXACTOS', 'INIPER', "
+            u"'VCTPER', 'N', 'N');"
+            u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('SINDIAS', '2000-01-01', NULL, NULL, 'INIPER', "
+            u"'VCTPER', 'S', 'N');"
             u"INSERT INTO YQ_FIN_TASA_BASE_VARIABLE VALUES ('SINFIN', '2000-01-01', NULL, 'EXACTOS', 'INIPER', NULL, 'S', 'N')"_s);
         DM_Variables_Menu().Max_Nro_Cupones = 6;
         table = test::couponDates(dmy(1, 1, 2020), 6, 6);
@@ -52,8 +56,9 @@ class VariableBase : public test::DbTest {
     };
     Base base(const char* code) {
         Base b;
-        DM_ComunInversiones().Obtener_Tasa_base_Variable(QString::fromLatin1(code), fechas, des, table, u"CL"_s,
-                                                         b.days, b.periods, b.o.title, b.o.message, b.o.ok);
+        DM_ComunInversiones().Obtener_Tasa_base_Variable(QString::fromLatin1(code), fechas, des, table,
+                                                         u"CL"_s, b.days, b.periods, b.o.title, b.o.message,
+                                                         b.o.ok);
         return b;
     }
 
@@ -89,10 +94,14 @@ TEST_F(VariableBase, DefinitionsAndPaymentPeriodsThatCannotGiveABase) {
         const char* message;
     };
     const Case cases[] = {
-        {"NINGUNA ", 6, "Obtener Tasa Base Variable", "No Existe Definición de Tasa Base Variable, Para : NINGUNA"},
-        {"SINDIAS", 6, "Obtener Tasa Base Variable", "No Existe Definición de Tipo Cálculo Días, Para : SINDIAS"},
-        {"SINFIN", 6, "Obtener Tasa Base Variable", "No Existe Definición de Tratamiento Término, Para : SINFIN"},
-        {"ANUAL", 0, "Obtener Tasa Base Variable", "Error en definición de periodo de pago en descriptor (<=0)"},
+        {"NINGUNA ", 6, "Obtener Tasa Base Variable",
+         "No Existe Definición de Tasa Base Variable, Para : NINGUNA"},
+        {"SINDIAS", 6, "Obtener Tasa Base Variable",
+         "No Existe Definición de Tipo Cálculo Días, Para : SINDIAS"},
+        {"SINFIN", 6, "Obtener Tasa Base Variable",
+         "No Existe Definición de Tratamiento Término, Para : SINFIN"},
+        {"ANUAL", 0, "Obtener Tasa Base Variable",
+         "Error en definición de periodo de pago en descriptor (<=0)"},
         {"ANUAL", 5, "Obtener Tasa Base Variable. Base segun Año",
          "Periodo de pago en descriptor no es valido. Debe dar cupoones exactos en el año"},
         {"ANUAL", 0.5, "Obtener Tasa Base Variable. Base segun Año",
@@ -156,7 +165,8 @@ TEST(InstrumentCurve, TermInTheCurveUnitAndBandBoundsIncludedFromDatabaseAndCach
         {"beyond every band", "DPF", june, june + 181, "BOLSA", 0, "kept"},
         {"any origin", "DPF", june, june + 10, "MUL-ORIGEN", 5.92, "TIR"},
         {"another origin", "DPF", june, june + 10, "RISKAM", 0, "kept"},
-        {"latest date has no bands: no earlier one", "DPF", dmy(1, 7, 2024), dmy(11, 7, 2024), "BOLSA", 0, "kept"},
+        {"latest date has no bands: no earlier one", "DPF", dmy(1, 7, 2024), dmy(11, 7, 2024), "BOLSA", 0,
+         "kept"},
         {"before any curve", "DPF", dmy(1, 5, 2024), dmy(11, 5, 2024), "BOLSA", 0, "kept"},
         {"whole months: 11", "BM", june, dmy(9, 5, 2025), "BOLSA", 4.10, "TIR"},
         {"whole months: 12", "BM", june, dmy(10, 6, 2025), "BOLSA", 4.20, "TIR"},
@@ -167,17 +177,17 @@ TEST(InstrumentCurve, TermInTheCurveUnitAndBandBoundsIncludedFromDatabaseAndCach
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         QString type = u"kept"_s;
-        EXPECT_DOUBLE_EQ(DM_ComunInversiones().Leer_Tasa_Instrumento(QString::fromLatin1(c.curve), c.calculo,
-                                                                     c.vencimiento, QString::fromLatin1(c.origin),
-                                                                     type),
-                         c.rate);
+        EXPECT_DOUBLE_EQ(
+            DM_ComunInversiones().Leer_Tasa_Instrumento(QString::fromLatin1(c.curve), c.calculo,
+                                                        c.vencimiento, QString::fromLatin1(c.origin), type),
+            c.rate);
         EXPECT_EQ(type, QString::fromLatin1(c.type));
         // The cache answers the same question alike.
         DM_FuncionesMemory().clearAll();
         QString origin = QString::fromLatin1(c.origin);
         type = u"kept"_s;
-        EXPECT_DOUBLE_EQ(DM_FuncionesMemory().Leer_Tasa_Instrumento_Mem(QString::fromLatin1(c.curve), origin, type,
-                                                                        c.calculo, c.vencimiento),
+        EXPECT_DOUBLE_EQ(DM_FuncionesMemory().Leer_Tasa_Instrumento_Mem(QString::fromLatin1(c.curve), origin,
+                                                                        type, c.calculo, c.vencimiento),
                          c.rate);
         EXPECT_EQ(type, QString::fromLatin1(c.type));
     }
@@ -201,17 +211,19 @@ TEST(MarketRateAtDate, ExactDateOnlyAndAZeroKeepsTheOrigin) {
 TEST(EquityPrice, FoundOnlyWithItsCurrency) {
     test::TestEnv env;
     env.exec(
-        u"INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Precio, Moneda) VALUES ('CMPC', 'CIERRE', '2024-06-28', 1893.5, 'CLP');"
+        u"INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Precio, Moneda) VALUES "
+        u"('CMPC', 'CIERRE', '2024-06-28', 1893.5, 'CLP');"
         u"INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Precio, Moneda) VALUES ('CMPC', 'PRESENCIA', '2024-06-28', 100, NULL)"_s);
     double price = -1;
     QString currency = u"x"_s;
     bool found = false;
-    DM_ComunInversiones().Leer_Precios_Renta_Variable(u"CMPC"_s, dmy(28, 6, 2024), u"CIERRE"_s, price, currency, found);
+    DM_ComunInversiones().Leer_Precios_Renta_Variable(u"CMPC"_s, dmy(28, 6, 2024), u"CIERRE"_s, price,
+                                                      currency, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(price, 1893.5);
     EXPECT_EQ(currency, u"CLP"_s);
-    DM_ComunInversiones().Leer_Precios_Renta_Variable(u"CMPC"_s, dmy(28, 6, 2024), u"PRESENCIA"_s, price, currency,
-                                                      found);
+    DM_ComunInversiones().Leer_Precios_Renta_Variable(u"CMPC"_s, dmy(28, 6, 2024), u"PRESENCIA"_s, price,
+                                                      currency, found);
     EXPECT_FALSE(found);
     EXPECT_EQ(price, 0);
     EXPECT_EQ(currency, QString());
@@ -220,21 +232,23 @@ TEST(EquityPrice, FoundOnlyWithItsCurrency) {
 TEST(StoredPurchaseValues, FoundWhenTheValueInUMIsStored) {
     test::TestEnv env;
     env.exec(
-        u"INSERT INTO YQ_RES_MERCADO VALUES ('2024-05-31', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 9950.5, 372500000, 10000, 2.35);"
-        u"INSERT INTO YQ_RES_MERCADO VALUES ('2024-05-31', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 2, NULL, 1, 1, 1)"_s);
+        u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, "
+        u"Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa, Valor_Nominal, Tasa_Compra) VALUES ('2024-05-31', "
+        u"'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 9950.5, 372500000, 10000, 2.35);"
+        u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa, Valor_Nominal, Tasa_Compra) VALUES ('2024-05-31', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 2, NULL, 1, 1, 1)"_s);
     double nominal = -1, um = -1, mc = -1, rate = -1;
     bool found = false;
     auto& comun = DM_ComunInversiones();
-    comun.Valor_Presente(u"CORDILLERA"_s, u"VIDA01"_s, u"CRF"_s, u"1001"_s, 1, dmy(31, 5, 2024), nominal, um, mc,
-                         rate, found);
+    comun.Valor_Presente(u"CORDILLERA"_s, u"VIDA01"_s, u"CRF"_s, u"1001"_s, 1, dmy(31, 5, 2024), nominal, um,
+                         mc, rate, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(nominal, 10000);
     EXPECT_EQ(um, 9950.5);
     EXPECT_EQ(mc, 372500000);
     EXPECT_EQ(rate, 2.35);
     for (double item : {2.0, 3.0}) {
-        comun.Valor_Presente(u"CORDILLERA"_s, u"VIDA01"_s, u"CRF"_s, u"1001"_s, item, dmy(31, 5, 2024), nominal, um,
-                             mc, rate, found);
+        comun.Valor_Presente(u"CORDILLERA"_s, u"VIDA01"_s, u"CRF"_s, u"1001"_s, item, dmy(31, 5, 2024),
+                             nominal, um, mc, rate, found);
         EXPECT_FALSE(found) << item;
         EXPECT_EQ(nominal + um + mc + rate, 0) << item;
     }
@@ -266,7 +280,8 @@ TEST(ProjectionLimit, CalendarBlindMonthsAndYearsFromDatabaseOrCache) {
             TDateTime limit = 0;
             QString direction = u"kept"_s;
             bool result = !c.result;
-            DM_ComunInversiones().lee_proy_Fecha_Tope(QString::fromLatin1(c.process), day, limit, direction, result);
+            DM_ComunInversiones().lee_proy_Fecha_Tope(QString::fromLatin1(c.process), day, limit, direction,
+                                                      result);
             EXPECT_EQ(result, c.result);
             EXPECT_EQ(limit, c.limit);
             EXPECT_EQ(direction, QString::fromLatin1(c.direction));
@@ -285,7 +300,8 @@ TEST(RecalculatedPurchaseRate, FirstCouponTakesThePurchaseRateLaterOnesTheStored
     auto& comun = DM_ComunInversiones();
     const auto save = [&](int coupon, double rate) {
         bool ok = true;
-        comun.Graba_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, coupon, dmy(1, 7, 2024), rate, rate + 1, ok);
+        comun.Graba_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, coupon, dmy(1, 7, 2024), rate,
+                               rate + 1, ok);
         return ok;
     };
     const auto find = [&](int coupon, double& rate) {
@@ -302,7 +318,8 @@ TEST(RecalculatedPurchaseRate, FirstCouponTakesThePurchaseRateLaterOnesTheStored
     EXPECT_TRUE(find(3, rate));
     EXPECT_EQ(rate, 2.45);  // written twice: one row, the last
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_TRA_OMD_TASA_REC WHERE Nro_Cupon = 3"_s).toInt(), 1);
-    EXPECT_EQ(env.db().scalar(u"SELECT Tasa_Cupon FROM YQ_TRA_OMD_TASA_REC WHERE Nro_Cupon = 3"_s).toDouble(), 3.45);
+    EXPECT_EQ(env.db().scalar(u"SELECT Tasa_Cupon FROM YQ_TRA_OMD_TASA_REC WHERE Nro_Cupon = 3"_s).toDouble(),
+              3.45);
     EXPECT_FALSE(find(4, rate));
     EXPECT_EQ(rate, 0);
 }
@@ -314,8 +331,8 @@ TEST(RecalculatedPurchaseRate, SavingCommitsTheOpenTransactionAndOpensAnother) {
     db.StartTransaction();
     env.exec(u"INSERT INTO YQ_FIN_PROY_PRECIOS VALUES ('ANTES', 1, 'DIA', 'A')"_s);
     bool ok = true;
-    DM_ComunInversiones().Graba_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, 2, dmy(1, 7, 2024), 2.4, 2.4,
-                                           ok);
+    DM_ComunInversiones().Graba_tasa_cupon(u"CORDILLERA"_s, u"CRF"_s, u"1001"_s, 1, 2, dmy(1, 7, 2024), 2.4,
+                                           2.4, ok);
     EXPECT_TRUE(ok);
     ASSERT_TRUE(db.InTransaction());
     db.Rollback();

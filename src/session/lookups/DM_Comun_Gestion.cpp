@@ -1,5 +1,7 @@
 #include "session/lookups/DM_Comun_Gestion.h"
 
+#include <algorithm>
+
 #include "core/Strings.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -105,6 +107,22 @@ void TDM_Comun_Gestion::Fechas_Tramificacion(const QString& sCodigo_Tramifica, T
             aFechas.resize(iCantidad + 1, 0.0);
         }
         aFechas[iCantidad] = end;
+    }
+}
+
+void TDM_Comun_Gestion::Diferencia_Dias(TDateTime dFecha_Inicio, TDateTime dFecha_Fin, int iTipo,
+                                        double& fDias) {
+    int y1 = 0, m1 = 0, d1 = 0;
+    int y2 = 0, m2 = 0, d2 = 0;
+    core::DecodeDate(dFecha_Inicio, y1, m1, d1);
+    core::DecodeDate(dFecha_Fin, y2, m2, d2);
+    if (iTipo == 1) {
+        fDias = 360.0 * (y2 - y1) + 30.0 * (m2 - m1) + (std::min(d2, 30) - std::min(d1, 30));
+    } else if (iTipo == 2) {
+        static constexpr int daysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        fDias = 365.0 * (y2 - y1) + (daysBefore[m2 - 1] + d2) - (daysBefore[m1 - 1] + d1);
+    } else {
+        fDias = core::DateOf(dFecha_Fin) - core::DateOf(dFecha_Inicio);
     }
 }
 

@@ -26,6 +26,10 @@ class TDM_Comun_Gestion {
     void Fechas_Tramificacion(const QString& sCodigo_Tramifica, TDateTime dFecha_Inicio,
                               std::vector<TDateTime>& aFechas, int& iCantidad);
 
+    // Days from dFecha_Inicio to dFecha_Fin: iTipo 0 calendar days, 1 on 30-day months and
+    // 360-day years (a day 31 counts as 30), 2 on the month lengths of a 365-day year (no leap day).
+    void Diferencia_Dias(TDateTime dFecha_Inicio, TDateTime dFecha_Fin, int iTipo, double& fDias);
+
     // Loads the rating codes of YQ_FIN_NRO_RIESGOS, best first (Nro_Riesgo order).
     void Carga_Clasificaciones_Riesgos();
     // The rating's position 1..39 in the loaded list; 40 when it is not there.

@@ -1,0 +1,31 @@
+#include "circular1512/MenuEntries.h"
+
+#include "circular1512/forms/TFrmDefTramosFechas.h"
+#include "circular1512/forms/TfrmDefTramos.h"
+#include "session/shell/MenuCatalog.h"
+
+namespace circular1512 {
+
+void addMenuEntries() {
+    const QStringList mantencion{QStringLiteral("Mantención de Tablas")};
+
+    session::MenuEntry tramos;
+    tramos.name = QStringLiteral("XJV_SU_10_15");
+    tramos.caption = QStringLiteral("Definición de Tramos");
+    tramos.path = mantencion;
+    tramos.formName = QStringLiteral("frmDefTramos");
+    tramos.create = [] { return new TfrmDefTramos; };
+    tramos.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(tramos));
+
+    session::MenuEntry fechas;
+    fechas.name = QStringLiteral("XJV_SU_10_16");
+    fechas.caption = QStringLiteral("Definición de Tramos Fechas");
+    fechas.path = mantencion;
+    fechas.formName = QStringLiteral("FrmDefTramosFechas");
+    fechas.create = [] { return new TFrmDefTramosFechas; };
+    fechas.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(fechas));
+}
+
+}  // namespace circular1512

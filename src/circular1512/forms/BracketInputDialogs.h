@@ -1,0 +1,52 @@
+#pragma once
+// The modal input dialogs of the bracket maintainers. They hold no logic: "&Aceptar" (default)
+// closes with OK, "&Cancelar" with Cancel; the maintainer reads the fields.
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+
+#include "core/DateTime.h"
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace circular1512 {
+// Makes every letter typed into the field upper case.
+void forceUpperCase(QLineEdit* edit);
+}  // namespace circular1512
+
+// "Codigo y descripción": code and description of a bracket set.
+class TfrmInputCod_des : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmInputCod_des(QWidget* parent = nullptr);
+    QLineEdit* EDCODIGO = nullptr;
+    QLineEdit* EDDESCRIPCION = nullptr;
+};
+
+// "Definición de Tramos": one term bracket.
+class TfrmInputDet_med : public QDialog {
+    Q_OBJECT
+  public:
+    // units: (unit code, description) pairs offered in the drop-down.
+    TfrmInputDet_med(const QList<QPair<QString, QString>>& units, QWidget* parent = nullptr);
+    QLineEdit* edItem = nullptr;
+    QLineEdit* edCodTramo = nullptr;
+    QComboBox* edTipo_Unidad = nullptr;
+    QSpinBox* edCantidad = nullptr;
+};
+
+// "Definición de Tramos": one date bracket.
+class TFrmInputDetalleFechas : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFrmInputDetalleFechas(QWidget* parent = nullptr);
+    QLineEdit* edCodTramo = nullptr;
+    QLineEdit* Ed_FechaDesde = nullptr;  // dd/mm/yyyy; blank is the null date
+    QLineEdit* EdItem = nullptr;
+
+    TDateTime fechaDesde() const;  // 0 when blank or not a date
+    int orden() const;             // 0 when blank
+};

@@ -1,0 +1,22 @@
+#include "circular1512/forms/DialogRunner.h"
+
+namespace circular1512 {
+
+namespace {
+DialogRunner& installed() {
+    static DialogRunner runner;
+    return runner;
+}
+}  // namespace
+
+int runDialog(QDialog& dialog) {
+    return installed() ? installed()(dialog) : dialog.exec();
+}
+
+DialogRunner setDialogRunner(DialogRunner runner) {
+    DialogRunner previous = std::move(installed());
+    installed() = std::move(runner);
+    return previous;
+}
+
+}  // namespace circular1512
