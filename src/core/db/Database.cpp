@@ -73,11 +73,12 @@ QString withoutPassword(QString text, const QString& password) {
 
 QString odbcConnectionString(const ConnectionParams& params) {
     const DbKind kind = dbKindFromDriver(params.driverKind);
-    if (kind == DbKind::Sqlite) {
+    if (kind == DbKind::Sqlite && !params.throughOdbc) {
         throw DbError(QStringLiteral("SQLITE takes a file, not an ODBC connection string"));
     }
-    QString driver = kind == DbKind::MsSql ? QStringLiteral("{ODBC Driver 18 for SQL Server}")
-                                           : QStringLiteral("{Oracle ODBC Driver}");
+    QString driver = kind == DbKind::MsSql    ? QStringLiteral("{ODBC Driver 18 for SQL Server}")
+                     : kind == DbKind::Oracle ? QStringLiteral("{Oracle ODBC Driver}")
+                                              : QStringLiteral("{SQLite3}");
     QStringList extra;
     for (const QString& segment : odbcSegments(params.options)) {
         if (keyOf(segment) == QLatin1String("DRIVER")) {
@@ -91,7 +92,11 @@ QString odbcConnectionString(const ConnectionParams& params) {
     }
 
     QStringList parts;
-    if (params.database.contains(QLatin1Char('='))) {
+    if (kind == DbKind::Sqlite) {
+        // BigInt: INTEGER columns as 64 bits, as the embedded driver reads them, not cut to 32.
+        parts << QStringLiteral("DRIVER=") + driver << QStringLiteral("Database=") + odbcValue(params.database)
+              << QStringLiteral("BigInt=1");
+    } else if (params.database.contains(QLatin1Char('='))) {
         parts << odbcSegments(params.database);
     } else {
         parts << QStringLiteral("DRIVER=") + driver;
@@ -159,14 +164,18 @@ void Database::openSqlite(const ConnectionParams& params) {
         }
     }
     const QString context = QStringLiteral("Cannot open database file %1").arg(path);
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    registered_ = true;
-    db_.setDatabaseName(path);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db_.open()) {
-        const QString text = errorText(db_.lastError());
-        discardConnection();
-        throw DbError(text, {}, context);
+    if (params.throughOdbc) {
+        openOdbc(params);
+    } else {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        registered_ = true;
+        db_.setDatabaseName(path);
+        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db_.open()) {
+            const QString text = errorText(db_.lastError());
+            discardConnection();
+            throw DbError(text, {}, context);
+        }
     }
     try {
         // A file that is no database shows only on the first read.
@@ -197,6 +206,7 @@ void Database::openOdbc(const ConnectionParams& params) {
         QStringLiteral("Cannot connect to the %1 database %2").arg(driverNameOf(kind_), params.server);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
     registered_ = true;
+    odbc_ = true;
     if (!db_.isValid()) {
         discardConnection();
         throw DbError(QStringLiteral("The QODBC driver is not installed"), {}, context);
@@ -234,6 +244,7 @@ void Database::discardConnection() {
     QSqlDatabase::removeDatabase(connectionName_);
     registered_ = false;
     inTransaction_ = false;
+    odbc_ = false;
 }
 
 bool Database::isOpen() const {

@@ -20,11 +20,14 @@ struct ConnectionParams {
     QString password;
     QString options;  // extra ODBC keywords "KEY=value;..."; a DRIVER= among them replaces the default
     bool createIfMissing = false;  // SQLite only: for the builder of the demo database, nobody else
+    // SQLite only: the file through QODBC and SQLite's ODBC driver ("SQLite3" unless options name a
+    // DRIVER=), so that the tests run the path SQL Server and Oracle take. The dialect stays SQLite.
+    bool throughOdbc = false;
 };
 
-// The ODBC connection string for MSSQL and ORACLE. Values from the parameters are braced where
+// The ODBC connection string for MSSQL and ORACLE (and SQLITE through ODBC). Values from the parameters are braced where
 // needed so that none of them can add keywords; options are the administrator's own keywords and
-// are taken as they stand. Throws DbError for SQLITE or an unknown kind.
+// are taken as they stand. Throws DbError for plain SQLITE or an unknown kind.
 QString odbcConnectionString(const ConnectionParams& params);
 
 class Database {
@@ -39,6 +42,7 @@ class Database {
     void open(const ConnectionParams& params);
     void close();  // rolls back an open transaction
     bool isOpen() const;
+    bool throughOdbc() const { return odbc_; }  // QODBC, whatever the kind
     DbKind kind() const { return kind_; }
     const Dialect& dialect() const { return Dialect::forKind(kind_); }
     // For Qt's own classes. Do not keep the copy: a live copy makes Qt warn when the connection goes.
@@ -65,6 +69,7 @@ class Database {
     DbKind kind_ = DbKind::Sqlite;
     bool registered_ = false;  // this object added the named connection to Qt's list
     bool inTransaction_ = false;
+    bool odbc_ = false;
 };
 
 }  // namespace core

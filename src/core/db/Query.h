@@ -89,6 +89,7 @@ class Query {
 
     QSqlQuery query_;
     DbKind kind_ = DbKind::Sqlite;
+    bool odbc_ = false;
     QString sql_;
     // The current result's columns, read once per execution: looking names up row by row stays cheap.
     mutable QStringList columnList_;

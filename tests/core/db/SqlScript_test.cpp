@@ -8,6 +8,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "support/TestEnv.h"
 
 using namespace core;
 
@@ -49,7 +50,7 @@ class SqlScriptTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        db.open({QStringLiteral("SQLITE"), QStringLiteral(":memory:"), {}, {}, {}, {}});
+        db.open(test::testDatabaseParams(dir));
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 
