@@ -52,9 +52,10 @@ function(xjv_library name)
   add_dependencies(xjv_${name} xjv_${name}_layers)
 endfunction()
 
-# One GoogleTest executable per test folder, run by ctest as one test.
+# One GoogleTest executable per test folder, run by ctest as one test. ODBC: the program touches
+# the database, so ctest runs it a second time (name_odbc) on SQLite through Qt's ODBC driver.
 function(xjv_test_folder name)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "ODBC" "" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(tests_${name} ${sources})
   target_compile_options(tests_${name} PRIVATE -Wall -Wextra)
@@ -63,4 +64,11 @@ function(xjv_test_folder name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XJV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(ARG_ODBC)
+    add_test(NAME ${name}_odbc COMMAND tests_${name})
+    set_tests_properties(${name}_odbc PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XJV_SOURCE_DIR=${PROJECT_SOURCE_DIR};XJV_TEST_DB=odbc"
+      LABELS odbc
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
 endfunction()

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev
+  libsqliteodbc odbcinst
   libgl-dev
   libxlsxwriter-dev zlib1g-dev libsodium-dev libgtest-dev googletest
   libpam0g-dev
@@ -21,11 +22,17 @@ for p in "${packages[@]}"; do
   fi
 done
 
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests' ODBC pass opens DRIVER={SQLite3}; the package registers it, unless that was undone.
+if ! odbcinst -q -d -n SQLite3 >/dev/null 2>&1; then
+  $SUDO odbcinst -i -d -f /usr/share/sqliteodbc/unixodbc.ini
 fi

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DescriptorRows_test.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/db/DbError.h"
@@ -151,7 +153,9 @@ TEST_F(DescriptorRoutines, VersionValidAtADateByCalendarDayNeverTix) {
         ASSERT_EQ(l.result, c.tasa != 0) << at;
         if (l.result) {
             EXPECT_EQ(l.record.TASA_EMISION, c.tasa) << at;
-            EXPECT_EQ(core::DateTimeToStr(l.record.FECHA_VIG), core::DateTimeToStr(c.fechaVig)) << at;
+            // Through ODBC a DATE column reads as the day only, as SQL Server's date type does.
+            const TDateTime fechaVig = test::testsRunThroughOdbc() ? std::floor(c.fechaVig) : c.fechaVig;
+            EXPECT_EQ(core::DateTimeToStr(l.record.FECHA_VIG), core::DateTimeToStr(fechaVig)) << at;
         } else {
             EXPECT_EQ(l.message, u"No existe descriptor para: CMPC - BE - H - 01/01/2020"_s);
         }

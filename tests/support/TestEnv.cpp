@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "caches/CacheModules.h"
+#include "core/db/DbError.h"
 #include "core/db/SqlScript.h"
 #include "investments/InvestmentModules.h"
 #include "reports/ReportModules.h"
@@ -13,6 +14,26 @@ QString sourcePath(const QString& relative) {
     return QStringLiteral(XJV_SOURCE_DIR "/") + relative;
 }
 
+bool testsRunThroughOdbc() {
+    return qEnvironmentVariable("XJV_TEST_DB").compare(QLatin1String("odbc"), Qt::CaseInsensitive) == 0;
+}
+
+core::ConnectionParams testDatabaseParams(const QTemporaryDir& dir) {
+    core::ConnectionParams params;
+    params.driverKind = QStringLiteral("SQLITE");
+    if (!testsRunThroughOdbc()) {
+        params.database = QStringLiteral(":memory:");
+        return params;
+    }
+    if (!dir.isValid()) {
+        throw core::DbError(QStringLiteral("No temporary folder for the test database"));
+    }
+    params.database = dir.filePath(QStringLiteral("test.sqlite"));
+    params.createIfMissing = true;
+    params.throughOdbc = true;
+    return params;
+}
+
 TestEnv::TestEnv(Data data) {
     previousUi_ = core::currentUi();
     core::setUi(&ui_);
@@ -23,10 +44,7 @@ TestEnv::TestEnv(Data data) {
     valuation::addValuationModules(*registry_);
     reports::addReportModules(*registry_);
 
-    core::ConnectionParams params;
-    params.driverKind = QStringLiteral("SQLITE");
-    params.database = QStringLiteral(":memory:");
-    dmBaseDatos().Conexion_BaseDatos.open(params);
+    dmBaseDatos().Conexion_BaseDatos.open(testDatabaseParams(dbDir_));
     dmBaseDatos().openLocalConnection();
     core::runSqlDirectory(db(), sourcePath(QStringLiteral("schema")));
     if (data == WithDemoData) {

@@ -3,13 +3,14 @@
 //
 //     TEST(Something, Works) { test::TestEnv env; ... }
 //
-// a fresh module registry, an in-memory database holding the whole schema as the program's
-// connection, the in-memory local-SQL connection, and a scripted Ui that records every message.
+// a fresh module registry, a new database holding the whole schema as the program's connection
+// (see testDatabaseParams), the in-memory local-SQL connection, and a scripted Ui that records every message.
 // The offscreen QApplication comes from the test program's main().
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "core/ScriptedUi.h"
@@ -34,6 +35,7 @@ class TestEnv {
     void exec(const QString& sql);
 
   private:
+    QTemporaryDir dbDir_;
     std::unique_ptr<session::ModuleRegistry> registry_;
     core::ScriptedUi ui_;
     core::Ui* previousUi_ = nullptr;
@@ -46,5 +48,11 @@ class DbTest : public ::testing::Test {
 };
 
 QString sourcePath(const QString& relative);  // a path inside the source tree
+
+// The database a test runs on: SQLite in memory through Qt's SQLite driver or, with the environment
+// variable XJV_TEST_DB=odbc, a new SQLite file in dir through Qt's ODBC driver and SQLite's ODBC
+// driver, the path the program takes to SQL Server and Oracle. Either way the dialect is SQLite.
+bool testsRunThroughOdbc();
+core::ConnectionParams testDatabaseParams(const QTemporaryDir& dir);
 
 }  // namespace test

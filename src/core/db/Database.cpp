@@ -87,11 +87,12 @@ QString withoutCredentials(QString text, const ConnectionParams& params) {
 
 QString odbcConnectionString(const ConnectionParams& params) {
     const DbKind kind = dbKindFromDriver(params.driverKind);
-    if (kind == DbKind::Sqlite) {
+    if (kind == DbKind::Sqlite && !params.throughOdbc) {
         throw DbError(QStringLiteral("SQLITE usa un archivo, no una cadena de conexión ODBC"));
     }
-    QString driver = kind == DbKind::MsSql ? QStringLiteral("{ODBC Driver 18 for SQL Server}")
-                                           : QStringLiteral("{Oracle ODBC Driver}");
+    QString driver = kind == DbKind::MsSql    ? QStringLiteral("{ODBC Driver 18 for SQL Server}")
+                     : kind == DbKind::Oracle ? QStringLiteral("{Oracle ODBC Driver}")
+                                              : QStringLiteral("{SQLite3}");
     QStringList extra;
     for (const QString& segment : odbcSegments(params.options)) {
         if (keyOf(segment) == QLatin1String("DRIVER")) {
@@ -105,7 +106,11 @@ QString odbcConnectionString(const ConnectionParams& params) {
     }
 
     QStringList parts;
-    if (params.database.contains(QLatin1Char('='))) {
+    if (kind == DbKind::Sqlite) {
+        // BigInt: INTEGER columns as 64 bits, as the embedded driver reads them, not cut to 32.
+        parts << QStringLiteral("DRIVER=") + driver
+              << QStringLiteral("Database=") + odbcValue(params.database) << QStringLiteral("BigInt=1");
+    } else if (params.database.contains(QLatin1Char('='))) {
         parts << odbcSegments(params.database);
     } else {
         parts << QStringLiteral("DRIVER=") + driver;
@@ -222,18 +227,23 @@ void Database::openSqlite(const ConnectionParams& params) {
         }
     }
     const QString context = QStringLiteral("No se pudo abrir el archivo de base de datos %1").arg(path);
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    registered_ = true;
-    db_.setDatabaseName(path);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
-    if (params.readOnly) {
-        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    }
-    db_.setConnectOptions(options);
-    if (!db_.open()) {
-        const QString text = errorText(db_.lastError());
-        discardConnection();
-        throw DbError(text, {}, context);
+    // A read-only look at a file is the embedded driver's: the ODBC driver has no such mode.
+    if (params.throughOdbc && !params.readOnly) {
+        openOdbc(params);
+    } else {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        registered_ = true;
+        db_.setDatabaseName(path);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        if (params.readOnly) {
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        }
+        db_.setConnectOptions(options);
+        if (!db_.open()) {
+            const QString text = errorText(db_.lastError());
+            discardConnection();
+            throw DbError(text, {}, context);
+        }
     }
     try {
         // A file that is no database shows only on the first read.
@@ -267,6 +277,7 @@ void Database::openOdbc(const ConnectionParams& params) {
                                 .arg(driverNameOf(kind_), params.server);
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName_);
     registered_ = true;
+    odbc_ = true;
     if (!db_.isValid()) {
         discardConnection();
         throw DbError(QStringLiteral("El driver QODBC no está instalado"), {}, context);
@@ -305,6 +316,7 @@ void Database::discardConnection() {
     QSqlDatabase::removeDatabase(connectionName_);
     registered_ = false;
     inTransaction_ = false;
+    odbc_ = false;
 }
 
 bool Database::isOpen() const {

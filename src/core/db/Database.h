@@ -20,6 +20,9 @@ struct ConnectionParams {
     QString password;
     QString options;  // extra ODBC keywords "KEY=value;..."; a DRIVER= among them replaces the default
     bool createIfMissing = false;  // SQLite only: for the builder of the demo database, nobody else
+    // SQLite only: the file through QODBC and SQLite's ODBC driver ("SQLite3" unless options name a
+    // DRIVER=), so that the tests run the path SQL Server and Oracle take. The dialect stays SQLite.
+    bool throughOdbc = false;
     bool readOnly = false;         // SQLite only: reads only, and leaves the file as it is
     // ODBC only: how long the login (and any later request but a statement) may wait for the
     // server; a silent server would otherwise hold the program for minutes.
@@ -28,9 +31,9 @@ struct ConnectionParams {
     static constexpr int kDefaultLoginTimeoutSeconds = 30;
 };
 
-// The ODBC connection string for MSSQL and ORACLE. Values from the parameters are braced where
-// needed so that none of them can add keywords; options are the administrator's own keywords and
-// are taken as they stand. Throws DbError for SQLITE or an unknown kind.
+// The ODBC connection string for MSSQL and ORACLE (and SQLITE through ODBC). Values from the parameters are
+// braced where needed so that none of them can add keywords; options are the administrator's own keywords and
+// are taken as they stand. Throws DbError for plain SQLITE or an unknown kind.
 QString odbcConnectionString(const ConnectionParams& params);
 // The connect options QODBC gets: the login and connection time-outs (a value below 1 takes the
 // default, as 0 would mean waiting for ever).
@@ -62,6 +65,7 @@ class Database {
     void open(const ConnectionParams& params);
     void close();  // rolls back an open transaction
     bool isOpen() const;
+    bool throughOdbc() const { return odbc_; }  // QODBC, whatever the kind
     DbKind kind() const { return kind_; }
     const Dialect& dialect() const { return Dialect::forKind(kind_); }
     // For Qt's own classes. Do not keep the copy: a live copy makes Qt warn when the connection goes.
@@ -88,6 +92,7 @@ class Database {
     DbKind kind_ = DbKind::Sqlite;
     bool registered_ = false;  // this object added the named connection to Qt's list
     bool inTransaction_ = false;
+    bool odbc_ = false;
 };
 
 }  // namespace core

@@ -53,6 +53,32 @@ QString failureSentence(DbKind kind, const QString& nativeCode) {
     return QStringLiteral("La base de datos rechazó la instrucción");
 }
 
+// An ODBC driver types its values by the column; the callers read them as they come from the
+// embedded database: dates as the program's ISO text, whole numbers as qlonglong, NULL as a null
+// text whatever the column's type.
+QVariant fromOdbc(const QVariant& v) {
+    if (v.isNull()) {
+        return QVariant(QMetaType::fromType<QString>());
+    }
+    switch (v.typeId()) {
+        case QMetaType::QDate:
+            return ToIsoText(FromQDate(v.toDate()));
+        case QMetaType::QDateTime:
+            return ToIsoText(FromQDateTime(v.toDateTime()));
+        case QMetaType::Bool:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            return v.toLongLong();
+        default:
+            return v;
+    }
+}
+
 }  // namespace
 
 Query::Query(const Database& db) {
@@ -63,6 +89,7 @@ Query::Query(const Database& db) {
     query_ = QSqlQuery(db.handle());
     query_.setForwardOnly(true);
     kind_ = db.kind();
+    odbc_ = db.throughOdbc();
 }
 
 void Query::setForwardOnly(bool forwardOnly) {
@@ -222,7 +249,7 @@ QVariant Query::value(const QString& column) const {
 
 QVariant Query::value(int column) const {
     checkColumn(column);
-    return query_.value(column);
+    return odbc_ ? fromOdbc(query_.value(column)) : query_.value(column);
 }
 
 bool Query::isNull(const QString& column) const {

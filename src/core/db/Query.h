@@ -56,6 +56,8 @@ class Query {
     bool isActive() const { return query_.isActive(); }
 
     // Columns by name (any case) or by position. An unknown name or position throws DbError.
+    // Through ODBC, values read as the embedded driver gives them: dates as ISO text, whole
+    // numbers as qint64, NULL as a null text.
     QVariant value(const QString& column) const;
     QVariant value(int column) const;
     bool isNull(const QString& column) const;
@@ -73,7 +75,7 @@ class Query {
 
     int numRowsAffected() const { return query_.numRowsAffected(); }
     QStringList columnNames() const;
-    QVariant lastInsertId() const { return query_.lastInsertId(); }
+    QVariant lastInsertId() const { return query_.lastInsertId(); }  // none through ODBC
     const QString& sql() const { return sql_; }
 
     // For Qt's models (QSqlQueryModel takes the QSqlQuery over).
@@ -89,6 +91,7 @@ class Query {
 
     QSqlQuery query_;
     DbKind kind_ = DbKind::Sqlite;
+    bool odbc_ = false;
     QString sql_;
     // The current result's columns, read once per execution: looking names up row by row stays cheap.
     mutable QStringList columnList_;

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "core/DateTime.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
+#include "support/TestEnv.h"
 
 using namespace core;
 
@@ -21,6 +23,7 @@ ConnectionParams memoryParams() {
 ConnectionParams fileParams(const QString& path, bool create = false) {
     ConnectionParams params{QStringLiteral("SQLITE"), path, {}, {}, {}, {}};
     params.createIfMissing = create;
+    params.throughOdbc = test::testsRunThroughOdbc();
     return params;
 }
 
@@ -255,6 +258,9 @@ TEST(DatabaseTest, OdbcConnectionStrings) {
         {"oracle tns name",
          {"ORACLE", "PROD", {}, "ana", "pw", {}},
          "DRIVER={Oracle ODBC Driver};DBQ=PROD;UID=ana;PWD=pw"},
+        {"sqlite file through odbc",
+         {"SQLITE", "/tmp/a;b.db", {}, {}, {}, "Timeout=2000", false, true},
+         "DRIVER={SQLite3};Database={/tmp/a;b.db};BigInt=1;Timeout=2000"},
     };
     for (const OdbcCase& c : cases) {
         EXPECT_EQ(odbcConnectionString(c.params), c.expected) << c.name;
@@ -313,12 +319,13 @@ TEST(DatabaseTest, CredentialsAreMaskedAsWholeWordsInAnyCase) {
 class TransactionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        db.open(memoryParams());
+        db.open(test::testDatabaseParams(dir));
         db.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
     }
     void insert(int a) { db.execute(QStringLiteral("INSERT INTO T (A) VALUES (:a)"), {{":a", a}}); }
     int rows() { return countRows(db, QStringLiteral("T")); }
 
+    QTemporaryDir dir;
     Database db{QStringLiteral("db_transactions")};
 };
 
@@ -388,6 +395,77 @@ TEST_F(TransactionTest, InnerGuardJoinsTheOuterTransaction) {
         outer.commit();
     }
     EXPECT_EQ(rows(), 1);
+}
+
+// What the SQL Server and Oracle connections go through: every value read through ODBC is the
+// value the embedded driver reads from the same file.
+TEST(DatabaseTest, ValuesThroughOdbcReadAsThroughTheEmbeddedDriver) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("both.db"));
+    ConnectionParams odbcParams = fileParams(path, true);
+    odbcParams.throughOdbc = true;
+    Database odbc(QStringLiteral("db_through_odbc"));
+    odbc.open(odbcParams);
+    EXPECT_TRUE(odbc.throughOdbc());
+    EXPECT_EQ(odbc.kind(), DbKind::Sqlite);
+    odbc.execute(QStringLiteral("CREATE TABLE T (K INTEGER, TXT VARCHAR(10), N NUMERIC, I INTEGER, "
+                                "D DATE, S DATETIME, F BOOLEAN)"));
+    Query insert = odbc.query();
+    insert.prepare(QStringLiteral("INSERT INTO T VALUES (:k, :t, :n, :i, :d, :s, :f)"));
+    struct Row {
+        QVariant text, number, whole;
+        TDateTime day, stamp;
+        QVariant flag;
+    };
+    const QVariant null;
+    const Row rows[] = {
+        {QStringLiteral("Peña"), 1234.5, qint64(12345678901), EncodeDate(2024, 2, 29),
+         EncodeDate(2023, 12, 31) + EncodeTime(13, 45, 30), 1},
+        {QString(), 0.0, -7, kNullDate, EncodeDate(2024, 1, 31), 0},  // empty text stays text
+        {null, null, null, EncodeDate(2000, 1, 1), EncodeDate(2000, 1, 1), null},
+    };
+    for (int k = 0; k < 3; ++k) {
+        const Row& r = rows[k];
+        insert.bind(QStringLiteral(":k"), k);
+        insert.bind(QStringLiteral(":t"), r.text);
+        insert.bind(QStringLiteral(":n"), r.number);
+        insert.bind(QStringLiteral(":i"), r.whole);
+        insert.bindDate(QStringLiteral(":d"), r.day);
+        insert.bindDate(QStringLiteral(":s"), r.stamp);
+        insert.bind(QStringLiteral(":f"), r.flag);
+        insert.exec();
+    }
+
+    Database embedded(QStringLiteral("db_embedded"));
+    ConnectionParams embeddedParams = fileParams(path);
+    embeddedParams.throughOdbc = false;
+    embedded.open(embeddedParams);
+    const QString select = QStringLiteral(
+        "SELECT TXT, N, I, D, S, F, MAX(D) AS LATEST, COUNT(*) AS ROWS_, TXT IS NULL AS NO_TEXT "
+        "FROM T WHERE K = :k GROUP BY K");
+    for (int k = 0; k < 3; ++k) {
+        Query viaOdbc = odbc.query();
+        viaOdbc.prepare(select);
+        viaOdbc.bind(QStringLiteral(":k"), k);
+        viaOdbc.exec();
+        Query direct = embedded.query();
+        direct.prepare(select);
+        direct.bind(QStringLiteral(":k"), k);
+        direct.exec();
+        ASSERT_TRUE(viaOdbc.next());
+        ASSERT_TRUE(direct.next());
+        for (int c = 0; c < direct.columnNames().size(); ++c) {
+            const std::string at = QStringLiteral("row %1, %2").arg(k).arg(direct.columnNames().at(c)).toStdString();
+            EXPECT_EQ(viaOdbc.isNull(c), direct.isNull(c)) << at;
+            EXPECT_EQ(viaOdbc.asString(c), direct.asString(c)) << at;
+            if (!direct.isNull(c)) {
+                EXPECT_EQ(viaOdbc.value(c), direct.value(c)) << at;
+            }
+        }
+        EXPECT_EQ(viaOdbc.asInt64(QStringLiteral("I")), direct.asInt64(QStringLiteral("I")));
+        EXPECT_EQ(viaOdbc.asDate(QStringLiteral("S")), rows[k].stamp);
+        EXPECT_EQ(viaOdbc.asDate(QStringLiteral("D")), rows[k].day);
+    }
 }
 
 TEST(DatabaseTest, StatementsOutsideATransactionCommitAtOnce) {

@@ -6,6 +6,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "support/TestEnv.h"
 
 using namespace core;
 
@@ -76,8 +77,9 @@ TEST(DialectTest, ExpressionsWithPercentSignsAreNotRewritten) {
 
 // The SQLite fragments run on SQLite and mean what they promise.
 TEST(DialectTest, SqliteFragmentsRunOnSqlite) {
+    QTemporaryDir dir;
     Database db(QStringLiteral("db_dialect"));
-    db.open({QStringLiteral("SQLITE"), QStringLiteral(":memory:"), {}, {}, {}, {}});
+    db.open(test::testDatabaseParams(dir));
     const Dialect& d = db.dialect();
     db.execute("CREATE TABLE Folios (FOLIO VARCHAR(10), NAME VARCHAR(10))");
     db.execute("INSERT INTO Folios VALUES ('9', NULL), ('10', 'ten'), ('100', 'hundred'), ('2', 'two')");

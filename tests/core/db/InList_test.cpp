@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/db/Database.h"
+#include "support/TestEnv.h"
 
 using namespace core;
 
@@ -13,7 +14,7 @@ namespace {
 class InListTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        db.open({QStringLiteral("SQLITE"), QStringLiteral(":memory:"), {}, {}, {}, {}});
+        db.open(test::testDatabaseParams(dir));
         db.execute("CREATE TABLE C (CODE VARCHAR(20))");
         db.execute("INSERT INTO C VALUES ('A'), ('B'), ('O''Brien'), ('x'' OR ''1''=''1')");
     }
@@ -30,6 +31,7 @@ class InListTest : public ::testing::Test {
         return codes;
     }
 
+    QTemporaryDir dir;
     Database db{QStringLiteral("db_inlist")};
 };
 

@@ -5,6 +5,7 @@
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "support/TestEnv.h"
 
 using namespace core;
 
@@ -13,11 +14,12 @@ namespace {
 class QueryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        db.open({QStringLiteral("SQLITE"), QStringLiteral(":memory:"), {}, {}, {}, {}});
+        db.open(test::testDatabaseParams(dir));
         db.execute(QStringLiteral(
             "CREATE TABLE T (CODE VARCHAR(10), NAME VARCHAR(40), AMOUNT NUMERIC, DAY DATE, STAMP DATETIME)"));
     }
 
+    QTemporaryDir dir;
     Database db{QStringLiteral("db_query")};
 };
 
@@ -48,28 +50,33 @@ TEST_F(QueryTest, NamedParametersBoundAndReadBackByAnyCase) {
 }
 
 TEST_F(QueryTest, DatesStoredAsIsoTextAndReadBack) {
+    // A time goes in a DATETIME column: through ODBC a DATE column reads as the day only.
     struct DateCase {
         TDateTime date;
         const char* stored;
+        const char* column;
     };
     const DateCase cases[] = {
-        {EncodeDate(2024, 2, 29), "2024-02-29"},
-        {EncodeDate(2023, 12, 31) + EncodeTime(13, 45, 30), "2023-12-31 13:45:30"},
-        {kNullDate, "1899-12-30"},
+        {EncodeDate(2024, 2, 29), "2024-02-29", "DAY"},
+        {EncodeDate(2023, 12, 31) + EncodeTime(13, 45, 30), "2023-12-31 13:45:30", "STAMP"},
+        {EncodeDate(2023, 12, 31), "2023-12-31", "STAMP"},
+        {kNullDate, "1899-12-30", "DAY"},
     };
     for (const DateCase& c : cases) {
+        const QString column = QString::fromLatin1(c.column);
         db.execute(QStringLiteral("DELETE FROM T"));
         Query insert = db.query();
-        insert.prepare(QStringLiteral("INSERT INTO T (DAY) VALUES (:day)"));
+        insert.prepare(QStringLiteral("INSERT INTO T (%1) VALUES (:day)").arg(column));
         insert.bindDate(QStringLiteral(":day"), c.date);
         insert.exec();
 
         Query q = db.query();
-        q.exec(QStringLiteral("SELECT DAY, typeof(DAY) FROM T"));
+        q.exec(QStringLiteral("SELECT %1, typeof(%1) FROM T").arg(column));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.asString(0), QString::fromLatin1(c.stored));
+        EXPECT_EQ(q.value(0), QVariant(QString::fromLatin1(c.stored)));
         EXPECT_EQ(q.asString(1), QStringLiteral("text"));
-        EXPECT_DOUBLE_EQ(q.asDate(QStringLiteral("DAY")), c.date) << c.stored;
+        EXPECT_DOUBLE_EQ(q.asDate(column), c.date) << c.stored;
     }
 }
 
@@ -176,7 +183,9 @@ TEST_F(QueryTest, RowsAffectedAndTypedReadErrors) {
     ASSERT_TRUE(q.next());
     EXPECT_DOUBLE_EQ(q.asDouble(QStringLiteral("AMOUNT")), 2.5);
     EXPECT_EQ(q.asInt64(QStringLiteral("AMOUNT")), 2);  // 2.5 to the nearest even
-    EXPECT_THROW(q.asDate(QStringLiteral("DAY")), DbError);
+    if (!test::testsRunThroughOdbc()) {  // SQLite's ODBC driver reads a date it cannot parse as NULL
+        EXPECT_THROW(q.asDate(QStringLiteral("DAY")), DbError);
+    }
     EXPECT_THROW(q.asDouble(QStringLiteral("NAME")), DbError);
 }
 
@@ -199,6 +208,9 @@ TEST_F(QueryTest, FirstWorksOnlyBeforeReadingOnAForwardOnlyQuery) {
 }
 
 TEST_F(QueryTest, LastInsertId) {
+    if (test::testsRunThroughOdbc()) {
+        GTEST_SKIP() << "Qt's ODBC driver reports no last insert id";
+    }
     db.execute(QStringLiteral("CREATE TABLE K (ID INTEGER PRIMARY KEY AUTOINCREMENT, A TEXT)"));
     Query q = db.query();
     q.exec(QStringLiteral("INSERT INTO K (A) VALUES ('x')"));

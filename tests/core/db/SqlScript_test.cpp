@@ -8,6 +8,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "support/TestEnv.h"
 
 using namespace core;
 
@@ -49,7 +50,7 @@ class SqlScriptTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        db.open({QStringLiteral("SQLITE"), QStringLiteral(":memory:"), {}, {}, {}, {}});
+        db.open(test::testDatabaseParams(dir));
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -128,7 +129,8 @@ TEST_F(SqlScriptTest, ThousandsOfInsertsLoadInOneTransaction) {
 }
 
 // A whole day written from outside with a midnight time compares as the day the program writes;
-// a real time of day, a DATETIME column and text that is no date are left as they are.
+// a real time of day, a DATETIME column and text that is no date are left as they are. The stored
+// text is read as text: an ODBC driver would read a DATE column as its day.
 TEST_F(SqlScriptTest, MidnightStampsOfDateColumnsBecomeTheDay) {
     runSqlText(db, QStringLiteral("CREATE TABLE R (K INTEGER, D DATE, H DATETIME, X VARCHAR(20))"));
     runSqlText(db, QStringLiteral("INSERT INTO R VALUES (1, '2024-06-28 00:00:00', '2024-06-28 00:00:00', "
@@ -137,16 +139,16 @@ TEST_F(SqlScriptTest, MidnightStampsOfDateColumnsBecomeTheDay) {
                                   "INSERT INTO R VALUES (3, '2024-06-28 10:30:00', NULL, NULL);"
                                   "INSERT INTO R VALUES (4, 'mañana 00:00:00', NULL, NULL);"
                                   "INSERT INTO R VALUES (5, NULL, NULL, NULL)"));
-    EXPECT_EQ(db.scalar("SELECT D FROM R WHERE K = 1").toString(), QStringLiteral("2024-06-28"));
-    EXPECT_EQ(db.scalar("SELECT H FROM R WHERE K = 1").toString(), QStringLiteral("2024-06-28 00:00:00"));
-    EXPECT_EQ(db.scalar("SELECT X FROM R WHERE K = 1").toString(), QStringLiteral("2024-06-28 00:00:00"));
-    EXPECT_EQ(db.scalar("SELECT D FROM R WHERE K = 2").toString(), QStringLiteral("2024-06-28"));
-    EXPECT_EQ(db.scalar("SELECT D FROM R WHERE K = 3").toString(), QStringLiteral("2024-06-28 10:30:00"));
-    EXPECT_EQ(db.scalar("SELECT D FROM R WHERE K = 4").toString(), QStringLiteral("mañana 00:00:00"));
+    EXPECT_EQ(db.scalar("SELECT CAST(D AS TEXT) FROM R WHERE K = 1").toString(), QStringLiteral("2024-06-28"));
+    EXPECT_EQ(db.scalar("SELECT CAST(H AS TEXT) FROM R WHERE K = 1").toString(), QStringLiteral("2024-06-28 00:00:00"));
+    EXPECT_EQ(db.scalar("SELECT CAST(X AS TEXT) FROM R WHERE K = 1").toString(), QStringLiteral("2024-06-28 00:00:00"));
+    EXPECT_EQ(db.scalar("SELECT CAST(D AS TEXT) FROM R WHERE K = 2").toString(), QStringLiteral("2024-06-28"));
+    EXPECT_EQ(db.scalar("SELECT CAST(D AS TEXT) FROM R WHERE K = 3").toString(), QStringLiteral("2024-06-28 10:30:00"));
+    EXPECT_EQ(db.scalar("SELECT CAST(D AS TEXT) FROM R WHERE K = 4").toString(), QStringLiteral("mañana 00:00:00"));
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM R WHERE D <= '2024-06-28'").toInt(), 2);
     // So does a row changed from outside.
     runSqlText(db, QStringLiteral("UPDATE R SET D = '2024-07-01 00:00:00' WHERE K = 5"));
-    EXPECT_EQ(db.scalar("SELECT D FROM R WHERE K = 5").toString(), QStringLiteral("2024-07-01"));
+    EXPECT_EQ(db.scalar("SELECT CAST(D AS TEXT) FROM R WHERE K = 5").toString(), QStringLiteral("2024-07-01"));
 }
 
 }  // namespace
