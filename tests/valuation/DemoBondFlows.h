@@ -164,14 +164,15 @@ inline Bond readBond(core::Database& db, const QString& emisor, const QString& i
 }
 
 // Sum of the flows still to come, each discounted over the days from the date to its payment. A
-// coupon paid on the date itself counts as paid, except the last one.
-inline double discountedFlows(const Bond& b, const RateDefinition& def, double rate, TDateTime date) {
+// coupon paid on the date itself counts as paid, except the last one, unless withCoupon.
+inline double discountedFlows(const Bond& b, const RateDefinition& def, double rate, TDateTime date,
+                              bool withCoupon = false) {
     const size_t n = b.coupons.size();
     size_t first = 0;
     while (first < n && b.coupons[first].paid < date) {
         ++first;
     }
-    if (first + 1 < n && b.coupons[first].paid == date) {
+    if (!withCoupon && first + 1 < n && b.coupons[first].paid == date) {
         ++first;
     }
     double sum = 0;
