@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "DemoBondFlows.h"
@@ -347,15 +348,26 @@ struct Accrual {
     double um = 0, mc = 0, umReadjusted = 0, previousClose = 0, currentClose = 0, period = 0;
 };
 
-Accrual accrue(const DemoBond& d, const QString& instrument, TDateTime from, TDateTime to) {
+// dFecha_Vig given: the variant that reads the definitions valid at that date.
+Accrual accrue(const DemoBond& d, const QString& instrument, TDateTime from, TDateTime to,
+               std::optional<TDateTime> dFecha_Vig = std::nullopt) {
     Accrual a;
     TReg_descriptor RegDes;
     TArray_Mem_Desarr table;
-    Rutinas_Informes::Intereses_Acumulados(
-        u"S"_s, d.bond.emisor, instrument, d.bond.serie, d.bond.ticker, d.bond.issueRate, d.bond.effectiveRate,
-        d.bond.unit, u"F"_s, d.bond.issue, d.bond.coupons.back().paid, d.bond.issue, d.bond.issue, d.bond.issue,
-        u"CLP"_s, 0, d.nominal, from, to, u"NO"_s, u"NO"_s, RegDes, table, a.um, a.mc, a.umReadjusted,
-        a.previousClose, a.currentClose, a.period, a.o.title, a.o.message, a.o.ok);
+    const Bond& b = d.bond;
+    if (dFecha_Vig) {
+        Rutinas_Informes::Intereses_Acumulados_Vig(
+            u"S"_s, b.emisor, instrument, b.serie, *dFecha_Vig, b.ticker, b.issueRate, b.effectiveRate, b.unit, u"F"_s,
+            b.issue, b.coupons.back().paid, b.issue, b.issue, b.issue, u"CLP"_s, 0, d.nominal, from, to, u"NO"_s,
+            RegDes, table, a.um, a.mc, a.umReadjusted, a.previousClose, a.currentClose, a.period, a.o.title,
+            a.o.message, a.o.ok);
+    } else {
+        Rutinas_Informes::Intereses_Acumulados(
+            u"S"_s, b.emisor, instrument, b.serie, b.ticker, b.issueRate, b.effectiveRate, b.unit, u"F"_s, b.issue,
+            b.coupons.back().paid, b.issue, b.issue, b.issue, u"CLP"_s, 0, d.nominal, from, to, u"NO"_s, u"NO"_s,
+            RegDes, table, a.um, a.mc, a.umReadjusted, a.previousClose, a.currentClose, a.period, a.o.title,
+            a.o.message, a.o.ok);
+    }
     return a;
 }
 
@@ -407,8 +419,41 @@ TEST_F(BalanceAndAccrual, AccruedInterestIsTheGrowthOfTheParValue) {
             EXPECT_NEAR(a.previousClose, (p1 - residual) * (pesos(c.from) - pesos(m)), 1e-6);
             EXPECT_EQ(a.period, 0);
             EXPECT_GT(a.um, 0);
+
+            const Accrual dated = accrue(d, d.bond.instrumento, c.from, c.to, c.to);
+            ASSERT_TRUE(dated.o.ok) << dated.o.message.toStdString();
+            EXPECT_NEAR(dated.um, p2 - p1, 1e-6) << "definitions valid at the to date";
         }
     }
+}
+
+// Under the exchange-variation exception each close's accrual is readjusted by the exception's
+// factor at that close: at 28 June the UF's variation since 24 June, at 3 June none yet (its end
+// comes before its start). The period's readjustment is added to the interest.
+TEST_F(BalanceAndAccrual, ExceptionReadjustsTheAccruedInterest) {
+    addUfException();
+    const DemoBond d = demoBond(env.db(), Demo::Uf);
+    const TDateTime from = dmy(3, 6, 2024);
+    const TDateTime to = dmy(28, 6, 2024);
+    const auto par = [&](TDateTime date, bool withCoupon) {
+        const double perBase = demo_bonds::discountedFlows(d.bond, d.bond.parRate, d.bond.effectiveRate, date,
+                                                           withCoupon);
+        return demo_bonds::roundAsCurrency(env.db(), u"UF"_s, date, d.nominal * perBase / d.bond.baseConversion);
+    };
+    const double p1 = par(from, false);
+    const double p2 = par(to, true);
+    const double residual = par(d.bond.coupons[7].paid, false);
+    const double current = (p2 - residual) * (kUfJune28 / kUfJune24 - 1);
+
+    const Accrual a = accrue(d, d.bond.instrumento, from, to);
+    ASSERT_TRUE(a.o.ok) << a.o.title.toStdString() << ": " << a.o.message.toStdString();
+    EXPECT_NEAR(a.um, p2 - p1, 1e-6);
+    EXPECT_NEAR(a.currentClose, current, 1e-6);
+    EXPECT_NEAR(a.previousClose, 0, 1e-9);
+    EXPECT_NEAR(a.period, current, 1e-6);
+    EXPECT_NEAR(a.umReadjusted, p2 - p1 + current, 1e-6);
+    // An index unit converts the interest itself; its readjustment is in the UF's own value.
+    EXPECT_NEAR(a.mc, (p2 - p1) * kUfJune28, 1e-6);
 }
 
 TEST_F(BalanceAndAccrual, AccruedInterestEdges) {
@@ -438,6 +483,16 @@ TEST_F(BalanceAndAccrual, AccruedInterestEdges) {
 
 // ---- Clean values ---------------------------------------------------------------------------------
 
+void cleanValue(DemoBond& d, const QString& basis, double balance, TDateTime from, TDateTime to, double dirty,
+                double& value, double& beforeIndexation, Outcome& o) {
+    Rutinas_Informes::Limpia_Valores(u"CORDILLERA"_s, QString(), u"CRF"_s, d.bond.issue, u"S"_s, d.bond.emisor,
+                                     d.bond.instrumento, d.bond.serie, d.bond.ticker, d.bond.issueRate,
+                                     d.bond.effectiveRate, d.bond.unit, u"F"_s, d.bond.issue,
+                                     d.bond.coupons.back().paid, d.bond.issue, d.bond.issue, u"CLP"_s, 0, basis,
+                                     balance, d.nominal, u"NO"_s, d.RegDes, d.table, from, to, dirty, value,
+                                     beforeIndexation, o.title, o.message, o.ok);
+}
+
 TEST_F(BalanceAndAccrual, CleanValueTakesOffTheAccruedInterest) {
     DemoBond d = demoBond(env.db(), Demo::Amortising);
     const TDateTime from = dmy(1, 2, 2024);
@@ -447,12 +502,7 @@ TEST_F(BalanceAndAccrual, CleanValueTakesOffTheAccruedInterest) {
     const double dirty = 250000000;
     const auto clean = [&](const QString& basis, double& value, double& beforeIndexation) {
         Outcome o;
-        Rutinas_Informes::Limpia_Valores(u"CORDILLERA"_s, QString(), u"CRF"_s, d.bond.issue, u"S"_s, d.bond.emisor,
-                                         d.bond.instrumento, d.bond.serie, d.bond.ticker, d.bond.issueRate,
-                                         d.bond.effectiveRate, d.bond.unit, u"F"_s, d.bond.issue,
-                                         d.bond.coupons.back().paid, d.bond.issue, d.bond.issue, u"CLP"_s, 0, basis,
-                                         240000000, d.nominal, u"NO"_s, d.RegDes, d.table, from, to, dirty, value,
-                                         beforeIndexation, o.title, o.message, o.ok);
+        cleanValue(d, basis, 240000000, from, to, dirty, value, beforeIndexation, o);
         return o;
     };
     for (const QString& basis : {u"Reajustes_Sobre_Capital_Residual"_s, u"Otro"_s}) {
@@ -470,6 +520,37 @@ TEST_F(BalanceAndAccrual, CleanValueTakesOffTheAccruedInterest) {
     ASSERT_TRUE(o.ok);
     EXPECT_EQ(value, dirty);
     EXPECT_EQ(beforeIndexation, dirty);
+}
+
+// With the exception, the readjustment of the interest goes too, then the indexation of the
+// exception: on the residual capital, or by dividing by its factor.
+TEST_F(BalanceAndAccrual, CleanValueUnderTheExceptionRemovesItsIndexation) {
+    addUfException();
+    DemoBond d = demoBond(env.db(), Demo::Uf);
+    const TDateTime from = dmy(3, 6, 2024);
+    const TDateTime to = dmy(28, 6, 2024);
+    const Accrual interest = accrue(d, d.bond.instrumento, from, to);
+    ASSERT_TRUE(interest.o.ok) << interest.o.message.toStdString();
+    const double f = kUfJune28 / kUfJune24;
+    const double dirty = 10500;
+    const double balance = 10000 * f;
+    const double withoutInterest = dirty - interest.um * (f - 1) - interest.um;
+    const struct {
+        QString basis;
+        double clean;
+    } cases[] = {
+        {u"Reajustes_Sobre_Capital_Residual"_s, withoutInterest - (balance - balance / f)},
+        {u"Otro"_s, withoutInterest / f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.basis.toStdString());
+        double value = 0, beforeIndexation = 0;
+        Outcome o;
+        cleanValue(d, c.basis, balance, from, to, dirty, value, beforeIndexation, o);
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        EXPECT_NEAR(value, c.clean, 1e-6);
+        EXPECT_NEAR(beforeIndexation, withoutInterest, 1e-6);
+    }
 }
 
 }  // namespace
