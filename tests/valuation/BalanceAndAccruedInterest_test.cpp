@@ -15,9 +15,9 @@
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 #include "records/ValuationRecords.h"
+#include "support/CouponTables.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
-#include "support/CouponTables.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "valuation/accrual/AccruedInterest.h"
@@ -120,9 +120,11 @@ class BalanceAndAccrual : public ::testing::Test {
     void addUfException() {
         env.exec(
             u"INSERT INTO YQ_SYS_TRATAM (Codigo_Tratam, Cantidad, Unidad, Habiles, Antes_Despues, Referencia,"
-            " Codigo_Pais, Dia, Condicion_Mes_Siguiente) VALUES ('VCFECHA', 0, 'DIA', 'N', 'D', 'FECHA', 'CL',"
+            " Codigo_Pais, Dia, Condicion_Mes_Siguiente) VALUES ('VCFECHA', 0, 'DIA', 'N', 'D', 'FECHA', "
+            "'CL',"
             " 0, 'N');"
-            "INSERT INTO YQ_FIN_EXCP_VARCAM (Codigo_Emisor, Codigo_Instrumento, Serie, Cupon_Desde, Cupon_Hasta,"
+            "INSERT INTO YQ_FIN_EXCP_VARCAM (Codigo_Emisor, Codigo_Instrumento, Serie, Cupon_Desde, "
+            "Cupon_Hasta,"
             " Fecha_Desde, Fecha_Hasta, Ptje_Aplica_Reajuste, Codigo_MondInd, Cod_Tratam_Inicio,"
             " Cod_Tratam_Termino, Fecha_Inicio_Tratamiento, Fecha_Termino_Tratamiento, Paga_Reajuste_Capital,"
             " No_Considera_en_Interes, Solo_Aplica_en_Vctos, No_Considera_Negativos, Depende_de_Operacion)"
@@ -168,28 +170,29 @@ TEST_F(BalanceAndAccrual, BalancesAreTheTablesBalanceOfTheNominal) {
                 continue;
             }
             SCOPED_TRACE(c.what);
-            const double perBase =
-                c.balanceAfterCoupon == 0 ? d.baseOriginal : tableBalance(env.db(), d.bond, c.balanceAfterCoupon);
+            const double perBase = c.balanceAfterCoupon == 0
+                                       ? d.baseOriginal
+                                       : tableBalance(env.db(), d.bond, c.balanceAfterCoupon);
             const double expected = d.nominal * perBase / d.RegDes.BASE_CONVERSION;
 
             double before = -1, after = -1, capitalised = -1;
             Outcome o;
-            Rutinas_Informes::Saldo_Insoluto(u"S"_s, d.RegDes, d.bond.issue, c.date, d.bond.issue, d.nominal, d.table,
-                                             c.withCoupon, before, after, o.title, o.message, o.ok);
+            Rutinas_Informes::Saldo_Insoluto(u"S"_s, d.RegDes, d.bond.issue, c.date, d.bond.issue, d.nominal,
+                                             d.table, c.withCoupon, before, after, o.title, o.message, o.ok);
             ASSERT_TRUE(o.ok) << o.message.toStdString();
             EXPECT_DOUBLE_EQ(before, expected);
             EXPECT_DOUBLE_EQ(after, expected) << "no exception: nothing readjusted";
 
             // Neither bond capitalises interest: the other two readings agree.
-            Rutinas_Informes::Saldo_Insoluto_Sin_Capitalizacion(QString(), d.RegDes, d.bond.issue, c.date, d.nominal,
-                                                                d.table, c.withCoupon, before, after, o.title,
-                                                                o.message, o.ok);
+            Rutinas_Informes::Saldo_Insoluto_Sin_Capitalizacion(QString(), d.RegDes, d.bond.issue, c.date,
+                                                                d.nominal, d.table, c.withCoupon, before,
+                                                                after, o.title, o.message, o.ok);
             ASSERT_TRUE(o.ok) << o.message.toStdString();
             EXPECT_DOUBLE_EQ(before, expected);
             EXPECT_DOUBLE_EQ(after, expected);
-            Rutinas_Informes::Saldo_Insoluto_Segun_Compra(u"S"_s, d.RegDes, d.bond.issue, c.date, d.bond.issue,
-                                                          d.nominal, d.table, c.withCoupon, before, after,
-                                                          capitalised, o.title, o.message, o.ok);
+            Rutinas_Informes::Saldo_Insoluto_Segun_Compra(
+                u"S"_s, d.RegDes, d.bond.issue, c.date, d.bond.issue, d.nominal, d.table, c.withCoupon,
+                before, after, capitalised, o.title, o.message, o.ok);
             ASSERT_TRUE(o.ok) << o.message.toStdString();
             EXPECT_DOUBLE_EQ(before, expected);
             EXPECT_DOUBLE_EQ(after, expected);
@@ -216,8 +219,8 @@ TEST_F(BalanceAndAccrual, ExceptionReadjustsTheBalanceUpToTheBalanceDate) {
         SCOPED_TRACE(core::DateToStr(c.date).toStdString());
         double before = 0, after = 0;
         Outcome o;
-        Rutinas_Informes::Saldo_Insoluto(u"S"_s, d.RegDes, d.bond.issue, c.date, d.bond.issue, d.nominal, d.table,
-                                         false, before, after, o.title, o.message, o.ok);
+        Rutinas_Informes::Saldo_Insoluto(u"S"_s, d.RegDes, d.bond.issue, c.date, d.bond.issue, d.nominal,
+                                         d.table, false, before, after, o.title, o.message, o.ok);
         ASSERT_TRUE(o.ok) << o.message.toStdString();
         EXPECT_DOUBLE_EQ(before, 10000);
         EXPECT_NEAR(after, 10000 * c.ufAtEnd / kUfJune24, 1e-9);
@@ -225,8 +228,9 @@ TEST_F(BalanceAndAccrual, ExceptionReadjustsTheBalanceUpToTheBalanceDate) {
         double factor = 0, readjustment = 0, readjusted = 0;
         TRegistro_Fechas fechas;
         fechas.Fecha_Calculo = c.date;
-        Rutinas_Informes::Reajuste_No_Indexado(u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, c.date, fechas, 9, 50,
-                                               factor, readjustment, readjusted, o.title, o.message, o.ok);
+        Rutinas_Informes::Reajuste_No_Indexado(u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, c.date, fechas, 9,
+                                               50, factor, readjustment, readjusted, o.title, o.message,
+                                               o.ok);
         ASSERT_TRUE(o.ok) << o.message.toStdString();
         EXPECT_NEAR(factor, c.ufAtEnd / kUfJune24, 1e-12);
         EXPECT_NEAR(readjustment, 50 * c.ufAtEnd / kUfJune24 - 50, 1e-9);
@@ -257,10 +261,11 @@ TEST_F(BalanceAndAccrual, BalanceEdges) {
     Outcome o;
     double before = 0, after = 0;
     {
-        SCOPED_TRACE("an instrument's nominal without descriptor is discounted by the single coupon's interest");
+        SCOPED_TRACE(
+            "an instrument's nominal without descriptor is discounted by the single coupon's interest");
         WrittenTable w;
-        Rutinas_Informes::Saldo_Insoluto(u"U"_s, w.RegDes, issue, beforeFirst, issue, 1020, w.table, false, before,
-                                         after, o.title, o.message, o.ok);
+        Rutinas_Informes::Saldo_Insoluto(u"U"_s, w.RegDes, issue, beforeFirst, issue, 1020, w.table, false,
+                                         before, after, o.title, o.message, o.ok);
         ASSERT_TRUE(o.ok);
         EXPECT_DOUBLE_EQ(before, 1000);
     }
@@ -269,8 +274,8 @@ TEST_F(BalanceAndAccrual, BalanceEdges) {
         WrittenTable w;
         w.table[1].Cupon_Cortado = true;
         w.table[2].Cupon_Cortado = true;
-        Rutinas_Informes::Saldo_Insoluto(u"S"_s, w.RegDes, issue, beforeFirst, issue, 1000, w.table, false, before,
-                                         after, o.title, o.message, o.ok);
+        Rutinas_Informes::Saldo_Insoluto(u"S"_s, w.RegDes, issue, beforeFirst, issue, 1000, w.table, false,
+                                         before, after, o.title, o.message, o.ok);
         ASSERT_TRUE(o.ok);
         EXPECT_DOUBLE_EQ(before, 500);
     }
@@ -279,8 +284,8 @@ TEST_F(BalanceAndAccrual, BalanceEdges) {
         WrittenTable w;
         w.RegDes.BASE_CONVERSION = 0;
         before = after = 7;
-        Rutinas_Informes::Saldo_Insoluto(u"S"_s, w.RegDes, issue, dmy(1, 9, 2020), issue, 1000, w.table, false,
-                                         before, after, o.title, o.message, o.ok);
+        Rutinas_Informes::Saldo_Insoluto(u"S"_s, w.RegDes, issue, dmy(1, 9, 2020), issue, 1000, w.table,
+                                         false, before, after, o.title, o.message, o.ok);
         EXPECT_FALSE(o.ok);
         EXPECT_EQ(o.title, u"Valuación"_s);
         EXPECT_EQ(o.message, u"Base Conversión de Instrumento no puede ser igual a cero"_s);
@@ -290,8 +295,8 @@ TEST_F(BalanceAndAccrual, BalanceEdges) {
     {
         SCOPED_TRACE("a date after the last maturity has no current coupon");
         WrittenTable w;
-        Rutinas_Informes::Saldo_Insoluto(u"S"_s, w.RegDes, issue, dmy(1, 1, 2030), issue, 1000, w.table, false,
-                                         before, after, o.title, o.message, o.ok);
+        Rutinas_Informes::Saldo_Insoluto(u"S"_s, w.RegDes, issue, dmy(1, 1, 2030), issue, 1000, w.table,
+                                         false, before, after, o.title, o.message, o.ok);
         EXPECT_FALSE(o.ok);
         EXPECT_EQ(o.title, u"Cupon vigente en Tabla de Desarrollo"_s);
     }
@@ -312,7 +317,8 @@ TEST_F(BalanceAndAccrual, ReadjustmentOfAValueKeepsTheSignOfTheAmount) {
     } cases[] = {
         {"UF into pesos: indexed", u"UF"_s, u"CLP"_s, 100 * kUfJune28, 100 * (kUfJune28 - kUfJune24), 0},
         {"UF in UF: nothing", u"UF"_s, u"UF"_s, 100, 0, 0},
-        {"dollars into pesos: exchange difference", u"USD"_s, u"CLP"_s, 100 * usdTo, 0, 100 * (usdTo - usdFrom)},
+        {"dollars into pesos: exchange difference", u"USD"_s, u"CLP"_s, 100 * usdTo, 0,
+         100 * (usdTo - usdFrom)},
     };
     for (const auto& c : cases) {
         for (const double sign : {1.0, -1.0}) {
@@ -320,9 +326,10 @@ TEST_F(BalanceAndAccrual, ReadjustmentOfAValueKeepsTheSignOfTheAmount) {
             QString index;
             double indexed = 9, noIndexedUM = 9, noIndexed = 9, readjusted = 9, difference = 9;
             Outcome o;
-            Rutinas_Informes::Reajuste_Valor(u"BCU"_s, c.unit, c.conversion, from, to, sign * 100, uf.bond.issue,
-                                             uf.bond.issue, uf.RegDes, false, uf.table, index, indexed, noIndexedUM,
-                                             noIndexed, readjusted, difference, o.title, o.message, o.ok);
+            Rutinas_Informes::Reajuste_Valor(u"BCU"_s, c.unit, c.conversion, from, to, sign * 100,
+                                             uf.bond.issue, uf.bond.issue, uf.RegDes, false, uf.table, index,
+                                             indexed, noIndexedUM, noIndexed, readjusted, difference, o.title,
+                                             o.message, o.ok);
             ASSERT_TRUE(o.ok) << o.message.toStdString();
             EXPECT_NEAR(readjusted, sign * c.readjusted, 1e-6);
             EXPECT_NEAR(indexed, sign * c.indexed, 1e-6);
@@ -334,9 +341,9 @@ TEST_F(BalanceAndAccrual, ReadjustmentOfAValueKeepsTheSignOfTheAmount) {
     QString index;
     double v[5];
     Outcome o;
-    Rutinas_Informes::Reajuste_Valor(u"NOEXISTE"_s, u"UF"_s, u"CLP"_s, from, to, 100, uf.bond.issue, uf.bond.issue,
-                                     uf.RegDes, false, uf.table, index, v[0], v[1], v[2], v[3], v[4], o.title,
-                                     o.message, o.ok);
+    Rutinas_Informes::Reajuste_Valor(u"NOEXISTE"_s, u"UF"_s, u"CLP"_s, from, to, 100, uf.bond.issue,
+                                     uf.bond.issue, uf.RegDes, false, uf.table, index, v[0], v[1], v[2], v[3],
+                                     v[4], o.title, o.message, o.ok);
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.message, u"Error en definición de instrumento (NOEXISTE)"_s);
 }
@@ -357,16 +364,16 @@ Accrual accrue(const DemoBond& d, const QString& instrument, TDateTime from, TDa
     const Bond& b = d.bond;
     if (dFecha_Vig) {
         Rutinas_Informes::Intereses_Acumulados_Vig(
-            u"S"_s, b.emisor, instrument, b.serie, *dFecha_Vig, b.ticker, b.issueRate, b.effectiveRate, b.unit, u"F"_s,
-            b.issue, b.coupons.back().paid, b.issue, b.issue, b.issue, u"CLP"_s, 0, d.nominal, from, to, u"NO"_s,
-            RegDes, table, a.um, a.mc, a.umReadjusted, a.previousClose, a.currentClose, a.period, a.o.title,
-            a.o.message, a.o.ok);
+            u"S"_s, b.emisor, instrument, b.serie, *dFecha_Vig, b.ticker, b.issueRate, b.effectiveRate,
+            b.unit, u"F"_s, b.issue, b.coupons.back().paid, b.issue, b.issue, b.issue, u"CLP"_s, 0, d.nominal,
+            from, to, u"NO"_s, RegDes, table, a.um, a.mc, a.umReadjusted, a.previousClose, a.currentClose,
+            a.period, a.o.title, a.o.message, a.o.ok);
     } else {
         Rutinas_Informes::Intereses_Acumulados(
-            u"S"_s, b.emisor, instrument, b.serie, b.ticker, b.issueRate, b.effectiveRate, b.unit, u"F"_s, b.issue,
-            b.coupons.back().paid, b.issue, b.issue, b.issue, u"CLP"_s, 0, d.nominal, from, to, u"NO"_s, u"NO"_s,
-            RegDes, table, a.um, a.mc, a.umReadjusted, a.previousClose, a.currentClose, a.period, a.o.title,
-            a.o.message, a.o.ok);
+            u"S"_s, b.emisor, instrument, b.serie, b.ticker, b.issueRate, b.effectiveRate, b.unit, u"F"_s,
+            b.issue, b.coupons.back().paid, b.issue, b.issue, b.issue, u"CLP"_s, 0, d.nominal, from, to,
+            u"NO"_s, u"NO"_s, RegDes, table, a.um, a.mc, a.umReadjusted, a.previousClose, a.currentClose,
+            a.period, a.o.title, a.o.message, a.o.ok);
     }
     return a;
 }
@@ -399,7 +406,9 @@ TEST_F(BalanceAndAccrual, AccruedInterestIsTheGrowthOfTheParValue) {
             return demo_bonds::roundAsCurrency(env.db(), d.bond.unit, date,
                                                d.nominal * perBase / d.bond.baseConversion);
         };
-        const auto pesos = [&](TDateTime date) { return demo_bonds::pesosPerUnit(env.db(), d.bond.unit, date); };
+        const auto pesos = [&](TDateTime date) {
+            return demo_bonds::pesosPerUnit(env.db(), d.bond.unit, date);
+        };
         for (const AccrualCase& c : kAccrualCases) {
             if (c.bond != which) {
                 continue;
@@ -436,9 +445,10 @@ TEST_F(BalanceAndAccrual, ExceptionReadjustsTheAccruedInterest) {
     const TDateTime from = dmy(3, 6, 2024);
     const TDateTime to = dmy(28, 6, 2024);
     const auto par = [&](TDateTime date, bool withCoupon) {
-        const double perBase = demo_bonds::discountedFlows(d.bond, d.bond.parRate, d.bond.effectiveRate, date,
-                                                           withCoupon);
-        return demo_bonds::roundAsCurrency(env.db(), u"UF"_s, date, d.nominal * perBase / d.bond.baseConversion);
+        const double perBase =
+            demo_bonds::discountedFlows(d.bond, d.bond.parRate, d.bond.effectiveRate, date, withCoupon);
+        return demo_bonds::roundAsCurrency(env.db(), u"UF"_s, date,
+                                           d.nominal * perBase / d.bond.baseConversion);
     };
     const double p1 = par(from, false);
     const double p2 = par(to, true);
@@ -485,12 +495,12 @@ TEST_F(BalanceAndAccrual, AccruedInterestEdges) {
 
 void cleanValue(DemoBond& d, const QString& basis, double balance, TDateTime from, TDateTime to, double dirty,
                 double& value, double& beforeIndexation, Outcome& o) {
-    Rutinas_Informes::Limpia_Valores(u"CORDILLERA"_s, QString(), u"CRF"_s, d.bond.issue, u"S"_s, d.bond.emisor,
-                                     d.bond.instrumento, d.bond.serie, d.bond.ticker, d.bond.issueRate,
-                                     d.bond.effectiveRate, d.bond.unit, u"F"_s, d.bond.issue,
-                                     d.bond.coupons.back().paid, d.bond.issue, d.bond.issue, u"CLP"_s, 0, basis,
-                                     balance, d.nominal, u"NO"_s, d.RegDes, d.table, from, to, dirty, value,
-                                     beforeIndexation, o.title, o.message, o.ok);
+    Rutinas_Informes::Limpia_Valores(u"CORDILLERA"_s, QString(), u"CRF"_s, d.bond.issue, u"S"_s,
+                                     d.bond.emisor, d.bond.instrumento, d.bond.serie, d.bond.ticker,
+                                     d.bond.issueRate, d.bond.effectiveRate, d.bond.unit, u"F"_s,
+                                     d.bond.issue, d.bond.coupons.back().paid, d.bond.issue, d.bond.issue,
+                                     u"CLP"_s, 0, basis, balance, d.nominal, u"NO"_s, d.RegDes, d.table, from,
+                                     to, dirty, value, beforeIndexation, o.title, o.message, o.ok);
 }
 
 TEST_F(BalanceAndAccrual, CleanValueTakesOffTheAccruedInterest) {

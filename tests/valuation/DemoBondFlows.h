@@ -96,8 +96,8 @@ struct Bond {
 // The series' payment dates: every PERIODO_PAGO months from the issue on DIA_VENCIMIENTO ("SD"),
 // moved to the next business day of the country when the series has an effective-payment rule
 // (the demo's Central Bank bonds do).
-inline Bond readBond(core::Database& db, const QString& emisor, const QString& instrumento, const QString& serie,
-                     TDateTime ruleDate) {
+inline Bond readBond(core::Database& db, const QString& emisor, const QString& instrumento,
+                     const QString& serie, TDateTime ruleDate) {
     Bond b;
     b.emisor = emisor;
     b.instrumento = instrumento;

@@ -29,7 +29,8 @@ struct Position {
     std::optional<TDateTime> dFecha_Vig;
     double fTasaEmision = 0, fTasaCalculo = 0;
     QString sUnidadMonetaria, sTipoNominales;
-    TDateTime dFecha_Emision = 0, dFecha_Vencimiento = 0, dFecha_Compra = 0, dFecha_Operacion = 0, dFecha_Pago = 0;
+    TDateTime dFecha_Emision = 0, dFecha_Vencimiento = 0, dFecha_Compra = 0, dFecha_Operacion = 0,
+              dFecha_Pago = 0;
     QString sMoneda_Conversion;
     double fCupones_Cortados = 0, fNominales = 0;
     QString sDescriptor_Cargado, sTabla_Desarr_Cargada;
@@ -106,7 +107,8 @@ bool accruedInterest(const Position& p, TDateTime from, TDateTime to, TReg_descr
     QString instrumentType;
     if (!DM_FuncionesMemory().Leer_Tipo_Instrumento_Mem(p.sInstrumento, instrumentType)) {
         f.title = kTitle;
-        f.message = QStringLiteral("Error en definición de instrumento (") + p.sInstrumento + QStringLiteral(")");
+        f.message =
+            QStringLiteral("Error en definición de instrumento (") + p.sInstrumento + QStringLiteral(")");
         return false;
     }
     if (instrumentType == QLatin1String("RV") || from == to) {
@@ -119,9 +121,9 @@ bool accruedInterest(const Position& p, TDateTime from, TDateTime to, TReg_descr
     double atFrom = 0;
     const bool fromBeforeOperation = p.dFecha_Operacion > from || p.dFecha_Pago > from;
     const auto valueAtFrom = [&](bool exception) {
-        const bool ok = parValue(p, tableLoaded, RegDes, table, from, false, fromBeforeOperation ? from : p.dFecha_Pago,
-                                 fromBeforeOperation ? QStringLiteral("NO") : QStringLiteral("SI"), exception, atFrom,
-                                 f);
+        const bool ok =
+            parValue(p, tableLoaded, RegDes, table, from, false, fromBeforeOperation ? from : p.dFecha_Pago,
+                     fromBeforeOperation ? QStringLiteral("NO") : QStringLiteral("SI"), exception, atFrom, f);
         recreateFloatingRateTables();
         return ok;
     };
@@ -138,8 +140,8 @@ bool accruedInterest(const Position& p, TDateTime from, TDateTime to, TReg_descr
     }
     int lastCoupon = 0;
     TDateTime lastMaturity = 0;
-    ultimo_vencimiento_new(p.dFecha_Emision, to, table, RegDes, true, lastCoupon, lastMaturity, f.title, f.message,
-                           ok);
+    ultimo_vencimiento_new(p.dFecha_Emision, to, table, RegDes, true, lastCoupon, lastMaturity, f.title,
+                           f.message, ok);
     if (!ok) {
         return false;
     }
@@ -147,7 +149,8 @@ bool accruedInterest(const Position& p, TDateTime from, TDateTime to, TReg_descr
     while (lastCoupon >= 1 && table[static_cast<std::size_t>(lastCoupon)].Cupon_Cortado) {
         --lastCoupon;
     }
-    lastMaturity = lastCoupon >= 1 ? table[static_cast<std::size_t>(lastCoupon)].Fecha_Vcto : p.dFecha_Emision;
+    lastMaturity =
+        lastCoupon >= 1 ? table[static_cast<std::size_t>(lastCoupon)].Fecha_Vcto : p.dFecha_Emision;
     if (lastMaturity > from) {
         f.title = kTitle;
         f.message = QStringLiteral("Existe vencimiento en el periodo: ") + core::DateToStr(from) +
@@ -160,9 +163,9 @@ bool accruedInterest(const Position& p, TDateTime from, TDateTime to, TReg_descr
     QString index, startTreatment, endTreatment, paysCapital, notInInterest, onlyAtMaturities, noNegatives;
     bool exception = false;
     DM_Excepcion_Calculos::Verifica_Excepcion_Variacion_Cambiaria(
-        RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, current, to, percentage, index,
-        startTreatment, endTreatment, fechas.Fecha_Desde, fechas.Fecha_Hasta, paysCapital, notInInterest,
-        onlyAtMaturities, noNegatives, exception);
+        p.sEmisor, p.sInstrumento, p.sSerie, current, to, percentage, index, startTreatment, endTreatment,
+        fechas.Fecha_Desde, fechas.Fecha_Hasta, paysCapital, notInInterest, onlyAtMaturities, noNegatives,
+        exception);
     // With an exception the coupons are valued at their original amounts, so the first valuation
     // is made again under that reading.
     if ((!loadedFirst || exception) && !valueAtFrom(exception)) {
@@ -179,9 +182,9 @@ bool accruedInterest(const Position& p, TDateTime from, TDateTime to, TReg_descr
     {
         TReg_descriptor regDes = RegDes;
         TArray_Mem_Desarr residualTable = table;
-        const bool residualOk =
-            parValue(p, tableLoaded, regDes, residualTable, lastMaturity, false,
-                     p.dFecha_Operacion > lastMaturity ? lastMaturity : p.dFecha_Pago, QString(), exception, residual, f);
+        const bool residualOk = parValue(p, tableLoaded, regDes, residualTable, lastMaturity, false,
+                                         p.dFecha_Operacion > lastMaturity ? lastMaturity : p.dFecha_Pago,
+                                         QString(), exception, residual, f);
         recreateFloatingRateTables();
         if (!residualOk) {
             return false;
@@ -202,14 +205,14 @@ bool accruedInterest(const Position& p, TDateTime from, TDateTime to, TReg_descr
         double factor = 1;
         double readjusted = 0;
         fechas.Fecha_Calculo = to;
-        Reajuste_No_Indexado(RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, to, fechas, current,
-                             currentAccrued, factor, a.currentClose, readjusted, f.title, f.message, ok);
+        Reajuste_No_Indexado(p.sEmisor, p.sInstrumento, p.sSerie, to, fechas, current, currentAccrued, factor,
+                             a.currentClose, readjusted, f.title, f.message, ok);
         if (!ok) {
             return false;
         }
         fechas.Fecha_Calculo = from;
-        Reajuste_No_Indexado(RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, from, fechas, current,
-                             previousAccrued, factor, a.previousClose, readjusted, f.title, f.message, ok);
+        Reajuste_No_Indexado(p.sEmisor, p.sInstrumento, p.sSerie, from, fechas, current, previousAccrued,
+                             factor, a.previousClose, readjusted, f.title, f.message, ok);
         if (!ok) {
             return false;
         }
@@ -234,17 +237,18 @@ bool accruedInterest(const Position& p, TDateTime from, TDateTime to, TReg_descr
     QString currencyType, description, parity;
     DM_FuncionesMemory().Datos_Moneda_Mem(p.sUnidadMonetaria, currencyType, description, parity);
     if (p.sUnidadMonetaria != p.sMoneda_Conversion) {
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(p.sUnidadMonetaria, p.sMoneda_Conversion, QStringLiteral("BC"),
-                                                     to, currencyType == QLatin1String("I") ? a.um : a.umReadjusted,
-                                                     a.mc, f.title, f.message, ok);
+        DM_Leer_Valor_Cambio().conversion_unidad_mon(
+            p.sUnidadMonetaria, p.sMoneda_Conversion, QStringLiteral("BC"), to,
+            currencyType == QLatin1String("I") ? a.um : a.umReadjusted, a.mc, f.title, f.message, ok);
     }
     return ok;
 }
 
 void accruedInterestEntry(const Position& p, TDateTime from, TDateTime to, TReg_descriptor& RegDes,
                           TArray_Mem_Desarr& table, double& fInteres_Acum_UM, double& fInteres_Acum_MC,
-                          double& fInteres_Acum_UM_REAJUSTADO, double& fRea_Acum_Anterior, double& fRea_Acum_Actual,
-                          double& fReajuste_Periodo, QString& sModulo_Err, QString& sString_Err, bool& Result) {
+                          double& fInteres_Acum_UM_REAJUSTADO, double& fRea_Acum_Anterior,
+                          double& fRea_Acum_Actual, double& fReajuste_Periodo, QString& sModulo_Err,
+                          QString& sString_Err, bool& Result) {
     Accrued a;
     Result = accruedInterest(p, from, to, RegDes, table, a, Failure{sModulo_Err, sString_Err});
     if (!Result) {
@@ -289,7 +293,7 @@ void cleanValue(const CleanInput& c, Position p, const TReg_descriptor& RegDes, 
     if (from != to || p.sTabla_Desarr_Cargada == QLatin1String("SI")) {
         int current = 1;
         DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(table, regDes, to, true, current, sModulo_Err, sString_Err,
-                                                 Result);
+                                                  Result);
         if (!Result) {
             return;
         }
@@ -299,8 +303,8 @@ void cleanValue(const CleanInput& c, Position p, const TReg_descriptor& RegDes, 
         fechas.Fecha_Compra = p.dFecha_Compra;
         coupons::setPeriod(table, current, fechas);
         double readjusted = 0;
-        Reajuste_No_Indexado(regDes.CODIGO_EMISOR, regDes.CODIGO_INSTRUMENTO, regDes.SERIE, to, fechas, current, a.um,
-                             factor, readjustment, readjusted, sModulo_Err, sString_Err, Result);
+        Reajuste_No_Indexado(p.sEmisor, p.sInstrumento, p.sSerie, to, fechas, current, a.um, factor,
+                             readjustment, readjusted, sModulo_Err, sString_Err, Result);
         if (!Result) {
             return;
         }
@@ -317,12 +321,13 @@ void cleanValue(const CleanInput& c, Position p, const TReg_descriptor& RegDes, 
 
 }  // namespace
 
-void ultimo_vencimiento_new(TDateTime dFecha_Emision, TDateTime dFecha, const TArray_Mem_Desarr& Array_Mem_Desarr,
-                            const TReg_descriptor& RegDes, bool bConCupon, int& iNro_Cupon, TDateTime& dFecUltVcto,
-                            QString& sModulo_Err, QString& sString_Err, bool& Result) {
+void ultimo_vencimiento_new(TDateTime dFecha_Emision, TDateTime dFecha,
+                            const TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,
+                            bool bConCupon, int& iNro_Cupon, TDateTime& dFecUltVcto, QString& sModulo_Err,
+                            QString& sString_Err, bool& Result) {
     int current = 1;
-    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha, bConCupon, current, sModulo_Err,
-                                             sString_Err, Result);
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha, bConCupon, current,
+                                              sModulo_Err, sString_Err, Result);
     if (!Result) {
         return;
     }
@@ -338,44 +343,47 @@ void ultimo_vencimiento_new(TDateTime dFecha_Emision, TDateTime dFecha, const TA
     }
 }
 
-void Intereses_Acumulados(const QString& sTipo_Instrumento, const QString& sEmisor, const QString& sInstrumento,
-                          const QString& sSerie, const QString& sNemotecnico, double fTasaEmision,
-                          double fTasaCalculo, const QString& sUnidadMonetaria, const QString& sTipoNominales,
-                          TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento, TDateTime dFecha_Compra,
-                          TDateTime dFecha_Operacion, TDateTime dFecha_Pago, const QString& sMoneda_Conversion,
-                          double fCupones_Cortados, double fNominales, TDateTime dFecha_Desde,
-                          TDateTime dFecha_Hasta, const QString& sDescriptor_Cargado,
-                          const QString& sTabla_Desarr_Cargada, TReg_descriptor& RegDes,
-                          TArray_Mem_Desarr& Array_Mem_Desarr, double& fInteres_Acum_UM, double& fInteres_Acum_MC,
+void Intereses_Acumulados(const QString& sTipo_Instrumento, const QString& sEmisor,
+                          const QString& sInstrumento, const QString& sSerie, const QString& sNemotecnico,
+                          double fTasaEmision, double fTasaCalculo, const QString& sUnidadMonetaria,
+                          const QString& sTipoNominales, TDateTime dFecha_Emision,
+                          TDateTime dFecha_Vencimiento, TDateTime dFecha_Compra, TDateTime dFecha_Operacion,
+                          TDateTime dFecha_Pago, const QString& sMoneda_Conversion, double fCupones_Cortados,
+                          double fNominales, TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
+                          const QString& sDescriptor_Cargado, const QString& sTabla_Desarr_Cargada,
+                          TReg_descriptor& RegDes, TArray_Mem_Desarr& Array_Mem_Desarr,
+                          double& fInteres_Acum_UM, double& fInteres_Acum_MC,
                           double& fInteres_Acum_UM_REAJUSTADO, double& fRea_Acum_Anterior,
                           double& fRea_Acum_Actual, double& fReajuste_Periodo, QString& sModulo_Err,
                           QString& sString_Err, bool& Result) {
-    const Position p{sTipo_Instrumento,  sEmisor,          sInstrumento,        sSerie,         sNemotecnico,
-                     std::nullopt,       fTasaEmision,     fTasaCalculo,        sUnidadMonetaria, sTipoNominales,
-                     dFecha_Emision,     dFecha_Vencimiento, dFecha_Compra,     dFecha_Operacion, dFecha_Pago,
-                     sMoneda_Conversion, fCupones_Cortados, fNominales,         sDescriptor_Cargado,
-                     sTabla_Desarr_Cargada};
+    const Position p{sTipo_Instrumento, sEmisor,          sInstrumento,        sSerie,
+                     sNemotecnico,      std::nullopt,     fTasaEmision,        fTasaCalculo,
+                     sUnidadMonetaria,  sTipoNominales,   dFecha_Emision,      dFecha_Vencimiento,
+                     dFecha_Compra,     dFecha_Operacion, dFecha_Pago,         sMoneda_Conversion,
+                     fCupones_Cortados, fNominales,       sDescriptor_Cargado, sTabla_Desarr_Cargada};
     accruedInterestEntry(p, dFecha_Desde, dFecha_Hasta, RegDes, Array_Mem_Desarr, fInteres_Acum_UM,
                          fInteres_Acum_MC, fInteres_Acum_UM_REAJUSTADO, fRea_Acum_Anterior, fRea_Acum_Actual,
                          fReajuste_Periodo, sModulo_Err, sString_Err, Result);
 }
 
-void Intereses_Acumulados_Vig(const QString& sTipo_Instrumento, const QString& sEmisor, const QString& sInstrumento,
-                              const QString& sSerie, TDateTime dFecha_Vig, const QString& sNemotecnico,
-                              double fTasaEmision, double fTasaCalculo, const QString& sUnidadMonetaria,
-                              const QString& sTipoNominales, TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento,
-                              TDateTime dFecha_Compra, TDateTime dFecha_Operacion, TDateTime dFecha_Pago,
+void Intereses_Acumulados_Vig(const QString& sTipo_Instrumento, const QString& sEmisor,
+                              const QString& sInstrumento, const QString& sSerie, TDateTime dFecha_Vig,
+                              const QString& sNemotecnico, double fTasaEmision, double fTasaCalculo,
+                              const QString& sUnidadMonetaria, const QString& sTipoNominales,
+                              TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento, TDateTime dFecha_Compra,
+                              TDateTime dFecha_Operacion, TDateTime dFecha_Pago,
                               const QString& sMoneda_Conversion, double fCupones_Cortados, double fNominales,
-                              TDateTime dFecha_Desde, TDateTime dFecha_Hasta, const QString& sTabla_Desarr_Cargada,
-                              TReg_descriptor& RegDes, TArray_Mem_Desarr& Array_Mem_Desarr,
-                              double& fInteres_Acum_UM, double& fInteres_Acum_MC,
-                              double& fInteres_Acum_UM_REAJUSTADO, double& fRea_Acum_Anterior,
-                              double& fRea_Acum_Actual, double& fReajuste_Periodo, QString& sModulo_Err,
-                              QString& sString_Err, bool& Result) {
-    const Position p{sTipo_Instrumento,  sEmisor,          sInstrumento,        sSerie,         sNemotecnico,
-                     dFecha_Vig,         fTasaEmision,     fTasaCalculo,        sUnidadMonetaria, sTipoNominales,
-                     dFecha_Emision,     dFecha_Vencimiento, dFecha_Compra,     dFecha_Operacion, dFecha_Pago,
-                     sMoneda_Conversion, fCupones_Cortados, fNominales,         QString(),      sTabla_Desarr_Cargada};
+                              TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
+                              const QString& sTabla_Desarr_Cargada, TReg_descriptor& RegDes,
+                              TArray_Mem_Desarr& Array_Mem_Desarr, double& fInteres_Acum_UM,
+                              double& fInteres_Acum_MC, double& fInteres_Acum_UM_REAJUSTADO,
+                              double& fRea_Acum_Anterior, double& fRea_Acum_Actual, double& fReajuste_Periodo,
+                              QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    const Position p{sTipo_Instrumento, sEmisor,          sInstrumento,   sSerie,
+                     sNemotecnico,      dFecha_Vig,       fTasaEmision,   fTasaCalculo,
+                     sUnidadMonetaria,  sTipoNominales,   dFecha_Emision, dFecha_Vencimiento,
+                     dFecha_Compra,     dFecha_Operacion, dFecha_Pago,    sMoneda_Conversion,
+                     fCupones_Cortados, fNominales,       QString(),      sTabla_Desarr_Cargada};
     accruedInterestEntry(p, dFecha_Desde, dFecha_Hasta, RegDes, Array_Mem_Desarr, fInteres_Acum_UM,
                          fInteres_Acum_MC, fInteres_Acum_UM_REAJUSTADO, fRea_Acum_Anterior, fRea_Acum_Actual,
                          fReajuste_Periodo, sModulo_Err, sString_Err, Result);
@@ -388,37 +396,51 @@ void Limpia_Valores(const QString& sEmpresa_Usuario, const QString&, const QStri
                     const QString& sTipo_Nominales, TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento,
                     TDateTime dFecha_Compra, TDateTime dFecha_Pago, const QString& sMoneda_Informe,
                     double fCupones_Cortados, const QString& sReajuste_Sobre, double fSaldo_Insoluto,
-                    double fNominales_Vigentes, const QString& sTabla_Desarr_Cargada, const TReg_descriptor& RegDes,
-                    TArray_Mem_Desarr& Array_Mem_Desarr, TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
-                    double fValor_Dirty_UM, double& fValor_Clean_UM, double& fValor_Clean_UM_Rea,
-                    QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    const Position p{sTipoInstrumento,  sEmisor,          sInstrumento,        sSerie,          sNemotecnico,
-                     std::nullopt,      fTasa_Emision,    fTasa_Calculo,       sMoneda_Instrumento, sTipo_Nominales,
-                     dFecha_Emision,    dFecha_Vencimiento, dFecha_Compra,     dFecha_Operacion, dFecha_Pago,
-                     sMoneda_Informe,   fCupones_Cortados, fNominales_Vigentes, QString(),      sTabla_Desarr_Cargada};
+                    double fNominales_Vigentes, const QString& sTabla_Desarr_Cargada,
+                    const TReg_descriptor& RegDes, TArray_Mem_Desarr& Array_Mem_Desarr,
+                    TDateTime dFecha_Desde, TDateTime dFecha_Hasta, double fValor_Dirty_UM,
+                    double& fValor_Clean_UM, double& fValor_Clean_UM_Rea, QString& sModulo_Err,
+                    QString& sString_Err, bool& Result) {
+    const Position p{sTipoInstrumento,    sEmisor,
+                     sInstrumento,        sSerie,
+                     sNemotecnico,        std::nullopt,
+                     fTasa_Emision,       fTasa_Calculo,
+                     sMoneda_Instrumento, sTipo_Nominales,
+                     dFecha_Emision,      dFecha_Vencimiento,
+                     dFecha_Compra,       dFecha_Operacion,
+                     dFecha_Pago,         sMoneda_Informe,
+                     fCupones_Cortados,   fNominales_Vigentes,
+                     QString(),           sTabla_Desarr_Cargada};
     cleanValue({sEmpresa_Usuario, sTransaccion, sReajuste_Sobre, fSaldo_Insoluto, fValor_Dirty_UM}, p, RegDes,
-               Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Clean_UM, fValor_Clean_UM_Rea, sModulo_Err,
-               sString_Err, Result);
+               Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Clean_UM, fValor_Clean_UM_Rea,
+               sModulo_Err, sString_Err, Result);
 }
 
 void Limpia_Valores_Vig(const QString& sEmpresa_Usuario, const QString&, const QString& sTransaccion,
                         TDateTime dFecha_Operacion, const QString& sTipoInstrumento, const QString& sEmisor,
                         const QString& sInstrumento, const QString& sSerie, TDateTime dFecha_Vig,
                         const QString& sNemotecnico, double fTasa_Emision, double fTasa_Calculo,
-                        const QString& sMoneda_Instrumento, const QString& sTipo_Nominales, TDateTime dFecha_Emision,
-                        TDateTime dFecha_Vencimiento, TDateTime dFecha_Compra, TDateTime dFecha_Pago,
-                        const QString& sMoneda_Informe, double fCupones_Cortados, const QString& sReajuste_Sobre,
-                        double fSaldo_Insoluto, double fNominales_Vigentes, const QString& sTabla_Desarr_Cargada,
-                        const TReg_descriptor& RegDes, TArray_Mem_Desarr& Array_Mem_Desarr, TDateTime dFecha_Desde,
-                        TDateTime dFecha_Hasta, double fValor_Dirty_UM, double& fValor_Clean_UM,
-                        double& fValor_Clean_UM_Rea, QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    const Position p{sTipoInstrumento,  sEmisor,          sInstrumento,        sSerie,          sNemotecnico,
-                     dFecha_Vig,        fTasa_Emision,    fTasa_Calculo,       sMoneda_Instrumento, sTipo_Nominales,
-                     dFecha_Emision,    dFecha_Vencimiento, dFecha_Compra,     dFecha_Operacion, dFecha_Pago,
-                     sMoneda_Informe,   fCupones_Cortados, fNominales_Vigentes, QString(),      sTabla_Desarr_Cargada};
+                        const QString& sMoneda_Instrumento, const QString& sTipo_Nominales,
+                        TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento, TDateTime dFecha_Compra,
+                        TDateTime dFecha_Pago, const QString& sMoneda_Informe, double fCupones_Cortados,
+                        const QString& sReajuste_Sobre, double fSaldo_Insoluto, double fNominales_Vigentes,
+                        const QString& sTabla_Desarr_Cargada, const TReg_descriptor& RegDes,
+                        TArray_Mem_Desarr& Array_Mem_Desarr, TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
+                        double fValor_Dirty_UM, double& fValor_Clean_UM, double& fValor_Clean_UM_Rea,
+                        QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    const Position p{sTipoInstrumento,    sEmisor,
+                     sInstrumento,        sSerie,
+                     sNemotecnico,        dFecha_Vig,
+                     fTasa_Emision,       fTasa_Calculo,
+                     sMoneda_Instrumento, sTipo_Nominales,
+                     dFecha_Emision,      dFecha_Vencimiento,
+                     dFecha_Compra,       dFecha_Operacion,
+                     dFecha_Pago,         sMoneda_Informe,
+                     fCupones_Cortados,   fNominales_Vigentes,
+                     QString(),           sTabla_Desarr_Cargada};
     cleanValue({sEmpresa_Usuario, sTransaccion, sReajuste_Sobre, fSaldo_Insoluto, fValor_Dirty_UM}, p, RegDes,
-               Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Clean_UM, fValor_Clean_UM_Rea, sModulo_Err,
-               sString_Err, Result);
+               Array_Mem_Desarr, dFecha_Desde, dFecha_Hasta, fValor_Clean_UM, fValor_Clean_UM_Rea,
+               sModulo_Err, sString_Err, Result);
 }
 
 }  // namespace Rutinas_Informes

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/Strings.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/coupons/CouponTable.h"
@@ -24,8 +23,8 @@ const TRegArrayMemDesarr& couponAt(const TArray_Mem_Desarr& table, int coupon) {
 bool firstUncutCoupon(const TArray_Mem_Desarr& table, const TReg_descriptor& RegDes, TDateTime dFecha,
                       bool bCon_Cupon, int& coupon, QString& sModulo_Err, QString& sString_Err) {
     bool ok = true;
-    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(table, RegDes, dFecha, bCon_Cupon, coupon, sModulo_Err, sString_Err,
-                                             ok);
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(table, RegDes, dFecha, bCon_Cupon, coupon, sModulo_Err,
+                                              sString_Err, ok);
     if (!ok) {
         return false;
     }
@@ -94,7 +93,8 @@ bool balanceOf(Reading reading, const QString& sTipo_Instrumento, const TReg_des
             case Reading::AsAtPurchase:
                 balance = N * previous.Saldo_Insoluto_Segun_Fecha_de_Compra / RegDes.BASE_CONVERSION;
                 out.capitalisedNotRepaid =
-                    N * previous.Capitalizado_Acumulado_Entre_Compra_y_Calculo_No_Amortizado / RegDes.BASE_CONVERSION;
+                    N * previous.Capitalizado_Acumulado_Entre_Compra_y_Calculo_No_Amortizado /
+                    RegDes.BASE_CONVERSION;
                 break;
         }
     }
@@ -103,8 +103,8 @@ bool balanceOf(Reading reading, const QString& sTipo_Instrumento, const TReg_des
     // The exception is the one of the coupon running on the date, whatever the reading's flag.
     if (reading != Reading::WithoutCapitalisation) {
         bool ok = true;
-        DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(table, RegDes, dFecha_Saldo, true, c, sModulo_Err, sString_Err,
-                                                 ok);
+        DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(table, RegDes, dFecha_Saldo, true, c, sModulo_Err,
+                                                  sString_Err, ok);
         if (!ok) {
             return false;
         }
@@ -116,16 +116,16 @@ bool balanceOf(Reading reading, const QString& sTipo_Instrumento, const TReg_des
     double factor = 1;
     double readjustment = 0;
     bool ok = true;
-    Reajuste_No_Indexado(RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, dFecha_Saldo, fechas, c,
-                         balance, factor, readjustment, out.readjusted, sModulo_Err, sString_Err, ok);
+    Reajuste_No_Indexado(RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, dFecha_Saldo, fechas,
+                         c, balance, factor, readjustment, out.readjusted, sModulo_Err, sString_Err, ok);
     return ok;
 }
 
 double convert(const QString& from, const QString& to, TDateTime date, double amount, QString& sModulo_Err,
                QString& sString_Err, bool& ok) {
     double result = 0;
-    DM_Leer_Valor_Cambio().conversion_unidad_mon(from, to, QStringLiteral("BC"), date, amount, result, sModulo_Err,
-                                                 sString_Err, ok);
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(from, to, QStringLiteral("BC"), date, amount, result,
+                                                 sModulo_Err, sString_Err, ok);
     return result;
 }
 
@@ -133,18 +133,21 @@ double convert(const QString& from, const QString& to, TDateTime date, double am
 
 void Saldo_Insoluto(const QString& sTipo_Instrumento, const TReg_descriptor& RegDes, TDateTime dFecha_Emision,
                     TDateTime dFecha_Saldo, TDateTime dFecha_Compra, double fValor_Nominal,
-                    TArray_Mem_Desarr& Array_Mem_Desarr, bool bCon_Cupon, double& fSaldo_Insoluto_Sin_Reajuste,
-                    double& fSaldo_Insoluto, QString& sModulo_Err, QString& sString_Err, bool& Result) {
+                    TArray_Mem_Desarr& Array_Mem_Desarr, bool bCon_Cupon,
+                    double& fSaldo_Insoluto_Sin_Reajuste, double& fSaldo_Insoluto, QString& sModulo_Err,
+                    QString& sString_Err, bool& Result) {
     Balance b;
-    Result = balanceOf(Reading::AsLoaded, sTipo_Instrumento, RegDes, dFecha_Emision, dFecha_Saldo, dFecha_Compra,
-                       fValor_Nominal, Array_Mem_Desarr, bCon_Cupon, b, sModulo_Err, sString_Err);
+    Result =
+        balanceOf(Reading::AsLoaded, sTipo_Instrumento, RegDes, dFecha_Emision, dFecha_Saldo, dFecha_Compra,
+                  fValor_Nominal, Array_Mem_Desarr, bCon_Cupon, b, sModulo_Err, sString_Err);
     fSaldo_Insoluto_Sin_Reajuste = Result ? b.beforeReadjustment : 0;
     fSaldo_Insoluto = Result ? b.readjusted : 0;
 }
 
-void Saldo_Insoluto_Sin_Capitalizacion(const QString&, const TReg_descriptor& RegDes, TDateTime dFecha_Emision,
-                                       TDateTime dFecha_Saldo, double fValor_Nominal,
-                                       TArray_Mem_Desarr& Array_Mem_Desarr, bool bCon_Cupon,
+void Saldo_Insoluto_Sin_Capitalizacion(const QString&, const TReg_descriptor& RegDes,
+                                       TDateTime dFecha_Emision, TDateTime dFecha_Saldo,
+                                       double fValor_Nominal, TArray_Mem_Desarr& Array_Mem_Desarr,
+                                       bool bCon_Cupon,
                                        double& fSaldo_Insoluto_Sin_Capitalizacion_Sin_Reajuste,
                                        double& fSaldo_Insoluto_Sin_Capitalizacion, QString& sModulo_Err,
                                        QString& sString_Err, bool& Result) {
@@ -159,11 +162,12 @@ void Saldo_Insoluto_Segun_Compra(const QString& sTipo_Instrumento, const TReg_de
                                  TDateTime dFecha_Emision, TDateTime dFecha_Saldo, TDateTime dFecha_Compra,
                                  double fValor_Nominal, TArray_Mem_Desarr& Array_Mem_Desarr, bool bCon_Cupon,
                                  double& fSaldo_Insoluto_SinRea, double& fSaldo_Insoluto,
-                                 double& fCapt_Acum_Cpa_y_Calc_NAmt, QString& sModulo_Err, QString& sString_Err,
-                                 bool& Result) {
+                                 double& fCapt_Acum_Cpa_y_Calc_NAmt, QString& sModulo_Err,
+                                 QString& sString_Err, bool& Result) {
     Balance b;
-    Result = balanceOf(Reading::AsAtPurchase, sTipo_Instrumento, RegDes, dFecha_Emision, dFecha_Saldo,
-                       dFecha_Compra, fValor_Nominal, Array_Mem_Desarr, bCon_Cupon, b, sModulo_Err, sString_Err);
+    Result =
+        balanceOf(Reading::AsAtPurchase, sTipo_Instrumento, RegDes, dFecha_Emision, dFecha_Saldo,
+                  dFecha_Compra, fValor_Nominal, Array_Mem_Desarr, bCon_Cupon, b, sModulo_Err, sString_Err);
     fSaldo_Insoluto_SinRea = Result ? b.beforeReadjustment : 0;
     fSaldo_Insoluto = Result ? b.readjusted : 0;
     fCapt_Acum_Cpa_y_Calc_NAmt = Result ? b.capitalisedNotRepaid : 0;
@@ -172,7 +176,8 @@ void Saldo_Insoluto_Segun_Compra(const QString& sTipo_Instrumento, const TReg_de
 void Reajuste_No_Indexado(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
                           TDateTime dFecha_Calculo, TRegistro_Fechas& Registro_Fechas, int iCupon_Vigente,
                           double fValor_a_Reajustar, double& fFactor_Reajuste, double& fReajuste,
-                          double& fValor_Reajustado, QString& sModulo_Err, QString& sString_Err, bool& Result) {
+                          double& fValor_Reajustado, QString& sModulo_Err, QString& sString_Err,
+                          bool& Result) {
     fValor_Reajustado = fValor_a_Reajustar;
     fReajuste = 0;
     fFactor_Reajuste = 1;
@@ -219,13 +224,15 @@ void Reajuste_Indexado(const QString& sMoneda_Original, const QString& sMoneda_C
     }
     double atStart = 0;
     double atEnd = 0;
-    DM_Leer_Valor_Cambio().conversion_unidad_mon(sMoneda_Original, sMoneda_Conversion, sTipo_Paridad, dFecha_Desde,
-                                                 fValor_Original_UM, atStart, sModulo_Err, sString_Err, Result);
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(sMoneda_Original, sMoneda_Conversion, sTipo_Paridad,
+                                                 dFecha_Desde, fValor_Original_UM, atStart, sModulo_Err,
+                                                 sString_Err, Result);
     if (!Result) {
         return;
     }
-    DM_Leer_Valor_Cambio().conversion_unidad_mon(sMoneda_Original, sMoneda_Conversion, sTipo_Paridad, dFecha_Hasta,
-                                                 fValor_Original_UM, atEnd, sModulo_Err, sString_Err, Result);
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(sMoneda_Original, sMoneda_Conversion, sTipo_Paridad,
+                                                 dFecha_Hasta, fValor_Original_UM, atEnd, sModulo_Err,
+                                                 sString_Err, Result);
     if (!Result) {
         return;
     }
@@ -233,11 +240,12 @@ void Reajuste_Indexado(const QString& sMoneda_Original, const QString& sMoneda_C
     fReajuste = atEnd - atStart;
 }
 
-void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrumento, const QString& sMoneda_Conver,
-                    TDateTime dFecha_Desde, TDateTime dFecha_Hasta, double fValor_Original_UM,
-                    TDateTime dFecha_Compra, TDateTime dFecha_Emision, const TReg_descriptor& RegDes,
-                    bool bConCupon, TArray_Mem_Desarr& Array_Mem_Desarr, [[maybe_unused]] QString& sCod_Indice,
-                    double& fReajuste_Indexado, double& fReajuste_No_Indexado_UM, double& fReajuste_No_Indexado,
+void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrumento,
+                    const QString& sMoneda_Conver, TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
+                    double fValor_Original_UM, TDateTime dFecha_Compra, TDateTime dFecha_Emision,
+                    const TReg_descriptor& RegDes, bool bConCupon, TArray_Mem_Desarr& Array_Mem_Desarr,
+                    [[maybe_unused]] QString& sCod_Indice, double& fReajuste_Indexado,
+                    double& fReajuste_No_Indexado_UM, double& fReajuste_No_Indexado,
                     double& fValor_Reajustado_MC, double& fDiferencia_tipo_cambio, QString& sModulo_Err,
                     QString& sString_Err, bool& Result) {
     fReajuste_Indexado = 0;
@@ -262,16 +270,17 @@ void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrume
     fechas.Fecha_Compra = dFecha_Compra;
     fechas.Fecha_Calculo = dFecha_Hasta;
     int c = 1;
-    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha_Hasta, bConCupon, c, sModulo_Err,
-                                             sString_Err, Result);
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha_Hasta, bConCupon, c,
+                                              sModulo_Err, sString_Err, Result);
     if (!Result) {
         return;
     }
     coupons::setPeriod(Array_Mem_Desarr, c, fechas);
 
     double factor = 1;
-    Reajuste_No_Indexado(RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, dFecha_Hasta, fechas, c, a,
-                         factor, fReajuste_No_Indexado_UM, fValor_Reajustado_MC, sModulo_Err, sString_Err, Result);
+    Reajuste_No_Indexado(RegDes.CODIGO_EMISOR, RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE, dFecha_Hasta, fechas,
+                         c, a, factor, fReajuste_No_Indexado_UM, fValor_Reajustado_MC, sModulo_Err,
+                         sString_Err, Result);
     if (!Result) {
         return;
     }
@@ -282,7 +291,8 @@ void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrume
     QString instrumentType;
     if (!DM_FuncionesMemory().Leer_Tipo_Instrumento_Mem(sInstrumento, instrumentType)) {
         sModulo_Err = QStringLiteral("Reajuste_Valor");
-        sString_Err = QStringLiteral("Error en definición de instrumento (") + sInstrumento + QStringLiteral(")");
+        sString_Err =
+            QStringLiteral("Error en definición de instrumento (") + sInstrumento + QStringLiteral(")");
         Result = false;
         return;
     }
@@ -290,15 +300,18 @@ void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrume
     // The exchange difference: the amount at the from date in the parity currency, valued in the
     // conversion currency at both dates.
     const auto exchangeDifference = [&] {
-        const double w = convert(sMoneda_Instrumento, parity, dFecha_Desde, a, sModulo_Err, sString_Err, Result);
+        const double w =
+            convert(sMoneda_Instrumento, parity, dFecha_Desde, a, sModulo_Err, sString_Err, Result);
         if (!Result) {
             return;
         }
-        const double atEnd = convert(parity, sMoneda_Conver, dFecha_Hasta, w, sModulo_Err, sString_Err, Result);
+        const double atEnd =
+            convert(parity, sMoneda_Conver, dFecha_Hasta, w, sModulo_Err, sString_Err, Result);
         if (!Result) {
             return;
         }
-        const double atStart = convert(parity, sMoneda_Conver, dFecha_Desde, w, sModulo_Err, sString_Err, Result);
+        const double atStart =
+            convert(parity, sMoneda_Conver, dFecha_Desde, w, sModulo_Err, sString_Err, Result);
         if (Result) {
             fDiferencia_tipo_cambio = atEnd - atStart;
         }
@@ -318,11 +331,11 @@ void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrume
             fReajuste_Indexado = 0;
         }
         if (parity != sMoneda_Conver) {
-            fValor_Reajustado_MC =
-                convert(parity, sMoneda_Conver, dFecha_Hasta, fValor_Reajustado_MC, sModulo_Err, sString_Err, Result);
+            fValor_Reajustado_MC = convert(parity, sMoneda_Conver, dFecha_Hasta, fValor_Reajustado_MC,
+                                           sModulo_Err, sString_Err, Result);
             if (Result) {
-                fReajuste_Indexado =
-                    convert(parity, sMoneda_Conver, dFecha_Hasta, fReajuste_Indexado, sModulo_Err, sString_Err, Result);
+                fReajuste_Indexado = convert(parity, sMoneda_Conver, dFecha_Hasta, fReajuste_Indexado,
+                                             sModulo_Err, sString_Err, Result);
             }
             if (Result) {
                 exchangeDifference();
@@ -336,11 +349,11 @@ void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrume
     }
 
     if (parity != sMoneda_Conver) {
-        fValor_Reajustado_MC =
-            convert(parity, sMoneda_Conver, dFecha_Hasta, fValor_Reajustado_MC, sModulo_Err, sString_Err, Result);
+        fValor_Reajustado_MC = convert(parity, sMoneda_Conver, dFecha_Hasta, fValor_Reajustado_MC,
+                                       sModulo_Err, sString_Err, Result);
         if (Result && fReajuste_Indexado != 0) {
-            fReajuste_Indexado =
-                convert(parity, sMoneda_Conver, dFecha_Hasta, fReajuste_Indexado, sModulo_Err, sString_Err, Result);
+            fReajuste_Indexado = convert(parity, sMoneda_Conver, dFecha_Hasta, fReajuste_Indexado,
+                                         sModulo_Err, sString_Err, Result);
         }
         if (Result && fReajuste_No_Indexado_UM != 0) {
             fReajuste_No_Indexado = convert(parity, sMoneda_Conver, dFecha_Hasta, fReajuste_No_Indexado_UM,

@@ -17,12 +17,14 @@ namespace Rutinas_Informes {
 // non-indexed readjustment.
 void Saldo_Insoluto(const QString& sTipo_Instrumento, const TReg_descriptor& RegDes, TDateTime dFecha_Emision,
                     TDateTime dFecha_Saldo, TDateTime dFecha_Compra, double fValor_Nominal,
-                    TArray_Mem_Desarr& Array_Mem_Desarr, bool bCon_Cupon, double& fSaldo_Insoluto_Sin_Reajuste,
-                    double& fSaldo_Insoluto, QString& sModulo_Err, QString& sString_Err, bool& Result);
+                    TArray_Mem_Desarr& Array_Mem_Desarr, bool bCon_Cupon,
+                    double& fSaldo_Insoluto_Sin_Reajuste, double& fSaldo_Insoluto, QString& sModulo_Err,
+                    QString& sString_Err, bool& Result);
 // The balance without the interest capitalised into it.
 void Saldo_Insoluto_Sin_Capitalizacion(const QString& sNo_Usado, const TReg_descriptor& RegDes,
-                                       TDateTime dFecha_Emision, TDateTime dFecha_Saldo, double fValor_Nominal,
-                                       TArray_Mem_Desarr& Array_Mem_Desarr, bool bCon_Cupon,
+                                       TDateTime dFecha_Emision, TDateTime dFecha_Saldo,
+                                       double fValor_Nominal, TArray_Mem_Desarr& Array_Mem_Desarr,
+                                       bool bCon_Cupon,
                                        double& fSaldo_Insoluto_Sin_Capitalizacion_Sin_Reajuste,
                                        double& fSaldo_Insoluto_Sin_Capitalizacion, QString& sModulo_Err,
                                        QString& sString_Err, bool& Result);
@@ -32,8 +34,8 @@ void Saldo_Insoluto_Segun_Compra(const QString& sTipo_Instrumento, const TReg_de
                                  TDateTime dFecha_Emision, TDateTime dFecha_Saldo, TDateTime dFecha_Compra,
                                  double fValor_Nominal, TArray_Mem_Desarr& Array_Mem_Desarr, bool bCon_Cupon,
                                  double& fSaldo_Insoluto_SinRea, double& fSaldo_Insoluto,
-                                 double& fCapt_Acum_Cpa_y_Calc_NAmt, QString& sModulo_Err, QString& sString_Err,
-                                 bool& Result);
+                                 double& fCapt_Acum_Cpa_y_Calc_NAmt, QString& sModulo_Err,
+                                 QString& sString_Err, bool& Result);
 
 // The amount times the exchange-variation factor of the exception in force for the coupon; the
 // amount unchanged (factor 1) when the series has none. The record's Fecha_Desde and Fecha_Hasta
@@ -41,7 +43,8 @@ void Saldo_Insoluto_Segun_Compra(const QString& sTipo_Instrumento, const TReg_de
 void Reajuste_No_Indexado(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
                           TDateTime dFecha_Calculo, TRegistro_Fechas& Registro_Fechas, int iCupon_Vigente,
                           double fValor_a_Reajustar, double& fFactor_Reajuste, double& fReajuste,
-                          double& fValor_Reajustado, QString& sModulo_Err, QString& sString_Err, bool& Result);
+                          double& fValor_Reajustado, QString& sModulo_Err, QString& sString_Err,
+                          bool& Result);
 // The amount of one unit in another at the to date, and its change since the from date.
 void Reajuste_Indexado(const QString& sMoneda_Original, const QString& sMoneda_Conversion,
                        const QString& sTipo_Paridad, TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
@@ -49,13 +52,14 @@ void Reajuste_Indexado(const QString& sMoneda_Original, const QString& sMoneda_C
                        QString& sModulo_Err, QString& sString_Err, bool& Result);
 // Exception, indexation and exchange difference of an amount between two dates, in the conversion
 // currency; a negative amount gives the same figures with the sign turned. sCod_Indice is never set.
-void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrumento, const QString& sMoneda_Conver,
-                    TDateTime dFecha_Desde, TDateTime dFecha_Hasta, double fValor_Original_UM,
-                    TDateTime dFecha_Compra, TDateTime dFecha_Emision, const TReg_descriptor& RegDes,
-                    bool bConCupon, TArray_Mem_Desarr& Array_Mem_Desarr, QString& sCod_Indice,
-                    double& fReajuste_Indexado, double& fReajuste_No_Indexado_UM, double& fReajuste_No_Indexado,
-                    double& fValor_Reajustado_MC, double& fDiferencia_tipo_cambio, QString& sModulo_Err,
-                    QString& sString_Err, bool& Result);
+void Reajuste_Valor(const QString& sInstrumento, const QString& sMoneda_Instrumento,
+                    const QString& sMoneda_Conver, TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
+                    double fValor_Original_UM, TDateTime dFecha_Compra, TDateTime dFecha_Emision,
+                    const TReg_descriptor& RegDes, bool bConCupon, TArray_Mem_Desarr& Array_Mem_Desarr,
+                    QString& sCod_Indice, double& fReajuste_Indexado, double& fReajuste_No_Indexado_UM,
+                    double& fReajuste_No_Indexado, double& fValor_Reajustado_MC,
+                    double& fDiferencia_tipo_cambio, QString& sModulo_Err, QString& sString_Err,
+                    bool& Result);
 
 }  // namespace Rutinas_Informes
 
