@@ -203,7 +203,8 @@ TEST_F(DiscountRates, MissingSourcesStopWithTheirMessages) {
          "TIRINSTRUM: No se encontró Tasa por Instrumento para : Instrumento : BE Nemotecnico : BONO Con Fecha  "
          " : 15/03/2024"},
         {"TIRDURA", "Valoriza General", "Cálculo no disponible en esta versión: Calculo_Duration"},
-        {"TIRCAPRES", "Valoriza General", "Cálculo no disponible en esta versión: Saldo_Insoluto"},
+        // The residual capital of a descriptor without a conversion base.
+        {"TIRCAPRES", "Valuación", "Base Conversión de Instrumento no puede ser igual a cero"},
         {"TIRPLANEM", "Valoriza General", "Cálculo no disponible en esta versión: Lee_Valores_Tramos"},
     };
     for (const Case& c : cases) {

@@ -64,6 +64,16 @@ int coupons::lastSlot(const TArray_Mem_Desarr& table) {
     return std::min(table.lastCoupon, static_cast<int>(table.size()) - 1);
 }
 
+void coupons::setPeriod(const TArray_Mem_Desarr& table, int coupon, TRegistro_Fechas& fechas) {
+    const int last = lastSlot(table);
+    const int previous = std::min(coupon, last + 1) - 1;
+    fechas.Fecha_Inic_Periodo =
+        previous >= 1 ? table[static_cast<std::size_t>(previous)].Fecha_Vcto : fechas.Fecha_Emision;
+    if (coupon >= 1 && coupon <= last) {
+        fechas.Fecha_Vcto_Periodo = table[static_cast<std::size_t>(coupon)].Fecha_Vcto;
+    }
+}
+
 void CouponTableRoutines::Asigna_Numero_de_cupones(TArray_Mem_Desarr& Array_Mem_Desarr,
                                                    const QString& sTipo_Tabla, const QString& sEmisor,
                                                    const QString& sInstrumento, const QString& sSerie,

@@ -60,4 +60,8 @@ namespace coupons {
 // The last coupon slot a walk may touch: the table's bound, unless a caller broke the length invariant.
 int lastSlot(const TArray_Mem_Desarr& table);
 
+// The accrual period of a coupon into the dates record: from the issue date (coupon 1) or the
+// previous maturity to the coupon's own maturity. A coupon past the table leaves the end alone.
+void setPeriod(const TArray_Mem_Desarr& table, int coupon, TRegistro_Fechas& fechas);
+
 }  // namespace coupons

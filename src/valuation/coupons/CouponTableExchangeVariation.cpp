@@ -43,8 +43,7 @@ void Analiza_Excepcion_Variacion_Cambiaria(TArray_Mem_Desarr& Array_Mem_Desarr, 
         double valorInicio = 0;
         double valorTermino = 0;
         if (found) {
-            d.Fecha_Inic_Periodo = i == 1 ? d.Fecha_Emision : Array_Mem_Desarr[i - 1].Fecha_Vcto;
-            d.Fecha_Vcto_Periodo = c.Fecha_Vcto;
+            coupons::setPeriod(Array_Mem_Desarr, i, d);
             d.Fecha_Hasta = std::min(d.Fecha_Hasta, d.Fecha_Calculo);
             // The variation of a coupon still to mature runs to its maturity.
             const TDateTime fechaCalculo = d.Fecha_Calculo;
