@@ -11,9 +11,9 @@
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "reports/export/WorkbookFile.h"
+#include "reports/preview/Report.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/lookups/DM_Identidad_Direccion.h"
 
 namespace {
 
@@ -148,15 +148,10 @@ void WriteSheet(reports::ExportRows& rows, const reports::FieldDisplay& display,
     book.save(sheet.lastRow());
 }
 
-// The company heading of the user's company; its success is not consulted: a company that is not
-// found leaves the heading empty.
+// The company heading of the user's company; a company that is not found leaves it empty.
 std::array<QString, 3> CompanyHeading() {
-    const TDM_Variables_Menu& menu = DM_Variables_Menu();
-    std::array<QString, 3> heading;
-    bool found = false;
-    DM_Identidad_Direccion().Leer_Identidad_Direccion(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario, heading[0],
-                                                      heading[1], heading[2], found);
-    return heading;
+    const reports::ReportHeading heading = reports::ReportHeading::ofUserCompany();
+    return {heading.company, heading.address, heading.place};
 }
 
 QString CleanedTitle(const QString& title) {
