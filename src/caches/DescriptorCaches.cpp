@@ -130,9 +130,11 @@ void TDM_FuncionesMemory::loadDescriptors(TDateTime dFecha, const QString& kind)
     if (tables.state.holds(dFecha, kind)) {
         return;
     }
+    // Newest version first from the database too: versions of one day that a driver reads as the
+    // same day (the day of a DATE column) keep the order the database loaders find them in.
     core::Query q =
         prepareQuery(QStringLiteral("SELECT * FROM YQ_FIN_DESCRIPTOR"
-                                    " ORDER BY Codigo_Emisor, Codigo_Instrumento, Serie"));
+                                    " ORDER BY Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig DESC"));
     q.exec();
     const bool withPrecio = q.columnNames().contains(QStringLiteral("PRECIO_PREPAGO"), Qt::CaseInsensitive);
     const auto str = [&q](const char* column) { return q.asString(QLatin1String(column)); };

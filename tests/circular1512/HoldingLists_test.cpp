@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 #include "circular1512/lists/HoldingListModel.h"
 #include "circular1512/lists/HoldingListWindow.h"
@@ -19,6 +20,9 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/dialogs/DialogButtons.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/TFrmBusqueda.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -35,17 +39,25 @@ void fixture(test::TestEnv& env) {
     env.exec(QStringLiteral(
         "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CPA', 'COMPRA');"
         "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('PAC', 'PACTO');"
-        "INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor,"
+        "INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, "
+        "Emisor,"
         " Instrumento, Serie, Nemotecnico, Moneda_Instrum, Tasa_Compra, Valor_Pte_MC_Cpa, Tasa_Mercado_Mdo,"
         " Valor_Pte_MC_Mdo, Comprometido) VALUES"
-        " ('2024-06-30', 'EMP', 'CART1', 'CPA', '100', 1, 'ALFA', 'BONO', 'A', 'BALFA-A', 'UF', 3, 100, 3.1, 90, 'T'),"
-        " ('2024-06-30', 'EMP', 'CART1', 'CPA', '101', 1, 'BETA', 'BONO', 'B', 'BBETA-B', 'UF', 4, 200, 4.1, 190, 'T'),"
-        " ('2024-06-30', 'EMP', 'CART1', 'CPA', '102', 2, 'ALGA', 'LETRA', 'C', 'LALGA-C', 'CLP', 5, 300, 5.1, 290, 'T'),"
-        " ('2024-06-30', 'EMP', 'CART1', 'PAC', '103', 1, 'ALFA', 'BONO', 'A', 'BALFA-A', 'UF', 6, 400, 6.1, 390, 'T'),"
-        " ('2024-06-30', 'EMP', 'CART1', 'CPA', '104', 1, 'ALFA', 'BONO', 'A', 'BALFA-A', 'UF', 7, 500, 7.1, 490, 'F'),"
-        " ('2024-06-30', 'EMP', 'CART2', 'CPA', '105', 1, 'ALFA', 'BONO', 'A', 'BALFA-A', 'UF', 8, 600, 8.1, 590, 'T');"
+        " ('2024-06-30', 'EMP', 'CART1', 'CPA', '100', 1, 'ALFA', 'BONO', 'A', 'BALFA-A', 'UF', 3, 100, 3.1, "
+        "90, 'T'),"
+        " ('2024-06-30', 'EMP', 'CART1', 'CPA', '101', 1, 'BETA', 'BONO', 'B', 'BBETA-B', 'UF', 4, 200, 4.1, "
+        "190, 'T'),"
+        " ('2024-06-30', 'EMP', 'CART1', 'CPA', '102', 2, 'ALGA', 'LETRA', 'C', 'LALGA-C', 'CLP', 5, 300, "
+        "5.1, 290, 'T'),"
+        " ('2024-06-30', 'EMP', 'CART1', 'PAC', '103', 1, 'ALFA', 'BONO', 'A', 'BALFA-A', 'UF', 6, 400, 6.1, "
+        "390, 'T'),"
+        " ('2024-06-30', 'EMP', 'CART1', 'CPA', '104', 1, 'ALFA', 'BONO', 'A', 'BALFA-A', 'UF', 7, 500, 7.1, "
+        "490, 'F'),"
+        " ('2024-06-30', 'EMP', 'CART2', 'CPA', '105', 1, 'ALFA', 'BONO', 'A', 'BALFA-A', 'UF', 8, 600, 8.1, "
+        "590, 'T');"
         "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera) VALUES"
-        " ('EMP', 'CPA', '100', 1, 'CART1'), ('EMP', 'CPA', '101', 1, 'CART1'), ('EMP', 'CPA', '102', 2, 'CART1')"));
+        " ('EMP', 'CPA', '100', 1, 'CART1'), ('EMP', 'CPA', '101', 1, 'CART1'), ('EMP', 'CPA', '102', 2, "
+        "'CART1')"));
 }
 
 HoldingListSelection selection() {
@@ -68,7 +80,8 @@ QStringList marks(const core::MemTable& t) {
 QStringList listed(test::TestEnv& env, const QString& table) {
     QStringList rows;
     core::Query q = env.db().query();
-    q.exec(QStringLiteral("SELECT Fecha_Cierre, Folio_Interno FROM ") + table + QStringLiteral(" ORDER BY 1, 2"));
+    q.exec(QStringLiteral("SELECT Fecha_Cierre, Folio_Interno FROM ") + table +
+           QStringLiteral(" ORDER BY 1, 2"));
     while (q.next()) {
         rows << q.asString(0) + QLatin1Char(' ') + q.asString(1);
     }
@@ -78,8 +91,9 @@ QStringList listed(test::TestEnv& env, const QString& table) {
 TEST(HoldingListWork, MarksTheListedHoldingsAndAcceptReplacesOnlyTheRowsShown) {
     test::TestEnv env;
     fixture(env);
-    env.exec(QStringLiteral("INSERT INTO YQ_SUP_EXCLOMD_CALCE VALUES ('2024-06-30', 'EMP', 'CPA', '101', 1);"
-                            "INSERT INTO YQ_SUP_EXCLOMD_CALCE VALUES ('2024-05-31', 'EMP', 'CPA', '100', 1)"));
+    env.exec(
+        QStringLiteral("INSERT INTO YQ_SUP_EXCLOMD_CALCE VALUES ('2024-06-30', 'EMP', 'CPA', '101', 1);"
+                       "INSERT INTO YQ_SUP_EXCLOMD_CALCE VALUES ('2024-05-31', 'EMP', 'CPA', '100', 1)"));
     const HoldingList list(HoldingListKind::Exclusion);
     core::MemTable t;
     HoldingList::defineWorkingTable(t);
@@ -135,7 +149,8 @@ TEST(HoldingListWork, TransactionsAndFiltersOfEachList) {
 TEST(HoldingListWork, ThePreviousMonthsExclusionsAreCarriedForward) {
     test::TestEnv env;
     fixture(env);
-    env.exec(QStringLiteral("INSERT INTO YQ_SUP_EXCLOMD_CALCE VALUES ('2024-05-31', 'EMP', 'CPA', '102', 2)"));
+    env.exec(
+        QStringLiteral("INSERT INTO YQ_SUP_EXCLOMD_CALCE VALUES ('2024-05-31', 'EMP', 'CPA', '102', 2)"));
     const HoldingList list(HoldingListKind::Exclusion);
     EXPECT_FALSE(list.hasPreselection(QStringLiteral("EMP"), kCierre, QStringLiteral("CART1")));
     EXPECT_EQ(HoldingList::previousMonthEnd(kCierre), core::EncodeDate(2024, 5, 31));
@@ -156,11 +171,11 @@ TEST(HoldingListWork, ThePreviousMonthsExclusionsAreCarriedForward) {
 
     // The projection asks the list per holding and cut-off date.
     bool excluded = false;
-    DM_ComunInversiones().Excluye_omd_ProyVctos(QStringLiteral("EMP"), QStringLiteral("CPA"), QStringLiteral("102"),
-                                                2, kCierre, excluded);
+    DM_ComunInversiones().Excluye_omd_ProyVctos(QStringLiteral("EMP"), QStringLiteral("CPA"),
+                                                QStringLiteral("102"), 2, kCierre, excluded);
     EXPECT_TRUE(excluded);
-    DM_ComunInversiones().Excluye_omd_ProyVctos(QStringLiteral("EMP"), QStringLiteral("CPA"), QStringLiteral("100"),
-                                                1, kCierre, excluded);
+    DM_ComunInversiones().Excluye_omd_ProyVctos(QStringLiteral("EMP"), QStringLiteral("CPA"),
+                                                QStringLiteral("100"), 1, kCierre, excluded);
     EXPECT_FALSE(excluded);
 }
 
@@ -178,8 +193,9 @@ TEST(HoldingListWork, AFailedAcceptWritesNothing) {
         t.post();
     }
     // The last row's insert fails: the rows before it are rolled back with it.
-    env.db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON YQ_SUP_PVCTO_INCLUYE WHEN NEW.Folio_Interno = '102'"
-                            " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    env.db().execute(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON YQ_SUP_PVCTO_INCLUYE WHEN NEW.Folio_Interno = '102'"
+        " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     EXPECT_THROW(list.accept(t, kCierre), core::DbError);
     EXPECT_TRUE(listed(env, QStringLiteral("YQ_SUP_PVCTO_INCLUYE")).isEmpty());
 }
@@ -224,7 +240,8 @@ TEST_F(HoldingListWindows, MarksMoveTheTotalsAndAcceptWritesThem) {
     TFrm_SeleccionExcluyePVctos form;
     env.ui().answerQuestion(false);  // no preselection: the previous month is not wanted
     form.BTN_Seleccionar->click();
-    EXPECT_EQ(env.ui().lastMessage().text, u"No existen registros preseleccionados, desea cargar mes anterior ?");
+    EXPECT_EQ(env.ui().lastMessage().text,
+              u"No existen registros preseleccionados, desea cargar mes anterior ?");
     ASSERT_TRUE(form.listLoaded());
     EXPECT_FALSE(form.BTN_Seleccionar->isEnabled());
     EXPECT_FALSE(form.edEmisor->isEnabled());
@@ -278,6 +295,44 @@ TEST_F(HoldingListWindows, TheInclusionWindowOnConsolidaFindsNothing) {
     form.CheckBox1->click();
     form.BTN_Marca->click();
     EXPECT_EQ(listed(env, QStringLiteral("YQ_SUP_PVCTO_INCLUYE")), QStringList{u"2024-06-30 102"_qs});
+}
+
+// The issuer search beside the filter is the session's search of identities of type "EMI" at the
+// closing date: a chosen issuer fills and ticks the filter, a cancel leaves it as it was.
+TEST_F(HoldingListWindows, TheIssuerSearchFillsTheFilter) {
+    env.exec(
+        QStringLiteral("INSERT INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Juridico_Natural, Razon_Social_Pat) "
+                       "VALUES ('ALFA', 'J', 'Alfa');"
+                       "INSERT INTO YQ_SYS_ID_TIPO (Codigo_Identidad, Tipo_Empresa, Fecha_Desde, "
+                       "Fecha_Hasta) VALUES ('ALFA', 'EMI', '2000-01-01', NULL)"));
+    DM_Global_Var().sCarteraPYV = QStringLiteral("CART1");
+    DM_Global_Var().dFechaCierrePYV = kCierre;
+    TFrm_SeleccionExcluyePVctos form;
+    form.show();
+    ASSERT_TRUE(form.BTN_BuscaEmisor->isVisible());
+
+    QString caption;
+    session::DialogScript script;
+    script.then([&](QDialog& d) {
+        auto& dialog = static_cast<TFrmBusqueda&>(d);
+        caption = dialog.windowTitle();
+        session::cancelButton(dialog.Botones)->click();
+    });
+    form.BTN_BuscaEmisor->click();
+    EXPECT_EQ(caption, QStringLiteral("Empresas segun tipo :EMI"));
+    EXPECT_EQ(form.edEmisor->text(), QString());
+    EXPECT_FALSE(form.edEmisorCHK->isChecked());
+
+    script.then([&](QDialog& d) {
+        auto& dialog = static_cast<TFrmBusqueda&>(d);
+        dialog.EdBuscar->setText(QStringLiteral("alfa"));
+        ASSERT_EQ(dialog.visibleRowCount(), 1);
+        dialog.setCurrentVisibleRow(0);
+        session::acceptButton(dialog.Botones)->click();
+    });
+    form.BTN_BuscaEmisor->click();
+    EXPECT_EQ(form.edEmisor->text(), QStringLiteral("ALFA"));
+    EXPECT_TRUE(form.edEmisorCHK->isChecked());
 }
 
 }  // namespace

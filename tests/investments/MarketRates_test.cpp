@@ -255,6 +255,10 @@ TEST_F(Prices, ProjectedPriceBackwardsAndRulesThatCannotEnd) {
     for (const Case c : {Case{"ATRAS", true, 98.2}, Case{"SEMANA", false, 0}, Case{"MEDIO", false, 0},
                          Case{"NINGUNO", false, 0}}) {
         SCOPED_TRACE(c.process);
+        // Only SQLite keeps 2.5 in the INTEGER column; SQLite's ODBC driver reads it as 2.
+        if (test::testsRunThroughOdbc() && c.process == std::string_view("MEDIO")) {
+            continue;
+        }
         double value = 0;
         QString type;
         bool result = true;

@@ -63,9 +63,13 @@ class ExportStreaming : public ExportTest {
     void SetUp() override {
         ExportTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Chile));  // 1.234,5
-        env.exec(
-            "CREATE TABLE T_RARO (Id INTEGER, Folio VARCHAR(10), Nombre VARCHAR(40), Monto NUMERIC, "
-            "Cantidad INTEGER, Fecha DATE, Mixto, Tardio, Flag BOOLEAN);");
+        // Times of day go in a DATETIME column: through ODBC a DATE column reads as the day only.
+        // SQLite's ODBC driver reads a column without a declared type as text, so there the column
+        // that turns numeric late is declared numeric (no other database has untyped columns).
+        env.exec(QStringLiteral("CREATE TABLE T_RARO (Id INTEGER, Folio VARCHAR(10), Nombre VARCHAR(40), "
+                                "Monto NUMERIC, Cantidad INTEGER, Fecha DATETIME, Mixto%1, Tardio, "
+                                "Flag BOOLEAN);")
+                     .arg(test::testsRunThroughOdbc() ? QStringLiteral(" NUMERIC") : QString()));
         QStringList rows;
         for (int i = 0; i < kRows; ++i) {
             rows << AwkwardRow(i);
@@ -84,10 +88,22 @@ class ExportStreaming : public ExportTest {
         return q;
     }
 
+    // SQLite's ODBC driver passes reals on as SQLite's text of them, 15 significant digits: there
+    // the one amount with 16 (and its double) reads rounded.
+    QByteArray expected(const QString& name) {
+        QByteArray bytes = readBytes(ExpectedPath(name));
+        if (test::testsRunThroughOdbc()) {
+            bytes.replace(" 999999999999999.9\n", " 1000000000000000\n")
+                .replace(">999.999.999.999.999,87500000", ">1.000.000.000.000.000,00000000")
+                .replace(">1.999.999.999.999.999,75000000", ">2.000.000.000.000.000,00000000");
+        }
+        return bytes;
+    }
+
     void expectSameFile(const QString& written, const QString& expectedName) {
         const QByteArray bytes = readBytes(written);
         ASSERT_FALSE(bytes.isEmpty()) << written.toStdString();
-        EXPECT_EQ(bytes, readBytes(ExpectedPath(expectedName))) << expectedName.toStdString();
+        EXPECT_EQ(bytes, expected(expectedName)) << expectedName.toStdString();
     }
 
     // The one workbook the export left in the scratch folder, read as cells.
@@ -96,8 +112,7 @@ class ExportStreaming : public ExportTest {
         ASSERT_EQ(books.size(), 1);
         const QString dump = exports_test::ReadSheet(path(books.first())).dump().join(QLatin1Char('\n'));
         QFile::remove(path(books.first()));
-        EXPECT_EQ(dump, QString::fromUtf8(readBytes(ExpectedPath(expectedName))))
-            << expectedName.toStdString();
+        EXPECT_EQ(dump, QString::fromUtf8(expected(expectedName))) << expectedName.toStdString();
     }
 };
 

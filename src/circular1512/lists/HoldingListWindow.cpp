@@ -17,7 +17,6 @@
 
 #include "circular1512/forms/BracketInputDialogs.h"
 #include "circular1512/lists/HoldingListModel.h"
-#include "circular1512/lists/ListSearches.h"
 #include "core/Progress.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
@@ -26,6 +25,8 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/startup/RunId.h"
 
 namespace circular1512 {
@@ -79,7 +80,8 @@ HoldingListWindow::HoldingListWindow(HoldingListKind kind, const QString& captio
     : QWidget(parent), list_(kind), caption_(caption), fechaCierre_(fechaCierre) {
     setWindowTitle(caption);
     HoldingList::defineWorkingTable(table_);
-    table_.setName(kind == HoldingListKind::Exclusion ? QStringLiteral("T_Paradox") : QStringLiteral("T_Paradox1"));
+    table_.setName(kind == HoldingListKind::Exclusion ? QStringLiteral("T_Paradox")
+                                                      : QStringLiteral("T_Paradox1"));
     buildWidgets();
     reset(false);
     // A portfolio the caller fixed is locked until the first list has been accepted or cancelled.
@@ -118,11 +120,10 @@ void HoldingListWindow::buildWidgets() {
     edMonedaCHK = tick(this, "edMonedaCHK");
     BTN_BuscaEmisor = named(new QToolButton(this), "BTN_BuscaEmisor");
     BTN_BuscaEmisor->setText(QStringLiteral("..."));
-    BTN_BuscaEmisor->setVisible(static_cast<bool>(listSearches().tipoEmpresa));
     BTN_BuscaNemotecnico = named(new QToolButton(this), "BTN_BuscaNemotecnico");
     BTN_BuscaNemotecnico->setText(QStringLiteral("..."));
-    BTN_BuscaNemotecnico->setVisible(static_cast<bool>(listSearches().nemotecnico));
-    CheckBox_SoloMarcados = named(new QCheckBox(QStringLiteral("Solo Marcados"), this), "CheckBox_SoloMarcados");
+    CheckBox_SoloMarcados =
+        named(new QCheckBox(QStringLiteral("Solo Marcados"), this), "CheckBox_SoloMarcados");
     BTN_Seleccionar = named(new QPushButton(QStringLiteral("&Seleccionar"), this), "BTN_Seleccionar");
     BTN_Salir = named(new QPushButton(QStringLiteral("Salir"), this), "BTN_Salir");
 
@@ -228,10 +229,11 @@ void HoldingListWindow::buildWidgets() {
 }
 
 void HoldingListWindow::loadLookups(const QString& opening) {
-    edInstrumento->addItems(readCodes(
-        QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento")));
-    edMoneda->addItems(readCodes(QStringLiteral(
-        "SELECT cod_moneda FROM YQ_SYS_MONEDAS WHERE tipo_moneda <> 'T' OR tipo_moneda IS NULL ORDER BY cod_moneda")));
+    edInstrumento->addItems(
+        readCodes(QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento")));
+    edMoneda->addItems(
+        readCodes(QStringLiteral("SELECT cod_moneda FROM YQ_SYS_MONEDAS WHERE tipo_moneda <> 'T' OR "
+                                 "tipo_moneda IS NULL ORDER BY cod_moneda")));
     edInstrumento->setCurrentIndex(-1);
     edMoneda->setCurrentIndex(-1);
     edInstrumentoCHK->setChecked(false);
@@ -239,8 +241,9 @@ void HoldingListWindow::loadLookups(const QString& opening) {
 
     if (opening == kConsolida) {
         Cbo_Cartera->addItems(readCodes(
-            QStringLiteral("SELECT COD_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_CARTERA IN"
-                           " (SELECT cartera FROM YQ_SYS_PARAM_EMPRESA WHERE pid = :fpid) ORDER BY COD_CARTERA"),
+            QStringLiteral(
+                "SELECT COD_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_CARTERA IN"
+                " (SELECT cartera FROM YQ_SYS_PARAM_EMPRESA WHERE pid = :fpid) ORDER BY COD_CARTERA"),
             {{QStringLiteral(":fpid"), QString::number(session::RunId())}}));
         // The exclusion list starts empty; the inclusion list keeps showing "CONSOLIDA".
         Cbo_Cartera->setEditText(list_.kind() == HoldingListKind::Inclusion ? kConsolida : QString());
@@ -308,7 +311,8 @@ void HoldingListWindow::runSelection() {
         edFolio->setText(QStringLiteral("0"));
     }
     if (table_.rowCount() == 0) {
-        core::ui().information(QStringLiteral("Seleccion"), QStringLiteral("No se Encontraron Datos, seleccione nuevamente "));
+        core::ui().information(QStringLiteral("Seleccion"),
+                               QStringLiteral("No se Encontraron Datos, seleccione nuevamente "));
         status(QStringLiteral("Total Seleccionado  ..."));
         return;
     }
@@ -320,7 +324,8 @@ void HoldingListWindow::runSelection() {
 void HoldingListWindow::setLoaded(bool loaded) {
     BTN_Seleccionar->setEnabled(!loaded);
     Ed_Fecha_Cierre->setEnabled(!loaded);
-    for (QWidget* w : std::initializer_list<QWidget*>{edEmisor, edInstrumento, edSerie, edNemotecnico, edMoneda}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{edEmisor, edInstrumento, edSerie, edNemotecnico, edMoneda}) {
         w->setEnabled(!loaded);
     }
     if (loaded) {
@@ -397,7 +402,7 @@ void HoldingListWindow::BTN_CancelaClick() {
 
 void HoldingListWindow::searchIssuer() {
     QString code = edEmisor->text();
-    if (listSearches().tipoEmpresa && listSearches().tipoEmpresa(code, QStringLiteral("EMI"), fechaCierre_)) {
+    if (DM_Ayuda_Tipo_Empresas().Ayuda_Tipo_Empresa(code, QStringLiteral("EMI"), fechaCierre_)) {
         edEmisor->setText(code);
         edEmisorCHK->setChecked(true);
     }
@@ -406,7 +411,7 @@ void HoldingListWindow::searchIssuer() {
 void HoldingListWindow::searchTicker() {
     QString ticker = edNemotecnico->text();
     const QString issuer = edEmisorCHK->isChecked() ? edEmisor->text() : QStringLiteral(" ");
-    if (listSearches().nemotecnico && listSearches().nemotecnico(ticker, issuer)) {
+    if (DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico(ticker, issuer)) {
         edNemotecnico->setText(ticker);
         edNemotecnicoCHK->setChecked(true);
     }
@@ -419,8 +424,8 @@ void HoldingListWindow::searchTicker() {
 using circular1512::HoldingListKind;
 
 TFrm_SeleccionExcluyePVctos::TFrm_SeleccionExcluyePVctos(QWidget* parent)
-    : HoldingListWindow(HoldingListKind::Exclusion, QStringLiteral("Excluye OMD."), DM_Global_Var().sCarteraPYV,
-                        DM_Global_Var().dFechaCierrePYV, parent) {
+    : HoldingListWindow(HoldingListKind::Exclusion, QStringLiteral("Excluye OMD."),
+                        DM_Global_Var().sCarteraPYV, DM_Global_Var().dFechaCierrePYV, parent) {
     setObjectName(QStringLiteral("Frm_SeleccionExcluyePVctos"));
 }
 
@@ -428,8 +433,8 @@ void TFrm_SeleccionExcluyePVctos::beforeSelection(circular1512::HoldingListSelec
     const circular1512::HoldingList list(HoldingListKind::Exclusion);
     if (!list.hasPreselection(selection.empresa, selection.fechaCierre, selection.cartera)) {
         bCarga_Mes_Anterior = core::ui().question(
-            QStringLiteral("Excluye OMD"), QStringLiteral("No existen registros preseleccionados, desea cargar mes anterior ?"),
-            false);
+            QStringLiteral("Excluye OMD"),
+            QStringLiteral("No existen registros preseleccionados, desea cargar mes anterior ?"), false);
     }
     selection.cargaMesAnterior = bCarga_Mes_Anterior;
     selection.fechaMesAnterior = circular1512::HoldingList::previousMonthEnd(selection.fechaCierre);

@@ -33,6 +33,10 @@ bool IsSqlite(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QSQLITE");
 }
 
+bool IsOdbc(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QODBC");
+}
+
 QVariant BindableValue(const QVariant& value, bool sqlite) {
     if (!sqlite || !value.isValid() || value.isNull()) {
         return value;
@@ -183,8 +187,15 @@ struct ResultColumns {
     std::vector<ColumnEvidence> evidence;
 };
 
+// The type a driver reports for a result column. Qt's ODBC driver reports a BIT column as a
+// number; it is the database's flag, as a BOOLEAN column is on SQLite.
+int DriverType(const QSqlField& field, bool odbc) {
+    constexpr int kSqlBit = -7;  // SQL_BIT
+    return odbc && field.typeID() == kSqlBit ? QMetaType::Bool : field.metaType().id();
+}
+
 ResultColumns DescribeColumns(const QSqlRecord& record, const ColumnTypes& columnTypes,
-                              const DeclaredTypeLookup& declaredType) {
+                              const DeclaredTypeLookup& declaredType, bool odbc) {
     QHash<QString, FieldType> explicitTypes;
     for (auto it = columnTypes.constBegin(); it != columnTypes.constEnd(); ++it) {
         explicitTypes.insert(it.key().toLower(), it.value());
@@ -205,7 +216,7 @@ ResultColumns DescribeColumns(const QSqlRecord& record, const ColumnTypes& colum
             known != explicitTypes.constEnd() ? std::optional<FieldType>(known.value()) : std::nullopt;
         const std::optional<FieldType> hint =
             explicitType || !declaredType ? std::nullopt : declaredType(field.tableName(), base);
-        columns.evidence.emplace_back(field.metaType().id(), hint, explicitType);
+        columns.evidence.emplace_back(DriverType(field, odbc), hint, explicitType);
     }
     return columns;
 }
@@ -215,7 +226,7 @@ MemTable RunSelect(QSqlDatabase db, const QString& sql, const Params& params, co
     QSqlQuery query(db);
     query.setForwardOnly(true);
     Run(query, sql, BindableParams(params, IsSqlite(db)));
-    ResultColumns columns = DescribeColumns(query.record(), columnTypes, declaredType);
+    ResultColumns columns = DescribeColumns(query.record(), columnTypes, declaredType, IsOdbc(db));
     const int count = static_cast<int>(columns.names.size());
     std::vector<std::vector<QVariant>> rows;
     while (query.next()) {
@@ -378,7 +389,8 @@ void SelectCursor::first() {
         ResultColumns columns = DescribeColumns(state_->query.record(), columnTypes_,
                                                 [&declared](const QString& table, const QString& column) {
                                                     return declared.lookup(table, column);
-                                                });
+                                                },
+                                                IsOdbc(db_));
         state_->evidence = std::move(columns.evidence);
         state_->values.resize(state_->evidence.size());
         MemTable fields;
