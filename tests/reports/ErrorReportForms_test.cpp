@@ -106,7 +106,7 @@ class TemporaryFolder {
 void AddLogError(const QString& folio, const QString& mensaje) {
     core::MemTable& table = frmErrores().YQ_Errores;
     table.append();
-    table.setValue(u"Fecha"_s, core::FromQDate(QDate(2024, 3, 15)));
+    table.setValue(u"Fecha"_s, core::FromQDateTime(QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30))));
     table.setValue(u"Folio"_s, folio);
     table.setValue(u"Transaccion"_s, u"CRF"_s);
     table.setValue(u"Item_Omd"_s, 1);
@@ -146,17 +146,20 @@ TEST(ErrorReportForms, CollectedErrorsArePreviewedOnceEachAndListedInTheTextFile
 
     session::DialogScript script;
     int rowsShown = -1;
+    QString fechaShown;
     QList<int> titlePages;
     QString caption;
     script.then([&](QDialog& d) {
         auto& preview = static_cast<TFrmRPreview&>(d);
         rowsShown = preview.report()->rows().recordCount();
+        fechaShown = preview.report()->rows().at(0, u"Fecha"_s).asString();
         titlePages = preview.report()->prepared().pagesContaining(u"Informe de Errores en ReporteNota 5"_s);
         caption = preview.report()->name;
         preview.close();
     });
     EXPECT_TRUE(DM_Errorres().Imprime_Errores(u"Nota 5"_s));
     EXPECT_EQ(rowsShown, 2);
+    EXPECT_EQ(fechaShown, u"15/03/2024 10:20:30"_s);
     EXPECT_EQ(titlePages, QList<int>{0});
     EXPECT_EQ(caption, u"INFORME DE ERRORES EN REPORTES U.S. GAAP"_s);
     const TfrmErrores& form = frmErrores();

@@ -55,9 +55,25 @@ reports::Report& TfrmErrores::prepareReport() {
     core::LocalSql local(dmBaseDatos().SQLLITEConnexion.connectionName());
     local.registerTable(YQ_Errores.name(), YQ_Errores);
     const core::MemTable rows = local.select(QStringLiteral("SELECT DISTINCT *\n  FROM ") + YQ_Errores.name());
+    // The report shows the time of each error too: Fecha as its date and time text.
+    core::MemTable shown;
+    for (int f = 0; f < rows.fieldCount(); ++f) {
+        const bool fecha = rows.fieldName(f).compare(QLatin1String("Fecha"), Qt::CaseInsensitive) == 0;
+        shown.addField(rows.fieldName(f), fecha ? core::FieldType::String : rows.fieldType(f), rows.fieldSize(f));
+    }
+    for (int row : rows.rows()) {
+        shown.append();
+        for (int f = 0; f < rows.fieldCount(); ++f) {
+            const core::ConstFieldRef field = rows.at(row, f);
+            shown.field(f).setValue(shown.fieldType(f) == field.type() || field.isNull()
+                                        ? field.value()
+                                        : QVariant(core::DateTimeToStr(field.asDate())));
+        }
+        shown.post();
+    }
 
     frxReport1.columns.clear();
-    frxReport1.addColumn(QStringLiteral("Fecha"), QStringLiteral("Fecha Hora"), 10, reports::ColumnFormat::Date);
+    frxReport1.addColumn(QStringLiteral("Fecha"), QStringLiteral("Fecha Hora"), 14);
     frxReport1.addColumn(QStringLiteral("Transaccion"), QStringLiteral("Transacción"), 8);
     frxReport1.addColumn(QStringLiteral("Folio"), QStringLiteral("Folio Interno"), 8);
     frxReport1.addColumn(QStringLiteral("Item_Omd"), QStringLiteral("Item OMD"), 6, reports::ColumnFormat::Number);
@@ -65,7 +81,7 @@ reports::Report& TfrmErrores::prepareReport() {
     frxReport1.addColumn(QStringLiteral("Modulo"), QStringLiteral("Módulo"), 20);
     Lbl_Titulo = QRLabel2;
     frxReport1.notes = QStringList{Label_Fechas, QRLabel6};
-    reports::fillErrorReport(frxReport1, *this, rows);
+    reports::fillErrorReport(frxReport1, *this, shown);
     frxReport1.prepare();
     writeErrorFile(rows);
     return frxReport1;
