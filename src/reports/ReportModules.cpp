@@ -2,6 +2,8 @@
 
 #include "reports/errors/TFrmReportErrores.h"
 #include "reports/errors/TFrmReport_Errores.h"
+#include "reports/errors/TFrm_Lista_Errores.h"
+#include "reports/errors/TfrmErrores.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "reports/preview/ExportFilters.h"
@@ -17,6 +19,9 @@ void addReportModules(session::ModuleRegistry& registry) {
     registry.add<TFrmRegistro_Log>();
     registry.add<TFrmReportErrores>();
     registry.add<TFrmReport_Errores>();
+    registry.add<TDMErrorres>();
+    registry.add<TfrmErrores>();
+    registry.add<TFrm_Lista_Errores>();
 }
 
 }  // namespace reports

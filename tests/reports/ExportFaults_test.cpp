@@ -159,3 +159,25 @@ TEST_F(ExportFaults, AFailedAuditCommitLeavesNothingOpenAndIsTriedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExportFaults, ASheetThatCannotBeAddedLeavesTheBookAsItWas) {
+    const QString book = path(QStringLiteral("Libro.xlsx"));
+    {
+        reports::ExportQuery query = reports::OpenExportQuery(QStringLiteral("SELECT Codigo FROM T_FALLA LIMIT 2"));
+        RPreview().Genera_excel_dll_libro_hojas(query, QStringLiteral("Primera"), false, book);
+    }
+    const QByteArray before = readBytes(book);
+    for (const rlim_t limit : {rlim_t(150 * 1024), rlim_t(before.size() + 1024)}) {
+        const QString outcome = runWithFileSizeLimit(limit, [book] {
+            reports::ExportQuery query = rows();
+            RPreview().Genera_excel_dll_libro_hojas(query, QStringLiteral("Segunda"), false, book);
+        });
+        EXPECT_TRUE(outcome.startsWith(QStringLiteral("No se pudo grabar el libro"))) << outcome.toStdString();
+        EXPECT_EQ(readBytes(book), before) << limit;
+        EXPECT_TRUE(files(QStringLiteral(".*.tmp")).isEmpty());
+    }
+}
+
+}  // namespace

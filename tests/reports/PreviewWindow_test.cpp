@@ -485,3 +485,74 @@ TEST_F(PreviewWindow, ButtonsShowTheThemesIconsOrElseImagesOfTheSameMeaning) {
 }
 
 }  // namespace
+
+#include "WorkbookReader_test.h"
+
+namespace {
+
+TEST_F(PreviewWindow, SpreadsheetCopyHasTheAutomationLayoutAndOpensOnTheDesktop) {
+    core::MemTable table;
+    table.addField(QStringLiteral("Codigo"), core::FieldType::String, 10);
+    table.addField(QStringLiteral("Nominal"), core::FieldType::Float);
+    table.addField(QStringLiteral("Fecha"), core::FieldType::Date);
+    table.addField(QStringLiteral("Oculto"), core::FieldType::String, 5);
+    table.append();
+    table.setValue(QStringLiteral("Codigo"), QStringLiteral("0123"));
+    table.setValue(QStringLiteral("Nominal"), 1234.5);
+    table.setValue(QStringLiteral("Fecha"), core::FromQDate(QDate(2024, 3, 15)));
+    table.setValue(QStringLiteral("Oculto"), QStringLiteral("x"));
+    table.post();
+    table.append();  // nulls
+    table.post();
+    TFrmRPreview window;
+    window.Table_Excel = table;
+    window.Table_ExcelDisplay.setLabel(QStringLiteral("Nominal"), QStringLiteral("Valor Nominal"));
+    window.Table_ExcelDisplay.setVisible(QStringLiteral("Oculto"), false);
+    window.ExportToExcel(window.Table_Excel, QStringLiteral("Cartera al 31/12"));
+
+    ASSERT_EQ(opener.opened().size(), 1);
+    const QString file = opener.opened().first();
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());  // the temporary folder
+    const exports_test::Sheet sheet = exports_test::ReadSheet(file);
+    EXPECT_EQ(sheet.sheetName, QStringLiteral("Cartera al 31-12"));  // "/" is no sheet-name character
+    // Rows 1 to 3 the company, 5 the title unchanged, 6 every label (the hidden field too), bold blue.
+    EXPECT_EQ(sheet.text("A1"), QStringLiteral("Compañía de Seguros de Vida Cordillera S.A."));
+    EXPECT_EQ(sheet.text("A2"), QStringLiteral("Av. Apoquindo 3500, piso 12"));
+    EXPECT_EQ(sheet.at("A4").kind, QStringLiteral("none"));
+    EXPECT_EQ(sheet.text("A5"), QStringLiteral("Cartera al 31/12"));
+    EXPECT_EQ(sheet.text("B6"), QStringLiteral("Valor Nominal"));
+    EXPECT_EQ(sheet.text("D6"), QStringLiteral("Oculto"));
+    for (const char* ref : {"A1", "A5", "A6", "D6"}) {
+        EXPECT_EQ(sheet.font(QString::fromLatin1(ref)), QStringLiteral("b FF0000FF")) << ref;
+    }
+    // Records from row 7: digits stay text, numbers show 8 decimals (a null as 0), dates are dates;
+    // in the in-memory table a null date is a text cell.
+    EXPECT_EQ(sheet.at("A7").kind, QStringLiteral("s"));
+    EXPECT_EQ(sheet.text("A7"), QStringLiteral("0123"));
+    EXPECT_EQ(sheet.numFormat("A7"), 49);
+    EXPECT_EQ(sheet.text("B7"), QStringLiteral("1234.5"));
+    EXPECT_EQ(sheet.numFormatCode("B7"), QStringLiteral("#,##0.00000000"));
+    EXPECT_EQ(sheet.text("B8"), QStringLiteral("0"));
+    EXPECT_EQ(sheet.text("C7"), QStringLiteral("45366"));
+    EXPECT_EQ(sheet.numFormat("C7"), 14);
+    EXPECT_EQ(sheet.numFormat("C8"), 49);
+    EXPECT_EQ(sheet.text("D7"), QStringLiteral("x"));
+    EXPECT_EQ(sheet.at("A9").kind, QStringLiteral("none"));
+    // Every column fitted; the first one to the company name above the records.
+    EXPECT_EQ(sheet.widths.keys(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_GT(sheet.widths.value(1), 40);
+}
+
+TEST_F(PreviewWindow, SpreadsheetCopyOfAQueryLeavesNullDatesEmpty) {
+    TFrmRPreview window;
+    window.Qry_excel = reports::OpenExportQuery(QStringLiteral("SELECT '0042' AS Folio, '1899-12-30' AS Fecha"), {},
+                                                {{QStringLiteral("Fecha"), core::FieldType::Date}});
+    window.ExportToExcel(window.Qry_excel, QStringLiteral("Vacío"));
+    ASSERT_EQ(opener.opened().size(), 1);
+    const exports_test::Sheet sheet = exports_test::ReadSheet(opener.opened().first());
+    EXPECT_EQ(sheet.text("A7"), QStringLiteral("0042"));
+    EXPECT_EQ(sheet.at("B7").kind, QStringLiteral("none"));
+    EXPECT_EQ(sheet.text("B6"), QStringLiteral("Fecha"));
+}
+
+}  // namespace

@@ -36,11 +36,16 @@ struct Sheet {
     QStringList merges;           // "A7:C7"
     QMap<int, double> widths;     // first column (1-based) -> width
     QList<int> numFormatOfStyle;  // cellXfs index -> numFmtId
+    QList<int> fontOfStyle;       // cellXfs index -> fontId
+    QStringList fonts;            // fontId -> "b FF0000FF" (bold, colour) or "- ..."
+    QMap<int, QString> numFormatCodes;  // custom numFmtId -> its code
     QString sheetName;
 
     Cell at(const QString& ref) const { return cells.value(ref, Cell{QStringLiteral("none"), {}, -1}); }
     QString text(const QString& ref) const { return at(ref).value; }
     int numFormat(const QString& ref) const { return numFormatOfStyle.value(at(ref).style, -1); }
+    QString numFormatCode(const QString& ref) const { return numFormatCodes.value(numFormat(ref)); }
+    QString font(const QString& ref) const { return fonts.value(fontOfStyle.value(at(ref).style, -1)); }
 
     // Every cell, merge and width as lines "A1 s 3 text", in the sheet's order: what two workbooks
     // must share to read the same.
@@ -63,7 +68,19 @@ struct Sheet {
     }
 };
 
-inline Sheet ReadSheet(const QString& file) {
+// The sheet names in the book's order.
+inline QStringList SheetNames(const QString& file) {
+    QStringList names;
+    const QByteArray book = Unzip(file, QStringLiteral("xl/workbook.xml"));
+    auto it = QRegularExpression(QStringLiteral("<sheet name=\"([^\"]*)\"")).globalMatch(QString::fromUtf8(book));
+    while (it.hasNext()) {
+        names << it.next().captured(1);
+    }
+    return names;
+}
+
+// The n-th sheet (from 1) of the book, as its part xl/worksheets/sheet<n>.xml holds it.
+inline Sheet ReadSheet(const QString& file, int number = 1) {
     Sheet sheet;
     QStringList shared;
     // A book written with inline strings has no shared-strings part.
@@ -73,7 +90,7 @@ inline Sheet ReadSheet(const QString& file) {
             shared << strings.readElementText();
         }
     }
-    QXmlStreamReader xml(Unzip(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QXmlStreamReader xml(Unzip(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(number)));
     QString ref;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
@@ -108,21 +125,35 @@ inline Sheet ReadSheet(const QString& file) {
     }
     QXmlStreamReader styles(Unzip(file, QStringLiteral("xl/styles.xml")));
     bool inCellXfs = false;
+    bool inFonts = false;
     while (!styles.atEnd()) {
         const auto token = styles.readNext();
+        const auto attrs = styles.attributes();
         if (token == QXmlStreamReader::StartElement && styles.name() == QLatin1String("cellXfs")) {
             inCellXfs = true;
         } else if (token == QXmlStreamReader::EndElement && styles.name() == QLatin1String("cellXfs")) {
             inCellXfs = false;
-        } else if (inCellXfs && token == QXmlStreamReader::StartElement &&
-                   styles.name() == QLatin1String("xf")) {
-            sheet.numFormatOfStyle << styles.attributes().value(QLatin1String("numFmtId")).toInt();
+        } else if (token == QXmlStreamReader::StartElement && styles.name() == QLatin1String("fonts")) {
+            inFonts = true;
+        } else if (token == QXmlStreamReader::EndElement && styles.name() == QLatin1String("fonts")) {
+            inFonts = false;
+        } else if (token != QXmlStreamReader::StartElement) {
+            continue;
+        } else if (inCellXfs && styles.name() == QLatin1String("xf")) {
+            sheet.numFormatOfStyle << attrs.value(QLatin1String("numFmtId")).toInt();
+            sheet.fontOfStyle << attrs.value(QLatin1String("fontId")).toInt();
+        } else if (inFonts && styles.name() == QLatin1String("font")) {
+            sheet.fonts << QStringLiteral("- ");
+        } else if (inFonts && styles.name() == QLatin1String("b")) {
+            sheet.fonts.last().replace(0, 1, QLatin1Char('b'));
+        } else if (inFonts && styles.name() == QLatin1String("color")) {
+            sheet.fonts.last() += attrs.value(QLatin1String("rgb")).toString();
+        } else if (styles.name() == QLatin1String("numFmt")) {
+            sheet.numFormatCodes.insert(attrs.value(QLatin1String("numFmtId")).toInt(),
+                                        attrs.value(QLatin1String("formatCode")).toString());
         }
     }
-    const QByteArray book = Unzip(file, QStringLiteral("xl/workbook.xml"));
-    const QRegularExpressionMatch name =
-        QRegularExpression(QStringLiteral("<sheet name=\"([^\"]*)\"")).match(QString::fromUtf8(book));
-    sheet.sheetName = name.captured(1);
+    sheet.sheetName = SheetNames(file).value(number - 1);
     return sheet;
 }
 

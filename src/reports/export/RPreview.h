@@ -135,6 +135,26 @@ class TRPreview {
     void Genera_excel_dll(core::MemTable& Table_Genera, const QString& sTituloExcel, bool sin_cero,
                           const reports::FieldDisplay& display = {});
 
+    // ---- Workbooks of several sheets --------------------------------------------------------------
+    // Adds one sheet, always with the company heading, to the workbook sArchivo_Excel (created when
+    // missing, extended after its last sheet when present); the caller names the file and opens it.
+    // The sheet is named after sTituloExcel (the fourth form: sTituloPestana); zeros are always the
+    // number 0 (sin_cero is accepted for the callers' sake). Every form but the third writes hidden
+    // fields and leaves bImprimeInvisible true; the third writes them when its own
+    // bImprimeInvisible says so. The first download of the run is audited first. An existing file
+    // that is no readable workbook, or a failed write, leaves the file as it was.
+    void Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel, bool sin_cero,
+                                      const QString& sArchivo_Excel);
+    void Genera_excel_dll_libro_hojas(core::MemTable& Table_Genera, const QString& sTituloExcel, bool sin_cero,
+                                      const QString& sArchivo_Excel, const reports::FieldDisplay& display = {});
+    void Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel, bool sin_cero,
+                                      bool bImprimeInvisible, const QString& sArchivo_Excel);
+    void Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel,
+                                      const QString& sTituloPestana, bool sin_cero, const QString& sArchivo_Excel);
+    // A sheet name given as a bare literal would convert to the third form's bool.
+    void Genera_excel_dll_libro_hojas(reports::ExportQuery&, const QString&, const char*, bool,
+                                      const QString&) = delete;
+
     // ---- Export actions (the "Excel" buttons) -----------------------------------------------------
     // A workbook when the library is present (DM_Global_Var().bExiste_Dll) and the result has
     // fewer than 65000 records; otherwise HTML-as-Excel in the temporary folder, or separated text,
@@ -151,7 +171,9 @@ class TRPreview {
     // snombre_descarga and p, then inserts the YQ_SYS_LOG and YQ_SYS_LOG_DET rows. With
     // ownTransaction the inserts run in a transaction that is committed at the end (a transaction
     // the caller had open is committed with them); otherwise in the connection's current mode.
-    void auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction);
+    // detailText goes before the count in the detail row.
+    void auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction,
+                       const QString& detailText = QStringLiteral("Registros Descargados: "));
 
   private:
     // The audit with its own transaction, then the workbook when it applies (steps 1 to 4 of the

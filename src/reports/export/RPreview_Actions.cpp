@@ -126,7 +126,8 @@ bool AskAboutLargeResult(int count, ExcelExportSettings& settings) {
 using reports::AskAboutLargeResult;
 using reports::UsesWorkbook;
 
-void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction) {
+void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownTransaction,
+                               const QString& detailText) {
     p = recordCount;
     dfecha_descarga = DM_Comun().fecha_hora_Servidor();
     snombre_descarga = DM_Comun().ValidaCaracteresCirculares(DM_Comun().ValidaCaracteresArchivo(sTitulo));
@@ -155,7 +156,7 @@ void TRPreview::auditDownload(const QString& sTitulo, int recordCount, bool ownT
         reports::InsertSysLogHeader(db, header);
         reports::SysLogDetailInsert(db).insert(
             header.Pid, dfecha_descarga, 1, snombre_descarga.left(60),
-            QStringLiteral("Registros Descargados: ") + QString::number(p));
+            detailText + QString::number(p));
     } catch (const core::DbError&) {
         // What this routine started it also undoes; a transaction of the caller is the caller's.
         if (started && db.InTransaction()) {

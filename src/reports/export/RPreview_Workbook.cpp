@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <array>
+#include <optional>
 
 #include "core/Strings.h"
 #include "core/Ui.h"
@@ -10,9 +11,9 @@
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "reports/export/WorkbookFile.h"
+#include "reports/preview/Report.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/lookups/DM_Identidad_Direccion.h"
 
 namespace {
 
@@ -87,20 +88,31 @@ void WriteCell(reports::SheetWriter& sheet, const reports::SheetFormats& formats
     sheet.writeStr(row, col, text.isEmpty() ? QStringLiteral(" ") : text, formats.fFormat_detalle);
 }
 
+// What a sheet holds besides its rows, and where it goes.
+struct SheetPlan {
+    QString fileName;
+    QString sheetName;
+    QString title;
+    std::array<QString, 3> heading;
+    bool sin_cero = false;
+    Member member = Member::Query;
+    bool allFields = false;      // hidden fields too
+    bool withHeading = true;     // the company heading and the title above the labels
+    bool extendExisting = false;  // an existing file gets the sheet after its own
+};
+
 // The book, written as the rows are read: the library keeps one row in memory at a time, and
 // the fitted widths are measured on the way and set when the sheet is finished.
-void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::FieldDisplay& display,
-                const QString& fileName, const QString& sheetName, const QString& title,
-                const std::array<QString, 3>& heading, bool sin_cero, Member member) {
+void WriteSheet(reports::ExportRows& rows, const reports::FieldDisplay& display, const SheetPlan& plan) {
     reports::ExportReading reading(rows);
-    reports::WorkbookFile book(fileName);
-    lxw_worksheet* worksheet = book.addSheet(sheetName);
+    reports::WorkbookFile book(plan.fileName, plan.extendExisting);
+    lxw_worksheet* worksheet = book.addSheet(plan.sheetName);
     rows.first();
     const core::MemTable& table = rows.table();
     QList<int> fields;
     QStringList labels;
     for (int f = 0; f < table.fieldCount(); ++f) {
-        if (module.bImprimeInvisible || display.isVisible(table.fieldName(f))) {
+        if (plan.allFields || display.isVisible(table.fieldName(f))) {
             fields.append(f);
             labels.append(display.label(table.fieldName(f)));
         }
@@ -108,14 +120,14 @@ void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::Fie
     const int lastColumn = static_cast<int>(fields.size()) - 1;
 
     const reports::SheetFormats formats = reports::SheetFormats::add(book.book());
-    const int labelRow = module.bSincabezara ? 0 : 7;
+    const int labelRow = plan.withHeading ? 7 : 0;
     reports::SheetWriter sheet(worksheet, labelRow);
-    if (!module.bSincabezara) {
+    if (plan.withHeading) {
         sheet.setCol(0, 10);
-        sheet.writeStr(0, 0, heading[0], formats.fFormat_tit);
-        sheet.writeStr(2, 0, heading[1], formats.fFormat_tit);
-        sheet.writeStr(4, 0, heading[2], formats.fFormat_tit);
-        sheet.writeMerged(6, 0, lastColumn, title, formats.fFormat_columna);
+        sheet.writeStr(0, 0, plan.heading[0], formats.fFormat_tit);
+        sheet.writeStr(2, 0, plan.heading[1], formats.fFormat_tit);
+        sheet.writeStr(4, 0, plan.heading[2], formats.fFormat_tit);
+        sheet.writeMerged(6, 0, lastColumn, plan.title, formats.fFormat_columna);
     }
     for (int c = 0; c <= lastColumn; ++c) {
         sheet.writeStr(labelRow, c, labels[c], formats.fFormat_columna);
@@ -125,7 +137,7 @@ void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::Fie
     int row = labelRow + 1;
     while (!rows.eof()) {
         for (int c = 0; c <= lastColumn; ++c) {
-            WriteCell(sheet, formats, row, c, table.field(fields[c]), labels[c], member, sin_cero);
+            WriteCell(sheet, formats, row, c, table.field(fields[c]), labels[c], plan.member, plan.sin_cero);
         }
         ++row;
         rows.next();
@@ -136,15 +148,21 @@ void WriteSheet(TRPreview& module, reports::ExportRows& rows, const reports::Fie
     book.save(sheet.lastRow());
 }
 
+// The company heading of the user's company; a company that is not found leaves it empty.
+std::array<QString, 3> CompanyHeading() {
+    const reports::ReportHeading heading = reports::ReportHeading::ofUserCompany();
+    return {heading.company, heading.address, heading.place};
+}
+
+QString CleanedTitle(const QString& title) {
+    return DM_Comun().ValidaCaracteresCirculares(DM_Comun().ValidaCaracteresArchivo(title));
+}
+
 void WriteWorkbook(TRPreview& module, reports::ExportRows& rows, const reports::FieldDisplay& display,
                    const QString& sTituloExcel, bool sin_cero, Member member) {
     const TDM_Variables_Menu& menu = DM_Variables_Menu();
-    QString razonSocial;
-    QString direccion;
-    QString ubicacion;
-    bool found = false;  // not consulted: a company that is not found leaves the heading empty
-    DM_Identidad_Direccion().Leer_Identidad_Direccion(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
-                                                      razonSocial, direccion, ubicacion, found);
+    SheetPlan plan;
+    plan.heading = CompanyHeading();
     int hour = 0;
     int minute = 0;
     int second = 0;
@@ -155,8 +173,7 @@ void WriteWorkbook(TRPreview& module, reports::ExportRows& rows, const reports::
     QString fileName;
     QString sheetName;
     if (!SaveDialogMode()) {
-        const QString cleaned =
-            DM_Comun().ValidaCaracteresCirculares(DM_Comun().ValidaCaracteresArchivo(sTituloExcel));
+        const QString cleaned = CleanedTitle(sTituloExcel);
         sheetName = cleaned;
         fileName = menu.sDirExcel + cleaned.left(kAutoNameTitleChars) + QString::number(hour) +
                    QString::number(minute) + QString::number(second) + QString::number(msec) +
@@ -175,10 +192,14 @@ void WriteWorkbook(TRPreview& module, reports::ExportRows& rows, const reports::
         sheetName = DM_Comun().ValidaCaracteresArchivo(fileName);
     }
 
-    reports::WriteWithSettledTypes([&] {
-        WriteSheet(module, rows, display, fileName, sheetName, title, {razonSocial, direccion, ubicacion},
-                   sin_cero, member);
-    });
+    plan.fileName = fileName;
+    plan.sheetName = sheetName;
+    plan.title = title;
+    plan.sin_cero = sin_cero;
+    plan.member = member;
+    plan.allFields = module.bImprimeInvisible;
+    plan.withHeading = !module.bSincabezara;
+    reports::WriteWithSettledTypes([&] { WriteSheet(rows, display, plan); });
     if (!SaveDialogMode()) {
         reports::OpenGeneratedFile(fileName);
     }
@@ -200,4 +221,59 @@ void TRPreview::Genera_excel_dll(core::MemTable& Table_Genera, const QString& sT
                                  const reports::FieldDisplay& display) {
     reports::MemTableRows rows(Table_Genera);
     WriteWorkbook(*this, rows, display, sTituloExcel, sin_cero, Member::MemTable);
+}
+
+namespace {
+
+// One sheet added to the caller's workbook; the forms differ in the audit text, the sheet name and
+// which fields they write.
+void AddWorkbookSheet(TRPreview& module, reports::ExportRows& rows, int recordCount,
+                      const reports::FieldDisplay& display, const QString& sTituloExcel, const QString& sheetTitle,
+                      const QString& sArchivo_Excel, std::optional<bool> ownSwitch, const QString& auditText) {
+    module.auditDownload(sTituloExcel, recordCount, true, auditText);
+    // Without a switch of its own the form writes every field and leaves the module's switch so.
+    if (!ownSwitch) {
+        module.bImprimeInvisible = true;
+    }
+    SheetPlan plan;
+    plan.heading = CompanyHeading();
+    plan.fileName = sArchivo_Excel;
+    plan.sheetName = CleanedTitle(sheetTitle);
+    plan.title = sTituloExcel;
+    plan.member = Member::Table;  // the table's cell rules, zeros always the number 0
+    plan.allFields = ownSwitch.value_or(true);
+    plan.extendExisting = true;
+    reports::WriteWithSettledTypes([&] { WriteSheet(rows, display, plan); });
+}
+
+const QString kAuditDetail = QStringLiteral("Registros Descargados: ");
+
+}  // namespace
+
+void TRPreview::Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel,
+                                             bool /*sin_cero*/, const QString& sArchivo_Excel) {
+    AddWorkbookSheet(*this, qry_genera.rows, qry_genera.rows.recordCount(), qry_genera.display, sTituloExcel,
+                     sTituloExcel, sArchivo_Excel, std::nullopt, QStringLiteral("Registros Descargados (Excel): "));
+}
+
+void TRPreview::Genera_excel_dll_libro_hojas(core::MemTable& Table_Genera, const QString& sTituloExcel,
+                                             bool /*sin_cero*/, const QString& sArchivo_Excel,
+                                             const reports::FieldDisplay& display) {
+    reports::MemTableRows rows(Table_Genera);
+    AddWorkbookSheet(*this, rows, Table_Genera.recordCount(), display, sTituloExcel, sTituloExcel, sArchivo_Excel,
+                     std::nullopt, kAuditDetail);
+}
+
+void TRPreview::Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel,
+                                             bool /*sin_cero*/, bool bImprimeInvisible,
+                                             const QString& sArchivo_Excel) {
+    AddWorkbookSheet(*this, qry_genera.rows, qry_genera.rows.recordCount(), qry_genera.display, sTituloExcel,
+                     sTituloExcel, sArchivo_Excel, bImprimeInvisible, kAuditDetail);
+}
+
+void TRPreview::Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel,
+                                             const QString& sTituloPestana, bool /*sin_cero*/,
+                                             const QString& sArchivo_Excel) {
+    AddWorkbookSheet(*this, qry_genera.rows, qry_genera.rows.recordCount(), qry_genera.display, sTituloExcel,
+                     sTituloPestana, sArchivo_Excel, std::nullopt, kAuditDetail);
 }

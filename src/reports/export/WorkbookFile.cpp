@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "reports/export/RPreview.h"
+#include "reports/export/WorkbookAppend.h"
 #include "reports/export/WorkbookCheck.h"
 
 #ifdef Q_OS_WIN
@@ -62,6 +63,27 @@ bool FlushToDisk(const QString& path) {
 #else
     return ::fsync(file.handle()) == 0;
 #endif
+}
+
+QString TemporaryBeside(const QFileInfo& target) {
+    return target.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.tmp")
+            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+}
+
+// The name with " (n)" for the first n that no sheet of names holds, within the format's length.
+QString UniqueSheetName(const QString& name, const QStringList& names) {
+    const auto taken = [&](const QString& candidate) {
+        return std::any_of(names.begin(), names.end(), [&](const QString& other) {
+            return other.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QString candidate = name;
+    for (int n = 2; taken(candidate); ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        candidate = name.left(kMaxSheetName - suffix.size()) + suffix;
+    }
+    return candidate;
 }
 
 std::filesystem::path FsPath(const QString& path) {
@@ -165,12 +187,13 @@ void SheetWriter::finish() {
     }
 }
 
-WorkbookFile::WorkbookFile(const QString& targetPath) : target_(targetPath) {
+WorkbookFile::WorkbookFile(const QString& targetPath, bool extendExisting) : target_(targetPath) {
     const QFileInfo target(targetPath);
+    if (extendExisting && target.exists()) {
+        existing_ = std::make_unique<ExistingWorkbook>(targetPath);
+    }
     RemoveStaleTemporaries(target.absoluteDir());
-    temporary_ = target.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.tmp")
-            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
+    temporary_ = TemporaryBeside(target);
     // Constant memory: the library writes each row out as the next one starts (rows in order,
     // strings inline). Its own temporary files go beside the target, so that a full disk there
     // shows while writing and not only at the rename.
@@ -199,6 +222,11 @@ lxw_worksheet* WorkbookFile::addSheet(const QString& name) {
     while (sheetName.endsWith(QLatin1Char('\''))) {
         sheetName.chop(1);
     }
+    if (existing_) {
+        sheetName = UniqueSheetName(sheetName.trimmed().isEmpty() ? QStringLiteral("Sheet1") : sheetName,
+                                    existing_->sheetNames());
+    }
+    sheetName_ = sheetName.trimmed().isEmpty() ? QStringLiteral("Sheet1") : sheetName;
     const QByteArray utf8 = sheetName.toUtf8();
     const char* libraryName = sheetName.trimmed().isEmpty() ? nullptr : utf8.constData();
     if (libraryName != nullptr) {
@@ -219,10 +247,24 @@ void WorkbookFile::save(int lastRow) {
         CheckWorkbook(closed);
         // The library's own temporary writes go unchecked: a sheet cut short by a full disk still
         // closes without an error, so the book is read back before it may replace anything.
-        if (LastSheetRow(temporary_) != lastRow) {
-            throw ExportError(
-                QStringLiteral("No se pudo grabar el libro %1: quedó incompleto (¿disco lleno?)")
-                    .arg(target_));
+        const auto checkWhole = [this, lastRow](const QString& path, int sheet) {
+            if (LastSheetRow(path, sheet) != lastRow) {
+                throw ExportError(
+                    QStringLiteral("No se pudo grabar el libro %1: quedó incompleto (¿disco lleno?)")
+                        .arg(target_));
+            }
+        };
+        checkWhole(temporary_, 1);
+        if (existing_) {
+            const QString joined = TemporaryBeside(QFileInfo(target_));
+            try {
+                checkWhole(joined, existing_->appendSheet(temporary_, sheetName_, joined));
+            } catch (...) {
+                QFile::remove(joined);
+                throw;
+            }
+            QFile::remove(temporary_);
+            temporary_ = joined;
         }
         if (!FlushToDisk(temporary_)) {
             throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")

@@ -11,8 +11,11 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <memory>
 
 namespace reports {
+
+class ExistingWorkbook;
 
 // The styles of an exported sheet, added to a book in this order: the company heading (navy,
 // bold), the title and the labels (bold, centred, thin borders, silver fill), the details (thin
@@ -54,7 +57,9 @@ class SheetWriter {
 
 class WorkbookFile {
   public:
-    explicit WorkbookFile(const QString& targetPath);
+    // extendExisting: when the target exists, the new sheet is added after its sheets instead of
+    // replacing it; a target that is no readable book throws here, before anything is written.
+    explicit WorkbookFile(const QString& targetPath, bool extendExisting = false);
     ~WorkbookFile();  // unsaved: the temporary file is removed, the target left as it was
     WorkbookFile(const WorkbookFile&) = delete;
     WorkbookFile& operator=(const WorkbookFile&) = delete;
@@ -63,10 +68,11 @@ class WorkbookFile {
     const QString& targetPath() const { return target_; }
 
     // Sheet names longer than the format's 31 characters are cut; apostrophes cannot open or close
-    // one and are dropped there; a blank name gives the library's default.
+    // one and are dropped there; a blank name gives the library's default. A name that an extended
+    // book already holds gets " (2)", " (3)"... as the spreadsheet programs do.
     lxw_worksheet* addSheet(const QString& name);
-    // Closes the book, checks that its sheet ends whole at row lastRow (1-based), flushes it to
-    // disk and moves it onto the target.
+    // Closes the book, checks that its sheet ends whole at row lastRow (1-based), joins it to the
+    // extended book if there is one, flushes it to disk and moves it onto the target.
     void save(int lastRow);
 
   private:
@@ -74,6 +80,8 @@ class WorkbookFile {
     QString temporary_;
     QByteArray tmpdir_;  // the library's own temporary files
     lxw_workbook* book_ = nullptr;
+    std::unique_ptr<ExistingWorkbook> existing_;
+    QString sheetName_;
 };
 
 // Throws ExportError with the library's text unless error is LXW_NO_ERROR.

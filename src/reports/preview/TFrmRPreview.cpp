@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -25,6 +26,7 @@
 #include "core/db/DbError.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
+#include "reports/export/SpreadsheetCopy.h"
 #include "reports/preview/PreviewIcons.h"
 #include "session/DM_Comun.h"
 
@@ -524,19 +526,37 @@ void TFrmRPreview::Btn_ExcelClick() {
     }
 }
 
+namespace {
+
+// The spreadsheet copy with the window's progress bar, opened with the desktop's program.
+void ExportCopy(QProgressBar* bar, reports::ExportRows& rows, int recordCount, const reports::FieldDisplay& display,
+                const QString& sTituloExcel, reports::EarlyDates earlyDates) {
+    const ProgressShown progress(bar);
+    bar->setRange(0, recordCount);
+    bar->setValue(std::min(1, recordCount));
+    const QString file = reports::WriteSpreadsheetCopy(rows, display, sTituloExcel, earlyDates, [bar] {
+        bar->setValue(bar->value() + 1);
+        bar->repaint();
+    });
+    reports::OpenGeneratedFile(file);
+}
+
+}  // namespace
+
 void TFrmRPreview::ExportToExcel(reports::ExportQuery& Table_Genera, const QString& sTituloExcel) {
-    const ProgressShown progress(ProgressBar1);
-    RPreview().Genera_excel_dll(Table_Genera, sTituloExcel, false);
+    ExportCopy(ProgressBar1, Table_Genera.rows, Table_Genera.rows.recordCount(), Table_Genera.display, sTituloExcel,
+               reports::EarlyDates::Empty);
 }
 
 void TFrmRPreview::ExportToExcel(reports::ExportTable& Table_Genera, const QString& sTituloExcel) {
-    const ProgressShown progress(ProgressBar1);
-    RPreview().Genera_excel_dll(Table_Genera, sTituloExcel, false);
+    ExportCopy(ProgressBar1, Table_Genera.rows, Table_Genera.rows.recordCount(), Table_Genera.display, sTituloExcel,
+               reports::EarlyDates::Empty);
 }
 
 void TFrmRPreview::ExportToExcel(core::MemTable& Table_Genera, const QString& sTituloExcel) {
-    const ProgressShown progress(ProgressBar1);
-    RPreview().Genera_excel_dll(Table_Genera, sTituloExcel, false, Table_ExcelDisplay);
+    reports::MemTableRows rows(Table_Genera);
+    ExportCopy(ProgressBar1, rows, Table_Genera.recordCount(), Table_ExcelDisplay, sTituloExcel,
+               reports::EarlyDates::AsText);
 }
 
 // ---- Zoom, pages, full screen ------------------------------------------------------------------------

@@ -103,8 +103,10 @@ class TFrmRPreview : public QDialog {
     void FormActivate();
     // "Exportar Data del reporte". Errors of the writers and of the database reach the caller.
     void Btn_ExcelClick();
-    // The Excel path of the sources marked 11, 22 and 33: a workbook opened with the desktop's
-    // spreadsheet program.
+    // The spreadsheet path of the sources marked 11, 22 and 33: every field, under the company
+    // heading, title and labels in blue, into a workbook of the temporary folder that the
+    // desktop's spreadsheet program opens; the progress bar counts the records. Errors of the
+    // writer (no file is left) and of the database reach the caller.
     void ExportToExcel(reports::ExportQuery& Table_Genera, const QString& sTituloExcel);
     void ExportToExcel(reports::ExportTable& Table_Genera, const QString& sTituloExcel);
     void ExportToExcel(core::MemTable& Table_Genera, const QString& sTituloExcel);
