@@ -23,6 +23,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "core/db/TransactionGuard.h"
+#include "session/dialogs/ClasificaObjetos.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/dmBaseDatos.h"
@@ -201,7 +202,8 @@ void TFrmBienesRaices::buildLayout() {
     auto* tasacion = button(this, "BTN_Tasacion", QStringLiteral("Tasación"));
     auto* contrato = button(this, "Btn_Contrato", QStringLiteral("Contrato"));
     auto* recaudacion = button(this, "Btn_Recaudacion", QStringLiteral("Recaudacion Arr."));
-    for (QPushButton* b : {vigencia, tasacion, contrato, recaudacion}) pages->addWidget(b);
+    auto* clasificacion = button(this, "Btn_Clasificacion", QStringLiteral("Clasificación"));
+    for (QPushButton* b : {vigencia, tasacion, contrato, recaudacion, clasificacion}) pages->addWidget(b);
     pages->addStretch();
     layout->addLayout(pages);
 
@@ -216,6 +218,10 @@ void TFrmBienesRaices::buildLayout() {
     connect(tasacion, &QPushButton::clicked, this, [this] { openPage(FrmTasacionBRaiz); });
     connect(contrato, &QPushButton::clicked, this, [this] { openPage(FrmContratoBRaiz); });
     connect(recaudacion, &QPushButton::clicked, this, [this] { openPage(FrmArriendosBRaiz); });
+    connect(clasificacion, &QPushButton::clicked, this, [this] {
+        if (state_ != State::Browsing || text(Ed_Rol).isEmpty()) return;
+        session::Asigna_Clasificacion(empresa(), QStringLiteral("BRAIZ"), text(Ed_Rol), QStringLiteral("ROL: ") + text(Ed_Rol));
+    });
     connect(Cbo_Uso, &QComboBox::currentTextChanged, this, [this](const QString& uso) {
         if (state_ != State::Inserting && state_ != State::Editing) return;
         const bool own = uso.trimmed() == QLatin1String("M");
