@@ -118,7 +118,8 @@ void TFrmBienesRaices::buildLayout() {
     layout->addLayout(bar);
 
     auto* header = new QGridLayout;
-    Cbo_Cartera = session::reg::lookupField(this, QStringLiteral("Cbo_Cartera"));
+    Cbo_Cartera = session::reg::lookupField(this, QStringLiteral("Cbo_Cartera"), QStringLiteral("Cartera"),
+                                            QStringLiteral("Carteras"));
     Ed_Rol = line(this, "Ed_Rol", 11);
     Btn_Rol = button(this, "Btn_Rol", QStringLiteral("..."));
     edFecha_Desde = line(this, "edFecha_Desde", 10);
@@ -146,8 +147,9 @@ void TFrmBienesRaices::buildLayout() {
 
     auto* general = new QGroupBox(QStringLiteral("Datos Generales"), this);
     auto* g = new QFormLayout(general);
-    auto combo = [&](const char* name, const QString& label) {
-        QComboBox* c = session::reg::lookupField(general, QString::fromLatin1(name));
+    auto combo = [&](const char* name, const QString& label, const QString& kind = {}) {
+        QComboBox* c = kind.isEmpty() ? session::reg::lookupField(general, QString::fromLatin1(name))
+                                      : session::reg::lookupField(general, QString::fromLatin1(name), kind, kind);
         g->addRow(label, c);
         dataFields_.append(c);
         return c;
@@ -158,13 +160,13 @@ void TFrmBienesRaices::buildLayout() {
         dataFields_.append(e);
         return e;
     };
-    Cbo_Tipo_Inmueble = combo("Cbo_Tipo_Inmueble", QStringLiteral("Tipo Inmueble :"));
-    Cbo_Destino = combo("Cbo_Destino", QStringLiteral("Destino :"));
-    Cbo_Uso = combo("Cbo_Uso", QStringLiteral("Uso :"));
+    Cbo_Tipo_Inmueble = combo("Cbo_Tipo_Inmueble", QStringLiteral("Tipo Inmueble :"), QStringLiteral("Tipo Inmueble"));
+    Cbo_Destino = combo("Cbo_Destino", QStringLiteral("Destino :"), QStringLiteral("Destino"));
+    Cbo_Uso = combo("Cbo_Uso", QStringLiteral("Uso :"), QStringLiteral("Uso"));
     Ed_Porcen_Uso_Propio = field(general, g, "Ed_Porcen_Uso_Propio", QStringLiteral("% Uso Propio :"), 6);
-    Cbo_Instrumento = combo("Cbo_Instrumento", QStringLiteral("Tipo Instrumento :"));
+    Cbo_Instrumento = combo("Cbo_Instrumento", QStringLiteral("Tipo Instrumento :"), QStringLiteral("Instrumento"));
     edFecha_Compra = field(general, g, "edFecha_Compra", QStringLiteral("Fecha Compra :"), 10);
-    Cbo_Moneda_Braiz = combo("Cbo_Moneda_Braiz", QStringLiteral("Moneda Tasación Bien Raiz :"));
+    Cbo_Moneda_Braiz = combo("Cbo_Moneda_Braiz", QStringLiteral("Moneda Tasación Bien Raiz :"), QStringLiteral("Moneda"));
     Ed_Regulador = field(general, g, "Ed_Regulador", QStringLiteral("Regulador :"), 10);
     Ed_Plazo = field(general, g, "Ed_Plazo", QStringLiteral("Vida Util Total: (Meses)"), 4);
     Cbo_Compra_Entidad_Rel = combo("Cbo_Compra_Entidad_Rel", QStringLiteral("Entidad Rel. : (Compra)"));

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -159,6 +160,16 @@ TEST_F(RegisterTest, AChangeWhoseInsertFailsKeepsTheStoredRow) {
     EXPECT_EQ(value(u"SELECT Ubicacion FROM YQ_SUP_BRAIZ WHERE Rol = '00123-00045'"_s), u"Av. Apoquindo 3000, piso 12"_s);
     EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Editing);
     EXPECT_FALSE(env.db().InTransaction());
+}
+
+TEST_F(RegisterTest, AnUnlistedCodeIsRefusedAndCleared) {
+    window->insertRecord();
+    fill(*window, u"Cbo_Uso"_s, u"ZZ"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"¡Código Uso Incorrecto!"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Uso"_s);
+    EXPECT_TRUE(window->Cbo_Uso->currentText().isEmpty());
+    fill(*window, u"Cbo_Cartera"_s, u"OTRA"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Carteras"_s);
 }
 
 TEST_F(RegisterTest, PagesOpenOnlyForABrowsedProperty) {

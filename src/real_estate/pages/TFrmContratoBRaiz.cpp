@@ -22,14 +22,16 @@ TFrmContratoBRaiz::TFrmContratoBRaiz(QWidget* parent) : PageFrame(QStringLiteral
     edFecha_Desde_Con = addField(QStringLiteral("edFecha_Desde_Con"), QStringLiteral("Fecha Desde Contrato:"), true);
     edFecha_Hasta_Con = addField(QStringLiteral("edFecha_Hasta_Con"), QStringLiteral("Fecha Hasta Contrato:"));
     Ed_Monto_Arriendo = addField(QStringLiteral("Ed_Monto_Arriendo"), QStringLiteral("Monto :"));
-    ed_Moneda = addLookup(QStringLiteral("ed_Moneda"), QStringLiteral("Moneda :"));
+    ed_Moneda = addLookup(QStringLiteral("ed_Moneda"), QStringLiteral("Moneda :"), QStringLiteral("Moneda"),
+                          QStringLiteral("Monedas"));
     Ed_Nombre_Arrendador_Deudor =
         addField(QStringLiteral("Ed_Nombre_Arrendador_Deudor"), QStringLiteral("Nombre  Arrendatario o Deudor:"));
     Ed_Rut_Arrendador_Deudor =
         addField(QStringLiteral("Ed_Rut_Arrendador_Deudor"), QStringLiteral("Rut  Arrendatario o Deudor:"));
     Ed_Rut_Arrendador_Deudor->setMaxLength(20);
     Ed_Rut_Arrendador_Deudor->setPlaceholderText(QStringLiteral("Ej.: 9999999-9"));
-    Ed_Tipo_Contrato = addLookup(QStringLiteral("Ed_Tipo_Contrato"), QStringLiteral("Tipo de Contrato:"));
+    Ed_Tipo_Contrato = addLookup(QStringLiteral("Ed_Tipo_Contrato"), QStringLiteral("Tipo de Contrato:"),
+                                 QStringLiteral("Tipo de Contrato"), QStringLiteral("Tipo de Contrato"));
     Ed_Actividad_Economica =
         addLookup(QStringLiteral("Ed_Actividad_Economica"), QStringLiteral("Codigo Actividad Economica:"));
     Ed_Relacion = addLookup(QStringLiteral("Ed_Relacion"), QStringLiteral("Relacion:"));

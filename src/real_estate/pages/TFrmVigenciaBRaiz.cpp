@@ -26,7 +26,8 @@ TFrmVigenciaBRaiz::TFrmVigenciaBRaiz(QWidget* parent)
     ed_Iva_Credito = addField(QStringLiteral("ed_Iva_Credito"), QStringLiteral("Iva Credito M$:"));
     Ed_Valor_Final = addField(QStringLiteral("Ed_Valor_Final"), QStringLiteral("Valor Final M$:"));
     Ed_Copropietaria = addField(QStringLiteral("Ed_Copropietaria"), QStringLiteral("Copropietaria :"));
-    Cbo_Prohibicion = addLookup(QStringLiteral("Cbo_Prohibicion"), QStringLiteral("Prohibición Gravamen :"));
+    Cbo_Prohibicion = addLookup(QStringLiteral("Cbo_Prohibicion"), QStringLiteral("Prohibición Gravamen :"),
+                                QStringLiteral("Prohibición Gravamen"), QStringLiteral("Prohibición Gravamen"));
     for (QLineEdit* amount : {Ed_Costo, Ed_Depreciacion, Ed_Valor_Contable, EdProvision, ed_Iva_Credito, Ed_Valor_Final})
         amount->setToolTip(QStringLiteral("Segun moneda de origen"));
     connect(Ed_Valor_Contable, &QLineEdit::editingFinished, this, &TFrmVigenciaBRaiz::checkBookValue);

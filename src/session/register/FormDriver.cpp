@@ -28,7 +28,10 @@ void fill(QWidget& form, const QString& name, const QString& text) {
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         const int index = combo->findText(text);
         if (index >= 0) combo->setCurrentIndex(index);
-        if (combo->isEditable()) combo->setEditText(text);
+        if (combo->isEditable()) {
+            combo->setEditText(text);
+            emit combo->lineEdit()->editingFinished();
+        }
     } else {
         throw std::logic_error(("cannot fill " + name).toStdString());
     }

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace session::reg {
 
-// A line edit takes the text, a combo box its edit text (or the item of that text), a check box
-// is ticked by "S". Throws std::logic_error when the form has no such widget.
+// A line edit takes the text and a combo box its edit text (or the item of that text), each then
+// left as by the user; a check box is ticked by "S". Throws std::logic_error when the form has no such widget.
 void fill(QWidget& form, const QString& name, const QString& text);
 void click(QWidget& form, const QString& name);
 // The object name of the widget that has (or will get) the focus inside form.

@@ -1,6 +1,7 @@
 #include "session/register/LookupField.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
@@ -13,6 +14,13 @@ QComboBox* lookupField(QWidget* parent, const QString& objectName) {
     field->setObjectName(objectName);
     field->setEditable(true);
     field->setInsertPolicy(QComboBox::NoInsert);
+    return field;
+}
+
+QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString& kind, const QString& title) {
+    QComboBox* field = lookupField(parent, objectName);
+    QObject::connect(field->lineEdit(), &QLineEdit::editingFinished, field,
+                     [field, kind, title] { lookupCode(field, kind, title); });
     return field;
 }
 

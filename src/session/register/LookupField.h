@@ -13,6 +13,8 @@ class QWidget;
 namespace session::reg {
 
 QComboBox* lookupField(QWidget* parent, const QString& objectName);
+// The same, refusing an unlisted code when the user leaves the field (see lookupCode).
+QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString& kind, const QString& title);
 // Lists the first column of the statement's rows (trimmed) after an empty entry.
 void fillLookup(QComboBox* field, const QString& sql, const core::Params& params = {});
 // The codes of a general code list of YQ_SYS_COD_DET.

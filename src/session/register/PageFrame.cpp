@@ -99,6 +99,13 @@ QComboBox* PageFrame::addLookup(const QString& objectName, const QString& label,
     return field;
 }
 
+QComboBox* PageFrame::addLookup(const QString& objectName, const QString& label, const QString& kind,
+                                const QString& title) {
+    QComboBox* field = lookupField(this, objectName, kind, title);
+    addEntry(field, label, false);
+    return field;
+}
+
 namespace {
 
 void clearField(QWidget* field) {

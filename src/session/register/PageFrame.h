@@ -78,6 +78,8 @@ class PageFrame : public QDialog {
     QLineEdit* addField(const QString& objectName, const QString& label, bool key = false);
     // A look-up field (an editable combo of codes) in the same grid.
     QComboBox* addLookup(const QString& objectName, const QString& label, bool key = false);
+    // One that refuses an unlisted code as "¡Código <kind> Incorrecto!" titled title.
+    QComboBox* addLookup(const QString& objectName, const QString& label, const QString& kind, const QString& title);
     // The row's first key date (Change and Delete do nothing without it), the field New focuses
     // and the one Change focuses.
     virtual QLineEdit* keyDateField() const = 0;
