@@ -16,6 +16,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "investments/comun/EquivalenceRoutines.h"
+#include "real_estate/pages/PropertyPage.h"
 #include "real_estate/pages/TFrmArriendosBRaiz.h"
 #include "real_estate/pages/TFrmContratoBRaiz.h"
 #include "real_estate/pages/TFrmTasacionBRaiz.h"
@@ -111,8 +112,9 @@ void TFrmBienesRaices::buildLayout() {
     BTN_Modificar = button(this, "BTN_Modificar", QStringLiteral("Modificar"));
     BTN_Confirma = button(this, "BTN_Confirma", QStringLiteral("Confirmar"));
     BTN_Cancela = button(this, "BTN_Cancela", QStringLiteral("Cancelar"));
+    auto* planilla = button(this, "Btn_Planilla", QStringLiteral("Planilla BBRR"));
     Btn_Reutilizar = button(this, "Btn_Reutilizar", QStringLiteral("Reutilizar Rol"));
-    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela, Btn_Reutilizar})
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela, planilla, Btn_Reutilizar})
         bar->addWidget(b);
     bar->addStretch();
     layout->addLayout(bar);
@@ -216,6 +218,15 @@ void TFrmBienesRaices::buildLayout() {
     connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
     connect(Btn_Rol, &QPushButton::clicked, this, &TFrmBienesRaices::searchProperty);
+    connect(planilla, &QPushButton::clicked, this, [this] {
+        const QString rol = text(Ed_Rol);
+        if (!rol.isEmpty())
+            exportWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Rol = :rol ORDER BY Rol"),
+                           {{QStringLiteral(":rol"), rol}}, QStringLiteral("PLANILLA DE BIENES RAICES  (Rol:%1)").arg(rol));
+        else
+            exportWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Empresa = :e ORDER BY Rol"),
+                           {{QStringLiteral(":e"), empresa()}}, QStringLiteral("PLANILLA DE BIENES RAICES "));
+    });
     connect(vigencia, &QPushButton::clicked, this, [this] { openPage(FrmVigenciaBRaiz); });
     connect(tasacion, &QPushButton::clicked, this, [this] { openPage(FrmTasacionBRaiz); });
     connect(contrato, &QPushButton::clicked, this, [this] { openPage(FrmContratoBRaiz); });

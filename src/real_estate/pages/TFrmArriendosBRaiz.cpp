@@ -48,7 +48,7 @@ const Figure kFigureFields[TFrmArriendosBRaiz::kFigures] = {
 }  // namespace
 
 TFrmArriendosBRaiz::TFrmArriendosBRaiz(QWidget* parent)
-    : PageFrame(QStringLiteral("Recaudacion de Arriendos Bienes Raices"), parent) {
+    : PropertyPage(QStringLiteral("Recaudacion de Arriendos Bienes Raices"), parent) {
     setObjectName(QStringLiteral("FrmArriendosBRaiz"));
     // The rows of this page hang on the ROL and period alone.
     Ed_Cartera->setVisible(false);

@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "session/register/PageFrame.h"
+#include "real_estate/pages/PropertyPage.h"
 
 namespace real_estate {
 
-class TFrmArriendosBRaiz : public session::reg::PageFrame {
+class TFrmArriendosBRaiz : public PropertyPage {
     Q_OBJECT
   public:
     explicit TFrmArriendosBRaiz(QWidget* parent = nullptr);
@@ -26,6 +26,7 @@ class TFrmArriendosBRaiz : public session::reg::PageFrame {
     QWidget* newFocusField() const override { return Ed_Unidad; }
     QWidget* firstChangeField() const override { return figures[0]; }
     bool checkSave() override;
+    QString exportText() const override { return QStringLiteral("Recaudacion de Arriendo de Bienes Raices"); }
     bool checkDelete() override;
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_ARRIENDO"); }
     session::reg::Condition keyCondition() const override;

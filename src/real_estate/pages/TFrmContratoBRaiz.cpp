@@ -15,7 +15,7 @@ using session::reg::fieldAmount;
 using session::reg::fieldDate;
 using session::reg::refuse;
 
-TFrmContratoBRaiz::TFrmContratoBRaiz(QWidget* parent) : PageFrame(QStringLiteral("Vigencia Contrato"), parent) {
+TFrmContratoBRaiz::TFrmContratoBRaiz(QWidget* parent) : PropertyPage(QStringLiteral("Vigencia Contrato"), parent) {
     setObjectName(QStringLiteral("FrmContratoBRaiz"));
     Ed_Unidad = addField(QStringLiteral("Ed_Unidad"), QStringLiteral(" Unidad :"), true);
     Ed_Unidad->setMaxLength(30);

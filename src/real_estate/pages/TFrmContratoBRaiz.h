@@ -2,11 +2,11 @@
 // The lease contracts of a property period (YQ_SUP_BRAIZ_CONTRATO), per contract start and
 // leased unit: term, rent and currency, lessee and its RUT, contract type, activity and relation.
 
-#include "session/register/PageFrame.h"
+#include "real_estate/pages/PropertyPage.h"
 
 namespace real_estate {
 
-class TFrmContratoBRaiz : public session::reg::PageFrame {
+class TFrmContratoBRaiz : public PropertyPage {
     Q_OBJECT
   public:
     explicit TFrmContratoBRaiz(QWidget* parent = nullptr);
@@ -27,6 +27,7 @@ class TFrmContratoBRaiz : public session::reg::PageFrame {
     QWidget* newFocusField() const override { return Ed_Unidad; }
     QWidget* firstChangeField() const override { return edFecha_Hasta_Con; }
     bool checkSave() override;
+    QString exportText() const override { return QStringLiteral("Contrato de Arriendo de Bienes Raices"); }
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_CONTRATO"); }
     session::reg::Condition keyCondition() const override;
     void insert(core::Database& db) override;

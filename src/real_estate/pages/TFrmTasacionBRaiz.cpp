@@ -12,7 +12,7 @@ using session::reg::fieldAmount;
 using session::reg::fieldDate;
 using session::reg::refuse;
 
-TFrmTasacionBRaiz::TFrmTasacionBRaiz(QWidget* parent) : PageFrame(QStringLiteral("Tasación de Bienes Raíces"), parent) {
+TFrmTasacionBRaiz::TFrmTasacionBRaiz(QWidget* parent) : PropertyPage(QStringLiteral("Tasación de Bienes Raíces"), parent) {
     setObjectName(QStringLiteral("FrmTasacionBRaiz"));
     edFecha_Desde = addField(QStringLiteral("edFecha_Desde"), QStringLiteral("Fecha Desde :"), true);
     EdFecha_Hasta = addField(QStringLiteral("EdFecha_Hasta"), QStringLiteral("Fecha Hasta :"));
@@ -24,6 +24,12 @@ TFrmTasacionBRaiz::TFrmTasacionBRaiz(QWidget* parent) : PageFrame(QStringLiteral
     EdFecha_Tasacion2 = addField(QStringLiteral("EdFecha_Tasacion2"), QStringLiteral("Fecha Tasación 2 :"));
     Ed_Tasacion1->setToolTip(QStringLiteral("En Miles de Pesos"));
     Ed_Tasacion2->setToolTip(QStringLiteral("En Miles de Pesos"));
+}
+
+void TFrmTasacionBRaiz::exportRows() {
+    if (ownerRecord().rol.isEmpty()) return;
+    exportQuery(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ_TAS WHERE Rol = :rol"), {{QStringLiteral(":rol"), ownerRecord().rol}},
+                exportText() + QStringLiteral(" para Rol: ") + ownerRecord().rol);
 }
 
 bool TFrmTasacionBRaiz::checkSave() {

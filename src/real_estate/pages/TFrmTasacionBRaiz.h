@@ -2,14 +2,16 @@
 // The appraisals of a property period (YQ_SUP_BRAIZ_TAS): up to two appraisals, each with its
 // amount, appraiser and date, and the period during which that appraisal is in force.
 
-#include "session/register/PageFrame.h"
+#include "real_estate/pages/PropertyPage.h"
 
 namespace real_estate {
 
-class TFrmTasacionBRaiz : public session::reg::PageFrame {
+class TFrmTasacionBRaiz : public PropertyPage {
     Q_OBJECT
   public:
     explicit TFrmTasacionBRaiz(QWidget* parent = nullptr);
+    // The shown ROL's appraisals, without asking; nothing without a ROL.
+    void exportRows() override;
 
     QLineEdit* edFecha_Desde = nullptr;
     QLineEdit* EdFecha_Hasta = nullptr;
@@ -24,6 +26,7 @@ class TFrmTasacionBRaiz : public session::reg::PageFrame {
     QLineEdit* keyDateField() const override { return edFecha_Desde; }
     QWidget* firstChangeField() const override { return EdFecha_Hasta; }
     bool checkSave() override;
+    QString exportText() const override { return QStringLiteral("Tasacion de Bienes Raices"); }
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_TAS"); }
     session::reg::Condition keyCondition() const override;
     void insert(core::Database& db) override;

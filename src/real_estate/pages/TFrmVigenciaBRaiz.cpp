@@ -16,7 +16,7 @@ using session::reg::fieldDate;
 using session::reg::refuse;
 
 TFrmVigenciaBRaiz::TFrmVigenciaBRaiz(QWidget* parent)
-    : PageFrame(QStringLiteral("Vigencia Bienes Raíces"), parent) {
+    : PropertyPage(QStringLiteral("Vigencia Bienes Raíces"), parent) {
     setObjectName(QStringLiteral("FrmVigenciaBRaiz"));
     edFecha_Vigencia = addField(QStringLiteral("edFecha_Vigencia"), QStringLiteral("Fecha Vigencia :"), true);
     Ed_Costo = addField(QStringLiteral("Ed_Costo"), QStringLiteral("Costo Actualizado M$ :"));

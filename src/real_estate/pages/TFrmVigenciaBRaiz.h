@@ -3,11 +3,11 @@
 // property — updated cost, depreciation, book value, provision, VAT credit, final value,
 // co-ownership share and whether a prohibition weighs on it.
 
-#include "session/register/PageFrame.h"
+#include "real_estate/pages/PropertyPage.h"
 
 namespace real_estate {
 
-class TFrmVigenciaBRaiz : public session::reg::PageFrame {
+class TFrmVigenciaBRaiz : public PropertyPage {
     Q_OBJECT
   public:
     explicit TFrmVigenciaBRaiz(QWidget* parent = nullptr);
@@ -30,6 +30,7 @@ class TFrmVigenciaBRaiz : public session::reg::PageFrame {
     QLineEdit* keyDateField() const override { return edFecha_Vigencia; }
     QWidget* firstChangeField() const override { return Ed_Costo; }
     bool checkSave() override;
+    QString exportText() const override { return QStringLiteral("Valores Vigente de Bienes Raices"); }
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_DAT"); }
     session::reg::Condition keyCondition() const override;
     void insert(core::Database& db) override;

@@ -49,6 +49,7 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     BTN_Modificar = toolButton(this, bar, "BTN_Modificar", QStringLiteral("Modificar"));
     BTN_Confirma = toolButton(this, bar, "BTN_Confirma", QStringLiteral("Confirmar"));
     BTN_Cancela = toolButton(this, bar, "BTN_Cancela", QStringLiteral("Cancelar"));
+    BTN_Excel1 = toolButton(this, bar, "BTN_Excel1", QStringLiteral("Excel"));
     auto* exit = toolButton(this, bar, "BTN_Salir", QStringLiteral("Salir"));
     bar->addStretch();
     layout->addLayout(bar);
@@ -74,6 +75,7 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
     connect(Btn_Rol, &QPushButton::clicked, this, &PageFrame::search);
+    connect(BTN_Excel1, &QPushButton::clicked, this, &PageFrame::exportRows);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -132,6 +134,17 @@ Condition& Condition::equalsDay(const QString& column, TDateTime day) {
 void Condition::bind(core::Query& query) const {
     query.bindAll(params);
     for (const auto& [name, day] : days) query.bindDate(name, day);
+}
+
+void PageFrame::exportRows() {
+    if (core::ui().question(windowTitle(), QStringLiteral("¿Obtener Solo los del Rol?"), false)) {
+        if (owner_.rol.isEmpty()) return;
+        exportQuery(QStringLiteral("SELECT * FROM %1 WHERE Rol = :rol").arg(table()), {{QStringLiteral(":rol"), owner_.rol}},
+                    exportText() + QStringLiteral(" para Rol: ") + owner_.rol);
+    } else {
+        exportQuery(QStringLiteral("SELECT * FROM %1").arg(table()), {},
+                    exportText() + QStringLiteral(" para Todos los Roles"));
+    }
 }
 
 void PageFrame::search() {

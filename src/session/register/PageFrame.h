@@ -56,6 +56,7 @@ class PageFrame : public QDialog {
     QPushButton* BTN_Confirma = nullptr;
     QPushButton* BTN_Cancela = nullptr;
     QPushButton* Btn_Rol = nullptr;
+    QPushButton* BTN_Excel1 = nullptr;
     QLineEdit* Ed_Cartera = nullptr;
     QLineEdit* Ed_Rol = nullptr;
     QLineEdit* edFecha_Desde_Owner = nullptr;  // the record's start, disabled
@@ -64,6 +65,10 @@ class PageFrame : public QDialog {
     void setOwnerRecord(const PageOwnerRecord& record);
     const PageOwnerRecord& ownerRecord() const { return owner_; }
     Mode mode() const { return mode_; }
+
+    // "¿Obtener Solo los del Rol?": yes, the table's rows of the shown ROL (nothing without one);
+    // no, every row.
+    virtual void exportRows();
 
     void insertRow();
     void changeRow();
@@ -104,6 +109,9 @@ class PageFrame : public QDialog {
     virtual QString deleteTitle() const { return QStringLiteral("Mantenedor Bienes Raices"); }
     virtual QString checkTitle() const { return windowTitle(); }
     virtual QString deleteQuestion() const { return QStringLiteral("Está seguro de borrar el registro?"); }
+    // The title of the page's export, and the export itself (the frame's library writes no files).
+    virtual QString exportText() const = 0;
+    virtual void exportQuery(const QString& sql, const core::Params& params, const QString& title) = 0;
     // Fills the page's look-up lists; run on every show.
     virtual void openLookups() {}
 
