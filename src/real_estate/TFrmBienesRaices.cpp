@@ -235,6 +235,22 @@ void TFrmBienesRaices::buildLayout() {
         if (state_ != State::Browsing || text(Ed_Rol).isEmpty()) return;
         session::Asigna_Clasificacion(empresa(), QStringLiteral("BRAIZ"), text(Ed_Rol), QStringLiteral("ROL: ") + text(Ed_Rol));
     });
+    // A commune chosen gives the city and the country: its parent division and its country.
+    connect(Ed_Comuna, &QLineEdit::editingFinished, this, [this] {
+        if (text(Ed_Comuna).isEmpty()) return;
+        try {
+            core::Query q = db().query();
+            q.prepare(QStringLiteral("SELECT IN__COD_DESC_DIVIS, IN__COD_PAIS FROM YQ_SYS_DESC_GEO"
+                                     " WHERE Cod_Desc_Division = :comuna"));
+            q.bind(QStringLiteral(":comuna"), text(Ed_Comuna));
+            q.exec();
+            if (!q.next()) return;
+            Ed_Ciudad->setText(q.asString(0).trimmed());
+            Ed_Pais->setText(q.asString(1).trimmed());
+        } catch (const core::DbError& error) {
+            DM_Comun().ShowError(error);
+        }
+    });
     connect(Cbo_Uso, &QComboBox::currentTextChanged, this, [this](const QString& uso) {
         if (state_ != State::Inserting && state_ != State::Editing) return;
         const bool own = uso.trimmed() == QLatin1String("M");

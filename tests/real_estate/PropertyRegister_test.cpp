@@ -162,6 +162,13 @@ TEST_F(RegisterTest, AChangeWhoseInsertFailsKeepsTheStoredRow) {
     EXPECT_FALSE(env.db().InTransaction());
 }
 
+TEST_F(RegisterTest, ACommuneGivesItsCityAndCountry) {
+    window->insertRecord();
+    fill(*window, u"Ed_Comuna"_s, u"13114"_s);
+    EXPECT_EQ(window->Ed_Ciudad->text(), u"131"_s);
+    EXPECT_EQ(window->Ed_Pais->text(), u"CL"_s);
+}
+
 TEST_F(RegisterTest, AnUnlistedCodeIsRefusedAndCleared) {
     window->insertRecord();
     fill(*window, u"Cbo_Uso"_s, u"ZZ"_s);
