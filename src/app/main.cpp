@@ -4,6 +4,7 @@
 
 #include "caches/CacheModules.h"
 #include "circular1512/MenuEntries.h"
+#include "real_estate/MenuEntries.h"
 #include "core/ScriptedUi.h"
 #include "core/SpanishButtons.h"
 #include "core/Ui.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     valuation::addValuationModules(registry);
     reports::addReportModules(registry);
     circular1512::addMenuEntries();
+    real_estate::addMenuEntries();
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

@@ -1,0 +1,703 @@
+#include "real_estate/TFrmBienesRaices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "investments/comun/EquivalenceRoutines.h"
+#include "real_estate/pages/PropertyPage.h"
+#include "real_estate/pages/TFrmArriendosBRaiz.h"
+#include "real_estate/pages/TFrmContratoBRaiz.h"
+#include "real_estate/pages/TFrmTasacionBRaiz.h"
+#include "real_estate/pages/TFrmVigenciaBRaiz.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "core/db/TransactionGuard.h"
+#include "session/dialogs/ClasificaObjetos.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/TFrmBusqueda.h"
+#include "session/dmBaseDatos.h"
+#include "session/register/LookupField.h"
+#include "session/register/PageFrame.h"
+#include "session/register/RegisterChecks.h"
+#include "session/tools/ValRut.h"
+
+namespace real_estate {
+
+using session::reg::dateText;
+using session::reg::fieldAmount;
+using session::reg::fieldDate;
+using session::reg::refuse;
+
+namespace {
+
+const char* const kKindColumns[TFrmBienesRaices::kKinds] = {
+    "Local",   "Oficina",  "Bodega",        "Estacionamiento", "Terreno",            "Casa",
+    "Edificio", "Piso_Completo", "Piso_InCompleto", "Departamento", "Obra_En_Construcci", "Otros"};
+const char* const kKindCaptions[TFrmBienesRaices::kKinds] = {
+    "Local",   "Oficina",       "Bodega",          "Estacionamiento", "Terreno",              "Casa",
+    "Edificio", "Piso Completo", "Piso Incompleto", "Departamento",    "Obra en Construcción", "Otros"};
+
+const QString kSaveTitle = QStringLiteral("ERROR AL GRABAR");
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+QString empresa() { return DM_Variables_Menu().sEmpresa_Usuario; }
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLineEdit* line(QWidget* parent, const char* name, int maxLength = 0) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0) e->setMaxLength(maxLength);
+    return e;
+}
+
+QString text(const QLineEdit* e) { return e->text().trimmed(); }
+QString text(const QComboBox* c) { return c->currentText().trimmed(); }
+
+// A date field whose text is not a date; an empty field is no date but not a wrong one.
+bool wrongDate(const QLineEdit* e) { return !text(e).isEmpty() && fieldDate(e) == core::kNullDate; }
+
+}  // namespace
+
+TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmBienesRaices"));
+    setWindowTitle(QStringLiteral("Mantención de Bienes Raíces"));
+    buildLayout();
+    FrmVigenciaBRaiz = new TFrmVigenciaBRaiz(this);
+    FrmTasacionBRaiz = new TFrmTasacionBRaiz(this);
+    FrmContratoBRaiz = new TFrmContratoBRaiz(this);
+    FrmArriendosBRaiz = new TFrmArriendosBRaiz(this);
+    try {
+        fillLookups();
+        auto& comun = DM_Comun();
+        const bool deudor = comun.transaccion_implica(empresa(), QStringLiteral("DEUDOR"));
+        Chk_Valida_Digito->setChecked(deudor);
+        Chk_Valida_Digito->setVisible(deudor);
+        Ed_Credencial->setVisible(deudor);
+        porcTerreno_ = comun.transaccion_implica(empresa(), QStringLiteral("PORC_TERRE"));
+        Ed_Porcentaje_Terreno->setVisible(porcTerreno_);
+        bool ejecuta = false, inserta = false, elimina = false, modifica = false;
+        comun.valida_permiso(empresa(), DM_Variables_Menu().sperfil_usuario, QStringLiteral("XJV_SU_10_07"), ejecuta,
+                             inserta, elimina, modifica);
+        BTN_Insertar->setEnabled(inserta);
+        BTN_Eliminar->setEnabled(elimina);
+        BTN_Modificar->setEnabled(modifica);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+    cancelRecord();
+}
+
+void TFrmBienesRaices::buildLayout() {
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"));
+    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
+    BTN_Modificar = button(this, "BTN_Modificar", QStringLiteral("Modificar"));
+    BTN_Confirma = button(this, "BTN_Confirma", QStringLiteral("Confirmar"));
+    BTN_Cancela = button(this, "BTN_Cancela", QStringLiteral("Cancelar"));
+    auto* planilla = button(this, "Btn_Planilla", QStringLiteral("Planilla BBRR"));
+    Btn_Reutilizar = button(this, "Btn_Reutilizar", QStringLiteral("Reutilizar Rol"));
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela, planilla, Btn_Reutilizar})
+        bar->addWidget(b);
+    bar->addStretch();
+    layout->addLayout(bar);
+
+    auto* header = new QGridLayout;
+    Cbo_Cartera = session::reg::lookupField(this, QStringLiteral("Cbo_Cartera"), QStringLiteral("Cartera"),
+                                            QStringLiteral("Carteras"));
+    Ed_Rol = line(this, "Ed_Rol", 11);
+    Btn_Rol = button(this, "Btn_Rol", QStringLiteral("..."));
+    edFecha_Desde = line(this, "edFecha_Desde", 10);
+    edFecha_Hasta = line(this, "edFecha_Hasta", 10);
+    header->addWidget(new QLabel(QStringLiteral("Cartera :"), this), 0, 0);
+    header->addWidget(Cbo_Cartera, 0, 1);
+    header->addWidget(new QLabel(QStringLiteral("Rol :"), this), 1, 0);
+    header->addWidget(Ed_Rol, 1, 1);
+    header->addWidget(Btn_Rol, 1, 2);
+    header->addWidget(new QLabel(QStringLiteral("Fecha Desde :"), this), 2, 0);
+    header->addWidget(edFecha_Desde, 2, 1);
+    header->addWidget(new QLabel(QStringLiteral("Fecha Hasta :"), this), 3, 0);
+    header->addWidget(edFecha_Hasta, 3, 1);
+    layout->addLayout(header);
+
+    auto* kindBox = new QGroupBox(this);
+    auto* kindGrid = new QGridLayout(kindBox);
+    for (int i = 0; i < kKinds; ++i) {
+        kinds[i] = new QCheckBox(QString::fromUtf8(kKindCaptions[i]), kindBox);
+        kinds[i]->setObjectName(QStringLiteral("Chk_") + QString::fromLatin1(kKindColumns[i]));
+        kindGrid->addWidget(kinds[i], i / 6, i % 6);
+        dataFields_.append(kinds[i]);
+    }
+    layout->addWidget(kindBox);
+
+    auto* general = new QGroupBox(QStringLiteral("Datos Generales"), this);
+    auto* g = new QFormLayout(general);
+    auto combo = [&](const char* name, const QString& label, const QString& kind = {}) {
+        QComboBox* c = kind.isEmpty() ? session::reg::lookupField(general, QString::fromLatin1(name))
+                                      : session::reg::lookupField(general, QString::fromLatin1(name), kind, kind);
+        g->addRow(label, c);
+        dataFields_.append(c);
+        return c;
+    };
+    auto field = [&](QGroupBox* box, QFormLayout* form, const char* name, const QString& label, int maxLength) {
+        QLineEdit* e = line(box, name, maxLength);
+        form->addRow(label, e);
+        dataFields_.append(e);
+        return e;
+    };
+    Cbo_Tipo_Inmueble = combo("Cbo_Tipo_Inmueble", QStringLiteral("Tipo Inmueble :"), QStringLiteral("Tipo Inmueble"));
+    Cbo_Destino = combo("Cbo_Destino", QStringLiteral("Destino :"), QStringLiteral("Destino"));
+    Cbo_Uso = combo("Cbo_Uso", QStringLiteral("Uso :"), QStringLiteral("Uso"));
+    Ed_Porcen_Uso_Propio = field(general, g, "Ed_Porcen_Uso_Propio", QStringLiteral("% Uso Propio :"), 6);
+    Cbo_Instrumento = combo("Cbo_Instrumento", QStringLiteral("Tipo Instrumento :"), QStringLiteral("Instrumento"));
+    edFecha_Compra = field(general, g, "edFecha_Compra", QStringLiteral("Fecha Compra :"), 10);
+    Cbo_Moneda_Braiz = combo("Cbo_Moneda_Braiz", QStringLiteral("Moneda Tasación Bien Raiz :"), QStringLiteral("Moneda"));
+    Ed_Regulador = field(general, g, "Ed_Regulador", QStringLiteral("Regulador :"), 10);
+    Ed_Plazo = field(general, g, "Ed_Plazo", QStringLiteral("Vida Util Total: (Meses)"), 4);
+    Cbo_Compra_Entidad_Rel = combo("Cbo_Compra_Entidad_Rel", QStringLiteral("Entidad Rel. : (Compra)"));
+    Chk_Valida_Digito = new QCheckBox(QStringLiteral("Valida Digito Verificador"), general);
+    Chk_Valida_Digito->setObjectName(QStringLiteral("Chk_Valida_Digito"));
+    g->addRow(Chk_Valida_Digito);
+    Ed_Credencial = field(general, g, "Ed_Credencial", QStringLiteral("Credencial :"), 20);
+    Ed_Folio = field(general, g, "Ed_Folio", QStringLiteral("Folio Interno :"), 9);
+    Ed_Item = field(general, g, "Ed_Item", QStringLiteral("Item :"), 4);
+    Cbo_Tipo_Deudor = combo("Cbo_Tipo_Deudor", QStringLiteral("Tipo Deudor :"));
+    Ed_Codigo_Externo = field(general, g, "Ed_Codigo_Externo", QStringLiteral("Correlativo :"), 4);
+    Ed_Reg_Publico = field(general, g, "Ed_Reg_Publico", QStringLiteral("Registro Público :"), 60);
+    layout->addWidget(general);
+
+    auto* second = new QGroupBox(this);
+    auto* s = new QFormLayout(second);
+    Ed_Arrendatario = field(second, s, "Ed_Arrendatario", QStringLiteral("Arrendatario :"), 60);
+    Cbo_Relacion = session::reg::lookupField(second, QStringLiteral("Cbo_Relacion"));
+    s->addRow(QStringLiteral("Relación :"), Cbo_Relacion);
+    dataFields_.append(Cbo_Relacion);
+    Ed_Ubicacion = field(second, s, "Ed_Ubicacion", QStringLiteral("Ubicación :"), 40);
+    Ed_Pais = field(second, s, "Ed_Pais", QStringLiteral("Pais Ubicación :"), 10);
+    Ed_Comuna = field(second, s, "Ed_Comuna", QStringLiteral("Comuna :"), 10);
+    Ed_Ciudad = field(second, s, "Ed_Ciudad", QStringLiteral("Ciudad :"), 30);
+    Ed_Porcentaje_Terreno = field(second, s, "Ed_Porcentaje_Terreno", QStringLiteral("% Terreno :"), 6);
+    Ed_M2_Terreno = field(second, s, "Ed_M2_Terreno", QStringLiteral("M2 Terreno"), 18);
+    Ed_M2_Construccion = field(second, s, "Ed_M2_Construccion", QStringLiteral("M2 Construccion"), 18);
+    Cbo_Tipo_Gestion = session::reg::lookupField(second, QStringLiteral("Cbo_Tipo_Gestion"));
+    s->addRow(QStringLiteral("Tipo Gestion"), Cbo_Tipo_Gestion);
+    dataFields_.append(Cbo_Tipo_Gestion);
+    layout->addWidget(second);
+
+    auto* pages = new QHBoxLayout;
+    auto* vigencia = button(this, "BTN_Vigencia", QStringLiteral("Valores Vigentes"));
+    auto* tasacion = button(this, "BTN_Tasacion", QStringLiteral("Tasación"));
+    auto* contrato = button(this, "Btn_Contrato", QStringLiteral("Contrato"));
+    auto* recaudacion = button(this, "Btn_Recaudacion", QStringLiteral("Recaudacion Arr."));
+    auto* clasificacion = button(this, "Btn_Clasificacion", QStringLiteral("Clasificación"));
+    for (QPushButton* b : {vigencia, tasacion, contrato, recaudacion, clasificacion}) pages->addWidget(b);
+    pages->addStretch();
+    layout->addLayout(pages);
+
+    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmBienesRaices::insertRecord);
+    connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmBienesRaices::modifyRecord);
+    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmBienesRaices::cancelRecord);
+    connect(Btn_Reutilizar, &QPushButton::clicked, this, &TFrmBienesRaices::reuseRol);
+    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
+    connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
+    connect(Btn_Rol, &QPushButton::clicked, this, &TFrmBienesRaices::searchProperty);
+    connect(planilla, &QPushButton::clicked, this, [this] {
+        const QString rol = text(Ed_Rol);
+        if (!rol.isEmpty())
+            exportWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Rol = :rol ORDER BY Rol"),
+                           {{QStringLiteral(":rol"), rol}}, QStringLiteral("PLANILLA DE BIENES RAICES  (Rol:%1)").arg(rol));
+        else
+            exportWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Empresa = :e ORDER BY Rol"),
+                           {{QStringLiteral(":e"), empresa()}}, QStringLiteral("PLANILLA DE BIENES RAICES "));
+    });
+    connect(vigencia, &QPushButton::clicked, this, [this] { openPage(FrmVigenciaBRaiz); });
+    connect(tasacion, &QPushButton::clicked, this, [this] { openPage(FrmTasacionBRaiz); });
+    connect(contrato, &QPushButton::clicked, this, [this] { openPage(FrmContratoBRaiz); });
+    connect(recaudacion, &QPushButton::clicked, this, [this] { openPage(FrmArriendosBRaiz); });
+    connect(clasificacion, &QPushButton::clicked, this, [this] {
+        if (state_ != State::Browsing || text(Ed_Rol).isEmpty()) return;
+        session::Asigna_Clasificacion(empresa(), QStringLiteral("BRAIZ"), text(Ed_Rol), QStringLiteral("ROL: ") + text(Ed_Rol));
+    });
+    // A commune chosen gives the city and the country: its parent division and its country.
+    connect(Ed_Comuna, &QLineEdit::editingFinished, this, [this] {
+        if (text(Ed_Comuna).isEmpty()) return;
+        try {
+            core::Query q = db().query();
+            q.prepare(QStringLiteral("SELECT IN__COD_DESC_DIVIS, IN__COD_PAIS FROM YQ_SYS_DESC_GEO"
+                                     " WHERE Cod_Desc_Division = :comuna"));
+            q.bind(QStringLiteral(":comuna"), text(Ed_Comuna));
+            q.exec();
+            if (!q.next()) return;
+            Ed_Ciudad->setText(q.asString(0).trimmed());
+            Ed_Pais->setText(q.asString(1).trimmed());
+        } catch (const core::DbError& error) {
+            DM_Comun().ShowError(error);
+        }
+    });
+    connect(Cbo_Uso, &QComboBox::currentTextChanged, this, [this](const QString& uso) {
+        if (state_ != State::Inserting && state_ != State::Editing) return;
+        const bool own = uso.trimmed() == QLatin1String("M");
+        if (!own) Ed_Porcen_Uso_Propio->setText(QStringLiteral("0"));
+        Ed_Porcen_Uso_Propio->setEnabled(own);
+    });
+    connect(edFecha_Hasta, &QLineEdit::editingFinished, this, [this] {
+        if (bModificar || state_ != State::Inserting) return;
+        try {
+            if (Existe_Rol_Abierto(text(Ed_Rol), fieldDate(edFecha_Desde), fieldDate(edFecha_Hasta)))
+                refuse(kSaveTitle, QStringLiteral("Ya existe Rol vigente para esta fecha, verifique Rol "), edFecha_Desde);
+        } catch (const core::DbError& error) {
+            DM_Comun().ShowError(error);
+        }
+    });
+}
+
+namespace {
+
+// The first row of a statement on the program's connection, or an inactive query when none.
+bool firstRow(core::Query& q, const QString& sql, const core::Params& params) {
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    return q.next();
+}
+
+}  // namespace
+
+void TFrmBienesRaices::fillLookups() {
+    using session::reg::fillGeneralCodes;
+    using session::reg::fillLookup;
+    fillLookup(Cbo_Cartera,
+               QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Empresa = :empresa ORDER BY Cod_Cartera"),
+               {{QStringLiteral(":empresa"), empresa()}});
+    fillGeneralCodes(Cbo_Tipo_Inmueble, QStringLiteral("TIPINMU"));
+    fillGeneralCodes(Cbo_Destino, QStringLiteral("DESTINOBZ"));
+    fillGeneralCodes(Cbo_Uso, QStringLiteral("USOBZ"));
+    fillGeneralCodes(Cbo_Tipo_Deudor, QStringLiteral("TIPDEU"));
+    fillGeneralCodes(Cbo_Relacion, QStringLiteral("RELACBZ"));
+    fillGeneralCodes(Cbo_Compra_Entidad_Rel, QStringLiteral("RELACBZ2"));
+    fillGeneralCodes(Cbo_Tipo_Gestion, QStringLiteral("TIP-GESTB4"));
+    fillLookup(Cbo_Instrumento, QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
+    fillLookup(Cbo_Moneda_Braiz, QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I')"
+                                                " ORDER BY Cod_Moneda"));
+}
+
+void TFrmBienesRaices::setDataEnabled(bool enabled) {
+    for (QWidget* w : dataFields_) w->setEnabled(enabled);
+    if (enabled) Ed_Porcen_Uso_Propio->setEnabled(text(Cbo_Uso) == QLatin1String("M"));
+}
+
+void TFrmBienesRaices::clearFields() {
+    for (QWidget* w : dataFields_) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+        if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(QString());
+        if (auto* k = qobject_cast<QCheckBox*>(w)) k->setChecked(false);
+    }
+    for (QLineEdit* e : {Ed_Rol, edFecha_Desde, edFecha_Hasta}) e->clear();
+    Cbo_Cartera->setEditText(QString());
+}
+
+void TFrmBienesRaices::insertRecord() {
+    if (state_ == State::Inserting || state_ == State::Editing) return;
+    cancelRecord();
+    state_ = State::Inserting;
+    Btn_Rol->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(Cbo_Cartera), static_cast<QWidget*>(Ed_Rol),
+                       static_cast<QWidget*>(edFecha_Desde), static_cast<QWidget*>(edFecha_Hasta)})
+        w->setEnabled(true);
+    setDataEnabled(true);
+    Cbo_Cartera->setFocus(Qt::OtherFocusReason);
+    bModificar = false;
+}
+
+void TFrmBienesRaices::modifyRecord() {
+    if (state_ != State::Browsing) return;
+    state_ = State::Editing;
+    setDataEnabled(true);
+    edFecha_Hasta->setEnabled(true);
+    Btn_Rol->setEnabled(false);
+    bModificar = true;
+}
+
+void TFrmBienesRaices::cancelRecord() {
+    state_ = State::Empty;
+    clearFields();
+    setDataEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(Cbo_Cartera), static_cast<QWidget*>(Ed_Rol),
+                       static_cast<QWidget*>(edFecha_Desde), static_cast<QWidget*>(edFecha_Hasta)})
+        w->setEnabled(false);
+    Btn_Rol->setEnabled(true);
+    Btn_Reutilizar->setVisible(false);
+}
+
+void TFrmBienesRaices::reuseRol() {
+    if (state_ != State::Browsing) return;
+    const TDateTime hasta = fieldDate(edFecha_Hasta);
+    state_ = State::Editing;
+    setDataEnabled(true);
+    edFecha_Desde->setEnabled(true);
+    edFecha_Hasta->setEnabled(true);
+    Btn_Rol->setEnabled(false);
+    bModificar = true;
+    edFecha_Desde->setText(dateText(hasta + 1));
+    edFecha_Hasta->clear();
+    Btn_Reutilizar->setVisible(false);
+}
+
+bool TFrmBienesRaices::Existe_Rol_Abierto(const QString& rol, TDateTime desde, TDateTime hasta) {
+    if (hasta == core::kNullDate) hasta = core::DateOf(DM_Comun().fecha_hora_Servidor());
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Rol = :rol AND Fecha_Desde <> :desde"
+                             " AND Fecha_Desde <= :desde2 AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :hasta)"));
+    q.bind(QStringLiteral(":rol"), rol.trimmed());
+    q.bindDate(QStringLiteral(":desde"), desde);
+    q.bindDate(QStringLiteral(":desde2"), desde);
+    q.bindDate(QStringLiteral(":hasta"), hasta);
+    q.exec();
+    return q.next() && q.asInt(0) > 0;
+}
+
+bool TFrmBienesRaices::checkSave(QString& transaccion) {
+    const TDateTime desde = fieldDate(edFecha_Desde);
+    const TDateTime hasta = fieldDate(edFecha_Hasta);
+    if (text(Ed_Rol).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Rol"), Ed_Rol);
+    if (desde == core::kNullDate) return refuse(kSaveTitle, QStringLiteral("Fecha Desde Incorrecta"), edFecha_Desde);
+    if (!text(edFecha_Hasta).isEmpty()) {
+        if (hasta == core::kNullDate)
+            return refuse(kSaveTitle, QStringLiteral("Fecha Hasta Incorrecta"), edFecha_Hasta);
+        if (desde > hasta)
+            return refuse(kSaveTitle, QStringLiteral("Fecha Hasta es Menor a Fecha Desde"), edFecha_Desde);
+    }
+    if (dfecha_anterior != core::kNullDate && desde < dfecha_anterior)
+        return refuse(kSaveTitle, QStringLiteral("Fecha Desde es Menor a Fecha Desde de Periodo Anterior (cerrado)"),
+                      edFecha_Desde);
+    if (text(Cbo_Tipo_Inmueble).isEmpty())
+        return refuse(kSaveTitle, QStringLiteral("Debe ingresar Tipo Inmueble "), Cbo_Tipo_Inmueble);
+    if (text(Cbo_Destino).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Destino "), Cbo_Destino);
+    if (text(Cbo_Uso).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Codigo de Uso"), Cbo_Uso);
+    if (text(Cbo_Uso) == QLatin1String("M") && fieldAmount(Ed_Porcen_Uso_Propio) == 0)
+        return refuse(kSaveTitle, QStringLiteral("Debe ingresar % Uso Propio"), Ed_Porcen_Uso_Propio);
+    if (porcTerreno_) {
+        const double terreno = fieldAmount(Ed_Porcentaje_Terreno);
+        if (terreno < 0 || terreno > 100)
+            return refuse(kSaveTitle, QStringLiteral("Porcentaje Terreno debe ser entre rango 0 y 100"),
+                          Ed_Porcentaje_Terreno);
+    }
+    if (!bModificar && Existe_Rol_Abierto(text(Ed_Rol), desde, hasta))
+        return refuse(kSaveTitle, QStringLiteral("Ya existe Rol vigente para esta fecha, verifique Rol "), edFecha_Desde);
+    const QString instrumento = text(Cbo_Instrumento);
+    if (instrumento.isEmpty())
+        return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Tipo Instrumento"), Cbo_Instrumento);
+
+    const QString folio = text(Ed_Folio);
+    const QString item = text(Ed_Item);
+    const bool itemGiven = !item.isEmpty() && item != QLatin1String("0");
+    core::Query q = db().query();
+    const bool tipoIn = firstRow(q, QStringLiteral("SELECT Tipo_Instrumento FROM YQ_FIN_INSTRUM WHERE Cod_Instrumento = :i"),
+                                 {{QStringLiteral(":i"), instrumento}}) &&
+                        q.asString(0).trimmed() == QLatin1String("IN");
+    if (!tipoIn && folio.isEmpty() == itemGiven)
+        return refuse(kSaveTitle, QStringLiteral("Debe ingresar datos Correctos de OMD"), Ed_Folio);
+    if (!folio.isEmpty() && itemGiven) {
+        const QString purchase = QStringLiteral(
+            "SELECT d.Transaccion FROM YQ_TRA_OMD_DET_RF d WHERE d.Empresa = :empresa AND d.Cartera = :cartera"
+            " AND d.Folio_Interno = :folio AND d.Item_Omd = :item AND d.Instrumento = :instrumento"
+            " AND EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC c WHERE c.Codigo_Transaccion = d.Transaccion"
+            "             AND c.Implicancia = 'COMPRA')"
+            " AND NOT EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC p WHERE p.Codigo_Transaccion = d.Transaccion"
+            "                 AND p.Implicancia = 'PACTO')");
+        if (!firstRow(q, purchase,
+                      {{QStringLiteral(":empresa"), empresa()}, {QStringLiteral(":cartera"), text(Cbo_Cartera)},
+                       {QStringLiteral(":folio"), folio}, {QStringLiteral(":item"), item.toDouble()},
+                       {QStringLiteral(":instrumento"), instrumento}}))
+            return refuse(kSaveTitle, QStringLiteral(" Datos de Folio : %1 Item : %2 Instrumento : %3, Incorrectos")
+                                          .arg(folio, item, instrumento),
+                          Ed_Folio);
+    }
+    QString equivalencia = instrumento;
+    if (DM_Variables_Menu().sPais_Usuario != QLatin1String("PER"))
+        EquivalenceRoutines().Busca_Equivalencia(QStringLiteral("SUPER"), QStringLiteral("INSTRUM"), instrumento,
+                                                  core::DateOf(DM_Comun().fecha_hora_Servidor()), equivalencia);
+    equivalencia = equivalencia.trimmed();
+    if (equivalencia.isEmpty())
+        return refuse(kSaveTitle, QStringLiteral("No existe Equivalencia Para Instrumento : ") + instrumento,
+                      Cbo_Instrumento);
+    if (equivalencia != QLatin1String("CLEAS") && equivalencia != QLatin1String("BZOIND") &&
+        equivalencia != QLatin1String("BZ"))
+        return refuse(kSaveTitle,
+                      QStringLiteral("Equivalencia Para Instrumento : %1 es Diferente a CLEAS,BZ").arg(instrumento),
+                      Cbo_Instrumento);
+    transaccion.clear();
+    if (equivalencia == QLatin1String("CLEAS")) {
+        if (text(Ed_Codigo_Externo).isEmpty())
+            return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Correlativo"), Ed_Codigo_Externo);
+        if (text(Ed_Arrendatario).isEmpty())
+            return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Arrendatario"), Ed_Arrendatario);
+        if (text(Cbo_Relacion).isEmpty())
+            return refuse(kSaveTitle, QStringLiteral("Código de Relación Incorrecto"), Cbo_Relacion);
+        if (folio.isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Folio de OMD"));
+        if (!firstRow(q,
+                      QStringLiteral("SELECT Transaccion FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :empresa"
+                                     " AND Folio_Interno = :folio AND Item_Omd = :item"),
+                      {{QStringLiteral(":empresa"), empresa()}, {QStringLiteral(":folio"), folio},
+                       {QStringLiteral(":item"), item.toDouble()}}))
+            return refuse(kSaveTitle, QStringLiteral("Error en Folio e Item de OMD Ingresados"), Ed_Folio);
+        transaccion = q.asString(0).trimmed();
+        core::Query other = db().query();
+        other.prepare(QStringLiteral(
+            "SELECT Rol FROM YQ_SUP_BRAIZ WHERE Empresa = :empresa AND Rol <> :rol AND Folio_Interno = :folio"
+            " AND Item_Omd = :item AND Fecha_Desde <= :desde AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :desde2)"));
+        other.bind(QStringLiteral(":empresa"), empresa());
+        other.bind(QStringLiteral(":rol"), text(Ed_Rol));
+        other.bind(QStringLiteral(":folio"), folio);
+        other.bind(QStringLiteral(":item"), item.toDouble());
+        other.bindDate(QStringLiteral(":desde"), desde);
+        other.bindDate(QStringLiteral(":desde2"), desde);
+        other.exec();
+        if (other.next())
+            return refuse(kSaveTitle, QStringLiteral("Folio - Item ya fue asignado al rol: ") + other.asString(0).trimmed(),
+                          Ed_Folio);
+        if (Chk_Valida_Digito->isChecked()) {
+            TValRut rut;
+            rut.DCaption = text(Ed_Credencial);
+            if (!rut.Execute()) {
+                Ed_Credencial->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+    }
+    if (text(Ed_Ubicacion).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Ubicación"), Ed_Ubicacion);
+    if (text(Ed_Comuna).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Comuna Válida"), Ed_Comuna);
+    if (text(Ed_Ciudad).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Ciudad Válida"), Ed_Ciudad);
+    if (text(Ed_Pais).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Pais Válido"), Ed_Pais);
+    if (wrongDate(edFecha_Compra))
+        return refuse(kSaveTitle, QStringLiteral("Fecha de Compra Incorrecta"), edFecha_Compra);
+    bool anyKind = false;
+    for (QCheckBox* k : kinds) anyKind = anyKind || k->isChecked();
+    if (!anyKind) return refuse(kSaveTitle, QStringLiteral("Debe Seleccionar un Tipo de Bien Raíz"));
+    return true;
+}
+
+void TFrmBienesRaices::writeRow(core::Database& database, const QString& transaccion) {
+    const bool leasing = !transaccion.isEmpty();
+    const TDateTime hasta = fieldDate(edFecha_Hasta);
+    QStringList columns{QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Rol")};
+    for (const char* kind : kKindColumns) columns << QString::fromLatin1(kind);
+    columns << QStringLiteral("Tipo_Inmueble") << QStringLiteral("Destino") << QStringLiteral("Uso")
+            << QStringLiteral("Tipo_Deudor") << QStringLiteral("Porcen_Uso_Propio") << QStringLiteral("Tipo_Instrumento");
+    if (leasing) columns << QStringLiteral("Transaccion") << QStringLiteral("Folio_Interno") << QStringLiteral("Item_Omd");
+    columns << QStringLiteral("Codigo_Externo") << QStringLiteral("Arrendatario") << QStringLiteral("Relacion")
+            << QStringLiteral("Ubicacion") << QStringLiteral("Ciudad") << QStringLiteral("Comuna") << QStringLiteral("Pais")
+            << QStringLiteral("Fecha_de_Compra") << QStringLiteral("Compra_Entidad_Rel") << QStringLiteral("Moneda_Braiz")
+            << QStringLiteral("Credencial") << QStringLiteral("reg_publico") << QStringLiteral("Plazo_vida_util")
+            << QStringLiteral("REGULADOR") << QStringLiteral("Porcentaje_Terreno") << QStringLiteral("Fecha_Desde");
+    if (hasta != core::kNullDate) columns << QStringLiteral("Fecha_Hasta");
+    columns << QStringLiteral("Total_M2_Terreno") << QStringLiteral("Total_M2_Construccion")
+            << QStringLiteral("Tipo_Gestion");
+    QStringList marks;
+    for (const QString& c : columns) marks << QLatin1Char(':') + c;
+
+    core::Query del = database.query();
+    del.prepare(QStringLiteral("DELETE FROM YQ_SUP_BRAIZ WHERE Empresa = :e AND Cartera = :c AND Rol = :r"
+                               " AND Fecha_Desde = :d"));
+    del.bind(QStringLiteral(":e"), empresa());
+    del.bind(QStringLiteral(":c"), Cbo_Cartera->currentText());
+    del.bind(QStringLiteral(":r"), text(Ed_Rol));
+    del.bindDate(QStringLiteral(":d"), fieldDate(edFecha_Desde));
+    del.exec();
+
+    core::Query ins = database.query();
+    ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_BRAIZ (%1) VALUES (%2)")
+                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    ins.bind(QStringLiteral(":Empresa"), empresa());
+    ins.bind(QStringLiteral(":Cartera"), Cbo_Cartera->currentText());
+    ins.bind(QStringLiteral(":Rol"), text(Ed_Rol));
+    for (int i = 0; i < kKinds; ++i)
+        ins.bind(QLatin1Char(':') + QString::fromLatin1(kKindColumns[i]),
+                 kinds[i]->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    ins.bind(QStringLiteral(":Tipo_Inmueble"), text(Cbo_Tipo_Inmueble));
+    ins.bind(QStringLiteral(":Destino"), text(Cbo_Destino));
+    ins.bind(QStringLiteral(":Uso"), text(Cbo_Uso));
+    ins.bind(QStringLiteral(":Tipo_Deudor"), text(Cbo_Tipo_Deudor));
+    ins.bind(QStringLiteral(":Porcen_Uso_Propio"), fieldAmount(Ed_Porcen_Uso_Propio));
+    ins.bind(QStringLiteral(":Tipo_Instrumento"), text(Cbo_Instrumento));
+    if (leasing) {
+        ins.bind(QStringLiteral(":Transaccion"), transaccion);
+        ins.bind(QStringLiteral(":Folio_Interno"), text(Ed_Folio));
+        ins.bind(QStringLiteral(":Item_Omd"), text(Ed_Item).toDouble());
+    }
+    ins.bind(QStringLiteral(":Codigo_Externo"), text(Ed_Codigo_Externo));
+    ins.bind(QStringLiteral(":Arrendatario"), text(Ed_Arrendatario));
+    ins.bind(QStringLiteral(":Relacion"), text(Cbo_Relacion));
+    ins.bind(QStringLiteral(":Ubicacion"), text(Ed_Ubicacion));
+    ins.bind(QStringLiteral(":Ciudad"), text(Ed_Ciudad));
+    ins.bind(QStringLiteral(":Comuna"), text(Ed_Comuna));
+    ins.bind(QStringLiteral(":Pais"), text(Ed_Pais));
+    ins.bindDate(QStringLiteral(":Fecha_de_Compra"), fieldDate(edFecha_Compra));
+    ins.bind(QStringLiteral(":Compra_Entidad_Rel"), text(Cbo_Compra_Entidad_Rel));
+    ins.bind(QStringLiteral(":Moneda_Braiz"), text(Cbo_Moneda_Braiz));
+    ins.bind(QStringLiteral(":Credencial"), text(Ed_Credencial));
+    ins.bind(QStringLiteral(":reg_publico"), text(Ed_Reg_Publico));
+    ins.bind(QStringLiteral(":Plazo_vida_util"), fieldAmount(Ed_Plazo));
+    ins.bind(QStringLiteral(":REGULADOR"), text(Ed_Regulador));
+    ins.bind(QStringLiteral(":Porcentaje_Terreno"), fieldAmount(Ed_Porcentaje_Terreno));
+    ins.bindDate(QStringLiteral(":Fecha_Desde"), fieldDate(edFecha_Desde));
+    if (hasta != core::kNullDate) ins.bindDate(QStringLiteral(":Fecha_Hasta"), hasta);
+    ins.bind(QStringLiteral(":Total_M2_Terreno"), fieldAmount(Ed_M2_Terreno));
+    ins.bind(QStringLiteral(":Total_M2_Construccion"), fieldAmount(Ed_M2_Construccion));
+    ins.bind(QStringLiteral(":Tipo_Gestion"), text(Cbo_Tipo_Gestion).left(1));
+    ins.exec();
+}
+
+bool TFrmBienesRaices::save() {
+    if (state_ != State::Inserting && state_ != State::Editing) return false;
+    QString transaccion;
+    try {
+        if (!checkSave(transaccion)) return false;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return false;
+    }
+    if (!session::reg::saveAtomically([&](core::Database& database) { writeRow(database, transaccion); })) return false;
+    core::ui().information(caption(), QStringLiteral("Datos Grabados con Exito"));
+    const QString cartera = Cbo_Cartera->currentText();
+    const QString rol = text(Ed_Rol);
+    const TDateTime desde = fieldDate(edFecha_Desde);
+    loadProperty(cartera, rol, desde);
+    return true;
+}
+
+bool TFrmBienesRaices::remove() {
+    if (state_ != State::Browsing) return false;
+    if (!core::ui().question(QStringLiteral("Mantenedor Bienes Raices"), QStringLiteral("Está seguro de borrar el registro?"),
+                             false))
+        return false;
+    const QString cartera = Cbo_Cartera->currentText();
+    const QString rol = text(Ed_Rol);
+    const TDateTime desde = fieldDate(edFecha_Desde);
+    QString failing;
+    core::Database& database = db();
+    try {
+        core::TransactionGuard guard(database);
+        const QList<QPair<QString, QString>> steps{
+            {QStringLiteral("YQ_SUP_BRAIZ"), QStringLiteral("Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
+            {QStringLiteral("YQ_SUP_BRAIZ_DAT"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
+            {QStringLiteral("YQ_SUP_BRAIZ_TAS"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde_Master = :d")}};
+        for (const auto& [table, where] : steps) {
+            failing = table;
+            core::Query q = database.query();
+            q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where));
+            if (where.startsWith(QLatin1String("Empresa"))) q.bind(QStringLiteral(":e"), empresa());
+            q.bind(QStringLiteral(":c"), cartera);
+            q.bind(QStringLiteral(":r"), rol);
+            q.bindDate(QStringLiteral(":d"), desde);
+            q.exec();
+        }
+        guard.commit();
+    } catch (const core::DbError&) {
+        core::ui().error(QStringLiteral("ERROR de BASE de DATOS"), QStringLiteral("Error al Borrar Registro de Tabla ") + failing);
+        return false;
+    }
+    cancelRecord();
+    return true;
+}
+
+void TFrmBienesRaices::searchProperty() {
+    session::SearchSpec spec;
+    spec.caption = QStringLiteral("Busca de Bienes Raíces");
+    spec.sql = QStringLiteral(
+        "SELECT b.Rol AS ROL, b.Tipo_Inmueble AS \"TIPO INMUEBLE\", b.Destino AS DESTINO, b.Uso AS USO,"
+        " b.Fecha_de_Compra AS \"FECHA COMPRA\", COALESCE(d.Nemotecnico, '') AS NEMOTECNICO, b.Fecha_Desde,"
+        " b.Fecha_Hasta, CASE WHEN b.Uso = 'L' THEN b.Folio_Interno || '-' || b.Item_Omd ELSE '0' END AS Folio_Item,"
+        " b.Cartera"
+        " FROM YQ_SUP_BRAIZ b LEFT JOIN YQ_TRA_OMD_DET_RF d ON d.Empresa = b.Empresa AND d.Transaccion = b.Transaccion"
+        " AND d.Folio_Interno = b.Folio_Interno AND d.Item_Omd = b.Item_Omd"
+        " WHERE b.Empresa = :empresa ORDER BY b.Rol, b.Fecha_Desde");
+    spec.params = {{QStringLiteral(":empresa"), empresa()}};
+    spec.dateColumns = {QStringLiteral("FECHA COMPRA"), QStringLiteral("Fecha_Desde"), QStringLiteral("Fecha_Hasta")};
+    const std::optional<QVariantList> row = session::searchRow(spec);
+    if (!row || row->size() < 10 || row->at(0).toString().trimmed().isEmpty()) return;
+    loadProperty(row->at(9).toString(), row->at(0).toString(), row->at(6).toDouble());
+}
+
+bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, TDateTime fechaDesde) {
+    cancelRecord();
+    try {
+        core::Query q = db().query();
+        q.prepare(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Empresa = :e AND Cartera = :c AND Rol = :r"
+                                 " AND Fecha_Desde = :d"));
+        q.bind(QStringLiteral(":e"), empresa());
+        q.bind(QStringLiteral(":c"), cartera.trimmed());
+        q.bind(QStringLiteral(":r"), rol.trimmed());
+        q.bindDate(QStringLiteral(":d"), fechaDesde);
+        q.exec();
+        if (!q.next()) return false;
+        Cbo_Cartera->setEditText(q.asString("Cartera").trimmed());
+        Ed_Rol->setText(q.asString("Rol").trimmed());
+        edFecha_Desde->setText(dateText(q.asDate("Fecha_Desde")));
+        const TDateTime hasta = q.asDate("Fecha_Hasta");
+        edFecha_Hasta->setText(dateText(hasta));
+        for (int i = 0; i < kKinds; ++i)
+            kinds[i]->setChecked(q.asString(QString::fromLatin1(kKindColumns[i])).trimmed() == QLatin1String("S"));
+        const QList<QPair<QComboBox*, const char*>> combos{
+            {Cbo_Tipo_Inmueble, "Tipo_Inmueble"}, {Cbo_Destino, "Destino"},           {Cbo_Uso, "Uso"},
+            {Cbo_Tipo_Deudor, "Tipo_Deudor"},     {Cbo_Instrumento, "Tipo_Instrumento"}, {Cbo_Relacion, "Relacion"},
+            {Cbo_Compra_Entidad_Rel, "Compra_Entidad_Rel"}, {Cbo_Moneda_Braiz, "Moneda_Braiz"},
+            {Cbo_Tipo_Gestion, "Tipo_Gestion"}};
+        for (const auto& [combo, column] : combos) combo->setEditText(q.asString(QString::fromLatin1(column)).trimmed());
+        const QList<QPair<QLineEdit*, const char*>> texts{
+            {Ed_Folio, "Folio_Interno"},  {Ed_Codigo_Externo, "Codigo_Externo"}, {Ed_Arrendatario, "Arrendatario"},
+            {Ed_Ubicacion, "Ubicacion"},  {Ed_Ciudad, "Ciudad"},                 {Ed_Comuna, "Comuna"},
+            {Ed_Pais, "Pais"},            {Ed_Credencial, "Credencial"},         {Ed_Reg_Publico, "reg_publico"},
+            {Ed_Regulador, "REGULADOR"}};
+        for (const auto& [edit, column] : texts) edit->setText(q.asString(QString::fromLatin1(column)).trimmed());
+        const QList<QPair<QLineEdit*, const char*>> numbers{
+            {Ed_Item, "Item_Omd"},           {Ed_Porcen_Uso_Propio, "Porcen_Uso_Propio"},
+            {Ed_Plazo, "Plazo_vida_util"},   {Ed_Porcentaje_Terreno, "Porcentaje_Terreno"},
+            {Ed_M2_Terreno, "Total_M2_Terreno"}, {Ed_M2_Construccion, "Total_M2_Construccion"}};
+        for (const auto& [edit, column] : numbers)
+            edit->setText(QString::number(q.asDouble(QString::fromLatin1(column)), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+        edFecha_Compra->setText(dateText(q.asDate("Fecha_de_Compra")));
+        state_ = State::Browsing;
+
+        // A closed period of a ROL that is open nowhere may be reused for a new period.
+        if (hasta != core::kNullDate && hasta < DM_Comun().fecha_hora_Servidor()) {
+            core::Query open = db().query();
+            open.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Rol = :r AND Fecha_Hasta IS NULL"));
+            open.bind(QStringLiteral(":r"), rol.trimmed());
+            open.exec();
+            if (open.next() && open.asInt(0) == 0) {
+                Btn_Reutilizar->setVisible(true);
+                dfecha_anterior = fechaDesde;
+            }
+        }
+        return true;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return false;
+    }
+}
+
+void TFrmBienesRaices::openPage(session::reg::PageFrame* page) {
+    if (state_ != State::Browsing || text(Ed_Rol).isEmpty() || page == nullptr) return;
+    page->setOwnerRecord({text(Cbo_Cartera), text(Ed_Rol), fieldDate(edFecha_Desde)});
+    session::execModal(*page);
+}
+
+}  // namespace real_estate

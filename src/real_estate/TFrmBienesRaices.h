@@ -1,0 +1,116 @@
+#pragma once
+// The property register: a company's real estate held as investment, one row of YQ_SUP_BRAIZ per
+// portfolio, ROL and validity period, entered, changed, reused for a new period and deleted one at
+// a time. Its buttons open the pages of the shown property (values in force, appraisals, lease
+// contract, rent collection).
+
+#include <QWidget>
+#include <array>
+
+#include "core/DateTime.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace core {
+class Database;
+}
+namespace session::reg {
+class PageFrame;
+}
+
+namespace real_estate {
+
+class TFrmVigenciaBRaiz;
+class TFrmTasacionBRaiz;
+class TFrmContratoBRaiz;
+class TFrmArriendosBRaiz;
+
+class TFrmBienesRaices : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFrmBienesRaices(QWidget* parent = nullptr);
+
+    enum class State { Empty, Browsing, Inserting, Editing };
+    static constexpr int kKinds = 12;
+
+    QPushButton* BTN_Insertar = nullptr;
+    QPushButton* BTN_Eliminar = nullptr;
+    QPushButton* BTN_Modificar = nullptr;
+    QPushButton* BTN_Confirma = nullptr;
+    QPushButton* BTN_Cancela = nullptr;
+    QPushButton* Btn_Reutilizar = nullptr;
+    QPushButton* Btn_Rol = nullptr;
+    QComboBox* Cbo_Cartera = nullptr;
+    QLineEdit* Ed_Rol = nullptr;
+    QLineEdit* edFecha_Desde = nullptr;
+    QLineEdit* edFecha_Hasta = nullptr;
+    std::array<QCheckBox*, kKinds> kinds{};
+    QComboBox* Cbo_Tipo_Inmueble = nullptr;
+    QComboBox* Cbo_Destino = nullptr;
+    QComboBox* Cbo_Uso = nullptr;
+    QLineEdit* Ed_Porcen_Uso_Propio = nullptr;
+    QComboBox* Cbo_Instrumento = nullptr;
+    QLineEdit* Ed_Folio = nullptr;
+    QLineEdit* Ed_Item = nullptr;
+    QComboBox* Cbo_Tipo_Deudor = nullptr;
+    QLineEdit* Ed_Codigo_Externo = nullptr;
+    QLineEdit* Ed_Arrendatario = nullptr;
+    QComboBox* Cbo_Relacion = nullptr;
+    QLineEdit* Ed_Ubicacion = nullptr;
+    QLineEdit* Ed_Comuna = nullptr;
+    QLineEdit* Ed_Ciudad = nullptr;
+    QLineEdit* Ed_Pais = nullptr;
+    QLineEdit* edFecha_Compra = nullptr;
+    QComboBox* Cbo_Compra_Entidad_Rel = nullptr;
+    QComboBox* Cbo_Moneda_Braiz = nullptr;
+    QLineEdit* Ed_Credencial = nullptr;
+    QCheckBox* Chk_Valida_Digito = nullptr;
+    QLineEdit* Ed_Reg_Publico = nullptr;
+    QLineEdit* Ed_Plazo = nullptr;
+    QLineEdit* Ed_Regulador = nullptr;
+    QLineEdit* Ed_Porcentaje_Terreno = nullptr;
+    QLineEdit* Ed_M2_Terreno = nullptr;
+    QLineEdit* Ed_M2_Construccion = nullptr;
+    QComboBox* Cbo_Tipo_Gestion = nullptr;
+
+    TFrmVigenciaBRaiz* FrmVigenciaBRaiz = nullptr;
+    TFrmTasacionBRaiz* FrmTasacionBRaiz = nullptr;
+    TFrmContratoBRaiz* FrmContratoBRaiz = nullptr;
+    TFrmArriendosBRaiz* FrmArriendosBRaiz = nullptr;
+
+    State state() const { return state_; }
+    void insertRecord();
+    void modifyRecord();
+    void cancelRecord();
+    void reuseRol();
+    bool save();
+    bool remove();
+    void searchProperty();
+    // Shows the company's property of that key (what choosing it in the search does).
+    bool loadProperty(const QString& cartera, const QString& rol, TDateTime fechaDesde);
+    // The page shown modally for the shown property; nothing unless a property is browsed.
+    void openPage(session::reg::PageFrame* page);
+
+    // True when another open period of the ROL reaches into [start, end] (end null: today).
+    static bool Existe_Rol_Abierto(const QString& rol, TDateTime desde, TDateTime hasta);
+
+  private:
+    void buildLayout();
+    void fillLookups();
+    void setDataEnabled(bool enabled);
+    void clearFields();
+    bool checkSave(QString& transaccion);
+    void writeRow(core::Database& db, const QString& transaccion);
+    QString caption() const { return windowTitle(); }
+
+    State state_ = State::Empty;
+    bool bModificar = false;
+    TDateTime dfecha_anterior = core::kNullDate;
+    bool porcTerreno_ = false;
+    QList<QWidget*> dataFields_;
+};
+
+}  // namespace real_estate

@@ -1,0 +1,24 @@
+#include "real_estate/pages/PageSupport.h"
+
+#include <QLineEdit>
+
+#include "session/register/RegisterChecks.h"
+
+namespace real_estate {
+
+session::reg::Condition periodCondition(const session::reg::PageOwnerRecord& owner, const QString& startColumn,
+                                        bool withCartera) {
+    session::reg::Condition condition;
+    if (withCartera) condition.equals(QStringLiteral("Cartera"), owner.cartera);
+    condition.equals(QStringLiteral("Rol"), owner.rol).equalsDay(startColumn, owner.fechaDesde);
+    return condition;
+}
+
+void showAmount(QLineEdit* field, double value) { field->setText(QString::number(value, 'f', 2)); }
+
+QString shownDate(const QVariant& value) {
+    if (value.isNull() || !value.isValid()) return {};
+    return session::reg::dateText(value.toDouble());
+}
+
+}  // namespace real_estate

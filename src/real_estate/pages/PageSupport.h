@@ -1,0 +1,22 @@
+#pragma once
+// What the property pages share beyond the frame: the property period's part of a key, and
+// amounts and dates shown in their fields.
+
+#include <QString>
+#include <QVariant>
+
+#include "session/register/PageFrame.h"
+
+class QLineEdit;
+
+namespace real_estate {
+
+// Cartera (unless left out), Rol and the period's start under startColumn.
+session::reg::Condition periodCondition(const session::reg::PageOwnerRecord& owner,
+                                        const QString& startColumn = QStringLiteral("Fecha_Desde"),
+                                        bool withCartera = true);
+void showAmount(QLineEdit* field, double value);
+// A date of a search row (a TDateTime in a double, or NULL) as a field shows it.
+QString shownDate(const QVariant& value);
+
+}  // namespace real_estate

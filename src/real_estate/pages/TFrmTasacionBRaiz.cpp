@@ -1,0 +1,99 @@
+#include "real_estate/pages/TFrmTasacionBRaiz.h"
+
+#include <QLineEdit>
+
+#include "core/db/Database.h"
+#include "real_estate/pages/PageSupport.h"
+#include "session/register/RegisterChecks.h"
+
+namespace real_estate {
+
+using session::reg::fieldAmount;
+using session::reg::fieldDate;
+using session::reg::refuse;
+
+TFrmTasacionBRaiz::TFrmTasacionBRaiz(QWidget* parent) : PropertyPage(QStringLiteral("Tasación de Bienes Raíces"), parent) {
+    setObjectName(QStringLiteral("FrmTasacionBRaiz"));
+    edFecha_Desde = addField(QStringLiteral("edFecha_Desde"), QStringLiteral("Fecha Desde :"), true);
+    EdFecha_Hasta = addField(QStringLiteral("EdFecha_Hasta"), QStringLiteral("Fecha Hasta :"));
+    Ed_Tasacion1 = addField(QStringLiteral("Ed_Tasacion1"), QStringLiteral("Tasación 1 :"));
+    Ed_Tasador1 = addField(QStringLiteral("Ed_Tasador1"), QStringLiteral("Nombre Tasador 1 :"));
+    edFecha_Tasacion1 = addField(QStringLiteral("edFecha_Tasacion1"), QStringLiteral("Fecha Tasación 1 :"));
+    Ed_Tasacion2 = addField(QStringLiteral("Ed_Tasacion2"), QStringLiteral("Tasación 2 :"));
+    Ed_Tasador2 = addField(QStringLiteral("Ed_Tasador2"), QStringLiteral("Nombre Tasador 2 :"));
+    EdFecha_Tasacion2 = addField(QStringLiteral("EdFecha_Tasacion2"), QStringLiteral("Fecha Tasación 2 :"));
+    Ed_Tasacion1->setToolTip(QStringLiteral("En Miles de Pesos"));
+    Ed_Tasacion2->setToolTip(QStringLiteral("En Miles de Pesos"));
+}
+
+void TFrmTasacionBRaiz::exportRows() {
+    if (ownerRecord().rol.isEmpty()) return;
+    exportQuery(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ_TAS WHERE Rol = :rol"), {{QStringLiteral(":rol"), ownerRecord().rol}},
+                exportText() + QStringLiteral(" para Rol: ") + ownerRecord().rol);
+}
+
+bool TFrmTasacionBRaiz::checkSave() {
+    if (fieldDate(edFecha_Desde) == core::kNullDate) return false;
+    if (fieldAmount(Ed_Tasacion1) != 0 && Ed_Tasador1->text().trimmed().isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Tasador 1"), Ed_Tasador1);
+    if (fieldAmount(Ed_Tasacion2) != 0 && Ed_Tasador2->text().trimmed().isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Tasador 2"), Ed_Tasador2);
+    return true;
+}
+
+session::reg::Condition TFrmTasacionBRaiz::keyCondition() const {
+    session::reg::Condition key = periodCondition(ownerRecord(), QStringLiteral("Fecha_Desde_Master"));
+    key.equalsDay(QStringLiteral("Fecha_Desde"), fieldDate(edFecha_Desde));
+    return key;
+}
+
+void TFrmTasacionBRaiz::insert(core::Database& db) {
+    const TDateTime hasta = fieldDate(EdFecha_Hasta);
+    const bool withEnd = hasta != core::kNullDate;
+    core::Query q = db.query();
+    q.prepare(QStringLiteral("INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde, %1Tasacion_1, Tasacion_2,"
+                             " Nombre_Tasador_1, Nombre_Tasador_2, Fecha_Tasacion_1, Fecha_Tasacion_2, Fecha_Desde_Master)"
+                             " VALUES (:c, :r, :d, %2:t1, :t2, :n1, :n2, :f1, :f2, :m)")
+                  .arg(withEnd ? QStringLiteral("Fecha_Hasta, ") : QString(),
+                       withEnd ? QStringLiteral(":h, ") : QString()));
+    q.bind(QStringLiteral(":c"), ownerRecord().cartera);
+    q.bind(QStringLiteral(":r"), ownerRecord().rol);
+    q.bindDate(QStringLiteral(":d"), fieldDate(edFecha_Desde));
+    if (withEnd) q.bindDate(QStringLiteral(":h"), hasta);
+    q.bind(QStringLiteral(":t1"), fieldAmount(Ed_Tasacion1));
+    q.bind(QStringLiteral(":t2"), fieldAmount(Ed_Tasacion2));
+    q.bind(QStringLiteral(":n1"), Ed_Tasador1->text().trimmed().toUpper());
+    q.bind(QStringLiteral(":n2"), Ed_Tasador2->text().trimmed().toUpper());
+    q.bindDate(QStringLiteral(":f1"), fieldDate(edFecha_Tasacion1));
+    q.bindDate(QStringLiteral(":f2"), fieldDate(EdFecha_Tasacion2));
+    q.bindDate(QStringLiteral(":m"), ownerRecord().fechaDesde);
+    q.exec();
+}
+
+QString TFrmTasacionBRaiz::searchColumns() const {
+    return QStringLiteral("Fecha_Desde AS \"Fecha Desde\", Fecha_Hasta AS \"Fecha Hasta\", Tasacion_1 AS \"Tasación 1\","
+                          " Tasacion_2 AS \"Tasación 2\", Nombre_Tasador_1, Nombre_Tasador_2, Fecha_Tasacion_1,"
+                          " Fecha_Tasacion_2");
+}
+
+QStringList TFrmTasacionBRaiz::searchDateColumns() const {
+    return {QStringLiteral("Fecha Desde"), QStringLiteral("Fecha Hasta"), QStringLiteral("Fecha_Tasacion_1"),
+            QStringLiteral("Fecha_Tasacion_2")};
+}
+
+session::reg::Condition TFrmTasacionBRaiz::searchCondition() const {
+    return periodCondition(ownerRecord(), QStringLiteral("Fecha_Desde_Master"));
+}
+
+void TFrmTasacionBRaiz::fillFound(const QVariantList& row) {
+    edFecha_Desde->setText(shownDate(row.value(0)));
+    EdFecha_Hasta->setText(shownDate(row.value(1)));
+    showAmount(Ed_Tasacion1, row.value(2).toDouble());
+    showAmount(Ed_Tasacion2, row.value(3).toDouble());
+    Ed_Tasador1->setText(row.value(4).toString().trimmed());
+    Ed_Tasador2->setText(row.value(5).toString().trimmed());
+    edFecha_Tasacion1->setText(shownDate(row.value(6)));
+    EdFecha_Tasacion2->setText(shownDate(row.value(7)));
+}
+
+}  // namespace real_estate

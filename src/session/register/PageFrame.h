@@ -1,0 +1,130 @@
+#pragma once
+// The frame of a register's page: a dialog that edits the dated rows of one table for the record
+// its owner window shows. It holds the tool bar (insert, delete, modify, confirm, cancel, search),
+// the read-only identity of the record, the three modes and the shared save and delete:
+//
+//   save:   the page's checks -> "Ya existe un registro a esta fecha, desea reemplazarlo?" when the
+//           key is stored -> delete the key and insert the row in one transaction -> cancel
+//   delete: the page's checks -> "Está seguro de borrar el registro?" -> delete in one transaction
+//
+// A page gives its entry fields (key or not), its checks, its key condition and its insert.
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QList>
+#include <QVariantList>
+
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+
+class QComboBox;
+class QGridLayout;
+class QPushButton;
+
+namespace core {
+class Database;
+}
+
+namespace session::reg {
+
+// A WHERE condition with its values; dates are bound as the database keeps days.
+struct Condition {
+    QString where;
+    core::Params params;
+    QList<QPair<QString, TDateTime>> days;
+
+    Condition& equals(const QString& column, const QString& value);
+    Condition& equalsDay(const QString& column, TDateTime day);
+    void bind(core::Query& query) const;
+};
+
+// The record a page hangs on (a property period: portfolio, ROL and start).
+struct PageOwnerRecord {
+    QString cartera;
+    QString rol;
+    TDateTime fechaDesde = core::kNullDate;
+};
+
+class PageFrame : public QDialog {
+    Q_OBJECT
+  public:
+    enum class Mode { Browsing, New, Changing };
+
+    QPushButton* BTN_Insertar = nullptr;
+    QPushButton* BTN_Eliminar = nullptr;
+    QPushButton* BTN_Modificar = nullptr;
+    QPushButton* BTN_Confirma = nullptr;
+    QPushButton* BTN_Cancela = nullptr;
+    QPushButton* Btn_Rol = nullptr;
+    QPushButton* BTN_Excel1 = nullptr;
+    QLineEdit* Ed_Cartera = nullptr;
+    QLineEdit* Ed_Rol = nullptr;
+    QLineEdit* edFecha_Desde_Owner = nullptr;  // the record's start, disabled
+
+    // Takes the record's identity and empties the page (what showing the page does).
+    void setOwnerRecord(const PageOwnerRecord& record);
+    const PageOwnerRecord& ownerRecord() const { return owner_; }
+    Mode mode() const { return mode_; }
+
+    // "¿Obtener Solo los del Rol?": yes, the table's rows of the shown ROL (nothing without one);
+    // no, every row.
+    virtual void exportRows();
+
+    void insertRow();
+    void changeRow();
+    void cancel();
+    bool save();
+    bool remove();
+
+  protected:
+    PageFrame(const QString& caption, QWidget* parent);
+
+    // An entry field in the grid under the identity, labelled; key fields stay disabled on change.
+    QLineEdit* addField(const QString& objectName, const QString& label, bool key = false);
+    // A look-up field (an editable combo of codes) in the same grid.
+    QComboBox* addLookup(const QString& objectName, const QString& label, bool key = false);
+    // One that refuses an unlisted code as "¡Código <kind> Incorrecto!" titled title.
+    QComboBox* addLookup(const QString& objectName, const QString& label, const QString& kind, const QString& title);
+    // The row's first key date (Change and Delete do nothing without it), the field New focuses
+    // and the one Change focuses.
+    virtual QLineEdit* keyDateField() const = 0;
+    virtual QWidget* newFocusField() const { return keyDateField(); }
+    virtual QWidget* firstChangeField() const = 0;
+    // The search: "SELECT <searchColumns> FROM <table> WHERE <searchCondition>"; the chosen row
+    // fills the fields in fillFound().
+    virtual QString searchColumns() const = 0;
+    virtual Condition searchCondition() const = 0;
+    virtual void fillFound(const QVariantList& row) = 0;
+    virtual QStringList searchDateColumns() const { return {}; }
+    void search();
+    // The page's checks in its order: false after refuse() showed the first failure.
+    virtual bool checkSave() = 0;
+    virtual bool checkDelete();  // "! Cartera Incorrecta !" / "! Rol Incorrecto !"
+    // The stored rows of the shown key: a table and a WHERE condition with its values.
+    virtual QString table() const = 0;
+    virtual Condition keyCondition() const = 0;
+    virtual void insert(core::Database& db) = 0;
+    // Titles of the replace question, the delete question and the delete checks.
+    virtual QString replaceTitle() const { return windowTitle(); }
+    virtual QString deleteTitle() const { return QStringLiteral("Mantenedor Bienes Raices"); }
+    virtual QString checkTitle() const { return windowTitle(); }
+    virtual QString deleteQuestion() const { return QStringLiteral("Está seguro de borrar el registro?"); }
+    // The title of the page's export, and the export itself (the frame's library writes no files).
+    virtual QString exportText() const = 0;
+    virtual void exportQuery(const QString& sql, const core::Params& params, const QString& title) = 0;
+    // Fills the page's look-up lists; run on every show.
+    virtual void openLookups() {}
+
+  private:
+    void setMode(Mode mode);
+    bool keyStored();
+
+    PageOwnerRecord owner_;
+    Mode mode_ = Mode::Browsing;
+    QGridLayout* grid_ = nullptr;
+    void addEntry(QWidget* field, const QString& label, bool key);
+    QList<QWidget*> fields_;
+    QList<QWidget*> keyFields_;
+};
+
+}  // namespace session::reg

@@ -1,0 +1,51 @@
+#include "session/register/RegisterChecks.h"
+
+#include <QLineEdit>
+
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/TransactionGuard.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+
+namespace session::reg {
+
+bool refuse(const QString& title, const QString& text, QWidget* focus) {
+    core::ui().error(title, text);
+    if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+TDateTime fieldDate(const QLineEdit* field) {
+    TDateTime date = core::kNullDate;
+    if (field == nullptr || !core::TryStrToDate(field->text().trimmed(), date)) return core::kNullDate;
+    return date;
+}
+
+QString dateText(TDateTime date) {
+    return date == core::kNullDate ? QString() : core::DateToStr(date);
+}
+
+double fieldAmount(const QLineEdit* field) {
+    if (field == nullptr) return 0;
+    QString text = field->text().trimmed();
+    text.remove(QLatin1Char(','));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0;
+}
+
+bool saveAtomically(const std::function<void(core::Database&)>& write) {
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    try {
+        core::TransactionGuard guard(db);
+        write(db);
+        guard.commit();
+        return true;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return false;
+    }
+}
+
+}  // namespace session::reg

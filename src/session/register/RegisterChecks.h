@@ -1,0 +1,34 @@
+#pragma once
+// What every register window does with its input: a failing check names its message and the
+// control to correct, and a save writes inside one transaction or not at all.
+
+#include <QString>
+#include <functional>
+
+#include "core/DateTime.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace core {
+class Database;
+}
+
+namespace session::reg {
+
+// Shows text in an error box titled title and moves the focus to focus (when given). Always false,
+// so that a check reads `return refuse(...)`.
+bool refuse(const QString& title, const QString& text, QWidget* focus = nullptr);
+
+// A date typed dd/mm/yyyy; an empty or unreadable text reads as the null date.
+TDateTime fieldDate(const QLineEdit* field);
+// The text a date field shows for a date; empty for the null date.
+QString dateText(TDateTime date);
+// An amount typed with or without thousands separators ("1,234.50"); empty or unreadable: 0.
+double fieldAmount(const QLineEdit* field);
+
+// Runs write on the program's connection inside one transaction (joining one already open) and
+// commits. A database error rolls everything back, is reported through ShowError and gives false.
+bool saveAtomically(const std::function<void(core::Database&)>& write);
+
+}  // namespace session::reg

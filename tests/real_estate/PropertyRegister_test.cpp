@@ -1,0 +1,190 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "RealEstateFixture.h"
+#include "core/DateTime.h"
+
+using namespace Qt::Literals::StringLiterals;
+using session::reg::click;
+using session::reg::fill;
+using session::reg::focusedName;
+
+namespace {
+
+using RegisterTest = test::RealEstateTest;
+
+TEST_F(RegisterTest, ANewPropertyIsSavedWithItsColumnsAndShown) {
+    fillNewProperty();
+    fill(*window, u"Ed_M2_Construccion"_s, u"1,250.5"_s);
+    click(*window, u"BTN_Confirma"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Datos Grabados con Exito"_s);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00999-00001'"_s), 1);
+    EXPECT_EQ(value(u"SELECT Empresa || '|' || Cartera || '|' || Fecha_Desde || '|' || Oficina || Local || '|' ||"
+                    " Tipo_Instrumento || '|' || COALESCE(Folio_Interno, 'null') || '|' || Total_M2_Construccion ||"
+                    " '|' || COALESCE(Fecha_Hasta, 'open') FROM YQ_SUP_BRAIZ WHERE Rol = '00999-00001'"_s),
+              u"CORDILLERA|VIDA01|2025-01-01|SN|BRAIZ|null|1250.5|open"_s);
+    EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Browsing);
+}
+
+TEST_F(RegisterTest, AChangedPropertyReplacesItsRow) {
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)));
+    EXPECT_EQ(window->Ed_Ubicacion->text(), u"Av. Apoquindo 3000, piso 12"_s);
+    click(*window, u"BTN_Modificar"_s);
+    EXPECT_FALSE(window->Ed_Rol->isEnabled());
+    fill(*window, u"Ed_Ubicacion"_s, u"Av. Apoquindo 3000, piso 14"_s);
+    click(*window, u"BTN_Confirma"_s);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00123-00045'"_s), 1);
+    EXPECT_EQ(value(u"SELECT Ubicacion || '/' || Arrendatario FROM YQ_SUP_BRAIZ WHERE Rol = '00123-00045'"_s),
+              u"Av. Apoquindo 3000, piso 14/COMERCIAL ANDINA SPA"_s);
+}
+
+TEST_F(RegisterTest, AClosedPropertyIsReusedForANewPeriodAndKeepsTheOldRow) {
+    env.exec(u"UPDATE YQ_SUP_BRAIZ SET Fecha_Hasta = '2023-06-30' WHERE Rol = '00456-00012'"_s);
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00456-00012"_s, core::EncodeDate(2021, 7, 1)));
+    ASSERT_FALSE(window->Btn_Reutilizar->isHidden());
+    click(*window, u"Btn_Reutilizar"_s);
+    EXPECT_EQ(window->edFecha_Desde->text(), u"01/07/2023"_s);
+    EXPECT_TRUE(window->edFecha_Hasta->text().isEmpty());
+    // A start before the closed period is refused.
+    fill(*window, u"edFecha_Desde"_s, u"30/06/2021"_s);
+    click(*window, u"BTN_Confirma"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Fecha Desde es Menor a Fecha Desde de Periodo Anterior (cerrado)"_s);
+    fill(*window, u"edFecha_Desde"_s, u"01/07/2023"_s);
+    click(*window, u"BTN_Confirma"_s);
+    EXPECT_EQ(value(u"SELECT GROUP_CONCAT(Fecha_Desde || '-' || COALESCE(Fecha_Hasta, 'open'), ',') FROM"
+                    " (SELECT * FROM YQ_SUP_BRAIZ WHERE Rol = '00456-00012' ORDER BY Fecha_Desde)"_s),
+              u"2021-07-01-2023-06-30,2023-07-01-open"_s);
+}
+
+TEST_F(RegisterTest, AnOpenPropertyOffersNoReuse) {
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00456-00012"_s, core::EncodeDate(2021, 7, 1)));
+    EXPECT_TRUE(window->Btn_Reutilizar->isHidden());
+}
+
+struct Spoil {
+    const char* field;
+    const char* text;
+    const char* message;
+    const char* focus;  // "" when no field is focused
+};
+
+class RegisterChecks : public test::RealEstateTest, public ::testing::WithParamInterface<Spoil> {};
+
+TEST_P(RegisterChecks, RefuseWithTheirMessageFocusTheFieldAndWriteNothing) {
+    const Spoil spoil = GetParam();
+    fillNewProperty();
+    fill(*window, QString::fromLatin1(spoil.field), QString::fromUtf8(spoil.text));
+    const int before = count(u"YQ_SUP_BRAIZ"_s);
+    env.ui().clear();
+    click(*window, u"BTN_Confirma"_s);
+    ASSERT_FALSE(env.ui().messages().isEmpty());
+    EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(spoil.message));
+    EXPECT_EQ(env.ui().lastMessage().title, u"ERROR AL GRABAR"_s);
+    if (*spoil.focus != '\0') {
+        EXPECT_EQ(focusedName(*window), QString::fromLatin1(spoil.focus));
+    }
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s), before);
+    EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Inserting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, RegisterChecks,
+    ::testing::Values(
+        Spoil{"Ed_Rol", "", "Debe Ingresar Rol", "Ed_Rol"},
+        Spoil{"edFecha_Desde", "31/02/2025", "Fecha Desde Incorrecta", "edFecha_Desde"},
+        Spoil{"edFecha_Hasta", "xx/01/2025", "Fecha Hasta Incorrecta", "edFecha_Hasta"},
+        Spoil{"edFecha_Hasta", "31/12/2024", "Fecha Hasta es Menor a Fecha Desde", "edFecha_Desde"},
+        Spoil{"Cbo_Tipo_Inmueble", "", "Debe ingresar Tipo Inmueble ", "Cbo_Tipo_Inmueble"},
+        Spoil{"Cbo_Destino", "", "Debe ingresar Destino ", "Cbo_Destino"},
+        Spoil{"Cbo_Uso", "", "Debe ingresar Codigo de Uso", "Cbo_Uso"},
+        Spoil{"Cbo_Uso", "M", "Debe ingresar % Uso Propio", "Ed_Porcen_Uso_Propio"},
+        Spoil{"Ed_Rol", "00123-00045", "Ya existe Rol vigente para esta fecha, verifique Rol ", "edFecha_Desde"},
+        Spoil{"Cbo_Instrumento", "", "Debe Ingresar Tipo Instrumento", "Cbo_Instrumento"},
+        Spoil{"Ed_Folio", "1001", "Debe ingresar datos Correctos de OMD", "Ed_Folio"},
+        Spoil{"Cbo_Instrumento", "BCU", "No existe Equivalencia Para Instrumento : BCU", "Cbo_Instrumento"},
+        Spoil{"Ed_Ubicacion", "", "Debe Ingresar Ubicación", "Ed_Ubicacion"},
+        Spoil{"Ed_Comuna", "", "Debe Ingresar Comuna Válida", "Ed_Comuna"},
+        Spoil{"Ed_Ciudad", "", "Debe Ingresar Ciudad Válida", "Ed_Ciudad"},
+        Spoil{"Ed_Pais", "", "Debe Ingresar Pais Válido", "Ed_Pais"},
+        Spoil{"edFecha_Compra", "15/13/2024", "Fecha de Compra Incorrecta", "edFecha_Compra"},
+        Spoil{"Chk_Oficina", "N", "Debe Seleccionar un Tipo de Bien Raíz", ""}));
+
+TEST_F(RegisterTest, AnInstrumentOfAnotherKindIsRefused) {
+    env.exec(u"INSERT INTO YQ_FIN_INSTRUM (Cod_Instrumento, Nom_Instrumento, Tipo_Instrumento) VALUES ('TERRENO', 'x', 'BR');"
+             "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Codigo_Equiv)"
+             " VALUES ('SUPER', 'INSTRUM', 'TERRENO', '2000-01-01', 'RF')"_s);
+    window = std::make_unique<real_estate::TFrmBienesRaices>();
+    window->show();
+    fillNewProperty();
+    fill(*window, u"Cbo_Instrumento"_s, u"TERRENO"_s);
+    click(*window, u"BTN_Confirma"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Equivalencia Para Instrumento : TERRENO es Diferente a CLEAS,BZ"_s);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00999-00001'"_s), 0);
+}
+
+TEST_F(RegisterTest, DeleteTakesValuesAndAppraisalsButLeavesLeaseAndRents) {
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)));
+    env.ui().answerQuestion(true);
+    click(*window, u"BTN_Eliminar"_s);
+    const QString rol = u"Rol = '00123-00045'"_s;
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, rol), 0);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ_DAT"_s, rol), 0);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ_TAS"_s, rol), 0);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ_CONTRATO"_s, rol), 1);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ_ARRIENDO"_s, rol), 12);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s), 1);
+}
+
+// A database error half way leaves every table as it was.
+TEST_F(RegisterTest, ADeleteFailingAtItsLastTableChangesNothing) {
+    failWith(u"CREATE TRIGGER fail_tas BEFORE DELETE ON YQ_SUP_BRAIZ_TAS BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)));
+    env.ui().answerQuestion(true);
+    click(*window, u"BTN_Eliminar"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Error al Borrar Registro de Tabla YQ_SUP_BRAIZ_TAS"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"ERROR de BASE de DATOS"_s);
+    const QString rol = u"Rol = '00123-00045'"_s;
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, rol), 1);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ_DAT"_s, rol), 1);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+TEST_F(RegisterTest, AChangeWhoseInsertFailsKeepsTheStoredRow) {
+    failWith(u"CREATE TRIGGER fail_ins BEFORE INSERT ON YQ_SUP_BRAIZ BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)));
+    click(*window, u"BTN_Modificar"_s);
+    fill(*window, u"Ed_Ubicacion"_s, u"otra"_s);
+    click(*window, u"BTN_Confirma"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Error SQL"_s);
+    EXPECT_EQ(value(u"SELECT Ubicacion FROM YQ_SUP_BRAIZ WHERE Rol = '00123-00045'"_s), u"Av. Apoquindo 3000, piso 12"_s);
+    EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Editing);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+TEST_F(RegisterTest, ACommuneGivesItsCityAndCountry) {
+    window->insertRecord();
+    fill(*window, u"Ed_Comuna"_s, u"13114"_s);
+    EXPECT_EQ(window->Ed_Ciudad->text(), u"131"_s);
+    EXPECT_EQ(window->Ed_Pais->text(), u"CL"_s);
+}
+
+TEST_F(RegisterTest, AnUnlistedCodeIsRefusedAndCleared) {
+    window->insertRecord();
+    fill(*window, u"Cbo_Uso"_s, u"ZZ"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"¡Código Uso Incorrecto!"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Uso"_s);
+    EXPECT_TRUE(window->Cbo_Uso->currentText().isEmpty());
+    fill(*window, u"Cbo_Cartera"_s, u"OTRA"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Carteras"_s);
+}
+
+TEST_F(RegisterTest, PagesOpenOnlyForABrowsedProperty) {
+    window->insertRecord();
+    click(*window, u"BTN_Vigencia"_s);  // an undriven page would throw
+    window->cancelRecord();
+    click(*window, u"BTN_Vigencia"_s);
+    SUCCEED();
+}
+
+}  // namespace
