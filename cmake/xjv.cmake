@@ -1,4 +1,41 @@
 set(XJV_CHECK_LAYERS ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake)
+set(XJV_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+option(XJV_PCH "Precompile the Qt and standard headers shared by every target" ON)
+
+# Precompiled headers: the header is compiled once in a small object library and every other
+# target reuses it, which needs identical compile options; defines may differ as long as the
+# header does not use them. The tests get a second one with the test framework, whose headers
+# depend on GTEST_* defines that only the test targets have.
+function(xjv_pch_base base header)
+  if(TARGET ${base})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/${base}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "")
+  endif()
+  add_library(${base} OBJECT ${source})
+  set_target_properties(${base} PROPERTIES AUTOMOC OFF)
+  target_compile_options(${base} PRIVATE -Wall -Wextra)
+  target_link_libraries(${base} PRIVATE ${ARGN})
+  target_precompile_headers(${base} PRIVATE ${header})
+endfunction()
+
+function(xjv_use_pch target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  if(NOT XJV_PCH)
+    return()
+  endif()
+  set(qt Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
+  if(ARG_TESTS)
+    xjv_pch_base(xjv_pch_tests ${XJV_CMAKE_DIR}/pch_tests.h ${qt} GTest::gtest GTest::gmock)
+    target_precompile_headers(${target} REUSE_FROM xjv_pch_tests)
+  else()
+    xjv_pch_base(xjv_pch ${XJV_CMAKE_DIR}/pch.h ${qt})
+    target_precompile_headers(${target} REUSE_FROM xjv_pch)
+  endif()
+endfunction()
 
 # One library per source folder, sources globbed so a new file needs no list edit. A folder of
 # headers only (the shared records) becomes an interface library.
@@ -32,6 +69,7 @@ function(xjv_library name)
     target_include_directories(xjv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_options(xjv_${name} PRIVATE -Wall -Wextra)
     target_link_libraries(xjv_${name} PUBLIC ${ARG_LINK})
+    xjv_use_pch(xjv_${name})
   else()
     add_library(xjv_${name} INTERFACE ${sources})
     target_include_directories(xjv_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -60,6 +98,7 @@ function(xjv_test_folder name)
   add_executable(tests_${name} ${sources})
   target_compile_options(tests_${name} PRIVATE -Wall -Wextra)
   target_link_libraries(tests_${name} PRIVATE xjv_test_support ${ARG_LINK})
+  xjv_use_pch(tests_${name} TESTS)
   add_test(NAME ${name} COMMAND tests_${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XJV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
