@@ -253,7 +253,10 @@ void TFrmBienesRaices::buildLayout() {
     });
     connect(vigencia, &QPushButton::clicked, this, [this] { openPage(FrmVigenciaBRaiz); });
     connect(tasacion, &QPushButton::clicked, this, [this] { openPage(FrmTasacionBRaiz); });
-    connect(contrato, &QPushButton::clicked, this, [this] { openPage(FrmContratoBRaiz); });
+    connect(contrato, &QPushButton::clicked, this, [this] {
+        FrmContratoBRaiz->setPurchase(text(Ed_Folio), text(Ed_Item));
+        openPage(FrmContratoBRaiz);
+    });
     connect(recaudacion, &QPushButton::clicked, this, [this] { openPage(FrmArriendosBRaiz); });
     connect(clasificacion, &QPushButton::clicked, this, [this] {
         if (state_ != State::Browsing || text(Ed_Rol).isEmpty()) return;
