@@ -25,6 +25,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "core/db/TransactionGuard.h"
 #include "session/dialogs/ClasificaObjetos.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/lookups/DM_Ayuda_Identidades.h"
@@ -86,7 +87,12 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
     FrmContratoBRaiz = new TFrmContratoBRaiz(this);
     FrmArriendosBRaiz = new TFrmArriendosBRaiz(this);
     try {
-        fillLookups();
+        // Without a portfolio to show nothing may be entered or changed.
+        if (!fillLookups()) {
+            for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar}) b->setEnabled(false);
+            cancelRecord();
+            return;
+        }
         auto& comun = DM_Comun();
         const bool deudor = comun.transaccion_implica(empresa(), QStringLiteral("DEUDOR"));
         Chk_Valida_Digito->setChecked(deudor);
@@ -311,12 +317,16 @@ bool firstRow(core::Query& q, const QString& sql, const core::Params& params) {
 
 }  // namespace
 
-void TFrmBienesRaices::fillLookups() {
+bool TFrmBienesRaices::fillLookups() {
     using session::reg::fillGeneralCodes;
     using session::reg::fillLookup;
-    fillLookup(Cbo_Cartera,
-               QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Empresa = :empresa ORDER BY Cod_Cartera"),
-               {{QStringLiteral(":empresa"), empresa()}});
+    QList<session::CompanyPortfolio> pairs;
+    if (!session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, empresa(), pairs)) return false;
+    QStringList carteras;
+    for (const session::CompanyPortfolio& pair : pairs) carteras << pair.cartera;
+    carteras.sort();
+    carteras.removeDuplicates();
+    fillLookup(Cbo_Cartera, carteras);
     fillGeneralCodes(Cbo_Tipo_Inmueble, QStringLiteral("TIPINMU"));
     fillGeneralCodes(Cbo_Destino, QStringLiteral("DESTINOBZ"));
     fillGeneralCodes(Cbo_Uso, QStringLiteral("USOBZ"));
@@ -327,6 +337,7 @@ void TFrmBienesRaices::fillLookups() {
     fillLookup(Cbo_Instrumento, QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
     fillLookup(Cbo_Moneda_Braiz, QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I')"
                                                 " ORDER BY Cod_Moneda"));
+    return true;
 }
 
 void TFrmBienesRaices::setDataEnabled(bool enabled) {

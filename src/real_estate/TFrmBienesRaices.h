@@ -110,7 +110,8 @@ class TFrmBienesRaices : public QWidget {
 
   private:
     void buildLayout();
-    void fillLookups();
+    // False when the profile may see no portfolio (the user was told why).
+    bool fillLookups();
     void setDataEnabled(bool enabled);
     void clearFields();
     bool checkSave(QString& transaccion);
