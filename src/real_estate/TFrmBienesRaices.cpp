@@ -25,8 +25,11 @@
 #include "session/DM_Variables_Menu.h"
 #include "core/db/TransactionGuard.h"
 #include "session/dialogs/ClasificaObjetos.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/lookups/DM_Ayuda_Identidades.h"
+#include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/dmBaseDatos.h"
 #include "session/register/LookupField.h"
 #include "session/register/PageFrame.h"
@@ -84,7 +87,12 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
     FrmContratoBRaiz = new TFrmContratoBRaiz(this);
     FrmArriendosBRaiz = new TFrmArriendosBRaiz(this);
     try {
-        fillLookups();
+        // Without a portfolio to show nothing may be entered or changed.
+        if (!fillLookups()) {
+            for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar}) b->setEnabled(false);
+            cancelRecord();
+            return;
+        }
         auto& comun = DM_Comun();
         const bool deudor = comun.transaccion_implica(empresa(), QStringLiteral("DEUDOR"));
         Chk_Valida_Digito->setChecked(deudor);
@@ -169,14 +177,36 @@ void TFrmBienesRaices::buildLayout() {
     Cbo_Instrumento = combo("Cbo_Instrumento", QStringLiteral("Tipo Instrumento :"), QStringLiteral("Instrumento"));
     edFecha_Compra = field(general, g, "edFecha_Compra", QStringLiteral("Fecha Compra :"), 10);
     Cbo_Moneda_Braiz = combo("Cbo_Moneda_Braiz", QStringLiteral("Moneda Tasación Bien Raiz :"), QStringLiteral("Moneda"));
-    Ed_Regulador = field(general, g, "Ed_Regulador", QStringLiteral("Regulador :"), 10);
+    {
+        auto* row = new QWidget(general);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        Ed_Regulador = line(row, "Ed_Regulador", 10);
+        Btn_Regulador = button(row, "Btn_Regulador", QStringLiteral("..."));
+        h->addWidget(Ed_Regulador);
+        h->addWidget(Btn_Regulador);
+        Lbl_Regulador = new QLabel(QStringLiteral("Regulador :"), general);
+        Lbl_Regulador->setObjectName(QStringLiteral("Lbl_Regulador"));
+        g->addRow(Lbl_Regulador, row);
+        dataFields_.append(Ed_Regulador);
+    }
     Ed_Plazo = field(general, g, "Ed_Plazo", QStringLiteral("Vida Util Total: (Meses)"), 4);
     Cbo_Compra_Entidad_Rel = combo("Cbo_Compra_Entidad_Rel", QStringLiteral("Entidad Rel. : (Compra)"));
     Chk_Valida_Digito = new QCheckBox(QStringLiteral("Valida Digito Verificador"), general);
     Chk_Valida_Digito->setObjectName(QStringLiteral("Chk_Valida_Digito"));
     g->addRow(Chk_Valida_Digito);
     Ed_Credencial = field(general, g, "Ed_Credencial", QStringLiteral("Credencial :"), 20);
-    Ed_Folio = field(general, g, "Ed_Folio", QStringLiteral("Folio Interno :"), 9);
+    {
+        auto* row = new QWidget(general);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        Ed_Folio = line(row, "Ed_Folio", 9);
+        BTN_buscar_Transacciones = button(row, "BTN_buscar_Transacciones", QStringLiteral("..."));
+        h->addWidget(Ed_Folio);
+        h->addWidget(BTN_buscar_Transacciones);
+        g->addRow(QStringLiteral("Folio Interno :"), row);
+        dataFields_.append(Ed_Folio);
+    }
     Ed_Item = field(general, g, "Ed_Item", QStringLiteral("Item :"), 4);
     Cbo_Tipo_Deudor = combo("Cbo_Tipo_Deudor", QStringLiteral("Tipo Deudor :"));
     Ed_Codigo_Externo = field(general, g, "Ed_Codigo_Externo", QStringLiteral("Correlativo :"), 4);
@@ -229,7 +259,10 @@ void TFrmBienesRaices::buildLayout() {
     });
     connect(vigencia, &QPushButton::clicked, this, [this] { openPage(FrmVigenciaBRaiz); });
     connect(tasacion, &QPushButton::clicked, this, [this] { openPage(FrmTasacionBRaiz); });
-    connect(contrato, &QPushButton::clicked, this, [this] { openPage(FrmContratoBRaiz); });
+    connect(contrato, &QPushButton::clicked, this, [this] {
+        FrmContratoBRaiz->setPurchase(text(Ed_Folio), text(Ed_Item));
+        openPage(FrmContratoBRaiz);
+    });
     connect(recaudacion, &QPushButton::clicked, this, [this] { openPage(FrmArriendosBRaiz); });
     connect(clasificacion, &QPushButton::clicked, this, [this] {
         if (state_ != State::Browsing || text(Ed_Rol).isEmpty()) return;
@@ -251,6 +284,10 @@ void TFrmBienesRaices::buildLayout() {
             DM_Comun().ShowError(error);
         }
     });
+    connect(Cbo_Instrumento->lineEdit(), &QLineEdit::editingFinished, this, &TFrmBienesRaices::leaveInstrument);
+    connect(Ed_Pais, &QLineEdit::editingFinished, this, &TFrmBienesRaices::leaveCountry);
+    connect(Btn_Regulador, &QPushButton::clicked, this, &TFrmBienesRaices::searchRegulator);
+    connect(BTN_buscar_Transacciones, &QPushButton::clicked, this, &TFrmBienesRaices::searchPurchase);
     connect(Cbo_Uso, &QComboBox::currentTextChanged, this, [this](const QString& uso) {
         if (state_ != State::Inserting && state_ != State::Editing) return;
         const bool own = uso.trimmed() == QLatin1String("M");
@@ -280,12 +317,16 @@ bool firstRow(core::Query& q, const QString& sql, const core::Params& params) {
 
 }  // namespace
 
-void TFrmBienesRaices::fillLookups() {
+bool TFrmBienesRaices::fillLookups() {
     using session::reg::fillGeneralCodes;
     using session::reg::fillLookup;
-    fillLookup(Cbo_Cartera,
-               QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Empresa = :empresa ORDER BY Cod_Cartera"),
-               {{QStringLiteral(":empresa"), empresa()}});
+    QList<session::CompanyPortfolio> pairs;
+    if (!session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, empresa(), pairs)) return false;
+    QStringList carteras;
+    for (const session::CompanyPortfolio& pair : pairs) carteras << pair.cartera;
+    carteras.sort();
+    carteras.removeDuplicates();
+    fillLookup(Cbo_Cartera, carteras);
     fillGeneralCodes(Cbo_Tipo_Inmueble, QStringLiteral("TIPINMU"));
     fillGeneralCodes(Cbo_Destino, QStringLiteral("DESTINOBZ"));
     fillGeneralCodes(Cbo_Uso, QStringLiteral("USOBZ"));
@@ -296,11 +337,14 @@ void TFrmBienesRaices::fillLookups() {
     fillLookup(Cbo_Instrumento, QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
     fillLookup(Cbo_Moneda_Braiz, QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I')"
                                                 " ORDER BY Cod_Moneda"));
+    return true;
 }
 
 void TFrmBienesRaices::setDataEnabled(bool enabled) {
     for (QWidget* w : dataFields_) w->setEnabled(enabled);
     if (enabled) Ed_Porcen_Uso_Propio->setEnabled(text(Cbo_Uso) == QLatin1String("M"));
+    BTN_buscar_Transacciones->setEnabled(enabled && !text(Cbo_Instrumento).isEmpty());
+    showRegulator();
 }
 
 void TFrmBienesRaices::clearFields() {
@@ -373,6 +417,89 @@ bool TFrmBienesRaices::Existe_Rol_Abierto(const QString& rol, TDateTime desde, T
     return q.next() && q.asInt(0) > 0;
 }
 
+QString TFrmBienesRaices::propertyKind(const QString& instrumento, QWidget* focus) {
+    QString equivalencia = instrumento;
+    if (DM_Variables_Menu().sPais_Usuario != QLatin1String("PER"))
+        EquivalenceRoutines().Busca_Equivalencia(QStringLiteral("SUPER"), QStringLiteral("INSTRUM"), instrumento,
+                                                  core::DateOf(DM_Comun().fecha_hora_Servidor()), equivalencia);
+    equivalencia = equivalencia.trimmed();
+    if (equivalencia.isEmpty()) {
+        refuse(kSaveTitle, QStringLiteral("No existe Equivalencia Para Instrumento : ") + instrumento, focus);
+        return {};
+    }
+    if (equivalencia != QLatin1String("CLEAS") && equivalencia != QLatin1String("BZOIND") &&
+        equivalencia != QLatin1String("BZ")) {
+        refuse(kSaveTitle, QStringLiteral("Equivalencia Para Instrumento : %1 es Diferente a CLEAS,BZ").arg(instrumento),
+               focus);
+        return {};
+    }
+    return equivalencia;
+}
+
+void TFrmBienesRaices::leaveInstrument() {
+    if (state_ != State::Inserting && state_ != State::Editing) return;
+    for (QWidget* w : {static_cast<QWidget*>(BTN_buscar_Transacciones), static_cast<QWidget*>(Ed_Folio),
+                       static_cast<QWidget*>(Ed_Item), static_cast<QWidget*>(edFecha_Hasta)})
+        w->setEnabled(true);
+    const QString instrumento = text(Cbo_Instrumento);
+    if (instrumento.isEmpty()) {
+        Ed_Folio->clear();
+        Ed_Item->clear();
+        BTN_buscar_Transacciones->setEnabled(false);
+        return;
+    }
+    try {
+        if (propertyKind(instrumento, nullptr).isEmpty()) BTN_buscar_Transacciones->setEnabled(false);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+// The regulator is asked only of a property outside the user's country.
+void TFrmBienesRaices::showRegulator() {
+    const QString pais = text(Ed_Pais);
+    const bool abroad = !pais.isEmpty() && pais != DM_Variables_Menu().sPais_Usuario.trimmed();
+    for (QWidget* w : {static_cast<QWidget*>(Lbl_Regulador), static_cast<QWidget*>(Ed_Regulador),
+                       static_cast<QWidget*>(Btn_Regulador)}) {
+        w->setVisible(abroad);
+        w->setEnabled(abroad && (state_ == State::Inserting || state_ == State::Editing || w == Lbl_Regulador));
+    }
+}
+
+void TFrmBienesRaices::leaveCountry() {
+    if (state_ != State::Inserting && state_ != State::Editing) return;
+    showRegulator();
+}
+
+void TFrmBienesRaices::searchRegulator() {
+    if (state_ != State::Inserting && state_ != State::Editing) return;
+    QString codigo = text(Ed_Regulador);
+    try {
+        if (DM_Ayuda_Identidades().Ayuda_Identidades(codigo, QStringLiteral("J")))
+            Ed_Regulador->setText(codigo.trimmed());
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrmBienesRaices::searchPurchase() {
+    if (state_ != State::Inserting && state_ != State::Editing) return;
+    QString folio = text(Ed_Folio);
+    double item = 0;
+    const auto& menu = DM_Variables_Menu();
+    try {
+        if (!DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item_e_Instrumento(
+                menu.sLogin_sistema, QStringLiteral(" "), empresa(), text(Cbo_Cartera), menu.sPrivilegio_Usuario,
+                text(Cbo_Instrumento), folio, item))
+            return;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return;
+    }
+    Ed_Folio->setText(folio.trimmed());
+    Ed_Item->setText(QString::number(item, 'f', 0));
+}
+
 bool TFrmBienesRaices::checkSave(QString& transaccion) {
     const TDateTime desde = fieldDate(edFecha_Desde);
     const TDateTime hasta = fieldDate(edFecha_Hasta);
@@ -430,19 +557,8 @@ bool TFrmBienesRaices::checkSave(QString& transaccion) {
                                           .arg(folio, item, instrumento),
                           Ed_Folio);
     }
-    QString equivalencia = instrumento;
-    if (DM_Variables_Menu().sPais_Usuario != QLatin1String("PER"))
-        EquivalenceRoutines().Busca_Equivalencia(QStringLiteral("SUPER"), QStringLiteral("INSTRUM"), instrumento,
-                                                  core::DateOf(DM_Comun().fecha_hora_Servidor()), equivalencia);
-    equivalencia = equivalencia.trimmed();
-    if (equivalencia.isEmpty())
-        return refuse(kSaveTitle, QStringLiteral("No existe Equivalencia Para Instrumento : ") + instrumento,
-                      Cbo_Instrumento);
-    if (equivalencia != QLatin1String("CLEAS") && equivalencia != QLatin1String("BZOIND") &&
-        equivalencia != QLatin1String("BZ"))
-        return refuse(kSaveTitle,
-                      QStringLiteral("Equivalencia Para Instrumento : %1 es Diferente a CLEAS,BZ").arg(instrumento),
-                      Cbo_Instrumento);
+    const QString equivalencia = propertyKind(instrumento, Cbo_Instrumento);
+    if (equivalencia.isEmpty()) return false;
     transaccion.clear();
     if (equivalencia == QLatin1String("CLEAS")) {
         if (text(Ed_Codigo_Externo).isEmpty())
@@ -675,6 +791,7 @@ bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, 
             edit->setText(QString::number(q.asDouble(QString::fromLatin1(column)), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
         edFecha_Compra->setText(dateText(q.asDate("Fecha_de_Compra")));
         state_ = State::Browsing;
+        showRegulator();
 
         // A closed period of a ROL that is open nowhere may be reused for a new period.
         if (hasta != core::kNullDate && hasta < DM_Comun().fecha_hora_Servidor()) {

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -70,7 +71,10 @@ class TFrmBienesRaices : public QWidget {
     QCheckBox* Chk_Valida_Digito = nullptr;
     QLineEdit* Ed_Reg_Publico = nullptr;
     QLineEdit* Ed_Plazo = nullptr;
+    QLabel* Lbl_Regulador = nullptr;
     QLineEdit* Ed_Regulador = nullptr;
+    QPushButton* Btn_Regulador = nullptr;
+    QPushButton* BTN_buscar_Transacciones = nullptr;
     QLineEdit* Ed_Porcentaje_Terreno = nullptr;
     QLineEdit* Ed_M2_Terreno = nullptr;
     QLineEdit* Ed_M2_Construccion = nullptr;
@@ -94,15 +98,27 @@ class TFrmBienesRaices : public QWidget {
     // The page shown modally for the shown property; nothing unless a property is browsed.
     void openPage(session::reg::PageFrame* page);
 
+    // Field handlers: leaving the instrument checks its kind and opens the purchase link; leaving
+    // the country shows the regulator for a property abroad.
+    void leaveInstrument();
+    void leaveCountry();
+    void searchRegulator();
+    void searchPurchase();
+
     // True when another open period of the ROL reaches into [start, end] (end null: today).
     static bool Existe_Rol_Abierto(const QString& rol, TDateTime desde, TDateTime hasta);
 
   private:
     void buildLayout();
-    void fillLookups();
+    // False when the profile may see no portfolio (the user was told why).
+    bool fillLookups();
     void setDataEnabled(bool enabled);
     void clearFields();
     bool checkSave(QString& transaccion);
+    // The instrument's kind for the register ("CLEAS", "BZ", "BZOIND"); otherwise its message is
+    // shown (focus given) and "" comes back.
+    QString propertyKind(const QString& instrumento, QWidget* focus);
+    void showRegulator();
     void writeRow(core::Database& db, const QString& transaccion);
     QString caption() const { return windowTitle(); }
 

@@ -254,4 +254,24 @@ TEST_F(PagesTest, ASearchedRowIsChangedAndDeleted) {
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ_DAT"_s), 1);
 }
 
+TEST_F(PagesTest, ANewContractOfALeasedPropertyProposesItsPurchasesMaturity) {
+    env.exec(u"INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Fecha_Vencimiento) VALUES ('BZLEASE01', '2020-01-01', '2030-06-30');"
+             "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Instrumento)"
+             " VALUES ('CORDILLERA', 'C', '5001', 2, 'VIDA01', 'BZLEASE01', 'BRAIZ');"
+             "UPDATE YQ_SUP_BRAIZ SET Folio_Interno = '5001', Item_Omd = 2 WHERE Rol = '00123-00045'"_s);
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)));
+    onPage(u"Btn_Contrato"_s, [&](QDialog& page) {
+        auto& c = static_cast<real_estate::TFrmContratoBRaiz&>(page);
+        click(c, u"BTN_Insertar"_s);
+        EXPECT_EQ(c.edFecha_Hasta_Con->text(), u"30/06/2030"_s);
+    });
+    // A direct holding (no folio) proposes nothing.
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00456-00012"_s, core::EncodeDate(2021, 7, 1)));
+    onPage(u"Btn_Contrato"_s, [&](QDialog& page) {
+        auto& c = static_cast<real_estate::TFrmContratoBRaiz&>(page);
+        click(c, u"BTN_Insertar"_s);
+        EXPECT_TRUE(c.edFecha_Hasta_Con->text().isEmpty());
+    });
+}
+
 }  // namespace

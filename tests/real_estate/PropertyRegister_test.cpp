@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "RealEstateFixture.h"
+#include "session/DM_Variables_Menu.h"
 #include "core/DateTime.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -185,6 +186,38 @@ TEST_F(RegisterTest, PagesOpenOnlyForABrowsedProperty) {
     window->cancelRecord();
     click(*window, u"BTN_Vigencia"_s);
     SUCCEED();
+}
+
+// The portfolios offered follow the profile's consolidation level.
+TEST_F(RegisterTest, AHoldingProfileListsThePortfoliosOfEveryCompanyOfTheHolding) {
+    const auto portfolios = [&] {
+        QStringList items;
+        for (int i = 0; i < window->Cbo_Cartera->count(); ++i) items << window->Cbo_Cartera->itemText(i);
+        return items;
+    };
+    EXPECT_EQ(portfolios(), (QStringList{QString(), u"CUI01"_s, u"PATRIM01"_s, u"VIDA01"_s}));
+
+    env.exec(u"INSERT INTO YQ_SYS_PERFIL (COD_PERFIL, CONSOLIDA) VALUES ('GRUPO', 'HOLDING');"
+             "INSERT INTO YQ_SYS_PERFIL (COD_PERFIL, CONSOLIDA) VALUES ('RARO', 'PAIS')"_s);
+    DM_Variables_Menu().sperfil_usuario = u"GRUPO"_s;
+    window = std::make_unique<real_estate::TFrmBienesRaices>();
+    EXPECT_EQ(portfolios(), (QStringList{QString(), u"CUI01"_s, u"GENERAL01"_s, u"PATRIM01"_s, u"VIDA01"_s}));
+
+    struct Refused {
+        const char* perfil;
+        const char* message;
+    };
+    env.exec(u"DELETE FROM YQ_SYS_DEF_HOLDING WHERE Codigo_Empresa = 'CORDILLERA'"_s);
+    for (const Refused& r : {Refused{"GRUPO", "Empresa CORDILLERA no pertenece a ningun holding"},
+                             Refused{"RARO", "No se ha definido nivel de consolidación para este perfil de usuario "}}) {
+        env.ui().clear();
+        DM_Variables_Menu().sperfil_usuario = QString::fromLatin1(r.perfil);
+        window = std::make_unique<real_estate::TFrmBienesRaices>();
+        EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(r.message));
+        EXPECT_EQ(env.ui().lastMessage().title, u" Informe Consolidado"_s);
+        EXPECT_LE(window->Cbo_Cartera->count(), 1);
+        EXPECT_FALSE(window->BTN_Insertar->isEnabled());
+    }
 }
 
 }  // namespace

@@ -179,6 +179,21 @@ QString Dialect::length(const QString& expr) const {
     return QStringLiteral("length(%1)").arg(expr);
 }
 
+QString Dialect::monthsBetween(const QString& from, const QString& to) const {
+    switch (kind_) {
+        case DbKind::MsSql:
+            return QStringLiteral("DATEDIFF(month, %1, %2)").arg(from, to);
+        case DbKind::Oracle:
+            return QStringLiteral("MONTHS_BETWEEN(%2, %1)").arg(from, to);
+        case DbKind::Sqlite:
+            break;
+    }
+    return QStringLiteral("((CAST(strftime('%Y', %2) AS INTEGER) - CAST(strftime('%Y', %1) AS INTEGER)) * 12"
+                          " + CAST(strftime('%m', %2) AS INTEGER) - CAST(strftime('%m', %1) AS INTEGER)"
+                          " + (CAST(strftime('%d', %2) AS INTEGER) - CAST(strftime('%d', %1) AS INTEGER)) / 31.0)")
+        .arg(from, to);
+}
+
 bool tableExists(Database& db, const QString& tableName) {
     const QVariant count =
         db.scalar(db.dialect().tableExistsSql(), {{QStringLiteral(":table_name"), tableName}});

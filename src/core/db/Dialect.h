@@ -39,6 +39,9 @@ class Dialect {
     QString isNull(const QString& expr, const QString& alternative) const;
     QString substring(const QString& expr, int start, int length) const;  // start is 1-based
     QString length(const QString& expr) const;
+    // Months from `from` to `to`: SQL Server counts the month boundaries crossed; the others give
+    // the fractional months (Oracle's MONTHS_BETWEEN, a day being a 31st of a month).
+    QString monthsBetween(const QString& from, const QString& to) const;
 
   private:
     explicit Dialect(DbKind kind) : kind_(kind) {}

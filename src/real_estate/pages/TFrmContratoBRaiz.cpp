@@ -4,6 +4,10 @@
 #include <QLineEdit>
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
 #include "real_estate/pages/PageSupport.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
@@ -35,6 +39,31 @@ TFrmContratoBRaiz::TFrmContratoBRaiz(QWidget* parent) : PropertyPage(QStringLite
     Ed_Actividad_Economica =
         addLookup(QStringLiteral("Ed_Actividad_Economica"), QStringLiteral("Codigo Actividad Economica:"));
     Ed_Relacion = addLookup(QStringLiteral("Ed_Relacion"), QStringLiteral("Relacion:"));
+}
+
+void TFrmContratoBRaiz::setPurchase(const QString& folio, const QString& item) {
+    folio_ = folio.trimmed();
+    item_ = item.trimmed();
+}
+
+void TFrmContratoBRaiz::proposeNew() {
+    if (folio_.isEmpty()) return;
+    try {
+        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+        q.prepare(QStringLiteral(
+            "SELECT n.Fecha_Vencimiento FROM YQ_TRA_OMD_DET_RF d JOIN YQ_FIN_NEM_RFIJA n"
+            " ON n.Codigo_Nemotecnico = d.Nemotecnico WHERE d.Folio_Interno = :folio AND d.Item_Omd = :item"
+            " AND d.Transaccion = 'C' AND d.Empresa = :empresa ORDER BY n.Fecha_Vig DESC"));
+        q.bind(QStringLiteral(":folio"), folio_);
+        q.bind(QStringLiteral(":item"), item_.toDouble());
+        q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
+        q.exec();
+        if (!q.next()) return;
+        const TDateTime vencimiento = q.asDate(0);
+        if (vencimiento != core::kNullDate) edFecha_Hasta_Con->setText(session::reg::dateText(vencimiento));
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
 }
 
 void TFrmContratoBRaiz::openLookups() {

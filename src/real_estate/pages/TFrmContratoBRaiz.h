@@ -10,6 +10,8 @@ class TFrmContratoBRaiz : public PropertyPage {
     Q_OBJECT
   public:
     explicit TFrmContratoBRaiz(QWidget* parent = nullptr);
+    // The property's purchase line (folio empty for a direct holding), read by New.
+    void setPurchase(const QString& folio, const QString& item);
 
     QLineEdit* Ed_Unidad = nullptr;
     QLineEdit* edFecha_Desde_Con = nullptr;
@@ -39,6 +41,12 @@ class TFrmContratoBRaiz : public PropertyPage {
     void fillFound(const QVariantList& row) override;
     QStringList searchDateColumns() const override;
     void openLookups() override;
+    // A property bought through a purchase line gets the maturity of its ticker as contract end.
+    void proposeNew() override;
+
+  private:
+    QString folio_;
+    QString item_;
 };
 
 }  // namespace real_estate

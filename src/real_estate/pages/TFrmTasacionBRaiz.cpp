@@ -1,8 +1,17 @@
 #include "real_estate/pages/TFrmTasacionBRaiz.h"
 
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "session/DM_Comun.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dmBaseDatos.h"
 #include "real_estate/pages/PageSupport.h"
 #include "session/register/RegisterChecks.h"
 
@@ -24,6 +33,82 @@ TFrmTasacionBRaiz::TFrmTasacionBRaiz(QWidget* parent) : PropertyPage(QStringLite
     EdFecha_Tasacion2 = addField(QStringLiteral("EdFecha_Tasacion2"), QStringLiteral("Fecha Tasación 2 :"));
     Ed_Tasacion1->setToolTip(QStringLiteral("En Miles de Pesos"));
     Ed_Tasacion2->setToolTip(QStringLiteral("En Miles de Pesos"));
+
+    auto* bar = new QHBoxLayout;
+    Btn_Valida_Fechas = new QPushButton(QStringLiteral("&Valida Vigencia Tasaciones"), this);
+    Btn_Valida_Fechas->setObjectName(QStringLiteral("Btn_Valida_Fechas"));
+    Btn_Valida_Fechas->setToolTip(QStringLiteral("Valida Vigencia Tasaciones"));
+    Btn_Todas_Tasaciones = new QPushButton(QStringLiteral("&Todas las Tasaciones"), this);
+    Btn_Todas_Tasaciones->setObjectName(QStringLiteral("Btn_Todas_Tasaciones"));
+    Btn_Todas_Tasaciones->setToolTip(QStringLiteral("Todas las Tasaciones de la Tabla"));
+    bar->addWidget(Btn_Valida_Fechas);
+    bar->addWidget(Btn_Todas_Tasaciones);
+    bar->addStretch();
+    if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->addLayout(bar);
+    connect(Btn_Valida_Fechas, &QPushButton::clicked, this, &TFrmTasacionBRaiz::validateDates);
+    connect(Btn_Todas_Tasaciones, &QPushButton::clicked, this, &TFrmTasacionBRaiz::exportAll);
+}
+
+TFrm_Meses_Tasacion::TFrm_Meses_Tasacion(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Frm_Meses_Tasacion"));
+    setWindowTitle(QStringLiteral("Cantidad de Meses Para Tasaciones"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Cantidad de Meses para Validacion de Fechas de Tasacion "), this));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Mayor a"), this));
+    Ed_Meses = new QLineEdit(QStringLiteral("22"), this);
+    Ed_Meses->setObjectName(QStringLiteral("Ed_Meses"));
+    row->addWidget(Ed_Meses);
+    row->addWidget(new QLabel(QStringLiteral("Meses"), this));
+    layout->addLayout(row);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    layout->addWidget(BitBtn1);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFrmTasacionBRaiz::exportAll() {
+    exportQuery(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ_TAS"), {},
+                exportText() + QStringLiteral(" para Todos los Roles"));
+}
+
+void TFrmTasacionBRaiz::validateDates() {
+    double meses = 22;
+    {
+        TFrm_Meses_Tasacion dialog(this);
+        if (session::execModal(dialog) != QDialog::Accepted) return;
+        const QString typed = dialog.Ed_Meses->text().trimmed();
+        bool ok = true;
+        if (!typed.isEmpty()) meses = typed.toDouble(&ok);
+        // A count that is no number is refused rather than read as 0 (every appraisal "old").
+        if (!ok) {
+            refuse(windowTitle(), QStringLiteral("Cantidad de Meses Incorrecta"));
+            return;
+        }
+    }
+    try {
+        core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+        const TDateTime hoy = core::DateOf(DM_Comun().fecha_hora_Servidor());
+        const QString months = db.dialect().monthsBetween(QStringLiteral("a.Fecha_Desde"), QStringLiteral(":hoy1"));
+        const QString sql = QStringLiteral(
+            "SELECT a.Rol, a.Fecha_Desde_Master, a.Fecha_Desde AS Fecha_Desde_Tasacion, :hoy0 AS Fecha_a_Comparar,"
+            " %1 AS Meses FROM YQ_SUP_BRAIZ_TAS a"
+            " WHERE a.Fecha_Desde = (SELECT MAX(t.Fecha_Desde) FROM YQ_SUP_BRAIZ_TAS t WHERE t.Rol = a.Rol"
+            "                        AND t.Fecha_Desde_Master = a.Fecha_Desde_Master AND t.Fecha_Desde <= :hoy2)"
+            " AND %2 > :meses"
+            " AND EXISTS (SELECT 1 FROM YQ_SUP_BRAIZ b WHERE b.Rol = a.Rol AND b.Fecha_Desde = a.Fecha_Desde_Master"
+            "             AND (b.Fecha_Hasta IS NULL OR b.Fecha_Hasta >= :hoy3))"
+            " ORDER BY a.Rol, a.Fecha_Desde_Master")
+                                .arg(months, db.dialect().monthsBetween(QStringLiteral("a.Fecha_Desde"),
+                                                                        QStringLiteral(":hoy4")));
+        const QVariant day(core::ToQDate(hoy));
+        exportQuery(sql,
+                    {{QStringLiteral(":hoy0"), day}, {QStringLiteral(":hoy1"), day}, {QStringLiteral(":hoy2"), day},
+                     {QStringLiteral(":hoy3"), day}, {QStringLiteral(":hoy4"), day}, {QStringLiteral(":meses"), meses}},
+                    QStringLiteral("Validacion Fechas de Tasaciones"));
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
 }
 
 void TFrmTasacionBRaiz::exportRows() {

@@ -25,13 +25,19 @@ QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString
 }
 
 void fillLookup(QComboBox* field, const QString& sql, const core::Params& params) {
-    field->clear();
-    field->addItem(QString());
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(sql);
     q.bindAll(params);
     q.exec();
-    while (q.next()) field->addItem(q.asString(0).trimmed());
+    QStringList codes;
+    while (q.next()) codes << q.asString(0).trimmed();
+    fillLookup(field, codes);
+}
+
+void fillLookup(QComboBox* field, const QStringList& codes) {
+    field->clear();
+    field->addItem(QString());
+    field->addItems(codes);
 }
 
 void fillGeneralCodes(QComboBox* field, const QString& codGeneral) {

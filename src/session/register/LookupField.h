@@ -4,6 +4,7 @@
 // the field is cleared.
 
 #include <QString>
+#include <QStringList>
 
 #include "core/db/Query.h"
 
@@ -17,6 +18,8 @@ QComboBox* lookupField(QWidget* parent, const QString& objectName);
 QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString& kind, const QString& title);
 // Lists the first column of the statement's rows (trimmed) after an empty entry.
 void fillLookup(QComboBox* field, const QString& sql, const core::Params& params = {});
+// The same from codes already read.
+void fillLookup(QComboBox* field, const QStringList& codes);
 // The codes of a general code list of YQ_SYS_COD_DET.
 void fillGeneralCodes(QComboBox* field, const QString& codGeneral);
 // The field's code, trimmed; an unlisted code is refused (message, field cleared) and gives "".

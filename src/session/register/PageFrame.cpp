@@ -184,6 +184,7 @@ void PageFrame::setMode(Mode mode) {
 void PageFrame::insertRow() {
     for (QWidget* field : fields_) clearField(field);
     setMode(Mode::New);
+    proposeNew();
     newFocusField()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -114,6 +114,8 @@ class PageFrame : public QDialog {
     virtual void exportQuery(const QString& sql, const core::Params& params, const QString& title) = 0;
     // Fills the page's look-up lists; run on every show.
     virtual void openLookups() {}
+    // What a page adds to New once its fields are emptied (a proposed value).
+    virtual void proposeNew() {}
 
   private:
     void setMode(Mode mode);

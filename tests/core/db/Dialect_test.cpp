@@ -26,6 +26,7 @@ TEST(DialectTest, SqlServerFragments) {
     EXPECT_EQ(d.isNull("A", "0"), "ISNULL(A, 0)");
     EXPECT_EQ(d.substring("A", 2, 3), "SUBSTRING(A, 2, 3)");
     EXPECT_EQ(d.length("A"), "LEN(A)");
+    EXPECT_EQ(d.monthsBetween("A", "B"), "DATEDIFF(month, A, B)");
 }
 
 TEST(DialectTest, OracleFragments) {
@@ -41,6 +42,7 @@ TEST(DialectTest, OracleFragments) {
     EXPECT_EQ(d.isNull("A", "0"), "NVL(A, 0)");
     EXPECT_EQ(d.substring("A", 2, 3), "SUBSTR(A, 2, 3)");
     EXPECT_EQ(d.length("A"), "LENGTH(A)");
+    EXPECT_EQ(d.monthsBetween("A", "B"), "MONTHS_BETWEEN(B, A)");
 }
 
 TEST(DialectTest, SqliteFragments) {
@@ -95,6 +97,10 @@ TEST(DialectTest, SqliteFragmentsRunOnSqlite) {
               "9-?");
     EXPECT_EQ(db.scalar("SELECT " + d.substring("'abcdef'", 2, 3)).toString(), "bcd");
     EXPECT_EQ(db.scalar("SELECT " + d.length("'abcdef'")).toInt(), 6);
+    // Whole months on the same day of the month, a day counting as a 31st otherwise.
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT " + d.monthsBetween("'2024-06-30'", "'2026-12-30'")).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT " + d.monthsBetween("'2024-06-30'", "'2024-07-15'")).toDouble(), 1 - 15 / 31.0);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT " + d.monthsBetween("'2025-03-01'", "'2025-01-01'")).toDouble(), -2);
 
     EXPECT_TRUE(tableExists(db, "Folios"));
     EXPECT_TRUE(tableExists(db, "FOLIOS"));
