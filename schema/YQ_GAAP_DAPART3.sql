@@ -1,4 +1,4 @@
--- GAAP closing part 3 (second table of the pair): the rows of each closing, by company,
+-- GAAP closing, section 3 (second table of the pair): the rows of each closing, by company,
 -- closing dates and conversion.
 CREATE TABLE YQ_GAAP_DAPART3 (
     Empresa                VARCHAR(10) COLLATE RTRIM NOT NULL,

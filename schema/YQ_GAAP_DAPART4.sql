@@ -1,4 +1,4 @@
--- GAAP closing part 4 (second table of the pair): the rows of each closing, by company,
+-- GAAP closing, section 4 (second table of the pair): the rows of each closing, by company,
 -- closing dates and conversion.
 CREATE TABLE YQ_GAAP_DAPART4 (
     Empresa                VARCHAR(10) COLLATE RTRIM NOT NULL,

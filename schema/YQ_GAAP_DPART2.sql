@@ -1,4 +1,4 @@
--- GAAP closing part 2 (first table of the pair): the rows of each closing, by company,
+-- GAAP closing, section 2 (first table of the pair): the rows of each closing, by company,
 -- closing dates and conversion.
 CREATE TABLE YQ_GAAP_DPART2 (
     Empresa                VARCHAR(10) COLLATE RTRIM NOT NULL,

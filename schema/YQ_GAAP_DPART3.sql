@@ -1,4 +1,4 @@
--- GAAP closing part 3 (first table of the pair): the rows of each closing, by company,
+-- GAAP closing, section 3 (first table of the pair): the rows of each closing, by company,
 -- closing dates and conversion.
 CREATE TABLE YQ_GAAP_DPART3 (
     Empresa                VARCHAR(10) COLLATE RTRIM NOT NULL,

@@ -735,9 +735,9 @@ bool TFrmBienesRaices::remove() {
 }
 
 void TFrmBienesRaices::searchProperty() {
-    session::SearchSpec spec;
-    spec.caption = QStringLiteral("Busca de Bienes Raíces");
-    spec.sql = QStringLiteral(
+    session::SearchQuery search;
+    search.caption = QStringLiteral("Busca de Bienes Raíces");
+    search.sql = QStringLiteral(
         "SELECT b.Rol AS ROL, b.Tipo_Inmueble AS \"TIPO INMUEBLE\", b.Destino AS DESTINO, b.Uso AS USO,"
         " b.Fecha_de_Compra AS \"FECHA COMPRA\", COALESCE(d.Nemotecnico, '') AS NEMOTECNICO, b.Fecha_Desde,"
         " b.Fecha_Hasta, CASE WHEN b.Uso = 'L' THEN b.Folio_Interno || '-' || b.Item_Omd ELSE '0' END AS Folio_Item,"
@@ -745,9 +745,9 @@ void TFrmBienesRaices::searchProperty() {
         " FROM YQ_SUP_BRAIZ b LEFT JOIN YQ_TRA_OMD_DET_RF d ON d.Empresa = b.Empresa AND d.Transaccion = b.Transaccion"
         " AND d.Folio_Interno = b.Folio_Interno AND d.Item_Omd = b.Item_Omd"
         " WHERE b.Empresa = :empresa ORDER BY b.Rol, b.Fecha_Desde");
-    spec.params = {{QStringLiteral(":empresa"), empresa()}};
-    spec.dateColumns = {QStringLiteral("FECHA COMPRA"), QStringLiteral("Fecha_Desde"), QStringLiteral("Fecha_Hasta")};
-    const std::optional<QVariantList> row = session::searchRow(spec);
+    search.params = {{QStringLiteral(":empresa"), empresa()}};
+    search.dateColumns = {QStringLiteral("FECHA COMPRA"), QStringLiteral("Fecha_Desde"), QStringLiteral("Fecha_Hasta")};
+    const std::optional<QVariantList> row = session::searchRow(search);
     if (!row || row->size() < 10 || row->at(0).toString().trimmed().isEmpty()) return;
     loadProperty(row->at(9).toString(), row->at(0).toString(), row->at(6).toDouble());
 }

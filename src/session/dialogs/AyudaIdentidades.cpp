@@ -10,19 +10,19 @@
 
 void TDM_Ayuda_Identidades::Ayuda_Identidades(QString& sCodigo_Identidad, const QString& sJuridico_Natural,
                                               bool& ok) {
-    session::SearchSpec spec;
-    spec.caption = QStringLiteral("Identidades");
-    spec.sql = QStringLiteral(
+    session::SearchQuery search;
+    search.caption = QStringLiteral("Identidades");
+    search.sql = QStringLiteral(
         "SELECT Codigo_Identidad, Razon_Social_Pat, Nombre_Fanta_Mat, Nombres, Credencial, Juridico_Natural"
         " FROM YQ_SYS_IDENTIDAD");
     const QString kind = core::UpperCase(core::Trim(sJuridico_Natural));
     if (kind == QLatin1String("J") || kind == QLatin1String("N")) {
-        spec.sql += QStringLiteral(" WHERE Juridico_Natural = :Juridico_Natural");
-        spec.params.append({QStringLiteral(":Juridico_Natural"), kind});
+        search.sql += QStringLiteral(" WHERE Juridico_Natural = :Juridico_Natural");
+        search.params.append({QStringLiteral(":Juridico_Natural"), kind});
     }
-    spec.sql += QStringLiteral(" ORDER BY Codigo_Identidad");
-    spec.current = sCodigo_Identidad;
-    ok = session::takeCode(session::searchRow(spec), sCodigo_Identidad);
+    search.sql += QStringLiteral(" ORDER BY Codigo_Identidad");
+    search.current = sCodigo_Identidad;
+    ok = session::takeCode(session::searchRow(search), sCodigo_Identidad);
 }
 
 bool TDM_Ayuda_Identidades::Ayuda_Identidades(QString& sCodigo_Identidad, const QString& sJuridico_Natural) {
@@ -33,18 +33,18 @@ bool TDM_Ayuda_Identidades::Ayuda_Identidades(QString& sCodigo_Identidad, const 
 
 void TDM_Ayuda_Tipo_Empresas::Ayuda_Tipo_Empresa(QString& sCodigo, const QString& sTipo_Empresa, bool& ok,
                                                  TDateTime dFecha) {
-    session::SearchSpec spec;
-    spec.caption = QStringLiteral("Empresas segun tipo :") + sTipo_Empresa;
-    spec.sql = QStringLiteral(
+    session::SearchQuery search;
+    search.caption = QStringLiteral("Empresas segun tipo :") + sTipo_Empresa;
+    search.sql = QStringLiteral(
                    "SELECT a.Codigo_Identidad, b.Razon_Social_Pat FROM YQ_SYS_ID_TIPO a, YQ_SYS_IDENTIDAD b"
                    " WHERE a.Tipo_Empresa = :Tipo_Empresa AND b.Codigo_Identidad = a.Codigo_Identidad AND ") +
                session::lookups::validOnDay(QStringLiteral("a"), QStringLiteral("fecha")) +
                QStringLiteral(" ORDER BY a.Codigo_Identidad");
-    spec.params.append({QStringLiteral(":Tipo_Empresa"), core::Trim(sTipo_Empresa)});
+    search.params.append({QStringLiteral(":Tipo_Empresa"), core::Trim(sTipo_Empresa)});
     const TDateTime day = core::DateOf(dFecha);
-    spec.days = {{QStringLiteral(":fecha_desde"), day}, {QStringLiteral(":fecha_hasta"), day}};
-    spec.current = sCodigo;
-    ok = session::takeCode(session::searchRow(spec), sCodigo);
+    search.days = {{QStringLiteral(":fecha_desde"), day}, {QStringLiteral(":fecha_hasta"), day}};
+    search.current = sCodigo;
+    ok = session::takeCode(session::searchRow(search), sCodigo);
 }
 
 void TDM_Ayuda_Tipo_Empresas::Ayuda_Tipo_Empresa(QString& sCodigo, const QString& sTipo_Empresa, TDateTime dFecha,
@@ -61,10 +61,10 @@ bool TDM_Ayuda_Tipo_Empresas::Ayuda_Tipo_Empresa(QString& sCodigo, const QString
 
 void TDM_Ayuda_Empresas_Holding::Ayuda_EmpHolding(const QString& sEmpresa, QString& sCodigo, QString& sNombre,
                                                   bool& ok) {
-    session::SearchSpec spec;
-    spec.caption = QStringLiteral("Empresas del Holding");
+    session::SearchQuery search;
+    search.caption = QStringLiteral("Empresas del Holding");
     // The company's own row stands in when it belongs to no holding.
-    spec.sql = QStringLiteral(
+    search.sql = QStringLiteral(
         "SELECT b.Codigo_Identidad, b.Razon_Social_Pat FROM YQ_SYS_DEF_HOLDING a, YQ_SYS_DEF_HOLDING h,"
         " YQ_SYS_IDENTIDAD b"
         " WHERE h.Codigo_Empresa = :Empresa1 AND a.Codigo_Holding = h.Codigo_Holding"
@@ -74,11 +74,11 @@ void TDM_Ayuda_Empresas_Holding::Ayuda_EmpHolding(const QString& sEmpresa, QStri
         "   AND NOT EXISTS (SELECT 1 FROM YQ_SYS_DEF_HOLDING WHERE Codigo_Empresa = :Empresa3)"
         " ORDER BY 1");
     const QString company = core::Trim(sEmpresa);
-    spec.params = {{QStringLiteral(":Empresa1"), company},
+    search.params = {{QStringLiteral(":Empresa1"), company},
                    {QStringLiteral(":Empresa2"), company},
                    {QStringLiteral(":Empresa3"), company}};
-    spec.current = sCodigo;
-    const std::optional<QVariantList> row = session::searchRow(spec);
+    search.current = sCodigo;
+    const std::optional<QVariantList> row = session::searchRow(search);
     ok = session::takeCode(row, sCodigo);
     if (ok) {
         sNombre = core::Trim(row->value(1).toString());

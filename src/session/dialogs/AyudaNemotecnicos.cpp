@@ -48,18 +48,18 @@ void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico(QString& sNemotecnico, const QStr
         DM_Comun().MensajeBox(QStringLiteral("Sistema"), QStringLiteral("Error en definicion de tabla ") + table);
         return;
     }
-    session::SearchSpec spec;
-    spec.caption = kCaption;
+    session::SearchQuery search;
+    search.caption = kCaption;
     // The latest version of each ticker comes first and is the one kept.
-    spec.sql = QStringLiteral(
+    search.sql = QStringLiteral(
                    "SELECT Codigo_Nemotecnico, Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Emision,"
                    " Fecha_Vencimiento, Cupones_Cortados, Emision_Implicita FROM %1"
                    " ORDER BY Codigo_Nemotecnico, Fecha_Vig DESC")
                    .arg(core::requireSqlTableName(table, "ticker table"));
-    spec.dateColumns = {QStringLiteral("Fecha_Emision"), QStringLiteral("Fecha_Vencimiento")};
-    spec.firstColumnKeyed = true;
-    spec.current = sNemotecnico;
-    ok = session::takeCode(session::searchRow(spec), sNemotecnico);
+    search.dateColumns = {QStringLiteral("Fecha_Emision"), QStringLiteral("Fecha_Vencimiento")};
+    search.firstColumnKeyed = true;
+    search.current = sNemotecnico;
+    ok = session::takeCode(session::searchRow(search), sNemotecnico);
 }
 
 bool TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico(QString& sNemotecnico, const QString& sEmisor) {
@@ -74,27 +74,27 @@ void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico2(QString& sNemotecnico, const QSt
 
 void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico_Instrumento(QString& sNemotecnico, const QString& sEmisor,
                                                            const QString& sInstrumento, bool& ok) {
-    session::SearchSpec spec;
-    spec.caption = kCaption;
-    spec.sql = finish({
-        tickerPart(QStringLiteral("YQ_FIN_NEM_RFIJA"), kFixedIncome, {}, 1, sEmisor, sInstrumento, spec.params),
-        tickerPart(QStringLiteral("YQ_TRA_OMD_DET_RF"), kOperations, {}, 2, sEmisor, sInstrumento, spec.params),
-        tickerPart(QStringLiteral("YQ_FIN_NEM_RVARI"), kFixedIncome, {}, 3, sEmisor, sInstrumento, spec.params),
+    session::SearchQuery search;
+    search.caption = kCaption;
+    search.sql = finish({
+        tickerPart(QStringLiteral("YQ_FIN_NEM_RFIJA"), kFixedIncome, {}, 1, sEmisor, sInstrumento, search.params),
+        tickerPart(QStringLiteral("YQ_TRA_OMD_DET_RF"), kOperations, {}, 2, sEmisor, sInstrumento, search.params),
+        tickerPart(QStringLiteral("YQ_FIN_NEM_RVARI"), kFixedIncome, {}, 3, sEmisor, sInstrumento, search.params),
     });
-    spec.firstColumnKeyed = true;
-    spec.current = sNemotecnico;
-    ok = session::takeCode(session::searchRow(spec), sNemotecnico);
+    search.firstColumnKeyed = true;
+    search.current = sNemotecnico;
+    ok = session::takeCode(session::searchRow(search), sNemotecnico);
 }
 
 void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico4(QString& sNemotecnico, const QString& sEmisor, bool& bEncontro) {
-    session::SearchSpec spec;
-    spec.caption = kCaption;
-    spec.sql = finish({
+    session::SearchQuery search;
+    search.caption = kCaption;
+    search.sql = finish({
         tickerPart(QStringLiteral("YQ_TRA_OMD_DET_RF"), kOperations, QStringLiteral("Tipo_Instrum NOT IN ('S', 'R', 'B')"),
-                   1, sEmisor, QString(), spec.params),
-        tickerPart(QStringLiteral("YQ_FIN_NEM_RVARI"), kFixedIncome, {}, 2, QString(), QString(), spec.params),
+                   1, sEmisor, QString(), search.params),
+        tickerPart(QStringLiteral("YQ_FIN_NEM_RVARI"), kFixedIncome, {}, 2, QString(), QString(), search.params),
     });
-    spec.firstColumnKeyed = true;
-    spec.current = sNemotecnico;
-    bEncontro = session::takeCode(session::searchRow(spec), sNemotecnico);
+    search.firstColumnKeyed = true;
+    search.current = sNemotecnico;
+    bEncontro = session::takeCode(session::searchRow(search), sNemotecnico);
 }

@@ -46,8 +46,8 @@ struct ChosenItem {
     TDateTime fecha = 0;
 };
 
-std::optional<ChosenItem> chosenItem(const session::SearchSpec& spec) {
-    const std::optional<QVariantList> row = session::searchRow(spec);
+std::optional<ChosenItem> chosenItem(const session::SearchQuery& search) {
+    const std::optional<QVariantList> row = session::searchRow(search);
     if (!row.has_value() || core::Trim(row->value(0).toString()).isEmpty()) {
         return std::nullopt;
     }
@@ -65,11 +65,11 @@ void give(const ChosenItem& chosen, QString& sFolio, double& fItem, QString& sTr
     dFecha_Operacion = chosen.fecha;
 }
 
-session::SearchSpec itemSearch() {
-    session::SearchSpec spec;
-    spec.caption = kCaption;
-    spec.dateColumns = {QStringLiteral("Fecha_Operacion")};
-    return spec;
+session::SearchQuery itemSearch() {
+    session::SearchQuery search;
+    search.caption = kCaption;
+    search.dateColumns = {QStringLiteral("Fecha_Operacion")};
+    return search;
 }
 
 }  // namespace
@@ -80,22 +80,22 @@ bool TDM_Ayuda_Transacciones::Ayuda_Transacciones_Con_Item(const QString& sLogin
                                                            TDateTime& dFecha_Operacion) {
     Q_UNUSED(sLogin);
     Q_UNUSED(sPrivilegio);
-    session::SearchSpec spec = itemSearch();
+    session::SearchQuery search = itemSearch();
     const QString company = core::Trim(sEmpresa);
     QString items = itemsOf(QStringLiteral("'COMPRA', 'DERIVADO'"), QStringLiteral("1"));
-    session::andEqualsWhenGiven(items, spec.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera1"), sCartera);
+    session::andEqualsWhenGiven(items, search.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera1"), sCartera);
     QString forwards = forwardsOf(QStringLiteral("YQ_TRA_FWD"), QStringLiteral("2"));
-    session::andEqualsWhenGiven(forwards, spec.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera2"), sCartera);
+    session::andEqualsWhenGiven(forwards, search.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera2"), sCartera);
     QString curve = forwardsOf(QStringLiteral("YQ_TRA_FWD_CURVA"), QStringLiteral("3"));
-    session::andEqualsWhenGiven(curve, spec.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera3"), sCartera);
-    spec.sql = items + QStringLiteral(" UNION ") + forwards + QStringLiteral(" UNION ") + curve +
+    session::andEqualsWhenGiven(curve, search.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera3"), sCartera);
+    search.sql = items + QStringLiteral(" UNION ") + forwards + QStringLiteral(" UNION ") + curve +
                QStringLiteral(" ORDER BY 1, 2, 3");
-    spec.params.append({QStringLiteral(":Empresa1"), company});
-    spec.params.append({QStringLiteral(":Empresa2"), company});
-    spec.params.append({QStringLiteral(":Empresa3"), company});
-    spec.current = sFolio;
+    search.params.append({QStringLiteral(":Empresa1"), company});
+    search.params.append({QStringLiteral(":Empresa2"), company});
+    search.params.append({QStringLiteral(":Empresa3"), company});
+    search.current = sFolio;
 
-    const std::optional<ChosenItem> chosen = chosenItem(spec);
+    const std::optional<ChosenItem> chosen = chosenItem(search);
     if (!chosen.has_value()) {
         return false;
     }
@@ -108,17 +108,17 @@ bool TDM_Ayuda_Transacciones::Ayuda_Transacciones_Con_Item_e_Instrumento(
     const QString& sPrivilegio, const QString& sInstrumento, QString& sFolio, double& fItem) {
     Q_UNUSED(sLogin);
     Q_UNUSED(sPrivilegio);
-    session::SearchSpec spec = itemSearch();
-    spec.sql = itemsOf(QStringLiteral("'COMPRA'"), QString()) +
+    session::SearchQuery search = itemSearch();
+    search.sql = itemsOf(QStringLiteral("'COMPRA'"), QString()) +
                QStringLiteral(" AND (b.Tipo_Instrum IS NULL OR b.Tipo_Instrum <> 'R')");
-    spec.params.append({QStringLiteral(":Empresa"), core::Trim(sEmpresa)});
-    session::andEqualsWhenGiven(spec.sql, spec.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera"), sCartera);
-    session::andEqualsWhenGiven(spec.sql, spec.params, QStringLiteral("a.Transaccion"), QStringLiteral("Transaccion"), sTransaccion);
-    session::andEqualsWhenGiven(spec.sql, spec.params, QStringLiteral("b.Instrumento"), QStringLiteral("Instrumento"), sInstrumento);
-    spec.sql += QStringLiteral(" ORDER BY a.Folio_Interno, b.Item_Omd, a.Transaccion");
-    spec.current = sFolio;
+    search.params.append({QStringLiteral(":Empresa"), core::Trim(sEmpresa)});
+    session::andEqualsWhenGiven(search.sql, search.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera"), sCartera);
+    session::andEqualsWhenGiven(search.sql, search.params, QStringLiteral("a.Transaccion"), QStringLiteral("Transaccion"), sTransaccion);
+    session::andEqualsWhenGiven(search.sql, search.params, QStringLiteral("b.Instrumento"), QStringLiteral("Instrumento"), sInstrumento);
+    search.sql += QStringLiteral(" ORDER BY a.Folio_Interno, b.Item_Omd, a.Transaccion");
+    search.current = sFolio;
 
-    const std::optional<ChosenItem> chosen = chosenItem(spec);
+    const std::optional<ChosenItem> chosen = chosenItem(search);
     if (!chosen.has_value()) {
         return false;
     }
@@ -141,25 +141,25 @@ void TDM_Ayuda_Transacciones::Ayuda_Transacciones_Con_Item_Instrum(
     Q_UNUSED(sLogin);
     Q_UNUSED(sPrivilegio);
     bEncontro = false;
-    session::SearchSpec spec = itemSearch();
-    spec.sql = itemsOf(QStringLiteral("'COMPRA'"), QString()) +
+    session::SearchQuery search = itemSearch();
+    search.sql = itemsOf(QStringLiteral("'COMPRA'"), QString()) +
                QStringLiteral(
                    " AND EXISTS (SELECT 1 FROM YQ_SYS_EQUIVALEN e WHERE e.Codigo_Proceso = 'SUPER'"
                    "             AND e.Codigo_Objeto = 'INSTRUM' AND e.Codigo_Sistema = b.Instrumento"
                    "             AND e.Codigo_Equiv = :Equivalencia)");
-    spec.params.append({QStringLiteral(":Empresa"), core::Trim(sEmpresa)});
-    spec.params.append({QStringLiteral(":Equivalencia"), core::Trim(sInstrumento_Super)});
-    session::andEqualsWhenGiven(spec.sql, spec.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera"), sCartera);
+    search.params.append({QStringLiteral(":Empresa"), core::Trim(sEmpresa)});
+    search.params.append({QStringLiteral(":Equivalencia"), core::Trim(sInstrumento_Super)});
+    session::andEqualsWhenGiven(search.sql, search.params, QStringLiteral("a.Cartera"), QStringLiteral("Cartera"), sCartera);
     const bool byFolio = !isAnyMarker(sFolio);
     if (byFolio) {
-        session::andEqualsWhenGiven(spec.sql, spec.params, QStringLiteral("a.Folio_Interno"), QStringLiteral("Folio"), sFolio);
+        session::andEqualsWhenGiven(search.sql, search.params, QStringLiteral("a.Folio_Interno"), QStringLiteral("Folio"), sFolio);
     } else {
-        spec.sql += QStringLiteral(" AND b.Item_Omd = 1");
+        search.sql += QStringLiteral(" AND b.Item_Omd = 1");
     }
-    spec.sql += QStringLiteral(" ORDER BY a.Empresa, a.Transaccion, a.Folio_Interno, b.Item_Omd");
-    spec.current = sFolio;
+    search.sql += QStringLiteral(" ORDER BY a.Empresa, a.Transaccion, a.Folio_Interno, b.Item_Omd");
+    search.current = sFolio;
 
-    const std::optional<ChosenItem> chosen = chosenItem(spec);
+    const std::optional<ChosenItem> chosen = chosenItem(search);
     if (!chosen.has_value()) {
         return;
     }

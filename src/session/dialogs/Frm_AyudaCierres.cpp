@@ -24,9 +24,9 @@ std::optional<Closing> pickClosing(const QList<int>& parts, const QString& compa
     if (parts.isEmpty()) {
         return std::nullopt;
     }
-    session::SearchSpec spec;
-    spec.caption = QStringLiteral("Fechas Cierre Procesos GAAP");
-    spec.dateColumns = {QStringLiteral("Fecha_de_cierre"), QStringLiteral("Fecha_cierre_anterior"),
+    session::SearchQuery search;
+    search.caption = QStringLiteral("Fechas Cierre Procesos GAAP");
+    search.dateColumns = {QStringLiteral("Fecha_de_cierre"), QStringLiteral("Fecha_cierre_anterior"),
                         QStringLiteral("Fecha_Inicio_anterior")};
     // Every part takes its own copy of the parameters: not every driver takes a name twice.
     QStringList selects;
@@ -40,18 +40,18 @@ std::optional<Closing> pickClosing(const QList<int>& parts, const QString& compa
                                  .arg(showCompany ? QStringLiteral("Empresa,") : QString(), table.arg(part));
             if (!company.isEmpty()) {
                 select += QStringLiteral(" AND Empresa = :Empresa") + tag;
-                spec.params.append({QStringLiteral(":Empresa") + tag, company});
+                search.params.append({QStringLiteral(":Empresa") + tag, company});
             }
             if (!types.isEmpty()) {
                 const core::InList typeList = core::makeInList(QStringLiteral("tipo") + tag + QLatin1Char('_'), types);
                 select += QStringLiteral(" AND Tipo_conversion IN ") + typeList.sql;
-                spec.params.append(typeList.params);
+                search.params.append(typeList.params);
             }
             selects.append(select);
         }
     }
     const int first = showCompany ? 2 : 1;
-    spec.sql = selects.join(QStringLiteral(" UNION ")) +
+    search.sql = selects.join(QStringLiteral(" UNION ")) +
                QStringLiteral(" ORDER BY %1%2 DESC, %3 DESC, %4 DESC, %5, %6")
                    .arg(showCompany ? QStringLiteral("1, ") : QString())
                    .arg(first)
@@ -60,7 +60,7 @@ std::optional<Closing> pickClosing(const QList<int>& parts, const QString& compa
                    .arg(first + 3)
                    .arg(first + 4);
 
-    const std::optional<QVariantList> row = session::searchRow(spec);
+    const std::optional<QVariantList> row = session::searchRow(search);
     if (!row.has_value()) {
         return std::nullopt;
     }

@@ -150,20 +150,20 @@ bool takeCode(const std::optional<QVariantList>& row, QString& code) {
     return true;
 }
 
-std::optional<QVariantList> searchRow(const SearchSpec& spec) {
+std::optional<QVariantList> searchRow(const SearchQuery& search) {
     QStringList columns;
     QList<QVariantList> rows;
     try {
-        core::Query query = lookups::prepareOnMainDb(spec.sql);
-        query.bindAll(spec.params);
-        for (const auto& [name, day] : spec.days) {
+        core::Query query = lookups::prepareOnMainDb(search.sql);
+        query.bindAll(search.params);
+        for (const auto& [name, day] : search.days) {
             query.bindDate(name, day);
         }
         query.exec();
         columns = query.columnNames();
         QSet<QString> keys;
         while (query.next()) {
-            if (spec.firstColumnKeyed) {
+            if (search.firstColumnKeyed) {
                 const QString key = core::Trim(query.asString(0));
                 if (keys.contains(key)) {
                     continue;
@@ -172,7 +172,7 @@ std::optional<QVariantList> searchRow(const SearchSpec& spec) {
             }
             QVariantList row;
             for (int c = 0; c < columns.size(); ++c) {
-                if (spec.dateColumns.contains(columns[c], Qt::CaseInsensitive)) {
+                if (search.dateColumns.contains(columns[c], Qt::CaseInsensitive)) {
                     row.append(query.isNull(c) ? QVariant() : QVariant(query.asDate(c)));
                 } else {
                     row.append(query.value(c));
@@ -186,9 +186,9 @@ std::optional<QVariantList> searchRow(const SearchSpec& spec) {
     }
 
     TFrmBusqueda dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(spec.caption);
-    dialog.setRows(columns, rows, spec.dateColumns);
-    dialog.locate(spec.current);
+    dialog.setWindowTitle(search.caption);
+    dialog.setRows(columns, rows, search.dateColumns);
+    dialog.locate(search.current);
     if (execModal(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -46,7 +46,7 @@ class TFrmBusqueda : public QDialog {
 
 namespace session {
 
-struct SearchSpec {
+struct SearchQuery {
     QString caption;
     QString sql;
     core::Params params;
@@ -66,6 +66,6 @@ bool takeCode(const std::optional<QVariantList>& row, QString& code);
 
 // Runs the statement, shows the rows and returns the one the user took. Database errors are
 // reported to the user and give nothing.
-std::optional<QVariantList> searchRow(const SearchSpec& spec);
+std::optional<QVariantList> searchRow(const SearchQuery& search);
 
 }  // namespace session

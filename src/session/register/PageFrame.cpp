@@ -149,13 +149,13 @@ void PageFrame::exportRows() {
 
 void PageFrame::search() {
     const Condition condition = searchCondition();
-    SearchSpec spec;
-    spec.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(searchColumns(), table(), condition.where);
-    spec.caption = windowTitle();
-    spec.params = condition.params;
-    spec.days = condition.days;
-    spec.dateColumns = searchDateColumns();
-    const std::optional<QVariantList> row = searchRow(spec);
+    SearchQuery search;
+    search.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(searchColumns(), table(), condition.where);
+    search.caption = windowTitle();
+    search.params = condition.params;
+    search.days = condition.days;
+    search.dateColumns = searchDateColumns();
+    const std::optional<QVariantList> row = searchRow(search);
     if (row) fillFound(*row);
 }
 
