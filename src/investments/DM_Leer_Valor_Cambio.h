@@ -23,6 +23,7 @@
 #include "session/common/DatabaseRoutines.h"
 
 struct TRegParamMargen;
+struct TReg_descriptor;
 
 class TDM_Leer_Valor_Cambio {
   public:
@@ -104,6 +105,17 @@ class TDM_Leer_Valor_Cambio {
     // The rate of the instrument and currency for a residual capital.
     void Lee_Tasa_CapRes(const QString& sInstrumento, const QString& sMoneda, TDateTime dFecha, double fCapital,
                          double& fTasa, QString& sModulo_Err, QString& sString_Err, bool& Result);
+
+    // ---- Rates computed from published indices ------------------------------------------------
+
+    // The annual rate (percent) of a rate code defined by a formula over the period from dInicio to
+    // dFin; the two coupon flags, the descriptor and the reference date do not change the result.
+    // A rate of -999 means the value is not yet published.
+    void leer_valor_formula(const QString& sCodigo_Tasa, TDateTime dInicio, TDateTime dFin,
+                            const QString& sMetodo_Tasa_Referencia, bool bConCupon, const TReg_descriptor& RegDes,
+                            bool bConCupon2, TDateTime dFecha_Referencia, TDateTime dFecha_Calculo,
+                            QString& sFormula, double& fTasa, QString& Modulo_Err, QString& String_Err,
+                            bool& Result);
 
     // ---- Hooks ---------------------------------------------------------------------------------
 
