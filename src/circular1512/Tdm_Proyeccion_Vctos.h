@@ -11,6 +11,7 @@
 #include "circular1512/ProjectionRecords.h"
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "records/ValuationRecords.h"
 
 namespace core {
 class AnsiTextFile;
@@ -22,6 +23,22 @@ class Tdm_Proyeccion_Vctos {
     ~Tdm_Proyeccion_Vctos();
     Tdm_Proyeccion_Vctos(const Tdm_Proyeccion_Vctos&) = delete;
     Tdm_Proyeccion_Vctos& operator=(const Tdm_Proyeccion_Vctos&) = delete;
+
+    // ---- The run --------------------------------------------------------------------------------
+
+    // Projects every future flow of the selected fixed-income holdings after dFecha_Cierre. The
+    // caller has set bImplica_LOG (and sArchivo_Log) and stored the company and portfolio
+    // selection under the run's pid. An adjusted-flow run (bSolo_Tsa and bEjecuta_Proceso) writes
+    // the process flow rows of sProceso and no projection row.
+    void Proyeccion_Vencimientos(TDateTime dFecha_Cierre, bool sEjecutaTSA, bool bSolo_Tsa, bool bEjecuta_Proceso,
+                                 const QString& sProceso, const QString& sOpcion_que_llama,
+                                 const TParametros& Reg_Parametros);
+    // Writes the run's holdings into its work table (YQ_TEMP_PROYVCTO_SUPER2 when the positions
+    // are recomputed, YQ_TEMP_PROYVCTO_SUPER3 when taken from the valuation). bAbortar true: a
+    // failure was reported and the run must stop.
+    void Seleccion_Datos(const TParametros& Reg_Parametros, const QString& sString_Carteras,
+                         const QString& sString_Instrumentos, const QString& sOpcion_que_llama,
+                         bool bProcesaOpcionIncluye, bool& bAbortar);
 
     // ---- Result rows ---------------------------------------------------------------------------
 

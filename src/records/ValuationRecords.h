@@ -177,6 +177,18 @@ struct TRegParamMargen {
 };
 
 // The dates handed to date treatments and formulas.
+// Run parameters of the position processes (projection, matching, adequacy test). The processes
+// work on a copy.
+struct TParametros {
+    QString sEmpresa;
+    QString sCartera;  // a portfolio code, or "CONSOLIDA"
+    TDateTime dFecha_Cierre;
+    bool bCarteras = false;     // the portfolios stored under the run's pid in YQ_SYS_PARAM_EMPRESA
+    bool bInstrumentos = false;  // only the instruments chosen for the run
+    QString sTipo_de_Proceso;    // "M" manual, "A" automatic (no closing message box)
+    bool bRecalcula_Posicion = false;  // rebuild the positions from the operations
+};
+
 struct TRegistro_Fechas {
     TDateTime Fecha_Tasa = 0;
     TDateTime Fecha_Calculo = 0;
