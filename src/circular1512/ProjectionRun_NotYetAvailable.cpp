@@ -1,7 +1,7 @@
 // Replaced when the projection run and its selection are built.
 
 #include "circular1512/Tdm_Proyeccion_Vctos.h"
-#include "session/common/DatabaseRoutines.h"
+#include "session/DM_Comun.h"
 
 namespace {
 const QString kTitulo = QStringLiteral("Proyección de Vencimientos");
