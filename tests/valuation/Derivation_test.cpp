@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/db/Query.h"
 #include "DemoBondFlows.h"
+#include "core/db/Query.h"
 #include "records/ValuationRecords.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
@@ -28,8 +28,8 @@ using test::Outcome;
 
 const QString kNotAvailable = u"Cálculo no disponible en esta versión: "_s;
 
-#define SKIP_WHILE_NOT_BUILT(outcome)                                                        \
-    if (!(outcome).ok && (outcome).message.startsWith(kNotAvailable)) {                      \
+#define SKIP_WHILE_NOT_BUILT(outcome)                                                              \
+    if (!(outcome).ok && (outcome).message.startsWith(kNotAvailable)) {                            \
         GTEST_SKIP() << "waits for " << (outcome).message.mid(kNotAvailable.size()).toStdString(); \
     }
 
@@ -74,7 +74,8 @@ class Derivation : public ::testing::Test {
 
     void method(const QString& process, const QString& type, double base, const QString& unit = {}) {
         env.exec(
-            u"INSERT INTO YQ_FIN_MET_VALUAC (Proceso, Fecha_Desde, TIPO_VALUAC, BASE_PRECIO, MON_IND, ORIGEN) "
+            u"INSERT INTO YQ_FIN_MET_VALUAC (Proceso, Fecha_Desde, TIPO_VALUAC, BASE_PRECIO, MON_IND, "
+            u"ORIGEN) "
             u"VALUES ('%1', '2020-01-01', '%2', %3, %4, 'DEMO')"_s.arg(process, type)
                 .arg(base)
                 .arg(unit.isEmpty() ? u"NULL"_s : u"'"_s + unit + u"'"_s));
@@ -213,7 +214,8 @@ TEST_F(Derivation, RateGivenValuesAtThatRate) {
         const double present = round(b.unit, presentUM(b, 1000, rate));
         EXPECT_NEAR(out.ValorInvertidoUM, present, 1e-9);
         EXPECT_NEAR(out.Valor_Par_UM, round(b.unit, parUM(b, date)), 1e-9);
-        EXPECT_DOUBLE_EQ(out.PorcentajePar, roundHalfAwayFromZero(out.ValorInvertidoUM / out.Valor_Par_UM * 100, 2));
+        EXPECT_DOUBLE_EQ(out.PorcentajePar,
+                         roundHalfAwayFromZero(out.ValorInvertidoUM / out.Valor_Par_UM * 100, 2));
         EXPECT_EQ(out.ValorInvertidoMC, round(u"CLP"_s, present * pesosPerUnit(env.db(), b.unit, date)));
         EXPECT_EQ(out.TasaCalculo, rate);
     }
@@ -233,7 +235,8 @@ TEST_F(Derivation, PercentageOfAPriceFormulaOnThePurchaseDate) {
     env.exec(
         u"INSERT INTO YQ_FIN_FORMULAS (Codigo_Formula, Cod_Utiliza_Tasa, Cod_Utiliza_Precio, Spread_Factor, "
         u"Valoriza_Acumulado, Dias_Habiles, Valoriza_Sobre, Aplica_Factor_Correccion, Aplica_Devengamiento, "
-        u"Aplica_Redondeo_UM) VALUES ('PTEPRECIO', 'TASAMERC', 'PRECIO', 0, 'N', 'N', 'FLUFUT', 'N', 'N', 'N');"
+        u"Aplica_Redondeo_UM) VALUES ('PTEPRECIO', 'TASAMERC', 'PRECIO', 0, 'N', 'N', 'FLUFUT', 'N', 'N', "
+        u"'N');"
         u"UPDATE YQ_FIN_DESCRIPTOR SET Cod_Calc_TIR_D = 'PTEPRECIO' WHERE Codigo_Emisor = 'BCENTRAL'"_s);
     bcu(dmy(28, 6, 2024));
     in.dFechaCompra = in.dFechaCalculo;
@@ -281,8 +284,7 @@ TEST_F(Derivation, AmountGivenFindsTheRate) {
     const Outcome o = value();
 
     const double um = 38000000 / pesosPerUnit(env.db(), b.unit, date);
-    EXPECT_NEAR(out.PorcentajePar,
-                roundHalfAwayFromZero(um / round(b.unit, parUM(b, date)) * 100, 2), 1e-9);
+    EXPECT_NEAR(out.PorcentajePar, roundHalfAwayFromZero(um / round(b.unit, parUM(b, date)) * 100, 2), 1e-9);
     SKIP_WHILE_NOT_BUILT(o);
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_EQ(out.ValorInvertidoMC, 38000000);
@@ -404,7 +406,8 @@ TEST_F(PriceDerivation, PricePerShareNeedsItsUnitAndShares) {
         QString message;
     };
     const Case cases[] = {
-        {{}, 10,
+        {{},
+         10,
          u"Falta el ingreso de la moneda en Método de Valuación. Proceso : OMD_P_DIRT Tipo Valuacion : PRECTITULO"_s},
         {u"CLP"_s, 0, u"Numero de Títulos <= 0, se debe ingresar "_s},
     };

@@ -52,10 +52,10 @@ struct Repo {
     double mcFinal = 0;
     Outcome run() {
         Outcome o;
-        const auto calculate =
-            variableIncome ? Funciones_Valorizacion::Calculo_Pactos_RV : Funciones_Valorizacion::Calculo_Pactos;
-        calculate(umInicial, mcInicial, rate, moneda, kind, conversion, base, date, kMaturity, kOperation, umFinal,
-                  mcFinal, o.title, o.message, o.ok);
+        const auto calculate = variableIncome ? Funciones_Valorizacion::Calculo_Pactos_RV
+                                              : Funciones_Valorizacion::Calculo_Pactos;
+        calculate(umInicial, mcInicial, rate, moneda, kind, conversion, base, date, kMaturity, kOperation,
+                  umFinal, mcFinal, o.title, o.message, o.ok);
         return o;
     }
 };
@@ -98,7 +98,8 @@ TEST_F(RepoForward, RepoFormulasByKind) {
         const Outcome o = r.run();
         ASSERT_TRUE(o.ok) << o.message.toStdString();
         EXPECT_NEAR(r.umFinal, c.expectedUM, 1e-6);
-        const double mc = c.variableIncome ? roundHalfAwayFromZero(c.expectedUM, 3) : std::round(c.expectedUM);
+        const double mc =
+            c.variableIncome ? roundHalfAwayFromZero(c.expectedUM, 3) : std::round(c.expectedUM);
         EXPECT_NEAR(r.mcFinal, mc, 1e-6);
         // The accruing kinds fill the initial amount in the other currency.
         EXPECT_EQ(r.mcInicial, c.kind == u"B"_s ? 0 : initial);
@@ -201,8 +202,9 @@ struct Forward {
     double value = 0;
     Outcome run() {
         Outcome o;
-        Funciones_Valorizacion::Calculo_Forward(u"FW-USDCLP"_s, tipo, nocional, nocionalMoneda, contrato, kDate, vcto,
-                                                origen, spot, points, forward, value, o.title, o.message, o.ok);
+        Funciones_Valorizacion::Calculo_Forward(u"FW-USDCLP"_s, tipo, nocional, nocionalMoneda, contrato,
+                                                kDate, vcto, origen, spot, points, forward, value, o.title,
+                                                o.message, o.ok);
         return o;
     }
 };

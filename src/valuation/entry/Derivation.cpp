@@ -41,9 +41,9 @@ class Derivation {
         unitIsIndex_ = sTipo_Moneda == QLatin1String("I");
         // A missing formula leaves its message; the cases that need the formulas load them again.
         bool loaded = false;
-        DM_FuncionesMemory().carga_parametros_formulas_Mem(out_.RegDes.COD_CALC_PAR_D, out_.RegDes.COD_CALC_TIR_D,
-                                                           formulaPAR_, loaded, String_Err, Modulo_Err,
-                                                           formulaTIR_);
+        DM_FuncionesMemory().carga_parametros_formulas_Mem(out_.RegDes.COD_CALC_PAR_D,
+                                                           out_.RegDes.COD_CALC_TIR_D, formulaPAR_, loaded,
+                                                           String_Err, Modulo_Err, formulaTIR_);
         Result = true;
 
         const bool N = out_.Nominales != 0;
@@ -113,8 +113,8 @@ class Derivation {
         return value(kind);
     }
     bool prices(const QString& kind) {
-        Valoriza_General::Calcula_Precio_Sucio_Limpio(kind, QString(), QString(), in_, out_, Modulo_Err, String_Err,
-                                                      Result);
+        Valoriza_General::Calcula_Precio_Sucio_Limpio(kind, QString(), QString(), in_, out_, Modulo_Err,
+                                                      String_Err, Result);
         return Result;
     }
 
@@ -128,8 +128,8 @@ class Derivation {
     }
 
     bool convert(const QString& from, const QString& to, double amount, double& result) {
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(from, to, kBancoCentral, in_.dFechaCalculo, amount, result,
-                                                     Modulo_Err, String_Err, Result);
+        DM_Leer_Valor_Cambio().conversion_unidad_mon(from, to, kBancoCentral, in_.dFechaCalculo, amount,
+                                                     result, Modulo_Err, String_Err, Result);
         return Result;
     }
 
@@ -154,18 +154,43 @@ class Derivation {
         QString title;
         QString message;
         bool loaded = false;
-        DM_FuncionesMemory().carga_parametros_formulas_Mem(out_.RegDes.COD_CALC_PAR_D, out_.RegDes.COD_CALC_TIR_D,
-                                                           formulaPAR_, loaded, message, title, formulaTIR_);
+        DM_FuncionesMemory().carga_parametros_formulas_Mem(out_.RegDes.COD_CALC_PAR_D,
+                                                           out_.RegDes.COD_CALC_TIR_D, formulaPAR_, loaded,
+                                                           message, title, formulaTIR_);
         return loaded;
     }
     bool isRecognitionBond() const { return in_.Tipo_Instrumento == QLatin1String("B"); }
+    // Without formulas a recognition bond takes its own rate; true when that ended the case.
+    bool recognitionBondWithoutFormulas() {
+        if (formulasLoad() || !isRecognitionBond()) {
+            return false;
+        }
+        recognitionBondRate();
+        return true;
+    }
+
+    // The par value beside the value held, which stays, and its percentage of par; k is what the
+    // case puts back at its end. False on failure.
+    bool parOfTheValue(Kept& k) {
+        k = keep();
+        if (!value(QStringLiteral("PAR"))) {
+            return false;
+        }
+        putBackValues(k);
+        in_.Tabla_Desarr_Cargada = kSI;
+        if (!percentage(false)) {
+            return false;
+        }
+        k = keep();
+        return true;
+    }
     // A recognition bond has its own rate from its invested amount.
     void recognitionBondRate() {
         out_.ValorInvertidoUM = out_.ValorInvertidoMC;
-        Valoriza_General::ValorizaBonoReco(in_.Nemotecnico, in_.dFechaCalculo, QStringLiteral("TIR"), out_.Nominales,
-                                           out_.TasaCalculo, out_.PorcentajePar, out_.ValorInvertidoUM,
-                                           out_.Valor_Par_UM, out_.Valor_Par_MC, out_.fValor_Final_UM, Modulo_Err,
-                                           String_Err, Result);
+        Valoriza_General::ValorizaBonoReco(in_.Nemotecnico, in_.dFechaCalculo, QStringLiteral("TIR"),
+                                           out_.Nominales, out_.TasaCalculo, out_.PorcentajePar,
+                                           out_.ValorInvertidoUM, out_.Valor_Par_UM, out_.Valor_Par_MC,
+                                           out_.fValor_Final_UM, Modulo_Err, String_Err, Result);
     }
 
     // A: the par value and percentage of a position whose value and rate are known.
@@ -198,7 +223,8 @@ class Derivation {
     // C: the value at the given percentage of par, then its rate.
     void percentageGiven() {
         const double N = out_.Nominales;
-        if (formulaTIR_.Cod_Utiliza_Precio == QLatin1String("PRECIO") && in_.dFechaOperacion == in_.dFechaCalculo) {
+        if (formulaTIR_.Cod_Utiliza_Precio == QLatin1String("PRECIO") &&
+            in_.dFechaOperacion == in_.dFechaCalculo) {
             // Bought today at a given price: that price is the value.
             out_.Valor_Par_UM = N;
             out_.ValorInvertidoUM = N * out_.PorcentajePar;
@@ -220,14 +246,15 @@ class Derivation {
         }
         out_.ValorInvertidoUM = VPUM * percentageOfPar / out_.RegDes.BASE_CONVERSION;
         if (!unitIsIndex_) {
-            out_.ValorInvertidoUM =
-                valuation_entry::roundByCurrency(in_.sUnidadMonetaria, out_.ValorInvertidoUM, in_.dFechaCalculo);
+            out_.ValorInvertidoUM = valuation_entry::roundByCurrency(
+                in_.sUnidadMonetaria, out_.ValorInvertidoUM, in_.dFechaCalculo);
         }
-        if (!convert(in_.sUnidadMonetaria, in_.sMoneda_Conversion, out_.ValorInvertidoUM, out_.ValorInvertidoMC)) {
+        if (!convert(in_.sUnidadMonetaria, in_.sMoneda_Conversion, out_.ValorInvertidoUM,
+                     out_.ValorInvertidoMC)) {
             return;
         }
-        out_.ValorInvertidoMC =
-            valuation_entry::roundByCurrency(in_.sMoneda_Conversion, out_.ValorInvertidoMC, in_.dFechaCalculo);
+        out_.ValorInvertidoMC = valuation_entry::roundByCurrency(in_.sMoneda_Conversion,
+                                                                 out_.ValorInvertidoMC, in_.dFechaCalculo);
         const Kept k = keep();
 
         if (!formulasLoad()) {
@@ -253,21 +280,12 @@ class Derivation {
 
     // D: the rate of the given amount.
     void amountGiven() {
-        if (!convert(in_.sMoneda_Conversion, in_.sUnidadMonetaria, out_.ValorInvertidoMC, out_.ValorInvertidoUM)) {
+        if (!convert(in_.sMoneda_Conversion, in_.sUnidadMonetaria, out_.ValorInvertidoMC,
+                     out_.ValorInvertidoUM)) {
             return;
         }
-        Kept k = keep();
-        if (!value(QStringLiteral("PAR"))) {
-            return;
-        }
-        putBackValues(k);
-        in_.Tabla_Desarr_Cargada = kSI;
-        if (!percentage(false)) {
-            return;
-        }
-        k = keep();
-        if (!formulasLoad() && isRecognitionBond()) {
-            recognitionBondRate();
+        Kept k;
+        if (!parOfTheValue(k) || recognitionBondWithoutFormulas()) {
             return;
         }
         if (!value(QStringLiteral("TIR_VALUACION"), kRateProcess) || !prices(QStringLiteral("AMBOS"))) {
@@ -278,8 +296,8 @@ class Derivation {
 
     // E: the nominal amount whose value is the given amount, by the value of 100 nominal.
     void nominalSought() {
-        if (out_.ValorInvertidoUM == 0 &&
-            !convert(in_.sMoneda_Conversion, in_.sUnidadMonetaria, out_.ValorInvertidoMC, out_.ValorInvertidoUM)) {
+        if (out_.ValorInvertidoUM == 0 && !convert(in_.sMoneda_Conversion, in_.sUnidadMonetaria,
+                                                   out_.ValorInvertidoMC, out_.ValorInvertidoUM)) {
             return;
         }
         const Kept target = keep();
@@ -303,20 +321,13 @@ class Derivation {
         if (!value(QStringLiteral("VAL"), priceProcess)) {
             return;
         }
-        Kept k = keep();
-        if (!value(QStringLiteral("PAR"))) {
+        Kept k;
+        if (!parOfTheValue(k)) {
             return;
         }
-        putBackValues(k);
-        in_.Tabla_Desarr_Cargada = kSI;
-        if (!percentage(false)) {
-            return;
-        }
-        k = keep();
-        out_.ValorInvertidoUM = DM_Comun().redondeo_moneda(in_.sUnidadMonetaria, out_.ValorInvertidoUM,
-                                                          in_.dFechaCalculo);
-        if (!formulasLoad() && isRecognitionBond()) {
-            recognitionBondRate();
+        out_.ValorInvertidoUM =
+            DM_Comun().redondeo_moneda(in_.sUnidadMonetaria, out_.ValorInvertidoUM, in_.dFechaCalculo);
+        if (recognitionBondWithoutFormulas()) {
             return;
         }
         if (!value(QStringLiteral("TIR_VALUACION"), kRateProcess)) {
@@ -355,8 +366,8 @@ class Derivation {
         putBackValues(k);
         out_.ValorInvertidoUM =
             valuation_entry::roundByCurrency(in_.sUnidadMonetaria, out_.ValorInvertidoUM, in_.dFechaCalculo);
-        out_.ValorInvertidoMC =
-            valuation_entry::roundByCurrency(in_.sMoneda_Conversion, out_.ValorInvertidoMC, in_.dFechaCalculo);
+        out_.ValorInvertidoMC = valuation_entry::roundByCurrency(in_.sMoneda_Conversion,
+                                                                 out_.ValorInvertidoMC, in_.dFechaCalculo);
         prices(QStringLiteral("AMBOS"));
     }
 };

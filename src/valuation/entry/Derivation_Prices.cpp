@@ -42,8 +42,8 @@ bool lookUpMethod(const TRegistro_Valoriza_In& in, ValuationMethod& m) {
     if (valuation_entry::batchMode()) {
         QString sTasa_Base;
         QString sCodigo_Formula;
-        DM_FuncionesMemory().Busca_Valuacion_Mem(in, m.sTipo_Valuac, m.sFormula_Pte, m.fBase_Precio, m.sMon_Ind,
-                                                 m.sOrigen, sTasa_Base, sCodigo_Formula, found);
+        DM_FuncionesMemory().Busca_Valuacion_Mem(in, m.sTipo_Valuac, m.sFormula_Pte, m.fBase_Precio,
+                                                 m.sMon_Ind, m.sOrigen, sTasa_Base, sCodigo_Formula, found);
     } else {
         DM_ComunInversiones().Busca_Valuacion(in, m.sTipo_Valuac, m.sFormula_Pte, m.fBase_Precio, m.sMon_Ind,
                                               m.sOrigen, found);
@@ -56,8 +56,8 @@ bool lookUpMethod(const TRegistro_Valoriza_In& in, ValuationMethod& m) {
 
 class PriceDerivation {
   public:
-    PriceDerivation(const QString& kind, TRegistro_Valoriza_In& in, TRegistro_Valoriza_Out& out, QString& title,
-                    QString& message, bool& result)
+    PriceDerivation(const QString& kind, TRegistro_Valoriza_In& in, TRegistro_Valoriza_Out& out,
+                    QString& title, QString& message, bool& result)
         : clean_(kind == QLatin1String("LIMPIO") || kind == QLatin1String("AMBOS")),
           dirty_(kind == QLatin1String("SUCIO") || kind == QLatin1String("AMBOS")),
           in_(in),
@@ -88,25 +88,26 @@ class PriceDerivation {
         }
         if (dirty_ && oneOf(dt, {"PRECTITULO", "PRECTIT+i"})) {
             if (!perShare(dirtyMethod_, QStringLiteral("Numero de Títulos <= 0, se debe ingresar ")) ||
-                !inQuotationUnit(dirtyMethod_, VUM / in_.Numero_Titulos * (BD == 0 ? 1 : BD), out_.Precio_Sucio)) {
+                !inQuotationUnit(dirtyMethod_, VUM / in_.Numero_Titulos * (BD == 0 ? 1 : BD),
+                                 out_.Precio_Sucio)) {
                 return;
             }
         }
 
         const bool fromBalance =
-            oneOf(ct, {"PRECMERC", "PRECNOMINT", "KINTERES", "PX-CLEAN-O", "PX-DIRTY-O", "PRENOMINTR", "PRENOM+REA",
-                       "KNR+INT+RE", "KNR+REACAP", "VPT-LIMPIO", "VPN-LIMPIO", "KINTERESNR", "PRECTITULO",
-                       "PRECTIT+i"}) ||
-            oneOf(dt, {"PRECMERC", "KINTERES", "PRENOMINTR", "PRENOM+REA", "KNR+INT+RE", "KNR+REACAP", "PRECMERCNR",
-                       "VPT-LIMPIO", "VPN-LIMPIO", "PX-CLEAN-O", "PX-DIRTY-O"});
+            oneOf(ct, {"PRECMERC", "PRECNOMINT", "KINTERES", "PX-CLEAN-O", "PX-DIRTY-O", "PRENOMINTR",
+                       "PRENOM+REA", "KNR+INT+RE", "KNR+REACAP", "VPT-LIMPIO", "VPN-LIMPIO", "KINTERESNR",
+                       "PRECTITULO", "PRECTIT+i"}) ||
+            oneOf(dt, {"PRECMERC", "KINTERES", "PRENOMINTR", "PRENOM+REA", "KNR+INT+RE", "KNR+REACAP",
+                       "PRECMERCNR", "VPT-LIMPIO", "VPN-LIMPIO", "PX-CLEAN-O", "PX-DIRTY-O"});
         if (!fromBalance || !tableReady()) {
             return;
         }
         double S = 0;
         double S_SR = 0;
-        Rutinas_Informes::Saldo_Insoluto(in_.Tipo_Instrumento, out_.RegDes, in_.dFechaEmision, in_.dFechaCalculo,
-                                         in_.dFechaCompra, N, out_.Array_Mem_Desarr, false, S_SR, S, sModulo_Error,
-                                         sString_Error, Result);
+        Rutinas_Informes::Saldo_Insoluto(in_.Tipo_Instrumento, out_.RegDes, in_.dFechaEmision,
+                                         in_.dFechaCalculo, in_.dFechaCompra, N, out_.Array_Mem_Desarr, false,
+                                         S_SR, S, sModulo_Error, sString_Error, Result);
         if (!Result) {
             return;
         }
@@ -129,8 +130,8 @@ class PriceDerivation {
 
         double IR = 0;
         const bool withInterest =
-            oneOf(ct, {"KINTERES", "KINTERESNR", "PRECNOMINT", "PX-CLEAN-O", "KNR+INT+RE", "PRENOMINTR", "VPT-LIMPIO",
-                       "VPN-LIMPIO", "PRECTITULO", "PRECTIT+i"}) ||
+            oneOf(ct, {"KINTERES", "KINTERESNR", "PRECNOMINT", "PX-CLEAN-O", "KNR+INT+RE", "PRENOMINTR",
+                       "VPT-LIMPIO", "VPN-LIMPIO", "PRECTITULO", "PRECTIT+i"}) ||
             oneOf(dt, {"VPN-LIMPIO", "VPT-LIMPIO", "PX-CLEAN-O"});
         if (withInterest) {
             if (!readjustedAccruedInterest(IR)) {
@@ -226,8 +227,8 @@ class PriceDerivation {
 
     bool inQuotationUnit(const ValuationMethod& m, double amount, double& price) {
         DM_Leer_Valor_Cambio().conversion_unidad_mon(in_.sUnidadMonetaria, m.sMon_Ind, QStringLiteral("BC"),
-                                                     in_.dFechaCalculo, amount, price, sModulo_Error, sString_Error,
-                                                     Result);
+                                                     in_.dFechaCalculo, amount, price, sModulo_Error,
+                                                     sString_Error, Result);
         return Result;
     }
 
@@ -236,12 +237,8 @@ class PriceDerivation {
         if (in_.Tabla_Desarr_Cargada == kSI) {
             return true;
         }
-        TRegistro_Fechas fechas;
-        fechas.Fecha_Calculo = in_.dFechaCalculo;
-        fechas.Fecha_Compra = in_.dFechaCompra;
-        fechas.Fecha_Emision = in_.dFechaEmision;
-        fechas.Fecha_Vencimiento = in_.dFechaVencimiento;
-        fechas.Fecha_Pago = in_.dFechaPago;
+        valuation_entry::EntryCall call(in_, out_, sModulo_Error, sString_Error, Result);
+        valuation_entry::fillDates(call);
         Valoriza_General::Carga_RegDes(in_.Tipo_Instrumento, in_.Nemotecnico, in_.sEmisor, in_.sInstrumento,
                                        in_.sSerie, in_.sMoneda_Conversion, in_.dTasaEmision, out_.RegDes,
                                        sModulo_Error, sString_Error, Result);
@@ -251,12 +248,11 @@ class PriceDerivation {
         in_.Descriptor_Cargado = kSI;
         const QString tasaValorPar = out_.RegDes.TASA_VALOR_PAR;
         QString sMetodo_Sin_Tasa_Referencia;
-        Valoriza_General::Carga_TabDesarr(in_.Tipo_Instrumento, in_.sEmisor, in_.sInstrumento, in_.sSerie,
-                                          in_.Nemotecnico, in_.sTipoNominales, out_.Nominales, in_.dTasaEmision,
-                                          in_.dFechaEmision, in_.dFechaVencimiento, in_.dFechaCalculo, tasaValorPar,
-                                          in_.Con_Cupon, out_.Array_Mem_Desarr, out_.RegDes, fechas,
-                                          sMetodo_Sin_Tasa_Referencia, TRegFormulaPAR{}, sModulo_Error,
-                                          sString_Error, Result);
+        Valoriza_General::Carga_TabDesarr(
+            in_.Tipo_Instrumento, in_.sEmisor, in_.sInstrumento, in_.sSerie, in_.Nemotecnico,
+            in_.sTipoNominales, out_.Nominales, in_.dTasaEmision, in_.dFechaEmision, in_.dFechaVencimiento,
+            in_.dFechaCalculo, tasaValorPar, in_.Con_Cupon, out_.Array_Mem_Desarr, out_.RegDes, call.fechas,
+            sMetodo_Sin_Tasa_Referencia, TRegFormulaPAR{}, sModulo_Error, sString_Error, Result);
         if (!Result) {
             return false;
         }
@@ -270,8 +266,8 @@ class PriceDerivation {
         int iNro_Cupon = 0;
         TDateTime dUltimo_Vcto = 0;
         Rutinas_Informes::ultimo_vencimiento_new(in_.dFechaEmision, in_.dFechaCalculo, out_.Array_Mem_Desarr,
-                                                 out_.RegDes, in_.Con_Cupon, iNro_Cupon, dUltimo_Vcto, sModulo_Error,
-                                                 sString_Error, Result);
+                                                 out_.RegDes, in_.Con_Cupon, iNro_Cupon, dUltimo_Vcto,
+                                                 sModulo_Error, sString_Error, Result);
         if (!Result) {
             return false;
         }
@@ -283,12 +279,13 @@ class PriceDerivation {
         double fRea_Acum_Actual = 0;
         double fReajuste_Periodo = 0;
         Rutinas_Informes::Intereses_Acumulados(
-            in_.Tipo_Instrumento, in_.sEmisor, in_.sInstrumento, in_.sSerie, in_.Nemotecnico, in_.dTasaEmision,
-            out_.TasaCalculo, in_.sUnidadMonetaria, in_.sTipoNominales, in_.dFechaEmision, in_.dFechaVencimiento,
-            in_.dFechaCompra, in_.dFechaOperacion, in_.dFechaPago, in_.sMoneda_Conversion, in_.fCupones_Cortados,
-            out_.Nominales, dUltimo_Vcto, in_.dFechaCalculo, in_.Descriptor_Cargado, in_.Tabla_Desarr_Cargada,
-            regDes, table, fInteres_Acum_UM, fInteres_Acum_MC, IR, fRea_Acum_Anterior, fRea_Acum_Actual,
-            fReajuste_Periodo, sModulo_Error, sString_Error, Result);
+            in_.Tipo_Instrumento, in_.sEmisor, in_.sInstrumento, in_.sSerie, in_.Nemotecnico,
+            in_.dTasaEmision, out_.TasaCalculo, in_.sUnidadMonetaria, in_.sTipoNominales, in_.dFechaEmision,
+            in_.dFechaVencimiento, in_.dFechaCompra, in_.dFechaOperacion, in_.dFechaPago,
+            in_.sMoneda_Conversion, in_.fCupones_Cortados, out_.Nominales, dUltimo_Vcto, in_.dFechaCalculo,
+            in_.Descriptor_Cargado, in_.Tabla_Desarr_Cargada, regDes, table, fInteres_Acum_UM,
+            fInteres_Acum_MC, IR, fRea_Acum_Anterior, fRea_Acum_Actual, fReajuste_Periodo, sModulo_Error,
+            sString_Error, Result);
         return Result;
     }
 };

@@ -111,8 +111,8 @@ class RepoCalculation {
 
     bool convert(const QString& from, const QString& to, double amount, double& result, QString& title,
                  QString& message, bool& ok) const {
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(from, to, kBancoCentral, a_.dFecha_Calculo, amount, result,
-                                                     title, message, ok);
+        DM_Leer_Valor_Cambio().conversion_unidad_mon(from, to, kBancoCentral, a_.dFecha_Calculo, amount,
+                                                     result, title, message, ok);
         return ok;
     }
 
@@ -123,8 +123,8 @@ class RepoCalculation {
             return true;
         }
         a_.sModulo_Err = kRepoTitle;
-        a_.sString_Err =
-            QStringLiteral("Factor de interés sin valor para Tasa Base Pacto ") + a_.sTasa_Base_Pacto.trimmed();
+        a_.sString_Err = QStringLiteral("Factor de interés sin valor para Tasa Base Pacto ") +
+                         a_.sTasa_Base_Pacto.trimmed();
         a_.Result = false;
         return false;
     }
@@ -132,7 +132,8 @@ class RepoCalculation {
     // The initial amount discounted from maturity.
     void discounted() {
         RepoRate rate;
-        if (!readRepoRate(a_.sTasa_Base_Pacto, a_.fTasa_Calculo, rate, a_.sModulo_Err, a_.sString_Err, a_.Result)) {
+        if (!readRepoRate(a_.sTasa_Base_Pacto, a_.fTasa_Calculo, rate, a_.sModulo_Err, a_.sString_Err,
+                          a_.Result)) {
             return;
         }
         const TDateTime from = variant_.variableIncome ? a_.dFecha_Operacion : a_.dFecha_Calculo;
@@ -156,7 +157,8 @@ class RepoCalculation {
             return;
         }
         RepoRate rate;
-        if (!readRepoRate(a_.sTasa_Base_Pacto, a_.fTasa_Calculo, rate, a_.sModulo_Err, a_.sString_Err, a_.Result)) {
+        if (!readRepoRate(a_.sTasa_Base_Pacto, a_.fTasa_Calculo, rate, a_.sModulo_Err, a_.sString_Err,
+                          a_.Result)) {
             return;
         }
         double fromOperation = 0;
@@ -186,12 +188,14 @@ class RepoCalculation {
         QString message;
         bool ok = true;
         if (a_.umInicial != 0) {
-            if (!convert(a_.sMoneda_Pacto, a_.sMoneda_Conversion, a_.umInicial, a_.mcInicial, title, message, ok)) {
+            if (!convert(a_.sMoneda_Pacto, a_.sMoneda_Conversion, a_.umInicial, a_.mcInicial, title, message,
+                         ok)) {
                 a_.mcInicial = a_.umInicial;
             }
             a_.mcInicial = roundByCurrency(a_.sMoneda_Conversion, a_.mcInicial, a_.dFecha_Calculo);
         } else if (a_.mcInicial != 0) {
-            if (!convert(a_.sMoneda_Conversion, a_.sMoneda_Pacto, a_.mcInicial, a_.umInicial, title, message, ok)) {
+            if (!convert(a_.sMoneda_Conversion, a_.sMoneda_Pacto, a_.mcInicial, a_.umInicial, title, message,
+                         ok)) {
                 a_.umInicial = a_.mcInicial;
             }
             a_.umInicial = roundByCurrency(a_.sMoneda_Pacto, a_.umInicial, a_.dFecha_Calculo);
@@ -221,11 +225,11 @@ void Calculo_Pactos(double& fValor_Invertido_UM_Inicial, double& fValor_Invertid
                     TDateTime dFecha_Calculo, TDateTime dFecha_Vencimiento_Pacto, TDateTime dFecha_Operacion,
                     double& fValor_Invertido_UM_Final, double& fValor_Invertido_MC_Final,
                     QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    RepoCalculation({false}, {fValor_Invertido_UM_Inicial, fValor_Invertido_MC_Inicial, fTasa_Calculo,
-                              sMoneda_Pacto, sTipo_Nominales, sMoneda_Conversion, sTasa_Base_Pacto,
-                              dFecha_Calculo, dFecha_Vencimiento_Pacto, dFecha_Operacion,
-                              fValor_Invertido_UM_Final, fValor_Invertido_MC_Final, sModulo_Err, sString_Err,
-                              Result})
+    RepoCalculation({false},
+                    {fValor_Invertido_UM_Inicial, fValor_Invertido_MC_Inicial, fTasa_Calculo, sMoneda_Pacto,
+                     sTipo_Nominales, sMoneda_Conversion, sTasa_Base_Pacto, dFecha_Calculo,
+                     dFecha_Vencimiento_Pacto, dFecha_Operacion, fValor_Invertido_UM_Final,
+                     fValor_Invertido_MC_Final, sModulo_Err, sString_Err, Result})
         .run();
 }
 
@@ -236,11 +240,11 @@ void Calculo_Pactos_RV(double& fValor_Invertido_UM_Inicial, double& fValor_Inver
                        TDateTime dFecha_Operacion, double& fValor_Invertido_UM_Final,
                        double& fValor_Invertido_MC_Final, QString& sModulo_Err, QString& sString_Err,
                        bool& Result) {
-    RepoCalculation({true}, {fValor_Invertido_UM_Inicial, fValor_Invertido_MC_Inicial, fTasa_Calculo,
-                             sMoneda_Pacto, sTipo_Nominales, sMoneda_Conversion, sTasa_Base_Pacto,
-                             dFecha_Calculo, dFecha_Vencimiento_Pacto, dFecha_Operacion,
-                             fValor_Invertido_UM_Final, fValor_Invertido_MC_Final, sModulo_Err, sString_Err,
-                             Result})
+    RepoCalculation({true},
+                    {fValor_Invertido_UM_Inicial, fValor_Invertido_MC_Inicial, fTasa_Calculo, sMoneda_Pacto,
+                     sTipo_Nominales, sMoneda_Conversion, sTasa_Base_Pacto, dFecha_Calculo,
+                     dFecha_Vencimiento_Pacto, dFecha_Operacion, fValor_Invertido_UM_Final,
+                     fValor_Invertido_MC_Final, sModulo_Err, sString_Err, Result})
         .run();
 }
 
@@ -252,9 +256,10 @@ void Calculo_Forward(const QString&, const QString& sTipo_Valuacion, double Valo
                      bool& Result) {
     Result = true;
     const TDateTime dFecha_Paridad = dFecha_Calculo;
-    const QString tipo = sTipo_Valuacion == QLatin1String("FW TC+FX") || sTipo_Valuacion == QLatin1String("FW TC-TR")
-                             ? sTipo_Valuacion
-                             : QStringLiteral("FW TC");
+    const QString tipo =
+        sTipo_Valuacion == QLatin1String("FW TC+FX") || sTipo_Valuacion == QLatin1String("FW TC-TR")
+            ? sTipo_Valuacion
+            : QStringLiteral("FW TC");
     const double term = dFecha_Vcto - dFecha_Calculo;
     auto& cambio = DM_Leer_Valor_Cambio();
     auto& memory = DM_FuncionesMemory();
@@ -274,11 +279,12 @@ void Calculo_Forward(const QString&, const QString& sTipo_Valuacion, double Valo
     };
     const auto readPoints = [&](const QString& from, const QString& to, double& value) {
         bool found = false;
-        memory.leer_valor_cambio_tramo_Mem(from, to, sOrigen, kBancoCentral, dFecha_Paridad, term, value, found);
+        memory.leer_valor_cambio_tramo_Mem(from, to, sOrigen, kBancoCentral, dFecha_Paridad, term, value,
+                                           found);
         if (!found) {
             fail(QStringLiteral("No se encontró FX Points ") + sOrigen + QStringLiteral(" de ") + from +
-                 QStringLiteral(" a ") + to + QStringLiteral(" para ") + termText(term) + QStringLiteral(" días.") +
-                 dateText(dFecha_Paridad));
+                 QStringLiteral(" a ") + to + QStringLiteral(" para ") + termText(term) +
+                 QStringLiteral(" días.") + dateText(dFecha_Paridad));
         }
         return found;
     };
@@ -318,8 +324,8 @@ void Calculo_Forward(const QString&, const QString& sTipo_Valuacion, double Valo
         } else if (reverseSpot + reversePoints != 0) {
             forwardRate = 1 / (reverseSpot + reversePoints);
         } else {
-            fail(QStringLiteral("No se encontró valor de cambio de ") + sMoneda_Contrato + QStringLiteral(" a ") +
-                 sMoneda_Nocional + QLatin1Char('.') + dateText(dFecha_Paridad));
+            fail(QStringLiteral("No se encontró valor de cambio de ") + sMoneda_Contrato +
+                 QStringLiteral(" a ") + sMoneda_Nocional + QLatin1Char('.') + dateText(dFecha_Paridad));
             return;
         }
     }
