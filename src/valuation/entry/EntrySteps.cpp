@@ -16,6 +16,11 @@ bool batchMode() {
     return DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI");
 }
 
+double roundByCurrency(const QString& unit, double value, TDateTime date) {
+    return batchMode() ? DM_FuncionesMemory().Redondeo_moneda_Mem(unit, date, value)
+                       : DM_Comun().redondeo_moneda(unit, value, date);
+}
+
 bool datedVersions() {
     return DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("FECHAVIG"));
 }

@@ -49,6 +49,9 @@ struct EntryCall {
 
 // A batch valuation with the reference-data caches loaded.
 bool batchMode();
+// The value rounded by the currency's rule at the date: from the caches in a batch valuation, from
+// the database otherwise.
+double roundByCurrency(const QString& unit, double value, TDateTime date);
 // The user's company keeps dated versions of descriptors and coupon tables.
 bool datedVersions();
 // The instrument code without surrounding blanks is one of the codes valued without descriptor.
@@ -64,6 +67,9 @@ void marketPath(EntryCall& call);
 // bonds; Result true on success.
 void specialInstrument(EntryCall& call);
 void recognitionBond(EntryCall& call);
+// The "CORA" closed form into the output's par and invested values (in UM, the invested amount
+// still in ValorInvertidoMC); false on failure.
+bool coraValue(EntryCall& call);
 
 // Shared by both paths.
 // The date set's calculation, issue, purchase, maturity and payment dates from the input record.

@@ -120,10 +120,8 @@ void ordinaryInstrument(EntryCall& call) {
 void roundResults(EntryCall& call) {
     const TRegistro_Valoriza_In& in = call.in;
     TRegistro_Valoriza_Out& out = call.out;
-    const bool batch = batchMode();
     const auto roundBy = [&](const QString& unit, double value) {
-        return batch ? DM_FuncionesMemory().Redondeo_moneda_Mem(unit, in.dFechaCalculo, value)
-                     : DM_Comun().redondeo_moneda(unit, value, in.dFechaCalculo);
+        return roundByCurrency(unit, value, in.dFechaCalculo);
     };
     const QString& um = in.sUnidadMonetaria;
     const QString& mc = in.sMoneda_Conversion;

@@ -11,16 +11,8 @@ namespace valuation_entry {
 namespace {
 
 void cora(EntryCall& call) {
-    const TRegistro_Valoriza_In& in = call.in;
     TRegistro_Valoriza_Out& out = call.out;
-    const TReg_descriptor& regDes = out.RegDes;
-    Funciones_Valorizacion::CALCULO_PTE_CORA(
-        in.sEmisor, in.sInstrumento, in.sSerie, in.dFechaCalculo, in.dFechaEmision, in.dFechaVencimiento,
-        regDes.TASA_VALOR_PAR, static_cast<int>(core::RoundHalfEven(regDes.NRO_CUPONES)), out.Nominales,
-        regDes.TASA_EMISION, out.TasaCalculo, 0, 0,
-        static_cast<int>(core::RoundHalfEven(regDes.BASE_CONVERSION)), out.Valor_Par_Base, out.Valor_Par_UM,
-        out.PorcentajePar, out.ValorInvertidoMC, call.Modulo_Err, call.String_Err, call.Result);
-    if (!call.Result) {
+    if (!coraValue(call)) {
         return;
     }
     out.Valor_Par_MC = out.Valor_Par_UM;
@@ -52,6 +44,19 @@ void forward(EntryCall& call) {
 }
 
 }  // namespace
+
+bool coraValue(EntryCall& call) {
+    const TRegistro_Valoriza_In& in = call.in;
+    TRegistro_Valoriza_Out& out = call.out;
+    const TReg_descriptor& regDes = out.RegDes;
+    Funciones_Valorizacion::CALCULO_PTE_CORA(
+        in.sEmisor, in.sInstrumento, in.sSerie, in.dFechaCalculo, in.dFechaEmision, in.dFechaVencimiento,
+        regDes.TASA_VALOR_PAR, static_cast<int>(core::RoundHalfEven(regDes.NRO_CUPONES)), out.Nominales,
+        regDes.TASA_EMISION, out.TasaCalculo, 0, 0,
+        static_cast<int>(core::RoundHalfEven(regDes.BASE_CONVERSION)), out.Valor_Par_Base, out.Valor_Par_UM,
+        out.PorcentajePar, out.ValorInvertidoMC, call.Modulo_Err, call.String_Err, call.Result);
+    return call.Result;
+}
 
 void specialInstrument(EntryCall& call) {
     const QString& instrument = call.in.sInstrumento;
