@@ -212,3 +212,46 @@ TEST_F(SingleCouponTable, FailuresOfTheRateSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A deposit of 1000 pesos issued 8 January 2024 at 6 % (the demo's TIR rate, compound on 365 days),
+// maturing after 180 days, valued at par on 1 March 2024 through the valuation entry.
+TEST(SingleCouponDeposit, ValuesThroughTheEntry) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    env.exec(
+        u"INSERT INTO YQ_FIN_INSTRUM (Cod_Instrumento, Tip_Tas_Valor_PAR, Tip_Tas_Valor_PTE, SI_NO_DESCRIPTOR,"
+        " COD_CALC_PAR_INS, COD_CALC_PTE_INS) VALUES ('DPZ', 'TIR', 'TIR', 'N', 'PARFIJA', 'PTEFIJA')"_s);
+    TRegistro_Valoriza_In in;
+    in.Tipo_Instrumento = u"U"_s;
+    in.sEmisor = u"BESTADO"_s;
+    in.sInstrumento = u"DPZ"_s;
+    in.sSerie = u"DPZ-1"_s;
+    in.Nemotecnico = u"DPZ-1"_s;
+    in.Nemotecnico_Original = u"DPZ-1"_s;
+    in.dTasaEmision = 6;
+    in.sUnidadMonetaria = u"CLP"_s;
+    in.sTipoNominales = u"I"_s;
+    in.sMoneda_Conversion = u"CLP"_s;
+    in.dFechaEmision = kEmision;
+    in.dFechaVencimiento = kVcto;
+    in.dFechaCompra = kEmision;
+    in.dFechaPago = kEmision;
+    in.dFechaCalculo = kCalculo;
+    in.dFechaCalculoOriginal = kCalculo;
+    in.Valoriza_Par_Pte = u"PAR"_s;
+    in.Emision_Implicita = u"N"_s;
+    TRegistro_Valoriza_Out out;
+    out.Nominales = 1000;
+    Outcome o;
+    Valoriza_General::Valoriza_Registro(in, out, o.title, o.message, o.ok);
+    ASSERT_TRUE(o.ok) << o.title.toStdString() << ": " << o.message.toStdString();
+    EXPECT_EQ(out.Array_Mem_Desarr.lastCoupon, 1);
+    // The face accrued at the issue rate over the 53 days since issue, in whole pesos.
+    const double accrued = 1000 * std::pow(1.06, (kCalculo - kEmision) / 365);
+    EXPECT_EQ(out.Valor_Par_UM, std::round(accrued));
+    EXPECT_EQ(out.Valor_Par_MC, std::round(accrued));
+}
+
+}  // namespace
