@@ -22,6 +22,7 @@
 #include "investments/comun/PositionRateRoutines.h"
 #include "investments/comun/RecognitionBondRoutines.h"
 #include "investments/comun/RunSelectionRoutines.h"
+#include "investments/comun/SoldAmountRoutines.h"
 #include "investments/comun/ValuationMethodRoutines.h"
 #include "investments/comun/VariableBaseRateRoutines.h"
 
@@ -45,7 +46,8 @@ class TdmComunInversiones : public DayCountRoutines,
                             public MonthBucketRoutines,
                             public MarketRateRoutines,
                             public PositionRateRoutines,
-                            public ExclusionListRoutines {
+                            public ExclusionListRoutines,
+                            public SoldAmountRoutines {
   public:
     TdmComunInversiones() = default;
 };

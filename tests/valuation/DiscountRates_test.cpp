@@ -202,7 +202,8 @@ TEST_F(DiscountRates, MissingSourcesStopWithTheirMessages) {
         {"TIRINSTRUM", "Tasa Descuento",
          "TIRINSTRUM: No se encontró Tasa por Instrumento para : Instrumento : BE Nemotecnico : BONO Con Fecha  "
          " : 15/03/2024"},
-        {"TIRDURA", "Valoriza General", "Cálculo no disponible en esta versión: Calculo_Duration"},
+        // The duration loads the series again, and this one has no descriptor.
+        {"TIRDURA", "Lectura de Descriptor", "No existe descriptor para: EMISOR - BE - "},
         // The residual capital of a descriptor without a conversion base.
         {"TIRCAPRES", "Valuación", "Base Conversión de Instrumento no puede ser igual a cero"},
         {"TIRPLANEM", "Valoriza General", "Cálculo no disponible en esta versión: Lee_Valores_Tramos"},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/Dates.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
@@ -180,8 +182,13 @@ TEST_F(CouponTableLoad, OtherKindsGetTheSingleCouponTable) {
     Valoriza_General::Carga_TabDesarr(u"U"_s, u"EMI"_s, u"PDBC"_s, u"SER"_s, u"PDBC240701"_s, u"I"_s, 1000,
                                       6.5, dmy(1, 1, 2024), vencimiento, dmy(28, 6, 2024), u"TIR"_s, false,
                                       table, d, fechas, metodo, formula, o.title, o.message, o.ok);
-    EXPECT_FALSE(o.ok);
-    EXPECT_EQ(o.message, u"Cálculo no disponible en esta versión: Carga_Mem_Desarr_Unicos"_s);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    // One coupon: 6.5 % compounded on 365 days over the 2192 days of the life.
+    const double F = std::pow(1.065, 2192.0 / 365);
+    EXPECT_EQ(table.lastCoupon, 1);
+    EXPECT_NEAR(table[1].Interes, (F - 1) * 100, 1e-9);
+    EXPECT_NEAR(table[1].Valor_Cupon, F * 100, 1e-9);
+    EXPECT_EQ(table[1].Amortizacion, 100);
 }
 
 class AccrualDate : public ::testing::Test {
