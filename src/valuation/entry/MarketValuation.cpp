@@ -724,7 +724,27 @@ void presentValue(MarketCall& call) {
     }
 }
 
+void adjustedValueNested(MarketCall& call);
+
+// Set while an adjusted value runs its nested valuations: a present-value or market method that
+// is itself "AJUST-VAL" would call itself without end.
+bool adjustedValueRunning = false;
+
 void adjustedValue(MarketCall& call) {
+    if (adjustedValueRunning) {
+        call.fail(kTitleInstrumentos, call.type() + QStringLiteral(": El método de los procesos PRESENTE y MERCADO "
+                                                                   "no puede ser ") +
+                                          call.type());
+        return;
+    }
+    struct Running {
+        Running() { adjustedValueRunning = true; }
+        ~Running() { adjustedValueRunning = false; }
+    } running;
+    adjustedValueNested(call);
+}
+
+void adjustedValueNested(MarketCall& call) {
     TRegistro_Valoriza_In& in = call.in;
     TRegistro_Valoriza_Out& out = call.out;
     in.Proceso_Valuacion = QStringLiteral("PRESENTE");
