@@ -485,3 +485,26 @@ TEST_F(MarketValuation, CleanValueTakesOffTheInterestAccruedSinceTheLastMaturity
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MarketValuation, IndexedRateLeavesTheHeldValueAsGiven) {
+    in.sMoneda_Conversion = u"UF"_s;
+    method(u"T_REA+R_IK"_s);
+    out.TasaCalculo = 3;
+    Outcome o = value();
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    // No readjustment exception: the present value with the original coupon values.
+    EXPECT_NEAR(out.ValorInvertidoUM, reference(u"PTE"_s, 3).ValorInvertidoUM, 1e-6);
+    EXPECT_EQ(in.sValor_Cupon_Original, u"N"_s);
+
+    // The rate search is not there yet; the value held comes back untouched all the same.
+    out.ValorInvertidoUM = 1001.5;
+    o = value(u"TIR_VALUACION"_s);
+    EXPECT_FALSE(o.ok);
+    EXPECT_TRUE(o.message.startsWith(u"T_REA+R_IK: "_s + kNotAvailable)) << o.message.toStdString();
+    EXPECT_EQ(out.ValorInvertidoUM, 1001.5);
+    EXPECT_EQ(in.sValor_Cupon_Original, u"N"_s);
+}
+
+}  // namespace
