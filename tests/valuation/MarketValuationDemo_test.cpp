@@ -1,6 +1,7 @@
-// The demo purchase whose items are valued by one market method each (folio 1101) values on Friday
-// 28 June 2024: by the methods built here, and with the clean failure of the routines not yet
-// there (the rate search, the amortisation of a period) for the others.
+// A purchase of the demo bond BCMPC-H on 2 January 2024 whose items carry the investment motives of
+// the demo's market methods (one method each) values on Friday 28 June 2024 with the demo's market
+// data: by the methods built here, and with the clean failure of the routines not yet there (the
+// rate search, the amortisation of a period) for the others.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,32 @@ std::vector<DemoItem> demoItems(core::Database& db, TDateTime date) {
 
 TEST(MarketValuationDemo, EveryMethodFamilyOfTheDemoPurchaseValues) {
     test::TestEnv env{test::TestEnv::WithDemoData};
+    // The purchase, its motives and the purchase rate recalculated at the April coupon for the
+    // eleventh coupon.
+    env.exec(uR"(
+        INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago) VALUES ('CORDILLERA', 'CRF', '1101', '2024-01-02', 'PATRIM01', 'BESTADO', 'CLP', 'P-1101', '2024-01-02', NULL, 'PH');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 1, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 2, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 3, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 4, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 5, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 6, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 7, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 8, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 9, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 10, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 1, '2024-01-02', NULL, 'M-PRECNOM');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 2, '2024-01-02', NULL, 'M-PRECMER');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 3, '2024-01-02', NULL, 'M-PORCPAR');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 4, '2024-01-02', NULL, 'M-PAR');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 5, '2024-01-02', NULL, 'M-PARMERC');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 6, '2024-01-02', NULL, 'M-VALCPA');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 7, '2024-01-02', NULL, 'M-TIRK');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 8, '2024-01-02', NULL, 'M-AC');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 9, '2024-01-02', NULL, 'M-RECTIR');
+        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 10, '2024-01-02', NULL, 'M-AJUSTE');
+        INSERT INTO YQ_TRA_OMD_TASA_REC (Empresa, Transaccion, Folio_interno, Item_Omd, Nro_Cupon, Fecha_Cupon, Tasa_Cpa_Recalculada, Tasa_Cupon, Fecha_Hora_Registro) VALUES ('CORDILLERA', 'CRF', '1101', 9, 11, '2024-10-01', 3.15, 2.20, '2024-04-01 20:15:00');
+    )"_s);
     const std::vector<DemoItem> items = demoItems(env.db(), dmy(28, 6, 2024));
     ASSERT_EQ(items.size(), 10u);
 
