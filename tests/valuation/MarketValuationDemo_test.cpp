@@ -101,15 +101,18 @@ TEST(MarketValuationDemo, EveryMethodFamilyOfTheDemoPurchaseValues) {
     const std::vector<DemoItem> items = demoItems(env.db(), dmy(28, 6, 2024));
     ASSERT_EQ(items.size(), 10u);
 
-    // What each item's method gives, or the routine it still waits for.
+    // What each item's method gives, or part of the message of its clean failure: the rate search
+    // is not there yet, and the amortised cost accrues from before the purchase, when the demo has
+    // no UF in pesos.
     struct Expected {
         const char* type;
-        const char* missingRoutine;
+        const char* failure;
     };
     const Expected expected[] = {
         {"PRECNOM", nullptr},    {"PRECMERCNR", nullptr}, {"PORCPAR", nullptr},
-        {"VALORPAR", nullptr},   {"PARMASMERC", nullptr}, {"VALCPA", nullptr},
-        {"", "Calculo_TIR"},     {"", "Amortizacion_Periodo"}, {"REC-TIRCPA", nullptr},
+        {"VALORPAR", nullptr},   {"PARMASMERC", nullptr}, {"", nullptr},
+        {"", "TIRK+I (K): Cálculo no disponible en esta versión: Calculo_TIR"}, {"", "AC+INT+PL: "},
+        {"REC-TIRCPA", nullptr},
         {"", nullptr},
     };
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -117,11 +120,9 @@ TEST(MarketValuationDemo, EveryMethodFamilyOfTheDemoPurchaseValues) {
         Outcome o;
         Valoriza_General::Valoriza_Registro(item.in, item.out, o.title, o.message, o.ok);
         const Expected& e = expected[i];
-        if (e.missingRoutine) {
+        if (e.failure) {
             EXPECT_FALSE(o.ok) << i;
-            EXPECT_TRUE(o.message.contains(u"Cálculo no disponible en esta versión: "_s +
-                                           QString::fromUtf8(e.missingRoutine)))
-                << o.message.toStdString();
+            EXPECT_TRUE(o.message.startsWith(QString::fromUtf8(e.failure))) << o.message.toStdString();
             continue;
         }
         ASSERT_TRUE(o.ok) << item.in.Motivo_Operacion.toStdString() << ": " << o.message.toStdString();
