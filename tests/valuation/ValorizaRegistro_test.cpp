@@ -388,9 +388,8 @@ TEST_F(ValorizaRegistro, KindsHandedOnToLaterCalculations) {
         QString reLlamado;
         QString routine;
     };
+    // The market kinds are valued by now (their own tests); the derivation is still to come.
     const Case cases[] = {
-        {u"VAL"_s, {}, u"Valuacion"_s},
-        {u"TIR_VALUACION"_s, {}, u"TIR_Valuacion"_s},
         {u"PTE"_s, u"NO"_s, u"Valorizacion"_s},
     };
     for (const Case& c : cases) {
