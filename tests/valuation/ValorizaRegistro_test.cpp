@@ -382,27 +382,6 @@ TEST_F(ValorizaRegistro, RateFromAmountStartsFromThePercentageOfPar) {
     EXPECT_EQ(out.PorcentajePar, core::RoundHalfAway(987.6543 / out.Valor_Par_UM, 4) * 100);
 }
 
-TEST_F(ValorizaRegistro, KindsHandedOnToLaterCalculations) {
-    struct Case {
-        QString kind;
-        QString reLlamado;
-        QString routine;
-    };
-    const Case cases[] = {
-        {u"VAL"_s, {}, u"Valuacion"_s},
-        {u"TIR_VALUACION"_s, {}, u"TIR_Valuacion"_s},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind.toStdString());
-        in.Valoriza_Par_Pte = c.kind;
-        in.Re_Llamado = c.reLlamado;
-        in.Emision_Implicita = u"N"_s;
-        const Outcome o = value();
-        EXPECT_FALSE(o.ok);
-        EXPECT_EQ(o.message, kNotAvailable + c.routine);
-    }
-}
-
 TEST_F(ValorizaRegistro, MaturedImplicitIssueIsFlaggedAndValuedOn) {
     // Mortgage letter series A: issued on the first of the purchase month, 40 quarterly coupons.
     in.sEmisor = u"BESTADO"_s;

@@ -3,6 +3,7 @@
 
 #include "valuation/entry/EntrySteps.h"
 #include "caches/DM_FuncionesMemory.h"
+#include "investments/DM_ComunInversiones.h"
 #include "core/Rounding.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -19,6 +20,33 @@ bool batchMode() {
 double roundByCurrency(const QString& unit, double value, TDateTime date) {
     return batchMode() ? DM_FuncionesMemory().Redondeo_moneda_Mem(unit, date, value)
                        : DM_Comun().redondeo_moneda(unit, value, date);
+ValuationMethod valuationMethod(const TRegistro_Valoriza_In& in, bool fromForwardForms) {
+    ValuationMethod method;
+    bool found = false;
+    const QString& mode = DM_Global_Var().sValorizacion_Proceso;
+    if (mode == QLatin1String("SI")) {
+        DM_FuncionesMemory().Busca_Valuacion_Mem(in, method.sTipo_Valuac, method.sFormula_Pte,
+                                                 method.fBase_Precio, method.sMon_Ind, method.sOrigen,
+                                                 method.sTasa_Base, method.sCodigo_Formula, found);
+    } else if (mode == QLatin1String("FW") && fromForwardForms) {
+        // The forward forms set the method themselves.
+        const auto& g = DM_Global_Var();
+        method.sTipo_Valuac = g.sTIPO_VALUACION;
+        method.sFormula_Pte = g.sCODIGO_CALCULO;
+        method.fBase_Precio = g.fBASE_TASA_PRECIO;
+        method.sMon_Ind = g.sMON_IND_PRECIO;
+        method.sOrigen = g.sORIGEN_PRECIO;
+        found = true;
+    } else {
+        DM_ComunInversiones().Busca_Valuacion(in, method.sTipo_Valuac, method.sFormula_Pte,
+                                              method.fBase_Precio, method.sMon_Ind, method.sOrigen,
+                                              method.sTasa_Base, method.sCodigo_Formula, found);
+    }
+    // No method is not a failure: the valuation goes on without a method type.
+    if (!found) {
+        method.sTipo_Valuac.clear();
+    }
+    return method;
 }
 
 bool datedVersions() {

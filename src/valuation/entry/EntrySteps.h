@@ -19,6 +19,8 @@ struct ValuationMethod {
     double fBase_Precio = 0;
     QString sMon_Ind;
     QString sOrigen;
+    QString sTasa_Base;       // base rate and formula of a rebuilt coupon table
+    QString sCodigo_Formula;
 };
 
 // One call of the entry: the caller's records and failure texts, and what the steps share.
@@ -52,6 +54,9 @@ bool batchMode();
 // The value rounded by the currency's rule at the date: from the caches in a batch valuation, from
 // the database otherwise.
 double roundByCurrency(const QString& unit, double value, TDateTime date);
+// The position's valuation method from the caches in batch mode, from the forward forms' globals
+// in mode "FW" when fromForwardForms, else from the database; no method gives an empty type.
+ValuationMethod valuationMethod(const TRegistro_Valoriza_In& in, bool fromForwardForms);
 // The user's company keeps dated versions of descriptors and coupon tables.
 bool datedVersions();
 // The instrument code without surrounding blanks is one of the codes valued without descriptor.

@@ -15,40 +15,9 @@
 namespace {
 
 using valuation_entry::EntryCall;
-using valuation_entry::ValuationMethod;
 
 const QString kSI = QStringLiteral("SI");
 const QString kTitle = QStringLiteral("Valoriza General");
-
-ValuationMethod valuationMethod(const TRegistro_Valoriza_In& in) {
-    ValuationMethod method;
-    bool found = false;
-    const QString& mode = DM_Global_Var().sValorizacion_Proceso;
-    if (mode == kSI) {
-        QString sTasa_Base;
-        QString sCodigo_Formula;
-        DM_FuncionesMemory().Busca_Valuacion_Mem(in, method.sTipo_Valuac, method.sFormula_Pte,
-                                                 method.fBase_Precio, method.sMon_Ind, method.sOrigen,
-                                                 sTasa_Base, sCodigo_Formula, found);
-    } else if (mode == QLatin1String("FW")) {
-        // The forward forms set the method themselves.
-        const auto& g = DM_Global_Var();
-        method.sTipo_Valuac = g.sTIPO_VALUACION;
-        method.sFormula_Pte = g.sCODIGO_CALCULO;
-        method.fBase_Precio = g.fBASE_TASA_PRECIO;
-        method.sMon_Ind = g.sMON_IND_PRECIO;
-        method.sOrigen = g.sORIGEN_PRECIO;
-        found = true;
-    } else {
-        DM_ComunInversiones().Busca_Valuacion(in, method.sTipo_Valuac, method.sFormula_Pte,
-                                              method.fBase_Precio, method.sMon_Ind, method.sOrigen, found);
-    }
-    // No method is not a failure: the valuation goes on without a method type.
-    if (!found) {
-        method.sTipo_Valuac.clear();
-    }
-    return method;
-}
 
 // The position's descriptor unless the output already holds it; repos and forwards have none.
 bool loadOrReuseDescriptor(EntryCall& call) {
@@ -141,7 +110,7 @@ void valuePosition(EntryCall& call) {
     in.dFechaOperacion = in.dFechaCompra;
     call.Result = true;
 
-    call.method = valuationMethod(in);
+    call.method = valuation_entry::valuationMethod(in, true);
     if (in.Tipo_Instrumento != QLatin1String("B")) {
         out.fValor_Final_UM = 0;
     }
