@@ -164,7 +164,7 @@ LegOutcome readBaseRateLeg(TDM_Leer_Valor_Cambio& module, const BaseRateLeg& leg
         sString_Err = noValueMessage(leg.code, dFecha, days);
         return {false, true};
     }
-    // Read at the date asked, not at the date found: the value may be a fixed or cached one.
+    // Read at the date asked: the latest date found only names a failure.
     double value = 0;
     bool found = false;
     module.leer_valor_cambio2(leg.code, leg.code, QStringLiteral("BC"), dFecha, value, found);
