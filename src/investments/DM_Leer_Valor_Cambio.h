@@ -13,7 +13,8 @@
 // message. Only a unit without a period definition shows a message box by itself. Database errors
 // propagate. Not re-entrant: one valuation at a time.
 //
-// Implemented in DM_Leer_Valor_Cambio.cpp (periods and values) and currency/UnitConversion.cpp.
+// Implemented in DM_Leer_Valor_Cambio.cpp (periods and values), currency/UnitConversion.cpp,
+// currency/TermCurves.cpp, currency/IndexRates.cpp and currency/IndexRates_Icp.cpp.
 
 #include <QString>
 #include <functional>
@@ -102,9 +103,20 @@ class TDM_Leer_Valor_Cambio {
                             const QString& sNemotecnico, TDateTime dFecha, double fDias, bool bHabiles,
                             double& fTasa1, double& fTasa2, QString& sModulo_Err, QString& sString_Err,
                             bool& Result);
-    // The rate of the instrument and currency for a residual capital.
+    // The rate of the instrument and currency for a residual capital; only asked when fTasa is 0.
     void Lee_Tasa_CapRes(const QString& sInstrumento, const QString& sMoneda, TDateTime dFecha, double fCapital,
                          double& fTasa, QString& sModulo_Err, QString& sString_Err, bool& Result);
+    // An exchange value by term (YQ_SYS_VAL_TRAMO) of a daily unit at exactly dFecha for fDias days,
+    // on the line between the band starts around the days. No messages.
+    void Buscar_valor_cambio_tramo_interpola(const QString& sCod_Moneda, const QString& sOrigen,
+                                             const QString& sTipo_Paridad, const QString& sMoneda_Paridad,
+                                             const QString& sTipo_Moneda, TDateTime dFecha, double fDias,
+                                             double& fValor, bool& bEncontro);
+    // The same on the latest curve on or before dFecha, of the default origin of the system.
+    void Buscar_Lastvalor_cambio_tramo_interpola(const QString& sCod_Moneda, const QString& sTipo_Paridad,
+                                                 const QString& sMoneda_Paridad, const QString& sTipo_Moneda,
+                                                 TDateTime dFecha, double fDias, double& fValor,
+                                                 bool& bEncontro);
 
     // ---- Rates computed from published indices ------------------------------------------------
 
@@ -116,6 +128,16 @@ class TDM_Leer_Valor_Cambio {
                             bool bConCupon2, TDateTime dFecha_Referencia, TDateTime dFecha_Calculo,
                             QString& sFormula, double& fTasa, QString& Modulo_Err, QString& String_Err,
                             bool& Result);
+    // Compounded SOFR from the index sCod_Indice over the period (to the calculation date while it
+    // runs), each end moved two days back and then to a business day of the index's country.
+    void Determina_SOFR_COMP(const QString& sCodigo_Tasa, TDateTime dInicio, TDateTime dFin,
+                             TDateTime dFecha_Calculo, const QString& sCod_Indice, double& fTasa,
+                             QString& Modulo_Err, QString& String_Err, bool& Result);
+    // fValor, the index at dFecha_Calculo, carried to dFecha_Proyeccion at the rate of the index's
+    // projection curve for the days between them.
+    void Proyecta_Valor_Indice_por_curvas(const QString& sCod_Indice, TDateTime dFecha_Calculo,
+                                          TDateTime dFecha_Proyeccion, double& fValor, QString& Modulo_Err,
+                                          QString& String_Err, bool& Result);
 
     // ---- Hooks ---------------------------------------------------------------------------------
 

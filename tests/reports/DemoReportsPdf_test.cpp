@@ -83,7 +83,7 @@ TEST_F(DemoReportsPdf, AMonthOfExchangeValuesByCurrencyWithTotals) {
     report.setRowsFromSql(
         QStringLiteral("SELECT Cod_Moneda, Moneda_Paridad, Fecha_Paridad, Valor_Moneda "
                        "FROM YQ_SYS_VAL_CAMBIO WHERE Tipo_De_Paridad = 'BC' AND "
-                       "Fecha_Paridad BETWEEN '2024-05-01' AND '2024-05-31' "
+                       "Fecha_Paridad BETWEEN '2024-05-01' AND '2024-05-31' AND Cod_Moneda <> 'ICP' "
                        "ORDER BY Cod_Moneda, Fecha_Paridad"));
     ASSERT_EQ(report.rows().recordCount(), 62);
     report.prepare();
@@ -93,12 +93,12 @@ TEST_F(DemoReportsPdf, AMonthOfExchangeValuesByCurrencyWithTotals) {
     core::Query q = env.db().query();
     q.exec(
         QStringLiteral("SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Tipo_De_Paridad = 'BC' AND "
-                       "Fecha_Paridad BETWEEN '2024-05-01' AND '2024-05-31'"));
+                       "Fecha_Paridad BETWEEN '2024-05-01' AND '2024-05-31' AND Cod_Moneda <> 'ICP'"));
     while (q.next()) {
         figures.append(kChile.toString(q.value(0).toDouble(), 'f', 2));
     }
-    // The month's sums of the demo data: UF 1 157 739,24, USD 27 829,61, IPC 136,88; together
-    // 1 185 705,73.
+    // The month's sums of the demo data (the overnight index ICP left out): UF 1 157 739,24, USD
+    // 27 829,61, IPC 136,88; together 1 185 705,73.
     figures << QStringLiteral("1.157.739,24") << QStringLiteral("27.829,61") << QStringLiteral("136,88")
             << QStringLiteral("1.185.705,73");
     for (const QString& figure : figures) {

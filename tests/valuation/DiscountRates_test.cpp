@@ -206,7 +206,8 @@ TEST_F(DiscountRates, MissingSourcesStopWithTheirMessages) {
         {"TIRDURA", "Lectura de Descriptor", "No existe descriptor para: EMISOR - BE - "},
         // The residual capital of a descriptor without a conversion base.
         {"TIRCAPRES", "Valuación", "Base Conversión de Instrumento no puede ser igual a cero"},
-        {"TIRPLANEM", "Valoriza General", "Cálculo no disponible en esta versión: Lee_Valores_Tramos"},
+        // The ticker has no bands of its own at the application date.
+        {"TIRPLANEM", "Valor Tasa Tramo : ", "No se encontro valor para: BONO\nCon Fecha 15/03/2024 para 657 días"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.valor1);
