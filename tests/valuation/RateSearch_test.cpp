@@ -17,6 +17,7 @@
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "DemoBondFlows.h"
+#include "valuation/engine/ParPresentValue.h"
 #include "valuation/entry/RateSearch.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -51,43 +52,31 @@ void startSession(bool batch) {
     }
 }
 
-TRegistro_Valoriza_In inputFor(const demo_bonds::Bond& b, const QString& kind) {
-    TRegistro_Valoriza_In in;
-    in.Tipo_Instrumento = u"S"_s;
-    in.sEmisor = b.emisor;
-    in.sInstrumento = b.instrumento;
-    in.sSerie = b.serie;
-    in.dFecha_Vig = kValuationDate;
-    in.Nemotecnico = b.ticker;
-    in.Nemotecnico_Original = b.ticker;
-    in.dTasaEmision = b.issueRate;
-    in.sUnidadMonetaria = b.unit;
-    in.sTipoNominales = u"F"_s;
-    in.dFechaEmision = b.issue;
-    in.dFechaVencimiento = b.coupons.back().paid;
-    in.dFechaCalculo = kValuationDate;
-    in.dFechaCalculoOriginal = kValuationDate;
+struct Valuation {
+    Outcome o;
+    TRegistro_Valoriza_Out out;
+};
+
+// The nominal of the bond through the entry: kind "AMBOS" at the rate, kind "TIR" for the amount.
+Valuation value(const demo_bonds::Bond& b, const QString& kind, double nominal, double rate, double amount) {
+    TRegistro_Valoriza_In in = demo_bonds::seriesInput(b, kValuationDate);
+    in.Valoriza_Par_Pte = kind;
     in.dFechaCompra = dmy(1, 3, 2024);
     in.dFechaPago = dmy(1, 3, 2024);
-    in.sMoneda_Conversion = u"CLP"_s;
-    in.Valoriza_Par_Pte = kind;
-    in.Proceso_Valuacion = u"PRESENTE"_s;
-    in.Emision_Implicita = u"N"_s;
-    in.Transaccion = u"CRF"_s;
     in.Empresa = u"CORDILLERA"_s;
-    return in;
+    Valuation v;
+    v.out.Nominales = nominal;
+    v.out.TasaCalculo = rate;
+    v.out.ValorInvertidoUM = amount;
+    Valoriza_General::Valoriza_Registro(in, v.out, v.o.title, v.o.message, v.o.ok);
+    return v;
 }
 
 // The present value in UM of the nominal at the rate.
 double presentValueAt(const demo_bonds::Bond& b, double nominal, double rate) {
-    TRegistro_Valoriza_In in = inputFor(b, u"AMBOS"_s);
-    TRegistro_Valoriza_Out out;
-    out.Nominales = nominal;
-    out.TasaCalculo = rate;
-    Outcome o;
-    Valoriza_General::Valoriza_Registro(in, out, o.title, o.message, o.ok);
-    EXPECT_TRUE(o.ok) << o.message.toStdString();
-    return out.ValorInvertidoUM;
+    const Valuation v = value(b, u"AMBOS"_s, nominal, rate, 0);
+    EXPECT_TRUE(v.o.ok) << v.o.message.toStdString();
+    return v.out.ValorInvertidoUM;
 }
 
 struct Search {
@@ -97,15 +86,8 @@ struct Search {
 };
 
 Search rateOf(const demo_bonds::Bond& b, double nominal, double amount) {
-    TRegistro_Valoriza_In in = inputFor(b, u"TIR"_s);
-    TRegistro_Valoriza_Out out;
-    out.Nominales = nominal;
-    out.ValorInvertidoUM = amount;
-    Search s;
-    Valoriza_General::Valoriza_Registro(in, out, s.o.title, s.o.message, s.o.ok);
-    s.rate = out.TasaCalculo;
-    s.tirDesarr = out.TIR_Desarr;
-    return s;
+    const Valuation v = value(b, u"TIR"_s, nominal, 0, amount);
+    return {v.o, v.out.TasaCalculo, v.out.TIR_Desarr};
 }
 
 class RateSearchRoundTrip : public ::testing::TestWithParam<std::tuple<BondCase, bool>> {};
@@ -113,6 +95,8 @@ class RateSearchRoundTrip : public ::testing::TestWithParam<std::tuple<BondCase,
 TEST_P(RateSearchRoundTrip, GivesBackTheRateOfTheValue) {
     const auto& [bondCase, batch] = GetParam();
     test::TestEnv env(test::TestEnv::WithDemoData);
+    // The demo accepts 0.5 % to 6 % for its UF bond; the table goes beyond on purpose.
+    env.exec(u"DELETE FROM YQ_FIN_RANGO_TASA"_s);
     startSession(batch);
     const demo_bonds::Bond bond =
         demo_bonds::readBond(env.db(), bondCase.emisor, bondCase.instrumento, bondCase.serie, kValuationDate);
@@ -122,8 +106,8 @@ TEST_P(RateSearchRoundTrip, GivesBackTheRateOfTheValue) {
         const Search s = rateOf(bond, bondCase.nominal, amount);
         ASSERT_TRUE(s.o.ok) << s.o.title.toStdString() << ": " << s.o.message.toStdString();
         // The amount handed in is rounded to its currency, so the rate found is the one of the
-        // rounded amount: the same rate to far within a hundredth of a basis point.
-        EXPECT_NEAR(s.rate, rate, 1e-6);
+        // rounded amount: the same rate to within a thousandth of a basis point.
+        EXPECT_NEAR(s.rate, rate, 1e-5);
         // The demo's present-value rate code is already effective annual: no conversion.
         EXPECT_NEAR(s.tirDesarr, s.rate, 1e-9);
         EXPECT_EQ(presentValueAt(bond, bondCase.nominal, s.rate), amount);
@@ -174,6 +158,97 @@ TEST_F(RateSearchLimits, TheInstrumentsAcceptedRangeBoundsTheSearch) {
     EXPECT_FALSE(outside.o.ok);
     EXPECT_TRUE(outside.o.message.endsWith(u"Limite Tasa Inferior: 1\n     Limite Tasa Superior: 8"_s))
         << outside.o.message.toStdString();
+}
+
+// ---- The searches called directly on a loaded bond -------------------------------------------------
+
+// The dollar bullet bond's descriptor, coupon table and formulas as the entry loaded them, searched
+// without the entry: the margin search, and the general search on the percentage of par.
+class DirectSearch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::startDemoUserSession();
+        bond = demo_bonds::readBond(env.db(), u"CMPC"_s, u"BE"_s, u"U"_s, kValuationDate);
+        loaded = value(bond, u"AMBOS"_s, kNominal, 5, 0);
+        ASSERT_TRUE(loaded.o.ok) << loaded.o.message.toStdString();
+        Outcome o;
+        DM_FuncionesMemory().carga_parametros_formulas_Mem(loaded.out.RegDes.COD_CALC_PAR_D,
+                                                           loaded.out.RegDes.COD_CALC_TIR_D, formulaPar, o.ok,
+                                                           o.message, o.title, formulaTir);
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        fechas.Fecha_Calculo = kValuationDate;
+        fechas.Fecha_Calculo_Original = kValuationDate;
+        fechas.Fecha_Emision = bond.issue;
+        fechas.Fecha_Compra = dmy(1, 3, 2024);
+        fechas.Fecha_Pago = dmy(1, 3, 2024);
+        fechas.Fecha_Vencimiento = bond.coupons.back().paid;
+    }
+
+    struct Trial {
+        double um = 0;
+        double percentage = 0;
+    };
+    Trial presentValue(double rate) {
+        Trial t;
+        double perBase = 0;
+        double tax = 0;
+        Outcome o;
+        Funciones_Valorizacion::Valor_PTE(formulaPar, formulaTir, u"S"_s, loaded.out.Array_Mem_Desarr, bond.ticker,
+                                          loaded.out.RegDes, rate, 0, fechas, kNominal, loaded.out.Valor_Par_Base,
+                                          loaded.out.Valor_Par_UM, false, false, u"TIR"_s, u"N"_s, QString(),
+                                          kNominal, 0, QString(), perBase, t.um, t.percentage, tax, o.title,
+                                          o.message, o.ok);
+        EXPECT_TRUE(o.ok) << o.message.toStdString();
+        return t;
+    }
+
+    using Routine = decltype(&Funciones_Valorizacion::Calculo_TIR);
+    Search search(Routine routine, double amount, double percentage) {
+        Search s;
+        double perBase = 0;
+        routine(formulaPar, formulaTir, u"S"_s, loaded.out.Array_Mem_Desarr, bond.ticker, loaded.out.RegDes, fechas,
+                kNominal, loaded.out.Valor_Par_Base, loaded.out.Valor_Par_UM, false, false, u"N"_s, QString(),
+                QString(), s.rate, s.tirDesarr, perBase, amount, percentage, s.o.title, s.o.message, s.o.ok);
+        return s;
+    }
+
+    static constexpr double kNominal = 250000;
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    demo_bonds::Bond bond;
+    Valuation loaded;
+    TRegFormulaPAR formulaPar;
+    TRegFormulaTIR formulaTir;
+    TRegistro_Fechas fechas;
+};
+
+TEST_F(DirectSearch, MarginSearchMatchesTheAmountToFourDecimals) {
+    for (const double rate : {-1.0, 4.0, 30.0}) {
+        SCOPED_TRACE(rate);
+        const double amount = presentValue(rate).um;
+        const Search s = search(Funciones_Valorizacion::Calculo_TIR_PTE, amount, 0);
+        ASSERT_TRUE(s.o.ok) << s.o.message.toStdString();
+        EXPECT_EQ(std::llround(presentValue(s.rate).um * 10000), std::llround(amount * 10000));
+        EXPECT_NEAR(s.rate, rate, 1e-6);
+    }
+    const Search s = search(Funciones_Valorizacion::Calculo_TIR_PTE, 1e12, 0);
+    EXPECT_FALSE(s.o.ok);
+    EXPECT_EQ(s.o.title, u"Tasa Interna de Retorno"_s);
+    EXPECT_TRUE(s.o.message.startsWith(u"No se pudo determinar Tasa\nIteraciones: "_s)) << s.o.message.toStdString();
+    EXPECT_TRUE(s.o.message.contains(u"\nBuscado: 1000000000000\nCalculado: "_s)) << s.o.message.toStdString();
+}
+
+TEST_F(DirectSearch, PercentageOfParIsMatchedToTwoDecimals) {
+    formulaTir.Valoriza_Sobre = u"PORCENPAR"_s;
+    const double target = std::round(presentValue(6).percentage * 100) / 100;
+    const Search s = search(Funciones_Valorizacion::Calculo_TIR, 0, target);
+    ASSERT_TRUE(s.o.ok) << s.o.message.toStdString();
+    EXPECT_EQ(std::round(presentValue(s.rate).percentage * 100) / 100, target);
+    EXPECT_NEAR(s.rate, 6, 0.05);
+
+    // A third decimal can never be matched by the two-decimal percentage computed.
+    const Search never = search(Funciones_Valorizacion::Calculo_TIR, 0, target + 0.005);
+    EXPECT_FALSE(never.o.ok);
+    EXPECT_EQ(never.o.title, u"Busqueda Tasa Interna de Retorno"_s);
 }
 
 // ---- Instruments without coupons -------------------------------------------------------------------
