@@ -8,5 +8,6 @@ CREATE TABLE YQ_TRA_OMD_MOTIVO (
     Fecha_Desde    DATE NOT NULL,
     Fecha_Hasta    DATE,
     Cod_Motivo     VARCHAR(10) COLLATE RTRIM,
+    Cartera        VARCHAR(10) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde)
 );

@@ -6,6 +6,9 @@
 // lengths alternate. Values one position of every series first (the loads), checks a sample of
 // positions valued with the records kept against the same positions valued in a fresh record
 // (exit 1 on a mismatch), then values N/10 and N further positions and prints the figures.
+// Then the rate search (kind "TIR"): N/10 positions, each first valued at its rate (untimed), then
+// its rate searched from that value; prints the time per position, the mean number of present
+// values one search computed, and the largest distance between the rate found and the rate given.
 //
 //     bench_valuation [positions, default 100000] [series, default 300]
 
@@ -14,6 +17,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -32,6 +36,7 @@
 #include "session/dmBaseDatos.h"
 #include "support/SyntheticSeries.h"
 #include "valuation/ValuationModules.h"
+#include "valuation/entry/RateSearch.h"
 #include "valuation/entry/Valoriza_General.h"
 
 namespace {
@@ -280,6 +285,53 @@ int checkAgainstFreshRecords(int first, int count, const std::vector<Series>& se
     return mismatches;
 }
 
+struct SearchFigures {
+    RunFigures run;
+    long long presentValues = 0;
+    int maxPresentValues = 0;
+    double maxRateError = 0;
+};
+
+// Positions first .. first + count - 1: each valued at its own rate, then (timed) its rate searched
+// from the present value in UM that valuation gave.
+SearchFigures searchRates(int first, int count, const std::vector<Series>& series, KeptRecords& kept) {
+    std::vector<double> targets(static_cast<size_t>(count));
+    std::vector<double> rates(static_cast<size_t>(count));
+    TRegistro_Valoriza_In in;
+    QString title, message;
+    bool ok = false;
+    for (int i = 0; i < count; ++i) {
+        const TRegistro_Valoriza_Out& out = valueKept(first + i, series, kept, in, title, message, ok);
+        targets[static_cast<size_t>(i)] = out.ValorInvertidoUM;
+        rates[static_cast<size_t>(i)] = out.TasaCalculo;
+    }
+    SearchFigures figures;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        const int p = first + i;
+        const int s = p % static_cast<int>(series.size());
+        TRegistro_Valoriza_Out& out = kept.outputs[static_cast<size_t>(s)];
+        in = positionInput(p, series, kept, out);
+        in.Valoriza_Par_Pte = u"TIR"_s;
+        out.ValorInvertidoUM = targets[static_cast<size_t>(i)];
+        Valoriza_General::Valoriza_Registro(in, out, title, message, ok);
+        kept.descriptorLoaded[static_cast<size_t>(s)] = in.Descriptor_Cargado;
+        kept.tableLoaded[static_cast<size_t>(s)] = in.Tabla_Desarr_Cargada;
+        const int presentValues = Funciones_Valorizacion::presentValuesOfLastSearch();
+        figures.presentValues += presentValues;
+        figures.maxPresentValues = std::max(figures.maxPresentValues, presentValues);
+        if (ok) {
+            figures.run.checksum += out.TasaCalculo;
+            figures.maxRateError =
+                std::max(figures.maxRateError, std::abs(out.TasaCalculo - rates[static_cast<size_t>(i)]));
+        } else if (figures.run.failures++ == 0) {
+            figures.run.firstFailure = in.sSerie + u": "_s + title + u": "_s + message;
+        }
+    }
+    figures.run.seconds = seconds(std::chrono::steady_clock::now() - start);
+    return figures;
+}
+
 void print(int positions, const RunFigures& f) {
     std::printf(
         "    %9d positions  %8.3f s  %10.0f positions/s  %8.2f us/position  failures %d  (checksum %.0f)\n",
@@ -359,5 +411,12 @@ int main(int argc, char** argv) {
     print(positions, all);
     std::printf("Time ratio N / (N/10): %.2f (10 when the time grows linearly)\n",
                 all.seconds / tenth.seconds);
-    return loads.failures == 0 && all.failures == 0 && tenth.failures == 0 ? 0 : 1;
+
+    std::printf("Rate search \"TIR\" from the present value in UM, records kept:\n");
+    const int searched = positions / 10;
+    const SearchFigures tir = searchRates(seriesCount + positions / 10 + positions + sample, searched, series, kept);
+    print(searched, tir.run);
+    std::printf("    present values per search: mean %.1f, most %d; largest |rate found - rate given| %.2g %%\n",
+                static_cast<double>(tir.presentValues) / searched, tir.maxPresentValues, tir.maxRateError);
+    return loads.failures == 0 && all.failures == 0 && tenth.failures == 0 && tir.run.failures == 0 ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "investments/comun/MarketRateRoutines.h"
 #include "investments/comun/MaturityDateRoutines.h"
 #include "investments/comun/MonthBucketRoutines.h"
+#include "investments/comun/PositionFactRoutines.h"
 #include "investments/comun/PositionRateRoutines.h"
 #include "investments/comun/RecognitionBondRoutines.h"
 #include "investments/comun/RunSelectionRoutines.h"
@@ -46,6 +47,7 @@ class TdmComunInversiones : public DayCountRoutines,
                             public MonthBucketRoutines,
                             public MarketRateRoutines,
                             public PositionRateRoutines,
+                            public PositionFactRoutines,
                             public ExclusionListRoutines,
                             public SoldAmountRoutines {
   public:

@@ -16,6 +16,7 @@
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "records/ValuationRecords.h"
 
 namespace demo_bonds {
 
@@ -220,6 +221,33 @@ inline double pesosPerUnit(core::Database& db, const QString& unit, TDateTime da
     q.exec();
     EXPECT_TRUE(q.next()) << "no exchange value of " << unit.toStdString();
     return q.asDouble(0);
+}
+
+// What a batch process fills for a position in the bond valued at the date into pesos (kind
+// "AMBOS", fixed nominals); the caller adds the position's own fields.
+inline TRegistro_Valoriza_In seriesInput(const Bond& b, TDateTime date) {
+    TRegistro_Valoriza_In in;
+    in.Tipo_Instrumento = u"S"_s;
+    in.sEmisor = b.emisor;
+    in.sInstrumento = b.instrumento;
+    in.sSerie = b.serie;
+    in.dFecha_Vig = date;
+    in.Nemotecnico = b.ticker;
+    in.Nemotecnico_Original = b.ticker;
+    in.dTasaEmision = b.issueRate;
+    in.sUnidadMonetaria = b.unit;
+    in.sTipoNominales = u"F"_s;
+    in.dFechaEmision = b.issue;
+    in.dFechaVencimiento = b.coupons.back().paid;
+    in.dFechaCalculo = date;
+    in.dFechaCalculoOriginal = date;
+    in.sMoneda_Conversion = u"CLP"_s;
+    in.Con_Cupon = false;
+    in.Valoriza_Par_Pte = u"AMBOS"_s;
+    in.Proceso_Valuacion = u"PRESENTE"_s;
+    in.Emision_Implicita = u"N"_s;
+    in.Transaccion = u"CRF"_s;
+    return in;
 }
 
 }  // namespace demo_bonds

@@ -126,32 +126,13 @@ double demoMarketRate(core::Database& db, const QString& ticker, const QString& 
 
 // What a batch process fills for a fixed-income position of a series with descriptor.
 TRegistro_Valoriza_In inputFor(const Bond& b, const Position& p) {
-    TRegistro_Valoriza_In in;
-    in.Tipo_Instrumento = u"S"_s;
-    in.sEmisor = b.emisor;
-    in.sInstrumento = b.instrumento;
-    in.sSerie = b.serie;
-    in.dFecha_Vig = kValuationDate;
-    in.Nemotecnico = b.ticker;
-    in.Nemotecnico_Original = b.ticker;
-    in.dTasaEmision = b.issueRate;
-    in.sUnidadMonetaria = b.unit;
-    in.sTipoNominales = u"F"_s;
-    in.dFechaEmision = b.issue;
-    in.dFechaVencimiento = b.coupons.back().paid;
-    in.dFechaCalculo = kValuationDate;
-    in.dFechaCalculoOriginal = kValuationDate;
+    TRegistro_Valoriza_In in = seriesInput(b, kValuationDate);
+    in.sMoneda_Conversion = kConversionCurrency;
     in.dFechaCompra = p.purchase;
     in.dFechaPago = p.purchase;
-    in.sMoneda_Conversion = kConversionCurrency;
-    in.Con_Cupon = false;
-    in.Valoriza_Par_Pte = u"AMBOS"_s;
     in.Nominales_Compra = p.nominal;
     in.Tasa_Compra = p.purchaseRate;
-    in.Proceso_Valuacion = u"PRESENTE"_s;
     in.Cartera = p.cartera;
-    in.Emision_Implicita = u"N"_s;
-    in.Transaccion = u"CRF"_s;
     in.Empresa = p.empresa;
     in.Folio_Interno = p.folio;
     in.Item_OMD = p.item;

@@ -217,11 +217,14 @@ TEST_F(ValorizaRegistro, InstrumentsWithoutFormulaByCode) {
     }
     struct Case {
         QString instrumento;
+        QString title;
         QString message;
     };
     const Case cases[] = {
-        {u"CORA"_s, kNotAvailable + u"CALCULO_PTE_CORA"_s},
-        {u"XYZ"_s, u"Casos especiales sin formula. Instrumento 'XYZ' no es valido"_s},
+        // CORA is valued in closed form: the fixture's issue date has no consumer-price index.
+        {u"CORA"_s, u"Parámetros para Formula"_s,
+         u"¡No se encontró valor de IPC !\n Vigente al 01/04/2019 (por Fecha Emisión )"_s},
+        {u"XYZ"_s, u"Valoriza General"_s, u"Casos especiales sin formula. Instrumento 'XYZ' no es valido"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.instrumento.toStdString());
@@ -230,7 +233,7 @@ TEST_F(ValorizaRegistro, InstrumentsWithoutFormulaByCode) {
         in.Descriptor_Cargado.clear();
         const Outcome o = value();
         EXPECT_FALSE(o.ok);
-        EXPECT_EQ(o.title, u"Valoriza General"_s);
+        EXPECT_EQ(o.title, c.title);
         EXPECT_EQ(o.message, c.message);
     }
 }
@@ -370,16 +373,16 @@ TEST_F(ValorizaRegistro, ProjectionLimitLooksBackForAValueUpToTheLimit) {
     }
 }
 
-TEST_F(ValorizaRegistro, RateFromAmountStartsFromThePercentageOfPar) {
+TEST_F(ValorizaRegistro, RateFromAmountLeavesThePercentageOfParOfThatAmount) {
     in.Valoriza_Par_Pte = u"TIR"_s;
     out.ValorInvertidoUM = 987.6543;
 
     const Outcome o = value();
 
-    EXPECT_FALSE(o.ok);
-    EXPECT_EQ(o.message, kNotAvailable + u"Calculo_TIR"_s);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
     ASSERT_NE(out.Valor_Par_UM, 0);
-    EXPECT_EQ(out.PorcentajePar, core::RoundHalfAway(987.6543 / out.Valor_Par_UM, 4) * 100);
+    // Six decimals of the ratio from 27/09/2021 on; the par value read back is rounded to its unit.
+    EXPECT_NEAR(out.PorcentajePar, core::RoundHalfAway(987.6543 / out.Valor_Par_UM, 6) * 100, 1e-4);
 }
 
 TEST_F(ValorizaRegistro, MaturedImplicitIssueIsFlaggedAndValuedOn) {

@@ -10,10 +10,11 @@ void ExclusionListRoutines::Excluye_omd_ProyVctos(const QString& sEmpresa, const
         "SELECT 1 FROM YQ_SUP_EXCLOMD_CALCE WHERE Fecha_Cierre = :Fecha_Cierre AND Folio_Interno = :Folio_Interno"
         " AND Item_Omd = :Item_Omd AND Transaccion = :Transaccion AND Empresa = :Empresa"));
     q.bindDate(QStringLiteral(":Fecha_Cierre"), core::DateOf(dFecha_Cierre));
-    q.bind(QStringLiteral(":Folio_Interno"), sFolio_Interno);
+    // Keys typed with trailing blanks still find their row.
+    q.bind(QStringLiteral(":Folio_Interno"), sFolio_Interno.trimmed());
     q.bind(QStringLiteral(":Item_Omd"), fItem_Omd);
-    q.bind(QStringLiteral(":Transaccion"), sTransaccion);
-    q.bind(QStringLiteral(":Empresa"), sEmpresa);
+    q.bind(QStringLiteral(":Transaccion"), sTransaccion.trimmed());
+    q.bind(QStringLiteral(":Empresa"), sEmpresa.trimmed());
     q.exec();
     bExcluye = q.next();
 }

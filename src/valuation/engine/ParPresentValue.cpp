@@ -68,10 +68,13 @@ double percentageOfPar(double fValor_Pte_UM, double fValor_Par_UM, TDateTime dFe
     if (fValor_Par_UM == 0) {
         return 0;
     }
+    return DM_Comun().Redondeo(priceDecimals(dFecha_Calculo), fValor_Pte_UM / fValor_Par_UM) * 100;
+}
+
+int priceDecimals(TDateTime dFecha_Calculo) {
     // Prices are published with six decimals from 27/09/2021 on.
     static const TDateTime sixDecimalsFrom = core::EncodeDate(2021, 9, 27);
-    const int decimals = core::DateOf(dFecha_Calculo) < sixDecimalsFrom ? 4 : 6;
-    return DM_Comun().Redondeo(decimals, fValor_Pte_UM / fValor_Par_UM) * 100;
+    return core::DateOf(dFecha_Calculo) < sixDecimalsFrom ? 4 : 6;
 }
 
 bool couponInTable(const TArray_Mem_Desarr& Array_Mem_Desarr, int iCupon, QString& sModulo_Err,

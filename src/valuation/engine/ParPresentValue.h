@@ -43,6 +43,8 @@ void Valor_PTE(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFor
 // The present value in UM over the par value in UM, rounded to 4 decimals before 27/09/2021 and
 // to 6 from that date on, times 100; 0 when the par value is 0.
 double percentageOfPar(double fValor_Pte_UM, double fValor_Par_UM, TDateTime dFecha_Calculo);
+// The decimals prices and ratios of par keep at the calculation date: 4 before 27/09/2021, then 6.
+int priceDecimals(TDateTime dFecha_Calculo);
 
 // ---- Helpers shared by the family ---------------------------------------------------------------
 

@@ -11,7 +11,8 @@ namespace Funciones_Valorizacion {
 namespace {
 
 bool fromCache(RateSource source) {
-    return source == RateSource::Cache || DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI");
+    return source == RateSource::Cache ||
+           (source == RateSource::CacheOrDatabase && DM_Global_Var().sValorizacion_Proceso == QLatin1String("SI"));
 }
 
 }  // namespace
@@ -28,11 +29,9 @@ bool readRateDefinition(const QString& sCodigo_Tasa, RateSource source, RateDefi
     return Result;
 }
 
-bool readPercentBase(const QString& sCodigo_Tasa, RateSource source, double& fBase_Porcentual,
-                     QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    QString sTipo;
-    double fPeriodo = 0;
-    QString sAnualidad;
+bool readConversionForm(const QString& sCodigo_Tasa, RateSource source, QString& sTipo, double& fPeriodo,
+                        QString& sAnualidad, double& fBase_Porcentual, QString& sModulo_Err, QString& sString_Err,
+                        bool& Result) {
     if (fromCache(source)) {
         DM_FuncionesMemory().Obtener_Base_Conversion_Mem(sCodigo_Tasa, sTipo, fPeriodo, sAnualidad,
                                                          fBase_Porcentual, sModulo_Err, sString_Err, Result);
@@ -41,6 +40,15 @@ bool readPercentBase(const QString& sCodigo_Tasa, RateSource source, double& fBa
                                                       fBase_Porcentual, sModulo_Err, sString_Err, Result);
     }
     return Result;
+}
+
+bool readPercentBase(const QString& sCodigo_Tasa, RateSource source, double& fBase_Porcentual,
+                     QString& sModulo_Err, QString& sString_Err, bool& Result) {
+    QString sTipo;
+    double fPeriodo = 0;
+    QString sAnualidad;
+    return readConversionForm(sCodigo_Tasa, source, sTipo, fPeriodo, sAnualidad, fBase_Porcentual, sModulo_Err,
+                              sString_Err, Result);
 }
 
 }  // namespace Funciones_Valorizacion

@@ -15,11 +15,16 @@ using RateDefinition = BaseRateDefinition;
 enum class RateSource {
     Cache,            // the cached twin, whatever the run
     CacheOrDatabase,  // the cached twin in a batch valuation, the database routine otherwise
+    Database,         // the database routine, whatever the run
 };
 
 // Both return Result.
 bool readRateDefinition(const QString& sCodigo_Tasa, RateSource source, RateDefinition& definition,
                         QString& sModulo_Err, QString& sString_Err, bool& Result);
+// The form a rate code's values are expressed in: type, payment period, payment form, percent base.
+bool readConversionForm(const QString& sCodigo_Tasa, RateSource source, QString& sTipo, double& fPeriodo,
+                        QString& sAnualidad, double& fBase_Porcentual, QString& sModulo_Err, QString& sString_Err,
+                        bool& Result);
 bool readPercentBase(const QString& sCodigo_Tasa, RateSource source, double& fBase_Porcentual,
                      QString& sModulo_Err, QString& sString_Err, bool& Result);
 

@@ -22,6 +22,26 @@ void Calculo_TIR(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegF
                  double& fTIR_Desarr, double& fValor_Presente, double& fValor_Pte_UM,
                  double& fValor_Par_Corto, QString& sModulo_Err, QString& sString_Err, bool& Result);
 
+// The margin search of the projected-rate methods: the rate whose present value in UM matches the
+// entry fValor_Pte_UM to four decimals, within -29 % .. 50 %, at most 100 rounds.
+void Calculo_TIR_PTE(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
+                     const QString& sTipo_Instrumento, TArray_Mem_Desarr& Array_Mem_Desarr,
+                     const QString& sNemotecnico, const TReg_descriptor& RegDes, TRegistro_Fechas Registro_Fechas,
+                     double fNominales, double fValor_Par_Base, double fValor_Par_UM, bool bConCupon,
+                     bool bAcumula_Factor, const QString& sValor_Cupon_Original,
+                     const QString& sComponentes_Descuento, const QString& sOrigen, double& fTasaCalculo,
+                     double& fTIR_Desarr, double& fValor_Presente, double& fValor_Pte_UM,
+                     double& fValor_Par_Corto, QString& sModulo_Err, QString& sString_Err, bool& Result);
+
+// The closed-form rate that grows fValor_Pte_UM into fValor_Final by maturity, under the
+// descriptor's present-value rate definition, rounded to 4 decimals.
+void Calculo_TIR_SinCupones(const TRegistro_Fechas& Registro_Fechas, const TReg_descriptor& RegDes,
+                            double fValor_Final, double fValor_Pte_UM, double& fTasaCalculo, QString& sModulo_Err,
+                            QString& sString_Err, bool& Result);
+
+// Present values the last search of Calculo_TIR or Calculo_TIR_PTE computed; for measurements.
+int presentValuesOfLastSearch();
+
 // The value of a recognition bond at fTasa_Informada.
 void Calculo_BR(TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento, TDateTime dFecha_Calculo,
                 double fValor_Nominal, double fTasa_Informada, double fValor_Inversion,
