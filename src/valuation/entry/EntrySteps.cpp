@@ -20,6 +20,8 @@ bool batchMode() {
 double roundByCurrency(const QString& unit, double value, TDateTime date) {
     return batchMode() ? DM_FuncionesMemory().Redondeo_moneda_Mem(unit, date, value)
                        : DM_Comun().redondeo_moneda(unit, value, date);
+}
+
 ValuationMethod valuationMethod(const TRegistro_Valoriza_In& in, bool fromForwardForms) {
     ValuationMethod method;
     bool found = false;
