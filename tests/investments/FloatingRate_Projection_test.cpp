@@ -13,6 +13,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/dmBaseDatos.h"
 #include "support/Dates.h"
+#include "support/Outcome.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -22,11 +23,12 @@ using test::dmy;
 // TAB (360 simple days) is projected on the curve CURV (365 compound days, 4 decimals); TABX has no
 // curve. F30 -> F90 is a chain of rates valid for 30 and 90 days.
 const char* const kRows = R"sql(
-INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion) VALUES ('TAB', 'T', 'CL', 'TAB');
-INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion) VALUES ('TABX', 'T', 'CL', 'TABX');
-INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion) VALUES ('CURV', 'T', 'CL', 'CURV');
-INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion) VALUES ('F30', 'T', 'CL', 'F30');
-INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion) VALUES ('F90', 'T', 'CL', 'F90');
+INSERT INTO YQ_SYS_PERIODO (TIPO_UNIDAD, UNIDAD, Tipo_Variacion) VALUES ('TIEMPO', 'DIA', 'D');
+INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON) VALUES ('TAB', 'T', 'CL', 'TAB', 'TIEMPO', 'DIA');
+INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON) VALUES ('TABX', 'T', 'CL', 'TABX', 'TIEMPO', 'DIA');
+INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON) VALUES ('CURV', 'T', 'CL', 'CURV', 'TIEMPO', 'DIA');
+INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON) VALUES ('F30', 'T', 'CL', 'F30', 'TIEMPO', 'DIA');
+INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON) VALUES ('F90', 'T', 'CL', 'F90', 'TIEMPO', 'DIA');
 INSERT INTO YQ_FIN_TASA_BASE (cod_tasa_base, DIAS_BASE_TASA, TIPO_INTERES_TASA, BASE_MENSUAL_TASA, VIGENCIA_VALOR, VIGENCIA_MESES, TIPO_CALCULO_DIAS) VALUES ('TAB', 360, 'S', 0, 30, 1, 'EXACTOS');
 INSERT INTO YQ_FIN_TASA_BASE (cod_tasa_base, DIAS_BASE_TASA, TIPO_INTERES_TASA, BASE_MENSUAL_TASA, VIGENCIA_VALOR, VIGENCIA_MESES, TIPO_CALCULO_DIAS) VALUES ('TABX', 360, 'S', 0, 30, 1, 'EXACTOS');
 INSERT INTO YQ_FIN_TASA_BASE (cod_tasa_base, DIAS_BASE_TASA, TIPO_INTERES_TASA, BASE_MENSUAL_TASA, VIGENCIA_VALOR, VIGENCIA_MESES, TIPO_CALCULO_DIAS) VALUES ('CURV', 365, 'C', 0, 0, 0, 'EXACTOS');
@@ -46,9 +48,9 @@ double curveRate(double days) {
     return 5 + days / 365;
 }
 
-class Projection : public ::testing::Test {
+class CurveProjection : public ::testing::Test {
   protected:
-    Projection() {
+    CurveProjection() {
         env.exec(QString::fromUtf8(kRows));
         DM_Global_Var().dfecha_hora = dmy(31, 12, 2024);
         DM_ComunInversiones().setRateReaders(
@@ -101,7 +103,7 @@ class Projection : public ::testing::Test {
     std::vector<double> terms;
 };
 
-TEST_F(Projection, AFixedCurveGivesEachCouponTheSpotRateToItsMaturity) {
+TEST_F(CurveProjection, AFixedCurveGivesEachCouponTheSpotRateToItsMaturity) {
     const test::Outcome o = project(1, "CURVA_FIJA");
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     for (int i = 1; i <= 4; ++i) {
@@ -116,7 +118,7 @@ TEST_F(Projection, AFixedCurveGivesEachCouponTheSpotRateToItsMaturity) {
     EXPECT_EQ(terms.size(), 4U);
 }
 
-TEST_F(Projection, CurvesGiveEachCouponTheForwardRateBetweenItsDiscountFactors) {
+TEST_F(CurveProjection, CurvesGiveEachCouponTheForwardRateBetweenItsDiscountFactors) {
     const test::Outcome o = project(2, "CURVAS");
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     // Coupon 1 matured before the calculation date: no days, a discount factor of 1, its rates kept.
@@ -138,7 +140,7 @@ TEST_F(Projection, CurvesGiveEachCouponTheForwardRateBetweenItsDiscountFactors) 
     }
 }
 
-TEST_F(Projection, ACompoundedFactorIsAdjustedToTheCurvesDecimals) {
+TEST_F(CurveProjection, ACompoundedFactorIsAdjustedToTheCurvesDecimals) {
     table[3].Operacion = QStringLiteral("F*F");
     const test::Outcome o = project(3, "CURVA_FIJA");
     ASSERT_TRUE(o.ok) << o.message.toStdString();
@@ -148,14 +150,14 @@ TEST_F(Projection, ACompoundedFactorIsAdjustedToTheCurvesDecimals) {
     EXPECT_DOUBLE_EQ(table[2].Valor_Tasa, -1) << "coupons before the first to project are not touched";
 }
 
-TEST_F(Projection, TheLoopStopsAtTheFirstSlotOutOfOrder) {
+TEST_F(CurveProjection, TheLoopStopsAtTheFirstSlotOutOfOrder) {
     table[4].Nro_Cupon = 0;
     ASSERT_TRUE(project(2, "CURVA_FIJA").ok);
     EXPECT_NE(table[3].Valor_Tasa, -1);
     EXPECT_DOUBLE_EQ(table[4].Valor_Tasa, -1);
 }
 
-TEST_F(Projection, RefusalsOfTheCurveProjection) {
+TEST_F(CurveProjection, RefusalsOfTheCurveProjection) {
     test::Outcome o = project(1, "CURVAS");
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.title, QStringLiteral("Proyección de flujos por curvas"));
@@ -171,7 +173,7 @@ TEST_F(Projection, RefusalsOfTheCurveProjection) {
     EXPECT_DOUBLE_EQ(table[2].Valor_Tasa, -1);
 }
 
-TEST_F(Projection, AFloatingRateAheadIsProjectedFromItsCurve) {
+TEST_F(CurveProjection, AFloatingRateAheadIsProjectedFromItsCurve) {
     env.exec(QStringLiteral(
         "INSERT INTO YQ_SYS_TRATAM (Codigo_Tratam, Cantidad, Unidad, Habiles, Antes_Despues, Referencia, "
         "Codigo_Pais, Dia, Condicion_Mes_Siguiente) VALUES ('INIPER', 0, 'DIA', 'N', 'A', 'FECINIPER', 'CL', 0, 'N')"));
@@ -195,7 +197,7 @@ TEST_F(Projection, AFloatingRateAheadIsProjectedFromItsCurve) {
 
 // ---- Implied futures --------------------------------------------------------------------------
 
-class ImpliedFutures : public Projection {
+class ImpliedFutures : public CurveProjection {
   protected:
     ImpliedFutures() {
         DM_FuncionesMemory().Crea_Tablas_Temporales_Tasa_Flotante();
@@ -253,7 +255,7 @@ TEST_F(ImpliedFutures, EachCouponTakesTheImpliedRateInterpolatedWithinItsBand) {
     table[4].Fecha_Vcto = d0 + 110;
     fechas.Fecha_Emision = dmy(1, 1, 2024);
     des.TASA_VALOR_PAR = QStringLiteral("F30");
-    env.exec(QStringLiteral("INSERT INTO \"%1\" (Item, Dias_Desde, Dias_Hasta, Valor, Valor_Implicito, Base_Porcentual) "
+    dmBaseDatos().SQLLITEConnexion.execute(QStringLiteral("INSERT INTO \"%1\" (Item, Dias_Desde, Dias_Hasta, Valor, Valor_Implicito, Base_Porcentual) "
                             "VALUES (1, 0, 30, 5, 5, 100), (2, 30, 60, 5, 6, 100), (3, 60, 90, 5, 7, 100)")
                  .arg(name));
     DM_ComunInversiones().setCurrentCoupon([](const TArray_Mem_Desarr&, const TReg_descriptor&, TDateTime, bool,
