@@ -336,4 +336,49 @@ TEST_F(FloatingRate, ACouponOutsideTheTableFailsCleanly) {
     EXPECT_EQ(b.message, QStringLiteral("No existe cupón 7 en la tabla de desarrollo"));
 }
 
+TEST(FloatingRateDemo, TheDemoNotesFirstCouponTakesItsFixingFromTheDemoRates) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    DM_Global_Var().dfecha_hora = dmy(28, 6, 2024);
+    // BEST-G: coupon 1 runs from the issue, 15/01/2024, to 15/07/2024 and fixes two business days
+    // before its start.
+    TArray_Mem_Desarr table(5);
+    table.lastCoupon = 4;
+    const TDateTime maturities[] = {dmy(15, 1, 2024), dmy(15, 7, 2024), dmy(15, 1, 2025), dmy(15, 7, 2025),
+                                    dmy(15, 1, 2026)};
+    for (int i = 1; i <= 4; ++i) {
+        table[i].Nro_Cupon = i;
+        table[i].Tipo_Tasa = QStringLiteral("TAB180");
+        table[i].Fecha_Vcto_Anterior = maturities[i - 1];
+        table[i].Fecha_Vcto = maturities[i];
+    }
+    TReg_descriptor des;
+    des.TASA_VALOR_PAR = QStringLiteral("TIR");
+    des.TIPO_AJUSTE = QStringLiteral("R");
+    des.DECIMAL_AJUSTE = 4;
+    des.NRO_CUPONES = 4;
+    TRegistro_Fechas fechas;
+    fechas.Fecha_Calculo = dmy(28, 6, 2024);
+    fechas.Fecha_Emision = maturities[0];
+    fechas.Fecha_Inic_Periodo = maturities[0];
+    fechas.Fecha_Vcto_Periodo = maturities[1];
+    TRegistro_TasFlot flot;
+    flot.Nro_Cupon = 1;
+    flot.Codigo_Tasa = QStringLiteral("TAB180");
+    flot.Tratamiento = QStringLiteral("TABUF-2H");
+    flot.Operacion = QStringLiteral("+");
+    flot.Factor = 0.40;
+    bool allLoaded = false;
+    double rate = 0;
+    QString title;
+    QString message;
+    bool ok = false;
+    DM_ComunInversiones().Obtiene_Tasa_Flotante(flot, des, fechas, QStringLiteral("CURVAS"), QString(), 365,
+                                                QStringLiteral("C"), table, allLoaded, rate, title, message, ok);
+    ASSERT_TRUE(ok) << message.toStdString();
+    EXPECT_EQ(fechas.Fecha_Tasa, dmy(11, 1, 2024));
+    // 7.32 + 0.40 on 360 simple days, as a rate on 365 compound days.
+    const double compound = (std::pow(1 + 7.72 / 360 / 100, 365) - 1) * 100;
+    EXPECT_NEAR(rate, std::round(compound * 1e4) / 1e4, 1e-9);
+}
+
 }  // namespace
