@@ -301,13 +301,11 @@ TEST_F(Discounting, ARateValidFor30DaysSplitsA91DayPeriodInFour) {
     EXPECT_NEAR(a.interest, 3 * month + day, 1e-14);
     EXPECT_GT(std::fabs(a.interest - (std::pow(1.06, 91.0 / 365) - 1)), 1e-6);
 
-    // A floating rate is read again where its value expires, which this version cannot do yet.
+    // A floating rate is read again where its value expires: a coupon without rate code reads 0.
     p.floating = true;
     const Accrued floating = accrue(p);
-    EXPECT_FALSE(floating.result);
-    EXPECT_EQ(floating.title, QStringLiteral("Valoriza General"));
-    EXPECT_EQ(floating.message,
-              QStringLiteral("Cálculo no disponible en esta versión: Obtiene_Tasa_Flotante"));
+    ASSERT_TRUE(floating.result) << floating.message.toStdString();
+    EXPECT_NEAR(floating.interest, month, 1e-14);
 
     // Without a split nothing needs reading again.
     p.validity = 0;

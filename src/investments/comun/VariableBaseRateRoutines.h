@@ -33,6 +33,8 @@ class VariableBaseRateRoutines {
                                     QString& sModulo_error, QString& sString_error, bool& Result);
 
     void setCurrentCoupon(CurrentCoupon currentCoupon) { currentCoupon_ = std::move(currentCoupon); }
+    // Empty until the valuation library set it.
+    const CurrentCoupon& currentCoupon() const { return currentCoupon_; }
 
   private:
     CurrentCoupon currentCoupon_;
