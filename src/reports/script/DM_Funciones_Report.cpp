@@ -5,6 +5,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/ModuleRegistry.h"
+#include "session/lookups/DM_Ayuda_Monedas.h"
 #include "session/dmBaseDatos.h"
 
 namespace {
@@ -170,12 +171,8 @@ void Tfrm_funciones_report::com_imp_boleta_venta_rv(const QString& smoneda_Instr
     sMask_Moneda_Instrum = QStringLiteral("###,###,###,##0");
     DM_Comun().mascara_decimales(sMask_Moneda_Instrum, decimals, QStringLiteral("0"));
 
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral("SELECT unidad_conversion FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = :Cod_Moneda"));
-    q.bind(QStringLiteral(":Cod_Moneda"), smoneda_Instrum);
-    q.exec();
-    const QString unidadConversion = q.next() ? q.asString(0) : QString();
-    q.finish();
+    QString tipoMoneda, descripcion, unidadConversion;
+    DM_Ayuda_Monedas().Datos_Moneda(smoneda_Instrum, tipoMoneda, descripcion, unidadConversion);
 
     fTotal_Valor_Pactado_MC = fValor_Pactado_MC;
     fTotal_Valor_Pactado = fValor_Pactado_MC;
