@@ -19,5 +19,6 @@ CREATE TABLE YQ_RES_MERCADO (
     Tasa_Mercado_Mdo  NUMERIC,
     Valor_Pte_MC_Mdo  NUMERIC,
     Comprometido      VARCHAR(1) COLLATE RTRIM,
+    Valor_Par_MC      NUMERIC,
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

@@ -1,4 +1,5 @@
--- Appraisals of a real-estate position, each in force from Fecha_Desde to Fecha_Hasta.
+-- Appraisals of a real-estate position, each valid from Fecha_Desde to Fecha_Hasta (open-ended
+-- when NULL).
 CREATE TABLE YQ_TRA_OMD_TAS_BRAIZ (
     Empresa        VARCHAR(10) COLLATE RTRIM NOT NULL,
     Transaccion    VARCHAR(10) COLLATE RTRIM NOT NULL,

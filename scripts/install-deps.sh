@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev
+  qt6-declarative-dev
   libsqliteodbc odbcinst
   libgl-dev
   libxlsxwriter-dev zlib1g-dev libsodium-dev libgtest-dev googletest

@@ -8,6 +8,7 @@
 #include "reports/export/RPreview.h"
 #include "reports/preview/ExportFilters.h"
 #include "reports/processlog/TFrmRegistro_Log.h"
+#include "reports/script/DM_Funciones_Report.h"
 #include "session/ModuleRegistry.h"
 
 namespace reports {
@@ -22,6 +23,7 @@ void addReportModules(session::ModuleRegistry& registry) {
     registry.add<TDMErrorres>();
     registry.add<TfrmErrores>();
     registry.add<TFrm_Lista_Errores>();
+    registry.add<Tfrm_funciones_report>();
 }
 
 }  // namespace reports
