@@ -8,7 +8,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -16,6 +18,8 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "investments/comun/EquivalenceRoutines.h"
+#include "real_estate/ValidityClose.h"
+#include "real_estate/loads/LoadFiles.h"
 #include "real_estate/pages/PropertyPage.h"
 #include "real_estate/pages/TFrmArriendosBRaiz.h"
 #include "real_estate/pages/TFrmContratoBRaiz.h"
@@ -24,16 +28,20 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "core/db/TransactionGuard.h"
+#include "reports/errors/TFrmReport_Errores.h"
+#include "reports/export/RPreview.h"
 #include "session/dialogs/ClasificaObjetos.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/lookups/DM_Ayuda_Identidades.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/dmBaseDatos.h"
 #include "session/register/LookupField.h"
 #include "session/register/PageFrame.h"
 #include "session/register/RegisterChecks.h"
+#include "session/register/TreeLookup.h"
 #include "session/tools/ValRut.h"
 
 namespace real_estate {
@@ -100,6 +108,14 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
         Ed_Credencial->setVisible(deudor);
         porcTerreno_ = comun.transaccion_implica(empresa(), QStringLiteral("PORC_TERRE"));
         Ed_Porcentaje_Terreno->setVisible(porcTerreno_);
+        const bool braiz = comun.transaccion_implica(empresa(), QStringLiteral("BRAIZ"));
+        const bool cargaBraiz = comun.transaccion_implica(empresa(), QStringLiteral("CARGABRAIZ"));
+        loadPanel_ = braiz || cargaBraiz;
+        Ed_Reg_Publico->setVisible(braiz);
+        Btn_Carga->setVisible(cargaBraiz);
+        Btn_CierraVig->setVisible(cargaBraiz);
+        Btn_Carga_Peru->setVisible(braiz && !cargaBraiz);
+        BtnTXTVig->setVisible(loadPanel_);
         bool ejecuta = false, inserta = false, elimina = false, modifica = false;
         comun.valida_permiso(empresa(), DM_Variables_Menu().sperfil_usuario, QStringLiteral("XJV_SU_10_07"), ejecuta,
                              inserta, elimina, modifica);
@@ -143,7 +159,47 @@ void TFrmBienesRaices::buildLayout() {
     header->addWidget(edFecha_Desde, 2, 1);
     header->addWidget(new QLabel(QStringLiteral("Fecha Hasta :"), this), 3, 0);
     header->addWidget(edFecha_Hasta, 3, 1);
+    Panel_Carga = new QGroupBox(this);
+    Panel_Carga->setObjectName(QStringLiteral("Panel_Carga"));
+    auto* panel = new QGridLayout(Panel_Carga);
+    FilenameEdit1 = line(this, "FilenameEdit1");
+    auto* browse = button(this, "Btn_Buscar_Archivo", QStringLiteral("..."));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    Btn_Carga = button(this, "Btn_Carga", QStringLiteral("Carga"));
+    Btn_Carga_Peru = button(this, "Btn_Carga_Peru", QStringLiteral("&Carga"));
+    Btn_Estructura = button(this, "Btn_Estructura", QStringLiteral("&Estructura"));
+    Btn_CierraVig = button(this, "Btn_CierraVig", QStringLiteral("Vigencia"));
+    Btn_CierraVig->setToolTip(QStringLiteral("Cierra vigencia de Roles BBRR (Chile)"));
+    BtnTXTVig = button(this, "BtnTXTVig", QStringLiteral("&Estructura"));
+    BtnTXTVig->setToolTip(QStringLiteral("Formato para vigencia de Roles BBRR (Chile)"));
+    BtnErrores = button(this, "BtnErrores", QStringLiteral("&Errores"));
+    BtnErrores->setToolTip(QStringLiteral("Impresión de Errores Generados en Lectura"));
+    BtnErrores->setEnabled(false);
+    panel->addWidget(FilenameEdit1, 0, 0, 1, 3);
+    panel->addWidget(browse, 0, 3);
+    panel->addWidget(ProgressBar1, 1, 0, 1, 4);
+    panel->addWidget(Btn_Carga, 2, 0);
+    panel->addWidget(Btn_Carga_Peru, 2, 1);
+    panel->addWidget(Btn_Estructura, 2, 2);
+    panel->addWidget(Btn_CierraVig, 3, 0);
+    panel->addWidget(BtnTXTVig, 3, 1);
+    panel->addWidget(BtnErrores, 3, 2);
+    header->addWidget(Panel_Carga, 0, 4, 4, 1);
     layout->addLayout(header);
+    defineValidityErrors(T_Paradox);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString name = core::ui().openFileName(caption(), FilenameEdit1->text(), QStringLiteral("Archivos (*.*)"));
+        if (!name.isEmpty()) FilenameEdit1->setText(name);
+    });
+    // The register loads come with a later version.
+    for (QPushButton* load : {Btn_Carga, Btn_Carga_Peru, Btn_Estructura})
+        connect(load, &QPushButton::clicked, this, [this] {
+            core::ui().information(caption(), QStringLiteral("Carga no disponible en esta versión: Carga de Bienes Raíces"));
+        });
+    connect(Btn_CierraVig, &QPushButton::clicked, this, &TFrmBienesRaices::closeValidity);
+    connect(BtnTXTVig, &QPushButton::clicked, this, &TFrmBienesRaices::writeValidityTemplate);
+    connect(BtnErrores, &QPushButton::clicked, this, &TFrmBienesRaices::printErrors);
 
     auto* kindBox = new QGroupBox(this);
     auto* kindGrid = new QGridLayout(kindBox);
@@ -220,9 +276,22 @@ void TFrmBienesRaices::buildLayout() {
     s->addRow(QStringLiteral("Relación :"), Cbo_Relacion);
     dataFields_.append(Cbo_Relacion);
     Ed_Ubicacion = field(second, s, "Ed_Ubicacion", QStringLiteral("Ubicación :"), 40);
-    Ed_Pais = field(second, s, "Ed_Pais", QStringLiteral("Pais Ubicación :"), 10);
-    Ed_Comuna = field(second, s, "Ed_Comuna", QStringLiteral("Comuna :"), 10);
-    Ed_Ciudad = field(second, s, "Ed_Ciudad", QStringLiteral("Ciudad :"), 30);
+    auto geo = [&](const char* treeName, const char* codeName, const QString& label, int maxLength,
+                   session::reg::TreeLookup*& tree) {
+        tree = new session::reg::TreeLookup(second);
+        tree->setObjectName(QString::fromLatin1(treeName));
+        QLineEdit* code = line(second, codeName, maxLength);
+        code->setReadOnly(true);
+        auto* row = new QHBoxLayout;
+        row->addWidget(tree, 1);
+        row->addWidget(code);
+        s->addRow(label, row);
+        dataFields_.append(tree);
+        return code;
+    };
+    Ed_Pais = geo("Tree_Pais", "Ed_Pais", QStringLiteral("Pais Ubicación :"), 10, Tree_Pais);
+    Ed_Comuna = geo("Tree_Comuna", "Ed_Comuna", QStringLiteral("Comuna :"), 10, Tree_Comuna);
+    Ed_Ciudad = geo("Tree_Ciudad", "Ed_Ciudad", QStringLiteral("Ciudad :"), 30, Tree_Ciudad);
     Ed_Porcentaje_Terreno = field(second, s, "Ed_Porcentaje_Terreno", QStringLiteral("% Terreno :"), 6);
     Ed_M2_Terreno = field(second, s, "Ed_M2_Terreno", QStringLiteral("M2 Terreno"), 18);
     Ed_M2_Construccion = field(second, s, "Ed_M2_Construccion", QStringLiteral("M2 Construccion"), 18);
@@ -268,24 +337,16 @@ void TFrmBienesRaices::buildLayout() {
         if (state_ != State::Browsing || text(Ed_Rol).isEmpty()) return;
         session::Asigna_Clasificacion(empresa(), QStringLiteral("BRAIZ"), text(Ed_Rol), QStringLiteral("ROL: ") + text(Ed_Rol));
     });
-    // A commune chosen gives the city and the country: its parent division and its country.
-    connect(Ed_Comuna, &QLineEdit::editingFinished, this, [this] {
-        if (text(Ed_Comuna).isEmpty()) return;
-        try {
-            core::Query q = db().query();
-            q.prepare(QStringLiteral("SELECT IN__COD_DESC_DIVIS, IN__COD_PAIS FROM YQ_SYS_DESC_GEO"
-                                     " WHERE Cod_Desc_Division = :comuna"));
-            q.bind(QStringLiteral(":comuna"), text(Ed_Comuna));
-            q.exec();
-            if (!q.next()) return;
-            Ed_Ciudad->setText(q.asString(0).trimmed());
-            Ed_Pais->setText(q.asString(1).trimmed());
-        } catch (const core::DbError& error) {
-            DM_Comun().ShowError(error);
-        }
+    connect(Tree_Comuna, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
+        Ed_Comuna->setText(key);
+        leaveCommune();
+    });
+    connect(Tree_Ciudad, &session::reg::TreeLookup::chosen, this, [this](const QString& key) { Ed_Ciudad->setText(key); });
+    connect(Tree_Pais, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
+        Ed_Pais->setText(key);
+        leaveCountry();
     });
     connect(Cbo_Instrumento->lineEdit(), &QLineEdit::editingFinished, this, &TFrmBienesRaices::leaveInstrument);
-    connect(Ed_Pais, &QLineEdit::editingFinished, this, &TFrmBienesRaices::leaveCountry);
     connect(Btn_Regulador, &QPushButton::clicked, this, &TFrmBienesRaices::searchRegulator);
     connect(BTN_buscar_Transacciones, &QPushButton::clicked, this, &TFrmBienesRaices::searchPurchase);
     connect(Cbo_Uso, &QComboBox::currentTextChanged, this, [this](const QString& uso) {
@@ -337,6 +398,9 @@ bool TFrmBienesRaices::fillLookups() {
     fillLookup(Cbo_Instrumento, QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
     fillLookup(Cbo_Moneda_Braiz, QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I')"
                                                 " ORDER BY Cod_Moneda"));
+    const QList<session::reg::TreeNode> geography = session::reg::readTreeNodes(QStringLiteral(
+        "SELECT Cod_Desc_Division, IN__COD_DESC_DIVIS, Descripcion FROM YQ_SYS_DESC_GEO ORDER BY NIVEL_DIV, Descripcion"));
+    for (session::reg::TreeLookup* t : {Tree_Comuna, Tree_Ciudad, Tree_Pais}) t->load(geography);
     return true;
 }
 
@@ -353,7 +417,8 @@ void TFrmBienesRaices::clearFields() {
         if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(QString());
         if (auto* k = qobject_cast<QCheckBox*>(w)) k->setChecked(false);
     }
-    for (QLineEdit* e : {Ed_Rol, edFecha_Desde, edFecha_Hasta}) e->clear();
+    for (QLineEdit* e : {Ed_Rol, edFecha_Desde, edFecha_Hasta, Ed_Comuna, Ed_Ciudad, Ed_Pais}) e->clear();
+    for (session::reg::TreeLookup* t : {Tree_Comuna, Tree_Ciudad, Tree_Pais}) t->position(QString());
     Cbo_Cartera->setEditText(QString());
 }
 
@@ -361,6 +426,7 @@ void TFrmBienesRaices::insertRecord() {
     if (state_ == State::Inserting || state_ == State::Editing) return;
     cancelRecord();
     state_ = State::Inserting;
+    Panel_Carga->setVisible(false);
     Btn_Rol->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(Cbo_Cartera), static_cast<QWidget*>(Ed_Rol),
                        static_cast<QWidget*>(edFecha_Desde), static_cast<QWidget*>(edFecha_Hasta)})
@@ -377,6 +443,7 @@ void TFrmBienesRaices::modifyRecord() {
     edFecha_Hasta->setEnabled(true);
     Btn_Rol->setEnabled(false);
     bModificar = true;
+    Panel_Carga->setVisible(false);
 }
 
 void TFrmBienesRaices::cancelRecord() {
@@ -388,6 +455,9 @@ void TFrmBienesRaices::cancelRecord() {
         w->setEnabled(false);
     Btn_Rol->setEnabled(true);
     Btn_Reutilizar->setVisible(false);
+    Panel_Carga->setVisible(loadPanel_);
+    FilenameEdit1->clear();
+    ProgressBar1->setValue(0);
 }
 
 void TFrmBienesRaices::reuseRol() {
@@ -402,6 +472,7 @@ void TFrmBienesRaices::reuseRol() {
     edFecha_Desde->setText(dateText(hasta + 1));
     edFecha_Hasta->clear();
     Btn_Reutilizar->setVisible(false);
+    Panel_Carga->setVisible(false);
 }
 
 bool TFrmBienesRaices::Existe_Rol_Abierto(const QString& rol, TDateTime desde, TDateTime hasta) {
@@ -463,6 +534,26 @@ void TFrmBienesRaices::showRegulator() {
                        static_cast<QWidget*>(Btn_Regulador)}) {
         w->setVisible(abroad);
         w->setEnabled(abroad && (state_ == State::Inserting || state_ == State::Editing || w == Lbl_Regulador));
+    }
+}
+
+// A commune chosen gives the city and the country: its parent division and its country.
+void TFrmBienesRaices::leaveCommune() {
+    if (text(Ed_Comuna).isEmpty()) return;
+    try {
+        core::Query q = db().query();
+        q.prepare(QStringLiteral("SELECT IN__COD_DESC_DIVIS, IN__COD_PAIS FROM YQ_SYS_DESC_GEO"
+                                 " WHERE Cod_Desc_Division = :comuna"));
+        q.bind(QStringLiteral(":comuna"), text(Ed_Comuna));
+        q.exec();
+        if (!q.next()) return;
+        Ed_Ciudad->setText(q.asString(0).trimmed());
+        Ed_Pais->setText(q.asString(1).trimmed());
+        Tree_Ciudad->position(text(Ed_Ciudad));
+        Tree_Pais->position(text(Ed_Pais));
+        leaveCountry();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
     }
 }
 
@@ -599,9 +690,9 @@ bool TFrmBienesRaices::checkSave(QString& transaccion) {
         }
     }
     if (text(Ed_Ubicacion).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Ubicación"), Ed_Ubicacion);
-    if (text(Ed_Comuna).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Comuna Válida"), Ed_Comuna);
-    if (text(Ed_Ciudad).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Ciudad Válida"), Ed_Ciudad);
-    if (text(Ed_Pais).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Pais Válido"), Ed_Pais);
+    if (text(Ed_Comuna).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Comuna Válida"), Tree_Comuna);
+    if (text(Ed_Ciudad).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Ciudad Válida"), Tree_Ciudad);
+    if (text(Ed_Pais).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Pais Válido"), Tree_Pais);
     if (wrongDate(edFecha_Compra))
         return refuse(kSaveTitle, QStringLiteral("Fecha de Compra Incorrecta"), edFecha_Compra);
     bool anyKind = false;
@@ -783,6 +874,9 @@ bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, 
             {Ed_Pais, "Pais"},            {Ed_Credencial, "Credencial"},         {Ed_Reg_Publico, "reg_publico"},
             {Ed_Regulador, "REGULADOR"}};
         for (const auto& [edit, column] : texts) edit->setText(q.asString(QString::fromLatin1(column)).trimmed());
+        Tree_Comuna->position(text(Ed_Comuna));
+        Tree_Ciudad->position(text(Ed_Ciudad));
+        Tree_Pais->position(text(Ed_Pais));
         const QList<QPair<QLineEdit*, const char*>> numbers{
             {Ed_Item, "Item_Omd"},           {Ed_Porcen_Uso_Propio, "Porcen_Uso_Propio"},
             {Ed_Plazo, "Plazo_vida_util"},   {Ed_Porcentaje_Terreno, "Porcentaje_Terreno"},
@@ -791,6 +885,7 @@ bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, 
             edit->setText(QString::number(q.asDouble(QString::fromLatin1(column)), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
         edFecha_Compra->setText(dateText(q.asDate("Fecha_de_Compra")));
         state_ = State::Browsing;
+        Panel_Carga->setVisible(false);
         showRegulator();
 
         // A closed period of a ROL that is open nowhere may be reused for a new period.
@@ -815,6 +910,42 @@ void TFrmBienesRaices::openPage(session::reg::PageFrame* page) {
     if (state_ != State::Browsing || text(Ed_Rol).isEmpty() || page == nullptr) return;
     page->setOwnerRecord({text(Cbo_Cartera), text(Ed_Rol), fieldDate(edFecha_Desde)});
     session::execModal(*page);
+}
+
+void TFrmBienesRaices::closeValidity() {
+    ValidityClose close(T_Paradox);
+    close.progress = [this](int done, int total) {
+        ProgressBar1->setMaximum(qMax(total, 1));
+        ProgressBar1->setValue(done);
+        QCoreApplication::processEvents();
+    };
+    close.rejected = [this] { BtnErrores->setEnabled(true); };
+    close.run(FilenameEdit1->text().trimmed(), caption());
+}
+
+void TFrmBienesRaices::writeValidityTemplate() {
+    const QString path = core::ui().saveFileName(QStringLiteral("BBRR Vigencia"), QStringLiteral("BBRR Vigencia.csv"),
+                                                 QStringLiteral("Archivos CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    writeTemplateFile(caption(), path, ValidityClose::templateLines(reports::ExcelExportSettings::read().Separador), true);
+}
+
+void TFrmBienesRaices::printErrors() {
+    try {
+        TFrmReport_Errores report;
+        const QString title = QStringLiteral("ERRORES EN ARCHIVO VIGENCIAS (BBRR) ");
+        bool found = false;
+        DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
+                                                          DM_Variables_Menu().fItem_Dir_Usuario,
+                                                          report.Label_Razon_Social, report.Label_Direccion,
+                                                          report.Label_Ubicacion, found);
+        report.Lbl_Titulo = title;
+        report.frxReport1.name = title;
+        report.T_Paradox.copyFrom(T_Paradox);
+        report.Preview();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
 }
 
 }  // namespace real_estate

@@ -8,8 +8,11 @@
 #include <array>
 
 #include "core/DateTime.h"
+#include "core/db/MemTable.h"
 
 class QCheckBox;
+class QGroupBox;
+class QProgressBar;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +23,7 @@ class Database;
 }
 namespace session::reg {
 class PageFrame;
+class TreeLookup;
 }
 
 namespace real_estate {
@@ -61,6 +65,10 @@ class TFrmBienesRaices : public QWidget {
     QLineEdit* Ed_Arrendatario = nullptr;
     QComboBox* Cbo_Relacion = nullptr;
     QLineEdit* Ed_Ubicacion = nullptr;
+    // The geography is chosen in the trees; the read-only fields beside them show the codes kept.
+    session::reg::TreeLookup* Tree_Comuna = nullptr;
+    session::reg::TreeLookup* Tree_Ciudad = nullptr;
+    session::reg::TreeLookup* Tree_Pais = nullptr;
     QLineEdit* Ed_Comuna = nullptr;
     QLineEdit* Ed_Ciudad = nullptr;
     QLineEdit* Ed_Pais = nullptr;
@@ -79,6 +87,18 @@ class TFrmBienesRaices : public QWidget {
     QLineEdit* Ed_M2_Terreno = nullptr;
     QLineEdit* Ed_M2_Construccion = nullptr;
     QComboBox* Cbo_Tipo_Gestion = nullptr;
+
+    // The load panel (companies that keep their register from files).
+    QGroupBox* Panel_Carga = nullptr;
+    QLineEdit* FilenameEdit1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Btn_Carga = nullptr;        // the register load of Chile
+    QPushButton* Btn_Carga_Peru = nullptr;   // the register load of Peru
+    QPushButton* Btn_Estructura = nullptr;   // the register load's template
+    QPushButton* Btn_CierraVig = nullptr;    // validity close
+    QPushButton* BtnTXTVig = nullptr;        // validity close template
+    QPushButton* BtnErrores = nullptr;
+    core::MemTable T_Paradox;
 
     TFrmVigenciaBRaiz* FrmVigenciaBRaiz = nullptr;
     TFrmTasacionBRaiz* FrmTasacionBRaiz = nullptr;
@@ -102,8 +122,14 @@ class TFrmBienesRaices : public QWidget {
     // the country shows the regulator for a property abroad.
     void leaveInstrument();
     void leaveCountry();
+    void leaveCommune();
     void searchRegulator();
     void searchPurchase();
+
+    // The file-driven close of property periods, its template and its error report.
+    void closeValidity();
+    void writeValidityTemplate();
+    void printErrors();
 
     // True when another open period of the ROL reaches into [start, end] (end null: today).
     static bool Existe_Rol_Abierto(const QString& rol, TDateTime desde, TDateTime hasta);
@@ -126,6 +152,7 @@ class TFrmBienesRaices : public QWidget {
     bool bModificar = false;
     TDateTime dfecha_anterior = core::kNullDate;
     bool porcTerreno_ = false;
+    bool loadPanel_ = false;
     QList<QWidget*> dataFields_;
 };
 

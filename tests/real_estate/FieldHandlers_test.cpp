@@ -83,7 +83,7 @@ TEST_F(FieldHandlers, APropertyAbroadAsksForItsRegulatorFromTheLegalPersons) {
     fillNewProperty();
     EXPECT_TRUE(window->Ed_Regulador->isHidden());
     EXPECT_TRUE(window->Lbl_Regulador->isHidden());
-    fill(*window, u"Ed_Pais"_s, u"PE"_s);
+    fill(*window, u"Tree_Pais"_s, u"US"_s);
     ASSERT_FALSE(window->Ed_Regulador->isHidden());
     EXPECT_TRUE(window->Btn_Regulador->isEnabled());
 
@@ -102,9 +102,9 @@ TEST_F(FieldHandlers, APropertyAbroadAsksForItsRegulatorFromTheLegalPersons) {
     ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00999-00001"_s, core::EncodeDate(2025, 1, 1)));
     EXPECT_FALSE(window->Ed_Regulador->isHidden());
 
-    fill(*window, u"Ed_Pais"_s, u"CL"_s);  // browsing: leaving the field changes nothing
+    fill(*window, u"Tree_Pais"_s, u"CL"_s);  // browsing: leaving the field changes nothing
     click(*window, u"BTN_Modificar"_s);
-    fill(*window, u"Ed_Pais"_s, u"CL"_s);
+    fill(*window, u"Tree_Pais"_s, u"CL"_s);
     EXPECT_TRUE(window->Ed_Regulador->isHidden());
     window->cancelRecord();
     EXPECT_TRUE(window->Ed_Regulador->isHidden());

@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         Spoil{"Ed_Folio", "1001", "Debe ingresar datos Correctos de OMD", "Ed_Folio"},
         Spoil{"Cbo_Instrumento", "BCU", "No existe Equivalencia Para Instrumento : BCU", "Cbo_Instrumento"},
         Spoil{"Ed_Ubicacion", "", "Debe Ingresar Ubicación", "Ed_Ubicacion"},
-        Spoil{"Ed_Comuna", "", "Debe Ingresar Comuna Válida", "Ed_Comuna"},
-        Spoil{"Ed_Ciudad", "", "Debe Ingresar Ciudad Válida", "Ed_Ciudad"},
-        Spoil{"Ed_Pais", "", "Debe Ingresar Pais Válido", "Ed_Pais"},
+        Spoil{"Tree_Comuna", "", "Debe Ingresar Comuna Válida", "Tree_Comuna"},
+        Spoil{"Tree_Ciudad", "", "Debe Ingresar Ciudad Válida", "Tree_Ciudad"},
+        Spoil{"Tree_Pais", "", "Debe Ingresar Pais Válido", "Tree_Pais"},
         Spoil{"edFecha_Compra", "15/13/2024", "Fecha de Compra Incorrecta", "edFecha_Compra"},
         Spoil{"Chk_Oficina", "N", "Debe Seleccionar un Tipo de Bien Raíz", ""}));
 
@@ -165,7 +165,7 @@ TEST_F(RegisterTest, AChangeWhoseInsertFailsKeepsTheStoredRow) {
 
 TEST_F(RegisterTest, ACommuneGivesItsCityAndCountry) {
     window->insertRecord();
-    fill(*window, u"Ed_Comuna"_s, u"13114"_s);
+    fill(*window, u"Tree_Comuna"_s, u"13114"_s);
     EXPECT_EQ(window->Ed_Ciudad->text(), u"131"_s);
     EXPECT_EQ(window->Ed_Pais->text(), u"CL"_s);
 }

@@ -36,9 +36,9 @@ class RealEstateTest : public ::testing::Test {
         fill(*window, QStringLiteral("Cbo_Uso"), QStringLiteral("A"));
         fill(*window, QStringLiteral("Cbo_Instrumento"), QStringLiteral("BRAIZ"));
         fill(*window, QStringLiteral("Ed_Ubicacion"), QStringLiteral("Huérfanos 1234"));
-        fill(*window, QStringLiteral("Ed_Comuna"), QStringLiteral("13101"));
-        fill(*window, QStringLiteral("Ed_Ciudad"), QStringLiteral("SANTIAGO"));
-        fill(*window, QStringLiteral("Ed_Pais"), QStringLiteral("CL"));
+        fill(*window, QStringLiteral("Tree_Comuna"), QStringLiteral("13101"));
+        fill(*window, QStringLiteral("Tree_Ciudad"), QStringLiteral("131"));
+        fill(*window, QStringLiteral("Tree_Pais"), QStringLiteral("CL"));
         fill(*window, QStringLiteral("edFecha_Compra"), QStringLiteral("15/12/2024"));
         fill(*window, QStringLiteral("Cbo_Moneda_Braiz"), QStringLiteral("CLP"));
     }

@@ -1,6 +1,11 @@
 #include "real_estate/pages/PropertyPage.h"
 
+#include <memory>
+
+#include "core/Ui.h"
 #include "core/db/Database.h"
+#include "real_estate/loads/PageLoadWindow.h"
+#include "session/dialogs/ModalDialog.h"
 #include "core/db/DbError.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
@@ -8,6 +13,15 @@
 #include "session/dmBaseDatos.h"
 
 namespace real_estate {
+
+void PropertyPage::openLoad() {
+    std::unique_ptr<PageLoadWindow> load(createLoad());
+    if (!load) {
+        core::ui().information(windowTitle(), QStringLiteral("Carga no disponible en esta versión: ") + loadName());
+        return;
+    }
+    session::execModal(*load);
+}
 
 void PropertyPage::exportQuery(const QString& sql, const core::Params& params, const QString& title) {
     try {

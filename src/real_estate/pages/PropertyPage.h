@@ -5,11 +5,21 @@
 
 namespace real_estate {
 
+class PageLoadWindow;
+
 class PropertyPage : public session::reg::PageFrame {
     Q_OBJECT
+  public:
+    // The page's load window, owned by the page while shown and freed when it closes.
+    void openLoad() override;
+
   protected:
     using PageFrame::PageFrame;
     void exportQuery(const QString& sql, const core::Params& params, const QString& title) override;
+    // A new load window handed what it needs from the page; null while this page's load is not
+    // part of this version (the user is told so).
+    virtual PageLoadWindow* createLoad() { return nullptr; }
+    virtual QString loadName() const = 0;
 };
 
 // The rows of a statement exported under the title, when there are any.

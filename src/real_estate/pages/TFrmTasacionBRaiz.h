@@ -46,6 +46,8 @@ class TFrmTasacionBRaiz : public PropertyPage {
     QWidget* firstChangeField() const override { return EdFecha_Hasta; }
     bool checkSave() override;
     QString exportText() const override { return QStringLiteral("Tasacion de Bienes Raices"); }
+    bool checksOwner(OwnerStep step) const override { return step == OwnerStep::Search; }
+    QString loadName() const override { return QStringLiteral("Carga Tasaciones de Bienes Raices"); }
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_TAS"); }
     session::reg::Condition keyCondition() const override;
     void insert(core::Database& db) override;

@@ -5,6 +5,7 @@
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
+#include "real_estate/loads/TFrnCargaValoresVigentes.h"
 #include "real_estate/pages/PageSupport.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
@@ -32,6 +33,12 @@ TFrmVigenciaBRaiz::TFrmVigenciaBRaiz(QWidget* parent)
         amount->setToolTip(QStringLiteral("Segun moneda de origen"));
     connect(Ed_Valor_Contable, &QLineEdit::editingFinished, this, &TFrmVigenciaBRaiz::checkBookValue);
     connect(Ed_Valor_Final, &QLineEdit::editingFinished, this, &TFrmVigenciaBRaiz::checkFinalValue);
+}
+
+PageLoadWindow* TFrmVigenciaBRaiz::createLoad() {
+    auto* load = new TFrnCargaValoresVigentes(this);
+    load->dFecha_Desde = ownerRecord().fechaDesde;
+    return load;
 }
 
 void TFrmVigenciaBRaiz::openLookups() { session::reg::fillGeneralCodes(Cbo_Prohibicion, QStringLiteral("SIONO")); }

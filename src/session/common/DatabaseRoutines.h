@@ -69,6 +69,13 @@ class CommonDatabaseRoutines {
                                        QString& sTitulo, QString& sMensaje);
     void pone_owner_MSSQL(QString& sTabla, bool& ok);
     bool pone_owner_MSSQL(QString& sTabla);
+    // On SQL Server the owner check of a table before its statements; a failure was shown
+    // ("Error en definicion de tabla ", titled "Sistema"). Other databases pass unchecked.
+    bool tableOwnerChecked(QString& sTabla);
+    // The start of the company's property period of that ROL in force at the session's reference
+    // date (the latest start); the portfolio and the date are not used. False leaves the start alone.
+    bool Existe_Rol_Cartera(const QString& sEmpresa, const QString& sCartera, const QString& sRol, TDateTime dFecha,
+                            TDateTime& dFecha_Desde);
     void habilita_mapeo();
 
     // ---- Holidays and business days ----------------------------------------------------------

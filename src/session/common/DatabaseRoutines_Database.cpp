@@ -6,6 +6,8 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "session/common/DatabaseRoutines.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 
 core::Query& SharedQuery::prepare(const QString& sql) {
@@ -59,15 +61,42 @@ void CommonDatabaseRoutines::Existe_Tabla_en_Base_de_datos(const QString& sDrive
     }
 }
 
+// The name goes into statement text as it stands, so only a plain table name (optionally with its
+// owner, "dbo.YQ_...") passes; anything else is a faulty definition.
 void CommonDatabaseRoutines::pone_owner_MSSQL(QString& sTabla, bool& ok) {
-    Q_UNUSED(sTabla);
-    ok = true;
+    static const QRegularExpression plainName(
+        QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
+    ok = plainName.match(sTabla).hasMatch();
 }
 
 bool CommonDatabaseRoutines::pone_owner_MSSQL(QString& sTabla) {
     bool ok = false;
     pone_owner_MSSQL(sTabla, ok);
     return ok;
+}
+
+bool CommonDatabaseRoutines::tableOwnerChecked(QString& sTabla) {
+    if (DM_Variables_Menu().sDriver != QLatin1String("MSSQL") || pone_owner_MSSQL(sTabla)) return true;
+    MensajeBox(QStringLiteral("Sistema"), QStringLiteral("Error en definicion de tabla ") + sTabla);
+    return false;
+}
+
+bool CommonDatabaseRoutines::Existe_Rol_Cartera(const QString& sEmpresa, const QString& sCartera, const QString& sRol,
+                                                TDateTime dFecha, TDateTime& dFecha_Desde) {
+    Q_UNUSED(sCartera);
+    Q_UNUSED(dFecha);
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral(
+        "SELECT MAX(Fecha_Desde) FROM YQ_SUP_BRAIZ WHERE Empresa = :e AND Rol = :r AND Fecha_Desde <= :d"
+        " AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :d2)"));
+    q.bind(QStringLiteral(":e"), sEmpresa);
+    q.bind(QStringLiteral(":r"), sRol);
+    q.bindDate(QStringLiteral(":d"), DM_Global_Var().dfecha_hora);
+    q.bindDate(QStringLiteral(":d2"), core::DateOf(DM_Global_Var().dfecha_hora));
+    q.exec();
+    if (!q.next() || q.isNull(0)) return false;
+    dFecha_Desde = q.asDate(0);
+    return true;
 }
 
 // Our queries convert each column by the reader the caller asks for, so there are no type-mapping

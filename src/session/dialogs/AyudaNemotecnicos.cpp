@@ -3,7 +3,6 @@
 #include "core/Strings.h"
 #include "core/db/SqlName.h"
 #include "session/DM_Comun.h"
-#include "session/DM_Variables_Menu.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/lookups/LookupSupport.h"
@@ -44,10 +43,7 @@ void TDM_Ayuda_Nemotecnicos::Ayuda_Nemotecnico(QString& sNemotecnico, const QStr
     Q_UNUSED(sEmisor);
     ok = false;
     QString table = QStringLiteral("YQ_FIN_NEM_RFIJA");
-    if (DM_Variables_Menu().sDriver == QLatin1String("MSSQL") && !DM_Comun().pone_owner_MSSQL(table)) {
-        DM_Comun().MensajeBox(QStringLiteral("Sistema"), QStringLiteral("Error en definicion de tabla ") + table);
-        return;
-    }
+    if (!DM_Comun().tableOwnerChecked(table)) return;
     session::SearchQuery search;
     search.caption = kCaption;
     // The latest version of each ticker comes first and is the one kept.

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <stdexcept>
 
+#include "session/register/TreeLookup.h"
+
 namespace session::reg {
 
 namespace {
@@ -25,6 +27,8 @@ void fill(QWidget& form, const QString& name, const QString& text) {
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(text);
         emit line->editingFinished();
+    } else if (auto* tree = qobject_cast<TreeLookup*>(widget)) {
+        if (!tree->choose(text)) throw std::logic_error(("no node " + text + " in " + name).toStdString());
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         const int index = combo->findText(text);
         if (index >= 0) combo->setCurrentIndex(index);

@@ -9,7 +9,7 @@ class QWidget;
 namespace session::reg {
 
 // A line edit takes the text and a combo box its edit text (or the item of that text), each then
-// left as by the user; a check box is ticked by "S". Throws std::logic_error when the form has no such widget.
+// left as by the user; a tree look-up the node of that key (none for ""); a check box is ticked by "S". Throws std::logic_error when the form has no such widget.
 void fill(QWidget& form, const QString& name, const QString& text);
 void click(QWidget& form, const QString& name);
 // The object name of the widget that has (or will get) the focus inside form.

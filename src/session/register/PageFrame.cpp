@@ -50,6 +50,8 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     BTN_Confirma = toolButton(this, bar, "BTN_Confirma", QStringLiteral("Confirmar"));
     BTN_Cancela = toolButton(this, bar, "BTN_Cancela", QStringLiteral("Cancelar"));
     BTN_Excel1 = toolButton(this, bar, "BTN_Excel1", QStringLiteral("Excel"));
+    BTN_Cargar = toolButton(this, bar, "BTN_Cargar", QStringLiteral("Cargar"));
+    BTN_Cargar->setToolTip(QStringLiteral("Cargar | Carga Registros Desde un Archivo"));
     auto* exit = toolButton(this, bar, "BTN_Salir", QStringLiteral("Salir"));
     bar->addStretch();
     layout->addLayout(bar);
@@ -76,6 +78,7 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
     connect(Btn_Rol, &QPushButton::clicked, this, &PageFrame::search);
     connect(BTN_Excel1, &QPushButton::clicked, this, &PageFrame::exportRows);
+    connect(BTN_Cargar, &QPushButton::clicked, this, &PageFrame::openLoad);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -147,7 +150,13 @@ void PageFrame::exportRows() {
     }
 }
 
+bool PageFrame::ownerChecked(OwnerStep step) const {
+    QString name = table();
+    return !checksOwner(step) || DM_Comun().tableOwnerChecked(name);
+}
+
 void PageFrame::search() {
+    if (!ownerChecked(OwnerStep::Search)) return;
     const Condition condition = searchCondition();
     SearchQuery search;
     search.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(searchColumns(), table(), condition.where);
@@ -211,6 +220,7 @@ bool PageFrame::keyStored() {
 bool PageFrame::save() {
     if (mode_ == Mode::Browsing) return false;
     if (!checkSave()) return false;
+    if (!ownerChecked(OwnerStep::Save)) return false;
     try {
         if (keyStored() &&
             !core::ui().question(replaceTitle(), QStringLiteral("Ya existe un registro a esta fecha, desea reemplazarlo?"),
@@ -241,6 +251,7 @@ bool PageFrame::remove() {
     if (fieldDate(keyDateField()) == core::kNullDate) return false;
     if (!checkDelete()) return false;
     if (!core::ui().question(deleteTitle(), deleteQuestion(), false)) return false;
+    if (!ownerChecked(OwnerStep::Delete)) return false;
     const bool removed = saveAtomically([this](core::Database& db) {
         const Condition key = keyCondition();
         core::Query q = db.query();

@@ -57,6 +57,7 @@ class PageFrame : public QDialog {
     QPushButton* BTN_Cancela = nullptr;
     QPushButton* Btn_Rol = nullptr;
     QPushButton* BTN_Excel1 = nullptr;
+    QPushButton* BTN_Cargar = nullptr;
     QLineEdit* Ed_Cartera = nullptr;
     QLineEdit* Ed_Rol = nullptr;
     QLineEdit* edFecha_Desde_Owner = nullptr;  // the record's start, disabled
@@ -69,6 +70,8 @@ class PageFrame : public QDialog {
     // "¿Obtener Solo los del Rol?": yes, the table's rows of the shown ROL (nothing without one);
     // no, every row.
     virtual void exportRows();
+    // The page's load window, shown modally (a page without loads leaves the button hidden).
+    virtual void openLoad() {}
 
     void insertRow();
     void changeRow();
@@ -112,6 +115,9 @@ class PageFrame : public QDialog {
     // The title of the page's export, and the export itself (the frame's library writes no files).
     virtual QString exportText() const = 0;
     virtual void exportQuery(const QString& sql, const core::Params& params, const QString& title) = 0;
+    // The steps before which a page has its table's owner checked (SQL Server only).
+    enum class OwnerStep { Search, Save, Delete };
+    virtual bool checksOwner(OwnerStep) const { return false; }
     // Fills the page's look-up lists; run on every show.
     virtual void openLookups() {}
     // What a page adds to New once its fields are emptied (a proposed value).
@@ -120,6 +126,7 @@ class PageFrame : public QDialog {
   private:
     void setMode(Mode mode);
     bool keyStored();
+    bool ownerChecked(OwnerStep step) const;
 
     PageOwnerRecord owner_;
     Mode mode_ = Mode::Browsing;

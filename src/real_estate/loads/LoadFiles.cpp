@@ -1,0 +1,69 @@
+#include "real_estate/loads/LoadFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "core/AnsiTextFile.h"
+#include "core/Ui.h"
+#include "reports/export/GeneratedFiles.h"
+#include "reports/export/RPreview.h"
+#include "session/DM_Comun.h"
+
+namespace real_estate {
+
+QChar loadSeparator() {
+    const QString value = reports::ExcelExportSettings::read().Separador;
+    return value.isEmpty() ? QLatin1Char(';') : value.at(0);
+}
+
+TDateTime fileDate(const QString& field, bool separated) {
+    const QString day = field.mid(0, 2);
+    const QString month = field.mid(separated ? 3 : 2, 2);
+    const QString year = field.mid(separated ? 6 : 4, 4);
+    bool okDay = false, okMonth = false, okYear = false;
+    const int d = day.trimmed().toInt(&okDay);
+    const int m = month.trimmed().toInt(&okMonth);
+    const int y = year.trimmed().toInt(&okYear);
+    TDateTime date = core::kNullDate;
+    if (!okDay || !okMonth || !okYear || !core::TryEncodeDate(y, m, d, date)) return core::kNullDate;
+    return date;
+}
+
+bool fileAmount(const QString& field, double& value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    value = locale.toDouble(field.trimmed(), &ok);
+    if (!ok) value = 0;
+    return ok;
+}
+
+bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds) {
+    if (QFileInfo::exists(path)) {
+        if (!DM_Comun().DialogoBox(caption, QStringLiteral("El archivo : ") + path + QStringLiteral(" ya existe.") +
+                                                QLatin1Char('\n') + QStringLiteral("¿Desea Reemplazarlo?")))
+            return false;
+        QFile::remove(path);
+    }
+    core::AnsiTextFile file(path);
+    bool written = file.open();
+    if (written) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i + 1 < lines.size() || lastLineEnds)
+                file.writeLine(lines[i] + QLatin1Char(' '));
+            else
+                file.write(lines[i]);
+        }
+        written = file.commit();
+    }
+    if (!written) {
+        core::ui().warning(caption, QStringLiteral("No se Puede accesar el archivo"));
+        return false;
+    }
+    reports::OpenGeneratedFile(path);
+    DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
+    return true;
+}
+
+}  // namespace real_estate

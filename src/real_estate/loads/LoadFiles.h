@@ -1,0 +1,27 @@
+#pragma once
+// What the real-estate loads share about their files: the separator, dates and amounts as the
+// files write them, and the template files with their replace question.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include "core/DateTime.h"
+
+namespace real_estate {
+
+// The first character of the program's export separator (";" when none is set).
+QChar loadSeparator();
+// A date of a file: dd?mm?yyyy by position in a separated field (any characters between the parts;
+// each part trimmed), ddmmyyyy in a fixed-width one; the null date when it cannot be read or does
+// not exist.
+TDateTime fileDate(const QString& field, bool separated);
+// An amount in the regional format without thousands separators; false when it is none.
+bool fileAmount(const QString& field, double& value);
+
+// Writes a template (each line followed by one blank; the last line ends too only when lastLineEnds)
+// after asking to replace an existing file, opens it with the desktop and says so. False when it
+// was not written (refused, or "No se Puede accesar el archivo").
+bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds);
+
+}  // namespace real_estate

@@ -1,0 +1,214 @@
+#include "real_estate/loads/PageLoadWindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/AnsiTextFile.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "real_estate/loads/LoadFiles.h"
+#include "reports/export/GeneratedFiles.h"
+#include "reports/export/RPreview.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+
+namespace real_estate {
+
+namespace {
+
+QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QString& text,
+                    const QString& hint = QString()) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint.isEmpty() ? text : hint);
+    layout->addWidget(b);
+    return b;
+}
+
+}  // namespace
+
+PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* file = new QHBoxLayout;
+    FilenameEdit1 = new QLineEdit(this);
+    FilenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
+    file->addWidget(FilenameEdit1);
+    Btn_Buscar_Archivo = button(this, file, "Btn_Buscar_Archivo", QStringLiteral("..."));
+    layout->addLayout(file);
+
+    auto* buttons = new QHBoxLayout;
+    const QString structure = QStringLiteral("Estructura de Archivo");
+    Btn_Carga_Csv = button(this, buttons, "Btn_Carga_Csv", QStringLiteral("&Cargar csv"));
+    Btn_Carga_Txt = button(this, buttons, "Btn_Carga_Txt", QStringLiteral("&Cargar txt"));
+    Btn_Estru_Csv = button(this, buttons, "Btn_Estru_Csv", QStringLiteral("&Estructura csv"), structure);
+    Btn_Estru_Txt = button(this, buttons, "Btn_Estru_Txt", QStringLiteral("&Estructura txt"), structure);
+    BTN_Abortar = button(this, buttons, "BTN_Abortar", QStringLiteral("&Abortar"));
+    BtnErrores = button(this, buttons, "BtnErrores", QStringLiteral("&Errores"),
+                        QStringLiteral("Impresión de Errores Generados en Lectura"));
+    BTN_Salir = button(this, buttons, "BTN_Salir", QStringLiteral("Salir"));
+    layout->addLayout(buttons);
+    BTN_Abortar->setEnabled(false);
+    BtnErrores->setEnabled(false);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setValue(0);
+    layout->addWidget(ProgressBar1);
+    Lbl_Proceso = new QLabel(this);
+    Lbl_Proceso->setObjectName(QStringLiteral("Lbl_Proceso"));
+    layout->addWidget(Lbl_Proceso);
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    layout->addWidget(Label2);
+
+    T_Paradox.setName(QStringLiteral("T_Paradox"));
+    T_Paradox.addField(QStringLiteral("Error"), core::FieldType::String, 80);
+
+    connect(Btn_Buscar_Archivo, &QPushButton::clicked, this, [this] {
+        const QString name = core::ui().openFileName(windowTitle(), FilenameEdit1->text(),
+                                                     QStringLiteral("Archivos csv (*.*)"));
+        if (!name.isEmpty()) FilenameEdit1->setText(name);
+    });
+    connect(Btn_Carga_Csv, &QPushButton::clicked, this, &PageLoadWindow::loadSeparated);
+    connect(Btn_Carga_Txt, &QPushButton::clicked, this, &PageLoadWindow::loadFixed);
+    connect(Btn_Estru_Csv, &QPushButton::clicked, this, &PageLoadWindow::writeSeparatedTemplate);
+    connect(Btn_Estru_Txt, &QPushButton::clicked, this, &PageLoadWindow::writeFixedTemplate);
+    connect(BtnErrores, &QPushButton::clicked, this, &PageLoadWindow::showErrors);
+    connect(BTN_Abortar, &QPushButton::clicked, this, [this] { bAbortar = true; });
+    connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void PageLoadWindow::Inserta_Errores(const QString& sMensaje) {
+    T_Paradox.append();
+    T_Paradox.setValue(QStringLiteral("Error"), sMensaje);
+    T_Paradox.post();
+    fCont_Errores += 1;
+}
+
+void PageLoadWindow::showErrors() {
+    if (T_Paradox.isEmpty()) return;
+    RPreview().Genera_Excel_Table(T_Paradox, errorTitle());
+}
+
+void PageLoadWindow::setRunning(bool running, bool separated) {
+    if (!separated) return;
+    for (QPushButton* b : {Btn_Carga_Csv, Btn_Carga_Txt, Btn_Estru_Csv, Btn_Estru_Txt}) b->setEnabled(!running);
+}
+
+void PageLoadWindow::run(bool separated) {
+    const QString name = FilenameEdit1->text().trimmed();
+    if (name.isEmpty() || !QFileInfo::exists(name)) {
+        core::ui().error(windowTitle(), QStringLiteral("No se encontro archivo: ") + name);
+        return;
+    }
+    QStringList lines;
+    if (!QFileInfo(name).isFile() || !core::readAnsiLines(name, lines)) {
+        core::ui().warning(windowTitle(), QStringLiteral("Archivo esta siendo utilizado o esta corrupto ..."));
+        return;
+    }
+    const int total = static_cast<int>(lines.size());
+    ProgressBar1->setMaximum(qMax(total, 1));
+
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    const bool oracle = DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
+    if (oracle && !db.InTransaction()) db.StartTransaction();
+    if (total > 0) {
+        BTN_Abortar->setEnabled(true);
+        setRunning(true, separated);
+    }
+    bAbortar = false;
+    T_Paradox.clear();
+    ProgressBar1->setValue(0);
+    fCont_Grabados = 0;
+    fCont_Errores = 0;
+
+    const QChar separator = loadSeparator();
+    int number = 0;
+    for (const QString& text : lines) {
+        if (beforeLine) beforeLine(number + 1);
+        QCoreApplication::processEvents();
+        if (bAbortar) break;
+        ProgressBar1->setValue(ProgressBar1->value() + 1);
+        ++number;
+        Line line;
+        line.number = number;
+        line.separated = separated;
+        if (separated) {
+            Lbl_Proceso->setText(QStringLiteral("Registros Procesados: %1 de un Total de: %2").arg(number).arg(total));
+            StringArray200 fields;
+            DM_Comun().Separa_Campos_String(separator, QLatin1Char('"'), text, fields);
+            for (const QString& f : fields) line.fields << f;
+        } else {
+            int position = 0;
+            for (int width : fixedWidths()) {
+                line.fields << text.mid(position, width);
+                position += width;
+            }
+        }
+        loadLine(line);
+    }
+    BTN_Abortar->setEnabled(false);
+
+    const auto totals = [this] {
+        Label2->setText(QStringLiteral("Registros Grabados: %1    Registros con Errores: %2")
+                            .arg(qRound64(fCont_Grabados))
+                            .arg(qRound64(fCont_Errores)));
+    };
+    if (separated) totals();
+    afterLines(separated);
+    if (!separated) totals();
+
+    try {
+        if (oracle && db.InTransaction()) bAbortar ? db.Rollback() : db.Commit();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+    if (bAbortar)
+        core::ui().error(windowTitle(), QStringLiteral("Proceso Abortado por Usuario"));
+    else
+        core::ui().information(windowTitle(), QStringLiteral("Proceso Finalizado"));
+    if (!T_Paradox.isEmpty()) {
+        if (separated) BtnErrores->setEnabled(true);
+        showErrors();
+    }
+    setRunning(false, separated);
+}
+
+void PageLoadWindow::writeRow(const std::function<void(core::Database&)>& deleteAndInsert) {
+    try {
+        deleteAndInsert(dmBaseDatos().Conexion_BaseDatos);
+        fCont_Grabados += 1;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+QString PageLoadWindow::amountText(double value) { return QLocale().toString(value, 'g', 15); }
+
+QString PageLoadWindow::dateText(TDateTime date) { return core::DateToStr(date); }
+
+void PageLoadWindow::writeSeparatedTemplate() {
+    const QString separator = reports::ExcelExportSettings::read().Separador;
+    writeTemplateFile(windowTitle(), DM_Comun().directorio_temp() + templateName() + QStringLiteral(".csv"),
+                      separatedTemplate(separator), false);
+}
+
+void PageLoadWindow::writeFixedTemplate() {
+    const QString path = core::ui().saveFileName(templateName(), templateName() + QStringLiteral(".txt"),
+                                                 QStringLiteral("Archivos txt (*.txt)"));
+    if (path.isEmpty()) return;
+    writeTemplateFile(windowTitle(), path, fixedTemplate(), false);
+}
+
+}  // namespace real_estate

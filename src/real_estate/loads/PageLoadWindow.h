@@ -1,0 +1,90 @@
+#pragma once
+// The frame of the property pages' load windows: a file of separated or fixed-width lines read line
+// by line, each line checked by the load and written (delete of its key, insert) or listed in the
+// error list; an abort between lines; the template files of both forms.
+//
+// Only on Oracle does a run hold one transaction (an abort undoes it); elsewhere each line takes
+// effect by itself, so an abort keeps the lines already written.
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+#include "core/DateTime.h"
+#include "core/db/MemTable.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace core {
+class Database;
+}
+
+namespace real_estate {
+
+class PageLoadWindow : public QDialog {
+    Q_OBJECT
+  public:
+    QLineEdit* FilenameEdit1 = nullptr;
+    QPushButton* Btn_Buscar_Archivo = nullptr;
+    QPushButton* Btn_Carga_Csv = nullptr;
+    QPushButton* Btn_Carga_Txt = nullptr;
+    QPushButton* Btn_Estru_Csv = nullptr;
+    QPushButton* Btn_Estru_Txt = nullptr;
+    QPushButton* BtnErrores = nullptr;
+    QPushButton* BTN_Abortar = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Lbl_Proceso = nullptr;
+    QLabel* Label2 = nullptr;
+
+    bool bAbortar = false;
+    double fCont_Grabados = 0;
+    double fCont_Errores = 0;
+    core::MemTable T_Paradox;  // Error
+
+    void loadSeparated() { run(true); }
+    void loadFixed() { run(false); }
+    void writeSeparatedTemplate();
+    void writeFixedTemplate();
+    void showErrors();
+    void Inserta_Errores(const QString& sMensaje);
+
+    // Runs once per line, before the line is read: a test's way of pressing "&Abortar" mid-run.
+    std::function<void(int lineNumber)> beforeLine;
+
+  protected:
+    PageLoadWindow(const QString& caption, QWidget* parent);
+
+    // One line of the file: its number (from 1) and its fields, trimmed only where the load says.
+    struct Line {
+        int number = 0;
+        bool separated = true;
+        QStringList fields;
+    };
+    // Widths of the fixed-width record's fields, in order from position 1.
+    virtual QList<int> fixedWidths() const = 0;
+    // The load's checks in order (the first failure goes to the error list) and its write.
+    virtual void loadLine(const Line& line) = 0;
+    // After the last line (also after an abort).
+    virtual void afterLines(bool separated) { Q_UNUSED(separated); }
+    virtual QString errorTitle() const = 0;
+    // The fixed name of both templates, without extension, and their two lines.
+    virtual QString templateName() const = 0;
+    virtual QStringList separatedTemplate(const QString& separator) const = 0;
+    virtual QStringList fixedTemplate() const = 0;
+
+    // Amounts and dates as messages write them.
+    static QString amountText(double value);
+    static QString dateText(TDateTime date);
+    // The line's key deleted and its row inserted; a database error is shown and the load goes on.
+    void writeRow(const std::function<void(core::Database&)>& deleteAndInsert);
+
+  private:
+    void run(bool separated);
+    void setRunning(bool running, bool separated);
+};
+
+}  // namespace real_estate
