@@ -20,5 +20,13 @@ CREATE TABLE YQ_RES_MERCADO (
     Valor_Pte_MC_Mdo  NUMERIC,
     Comprometido      VARCHAR(1) COLLATE RTRIM,
     Valor_Par_MC      NUMERIC,
+    Motivo_Inv        VARCHAR(10) COLLATE RTRIM,
+    Fecha_Emision     DATE,
+    Fecha_Vcto        DATE,
+    Valor_Pte_UM_Mdo  NUMERIC,
+    Duration          NUMERIC,
+    Clasif_Riesgo     VARCHAR(10) COLLATE RTRIM,
+    Duration_Mod_Tasa_Emi NUMERIC,
+    Cupones_Impagos   NUMERIC,
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

@@ -1,6 +1,7 @@
 #include "circular1512/MenuEntries.h"
 
 #include "circular1512/forms/TFrmDefTramosFechas.h"
+#include "circular1512/forms/TFrmGenProyVctos.h"
 #include "circular1512/forms/TfrmDefTramos.h"
 #include "session/shell/MenuCatalog.h"
 
@@ -26,6 +27,16 @@ void addMenuEntries() {
     fechas.create = [] { return new TFrmDefTramosFechas; };
     fechas.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(fechas));
+
+    session::MenuEntry proyeccion;
+    proyeccion.name = QStringLiteral("XJV_SU_30_01");
+    proyeccion.caption = QStringLiteral("Cálculo de Flujos Futuros");
+    proyeccion.path = QStringList{QStringLiteral("Circulares"), QStringLiteral("Circular 1512")};
+    proyeccion.formName = QStringLiteral("FrmGenProyVctos");
+    proyeccion.create = [] { return new TFrmGenProyVctos; };
+    proyeccion.size = QSize(404, 350);
+    proyeccion.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(proyeccion));
 }
 
 }  // namespace circular1512

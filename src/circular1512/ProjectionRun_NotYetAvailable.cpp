@@ -11,9 +11,3 @@ void Tdm_Proyeccion_Vctos::Proyeccion_Vencimientos(TDateTime, bool, bool, bool, 
                                                    const TParametros&) {
     DM_Comun().MensajeBox(kTitulo, QStringLiteral("Cálculo no disponible en esta versión: Proyeccion_Vencimientos"));
 }
-
-void Tdm_Proyeccion_Vctos::Seleccion_Datos(const TParametros&, const QString&, const QString&, const QString&, bool,
-                                           bool& bAbortar) {
-    DM_Comun().MensajeBox(kTitulo, QStringLiteral("Cálculo no disponible en esta versión: Seleccion_Datos"));
-    bAbortar = true;
-}

@@ -99,6 +99,8 @@ class Tdm_Proyeccion_Vctos {
 
     // ---- Run globals ---------------------------------------------------------------------------
 
+    TDateTime dFecha_Proceso = 0;  // the run's cut-off date
+    bool sEjecuta_TSA = false;     // the run writes the adequacy test's per-process flows
     QString sMon_Proces;      // process currency of the adequacy test
     double Valor_Moneda = 1;  // the currency factor of the last adequacy-test row
     bool bImplica_LOG = false;
