@@ -180,14 +180,14 @@ void borraResultadosAnteriores(const ProjectionRun& run, const Retencion& ret, b
             q.bindAll(params);
             q.bind(QStringLiteral(":Empresa"), empresa);
             ret.bind(q, run.dFecha_Proceso);
-        } else if (borraConDelete()) {
+        } else if (borraConDelete() || ret.bConservar) {
             q.prepare(QStringLiteral("DELETE FROM YQ_RES_PROY_VCTOS WHERE Empresa = :Empresa") +
                       ret.condicion(QStringLiteral(" AND ")));
             q.bind(QStringLiteral(":Empresa"), empresa);
             ret.bind(q, run.dFecha_Proceso);
         } else {
-            // Emptying the whole table is the company's own choice (no "DELETE" implication); the
-            // retention period cannot apply to it and is left out rather than failing the statement.
+            // Without the "DELETE" implication the company empties the whole table; with a retention
+            // period the company's rows are deleted as above instead, so that kept months survive.
             q.prepare(QStringLiteral("DELETE FROM YQ_RES_PROY_VCTOS"));
         }
         execMostrandoError(q);

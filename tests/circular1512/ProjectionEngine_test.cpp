@@ -224,4 +224,46 @@ TEST_F(ProjectionEngine, CancelDuringTheSetUpWritesNoFlow) {
     delete Mensajes_Procesos::FrmMensajesProcesos.data();
 }
 
+
+TEST_F(ProjectionEngine, RetentionKeepsTheMonthsEndsOfThePeriodAndDeletesTheRest) {
+    // Three months kept at the end of March: rows of the cut-off and before 31/12 go, the month
+    // ends 31/12 and 31/01 stay, and so does another company's row.
+    env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('PRYVCTOESP', 'CORDILLERA', '3')"_s);
+    const TDateTime corte = dmy(31, 3, 2025);
+    struct Fila {
+        const char* empresa;
+        TDateTime proceso;
+        bool queda;
+    };
+    const Fila filas[] = {{"CORDILLERA", corte, false},
+                          {"CORDILLERA", dmy(30, 11, 2024), false},
+                          {"CORDILLERA", dmy(31, 12, 2024), true},
+                          {"CORDILLERA", dmy(31, 1, 2025), true},
+                          {"OTRA", corte, true}};
+    int folio = 1;
+    for (const Fila& f : filas) {
+        TFlujoProyeccion flujo;
+        flujo.sEmpresa = QString::fromLatin1(f.empresa);
+        flujo.sCartera = u"CART1"_s;
+        flujo.sTransaccion = u"CRF"_s;
+        flujo.sFolio_interno = QString::number(folio++);
+        flujo.dFecha_Proceso = f.proceso;
+        flujo.dFecha_Vencimiento = corte + 30;
+        bool ok = false;
+        dm.Inserta_Registro(flujo, ok);
+        ASSERT_TRUE(ok);
+    }
+    TParametros p;
+    p.sEmpresa = u"CORDILLERA"_s;
+    p.sTipo_de_Proceso = u"A"_s;
+    dm.Proyeccion_Vencimientos(corte, false, false, false, QString(), u"PROYECCION_VENCIMIENTOS"_s, p);
+    delete Mensajes_Procesos::FrmMensajesProcesos.data();
+    folio = 1;
+    for (const Fila& f : filas) {
+        EXPECT_EQ(cuenta(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE FOLIO_INTERNO = '%1'"_s.arg(folio)), f.queda ? 1 : 0)
+            << "folio " << folio;
+        ++folio;
+    }
+}
+
 }  // namespace
