@@ -1,0 +1,173 @@
+// Projects N synthetic holdings (copies of three demo bonds: a UF bullet, an amortising peso bond
+// and the Central Bank's UF bond) at a cut-off date and prints holdings and rows per second, beside
+// the floor: as many rows written through the writer's one prepared statement in one transaction.
+// Prints the figures; nothing is asserted.
+//
+//     bench_projection [holdings]
+
+#include <QCoreApplication>
+#include <QString>
+#include <chrono>
+#include <cstdio>
+
+#include "circular1512/ProjectionSelectionTable.h"
+#include "caches/CacheModules.h"
+#include "circular1512/ProjectionEngineRun.h"
+#include "circular1512/Tdm_Proyeccion_Vctos.h"
+#include "core/DateTime.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/SqlScript.h"
+#include "core/db/TransactionGuard.h"
+#include "investments/InvestmentModules.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/ModuleRegistry.h"
+#include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
+#include "valuation/ValuationModules.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const TDateTime kCorte = core::EncodeDate(2024, 6, 28);
+
+struct Plantilla {
+    const char* emisor;
+    const char* instrumento;
+    const char* serie;
+    const char* nemotecnico;
+    const char* moneda;
+    double nominal;
+    TDateTime emision;
+    TDateTime vencimiento;
+    double base;
+};
+
+const Plantilla kPlantillas[] = {
+    {"CMPC", "BE", "H", "BCMPC-H", "UF", 5000, core::EncodeDate(2019, 4, 1), core::EncodeDate(2029, 4, 1), 1000},
+    {"BESTADO", "BB", "D", "BEST-D", "CLP", 300000000, core::EncodeDate(2021, 9, 1), core::EncodeDate(2031, 9, 1),
+     1000000},
+    {"BCENTRAL", "BCU", "BCU0300130", "BCU0300130", "UF", 10000, core::EncodeDate(2020, 1, 1),
+     core::EncodeDate(2030, 1, 1), 100},
+};
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+void llenaSeleccion(int tenencias) {
+    core::TransactionGuard guard(db());
+    core::Query q(db());
+    q.prepare(projection_fixture::kInsertaSeleccion);
+    for (int i = 0; i < tenencias; ++i) {
+        const Plantilla& p = kPlantillas[i % 3];
+        q.bindAll({{u":folio"_s, QString::number(i + 1)},
+                   {u":nemo"_s, QString::fromLatin1(p.nemotecnico)},
+                   {u":nominal"_s, p.nominal},
+                   {u":moneda"_s, QString::fromLatin1(p.moneda)},
+                   {u":emisor"_s, QString::fromLatin1(p.emisor)},
+                   {u":instrumento"_s, QString::fromLatin1(p.instrumento)},
+                   {u":serie"_s, QString::fromLatin1(p.serie)},
+                   {u":base"_s, p.base},
+                   {u":pid"_s, session::RunId()},
+                   {u":comprometido"_s, u"T"_s}});
+        q.bindDate(u":emision"_s, p.emision);
+        q.bindDate(u":vencimiento"_s, p.vencimiento);
+        q.exec();
+    }
+    guard.commit();
+}
+
+int cuentaFilas() {
+    core::Query q(db());
+    q.exec(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS"_s);
+    return q.next() ? q.asInt(0) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int tenencias = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    if (tenencias < 3) {
+        std::fprintf(stderr, "usage: bench_projection [holdings >= 3]\n");
+        return 2;
+    }
+    session::ModuleRegistry registry;
+    session::addSessionModules(registry);
+    caches::addCacheModules(registry);
+    investments::addInvestmentModules(registry);
+    valuation::addValuationModules(registry);
+    core::ConnectionParams params;
+    params.driverKind = u"SQLITE"_s;
+    params.database = u":memory:"_s;
+    db().open(params);
+    dmBaseDatos().openLocalConnection();
+    core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/schema"));
+    core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/demo"));
+    core::runSqlText(db(), projection_fixture::kCreaSeleccion);
+    core::runSqlText(db(), projection_fixture::kEquivalencias);
+    TDM_Variables_Menu& menu = DM_Variables_Menu();
+    menu.sEmpresa_Usuario = u"CORDILLERA"_s;
+    menu.sCodigo_Div_Geo_Usuario = u"13114"_s;
+    menu.sPais_Usuario = u"CL"_s;
+    menu.smoneda_nacional_gen = u"CLP"_s;
+    DM_Global_Var().Fecha_Nula = core::DateToStr(0);
+
+    llenaSeleccion(tenencias);
+
+    // The holding loop of a projection run, with the caches the run loads.
+    Tdm_Proyeccion_Vctos dm;
+    ProjectionRun run;
+    run.dFecha_Proceso = kCorte;
+    run.Reg_Parametros.sEmpresa = menu.sEmpresa_Usuario;
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    dm.Prepara_Qry_Flujos();
+    auto start = std::chrono::steady_clock::now();
+    {
+        core::TransactionGuard guard(db());
+        projection_engine::Desarrolla_Seleccion(dm, run, session::RunId());
+        guard.commit();
+    }
+    const double tProyeccion = seconds(std::chrono::steady_clock::now() - start);
+    const int filas = cuentaFilas();
+
+    // The floor: the same number of rows through the writer's statement in one transaction.
+    core::Query(db()).exec(u"DELETE FROM YQ_RES_PROY_VCTOS"_s);
+    TFlujoProyeccion f;
+    f.sEmpresa = menu.sEmpresa_Usuario;
+    f.sCartera = u"CART1"_s;
+    f.sTransaccion = u"CRF"_s;
+    f.sEmisor = u"CMPC"_s;
+    f.sInstrumento = u"BE"_s;
+    f.sInstrumento_Equiv = u"BE"_s;
+    f.sNemotecnico = u"BCMPC-H"_s;
+    f.dFecha_Proceso = kCorte;
+    f.sMoneda_Instrum = u"UF"_s;
+    f.sElegible = u"E"_s;
+    start = std::chrono::steady_clock::now();
+    {
+        core::TransactionGuard guard(db());
+        bool ok = true;
+        for (int i = 0; i < filas && ok; ++i) {
+            f.sFolio_interno = QString::number(i / 20 + 1);
+            f.iNro_Cupon = i % 20 + 1;
+            f.dFecha_Vencimiento = kCorte + 1 + i % 3000;
+            f.fValor_Vencimiento = i;
+            dm.Inserta_Registro(f, ok);
+        }
+        guard.commit();
+    }
+    const double tPiso = seconds(std::chrono::steady_clock::now() - start);
+
+    std::printf("Projection of %d holdings at %s: %d rows in %.2f s\n", tenencias,
+                core::DateToStr(kCorte).toLocal8Bit().constData(), filas, tProyeccion);
+    std::printf("  holdings per second: %.0f\n", tenencias / tProyeccion);
+    std::printf("  rows per second:     %.0f\n", filas / tProyeccion);
+    std::printf("Floor: %d rows by one prepared statement in one transaction in %.2f s (%.0f rows per second)\n",
+                cuentaFilas(), tPiso, cuentaFilas() / tPiso);
+    std::printf("Ratio projection time / floor time: %.1f\n", tProyeccion / tPiso);
+    return 0;
+}
