@@ -216,7 +216,7 @@ TEST_F(CouponTable, EachDemoBondThroughBothEntryPoints) {
         {u"CMPC"_s, u"BE"_s, u"H"_s, 20, dmy(1, 4, 2029), 1000},
         {u"BESTADO"_s, u"BB"_s, u"D"_s, 20, dmy(1, 9, 2031), 950000},
         {u"CMPC"_s, u"BE"_s, u"U"_s, 20, dmy(4, 4, 2027), 1000},
-        {u"BESTADO"_s, u"BB"_s, u"F"_s, 6, dmy(1, 3, 2026), 1000000},
+        // The demo floating bond has no published TAB 30: the floating note has its own test.
     };
     const TDateTime validAt = dmy(28, 6, 2024);
     for (const Case& c : cases) {
@@ -237,15 +237,17 @@ TEST_F(CouponTable, EachDemoBondThroughBothEntryPoints) {
                 EXPECT_EQ(coupon.Saldo_Insoluto_Segun_Fecha_de_Compra, coupon.Saldo_Insoluto);
                 EXPECT_EQ(coupon.Interes_Original, coupon.Interes);
                 EXPECT_EQ(coupon.Amortizacion_Original, coupon.Amortizacion);
-                if (d.TASA_FLOTANTE != u"S"_s) {
-                    // A floating coupon's value comes with its rate; the exchange step sums it anew.
-                    EXPECT_EQ(coupon.Valor_Cupon_Original, coupon.Valor_Cupon);
-                }
+                EXPECT_EQ(coupon.Valor_Cupon_Original, coupon.Valor_Cupon);
                 EXPECT_EQ(coupon.Saldo_Insoluto_Original, coupon.Saldo_Insoluto);
                 EXPECT_EQ(coupon.Factor_Varcam, 1.0);  // no demo exception
-                // Only a fixed table ("N") has its balance without capitalisations here.
-                EXPECT_EQ(coupon.Saldo_insoluto_Sin_Capitalizaciones,
-                          d.TASA_FLOTANTE == u"N"_s ? coupon.Saldo_Insoluto : 0);
+                // A fixed table ("N") copies its balance; a floating one computes it, and with
+                // nothing capitalised it is the same balance.
+                EXPECT_EQ(coupon.Saldo_insoluto_Sin_Capitalizaciones, coupon.Saldo_Insoluto);
+                if (d.TASA_FLOTANTE == u"S"_s) {
+                    EXPECT_GT(coupon.Valor_Tasa, 0);
+                    EXPECT_GT(coupon.Interes, 0);
+                    EXPECT_DOUBLE_EQ(coupon.Valor_Cupon, coupon.Interes + coupon.Amortizacion);
+                }
             }
         }
     }
@@ -363,4 +365,20 @@ TEST_F(CouponTable, ReRoundingOnlyTouchesCouponsWhoseFactorIsNotOne) {
     }
 }
 
+// A floating table is not computed on a calculation date that is not a date.
+TEST_F(CouponTable, AFloatingTableNeedsAValidCalculationDate) {
+    TReg_descriptor d = descriptor(u"BESTADO"_s, u"BB"_s, u"G"_s);
+    TRegistro_Fechas f;
+    f.Fecha_Emision = dmy(15, 1, 2024);
+    f.Fecha_Compra = dmy(15, 1, 2024);
+    Outcome o;
+    f.Fecha_Calculo = 0;
+    DM_Tabla_Mem_Desarr_TFija().Calcula_Valores_Tasa_Flotante(d, f, u"CURVAS"_s, false, table, o.title,
+                                                              o.message, o.ok = true);
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.title, u"Calcula Valores Tasa Flotante"_s);
+    EXPECT_EQ(o.message, u"Fecha de cálculo no es una fecha válida (Mala)"_s);
+}
+
 }  // namespace
+

@@ -412,7 +412,7 @@ TEST_F(ParPresentValue, DiscountRateMethodsReplaceTheGivenRate) {
     struct Case {
         const char* formula;
         bool floating;
-        const char* routine;  // null: discounted at the given rate or at the margin rates
+        const char* routine;  // a projected method; null: discounted at the given rate or the margin rates
         bool margin = false;
     };
     const std::vector<Case> cases = {
@@ -435,9 +435,8 @@ TEST_F(ParPresentValue, DiscountRateMethodsReplaceTheGivenRate) {
         const Outcome o = pte(calculo, 5, 500);
         if (c.routine != nullptr) {
             EXPECT_FALSE(o.ok);
-            EXPECT_EQ(o.title, QStringLiteral("Valoriza General"));
-            EXPECT_EQ(o.message,
-                      QStringLiteral("Cálculo no disponible en esta versión: ") + QLatin1String(c.routine));
+            // The projected methods reload the series at purchase; this one has no definitions.
+            EXPECT_EQ(o.title, QStringLiteral("Carga Tabla Desarrollo")) << c.routine;
             EXPECT_EQ(o.um, -1);
         } else {
             ASSERT_TRUE(o.ok) << o.message.toStdString();

@@ -17,6 +17,7 @@
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
 #include "DemoBondFlows.h"
+#include "valuation/engine/DiscountRates.h"
 #include "valuation/engine/ParPresentValue.h"
 #include "valuation/entry/RateSearch.h"
 #include "valuation/entry/Valoriza_General.h"
@@ -249,6 +250,38 @@ TEST_F(DirectSearch, PercentageOfParIsMatchedToTwoDecimals) {
     const Search never = search(Funciones_Valorizacion::Calculo_TIR, 0, target + 0.005);
     EXPECT_FALSE(never.o.ok);
     EXPECT_EQ(never.o.title, u"Busqueda Tasa Interna de Retorno"_s);
+}
+
+// The simple projection: the rate that meets the purchase value on the table as it stood at
+// purchase discounts every coupon from the one current at the calculation date.
+TEST_F(DirectSearch, ProjectedRateAtPurchaseDiscountsTheRemainingCoupons) {
+    const TDateTime calculo = fechas.Fecha_Calculo;
+    fechas.Fecha_Calculo = fechas.Fecha_Compra;
+    const double amount = presentValue(5).um;
+    fechas.Fecha_Calculo = calculo;
+    TArray_Mem_Desarr& table = loaded.out.Array_Mem_Desarr;
+    for (TRegArrayMemDesarr& c : table) {
+        c.Tasa_de_Descuento = 99;  // what an earlier call left
+    }
+    Outcome o;
+    QString origin;
+    Funciones_Valorizacion::Calcula_Tasa_Descuento_ProySimple(formulaPar, formulaTir, u"S"_s, table, bond.ticker,
+                                                              loaded.out.RegDes, fechas, kNominal, false, amount,
+                                                              origin, o.title, o.message, o.ok);
+    ASSERT_TRUE(o.ok) << o.title.toStdString() << ": " << o.message.toStdString();
+    EXPECT_EQ(fechas.Fecha_Calculo, calculo);
+    int current = 0;
+    for (int k = 1; k <= table.lastCoupon; ++k) {
+        if (table[k].Fecha_Vcto > calculo) {
+            current = k;
+            break;
+        }
+    }
+    ASSERT_GT(current, 1);
+    EXPECT_EQ(table[current - 1].Tasa_de_Descuento, 99);
+    for (int k = current; k <= table.lastCoupon; ++k) {
+        EXPECT_NEAR(table[k].Tasa_de_Descuento, 5, 1e-4) << "coupon " << k;
+    }
 }
 
 // ---- Instruments without coupons -------------------------------------------------------------------

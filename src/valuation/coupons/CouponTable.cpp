@@ -52,12 +52,6 @@ bool sizingQueryOf(const QString& kind, SizingQuery& out) {
     return true;
 }
 
-// The floating-rate values of the coupons (interest, capitalisation, purchase-date columns and
-// the balance without capitalisations) belong to the floating-rate routines, which do not exist
-// yet: until they do, a floating table keeps the amounts of its definition.
-void floatingRateValues(TArray_Mem_Desarr&, const TReg_descriptor&, TRegistro_Fechas&, const QString&, bool,
-                        QString&, QString&, bool&) {}
-
 }  // namespace
 
 int coupons::lastSlot(const TArray_Mem_Desarr& table) {
@@ -239,8 +233,8 @@ void CouponTableRoutines::loadPosition(TArray_Mem_Desarr& Array_Mem_Desarr, cons
 
     const int last = coupons::lastSlot(Array_Mem_Desarr);
     if (floating) {
-        floatingRateValues(Array_Mem_Desarr, RegDes, Registro_Fechas, sMetodo_Tasa_Referencia, bConCupon,
-                           Modulo_Err, String_Err, Result);
+        Calcula_Valores_Tasa_Flotante(RegDes, Registro_Fechas, sMetodo_Tasa_Referencia, bConCupon,
+                                      Array_Mem_Desarr, Modulo_Err, String_Err, Result);
     } else {
         for (int i = 1; i <= last; ++i) {
             TRegArrayMemDesarr& c = Array_Mem_Desarr[i];

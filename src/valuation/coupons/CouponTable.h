@@ -41,6 +41,16 @@ class CouponTableRoutines {
                               bool bConCupon, bool bAnaliza_Excepcion, QString& Modulo_Err,
                               QString& String_Err, bool& Result);
 
+    // A loaded floating-rate table completed: every coupon's rate (through the floating-rate
+    // lookup, which may fill the rest of the table at once), its interest on the outstanding
+    // balance, the part capitalised, the amortisations re-scaled by it and the purchase and span
+    // columns. Sets RegDes.bSin_Tasa_en_Flujos. Outside a valuation run the floating-rate work
+    // tables are recreated. Result is only ever set false; the table keeps what was computed.
+    void Calcula_Valores_Tasa_Flotante(TReg_descriptor& RegDes, const TRegistro_Fechas& Registro_Fechas,
+                                       const QString& sMetodo_Tasa_Referencia, bool bConCupon,
+                                       TArray_Mem_Desarr& Array_Mem_Desarr, QString& Modulo_Err,
+                                       QString& String_Err, bool& Result);
+
     // Grows the table to its bound plus one (never shrinks it), for callers that set the bound of
     // a table of their own.
     void ensureCouponSlots(TArray_Mem_Desarr& Array_Mem_Desarr) const;
