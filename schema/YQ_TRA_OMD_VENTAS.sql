@@ -8,6 +8,6 @@ CREATE TABLE YQ_TRA_OMD_VENTAS (
     FECHA_OPERACION            DATE,
     FECHA_DE_PAGO              DATE,
     VALOR_NOMINAL              NUMERIC,
-    PID                        VARCHAR(20) NOT NULL COLLATE RTRIM,
+    PID                        VARCHAR(20) COLLATE RTRIM NOT NULL COLLATE RTRIM,
     FECHA_CREACION             DATETIME
 );
