@@ -1,0 +1,40 @@
+#pragma once
+// File B1 of circular 1835: its three record layouts and the values of a detail record, derived
+// from a row of the B1 selection (the work table YQ_SUP_1835_B1 and the columns the selection joins
+// to it).
+
+#include <QString>
+
+#include "core/DateTime.h"
+#include "core/RecordLayout.h"
+#include "core/db/Query.h"
+
+namespace circular1835 {
+
+constexpr int kB1RecordLength = 970;
+
+const core::RecordLayout& b1HeaderLayout();
+const core::RecordLayout& b1DetailLayout();
+const core::RecordLayout& b1TrailerLayout();
+
+// The reporting company of the header, which an internal "CLEAS" row also carries as its RUT.
+struct B1Company {
+    double rut = 0;
+    QString dv;
+    QString nombre;
+};
+
+// Header values: the company and the period of the process date.
+core::RecordValues b1HeaderValues(const B1Company& company, TDateTime fechaProceso);
+// Trailer values: the selected rows plus header and trailer.
+core::RecordValues b1TrailerValues(int selectedRows);
+
+// The current row of a selection over the work table, keyed by its column names, dates as TDateTime.
+core::RecordValues b1RowValues(const core::Query& row);
+
+// The detail record's values, keyed by the file's column names, from an internal row of the
+// selection keyed by its column names (dates as TDateTime). A column the row lacks carries its
+// field's empty form.
+core::RecordValues b1DetailValues(const core::RecordValues& row, const B1Company& company, TDateTime fechaProceso);
+
+}  // namespace circular1835
