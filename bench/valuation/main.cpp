@@ -9,6 +9,9 @@
 // Then the rate search (kind "TIR"): N/10 positions, each first valued at its rate (untimed), then
 // its rate searched from that value; prints the time per position, the mean number of present
 // values one search computed, and the largest distance between the rate found and the rate given.
+// Then the market valuation (kind "VAL", the market rate of the day of each series) of N/10
+// positions, each followed by its duration and convexity on the descriptor and table just used:
+// the time per position of each.
 //
 //     bench_valuation [positions, default 100000] [series, default 300]
 
@@ -36,6 +39,7 @@
 #include "session/dmBaseDatos.h"
 #include "support/SyntheticSeries.h"
 #include "valuation/ValuationModules.h"
+#include "valuation/engine/Duration.h"
 #include "valuation/entry/RateSearch.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -44,6 +48,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const TDateTime kValuationDate = core::EncodeDate(2024, 6, 28);
+// A process of the bench's own, whose one method discounts at the market rate of the day.
+const QString kMarketProcess = QStringLiteral("BENCH_MERC");
 
 // A demo bond the synthetic series copy, with a typical position in it.
 struct Template {
@@ -121,8 +127,21 @@ std::vector<Series> buildSeries(int count) {
     core::Query maturity(db);
     maturity.prepare(u"SELECT Fecha_Vencimiento FROM YQ_FIN_NEM_RFIJA WHERE Codigo_Nemotecnico = :t"_s);
 
+    core::Query marketRate(db);
+    marketRate.prepare(u"INSERT INTO YQ_FIN_TASA_MERCAD (Codigo_Nemotecnico, Fecha, Origen, Valor, Tipo)"
+                       " VALUES (:t, :f, 'BOLSA', :v, 'TIR')"_s);
+
     std::vector<Series> series;
     core::TransactionGuard guard(db);
+    // The only method of the market process.
+    core::Query rule(db);
+    rule.exec(u"INSERT INTO YQ_FIN_MET_VALUAC (Proceso, Fecha_Desde, TIPO_VALUAC, BASE_PRECIO, MON_IND, ORIGEN)"
+              " VALUES ('"_s + kMarketProcess + u"', '2000-01-01', 'TASAMERC', NULL, NULL, 'BOLSA')"_s);
+    const auto addMarketRate = [&](const Series& s, int i) {
+        marketRate.bindAll({{u":t"_s, s.in.Nemotecnico}, {u":v"_s, s.from->rate + (i % 9 - 4) * 0.05}});
+        marketRate.bindDate(u":f"_s, kValuationDate);
+        marketRate.exec();
+    };
     for (int i = 0; i < count; ++i) {
         const QString name = u"SYN%1"_s.arg(i, 4, 10, QLatin1Char('0'));
         if (i % 2 == 1) {
@@ -135,6 +154,7 @@ std::vector<Series> buildSeries(int count) {
             Series s{&kSyntheticTemplate, test::syntheticPosition(synthetic, kValuationDate)};
             s.in.Folio_Interno.clear();
             s.in.Item_OMD = 0;
+            addMarketRate(s, i);
             series.push_back(s);
             continue;
         }
@@ -180,6 +200,7 @@ std::vector<Series> buildSeries(int count) {
         in.Emision_Implicita = u"N"_s;
         in.Transaccion = u"CRF"_s;
         in.Empresa = u"CORDILLERA"_s;
+        addMarketRate(s, i);
         series.push_back(s);
         terms.finish();
         maturity.finish();
@@ -332,6 +353,57 @@ SearchFigures searchRates(int first, int count, const std::vector<Series>& serie
     return figures;
 }
 
+struct MarketFigures {
+    RunFigures valuation;
+    RunFigures duration;
+};
+
+// Positions first .. first + count - 1 valued by the market (kind "VAL"), each followed by its
+// duration and convexity on the descriptor and table the valuation kept in the record.
+MarketFigures valueAtMarket(int first, int count, const std::vector<Series>& series, KeptRecords& kept) {
+    MarketFigures figures;
+    TRegistro_Valoriza_In in;
+    QString title, message;
+    bool ok = false;
+    std::chrono::steady_clock::duration valuing{}, measuring{};
+    for (int p = first; p < first + count; ++p) {
+        const int s = p % static_cast<int>(series.size());
+        TRegistro_Valoriza_Out& out = kept.outputs[static_cast<size_t>(s)];
+        in = positionInput(p, series, kept, out);
+        in.Valoriza_Par_Pte = u"VAL"_s;
+        in.Proceso_Valuacion = kMarketProcess;
+        auto start = std::chrono::steady_clock::now();
+        Valoriza_General::Valoriza_Registro(in, out, title, message, ok);
+        valuing += std::chrono::steady_clock::now() - start;
+        kept.descriptorLoaded[static_cast<size_t>(s)] = in.Descriptor_Cargado;
+        kept.tableLoaded[static_cast<size_t>(s)] = in.Tabla_Desarr_Cargada;
+        if (!ok) {
+            if (figures.valuation.failures++ == 0) {
+                figures.valuation.firstFailure = in.sSerie + u": "_s + title + u": "_s + message;
+            }
+            continue;
+        }
+        figures.valuation.checksum += out.ValorInvertidoMC;
+
+        double duration = 0, modified = 0, convexity = 0;
+        start = std::chrono::steady_clock::now();
+        Funciones_Valorizacion::Calculo_Duration(in.sEmisor, in.sInstrumento, in.sSerie, in.Nemotecnico,
+                                                in.Tipo_Instrumento, in.dFechaEmision, in.dFechaVencimiento,
+                                                in.dFechaCalculo, out.Nominales, out.TasaCalculo, in.dTasaEmision,
+                                                in.sUnidadMonetaria, in, out, duration, modified, convexity,
+                                                title, message, ok);
+        measuring += std::chrono::steady_clock::now() - start;
+        if (ok) {
+            figures.duration.checksum += duration + convexity;
+        } else if (figures.duration.failures++ == 0) {
+            figures.duration.firstFailure = in.sSerie + u": "_s + title + u": "_s + message;
+        }
+    }
+    figures.valuation.seconds = seconds(valuing);
+    figures.duration.seconds = seconds(measuring);
+    return figures;
+}
+
 void print(int positions, const RunFigures& f) {
     std::printf(
         "    %9d positions  %8.3f s  %10.0f positions/s  %8.2f us/position  failures %d  (checksum %.0f)\n",
@@ -418,5 +490,15 @@ int main(int argc, char** argv) {
     print(searched, tir.run);
     std::printf("    present values per search: mean %.1f, most %d; largest |rate found - rate given| %.2g %%\n",
                 static_cast<double>(tir.presentValues) / searched, tir.maxPresentValues, tir.maxRateError);
-    return loads.failures == 0 && all.failures == 0 && tenth.failures == 0 && tir.run.failures == 0 ? 0 : 1;
+
+    std::printf("Market valuation \"VAL\" (market rate of the day), records kept:\n");
+    const MarketFigures market =
+        valueAtMarket(seriesCount + positions / 10 + positions + sample + searched, searched, series, kept);
+    print(searched, market.valuation);
+    std::printf("  duration and convexity after each of those valuations:\n");
+    print(searched, market.duration);
+    return loads.failures == 0 && all.failures == 0 && tenth.failures == 0 && tir.run.failures == 0 &&
+                   market.valuation.failures == 0 && market.duration.failures == 0
+               ? 0
+               : 1;
 }

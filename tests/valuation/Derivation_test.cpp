@@ -3,9 +3,6 @@
 // rate definitions, exchange values, rounding rules) through DemoBondFlows.h, or from the formula
 // of the case written here. The demo formulas PARFIJA / PTEFIJA discount the future flows at the
 // effective rate (par) and at the given rate (present value).
-//
-// Cases that need the market valuation or the rate search (kinds "VAL" and "TIR_VALUACION") are
-// skipped while those routines report that they are not available in this version.
 
 #include <gtest/gtest.h>
 
@@ -25,13 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace demo_bonds;
 using test::dmy;
 using test::Outcome;
-
-const QString kNotAvailable = u"Cálculo no disponible en esta versión: "_s;
-
-#define SKIP_WHILE_NOT_BUILT(outcome)                                                              \
-    if (!(outcome).ok && (outcome).message.startsWith(kNotAvailable)) {                            \
-        GTEST_SKIP() << "waits for " << (outcome).message.mid(kNotAvailable.size()).toStdString(); \
-    }
 
 class Derivation : public ::testing::Test {
   protected:
@@ -209,7 +199,6 @@ TEST_F(Derivation, RateGivenValuesAtThatRate) {
 
         const Outcome o = value();
 
-        SKIP_WHILE_NOT_BUILT(o);
         ASSERT_TRUE(o.ok) << o.message.toStdString();
         const double present = round(b.unit, presentUM(b, 1000, rate));
         EXPECT_NEAR(out.ValorInvertidoUM, present, 1e-9);
@@ -268,7 +257,6 @@ TEST_F(Derivation, PercentageGivenValuesAtItAndFindsTheRate) {
     const double expectedMC = round(u"CLP"_s, expectedUM * pesosPerUnit(env.db(), b.unit, date));
     EXPECT_NEAR(out.ValorInvertidoUM, expectedUM, 1e-9);
     EXPECT_EQ(out.ValorInvertidoMC, expectedMC);
-    SKIP_WHILE_NOT_BUILT(o);
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_NEAR(out.Valor_Par_UM, par, 1e-9);
     // The rate found discounts the flows to that value.
@@ -285,7 +273,6 @@ TEST_F(Derivation, AmountGivenFindsTheRate) {
 
     const double um = 38000000 / pesosPerUnit(env.db(), b.unit, date);
     EXPECT_NEAR(out.PorcentajePar, roundHalfAwayFromZero(um / round(b.unit, parUM(b, date)) * 100, 2), 1e-9);
-    SKIP_WHILE_NOT_BUILT(o);
     ASSERT_TRUE(o.ok) << o.message.toStdString();
     EXPECT_EQ(out.ValorInvertidoMC, 38000000);
     EXPECT_NEAR(out.ValorInvertidoUM, um, 1e-6);
@@ -338,7 +325,6 @@ TEST_F(Derivation, DirtyAndCleanPricesRoundTrip) {
         out.Nominales = c.nominal;
         out.Precio_Sucio = c.dirty;
         Outcome o = value();
-        SKIP_WHILE_NOT_BUILT(o);
         ASSERT_TRUE(o.ok) << o.message.toStdString();
         const double clean = out.Precio_Limpio;
         const double S = balanceUM(env.db(), b, c.nominal, c.date);

@@ -1,7 +1,6 @@
 // A purchase of the demo bond BCMPC-H on 2 January 2024 whose items carry the investment motives of
 // the demo's market methods (one method each) values on Friday 28 June 2024 with the demo's market
-// data: by the methods built here, and with the clean failure of the routines not yet there (the
-// rate search, the amortisation of a period) for the others.
+// data, every method family among them, and with a clean failure where the demo lacks data.
 
 #include <gtest/gtest.h>
 
@@ -101,9 +100,8 @@ TEST(MarketValuationDemo, EveryMethodFamilyOfTheDemoPurchaseValues) {
     const std::vector<DemoItem> items = demoItems(env.db(), dmy(28, 6, 2024));
     ASSERT_EQ(items.size(), 10u);
 
-    // What each item's method gives, or part of the message of its clean failure: the rate search
-    // is not there yet, and the amortised cost accrues from before the purchase, when the demo has
-    // no UF in pesos.
+    // What each item's method gives, or part of the message of its clean failure: the amortised
+    // cost accrues from the last coupon before the purchase, when the demo has no UF in pesos.
     struct Expected {
         const char* type;
         const char* failure;
@@ -111,7 +109,7 @@ TEST(MarketValuationDemo, EveryMethodFamilyOfTheDemoPurchaseValues) {
     const Expected expected[] = {
         {"PRECNOM", nullptr},    {"PRECMERCNR", nullptr}, {"PORCPAR", nullptr},
         {"VALORPAR", nullptr},   {"PARMASMERC", nullptr}, {"", nullptr},
-        {"", "TIRK+I (K): Cálculo no disponible en esta versión: Calculo_TIR"}, {"", "AC+INT+PL: "},
+        {"", nullptr}, {"", "AC+INT+PL: No se registra valor de UF"},
         {"REC-TIRCPA", nullptr},
         {"", nullptr},
     };

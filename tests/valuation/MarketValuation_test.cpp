@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
@@ -24,7 +25,6 @@ using test::dmy;
 using test::Outcome;
 
 const QString kTitle = u"Valuación de Instrumentos"_s;
-const QString kNotAvailable = u"Cálculo no disponible en esta versión: "_s;
 
 class MarketValuation : public ::testing::Test {
   protected:
@@ -441,33 +441,136 @@ TEST_F(MarketValuation, RecalculatedPurchaseRateByPeriod) {
     EXPECT_EQ(out.Rate_Used_Valuacion, 3.1);
 }
 
-TEST_F(MarketValuation, MethodsOfRoutinesStillMissingFailCleanly) {
-    struct Case {
-        const char* type;
-        const char* routine;
-        const char* conversion;  // the accruals before 2024 have no UF in pesos
-    };
-    for (const Case c : {Case{"TIRK (C)", "Calculo_TIR", "CLP"}, Case{"AC+PL", "Amortizacion_Periodo", "UF"},
-                         Case{"REC-TIRCPA", "Calculo_TIR", "UF"}}) {
-        in.sMoneda_Conversion = QString::fromUtf8(c.conversion);
-        out.ValorInvertidoUM = 990;
-        method(QString::fromUtf8(c.type));
-        const Outcome o = value();
-        EXPECT_FALSE(o.ok) << c.type;
-        EXPECT_TRUE(o.message.contains(kNotAvailable + QString::fromUtf8(c.routine))) << o.message.toStdString();
-        // The conversion currency the purchase methods borrow comes back.
-        EXPECT_EQ(in.sMoneda_Conversion, QString::fromUtf8(c.conversion)) << c.type;
-    }
-    // Nothing was stored on the way.
-    core::Query q(env.db());
-    q.prepare(u"SELECT COUNT(*) FROM YQ_TRA_OMD_TASA_REC"_s);
-    q.exec();
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.asInt(0), 0);
+// The purchase-based methods in UF: the demo has no UF in pesos before 2024, when their accruals
+// start. CMPC H pays no amortisation before 2029, so S = N and nothing is capitalised.
+TEST_F(MarketValuation, RateAtPurchaseFamily) {
+    in.sMoneda_Conversion = u"UF"_s;
+    const double purchase = 990;
+    // The clean purchase value: the purchase value without the interest accrued since 1 October 2023.
+    in.dFechaCalculo = in.dFechaCalculoOriginal = in.dFechaCompra;
+    const double clean = purchase - accruedAtCalculation(dmy(1, 10, 2023)).first;
+    ASSERT_LT(clean, purchase - 4);
 
-    const Outcome rate = value(u"TIR_VALUACION"_s);
-    EXPECT_FALSE(rate.ok);
-    EXPECT_TRUE(rate.message.contains(kNotAvailable)) << rate.message.toStdString();
+    // Valued on the purchase date, the rate at purchase gives the clean purchase value back.
+    for (const char* type : {"TIRK (C)", "TIRK (K)"}) {
+        method(QString::fromUtf8(type));
+        out.ValorInvertidoUM = purchase;
+        const Outcome o = value();
+        ASSERT_TRUE(o.ok) << type << ": " << o.message.toStdString();
+        EXPECT_NEAR(out.ValorInvertidoUM, clean, 1e-3) << type;
+        EXPECT_EQ(out.ValorInvertidoMC, out.ValorInvertidoUM) << type;
+    }
+    const double purchaseRate = out.Rate_Used_Valuacion;
+    // Only the amortisation is discounted: the bullet of 1000 in 2029 worth the clean value.
+    const double years = (in.dFechaVencimiento - in.dFechaCompra) / 365;
+    EXPECT_NEAR(1000 / std::pow(1 + purchaseRate / 100, years), clean, 0.5);
+
+    // Later, the same rate: (K) and (C) agree without a readjustment outside the index, and "+I"
+    // adds the interest accrued since 1 April 2024 and finds the rate of that dirty value.
+    in.dFechaCalculo = in.dFechaCalculoOriginal = dmy(26, 6, 2024);
+    const double interest = accruedAtCalculation(dmy(1, 4, 2024)).second;
+    double values[4] = {};
+    int i = 0;
+    for (const char* type : {"TIRK (C)", "TIRK (K)", "TIRK+I (C)", "TIRK+I (K)"}) {
+        method(QString::fromUtf8(type));
+        out.ValorInvertidoUM = purchase;
+        const Outcome o = value();
+        ASSERT_TRUE(o.ok) << type << ": " << o.message.toStdString();
+        values[i++] = out.ValorInvertidoUM;
+    }
+    EXPECT_GT(values[0], clean);  // a discount bond accretes towards par
+    EXPECT_NEAR(values[1], values[0], 1e-6);
+    EXPECT_NEAR(values[2], values[0] + interest, 1e-6);
+    EXPECT_NEAR(values[3], values[2], 1e-6);
+    // The dirty value's rate discounts the whole flows to that value.
+    EXPECT_NEAR(reference(u"PTE"_s, out.Rate_Used_Valuacion).ValorInvertidoUM, values[3], 1e-3);
+    EXPECT_EQ(in.sMoneda_Conversion, u"UF"_s);
+}
+
+TEST_F(MarketValuation, AmortisedCostAccretesInAStraightLine) {
+    in.sMoneda_Conversion = u"UF"_s;
+    const double purchase = 990;
+    in.dFechaCalculo = in.dFechaCalculoOriginal = in.dFechaCompra;
+    const double clean = purchase - accruedAtCalculation(dmy(1, 10, 2023)).first;
+    in.dFechaCalculo = in.dFechaCalculoOriginal = dmy(26, 6, 2024);
+    const double interest = accruedAtCalculation(dmy(1, 4, 2024)).second;
+    // Exact days from the purchase to the maturity and to the date.
+    const double T = in.dFechaVencimiento - in.dFechaCompra;
+    const double E = in.dFechaCalculo - in.dFechaCompra;
+    const double accreted = clean + (1000 - clean) * E / T;
+
+    method(u"AC+PL"_s);
+    out.ValorInvertidoUM = purchase;
+    Outcome o = value();
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_NEAR(out.ValorInvertidoUM, accreted, 1e-3);
+    EXPECT_NEAR(reference(u"PTE"_s, out.Rate_Used_Valuacion).ValorInvertidoUM, accreted, 1e-3);
+
+    method(u"AC+INT+PL"_s);
+    out.ValorInvertidoUM = purchase;
+    o = value();
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_NEAR(out.ValorInvertidoUM, accreted + interest, 1e-3);
+    EXPECT_NEAR(out.ValorInvertidoMC, out.ValorInvertidoUM, 1e-9);
+    EXPECT_NEAR(reference(u"PTE"_s, out.Rate_Used_Valuacion).ValorInvertidoUM, accreted + interest, 1e-3);
+}
+
+// CMPC H pays a fixed rate: the value at the recalculated rate on the new table is the value at
+// the old rate on the old one, so every recalculation gives the rate it started from.
+TEST_F(MarketValuation, RecalculatedPurchaseRatesAreStoredCouponByCoupon) {
+    in.sMoneda_Conversion = u"UF"_s;
+    method(u"REC-TIRCPA"_s);
+    auto stored = [this] {
+        std::vector<std::pair<int, double>> rows;
+        core::Query q(env.db());
+        q.prepare(u"SELECT Nro_Cupon, Tasa_Cpa_Recalculada, Tasa_Cupon FROM YQ_TRA_OMD_TASA_REC"
+                  " WHERE Folio_interno = '9001' ORDER BY Nro_Cupon"_s);
+        q.exec();
+        while (q.next()) {
+            rows.emplace_back(q.asInt(0), q.asDouble(1));
+            EXPECT_EQ(q.asDouble(2), 2.2);
+        }
+        return rows;
+    };
+
+    // Only coupon 9 stored: coupons 10 and 11 are filled from it before valuing at the eleventh's.
+    env.exec(u"INSERT INTO YQ_TRA_OMD_TASA_REC (Empresa, Transaccion, Folio_interno, Item_Omd, Nro_Cupon,"
+             " Fecha_Cupon, Tasa_Cpa_Recalculada, Tasa_Cupon) VALUES ('CORDILLERA', 'CRF', '9001', 1, 9,"
+             " '2023-10-01', 2.9, 2.2)"_s);
+    Outcome o = value();
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    auto rows = stored();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].first, 10);
+    EXPECT_EQ(rows[2].first, 11);
+    EXPECT_NEAR(rows[1].second, 2.9, 1e-4);
+    EXPECT_NEAR(rows[2].second, 2.9, 1e-4);
+    EXPECT_EQ(out.Rate_Used_Valuacion, rows[2].second);
+    EXPECT_NEAR(out.ValorInvertidoUM, reference(u"PTE"_s, rows[2].second).ValorInvertidoUM, 1e-9);
+
+    // On the date of coupon 11 the rate of coupon 12 is stored and used; again on that date, the
+    // row is replaced.
+    in.dFechaCalculo = in.dFechaCalculoOriginal = dmy(1, 10, 2024);
+    for (int run = 0; run < 2; ++run) {
+        o = value();
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        rows = stored();
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(rows[3].first, 12);
+        EXPECT_NEAR(rows[3].second, 2.9, 1e-4);
+        EXPECT_EQ(out.Rate_Used_Valuacion, rows[3].second);
+    }
+}
+
+TEST_F(MarketValuation, RateOfTheHeldValue) {
+    in.sMoneda_Conversion = u"UF"_s;
+    method(u"PRESENTE"_s);
+    for (const double rate : {-0.5, 3.4, 12.0}) {
+        out.ValorInvertidoUM = reference(u"PTE"_s, rate).ValorInvertidoUM;
+        const Outcome o = value(u"TIR_VALUACION"_s);
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        EXPECT_NEAR(out.TasaCalculo, rate, 1e-4);
+    }
 }
 
 TEST_F(MarketValuation, CleanValueTakesOffTheInterestAccruedSinceTheLastMaturity) {
@@ -498,12 +601,14 @@ TEST_F(MarketValuation, IndexedRateLeavesTheHeldValueAsGiven) {
     EXPECT_NEAR(out.ValorInvertidoUM, reference(u"PTE"_s, 3).ValorInvertidoUM, 1e-6);
     EXPECT_EQ(in.sValor_Cupon_Original, u"N"_s);
 
-    // The rate search is not there yet; the value held comes back untouched all the same.
-    out.ValorInvertidoUM = 1001.5;
+    // The rate of a held value: with no readjustment outside the index and no amortisation, the
+    // rate of the present value; the value held comes back untouched.
+    const double held = reference(u"PTE"_s, 3.4).ValorInvertidoUM;
+    out.ValorInvertidoUM = held;
     o = value(u"TIR_VALUACION"_s);
-    EXPECT_FALSE(o.ok);
-    EXPECT_TRUE(o.message.startsWith(u"T_REA+R_IK: "_s + kNotAvailable)) << o.message.toStdString();
-    EXPECT_EQ(out.ValorInvertidoUM, 1001.5);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_NEAR(out.TasaCalculo, 3.4, 1e-4);
+    EXPECT_EQ(out.ValorInvertidoUM, held);
     EXPECT_EQ(in.sValor_Cupon_Original, u"N"_s);
 }
 
