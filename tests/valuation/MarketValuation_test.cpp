@@ -558,7 +558,7 @@ TEST_F(MarketValuation, RecalculatedPurchaseRatesAreStoredCouponByCoupon) {
         ASSERT_EQ(rows.size(), 4u);
         EXPECT_EQ(rows[3].first, 12);
         EXPECT_NEAR(rows[3].second, 2.9, 1e-4);
-        EXPECT_EQ(out.Rate_Used_Valuacion, rows[3].second);
+        EXPECT_NEAR(out.Rate_Used_Valuacion, rows[3].second, 1e-9);  // stored through the driver
     }
 }
 
