@@ -11,7 +11,7 @@ namespace circular1835 {
 namespace {
 
 using core::FieldKind;
-using core::FieldSpec;
+using core::RecordField;
 using core::RecordLayout;
 using core::RecordValues;
 using namespace core::field_rule;

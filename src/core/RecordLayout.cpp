@@ -11,15 +11,15 @@ namespace {
 
 using namespace field_rule;
 
-bool has(const FieldSpec& f, unsigned rule) {
+bool has(const RecordField& f, unsigned rule) {
     return (f.rules & rule) != 0;
 }
 
-QString fieldName(const FieldSpec& f) {
+QString fieldName(const RecordField& f) {
     return QStringLiteral("%1 (posición %2, largo %3)").arg(f.source).arg(f.pos).arg(f.width);
 }
 
-bool numberOf(const FieldSpec& f, const QVariant& v, double& out, QString* error) {
+bool numberOf(const RecordField& f, const QVariant& v, double& out, QString* error) {
     if (!v.isValid() || v.isNull()) {
         out = 0;
         return true;
@@ -59,14 +59,14 @@ QString scaledDigits(double scaled, int width, bool withSign) {
     return overflow ? QString() : out;
 }
 
-QString dateText(const FieldSpec& f, double d) {
+QString dateText(const RecordField& f, double d) {
     if (std::trunc(d) == 0) {
         return has(f, ZeroDateAsZeros) ? QStringLiteral("00000000") : QStringLiteral("18991230");
     }
     return fwDateYmd(d);
 }
 
-bool renderField(const FieldSpec& f, const QVariant& v, QString& out, QString* error) {
+bool renderField(const RecordField& f, const QVariant& v, QString& out, QString* error) {
     const bool missing = !v.isValid() || v.isNull();
     switch (f.kind) {
         case FieldKind::Constant:
@@ -128,7 +128,7 @@ bool renderField(const FieldSpec& f, const QVariant& v, QString& out, QString* e
     return false;
 }
 
-int minimumWidth(const FieldSpec& f) {
+int minimumWidth(const RecordField& f) {
     switch (f.kind) {
         case FieldKind::Constant:
             return static_cast<int>(f.source.size());
@@ -151,7 +151,7 @@ std::vector<const RecordLayout*>& registry() {
 
 QString layoutProblem(const RecordLayout& layout) {
     int next = 1;
-    for (const FieldSpec& f : layout.fields) {
+    for (const RecordField& f : layout.fields) {
         if (f.pos != next) {
             return QStringLiteral("%1: el campo %2 empieza en %3, se esperaba %4")
                 .arg(layout.name, f.source)
@@ -179,7 +179,7 @@ bool renderRecord(const RecordLayout& layout, const RecordValues& values, QStrin
     record.clear();
     record.reserve(layout.length);
     QString text;
-    for (const FieldSpec& f : layout.fields) {
+    for (const RecordField& f : layout.fields) {
         const QVariant v = f.kind == FieldKind::Constant || f.kind == FieldKind::Blanks ? QVariant() : values.value(f.source);
         if (!renderField(f, v, text, error)) {
             if (error) {

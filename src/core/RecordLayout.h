@@ -32,7 +32,7 @@ constexpr unsigned Absolute = 1u << 4;           // the value's absolute value i
 constexpr unsigned Signed = 1u << 5;             // Digits/Amount: a sign of its own, '+' for zero
 }  // namespace field_rule
 
-struct FieldSpec {
+struct RecordField {
     int pos = 0;    // 1-based
     int width = 0;
     FieldKind kind = FieldKind::Blanks;
@@ -44,7 +44,7 @@ struct FieldSpec {
 struct RecordLayout {
     QString name;
     int length = 0;
-    std::vector<FieldSpec> fields;
+    std::vector<RecordField> fields;
 };
 
 // Values by source key. Dates are TDateTime (double). A missing or NULL value renders the kind's

@@ -10,7 +10,7 @@
 namespace {
 
 using core::FieldKind;
-using core::FieldSpec;
+using core::RecordField;
 using core::RecordLayout;
 using namespace core::field_rule;
 
@@ -42,53 +42,53 @@ TEST(RecordLayouts, TheCheckFindsGapsOverlapsAndAWrongLength) {
 
 struct FieldCase {
     const char* what;
-    FieldSpec spec;
+    RecordField field;
     QVariant value;
     const char* expected;
 };
 
-QString renderOne(const FieldSpec& spec, const QVariant& value, bool& ok, QString* error = nullptr) {
-    const RecordLayout layout{QStringLiteral("one"), spec.width, {spec}};
+QString renderOne(const RecordField& field, const QVariant& value, bool& ok, QString* error = nullptr) {
+    const RecordLayout layout{QStringLiteral("one"), field.width, {field}};
     QString record;
-    ok = core::renderRecord(layout, {{spec.source, value}}, record, error);
+    ok = core::renderRecord(layout, {{field.source, value}}, record, error);
     return record;
 }
 
-FieldSpec spec(int width, FieldKind kind, int decimals = 0, unsigned rules = 0) {
+RecordField field(int width, FieldKind kind, int decimals = 0, unsigned rules = 0) {
     return {1, width, kind, QStringLiteral("v"), decimals, rules};
 }
 
 TEST(RecordLayouts, EachKindFormatsItsValue) {
     const FieldCase cases[] = {
         // Rounded as a whole: the carry reaches the integer part.
-        {"amount carry", spec(4, FieldKind::Amount, 2), 12.996, "1300"},
-        {"amount carry 13+4", spec(17, FieldKind::Amount, 4), 12.99996, "00000000000130000"},
-        {"amount half away", spec(6, FieldKind::Amount, 2), 0.125, "000013"},
-        {"amount negative keeps every digit", spec(5, FieldKind::Amount, 2), -1.5, "-0150"},
-        {"amount truncated after 10 places", spec(8, FieldKind::Amount, 4, TruncatedDecimals | TruncatedFrom10), 3.14159999, "00031415"},
-        {"amount absolute", spec(7, FieldKind::Amount, 4, Absolute), -98.76543, "0987654"},
-        {"digits rounded", spec(3, FieldKind::Digits), 12.5, "013"},
-        {"digits integer part", spec(3, FieldKind::Digits, 0, IntegerPart), 12.9, "012"},
-        {"digits of a numeric text", spec(9, FieldKind::Digits), QStringLiteral("076123456"), "076123456"},
-        {"digits signed positive", spec(14, FieldKind::Digits, 0, Signed), 0.0, "+0000000000000"},
-        {"digits signed negative", spec(14, FieldKind::Digits, 0, Signed), -12.0, "-0000000000012"},
-        {"rate positive", spec(8, FieldKind::Rate), 5.25, "+0052500"},
-        {"rate small negative", spec(8, FieldKind::Rate), -0.25, "-0002500"},
-        {"rate negative", spec(8, FieldKind::Rate), -1.5, "-0015000"},
-        {"rate truncated", spec(8, FieldKind::Rate, 4, TruncatedDecimals), 2.34569999, "+0023456"},
-        {"rate missing", spec(8, FieldKind::Rate), QVariant(), "+0000000"},
-        {"date", spec(8, FieldKind::Date), core::EncodeDate(2024, 1, 31), "20240131"},
-        {"zero date", spec(8, FieldKind::Date), 0.0, "18991230"},
-        {"zero date as zeros", spec(8, FieldKind::Date, 0, ZeroDateAsZeros), 0.0, "00000000"},
-        {"missing date", spec(8, FieldKind::Date), QVariant(), "00000000"},
-        {"text padded", spec(5, FieldKind::Text), QStringLiteral("AB"), "AB   "},
-        {"text cut to its width", spec(3, FieldKind::Text), QStringLiteral("ABCDEF"), "ABC"},
-        {"missing digits", spec(4, FieldKind::Digits), QVariant(), "0000"},
+        {"amount carry", field(4, FieldKind::Amount, 2), 12.996, "1300"},
+        {"amount carry 13+4", field(17, FieldKind::Amount, 4), 12.99996, "00000000000130000"},
+        {"amount half away", field(6, FieldKind::Amount, 2), 0.125, "000013"},
+        {"amount negative keeps every digit", field(5, FieldKind::Amount, 2), -1.5, "-0150"},
+        {"amount truncated after 10 places", field(8, FieldKind::Amount, 4, TruncatedDecimals | TruncatedFrom10), 3.14159999, "00031415"},
+        {"amount absolute", field(7, FieldKind::Amount, 4, Absolute), -98.76543, "0987654"},
+        {"digits rounded", field(3, FieldKind::Digits), 12.5, "013"},
+        {"digits integer part", field(3, FieldKind::Digits, 0, IntegerPart), 12.9, "012"},
+        {"digits of a numeric text", field(9, FieldKind::Digits), QStringLiteral("076123456"), "076123456"},
+        {"digits signed positive", field(14, FieldKind::Digits, 0, Signed), 0.0, "+0000000000000"},
+        {"digits signed negative", field(14, FieldKind::Digits, 0, Signed), -12.0, "-0000000000012"},
+        {"rate positive", field(8, FieldKind::Rate), 5.25, "+0052500"},
+        {"rate small negative", field(8, FieldKind::Rate), -0.25, "-0002500"},
+        {"rate negative", field(8, FieldKind::Rate), -1.5, "-0015000"},
+        {"rate truncated", field(8, FieldKind::Rate, 4, TruncatedDecimals), 2.34569999, "+0023456"},
+        {"rate missing", field(8, FieldKind::Rate), QVariant(), "+0000000"},
+        {"date", field(8, FieldKind::Date), core::EncodeDate(2024, 1, 31), "20240131"},
+        {"zero date", field(8, FieldKind::Date), 0.0, "18991230"},
+        {"zero date as zeros", field(8, FieldKind::Date, 0, ZeroDateAsZeros), 0.0, "00000000"},
+        {"missing date", field(8, FieldKind::Date), QVariant(), "00000000"},
+        {"text padded", field(5, FieldKind::Text), QStringLiteral("AB"), "AB   "},
+        {"text cut to its width", field(3, FieldKind::Text), QStringLiteral("ABCDEF"), "ABC"},
+        {"missing digits", field(4, FieldKind::Digits), QVariant(), "0000"},
     };
     for (const FieldCase& c : cases) {
         bool ok = false;
         QString error;
-        const QString out = renderOne(c.spec, c.value, ok, &error);
+        const QString out = renderOne(c.field, c.value, ok, &error);
         EXPECT_TRUE(ok) << c.what << ": " << error.toStdString();
         EXPECT_EQ(out, QString::fromLatin1(c.expected)) << c.what;
     }
@@ -96,19 +96,19 @@ TEST(RecordLayouts, EachKindFormatsItsValue) {
 
 TEST(RecordLayouts, AFigureThatDoesNotFitFailsNamingItsField) {
     const FieldCase cases[] = {
-        {"digits", spec(3, FieldKind::Digits), 1000.0, ""},
-        {"digits rounded up out of the field", spec(3, FieldKind::Digits), 999.5, ""},
-        {"negative without room for its sign", spec(3, FieldKind::Digits), -999.0, ""},
-        {"amount", spec(17, FieldKind::Amount, 4), 1e13, ""},
-        {"rate", spec(8, FieldKind::Rate), 1000.0, ""},
-        {"truncated rate", spec(8, FieldKind::Rate, 4, TruncatedDecimals), -1234.5, ""},
-        {"not a number", spec(9, FieldKind::Digits), QStringLiteral("12A"), ""},
-        {"not a date", spec(8, FieldKind::Date), QStringLiteral("31/01/2024"), ""},
+        {"digits", field(3, FieldKind::Digits), 1000.0, ""},
+        {"digits rounded up out of the field", field(3, FieldKind::Digits), 999.5, ""},
+        {"negative without room for its sign", field(3, FieldKind::Digits), -999.0, ""},
+        {"amount", field(17, FieldKind::Amount, 4), 1e13, ""},
+        {"rate", field(8, FieldKind::Rate), 1000.0, ""},
+        {"truncated rate", field(8, FieldKind::Rate, 4, TruncatedDecimals), -1234.5, ""},
+        {"not a number", field(9, FieldKind::Digits), QStringLiteral("12A"), ""},
+        {"not a date", field(8, FieldKind::Date), QStringLiteral("31/01/2024"), ""},
     };
     for (const FieldCase& c : cases) {
         bool ok = true;
         QString error;
-        const QString out = renderOne(c.spec, c.value, ok, &error);
+        const QString out = renderOne(c.field, c.value, ok, &error);
         EXPECT_FALSE(ok) << c.what;
         EXPECT_TRUE(out.isEmpty()) << c.what;
         EXPECT_TRUE(error.contains(QStringLiteral("campo v"))) << c.what << ": " << error.toStdString();
