@@ -4,6 +4,8 @@
 
 #include "caches/CacheModules.h"
 #include "circular1512/MenuEntries.h"
+#include "circular1835/MenuEntries.h"
+#include "master_data/MenuEntries.h"
 #include "real_estate/MenuEntries.h"
 #include "core/ScriptedUi.h"
 #include "core/SpanishButtons.h"
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     reports::addReportModules(registry);
     circular1512::addMenuEntries();
     real_estate::addMenuEntries();
+    circular1835::addMenuEntries();
+    master_data::addMenuEntries();
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

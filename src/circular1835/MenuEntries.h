@@ -1,0 +1,9 @@
+#pragma once
+// The main-menu entries of the windows of this folder.
+
+namespace circular1835 {
+
+// Adds the entries to the menu catalogue; call once, before the main window is built.
+void addMenuEntries();
+
+}  // namespace circular1835

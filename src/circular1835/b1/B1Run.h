@@ -1,0 +1,99 @@
+#pragma once
+// What the steps of file B1 share: the inputs taken from the generator window, the state of one
+// read step, the window's error list, and the steps the window's buttons start.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "core/DateTime.h"
+
+namespace core {
+class Query;
+class Ui;
+class Progress;
+}  // namespace core
+
+namespace circular1835 {
+
+// The generator window's controls as the steps read them.
+struct B1FormInputs {
+    QString cartera;         // portfolio box text ("CONSOLIDA" while a consolidated selection is active)
+    bool consolida = false;  // "Consolida" ticked
+    TDateTime fechaProceso = 0;
+    TDateTime fechaTsa = 0;  // 0: not given
+    QString directorioDestino;
+    QString custodiable;  // texts of the three custody tree pickers
+    QString excepcion;
+    QString noCustodiable;
+    bool filtroEmisores = false;  // "Emisores" ticked
+    bool filtroInstrumentos = false;
+};
+
+// The read step's run state (set up before the loop over the holdings).
+struct B1RunState {
+    qint64 pid = 0;  // the run id
+    QString empresaUsuario;
+    B1FormInputs form;
+    // Lists of codes; they enter SQL only through core/db/InList.
+    QStringList empresas;
+    QStringList carteras;
+    QStringList emisores;  // empty: no filter
+    QStringList instrumentos;
+    QStringList implicanciaCompra;  // the transactions implying "COMPRA"
+    bool bImplicancia_BRVencidos = false;
+    bool bImplicancia_AdminisMH = false;
+    bool bModelo_RF = false;
+    bool bParamEfectoPatri = false;
+    bool bBusca_Equiv_Instrum = false;
+    QStringList tiposValorizacion;  // parameter ('CIRC-1835', 'TASAMERC')
+    bool bResult_TipoVal = false;
+    QString sCodigo_Proceso_Deterioro;
+    bool bProceso_TSA = false;
+    QString sProceso_TSA;
+    bool bSinProy = false;
+    QString sClasificadora_Default;
+    QString sCartera_BR;
+    TDateTime dFecha_TasaSinCosto = 0;
+    bool bCobertura = false;
+    bool bEfectivo_Equiv = false;
+    QString sClaseValorizacionDefault = QStringLiteral("XX");
+    QString sEquiv_Identidad;
+    bool bExisten_transacciones_en_Margen = false;
+    bool bPais_Universal = false;
+    bool bTipCalce_Universal = false;
+    bool bTipoCob_Universal = false;
+    bool bBusca_Prohibiciones = false;
+    int nodoCustodiable = 0;
+    int nodoExcepcion = 0;
+    int nodoNoCustodiable = 0;
+};
+
+// One row of the window's error list; the newest row comes first.
+struct B1Error {
+    QString error;
+    QString nemotecnico;
+    QString emisor;
+    QString instrumento;
+    QString serie;
+    QString modulo;
+    QString moduloError;  // modulo + " : " + error
+};
+
+class B1ErrorList {
+  public:
+    // The holding being read: its ticker, issuer, instrument and series go into every row added.
+    void setHolding(const QString& nemotecnico, const QString& emisor, const QString& instrumento,
+                    const QString& serie);
+    void setHolding(const core::Query& positionRow);  // columns Nemotecnico, Emisor, Instrumento, Serie
+    void Inserta_Errores(const QString& modulo, const QString& mensaje);
+    void clear();
+    bool empty() const { return rows_.empty(); }
+    const std::vector<B1Error>& rows() const { return rows_; }
+
+  private:
+    std::vector<B1Error> rows_;
+    QString nemotecnico_, emisor_, instrumento_, serie_;
+};
+
+}  // namespace circular1835
