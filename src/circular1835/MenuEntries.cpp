@@ -1,9 +1,34 @@
 #include "circular1835/MenuEntries.h"
 
+#include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
+#include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1835 {
 
-void addMenuEntries() {}
+void addMenuEntries() {
+    const QStringList archivoB1{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                                QStringLiteral("Archivo B1")};
+
+    session::MenuEntry coberturas;
+    coberturas.name = QStringLiteral("XJV_SU_50_12_03");
+    coberturas.caption = QStringLiteral("Operaciones Cubiertas por Derivados");
+    coberturas.path = archivoB1;
+    coberturas.formName = QStringLiteral("FrmCoberturaDerivados");
+    coberturas.create = [] { return new TFrmCoberturaDerivados; };
+    coberturas.size = QSize(785, 446);
+    coberturas.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(coberturas));
+
+    session::MenuEntry clasifFondo;
+    clasifFondo.name = QStringLiteral("XJV_SU_50_12_04");
+    clasifFondo.caption = QStringLiteral("Asigna Clasif. Fondo por OMD");
+    clasifFondo.path = archivoB1;
+    clasifFondo.formName = QStringLiteral("FrmClasifFondoOMD");
+    clasifFondo.create = [] { return new TFrmClasifFondoOMD; };
+    clasifFondo.size = QSize(401, 190);
+    clasifFondo.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(clasifFondo));
+}
 
 }  // namespace circular1835

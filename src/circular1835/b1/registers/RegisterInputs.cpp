@@ -1,0 +1,64 @@
+#include "circular1835/b1/registers/RegisterInputs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "core/Strings.h"
+#include "session/register/RegisterChecks.h"
+
+namespace circular1835 {
+
+std::optional<double> numberOf(const QString& text) {
+    bool ok = false;
+    const double value = core::ParseNumber(text, u'.', &ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+std::optional<QString> canonicalFolio(const QString& text) {
+    const std::optional<double> value = numberOf(text);
+    if (!value) return std::nullopt;
+    return core::FormatGeneral(*value, u'.');
+}
+
+namespace {
+
+void refuseConversion(const QString& text, const QString& title, QWidget* focus) {
+    session::reg::refuse(title, QStringLiteral("'%1' no es un número válido").arg(text), focus);
+}
+
+}  // namespace
+
+std::optional<QString> canonicalFolioOrRefuse(const QString& text, const QString& title, QWidget* focus) {
+    std::optional<QString> folio = canonicalFolio(text);
+    if (!folio) refuseConversion(text, title, focus);
+    return folio;
+}
+
+std::optional<double> numberOrRefuse(const QString& text, const QString& title, QWidget* focus) {
+    const std::optional<double> value = numberOf(text);
+    if (!value) refuseConversion(text, title, focus);
+    return value;
+}
+
+QString codeOf(const QComboBox* box) {
+    return core::UpperCase(box->currentText().trimmed());
+}
+
+QComboBox* codeBox(QWidget* parent, const QString& objectName, const QString& title, int maxLength) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setMaxLength(maxLength);
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box, title] {
+        const QString code = codeOf(box);
+        if (code.isEmpty() || box->findText(code) >= 0) return;
+        session::reg::refuse(title, QStringLiteral("¡Código Incorrecto!"));
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    });
+    return box;
+}
+
+}  // namespace circular1835

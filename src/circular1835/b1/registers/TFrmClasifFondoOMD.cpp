@@ -1,0 +1,315 @@
+#include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "circular1835/b1/registers/FundClassRegister.h"
+#include "circular1835/b1/registers/RegisterInputs.h"
+#include "core/Strings.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/TransactionGuard.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/TFrmBusqueda.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Transacciones.h"
+#include "session/register/LookupField.h"
+#include "session/register/RegisterChecks.h"
+
+namespace circular1835 {
+
+using session::reg::refuse;
+
+namespace {
+
+const QString kTable = QStringLiteral("YQ_TRA_OMD_CLAFON");
+const QString kSaveTitle = QStringLiteral("ERROR AL GRABAR");
+const QString kDbTitle = QStringLiteral("ERROR de BASE de DATOS");
+const QString kDeleteError = QStringLiteral("Error al Borrar Registro de Tabla YQ_TRA_OMD_CLAFON");
+const QString kInsertError = QStringLiteral("Error al Insertar Registro en Tabla YQ_TRA_OMD_CLAFON");
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+void addAssignmentFields(core::MemTable& t) {
+    t.addField(QStringLiteral("Empresa"), core::FieldType::String, 10);
+    t.addField(QStringLiteral("Transaccion"), core::FieldType::String, 10);
+    t.addField(QStringLiteral("Folio_Interno"), core::FieldType::String, 15);
+    t.addField(QStringLiteral("Item_Omd"), core::FieldType::Float);
+    t.addField(QStringLiteral("ClaFon"), core::FieldType::String, 5);
+}
+
+}  // namespace
+
+TFrmClasifFondoOMD::TFrmClasifFondoOMD(QWidget* parent)
+    : QWidget(parent), T_ClaFon(QStringLiteral("T_ClaFon")), T_Busca_ClaFon(QStringLiteral("T_Busca_ClaFon")) {
+    setObjectName(QStringLiteral("FrmClasifFondoOMD"));
+    setWindowTitle(QStringLiteral("Casificacion de Fondos por OMD"));
+    addAssignmentFields(T_ClaFon);
+    T_Busca_ClaFon.addField(QStringLiteral("Registro"), core::FieldType::Integer);
+    addAssignmentFields(T_Busca_ClaFon);
+    buildLayout();
+    try {
+        session::reg::fillGeneralCodes(Combo_ClaFon, QStringLiteral("CLAFON"));
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+    BTN_CancelaClick();
+}
+
+void TFrmClasifFondoOMD::buildLayout() {
+    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"));
+    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
+    BTN_Modificar = button(this, "BTN_Modificar", QStringLiteral("Modificar"));
+    BTN_Confirma = button(this, "BTN_Confirma", QStringLiteral("Confirmar"));
+    BTN_Cancela = button(this, "BTN_Cancela", QStringLiteral("Cancelar"));
+    BTN_Salir = button(this, "BTN_Salir", QStringLiteral("Salir"));
+    Ed_Folio_Interno = new QLineEdit(this);
+    Ed_Folio_Interno->setObjectName(QStringLiteral("Ed_Folio_Interno"));
+    Ed_Folio_Interno->setReadOnly(true);  // filled by the searches only
+    BTN_buscar_Transacciones = button(this, "BTN_buscar_Transacciones", QStringLiteral("Buscar Transacciones"));
+    Ed_Item_Omd = new QLineEdit(this);
+    Ed_Item_Omd->setObjectName(QStringLiteral("Ed_Item_Omd"));
+    Ed_Item_Omd->setReadOnly(true);
+    Combo_ClaFon = codeBox(this, QStringLiteral("Combo_ClaFon"), QStringLiteral("Clasificacion Fondo"), 10);
+    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("..."));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela}) bar->addWidget(b);
+    bar->addStretch();
+    bar->addWidget(BTN_Salir);
+    layout->addLayout(bar);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Folio Interno :"), this), 0, 0);
+    grid->addWidget(Ed_Folio_Interno, 0, 1);
+    grid->addWidget(BTN_buscar_Transacciones, 0, 2);
+    grid->addWidget(BTN_Buscar, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Item Omd :"), this), 1, 0);
+    grid->addWidget(Ed_Item_Omd, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Fondo :"), this), 2, 0);
+    grid->addWidget(Combo_ClaFon, 2, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+
+    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmClasifFondoOMD::BTN_InsertarClick);
+    connect(BTN_Eliminar, &QPushButton::clicked, this, &TFrmClasifFondoOMD::BTN_EliminarClick);
+    connect(BTN_Modificar, &QPushButton::clicked, this, &TFrmClasifFondoOMD::BTN_ModificarClick);
+    connect(BTN_Confirma, &QPushButton::clicked, this, [this] { BTN_ConfirmaClick(); });
+    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmClasifFondoOMD::BTN_CancelaClick);
+    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+    connect(BTN_Buscar, &QPushButton::clicked, this, &TFrmClasifFondoOMD::BTN_BuscarClick);
+    connect(BTN_buscar_Transacciones, &QPushButton::clicked, this, &TFrmClasifFondoOMD::BTN_buscar_TransaccionesClick);
+}
+
+void TFrmClasifFondoOMD::setState(State state) {
+    state_ = state;
+    BTN_buscar_Transacciones->setEnabled(state == State::Inserting);
+    BTN_Buscar->setEnabled(state == State::Empty || state == State::Browse);
+    Ed_Folio_Interno->setEnabled(false);
+    Ed_Item_Omd->setEnabled(false);
+    Combo_ClaFon->setEnabled(state == State::Inserting || state == State::Editing);
+}
+
+void TFrmClasifFondoOMD::clearScreen() {
+    T_ClaFon.clear();
+    Ed_Folio_Interno->clear();
+    Ed_Item_Omd->clear();
+    Combo_ClaFon->setCurrentIndex(-1);
+    Combo_ClaFon->setEditText(QString());
+}
+
+void TFrmClasifFondoOMD::showAssignment(const QString& empresa, const QString& transaccion, const QString& folio,
+                                        double item, const QString& claFon) {
+    clearScreen();
+    T_ClaFon.append();
+    T_ClaFon.field(QStringLiteral("Empresa")).setValue(empresa);
+    T_ClaFon.field(QStringLiteral("Transaccion")).setValue(transaccion);
+    T_ClaFon.field(QStringLiteral("Folio_Interno")).setValue(folio);
+    T_ClaFon.field(QStringLiteral("Item_Omd")).setValue(item);
+    T_ClaFon.field(QStringLiteral("ClaFon")).setValue(claFon);
+    T_ClaFon.post();
+    Ed_Folio_Interno->setText(folio);
+    Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
+    Combo_ClaFon->setEditText(claFon);
+}
+
+double TFrmClasifFondoOMD::itemOnScreen() const {
+    return numberOf(Ed_Item_Omd->text().trimmed()).value_or(0);
+}
+
+void TFrmClasifFondoOMD::BTN_BuscarClick() {
+    if (state_ == State::Inserting || state_ == State::Editing) return;
+    QList<FundClass> found;
+    try {
+        found = fundClassesOfExistingItems();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return;
+    }
+    T_Busca_ClaFon.clear();
+    QList<QVariantList> rows;
+    int registro = 0;
+    for (const FundClass& f : found) {
+        T_Busca_ClaFon.append();
+        T_Busca_ClaFon.field(QStringLiteral("Registro")).setValue(++registro);
+        T_Busca_ClaFon.field(QStringLiteral("Empresa")).setValue(f.empresa);
+        T_Busca_ClaFon.field(QStringLiteral("Transaccion")).setValue(f.transaccion);
+        T_Busca_ClaFon.field(QStringLiteral("Folio_Interno")).setValue(f.folio);
+        T_Busca_ClaFon.field(QStringLiteral("Item_Omd")).setValue(f.item);
+        T_Busca_ClaFon.field(QStringLiteral("ClaFon")).setValue(f.claFon);
+        T_Busca_ClaFon.post();
+        rows.append({f.empresa, f.transaccion, f.folio, f.item});
+    }
+    TFrmBusqueda dialog(this);
+    dialog.setWindowTitle(windowTitle());
+    dialog.setRows({QStringLiteral("Empresa"), QStringLiteral("Transaccion"), QStringLiteral("Folio OMD"),
+                    QStringLiteral("Item Omd")},
+                   rows);
+    if (session::execModal(dialog) != QDialog::Accepted) return;
+    const std::optional<QVariantList> chosen = dialog.chosenRow();
+    if (!chosen || chosen->value(0).toString().trimmed().isEmpty()) return;
+    clearScreen();
+    setState(State::Empty);
+    try {
+        const std::optional<FundClass> row = readFundClass(chosen->value(0).toString().trimmed(),
+                                                           chosen->value(1).toString().trimmed(),
+                                                           chosen->value(2).toString().trimmed(), chosen->value(3).toDouble());
+        if (!row) return;
+        showAssignment(row->empresa, row->transaccion, row->folio, row->item, row->claFon);
+        setState(State::Browse);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrmClasifFondoOMD::BTN_InsertarClick() {
+    if (state_ == State::Inserting || state_ == State::Editing) return;
+    clearScreen();
+    T_ClaFon.append();
+    setState(State::Inserting);
+    BTN_buscar_Transacciones->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmClasifFondoOMD::BTN_buscar_TransaccionesClick() {
+    if (state_ != State::Inserting) return;
+    QString cartera;
+    QString folio;
+    double item = 0;
+    QString transaccion;
+    TDateTime fecha = 0;
+    if (!DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item(DM_Variables_Menu().sLogin_sistema,
+                                                                DM_Variables_Menu().sEmpresa_Usuario, cartera, QString(),
+                                                                folio, item, transaccion, fecha))
+        return;
+    const QString canonical = canonicalFolio(folio).value_or(folio.trimmed());
+    Ed_Folio_Interno->setText(canonical);
+    Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
+    if (T_ClaFon.state() == core::MemTable::State::Browse) T_ClaFon.edit();
+    T_ClaFon.field(QStringLiteral("Folio_Interno")).setValue(canonical);
+    T_ClaFon.field(QStringLiteral("Item_Omd")).setValue(item);
+    T_ClaFon.field(QStringLiteral("Transaccion")).setValue(transaccion);
+}
+
+void TFrmClasifFondoOMD::BTN_ModificarClick() {
+    if (state_ != State::Browse) return;
+    setState(State::Editing);
+    Combo_ClaFon->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFrmClasifFondoOMD::BTN_ConfirmaClick() {
+    if (state_ != State::Inserting && state_ != State::Editing) return false;
+    const QString folio = Ed_Folio_Interno->text().trimmed();
+    const double item = itemOnScreen();
+    if (folio.isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Folio de OMD"));
+    if (item <= 0) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Item de Folio"));
+    const QString claFon = codeOf(Combo_ClaFon);
+    if (claFon.isEmpty())
+        return refuse(kSaveTitle, QStringLiteral("Debe ingresar Clasificacion de Fondo ..."), Combo_ClaFon);
+    if (Combo_ClaFon->findText(claFon) < 0) {
+        Combo_ClaFon->setEditText(QString());
+        return refuse(QStringLiteral("Clasificacion Fondo"), QStringLiteral("¡Código Incorrecto!"), Combo_ClaFon);
+    }
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    std::optional<QString> transaccion;
+    try {
+        transaccion = purchaseTransaction(empresa, folio, item);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return false;
+    }
+    if (!transaccion)
+        return refuse(kSaveTitle, QStringLiteral(" Folio : ") + folio + QStringLiteral(" Item : ") +
+                                      Ed_Item_Omd->text().trimmed() + QStringLiteral(" No Existe"));
+    QString table = kTable;
+    if (!DM_Comun().tableOwnerChecked(table)) return false;
+
+    const FundClass row{empresa, *transaccion, folio, item, claFon};
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    // Delete and insert stand or fall together: a failed insert keeps the stored class.
+    try {
+        core::TransactionGuard guard(db);
+        try {
+            deleteFundClass(db, row);
+        } catch (const core::DbError&) {
+            return refuse(kDbTitle, kDeleteError);
+        }
+        try {
+            insertFundClass(db, row);
+        } catch (const core::DbError&) {
+            return refuse(kSaveTitle, kInsertError);
+        }
+        guard.commit();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return false;
+    }
+    showAssignment(empresa, *transaccion, folio, item, claFon);
+    setState(State::Browse);
+    return true;
+}
+
+void TFrmClasifFondoOMD::BTN_EliminarClick() {
+    if (state_ != State::Browse || T_ClaFon.isEmpty()) return;
+    if (!core::ui().question(windowTitle(), QStringLiteral("Está seguro de borrar el registro?"))) return;
+    QString table = kTable;
+    if (!DM_Comun().tableOwnerChecked(table)) return;
+    T_ClaFon.first();
+    const FundClass key{T_ClaFon.field(QStringLiteral("Empresa")).asString(),
+                        T_ClaFon.field(QStringLiteral("Transaccion")).asString(),
+                        T_ClaFon.field(QStringLiteral("Folio_Interno")).asString(),
+                        T_ClaFon.field(QStringLiteral("Item_Omd")).asFloat(), QString()};
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    try {
+        core::TransactionGuard guard(db);
+        try {
+            deleteFundClass(db, key);
+        } catch (const core::DbError&) {
+            refuse(kDbTitle, kDeleteError);
+            return;
+        }
+        guard.commit();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return;
+    }
+    BTN_CancelaClick();
+}
+
+void TFrmClasifFondoOMD::BTN_CancelaClick() {
+    clearScreen();
+    setState(State::Empty);
+}
+
+}  // namespace circular1835
