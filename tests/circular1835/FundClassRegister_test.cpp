@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <memory>
 
@@ -68,6 +70,9 @@ class FundClassTest : public ::testing::Test {
         while (q.next()) rows << q.asString(0);
         return rows.join(u'\n');
     }
+
+    // Makes the database refuse a statement (a trigger body holds ';', which exec splits on).
+    void failWith(const QString& trigger) { env.db().query().exec(trigger); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     std::unique_ptr<TFrmClasifFondoOMD> window;
@@ -144,7 +149,7 @@ TEST_F(FundClassTest, ASaveOrDeleteFailingHalfWayKeepsTheStoredClass) {
     click(*window, u"BTN_Buscar"_s);
     ASSERT_EQ(window->state(), State::Browse);
 
-    env.exec(u"CREATE TRIGGER fail_ins BEFORE INSERT ON YQ_TRA_OMD_CLAFON BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    failWith(u"CREATE TRIGGER fail_ins BEFORE INSERT ON YQ_TRA_OMD_CLAFON BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
     click(*window, u"BTN_Modificar"_s);
     fill(*window, u"Combo_ClaFon"_s, u"FI"_s);
     click(*window, u"BTN_Confirma"_s);
@@ -158,7 +163,7 @@ TEST_F(FundClassTest, ASaveOrDeleteFailingHalfWayKeepsTheStoredClass) {
     session::DialogScript again;
     again.then(choose(2, u"1001"_s, u"1"_s));
     click(*window, u"BTN_Buscar"_s);
-    env.exec(u"CREATE TRIGGER fail_del BEFORE DELETE ON YQ_TRA_OMD_CLAFON BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    failWith(u"CREATE TRIGGER fail_del BEFORE DELETE ON YQ_TRA_OMD_CLAFON BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
     env.ui().answerQuestion(true);
     click(*window, u"BTN_Eliminar"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Error al Borrar Registro de Tabla YQ_TRA_OMD_CLAFON"_s);

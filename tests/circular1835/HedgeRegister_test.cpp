@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableView>
 #include <memory>
@@ -68,6 +70,9 @@ class HedgeRegisterTest : public ::testing::Test {
         while (q.next()) rows << q.asString(0);
         return rows.join(u'\n');
     }
+
+    // Makes the database refuse a statement (a trigger body holds ';', which exec splits on).
+    void failWith(const QString& trigger) { env.db().query().exec(trigger); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     std::unique_ptr<TFrmCoberturaDerivados> window;
@@ -147,7 +152,7 @@ TEST_F(HedgeRegisterTest, APairIsInsertedChangedAndDeleted) {
 
 TEST_F(HedgeRegisterTest, AChangeWhoseInsertFailsKeepsTheStoredPair) {
     insertPair();
-    env.exec(u"CREATE TRIGGER fail_ins BEFORE INSERT ON YQ_TRA_OMD_COBERTURA BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    failWith(u"CREATE TRIGGER fail_ins BEFORE INSERT ON YQ_TRA_OMD_COBERTURA BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
     session::DialogScript change;
     change.then([](QDialog& d) {
         fill(d, u"Cbo_Activo_Calce"_s, u"NO"_s);

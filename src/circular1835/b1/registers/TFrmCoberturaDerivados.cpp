@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <memory>
+#include <utility>
 
 #include "circular1835/b1/registers/RegisterInputs.h"
 #include "circular1835/b1/registers/TFrmDetalleCobertura.h"
@@ -243,10 +244,9 @@ void TFrmCoberturaDerivados::openLists() {
             for (int i = 0; i < Ed_Moneda_Ori->count(); ++i) codes << Ed_Moneda_Ori->itemText(i);
             return codes;
         }());
-        // Without a consolidation level (told to the user) the window stays without portfolios.
+        // Without a consolidation level (told to the user) the portfolio lists stay empty.
         QList<session::CompanyPortfolio> pairs;
-        if (!session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario, pairs))
-            return;
+        session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario, pairs);
         QStringList carteras;
         for (const session::CompanyPortfolio& pair : pairs) carteras << pair.cartera;
         carteras.sort();

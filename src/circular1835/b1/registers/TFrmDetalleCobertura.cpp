@@ -175,7 +175,7 @@ void TFrmDetalleCobertura::searchOperation(const Side& side) {
     double item = 0;
     QString transaccion;
     TDateTime fecha = 0;
-    if (!DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item(DM_Variables_Menu().sLogin_Usuario,
+    if (!DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item(DM_Variables_Menu().sLogin_sistema,
                                                                 DM_Variables_Menu().sEmpresa_Usuario, cartera,
                                                                 QString(), folio, item, transaccion, fecha))
         return;
