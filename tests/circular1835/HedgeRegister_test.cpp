@@ -150,6 +150,24 @@ TEST_F(HedgeRegisterTest, APairIsInsertedChangedAndDeleted) {
     EXPECT_EQ(window->T_Tmp_Cobertura.recordCount(), 0);
 }
 
+TEST_F(HedgeRegisterTest, ModifyWithoutARowAddsAPairAndDeleteRemovesEveryCopy) {
+    QString shownFolio = u"?"_s;
+    session::DialogScript script;
+    script.then([&](QDialog& d) {
+        shownFolio = d.findChild<QLineEdit*>(u"Ed_Folio_Interno_ori"_s)->text();
+        fillPair(d);
+        click(d, u"BitBtn1"_s);
+    });
+    window->Modificar1Click();
+    EXPECT_EQ(shownFolio, QString());
+    insertPair();  // nothing stops the same pair twice
+    EXPECT_EQ(stored(), kPair + u'\n' + kPair);
+
+    env.ui().answerQuestion(true);
+    window->Eliminar1Click();
+    EXPECT_EQ(stored(), QString());
+}
+
 TEST_F(HedgeRegisterTest, AChangeWhoseInsertFailsKeepsTheStoredPair) {
     insertPair();
     failWith(u"CREATE TRIGGER fail_ins BEFORE INSERT ON YQ_TRA_OMD_COBERTURA BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);

@@ -397,11 +397,15 @@ void TFrmCoberturaDerivados::editInDialog(const std::optional<HedgePair>& old) {
     }
     dialog->clearFields();
     if (old) dialog->showPair(*old);
-    if (session::execModal(*dialog) != QDialog::Accepted) return;
+    const bool accepted = session::execModal(*dialog) == QDialog::Accepted;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    const std::optional<HedgePair> entered = dialog->enteredPair(empresa);
+    const std::optional<HedgePair> entered = accepted ? dialog->enteredPair(empresa) : std::nullopt;
     dialog.reset();
-    if (!entered) return;
+    if (!entered) {
+        BTN_SeleccionClick();
+        return;
+    }
+    // A database error ends the action where it stands.
     const bool saved = session::reg::saveAtomically([&](core::Database& db) {
         if (old) {
             HedgePair identity = *old;
