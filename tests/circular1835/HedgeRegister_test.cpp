@@ -11,6 +11,7 @@
 #include "circular1835/b1/registers/TFrmDetalleCobertura.h"
 #include "circular1835/b1/registers/TFrm_InformeCobertura.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/TFrmBusqueda.h"
 #include "session/register/FormDriver.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
@@ -31,7 +32,8 @@ class HedgeRegisterTest : public ::testing::Test {
     HedgeRegisterTest() {
         test::startDemoUserSession();
         DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-        env.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Cartera)"
+        env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('SWP', 'DERIVADO');"
+                 "INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Cartera)"
                  " VALUES ('CORDILLERA', 'SWP', '5001', 'VIDA01');"
                  "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Emisor,"
                  " Nemotecnico, Moneda_Instrum) VALUES ('CORDILLERA', 'SWP', '5001', 1, 'VIDA01', 'BESTADO',"
@@ -166,6 +168,47 @@ TEST_F(HedgeRegisterTest, ModifyWithoutARowAddsAPairAndDeleteRemovesEveryCopy) {
     env.ui().answerQuestion(true);
     window->Eliminar1Click();
     EXPECT_EQ(stored(), QString());
+}
+
+// Takes the operations search's row of that folio and item.
+session::DialogDriver chooseOperation(const QString& folio, const QString& item) {
+    return [=](QDialog& d) {
+        auto& search = dynamic_cast<TFrmBusqueda&>(d);
+        for (int r = 0; r < search.visibleRowCount(); ++r) {
+            if (search.visibleText(r, 0).trimmed() == folio && search.visibleText(r, 1).trimmed() == item) {
+                search.setCurrentVisibleRow(r);
+                search.accept();
+                return;
+            }
+        }
+    };
+}
+
+TEST_F(HedgeRegisterTest, AnOperationChosenInTheSearchIsLookedUpInTheSidesOwnPortfolio) {
+    QString hedgedCartera = u"?"_s, hedgedFolio = u"?"_s, hedgingFolio, hedgingEmisor, hedgingCartera;
+    session::DialogScript script;
+    script
+        .then([&](QDialog& d) {
+            // The hedged side has no portfolio: every portfolio's operations are offered.
+            click(d, u"BTN_buscar_Transacciones"_s);
+            hedgedCartera = d.findChild<QLineEdit*>(u"Cbo_Cartera_Ori"_s)->text();
+            hedgedFolio = d.findChild<QLineEdit*>(u"Ed_Folio_Interno_ori"_s)->text();
+            fill(d, u"Cbo_Cartera_Cob"_s, u"VIDA01"_s);
+            click(d, u"OvcAttachedButton1"_s);
+            hedgingCartera = d.findChild<QComboBox*>(u"Cbo_Cartera_Cob"_s)->currentText();
+            hedgingFolio = d.findChild<QLineEdit*>(u"Ed_Folio_Interno_cob"_s)->text();
+            hedgingEmisor = d.findChild<QLineEdit*>(u"Ed_Emisor_Cob"_s)->text();
+        })
+        .then(chooseOperation(u"1001"_s, u"2"_s))
+        .then(chooseOperation(u"5001"_s, u"1"_s));
+    window->Insertar1Click();
+    EXPECT_TRUE(env.ui().contains(u"Inconsistencia No Existe Folio 1001 Item : 2 Cartera : "_s));
+    EXPECT_EQ(hedgedCartera, QString());
+    EXPECT_EQ(hedgedFolio, QString());
+    EXPECT_EQ(hedgingCartera, u"VIDA01"_s);
+    EXPECT_EQ(hedgingFolio, u"5001"_s);
+    EXPECT_EQ(hedgingEmisor, u"BESTADO"_s);
+    EXPECT_EQ(session::pendingDialogDrivers(), 0);
 }
 
 TEST_F(HedgeRegisterTest, AChangeWhoseInsertFailsKeepsTheStoredPair) {
