@@ -18,6 +18,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "investments/comun/EquivalenceRoutines.h"
+#include "real_estate/RegisterLoad.h"
 #include "real_estate/ValidityClose.h"
 #include "real_estate/loads/LoadFiles.h"
 #include "real_estate/pages/PropertyPage.h"
@@ -110,6 +111,7 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
         Ed_Porcentaje_Terreno->setVisible(porcTerreno_);
         const bool braiz = comun.transaccion_implica(empresa(), QStringLiteral("BRAIZ"));
         const bool cargaBraiz = comun.transaccion_implica(empresa(), QStringLiteral("CARGABRAIZ"));
+        cargaBraiz_ = cargaBraiz;
         loadPanel_ = braiz || cargaBraiz;
         Ed_Reg_Publico->setVisible(braiz);
         Btn_Carga->setVisible(cargaBraiz);
@@ -167,8 +169,11 @@ void TFrmBienesRaices::buildLayout() {
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     Btn_Carga = button(this, "Btn_Carga", QStringLiteral("Carga"));
+    Btn_Carga->setToolTip(QStringLiteral("Carga BBRR (Chile)"));
     Btn_Carga_Peru = button(this, "Btn_Carga_Peru", QStringLiteral("&Carga"));
+    Btn_Carga_Peru->setToolTip(QStringLiteral("Carga BBRR (Perú)"));
     Btn_Estructura = button(this, "Btn_Estructura", QStringLiteral("&Estructura"));
+    Btn_Estructura->setToolTip(QStringLiteral("Estructura BBRR"));
     Btn_CierraVig = button(this, "Btn_CierraVig", QStringLiteral("Vigencia"));
     Btn_CierraVig->setToolTip(QStringLiteral("Cierra vigencia de Roles BBRR (Chile)"));
     BtnTXTVig = button(this, "BtnTXTVig", QStringLiteral("&Estructura"));
@@ -192,11 +197,12 @@ void TFrmBienesRaices::buildLayout() {
         const QString name = core::ui().openFileName(caption(), FilenameEdit1->text(), QStringLiteral("Archivos (*.*)"));
         if (!name.isEmpty()) FilenameEdit1->setText(name);
     });
-    // The register loads come with a later version.
-    for (QPushButton* load : {Btn_Carga, Btn_Carga_Peru, Btn_Estructura})
-        connect(load, &QPushButton::clicked, this, [this] {
-            core::ui().information(caption(), QStringLiteral("Carga no disponible en esta versión: Carga de Bienes Raíces"));
-        });
+    connect(Btn_Carga, &QPushButton::clicked, this, &TFrmBienesRaices::loadRegister);
+    connect(Btn_Estructura, &QPushButton::clicked, this, &TFrmBienesRaices::writeRegisterTemplate);
+    // The Peruvian load comes with a later version.
+    connect(Btn_Carga_Peru, &QPushButton::clicked, this, [this] {
+        core::ui().information(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
+    });
     connect(Btn_CierraVig, &QPushButton::clicked, this, &TFrmBienesRaices::closeValidity);
     connect(BtnTXTVig, &QPushButton::clicked, this, &TFrmBienesRaices::writeValidityTemplate);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmBienesRaices::printErrors);
@@ -921,6 +927,28 @@ void TFrmBienesRaices::closeValidity() {
     };
     close.rejected = [this] { BtnErrores->setEnabled(true); };
     close.run(FilenameEdit1->text().trimmed(), caption());
+}
+
+void TFrmBienesRaices::loadRegister() {
+    RegisterLoad load;
+    load.porcTerreno = porcTerreno_;
+    load.progress = [this](int done, int total) {
+        ProgressBar1->setMaximum(qMax(total, 1));
+        ProgressBar1->setValue(done + 1);
+        QCoreApplication::processEvents();
+    };
+    load.run(FilenameEdit1->text().trimmed(), caption());
+}
+
+void TFrmBienesRaices::writeRegisterTemplate() {
+    if (!cargaBraiz_) {
+        core::ui().information(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
+        return;
+    }
+    const QString path = core::ui().saveFileName(QStringLiteral("Bienes Raices"), QStringLiteral("Bienes_Raices.csv"),
+                                                 QStringLiteral("Archivos CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    writeTemplateFile(caption(), path, RegisterLoad::templateLines(reports::ExcelExportSettings::read().Separador), true);
 }
 
 void TFrmBienesRaices::writeValidityTemplate() {

@@ -126,6 +126,9 @@ class TFrmBienesRaices : public QWidget {
     void searchRegulator();
     void searchPurchase();
 
+    // The Chilean register load from the panel's file and its template.
+    void loadRegister();
+    void writeRegisterTemplate();
     // The file-driven close of property periods, its template and its error report.
     void closeValidity();
     void writeValidityTemplate();
@@ -153,6 +156,7 @@ class TFrmBienesRaices : public QWidget {
     TDateTime dfecha_anterior = core::kNullDate;
     bool porcTerreno_ = false;
     bool loadPanel_ = false;
+    bool cargaBraiz_ = false;  // the Chilean register load in force (else the Peruvian)
     QList<QWidget*> dataFields_;
 };
 

@@ -3,6 +3,8 @@
 #include <QPushButton>
 
 #include "RealEstateFixture.h"
+#include "real_estate/MenuEntries.h"
+#include "session/shell/MenuCatalog.h"
 #include "session/DM_Variables_Menu.h"
 #include "core/DateTime.h"
 
@@ -218,6 +220,18 @@ TEST_F(RegisterTest, AHoldingProfileListsThePortfoliosOfEveryCompanyOfTheHolding
         EXPECT_LE(window->Cbo_Cartera->count(), 1);
         EXPECT_FALSE(window->BTN_Insertar->isEnabled());
     }
+}
+
+TEST_F(RegisterTest, TheMenuEntryOpensTheRegister) {
+    real_estate::addMenuEntries();
+    const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_10_07"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->path, QStringList{u"Mantención de Tablas"_s});
+    EXPECT_EQ(entry->caption, u"Bienes Raices"_s);
+    std::unique_ptr<QWidget> created(entry->create());
+    EXPECT_NE(qobject_cast<real_estate::TFrmBienesRaices*>(created.get()), nullptr);
+    EXPECT_EQ(created->objectName(), entry->formName);
+    session::MenuCatalog::remove(u"XJV_SU_10_07"_s);
 }
 
 }  // namespace

@@ -7,11 +7,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "RealEstateFixture.h"
 #include "core/DateTime.h"
 #include "real_estate/loads/TFrnCargaValoresVigentes.h"
+#include "real_estate/loads/TFrmCargaContratoArriendo_CSV.h"
+#include "real_estate/loads/TFrmCargaRecaudacionArriendo.h"
+#include "real_estate/loads/TFrmCargaTasacionBZCSV.h"
 #include "real_estate/pages/TFrmArriendosBRaiz.h"
+#include "real_estate/pages/TFrmContratoBRaiz.h"
+#include "real_estate/pages/TFrmTasacionBRaiz.h"
 #include "real_estate/pages/TFrmVigenciaBRaiz.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
@@ -192,25 +198,42 @@ TEST_F(ValuesLoad, AnExistingTemplateIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_TRUE(f.readAll().startsWith("EMPRESA"));
 }
 
-TEST_F(ValuesLoad, TheValuesPageHandsItsPeriodToItsLoadAndOtherPagesSayTheirsIsMissing) {
-    real_estate::TFrmVigenciaBRaiz page;
-    page.setOwnerRecord({u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)});
-    session::DialogScript script;
-    bool shown = false;
-    script.then([&](QDialog& d) {
-        auto* opened = qobject_cast<real_estate::TFrnCargaValoresVigentes*>(&d);
-        ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(opened->dFecha_Desde, core::EncodeDate(2020, 3, 1));
-        EXPECT_EQ(opened->parent(), &page);
-        shown = true;
+TEST_F(ValuesLoad, EachPageHandsItsLoadWhatItNeeds) {
+    const session::reg::PageOwnerRecord owner{u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)};
+    // Opens the page's load through its button and hands the window shown to check.
+    const auto opened = [&](session::reg::PageFrame& page, const std::function<void(QDialog&)>& check) {
+        page.setOwnerRecord(owner);
+        session::DialogScript script;
+        bool shown = false;
+        script.then([&](QDialog& d) {
+            EXPECT_EQ(d.parent(), &page);
+            check(d);
+            shown = true;
+        });
+        click(page, u"BTN_Cargar"_s);
+        EXPECT_TRUE(shown) << page.objectName().toStdString();
+    };
+    real_estate::TFrmVigenciaBRaiz values;
+    opened(values, [](QDialog& d) {
+        auto* load = qobject_cast<real_estate::TFrnCargaValoresVigentes*>(&d);
+        ASSERT_NE(load, nullptr);
+        EXPECT_EQ(load->dFecha_Desde, core::EncodeDate(2020, 3, 1));
     });
-    click(page, u"BTN_Cargar"_s);
-    EXPECT_TRUE(shown);
-
+    real_estate::TFrmTasacionBRaiz appraisals;
+    opened(appraisals, [](QDialog& d) { EXPECT_NE(qobject_cast<real_estate::TFrmCargaTasacionBZCSV*>(&d), nullptr); });
+    real_estate::TFrmContratoBRaiz contracts;
+    opened(contracts, [](QDialog& d) {
+        auto* load = qobject_cast<real_estate::TFrmCargaContratoArriendo_CSV*>(&d);
+        ASSERT_NE(load, nullptr);
+        EXPECT_EQ(load->dFecha_Desde_Master, core::EncodeDate(2020, 3, 1));
+    });
     real_estate::TFrmArriendosBRaiz rents;
-    click(rents, u"BTN_Cargar"_s);
-    EXPECT_EQ(env.ui().lastMessage().text,
-              u"Carga no disponible en esta versión: Carga Recaudacion de Arriendos Bienes Raices"_s);
+    opened(rents, [](QDialog& d) {
+        auto* load = qobject_cast<real_estate::TFrmCargaRecaudacionArriendo*>(&d);
+        ASSERT_NE(load, nullptr);
+        EXPECT_EQ(load->sCartera_Registro, u"VIDA01"_s);
+    });
+    EXPECT_FALSE(env.ui().contains(u"no disponible"_s));
 }
 
 }  // namespace

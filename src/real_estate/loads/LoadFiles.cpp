@@ -8,7 +8,9 @@
 #include "core/Ui.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
+#include "core/db/Database.h"
 #include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
 
 namespace real_estate {
 
@@ -37,6 +39,15 @@ bool fileAmount(const QString& field, double& value) {
     value = locale.toDouble(field.trimmed(), &ok);
     if (!ok) value = 0;
     return ok;
+}
+
+bool generalCodeExists(const QString& list, const QString& code) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT 1 FROM YQ_SYS_COD_DET WHERE COD_GENERAL = :l AND COD_DETAIL = :c"));
+    q.bind(QStringLiteral(":l"), list);
+    q.bind(QStringLiteral(":c"), code);
+    q.exec();
+    return q.next();
 }
 
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds) {

@@ -19,6 +19,11 @@ TDateTime fileDate(const QString& field, bool separated);
 // An amount in the regional format without thousands separators; false when it is none.
 bool fileAmount(const QString& field, double& value);
 
+// Whether the general code list holds the code (YQ_SYS_COD_DET); read afresh for every call.
+bool generalCodeExists(const QString& list, const QString& code);
+// The text between two double-quote characters, as the load messages quote a field.
+inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
 // Writes a template (each line followed by one blank; the last line ends too only when lastLineEnds)
 // after asking to replace an existing file, opens it with the desktop and says so. False when it
 // was not written (refused, or "No se Puede accesar el archivo").

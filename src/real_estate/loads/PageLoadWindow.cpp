@@ -37,7 +37,7 @@ QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QS
 
 }  // namespace
 
-PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent) : QDialog(parent) {
+PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent, int errorWidth) : QDialog(parent) {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     auto* file = new QHBoxLayout;
@@ -73,11 +73,11 @@ PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent) : QDialo
     layout->addWidget(Label2);
 
     T_Paradox.setName(QStringLiteral("T_Paradox"));
-    T_Paradox.addField(QStringLiteral("Error"), core::FieldType::String, 80);
+    T_Paradox.addField(QStringLiteral("Error"), core::FieldType::String, errorWidth);
 
     connect(Btn_Buscar_Archivo, &QPushButton::clicked, this, [this] {
         const QString name = core::ui().openFileName(windowTitle(), FilenameEdit1->text(),
-                                                     QStringLiteral("Archivos csv (*.*)"));
+                                                     browseFilter);
         if (!name.isEmpty()) FilenameEdit1->setText(name);
     });
     connect(Btn_Carga_Csv, &QPushButton::clicked, this, &PageLoadWindow::loadSeparated);
@@ -87,6 +87,17 @@ PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent) : QDialo
     connect(BtnErrores, &QPushButton::clicked, this, &PageLoadWindow::showErrors);
     connect(BTN_Abortar, &QPushButton::clicked, this, [this] { bAbortar = true; });
     connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void PageLoadWindow::nameControls(const char* loadSeparated, const char* loadFixed, const char* separatedTemplate,
+                                  const char* fixedTemplate, const char* exit) {
+    const std::pair<QPushButton*, const char*> names[] = {{Btn_Carga_Csv, loadSeparated},
+                                                          {Btn_Carga_Txt, loadFixed},
+                                                          {Btn_Estru_Csv, separatedTemplate},
+                                                          {Btn_Estru_Txt, fixedTemplate},
+                                                          {BTN_Salir, exit}};
+    for (const auto& [b, name] : names)
+        if (*name != '\0') b->setObjectName(QString::fromLatin1(name));
 }
 
 void PageLoadWindow::Inserta_Errores(const QString& sMensaje) {
@@ -133,6 +144,7 @@ void PageLoadWindow::run(bool separated) {
     fCont_Grabados = 0;
     fCont_Errores = 0;
 
+    beforeLines(separated);
     const QChar separator = loadSeparator();
     int number = 0;
     for (const QString& text : lines) {
@@ -200,8 +212,8 @@ QString PageLoadWindow::dateText(TDateTime date) { return core::DateToStr(date);
 
 void PageLoadWindow::writeSeparatedTemplate() {
     const QString separator = reports::ExcelExportSettings::read().Separador;
-    writeTemplateFile(windowTitle(), DM_Comun().directorio_temp() + templateName() + QStringLiteral(".csv"),
-                      separatedTemplate(separator), false);
+    writeTemplateFile(windowTitle(), DM_Comun().directorio_temp() + separatedTemplateName() + QStringLiteral(".csv"),
+                      separatedTemplate(separator), separatedSampleEnds());
 }
 
 void PageLoadWindow::writeFixedTemplate() {

@@ -56,7 +56,8 @@ class PageLoadWindow : public QDialog {
     std::function<void(int lineNumber)> beforeLine;
 
   protected:
-    PageLoadWindow(const QString& caption, QWidget* parent);
+    // errorWidth: the error list's column width, as the load's list declares it.
+    PageLoadWindow(const QString& caption, QWidget* parent, int errorWidth = 80);
 
     // One line of the file: its number (from 1) and its fields, trimmed only where the load says.
     struct Line {
@@ -64,18 +65,28 @@ class PageLoadWindow : public QDialog {
         bool separated = true;
         QStringList fields;
     };
+    QString browseFilter = QStringLiteral("Archivos csv (*.*)");
     // Widths of the fixed-width record's fields, in order from position 1.
     virtual QList<int> fixedWidths() const = 0;
     // The load's checks in order (the first failure goes to the error list) and its write.
     virtual void loadLine(const Line& line) = 0;
+    // After the file was read and the run's state reset, before the first line.
+    virtual void beforeLines(bool separated) { Q_UNUSED(separated); }
     // After the last line (also after an abort).
     virtual void afterLines(bool separated) { Q_UNUSED(separated); }
     virtual QString errorTitle() const = 0;
     // The fixed name of both templates, without extension, and their two lines.
     virtual QString templateName() const = 0;
+    // The separated template's name when it differs from the fixed one's.
+    virtual QString separatedTemplateName() const { return templateName(); }
     virtual QStringList separatedTemplate(const QString& separator) const = 0;
     virtual QStringList fixedTemplate() const = 0;
+    // Whether the separated template's sample line ends with a line end too.
+    virtual bool separatedSampleEnds() const { return false; }
 
+    // The names a load gives its controls (an empty name keeps the frame's).
+    void nameControls(const char* loadSeparated, const char* loadFixed, const char* separatedTemplate,
+                      const char* fixedTemplate, const char* exit);
     // Amounts and dates as messages write them.
     static QString amountText(double value);
     static QString dateText(TDateTime date);

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/db/Database.h"
+#include "real_estate/loads/TFrmCargaRecaudacionArriendo.h"
 #include "real_estate/pages/PageSupport.h"
 #include "session/register/RegisterChecks.h"
 
@@ -120,6 +121,12 @@ void TFrmArriendosBRaiz::fillFound(const QVariantList& row) {
     Ed_Unidad->setText(row.value(0).toString().trimmed());
     Ed_fecha_Pago->setText(shownDate(row.value(1)));
     for (int i = 0; i < kFigures; ++i) showAmount(figures[i], row.value(i + 2).toDouble());
+}
+
+PageLoadWindow* TFrmArriendosBRaiz::createLoad() {
+    auto* load = new TFrmCargaRecaudacionArriendo(this);
+    load->sCartera_Registro = ownerRecord().cartera;
+    return load;
 }
 
 }  // namespace real_estate

@@ -8,6 +8,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "real_estate/loads/TFrmCargaContratoArriendo_CSV.h"
 #include "real_estate/pages/PageSupport.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
@@ -151,6 +152,12 @@ void TFrmContratoBRaiz::fillFound(const QVariantList& row) {
     Ed_Tipo_Contrato->setEditText(row.value(7).toString().trimmed());
     Ed_Actividad_Economica->setEditText(row.value(8).toString().trimmed());
     Ed_Relacion->setEditText(row.value(9).toString().trimmed());
+}
+
+PageLoadWindow* TFrmContratoBRaiz::createLoad() {
+    auto* load = new TFrmCargaContratoArriendo_CSV(this);
+    load->dFecha_Desde_Master = ownerRecord().fechaDesde;
+    return load;
 }
 
 }  // namespace real_estate

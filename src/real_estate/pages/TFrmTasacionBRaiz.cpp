@@ -12,6 +12,7 @@
 #include "session/DM_Comun.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
+#include "real_estate/loads/TFrmCargaTasacionBZCSV.h"
 #include "real_estate/pages/PageSupport.h"
 #include "session/register/RegisterChecks.h"
 
@@ -179,6 +180,10 @@ void TFrmTasacionBRaiz::fillFound(const QVariantList& row) {
     Ed_Tasador2->setText(row.value(5).toString().trimmed());
     edFecha_Tasacion1->setText(shownDate(row.value(6)));
     EdFecha_Tasacion2->setText(shownDate(row.value(7)));
+}
+
+PageLoadWindow* TFrmTasacionBRaiz::createLoad() {
+    return new TFrmCargaTasacionBZCSV(this);
 }
 
 }  // namespace real_estate

@@ -1,0 +1,295 @@
+#include "real_estate/RegisterLoad.h"
+
+#include <QFileInfo>
+
+#include "core/AnsiTextFile.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "investments/comun/EquivalenceRoutines.h"
+#include "real_estate/TFrmBienesRaices.h"
+#include "real_estate/loads/LoadFiles.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Monedas.h"
+#include "session/tools/ValRut.h"
+
+namespace real_estate {
+
+namespace {
+
+const char* const kFlagColumns[] = {"Local",   "Oficina",  "Bodega",          "Estacionamiento",
+                                    "Terreno", "Casa",     "Edificio",        "Piso_Completo",
+                                    "Piso_InCompleto", "Departamento", "Obra_En_Construcci", "Otros"};
+const char* const kFlagNames[] = {"Local",         "Oficina",      "Bodega",          "Estacionamiento",
+                                  "Terreno",       "Casa",         "Edificio",        "Piso Completo",
+                                  "Piso Incompleto", "Departamento", "Obra Construccion", "Otros"};
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+// A number written with "." or "," as its decimal mark; 0 when it is none.
+double looseNumber(const QString& field) {
+    bool ok = false;
+    const double value = QString(field.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? value : 0;
+}
+
+// The code of the country's division of that kind whose name is given (names compared upper-cased).
+QString divisionCode(const QString& pais, const QString& kind, const QString& name) {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT Cod_Desc_Division FROM YQ_SYS_DESC_GEO WHERE Cod_Pais = :p AND TIPO_DIVISION = :k"
+                             " AND UPPER(Descripcion) = :n"));
+    q.bind(QStringLiteral(":p"), pais);
+    q.bind(QStringLiteral(":k"), kind);
+    q.bind(QStringLiteral(":n"), name);
+    q.exec();
+    return q.next() ? q.asString(0).trimmed() : QString();
+}
+
+bool exists(const QString& sql, const core::Params& params) {
+    core::Query q = db().query();
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    return q.next();
+}
+
+}  // namespace
+
+bool RegisterLoad::run(const QString& fileName, const QString& caption) {
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
+        core::ui().error(QStringLiteral("Generación de Archivo"), QStringLiteral("No se encontro archivo: ") + fileName);
+        return false;
+    }
+    QStringList lines;
+    if (!QFileInfo(fileName).isFile() || !core::readAnsiLines(fileName, lines)) {
+        core::ui().warning(caption, QStringLiteral("Archivo esta siendo utilizado o esta corrupto ..."));
+        return false;
+    }
+    const QChar separator = loadSeparator();
+    core::Database& database = db();
+    try {
+        if (!database.InTransaction()) database.StartTransaction();
+        int done = 0;
+        for (const QString& text : lines) {
+            if (progress) progress(done, static_cast<int>(lines.size()));
+            ++done;
+            StringArray200 fields;
+            DM_Comun().Separa_Campos_String(separator, QLatin1Char('"'), text, fields);
+            QStringList f;
+            for (const QString& field : fields) f << field;
+            while (f.size() < 42) f << QString();
+            const QString rejection = loadLine(f);
+            if (!rejection.isEmpty()) {
+                database.Rollback();
+                core::ui().error(caption, rejection);
+                return false;
+            }
+        }
+        database.Commit();
+    } catch (const core::DbError& error) {
+        if (database.InTransaction()) database.Rollback();
+        DM_Comun().ShowError(error);
+        return false;
+    }
+    core::ui().information(caption, QStringLiteral("Carga Masiva de Bienes Raices Realizada"));
+    return true;
+}
+
+QString RegisterLoad::loadLine(const QStringList& f) {
+    const auto upper = [&](int i) { return f[i].trimmed().toUpper(); };
+    const auto generalCode = [](const char* list, const QString& code) {
+        return generalCodeExists(QString::fromLatin1(list), code);
+    };
+    const QString destino = upper(0) == QLatin1String("HABITACIONAL") || upper(0) == QLatin1String("HA")
+                                ? QStringLiteral("HA")
+                                : QStringLiteral("NH");
+    const QString tipoInmueble = upper(1) == QLatin1String("URBANO") || upper(1) == QLatin1String("UR")
+                                     ? QStringLiteral("UR")
+                                     : QStringLiteral("NU");
+    const QString empresa = f[2].trimmed();
+    QStringList flags;
+    for (int i = 0; i < 12; ++i) {
+        flags << f[3 + i].trimmed();
+        if (!generalCode("SIONO", flags[i])) return QString::fromLatin1(kFlagNames[i]) + QStringLiteral(" no existe ...") + flags[i];
+    }
+    const TDateTime desde = fileDate(f[31], true);
+    if (desde == core::kNullDate) return QStringLiteral("Fecha Desde de vigencia invalida ...") + f[31];
+    const QString rol = f[15].trimmed();
+    if (rol.size() > 11) return QStringLiteral("ROL no puede superar los 11 caracteres. ") + rol;
+    if (TFrmBienesRaices::Existe_Rol_Abierto(rol, desde, core::kNullDate))
+        return QStringLiteral("ROL ") + rol + QStringLiteral(" ya existe.");
+    const QString uso = upper(16);
+    if (!generalCode("USOBZ", uso)) return QStringLiteral("Uso no existe ...") + uso;
+    const QString pais = upper(17);
+    if (!exists(QStringLiteral("SELECT 1 FROM YQ_SYS_DESC_GEO WHERE Cod_Pais = :p AND Cod_Desc_Division = :d"),
+                {{QStringLiteral(":p"), pais}, {QStringLiteral(":d"), pais}}))
+        return QStringLiteral("Pais No existe ...");
+    double porcUso = 0;
+    if (!fileAmount(f[18], porcUso)) return QStringLiteral("Porcentaje Uso Propio invalido ...") + f[18];
+    const TDateTime compra = fileDate(f[20], true);
+    if (compra == core::kNullDate) return QStringLiteral("Fecha Compra invalida ...") + f[20];
+    const QString prohibicion = upper(21);
+    if (!generalCode("SIONO", prohibicion)) return QStringLiteral("Prohibicion no existe ...") + prohibicion;
+    const QString comuna = divisionCode(pais, QStringLiteral("COMUNA"), upper(22));
+    if (comuna.isEmpty()) return QStringLiteral("Comuna no existe ...") + upper(22);
+    const QString ciudad = divisionCode(pais, QStringLiteral("CIUDAD"), upper(23));
+    if (ciudad.isEmpty()) return QStringLiteral("Ciudad no existe ...") + upper(23);
+    const QString cartera = f[27].trimmed();
+    QString owner;
+    {
+        core::Query q = db().query();
+        q.prepare(QStringLiteral("SELECT Cod_Empresa FROM YQ_FIN_CARTERAS WHERE Cod_Cartera = :c"));
+        q.bind(QStringLiteral(":c"), cartera);
+        q.exec();
+        // An unknown portfolio has no owner and is refused like another company's.
+        if (q.next()) owner = q.asString(0).trimmed();
+    }
+    if (owner != empresa) return QStringLiteral("Empresa Archivo es distinta a Empresa Cartera ...") + owner;
+    const QString moneda = f[28].trimmed();
+    if (!DM_Ayuda_Monedas().Existe_moneda(moneda, QStringLiteral("M")) &&
+        !DM_Ayuda_Monedas().Existe_moneda(moneda, QStringLiteral("I")))
+        return QStringLiteral("Moneda No existe ...") + moneda;
+    const double vidaUtil = looseNumber(f[29]);
+    const double porcTerrenoValue = porcTerreno ? looseNumber(f[32]) : 0;
+    const QString tipoDeudor = upper(33);
+    if (!tipoDeudor.isEmpty() && !generalCode("TIPDEU", tipoDeudor))
+        return QStringLiteral("Tipo de Deudor No existe :") + tipoDeudor;
+    const QString instrumento = upper(34);
+    QString equivalencia;
+    if (!instrumento.isEmpty()) {
+        EquivalenceRoutines().Busca_Equivalencia(QStringLiteral("SUPER"), QStringLiteral("INSTRUM"), instrumento, desde,
+                                                  equivalencia);
+        equivalencia = equivalencia.trimmed();
+        if (equivalencia.isEmpty()) return QStringLiteral("Tipo Instrumento No existe :") + instrumento;
+    }
+    const bool leasing = equivalencia == QLatin1String("CLEAS");
+    const QString credencial = upper(35);
+    QString folio;
+    double item = 0;
+    if (leasing) {
+        if (!credencial.isEmpty() && credencial != QLatin1String("0")) {
+            TValRut check;
+            check.DCaption = credencial;
+            if (!check.Execute()) return QStringLiteral("Credencial No existe :") + credencial;
+        }
+        folio = upper(36);
+        if (!exists(QStringLiteral("SELECT 1 FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :e AND Folio_Interno = :f"
+                                   " AND Transaccion = 'C'"),
+                    {{QStringLiteral(":e"), empresa}, {QStringLiteral(":f"), folio}}))
+            return QStringLiteral("Folio No existe :") + folio;
+        item = looseNumber(f[37]);
+    }
+    const QString tipoGestion = upper(41);
+    if (!tipoGestion.isEmpty() && !generalCode("TIP-GESTB4", tipoGestion))
+        return QStringLiteral("Tipo de Gestion No existe :") + tipoGestion;
+
+    core::Query earlier = db().query();
+    earlier.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_BRAIZ WHERE Rol = :r AND Fecha_Desde = :d"));
+    earlier.bind(QStringLiteral(":r"), rol);
+    earlier.bindDate(QStringLiteral(":d"), core::EncodeDate(1900, 1, 1));
+    earlier.exec();
+    if (earlier.next() &&
+        !core::ui().question(QStringLiteral("Bienes Raices"),
+                             QStringLiteral("Rol ya existe ... ") + rol + QStringLiteral(" Desea volver a cargarlo? "), false))
+        return {};
+
+    core::Query del = db().query();
+    del.prepare(QStringLiteral("DELETE FROM YQ_SUP_BRAIZ WHERE Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d"));
+    del.bind(QStringLiteral(":e"), empresa);
+    del.bind(QStringLiteral(":c"), cartera);
+    del.bind(QStringLiteral(":r"), rol);
+    del.bindDate(QStringLiteral(":d"), desde);
+    del.exec();
+
+    QList<std::pair<QString, QVariant>> values = {{QStringLiteral("Destino"), destino},
+                                                  {QStringLiteral("Tipo_Inmueble"), tipoInmueble},
+                                                  {QStringLiteral("Empresa"), empresa}};
+    for (int i = 0; i < 12; ++i) values.append({QString::fromLatin1(kFlagColumns[i]), flags[i]});
+    values << std::pair<QString, QVariant>{QStringLiteral("Rol"), rol}
+           << std::pair<QString, QVariant>{QStringLiteral("Uso"), uso}
+           << std::pair<QString, QVariant>{QStringLiteral("Pais"), pais}
+           << std::pair<QString, QVariant>{QStringLiteral("Porcen_Uso_Propio"), porcUso}
+           << std::pair<QString, QVariant>{QStringLiteral("Ubicacion"), upper(19).left(60).trimmed()}
+           << std::pair<QString, QVariant>{QStringLiteral("Prohibicion_Gravamen"), prohibicion}
+           << std::pair<QString, QVariant>{QStringLiteral("Comuna"), comuna}
+           << std::pair<QString, QVariant>{QStringLiteral("Ciudad"), ciudad}
+           << std::pair<QString, QVariant>{QStringLiteral("Relacion"), upper(24)}
+           << std::pair<QString, QVariant>{QStringLiteral("Compra_Entidad_Rel"), upper(25)}
+           << std::pair<QString, QVariant>{QStringLiteral("Arrendatario"), upper(26)}
+           << std::pair<QString, QVariant>{QStringLiteral("Cartera"), cartera}
+           << std::pair<QString, QVariant>{QStringLiteral("Moneda_Braiz"), moneda}
+           << std::pair<QString, QVariant>{QStringLiteral("Plazo_vida_util"), vidaUtil}
+           << std::pair<QString, QVariant>{QStringLiteral("REGULADOR"), upper(30)}
+           << std::pair<QString, QVariant>{QStringLiteral("Tipo_Deudor"), tipoDeudor}
+           << std::pair<QString, QVariant>{QStringLiteral("Tipo_Instrumento"), instrumento}
+           << std::pair<QString, QVariant>{QStringLiteral("Credencial"), credencial}
+           << std::pair<QString, QVariant>{QStringLiteral("Transaccion"), leasing ? QStringLiteral("C") : QString()}
+           << std::pair<QString, QVariant>{QStringLiteral("Folio_Interno"), folio}
+           << std::pair<QString, QVariant>{QStringLiteral("Item_Omd"), item}
+           << std::pair<QString, QVariant>{QStringLiteral("Codigo_Externo"), upper(38)}
+           << std::pair<QString, QVariant>{QStringLiteral("Total_M2_Terreno"), looseNumber(f[39])}
+           << std::pair<QString, QVariant>{QStringLiteral("Total_M2_Construccion"), looseNumber(f[40])}
+           << std::pair<QString, QVariant>{QStringLiteral("Tipo_Gestion"), tipoGestion.left(1)};
+    if (porcTerreno) values << std::pair<QString, QVariant>{QStringLiteral("Porcentaje_Terreno"), porcTerrenoValue};
+    QStringList columns, marks;
+    for (const auto& [column, value] : values) {
+        columns << column;
+        marks << QLatin1Char(':') + column;
+    }
+    columns << QStringLiteral("Fecha_Desde") << QStringLiteral("Fecha_de_Compra");
+    marks << QStringLiteral(":Fecha_Desde") << QStringLiteral(":Fecha_de_Compra");
+    core::Query ins = db().query();
+    ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_BRAIZ (%1) VALUES (%2)")
+                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    for (const auto& [column, value] : values) ins.bind(QLatin1Char(':') + column, value);
+    ins.bindDate(QStringLiteral(":Fecha_Desde"), desde);
+    ins.bindDate(QStringLiteral(":Fecha_de_Compra"), compra);
+    ins.exec();
+    return {};
+}
+
+QStringList RegisterLoad::templateLines(const QString& separator) {
+    const QStringList titles = {
+        QStringLiteral("DESTINO"), QStringLiteral("TIPO_INMUEBLE"), QStringLiteral("EMPRESA"), QStringLiteral("LOCAL"),
+        QStringLiteral("OFICINA"), QStringLiteral("BODEGA"), QStringLiteral("ESTACIONAMIENTO"), QStringLiteral("TERRENO"),
+        QStringLiteral("CASA"), QStringLiteral("EDIFICIO"), QStringLiteral("PISO_COMPLETO"), QStringLiteral("PISO_INCOMPLETO"),
+        QStringLiteral("DEPARTAMENTO"), QStringLiteral("OBRA_EN_CONSTRUCCION"), QStringLiteral("OTROS"), QStringLiteral("ROL"),
+        QStringLiteral("USO"), QStringLiteral("PAIS"), QStringLiteral("PORC.USO"), QStringLiteral("UBICACION"),
+        QStringLiteral("FECHA_COMPRA"), QStringLiteral("PROHIBICION"), QStringLiteral("COMUNA"), QStringLiteral("CIUDAD"),
+        QStringLiteral("RELACIONADO"), QStringLiteral("COD_ENTIDAD_REL"), QStringLiteral("NOMBRE ARRENDADOR"),
+        QStringLiteral("CARTERA"), QStringLiteral("MONEDA"), QStringLiteral("PLAZO VIDA UTIL"), QStringLiteral("REGULADOR"),
+        QStringLiteral("FECHA DESDE"), QStringLiteral("PORCENTAJE TERRENO"), QStringLiteral("TIPO DEUDOR"),
+        QStringLiteral("TIPO INSTRUMENTO"), QStringLiteral("CREDENCIAL"), QStringLiteral("FOLIO INTERNO"),
+        QStringLiteral("ITEM OMD"), QStringLiteral("CORRELATIVO"), QStringLiteral("M2 TERRENO"),
+        QStringLiteral("M2 CONSTRUCCION"), QStringLiteral("TIPO GESTION"),
+        QStringLiteral("SE DEBE ELIMINAR ESTA FILA DE LOS TITULOS")};
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    QStringList leasing = {QStringLiteral("NH"), QStringLiteral("UR"), empresa};
+    for (int i = 0; i < 12; ++i) leasing << (i == 4 ? QStringLiteral("S") : QStringLiteral("N"));
+    leasing << QStringLiteral("00123-00045") << QStringLiteral("L") << QStringLiteral("CL") << QStringLiteral("0")
+            << QStringLiteral("AV. APOQUINDO 3000") << QStringLiteral("01/01/2016") << QStringLiteral("N")
+            << QStringLiteral("LAS CONDES") << QStringLiteral("SANTIAGO") << QStringLiteral("NR") << QStringLiteral("N")
+            << QStringLiteral("COMERCIAL ANDINA SPA") << QStringLiteral("VIDA") << QStringLiteral("CLP")
+            << QStringLiteral("90") << QStringLiteral("96519830-K") << QStringLiteral("01/01/2016") << QStringLiteral("0")
+            << QStringLiteral("C") << QStringLiteral("CLEAS") << QStringLiteral("76086428-5") << QStringLiteral("12345")
+            << QStringLiteral("1") << QStringLiteral("3") << QStringLiteral("1000") << QStringLiteral("240")
+            << QStringLiteral("B");
+    QStringList direct = leasing;
+    direct[0] = QStringLiteral("HA");
+    for (int i = 0; i < 12; ++i) direct[3 + i] = (i == 2 || i == 3) ? QStringLiteral("S") : QStringLiteral("N");
+    direct[16] = QStringLiteral("A");
+    direct[28] = QStringLiteral("UF");
+    direct[29] = QStringLiteral("60");
+    for (int i : {33, 34, 35, 36, 38}) direct[i].clear();
+    direct[37] = QStringLiteral("0");
+    const auto line = [&](const QStringList& values) {
+        QString out;
+        for (const QString& v : values) out += v + separator;
+        return out;
+    };
+    return {line(titles), line(leasing), line(direct)};
+}
+
+}  // namespace real_estate

@@ -1,0 +1,31 @@
+#pragma once
+// The Chilean load of the property register (YQ_SUP_BRAIZ) from a separated file: every line is
+// checked against the code lists, geography, currencies, equivalences and purchases and replaces
+// the row of its key. The whole file is one transaction: the first rejected line (told to the
+// user) undoes every row of the file and ends the load.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace real_estate {
+
+class RegisterLoad {
+  public:
+    // Called before each line with the lines done and the total (the window advances its bar).
+    std::function<void(int done, int total)> progress;
+    // Whether the company keeps the land share (the PORC_TERRE switch): the field is read only then.
+    bool porcTerreno = false;
+
+    // True when the file was loaded whole (lines skipped at the reload question aside).
+    bool run(const QString& fileName, const QString& caption);
+
+    // The template's lines: titles and two samples (a leasing and a direct property).
+    static QStringList templateLines(const QString& separator);
+
+  private:
+    // The line's rejection message; empty when it was written or skipped by the user.
+    QString loadLine(const QStringList& f);
+};
+
+}  // namespace real_estate

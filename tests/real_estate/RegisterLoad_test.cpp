@@ -1,0 +1,134 @@
+// The Chilean load of the property register from the panel's file: a file goes in whole or not
+// at all, and its first rejected line is told.
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <map>
+
+#include "RealEstateFixture.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "reports/export/GeneratedFiles.h"
+
+using namespace Qt::Literals::StringLiterals;
+using session::reg::click;
+using session::reg::fill;
+
+namespace {
+
+class RegisterLoadTest : public test::RealEstateTest {
+  protected:
+    RegisterLoadTest() {
+        DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+        env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGABRAIZ')"_s);
+        DM_FuncionesMemory().clearAll();
+        window = std::make_unique<real_estate::TFrmBienesRaices>();
+        window->show();
+    }
+    // A direct office in force from 01/01/2025; changes replace fields by number.
+    static QByteArray line(const QByteArray& rol, const std::map<int, QByteArray>& changes = {}) {
+        QList<QByteArray> f = {"HABITACIONAL", "UR", "CORDILLERA"};
+        for (int i = 0; i < 12; ++i) f << (i == 1 ? "S" : "N");
+        f << rol << "a" << "cl" << "0" << "Huerfanos 1234" << "15/12/2024" << "n" << "Las Condes" << "Santiago" << "NR"
+          << "N" << "" << "VIDA01" << "UF" << "60,5" << "" << "01/01/2025" << "0" << "" << "BRAIZ" << "" << ""
+          << "0" << "" << "1000" << "240" << "I";
+        for (const auto& [i, v] : changes) f[i] = v;
+        return f.join(';') + "\r\n";
+    }
+    void load(const QByteArray& content) {
+        const QString path = dir.filePath(u"bienes.csv"_s);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        f.close();
+        fill(*window, u"FilenameEdit1"_s, path);
+        click(*window, u"Btn_Carga"_s);
+    }
+    int loaded() { return count(u"YQ_SUP_BRAIZ"_s, u"Rol LIKE '00777-%'"_s); }
+
+    QTemporaryDir dir;
+    reports::ScopedFileOpener opener;
+};
+
+TEST_F(RegisterLoadTest, AGoodFileIsLoadedWholeAndReplacesItsKeys) {
+    for (int pass = 0; pass < 2; ++pass) {
+        load(line("00777-00001") + line("00777-00002", {{0, "x"}, {1, "RURAL"}, {34, ""}}));
+        EXPECT_EQ(env.ui().lastMessage().text, u"Carga Masiva de Bienes Raices Realizada"_s);
+        EXPECT_EQ(loaded(), 2);
+    }
+    EXPECT_EQ(value(u"SELECT Destino || Tipo_Inmueble || Oficina || Local || Uso || Pais || Comuna || Ciudad || Ubicacion"
+                    " || Moneda_Braiz || Plazo_vida_util || Prohibicion_Gravamen || Tipo_Gestion || Fecha_Desde"
+                    " || Fecha_de_Compra FROM YQ_SUP_BRAIZ WHERE Rol = '00777-00001'"_s),
+              u"HAURSNACL13114131HUERFANOS 1234UF60.5NI2025-01-012024-12-15"_s);
+    EXPECT_EQ(value(u"SELECT Destino || Tipo_Inmueble || Tipo_Instrumento FROM YQ_SUP_BRAIZ WHERE Rol = '00777-00002'"_s),
+              u"NHNU"_s);
+}
+
+struct Rejection {
+    std::map<int, QByteArray> changes;
+    const char* message;
+};
+
+class RegisterLoadRejections : public RegisterLoadTest, public ::testing::WithParamInterface<Rejection> {};
+
+TEST_P(RegisterLoadRejections, UndoTheWholeFile) {
+    env.exec(u"INSERT INTO YQ_FIN_INSTRUM (Cod_Instrumento, Nom_Instrumento, Tipo_Instrumento) VALUES ('LEASE', 'x', 'BR')"_s);
+    env.exec(u"INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Codigo_Equiv)"
+             " VALUES ('SUPER', 'INSTRUM', 'LEASE', '2000-01-01', 'CLEAS')"_s);
+    std::map<int, QByteArray> changes = GetParam().changes;
+    load(line("00777-00001") + line(changes.count(15) ? changes[15] : QByteArray("00777-00002"), changes) +
+         line("00777-00003"));
+    EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(loaded(), 0);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RegisterLoadRejections,
+    ::testing::Values(Rejection{{{3, "s"}}, "Local no existe ...s"},
+                      Rejection{{{31, "31/02/2025"}}, "Fecha Desde de vigencia invalida ...31/02/2025"},
+                      Rejection{{{15, "00777-000021"}}, "ROL no puede superar los 11 caracteres. 00777-000021"},
+                      Rejection{{{15, "00123-00045"}}, "ROL 00123-00045 ya existe."},
+                      Rejection{{{16, "z"}}, "Uso no existe ...Z"},
+                      Rejection{{{17, "PE"}}, "Pais No existe ..."},
+                      Rejection{{{20, "1/1/2024"}}, "Fecha Compra invalida ...1/1/2024"},
+                      Rejection{{{22, "Providencia"}}, "Comuna no existe ...PROVIDENCIA"},
+                      Rejection{{{27, "NINGUNA"}}, "Empresa Archivo es distinta a Empresa Cartera ..."},
+                      Rejection{{{28, "TIR"}}, "Moneda No existe ...TIR"},
+                      Rejection{{{33, "X"}}, "Tipo de Deudor No existe :X"},
+                      Rejection{{{34, "BCU"}}, "Tipo Instrumento No existe :BCU"},
+                      Rejection{{{34, "LEASE"}, {35, "76086428-5"}, {36, "999"}}, "Folio No existe :999"},
+                      Rejection{{{41, "Z"}}, "Tipo de Gestion No existe :Z"}));
+
+TEST_F(RegisterLoadTest, AROLLoadedBeforeWithoutPeriodIsReloadedOnlyWhenTheUserAgrees) {
+    env.exec(u"INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta)"
+             " VALUES ('CORDILLERA', 'VIDA01', '00777-00009', '1900-01-01', '1900-12-31')"_s);
+    env.ui().answerQuestion(false);
+    load(line("00777-00009") + line("00777-00001"));
+    EXPECT_TRUE(env.ui().contains(u"Rol ya existe ... 00777-00009 Desea volver a cargarlo? "_s));
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00777-00009'"_s), 1);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00777-00001'"_s), 1);
+    env.ui().answerQuestion(true);
+    load(line("00777-00009"));
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00777-00009'"_s), 2);
+}
+
+TEST_F(RegisterLoadTest, TheTemplateHoldsTheTitlesAndTwoSamples) {
+    env.ui().answerFileName(dir.filePath(u"Bienes_Raices.csv"_s));
+    click(*window, u"Btn_Estructura"_s);
+    QFile f(dir.filePath(u"Bienes_Raices.csv"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4);  // three lines, each ended
+    EXPECT_TRUE(lines[0].startsWith("DESTINO;TIPO_INMUEBLE;EMPRESA;LOCAL;"));
+    EXPECT_TRUE(lines[0].endsWith("SE DEBE ELIMINAR ESTA FILA DE LOS TITULOS; \r"));
+    EXPECT_EQ(lines[1].count(';'), 42);
+    // Loaded as it is, the title line is refused: "LOCAL" is no yes-or-no code.
+    fill(*window, u"FilenameEdit1"_s, f.fileName());
+    click(*window, u"Btn_Carga"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Local no existe ...LOCAL"_s);
+}
+
+}  // namespace
