@@ -1,5 +1,6 @@
 #include "master_data/MenuEntries.h"
 
+#include "master_data/TFrmDefinicionLimite.h"
 #include "master_data/TFrmTipoLimites.h"
 #include "session/shell/MenuCatalog.h"
 
@@ -28,6 +29,8 @@ void addMenuEntries() {
     const QStringList limites{QStringLiteral("Mantención de Tablas"), QStringLiteral("Parámetros Límites")};
     addWindow("XJV_SU_10_04", QStringLiteral("&Grupos de Instrumentos"), limites, "FrmTipoLimites",
               [] { return new TFrmTipoLimites; });
+    addWindow("XJV_SU_10_06", QStringLiteral("&Códigos de Límites"), limites, "FrmDefinicionLimite",
+              [] { return new TFrmDefinicionLimite; });
 }
 
 }  // namespace master_data

@@ -67,9 +67,11 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     Lbl_Codigo = new QLabel(QStringLiteral("Grupo Instrumento"), this);
     Ed_Codigo = edit(this, "Ed_Codigo");
     Ed_Codigo->setMaxLength(10);
-    connect(Ed_Codigo, &QLineEdit::textEdited, Ed_Codigo, [this](const QString& t) {
-        if (t != t.toUpper()) Ed_Codigo->setText(t.toUpper());
-    });
+    const auto upper = [this] {
+        if (Ed_Codigo->text() != Ed_Codigo->text().toUpper()) Ed_Codigo->setText(Ed_Codigo->text().toUpper());
+    };
+    connect(Ed_Codigo, &QLineEdit::textEdited, Ed_Codigo, upper);
+    connect(Ed_Codigo, &QLineEdit::editingFinished, Ed_Codigo, upper);
     form->addRow(Lbl_Codigo, Ed_Codigo);
     RG_Tipo = new QGroupBox(this);
     RG_Tipo->setObjectName(QStringLiteral("RG_Tipo"));
