@@ -1,5 +1,6 @@
 #include "master_data/MenuEntries.h"
 
+#include "master_data/TFrmAntecedentesEmisor.h"
 #include "master_data/TFrmDefinicionLimite.h"
 #include "master_data/TFrmTipoLimites.h"
 #include "session/shell/MenuCatalog.h"
@@ -27,6 +28,8 @@ void addWindow(const char* name, const QString& caption, const QStringList& path
 void addMenuEntries() {
     const QStringList tablas{QStringLiteral("Mantención de Tablas")};
     const QStringList limites{QStringLiteral("Mantención de Tablas"), QStringLiteral("Parámetros Límites")};
+    addWindow("XJV_SU_10_01", QStringLiteral("&Antecedentes Emisor"), tablas, "FrmAntecedentesEmisor",
+              [] { return new TFrmAntecedentesEmisor; });
     addWindow("XJV_SU_10_04", QStringLiteral("&Grupos de Instrumentos"), limites, "FrmTipoLimites",
               [] { return new TFrmTipoLimites; });
     addWindow("XJV_SU_10_06", QStringLiteral("&Códigos de Límites"), limites, "FrmDefinicionLimite",
