@@ -57,7 +57,7 @@ TEST_F(IssuerFinancialDataTest, DataIsKeptPerPeriodAndAStartAlreadyStoredIsRepla
         click(d, u"Btn_Aceptar"_s);
     });
     click(window, u"BTN_Insertar"_s);
-    EXPECT_EQ(rows(u"SELECT FECHA_DESDE, COALESCE(FECHA_HASTA, 'open'), PATRIMONIO FROM YQ_FIN_ESTADO_EMI"
+    EXPECT_EQ(rows(u"SELECT FECHA_DESDE, COALESCE(FECHA_HASTA, 'open'), CAST(PATRIMONIO AS INTEGER) FROM YQ_FIN_ESTADO_EMI"
                    " WHERE EMISOR = 'BESTADO' ORDER BY FECHA_DESDE"_s),
               u"2024-01-01|open|3150000000,2024-07-01|2024-12-31|3250000"_s);
 
@@ -171,7 +171,7 @@ TEST_F(IssuerFinancialDataTest, AFailedReplaceKeepsTheEarlierRow) {
         click(d, u"Btn_Aceptar"_s);
     });
     click(window, u"BTN_Insertar"_s);
-    EXPECT_EQ(rows(u"SELECT PATRIMONIO FROM YQ_FIN_ESTADO_EMI WHERE EMISOR = 'CMPC'"_s), u"7800000000"_s);
+    EXPECT_EQ(rows(u"SELECT CAST(PATRIMONIO AS INTEGER) FROM YQ_FIN_ESTADO_EMI WHERE EMISOR = 'CMPC'"_s), u"7800000000"_s);
 }
 
 TEST_F(IssuerFinancialDataTest, TheTemplateHoldsTheLoadColumnsAndASample) {
