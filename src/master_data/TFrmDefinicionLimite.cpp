@@ -195,12 +195,16 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
         session::reg::fillGeneralCodes(Cbo_Relacion_Cia, QStringLiteral("LIMGRUPREL"));
         session::reg::fillGeneralCodes(Cbo_Suma_Inversion, QStringLiteral("TIPINVLIM"));
         session::reg::fillLookup(Cbo_TipoClasif_Emisor, classificationObjectsSql(), {{QStringLiteral(":Uso"), QStringLiteral("EMISOR")}});
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+    try {
         session::reg::fillLookup(Cbo_Tipo_Reserva,
                                  QStringLiteral("select a.codigo ,b.desc_detail from YQ_FIN_DATADIC_EMPRESA a ,yq_sys_cod_det b"
                                                 " where a.fecha = (select max(x.fecha) from YQ_FIN_DATADIC_EMPRESA x where x.codigo = a.codigo)"
                                                 " and b.cod_general = 'RESERVATEC'  AND b.cod_detail = a.codigo"));
     } catch (const core::DbError&) {
-        // A missing list (the reserve data may not exist yet) leaves its field empty.
+        // Without the company's reserve data there is no reserve to offer; the field stays empty.
     }
     try {
         Tree_Cartera->load(classificationNodes(QStringLiteral("GRUPO")));

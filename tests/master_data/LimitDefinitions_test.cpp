@@ -8,6 +8,7 @@
 #include "core/DateTime.h"
 #include "master_data/LimitStore.h"
 #include "master_data/TFrmDefinicionLimite.h"
+#include "session/register/TreeLookup.h"
 #include "session/startup/RunId.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -295,6 +296,58 @@ TEST_F(LimitDefinitionsTest, ASaveFailingHalfWayLeavesTheVersionAsItWas) {
                    " WHERE l.Codigo_Limite = 'LIM02' ORDER BY v.ITEM_ORDEN"_s),
               before);
     EXPECT_EQ(before, u"DEPOSITOS BANCARIOS|1|BANCARIO,DEPOSITOS BANCARIOS|2|BANCARIO"_s);
+}
+
+}  // namespace
+
+namespace {
+
+class LimitRulesTest : public test::MasterDataTest {};
+
+TEST_F(LimitRulesTest, WithoutTheOptionalColumnsTheyAreNeitherShownNorWritten) {
+    env.exec(u"ALTER TABLE YQ_SUP_251_LIM DROP COLUMN Valor_Comparacion"_s);
+    env.exec(u"ALTER TABLE YQ_SUP_251_LIM DROP COLUMN Moneda"_s);
+    TFrmDefinicionLimite window;
+    window.show();
+    EXPECT_FALSE(window.bComparacion);
+    EXPECT_TRUE(window.Cbo_Moneda->isHidden());
+    EXPECT_TRUE(window.Cbo_Valor_Comparacion->isHidden());
+    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM03"_s, core::EncodeDate(2024, 1, 1)}));
+    click(window, u"EditarCia"_s);
+    fill(window, u"Ed_Descripcion"_s, u"UF del estado"_s);
+    click(window, u"SpeedButton12"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Datos grabados con exito"_s);
+    EXPECT_EQ(rows(u"SELECT Descripcion, Tipo_Def_Limite FROM YQ_SUP_251_LIM WHERE Codigo_Limite = 'LIM03'"_s),
+              u"UF DEL ESTADO|MONTO_FIJO"_s);
+}
+
+TEST_F(LimitRulesTest, AProcessWithoutPortfolioGroupsTakesOnlyAListOfPortfolios) {
+    env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('NOGRUPO', 'CORDILLERA', 'SBS-1041')"_s);
+    TFrmDefinicionLimite window;
+    window.show();
+    click(window, u"InsertCia"_s);
+    fill(window, u"Cbo_Proceso"_s, u"SBS-1041"_s);
+    EXPECT_TRUE(window.Rb_Carteras->isChecked());
+    EXPECT_FALSE(window.Rb_Grupo_Cartera->isEnabled());
+    EXPECT_FALSE(window.Tree_Cartera->isEnabled());
+    EXPECT_TRUE(window.BTN_Cartera->isEnabled());
+}
+
+TEST_F(LimitRulesTest, TheReserveIsShownAndLoadedOnlyForAReserveBase) {
+    struct Case {
+        const char* base;
+        bool shown;
+        const char* reserva;
+    } cases[] = {{"MONTORESER", true, "RVITAL"}, {"VP", false, ""}};
+    for (const Case& c : cases) {
+        env.exec(u"UPDATE YQ_SUP_251_LIM SET Codigo_Porcentaje = '%1', Tipo_Reserva = 'RVITAL' WHERE Codigo_Limite = 'LIM01'"_s
+                     .arg(QString::fromLatin1(c.base)));
+        TFrmDefinicionLimite window;
+        window.show();
+        ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
+        EXPECT_EQ(window.Cbo_Tipo_Reserva->isVisible(), c.shown) << c.base;
+        EXPECT_EQ(window.Cbo_Tipo_Reserva->currentText(), QString::fromLatin1(c.reserva)) << c.base;
+    }
 }
 
 }  // namespace
