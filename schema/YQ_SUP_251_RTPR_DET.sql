@@ -1,6 +1,30 @@
--- The RTPR codes of an instrument.
+-- The members (instrument or transaction codes) of a group version, each with its filters.
 CREATE TABLE YQ_SUP_251_RTPR_DET (
-    Instrumento  VARCHAR(10) COLLATE RTRIM NOT NULL,
-    CODIGO_RTPR  VARCHAR(10) COLLATE RTRIM NOT NULL,
-    PRIMARY KEY (Instrumento, CODIGO_RTPR)
+    Instrumento           VARCHAR(10) COLLATE RTRIM NOT NULL,
+    CODIGO_RTPR           VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Fecha_Desde           DATE NOT NULL DEFAULT '1899-12-30',
+    Clasif_Riesgo         VARCHAR(10) COLLATE RTRIM,
+    Operacion             VARCHAR(10) COLLATE RTRIM,
+    Incluye_Sin_Clasif    VARCHAR(1) COLLATE RTRIM,
+    Codigo_Objeto         VARCHAR(10) COLLATE RTRIM,
+    Nodo                  NUMERIC,
+    Cod_Obj_Excluye       VARCHAR(10) COLLATE RTRIM,
+    Nodo_Excluye          NUMERIC,
+    Incluye_No_Elegibles  VARCHAR(1) COLLATE RTRIM,
+    Clasificadora_Emisor  VARCHAR(10) COLLATE RTRIM,
+    Clasif_Riesgo_Emisor  VARCHAR(10) COLLATE RTRIM,
+    Operac_Clasif_Emisor  VARCHAR(10) COLLATE RTRIM,
+    TipoClasif_Emisor     VARCHAR(10) COLLATE RTRIM,
+    Nodo_Emisor           NUMERIC,
+    Operacion_Emisor      VARCHAR(10) COLLATE RTRIM,
+    origen_posicion       VARCHAR(10) COLLATE RTRIM,
+    PORCENTAJE_MAX        NUMERIC,
+    BASE_RELACION         VARCHAR(10) COLLATE RTRIM,
+    DESTINO               VARCHAR(10) COLLATE RTRIM,
+    USO                   VARCHAR(10) COLLATE RTRIM,
+    RELACIONADA           VARCHAR(10) COLLATE RTRIM,
+    OPERADOR_MOTIVO       VARCHAR(10) COLLATE RTRIM,
+    MOTIVO_INV            VARCHAR(200) COLLATE RTRIM,
+    MESES                 INTEGER,
+    PRIMARY KEY (CODIGO_RTPR, Fecha_Desde, Instrumento)
 );

@@ -135,9 +135,9 @@ TEST_F(IdentityIssuerFacts, RelatedIssuersAndProhibitions) {
 }
 
 TEST_F(IdentityIssuerFacts, LowestRtprCodeOfAnInstrument) {
-    env.exec(QStringLiteral("INSERT INTO YQ_SUP_251_RTPR_DET VALUES ('BCU', 'R20');"
-                            "INSERT INTO YQ_SUP_251_RTPR_DET VALUES ('BCU', 'R10');"
-                            "INSERT INTO YQ_SUP_251_RTPR_DET VALUES ('DPF', 'R30')"));
+    env.exec(QStringLiteral("INSERT INTO YQ_SUP_251_RTPR_DET (Instrumento, CODIGO_RTPR) VALUES ('BCU', 'R20');"
+                            "INSERT INTO YQ_SUP_251_RTPR_DET (Instrumento, CODIGO_RTPR) VALUES ('BCU', 'R10');"
+                            "INSERT INTO YQ_SUP_251_RTPR_DET (Instrumento, CODIGO_RTPR) VALUES ('DPF', 'R30')"));
     QString code = QStringLiteral("kept");
     EXPECT_TRUE(dm.Tipo_Instrumento_RTPR(QStringLiteral("BCU"), code));
     EXPECT_EQ(code, QStringLiteral("R10"));

@@ -1,0 +1,25 @@
+-- Investment limits, one row per version of a limit code of a limits process.
+CREATE TABLE YQ_SUP_251_LIM (
+    Proceso                VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Codigo_Limite          VARCHAR(30) COLLATE RTRIM NOT NULL,
+    Descripcion            VARCHAR(120) COLLATE RTRIM,
+    Clasif_Cartera         VARCHAR(10) COLLATE RTRIM,
+    Nodo                   NUMERIC,
+    Tipo_Limite            VARCHAR(10) COLLATE RTRIM,
+    Relacion_Cia           VARCHAR(10) COLLATE RTRIM,
+    Suma_Inversion         VARCHAR(10) COLLATE RTRIM,
+    Codigo_Porcentaje      VARCHAR(10) COLLATE RTRIM,
+    Codigo_Porcentaje_Min  VARCHAR(10) COLLATE RTRIM,
+    Porc_Codigo_Limite     VARCHAR(10) COLLATE RTRIM,
+    Tipo_Def_Limite        VARCHAR(10) COLLATE RTRIM,
+    Porcentaje             NUMERIC,
+    Porcentaje_Min         NUMERIC,
+    Porcentaje_Cia         NUMERIC,
+    TipoClasif_Emisor      VARCHAR(10) COLLATE RTRIM,
+    Tipo_Reserva           VARCHAR(10) COLLATE RTRIM,
+    Valor_Comparacion      VARCHAR(10) COLLATE RTRIM,
+    Moneda                 VARCHAR(15) COLLATE RTRIM,
+    Fecha_Desde            DATE NOT NULL,
+    Fecha_Hasta            DATE,
+    PRIMARY KEY (Proceso, Codigo_Limite, Fecha_Desde)
+);

@@ -1,0 +1,28 @@
+-- The instrument groups of a limit version, each with the filters on the positions it counts.
+CREATE TABLE YQ_SUP_251_LIM_DET (
+    Proceso               VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Codigo_Limite         VARCHAR(30) COLLATE RTRIM NOT NULL,
+    Fecha_Desde           DATE NOT NULL,
+    Codigo_RTPR           VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Sin_Pres_Bursatil     VARCHAR(1) COLLATE RTRIM,
+    Clasif_Riesgo         VARCHAR(10) COLLATE RTRIM,
+    Operacion             VARCHAR(10) COLLATE RTRIM,
+    Presencia_Bursatil    NUMERIC,
+    Aplica_Equiv          VARCHAR(1) COLLATE RTRIM,
+    Incluye_Sin_Clasif    VARCHAR(1) COLLATE RTRIM,
+    Clasif_251            VARCHAR(10) COLLATE RTRIM,
+    Nodo                  NUMERIC,
+    Nacion                VARCHAR(10) COLLATE RTRIM,
+    Emisor                VARCHAR(10) COLLATE RTRIM,
+    Operador_Motivo       VARCHAR(10) COLLATE RTRIM,
+    Motivo                VARCHAR(10) COLLATE RTRIM,
+    Operador_Duration     VARCHAR(10) COLLATE RTRIM,
+    Duration              NUMERIC,
+    Anos_Vcto             NUMERIC,
+    Fecha_Ref_Vcto        VARCHAR(10) COLLATE RTRIM,
+    Operador_Plazo        VARCHAR(10) COLLATE RTRIM,
+    Clasificadora_Riesgo  VARCHAR(10) COLLATE RTRIM,
+    Estrategia            VARCHAR(10) COLLATE RTRIM,
+    Clasif_Limite         VARCHAR(10) COLLATE RTRIM,
+    PRIMARY KEY (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR)
+);

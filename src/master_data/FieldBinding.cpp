@@ -1,0 +1,67 @@
+#include "master_data/FieldBinding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "session/register/RegisterChecks.h"
+#include "session/register/TreeLookup.h"
+
+namespace master_data {
+
+namespace {
+
+QString numberText(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+}  // namespace
+
+void FieldBinding::add(const QString& column, QWidget* control) {
+    bound_.append({column, control, QStringLiteral("N")});
+}
+
+void FieldBinding::addCheck(const QString& column, QCheckBox* control, const QString& unticked) {
+    bound_.append({column, control, unticked});
+}
+
+void FieldBinding::show(const core::MemTable& table) const {
+    for (const Bound& b : bound_) {
+        const core::ConstFieldRef value = table.field(b.column);
+        const bool number = value.type() == core::FieldType::Float || value.type() == core::FieldType::Integer;
+        if (auto* tree = qobject_cast<session::reg::TreeLookup*>(b.control)) {
+            tree->position(value.isNull() || value.asFloat() == 0 ? QString() : numberText(value.asFloat()));
+        } else if (auto* combo = qobject_cast<QComboBox*>(b.control)) {
+            const QString text = value.asString().trimmed();
+            const int at = combo->findText(text);
+            if (at >= 0) combo->setCurrentIndex(at);
+            combo->setEditText(text);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
+            edit->setText(number ? (value.isNull() ? QString() : numberText(value.asFloat())) : value.asString().trimmed());
+        } else if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
+            check->setChecked(value.asString() == QStringLiteral("S"));
+        }
+    }
+}
+
+void FieldBinding::store(core::MemTable& table) const {
+    for (const Bound& b : bound_) {
+        core::FieldRef field = table.field(b.column);
+        const bool number = field.type() == core::FieldType::Float || field.type() == core::FieldType::Integer;
+        if (auto* tree = qobject_cast<session::reg::TreeLookup*>(b.control)) {
+            field.setAsFloat(tree->key().toDouble());
+        } else if (auto* combo = qobject_cast<QComboBox*>(b.control)) {
+            field.setAsString(combo->currentText().trimmed());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
+            if (number) {
+                field.setAsFloat(session::reg::fieldAmount(edit));
+            } else {
+                field.setAsString(edit->text().trimmed());
+            }
+        } else if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
+            field.setAsString(check->isChecked() ? QStringLiteral("S") : b.unticked);
+        }
+    }
+}
+
+}  // namespace master_data

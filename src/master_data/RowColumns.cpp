@@ -1,0 +1,57 @@
+#include "master_data/RowColumns.h"
+
+namespace master_data {
+
+void defineFields(core::MemTable& table, std::span<const Column> columns) {
+    for (const Column& c : columns) table.addField(QString::fromLatin1(c.name), c.type, c.size);
+}
+
+QStringList columnNames(std::span<const Column> columns) {
+    QStringList names;
+    for (const Column& c : columns) names << QString::fromLatin1(c.name);
+    return names;
+}
+
+void readColumns(const core::Query& query, core::MemTable& table, std::span<const Column> columns) {
+    for (const Column& c : columns) {
+        const QString name = QString::fromLatin1(c.name);
+        if (query.isNull(name)) {
+            table.field(name).clear();
+        } else if (c.type == core::FieldType::Date) {
+            table.field(name).setAsDate(query.asDate(name));
+        } else if (c.type == core::FieldType::String) {
+            table.field(name).setAsString(query.asString(name).trimmed());
+        } else {
+            table.field(name).setAsFloat(query.asDouble(name));
+        }
+    }
+}
+
+void bindColumns(core::Query& query, const core::MemTable& table, int row, std::span<const Column> columns) {
+    for (const Column& c : columns) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString mark = QLatin1Char(':') + name;
+        const core::ConstFieldRef value = table.at(row, name);
+        if (value.isNull()) {
+            query.bindNull(mark, c.type == core::FieldType::String ? QMetaType::fromType<QString>()
+                                                                   : QMetaType::fromType<double>());
+        } else if (c.type == core::FieldType::Date) {
+            query.bindDate(mark, value.asDate());
+        } else if (c.type == core::FieldType::String) {
+            query.bind(mark, value.asString());
+        } else if (c.type == core::FieldType::Integer) {
+            query.bind(mark, value.asLargeInt());
+        } else {
+            query.bind(mark, value.asFloat());
+        }
+    }
+}
+
+QString insertStatement(const QString& table, const QStringList& names) {
+    QStringList marks;
+    for (const QString& n : names) marks << QLatin1Char(':') + n;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+}  // namespace master_data

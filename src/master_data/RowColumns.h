@@ -1,0 +1,30 @@
+#pragma once
+// A table's columns written once as data: the in-memory table of a window is defined from them,
+// stored rows are read into it and its rows are written back through them, so that a column
+// cannot be forgotten on one of the three ways.
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+#include "core/db/MemTable.h"
+#include "core/db/Query.h"
+
+namespace master_data {
+
+struct Column {
+    const char* name;
+    core::FieldType type;
+    int size = 0;
+};
+
+void defineFields(core::MemTable& table, std::span<const Column> columns);
+QStringList columnNames(std::span<const Column> columns);
+// Copies the query's current row into the table's row being appended or edited (by column name).
+void readColumns(const core::Query& query, core::MemTable& table, std::span<const Column> columns);
+// Binds ":<name>" of every column from a stored row of the table (NULL stays NULL).
+void bindColumns(core::Query& query, const core::MemTable& table, int row, std::span<const Column> columns);
+// "INSERT INTO table (a, b, ...) VALUES (:a, :b, ...)" for the given names.
+QString insertStatement(const QString& table, const QStringList& names);
+
+}  // namespace master_data
