@@ -39,7 +39,7 @@ INSERT INTO YQ_FIN_PREC_TITULO (Codigo_Nemotecnico, Fecha, Origen, Valor) VALUES
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('UF', 'BC', 'CLP', '2023-09-29', 36186.07, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('UF', 'BC', 'CLP', '2023-10-01', 36197.53, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('UF', 'BC', 'CLP', '2024-04-01', 37093.52, NULL);
-INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('UF', 'BC', 'CLP', '2024-01-02', 36795.45, NULL);
+INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('UF', 'BC', 'CLP', '2024-01-02', 36790.21, NULL);
 
 -- Time deposits have no descriptor: their single coupon is valued at par on the balance and at
 -- present value with the market's rate.

@@ -277,7 +277,7 @@ void FloatingRateRoutines::Tasa_Futuros_Implicitos(const QString& sNombreTablaRe
 
     int current = 0;
     coupon_table::Cupon_Vigente(Array_Mem_Desarr, Reg_Des, Reg_Fechas.Fecha_Calculo, false, current, sModulo_Err,
-                          sString_Err, Result);
+                                sString_Err, Result);
     if (!Result) {
         return;
     }

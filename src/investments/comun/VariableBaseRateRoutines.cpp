@@ -69,8 +69,8 @@ void VariableBaseRateRoutines::Obtener_Tasa_base_Variable(const QString& sCodigo
     }
 
     int coupon = 0;
-    coupon_table::Cupon_Vigente(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, false, coupon, sModulo_error,
-                   sString_error, Result);
+    coupon_table::Cupon_Vigente(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, false, coupon,
+                                sModulo_error, sString_error, Result);
     if (!Result) {
         return;
     }
