@@ -13,8 +13,9 @@ INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fec
 VALUES ('BESTADO', 'BB', 'F', '2023-03-01', 'TAB30', 5, 6, 'TABUF-2H', '+', 0.50, 500000, 0);
 
 -- Published TAB 30. A value holds for 30 days, so each coupon accrues in 30-day stretches, each at
--- the value fixed two business days before the stretch begins: the fixings up to the demo week,
--- and the demo week itself.
+-- the value fixed two business days before the stretch begins: the fixings up to April 2024, and
+-- the demo week itself. May's (the 28th) is left out: the demo's report of May's exchange values
+-- adds up that month as it stands.
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2023-02-27', 11.52, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2023-03-29', 11.48, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2023-04-27', 11.45, NULL);
@@ -32,7 +33,6 @@ INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fech
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2024-02-28', 7.44, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2024-03-27', 6.93, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2024-04-26', 6.52, NULL);
-INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2024-05-28', 6.05, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2024-06-24', 5.80, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2024-06-25', 5.80, NULL);
 INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda, Tipo) VALUES ('TAB30', 'BC', 'TAB30', '2024-06-26', 5.79, NULL);
