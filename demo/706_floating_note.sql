@@ -13,15 +13,21 @@ VALUES ('BESTADO', 'BB', 'G', '2024-01-15', 'TAB180', 1, 3, 'TABUF-2H', '+', 0.4
 INSERT INTO YQ_FIN_DEF_DESFLOT (Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Vig, Tipo_Tasa, Cupon_Desde, Cupon_Hasta, Tratamiento, Operacion, Factor, Amortizacion, Factor_Cap)
 VALUES ('BESTADO', 'BB', 'G', '2024-01-15', 'TAB180', 4, 4, 'TABUF-2H', '+', 0.40, 1000000, 0);
 
+-- Its par formula values the future flows at the issue rate, like the fixed-rate one, and names
+-- the curve method for the coupons still to be fixed.
+INSERT INTO YQ_FIN_FORMULAS (Codigo_Formula, Cod_Utiliza_Tasa, Codigo_Tasa, Cod_Utiliza_Precio, Tratamiento, Spread_Operacion, Spread_Factor, Spread_Variable, Valoriza_Acumulado, Dias_Habiles, Valoriza_Sobre, Aplica_Factor_Correccion, Mon_Ind_Correccion, Fecha_Desde_Corr, Fecha_Hasta_Corr, Aplica_Devengamiento, Tratam_Devengamiento, Aplica_Redondeo_UM, Ajuste_Calculo_Intereses)
+VALUES ('PARCURVA', 'TASAEMI', NULL, NULL, NULL, NULL, 0, NULL, 'N', 'N', 'FLUFUT', 'N', NULL, NULL, NULL, 'N', NULL, 'N', 'N');
 INSERT INTO YQ_FIN_MET_SINTREF (Cod_Formula, Fecha_Desde, Fecha_Hasta, Metodo_Sin_T_Ref) VALUES ('PARCURVA', '2020-01-01', NULL, 'CURVAS');
 
 -- TAB 180 days, a nominal rate on 360 simple days, projected on its curve TABCURVA: zero rates
--- on 365 compound days, four decimals.
+-- on 365 compound days, four decimals. A fixing holds for the whole semiannual coupon it was fixed
+-- for, the longest of which runs 184 days: a validity of only 180 days would leave the coupon's
+-- last days to a fixing after its start.
 INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Descripcion_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON)
 VALUES ('TAB180', 'Tasa TAB Nominal 180 días', 'T', 'CL', 'TAB180', 'TIEMPO', 'DIA');
 INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Descripcion_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON)
 VALUES ('TABCURVA', 'Curva cero de la TAB', 'T', 'CL', 'TABCURVA', 'TIEMPO', 'DIA');
-INSERT INTO YQ_FIN_TASA_BASE (cod_tasa_base, DIAS_BASE_TASA, TIPO_INTERES_TASA, BASE_MENSUAL_TASA, VIGENCIA_VALOR, VIGENCIA_MESES, TIPO_CALCULO_DIAS) VALUES ('TAB180', 360, 'S', 30, 180, 6, 'EXACTOS');
+INSERT INTO YQ_FIN_TASA_BASE (cod_tasa_base, DIAS_BASE_TASA, TIPO_INTERES_TASA, BASE_MENSUAL_TASA, VIGENCIA_VALOR, VIGENCIA_MESES, TIPO_CALCULO_DIAS) VALUES ('TAB180', 360, 'S', 30, 184, 6, 'EXACTOS');
 INSERT INTO YQ_FIN_TASA_BASE (cod_tasa_base, DIAS_BASE_TASA, TIPO_INTERES_TASA, BASE_MENSUAL_TASA, VIGENCIA_VALOR, VIGENCIA_MESES, TIPO_CALCULO_DIAS) VALUES ('TABCURVA', 365, 'C', 30, 0, 0, 'EXACTOS');
 INSERT INTO YQ_FIN_TASA_CONVER (Cod_Tasa_Base, Tipo, Periodo_Pago, Anualidad, Base_Porcentual, Tasa_Equiv) VALUES ('TAB180', 'NOMINAL', 6, 'N', 100, 'TABCURVA');
 INSERT INTO YQ_FIN_TASA_CONVER (Cod_Tasa_Base, Tipo, Periodo_Pago, Anualidad, Base_Porcentual, Tasa_Equiv) VALUES ('TABCURVA', 'EFECTIVA', 12, 'N', 100, NULL);

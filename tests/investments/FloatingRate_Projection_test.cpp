@@ -258,11 +258,7 @@ TEST_F(ImpliedFutures, EachCouponTakesTheImpliedRateInterpolatedWithinItsBand) {
     dmBaseDatos().SQLLITEConnexion.execute(QStringLiteral("INSERT INTO \"%1\" (Item, Dias_Desde, Dias_Hasta, Valor, Valor_Implicito, Base_Porcentual) "
                             "VALUES (1, 0, 30, 5, 5, 100), (2, 30, 60, 5, 6, 100), (3, 60, 90, 5, 7, 100)")
                  .arg(name));
-    DM_ComunInversiones().setCurrentCoupon([](const TArray_Mem_Desarr&, const TReg_descriptor&, TDateTime, bool,
-                                              int& iCupon_Vigente, QString&, QString&, bool& Result) {
-        iCupon_Vigente = 1;
-        Result = true;
-    });
+    des.NRO_CUPONES = 4;
     TRegistro_TasFlot flot;
     flot.Nro_Cupon = 1;
     flot.Codigo_Tasa = QStringLiteral("F30");

@@ -167,6 +167,18 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
     const QString cui1002 = u"CUI01 150000000.00 150000000 150000000.00"_s;
     const QString general2001 = u"GENERAL01 5000.00 186600000 4985.00"_s;
     const QString vida1003 = u"VIDA01 80000000.00 80000000 80000000.00"_s;
+    // The method holdings of PATRIM01: eleven items of folio 1101 bought on 2 January, the
+    // deposit of folio 1102 (10 May) and the forward of folio 1103 (3 June).
+    const auto withMethodHoldings = [](QMap<QString, QString> items, bool afterMay) {
+        for (int i = 1; i <= 11; ++i) {
+            items.insert(u"1101/"_s + QString::number(i), u"PATRIM01 1000.00 35933400 978.20"_s);
+        }
+        if (afterMay) {
+            items.insert(u"1102/1"_s, u"PATRIM01 50000000.00 50000000 50000000.00"_s);
+            items.insert(u"1103/1"_s, u"PATRIM01 100000.00 0 0.00"_s);
+        }
+        return items;
+    };
     struct Case {
         const char* what;
         TDateTime date;
@@ -177,25 +189,28 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
         {"before the re-allocation",
          day(2024, 6, 26),
          false,
-         {{u"1001/1"_s, vida1001}, {u"1002/1"_s, cui1002}, {u"2001/1"_s, general2001}}},
+         withMethodHoldings({{u"1001/1"_s, vida1001}, {u"1002/1"_s, cui1002}, {u"2001/1"_s, general2001}}, true)},
         {"on the day of the re-allocation",
          day(2024, 6, 27),
          false,
-         {{u"1001/1"_s, vida1001After},
-          {u"1001/2"_s, patrim1001},
-          {u"1002/1"_s, cui1002},
-          {u"2001/1"_s, general2001}}},
+         withMethodHoldings({{u"1001/1"_s, vida1001After},
+                             {u"1001/2"_s, patrim1001},
+                             {u"1002/1"_s, cui1002},
+                             {u"2001/1"_s, general2001}},
+                            true)},
         {"matured deposit included",
          day(2024, 6, 28),
          true,
-         {{u"1001/1"_s, vida1001After},
-          {u"1001/2"_s, patrim1001},
-          {u"1002/1"_s, cui1002},
-          {u"1003/1"_s, vida1003},
-          {u"2001/1"_s, general2001}}},
-        // Only the bond was bought by then; the deposit of folio 1003 matured in January.
-        {"before the later purchases", day(2024, 4, 1), false, {{u"1001/1"_s, vida1001}}},
-        {"the day the deposit matured still holds it", day(2024, 1, 15), false, {{u"1003/1"_s, vida1003}}},
+         withMethodHoldings({{u"1001/1"_s, vida1001After},
+                             {u"1001/2"_s, patrim1001},
+                             {u"1002/1"_s, cui1002},
+                             {u"1003/1"_s, vida1003},
+                             {u"2001/1"_s, general2001}},
+                            true)},
+        // Only the bonds were bought by then; the deposit of folio 1003 matured in January.
+        {"before the later purchases", day(2024, 4, 1), false, withMethodHoldings({{u"1001/1"_s, vida1001}}, false)},
+        {"the day the deposit matured still holds it", day(2024, 1, 15), false,
+         withMethodHoldings({{u"1003/1"_s, vida1003}}, false)},
     };
     for (const Case& c : cases) {
         DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, true, c.includeMatured, c.date);
@@ -208,7 +223,6 @@ TEST(DetalleOmdReAllocation, PurchaseSwitchesAndExtraCondition) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     env.exec(
         uR"(
-        INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('FWD', 'DERIVADO');
         INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion) VALUES ('CORDILLERA', 'FWD', '3001', '2024-06-03');
         INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Valor_Nominal) VALUES ('CORDILLERA', 'FWD', '3001', 1, 'VIDA01', 1000000);
         INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion) VALUES ('CORDILLERA', 'VRF', '4001', '2024-06-10');
@@ -219,12 +233,14 @@ TEST(DetalleOmdReAllocation, PurchaseSwitchesAndExtraCondition) {
         return keys.join(u" "_s);
     };
     const TDateTime june = day(2024, 6, 28);
+    // Folio 1101's eleven items, as the keys sort.
+    const QString f1101 = u"1101/1 1101/10 1101/11 1101/2 1101/3 1101/4 1101/5 1101/6 1101/7 1101/8 1101/9"_s;
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1"_s);  // purchases only
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 2001/1"_s);  // purchases only
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1 3001/1"_s);  // and derivatives
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1"_s);  // and derivatives
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, false, false, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1 3001/1 4001/1"_s);  // every transaction
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 4001/1"_s);  // every transaction
     DM_Comun().Detalle_OMD_Re_Allocation(u"b.Cartera = 'VIDA01' AND a.Empresa = 'CORDILLERA'"_s, true, false,
                                          false, false, false, june);
     EXPECT_EQ(folios(), u"1001/1 3001/1"_s);
@@ -260,7 +276,7 @@ TEST(DetalleOmdReAllocation, RunsInTheCallersTransactionAndKeepsOtherRuns) {
     env.db().StartTransaction();
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, day(2024, 6, 28));
     EXPECT_TRUE(env.db().InTransaction());
-    EXPECT_EQ(runItems(env, runId()).size(), 4);
+    EXPECT_EQ(runItems(env, runId()).size(), 16);  // four of the bond and deposits, twelve of the methods
     env.db().Rollback();
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_EQ(runItems(env, u"1"_s).size(), 1);
@@ -276,7 +292,7 @@ TEST(BorraOmdReAllocation, ClearsTheRunAndWhatOlderRunsLeft) {
         INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, Empresa, Transaccion, Folio_Interno, Item_Omd)
             VALUES ('2', datetime('now', 'localtime', '-2 hours'), 'X', 'CRF', '9', 1);
     )"_s);
-    ASSERT_EQ(runItems(env, runId()).size(), 4);
+    ASSERT_EQ(runItems(env, runId()).size(), 16);
     DM_Comun().Borra_OMD_Re_Allocation(day(2024, 6, 28));
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_TRUE(runItems(env, u"1"_s).isEmpty());  // left three days ago

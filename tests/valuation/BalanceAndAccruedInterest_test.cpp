@@ -31,8 +31,6 @@ using demo_bonds::Bond;
 using test::dmy;
 using test::Outcome;
 
-// A UF value the demo lacks: the UF bond's maturity of January 2024, where its accrual starts.
-constexpr double kUfJanuary = 36790.21;
 constexpr double kUfJune24 = 37549.36;
 constexpr double kUfJune28 = 37564.36;
 
@@ -111,9 +109,6 @@ class BalanceAndAccrual : public ::testing::Test {
   protected:
     void SetUp() override {
         test::startDemoUserSession();
-        env.exec(
-            u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad,"
-            " Valor_Moneda) VALUES ('UF', 'BC', 'CLP', '2024-01-02', %1)"_s.arg(kUfJanuary));
     }
 
     // The series' UF readjusted by the exchange-variation exception from 24 to 28 June 2024.

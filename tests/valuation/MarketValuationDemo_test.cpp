@@ -1,10 +1,15 @@
-// A purchase of the demo bond BCMPC-H on 2 January 2024 whose items carry the investment motives of
-// the demo's market methods (one method each) values on Friday 28 June 2024 with the demo's market
-// data, every method family among them, and with a clean failure where the demo lacks data.
+// The demo company's whole fixed-income portfolio, as held on Friday 28 June 2024 after its
+// re-allocations, values through the entry with the demo's market data: every method family the
+// demo's rules give its items, and no position meets a routine that is not available.
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <QSet>
+
 #include "core/db/Query.h"
+#include "session/DM_Comun.h"
+#include "session/startup/RunId.h"
 #include "support/Dates.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
@@ -17,30 +22,37 @@ using namespace Qt::Literals::StringLiterals;
 using test::dmy;
 using test::Outcome;
 
-struct DemoItem {
+struct Position {
+    QString key;  // folio/item
     TRegistro_Valoriza_In in;
     TRegistro_Valoriza_Out out;
 };
 
-std::vector<DemoItem> demoItems(core::Database& db, TDateTime date) {
+// The items held at the date, with the motive in force then, as a valuation run reads them.
+std::vector<Position> heldPositions(core::Database& db, TDateTime date, const QString& process) {
+    DM_Comun().Detalle_OMD_Re_Allocation(u"a.Empresa = 'CORDILLERA'"_s, true, false, false, false, false, date);
     core::Query q(db);
-    q.prepare(u"SELECT d.Item_Omd, d.Cartera, d.Nemotecnico, d.Tipo_Instrum, d.Emisor, d.Instrumento, d.Serie,"
-              " d.Moneda_Instrum, d.Fecha_Emision, d.Fecha_Vencimiento, d.Valor_Nominal, d.Tasa_Mercado,"
-              " d.Tasa_Emision, d.Tipo_Nominales, d.Valor_Invertido_UM, o.Fecha_Operacion, o.Fecha_De_Pago,"
-              " m.Cod_Motivo"
-              " FROM YQ_TRA_OMD_DET_RF d JOIN YQ_TRA_OMD o ON o.Empresa = d.Empresa"
+    q.prepare(u"SELECT d.Transaccion, d.Folio_Interno, d.Item_Omd, d.Cartera, d.Nemotecnico, d.Tipo_Instrum,"
+              " d.Emisor, d.Instrumento, d.Serie, d.Moneda_Instrum, d.Fecha_Emision, d.Fecha_Vencimiento,"
+              " d.Valor_Nominal, d.Tasa_Mercado, d.Tasa_Emision, d.Tipo_Nominales, d.Valor_Invertido_UM,"
+              " d.Valor_Pactado_UM, o.Fecha_Operacion, o.Fecha_De_Pago, m.Cod_Motivo"
+              " FROM YQ_TEMP_OMD_DET_RF d JOIN YQ_TRA_OMD o ON o.Empresa = d.Empresa"
               " AND o.Transaccion = d.Transaccion AND o.Folio_Interno = d.Folio_Interno"
               " LEFT JOIN YQ_TRA_OMD_MOTIVO m ON m.Empresa = d.Empresa AND m.Transaccion = d.Transaccion"
-              " AND m.Folio_Interno = d.Folio_Interno AND m.Item_Omd = d.Item_Omd"
-              " WHERE d.Empresa = 'CORDILLERA' AND d.Folio_Interno = '1101' ORDER BY d.Item_Omd"_s);
+              " AND m.Folio_Interno = d.Folio_Interno AND m.Item_Omd = d.Item_Omd AND m.Fecha_Desde <= :fecha"
+              " AND (m.Fecha_Hasta IS NULL OR m.Fecha_Hasta >= :fecha)"
+              " WHERE d.Pid = :pid ORDER BY d.Folio_Interno, d.Item_Omd"_s);
+    q.bind(u":pid"_s, QString::number(session::RunId()));
+    q.bindDate(u":fecha"_s, date);
     q.exec();
-    std::vector<DemoItem> items;
+    std::vector<Position> positions;
     while (q.next()) {
-        DemoItem item;
-        TRegistro_Valoriza_In& in = item.in;
+        Position p;
+        p.key = q.asString(u"Folio_Interno"_s) + u"/"_s + QString::number(q.asDouble(u"Item_Omd"_s));
+        TRegistro_Valoriza_In& in = p.in;
         in.Empresa = u"CORDILLERA"_s;
-        in.Transaccion = u"CRF"_s;
-        in.Folio_Interno = u"1101"_s;
+        in.Transaccion = q.asString(u"Transaccion"_s);
+        in.Folio_Interno = q.asString(u"Folio_Interno"_s);
         in.Item_OMD = q.asDouble(u"Item_Omd"_s);
         in.Cartera = q.asString(u"Cartera"_s);
         in.Nemotecnico = in.Nemotecnico_Original = q.asString(u"Nemotecnico"_s);
@@ -52,85 +64,84 @@ std::vector<DemoItem> demoItems(core::Database& db, TDateTime date) {
         in.sMoneda_Conversion = u"CLP"_s;
         in.dFechaEmision = q.asDate(u"Fecha_Emision"_s);
         in.dFechaVencimiento = q.asDate(u"Fecha_Vencimiento"_s);
-        in.dFechaCompra = q.asDate(u"Fecha_Operacion"_s);
+        in.dFechaCompra = in.dFechaOperacion = q.asDate(u"Fecha_Operacion"_s);
         in.dFechaPago = q.asDate(u"Fecha_De_Pago"_s);
         in.dTasaEmision = q.asDouble(u"Tasa_Emision"_s);
         in.sTipoNominales = q.asString(u"Tipo_Nominales"_s);
         in.Tasa_Compra = q.asDouble(u"Tasa_Mercado"_s);
-        in.Motivo_Operacion = q.asString(u"Cod_Motivo"_s);
+        in.Motivo_Operacion = q.isNull(u"Cod_Motivo"_s) ? QString() : q.asString(u"Cod_Motivo"_s);
+        // The per-title methods count one title per unit of nominal.
+        in.Numero_Titulos = q.asDouble(u"Valor_Nominal"_s);
         in.dFechaCalculo = in.dFechaCalculoOriginal = date;
         in.Valoriza_Par_Pte = u"VAL"_s;
-        in.Proceso_Valuacion = in.Motivo_Operacion == u"M-AJUSTE"_s ? u"MIXTO"_s : u"MERCADO"_s;
-        item.out.Nominales = q.asDouble(u"Valor_Nominal"_s);
-        item.out.TasaCalculo = in.Tasa_Compra;
-        item.out.ValorInvertidoUM = q.asDouble(u"Valor_Invertido_UM"_s);
-        items.push_back(item);
+        in.Proceso_Valuacion = process;
+        p.out.Nominales = q.asDouble(u"Valor_Nominal"_s);
+        p.out.TasaCalculo = in.Tasa_Compra;
+        p.out.ValorInvertidoUM = q.asDouble(u"Valor_Invertido_UM"_s);
+        // A forward's legs: the notional in its currency and the pesos agreed for it.
+        if (in.sInstrumento.startsWith(u"FW-"_s)) {
+            p.out.Valor_Par_UM = p.out.Nominales;
+            p.out.Valor_Par_MC = q.asDouble(u"Valor_Pactado_UM"_s);
+        }
+        positions.push_back(p);
     }
-    return items;
+    return positions;
 }
 
-TEST(MarketValuationDemo, EveryMethodFamilyOfTheDemoPurchaseValues) {
+TEST(MarketValuationDemo, TheWholeDemoPortfolioValuesByEveryMethodFamily) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    // The purchase, its motives and the purchase rate recalculated at the April coupon for the
-    // eleventh coupon.
-    env.exec(uR"(
-        INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago) VALUES ('CORDILLERA', 'CRF', '1101', '2024-01-02', 'PATRIM01', 'BESTADO', 'CLP', 'P-1101', '2024-01-02', NULL, 'PH');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 1, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 2, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 3, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 4, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 5, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 6, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 7, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 8, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 9, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest) VALUES ('CORDILLERA', 'CRF', '1101', 10, 'PATRIM01', 'BCMPC-H', 'S', 'CMPC', 'BE', 'H', 'UF', '2019-04-01', '2029-04-01', 1000, 3.20, 2.20, 'F', 35933400, 978.20, 'DCV');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 1, '2024-01-02', NULL, 'M-PRECNOM');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 2, '2024-01-02', NULL, 'M-PRECMER');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 3, '2024-01-02', NULL, 'M-PORCPAR');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 4, '2024-01-02', NULL, 'M-PAR');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 5, '2024-01-02', NULL, 'M-PARMERC');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 6, '2024-01-02', NULL, 'M-VALCPA');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 7, '2024-01-02', NULL, 'M-TIRK');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 8, '2024-01-02', NULL, 'M-AC');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 9, '2024-01-02', NULL, 'M-RECTIR');
-        INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Cod_Motivo) VALUES ('CORDILLERA', 'CRF', '1101', 10, '2024-01-02', NULL, 'M-AJUSTE');
-        INSERT INTO YQ_TRA_OMD_TASA_REC (Empresa, Transaccion, Folio_interno, Item_Omd, Nro_Cupon, Fecha_Cupon, Tasa_Cpa_Recalculada, Tasa_Cupon, Fecha_Hora_Registro) VALUES ('CORDILLERA', 'CRF', '1101', 9, 11, '2024-10-01', 3.15, 2.20, '2024-04-01 20:15:00');
-    )"_s);
-    const std::vector<DemoItem> items = demoItems(env.db(), dmy(28, 6, 2024));
-    ASSERT_EQ(items.size(), 10u);
+    const TDateTime date = dmy(28, 6, 2024);
 
-    // What each item's method gives, or part of the message of its clean failure: the amortised
-    // cost accrues from the last coupon before the purchase, when the demo has no UF in pesos.
-    struct Expected {
-        const char* type;
-        const char* failure;
+    // The method type each item is valued by; the purchase-based and adjusted methods leave
+    // another type in the record, so only their success is asked.
+    const QMap<QString, QString> market = {
+        {u"1001/1"_s, QString()},   {u"1001/2"_s, u"TASAMERC"_s},   {u"1002/1"_s, u"TASAMERC"_s},
+        {u"1101/1"_s, u"PRECNOM"_s},    {u"1101/2"_s, u"PRECMERCNR"_s}, {u"1101/3"_s, u"PORCPAR"_s},
+        {u"1101/4"_s, u"VALORPAR"_s},   {u"1101/5"_s, u"PARMASMERC"_s}, {u"1101/6"_s, QString()},
+        {u"1101/7"_s, QString()},       {u"1101/8"_s, QString()},       {u"1101/9"_s, u"REC-TIRCPA"_s},
+        {u"1101/10"_s, QString()},      {u"1101/11"_s, u"PRECTITULO"_s}, {u"1102/1"_s, QString()},
+        {u"1103/1"_s, QString()},
     };
-    const Expected expected[] = {
-        {"PRECNOM", nullptr},    {"PRECMERCNR", nullptr}, {"PORCPAR", nullptr},
-        {"VALORPAR", nullptr},   {"PARMASMERC", nullptr}, {"", nullptr},
-        {"", nullptr}, {"", "AC+INT+PL: No se registra valor de UF"},
-        {"REC-TIRCPA", nullptr},
-        {"", nullptr},
-    };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        DemoItem item = items[i];
-        Outcome o;
-        Valoriza_General::Valoriza_Registro(item.in, item.out, o.title, o.message, o.ok);
-        const Expected& e = expected[i];
-        if (e.failure) {
-            EXPECT_FALSE(o.ok) << i;
-            EXPECT_TRUE(o.message.startsWith(QString::fromUtf8(e.failure))) << o.message.toStdString();
-            continue;
+    // The mixed process has a rule for the adjusted value only; the rest values at present value.
+    for (const QString& process : {u"MERCADO"_s, u"MIXTO"_s}) {
+        SCOPED_TRACE(process.toStdString());
+        std::vector<Position> positions = heldPositions(env.db(), date, process);
+        QStringList failures;
+        QStringList unavailable;
+        QStringList held;
+        for (Position& p : positions) {
+            held << p.key;
+            Outcome o;
+            Valoriza_General::Valoriza_Registro(p.in, p.out, o.title, o.message, o.ok);
+            if (!o.ok) {
+                const QString failure = p.key + u" "_s + p.in.Motivo_Operacion + u": "_s + o.title + u" / "_s + o.message;
+                failures << failure;
+                if (o.message.contains(u"no disponible"_s, Qt::CaseInsensitive)) {
+                    unavailable << failure;
+                }
+                continue;
+            }
+            if (process == u"MERCADO"_s && !market.value(p.key).isEmpty()) {
+                EXPECT_EQ(p.out.Tipo_Valuacion, market.value(p.key)) << p.key.toStdString();
+            }
+            // The BCMPC-H items: some 975 to 1010 UF for 1000 of nominal, at the day's UF in pesos.
+            if (p.in.Nemotecnico == u"BCMPC-H"_s) {
+                EXPECT_GT(p.out.ValorInvertidoUM, 900) << p.key.toStdString();
+                EXPECT_LT(p.out.ValorInvertidoUM, 1100) << p.key.toStdString();
+                EXPECT_NEAR(p.out.ValorInvertidoMC / p.out.ValorInvertidoUM, 37564.36, 1) << p.key.toStdString();
+            }
         }
-        ASSERT_TRUE(o.ok) << item.in.Motivo_Operacion.toStdString() << ": " << o.message.toStdString();
-        if (*e.type) {
-            EXPECT_EQ(item.out.Tipo_Valuacion, QString::fromUtf8(e.type));
+        EXPECT_TRUE(unavailable.isEmpty()) << failures.join(u"\n"_s).toStdString();
+        // Every failure is the demo's own data: the life portfolio's BCU bond was bought for an amount
+        // whose rate lies outside the BCU's range of market rates, where the rate at purchase is sought.
+        QStringList failed;
+        for (const QString& failure : failures) {
+            failed << failure.section(u' ', 0, 0);
         }
-        // Some 975 to 1010 UF for 1000 of nominal, in pesos at some 37,500 a UF.
-        EXPECT_GT(item.out.ValorInvertidoUM, 900) << e.type;
-        EXPECT_LT(item.out.ValorInvertidoUM, 1100) << e.type;
-        EXPECT_NEAR(item.out.ValorInvertidoMC / item.out.ValorInvertidoUM, 37564.36, 1) << e.type;
+        EXPECT_EQ(failed, process == u"MERCADO"_s ? QStringList{u"1001/1"_s} : QStringList())
+            << failures.join(u"\n"_s).toStdString();
+        held.sort();
+        EXPECT_EQ(held, QStringList(market.keys())) << held.join(u" "_s).toStdString();
     }
 }
 

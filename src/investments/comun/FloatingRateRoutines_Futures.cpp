@@ -17,7 +17,7 @@
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "investments/comun/FloatingRateRoutines.h"
 #include "investments/comun/FloatingRateSupport.h"
-#include "investments/comun/NotYetAvailable.h"
+#include "investments/comun/CurrentCoupon.h"
 #include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -275,13 +275,9 @@ void FloatingRateRoutines::Tasa_Futuros_Implicitos(const QString& sNombreTablaRe
         return;
     }
 
-    if (!comun.currentCoupon()) {
-        not_yet_built::fail("Cupon_Vigente", sModulo_Err, sString_Err, Result);
-        return;
-    }
     int current = 0;
-    comun.currentCoupon()(Array_Mem_Desarr, Reg_Des, Reg_Fechas.Fecha_Calculo, false, current, sModulo_Err,
-                          sString_Err, Result);
+    coupon_table::Cupon_Vigente(Array_Mem_Desarr, Reg_Des, Reg_Fechas.Fecha_Calculo, false, current, sModulo_Err,
+                                sString_Err, Result);
     if (!Result) {
         return;
     }

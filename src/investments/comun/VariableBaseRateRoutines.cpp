@@ -7,7 +7,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
 #include "investments/DM_ComunInversiones.h"
-#include "investments/comun/NotYetAvailable.h"
+#include "investments/comun/CurrentCoupon.h"
 #include "records/ValuationRecords.h"
 
 namespace {
@@ -68,13 +68,9 @@ void VariableBaseRateRoutines::Obtener_Tasa_base_Variable(const QString& sCodigo
         }
     }
 
-    if (!currentCoupon_) {
-        not_yet_built::fail("Cupon_Vigente", sModulo_error, sString_error, Result);
-        return;
-    }
     int coupon = 0;
-    currentCoupon_(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, false, coupon, sModulo_error,
-                   sString_error, Result);
+    coupon_table::Cupon_Vigente(Array_Mem_Desarr, RegDes, Registro_Fechas.Fecha_Calculo, false, coupon,
+                                sModulo_error, sString_error, Result);
     if (!Result) {
         return;
     }

@@ -1,43 +1,12 @@
-// The coupon current at a date.
+// The coupon current at a date: the table routine of the investments library, which needs it too.
 
-#include "core/Rounding.h"
+#include "investments/comun/CurrentCoupon.h"
 #include "valuation/coupons/CouponMaturities.h"
-#include "valuation/coupons/CouponTable.h"
-#include "valuation/coupons/CouponTableText.h"
 
 void CouponMaturityRoutines::Cupon_Vigente(const TArray_Mem_Desarr& Array_Mem_Desarr,
                                            const TReg_descriptor& RegDes, TDateTime dFecha, bool bCon_Cupon,
                                            int& iCupon_Vigente, QString& Modulo_Err, QString& String_Err,
                                            bool& Result) {
-    iCupon_Vigente = 1;
-    Result = true;
-    const int size = static_cast<int>(Array_Mem_Desarr.size());
-    const auto maturity = [&Array_Mem_Desarr](int coupon) {
-        return Array_Mem_Desarr[static_cast<std::size_t>(coupon)].Fecha_Vcto;
-    };
-
-    // A last coupon the table does not hold has no maturity: no date is covered.
-    const int n = static_cast<int>(core::Int(RegDes.NRO_CUPONES));
-    if (n < 0 || n >= size || dFecha > maturity(n)) {
-        Modulo_Err = QStringLiteral("Cupon vigente en Tabla de Desarrollo");
-        String_Err = QStringLiteral("No se encontro cupon vigente con fecha:") + core::DateToStr(dFecha) +
-                     QLatin1Char('\n') +
-                     coupons::SeriesLines(QStringLiteral("Para Emisor      : "), RegDes.CODIGO_EMISOR,
-                                          RegDes.CODIGO_INSTRUMENTO, RegDes.SERIE) +
-                     QStringLiteral(".");
-        Result = false;
-        return;
-    }
-
-    const int bound = coupons::lastSlot(Array_Mem_Desarr);
-    int i = 1;
-    while (i <= bound &&
-           (Array_Mem_Desarr[static_cast<std::size_t>(i)].Cupon_Cortado || maturity(i) < dFecha)) {
-        ++i;
-    }
-    // Without the coupon, one maturing on the date is paid already, unless it is the last.
-    if (!bCon_Cupon && n > i && dFecha == maturity(i)) {
-        ++i;
-    }
-    iCupon_Vigente = i;
+    coupon_table::Cupon_Vigente(Array_Mem_Desarr, RegDes, dFecha, bCon_Cupon, iCupon_Vigente, Modulo_Err, String_Err,
+                                Result);
 }
