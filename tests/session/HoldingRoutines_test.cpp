@@ -167,6 +167,19 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
     const QString cui1002 = u"CUI01 150000000.00 150000000 150000000.00"_s;
     const QString general2001 = u"GENERAL01 5000.00 186600000 4985.00"_s;
     const QString vida1003 = u"VIDA01 80000000.00 80000000 80000000.00"_s;
+    // The B1 closing's purchases of April to June, and its recognition bond that matured on 15 May.
+    const QMap<QString, QString> b1Closing{{u"8501/1"_s, u"VIDA01 200000000.00 193400000 193400000.00"_s},
+                                           {u"8502/1"_s, u"VIDA01 5000.00 179900000 4790.50"_s},
+                                           {u"8503/1"_s, u"VIDA01 100000000.00 100150000 100150000.00"_s},
+                                           {u"8504/1"_s, u"VIDA01 3000.00 116500000 3102.10"_s},
+                                           {u"8505/1"_s, u"VIDA01 2500.00 93400000 2489.60"_s},
+                                           {u"8506/1"_s, u"VIDA01 12000.00 450500000 12000.00"_s},
+                                           {u"8507/1"_s, u"VIDA01 1500.00 49850000 1330.20"_s}};
+    const QString matured8508 = u"VIDA01 800.00 26100000 820.40"_s;
+    const auto with = [](QMap<QString, QString> items, const QMap<QString, QString>& more) {
+        items.insert(more);
+        return items;
+    };
     struct Case {
         const char* what;
         TDateTime date;
@@ -177,25 +190,35 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
         {"before the re-allocation",
          day(2024, 6, 26),
          false,
-         {{u"1001/1"_s, vida1001}, {u"1002/1"_s, cui1002}, {u"2001/1"_s, general2001}}},
+         with({{u"1001/1"_s, vida1001}, {u"1002/1"_s, cui1002}, {u"2001/1"_s, general2001}}, b1Closing)},
         {"on the day of the re-allocation",
          day(2024, 6, 27),
          false,
-         {{u"1001/1"_s, vida1001After},
-          {u"1001/2"_s, patrim1001},
-          {u"1002/1"_s, cui1002},
-          {u"2001/1"_s, general2001}}},
+         with({{u"1001/1"_s, vida1001After},
+               {u"1001/2"_s, patrim1001},
+               {u"1002/1"_s, cui1002},
+               {u"2001/1"_s, general2001}},
+              b1Closing)},
         {"matured deposit included",
          day(2024, 6, 28),
          true,
-         {{u"1001/1"_s, vida1001After},
-          {u"1001/2"_s, patrim1001},
-          {u"1002/1"_s, cui1002},
-          {u"1003/1"_s, vida1003},
-          {u"2001/1"_s, general2001}}},
-        // Only the bond was bought by then; the deposit of folio 1003 matured in January.
-        {"before the later purchases", day(2024, 4, 1), false, {{u"1001/1"_s, vida1001}}},
-        {"the day the deposit matured still holds it", day(2024, 1, 15), false, {{u"1003/1"_s, vida1003}}},
+         with({{u"1001/1"_s, vida1001After},
+               {u"1001/2"_s, patrim1001},
+               {u"1002/1"_s, cui1002},
+               {u"1003/1"_s, vida1003},
+               {u"2001/1"_s, general2001},
+               {u"8508/1"_s, matured8508}},
+              b1Closing)},
+        // Only the bond was bought by then; the deposit of folio 1003 matured in January; the
+        // recognition bond 8508, bought in 2019, is held until May.
+        {"before the later purchases",
+         day(2024, 4, 1),
+         false,
+         {{u"1001/1"_s, vida1001}, {u"8508/1"_s, matured8508}}},
+        {"the day the deposit matured still holds it",
+         day(2024, 1, 15),
+         false,
+         {{u"1003/1"_s, vida1003}, {u"8508/1"_s, matured8508}}},
     };
     for (const Case& c : cases) {
         DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, true, c.includeMatured, c.date);
@@ -220,14 +243,14 @@ TEST(DetalleOmdReAllocation, PurchaseSwitchesAndExtraCondition) {
     };
     const TDateTime june = day(2024, 6, 28);
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1"_s);  // purchases only
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);  // purchases only
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1 3001/1"_s);  // and derivatives
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);  // and derivatives
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, false, false, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1 3001/1 4001/1"_s);  // every transaction
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 2001/1 3001/1 4001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);  // every transaction
     DM_Comun().Detalle_OMD_Re_Allocation(u"b.Cartera = 'VIDA01' AND a.Empresa = 'CORDILLERA'"_s, true, false,
                                          false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 3001/1"_s);
+    EXPECT_EQ(folios(), u"1001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);
 }
 
 TEST(DetalleOmdReAllocation, WholeItemMovedAndChainedMovements) {
@@ -260,7 +283,7 @@ TEST(DetalleOmdReAllocation, RunsInTheCallersTransactionAndKeepsOtherRuns) {
     env.db().StartTransaction();
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, day(2024, 6, 28));
     EXPECT_TRUE(env.db().InTransaction());
-    EXPECT_EQ(runItems(env, runId()).size(), 4);
+    EXPECT_EQ(runItems(env, runId()).size(), 11);
     env.db().Rollback();
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_EQ(runItems(env, u"1"_s).size(), 1);
@@ -276,7 +299,7 @@ TEST(BorraOmdReAllocation, ClearsTheRunAndWhatOlderRunsLeft) {
         INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, Empresa, Transaccion, Folio_Interno, Item_Omd)
             VALUES ('2', datetime('now', 'localtime', '-2 hours'), 'X', 'CRF', '9', 1);
     )"_s);
-    ASSERT_EQ(runItems(env, runId()).size(), 4);
+    ASSERT_EQ(runItems(env, runId()).size(), 11);
     DM_Comun().Borra_OMD_Re_Allocation(day(2024, 6, 28));
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_TRUE(runItems(env, u"1"_s).isEmpty());  // left three days ago
