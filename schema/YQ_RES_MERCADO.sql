@@ -28,5 +28,14 @@ CREATE TABLE YQ_RES_MERCADO (
     Clasif_Riesgo     VARCHAR(10) COLLATE RTRIM,
     Duration_Mod_Tasa_Emi NUMERIC,
     Cupones_Impagos   NUMERIC,
+    Valor_Par_UM      NUMERIC,
+    Saldo_Insoluto    NUMERIC,
+    Saldo_Insoluto_UM NUMERIC,
+    Valor_Final_SVS_UM NUMERIC,
+    Valor_Final_SVS_MC NUMERIC,
+    Por_Valor_Par_Cpa NUMERIC,
+    Tipo_Tasa_Precio_Mdo VARCHAR(10) COLLATE RTRIM,
+    Origen_Mdo        VARCHAR(10) COLLATE RTRIM,
+    Tipo_Valuac_Mdo   VARCHAR(10) COLLATE RTRIM,
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

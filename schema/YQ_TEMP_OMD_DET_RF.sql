@@ -30,5 +30,7 @@ CREATE TABLE YQ_TEMP_OMD_DET_RF (
     Valor_Pactado_UM    NUMERIC,
     Fecha_Vcto_Pacto    DATE,
     Custodia_Dest       VARCHAR(10) COLLATE RTRIM,
+    Valor_Pactado_MC    NUMERIC,
+    Tasa_Financiera     NUMERIC,
     PRIMARY KEY (Pid, Empresa, Transaccion, Folio_Interno, Item_Omd)
 );

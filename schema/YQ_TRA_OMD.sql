@@ -11,5 +11,8 @@ CREATE TABLE YQ_TRA_OMD (
     Fecha_De_Pago     DATE,
     Fecha_Vcto_Pacto  DATE,
     Tipo_De_Pago      VARCHAR(10) COLLATE RTRIM,
+    Valor_Invertido_UM  NUMERIC,
+    Valor_Invertido_MC  NUMERIC,
+    Codigo_Bolsa      VARCHAR(10) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

@@ -30,6 +30,8 @@ CREATE TABLE YQ_TRA_OMD_DET_RF (
     Valor_Pactado_UM    NUMERIC,
     Fecha_Vcto_Pacto    DATE,
     Custodia_Dest       VARCHAR(10) COLLATE RTRIM,
+    Valor_Pactado_MC    NUMERIC,
+    Tasa_Financiera     NUMERIC,
     Empresa_Rel         VARCHAR(10) COLLATE RTRIM,
     Transaccion_Rel     VARCHAR(10) COLLATE RTRIM,
     Folio_Interno_Rel   VARCHAR(20) COLLATE RTRIM,

@@ -50,7 +50,6 @@ class ProjectionEngine : public ::testing::Test {
     void SetUp() override {
         test::startDemoUserSession();
         env.exec(projection_fixture::kCreaSeleccion);
-        env.exec(projection_fixture::kEquivalencias);
         window = new TFrmMensajesProcesos;
         Mensajes_Procesos::FrmMensajesProcesos = window;
     }

@@ -31,11 +31,4 @@ inline const QString kInsertaSeleccion = QStringLiteral(
     " :emisor, :instrumento, :serie, :emision, :vencimiento, 3, 3, 'PARFIJA', 20, :base, '', 'N', 0, 4,"
     " 'AA', 1234.5, 1234.5, 1200, 1200, '', :pid, '2024-06-28', 3.9, 0, :comprometido)");
 
-// The demo's instrument codes the projection's equivalence look-up needs beside the demo's own.
-inline const QString kEquivalencias = QStringLiteral(
-    "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta,"
-    " Codigo_Equiv) VALUES ('SVS-1835', 'INSTRUM', 'BB', '2000-01-01', NULL, 'BB');"
-    "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta,"
-    " Codigo_Equiv) VALUES ('SVS-1835', 'INSTRUM', 'BE', '2000-01-01', NULL, 'BE')");
-
 }  // namespace projection_fixture

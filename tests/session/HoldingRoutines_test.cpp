@@ -179,6 +179,19 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
         }
         return items;
     };
+    // The B1 closing's purchases of April to June, and its recognition bond that matured on 15 May.
+    const QMap<QString, QString> b1Closing{{u"8501/1"_s, u"VIDA01 200000000.00 193400000 193400000.00"_s},
+                                           {u"8502/1"_s, u"VIDA01 5000.00 179900000 4790.50"_s},
+                                           {u"8503/1"_s, u"VIDA01 100000000.00 100150000 100150000.00"_s},
+                                           {u"8504/1"_s, u"VIDA01 3000.00 116500000 3102.10"_s},
+                                           {u"8505/1"_s, u"VIDA01 2500.00 93400000 2489.60"_s},
+                                           {u"8506/1"_s, u"VIDA01 12000.00 450500000 12000.00"_s},
+                                           {u"8507/1"_s, u"VIDA01 1500.00 49850000 1330.20"_s}};
+    const QString matured8508 = u"VIDA01 800.00 26100000 820.40"_s;
+    const auto with = [](QMap<QString, QString> items, const QMap<QString, QString>& more) {
+        items.insert(more);
+        return items;
+    };
     struct Case {
         const char* what;
         TDateTime date;
@@ -189,28 +202,38 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
         {"before the re-allocation",
          day(2024, 6, 26),
          false,
-         withMethodHoldings({{u"1001/1"_s, vida1001}, {u"1002/1"_s, cui1002}, {u"2001/1"_s, general2001}}, true)},
+         with(withMethodHoldings({{u"1001/1"_s, vida1001}, {u"1002/1"_s, cui1002}, {u"2001/1"_s, general2001}}, true),
+              b1Closing)},
         {"on the day of the re-allocation",
          day(2024, 6, 27),
          false,
-         withMethodHoldings({{u"1001/1"_s, vida1001After},
-                             {u"1001/2"_s, patrim1001},
-                             {u"1002/1"_s, cui1002},
-                             {u"2001/1"_s, general2001}},
-                            true)},
+         with(withMethodHoldings({{u"1001/1"_s, vida1001After},
+                                  {u"1001/2"_s, patrim1001},
+                                  {u"1002/1"_s, cui1002},
+                                  {u"2001/1"_s, general2001}},
+                                 true),
+              b1Closing)},
         {"matured deposit included",
          day(2024, 6, 28),
          true,
-         withMethodHoldings({{u"1001/1"_s, vida1001After},
-                             {u"1001/2"_s, patrim1001},
-                             {u"1002/1"_s, cui1002},
-                             {u"1003/1"_s, vida1003},
-                             {u"2001/1"_s, general2001}},
-                            true)},
-        // Only the bonds were bought by then; the deposit of folio 1003 matured in January.
-        {"before the later purchases", day(2024, 4, 1), false, withMethodHoldings({{u"1001/1"_s, vida1001}}, false)},
-        {"the day the deposit matured still holds it", day(2024, 1, 15), false,
-         withMethodHoldings({{u"1003/1"_s, vida1003}}, false)},
+         with(withMethodHoldings({{u"1001/1"_s, vida1001After},
+                                  {u"1001/2"_s, patrim1001},
+                                  {u"1002/1"_s, cui1002},
+                                  {u"1003/1"_s, vida1003},
+                                  {u"2001/1"_s, general2001},
+                                  {u"8508/1"_s, matured8508}},
+                                 true),
+              b1Closing)},
+        // Only the bonds were bought by then; the deposit of folio 1003 matured in January; the
+        // recognition bond 8508, bought in 2019, is held until May.
+        {"before the later purchases",
+         day(2024, 4, 1),
+         false,
+         withMethodHoldings({{u"1001/1"_s, vida1001}, {u"8508/1"_s, matured8508}}, false)},
+        {"the day the deposit matured still holds it",
+         day(2024, 1, 15),
+         false,
+         withMethodHoldings({{u"1003/1"_s, vida1003}, {u"8508/1"_s, matured8508}}, false)},
     };
     for (const Case& c : cases) {
         DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, true, c.includeMatured, c.date);
@@ -236,14 +259,15 @@ TEST(DetalleOmdReAllocation, PurchaseSwitchesAndExtraCondition) {
     // Folio 1101's eleven items, as the keys sort.
     const QString f1101 = u"1101/1 1101/10 1101/11 1101/2 1101/3 1101/4 1101/5 1101/6 1101/7 1101/8 1101/9"_s;
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 2001/1"_s);  // purchases only
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 2001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);  // purchases only
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1"_s);  // and derivatives
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);  // and derivatives
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, false, false, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 4001/1"_s);  // every transaction
+    EXPECT_EQ(folios(),
+              u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 4001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);  // every transaction
     DM_Comun().Detalle_OMD_Re_Allocation(u"b.Cartera = 'VIDA01' AND a.Empresa = 'CORDILLERA'"_s, true, false,
                                          false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 3001/1"_s);
+    EXPECT_EQ(folios(), u"1001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);
 }
 
 TEST(DetalleOmdReAllocation, WholeItemMovedAndChainedMovements) {
@@ -276,7 +300,7 @@ TEST(DetalleOmdReAllocation, RunsInTheCallersTransactionAndKeepsOtherRuns) {
     env.db().StartTransaction();
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, day(2024, 6, 28));
     EXPECT_TRUE(env.db().InTransaction());
-    EXPECT_EQ(runItems(env, runId()).size(), 16);  // four of the bond and deposits, twelve of the methods
+    EXPECT_EQ(runItems(env, runId()).size(), 23);  // four of the bond and deposits, twelve of the methods, seven of the B1 closing
     env.db().Rollback();
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_EQ(runItems(env, u"1"_s).size(), 1);
@@ -292,7 +316,7 @@ TEST(BorraOmdReAllocation, ClearsTheRunAndWhatOlderRunsLeft) {
         INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, Empresa, Transaccion, Folio_Interno, Item_Omd)
             VALUES ('2', datetime('now', 'localtime', '-2 hours'), 'X', 'CRF', '9', 1);
     )"_s);
-    ASSERT_EQ(runItems(env, runId()).size(), 16);
+    ASSERT_EQ(runItems(env, runId()).size(), 23);
     DM_Comun().Borra_OMD_Re_Allocation(day(2024, 6, 28));
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_TRUE(runItems(env, u"1"_s).isEmpty());  // left three days ago

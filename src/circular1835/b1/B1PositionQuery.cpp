@@ -1,16 +1,338 @@
 #include "circular1835/b1/B1PositionQuery.h"
 
-#include "core/db/DbError.h"
 #include <QStringList>
+#include <array>
+
+#include "core/DateTime.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
 
 namespace circular1835 {
 
-void abrePosicionesB1(const B1RunState&, core::Query&) {
-    throw core::DbError(QStringLiteral("Selección de posiciones B1 no disponible en esta versión"));
+namespace {
+
+// One column of a position row as each branch delivers it: series instruments (branch 1), other
+// instruments still alive (branch 2) and matured recognition bonds still to collect (branch 3).
+// In branch 3, COLLECTABLE and TO_COLLECT stand for the amounts of its collection table.
+struct PositionColumn {
+    const char* name;
+    const char* series;
+    const char* other;
+    const char* matured;
+};
+
+constexpr const char* kInitialValue =
+    "CASE WHEN a.Valor_Invertido_MC = 0 THEN 0"
+    " ELSE a.Valor_Invertido_UM * b.Valor_Invertido_MC / a.Valor_Invertido_MC END";
+
+// The row every branch delivers, in this order.
+const std::array<PositionColumn, 57>& positionColumns() {
+    static const std::array<PositionColumn, 57> columns{{
+        {"Empresa", "b.Empresa", "b.Empresa", "b.Empresa"},
+        {"Transaccion", "b.Transaccion", "b.Transaccion", "b.Transaccion"},
+        {"Folio_Interno", "b.Folio_Interno", "b.Folio_Interno", "b.Folio_Interno"},
+        {"Item_Omd", "b.Item_Omd", "b.Item_Omd", "b.Item_Omd"},
+        {"Contraparte", "a.Contraparte", "a.Contraparte", "a.Contraparte"},
+        {"Emisor", "c.Codigo_Identidad", "b.Emisor", "b.Emisor"},
+        {"Instrumento", "c.Codigo_Instrumento", "b.Instrumento", "b.Instrumento"},
+        {"Serie", "z.Serie", "z.Serie", "b.Serie"},
+        {"Nemotecnico", "z.Nemotecnico", "z.Nemotecnico", "b.Nemotecnico"},
+        {"Tipo_Instrum", "b.Tipo_Instrum", "b.Tipo_Instrum", "b.Tipo_Instrum"},
+        {"Valor_Nominal", "SUM(z.Valor_Nominal)", "SUM(z.Valor_Nominal)", "b.Valor_Nominal"},
+        {"Tasa_Mercado", "b.Tasa_Mercado", "b.Tasa_Mercado", "b.Tasa_Mercado"},
+        {"Tasa_Compra", "z.Tasa_Compra", "z.Tasa_Compra", "b.Tasa_Mercado"},
+        {"Moneda_Pacto", "b.Moneda_Pacto", "b.Moneda_Pacto", "b.Moneda_Pacto"},
+        {"Tasa_pacto", "b.Tasa_Pacto", "b.Tasa_Pacto", "b.Tasa_Pacto"},
+        {"Tasa_Base_Pacto", "b.Tasa_Base_Pacto", "b.Tasa_Base_Pacto", "b.Tasa_Base_Pacto"},
+        {"Fecha_Vcto_Pacto", "b.Fecha_Vcto_Pacto", "b.Fecha_Vcto_Pacto", "b.Fecha_Vcto_Pacto"},
+        {"Tasa_Emision", "g.Tasa_Emision", "b.Tasa_Emision", "b.Tasa_Emision"},
+        {"Fecha_Emision", "z.Fecha_Emision", "z.Fecha_Emision", "b.Fecha_Emision"},
+        {"Fecha_Vencimiento", "z.Fecha_Vcto", "z.Fecha_Vcto", "b.Fecha_Vencimiento"},
+        {"Moneda_Instrum", "g.Unidad_Mon", "b.Moneda_Instrum", "b.Moneda_Instrum"},
+        {"Tipo_Nominales", "g.Tipo_Nominales", "b.Tipo_Nominales", "b.Tipo_Nominales"},
+        {"Tasa_Base_Par", "g.Tasa_Valor_PAR", "h.Tip_Tas_Valor_PAR", "h.Tip_Tas_Valor_PAR"},
+        {"Tasa_Base_Pte", "g.Tasa_Valor_PTE", "h.Tip_Tas_Valor_PTE", "h.Tip_Tas_Valor_PTE"},
+        {"Cartera", "b.Cartera", "b.Cartera", "b.Cartera"},
+        {"Fecha_Operacion", "a.Fecha_Operacion", "a.Fecha_Operacion", "a.Fecha_Operacion"},
+        {"Tipo_Instrumento", "h.Tipo_Instrumento", "h.Tipo_Instrumento", "h.Tipo_Instrumento"},
+        {"Formula_Pte", "g.Cod_Calc_TIR_D", "h.COD_CALC_PTE_INS", "h.COD_CALC_PTE_INS"},
+        {"Base_Original", "g.Base_Original", "100", "100"},
+        {"Moneda_Operacion", "a.Moneda_Operacion", "a.Moneda_Operacion", "a.Moneda_Operacion"},
+        {"Valor_Pte_UM_Mdo", "SUM(z.Valor_Pte_UM_Mdo)", "SUM(z.Valor_Pte_UM_Mdo)", "COLLECTABLE"},
+        {"Valor_Pte_MC_Mdo", "SUM(z.Valor_Pte_MC_Mdo)", "SUM(z.Valor_Pte_MC_Mdo)", "COLLECTABLE"},
+        {"Valor_Pte_UM_Cpa", "SUM(z.Valor_Pte_UM_Cpa)", "SUM(z.Valor_Pte_UM_Cpa)", "COLLECTABLE"},
+        {"Valor_Pte_MC_Cpa", "SUM(z.Valor_Pte_MC_Cpa)", "SUM(z.Valor_Pte_MC_Cpa)", "COLLECTABLE"},
+        {"Valor_Par_UM", "SUM(z.Valor_Par_UM)", "SUM(z.Valor_Par_UM)", "COLLECTABLE"},
+        {"Valor_Par_MC", "SUM(z.Valor_Par_MC)", "SUM(z.Valor_Par_MC)", "COLLECTABLE"},
+        {"Valor_Pactado_MC", "b.Valor_Pactado_MC", "b.Valor_Pactado_MC", "b.Valor_Pactado_MC"},
+        {"Saldo_Insoluto", "z.Saldo_Insoluto", "z.Saldo_Insoluto", "100"},
+        {"Saldo_Insoluto_UM", "z.Saldo_Insoluto_UM", "z.Saldo_Insoluto_UM", "100"},
+        {"Clasif_Riesgo", "z.Clasif_Riesgo", "z.Clasif_Riesgo", "'AAA'"},
+        {"MOTIVO_INV", "z.Motivo_Inv", "z.Motivo_Inv", "a.Codigo_Bolsa"},
+        {"VALOR_FINAL_SVS_UM", "SUM(z.Valor_Final_SVS_UM)", "SUM(z.Valor_Final_SVS_UM)", "TO_COLLECT"},
+        {"VALOR_FINAL_SVS_MC", "SUM(z.Valor_Final_SVS_MC)", "SUM(z.Valor_Final_SVS_MC)", "TO_COLLECT"},
+        {"CUSTODIA_DEST", "b.Custodia_Dest", "b.Custodia_Dest", "b.Custodia_Dest"},
+        {"Fecha_de_Pago", "a.Fecha_De_Pago", "a.Fecha_De_Pago", "a.Fecha_De_Pago"},
+        {"Valor_inicial_um", kInitialValue, kInitialValue, kInitialValue},
+        {"Valor_pactado_um", "b.Valor_Pactado_UM", "b.Valor_Pactado_UM", "b.Valor_Pactado_UM"},
+        {"Tir_Mercado", "z.Tasa_Mercado_Mdo", "z.Tasa_Mercado_Mdo", "b.Tasa_Mercado"},
+        {"Valor_Invertido_OMD", "b.Valor_Invertido_MC", "b.Valor_Invertido_MC", "b.Valor_Invertido_MC"},
+        {"Nivel", "z.Tipo_Tasa_Precio_Mdo", "z.Tipo_Tasa_Precio_Mdo", "'NIVEL1'"},
+        {"Tasa_Sin_Costo", "b.Tasa_Financiera", "b.Tasa_Financiera", "b.Tasa_Financiera"},
+        {"Estado", "'XXXXXXXXXX'", "'XXXXXXXXXX'", "'VN'"},
+        {"Tipo_Vencimiento", "g.Tipo_Vencimiento", "'XX'", "'XX'"},
+        {"Por_Valor_Par_Cpa", "SUM(z.Por_Valor_Par_Cpa)", "SUM(z.Por_Valor_Par_Cpa)", "100"},
+        {"Origen_Mdo", "z.Origen_Mdo", "z.Origen_Mdo", "'ESTANDAR'"},
+        {"Tipo_Valuac_Mdo", "z.Tipo_Valuac_Mdo", "z.Tipo_Valuac_Mdo", "'TASAMERC'"},
+        {"DURATION_MOD_TASA_EMI", "z.Duration_Mod_Tasa_Emi", "z.Duration_Mod_Tasa_Emi", "0"},
+    }};
+    return columns;
 }
 
-int cuentaPosicionesB1(const B1RunState&, core::Database&) {
-    throw core::DbError(QStringLiteral("Selección de posiciones B1 no disponible en esta versión"));
+enum class Branch { Series, Other, Matured };
+
+bool isAggregate(const QString& expr) { return expr.startsWith(QLatin1String("SUM(")); }
+bool isConstant(const QString& expr) { return expr.startsWith(QLatin1Char('\'')) || expr.at(0).isDigit(); }
+
+struct PositionSql {
+    QString union_;  // the three SELECTs, without an order
+    core::Params params;
+    bool singlePortfolio = false;
+};
+
+class PositionSqlBuilder {
+  public:
+    explicit PositionSqlBuilder(const B1RunState& run) : run_(run) {}
+
+    PositionSql build() {
+        compra_ = core::makeInList(QStringLiteral("Compra"), run_.implicanciaCompra);
+        add(compra_.params);
+        if (consolidated()) {
+            if (!run_.empresas.isEmpty()) {
+                empresas_ = core::makeInList(QStringLiteral("ListaEmpresa"), run_.empresas);
+                add(empresas_.params);
+            }
+            if (!run_.carteras.isEmpty()) {
+                carteras_ = core::makeInList(QStringLiteral("ListaCartera"), run_.carteras);
+                add(carteras_.params);
+            }
+        }
+        if (run_.form.filtroEmisores && !run_.emisores.isEmpty()) {
+            emisores_ = core::makeInList(QStringLiteral("ListaEmisor"), run_.emisores);
+            add(emisores_.params);
+        }
+        if (run_.form.filtroInstrumentos && !run_.instrumentos.isEmpty()) {
+            instrumentos_ = core::makeInList(QStringLiteral("ListaInstrumento"), run_.instrumentos);
+            add(instrumentos_.params);
+        }
+        PositionSql sql;
+        sql.union_ = select(Branch::Series) + QStringLiteral(" UNION ") + select(Branch::Other) +
+                     QStringLiteral(" UNION ") + select(Branch::Matured);
+        sql.params = params_;
+        sql.singlePortfolio = !consolidated();
+        return sql;
+    }
+
+  private:
+    bool consolidated() const { return run_.form.consolida; }
+    void add(const core::Params& params) { params_ += params; }
+
+    QString expression(const PositionColumn& column, Branch branch) const {
+        switch (branch) {
+            case Branch::Series:
+                return QString::fromLatin1(column.series);
+            case Branch::Other:
+                return QString::fromLatin1(column.other);
+            case Branch::Matured:
+                break;
+        }
+        QString expr = QString::fromLatin1(column.matured);
+        // What is still to collect: an amount never paid is kept as NULL, which counts as nothing paid.
+        if (run_.bImplicancia_BRVencidos) {
+            if (expr == QLatin1String("COLLECTABLE")) {
+                return QStringLiteral("i.Monto_MC_Movimiento");
+            }
+            if (expr == QLatin1String("TO_COLLECT")) {
+                return QStringLiteral("i.Monto_MC_Movimiento - COALESCE(i.Monto_MC_Pagado, 0)");
+            }
+        } else {
+            if (expr == QLatin1String("COLLECTABLE")) {
+                return QStringLiteral("i.Valor_Final");
+            }
+            if (expr == QLatin1String("TO_COLLECT")) {
+                return QStringLiteral("i.Valor_Final - COALESCE(i.Valor_Cobrado, 0)");
+            }
+        }
+        return expr;
+    }
+
+    QString select(Branch branch) const {
+        QStringList selected;
+        QStringList grouped;
+        for (const PositionColumn& column : positionColumns()) {
+            const QString expr = expression(column, branch);
+            selected << expr + QStringLiteral(" AS ") + QString::fromLatin1(column.name);
+            if (!isAggregate(expr) && !isConstant(expr)) {
+                grouped << expr;
+            }
+        }
+        QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "));
+        switch (branch) {
+            case Branch::Series:
+                sql += QStringLiteral(
+                    " FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b, YQ_FIN_NEM_RFIJA c, YQ_FIN_INSTRUM h,"
+                    " YQ_FIN_DESCRIPTOR g, YQ_RES_MERCADO z") +
+                       marketConditions() + QStringLiteral(" AND z.Empresa = :Empresa") + purchaseConditions(true) +
+                       QStringLiteral(
+                           " AND b.Tipo_Instrum = 'S' AND b.Tipo_Instrum <> 'R'"
+                           " AND z.Nemotecnico = c.Codigo_Nemotecnico AND c.Codigo_Instrumento = h.Cod_Instrumento"
+                           " AND g.Serie = c.Serie AND g.Codigo_Instrumento = c.Codigo_Instrumento"
+                           " AND g.Codigo_Emisor = c.Codigo_Identidad") +
+                       versionInForce(QStringLiteral("c"), QStringLiteral("YQ_FIN_NEM_RFIJA"),
+                                      QStringLiteral("Codigo_Nemotecnico = c.Codigo_Nemotecnico")) +
+                       versionInForce(QStringLiteral("g"), QStringLiteral("YQ_FIN_DESCRIPTOR"),
+                                      QStringLiteral("Codigo_Emisor = g.Codigo_Emisor"
+                                                     " AND v.Codigo_Instrumento = g.Codigo_Instrumento"
+                                                     " AND v.Serie = g.Serie")) +
+                       scope(QStringLiteral("z")) +
+                       filters(QStringLiteral("c.Codigo_Identidad"), QStringLiteral("c.Codigo_Instrumento")) +
+                       QStringLiteral(" GROUP BY ") + grouped.join(QStringLiteral(", "));
+                break;
+            case Branch::Other:
+                sql += QStringLiteral(" FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b, YQ_FIN_INSTRUM h, YQ_RES_MERCADO z") +
+                       marketConditions() + purchaseConditions(true) +
+                       QStringLiteral(
+                           " AND b.Tipo_Instrum <> 'S' AND b.Tipo_Instrum <> 'R'"
+                           " AND b.Instrumento = h.Cod_Instrumento AND b.Fecha_Vencimiento > :Fecha") +
+                       scope(QStringLiteral("z")) + filters(QStringLiteral("b.Emisor"), QStringLiteral("b.Instrumento")) +
+                       QStringLiteral(" GROUP BY ") + grouped.join(QStringLiteral(", "));
+                break;
+            case Branch::Matured:
+                sql += QStringLiteral(" FROM YQ_TRA_OMD a, YQ_TRA_OMD_DET_RF b, YQ_FIN_INSTRUM h, ") +
+                       (run_.bImplicancia_BRVencidos ? QStringLiteral("YQ_TES_EGRING i")
+                                                     : QStringLiteral("YQ_TRA_OMD_DAT_ADI i")) +
+                       QStringLiteral(" WHERE a.Empresa = :Empresa") + purchaseConditions(false) +
+                       QStringLiteral(
+                           " AND b.Instrumento = h.Cod_Instrumento AND b.Tipo_Instrum = 'B'"
+                           " AND b.Fecha_Vencimiento <= :Fecha");
+                if (run_.bImplicancia_BRVencidos) {
+                    sql += QStringLiteral(
+                        " AND i.Folio_Interno_Omd = b.Folio_Interno AND i.Transaccion_Omd = b.Transaccion"
+                        " AND i.Item_Omd = b.Item_Omd AND i.Empresa = b.Empresa"
+                        " AND i.Transaccion = :Transaccion"
+                        " AND (i.Fecha_Pago = '' OR i.Fecha_Pago IS NULL OR i.Fecha_Pago > :Fecha"
+                        "      OR i.Monto_MC_Pagado <= 0)");
+                } else {
+                    sql += QStringLiteral(
+                        " AND i.Empresa = b.Empresa AND i.Folio_Interno = b.Folio_Interno"
+                        " AND i.Transaccion = b.Transaccion AND i.Item_Omd = b.Item_Omd"
+                        " AND i.Estado = 'VN'"
+                        " AND (i.Fecha_Cobro > :Fecha OR i.Fecha_Cobro IS NULL OR i.Fecha_Cobro <= :Fecha_Cobro)");
+                }
+                sql += scope(QStringLiteral("b")) + filters(QStringLiteral("b.Emisor"), QStringLiteral("b.Instrumento"));
+                break;
+        }
+        return sql;
+    }
+
+    // The market rows of the closing joined to the run's copy of the detail.
+    static QString marketConditions() {
+        return QStringLiteral(
+            " WHERE z.Fecha_Cierre = :Fecha AND z.Comprometido <> 'I'"
+            " AND z.Item_Omd = b.Item_Omd AND z.Folio_Interno = b.Folio_Interno"
+            " AND z.Transaccion = b.Transaccion AND z.Empresa = b.Empresa"
+            " AND b.Pid = :Pid");
+    }
+
+    QString purchaseConditions(bool withoutDerivatives) const {
+        QString sql;
+        if (withoutDerivatives) {
+            sql += QStringLiteral(
+                " AND a.Transaccion NOT IN (SELECT d.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC d"
+                " WHERE d.Implicancia = 'DERIVADO')");
+        }
+        return sql + QStringLiteral(" AND a.Transaccion IN ") + compra_.sql +
+               QStringLiteral(
+                   " AND a.Empresa = b.Empresa AND a.Folio_Interno = b.Folio_Interno"
+                   " AND a.Transaccion = b.Transaccion");
+    }
+
+    // Tickers and descriptors may keep one version per validity date: only the one in force at the
+    // date counts (the earliest when all start later), or every market row would be summed once per version.
+    static QString versionInForce(const QString& alias, const QString& table, const QString& sameKey) {
+        const QString versions = QStringLiteral(" FROM ") + table + QStringLiteral(" v WHERE v.") + sameKey;
+        return QStringLiteral(" AND (") + alias + QStringLiteral(".Fecha_Vig IS NULL OR ") + alias +
+               QStringLiteral(".Fecha_Vig = COALESCE((SELECT MAX(v.Fecha_Vig)") + versions +
+               QStringLiteral(" AND v.Fecha_Vig <= :Fecha), (SELECT MIN(v.Fecha_Vig)") + versions +
+               QStringLiteral(")))");
+    }
+
+    QString scope(const QString& alias) const {
+        if (!consolidated()) {
+            return QStringLiteral(" AND ") + alias + QStringLiteral(".Empresa = :Empresa AND ") + alias +
+                   QStringLiteral(".Cartera = :CARTERA");
+        }
+        QString sql;
+        if (!run_.empresas.isEmpty()) {
+            sql += QStringLiteral(" AND ") + alias + QStringLiteral(".Empresa IN ") + empresas_.sql;
+        }
+        if (!run_.carteras.isEmpty()) {
+            sql += QStringLiteral(" AND ") + alias + QStringLiteral(".Cartera IN ") + carteras_.sql;
+        }
+        return sql;
+    }
+
+    QString filters(const QString& issuer, const QString& instrument) const {
+        QString sql;
+        if (!emisores_.sql.isEmpty()) {
+            sql += QStringLiteral(" AND ") + issuer + QStringLiteral(" IN ") + emisores_.sql;
+        }
+        if (!instrumentos_.sql.isEmpty()) {
+            sql += QStringLiteral(" AND ") + instrument + QStringLiteral(" IN ") + instrumentos_.sql;
+        }
+        return sql;
+    }
+
+    const B1RunState& run_;
+    core::InList compra_, empresas_, carteras_, emisores_, instrumentos_;
+    core::Params params_;
+};
+
+// Binds what the statement names: the lists, the run's keys and the dates.
+void bindPositionParams(core::Query& q, const B1RunState& run, const PositionSql& sql) {
+    q.bindAll(sql.params);
+    q.bindDate(QStringLiteral(":Fecha"), core::DateOf(run.form.fechaProceso));
+    q.bind(QStringLiteral(":Empresa"), run.empresaUsuario);
+    q.bind(QStringLiteral(":Pid"), QString::number(run.pid));
+    if (sql.singlePortfolio) {
+        q.bind(QStringLiteral(":CARTERA"), run.form.cartera);
+    }
+    if (run.bImplicancia_BRVencidos) {
+        q.bind(QStringLiteral(":Transaccion"), QStringLiteral("VCTO"));
+    } else {
+        // 1 January 1900 is how a collection not yet made is recorded.
+        q.bindDate(QStringLiteral(":Fecha_Cobro"), core::EncodeDate(1900, 1, 1));
+    }
+}
+
+}  // namespace
+
+void abrePosicionesB1(const B1RunState& run, core::Query& q) {
+    const PositionSql sql = PositionSqlBuilder(run).build();
+    q.prepare(sql.union_ + QStringLiteral(" ORDER BY Emisor, Instrumento, Serie"));
+    bindPositionParams(q, run, sql);
+    q.exec();
+}
+
+int cuentaPosicionesB1(const B1RunState& run, core::Database& db) {
+    const PositionSql sql = PositionSqlBuilder(run).build();
+    core::Query q = db.query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + sql.union_ + QStringLiteral(") t"));
+    bindPositionParams(q, run, sql);
+    q.exec();
+    return q.next() ? q.asInt(0) : 0;
 }
 
 bool instrumentoExcluidoB1(const QString& instrumentoEquiv) {

@@ -27,7 +27,7 @@ const QStringList& itemColumns() {
             "Fecha_Vencimiento Valor_Nominal Tasa_Mercado Tasa_Emision "
             "Tipo_Nominales Porcen_Valor_PAR Tasa_Estimada Valor_Invertido_MC "
             "Valor_Invertido_UM Tasa_Base_Pacto Tasa_Pacto Moneda_Pacto "
-            "Valor_Pactado_UM Fecha_Vcto_Pacto Custodia_Dest")
+            "Valor_Pactado_UM Fecha_Vcto_Pacto Custodia_Dest Valor_Pactado_MC Tasa_Financiera")
             .split(QLatin1Char(' '));
     return columns;
 }
@@ -36,7 +36,8 @@ const QStringList& itemColumns() {
 const QSet<QString>& amountColumns() {
     static const QSet<QString> columns = {
         QStringLiteral("Valor_Nominal"), QStringLiteral("Valor_Invertido_MC"),
-        QStringLiteral("Valor_Invertido_UM"), QStringLiteral("Valor_Pactado_UM")};
+        QStringLiteral("Valor_Invertido_UM"), QStringLiteral("Valor_Pactado_UM"),
+        QStringLiteral("Valor_Pactado_MC")};
     return columns;
 }
 
