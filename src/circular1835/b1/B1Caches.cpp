@@ -17,6 +17,10 @@ void cargaCachesB1(TDateTime fecha, const std::function<void(const QString&)>& a
         {"Carga_Excepcion_Cambiaria_Mem", [&] { m.Carga_Excepcion_Cambiaria_Mem(); }},
         {"Carga_Valores_Tasa_base_Mem", [&] { m.Carga_Valores_Tasa_base_Mem(); }},
         {"Carga_Valores_Equivalencia", [&] { m.Carga_Valores_Equivalencia(fecha); }},
+        {"Carga_Emisor_Pagador_Mem", [&] { m.Carga_Emisor_Pagador_Mem(fecha); }},
+        {"Carga_Identidad_Credencial_Mem", [&] { m.Carga_Identidad_Credencial_Mem(); }},
+        {"Carga_Prohibicion_Emisor_Nemotecnico", [&] { m.Carga_Prohibicion_Emisor_Nemotecnico(fecha); }},
+        {"Carga_Prohibicion_Folios", [&] { m.Carga_Prohibicion_Folios(fecha); }},
         {"Carga_Valores_Division_Geografica_Mem", [&] { m.Carga_Valores_Division_Geografica_Mem(); }},
         {"Carga_Item_Direccion_Identidad_Mem", [&] { m.Carga_Item_Direccion_Identidad_Mem(fecha); }},
     };
