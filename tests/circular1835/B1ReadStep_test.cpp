@@ -284,3 +284,31 @@ TEST_F(B1ReadStepTest, TheProvisionDialogIsNotAvailableYet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(B1Window, AHoldingProfileWhoseCompanyHasNoHoldingListsNoPortfolio) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    env.exec(u"UPDATE YQ_SYS_PERFIL SET CONSOLIDA = 'HOLDING' WHERE COD_PERFIL = 'INVERSIONES';"
+             "DELETE FROM YQ_SYS_DEF_HOLDING WHERE CODIGO_EMPRESA = 'CORDILLERA'"_s);
+    TFrmGeneracionb1 window;
+    EXPECT_EQ(env.ui().lastMessage().title, u" Informe Consolidado"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Empresa CORDILLERA no pertenece a ningun holding"_s);
+    EXPECT_EQ(window.Combo_Cartera->count(), 0);
+}
+
+TEST(B1Window, LeavingTheIssuerPickerWithoutAChoiceClearsTheFilter) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    TFrmGeneracionb1 window;
+    EXPECT_GT(window.Combo_Cartera->count(), 0);
+    session::DialogScript script;
+    script.then([](QDialog& d) { d.reject(); });
+    window.Chk_Emisores->click();
+    EXPECT_FALSE(window.Chk_Emisores->isChecked());
+}
+
+}  // namespace
