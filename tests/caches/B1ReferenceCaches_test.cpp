@@ -1,5 +1,5 @@
 // Credentials, prohibitions and paying issuers: what each look-up answers from its load, the
-// validity at the load's day, and the precedence of the more specific row.
+// validity at the load's day, and which row wins when several could answer.
 
 #include <gtest/gtest.h>
 
