@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "caches/B1ReferenceCaches.h"
 #include "caches/CacheTables.h"
 #include "caches/DescriptorCacheTables.h"
 #include "caches/ExchangeVariationCache.h"
@@ -72,7 +73,7 @@ struct ValuationMethodTable {
 
 }  // namespace caches
 
-class TDM_FuncionesMemory : public ImplicitIssueCaches {
+class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches {
   public:
     // The reference date of a periodic unit's value (DMLeer_valor_Cambio.leer_fecha_periodo):
     // unit type, unit, variation type, date; false when the unit has no period definition.

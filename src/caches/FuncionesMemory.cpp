@@ -25,6 +25,7 @@ void TDM_FuncionesMemory::clearAll() {
     descriptorTables_ = {};
     metodosValuacion_ = {};
     forgetImplicitIssueRules();
+    forgetB1ReferenceCaches();
     excepcionCambiaria_.clear();
 }
 

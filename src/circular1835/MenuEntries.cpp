@@ -1,5 +1,6 @@
 #include "circular1835/MenuEntries.h"
 
+#include "circular1835/b1/TFrmGeneracionb1.h"
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
 #include "session/shell/MenuCatalog.h"
@@ -9,6 +10,15 @@ namespace circular1835 {
 void addMenuEntries() {
     const QStringList archivoB1{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
                                 QStringLiteral("Archivo B1")};
+
+    session::MenuEntry generacion;
+    generacion.name = QStringLiteral("XJV_SU_50_01");
+    generacion.caption = QStringLiteral("Generación de Archivo");
+    generacion.path = archivoB1;
+    generacion.formName = QStringLiteral("FrmGeneracionb1");
+    generacion.create = [] { return new TFrmGeneracionb1; };
+    generacion.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacion));
 
     session::MenuEntry coberturas;
     coberturas.name = QStringLiteral("XJV_SU_50_12_03");

@@ -1,0 +1,200 @@
+// Reads N synthetic holdings (default 100,000) through the B1 read step in batch mode, with the
+// caches it loads, renders every work row as a detail record, and prints holdings per second beside
+// the floor measured in the same run: the same rows read by one bare query and written by one
+// prepared statement in one transaction. Prints the figures; nothing is asserted.
+//
+//     bench_b1 [holdings]
+
+#include <QCoreApplication>
+#include <QString>
+#include <chrono>
+#include <cstdio>
+
+#include "caches/CacheModules.h"
+#include "circular1835/B1Layout.h"
+#include "circular1835/b1/B1ReadStep.h"
+#include "circular1835/b1/B1WorkRow.h"
+#include "core/DateTime.h"
+#include "core/Progress.h"
+#include "core/RecordLayout.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/SqlScript.h"
+#include "core/db/TransactionGuard.h"
+#include "investments/InvestmentModules.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/ModuleRegistry.h"
+#include "session/dmBaseDatos.h"
+#include "valuation/ValuationModules.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
+
+const QString kCreaPosiciones =
+    u"CREATE TABLE B1_BENCH_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
+    " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10), Serie VARCHAR(30),"
+    " Nemotecnico VARCHAR(30), Valor_Nominal NUMERIC, Fecha_Operacion DATE, Fecha_Emision DATE, Fecha_Vencimiento DATE,"
+    " Fecha_de_Pago DATE, Tipo_Vencimiento VARCHAR(2), Por_Valor_Par_Cpa NUMERIC, DURATION_MOD_TASA_EMI NUMERIC,"
+    " Valor_Pte_UM_Cpa NUMERIC, Valor_Pte_MC_Cpa NUMERIC, Valor_Pte_UM_Mdo NUMERIC, Valor_Pte_MC_Mdo NUMERIC)"_s;
+
+struct Plantilla {
+    const char* emisor;
+    const char* instrumento;
+    const char* serie;
+    const char* nemotecnico;
+    double nominal;
+};
+
+const Plantilla kPlantillas[] = {
+    {"CMPC", "BE", "H", "BCMPC-H", 5000},
+    {"BESTADO", "BB", "D", "BEST-D", 300000000},
+    {"BCENTRAL", "BCU", "BCU0300130", "BCU0300130", 10000},
+};
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+void llenaPosiciones(int tenencias) {
+    core::TransactionGuard guard(db());
+    core::Query q(db());
+    q.prepare(u"INSERT INTO B1_BENCH_POS VALUES ('CORDILLERA', 'VIDA01', 'CPA', :folio, 1, :emisor, :instrumento,"
+              " :serie, :nemo, :nominal, '2024-01-10', '2020-01-01', '2030-01-01', '2024-01-12', 'BU', 101.5, 4.2,"
+              " :um, :mc, :um, :mc)"_s);
+    for (int i = 0; i < tenencias; ++i) {
+        const Plantilla& p = kPlantillas[i % 3];
+        q.bindAll({{u":folio"_s, QString::number(i + 1)},
+                   {u":emisor"_s, QString::fromLatin1(p.emisor)},
+                   {u":instrumento"_s, QString::fromLatin1(p.instrumento)},
+                   {u":serie"_s, QString::fromLatin1(p.serie)},
+                   {u":nemo"_s, QString::fromLatin1(p.nemotecnico)},
+                   {u":nominal"_s, p.nominal},
+                   {u":um"_s, p.nominal * 1.01},
+                   {u":mc"_s, p.nominal * 10.0}});
+        q.exec();
+    }
+    guard.commit();
+}
+
+void abrePosiciones(const circular1835::B1RunState&, core::Query& q) {
+    q.prepare(u"SELECT * FROM B1_BENCH_POS ORDER BY Emisor, Instrumento, Serie"_s);
+    q.exec();
+}
+
+int cuenta(const QString& tabla) {
+    core::Query q(db());
+    q.exec(u"SELECT COUNT(*) FROM "_s + tabla);
+    return q.next() ? q.asInt(0) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int tenencias = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    if (tenencias < 1) {
+        std::fprintf(stderr, "usage: bench_b1 [holdings >= 1]\n");
+        return 2;
+    }
+    session::ModuleRegistry registry;
+    session::addSessionModules(registry);
+    caches::addCacheModules(registry);
+    investments::addInvestmentModules(registry);
+    valuation::addValuationModules(registry);
+    core::ConnectionParams params;
+    params.driverKind = u"SQLITE"_s;
+    params.database = u":memory:"_s;
+    db().open(params);
+    dmBaseDatos().openLocalConnection();
+    core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/schema"));
+    core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/demo"));
+    core::runSqlText(db(), kCreaPosiciones);
+    core::runSqlText(db(), u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUPERB1', 'TASABASE', 'TIR');"
+                           "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('FEC_TASASC', 'FEC_TASASC', '01/01/2020')"_s);
+    TDM_Variables_Menu& menu = DM_Variables_Menu();
+    menu.sEmpresa_Usuario = u"CORDILLERA"_s;
+    menu.sCodigo_Div_Geo_Usuario = u"13114"_s;
+    menu.sPais_Usuario = u"CL"_s;
+    menu.smoneda_nacional_gen = u"CLP"_s;
+    DM_Global_Var().Fecha_Nula = core::DateToStr(0);
+    llenaPosiciones(tenencias);
+
+    // The read step in batch mode, then every work row rendered as a detail record.
+    circular1835::B1FormInputs form;
+    form.cartera = u"VIDA01"_s;
+    form.fechaProceso = kFecha;
+    circular1835::B1ReadOptions opciones;
+    opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+    opciones.abrePosiciones = abrePosiciones;
+    opciones.cuentaPosiciones = [](const circular1835::B1RunState&, core::Database&) { return cuenta(u"B1_BENCH_POS"_s); };
+    circular1835::B1ErrorList errores;
+    DM_Global_Var().bCierre = true;
+    auto start = std::chrono::steady_clock::now();
+    const circular1835::B1ReadOutcome outcome = circular1835::ejecutaLecturaB1(form, errores, opciones);
+    const double tLectura = seconds(std::chrono::steady_clock::now() - start);
+
+    start = std::chrono::steady_clock::now();
+    int registros = 0;
+    qint64 caracteres = 0;
+    QString primerError;
+    {
+        const circular1835::B1Company empresa{96000000, u"K"_s, u"Compañía de Seguros Cordillera"_s};
+        core::Query q(db());
+        q.exec(u"SELECT * FROM YQ_SUP_1835_B1 ORDER BY Empresa, Cartera, Folio_interno"_s);
+        QString record;
+        while (q.next()) {
+            const core::RecordValues values =
+                circular1835::b1DetailValues(circular1835::b1RowValues(q), empresa, kFecha);
+            QString error;
+            if (core::renderRecord(circular1835::b1DetailLayout(), values, record, &error)) {
+                ++registros;
+                caracteres += record.size();
+            } else if (primerError.isEmpty()) {
+                primerError = error;
+            }
+        }
+    }
+    const double tRender = seconds(std::chrono::steady_clock::now() - start);
+    const int filas = cuenta(u"YQ_SUP_1835_B1"_s);
+
+    // The floor: the same rows read by one bare query and written by one prepared statement.
+    core::Query(db()).exec(u"DELETE FROM YQ_SUP_1835_B1"_s);
+    start = std::chrono::steady_clock::now();
+    {
+        core::TransactionGuard guard(db());
+        circular1835::B1WorkTableInsert insert(db());
+        circular1835::B1WorkRow row;
+        core::Query q(db());
+        q.exec(u"SELECT * FROM B1_BENCH_POS"_s);
+        while (q.next()) {
+            row.setText(u"Empresa"_s, q.asString(0));
+            row.setText(u"Cartera"_s, q.asString(1));
+            row.setDate(u"FECHA_PROCESO"_s, kFecha);
+            row.setText(u"Transaccion"_s, q.asString(2));
+            row.setText(u"Folio_interno"_s, q.asString(3));
+            row.setNumber(u"Item_OMD"_s, q.asDouble(4));
+            insert.exec(row);
+        }
+        guard.commit();
+    }
+    const double tPiso = seconds(std::chrono::steady_clock::now() - start);
+
+    const double total = tLectura + tRender;
+    if (!primerError.isEmpty()) {
+        std::printf("First record that did not render: %s\n", primerError.toLocal8Bit().constData());
+    }
+    std::printf("B1 read step over %d holdings at %s: %d rows (%d errors) in %.2f s, %d records rendered "
+                "(%lld characters) in %.2f s\n",
+                tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas,
+                static_cast<int>(errores.rows().size()), tLectura, registros, caracteres, tRender);
+    std::printf("  holdings per second (read step and render): %.0f\n", tenencias / total);
+    std::printf("Floor: %d rows read by one query and written by one prepared statement in one transaction in "
+                "%.2f s (%.0f per second)\n",
+                cuenta(u"YQ_SUP_1835_B1"_s), tPiso, cuenta(u"YQ_SUP_1835_B1"_s) / tPiso);
+    std::printf("Ratio B1 time / floor time: %.1f\n", total / tPiso);
+    return outcome.fin == circular1835::B1ReadOutcome::Fin::Terminado ? 0 : 1;
+}

@@ -1,0 +1,127 @@
+#include "caches/B1ReferenceCaches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/db/Query.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+
+namespace {
+
+core::Query abre(const QString& sql, TDateTime dia, bool conFecha) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(sql);
+    if (conFecha) q.bindDate(QStringLiteral(":fecha"), std::floor(dia));
+    q.exec();
+    return q;
+}
+
+// Folios are kept as numbers: "000123" and "123" are one folio.
+QString folioCanonico(const QString& folio) {
+    bool ok = false;
+    const double n = folio.trimmed().toDouble(&ok);
+    return ok ? QString::number(n, 'f', 0) : folio.trimmed();
+}
+
+const QString kVigente = QStringLiteral(" Fecha_Desde <= :fecha AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :fecha)");
+
+}  // namespace
+
+void B1ReferenceCaches::Carga_Identidad_Credencial_Mem() {
+    core::Query q = abre(QStringLiteral("SELECT Codigo_Identidad, Credencial FROM YQ_SYS_IDENTIDAD ORDER BY Codigo_Identidad"),
+                         0, false);
+    credenciales_.clear();
+    while (q.next()) credenciales_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed()});
+}
+
+void B1ReferenceCaches::Busca_Identidad_Credencial_Mem(const QString& sCodigo_Identidad, QString& sCredencial) const {
+    const QString id = sCodigo_Identidad.trimmed();
+    const auto it = std::lower_bound(credenciales_.begin(), credenciales_.end(), id,
+                                     [](const Credencial& c, const QString& key) { return c.identidad < key; });
+    sCredencial = (it != credenciales_.end() && it->identidad == id) ? it->credencial : QString();
+}
+
+void B1ReferenceCaches::Carga_Prohibicion_Emisor_Nemotecnico(TDateTime dFecha) {
+    core::Query q = abre(QStringLiteral("SELECT Emisor, Nemotecnico FROM YQ_FIN_PROHIBICION_EMI WHERE") + kVigente, dFecha, true);
+    prohibicionesEmisor_.clear();
+    while (q.next()) prohibicionesEmisor_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed()});
+}
+
+bool B1ReferenceCaches::Busca_Prohibicion_Emisor_Nemotecnico_Mem(const QString& sEmisor, const QString& sNemotecnico) const {
+    const QString emisor = sEmisor.trimmed();
+    const QString nemo = sNemotecnico.trimmed();
+    const auto hay = [&](auto pred) { return std::any_of(prohibicionesEmisor_.begin(), prohibicionesEmisor_.end(), pred); };
+    if (hay([&](const ProhibicionEmisor& p) { return p.emisor == emisor && p.nemotecnico == nemo; })) return true;
+    if (!emisor.isEmpty() && hay([&](const ProhibicionEmisor& p) { return p.emisor == emisor; })) return true;
+    return !nemo.isEmpty() && hay([&](const ProhibicionEmisor& p) { return p.nemotecnico == nemo; });
+}
+
+void B1ReferenceCaches::Carga_Prohibicion_Folios(TDateTime dFecha) {
+    core::Query q = abre(QStringLiteral("SELECT Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd"
+                                        " FROM YQ_TRA_PROHIBICION_OMD WHERE") +
+                             kVigente,
+                         dFecha, true);
+    prohibicionesFolio_.clear();
+    while (q.next()) {
+        prohibicionesFolio_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asString(2).trimmed(),
+                                       folioCanonico(q.asString(3)), q.asDouble(4)});
+    }
+    std::stable_sort(prohibicionesFolio_.begin(), prohibicionesFolio_.end(),
+                     [](const ProhibicionFolio& a, const ProhibicionFolio& b) { return a.folio < b.folio; });
+}
+
+bool B1ReferenceCaches::Busca_Prohibicion_Folios_Mem(const QString& sEmpresa, const QString& sCartera,
+                                                     const QString& sTransaccion, const QString& sFolio,
+                                                     double fItem_Omd) const {
+    ProhibicionFolio key;
+    key.folio = folioCanonico(sFolio);
+    const auto [from, to] =
+        std::equal_range(prohibicionesFolio_.begin(), prohibicionesFolio_.end(), key,
+                         [](const ProhibicionFolio& a, const ProhibicionFolio& b) { return a.folio < b.folio; });
+    return std::any_of(from, to, [&](const ProhibicionFolio& p) {
+        return p.transaccion == sTransaccion.trimmed() && p.item == fItem_Omd && p.cartera == sCartera.trimmed() &&
+               p.empresa == sEmpresa.trimmed();
+    });
+}
+
+void B1ReferenceCaches::Carga_Emisor_Pagador_Mem(TDateTime dFecha) {
+    core::Query q = abre(QStringLiteral("SELECT a.CODIGO_IDENTIDAD, a.EMISOR_PAGADOR, a.FECHA_DESDE, a.CODIGO_INSTRUMENTO"
+                                        " FROM YQ_FIN_EMISOR_PAGO a"
+                                        " WHERE a.FECHA_DESDE <= :fecha AND (a.FECHA_HASTA IS NULL OR a.FECHA_HASTA >= :fecha)"
+                                        " AND a.FECHA_DESDE = (SELECT MAX(b.FECHA_DESDE) FROM YQ_FIN_EMISOR_PAGO b"
+                                        " WHERE b.CODIGO_IDENTIDAD = a.CODIGO_IDENTIDAD AND b.EMISOR_PAGADOR = a.EMISOR_PAGADOR"
+                                        " AND b.FECHA_DESDE <= :fecha AND (b.FECHA_HASTA IS NULL OR b.FECHA_HASTA >= :fecha))"
+                                        " ORDER BY a.CODIGO_IDENTIDAD, a.FECHA_DESDE DESC"),
+                         dFecha, true);
+    pagadores_.clear();
+    while (q.next()) {
+        pagadores_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asDate(2), q.asString(3).trimmed()});
+    }
+    pagadoresCargados_ = true;
+}
+
+void B1ReferenceCaches::Emisor_Pagador_Mem(const QString& sEmisor_Origen, const QString& sInstrumento_Origen,
+                                           QString& sEmisor_Pagador, bool& Result, TDateTime dFecha) {
+    if (!pagadoresCargados_) Carga_Emisor_Pagador_Mem(DM_Comun().fecha_hora_Servidor());
+    Result = false;
+    const QString emisor = sEmisor_Origen.trimmed();
+    const QString instrumento = sInstrumento_Origen.trimmed();
+    for (const QString& buscado : {instrumento, QString()}) {
+        for (const Pagador& p : pagadores_) {
+            if (p.identidad == emisor && p.instrumento == buscado && p.desde <= dFecha) {
+                sEmisor_Pagador = p.pagador;
+                Result = true;
+                return;
+            }
+        }
+    }
+}
+
+void B1ReferenceCaches::forgetB1ReferenceCaches() {
+    credenciales_.clear();
+    prohibicionesEmisor_.clear();
+    prohibicionesFolio_.clear();
+    pagadores_.clear();
+    pagadoresCargados_ = false;
+}

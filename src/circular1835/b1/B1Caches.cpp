@@ -1,0 +1,33 @@
+#include "circular1835/b1/B1Caches.h"
+
+#include "caches/DM_FuncionesMemory.h"
+
+namespace circular1835 {
+
+void cargaCachesB1(TDateTime fecha, const std::function<void(const QString&)>& anuncia) {
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    const std::pair<const char*, std::function<void()>> cargas[] = {
+        {"Carga_Valores_Monedas_Periodo_Mem", [&] { m.Carga_Valores_Monedas_Periodo_Mem(); }},
+        {"Carga_UF_Mem", [&] { m.Carga_UF_Mem(fecha); }},
+        {"Carga_IpcBR_Mem", [&] { m.Carga_IpcBR_Mem(fecha); }},
+        {"Carga_Descriptores_Mem", [&] { m.Carga_Descriptores_Mem(fecha); }},
+        {"Carga_Instrumentos_Unicos_Mem", [&] { m.Carga_Instrumentos_Unicos_Mem(); }},
+        {"Carga_Valores_Redondeo_Monedas_Mem", [&] { m.Carga_Valores_Redondeo_Monedas_Mem(fecha); }},
+        {"Carga_Nemotecnicos_Mem", [&] { m.Carga_Nemotecnicos_Mem(fecha); }},
+        {"Carga_Excepcion_Cambiaria_Mem", [&] { m.Carga_Excepcion_Cambiaria_Mem(); }},
+        {"Carga_Valores_Tasa_base_Mem", [&] { m.Carga_Valores_Tasa_base_Mem(); }},
+        {"Carga_Valores_Equivalencia", [&] { m.Carga_Valores_Equivalencia(fecha); }},
+        {"Carga_Emisor_Pagador_Mem", [&] { m.Carga_Emisor_Pagador_Mem(fecha); }},
+        {"Carga_Identidad_Credencial_Mem", [&] { m.Carga_Identidad_Credencial_Mem(); }},
+        {"Carga_Prohibicion_Emisor_Nemotecnico", [&] { m.Carga_Prohibicion_Emisor_Nemotecnico(fecha); }},
+        {"Carga_Prohibicion_Folios", [&] { m.Carga_Prohibicion_Folios(fecha); }},
+        {"Carga_Valores_Division_Geografica_Mem", [&] { m.Carga_Valores_Division_Geografica_Mem(); }},
+        {"Carga_Item_Direccion_Identidad_Mem", [&] { m.Carga_Item_Direccion_Identidad_Mem(fecha); }},
+    };
+    for (const auto& [nombre, carga] : cargas) {
+        anuncia(QString::fromLatin1(nombre));
+        carga();
+    }
+}
+
+}  // namespace circular1835

@@ -1,0 +1,314 @@
+// The B1 read step through its window: input checks and questions, the scope its deletion
+// replaces, a run over a small set of holdings, a cancel, and the error list report.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "support/DemoSession.h"
+#include "support/TestEnv.h"
+#include "circular1835/b1/B1ReadStep.h"
+#include "circular1835/b1/TFrmGeneracionb1.h"
+#include "core/Progress.h"
+#include "core/db/Query.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/startup/RunId.h"
+
+using namespace Qt::Literals::StringLiterals;
+using circular1835::B1ReadOutcome;
+
+namespace {
+
+// The holdings of these tests: a table with the position row's columns that the step reads.
+const QString kPosiciones =
+    u"CREATE TABLE B1_POSICIONES (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
+    " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10), Serie VARCHAR(30),"
+    " Nemotecnico VARCHAR(30), Valor_Nominal NUMERIC, Fecha_Operacion DATE, Fecha_Emision DATE, Fecha_Vencimiento DATE,"
+    " Fecha_de_Pago DATE, Tipo_Vencimiento VARCHAR(2), Por_Valor_Par_Cpa NUMERIC, DURATION_MOD_TASA_EMI NUMERIC,"
+    " Valor_Pte_UM_Cpa NUMERIC, Valor_Pte_MC_Cpa NUMERIC, Valor_Pte_UM_Mdo NUMERIC, Valor_Pte_MC_Mdo NUMERIC);"
+    "INSERT INTO B1_POSICIONES VALUES ('CORDILLERA', 'VIDA01', 'CPA', '101', 1, 'BCENTRAL', 'BCU', 'BCU0300130',"
+    " 'BCU0300130', 10000, '2024-01-10', '2020-01-01', '2030-01-01', '2024-01-12', 'BU', 101.5, 4.2, 10100, 380000000,"
+    " 10050, 378000000);"
+    "INSERT INTO B1_POSICIONES VALUES ('CORDILLERA', 'VIDA01', 'CPA', '102', 1, 'BESTADO', 'BB', 'D', 'BEST-D',"
+    " 300000000, '2024-02-01', '2021-09-01', '2031-09-01', '2024-02-02', 'AM', 99, 3.1, 1, 2, 3, 4);"
+    "INSERT INTO B1_POSICIONES VALUES ('CORDILLERA', 'VIDA01', 'CPA', '103', 2, 'CMPC', 'BE', 'H', 'BCMPC-H',"
+    " 5000, '2024-03-01', '2019-04-01', '2029-04-01', '2024-03-04', 'BU', 100, 2.5, 5, 6, 7, 8)"_s;
+
+const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
+
+// Cancels once the given holding is being read, as the user's click on "&Cancelar" would.
+class CancelaEn : public core::NullProgress {
+  public:
+    explicit CancelaEn(int registro) : registro_(registro) {}
+    void setRecord(int done) override {
+        NullProgress::setRecord(done);
+        if (registro_ > 0 && done >= registro_) cancel();
+    }
+
+  private:
+    int registro_;
+};
+
+class B1ReadStepTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::startDemoUserSession();
+        DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+        env.exec(kPosiciones);
+        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUPERB1', 'TASABASE', 'TIR');"
+                 "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('FEC_TASASC', 'FEC_TASASC', '01/01/2020')"_s);
+        window = std::make_unique<TFrmGeneracionb1>();
+        window->opcionesLectura.cargaCaches = false;
+        window->opcionesLectura.abreProgreso = [this](bool) { return std::make_unique<CancelaEn>(cancelaEn); };
+        window->opcionesLectura.abrePosiciones = [](const circular1835::B1RunState&, core::Query& q) {
+            q.prepare(u"SELECT * FROM B1_POSICIONES ORDER BY Emisor, Instrumento, Serie"_s);
+            q.exec();
+        };
+        window->opcionesLectura.cuentaPosiciones = [this](const circular1835::B1RunState&, core::Database&) {
+            return env.db().scalar(u"SELECT COUNT(*) FROM B1_POSICIONES"_s).toInt();
+        };
+        window->opcionesLectura.muestraErrores = [this] { ++reportesDeErrores; };
+        window->Combo_Cartera->setEditText(u"VIDA01"_s);
+        window->Fecha_Proceso->setText(u"28/06/2024"_s);
+    }
+    void TearDown() override { DM_Global_Var().bCierre = false; }
+
+    // A row of the work table from an earlier run.
+    void filaPrevia(const QString& cartera, const QString& fecha, const QString& folio, const QString& emisor) {
+        env.exec(u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD, EMISOR)"
+                 " VALUES ('CORDILLERA', '%1', '%2', 'CPA', '%3', 1, '%4')"_s.arg(cartera, fecha, folio, emisor));
+    }
+    QStringList folios() {
+        core::Query q = env.db().query();
+        q.exec(u"SELECT Cartera, FECHA_PROCESO, Folio_interno FROM YQ_SUP_1835_B1 ORDER BY Cartera, FECHA_PROCESO, Folio_interno"_s);
+        QStringList out;
+        while (q.next()) out << q.asString(0) + u" "_s + core::DateToStr(q.asDate(1)) + u" "_s + q.asString(2);
+        return out;
+    }
+    // No projection exists for the date: the user goes on.
+    void sigueSinProyeccion() { env.ui().answerQuestion(true); }
+
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    std::unique_ptr<TFrmGeneracionb1> window;
+    int cancelaEn = 0;
+    int reportesDeErrores = 0;
+};
+
+TEST_F(B1ReadStepTest, InputChecksStopBeforeAnythingIsWritten) {
+    struct Caso {
+        QString cartera, fecha, tsa, mensaje;
+        circular1835::B1Control foco;
+    } casos[] = {
+        {u""_s, u"28/06/2024"_s, u"28/06/2024"_s, u"Seleccione una Cartera"_s, circular1835::B1Control::Cartera},
+        {u"VIDA01"_s, u""_s, u"28/06/2024"_s, u"Seleccione Fecha Proceso"_s, circular1835::B1Control::FechaProceso},
+        {u"VIDA01"_s, u"28/06/2024"_s, u"29/06/2024"_s, u"Fecha TSA no puede ser Mayor a Fecha de Proceso "_s,
+         circular1835::B1Control::Ninguno},
+    };
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+    for (const Caso& c : casos) {
+        env.ui().clear();
+        window->Combo_Cartera->setEditText(c.cartera);
+        window->Fecha_Proceso->setText(c.fecha);
+        window->Fecha_TSA->setText(c.tsa);
+        window->BtnLecturaClick();
+        EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
+        EXPECT_EQ(env.ui().lastMessage().title, u"Generación Archivo B1 (1835)"_s);
+        EXPECT_EQ(window->ultimaLectura.foco, c.foco) << c.mensaje.toStdString();
+        EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Detenido);
+        EXPECT_TRUE(env.ui().unexpected().isEmpty());
+    }
+    EXPECT_EQ(folios(), QStringList{u"VIDA01 28/06/2024 900"_s});
+}
+
+TEST_F(B1ReadStepTest, ARunReplacesTheScopeAndWritesOneRowPerHolding) {
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);    // replaced
+    filaPrevia(u"PATRIM01"_s, u"2024-06-28"_s, u"901"_s, u"X"_s);  // another portfolio
+    filaPrevia(u"VIDA01"_s, u"2024-05-31"_s, u"902"_s, u"X"_s);    // another date
+    sigueSinProyeccion();
+    env.ui().answerQuestion(true);  // "Generación de Archivo Ya Existe, Reemplaza"
+    window->BtnLecturaClick();
+
+    EXPECT_TRUE(env.ui().contains(u"ADVERTENCIA: al No ingresar Fecha TSA todos los registros informaran \"NO\" en campo TSA "_s));
+    EXPECT_TRUE(env.ui().contains(u"No Existe Proyeccion de Vctos. al 28/06/2024, Desea Procesar?"_s));
+    EXPECT_TRUE(env.ui().contains(u"Generación de Archivo Ya Existe, Reemplaza"_s));
+    EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+    EXPECT_EQ(folios(), (QStringList{u"PATRIM01 28/06/2024 901"_s, u"VIDA01 31/05/2024 902"_s, u"VIDA01 28/06/2024 101"_s,
+                                     u"VIDA01 28/06/2024 102"_s, u"VIDA01 28/06/2024 103"_s}));
+    EXPECT_FALSE(env.db().InTransaction());
+    EXPECT_TRUE(window->BtnLectura->isEnabled());
+
+    core::Query q = env.db().query();
+    q.exec(u"SELECT Empresa, Nemotecnico, EMISOR, INSTRUMENTO, Item_OMD, Valor_Nominal, FECHA_VENCIMIENTO, TSA,"
+           " Valor_Pte_MC_Mdo, PORCEN_VALOR_PAR, Fecha_Retasacion FROM YQ_SUP_1835_B1 WHERE Folio_interno = '101'"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(0), u"CORDILLERA"_s);
+    EXPECT_EQ(q.asString(1), u"BCU0300130"_s);
+    EXPECT_EQ(q.asString(2), u"BCENTRAL"_s);
+    EXPECT_EQ(q.asString(3), u"BCU"_s);
+    EXPECT_EQ(q.asDouble(4), 1);
+    EXPECT_EQ(q.asDouble(5), 10000);
+    EXPECT_EQ(q.asDate(6), core::EncodeDate(2030, 1, 1));
+    EXPECT_EQ(q.asString(7), u"NO"_s);  // no TSA date given
+    EXPECT_EQ(q.asDouble(8), 378000000);
+    EXPECT_EQ(q.asDouble(9), 101.5);
+    EXPECT_EQ(q.asDate(10), 0);  // a column no phase fills keeps the null date
+
+    // The demo company has no regulator code: the error row carries the first holding's keys.
+    ASSERT_FALSE(window->T_Paradox.empty());
+    const circular1835::B1Error& e = window->T_Paradox.rows().back();
+    EXPECT_EQ(e.modulo, u"Equivalencia(SVS-1835): "_s);
+    EXPECT_EQ(e.error, u"No existe Código de Equivalencia Para Empresa ;CORDILLERA Cod.Objeto : IDENTIDAD"_s);
+    EXPECT_EQ(e.nemotecnico, u"BCU0300130"_s);
+    EXPECT_EQ(e.emisor, u"BCENTRAL"_s);
+    EXPECT_EQ(reportesDeErrores, 1);
+}
+
+TEST_F(B1ReadStepTest, RefusingAQuestionLeavesTheEarlierRows) {
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+    for (const bool proyeccion : {false, true}) {
+        env.ui().clear();
+        if (proyeccion) sigueSinProyeccion();
+        env.ui().answerQuestion(false);
+        window->BtnLecturaClick();
+        EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Detenido);
+        EXPECT_EQ(folios(), QStringList{u"VIDA01 28/06/2024 900"_s});
+    }
+}
+
+TEST_F(B1ReadStepTest, TheDeletionKeepsToTheChosenIssuersAndInstruments) {
+    struct Caso {
+        const char* parametro;  // the filter chosen, empty for none
+        const char* valor;
+        QStringList quedan;
+    } casos[] = {
+        {"", "", {}},
+        {"B1_EMISOR", "EMIA", {u"VIDA01 28/06/2024 902"_s}},
+        {"B1_INST", "BB", {u"VIDA01 28/06/2024 901"_s}},
+    };
+    const QString pid = QString::number(session::RunId());
+    env.exec(u"DELETE FROM B1_POSICIONES"_s);
+    for (const Caso& c : casos) {
+        env.exec(u"DELETE FROM YQ_SUP_1835_B1; DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = '%1'"_s.arg(pid));
+        filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"901"_s, u"EMIA"_s);
+        env.exec(u"UPDATE YQ_SUP_1835_B1 SET INSTRUMENTO = 'BCU'"_s);
+        filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"902"_s, u"EMIB"_s);
+        env.exec(u"UPDATE YQ_SUP_1835_B1 SET INSTRUMENTO = 'BB' WHERE Folio_interno = '902'"_s);
+        const QString parametro = QString::fromLatin1(c.parametro);
+        window->Chk_Emisores->setChecked(parametro == u"B1_EMISOR"_s);
+        window->Chk_Instrumentos->setChecked(parametro == u"B1_INST"_s);
+        if (!parametro.isEmpty()) {
+            env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('%1', '%2', '%3')"_s.arg(
+                pid, parametro, QString::fromLatin1(c.valor)));
+        }
+        env.ui().clear();
+        sigueSinProyeccion();
+        env.ui().answerQuestion(true);
+        window->BtnLecturaClick();
+        // No holdings: the run stops after the deletion, which stays committed.
+        EXPECT_TRUE(env.ui().contains(u"No existen datos para Procesar (Valorización)"_s));
+        EXPECT_TRUE(window->ultimaLectura.filasBorradas);
+        EXPECT_EQ(folios(), c.quedan) << c.parametro;
+        EXPECT_FALSE(env.db().InTransaction());
+    }
+}
+
+TEST_F(B1ReadStepTest, AMissingBaseRateStopsAfterTheOldRowsWereDeleted) {
+    env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'SUPERB1'"_s);
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+    sigueSinProyeccion();
+    env.ui().answerQuestion(true);
+    window->BtnLecturaClick();
+    EXPECT_EQ(env.ui().lastMessage().text, u"No esta definida Tasa Base en Parametros de Proceso ('SUPERB1','TASABASE')"_s);
+    EXPECT_TRUE(folios().isEmpty());
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+TEST_F(B1ReadStepTest, ACancelKeepsTheRowsWrittenSoFar) {
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+    cancelaEn = 2;
+    sigueSinProyeccion();
+    env.ui().answerQuestion(true);
+    window->BtnLecturaClick();
+    EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Cancelado);
+    EXPECT_EQ(folios(), (QStringList{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 102"_s}));
+    EXPECT_FALSE(env.db().InTransaction());
+    EXPECT_TRUE(window->BtnLectura->isEnabled());
+}
+
+TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+    DM_Global_Var().bCierre = true;
+    window->BtnLecturaClick();
+    EXPECT_TRUE(env.ui().messages().isEmpty());
+    EXPECT_EQ(folios().size(), 3);
+    EXPECT_EQ(reportesDeErrores, 0);
+    EXPECT_FALSE(DM_Global_Var().bCierre);
+}
+
+TEST_F(B1ReadStepTest, AFailedInsertLosesOnlyItsOwnRow) {
+    env.db().query().exec(u"CREATE TRIGGER b1_rechazo BEFORE INSERT ON YQ_SUP_1835_B1 WHEN NEW.Folio_interno = '102'"
+                          " BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END"_s);
+    sigueSinProyeccion();
+    window->BtnLecturaClick();
+    EXPECT_EQ(folios(), (QStringList{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 103"_s}));
+    ASSERT_FALSE(window->T_Paradox.empty());
+    const circular1835::B1Error& e = window->T_Paradox.rows().front();
+    EXPECT_EQ(e.moduloError, u"BASE DE DATOS :  : Error al Insertar Registro en Tabla YQ_SUP_1835_B1"_s);
+    EXPECT_EQ(e.nemotecnico, u"BEST-D"_s);
+    EXPECT_TRUE(env.ui().contains(u"fila rechazada"_s));
+}
+
+TEST_F(B1ReadStepTest, TheErrorReportShowsTheListUnderItsTitle) {
+    for (const bool conErrores : {false, true}) {
+        if (conErrores) {
+            window->T_Paradox.setHolding(u"BEST-D"_s, u"BESTADO"_s, u"BB"_s, u"D"_s);
+            window->T_Paradox.Inserta_Errores(u"Modulo"_s, u"mensaje"_s);
+        }
+        session::DialogScript script;
+        QString titulo;
+        script.then([&](QDialog& d) { titulo = d.windowTitle(); });
+        window->BtnErroresClick();
+        EXPECT_TRUE(titulo.contains(u"ERRORES EN GENERACION ARCHIVO B1"_s)) << titulo.toStdString();
+    }
+}
+
+TEST_F(B1ReadStepTest, TheProvisionDialogIsNotAvailableYet) {
+    window->Btn_Datos->click();
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"no disponible en esta versión"_s));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(B1Window, AHoldingProfileWhoseCompanyHasNoHoldingListsNoPortfolio) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    env.exec(u"UPDATE YQ_SYS_PERFIL SET CONSOLIDA = 'HOLDING' WHERE COD_PERFIL = 'INVERSIONES';"
+             "DELETE FROM YQ_SYS_DEF_HOLDING WHERE CODIGO_EMPRESA = 'CORDILLERA'"_s);
+    TFrmGeneracionb1 window;
+    EXPECT_EQ(env.ui().lastMessage().title, u" Informe Consolidado"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Empresa CORDILLERA no pertenece a ningun holding"_s);
+    EXPECT_EQ(window.Combo_Cartera->count(), 0);
+}
+
+TEST(B1Window, LeavingTheIssuerPickerWithoutAChoiceClearsTheFilter) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    TFrmGeneracionb1 window;
+    EXPECT_GT(window.Combo_Cartera->count(), 0);
+    session::DialogScript script;
+    script.then([](QDialog& d) { d.reject(); });
+    window.Chk_Emisores->click();
+    EXPECT_FALSE(window.Chk_Emisores->isChecked());
+}
+
+}  // namespace
