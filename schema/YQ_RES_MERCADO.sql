@@ -28,5 +28,8 @@ CREATE TABLE YQ_RES_MERCADO (
     Clasif_Riesgo     VARCHAR(10) COLLATE RTRIM,
     Duration_Mod_Tasa_Emi NUMERIC,
     Cupones_Impagos   NUMERIC,
+    Plazo_al_Vcto     NUMERIC,
+    Tasa_Emision      NUMERIC,
+    Tasa_Mercado      NUMERIC,
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

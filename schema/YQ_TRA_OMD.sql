@@ -11,5 +11,7 @@ CREATE TABLE YQ_TRA_OMD (
     Fecha_De_Pago     DATE,
     Fecha_Vcto_Pacto  DATE,
     Tipo_De_Pago      VARCHAR(10) COLLATE RTRIM,
+    Tasa_Pacto        NUMERIC,
+    Tasa_Base_Pacto   VARCHAR(12) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

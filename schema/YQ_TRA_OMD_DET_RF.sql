@@ -28,6 +28,7 @@ CREATE TABLE YQ_TRA_OMD_DET_RF (
     Tasa_Pacto          NUMERIC,
     Moneda_Pacto        VARCHAR(15) COLLATE RTRIM,
     Valor_Pactado_UM    NUMERIC,
+    Valor_Pactado_MC    NUMERIC,
     Fecha_Vcto_Pacto    DATE,
     Custodia_Dest       VARCHAR(10) COLLATE RTRIM,
     Empresa_Rel         VARCHAR(10) COLLATE RTRIM,
