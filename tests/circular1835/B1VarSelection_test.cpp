@@ -186,3 +186,43 @@ TEST(B1VarSelection, TheMarkingFileReplacesTheCompanysMarksAndListsTheLinesItCou
 }
 
 }  // namespace
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "circular1835/b1/TfrmSeleccionVAR.h"
+
+namespace {
+
+TEST(TfrmSeleccionVAR, TicksInTheGridMoveTheTotalsAndOkStoresThem) {
+    test::TestEnv env;
+    test::startDemoUserSession();
+    insertValuations(env);
+    TfrmSeleccionVAR form;
+    EXPECT_FALSE(form.BTN_Marca->isEnabled());
+    form.Combo_Cartera->setEditText(QStringLiteral("C1"));
+    form.Fecha_Cierre->setText(QStringLiteral("28/06/2024"));
+    form.BTN_Seleccionar->click();
+    ASSERT_EQ(form.Grilla->rowCount(), 3);
+    EXPECT_TRUE(form.BTN_Marca->isEnabled());
+    EXPECT_FALSE(form.BTN_Seleccionar->isEnabled());
+
+    form.Grilla->item(1, 0)->setCheckState(Qt::Checked);  // folio 7
+    EXPECT_EQ(form.TotalCompra->text(), QStringLiteral("200,00"));
+    form.CheckBox1->click();  // "Marcar Todo"
+    EXPECT_EQ(form.TotalCompra->text(), QStringLiteral("340,00"));
+    form.Grilla->item(0, 0)->setCheckState(Qt::Unchecked);  // folio 42
+    EXPECT_EQ(form.TotalMercado->text(), QStringLiteral("231,00"));
+
+    form.BTN_Marca->click();
+    EXPECT_EQ(form.Grilla->rowCount(), 0);
+    EXPECT_TRUE(form.BTN_Seleccionar->isEnabled());
+    EXPECT_FALSE(form.CheckBox1->isChecked());
+    EXPECT_EQ(storedMarks(), (QStringList{QStringLiteral("CORDILLERA CPA 7 3 2024-06-28"),
+                                          QStringLiteral("OTRA VTA 8 1 2024-06-28")}));
+}
+
+}  // namespace

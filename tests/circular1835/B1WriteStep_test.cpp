@@ -10,6 +10,7 @@
 
 #include "circular1835/B1Layout.h"
 #include "circular1835/b1/B1WriteStep.h"
+#include "core/AnsiTextFile.h"
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
@@ -345,6 +346,35 @@ TEST(B1WriteStep, AnUnknownCompanyIdentityWritesNothing) {
     EXPECT_FALSE(fx.run().ok);
     EXPECT_EQ(fx.env.ui().lastMessage().text, QStringLiteral("No Existe Información para Código de IdentidadCORDILLERA"));
     EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(B1WriteStep, TheSeparatedTextCopyListsTheAsWrittenRowsInFileOrder) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    insertHolding(fx.env, kRepo);
+    ASSERT_TRUE(fx.run().ok);
+    const QString target = QDir(fx.dir.path()).filePath(QStringLiteral("B1.csv"));
+    fx.env.ui().answerFileName(target);
+    ASSERT_TRUE(circular1835::exportaArchivoB1Csv(fx.form, fx.env.ui()));
+    EXPECT_EQ(fx.env.ui().lastMessage().text, QStringLiteral("El Archivo se Genero exitosamente"));
+    QStringList lines;
+    ASSERT_TRUE(core::readAnsiLines(target, lines));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("tipo;codigo_operacion;folio_operacion;item_operacion;fecha_compra;")))
+        << lines[0].toStdString();
+    // Ordered by instrument: the bond, then the repo.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2;CPA;120;1;"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2;CPA;95;2;"))) << lines[2].toStdString();
+
+    // A cancelled save dialog writes nothing.
+    fx.env.ui().answerFileName(QString());
+    QFile::remove(target);
+    EXPECT_FALSE(circular1835::exportaArchivoB1Csv(fx.form, fx.env.ui()));
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ const SelectionColumn kSelection[] = {
 // Fund and exchange-traded instruments never reach file B1.
 const char* const kExcludedInstruments[] = {"CFIE", "CFICE", "ETF", "ETFA", "ETFB", "ETFC", "CFMIE", "CFM"};
 
-// Part 1 groups (summing the original nominal), part 2 is the repos ungrouped ("BR" and "CBR").
+// The first union member groups (summing the original nominal); the second takes the repos ("BR" and "CBR") ungrouped.
 QString internalPart(bool grouped, bool var, const QString& scope, const QString& suffix) {
     QStringList select, groupBy;
     for (const SelectionColumn& c : kSelection) {
