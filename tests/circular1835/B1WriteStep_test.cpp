@@ -378,3 +378,34 @@ TEST(B1WriteStep, TheSeparatedTextCopyListsTheAsWrittenRowsInFileOrder) {
 }
 
 }  // namespace
+
+#include "session/startup/RunId.h"
+
+namespace {
+
+TEST(B1WriteStep, UnderConsolidationTheRunsCompaniesAndPortfoliosAreWritten) {
+    Fixture fx;
+    Holding inC2 = kRepo;
+    inC2.cartera = QStringLiteral("C2");
+    Holding inC3 = kBond;
+    inC3.folio = QStringLiteral("300");
+    inC3.cartera = QStringLiteral("C3");
+    for (const Holding& h : {kBond, inC2, inC3}) {
+        insertHolding(fx.env, h);
+    }
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', :c)"));
+    for (const char* cartera : {"C1", "C2"}) {
+        q.bind(QStringLiteral(":pid"), session::RunId());
+        q.bind(QStringLiteral(":c"), cartera);
+        q.exec();
+    }
+    fx.form.consolida = true;
+    fx.form.cartera = QStringLiteral("CONSOLIDA");
+    const auto outcome = fx.run();
+    ASSERT_TRUE(outcome.ok) << fx.env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(QFileInfo(outcome.archivo).fileName(), QStringLiteral("I240628A.TXT"));  // C1's group
+    EXPECT_EQ(fx.asWrittenFolios(), (QStringList{QStringLiteral("95"), QStringLiteral("120")}));
+}
+
+}  // namespace

@@ -21,6 +21,8 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/startup/RunId.h"
 
 using circular1835::B1VarSelection;
@@ -125,6 +127,15 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
         grid->addWidget(widget, row, 1);
         grid->addWidget(tick, row, 2);
     }
+    BtnAyudaEmisor = new QPushButton(QStringLiteral("..."));
+    BtnAyudaNemotecnico = new QPushButton(QStringLiteral("..."));
+    for (QPushButton* b : {BtnAyudaEmisor, BtnAyudaNemotecnico}) {
+        b->setFixedWidth(28);
+    }
+    grid->addWidget(BtnAyudaEmisor, 1, 5);
+    grid->addWidget(BtnAyudaNemotecnico, 4, 5);
+    connect(BtnAyudaEmisor, &QPushButton::clicked, this, &TfrmSeleccionVAR::BtnAyudaEmisorClick);
+    connect(BtnAyudaNemotecnico, &QPushButton::clicked, this, &TfrmSeleccionVAR::BtnAyudaNemotecnicoClick);
     auto numberEdit = [](const QString& mask) {
         auto* e = new QLineEdit;
         e->setPlaceholderText(mask);
@@ -381,6 +392,25 @@ void TfrmSeleccionVAR::CheckBoxConsolidaClick() {
     Combo_Cartera->setEditText(QString());
     Combo_Cartera->setEnabled(true);
     Combo_Cartera->setFocus();
+}
+
+void TfrmSeleccionVAR::BtnAyudaEmisorClick() {
+    QString codigo = Emisor->text();
+    bool ok = false;
+    DM_Ayuda_Tipo_Empresas().Ayuda_Tipo_Empresa(codigo, QStringLiteral("EMI"), ok, filtros().fechaCierre);
+    if (ok) {
+        Emisor->setText(codigo);
+        ChkEmisor->setChecked(true);
+    }
+}
+
+void TfrmSeleccionVAR::BtnAyudaNemotecnicoClick() {
+    QString nemotecnico = Nemotecnico->text();
+    const QString emisor = ChkEmisor->isChecked() ? Emisor->text() : QStringLiteral(" ");
+    if (DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico(nemotecnico, emisor)) {
+        Nemotecnico->setText(nemotecnico);
+        ChkNemotecnico->setChecked(true);
+    }
 }
 
 void TfrmSeleccionVAR::BTN_AutoClick() {

@@ -22,12 +22,14 @@ class TfrmSeleccionVAR : public QWidget {
     QCheckBox* CheckBoxConsolida = nullptr;
     QLineEdit* Fecha_Cierre = nullptr;  // dd/mm/yyyy
     QLineEdit* Emisor = nullptr;
+    QPushButton* BtnAyudaEmisor = nullptr;
     QCheckBox* ChkEmisor = nullptr;
     QComboBox* Instrumento = nullptr;
     QCheckBox* ChkInstrumento = nullptr;
     QLineEdit* Serie = nullptr;
     QCheckBox* ChkSerie = nullptr;
     QLineEdit* Nemotecnico = nullptr;
+    QPushButton* BtnAyudaNemotecnico = nullptr;
     QCheckBox* ChkNemotecnico = nullptr;
     QComboBox* Moneda = nullptr;
     QCheckBox* ChkMoneda = nullptr;
@@ -63,6 +65,8 @@ class TfrmSeleccionVAR : public QWidget {
     void BTN_CancelaClick();
     void CheckBox1Click();
     void CheckBoxConsolidaClick();
+    void BtnAyudaEmisorClick();
+    void BtnAyudaNemotecnicoClick();
 
     circular1835::B1VarSelection& seleccion() { return seleccion_; }
     circular1835::VarSelectionFilters filtros() const;
