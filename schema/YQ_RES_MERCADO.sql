@@ -37,5 +37,8 @@ CREATE TABLE YQ_RES_MERCADO (
     Tipo_Tasa_Precio_Mdo VARCHAR(10) COLLATE RTRIM,
     Origen_Mdo        VARCHAR(10) COLLATE RTRIM,
     Tipo_Valuac_Mdo   VARCHAR(10) COLLATE RTRIM,
+    Plazo_al_Vcto     NUMERIC,
+    Tasa_Emision      NUMERIC,
+    Tasa_Mercado      NUMERIC,
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

@@ -14,5 +14,7 @@ CREATE TABLE YQ_TRA_OMD (
     Valor_Invertido_UM  NUMERIC,
     Valor_Invertido_MC  NUMERIC,
     Codigo_Bolsa      VARCHAR(10) COLLATE RTRIM,
+    Tasa_Pacto        NUMERIC,
+    Tasa_Base_Pacto   VARCHAR(12) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

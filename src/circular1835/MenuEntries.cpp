@@ -1,6 +1,7 @@
 #include "circular1835/MenuEntries.h"
 
 #include "circular1835/b1/TFrmGeneracionb1.h"
+#include "circular1835/b1/TfrmSeleccionVAR.h"
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
 #include "session/shell/MenuCatalog.h"
@@ -39,6 +40,16 @@ void addMenuEntries() {
     clasifFondo.size = QSize(401, 190);
     clasifFondo.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(clasifFondo));
+
+    session::MenuEntry var;
+    var.name = QStringLiteral("XJV_SU_50_12_01");
+    var.caption = QStringLiteral("Seleccion de Activos VAR");
+    var.path = archivoB1;
+    var.formName = QStringLiteral("frmSeleccionVAR");
+    var.create = [] { return new TfrmSeleccionVAR; };
+    var.size = QSize(716, 481);
+    var.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(var));
 }
 
 }  // namespace circular1835

@@ -1,19 +1,735 @@
 #include "circular1835/b1/B1WriteStep.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSettings>
+#include <cmath>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/B1Layout.h"
+#include "core/AnsiTextFile.h"
+#include "core/Progress.h"
 #include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "core/db/TransactionGuard.h"
+#include "investments/DM_ComunInversiones.h"
+#include "reports/export/RPreview.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Carteras.h"
+#include "session/startup/RunId.h"
 
 namespace circular1835 {
 
-// Until the write step is built a click says so; it never reports a file it did not write.
-B1WriteOutcome generaArchivoB1(const B1FormInputs&, bool, bool, core::Ui& ui, core::Progress&) {
-    ui.error(QStringLiteral("Generación Archivo B1"),
-             QStringLiteral("Generación de archivo no disponible en esta versión"));
-    return {};
+namespace {
+
+const QString kCaption = QStringLiteral("Generación Archivo B1 (1835)");
+
+// One column of the selection: its expression over the work table (a), the operation item (b) and
+// the operation (d), and its expression over the external table (x). An empty external expression
+// reads x's column of the same name. Only column expressions enter the GROUP BY.
+struct SelectionColumn {
+    const char* name;
+    const char* internal;
+    const char* external;
+};
+
+// clang-format off
+const SelectionColumn kSelection[] = {
+    {"Empresa", "a.Empresa", ":empresa_x"},
+    {"Cartera", "a.Cartera", "'XX'"},
+    {"FECHA_PROCESO", "a.FECHA_PROCESO", ":fecha_nula_x"},
+    {"Transaccion", "a.Transaccion", "x.CODIGO_OPERACION"},
+    {"Folio_interno", "a.Folio_interno", "x.FOLIO_OPERACION"},
+    {"Item_OMD", "a.Item_OMD", "x.ITEM_OPERACION"},
+    {"Transaccion_txt", "a.Transaccion_txt", "x.CODIGO_OPERACION"},
+    {"Nemotecnico", "a.Nemotecnico", "x.NEMOTECNICO"},
+    {"Nemotecnico_txt", "a.Nemotecnico_txt", "x.NEMOTECNICO"},
+    {"EMISOR", "a.EMISOR", "'XX'"},
+    {"Emisor_Equiv", "a.Emisor_Equiv", "'XX'"},
+    {"Rut_txt", "a.Rut_txt", "x.NRO_RUT"},
+    {"Dv_txt", "a.Dv_txt", "x.DIG_RUT"},
+    {"INSTRUMENTO", "a.INSTRUMENTO", "x.TIPO_INSTRUMENTO"},
+    {"Instrumento_Equiv", "a.Instrumento_Equiv", "x.TIPO_INSTRUMENTO"},
+    {"SERIE", "a.SERIE", ""},
+    {"Moneda_Equiv", "a.Moneda_Equiv", "x.UNIDAD_MONETARIA"},
+    {"Valor_Nominal", "a.Valor_Nominal", ""},
+    {"Valor_Nominal_Vigente", "a.Valor_Nominal_Vigente", ""},
+    {"Prohibicion", "a.Prohibicion", ""},
+    {"Activo_Margen", "a.Activo_Margen", "x.ACTIVO_EN_MARGEN"},
+    {"Instrumento_Vencido", "a.Instrumento_Vencido", ""},
+    {"Prepago_Rescate", "a.Prepago_Rescate", "x.OPCION_DE_PREPAGO_O_RESCATE"},
+    {"Fecha_Prepago", "a.Fecha_Prepago", ":fecha_nula_x"},
+    {"Nro_Cuotas_Impagas", "a.Nro_Cuotas_Impagas", "x.NRO_DIVIDENDOS_IMPAGOS_O_CUOTAS_IMPAGAS"},
+    {"Dividendo_Impago_UM", "a.Dividendo_Impago_UM", "x.DIVIDENDOS_IMPAGOS_O_CUOTAS_IMPAGAS_UM"},
+    {"Dividendo_Impago_MC", "a.Dividendo_Impago_MC", "x.DIVIDENDOS_IMPAGOS_O_CUOTAS_IMPAGAS_PESOS"},
+    {"Valor_Retasacion", "a.Valor_Retasacion", "x.VALOR_COMERCIAL_UM"},
+    {"Fecha_Retasacion", "a.Fecha_Retasacion", ":fecha_nula_x"},
+    {"Moneda_Equiv_Pacto", "a.Moneda_Equiv_Pacto", "x.UNIDAD_MONETARIA_P"},
+    {"Fecha_Primer_Dividendo", "a.Fecha_Primer_Dividendo", ":fecha_nula_x"},
+    {"Valor_Pte_UM_Cpa", "a.Valor_Pte_UM_Cpa", "x.COSTO_AMORTIZADO_UM"},
+    {"Valor_Pte_MC_Cpa", "a.Valor_Pte_MC_Cpa", "x.COSTO_AMORTIZADO_PESOS"},
+    {"Valor_Pte_UM_Mdo", "a.Valor_Pte_UM_Mdo", "0"},
+    {"Valor_Pte_MC_Mdo", "a.Valor_Pte_MC_Mdo", "x.VALOR_RAZONABLE"},
+    {"Provision_UM", "a.Provision_UM", "0"},
+    {"Provision_MC", "a.Provision_MC", "x.DETERIORO"},
+    {"Valor_Final_UM", "a.Valor_Final_UM", "0"},
+    {"Valor_Final_MC", "a.Valor_Final_MC", "x.VALOR_FINAL_B1"},
+    {"Clasif_Riesgo_Cpa", "a.Clasif_Riesgo_Cpa", "x.CLASIFICACION_DE_RIESGO"},
+    {"Clasif_Riesgo_Cierre", "a.Clasif_Riesgo_Cierre", "x.CLASIFICACION_DE_RIESGO"},
+    {"Plazo_Emision_Vcto", "a.Plazo_Emision_Vcto", "0"},
+    {"TIPO_FONDO", "a.TIPO_FONDO", "x.ACTIVO_RESPALDA_RESERVA_VALOR_DE_FONDO"},
+    {"DESCRIPCION_FONDO", "a.DESCRIPCION_FONDO", "x.NOMBRE_DEL_FONDO"},
+    {"NOMBRE_CARTERA", "a.NOMBRE_CARTERA", ""},
+    {"PAIS", "a.PAIS", ""},
+    {"FECHA_COMPRA", "a.FECHA_COMPRA", ":fecha_nula_x"},
+    {"FECHA_EMISION", "a.FECHA_EMISION", ":fecha_nula_x"},
+    {"FECHA_VENCIMIENTO", "a.FECHA_VENCIMIENTO", ":fecha_nula_x"},
+    {"TASA_DE_INTERES", "a.TASA_DE_INTERES", "x.TASA_EMISION"},
+    {"TASA_CPA", "a.TASA_CPA", "x.TIR_COMPRA"},
+    {"TIPO_INTERES", "a.TIPO_INTERES", "' '"},
+    {"CUSTODIA", "a.CUSTODIA", "' '"},
+    {"CUSTODIA_INV", "a.CUSTODIA_INV", ""},
+    {"DESCRIPCION_CUSTODIA", "a.DESCRIPCION_CUSTODIA", "x.NOMBRE_CUSTODIO"},
+    {"Fecha_Pago", "a.Fecha_Pago", ":fecha_nula_x"},
+    {"Num_Inscripcion", "a.Num_Inscripcion", ""},
+    {"Fecha_Inscripcion", "a.Fecha_Inscripcion", ":fecha_nula_x"},
+    {"Activo_Calce", "a.Activo_Calce", ""},
+    {"Con_Descriptor", "a.Con_Descriptor", ""},
+    {"Relacionado", "a.Relacionado", ""},
+    {"clasificacion_inversion", "a.clasificacion_inversion", ""},
+    {"valor_inicial_pacto", "a.valor_inicial_pacto", "x.VALOR_INICIAL"},
+    {"valor_pactado", "a.valor_pactado", ""},
+    {"valor_pacto", "a.valor_pacto", ""},
+    {"Codigo_Agente", "a.Codigo_Agente", ""},
+    {"Finalidad_1", "a.Finalidad_1", "x.FIN_1"},
+    {"Finalidad_2", "a.Finalidad_2", "x.FIN_2"},
+    {"Tipo_Deudor", "a.Tipo_Deudor", ""},
+    {"Monto_Dividendo", "a.Monto_Dividendo", "x.MONTO_DIVIDENDO_O_CUOTA"},
+    {"Dividendo_Final", "a.Dividendo_Final", "x.DIVIDENDO_O_CUOTA_FINAL"},
+    {"Tasacion_um", "a.Tasacion_um", "x.VALOR_COMERCIAL_UM"},
+    {"Tasacion_mc", "a.Tasacion_mc", "x.VALOR_COMERCIAL_PESOS"},
+    {"Fecha_Tasacion", "a.Fecha_Tasacion", ":fecha_nula_x"},
+    {"Saldo_Insoluto_um", "a.Saldo_Insoluto_um", "x.SALDO_INSOLUTO_DEUDA_UM"},
+    {"Saldo_Insoluto_mc", "a.Saldo_Insoluto_mc", "x.SALDO_INSOLUTO_DEUDA_PESOS"},
+    {"Spread_emision", "a.Spread_emision", "x.SPREAD_A_LA_EMISION"},
+    {"Rut_Deudor", "a.Rut_Deudor", "'0'"},
+    {"Nombre_Deudor", "a.Nombre_Deudor", ""},
+    {"Porcen_Participa", "a.Porcen_Participa", "x.PORCENTAJE_PARTICIPACION_COMPANIA"},
+    {"Monto_Prestamo", "a.Monto_Prestamo", "x.MONTO_TOTAL_PRESTAMO"},
+    {"Tir_Mdo", "a.Tir_Mdo", "x.TIR_MERCADO"},
+    {"Susceptible_Custodia", "a.Susceptible_Custodia", "x.SUSCEPTIBLES_DE_CUSTODIA"},
+    {"PAIS_EMISOR", "a.PAIS_EMISOR", "x.PAIS"},
+    {"Rut_Deudor_MH_txt", "a.Rut_Deudor_MH_txt", "0"},
+    {"Dv_Deudor_MH_txt", "a.Dv_Deudor_MH_txt", "x.VERIFICADOR_DEUDOR_MH_LEAS"},
+    {"ENDOSO", "a.ENDOSO", ""},
+    {"TSA", "a.TSA", ""},
+    {"TASA_BASE", "a.TASA_BASE", ""},
+    {"METOD_CLASIF_VALORIZ_EEFF", "a.METOD_CLASIF_VALORIZ_EEFF", ""},
+    {"MODELO_VALORACION", "a.MODELO_VALORACION", ""},
+    {"MODELO_PROPIO_DETERIORO", "a.MODELO_PROPIO_DETERIORO", ""},
+    {"TASA_SIN_COSTO", "a.TASA_SIN_COSTO", "x.TIR_SIN_COSTO"},
+    {"TIPO_VENCIMIENTO", "a.TIPO_VENCIMIENTO", "'XX'"},
+    {"VALOR_NOMINAL_ORIGINAL", "a.VALOR_NOMINAL_ORIGINAL", "0"},
+    {"PORCEN_VALOR_PAR", "a.PORCEN_VALOR_PAR", "0"},
+    {"CODIGO_ACTIVIDAD_ECONOMICA", "a.CODIGO_ACTIVIDAD_ECONOMICA", ""},
+    {"GRUPO_ECONOMICO", "a.GRUPO_ECONOMICO", ""},
+    {"FUENTE_PRECIOS", "a.FUENTE_PRECIOS", ""},
+    {"RUT_FUENTE_PRECIO", "a.RUT_FUENTE_PRECIO", ""},
+    {"DV_RUT_FUENTE_PRECIO", "a.DV_RUT_FUENTE_PRECIO", ""},
+    {"SALDO_PLAZO_CONTRATO", "a.SALDO_PLAZO_CONTRATO", ""},
+    {"RUT_LIDER", "a.RUT_LIDER", ""},
+    {"DV_RUT_LIDER", "a.DV_RUT_LIDER", ""},
+    {"NOMBRE_LIDER", "a.NOMBRE_LIDER", ""},
+    {"CRITERIO_VALORIZACION", "a.CRITERIO_VALORIZACION", ""},
+    {"COBERTURA", "a.COBERTURA", ""},
+    {"GARANTIA_ESTATAL", "a.GARANTIA_ESTATAL", ""},
+    {"INCREMENTO_RIESGO", "a.INCREMENTO_RIESGO", ""},
+    {"PLAZO_AL_VENCIMIENTO", "a.PLAZO_AL_VENCIMIENTO", ""},
+    {"DURACION", "a.DURACION", ""},
+    {"TIPO_AMORTIZACION", "a.TIPO_AMORTIZACION", ""},
+    {"SUBYACENTE", "a.SUBYACENTE", ""},
+    {"EFECTO_PATRIMONIO", "a.EFECTO_PATRIMONIO", ""},
+    {"DEUDA_GARANTIA_OTOR", "a.DEUDA_GARANTIA_OTOR", ""},
+    {"DEUDA_GARANTIA_PER", "a.DEUDA_GARANTIA_PER", ""},
+    {"CLASIFICACION_BCO_LIDER", "a.CLASIFICACION_BCO_LIDER", ""},
+    {"FIN_CLEAS", "a.FIN_CLEAS", ""},
+    // from the operation item and the operation
+    {"Tipo_Nominales", "b.Tipo_Nominales", ""},
+    {"Tipo_Instrum", "b.Tipo_Instrum", "x.CON_DESCRIPTOR"},
+    {"Valor_Pactado_MC", "b.Valor_Pactado_MC", "0"},
+    {"Valor_Invertido_MC", "b.Valor_Invertido_MC", "x.VALOR_COMPRA"},
+    {"Fecha_Vcto_Pacto", "b.Fecha_Vcto_Pacto", ":fecha_nula_x"},
+    {"Tasa_Mercado", "b.Tasa_Mercado", "x.TIR_COMPRA"},
+    {"Valor_Nominal_det", nullptr, "x.VALOR_NOMINAL_VIGENTE"},
+    {"Valor_Nominal_Cpa", "b.Valor_Nominal", "x.VALOR_NOMINAL"},
+    {"Moneda_Operacion", "d.Moneda_Operacion", "'CLP'"},
+    {"Por_Valor_Par_Cpa", "a.Porcen_Valor_Par", "x.PORCENTAJE_VALOR_PAR"},
+    {"Tasa_Base_TIR", "a.Tasa_Base", "x.Tasa_Base"},
+    {"Tasa_Emision", "a.Tasa_de_Interes", "x.TASA_EMISION"},
+    {"Tasa_Pacto", "d.Tasa_Pacto", ""},
+    {"Tasa_Base_Pacto", "d.Tasa_Base_Pacto", "x.TASA_BASE_P"},
+    {"Fecha_Operacion", "d.Fecha_Operacion", ":fecha_nula_x"},
+    {"TRATAMIENTO", "'  '", ""},
+    {"TIPO_NOMINALES_P", "' '", ""},
+    {"RUT_DEUDOR_MH_TXT_Externa", "0", "x.RUT_DEUDOR_MH_LEAS"},
+    {"FECHA_TASACION_Externa", "0", "x.FECHA_TASACION"},
+    {"Fecha_prepago_Externa", "0", "x.FECHA_DE_PREPAGO"},
+    {"FECHA_PRIMER_DIVIDENDO_Externa", "0", "x.FECHA_PRIMER_DIVIDENDO"},
+    {"FECHA_EMISION_Externa", "0", "x.FECHA_EMISION"},
+    {"FECHA_VENCIMIENTO_Externa", "0", "x.FECHA_VENCIMIENTO"},
+    {"FECHA_PAGO_Externa", "0", "x.FECHA_DE_PAGO"},
+    {"FECHA_INSCRIPCION_Externa", "0", "x.FECHA_INSCRIPCION"},
+    {"Fecha_Vcto_Pacto_Externa", "0", "x.FECHA_VENC_PACTO"},
+    {"Fecha_Operacion_Externa", "0", "x.FECHA_COMPRA"},
+    {"Tipo_de_Dato", "'INTERNO'", "'EXTERNA'"},
+};
+// clang-format on
+
+// Fund and exchange-traded instruments never reach file B1.
+const char* const kExcludedInstruments[] = {"CFIE", "CFICE", "ETF", "ETFA", "ETFB", "ETFC", "CFMIE", "CFM"};
+
+// The first union member groups (summing the original nominal); the second takes the repos ("BR" and "CBR") ungrouped.
+QString internalPart(bool grouped, bool var, const QString& scope, const QString& suffix) {
+    QStringList select, groupBy;
+    for (const SelectionColumn& c : kSelection) {
+        QString expr;
+        if (c.internal == nullptr) {
+            expr = grouped ? QStringLiteral("SUM(a.Valor_Nominal_Original)") : QStringLiteral("a.Valor_Nominal");
+        } else {
+            expr = QLatin1String(c.internal);
+            if (grouped && expr.size() > 2 && expr[1] == QLatin1Char('.')) {
+                groupBy << expr;
+            }
+        }
+        select << expr + QStringLiteral(" AS ") + QLatin1String(c.name);
+    }
+    QStringList excluded;
+    for (const char* code : kExcludedInstruments) {
+        excluded << QStringLiteral("'%1'").arg(QLatin1String(code));
+    }
+    QString sql = QStringLiteral(
+                      "SELECT %1 FROM YQ_SUP_1835_B1 a "
+                      "JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = a.Folio_interno AND b.Item_Omd = a.Item_OMD "
+                      "AND b.Transaccion = a.Transaccion AND b.Empresa = a.Empresa "
+                      "JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = b.Instrumento "
+                      "JOIN YQ_TRA_OMD d ON d.Folio_Interno = a.Folio_interno AND d.Transaccion = a.Transaccion "
+                      "AND d.Empresa = a.Empresa ")
+                      .arg(select.join(QStringLiteral(", ")));
+    if (var) {
+        sql += QStringLiteral(
+                   "JOIN YQ_SUP_148_FOLIOS e ON e.Empresa = a.Empresa AND e.Transaccion = a.Transaccion "
+                   "AND e.Folio_Interno = a.Folio_interno AND e.Item_Omd = a.Item_OMD AND e.Fecha_Cierre = :fecha_var%1 ")
+                   .arg(suffix);
+    }
+    sql += QStringLiteral("WHERE a.FECHA_PROCESO = :fecha%1 AND a.Pais_Emisor = 'CL' AND a.Instrumento_Equiv NOT IN (%2) ")
+               .arg(suffix, excluded.join(QStringLiteral(", ")));
+    sql += grouped ? QStringLiteral("AND a.Instrumento_Equiv NOT IN ('BR', 'CBR') ")
+                   : QStringLiteral("AND a.Instrumento_Equiv IN ('BR', 'CBR') ");
+    sql += scope;
+    if (grouped) {
+        sql += QStringLiteral(" GROUP BY ") + groupBy.join(QStringLiteral(", "));
+    }
+    return sql;
+}
+
+QString externalPart() {
+    QStringList select;
+    for (const SelectionColumn& c : kSelection) {
+        const QString expr = *c.external ? QLatin1String(c.external) : QStringLiteral("x.") + QLatin1String(c.name);
+        select << expr + QStringLiteral(" AS ") + QLatin1String(c.name);
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM YQ_EXTERNA_B1 x WHERE x.PERIODO = :periodo").arg(select.join(QStringLiteral(", ")));
+    // Each use of the null date gets a parameter of its own: a name bound twice is not portable.
+    for (int n = 0; sql.contains(QStringLiteral(":fecha_nula_x ")); ++n) {
+        sql.replace(sql.indexOf(QStringLiteral(":fecha_nula_x ")), 13, QStringLiteral(":fecha_nula_x%1").arg(n));
+    }
+    return sql;
+}
+
+struct Selection {
+    QString sql;
+    core::Params params;
+};
+
+Selection buildSelection(const B1FormInputs& form, bool var, bool external, const QString& empresaUsuario,
+                         const QStringList& empresas, const QStringList& carteras) {
+    Selection s;
+    QStringList parts;
+    for (int part = 1; part <= 2; ++part) {
+        const QString suffix = QString::number(part);
+        QString scope;
+        if (form.consolida) {
+            const core::InList e = core::makeInList(QStringLiteral("emp") + suffix + QLatin1Char('_'), empresas);
+            const core::InList c = core::makeInList(QStringLiteral("car") + suffix + QLatin1Char('_'), carteras);
+            scope = QStringLiteral("AND a.Empresa IN %1 AND a.Cartera IN %2").arg(e.sql, c.sql);
+            s.params << e.params << c.params;
+        } else {
+            scope = QStringLiteral("AND a.Empresa = :empresa%1 AND a.Cartera = :cartera%1").arg(suffix);
+            s.params << qMakePair(QStringLiteral(":empresa") + suffix, QVariant(empresaUsuario))
+                     << qMakePair(QStringLiteral(":cartera") + suffix, QVariant(form.cartera));
+        }
+        parts << internalPart(part == 1, var, scope, suffix);
+        s.params << qMakePair(QStringLiteral(":fecha") + suffix, QVariant(form.fechaProceso));
+        if (var) {
+            s.params << qMakePair(QStringLiteral(":fecha_var") + suffix, QVariant(form.fechaProceso));
+        }
+    }
+    if (external) {
+        parts << externalPart();
+        s.params << qMakePair(QStringLiteral(":empresa_x"), QVariant(empresaUsuario))
+                 << qMakePair(QStringLiteral(":periodo"),
+                              QVariant(core::YearOf(form.fechaProceso) * 100 + core::MonthOf(form.fechaProceso)));
+    }
+    s.sql = parts.join(QStringLiteral(" UNION "));
+    return s;
+}
+
+const QSet<QString>& dateParams() {
+    static const QSet<QString> names{QStringLiteral(":fecha1"), QStringLiteral(":fecha2"), QStringLiteral(":fecha_var1"),
+                                     QStringLiteral(":fecha_var2")};
+    return names;
+}
+
+// Binds the selection's values; the null date of the external part appears once per use.
+void bindSelection(core::Query& q, const Selection& s) {
+    for (const auto& [name, value] : s.params) {
+        if (dateParams().contains(name)) {
+            q.bindDate(name, value.toDouble());
+        } else {
+            q.bind(name, value);
+        }
+    }
+    for (int n = 0; s.sql.contains(QStringLiteral(":fecha_nula_x%1 ").arg(n)); ++n) {
+        q.bindDate(QStringLiteral(":fecha_nula_x%1").arg(n), 0);
+    }
+}
+
+QStringList distinctOfRun(const QString& column, qint64 pid) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT DISTINCT %1 FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid ORDER BY %1").arg(column));
+    q.bind(QStringLiteral(":pid"), pid);
+    q.exec();
+    QStringList values;
+    while (q.next()) {
+        values << q.asString(0).trimmed();
+    }
+    return values;
+}
+
+QString groupLetter(const B1FormInputs& form, const QStringList& carteras) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    QString sql = QStringLiteral(
+        "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO "
+        "AND a.Nodo = b.Nodo WHERE a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO' AND a.ELEMENTO ");
+    if (form.consolida) {
+        const core::InList list = core::makeInList(QStringLiteral("car"), carteras);
+        q.prepare(sql + QStringLiteral("IN ") + list.sql);
+        q.bindAll(list.params);
+    } else {
+        q.prepare(sql + QStringLiteral("= :cartera"));
+        q.bind(QStringLiteral(":cartera"), form.cartera);
+    }
+    q.exec();
+    return q.next() ? q.asString(0).left(1) : QString();
+}
+
+// External rows carry their dates as yyyymmdd numbers, written as digits.
+const QStringList& externalDateFields() {
+    static const QStringList fields{QStringLiteral("fecha_compra"),     QStringLiteral("fecha_pago"),
+                                    QStringLiteral("fecha_emision"),    QStringLiteral("fecha_inscripcion"),
+                                    QStringLiteral("fecha_de_prepago"), QStringLiteral("fecha_vencimiento"),
+                                    QStringLiteral("fecha_venc_pacto"), QStringLiteral("fecha_primer_dividendo"),
+                                    QStringLiteral("fecha_tasacion")};
+    return fields;
+}
+
+const core::RecordLayout& externalDetailLayout() {
+    static const core::RecordLayout layout = [] {
+        core::RecordLayout l = b1DetailLayout();
+        for (core::RecordField& f : l.fields) {
+            if (externalDateFields().contains(f.source)) {
+                f.kind = core::FieldKind::Digits;
+                f.rules = 0;
+            }
+        }
+        return l;
+    }();
+    return layout;
+}
+
+TDateTime dateOfNumber(double number) {
+    const qint64 n = static_cast<qint64>(std::trunc(number));
+    TDateTime date = 0;
+    if (n <= 0 || !core::TryEncodeDate(int(n / 10000), int(n / 100 % 100), int(n % 100), date)) {
+        return 0;
+    }
+    return date;
+}
+
+bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
+    for (const char* code : codes) {
+        if (value == QLatin1String(code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct DetailRecord {
+    core::RecordValues file;     // by the file's column names
+    core::RecordValues columns;  // the as-written row
+};
+
+QString textOf(const core::RecordValues& values, const QString& key) {
+    return values.value(key).toString();
+}
+
+// The file values of one selected row, internal or external, and the row of YQ_SUPER_B1 beside it.
+DetailRecord detailRecord(const core::RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
+    DetailRecord d;
+    d.file = b1DetailValues(row, company, fechaProceso);
+    core::RecordValues& f = d.file;
+    const bool external = textOf(row, QStringLiteral("Tipo_de_Dato")).trimmed() == QLatin1String("EXTERNA");
+    const QString instrument = textOf(row, QStringLiteral("Instrumento_Equiv")).trimmed();
+    const bool mortgage = isOneOf(instrument, {"MHA", "MHB"});
+    const bool leasing = isOneOf(instrument, {"LEASING", "CLEAS"});
+    const bool repo = DM_FuncionesMemory().transaccion_implica_Mem(textOf(row, QStringLiteral("Transaccion")).trimmed(),
+                                                                   QStringLiteral("PACTO"));
+
+    // The purchase date is the operation's.
+    f.insert(QStringLiteral("fecha_compra"), row.value(QStringLiteral("Fecha_Operacion"), 0.0));
+
+    if (external) {
+        f.insert(QStringLiteral("nro_rut"), row.value(QStringLiteral("Rut_txt")));
+        f.insert(QStringLiteral("dig_rut"), row.value(QStringLiteral("Dv_txt")));
+        const std::pair<const char*, const char*> dates[] = {
+            {"fecha_compra", "Fecha_Operacion_Externa"},      {"fecha_pago", "FECHA_PAGO_Externa"},
+            {"fecha_emision", "FECHA_EMISION_Externa"},       {"fecha_inscripcion", "FECHA_INSCRIPCION_Externa"},
+            {"fecha_de_prepago", "Fecha_prepago_Externa"},    {"fecha_vencimiento", "FECHA_VENCIMIENTO_Externa"},
+            {"fecha_tasacion", "FECHA_TASACION_Externa"},
+        };
+        for (const auto& [field, column] : dates) {
+            f.insert(QLatin1String(field), row.value(QLatin1String(column), 0).toDouble());
+        }
+        f.insert(QStringLiteral("fecha_venc_pacto"),
+                 repo ? row.value(QStringLiteral("Fecha_Vcto_Pacto_Externa"), 0).toDouble() : 0.0);
+        f.insert(QStringLiteral("fecha_primer_dividendo"),
+                 mortgage || leasing ? row.value(QStringLiteral("FECHA_PRIMER_DIVIDENDO_Externa"), 0).toDouble() : 0.0);
+        if (f.contains(QStringLiteral("tratamiento"))) {
+            f.insert(QStringLiteral("tratamiento"), row.value(QStringLiteral("TRATAMIENTO")));
+        }
+        if (repo) {
+            f.insert(QStringLiteral("tipo_nominales_pacto"), row.value(QStringLiteral("TIPO_NOMINALES_P")));
+        }
+        if (mortgage || leasing) {
+            f.insert(QStringLiteral("rut_deudor_mh_txt"), row.value(QStringLiteral("RUT_DEUDOR_MH_TXT_Externa")));
+        }
+        if (leasing) {
+            f.insert(QStringLiteral("valor_comercial_um"), row.value(QStringLiteral("Tasacion_um")));
+            f.insert(QStringLiteral("valor_comercial_mc"), row.value(QStringLiteral("Tasacion_mc")));
+        }
+        f.insert(QStringLiteral("valor_compra"), row.value(QStringLiteral("Valor_Invertido_MC")));
+    }
+
+    // The as-written row: text cut to its field and trimmed, numbers unformatted, dates as dates.
+    const QHash<QString, int> cuts{{QStringLiteral("unidad_monetaria"), 15}, {QStringLiteral("nombre_custodia"), 50},
+                                   {QStringLiteral("nombre_deudor"), 30},    {QStringLiteral("dv_deudor_mh_txt"), 10}};
+    for (const core::RecordField& field : b1DetailLayout().fields) {
+        if (field.kind == core::FieldKind::Constant) {
+            continue;
+        }
+        const QString& name = field.source;
+        const QVariant value = f.value(name);
+        QVariant column;
+        if (field.kind == core::FieldKind::Date) {
+            column = external && externalDateFields().contains(name) ? dateOfNumber(value.toDouble()) : value.toDouble();
+        } else if (field.kind == core::FieldKind::Text) {
+            const QString text = value.toString();
+            column = name == QLatin1String("SUBYACENTE") ? text : text.left(cuts.value(name, field.width)).trimmed();
+        } else {
+            double number = value.toDouble();
+            if ((field.rules & core::field_rule::Absolute) && !isOneOf(name, {"valor_pactado", "DEUDA_GARANTIA_OTOR",
+                                                                              "DEUDA_GARANTIA_PER"})) {
+                number = std::fabs(number);
+            }
+            column = number;
+        }
+        d.columns.insert(name, column);
+    }
+    core::RecordValues& c = d.columns;
+    c.insert(QStringLiteral("tipo"), 2);
+    c.insert(QStringLiteral("valor_pte_tir_compra_um"), row.value(QStringLiteral("Valor_Pte_UM_Cpa"), 0).toDouble());
+    c.insert(QStringLiteral("tasa_pacto"), std::fabs(c.value(QStringLiteral("tasa_pacto")).toDouble()));
+    c.insert(QStringLiteral("valor_comercial_mc"), std::trunc(c.value(QStringLiteral("valor_comercial_mc")).toDouble()));
+    if (!repo) {
+        c.insert(QStringLiteral("unidad_monetaria_pacto"),
+                 textOf(row, QStringLiteral("Moneda_Equiv_Pacto")).left(4).trimmed());
+    }
+    for (const char* textColumn : {"CODIGO_ACTIVIDAD_ECONOMICA", "GRUPO_ECONOMICO", "RUT_FUENTE_PRECIO"}) {
+        const QString name = QLatin1String(textColumn);
+        const int width = name == QLatin1String("RUT_FUENTE_PRECIO") ? 9 : (name.startsWith(QLatin1Char('C')) ? 6 : 3);
+        c.insert(name, f.value(name).toString().left(width).trimmed());
+    }
+    if (instrument == QLatin1String("CS")) {
+        c.insert(QStringLiteral("DV_RUT_FUENTE_PRECIO"), QString());
+    }
+    return d;
+}
+
+QString insertSql() {
+    QStringList params;
+    for (const QString& c : b1AsWrittenColumns()) {
+        params << QLatin1Char(':') + c;
+    }
+    return QStringLiteral("INSERT INTO YQ_SUPER_B1 (%1) VALUES (%2)")
+        .arg(b1AsWrittenColumns().join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+}
+
+const QSet<QString>& asWrittenDates() {
+    static const QSet<QString> dates{
+        QStringLiteral("fecha_compra"),      QStringLiteral("fecha_pago"),       QStringLiteral("fecha_emision"),
+        QStringLiteral("fecha_inscripcion"), QStringLiteral("fecha_de_prepago"), QStringLiteral("fecha_vencimiento"),
+        QStringLiteral("fecha_venc_pacto"),  QStringLiteral("fecha_primer_dividendo"), QStringLiteral("fecha_tasacion")};
+    return dates;
+}
+
+void bindAsWritten(core::Query& insert, const core::RecordValues& columns) {
+    for (const QString& c : b1AsWrittenColumns()) {
+        const QVariant v = columns.value(c);
+        if (asWrittenDates().contains(c)) {
+            insert.bindDate(QLatin1Char(':') + c, v.toDouble());
+        } else if (v.typeId() == QMetaType::QString) {
+            insert.bind(QLatin1Char(':') + c, v.toString());
+        } else {
+            insert.bind(QLatin1Char(':') + c, v.toDouble());
+        }
+    }
+}
+
+// The company of the header: the identity of the portfolio's client entity.
+bool reportingCompany(const QString& empresaUsuario, const QString& cartera, B1Company& company) {
+    QString descripcion, identidad, moneda, prorrateo;
+    bool found = false;
+    DM_Carteras().Leer_Cartera(empresaUsuario, cartera, descripcion, identidad, moneda, prorrateo, found);
+    return DM_ComunInversiones().Valores_Identidad(identidad, company.rut, company.dv, company.nombre);
+}
+
+}  // namespace
+
+QString b1FileName(TDateTime fechaProceso, const QString& grupo, bool bGeneraVar) {
+    return QStringLiteral("I") + core::ToQDate(fechaProceso).toString(QStringLiteral("yyMMdd")) + grupo +
+           (bGeneraVar ? QStringLiteral("_VaR.TXT") : QStringLiteral(".TXT"));
+}
+
+const QStringList& b1AsWrittenColumns() {
+    static const QStringList columns{
+        "tipo", "codigo_operacion", "folio_operacion", "item_operacion", "fecha_compra", "fecha_pago", "nro_rut",
+        "dig_rut", "tipo_instrumento", "nemotecnico", "fecha_emision", "num_inscripcion", "fecha_inscripcion", "serie",
+        "Pais", "valor_nominal", "valor_nominal_vigente", "unidad_monetaria", "prohibicion", "activo_en_margen",
+        "instrumento_vencido", "opcion_de_prepago", "fecha_de_prepago", "activo_respalda_reserva", "nombre_del_fondo",
+        "nombre_cartera", "activo_calce", "con_descriptor", "relacionado", "clasificacion_de_riesgo",
+        "clasificacion_inversion", "fecha_vencimiento", "tipo_nominales", "tratamiento", "tasa_emision", "tasa_base",
+        "valor_inicial", "valor_pactado", "unidad_monetaria_pacto", "fecha_venc_pacto", "tasa_pacto",
+        "tasa_base_pacto", "tipo_nominales_pacto", "valor_pacto", "codigo_agente", "fin_1", "fin_2", "tipo_deudor",
+        "fecha_primer_dividendo", "monto_dividendo_o_cuota", "dividendo_o_cuota_final_um", "nro_dividendos_impagos",
+        "dividendos_impagos_um", "dividendos_impagos_mc", "valor_comercial_um", "valor_comercial_mc",
+        "fecha_tasacion", "saldo_insoluto_deuda_um", "saldo_insoluto_deuda_mc", "spread_a_la_emision", "rut_deudor",
+        "verificador_deudor", "nombre_deudor", "porcentaje_particiacion", "monto_total_prestamo_mc",
+        "porcentaje_valor_par", "valor_compra", "tir_compra_real_anual", "valor_pte_tir_compra_um",
+        "valor_pte_tir_compra_mc", "tir_mercado", "valor_de_mercado_mc", "DETERIORO", "valor_final", "custodia_inv",
+        "nombre_custodia", "susceptibles_de_custodia", "rut_deudor_mh_txt", "dv_deudor_mh_txt", "Endoso", "TSA",
+        "METOD_CLASIF_VALORIZ_EEFF", "MODELO_VALORACION", "MODELO_PROPIO_DETERIORO", "Tasa_Sin_Costo",
+        "CODIGO_ACTIVIDAD_ECONOMICA", "GRUPO_ECONOMICO", "FUENTE_PRECIOS", "RUT_FUENTE_PRECIO",
+        "DV_RUT_FUENTE_PRECIO", "SALDO_PLAZO_CONTRATO", "RUT_LIDER", "DV_RUT_LIDER", "NOMBRE_LIDER",
+        "CRITERIO_VALORIZACION", "COBERTURA", "GARANTIA_ESTATAL", "INCREMENTO_RIESGO", "PLAZO_AL_VENCIMIENTO",
+        "DURACION", "TIPO_AMORTIZACION", "SUBYACENTE", "EFECTO_PATRIMONIO", "DEUDA_GARANTIA_OTOR",
+        "DEUDA_GARANTIA_PER", "CLASIFICACION_BCO_LIDER", "FIN_CLEAS"};
+    return columns;
+}
+
+QString b1CsvSeparator() {
+    const QString ini = QDir(DM_Comun().directorio_windows()).filePath(QStringLiteral("WIN.INI"));
+    if (!QFileInfo::exists(ini)) {
+        return QStringLiteral(";");
+    }
+    QSettings settings(ini, QSettings::IniFormat);
+    const QString list = settings.value(QStringLiteral("intl/sList")).toString();
+    return list.isEmpty() ? QStringLiteral(";") : list.left(1);
+}
+
+B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool bCierre, core::Ui& ui,
+                               core::Progress& progress) {
+    B1WriteOutcome outcome;
+    if (form.cartera.trimmed().isEmpty()) {
+        ui.error(kCaption, QStringLiteral("Seleccione una Cartera"));
+        return outcome;
+    }
+    if (form.fechaProceso == 0) {
+        ui.error(kCaption, QStringLiteral("Seleccione Fecha Proceso"));
+        return outcome;
+    }
+    if (form.directorioDestino.trimmed().isEmpty()) {
+        ui.error(kCaption, QStringLiteral("Seleccione Directorio destino"));
+        return outcome;
+    }
+
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    const QString empresaUsuario = DM_Variables_Menu().sEmpresa_Usuario;
+    const qint64 pid = session::RunId();
+    try {
+        DM_FuncionesMemory().Carga_Valores_Tasa_base_Mem();
+        DM_FuncionesMemory().Carga_Tran_Implic_Mem();
+
+        QStringList empresas{empresaUsuario};
+        QStringList carteras;
+        QString carteraEmpresa = form.cartera;
+        if (form.consolida) {
+            empresas = distinctOfRun(QStringLiteral("Empresa"), pid);
+            if (empresas.isEmpty()) {
+                empresas << empresaUsuario;
+            }
+            carteras = distinctOfRun(QStringLiteral("Cartera"), pid);
+            carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario, double(pid));
+            DM_Global_Var().sCartera = carteraEmpresa;
+        }
+        const bool external =
+            DM_FuncionesMemory().transaccion_implica_Mem(empresaUsuario, QStringLiteral("CARGAEXT"));
+        const Selection selection = buildSelection(form, bGeneraVar, external, empresaUsuario, empresas, carteras);
+
+        const QString fileName = b1FileName(form.fechaProceso, groupLetter(form, carteras), bGeneraVar);
+        const QString path = QDir(form.directorioDestino).filePath(fileName);
+        outcome.archivo = path;
+        if (QFileInfo::exists(path) && !bCierre &&
+            !ui.question(kCaption, QStringLiteral("El archivo : ") + fileName + QStringLiteral(" ya existe.\n¿Desea Reemplazarlo?"))) {
+            return outcome;
+        }
+
+        int total = 0;
+        {
+            core::Query count = db.query();
+            count.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + selection.sql + QStringLiteral(") t"));
+            bindSelection(count, selection);
+            count.exec();
+            total = count.next() ? count.asInt(0) : 0;
+        }
+
+        B1Company company;
+        if (!reportingCompany(empresaUsuario, carteraEmpresa, company)) {
+            ui.error(kCaption, QStringLiteral("No Existe Información para Código de Identidad") + empresaUsuario);
+            return outcome;
+        }
+
+        core::AnsiTextFile file(path);
+        if (!file.open()) {
+            ui.error(kCaption, QStringLiteral("Archivo ") + path + QStringLiteral(" esta siendo utilizado ..."));
+            return outcome;
+        }
+        progress.start(QStringLiteral("Generando Archivo ") + path, total);
+
+        QString record, renderError;
+        renderRecord(b1HeaderLayout(), b1HeaderValues(company, form.fechaProceso), record);
+        file.writeLine(record);
+
+        core::TransactionGuard guard(db);
+        {
+            core::Query wipe = db.query();
+            wipe.exec(QStringLiteral("DELETE FROM YQ_SUPER_B1"));
+        }
+        core::Query insert = db.query();
+        const QString insertText = insertSql();
+        insert.prepare(insertText);
+
+        core::Query rows = db.query();
+        rows.prepare(selection.sql + QStringLiteral(" ORDER BY Instrumento_Equiv, Folio_interno, Item_OMD"));
+        bindSelection(rows, selection);
+        rows.exec();
+        int written = 0;
+        while (rows.next()) {
+            if (progress.cancelled()) {
+                ui.error(kCaption, QStringLiteral("Generación cancelada: el archivo ") + fileName +
+                                       QStringLiteral(" y la tabla YQ_SUPER_B1 no se modificaron"));
+                progress.finish();
+                return outcome;
+            }
+            core::RecordValues row = b1RowValues(rows);
+            if (!rows.isNull(QStringLiteral("Fecha_Operacion"))) {
+                row.insert(QStringLiteral("Fecha_Operacion"), rows.asDate(QStringLiteral("Fecha_Operacion")));
+            }
+            const DetailRecord detail = detailRecord(row, company, form.fechaProceso);
+            const bool externalRow = row.value(QStringLiteral("Tipo_de_Dato")).toString().trimmed() == QLatin1String("EXTERNA");
+            if (!renderRecord(externalRow ? externalDetailLayout() : b1DetailLayout(), detail.file, record, &renderError)) {
+                ui.error(kCaption, QStringLiteral("Folio %1 ítem %2: %3")
+                                       .arg(rows.asString(QStringLiteral("Folio_interno")).trimmed(),
+                                            rows.asString(QStringLiteral("Item_OMD")), renderError));
+                progress.finish();
+                return outcome;
+            }
+            file.writeLine(record);
+            bindAsWritten(insert, detail.columns);
+            try {
+                insert.exec();
+            } catch (const core::DbError& e) {
+                DM_Comun().ShowError_SQL(e, insertText.split(QLatin1Char('\n')), QString());
+                progress.finish();
+                return outcome;
+            }
+            ++written;
+            progress.setRecord(written);
+        }
+        renderRecord(b1TrailerLayout(), b1TrailerValues(total), record);
+        file.writeLine(record);
+        QString saveError;
+        if (!file.commit(&saveError)) {
+            ui.error(kCaption, saveError);
+            progress.finish();
+            return outcome;
+        }
+        guard.commit();
+        progress.finish();
+        outcome.ok = true;
+        outcome.registros = written;
+        if (!bCierre) {
+            ui.information(QStringLiteral("Generación de Archivo"),
+                           QStringLiteral("El archivo ") + path + QStringLiteral(" ha sido creado exitósamente\nen la carpeta: ") +
+                               QDir::toNativeSeparators(QDir(form.directorioDestino).absolutePath() + QLatin1Char('/')));
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        progress.finish();
+        outcome.ok = false;
+    }
+    return outcome;
 }
 
 bool exportaArchivoB1Csv(const B1FormInputs&, core::Ui& ui) {
-    ui.error(QStringLiteral("Generación Archivo B1"),
-             QStringLiteral("Generación de archivo no disponible en esta versión"));
+    QStringList columns;
+    for (const core::RecordField& field : b1DetailLayout().fields) {
+        columns << (field.kind == core::FieldKind::Constant ? QStringLiteral("tipo") : field.source);
+    }
+    try {
+        const QString separator = b1CsvSeparator();
+        reports::ExportQuery query = reports::OpenExportQuery(
+            QStringLiteral("SELECT %1 FROM YQ_SUPER_B1 ORDER BY tipo_instrumento, folio_operacion, item_operacion")
+                .arg(columns.join(QStringLiteral(", "))));
+        const QString target = ui.saveFileName(QStringLiteral("Archivo B1"), QStringLiteral("B1.csv"),
+                                               QStringLiteral("Archivos .csv (*.csv);;Todos los archivos (*.*)"));
+        if (target.isEmpty()) {
+            return false;
+        }
+        RPreview().QueryToTxt(target, separator, query);
+        ui.information(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
+        return true;
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    } catch (const std::exception& e) {
+        ui.error(kCaption, QString::fromLocal8Bit(e.what()));
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 // copy and its separated-text export.
 
 #include <QString>
+#include <QStringList>
 
 #include "circular1835/b1/B1Run.h"
 
@@ -16,10 +17,23 @@ struct B1WriteOutcome {
 
 // "Genera &SVS" (bGeneraVar false) and "Genera &VaR" (true). With bCierre it asks nothing and
 // replaces an existing file. Messages go to 'ui'; progress and cancel through 'progress'.
+// The file is written under a temporary name and replaces an earlier one only when complete, and
+// YQ_SUPER_B1 is replaced in the same all-or-nothing way: a failed or cancelled run leaves both as
+// they were.
 B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool bCierre, core::Ui& ui,
                                core::Progress& progress);
 
 // "Archivo .csv": the separated-text copy of the as-written table.
 bool exportaArchivoB1Csv(const B1FormInputs& form, core::Ui& ui);
+
+// The file's name: "I", the process date as yymmdd, the group letter, ".TXT" (or "_VaR.TXT").
+QString b1FileName(TDateTime fechaProceso, const QString& grupo, bool bGeneraVar);
+
+// The columns of YQ_SUPER_B1 in the order its rows are inserted.
+const QStringList& b1AsWrittenColumns();
+
+// The list separator of the separated-text copy: the first character of [intl] sList in the
+// WIN.INI of DM_Comun().directorio_windows(), ";" when missing or empty.
+QString b1CsvSeparator();
 
 }  // namespace circular1835

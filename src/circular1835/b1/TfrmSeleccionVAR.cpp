@@ -1,0 +1,471 @@
+#include "circular1835/b1/TfrmSeleccionVAR.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "session/startup/RunId.h"
+
+using circular1835::B1VarSelection;
+using circular1835::VarCandidate;
+
+namespace {
+
+enum Column { Checked, Folio, Item, Nemo, TasaCpa, VpCpa, TasaMdo, VpMdo, Empresa, Transaccion, ColumnCount };
+
+QLineEdit* upperEdit(int maxLength) {
+    auto* edit = new QLineEdit;
+    edit->setMaxLength(maxLength);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        if (text != text.toUpper()) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(text.toUpper());
+            edit->setCursorPosition(cursor);
+        }
+    });
+    return edit;
+}
+
+QComboBox* codeCombo(const QString& sql) {
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->addItem(QString());
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.exec(sql);
+    while (q.next()) {
+        combo->addItem(q.asString(0).trimmed());
+    }
+    combo->setCurrentIndex(0);
+    return combo;
+}
+
+// A code typed into a drop-down must be one of its items.
+void checkCode(QComboBox* combo, const QString& caption) {
+    const QString code = combo->currentText().trimmed().toUpper();
+    if (!code.isEmpty() && combo->findText(code, Qt::MatchFixedString) < 0) {
+        core::ui().error(caption, QStringLiteral("¡Código Incorrecto!"));
+        combo->setEditText(QString());
+    }
+}
+
+std::optional<QString> textFilter(const QCheckBox* tick, const QString& text) {
+    return tick->isChecked() ? std::optional<QString>(text.trimmed()) : std::nullopt;
+}
+
+std::optional<double> numberFilter(const QCheckBox* tick, const QLineEdit* edit) {
+    if (!tick->isChecked()) {
+        return std::nullopt;
+    }
+    QString text = edit->text().trimmed();
+    text.remove(QLatin1Char(','));
+    return text.toDouble();
+}
+
+QString amountText(double value) {
+    return QLocale(QLocale::Spanish, QLocale::Chile).toString(value, 'f', 2);
+}
+
+}  // namespace
+
+TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmSeleccionVAR"));
+    setWindowTitle(B1VarSelection::caption());
+    resize(716, 481);
+
+    auto* params = new QGroupBox(QStringLiteral("PARAMETROS DE SELECCION"));
+    auto* grid = new QGridLayout(params);
+    Combo_Cartera = new QComboBox;
+    Combo_Cartera->setEditable(true);
+    Combo_Cartera->lineEdit()->setMaxLength(10);
+    CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"));
+    Fecha_Cierre = new QLineEdit;
+    Fecha_Cierre->setInputMask(QStringLiteral("99/99/9999;_"));
+    Emisor = upperEdit(10);
+    Instrumento = codeCombo(QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
+    Serie = upperEdit(10);
+    Nemotecnico = upperEdit(30);
+    Moneda = codeCombo(QStringLiteral(
+        "SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IS NULL OR Tipo_Moneda <> 'T' ORDER BY Cod_Moneda"));
+    ChkEmisor = new QCheckBox;
+    ChkInstrumento = new QCheckBox;
+    ChkSerie = new QCheckBox;
+    ChkNemotecnico = new QCheckBox;
+    ChkMoneda = new QCheckBox;
+
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("Cartera :")), row, 0);
+    grid->addWidget(Combo_Cartera, row, 1);
+    grid->addWidget(CheckBoxConsolida, row, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Fecha Cierre :")), row, 3);
+    grid->addWidget(Fecha_Cierre, row, 4);
+    const std::tuple<const char*, QWidget*, QCheckBox*> filters[] = {
+        {"Emisor :", Emisor, ChkEmisor},       {"Instrumento :", Instrumento, ChkInstrumento},
+        {"Serie :", Serie, ChkSerie},          {"Nemotécnico :", Nemotecnico, ChkNemotecnico},
+        {"Moneda :", Moneda, ChkMoneda}};
+    for (const auto& [label, widget, tick] : filters) {
+        ++row;
+        grid->addWidget(new QLabel(QString::fromUtf8(label)), row, 0);
+        grid->addWidget(widget, row, 1);
+        grid->addWidget(tick, row, 2);
+    }
+    BtnAyudaEmisor = new QPushButton(QStringLiteral("..."));
+    BtnAyudaNemotecnico = new QPushButton(QStringLiteral("..."));
+    for (QPushButton* b : {BtnAyudaEmisor, BtnAyudaNemotecnico}) {
+        b->setFixedWidth(28);
+    }
+    grid->addWidget(BtnAyudaEmisor, 1, 5);
+    grid->addWidget(BtnAyudaNemotecnico, 4, 5);
+    connect(BtnAyudaEmisor, &QPushButton::clicked, this, &TfrmSeleccionVAR::BtnAyudaEmisorClick);
+    connect(BtnAyudaNemotecnico, &QPushButton::clicked, this, &TfrmSeleccionVAR::BtnAyudaNemotecnicoClick);
+    auto numberEdit = [](const QString& mask) {
+        auto* e = new QLineEdit;
+        e->setPlaceholderText(mask);
+        return e;
+    };
+    PlazoMayor = numberEdit(QStringLiteral("#,###.##"));
+    PlazoMenor = numberEdit(QStringLiteral("#,###.##"));
+    TasaEmiMayor = numberEdit(QStringLiteral("###.####"));
+    TasaEmiMenor = numberEdit(QStringLiteral("###.####"));
+    TasaCpaMayor = numberEdit(QStringLiteral("###.####"));
+    TasaCpaMenor = numberEdit(QStringLiteral("###.####"));
+    ChkPlazoMayor = new QCheckBox(QStringLiteral("Mayor que"));
+    ChkPlazoMenor = new QCheckBox(QStringLiteral("Menor que"));
+    ChkTasaEmiMayor = new QCheckBox(QStringLiteral("Mayor que"));
+    ChkTasaEmiMenor = new QCheckBox(QStringLiteral("Menor que"));
+    ChkTasaCpaMayor = new QCheckBox(QStringLiteral("Mayor que"));
+    ChkTasaCpaMenor = new QCheckBox(QStringLiteral("Menor que"));
+    const std::tuple<const char*, QCheckBox*, QLineEdit*, QCheckBox*, QLineEdit*> ranges[] = {
+        {"Plazo al Vencimiento", ChkPlazoMayor, PlazoMayor, ChkPlazoMenor, PlazoMenor},
+        {"Tasa Emisión", ChkTasaEmiMayor, TasaEmiMayor, ChkTasaEmiMenor, TasaEmiMenor},
+        {"Tasa Compra", ChkTasaCpaMayor, TasaCpaMayor, ChkTasaCpaMenor, TasaCpaMenor}};
+    int rangeRow = 0;
+    for (const auto& [label, tickMayor, mayor, tickMenor, menor] : ranges) {
+        ++rangeRow;
+        auto* box = new QGroupBox(QString::fromUtf8(label));
+        auto* h = new QHBoxLayout(box);
+        h->addWidget(tickMayor);
+        h->addWidget(mayor);
+        h->addWidget(tickMenor);
+        h->addWidget(menor);
+        grid->addWidget(box, rangeRow, 3, 1, 2);
+        for (auto [tick, edit] : {std::pair{tickMayor, mayor}, std::pair{tickMenor, menor}}) {
+            connect(edit, &QLineEdit::textEdited, tick, [tick = tick] { tick->setChecked(true); });
+        }
+    }
+    // Editing a filter's value ticks its box.
+    for (auto [edit, tick] : {std::pair{Emisor, ChkEmisor}, std::pair{Serie, ChkSerie},
+                              std::pair{Nemotecnico, ChkNemotecnico}}) {
+        connect(edit, &QLineEdit::textEdited, tick, [tick = tick] { tick->setChecked(true); });
+    }
+    for (auto [combo, tick] : {std::pair{Instrumento, ChkInstrumento}, std::pair{Moneda, ChkMoneda}}) {
+        connect(combo, &QComboBox::currentTextChanged, tick, [tick = tick] { tick->setChecked(true); });
+    }
+    connect(Instrumento->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { checkCode(Instrumento, QStringLiteral("Instrumentos")); });
+    connect(Moneda->lineEdit(), &QLineEdit::editingFinished, this, [this] { checkCode(Moneda, QStringLiteral("Monedas")); });
+    connect(Combo_Cartera->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (!CheckBoxConsolida->isChecked()) {
+            checkCode(Combo_Cartera, QStringLiteral("Carteras"));
+        }
+    });
+    connect(ChkEmisor, &QCheckBox::clicked, this, [this] { BTN_Seleccionar->setEnabled(true); });
+
+    Grilla = new QTableWidget(0, ColumnCount);
+    Grilla->setHorizontalHeaderLabels({QStringLiteral("Checked"), QStringLiteral("Folio"), QStringLiteral("Item"),
+                                       QStringLiteral("Nemotecnico"), QStringLiteral("Tasa Compra"),
+                                       QStringLiteral("Valor Pte. Compra"), QStringLiteral("Tasa Mercado"),
+                                       QStringLiteral("Valor Pte. Mercado"), QStringLiteral("Empresa"),
+                                       QStringLiteral("Transaccion")});
+    Grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(Grilla, &QTableWidget::cellChanged, this, &TfrmSeleccionVAR::cambioMarca);
+
+    BTN_Seleccionar = new QPushButton(QStringLiteral("&Seleccionar"));
+    BTN_Auto = new QPushButton(QStringLiteral("&Marca Automatica"));
+    BTN_Excel = new QPushButton(QStringLiteral("&Excel"));
+    BTN_Marca = new QPushButton(QStringLiteral("OK"));
+    BTN_Cancela = new QPushButton(QStringLiteral("Cancel"));
+    BTN_Salir = new QPushButton(QStringLiteral("Salir"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Marcar Todo"));
+    TotalCompra = new QLineEdit;
+    TotalMercado = new QLineEdit;
+    for (QLineEdit* total : {TotalCompra, TotalMercado}) {
+        total->setReadOnly(true);
+        total->setAlignment(Qt::AlignRight);
+    }
+    connect(BTN_Seleccionar, &QPushButton::clicked, this, &TfrmSeleccionVAR::BTN_SeleccionarClick);
+    connect(BTN_Auto, &QPushButton::clicked, this, &TfrmSeleccionVAR::BTN_AutoClick);
+    connect(BTN_Excel, &QPushButton::clicked, this, &TfrmSeleccionVAR::BTN_ExcelClick);
+    connect(BTN_Marca, &QPushButton::clicked, this, &TfrmSeleccionVAR::BTN_MarcaClick);
+    connect(BTN_Cancela, &QPushButton::clicked, this, &TfrmSeleccionVAR::BTN_CancelaClick);
+    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TfrmSeleccionVAR::CheckBox1Click);
+    connect(CheckBoxConsolida, &QCheckBox::clicked, this, &TfrmSeleccionVAR::CheckBoxConsolidaClick);
+
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Auto, BTN_Excel, CheckBox1, BTN_Marca,
+                                                      BTN_Cancela, BTN_Salir}) {
+        buttons->addWidget(w);
+    }
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Total Seleccionado")));
+    totals->addWidget(new QLabel(QStringLiteral("Valor Pte. Compra")));
+    totals->addWidget(TotalCompra);
+    totals->addWidget(new QLabel(QStringLiteral("Valor Pte. Mercado")));
+    totals->addWidget(TotalMercado);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(params);
+    layout->addLayout(buttons);
+    layout->addWidget(Grilla, 1);
+    layout->addLayout(totals);
+
+    cargaCarteras();
+    modoMarcado(false);
+    muestraTotales();
+}
+
+void TfrmSeleccionVAR::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Combo_Cartera->setFocus();
+}
+
+void TfrmSeleccionVAR::cargaCarteras() {
+    QList<session::CompanyPortfolio> pairs;
+    try {
+        session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario, pairs);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+    QStringList carteras;
+    for (const auto& p : pairs) {
+        if (!carteras.contains(p.cartera)) {
+            carteras << p.cartera;
+        }
+    }
+    carteras.sort();
+    Combo_Cartera->clear();
+    Combo_Cartera->addItem(QString());
+    Combo_Cartera->addItems(carteras);
+}
+
+circular1835::VarSelectionFilters TfrmSeleccionVAR::filtros() const {
+    circular1835::VarSelectionFilters f;
+    f.cartera = Combo_Cartera->currentText().trimmed().toUpper();
+    f.consolida = CheckBoxConsolida->isChecked();
+    f.pid = session::RunId();
+    TDateTime fecha = 0;
+    f.fechaCierre = core::TryStrToDate(Fecha_Cierre->text(), fecha) ? fecha : 0;
+    f.emisor = textFilter(ChkEmisor, Emisor->text());
+    f.instrumento = textFilter(ChkInstrumento, Instrumento->currentText());
+    f.serie = textFilter(ChkSerie, Serie->text());
+    f.nemotecnico = textFilter(ChkNemotecnico, Nemotecnico->text());
+    f.moneda = textFilter(ChkMoneda, Moneda->currentText());
+    f.plazoMayor = numberFilter(ChkPlazoMayor, PlazoMayor);
+    f.plazoMenor = numberFilter(ChkPlazoMenor, PlazoMenor);
+    f.tasaEmisionMayor = numberFilter(ChkTasaEmiMayor, TasaEmiMayor);
+    f.tasaEmisionMenor = numberFilter(ChkTasaEmiMenor, TasaEmiMenor);
+    f.tasaCompraMayor = numberFilter(ChkTasaCpaMayor, TasaCpaMayor);
+    f.tasaCompraMenor = numberFilter(ChkTasaCpaMenor, TasaCpaMenor);
+    return f;
+}
+
+void TfrmSeleccionVAR::modoMarcado(bool marking) {
+    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Auto, Combo_Cartera, Fecha_Cierre, Emisor,
+                                                      Instrumento, Serie, Nemotecnico, Moneda}) {
+        w->setEnabled(!marking);
+    }
+    BTN_Marca->setEnabled(marking);
+    BTN_Cancela->setEnabled(marking);
+}
+
+void TfrmSeleccionVAR::cargaLista() {
+    loading_ = true;
+    const auto& rows = seleccion_.candidatos();
+    Grilla->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const VarCandidate& v = rows[size_t(r)];
+        auto* check = new QTableWidgetItem;
+        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        check->setCheckState(v.checked ? Qt::Checked : Qt::Unchecked);
+        Grilla->setItem(r, Checked, check);
+        const QString texts[] = {v.folioInterno,
+                                 QString::number(v.itemOmd),
+                                 v.nemotecnico,
+                                 QString::number(v.tasaCompra, 'f', 4),
+                                 amountText(v.valorPteMcCpa),
+                                 QString::number(v.tasaMercadoMdo, 'f', 4),
+                                 amountText(v.valorPteMcMdo),
+                                 v.empresa,
+                                 v.transaccion};
+        for (int c = Folio; c < ColumnCount; ++c) {
+            Grilla->setItem(r, c, new QTableWidgetItem(texts[c - Folio]));
+        }
+    }
+    loading_ = false;
+}
+
+void TfrmSeleccionVAR::muestraTotales() {
+    const circular1835::VarTotals t = seleccion_.totales();
+    TotalCompra->setText(amountText(t.valorPteCompra));
+    TotalMercado->setText(amountText(t.valorPteMercado));
+}
+
+void TfrmSeleccionVAR::cambioMarca(int row, int column) {
+    if (loading_ || column != Checked || row < 0 || row >= int(seleccion_.candidatos().size())) {
+        return;
+    }
+    seleccion_.candidatos()[size_t(row)].checked = Grilla->item(row, Checked)->checkState() == Qt::Checked;
+    muestraTotales();
+}
+
+void TfrmSeleccionVAR::BTN_SeleccionarClick() {
+    const auto f = filtros();
+    try {
+        const bool found = seleccion_.seleccionar(f, core::ui());
+        cargaLista();
+        muestraTotales();
+        if (found) {
+            modoMarcado(true);
+        } else if (f.cartera.isEmpty()) {
+            Combo_Cartera->setFocus();
+        } else if (f.fechaCierre == 0) {
+            Fecha_Cierre->setFocus();
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+}
+
+void TfrmSeleccionVAR::CheckBox1Click() {
+    seleccion_.marcarTodo(CheckBox1->isChecked());
+    cargaLista();
+    muestraTotales();
+}
+
+void TfrmSeleccionVAR::BTN_MarcaClick() {
+    try {
+        seleccion_.guardarMarcas(filtros().fechaCierre);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        return;
+    }
+    BTN_CancelaClick();
+}
+
+void TfrmSeleccionVAR::BTN_CancelaClick() {
+    seleccion_.cancelar();
+    CheckBox1->setChecked(false);
+    cargaLista();
+    muestraTotales();
+    modoMarcado(false);
+}
+
+void TfrmSeleccionVAR::CheckBoxConsolidaClick() {
+    if (CheckBoxConsolida->isChecked()) {
+        if (FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario)) {
+            Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
+            Combo_Cartera->setEnabled(false);
+            return;
+        }
+        CheckBoxConsolida->setChecked(false);
+    }
+    Combo_Cartera->setEditText(QString());
+    Combo_Cartera->setEnabled(true);
+    Combo_Cartera->setFocus();
+}
+
+void TfrmSeleccionVAR::BtnAyudaEmisorClick() {
+    QString codigo = Emisor->text();
+    bool ok = false;
+    DM_Ayuda_Tipo_Empresas().Ayuda_Tipo_Empresa(codigo, QStringLiteral("EMI"), ok, filtros().fechaCierre);
+    if (ok) {
+        Emisor->setText(codigo);
+        ChkEmisor->setChecked(true);
+    }
+}
+
+void TfrmSeleccionVAR::BtnAyudaNemotecnicoClick() {
+    QString nemotecnico = Nemotecnico->text();
+    const QString emisor = ChkEmisor->isChecked() ? Emisor->text() : QStringLiteral(" ");
+    if (DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico(nemotecnico, emisor)) {
+        Nemotecnico->setText(nemotecnico);
+        ChkNemotecnico->setChecked(true);
+    }
+}
+
+void TfrmSeleccionVAR::BTN_AutoClick() {
+    const auto f = filtros();
+    if (f.fechaCierre == 0) {
+        core::ui().error(B1VarSelection::caption(), QStringLiteral("Debe Ingresar Fecha Cierre "));
+        Fecha_Cierre->setFocus();
+        return;
+    }
+    const QString path = core::ui().openFileName(QStringLiteral("Seleccion  Archivo para Marca Automatica"), QString(),
+                                                 QStringLiteral("Archivo Plano (TXT) (*.txt)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    try {
+        if (B1VarSelection::marcaAutomatica(path, DM_Variables_Menu().sEmpresa_Usuario, f.fechaCierre, erroresMarca_,
+                                            core::ui())) {
+            muestraErroresMarca();
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+}
+
+void TfrmSeleccionVAR::muestraErroresMarca() {
+    if (erroresMarca_.empty() || !isVisible()) {
+        return;
+    }
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Errores Marca Automatica"));
+    auto* table = new QTableWidget(int(erroresMarca_.size()), 3, &dialog);
+    table->setHorizontalHeaderLabels({QStringLiteral("Línea"), QStringLiteral("Texto"), QStringLiteral("Error")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < int(erroresMarca_.size()); ++r) {
+        const auto& e = erroresMarca_[size_t(r)];
+        table->setItem(r, 0, new QTableWidgetItem(QString::number(e.line)));
+        table->setItem(r, 1, new QTableWidgetItem(e.text));
+        table->setItem(r, 2, new QTableWidgetItem(e.error));
+    }
+    table->horizontalHeader()->setStretchLastSection(true);
+    auto* close = new QPushButton(QStringLiteral("Cerrar"), &dialog);
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(table);
+    layout->addWidget(close);
+    dialog.resize(600, 300);
+    dialog.exec();
+}
+
+void TfrmSeleccionVAR::BTN_ExcelClick() {
+    try {
+        B1VarSelection::exportaExcel(filtros(), core::ui());
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    } catch (const std::exception& e) {
+        core::ui().error(B1VarSelection::caption(), QString::fromLocal8Bit(e.what()));
+    }
+}

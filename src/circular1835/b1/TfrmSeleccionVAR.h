@@ -1,0 +1,90 @@
+#pragma once
+// "Seleccion VAR": the choice, for one closing date, of the holdings that enter the VaR variant of
+// file B1. Filter mode gathers the parameters; a non-empty "&Seleccionar" passes to marking mode,
+// where the rows are ticked and OK stores the marks.
+
+#include <QWidget>
+
+#include "circular1835/b1/B1VarSelection.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class TfrmSeleccionVAR : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TfrmSeleccionVAR(QWidget* parent = nullptr);
+
+    QComboBox* Combo_Cartera = nullptr;
+    QCheckBox* CheckBoxConsolida = nullptr;
+    QLineEdit* Fecha_Cierre = nullptr;  // dd/mm/yyyy
+    QLineEdit* Emisor = nullptr;
+    QPushButton* BtnAyudaEmisor = nullptr;
+    QCheckBox* ChkEmisor = nullptr;
+    QComboBox* Instrumento = nullptr;
+    QCheckBox* ChkInstrumento = nullptr;
+    QLineEdit* Serie = nullptr;
+    QCheckBox* ChkSerie = nullptr;
+    QLineEdit* Nemotecnico = nullptr;
+    QPushButton* BtnAyudaNemotecnico = nullptr;
+    QCheckBox* ChkNemotecnico = nullptr;
+    QComboBox* Moneda = nullptr;
+    QCheckBox* ChkMoneda = nullptr;
+    // "Mayor que" / "Menor que" of "Plazo al Vencimiento", "Tasa Emisión", "Tasa Compra"
+    QLineEdit* PlazoMayor = nullptr;
+    QCheckBox* ChkPlazoMayor = nullptr;
+    QLineEdit* PlazoMenor = nullptr;
+    QCheckBox* ChkPlazoMenor = nullptr;
+    QLineEdit* TasaEmiMayor = nullptr;
+    QCheckBox* ChkTasaEmiMayor = nullptr;
+    QLineEdit* TasaEmiMenor = nullptr;
+    QCheckBox* ChkTasaEmiMenor = nullptr;
+    QLineEdit* TasaCpaMayor = nullptr;
+    QCheckBox* ChkTasaCpaMayor = nullptr;
+    QLineEdit* TasaCpaMenor = nullptr;
+    QCheckBox* ChkTasaCpaMenor = nullptr;
+
+    QPushButton* BTN_Seleccionar = nullptr;
+    QPushButton* BTN_Auto = nullptr;
+    QPushButton* BTN_Excel = nullptr;
+    QPushButton* BTN_Marca = nullptr;
+    QPushButton* BTN_Cancela = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QCheckBox* CheckBox1 = nullptr;  // "Marcar Todo"
+    QTableWidget* Grilla = nullptr;
+    QLineEdit* TotalCompra = nullptr;
+    QLineEdit* TotalMercado = nullptr;
+
+    void BTN_SeleccionarClick();
+    void BTN_AutoClick();
+    void BTN_ExcelClick();
+    void BTN_MarcaClick();
+    void BTN_CancelaClick();
+    void CheckBox1Click();
+    void CheckBoxConsolidaClick();
+    void BtnAyudaEmisorClick();
+    void BtnAyudaNemotecnicoClick();
+
+    circular1835::B1VarSelection& seleccion() { return seleccion_; }
+    circular1835::VarSelectionFilters filtros() const;
+    // The lines of the last automatic marking that stored nothing.
+    const std::vector<circular1835::VarMarkingError>& erroresMarca() const { return erroresMarca_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void cargaCarteras();
+    void cargaLista();
+    void muestraTotales();
+    void modoMarcado(bool marking);
+    void cambioMarca(int row, int column);
+    void muestraErroresMarca();
+
+    circular1835::B1VarSelection seleccion_;
+    std::vector<circular1835::VarMarkingError> erroresMarca_;
+    bool loading_ = false;
+};

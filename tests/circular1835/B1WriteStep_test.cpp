@@ -1,0 +1,411 @@
+// File B1 written from a small work table: which rows reach the file and in what order, the
+// characters of a few fields against the work rows, the file's name, encoding and line ends, the
+// as-written table, the VaR variant, the external rows, and runs that fail or are refused.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "circular1835/B1Layout.h"
+#include "circular1835/b1/B1WriteStep.h"
+#include "core/AnsiTextFile.h"
+#include "core/DateTime.h"
+#include "core/Progress.h"
+#include "core/db/Query.h"
+#include "session/dmBaseDatos.h"
+#include "support/DemoSession.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using circular1835::B1FormInputs;
+using circular1835::generaArchivoB1;
+
+const TDateTime kDate = core::EncodeDate(2024, 6, 28);
+
+// One holding of the work table with its operation, operation item and instrument.
+struct Holding {
+    QString folio;
+    int item;
+    QString instrumento;  // Instrumento_Equiv
+    QString nemotecnico;
+    double nominal;      // Valor_Nominal of the work row
+    double nominalOrig;  // Valor_Nominal_Original
+    double nominalCpa;   // the operation item's nominal
+    double invertido;    // the item's Valor_Invertido_MC
+    double valorFinal;
+    QString pais = QStringLiteral("CL");
+    QString transaccion = QStringLiteral("CPA");
+    QString cartera = QStringLiteral("C1");
+    bool withOperation = true;
+};
+
+void insertHolding(test::TestEnv& env, const Holding& h) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral(
+        "INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD,"
+        " Transaccion_txt, Nemotecnico, Nemotecnico_txt, Rut_txt, Dv_txt, INSTRUMENTO, Instrumento_Equiv, PAIS,"
+        " PAIS_EMISOR, Valor_Nominal, VALOR_NOMINAL_ORIGINAL, Valor_Final_MC, FECHA_COMPRA, Moneda_Equiv)"
+        " VALUES ('CORDILLERA', :cartera, :fecha, :tr, :folio, :item, :tr, :nemo, :nemo, '97004000', '5', :ins,"
+        " :ins, 'CL', :pais, :nominal, :orig, :final, '2020-01-01', 'UF')"));
+    q.bind(QStringLiteral(":cartera"), h.cartera);
+    q.bindDate(QStringLiteral(":fecha"), kDate);
+    q.bind(QStringLiteral(":tr"), h.transaccion);
+    q.bind(QStringLiteral(":folio"), h.folio);
+    q.bind(QStringLiteral(":item"), h.item);
+    q.bind(QStringLiteral(":nemo"), h.nemotecnico);
+    q.bind(QStringLiteral(":ins"), h.instrumento);
+    q.bind(QStringLiteral(":pais"), h.pais);
+    q.bind(QStringLiteral(":nominal"), h.nominal);
+    q.bind(QStringLiteral(":orig"), h.nominalOrig);
+    q.bind(QStringLiteral(":final"), h.valorFinal);
+    q.exec();
+    if (!h.withOperation) {
+        return;
+    }
+    env.exec(QStringLiteral("INSERT OR IGNORE INTO YQ_FIN_INSTRUM (Cod_Instrumento) VALUES ('%1')").arg(h.instrumento));
+    q.prepare(QStringLiteral(
+        "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Instrumento, Valor_Nominal,"
+        " Valor_Invertido_MC) VALUES ('CORDILLERA', :tr, :folio, :item, :ins, :nominal, :inv)"));
+    q.bind(QStringLiteral(":tr"), h.transaccion);
+    q.bind(QStringLiteral(":folio"), h.folio);
+    q.bind(QStringLiteral(":item"), h.item);
+    q.bind(QStringLiteral(":ins"), h.instrumento);
+    q.bind(QStringLiteral(":nominal"), h.nominalCpa);
+    q.bind(QStringLiteral(":inv"), h.invertido);
+    q.exec();
+    q.prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Moneda_Operacion)"
+        " VALUES ('CORDILLERA', :tr, :folio, '2024-03-05', 'CLP')"));
+    q.bind(QStringLiteral(":tr"), h.transaccion);
+    q.bind(QStringLiteral(":folio"), h.folio);
+    q.exec();
+}
+
+// The company's identity behind portfolio C1, and its group letter "A".
+void insertCompany(test::TestEnv& env) {
+    env.exec(QStringLiteral(
+        "INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera, Descripcion, cod_ent_cli) VALUES ('CORDILLERA', 'C1', "
+        "'Cartera uno', 'IDCORD');"
+        "INSERT INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Razon_Social_Pat, Credencial) VALUES ('IDCORD', "
+        "'Compañía Cordillera', '96123456-7');"
+        "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('CARTERA', 'C1', 'GRUPO', 3);"
+        "INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('GRUPO', 3, 'Accionistas')"));
+}
+
+struct Fixture {
+    test::TestEnv env;
+    QTemporaryDir dir;
+    core::NullProgress progress;
+    B1FormInputs form;
+
+    Fixture() {
+        test::startDemoUserSession();
+        insertCompany(env);
+        form.cartera = QStringLiteral("C1");
+        form.fechaProceso = kDate;
+        form.directorioDestino = dir.path();
+    }
+    circular1835::B1WriteOutcome run(bool var = false, bool cierre = true) {
+        return generaArchivoB1(form, var, cierre, env.ui(), progress);
+    }
+    QByteArray bytes(const QString& name) const {
+        QFile f(QDir(dir.path()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList records(const QString& name) const {
+        QString text = QString::fromLatin1(bytes(name));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+        text.chop(2);
+        return text.split(QStringLiteral("\r\n"));
+    }
+    QStringList asWrittenFolios() const {
+        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+        q.exec(QStringLiteral("SELECT folio_operacion FROM YQ_SUPER_B1 ORDER BY folio_operacion"));
+        QStringList folios;
+        while (q.next()) {
+            folios << QString::number(q.asInt64(0));
+        }
+        return folios;
+    }
+};
+
+QString at(const QString& record, int pos, int width) {
+    return record.mid(pos - 1, width);
+}
+QString digits(double value, int width) {
+    return QStringLiteral("%1").arg(qint64(std::llround(value)), width, 10, QLatin1Char('0'));
+}
+QString text(const QString& value, int width) {
+    return value.leftJustified(width, QLatin1Char(' '), true);
+}
+QString amount(double value, int integers, int decimals) {
+    const qint64 scaled = std::llround(value * std::pow(10.0, decimals));
+    return QStringLiteral("%1").arg(scaled, integers + decimals, 10, QLatin1Char('0'));
+}
+
+const Holding kBond{QStringLiteral("120"), 1, QStringLiteral("BCU"), QStringLiteral("BONO-ÑANDÚ"),
+                    1500.25, 1000, 4000, 2000000.0, 1234567};
+const Holding kRepo{QStringLiteral("95"), 2, QStringLiteral("BR"), QStringLiteral("BR-REPO"),
+                    300, 999, 600, 900000.0, 7654321};
+
+TEST(B1WriteStep, WritesTheSelectedRowsFieldByFieldInWindows1252WithCrLf) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    insertHolding(fx.env, kRepo);
+    // Never in the file: a foreign issuer, an excluded fund, a holding without its operation.
+    Holding foreign = kBond;
+    foreign.folio = QStringLiteral("121");
+    foreign.pais = QStringLiteral("US");
+    Holding fund = kBond;
+    fund.folio = QStringLiteral("122");
+    fund.instrumento = QStringLiteral("CFIE");
+    Holding orphan = kBond;
+    orphan.folio = QStringLiteral("123");
+    orphan.withOperation = false;
+    for (const Holding& h : {foreign, fund, orphan}) {
+        insertHolding(fx.env, h);
+    }
+
+    const auto outcome = fx.run(false, false);
+    ASSERT_TRUE(outcome.ok) << fx.env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(QFileInfo(outcome.archivo).fileName(), QStringLiteral("I240628A.TXT"));
+    EXPECT_EQ(outcome.registros, 2);
+
+    const QByteArray raw = fx.bytes(QStringLiteral("I240628A.TXT"));
+    EXPECT_TRUE(raw.contains(QByteArray("BONO-") + char(0xD1) + "AND" + char(0xDA)));  // one byte per letter
+    EXPECT_EQ(raw.count("\r\n"), raw.count('\n'));           // every line ends in CR LF
+    const QStringList records = fx.records(QStringLiteral("I240628A.TXT"));
+    ASSERT_EQ(records.size(), 4);
+    for (const QString& r : records) {
+        EXPECT_EQ(r.size(), circular1835::kB1RecordLength);
+    }
+    EXPECT_EQ(at(records[0], 1, 16), QStringLiteral("1096123456") + QStringLiteral("7Compa"));
+    EXPECT_EQ(at(records[0], 72, 6), QStringLiteral("202406"));
+    EXPECT_EQ(at(records[3], 1, 7), QStringLiteral("3000004"));
+
+    // In instrument order: "BCU" before "BR".
+    struct Case {
+        const Holding& h;
+        double nominalDet;  // grouped rows sum the original nominal, repos keep their own
+    };
+    const Case cases[] = {{kBond, kBond.nominalOrig}, {kRepo, kRepo.nominal}};
+    for (int i = 0; i < 2; ++i) {
+        const Holding& h = cases[i].h;
+        const QString& r = records[i + 1];
+        SCOPED_TRACE(h.folio.toStdString());
+        EXPECT_EQ(at(r, 1, 4), QStringLiteral("2CPA"));
+        EXPECT_EQ(at(r, 5, 10), digits(h.folio.toDouble(), 10));
+        EXPECT_EQ(at(r, 15, 3), digits(h.item, 3));
+        EXPECT_EQ(at(r, 18, 8), QStringLiteral("20240305"));  // the operation's date
+        EXPECT_EQ(at(r, 44, 10), text(h.instrumento, 10));
+        EXPECT_EQ(at(r, 54, 30), text(h.nemotecnico, 30));
+        EXPECT_EQ(at(r, 117, 17), amount(h.nominal, 13, 4));
+        // purchase value prorated to the nominal reported
+        EXPECT_EQ(at(r, 802, 13), digits(h.invertido * cases[i].nominalDet / h.nominalCpa, 13));
+        EXPECT_EQ(at(r, 894, 13), digits(h.valorFinal, 13));
+    }
+    EXPECT_TRUE(fx.env.ui().contains(QStringLiteral("ha sido creado exitósamente")));
+
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.exec(QStringLiteral("SELECT tipo, folio_operacion, nemotecnico, fecha_compra, valor_nominal, valor_compra,"
+                          " tipo_instrumento FROM YQ_SUPER_B1 ORDER BY folio_operacion DESC"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asInt(0), 2);
+    EXPECT_EQ(q.asInt(1), 120);
+    EXPECT_EQ(q.asString(2), kBond.nemotecnico);
+    EXPECT_EQ(q.asDate(3), core::EncodeDate(2024, 3, 5));
+    EXPECT_DOUBLE_EQ(q.asDouble(4), kBond.nominal);
+    EXPECT_DOUBLE_EQ(q.asDouble(5), kBond.invertido * kBond.nominalOrig / kBond.nominalCpa);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(6), QStringLiteral("BR"));
+    EXPECT_FALSE(q.next());
+}
+
+TEST(B1WriteStep, AFailedCancelledOrRefusedRunLeavesTheEarlierFileAndTable) {
+    enum class How { Cancelled, UnwritableRow, Refused };
+    for (How how : {How::Cancelled, How::UnwritableRow, How::Refused}) {
+        SCOPED_TRACE(int(how));
+        Fixture fx;
+        insertHolding(fx.env, kBond);
+        ASSERT_TRUE(fx.run().ok);
+        const QByteArray before = fx.bytes(QStringLiteral("I240628A.TXT"));
+
+        // A second run over more rows, the last of which cannot be written.
+        insertHolding(fx.env, kRepo);
+        Holding huge = kBond;
+        huge.folio = QStringLiteral("900");
+        huge.instrumento = QStringLiteral("ZZZ");  // last in the file's order
+        huge.nominal = how == How::UnwritableRow ? 1e15 : 1;
+        insertHolding(fx.env, huge);
+        bool cierre = true;
+        if (how == How::Cancelled) {
+            fx.progress.cancel();
+        } else if (how == How::Refused) {
+            cierre = false;
+            fx.env.ui().answerQuestion(false);
+        }
+        EXPECT_FALSE(fx.run(false, cierre).ok);
+        EXPECT_EQ(fx.bytes(QStringLiteral("I240628A.TXT")), before);
+        EXPECT_EQ(fx.asWrittenFolios(), QStringList{QStringLiteral("120")});
+        EXPECT_EQ(QDir(fx.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("I240628A.TXT")});
+    }
+}
+
+TEST(B1WriteStep, TheVaRVariantKeepsOnlyTheFoliosMarkedForTheDate) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    insertHolding(fx.env, kRepo);
+    ASSERT_TRUE(fx.run().ok);
+
+    // Nothing marked at the date (a mark of another date does not count): header and trailer only.
+    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-05-31')"));
+    auto outcome = fx.run(true);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(QFileInfo(outcome.archivo).fileName(), QStringLiteral("I240628A_VaR.TXT"));
+    QStringList records = fx.records(QStringLiteral("I240628A_VaR.TXT"));
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(at(records[1], 1, 7), QStringLiteral("3000002"));
+    EXPECT_TRUE(fx.asWrittenFolios().isEmpty());
+
+    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-06-28')"));
+    ASSERT_TRUE(fx.run(true).ok);
+    records = fx.records(QStringLiteral("I240628A_VaR.TXT"));
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(at(records[1], 5, 10), QStringLiteral("0000000095"));
+    EXPECT_EQ(fx.asWrittenFolios(), QStringList{QStringLiteral("95")});
+    // The ordinary file of the same date is another file and stays as it was.
+    EXPECT_EQ(fx.records(QStringLiteral("I240628A.TXT")).size(), 4);
+}
+
+TEST(B1WriteStep, ExternalRowsOfTheMonthJoinWhenTheCompanyLoadsThem) {
+    for (bool cargaExt : {false, true}) {
+        SCOPED_TRACE(cargaExt);
+        Fixture fx;
+        insertHolding(fx.env, kBond);
+        fx.env.exec(QStringLiteral(
+            "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, NEMOTECNICO, NRO_RUT,"
+            " DIG_RUT, TIPO_INSTRUMENTO, PAIS, VALOR_COMPRA, VALOR_NOMINAL, FECHA_COMPRA, FECHA_VENCIMIENTO,"
+            " VALOR_FINAL_B1) VALUES (202406, 'EXT', '777', 1, 'EXTNEMO', '76000111', 'K', 'BE', 'CL', 5000, 10,"
+            " 20240131, 20241399, 42);"
+            "INSERT INTO YQ_EXTERNA_B1 (PERIODO, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO)"
+            " VALUES (202405, '778', 1, 'BE')"));
+        if (cargaExt) {
+            fx.env.exec(QStringLiteral(
+                "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT')"));
+        }
+        ASSERT_TRUE(fx.run().ok) << fx.env.ui().lastMessage().text.toStdString();
+        if (!cargaExt) {
+            EXPECT_EQ(fx.asWrittenFolios(), QStringList{QStringLiteral("120")});
+            continue;
+        }
+        EXPECT_EQ(fx.asWrittenFolios(), (QStringList{QStringLiteral("120"), QStringLiteral("777")}));
+        const QStringList records = fx.records(QStringLiteral("I240628A.TXT"));
+        ASSERT_EQ(records.size(), 4);
+        const QString& r = records[2];  // "BCU" before "BE"
+        EXPECT_EQ(at(r, 1, 17), QStringLiteral("2EXT0000000777001"));
+        EXPECT_EQ(at(r, 18, 8), QStringLiteral("20240131"));  // dates written as their numbers
+        EXPECT_EQ(at(r, 267, 8), QStringLiteral("20241399"));
+        EXPECT_EQ(at(r, 34, 10), QStringLiteral("076000111K"));
+        EXPECT_EQ(at(r, 802, 13), digits(5000, 13));  // the purchase value as given
+        EXPECT_EQ(at(r, 894, 13), digits(42, 13));
+
+        core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+        q.exec(QStringLiteral("SELECT fecha_compra, fecha_vencimiento FROM YQ_SUPER_B1 WHERE folio_operacion = 777"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asDate(0), core::EncodeDate(2024, 1, 31));
+        EXPECT_EQ(q.asDate(1), 0);  // month 13: no date
+    }
+}
+
+TEST(B1WriteStep, MissingInputsEndTheStepWithTheirMessage) {
+    struct Case {
+        void (*blank)(B1FormInputs&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](B1FormInputs& f) { f.cartera.clear(); }, "Seleccione una Cartera"},
+        {[](B1FormInputs& f) { f.fechaProceso = 0; }, "Seleccione Fecha Proceso"},
+        {[](B1FormInputs& f) { f.directorioDestino.clear(); }, "Seleccione Directorio destino"},
+    };
+    for (const Case& c : cases) {
+        Fixture fx;
+        c.blank(fx.form);
+        EXPECT_FALSE(fx.run().ok);
+        EXPECT_EQ(fx.env.ui().lastMessage().text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST(B1WriteStep, AnUnknownCompanyIdentityWritesNothing) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    fx.env.exec(QStringLiteral("DELETE FROM YQ_SYS_IDENTIDAD"));
+    EXPECT_FALSE(fx.run().ok);
+    EXPECT_EQ(fx.env.ui().lastMessage().text, QStringLiteral("No Existe Información para Código de IdentidadCORDILLERA"));
+    EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(B1WriteStep, TheSeparatedTextCopyListsTheAsWrittenRowsInFileOrder) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    insertHolding(fx.env, kRepo);
+    ASSERT_TRUE(fx.run().ok);
+    const QString target = QDir(fx.dir.path()).filePath(QStringLiteral("B1.csv"));
+    fx.env.ui().answerFileName(target);
+    ASSERT_TRUE(circular1835::exportaArchivoB1Csv(fx.form, fx.env.ui()));
+    EXPECT_EQ(fx.env.ui().lastMessage().text, QStringLiteral("El Archivo se Genero exitosamente"));
+    QStringList lines;
+    ASSERT_TRUE(core::readAnsiLines(target, lines));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("tipo;codigo_operacion;folio_operacion;item_operacion;fecha_compra;")))
+        << lines[0].toStdString();
+    // Ordered by instrument: the bond, then the repo.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2;CPA;120;1;"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2;CPA;95;2;"))) << lines[2].toStdString();
+
+    // A cancelled save dialog writes nothing.
+    fx.env.ui().answerFileName(QString());
+    QFile::remove(target);
+    EXPECT_FALSE(circular1835::exportaArchivoB1Csv(fx.form, fx.env.ui()));
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+}  // namespace
+
+#include "session/startup/RunId.h"
+
+namespace {
+
+TEST(B1WriteStep, UnderConsolidationTheRunsCompaniesAndPortfoliosAreWritten) {
+    Fixture fx;
+    Holding inC2 = kRepo;
+    inC2.cartera = QStringLiteral("C2");
+    Holding inC3 = kBond;
+    inC3.folio = QStringLiteral("300");
+    inC3.cartera = QStringLiteral("C3");
+    for (const Holding& h : {kBond, inC2, inC3}) {
+        insertHolding(fx.env, h);
+    }
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', :c)"));
+    for (const char* cartera : {"C1", "C2"}) {
+        q.bind(QStringLiteral(":pid"), session::RunId());
+        q.bind(QStringLiteral(":c"), cartera);
+        q.exec();
+    }
+    fx.form.consolida = true;
+    fx.form.cartera = QStringLiteral("CONSOLIDA");
+    const auto outcome = fx.run();
+    ASSERT_TRUE(outcome.ok) << fx.env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(QFileInfo(outcome.archivo).fileName(), QStringLiteral("I240628A.TXT"));  // C1's group
+    EXPECT_EQ(fx.asWrittenFolios(), (QStringList{QStringLiteral("95"), QStringLiteral("120")}));
+}
+
+}  // namespace
