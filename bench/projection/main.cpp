@@ -108,7 +108,6 @@ int main(int argc, char** argv) {
     core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/schema"));
     core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/demo"));
     core::runSqlText(db(), projection_fixture::kCreaSeleccion);
-    core::runSqlText(db(), projection_fixture::kEquivalencias);
     TDM_Variables_Menu& menu = DM_Variables_Menu();
     menu.sEmpresa_Usuario = u"CORDILLERA"_s;
     menu.sCodigo_Div_Geo_Usuario = u"13114"_s;

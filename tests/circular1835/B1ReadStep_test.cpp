@@ -129,6 +129,9 @@ TEST_F(B1ReadStepTest, ARunReplacesTheScopeAndWritesOneRowPerHolding) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);    // replaced
     filaPrevia(u"PATRIM01"_s, u"2024-06-28"_s, u"901"_s, u"X"_s);  // another portfolio
     filaPrevia(u"VIDA01"_s, u"2024-05-31"_s, u"902"_s, u"X"_s);    // another date
+    // Without the company's regulator code the run records an error row and goes on.
+    env.db().query().exec(
+        u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Objeto = 'IDENTIDAD' AND Codigo_Sistema = 'CORDILLERA'"_s);
     sigueSinProyeccion();
     env.ui().answerQuestion(true);  // "Generación de Archivo Ya Existe, Reemplaza"
     window->BtnLecturaClick();
@@ -158,7 +161,7 @@ TEST_F(B1ReadStepTest, ARunReplacesTheScopeAndWritesOneRowPerHolding) {
     EXPECT_EQ(q.asDouble(9), 101.5);
     EXPECT_EQ(q.asDate(10), 0);  // a column no phase fills keeps the null date
 
-    // The demo company has no regulator code: the error row carries the first holding's keys.
+    // The error row carries the first holding's keys.
     ASSERT_FALSE(window->T_Paradox.empty());
     const circular1835::B1Error& e = window->T_Paradox.rows().back();
     EXPECT_EQ(e.modulo, u"Equivalencia(SVS-1835): "_s);

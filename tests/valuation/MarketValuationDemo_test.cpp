@@ -110,14 +110,21 @@ TEST(MarketValuationDemo, TheWholeDemoPortfolioValuesByEveryMethodFamily) {
         QStringList unavailable;
         QStringList held;
         for (Position& p : positions) {
-            held << p.key;
+            // The B1 closing's holdings (folios 85xx) are kept to the no-"no disponible" rule only:
+            // the exact lists below are this test's own holdings.
+            const bool b1Closing = p.key.startsWith(u"85"_s);
+            if (!b1Closing) {
+                held << p.key;
+            }
             Outcome o;
             Valoriza_General::Valoriza_Registro(p.in, p.out, o.title, o.message, o.ok);
             if (!o.ok) {
                 const QString failure = p.key + u" "_s + p.in.Motivo_Operacion + u": "_s + o.title + u" / "_s + o.message;
-                failures << failure;
                 if (o.message.contains(u"no disponible"_s, Qt::CaseInsensitive)) {
                     unavailable << failure;
+                }
+                if (!b1Closing) {
+                    failures << failure;
                 }
                 continue;
             }
@@ -125,13 +132,13 @@ TEST(MarketValuationDemo, TheWholeDemoPortfolioValuesByEveryMethodFamily) {
                 EXPECT_EQ(p.out.Tipo_Valuacion, market.value(p.key)) << p.key.toStdString();
             }
             // The BCMPC-H items: some 975 to 1010 UF for 1000 of nominal, at the day's UF in pesos.
-            if (p.in.Nemotecnico == u"BCMPC-H"_s) {
+            if (p.in.Nemotecnico == u"BCMPC-H"_s && !b1Closing) {
                 EXPECT_GT(p.out.ValorInvertidoUM, 900) << p.key.toStdString();
                 EXPECT_LT(p.out.ValorInvertidoUM, 1100) << p.key.toStdString();
                 EXPECT_NEAR(p.out.ValorInvertidoMC / p.out.ValorInvertidoUM, 37564.36, 1) << p.key.toStdString();
             }
         }
-        EXPECT_TRUE(unavailable.isEmpty()) << failures.join(u"\n"_s).toStdString();
+        EXPECT_TRUE(unavailable.isEmpty()) << unavailable.join(u"\n"_s).toStdString();
         // Every failure is the demo's own data: the life portfolio's BCU bond was bought for an amount
         // whose rate lies outside the BCU's range of market rates, where the rate at purchase is sought.
         QStringList failed;
