@@ -25,6 +25,9 @@ void TDM_FuncionesMemory::clearAll() {
     descriptorTables_ = {};
     metodosValuacion_ = {};
     forgetImplicitIssueRules();
+    forgetPositionCaches();
+    forgetRatingCaches();
+    forgetDefinitionCaches();
     excepcionCambiaria_.clear();
 }
 
