@@ -78,6 +78,8 @@ TEST(RepoNominals, ALegCountsFromItsOperationDayUntilTheDayBeforeItsMaturity) {
 TEST(SoldNominals, ByOperationDateAndTheSalesStillInSettlement) {
     test::TestEnv env;
     operaciones(env);
+    // A run loads the sales up to its last date; the look-up then asks any earlier one.
+    DM_FuncionesMemory().Carga_Nominales_Vendidos_Mem(QStringLiteral("EMP"), dmy(30, 6, 2024));
     double vendidos = -1, reales = -1, enLiquidacion = -1;
     DM_FuncionesMemory().Determina_Nominales_Vendidos_Mem(dmy(6, 6, 2024), dmy(30, 6, 2024), dmy(13, 6, 2024),
                                                           QStringLiteral("EMP"), QStringLiteral("CRF"),

@@ -1,5 +1,5 @@
 // The projection run from its window on the demo company, positions rebuilt from the operations:
-// the demo bonds' future flows for the nominal left after a sale and a repo, a holding that fails
+// the demo bond's future flows for the nominal left after a re-allocation and a repo, holdings that fail
 // listed in the error preview, and a second run that replaces the first. Expected flows come from
 // the demo's development tables, read independently of the engine.
 
@@ -13,6 +13,7 @@
 #include "reports/preview/TFrmRPreview.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/register/FormDriver.h"
 #include "support/Dates.h"
@@ -31,23 +32,17 @@ class ProjectionDemoRun : public ::testing::Test {
   protected:
     void SetUp() override {
         test::startDemoUserSession();
-        // 1,000 of purchase 1001/1 (10,000 BCU) sold before the cut-off; 500 of purchase 1004/1
-        // (2,000 BCU) sold under a repurchase agreement that matures after it.
+        DM_Variables_Menu().sDriver = u"SQLITE"_s;
+        // 500 of purchase 1001/1 (10,000 BCU, 4,000 of them re-allocated to item 2 on 27/06) sold
+        // under a repurchase agreement that matures after the cut-off.
         env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('VTP', 'PACTO')"_s);
-        env.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte,"
-                 " Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)"
-                 " VALUES ('CORDILLERA', 'VRF', '1101', '2024-06-03', 'VIDA01', 'BESTADO', 'CLP', 'P-1101',"
-                 " '2024-06-03', NULL, 'PH')"_s);
         env.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte,"
                  " Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)"
                  " VALUES ('CORDILLERA', 'VTP', '1102', '2024-06-10', 'VIDA01', 'BESTADO', 'CLP', 'P-1102',"
                  " '2024-06-10', '2024-07-31', 'PH')"_s);
-        for (const char* leg : {"('CORDILLERA', 'VRF', '1101', 1, 'VIDA01', 1000, 'CORDILLERA', 'CRF', '1001', 1)",
-                                "('CORDILLERA', 'VTP', '1102', 1, 'VIDA01', 500, 'CORDILLERA', 'CRF', '1004', 1)"}) {
-            env.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
-                     " Valor_Nominal, Empresa_Rel, Transaccion_Rel, Folio_Interno_Rel, Item_Omd_Rel) VALUES "_s +
-                     QString::fromLatin1(leg));
-        }
+        env.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+                 " Valor_Nominal, Empresa_Rel, Transaccion_Rel, Folio_Interno_Rel, Item_Omd_Rel)"
+                 " VALUES ('CORDILLERA', 'VTP', '1102', 1, 'VIDA01', 500, 'CORDILLERA', 'CRF', '1001', 1)"_s);
         // A unique instrument the supervisor's equivalences do not know.
         env.exec(u"INSERT INTO YQ_FIN_INSTRUM (Cod_Instrumento, Nom_Instrumento, Tipo_Instrumento, SI_NO_DESCRIPTOR)"
                  " VALUES ('XX', 'Sin equivalencia', 'U', 'N')"_s);
@@ -77,7 +72,7 @@ class ProjectionDemoRun : public ::testing::Test {
             }
             preview.close();
         });
-        session::reg::fill(*form, u"edFecha_Proceso"_s, core::DateToStr(kCorte));
+        session::reg::fill(*form, u"edFecha_Proceso"_s, u"28/06/2024"_s);
         session::reg::click(*form, u"BTN_Proceso"_s);
         return registros;
     }
@@ -110,18 +105,20 @@ class ProjectionDemoRun : public ::testing::Test {
 
 TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
     const QStringList errores = corre();
-    // The holding without equivalence is listed, and only it.
-    ASSERT_EQ(errores.size(), 1) << errores.join(u'\n').toStdString();
-    EXPECT_TRUE(errores[0].contains(u"(1105-1)"_s)) << errores[0].toStdString();
-    EXPECT_TRUE(errores[0].contains(u"No existe Equivalencia(SVS-1835) Para Instrumento :XX"_s))
+    // The holdings that cannot be developed are listed, each with its reason: the demo deposit,
+    // whose kind has no series descriptor, and the instrument without equivalence.
+    ASSERT_EQ(errores.size(), 2) << errores.join(u'\n').toStdString();
+    EXPECT_TRUE(errores[0].contains(u"(1002-1) | No existe descriptor para: BESTADO - DPF - FNBES-160125"_s))
         << errores[0].toStdString();
+    EXPECT_TRUE(errores[1].contains(u"(1105-1) | No existe Equivalencia(SVS-1835) Para Instrumento :XX"_s))
+        << errores[1].toStdString();
 
     const demo_bonds::Bond bcu = demo_bonds::readBond(env.db(), u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, kCorte);
     struct Caso {
         const char* folio;
         double item;
-        double nominal;  // bought, less sold, less committed in the repo
-    } casos[] = {{"1001", 1, 10000 - 1000}, {"1001", 2, 4000}, {"1004", 1, 2000 - 500}};
+        double nominal;  // held after the re-allocation, less what the repo commits
+    } casos[] = {{"1001", 1, 10000 - 4000 - 500}, {"1001", 2, 4000}};
     for (const Caso& c : casos) {
         double nominales = 0;
         const auto filasCaso = flujos(c.folio, c.item, nominales);
@@ -141,8 +138,9 @@ TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
         }
         EXPECT_NEAR(suma, sumaEsperada, 1e-6 * sumaEsperada) << c.folio << "-" << c.item;
     }
-    // Another company's holding is not the user's; the matured and the failing ones write nothing.
-    for (const char* folio : {"2001", "1003", "1105"}) {
+    // Another company's holding is not the user's; the matured, the annulled and the failing ones
+    // write nothing.
+    for (const char* folio : {"2001", "1003", "1004", "1105"}) {
         double nominales = 0;
         EXPECT_TRUE(flujos(folio, 1, nominales).empty()) << folio;
     }
@@ -151,7 +149,7 @@ TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
     const int primera = filas();
     env.exec(u"UPDATE YQ_RES_PROY_VCTOS SET FOLIO_INTERNO = '9999' WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = 2"_s);
     delete Mensajes_Procesos::FrmMensajesProcesos.data();
-    EXPECT_EQ(corre().size(), 1);
+    EXPECT_EQ(corre().size(), 2);
     EXPECT_EQ(filas(), primera);
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE FOLIO_INTERNO = '9999'"_s).toInt(), 0);
 }
