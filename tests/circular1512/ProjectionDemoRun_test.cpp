@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include "circular1512/Tdm_Proyeccion_Vctos.h"
 #include "circular1512/forms/TFrmGenProyVctos.h"
 #include "core/DateTime.h"
 #include "core/db/Query.h"
@@ -152,6 +153,31 @@ TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
     EXPECT_EQ(corre().size(), 2);
     EXPECT_EQ(filas(), primera);
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE FOLIO_INTERNO = '9999'"_s).toInt(), 0);
+}
+
+TEST_F(ProjectionDemoRun, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow) {
+    // The valuation's committed position of 1001/1 at the cut-off, in UF: outside the adequacy
+    // test's process currency (CLP), so it gives the single value row of the holding.
+    env.exec(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+             " Valor_Nominal, Nemotecnico, Instrumento, Fecha_Emision, Fecha_Vcto, Comprometido, Valor_Pte_UM_Mdo)"
+             " VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 6000, 'BCU0300130', 'BCU', '2020-01-01',"
+             " '2030-01-01', 'T', 6050)"_s);
+    TParametros p;
+    p.sEmpresa = u"CORDILLERA"_s;
+    p.sTipo_de_Proceso = u"A"_s;
+    Tdm_Proyeccion_Vctos dm;
+    dm.Proyeccion_Vencimientos(kCorte, false, true, true, u"TSA01"_s, u"FLUJOS_AJUSTADOS"_s, p);
+    EXPECT_EQ(filas(), 0);
+    core::Query q(env.db());
+    q.exec(u"SELECT PROCESO, FOLIO_INTERNO, ITEM_OMD, NRO_CUPON, FLUJO_AJUSTADO FROM YQ_RES_FLUJOS_PROCDET"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(0), u"TSA01"_s);
+    EXPECT_EQ(q.asString(1), u"1001"_s);
+    EXPECT_EQ(q.asDouble(2), 1);
+    EXPECT_EQ(q.asInt(3), 0);                // the value row
+    // The holding's market value stands for its flows, in pesos at the demo's UF of the cut-off.
+    EXPECT_NEAR(q.asDouble(4), 6050 * 37564.36, 0.5);
+    EXPECT_FALSE(q.next());
 }
 
 }  // namespace
