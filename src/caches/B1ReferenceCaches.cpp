@@ -85,43 +85,8 @@ bool B1ReferenceCaches::Busca_Prohibicion_Folios_Mem(const QString& sEmpresa, co
     });
 }
 
-void B1ReferenceCaches::Carga_Emisor_Pagador_Mem(TDateTime dFecha) {
-    core::Query q = abre(QStringLiteral("SELECT a.CODIGO_IDENTIDAD, a.EMISOR_PAGADOR, a.FECHA_DESDE, a.CODIGO_INSTRUMENTO"
-                                        " FROM YQ_FIN_EMISOR_PAGO a"
-                                        " WHERE a.FECHA_DESDE <= :fecha AND (a.FECHA_HASTA IS NULL OR a.FECHA_HASTA >= :fecha)"
-                                        " AND a.FECHA_DESDE = (SELECT MAX(b.FECHA_DESDE) FROM YQ_FIN_EMISOR_PAGO b"
-                                        " WHERE b.CODIGO_IDENTIDAD = a.CODIGO_IDENTIDAD AND b.EMISOR_PAGADOR = a.EMISOR_PAGADOR"
-                                        " AND b.FECHA_DESDE <= :fecha AND (b.FECHA_HASTA IS NULL OR b.FECHA_HASTA >= :fecha))"
-                                        " ORDER BY a.CODIGO_IDENTIDAD, a.FECHA_DESDE DESC"),
-                         dFecha, true);
-    pagadores_.clear();
-    while (q.next()) {
-        pagadores_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asDate(2), q.asString(3).trimmed()});
-    }
-    pagadoresCargados_ = true;
-}
-
-void B1ReferenceCaches::Emisor_Pagador_Mem(const QString& sEmisor_Origen, const QString& sInstrumento_Origen,
-                                           QString& sEmisor_Pagador, bool& Result, TDateTime dFecha) {
-    if (!pagadoresCargados_) Carga_Emisor_Pagador_Mem(DM_Comun().fecha_hora_Servidor());
-    Result = false;
-    const QString emisor = sEmisor_Origen.trimmed();
-    const QString instrumento = sInstrumento_Origen.trimmed();
-    for (const QString& buscado : {instrumento, QString()}) {
-        for (const Pagador& p : pagadores_) {
-            if (p.identidad == emisor && p.instrumento == buscado && p.desde <= dFecha) {
-                sEmisor_Pagador = p.pagador;
-                Result = true;
-                return;
-            }
-        }
-    }
-}
-
 void B1ReferenceCaches::forgetB1ReferenceCaches() {
     credenciales_.clear();
     prohibicionesEmisor_.clear();
     prohibicionesFolio_.clear();
-    pagadores_.clear();
-    pagadoresCargados_ = false;
 }

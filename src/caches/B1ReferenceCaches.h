@@ -1,6 +1,6 @@
 #pragma once
 // The reference-data caches of the supervisor files: issuers' credentials, prohibitions by issuer
-// and ticker and by operation item, and paying issuers. Part of the reference-data module.
+// and ticker and by operation item. They belong to the reference-data module.
 
 #include <QString>
 #include <vector>
@@ -26,15 +26,6 @@ class B1ReferenceCaches {
     bool Busca_Prohibicion_Folios_Mem(const QString& sEmpresa, const QString& sCartera, const QString& sTransaccion,
                                       const QString& sFolio, double fItem_Omd) const;
 
-    // The paying issuers of YQ_FIN_EMISOR_PAGO in force at the date's day, the latest start per
-    // identity and paying issuer.
-    void Carga_Emisor_Pagador_Mem(TDateTime dFecha);
-    // The payer of the issuer's instrument, else of all the issuer's instruments, starting on or
-    // before the date. Loads the cache on first use at the server's date; not found leaves
-    // sEmisor_Pagador as it was.
-    void Emisor_Pagador_Mem(const QString& sEmisor_Origen, const QString& sInstrumento_Origen,
-                            QString& sEmisor_Pagador, bool& Result, TDateTime dFecha);
-
     void forgetB1ReferenceCaches();
 
   private:
@@ -53,15 +44,7 @@ class B1ReferenceCaches {
         QString folio;  // canonical: the number's text when the folio is a number
         double item = 0;
     };
-    struct Pagador {
-        QString identidad;
-        QString pagador;
-        TDateTime desde = 0;
-        QString instrumento;
-    };
     std::vector<Credencial> credenciales_;
     std::vector<ProhibicionEmisor> prohibicionesEmisor_;
     std::vector<ProhibicionFolio> prohibicionesFolio_;
-    std::vector<Pagador> pagadores_;
-    bool pagadoresCargados_ = false;
 };

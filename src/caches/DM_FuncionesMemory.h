@@ -15,9 +15,12 @@
 
 #include "caches/B1ReferenceCaches.h"
 #include "caches/CacheTables.h"
+#include "caches/DefinitionCaches.h"
 #include "caches/DescriptorCacheTables.h"
 #include "caches/ExchangeVariationCache.h"
 #include "caches/ImplicitIssueCaches.h"
+#include "caches/PositionCaches.h"
+#include "caches/RatingCaches.h"
 #include "core/DateTime.h"
 #include "records/CacheRecords.h"
 #include "records/SeriesDescriptor.h"
@@ -73,7 +76,8 @@ struct ValuationMethodTable {
 
 }  // namespace caches
 
-class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches {
+class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches, public PositionCaches,
+                            public RatingCaches, public DefinitionCaches {
   public:
     // The reference date of a periodic unit's value (DMLeer_valor_Cambio.leer_fecha_periodo):
     // unit type, unit, variation type, date; false when the unit has no period definition.

@@ -26,6 +26,9 @@ void TDM_FuncionesMemory::clearAll() {
     metodosValuacion_ = {};
     forgetImplicitIssueRules();
     forgetB1ReferenceCaches();
+    forgetPositionCaches();
+    forgetRatingCaches();
+    forgetDefinitionCaches();
     excepcionCambiaria_.clear();
 }
 

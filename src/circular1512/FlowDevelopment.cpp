@@ -10,7 +10,6 @@
 #include "circular1512/Tdm_Proyeccion_Vctos.h"
 #include "core/Strings.h"
 #include "investments/DM_ComunInversiones.h"
-#include "investments/comun/NotYetAvailable.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -42,6 +41,8 @@ struct Tenencia {
     TDateTime dFecha_Emision = 0, dFecha_Vencimiento = 0, dFecha_Operacion = 0, dFecha_Prepago = 0;
     TDateTime dFecha_Vcto_Pacto = 0;
     QString sClasif_Riesgo;
+    double fNominales_Vendidos = 0;
+    QString sEmision_Implicita;
     // Adequacy test
     TDateTime dFecha_Prepago_TSA = 0;
     double fValor_Mercado_UM = 0, fValor_Mercado_MC = 0, fValor_Presente_UM = 0, fValor_Presente_MC = 0;
@@ -92,6 +93,10 @@ Tenencia leeFila(const core::Query& r, const ProjectionRun& run) {
     t.dFecha_Vcto_Pacto = d("Fecha_Vcto_pacto");
     t.fValor_Pactado_UM = n("VALOR_PACTADO_UM");
     t.sMotivo = s("Motivo");
+    if (run.Reg_Parametros.bRecalcula_Posicion) {
+        t.fNominales_Vendidos = n("Nominales_Vendidos");
+        t.sEmision_Implicita = core::Trim(s("Emision_Implicita"));
+    }
     if (!run.Reg_Parametros.bRecalcula_Posicion) {
         t.fDuration = n("DURATION");
         t.fTasa_Mercado = n("Tasa_Mercado");
@@ -130,6 +135,10 @@ class Desarrollo {
             dm_.Log_Paso(t_.sFolio, t_.fItem, QLatin1String(paso));
         }
     }
+    void cargaNominales();
+    void tasaMercado();
+    bool tablaPrepagos(TArray_Mem_Desarr& tabla, const TRegistro_Fechas& fechas);
+    bool durations(const TArray_Mem_Desarr& tabla);
     bool elegibilidadOfc868();
     void elegibilidadMonedas(const QString& moneda);
     void cuponera();
@@ -156,6 +165,7 @@ void Desarrollo::run() {
         return;
     }
     t_ = leeFila(row_, run_);
+    cargaNominales();
 
     Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Emi: ") + t_.sEmisor + QStringLiteral(" - Inst: ") +
                                            t_.sInstrumento + QStringLiteral(" - Serie: ") + t_.sSerie +
@@ -167,14 +177,19 @@ void Desarrollo::run() {
 
     // Nominal after sales and repos.
     if (run_.Reg_Parametros.bRecalcula_Posicion) {
-        QString modulo;
-        QString texto;
-        bool ok = true;
-        not_yet_built::fail("Determina_Nominales_Pactados_Mem", modulo, texto, ok);
-        error(texto);
-        return;
+        double pactados = 0;
+        double pactadosReales = 0;
+        DM_FuncionesMemory().Determina_Nominales_Pactados_Mem(corte, run_.dFecha_Hora_Servidor, t_.sEmpresa,
+                                                              t_.sTransaccion, t_.sFolio, t_.fItem, pactados,
+                                                              pactadosReales);
+        // Kept to five decimals, as the position is shown.
+        t_.fNominales = QString::number(t_.fValor_Nominal - t_.fNominales_Vendidos - pactados, 'f', 5).toDouble();
+        if (!(t_.fNominales > 1e-9)) {
+            return;
+        }
+    } else {
+        t_.fNominales = t_.fValor_Nominal;
     }
-    t_.fNominales = t_.fValor_Nominal;
 
     traza(" Cargando Descriptor");
     QString modulo;
@@ -193,8 +208,35 @@ void Desarrollo::run() {
     }
     t_.fTasa_Emision = t_.RegDes.TASA_EMISION;
 
+    if (run_.Reg_Parametros.bRecalcula_Posicion && t_.sEmision_Implicita == QLatin1String("S")) {
+        TRegistro_Fechas fechas;
+        fechas.Fecha_Calculo = corte;
+        fechas.Fecha_Compra = t_.dFecha_Operacion;
+        fechas.Fecha_Emision = t_.dFecha_Emision;
+        fechas.Fecha_Vencimiento = t_.dFecha_Vencimiento;
+        if (run_.bFechaVig) {
+            DM_ComunInversiones().Emision_Implicita_Vig(t_.sNemotecnico, t_.sEmisor, t_.sInstrumento, t_.sSerie, corte,
+                                                        fechas, QStringLiteral("SI"), t_.dFecha_Emision,
+                                                        t_.dFecha_Vencimiento, t_.RegDes, modulo, texto, ok);
+        } else {
+            DM_ComunInversiones().Emision_Implicita(t_.sNemotecnico, t_.sEmisor, t_.sInstrumento, t_.sSerie, fechas,
+                                                    QStringLiteral("SI"), t_.dFecha_Emision, t_.dFecha_Vencimiento,
+                                                    t_.RegDes, modulo, texto, ok);
+        }
+        if (!ok) {
+            error(texto);
+            return;
+        }
+        if (t_.dFecha_Vencimiento < corte) {
+            return;
+        }
+    }
+
     t_.fPlazo_Emision = (t_.dFecha_Vencimiento - t_.dFecha_Emision) / 365;
     t_.fPlazo_Vcto = (t_.dFecha_Vencimiento - corte) / 365;
+    if (run_.Reg_Parametros.bRecalcula_Posicion) {
+        tasaMercado();
+    }
 
     traza(" Busca Equivalencia");
     t_.sInstrumento_Equiv = t_.sInstrumento;
@@ -216,11 +258,21 @@ void Desarrollo::run() {
         t_.sInstrumento_Equiv = QStringLiteral("DPL");
     }
 
+    t_.fNro_Cuotas_Impagas = 0;
     if (t_.sInstrumento_Equiv == QLatin1String("CLEAS")) {
         traza(" Buscando Cupones Impagos");
-        not_yet_built::fail("Cupones_Impagos_Mem", modulo, texto, ok);
-        error(texto);
-        return;
+        double montoImpago = 0;
+        DM_FuncionesMemory().Cupones_Impagos_Mem(t_.sEmpresa, t_.sTransaccion, t_.sFolio, t_.fItem, corte, montoImpago,
+                                                 t_.fNro_Cuotas_Impagas);
+    }
+    if (run_.Reg_Parametros.bRecalcula_Posicion) {
+        t_.sClasif_Riesgo.clear();
+        QString tipo;
+        QString origen = run_.sAgencia_Default;
+        QString pagador;
+        DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(t_.sEmisor, t_.sInstrumento, t_.sSerie,
+                                                                 t_.sNemotecnico, corte, origen, tipo, false,
+                                                                 t_.sClasif_Riesgo, t_.fFactor_riesgo, pagador);
     }
 
     const bool compra = implica(t_.sTransaccion, "COMPRA");
@@ -235,6 +287,92 @@ void Desarrollo::run() {
     } else if (compra && esPacto) {
         pacto();
     }
+}
+
+// Step 2's loads, once per company of the selection (which comes ordered by company).
+void Desarrollo::cargaNominales() {
+    if (run_.bNominales_Cargados && run_.sEmpresa_Nominales == t_.sEmpresa) {
+        return;
+    }
+    run_.bNominales_Cargados = true;
+    run_.sEmpresa_Nominales = t_.sEmpresa;
+    Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Cargando Nominales Vendidos ..."), DM_Variables_Menu().Abortar);
+    DM_FuncionesMemory().Carga_Nominales_Vendidos_Mem(t_.sEmpresa, run_.dFecha_Proceso);
+    Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Cargando Nominales Pactados ..."), DM_Variables_Menu().Abortar);
+    DM_FuncionesMemory().Carga_Nominales_Pactados_Mem(t_.sEmpresa, run_.dFecha_Proceso);
+}
+
+// The market rate of the ticker at the cut-off for the default origin; the row's when none.
+void Desarrollo::tasaMercado() {
+    QString origen = run_.sOrigen_Default;
+    QString tipo;
+    double tasa = 0;
+    bool encontro = false;
+    if (t_.sTipo == QLatin1String("B")) {
+        tasa = DM_FuncionesMemory().Leer_Tir_Mra_Mem(t_.sNemotecnico, run_.dFecha_Proceso, origen, tipo);
+        encontro = tasa != 0;
+    } else {
+        encontro = DM_FuncionesMemory().lee_tasa_mercado_Mem(t_.sNemotecnico, run_.dFecha_Proceso, false, origen, tasa,
+                                                             tipo);
+    }
+    t_.fTasa_Mercado = encontro ? tasa : row_.asDouble(QStringLiteral("Tasa_Mercado"));
+}
+
+// A leasing contract with a prepayment option flows by its prepayment table. False: reported.
+bool Desarrollo::tablaPrepagos(TArray_Mem_Desarr& tabla, const TRegistro_Fechas& fechas) {
+    const TDateTime corte = run_.dFecha_Proceso;
+    TDM_Tabla_Mem_Desarr_TFija& tablas = DM_Tabla_Mem_Desarr_TFija();
+    const bool existe = run_.bFechaVig
+                            ? tablas.Existe_Tabla_Desarr_Prepago_Vig(t_.sEmisor, t_.sInstrumento, t_.sSerie, corte)
+                            : tablas.Existe_Tabla_Desarr_Prepago(t_.sEmisor, t_.sInstrumento, t_.sSerie);
+    if (!existe) {
+        error(QStringLiteral("No existe Tabla de desarrollo con Prepagos (al 3%)"));
+        return false;
+    }
+    QString modulo;
+    QString texto;
+    bool ok = true;
+    const int cupones = static_cast<int>(t_.RegDes.NRO_CUPONES);
+    if (run_.bFechaVig) {
+        tablas.carga_Mem_Desarr_Prepago_Vig(tabla, t_.sEmisor, t_.sInstrumento, t_.sSerie, corte, QStringLiteral("D"),
+                                            cupones, 0, modulo, texto, ok);
+    } else {
+        tablas.carga_Mem_Desarr_Prepago(tabla, t_.sEmisor, t_.sInstrumento, t_.sSerie, QStringLiteral("D"), cupones, 0,
+                                        modulo, texto, ok);
+    }
+    if (ok) {
+        tablas.Actualiza_Fechas_Vencimiento(tabla, t_.sNemotecnico, t_.dFecha_Operacion, t_.RegDes, t_.dFecha_Emision,
+                                            fechas, modulo, texto, ok);
+    }
+    if (!ok) {
+        error(texto);
+    }
+    return ok;
+}
+
+// Duration at the market rate from the table just loaded. False: reported.
+bool Desarrollo::durations(const TArray_Mem_Desarr& tabla) {
+    TRegistro_Valoriza_In entrada;
+    entrada.Tabla_Desarr_Cargada = QStringLiteral("SI");
+    entrada.Descriptor_Cargado = QStringLiteral("SI");
+    double modificada = 0;
+    double convexidad = 0;
+    QString modulo;
+    QString texto;
+    bool ok = true;
+    Funciones_Valorizacion::Calculo_Duration_Vig(t_.sEmisor, t_.sInstrumento, t_.sSerie, t_.sNemotecnico, t_.sTipo,
+                                                 t_.dFecha_Emision, t_.dFecha_Vencimiento, run_.dFecha_Proceso,
+                                                 t_.fNominales, t_.fTasa_Mercado, t_.fTasa_Emision, t_.sMoneda, entrada,
+                                                 tabla, t_.RegDes, t_.fDuration, modificada, convexidad, modulo, texto,
+                                                 ok);
+    if (!ok) {
+        error(texto);
+        return false;
+    }
+    if (run_.sEjecuta_TSA) {
+        t_.fDuration_Mod_Tasa_Emi = row_.asDouble(QStringLiteral("DURATION_MOD_TASA_EMI"));
+    }
+    return true;
 }
 
 // The instrument rule of the regulator's office circular: listed instruments bought on or after
@@ -284,7 +422,15 @@ void Desarrollo::cuponera() {
     QString metodo;
     const TRegFormulaPAR formula;
     TDateTime vencimiento = t_.dFecha_Vencimiento;
-    if (run_.bFechaVig) {
+    const bool prepagoLeasing = t_.sInstrumento_Equiv == QLatin1String("CLEAS") &&
+                                t_.RegDes.Tipo_pago != QLatin1String("TD") &&
+                                (t_.RegDes.OPCION_PREPAGO == QLatin1String("V") ||
+                                 t_.RegDes.OPCION_PREPAGO == QLatin1String("S"));
+    if (prepagoLeasing) {
+        if (!tablaPrepagos(tabla, fechas)) {
+            return;
+        }
+    } else if (run_.bFechaVig) {
         Valoriza_General::Carga_TabDesarr_Vig(t_.sTipo, t_.sEmisor, t_.sInstrumento, t_.sSerie, corte, t_.sNemotecnico,
                                               t_.sTipo_Nominales, t_.fNominales, t_.fTasa_Emision, t_.dFecha_Emision,
                                               vencimiento, corte, t_.sTasa_Base_Par, false, tabla, t_.RegDes, fechas,
@@ -295,8 +441,11 @@ void Desarrollo::cuponera() {
                                           vencimiento, std::min(corte, vencimiento), t_.sTasa_Base_Par, false, tabla,
                                           t_.RegDes, fechas, metodo, formula, modulo, texto, ok);
     }
-    if (!ok) {
+    if (!prepagoLeasing && !ok) {
         error(texto);
+        return;
+    }
+    if (run_.Reg_Parametros.bRecalcula_Posicion && !durations(tabla)) {
         return;
     }
 

@@ -270,6 +270,14 @@ bool cargaCaches(const ProjectionRun& run) {
         mem.Carga_Valores_de_Cambio_Mem(QString(), d, d);
         mem.Carga_UF_Mem(d);
     }
+    mostrar(QStringLiteral("Cargando Emisor Pagador ..."));
+    mem.Carga_Emisor_Pagador_Mem(d);
+    mostrar(QStringLiteral("Cargando Impagos ..."));
+    mem.Carga_Folios_Impagos_Mem(d);
+    mostrar(QStringLiteral("Cargando Numero Clasificación de Riesgo ..."));
+    mem.Carga_Nro_Clasif_Riesgo();
+    mostrar(QStringLiteral("Cargando Clasificación de Riesgo ..."));
+    mem.Carga_Valores_Clasif_Riesgo_Mem(d);
     mostrar(QStringLiteral("Cargando IPC ..."));
     mem.Carga_IpcBR_Mem(d);
     mostrar(QStringLiteral("Cargando Numero Clasificación de Riesgo ..."));
@@ -316,7 +324,9 @@ bool cargaCaches(const ProjectionRun& run) {
         {QStringLiteral("Cargando Instrumentos Unicos ..."), [&] { mem.Carga_Instrumentos_Unicos_Mem(); }},
         {QStringLiteral("Cargando Divisiones Geograficas ..."), [&] { mem.Carga_Valores_Division_Geografica_Mem(); }},
         {QStringLiteral("Cargando Direcciones ..."), [&] { mem.Carga_Item_Direccion_Identidad_Mem(d); }},
+        {QStringLiteral("Cargando Flujos Multiples Tasas ..."), [&] { mem.Carga_Flujos_Flotante_Mem(); }},
         {QStringLiteral("Cargando Desagios ..."), [&] { mem.Carga_Valores_Desagio_Mem(); }},
+        {QStringLiteral("Cargando Codigos Generales ..."), [&] { mem.Carga_Valores_Default_Cod_General_Mem(); }},
         {QStringLiteral("Cargando Valores Redondeo ..."), [&] { mem.Carga_Valores_Redondeo_Monedas_Mem(d); }},
     };
     for (const auto& [texto, carga] : pasos) {

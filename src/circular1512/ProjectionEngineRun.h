@@ -27,6 +27,8 @@ struct ProjectionRun {
     QString sMon_Conver;
     QString sUtilizaProyeccion;
     StringArray200 aMonedas_Adicionales{};
+    bool bNominales_Cargados = false;  // the sold and repo nominals of sEmpresa_Nominales are loaded
+    QString sEmpresa_Nominales;
     int iFilas_Proyeccion = 0;
     int iFilas_TSA = 0;
 };

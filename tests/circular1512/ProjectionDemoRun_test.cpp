@@ -1,0 +1,183 @@
+// The projection run from its window on the demo company, positions rebuilt from the operations:
+// the demo bond's future flows for the nominal left after a re-allocation and a repo, holdings that fail
+// listed in the error preview, and a second run that replaces the first. Expected flows come from
+// the demo's development tables, read independently of the engine.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include "circular1512/Tdm_Proyeccion_Vctos.h"
+#include "circular1512/forms/TFrmGenProyVctos.h"
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+#include "reports/preview/TFrmRPreview.h"
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/register/FormDriver.h"
+#include "support/Dates.h"
+#include "support/DemoSession.h"
+#include "support/TestEnv.h"
+#include "valuation/DemoBondFlows.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using test::dmy;
+
+const TDateTime kCorte = dmy(28, 6, 2024);
+
+class ProjectionDemoRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::startDemoUserSession();
+        DM_Variables_Menu().sDriver = u"SQLITE"_s;
+        // 500 of purchase 1001/1 (10,000 BCU, 4,000 of them re-allocated to item 2 on 27/06) sold
+        // under a repurchase agreement that matures after the cut-off.
+        env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('VTP', 'PACTO')"_s);
+        env.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte,"
+                 " Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)"
+                 " VALUES ('CORDILLERA', 'VTP', '1102', '2024-06-10', 'VIDA01', 'BESTADO', 'CLP', 'P-1102',"
+                 " '2024-06-10', '2024-07-31', 'PH')"_s);
+        env.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+                 " Valor_Nominal, Empresa_Rel, Transaccion_Rel, Folio_Interno_Rel, Item_Omd_Rel)"
+                 " VALUES ('CORDILLERA', 'VTP', '1102', 1, 'VIDA01', 500, 'CORDILLERA', 'CRF', '1001', 1)"_s);
+        // A unique instrument the supervisor's equivalences do not know.
+        env.exec(u"INSERT INTO YQ_FIN_INSTRUM (Cod_Instrumento, Nom_Instrumento, Tipo_Instrumento, SI_NO_DESCRIPTOR)"
+                 " VALUES ('XX', 'Sin equivalencia', 'U', 'N')"_s);
+        env.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte,"
+                 " Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)"
+                 " VALUES ('CORDILLERA', 'CRF', '1105', '2024-05-02', 'VIDA01', 'BESTADO', 'CLP', 'P-1105',"
+                 " '2024-05-02', NULL, 'PH')"_s);
+        env.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
+                 " Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento,"
+                 " Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC)"
+                 " VALUES ('CORDILLERA', 'CRF', '1105', 1, 'VIDA01', 'XX-1105', 'U', 'BESTADO', 'XX', ' ', 'UF',"
+                 " '2024-05-02', '2025-05-02', 1000, 4, 4, 'F', 37000000)"_s);
+    }
+    void TearDown() override { delete Mensajes_Procesos::FrmMensajesProcesos.data(); }
+
+    // Runs the window at the cut-off; the registers of the error preview, if one opens.
+    QStringList corre() {
+        auto form = std::make_unique<TFrmGenProyVctos>();
+        form->show();
+        QStringList registros;
+        session::DialogScript script;
+        script.then([&](QDialog& d) {
+            auto& preview = static_cast<TFrmRPreview&>(d);
+            const auto& rows = preview.report()->rows();
+            for (int i = 0; i < rows.recordCount(); ++i) {
+                registros << rows.at(i, "REGISTRO").asString() + u" | "_s + rows.at(i, "DESCRIPCION").asString();
+            }
+            preview.close();
+        });
+        session::reg::fill(*form, u"edFecha_Proceso"_s, u"28/06/2024"_s);
+        session::reg::click(*form, u"BTN_Proceso"_s);
+        return registros;
+    }
+
+    struct Flujo {
+        TDateTime fecha;
+        double valor;
+    };
+    std::vector<Flujo> flujos(const char* folio, double item, double& nominales) {
+        core::Query q(env.db());
+        q.prepare(u"SELECT FECHA_VENCIMIENTO, VALOR_VENCIMIENTO, NOMINALES FROM YQ_RES_PROY_VCTOS"
+                  " WHERE EMPRESA = 'CORDILLERA' AND FECHA_PROCESO = :corte AND FOLIO_INTERNO = :folio"
+                  " AND ITEM_OMD = :item ORDER BY NRO_CUPON"_s);
+        q.bindDate(u":corte"_s, kCorte);
+        q.bind(u":folio"_s, QString::fromLatin1(folio));
+        q.bind(u":item"_s, item);
+        q.exec();
+        std::vector<Flujo> r;
+        while (q.next()) {
+            r.push_back({q.asDate(0), q.asDouble(1)});
+            nominales = q.asDouble(2);
+        }
+        return r;
+    }
+
+    int filas() { return env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS"_s).toInt(); }
+
+    test::TestEnv env{test::TestEnv::WithDemoData};
+};
+
+TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
+    const QStringList errores = corre();
+    // The holdings that cannot be developed are listed, each with its reason: the demo deposit,
+    // whose kind has no series descriptor, and the instrument without equivalence.
+    ASSERT_EQ(errores.size(), 2) << errores.join(u'\n').toStdString();
+    EXPECT_TRUE(errores[0].contains(u"(1002-1) | No existe descriptor para: BESTADO - DPF - FNBES-160125"_s))
+        << errores[0].toStdString();
+    EXPECT_TRUE(errores[1].contains(u"(1105-1) | No existe Equivalencia(SVS-1835) Para Instrumento :XX"_s))
+        << errores[1].toStdString();
+
+    const demo_bonds::Bond bcu = demo_bonds::readBond(env.db(), u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, kCorte);
+    struct Caso {
+        const char* folio;
+        double item;
+        double nominal;  // held after the re-allocation, less what the repo commits
+    } casos[] = {{"1001", 1, 10000 - 4000 - 500}, {"1001", 2, 4000}};
+    for (const Caso& c : casos) {
+        double nominales = 0;
+        const auto filasCaso = flujos(c.folio, c.item, nominales);
+        std::vector<demo_bonds::Coupon> esperados;
+        for (const auto& cupon : bcu.coupons) {
+            if (cupon.paid > kCorte) {
+                esperados.push_back(cupon);
+            }
+        }
+        ASSERT_EQ(filasCaso.size(), esperados.size()) << c.folio << "-" << c.item;
+        EXPECT_DOUBLE_EQ(nominales, c.nominal) << c.folio << "-" << c.item;
+        double suma = 0, sumaEsperada = 0;
+        for (size_t i = 0; i < esperados.size(); ++i) {
+            EXPECT_EQ(filasCaso[i].fecha, esperados[i].paid) << c.folio << " flow " << i;
+            suma += filasCaso[i].valor;
+            sumaEsperada += esperados[i].flow * c.nominal / 100;  // the BCU's conversion base
+        }
+        EXPECT_NEAR(suma, sumaEsperada, 1e-6 * sumaEsperada) << c.folio << "-" << c.item;
+    }
+    // Another company's holding is not the user's; the matured, the annulled and the failing ones
+    // write nothing.
+    for (const char* folio : {"2001", "1003", "1004", "1105"}) {
+        double nominales = 0;
+        EXPECT_TRUE(flujos(folio, 1, nominales).empty()) << folio;
+    }
+
+    // A second run clears the company's rows of the date first, a row no longer held included.
+    const int primera = filas();
+    env.exec(u"UPDATE YQ_RES_PROY_VCTOS SET FOLIO_INTERNO = '9999' WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = 2"_s);
+    delete Mensajes_Procesos::FrmMensajesProcesos.data();
+    EXPECT_EQ(corre().size(), 2);
+    EXPECT_EQ(filas(), primera);
+    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE FOLIO_INTERNO = '9999'"_s).toInt(), 0);
+}
+
+TEST_F(ProjectionDemoRun, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow) {
+    // The valuation's committed position of 1001/1 at the cut-off, in UF: outside the adequacy
+    // test's process currency (CLP), so it gives the single value row of the holding.
+    env.exec(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+             " Valor_Nominal, Nemotecnico, Instrumento, Fecha_Emision, Fecha_Vcto, Comprometido, Valor_Pte_UM_Mdo)"
+             " VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 6000, 'BCU0300130', 'BCU', '2020-01-01',"
+             " '2030-01-01', 'T', 6050)"_s);
+    TParametros p;
+    p.sEmpresa = u"CORDILLERA"_s;
+    p.sTipo_de_Proceso = u"A"_s;
+    Tdm_Proyeccion_Vctos dm;
+    dm.Proyeccion_Vencimientos(kCorte, false, true, true, u"TSA01"_s, u"FLUJOS_AJUSTADOS"_s, p);
+    EXPECT_EQ(filas(), 0);
+    core::Query q(env.db());
+    q.exec(u"SELECT PROCESO, FOLIO_INTERNO, ITEM_OMD, NRO_CUPON, FLUJO_AJUSTADO FROM YQ_RES_FLUJOS_PROCDET"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(0), u"TSA01"_s);
+    EXPECT_EQ(q.asString(1), u"1001"_s);
+    EXPECT_EQ(q.asDouble(2), 1);
+    EXPECT_EQ(q.asInt(3), 0);                // the value row
+    // The holding's market value stands for its flows, in pesos at the demo's UF of the cut-off.
+    EXPECT_NEAR(q.asDouble(4), 6050 * 37564.36, 0.5);
+    EXPECT_FALSE(q.next());
+}
+
+}  // namespace
