@@ -150,7 +150,7 @@ TEST(B1Identities, ErrorsThatDropTheHolding) {
 }
 
 TEST(B1Identities, ExcludedCodesAreDroppedWithoutAnErrorRow) {
-    for (const QString codigo : {u"PARC"_s, u"PCOM"_s, u"PHIP"_s, u"PPEN"_s}) {
+    for (const QString& codigo : {u"PARC"_s, u"PCOM"_s, u"PHIP"_s, u"PPEN"_s}) {
         const Lectura l = lee(
             u"UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = '%1' WHERE Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BE'"_s.arg(
                 codigo));
@@ -165,7 +165,10 @@ TEST(B1Identities, WarningsLetTheHoldingBeWritten) {
         QString modulo;
         QString mensaje;
     } casos[] = {
-        {u"DELETE FROM YQ_FIN_INSCRIPCION"_s, u"Mant. Inscripciones Bursatiles : "_s,
+        // Corporate bonds ("BE") go without a registration silently; other codes are warned of.
+        {u"DELETE FROM YQ_FIN_INSCRIPCION;"
+         "UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'BCP' WHERE Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BE'"_s,
+         u"Mant. Inscripciones Bursatiles : "_s,
          u"ADVERTENCIA : No encontro datos en mantenedor de Inscripciones Bursatiles,  Folio ;103 Item ;2"_s},
         {u"UPDATE B1_POS SET Origen_Mdo = 'OTRO'"_s, u"Fuente Precio "_s,
          u" ADVERTENCIA : Fuente de precio ;OTRO Sin Equivalencia para SVS Folio103-2"_s},
@@ -208,8 +211,7 @@ TEST(B1Identities, EconomicGroupOfAnUnregisteredIssue) {
                                   .arg(QLatin1String(c.grupoEmisor)));
         EXPECT_TRUE(l.escribe);
         EXPECT_EQ(l.row.text(u"GRUPO_ECONOMICO"_s), c.grupo) << c.grupoEmisor;
-        ASSERT_FALSE(l.errores.empty());
-        EXPECT_EQ(l.errores.front().modulo == u"Grupo Económico"_s, c.advierte) << c.grupoEmisor;
+        EXPECT_EQ(!l.errores.empty() && l.errores.front().modulo == u"Grupo Económico"_s, c.advierte) << c.grupoEmisor;
         if (c.advierte) {
             EXPECT_EQ(l.errores.front().error, u"ADVERTENCIA:  en Codificación para emisor : CMPC Folio: 103-2"_s);
         }
