@@ -181,6 +181,9 @@ TEST(B1Identities, WarningsLetTheHoldingBeWritten) {
         {u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'PAISES', 'AR', '2000-01-01', NULL, 'AR');"
          "UPDATE YQ_SYS_ID_DIR SET Codigo_Geo = 'AR' WHERE Codigo_Identidad = 'CORREDOR'"_s,
          u" Equivalencia Cod.Proceso(SVS-1835): "_s, u"No existe Equivalencia(ISIN - CUSIP),Nemotecnico :BCMPC-H Cod.Objeto CUSIP"_s},
+        {u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('PIDE-ISIN', 'INSTRUM', 'BE', '2000-01-01', NULL, 'S')"_s,
+         u" Equivalencia Cod.Proceso(SVS-1835): "_s,
+         u"No existe Equivalencia(ISIN - CUSIP),Nemotecnico :BCMPC-H Cod.Objeto ISIN o CUSIP"_s},
     };
     for (const auto& c : casos) {
         const Lectura l = lee(c.sql);
@@ -242,6 +245,23 @@ TEST(B1Identities, ReportedTickers) {
         EXPECT_TRUE(l.escribe) << errores(l).toStdString();
         EXPECT_EQ(l.row.text(u"Instrumento_Equiv"_s), c.codigo);
         EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), c.ticker);
+    }
+}
+
+TEST(B1Identities, APledgedIssuerOrTickerIsReported) {
+    const struct {
+        const char* emisor;
+        const char* nemotecnico;
+        QString prohibicion;
+    } casos[] = {{"CMPC", "", u"S"_s}, {"", "BCMPC-H", u"S"_s}, {"BESTADO", "", u"N"_s}};
+    for (const auto& c : casos) {
+        const Lectura l = lee(u"INSERT INTO YQ_FIN_PROHIBICION_EMI VALUES ('%1', '%2', '2024-01-01', NULL)"_s.arg(
+                                  QLatin1String(c.emisor), QLatin1String(c.nemotecnico)),
+                              [](B1RunState& run) {
+                                  run.bBusca_Prohibiciones = true;
+                                  DM_FuncionesMemory().Carga_Prohibicion_Emisor_Nemotecnico(kFecha);
+                              });
+        EXPECT_EQ(l.row.text(u"Prohibicion"_s), c.prohibicion) << c.emisor << c.nemotecnico;
     }
 }
 
