@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "B1IdentitiesFixture.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 #include "circular1835/b1/B1ReadStep.h"
@@ -60,6 +61,8 @@ class B1ReadStepTest : public ::testing::Test {
         test::startDemoUserSession();
         DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
         env.exec(kPosiciones);
+        test::completaPosicionesB1(env, u"B1_POSICIONES"_s);
+        test::siembraReferenciasB1(env);
         env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUPERB1', 'TASABASE', 'TIR');"
                  "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('FEC_TASASC', 'FEC_TASASC', '01/01/2020')"_s);
         window = std::make_unique<TFrmGeneracionb1>();

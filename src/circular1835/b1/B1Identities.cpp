@@ -1,23 +1,252 @@
-#include "circular1835/b1/B1HoldingPhases.h"
+#include "circular1835/b1/B1Identities.h"
 
+#include <cmath>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/B1PositionQuery.h"
 #include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
 
 namespace circular1835 {
 
-// The issuer's identity and the regulator's codes come with a later version; the keys of the
-// holding come straight from its position row.
+namespace identidades {
+
+namespace {
+
+int indiceColumna(const core::Query& q, const QString& columna) {
+    const QStringList nombres = q.columnNames();
+    for (int i = 0; i < nombres.size(); ++i) {
+        if (nombres[i].compare(columna, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+QString texto(const B1Holding& h, const QString& columna) {
+    const int i = indiceColumna(h.posicion, columna);
+    return i < 0 ? QString() : h.posicion.asString(i).trimmed();
+}
+
+double numero(const B1Holding& h, const QString& columna) {
+    const int i = indiceColumna(h.posicion, columna);
+    return i < 0 ? 0 : h.posicion.asDouble(i);
+}
+
+TDateTime fecha(const B1Holding& h, const QString& columna) {
+    const int i = indiceColumna(h.posicion, columna);
+    return i < 0 ? 0 : h.posicion.asDate(i);
+}
+
+QString folio(const B1Holding& h) { return texto(h, QStringLiteral("Folio_Interno")); }
+QString item(const B1Holding& h) { return QString::number(numero(h, QStringLiteral("Item_Omd"))); }
+
+QString empresa(const B1Holding& h) {
+    const QString e = texto(h, QStringLiteral("Empresa"));
+    return e.isEmpty() ? h.run.empresaUsuario.trimmed() : e;
+}
+
+bool equivalencia(const B1Holding& h, const QString& proceso, const QString& objeto, const QString& codigo,
+                  QString& equivalente) {
+    bool encontro = false;
+    QString valor;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, h.run.form.fechaProceso, valor, encontro);
+    if (encontro) equivalente = valor.trimmed();
+    return encontro;
+}
+
+bool omite(B1Holding& h, const QString& modulo, const QString& mensaje) {
+    h.errores.Inserta_Errores(modulo, mensaje);
+    return false;
+}
+
+Credencial separaCredencial(const QString& credencial) {
+    const qsizetype guion = credencial.indexOf(QLatin1Char('-'));
+    const QString numero = guion < 0 ? credencial : credencial.left(guion);
+    const QString digito = guion < 0 ? QString() : credencial.mid(guion + 1, 1);
+    Credencial c{DM_Comun().ValidaCaracteresCirculares(numero).trimmed(),
+                 DM_Comun().ValidaCaracteresCirculares(digito).trimmed()};
+    if (c.numero.isEmpty()) c.numero = QStringLiteral("0");
+    return c;
+}
+
+bool rutNueveDigitos(const QString& numero, QString& texto) {
+    bool ok = false;
+    const double n = numero.toDouble(&ok);
+    if (!ok || !std::isfinite(n)) return false;
+    texto = QStringLiteral("%1").arg(static_cast<qint64>(std::llround(n)), 9, 10, QLatin1Char('0'));
+    return true;
+}
+
+QString paisIdentidad(const QString& identidad, TDateTime dia) {
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    const double itemDir = m.default_direccion_Mem(identidad, dia);
+    const QString geo = m.Codigo_Geo_IdDir_Mem(identidad, itemDir).trimmed();
+    if (geo.isEmpty()) return {};
+    QString pais;
+    m.Pais_Para_CodGeo_Mem(geo, pais);
+    return pais.trimmed();
+}
+
+}  // namespace identidades
+
+using namespace identidades;
+
+namespace {
+
+// The node of the portfolio in classification "GRUPO" ("VIDA" for life portfolios).
+bool grupoCartera(const B1Holding& h, const QString& cartera, QString& grupo) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral(
+        "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
+        " WHERE a.ELEMENTO = :Cartera AND a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO'"
+        " AND b.NODO = a.NODO AND b.CODIGO_OBJETO = a.CODIGO_CLASIF"
+        " AND c.COD_EMPRESA = :Empresa AND c.COD_CARTERA = :Cartera"));
+    q.bind(QStringLiteral(":Cartera"), cartera);
+    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
+    q.exec();
+    if (!q.next()) return false;
+    grupo = q.asString(0).trimmed();
+    return true;
+}
+
+const QStringList kMonedaSinEquivalencia = {
+    QStringLiteral("CFIE"), QStringLiteral("CFICE"), QStringLiteral("ETF"),   QStringLiteral("ETFA"),
+    QStringLiteral("ETFB"), QStringLiteral("ETFC"),  QStringLiteral("CFMIE"), QStringLiteral("CFM")};
+
+}  // namespace
+
+// The holding's keys, then portfolio group, countries, issuer identity, instrument code (with its
+// silent exclusions), currency code, pledge and margin.
 bool b1Identidades(B1Holding& h) {
-    const core::Query& p = h.posicion;
+    const TDateTime dia = h.run.form.fechaProceso;
+    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
+    const QString emisor = texto(h, QStringLiteral("Emisor"));
+    const QString instrumento = texto(h, QStringLiteral("Instrumento"));
+    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+
     h.row.setText(QStringLiteral("Empresa"), DM_Comun().ValidaCaracteresCirculares(h.run.empresaUsuario));
-    h.row.setText(QStringLiteral("Cartera"), p.asString(QStringLiteral("Cartera")));
-    h.row.setDate(QStringLiteral("FECHA_PROCESO"), h.run.form.fechaProceso);
-    h.row.setText(QStringLiteral("Transaccion"), p.asString(QStringLiteral("Transaccion")));
-    h.row.setText(QStringLiteral("Folio_interno"), p.asString(QStringLiteral("Folio_Interno")));
-    h.row.setNumber(QStringLiteral("Item_OMD"), p.asDouble(QStringLiteral("Item_Omd")));
-    h.row.setText(QStringLiteral("Nemotecnico"), p.asString(QStringLiteral("Nemotecnico")));
-    h.row.setText(QStringLiteral("EMISOR"), p.asString(QStringLiteral("Emisor")));
-    h.row.setText(QStringLiteral("INSTRUMENTO"), p.asString(QStringLiteral("Instrumento")));
+    h.row.setText(QStringLiteral("Cartera"), cartera);
+    h.row.setDate(QStringLiteral("FECHA_PROCESO"), dia);
+    h.row.setText(QStringLiteral("Transaccion"), transaccion);
+    h.row.setText(QStringLiteral("Folio_interno"), folio(h));
+    h.row.setNumber(QStringLiteral("Item_OMD"), fItem);
+    h.row.setText(QStringLiteral("Nemotecnico"), nemotecnico);
+    h.row.setText(QStringLiteral("EMISOR"), emisor);
+    h.row.setText(QStringLiteral("INSTRUMENTO"), instrumento);
+
+    if (!grupoCartera(h, cartera, h.sGrupo_Cartera)) {
+        return omite(h, QStringLiteral("Clasificacion Cartera (GRUPO) : "),
+                     QStringLiteral("No Existe Clasificacion de cartera ;") + cartera);
+    }
+
+    // Counterparty country: its address must give one even when an extra datum overrides it.
+    const QString contraparte = texto(h, QStringLiteral("Contraparte"));
+    QString pais = paisIdentidad(contraparte, dia);
+    if (pais.isEmpty()) {
+        return omite(h, QStringLiteral("Datos Contraparte : "),
+                     QStringLiteral("No existe Pais,para Contraparte ") + contraparte + QStringLiteral("  Folio :") +
+                         folio(h) + QStringLiteral(" Item ;") + item(h));
+    }
+    if (h.run.bPais_Universal) {
+        QString universal;
+        DM_Comun().Busca_Datos_Universales(empresa(h), transaccion, folio(h), dia, QStringLiteral("PAIS"), fItem,
+                                           universal);
+        if (!universal.trimmed().isEmpty()) pais = universal.trimmed();
+    }
+    QString paisEquiv;
+    if (!equivalencia(h, QStringLiteral("PAISES"), pais, paisEquiv)) {
+        return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
+                     QStringLiteral("No existe Código de Equivalencia Para Pais ;") + pais +
+                         QStringLiteral(" Cod. Objeto : PAISES ") + QStringLiteral(" Contraparte ;") + contraparte);
+    }
+    h.row.setText(QStringLiteral("PAIS"), paisEquiv);
+
+    const QString paisEmisor = paisIdentidad(emisor, dia);
+    if (paisEmisor.isEmpty()) {
+        return omite(h, QStringLiteral("Datos Contraparte : "),
+                     QStringLiteral("No existe Pais,para Emisor ") + emisor + QStringLiteral("  Folio :") + folio(h) +
+                         QStringLiteral(" Item ;") + item(h));
+    }
+    QString paisEmisorEquiv;
+    if (!equivalencia(h, QStringLiteral("PAISES"), paisEmisor, paisEmisorEquiv)) {
+        return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
+                     QStringLiteral("No existe Código de Equivalencia Para Pais ;") + paisEmisor +
+                         QStringLiteral(" Cod.Objeto PAISES ") + QStringLiteral(" Emisor ;") + emisor);
+    }
+    h.row.setText(QStringLiteral("PAIS_EMISOR"), paisEmisorEquiv);
+
+    QString credencial;
+    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, credencial);
+    if (credencial.trimmed().isEmpty()) {
+        return omite(h, QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
+    }
+    const Credencial rut = separaCredencial(credencial.trimmed());
+    QString rutTexto;
+    if (!rutNueveDigitos(rut.numero, rutTexto)) {
+        return omite(h, QStringLiteral("Lectura : "), QStringLiteral("RUT emisor debe ser numérico ;") + rut.numero);
+    }
+    h.row.setText(QStringLiteral("Rut_txt"), rutTexto);
+    h.row.setText(QStringLiteral("Dv_txt"), rut.digito);
+
+    QString descripcion;
+    bool hayTipo = false;
+    h.run.cachesIdentidad->Tipo_Emisor_Mem(emisor, dia, h.sTipo_Emisor, descripcion, hayTipo);
+    if (!hayTipo) h.sTipo_Emisor.clear();
+
+    QString codigo;
+    bool hayCodigo = h.run.bBusca_Equiv_Instrum &&
+                     h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
+                         QStringLiteral("SVS-1835"), instrumento, h.sTipo_Emisor, dia,
+                         texto(h, QStringLiteral("Serie")), emisor, paisEmisor, codigo);
+    if (!hayCodigo) hayCodigo = equivalencia(h, QStringLiteral("INSTRUM"), instrumento, codigo);
+    if (!hayCodigo) {
+        return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
+                     QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + instrumento +
+                         QStringLiteral(" Cod.Proceso INSTRUM"));
+    }
+    if (instrumentoExcluidoB1(codigo)) return false;
+
+    QString sufijo;
+    if (!DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMOTECNIC"), nemotecnico,
+                                                          QStringLiteral("CLA-OTRINV"), sufijo)) {
+        DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), instrumento,
+                                                         QStringLiteral("CLA-OTRINV"), sufijo);
+    }
+    h.row.setText(QStringLiteral("Instrumento_Equiv"), codigo + sufijo.trimmed());
+
+    const QString moneda = texto(h, QStringLiteral("Moneda_Instrum"));
+    if (kMonedaSinEquivalencia.contains(h.row.text(QStringLiteral("Instrumento_Equiv")))) {
+        h.row.setText(QStringLiteral("Moneda_Equiv"), moneda);
+    } else {
+        QString monedaEquiv;
+        if (!equivalencia(h, QStringLiteral("MONEDA"), moneda, monedaEquiv)) {
+            return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
+                         QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + moneda +
+                             QStringLiteral("Cod.Objeto MONEDA "));
+        }
+        h.row.setText(QStringLiteral("Moneda_Equiv"), monedaEquiv);
+    }
+
+    QString prohibicion = QStringLiteral("N");
+    if (h.run.bBusca_Prohibiciones &&
+        (DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, nemotecnico) ||
+         DM_FuncionesMemory().Busca_Prohibicion_Folios_Mem(empresa(h), cartera, transaccion, folio(h), fItem))) {
+        prohibicion = QStringLiteral("S");
+    }
+    h.row.setText(QStringLiteral("Prohibicion"), prohibicion);
+
+    QString margen = QStringLiteral("N");
+    if (h.run.bExisten_transacciones_en_Margen) {
+        DM_ComunInversiones().Busca_Activo_En_Margen(dia, empresa(h), transaccion, folio(h), fItem, margen);
+        margen = margen.trimmed();
+        if (!margen.isEmpty()) equivalencia(h, QStringLiteral("ACT_MARGEN"), margen, margen);
+    }
+    h.row.setText(QStringLiteral("Activo_Margen"), margen);
     return true;
 }
 

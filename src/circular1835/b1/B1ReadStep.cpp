@@ -450,6 +450,9 @@ bool ReadStep::borraYCarga() {
     if (op_.cargaCaches) {
         try {
             cargaCachesB1(fecha, [this](const QString& nombre) { progreso_->setText(nombre + QStringLiteral(" ...")); });
+            run.cachesIdentidad->Carga_Tipo_Emisor_Mem(fecha);
+            run.cachesIdentidad->Carga_Valores_Equivalencia_Instrum(fecha);
+            run.cachesIdentidad->Carga_Custodias_Vigentes_Mem(fecha);
         } catch (const core::DbError& e) {
             DM_Comun().ShowError(e);
             out_.fin = B1ReadOutcome::Fin::Fallido;
@@ -532,7 +535,7 @@ void ReadStep::recorre() {
         errores_.setHolding(*posiciones_);
         row.reset();
         B1Holding h{run, *posiciones_, row, errores_};
-        const bool escribe = b1Identidades(h) && b1DatosEspeciales(h) && b1Clasificaciones(h) && b1ValoresFinales(h);
+        const bool escribe = b1Identidades(h) && b1CodigosYNemotecnicos(h) && b1DatosEspeciales(h) && b1Clasificaciones(h) && b1ValoresFinales(h);
         if (escribe) {
             try {
                 insert_->exec(row);

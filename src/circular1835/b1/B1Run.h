@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
+
+#include "caches/B1IdentityCaches.h"
 
 #include "core/DateTime.h"
 
@@ -67,6 +70,8 @@ struct B1RunState {
     int nodoCustodiable = 0;
     int nodoExcepcion = 0;
     int nodoNoCustodiable = 0;
+    // Issuer types, instrument equivalences and custodies of the run (loaded before the loop).
+    std::shared_ptr<B1IdentityCaches> cachesIdentidad = std::make_shared<B1IdentityCaches>();
 };
 
 // One row of the window's error list; the newest row comes first.

@@ -1,0 +1,124 @@
+#include "caches/B1IdentityCaches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/db/Query.h"
+#include "session/dmBaseDatos.h"
+
+namespace {
+
+core::Query abre(const QString& sql, TDateTime dia) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(sql);
+    q.bindDate(QStringLiteral(":fecha"), std::floor(dia));
+    q.exec();
+    return q;
+}
+
+QString folioCanonico(const QString& folio) {
+    bool ok = false;
+    const double n = folio.trimmed().toDouble(&ok);
+    return ok ? QString::number(n, 'f', 0) : folio.trimmed();
+}
+
+}  // namespace
+
+void B1IdentityCaches::Carga_Tipo_Emisor_Mem(TDateTime dFecha) {
+    core::Query q = abre(QStringLiteral(
+        "SELECT a.Codigo_Identidad, a.Tipo_Emisor, b.Desc_Detail FROM YQ_FIN_EMISOR_TIPO a"
+        " LEFT JOIN YQ_SYS_COD_DET b ON b.Cod_General = 'TIPEMI' AND b.Cod_Detail = a.Tipo_Emisor"
+        " WHERE a.Fecha_Desde <= :fecha AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :fecha)"
+        " ORDER BY a.Codigo_Identidad"), dFecha);
+    tipos_.clear();
+    while (q.next()) tipos_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asString(2).trimmed()});
+    tiposCargados_ = true;
+}
+
+void B1IdentityCaches::Tipo_Emisor_Mem(const QString& sCodigo_Identidad, TDateTime dFecha, QString& sTipo_Emisor,
+                                       QString& sDescripcion, bool& bEncontro) {
+    if (!tiposCargados_) Carga_Tipo_Emisor_Mem(dFecha);
+    const QString id = sCodigo_Identidad.trimmed();
+    bEncontro = false;
+    for (const TipoEmisor& t : tipos_) {
+        if (t.identidad == id) {
+            sTipo_Emisor = t.tipo;
+            sDescripcion = t.descripcion;
+            bEncontro = true;
+            return;
+        }
+    }
+}
+
+void B1IdentityCaches::Carga_Valores_Equivalencia_Instrum(TDateTime dFecha) {
+    core::Query q = abre(QStringLiteral(
+        "SELECT PROCESO, INSTRUMENTO, TIPO_EMISOR, EMISOR, SERIE, PAIS_EMISOR, CODIGO_EQUIV FROM YQ_SYS_EQUIV_INST"
+        " WHERE Fecha_Desde <= :fecha AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :fecha)"
+        " ORDER BY PROCESO, EMISOR, INSTRUMENTO, SERIE, TIPO_EMISOR, PAIS_EMISOR"), dFecha);
+    equivInstrum_.clear();
+    while (q.next()) {
+        EquivInstrum e;
+        QString* campos[] = {&e.proceso, &e.instrumento, &e.tipoEmisor, &e.emisor, &e.serie, &e.pais, &e.codigo};
+        for (int i = 0; i < 7; ++i) *campos[i] = q.asString(i).trimmed();
+        equivInstrum_.push_back(e);
+    }
+    equivCargada_ = true;
+    equivFecha_ = std::floor(dFecha);
+}
+
+bool B1IdentityCaches::Busca_Equivalencia_Instrum_Mem(const QString& sProceso, const QString& sInstrumento,
+                                                      const QString& sTipo_Emisor, TDateTime dFecha,
+                                                      const QString& sSerie, const QString& sEmisor,
+                                                      const QString& sPais_Emisor, QString& sCodigo_Equiv) {
+    if (!equivCargada_ || equivFecha_ != std::floor(dFecha)) Carga_Valores_Equivalencia_Instrum(dFecha);
+    // Per pass, for type, issuer, series and country: 'a' the argument, 'e' blank, '*' any.
+    static const char* const kPasadas[] = {"aaaa", "aaae", "*aaa", "aeae", "aaee", "aeee", "aeaa",
+                                           "aaea", "aeea", "eeaa", "eaea", "eeea", "eaee", "eeee"};
+    const QString args[] = {sTipo_Emisor.trimmed(), sEmisor.trimmed(), sSerie.trimmed(), sPais_Emisor.trimmed()};
+    const QString proceso = sProceso.trimmed();
+    const QString instrumento = sInstrumento.trimmed();
+    for (const char* pasada : kPasadas) {
+        for (const EquivInstrum& e : equivInstrum_) {
+            if (e.proceso != proceso || e.instrumento != instrumento) continue;
+            const QString* columnas[] = {&e.tipoEmisor, &e.emisor, &e.serie, &e.pais};
+            bool coincide = true;
+            for (int i = 0; i < 4 && coincide; ++i) {
+                if (pasada[i] == 'a') coincide = *columnas[i] == args[i];
+                if (pasada[i] == 'e') coincide = columnas[i]->isEmpty();
+            }
+            if (coincide) {
+                sCodigo_Equiv = e.codigo;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void B1IdentityCaches::Carga_Custodias_Vigentes_Mem(TDateTime dFecha) {
+    core::Query q = abre(QStringLiteral(
+        "SELECT a.Empresa, a.Transaccion, a.Folio_Interno, a.Item_OMD, a.Custodia FROM YQ_TRA_CUSTODIA a"
+        " WHERE a.Fecha = (SELECT MAX(b.Fecha) FROM YQ_TRA_CUSTODIA b WHERE b.Empresa = a.Empresa"
+        " AND b.Transaccion = a.Transaccion AND b.Folio_Interno = a.Folio_Interno AND b.Item_OMD = a.Item_OMD"
+        " AND b.Fecha <= :fecha)"), dFecha);
+    custodias_.clear();
+    while (q.next()) {
+        custodias_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), folioCanonico(q.asString(2)),
+                              q.asDouble(3), q.asString(4).trimmed()});
+    }
+    std::stable_sort(custodias_.begin(), custodias_.end(),
+                     [](const Custodia& a, const Custodia& b) { return a.folio < b.folio; });
+}
+
+QString B1IdentityCaches::Custodia_Actual_Mem(const QString& sEmpresa, const QString& sTransaccion,
+                                              const QString& sFolio, double fItem_Omd) const {
+    const QString folio = folioCanonico(sFolio);
+    auto it = std::lower_bound(custodias_.begin(), custodias_.end(), folio,
+                               [](const Custodia& c, const QString& key) { return c.folio < key; });
+    for (; it != custodias_.end() && it->folio == folio; ++it) {
+        if (it->empresa == sEmpresa.trimmed() && it->transaccion == sTransaccion.trimmed() && it->item == fItem_Omd) {
+            return it->custodia;
+        }
+    }
+    return {};
+}

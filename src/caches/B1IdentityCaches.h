@@ -1,0 +1,51 @@
+#pragma once
+// Reference caches the B1 read step asks once per holding: issuer types, the regulator's
+// instrument equivalences, and the custody in force of each operation item. Each loads on first
+// use at the date it is asked for; the read step loads them up front at the process date.
+
+#include <QString>
+#include <vector>
+
+#include "core/DateTime.h"
+
+class B1IdentityCaches {
+  public:
+    // YQ_FIN_EMISOR_TIPO rows in force at the date, with the "TIPEMI" description of the type.
+    void Carga_Tipo_Emisor_Mem(TDateTime dFecha);
+    // A cache already loaded is used whatever its date. Not found leaves the outputs untouched.
+    void Tipo_Emisor_Mem(const QString& sCodigo_Identidad, TDateTime dFecha, QString& sTipo_Emisor,
+                         QString& sDescripcion, bool& bEncontro);
+
+    // YQ_SYS_EQUIV_INST rows in force at the date.
+    void Carga_Valores_Equivalencia_Instrum(TDateTime dFecha);
+    // From the most specific key (issuer type, issuer, series, issuer country) down to blanks;
+    // reloads for another date. Not found leaves sCodigo_Equiv untouched.
+    bool Busca_Equivalencia_Instrum_Mem(const QString& sProceso, const QString& sInstrumento,
+                                        const QString& sTipo_Emisor, TDateTime dFecha, const QString& sSerie,
+                                        const QString& sEmisor, const QString& sPais_Emisor, QString& sCodigo_Equiv);
+
+    // The custody of each operation item in force at the date (YQ_TRA_CUSTODIA).
+    void Carga_Custodias_Vigentes_Mem(TDateTime dFecha);
+    // Empty when the item has none (or nothing was loaded).
+    QString Custodia_Actual_Mem(const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio,
+                                double fItem_Omd) const;
+
+  private:
+    struct TipoEmisor {
+        QString identidad, tipo, descripcion;
+    };
+    struct EquivInstrum {
+        QString proceso, instrumento, tipoEmisor, emisor, serie, pais, codigo;
+    };
+    struct Custodia {
+        QString empresa, transaccion, folio;  // folio canonical: the number's text when a number
+        double item = 0;
+        QString custodia;
+    };
+    std::vector<TipoEmisor> tipos_;
+    bool tiposCargados_ = false;
+    std::vector<EquivInstrum> equivInstrum_;
+    bool equivCargada_ = false;
+    TDateTime equivFecha_ = 0;
+    std::vector<Custodia> custodias_;
+};

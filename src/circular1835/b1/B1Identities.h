@@ -1,0 +1,44 @@
+#pragma once
+// What the identity and code phases of a B1 holding share: reading the position row, the
+// regulator's equivalences of process "SVS-1835", credentials and the holding's error rows.
+
+#include <QString>
+
+#include "circular1835/b1/B1HoldingPhases.h"
+
+namespace circular1835::identidades {
+
+// The position row's column as text (trimmed), number or date; a column the query lacks is empty.
+QString texto(const B1Holding& h, const QString& columna);
+double numero(const B1Holding& h, const QString& columna);
+TDateTime fecha(const B1Holding& h, const QString& columna);
+
+// The holding's operation item as the error texts show it.
+QString folio(const B1Holding& h);
+QString item(const B1Holding& h);
+QString empresa(const B1Holding& h);  // the holding's company, else the user's
+
+// Equivalence of the code at the process date; not found leaves 'equivalente' untouched.
+bool equivalencia(const B1Holding& h, const QString& proceso, const QString& objeto, const QString& codigo,
+                  QString& equivalente);
+inline bool equivalencia(const B1Holding& h, const QString& objeto, const QString& codigo, QString& equivalente) {
+    return equivalencia(h, QStringLiteral("SVS-1835"), objeto, codigo, equivalente);
+}
+
+// Adds the error row and returns false: the holding gets no row.
+bool omite(B1Holding& h, const QString& modulo, const QString& mensaje);
+
+// A credential "number-check digit": the number before the first "-" ("0" when empty), the one
+// character after it, both cleaned of the characters the regulator does not accept.
+struct Credencial {
+    QString numero;
+    QString digito;
+};
+Credencial separaCredencial(const QString& credencial);
+// The number formatted on nine digits; false when it is not a number.
+bool rutNueveDigitos(const QString& numero, QString& texto);
+
+// The country at the top of the geographic code of the identity's default address; empty when none.
+QString paisIdentidad(const QString& identidad, TDateTime fecha);
+
+}  // namespace circular1835::identidades

@@ -1,0 +1,363 @@
+#include <QDate>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/B1Identities.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
+
+namespace circular1835 {
+
+using namespace identidades;
+
+namespace {
+
+core::Query consulta(const QString& sql) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(sql);
+    return q;
+}
+
+QString fechaTexto(TDateTime dia, const QString& formato) {
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(dia)).toString(formato);
+}
+
+QString razonSocial(const QString& identidad) {
+    core::Query q = consulta(QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :Id"));
+    q.bind(QStringLiteral(":Id"), identidad);
+    q.exec();
+    return q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)).trimmed() : QString();
+}
+
+// The item is listed in the custody exceptions of its latest closing not after the process date.
+bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
+    core::Query q = consulta(QStringLiteral(
+        "SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion"
+        " AND a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Fecha_Cierre = (SELECT MAX(b.Fecha_Cierre)"
+        " FROM YQ_SUP_EXCP_CUSTODIA b WHERE b.Empresa = :Empresa AND b.Transaccion = :Transaccion"
+        " AND b.Folio_Interno = :Folio AND b.Item_Omd = :Item AND b.Fecha_Cierre <= :Fecha)"));
+    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
+    q.bind(QStringLiteral(":Transaccion"), transaccion);
+    q.bind(QStringLiteral(":Folio"), folioInterno);
+    q.bind(QStringLiteral(":Item"), fItem);
+    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+    q.exec();
+    return q.next();
+}
+
+// The group of the issuer's state in force: its trailing digits. No row or no group: unchanged.
+void busca_grupo_economico(const B1Holding& h, const QString& emisor, QString& grupo) {
+    core::Query q = consulta(QStringLiteral(
+        "SELECT GRUPO_EMISOR FROM YQ_FIN_ESTADO_EMI WHERE Emisor = :Emisor AND Fecha_Desde <= :Fecha"
+        " AND (Fecha_Hasta >= :Fecha OR Fecha_Hasta IS NULL)"));
+    q.bind(QStringLiteral(":Emisor"), emisor);
+    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+    q.exec();
+    if (!q.next() || q.isNull(0)) return;
+    const QString texto = q.asString(0).trimmed();
+    qsizetype inicio = texto.size();
+    while (inicio > 0 && texto[inicio - 1].isDigit()) --inicio;
+    grupo = texto.mid(inicio);
+}
+
+struct Inscripcion {
+    bool hay = false;
+    QString numero;
+    TDateTime fecha = 0;
+};
+
+Inscripcion inscripcionBursatil(const B1Holding& h, const QString& emisor, const QString& instrumento,
+                                const QString& serie, bool conSerie) {
+    const QString serieA = conSerie ? QStringLiteral(" AND a.Serie = :Serie") : QString();
+    const QString serieB = conSerie ? QStringLiteral(" AND b.Serie = :Serie") : QString();
+    core::Query q = consulta(
+        QStringLiteral("SELECT a.Nro_Inscripcion, a.Fecha_Inscripcion FROM YQ_FIN_INSCRIPCION a"
+                       " WHERE a.Codigo_Emisor = :Emisor AND a.Codigo_Instrumento = :Instrumento") +
+        serieA +
+        QStringLiteral(" AND a.Fecha_Vigencia = (SELECT MAX(b.Fecha_Vigencia) FROM YQ_FIN_INSCRIPCION b"
+                       " WHERE b.Codigo_Emisor = :Emisor AND b.Codigo_Instrumento = :Instrumento") +
+        serieB + QStringLiteral(" AND b.Fecha_Vigencia <= :Fecha)"));
+    q.bind(QStringLiteral(":Emisor"), emisor);
+    q.bind(QStringLiteral(":Instrumento"), instrumento);
+    if (conSerie) q.bind(QStringLiteral(":Serie"), serie);
+    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+    q.exec();
+    Inscripcion r;
+    if (q.next()) {
+        r.hay = true;
+        r.numero = q.asString(0).trimmed();
+        r.fecha = q.asDate(1);
+    }
+    return r;
+}
+
+// The economic activity of the leased property's current contract, empty when none.
+QString actividadContratoCleas(const B1Holding& h, const QString& transaccion, const QString& folioInterno,
+                               double fItem) {
+    core::Query q = consulta(QStringLiteral(
+        "SELECT b.Codigo_Actividad_Economica FROM YQ_SUP_BRAIZ a, YQ_SUP_BRAIZ_CONTRATO b"
+        " WHERE a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Transaccion = :Transaccion"
+        " AND a.Empresa = :Empresa AND a.Fecha_Desde <= :Fecha AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :Fecha)"
+        " AND b.Cartera = a.Cartera AND b.Rol = a.Rol AND b.Fecha_Desde = a.Fecha_Desde"
+        " AND b.Fecha_Desde_Con = (SELECT MAX(c.Fecha_Desde_Con) FROM YQ_SUP_BRAIZ_CONTRATO c"
+        " WHERE c.Cartera = b.Cartera AND c.Rol = b.Rol AND c.Fecha_Desde = b.Fecha_Desde"
+        " AND (c.Unidad = b.Unidad OR (c.Unidad IS NULL AND b.Unidad IS NULL)) AND c.Fecha_Desde_Con <= :Fecha"
+        " AND (c.Fecha_Hasta_Con IS NULL OR c.Fecha_Hasta_Con >= :Fecha))"));
+    q.bind(QStringLiteral(":Folio"), folioInterno);
+    q.bind(QStringLiteral(":Item"), fItem);
+    q.bind(QStringLiteral(":Transaccion"), transaccion);
+    q.bind(QStringLiteral(":Empresa"), empresa(h));
+    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+    q.exec();
+    return q.next() ? q.asString(0).trimmed() : QString();
+}
+
+// The activity code of the issuer's node in "ACTECONOMI": the text between the last "[" before
+// the first "]" and that "]". A missing node or code gives a warning and leaves the default.
+void actividadEconomica(B1Holding& h, const QString& emisor, const QString& sinNodo) {
+    const QString cola = emisor + QStringLiteral(" Folio: ") + folio(h) + QStringLiteral("-") + item(h);
+    QString descripcion;
+    if (!DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("EMISOR"), emisor,
+                                                          QStringLiteral("ACTECONOMI"), descripcion)) {
+        h.errores.Inserta_Errores(QStringLiteral("Código Actividad Económica"), sinNodo + cola);
+        return;
+    }
+    const qsizetype cierre = descripcion.indexOf(QLatin1Char(']'));
+    const qsizetype apertura = cierre < 0 ? -1 : descripcion.lastIndexOf(QLatin1Char('['), cierre);
+    const QString codigo = cierre < 0 ? QString() : descripcion.mid(apertura + 1, cierre - apertura - 1).trimmed();
+    if (codigo.isEmpty()) {
+        h.errores.Inserta_Errores(QStringLiteral("Código Actividad Económica"),
+                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + cola);
+        return;
+    }
+    h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), codigo);
+}
+
+}  // namespace
+
+bool b1CodigosYNemotecnicos(B1Holding& h) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
+    const QString emisor = texto(h, QStringLiteral("Emisor"));
+    const QString instrumento = texto(h, QStringLiteral("Instrumento"));
+    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    const QString serie = texto(h, QStringLiteral("Serie"));
+    const QString folioInterno = folio(h);
+    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+    const QString operacion = QStringLiteral(" Transacción ;") + transaccion + QStringLiteral(" Folio ;") +
+                              folioInterno + QStringLiteral(" Item ;") + item(h);
+    QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+
+    h.row.setText(QStringLiteral("Emisor_Equiv"), emisor);
+    QString ticker = nemotecnico;
+    equivalencia(h, QStringLiteral("NEMOTECNIC"), nemotecnico, ticker);
+    if (codigo == QStringLiteral("DPC") || codigo == QStringLiteral("DPL")) {
+        ticker = ticker.left(6) + fechaTexto(fecha(h, QStringLiteral("Fecha_Vencimiento")), QStringLiteral("ddMMyy"));
+    }
+
+    if (codigo != QStringLiteral("MH")) {
+        DM_ComunInversiones().Valores_Identidad(emisor, h.fRut_Emisor, h.sDv_Emisor, h.sRazon_Social_Emisor);
+    }
+
+    QString custodia = h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem).trimmed();
+    if (custodia.isEmpty()) {
+        custodia = DM_Comun().ValidaCaracteresCirculares(texto(h, QStringLiteral("Custodia_Dest"))).trimmed();
+    }
+    QString clase = QStringLiteral("DCV");
+    if (custodia != clase) {
+        clase = QStringLiteral("EXT");
+        equivalencia(h, QStringLiteral("CUSTODIA"), custodia, clase);
+    }
+    h.row.setText(QStringLiteral("CUSTODIA"), custodia);
+    h.row.setText(QStringLiteral("CUSTODIA_INV"), clase);
+    if (clase == QStringLiteral("EXT")) {
+        const QString nombre = razonSocial(custodia);
+        if (nombre.isEmpty()) {
+            return omite(h, QStringLiteral(" Custodia : "),
+                         QStringLiteral("No existe Razón Social Para Custodia ;") + custodia + operacion);
+        }
+        h.row.setText(QStringLiteral("DESCRIPCION_CUSTODIA"), nombre);
+    }
+    if (clase != QStringLiteral("EXT") && clase != QStringLiteral("DCV") && clase != QStringLiteral("CIA")) {
+        return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
+                     QStringLiteral("No existe Código de Equivalencia Para Custodia ;") + custodia + operacion);
+    }
+
+    const QString tipoInstrum = texto(h, QStringLiteral("Tipo_Instrum"));
+    const bool conSerie = tipoInstrum != QStringLiteral("U") && tipoInstrum != QStringLiteral("B") &&
+                          codigo != QStringLiteral("CS");
+    const Inscripcion inscripcion = inscripcionBursatil(h, emisor, instrumento, serie, conSerie);
+    h.bInscripcion_Bursatil = inscripcion.hay;
+    if (!inscripcion.hay) {
+        if (codigo != QStringLiteral("BE") && codigo != QStringLiteral("BS") && codigo != QStringLiteral("EC")) {
+            h.errores.Inserta_Errores(QStringLiteral("Mant. Inscripciones Bursatiles : "),
+                                      QStringLiteral("ADVERTENCIA : No encontro datos en mantenedor de Inscripciones "
+                                                     "Bursatiles,  Folio ;") +
+                                          folioInterno + QStringLiteral(" Item ;") + item(h));
+        }
+    } else {
+        bool ok = false;
+        const double nro = inscripcion.numero.toDouble(&ok);
+        if (!ok) {
+            return omite(h, QStringLiteral("Lectura : "),
+                         QStringLiteral("Numero de Inscripcion debe ser numérico ;") + inscripcion.numero);
+        }
+        h.row.setNumber(QStringLiteral("Num_Inscripcion"), nro);
+        h.row.setDate(QStringLiteral("Fecha_Inscripcion"), inscripcion.fecha);
+    }
+
+    const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
+                                     QStringLiteral("MHB")};
+    if (!sinRelacion.contains(codigo)) {
+        QString nombre;
+        bool relacionado = false;
+        DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(h.run.empresaUsuario.trimmed(), emisor, nombre, relacionado);
+        h.row.setText(QStringLiteral("Relacionado"), relacionado ? QStringLiteral("RE") : QStringLiteral("NR"));
+    }
+
+    QString motivo = QStringLiteral("M");
+    const QString motivoInv = texto(h, QStringLiteral("Motivo_Inv"));
+    if (!motivoInv.isEmpty() && !equivalencia(h, QStringLiteral("MOTIVO"), motivoInv, motivo)) {
+        return omite(h, QStringLiteral("Lectura : "),
+                     QStringLiteral("No existe Código de Equivalencia Para Motivo ;") + motivoInv +
+                         QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto MOTIVO "));
+    }
+    h.row.setText(QStringLiteral("clasificacion_inversion"), motivo);
+
+    QString susceptible;
+    if (No_Custodiable(h, transaccion, folioInterno, fItem)) {
+        susceptible = QStringLiteral("N");
+    } else {
+        double nodo = 0;
+        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumento,
+                                                           QStringLiteral("CUSTODIA"), nodo);
+        // An unclassified instrument (node 0) matches no picker left empty.
+        if (nodo != 0) {
+            if (nodo == h.run.nodoCustodiable) susceptible = QStringLiteral("S");
+            if (nodo == h.run.nodoExcepcion) susceptible = QStringLiteral("S");
+            if (nodo == h.run.nodoNoCustodiable) susceptible = QStringLiteral("N");
+        }
+    }
+    if (susceptible.isEmpty()) {
+        return omite(h, QStringLiteral("Lectura : "),
+                     QStringLiteral("Instrumento ") + instrumento + QStringLiteral(" No tiene clasificacion de custodia;"));
+    }
+    h.row.setText(QStringLiteral("Susceptible_Custodia"), susceptible);
+
+    const QString moduloIsin = QStringLiteral(" Equivalencia Cod.Proceso(SVS-1835): ");
+    const QString mensajeIsin = QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :");
+    const QString paisEquiv = h.row.text(QStringLiteral("PAIS"));
+    const QString paisEmisorEquiv = h.row.text(QStringLiteral("PAIS_EMISOR"));
+    const auto isinOCusip = [&] {
+        return equivalencia(h, QStringLiteral("ISIN"), ticker, ticker) ||
+               equivalencia(h, QStringLiteral("CUSIP"), ticker, ticker);
+    };
+    if (paisEmisorEquiv == QStringLiteral("CL") && paisEquiv != QStringLiteral("CL")) {
+        if (!isinOCusip() &&
+            !DM_FuncionesMemory().transaccion_implica_Mem(h.run.empresaUsuario.trimmed(), QStringLiteral("NOERRISINB1"))) {
+            h.errores.Inserta_Errores(moduloIsin, mensajeIsin + ticker + QStringLiteral(" Cod.Objeto CUSIP"));
+        }
+    } else {
+        QString pide;
+        if (equivalencia(h, QStringLiteral("PIDE-ISIN"), QStringLiteral("INSTRUM"), instrumento, pide) && !isinOCusip()) {
+            h.errores.Inserta_Errores(moduloIsin, mensajeIsin + ticker + QStringLiteral(" Cod.Objeto ISIN o CUSIP"));
+        }
+    }
+
+    // Other investments held as deposits.
+    QString deposito;
+    bool otraInversion = equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, deposito) ||
+                         equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumento, deposito);
+    if (otraInversion) {
+        QString base;
+        equivalencia(h, QStringLiteral("INSTRUM"), instrumento, base);
+        codigo = base + deposito;
+        h.row.setText(QStringLiteral("Instrumento_Equiv"), codigo);
+    } else {
+        otraInversion = codigo.right(4) == QStringLiteral("OIND") || codigo.right(4) == QStringLiteral("OIED");
+    }
+    QString prefijo;
+    if (otraInversion && equivalencia(h, QStringLiteral("NEMPNR"), QStringLiteral("INSTRUM"), instrumento, prefijo)) {
+        ticker = prefijo + QString::number(static_cast<qint64>(h.fRut_Emisor)) + h.sDv_Emisor.trimmed() +
+                 folioInterno.rightJustified(10, QLatin1Char('0')) +
+                 fechaTexto(fecha(h, QStringLiteral("Fecha_Vencimiento")), QStringLiteral("yyyyMMdd"));
+    }
+    h.row.setText(QStringLiteral("Nemotecnico_txt"), ticker);
+
+    QString serieEquiv = serie;
+    equivalencia(h, QStringLiteral("NEMSERIE"), nemotecnico, serieEquiv);
+    h.row.setText(QStringLiteral("SERIE"), DM_Comun().ValidaCaracteresCirculares(serieEquiv).trimmed().left(30));
+
+    const QString tasaBase = texto(h, QStringLiteral("Tasa_Base_Par"));
+    QString tasaEquiv = tasaBase;
+    equivalencia(h, QStringLiteral("TASABASE"), tasaBase, tasaEquiv);
+    h.row.setText(QStringLiteral("TASA_BASE"), tasaEquiv.left(12));
+
+    h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), QStringLiteral("000000"));
+    QString grupo = QStringLiteral("0000");
+    const bool chile = paisEmisorEquiv == QStringLiteral("CL");
+    if (chile && codigo != QStringLiteral("MH") && codigo != QStringLiteral("MHA") && codigo != QStringLiteral("MHB")) {
+        if (h.bInscripcion_Bursatil) {
+            QString acteco;
+            if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-ACTECO"), instrumento,
+                                                                        h.sTipo_Emisor, dia, serie, emisor,
+                                                                        paisIdentidad(emisor, dia), acteco)) {
+                actividadEconomica(h, emisor, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
+            }
+        } else {
+            QString b5;
+            DM_ComunInversiones().Busca_Equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("B5"), instrumento, dia, b5);
+            if (b5.trimmed().isEmpty()) {
+                actividadEconomica(h, emisor,
+                                   QStringLiteral("ADVERTENCIA: No existe Clasificación (ACTECONOMI) para Emisor : "));
+                if (h.sTipo_Emisor != QStringLiteral("1") && h.sTipo_Emisor != QStringLiteral("2")) {
+                    busca_grupo_economico(h, emisor, grupo);
+                    if (grupo.isEmpty()) {
+                        h.errores.Inserta_Errores(QStringLiteral("Grupo Económico"),
+                                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + emisor +
+                                                      QStringLiteral(" Folio: ") + folioInterno + QStringLiteral("-") +
+                                                      item(h));
+                        grupo = QStringLiteral("0000");
+                    }
+                }
+            }
+        }
+    }
+    if (codigo == QStringLiteral("CLEAS")) {
+        const QString actividad = actividadContratoCleas(h, transaccion, folioInterno, fItem);
+        if (!actividad.isEmpty()) h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), actividad);
+    }
+    h.row.setText(QStringLiteral("GRUPO_ECONOMICO"), grupo);
+
+    // The price source starts empty for every holding.
+    h.row.setText(QStringLiteral("FUENTE_PRECIOS"), QString());
+    h.row.setNumber(QStringLiteral("RUT_FUENTE_PRECIO"), 0);
+    h.row.setText(QStringLiteral("DV_RUT_FUENTE_PRECIO"), QStringLiteral(" "));
+    const QString origen = texto(h, QStringLiteral("Origen_Mdo"));
+    QString fuente;
+    if (!equivalencia(h, QStringLiteral("FUENTEPREC"), origen, fuente)) {
+        h.errores.Inserta_Errores(QStringLiteral("Fuente Precio "),
+                                  QStringLiteral(" ADVERTENCIA : Fuente de precio ;") + origen +
+                                      QStringLiteral(" Sin Equivalencia para SVS Folio") + folioInterno +
+                                      QStringLiteral("-") + item(h));
+        return true;
+    }
+    QString credencial;
+    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(fuente, credencial);
+    if (credencial.trimmed().isEmpty()) {
+        return omite(h, QStringLiteral("Datos Fuente Precio : "), QStringLiteral("No existe Credencial,para Fuente ;") + fuente);
+    }
+    const Credencial rut = separaCredencial(credencial.trimmed());
+    QString rutTexto;
+    if (!rutNueveDigitos(rut.numero, rutTexto)) {
+        return omite(h, QStringLiteral("Lectura : "), QStringLiteral("RUT Fuente Precio debe ser numérico ;") + rut.numero);
+    }
+    h.row.setText(QStringLiteral("FUENTE_PRECIOS"), fuente);
+    h.row.setNumber(QStringLiteral("RUT_FUENTE_PRECIO"), rutTexto.toDouble());
+    h.row.setText(QStringLiteral("DV_RUT_FUENTE_PRECIO"), rut.digito.isEmpty() ? QStringLiteral(" ") : rut.digito);
+    return true;
+}
+
+}  // namespace circular1835

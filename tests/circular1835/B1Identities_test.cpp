@@ -1,0 +1,309 @@
+// The identity and code phases of one B1 holding: every code derived, the error rows that drop a
+// holding and those that let it be written, the exclusions, tickers, activity and group, and the
+// instrument-equivalence and custody caches.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "B1IdentitiesFixture.h"
+#include "caches/B1IdentityCaches.h"
+#include "circular1835/b1/B1HoldingPhases.h"
+#include "core/db/Query.h"
+#include "support/DemoSession.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace circular1835;
+
+namespace {
+
+const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
+
+struct Lectura {
+    bool escribe = false;
+    B1WorkRow row;
+    std::vector<B1Error> errores;  // newest first
+    QString grupoCartera;
+};
+
+// One holding of CMPC's bond BE series H (folio 103, item 2) read through both phases after the
+// case's statements changed the reference rows of the fixture.
+Lectura lee(const QString& sql, const std::function<void(B1RunState&)>& ajusta = {}) {
+    test::TestEnv env;
+    test::startDemoUserSession();
+    test::siembraReferenciasB1(env);
+    env.exec(u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
+             " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10),"
+             " Serie VARCHAR(30), Nemotecnico VARCHAR(30), Fecha_Vencimiento DATE);"
+             "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CPA', '103', 2, 'CMPC', 'BE', 'H', 'BCMPC-H',"
+             " '2029-04-01')"_s);
+    test::completaPosicionesB1(env, u"B1_POS"_s);
+    if (!sql.isEmpty()) env.exec(sql);
+    DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
+
+    B1RunState run;
+    run.empresaUsuario = u"CORDILLERA"_s;
+    run.form.fechaProceso = kFecha;
+    run.nodoCustodiable = 7;
+    if (ajusta) ajusta(run);
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM B1_POS"_s);
+    EXPECT_TRUE(q.next());
+    Lectura l;
+    B1ErrorList errores;
+    errores.setHolding(q);
+    B1Holding h{run, q, l.row, errores};
+    l.escribe = b1Identidades(h) && b1CodigosYNemotecnicos(h);
+    l.errores = errores.rows();
+    l.grupoCartera = h.sGrupo_Cartera;
+    return l;
+}
+
+QString errores(const Lectura& l) {
+    QString s;
+    for (const B1Error& e : l.errores) s += e.modulo + u" | "_s + e.error + u"\n"_s;
+    return s;
+}
+
+TEST(B1Identities, DerivesEveryCodeOfAHolding) {
+    const Lectura l = lee(u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMOTECNIC', 'BCMPC-H', '2000-01-01', NULL, 'CMPC-H');"
+                          "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMSERIE', 'BCMPC-H', '2000-01-01', NULL, 'SERIE H');"
+                          "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'TASABASE', 'TIR', '2000-01-01', NULL, 'TP');"
+                          "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MOTIVO', 'NEG', '2000-01-01', NULL, 'N');"
+                          "UPDATE B1_POS SET Tasa_Base_Par = 'TIR', Motivo_Inv = 'NEG'"_s);
+    ASSERT_TRUE(l.escribe) << errores(l).toStdString();
+    EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
+    EXPECT_EQ(l.grupoCartera, u"VIDA"_s);
+    const struct {
+        const char* columna;
+        QString valor;
+    } textos[] = {
+        {"PAIS", u"CL"_s},            {"PAIS_EMISOR", u"CL"_s},        {"Rut_txt", u"090222000"_s},
+        {"Dv_txt", u"3"_s},           {"Instrumento_Equiv", u"BE"_s},   {"Moneda_Equiv", u"3"_s},
+        {"Prohibicion", u"N"_s},      {"Activo_Margen", u"N"_s},        {"Emisor_Equiv", u"CMPC"_s},
+        {"Nemotecnico_txt", u"CMPC-H"_s}, {"SERIE", u"SERIE H"_s},      {"CUSTODIA", u"DCV"_s},
+        {"CUSTODIA_INV", u"DCV"_s},   {"Relacionado", u"NR"_s},         {"clasificacion_inversion", u"N"_s},
+        {"Susceptible_Custodia", u"S"_s}, {"TASA_BASE", u"TP"_s},       {"CODIGO_ACTIVIDAD_ECONOMICA", u"170100"_s},
+        {"GRUPO_ECONOMICO", u"0000"_s}, {"FUENTE_PRECIOS", u"RVA"_s},   {"DV_RUT_FUENTE_PRECIO", u"K"_s},
+    };
+    for (const auto& t : textos) {
+        EXPECT_EQ(l.row.text(QString::fromLatin1(t.columna)), t.valor) << t.columna;
+    }
+    EXPECT_EQ(l.row.number(u"Num_Inscripcion"_s), 700);
+    EXPECT_EQ(l.row.date(u"Fecha_Inscripcion"_s), core::EncodeDate(2019, 1, 1));
+    EXPECT_EQ(l.row.number(u"RUT_FUENTE_PRECIO"_s), 76123456);
+}
+
+TEST(B1Identities, ErrorsThatDropTheHolding) {
+    const struct {
+        QString sql;
+        bool paisUniversal;
+        QString modulo;
+        QString mensaje;
+    } casos[] = {
+        {u"DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'CARTERA'"_s, false, u"Clasificacion Cartera (GRUPO) : "_s,
+         u"No Existe Clasificacion de cartera ;VIDA01"_s},
+        // The address check comes before the extra datum that could give a country.
+        {u"DELETE FROM YQ_SYS_ID_DIR WHERE Codigo_Identidad = 'CORREDOR'"_s, true, u"Datos Contraparte : "_s,
+         u"No existe Pais,para Contraparte CORREDOR  Folio :103 Item ;2"_s},
+        {u"UPDATE YQ_SYS_ID_DIR SET Codigo_Geo = 'AR' WHERE Codigo_Identidad = 'CORREDOR'"_s, false,
+         u" Equivalencia(SVS-1835): "_s, u"No existe Código de Equivalencia Para Pais ;AR Cod. Objeto : PAISES  Contraparte ;CORREDOR"_s},
+        {u"DELETE FROM YQ_SYS_ID_DIR WHERE Codigo_Identidad = 'CMPC'"_s, false, u"Datos Contraparte : "_s,
+         u"No existe Pais,para Emisor CMPC  Folio :103 Item ;2"_s},
+        {u"UPDATE YQ_SYS_ID_DIR SET Codigo_Geo = 'PE' WHERE Codigo_Identidad = 'CMPC'"_s, false,
+         u" Equivalencia(SVS-1835): "_s, u"No existe Código de Equivalencia Para Pais ;PE Cod.Objeto PAISES  Emisor ;CMPC"_s},
+        // Reported before the instrument is looked at, even for a code that is left out.
+        {u"UPDATE YQ_SYS_IDENTIDAD SET Credencial = NULL WHERE Codigo_Identidad = 'CMPC';"
+         "UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'PHIP' WHERE Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BE'"_s,
+         false, u"Datos Emisor : "_s, u"No existe Credencial,para Emisor ;CMPC"_s},
+        {u"UPDATE YQ_SYS_IDENTIDAD SET Credencial = 'ABC-1' WHERE Codigo_Identidad = 'CMPC'"_s, false, u"Lectura : "_s,
+         u"RUT emisor debe ser numérico ;ABC"_s},
+        {u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BE'"_s, false,
+         u" Equivalencia(SVS-1835): "_s, u"No existe Código de Equivalencia Para Instrumento ;BE Cod.Proceso INSTRUM"_s},
+        {u"UPDATE B1_POS SET Moneda_Instrum = 'EUR'"_s, false, u"Equivalencia(SVS-1835): "_s,
+         u"No existe Código de Equivalencia Para Moneda ;EURCod.Objeto MONEDA "_s},
+        {u"UPDATE B1_POS SET Custodia_Dest = 'BANCOX'"_s, false, u" Custodia : "_s,
+         u"No existe Razón Social Para Custodia ;BANCOX Transacción ;CPA Folio ;103 Item ;2"_s},
+        {u"UPDATE B1_POS SET Custodia_Dest = 'CMPC';"
+         "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'CUSTODIA', 'CMPC', '2000-01-01', NULL, 'XYZ')"_s,
+         false, u"Equivalencia(SVS-1835): "_s,
+         u"No existe Código de Equivalencia Para Custodia ;CMPC Transacción ;CPA Folio ;103 Item ;2"_s},
+        {u"UPDATE YQ_FIN_INSCRIPCION SET Nro_Inscripcion = 'N-700'"_s, false, u"Lectura : "_s,
+         u"Numero de Inscripcion debe ser numérico ;N-700"_s},
+        {u"UPDATE B1_POS SET Motivo_Inv = 'NEG'"_s, false, u"Lectura : "_s,
+         u"No existe Código de Equivalencia Para Motivo ;NEG Cod.Proceso SVS-1835 y Cod.Objeto MOTIVO "_s},
+        {u"DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Codigo_Clasif = 'CUSTODIA'"_s, false, u"Lectura : "_s,
+         u"Instrumento BE No tiene clasificacion de custodia;"_s},
+        {u"UPDATE YQ_SYS_IDENTIDAD SET Credencial = '' WHERE Codigo_Identidad = 'RVA'"_s, false,
+         u"Datos Fuente Precio : "_s, u"No existe Credencial,para Fuente ;RVA"_s},
+        {u"UPDATE YQ_SYS_IDENTIDAD SET Credencial = 'X-1' WHERE Codigo_Identidad = 'RVA'"_s, false, u"Lectura : "_s,
+         u"RUT Fuente Precio debe ser numérico ;X"_s},
+    };
+    for (const auto& c : casos) {
+        const Lectura l = lee(c.sql, [&](B1RunState& run) { run.bPais_Universal = c.paisUniversal; });
+        EXPECT_FALSE(l.escribe) << c.mensaje.toStdString();
+        ASSERT_FALSE(l.errores.empty()) << c.mensaje.toStdString();
+        EXPECT_EQ(l.errores.front().modulo, c.modulo) << c.mensaje.toStdString();
+        EXPECT_EQ(l.errores.front().error, c.mensaje);
+        EXPECT_EQ(l.errores.front().emisor, u"CMPC"_s);
+    }
+}
+
+TEST(B1Identities, ExcludedCodesAreDroppedWithoutAnErrorRow) {
+    for (const QString& codigo : {u"PARC"_s, u"PCOM"_s, u"PHIP"_s, u"PPEN"_s}) {
+        const Lectura l = lee(
+            u"UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = '%1' WHERE Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BE'"_s.arg(
+                codigo));
+        EXPECT_FALSE(l.escribe) << codigo.toStdString();
+        EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
+    }
+}
+
+TEST(B1Identities, WarningsLetTheHoldingBeWritten) {
+    const struct {
+        QString sql;
+        QString modulo;
+        QString mensaje;
+    } casos[] = {
+        // Corporate bonds ("BE") go without a registration silently; other codes are warned of.
+        {u"DELETE FROM YQ_FIN_INSCRIPCION;"
+         "UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'BCP' WHERE Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BE'"_s,
+         u"Mant. Inscripciones Bursatiles : "_s,
+         u"ADVERTENCIA : No encontro datos en mantenedor de Inscripciones Bursatiles,  Folio ;103 Item ;2"_s},
+        {u"UPDATE B1_POS SET Origen_Mdo = 'OTRO'"_s, u"Fuente Precio "_s,
+         u" ADVERTENCIA : Fuente de precio ;OTRO Sin Equivalencia para SVS Folio103-2"_s},
+        {u"UPDATE YQ_SYS_EST_CLA SET Descripcion_Nodo = 'Celulosa' WHERE Codigo_Objeto = 'ACTECONOMI'"_s,
+         u"Código Actividad Económica"_s, u"ADVERTENCIA:  en Codificación para emisor : CMPC Folio: 103-2"_s},
+        {u"UPDATE YQ_SYS_EST_CLA SET Descripcion_Nodo = 'Celulosa []' WHERE Codigo_Objeto = 'ACTECONOMI'"_s,
+         u"Código Actividad Económica"_s, u"ADVERTENCIA:  en Codificación para emisor : CMPC Folio: 103-2"_s},
+        {u"DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Codigo_Clasif = 'ACTECONOMI'"_s, u"Código Actividad Económica"_s,
+         u"ADVERTENCIA: No existe Clasificación para Emisor : CMPC Folio: 103-2"_s},
+        {u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'PAISES', 'AR', '2000-01-01', NULL, 'AR');"
+         "UPDATE YQ_SYS_ID_DIR SET Codigo_Geo = 'AR' WHERE Codigo_Identidad = 'CORREDOR'"_s,
+         u" Equivalencia Cod.Proceso(SVS-1835): "_s, u"No existe Equivalencia(ISIN - CUSIP),Nemotecnico :BCMPC-H Cod.Objeto CUSIP"_s},
+        {u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('PIDE-ISIN', 'INSTRUM', 'BE', '2000-01-01', NULL, 'S')"_s,
+         u" Equivalencia Cod.Proceso(SVS-1835): "_s,
+         u"No existe Equivalencia(ISIN - CUSIP),Nemotecnico :BCMPC-H Cod.Objeto ISIN o CUSIP"_s},
+    };
+    for (const auto& c : casos) {
+        const Lectura l = lee(c.sql);
+        EXPECT_TRUE(l.escribe) << c.mensaje.toStdString();
+        ASSERT_EQ(l.errores.size(), 1u) << errores(l).toStdString();
+        EXPECT_EQ(l.errores.front().modulo, c.modulo);
+        EXPECT_EQ(l.errores.front().error, c.mensaje);
+    }
+    // A source without equivalence reports nothing of another holding's source.
+    const Lectura sinFuente = lee(u"UPDATE B1_POS SET Origen_Mdo = 'OTRO'"_s);
+    EXPECT_EQ(sinFuente.row.text(u"FUENTE_PRECIOS"_s), QString());
+    EXPECT_EQ(sinFuente.row.number(u"RUT_FUENTE_PRECIO"_s), 0);
+    EXPECT_EQ(sinFuente.row.text(u"DV_RUT_FUENTE_PRECIO"_s).trimmed(), QString());
+    const Lectura sinInscripcion = lee(u"DELETE FROM YQ_FIN_INSCRIPCION"_s);
+    EXPECT_EQ(sinInscripcion.row.number(u"Num_Inscripcion"_s), 0);
+    EXPECT_EQ(sinInscripcion.row.text(u"CODIGO_ACTIVIDAD_ECONOMICA"_s), u"170100"_s);
+}
+
+TEST(B1Identities, EconomicGroupOfAnUnregisteredIssue) {
+    const struct {
+        const char* grupoEmisor;
+        QString grupo;
+        bool advierte;
+    } casos[] = {{"G-12", u"12"_s, false}, {"G12", u"12"_s, false}, {"1234", u"1234"_s, false}, {"ABC", u"0000"_s, true}};
+    for (const auto& c : casos) {
+        const Lectura l = lee(u"DELETE FROM YQ_FIN_INSCRIPCION;"
+                              "INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, GRUPO_EMISOR) VALUES ('CMPC', '2020-01-01', '%1')"_s
+                                  .arg(QLatin1String(c.grupoEmisor)));
+        EXPECT_TRUE(l.escribe);
+        EXPECT_EQ(l.row.text(u"GRUPO_ECONOMICO"_s), c.grupo) << c.grupoEmisor;
+        EXPECT_EQ(!l.errores.empty() && l.errores.front().modulo == u"Grupo Económico"_s, c.advierte) << c.grupoEmisor;
+        if (c.advierte) {
+            EXPECT_EQ(l.errores.front().error, u"ADVERTENCIA:  en Codificación para emisor : CMPC Folio: 103-2"_s);
+        }
+    }
+}
+
+TEST(B1Identities, ReportedTickers) {
+    const struct {
+        QString sql;
+        QString codigo;
+        QString ticker;
+    } casos[] = {
+        {u"UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'DPC' WHERE Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BE';"
+         "UPDATE B1_POS SET Nemotecnico = 'ABCDEFGH', Fecha_Vencimiento = '2026-03-05'"_s,
+         u"DPC"_s, u"ABCDEF050326"_s},
+        // An issuer in Chile with a foreign counterparty reports the ISIN.
+        {u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'PAISES', 'AR', '2000-01-01', NULL, 'AR');"
+         "UPDATE YQ_SYS_ID_DIR SET Codigo_Geo = 'AR' WHERE Codigo_Identidad = 'CORREDOR';"
+         "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'ISIN', 'BCMPC-H', '2000-01-01', NULL, 'CL0001234567')"_s,
+         u"BE"_s, u"CL0001234567"_s},
+        // Other investments held as deposits: code and ticker composed from issuer, folio and maturity.
+        {u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('OTRINVDEP', 'INSTRUM', 'BE', '2000-01-01', NULL, 'OIND');"
+         "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('NEMPNR', 'INSTRUM', 'BE', '2000-01-01', NULL, 'DEP')"_s,
+         u"BEOIND"_s, u"DEP902220003000000010320290401"_s},
+    };
+    for (const auto& c : casos) {
+        const Lectura l = lee(c.sql);
+        EXPECT_TRUE(l.escribe) << errores(l).toStdString();
+        EXPECT_EQ(l.row.text(u"Instrumento_Equiv"_s), c.codigo);
+        EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), c.ticker);
+    }
+}
+
+TEST(B1Identities, APledgedIssuerOrTickerIsReported) {
+    const struct {
+        const char* emisor;
+        const char* nemotecnico;
+        QString prohibicion;
+    } casos[] = {{"CMPC", "", u"S"_s}, {"", "BCMPC-H", u"S"_s}, {"BESTADO", "", u"N"_s}};
+    for (const auto& c : casos) {
+        const Lectura l = lee(u"INSERT INTO YQ_FIN_PROHIBICION_EMI VALUES ('%1', '%2', '2024-01-01', NULL)"_s.arg(
+                                  QLatin1String(c.emisor), QLatin1String(c.nemotecnico)),
+                              [](B1RunState& run) {
+                                  run.bBusca_Prohibiciones = true;
+                                  DM_FuncionesMemory().Carga_Prohibicion_Emisor_Nemotecnico(kFecha);
+                              });
+        EXPECT_EQ(l.row.text(u"Prohibicion"_s), c.prohibicion) << c.emisor << c.nemotecnico;
+    }
+}
+
+TEST(B1Identities, CustodyInForceComesBeforeTheDestination) {
+    const Lectura l = lee(
+        u"INSERT INTO YQ_TRA_CUSTODIA VALUES ('CORDILLERA', 'CPA', '000103', 2, '2024-01-01', 'BANCOA');"
+        "INSERT INTO YQ_TRA_CUSTODIA VALUES ('CORDILLERA', 'CPA', '000103', 2, '2024-07-01', 'BANCOB');"
+        "INSERT INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Razon_Social_Pat) VALUES ('BANCOA', 'Banco A')"_s,
+        [](B1RunState& run) { run.cachesIdentidad->Carga_Custodias_Vigentes_Mem(kFecha); });
+    EXPECT_TRUE(l.escribe) << errores(l).toStdString();
+    EXPECT_EQ(l.row.text(u"CUSTODIA"_s), u"BANCOA"_s);
+    EXPECT_EQ(l.row.text(u"CUSTODIA_INV"_s), u"EXT"_s);
+    EXPECT_EQ(l.row.text(u"DESCRIPCION_CUSTODIA"_s), u"Banco A"_s);
+}
+
+TEST(B1IdentityCaches, InstrumentEquivalenceFromTheMostSpecificKey) {
+    test::TestEnv env;
+    env.exec(u"INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '', '', '', '', '2000-01-01', NULL, 'TODOS');"
+             "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '3', '', '', '', '2000-01-01', NULL, 'TIPO');"
+             "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '3', 'CMPC', '', '', '2000-01-01', NULL, 'EMISOR');"
+             "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '9', 'CMPC', 'H', 'CL', '2000-01-01', NULL, 'SERIE');"
+             "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '3', 'OTRO', '', '', '2000-01-01', '2024-01-01', 'VENCIDA')"_s);
+    const struct {
+        QString tipo, emisor, serie, pais;
+        QString codigo;  // empty: not found
+    } casos[] = {
+        {u"3"_s, u"CMPC"_s, u"H"_s, u"CL"_s, u"SERIE"_s},  // any type, issuer, series and country
+        {u"3"_s, u"CMPC"_s, u"X"_s, u"CL"_s, u"EMISOR"_s},
+        {u"3"_s, u"OTRO"_s, u"X"_s, u"CL"_s, u"TIPO"_s},   // the expired row of OTRO is not in force
+        {u"1"_s, u"OTRO"_s, u"X"_s, u"CL"_s, u"TODOS"_s},
+    };
+    B1IdentityCaches caches;
+    for (const auto& c : casos) {
+        QString codigo = u"SIN"_s;
+        const bool found = caches.Busca_Equivalencia_Instrum_Mem(u"P"_s, u"BE"_s, c.tipo, kFecha, c.serie, c.emisor,
+                                                                 c.pais, codigo);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(codigo, c.codigo) << c.emisor.toStdString() << " " << c.serie.toStdString();
+    }
+    QString codigo = u"SIN"_s;
+    EXPECT_FALSE(caches.Busca_Equivalencia_Instrum_Mem(u"P"_s, u"BB"_s, u"3"_s, kFecha, u"H"_s, u"CMPC"_s, u"CL"_s, codigo));
+    EXPECT_EQ(codigo, u"SIN"_s);
+}
+
+}  // namespace
