@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDialog>
 
 #include "circular1512/Tdm_Proyeccion_Vctos.h"
@@ -106,13 +108,23 @@ class ProjectionDemoRun : public ::testing::Test {
 
 TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
     const QStringList errores = corre();
-    // The holdings that cannot be developed are listed, each with its reason: the demo deposit,
-    // whose kind has no series descriptor, and the instrument without equivalence.
-    ASSERT_EQ(errores.size(), 2) << errores.join(u'\n').toStdString();
-    EXPECT_TRUE(errores[0].contains(u"(1002-1) | No existe descriptor para: BESTADO - DPF - FNBES-160125"_s))
-        << errores[0].toStdString();
-    EXPECT_TRUE(errores[1].contains(u"(1105-1) | No existe Equivalencia(SVS-1835) Para Instrumento :XX"_s))
-        << errores[1].toStdString();
+    // The holdings that cannot be developed are listed, each with its reason: the instrument without
+    // equivalence added here, and what the demo itself lacks (the forward's equivalence, a floating
+    // bond's TAB30 fixing of May, the mortgage and leasing tickers' definitions, the recognition
+    // bond's descriptor).
+    const QStringList esperados{
+        u"(8503-1) | No se encontro Valor para TAB30. Con Fecha :28/05/2024"_s,
+        u"(1103-1) | No existe Equivalencia(SVS-1835) Para Instrumento :FW-USDCLP"_s,
+        u"(8505-1) | No existe definición para nemotecnico: MH-8505"_s,
+        u"(1105-1) | No existe Equivalencia(SVS-1835) Para Instrumento :XX"_s,
+        u"(8506-1) | No existe definición para nemotecnico: LE-8506"_s,
+        u"(8507-1) | No existe descriptor para: IPS - BR - BR"_s,
+    };
+    ASSERT_EQ(errores.size(), esperados.size()) << errores.join(u'\n').toStdString();
+    for (const QString& e : esperados) {
+        EXPECT_TRUE(std::any_of(errores.begin(), errores.end(), [&](const QString& r) { return r.contains(e); }))
+            << e.toStdString() << "\n" << errores.join(u'\n').toStdString();
+    }
 
     const demo_bonds::Bond bcu = demo_bonds::readBond(env.db(), u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, kCorte);
     struct Caso {
@@ -150,14 +162,16 @@ TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
     const int primera = filas();
     env.exec(u"UPDATE YQ_RES_PROY_VCTOS SET FOLIO_INTERNO = '9999' WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = 2"_s);
     delete Mensajes_Procesos::FrmMensajesProcesos.data();
-    EXPECT_EQ(corre().size(), 2);
+    EXPECT_EQ(corre().size(), esperados.size());
     EXPECT_EQ(filas(), primera);
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE FOLIO_INTERNO = '9999'"_s).toInt(), 0);
 }
 
 TEST_F(ProjectionDemoRun, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow) {
     // The valuation's committed position of 1001/1 at the cut-off, in UF: outside the adequacy
-    // test's process currency (CLP), so it gives the single value row of the holding.
+    // test's process currency (CLP), so it gives the single value row of the holding. It replaces the
+    // demo closing's valuation rows of the day.
+    env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Empresa = 'CORDILLERA' AND Fecha_Cierre = '2024-06-28'"_s);
     env.exec(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
              " Valor_Nominal, Nemotecnico, Instrumento, Fecha_Emision, Fecha_Vcto, Comprometido, Valor_Pte_UM_Mdo)"
              " VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 6000, 'BCU0300130', 'BCU', '2020-01-01',"
