@@ -16,7 +16,7 @@
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "master_data/Exports.h"
+#include "reports/export/QueryExports.h"
 #include "master_data/TFrmIngresoAntEmisor.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
@@ -278,10 +278,10 @@ void TFrmAntecedentesEmisor::exportList() {
         // The export reads the rows again; dates go in as the database keeps days.
         core::Params params = s.params;
         for (const auto& [name, day] : s.days) params.append({name, core::ToIsoText(day)});
-        exportQuery(s.sql, params, QStringLiteral("Antecedentes de Emisores"));
+        reports::exportQueryRows(s.sql, params, QStringLiteral("Antecedentes de Emisores"));
         return;
     }
-    exportQuery(s.sql, s.params, QStringLiteral("Antecedentes de Emisores"));
+    reports::exportQueryRows(s.sql, s.params, QStringLiteral("Antecedentes de Emisores"));
 }
 
 QString TFrmAntecedentesEmisor::writeTemplate() {

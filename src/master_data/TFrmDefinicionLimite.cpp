@@ -14,7 +14,7 @@
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "master_data/Exports.h"
+#include "reports/export/QueryExports.h"
 #include "master_data/Lookups.h"
 #include "master_data/TFrmIngresoDefLimite.h"
 #include "master_data/TFrm_Lim_detPorcentajes.h"
@@ -701,7 +701,7 @@ void TFrmDefinicionLimite::exportLimits() {
         " LEFT JOIN YQ_SUP_251_LIM_DET b ON a.proceso = b.proceso AND a.codigo_limite = b.codigo_limite AND a.fecha_desde = b.fecha_desde"
         " LEFT JOIN YQ_SYS_EST_CLA e ON b.clasif_251 = e.codigo_objeto AND b.nodo = e.nodo"
         " ORDER BY a.Proceso, a.codigo_limite").arg(bComparacion ? QStringLiteral(", a.Moneda") : QString());
-    exportQuery(sql, {}, QStringLiteral("LIMITE"));
+    reports::exportQueryRows(sql, {}, QStringLiteral("LIMITE"));
 }
 
 }  // namespace master_data

@@ -13,7 +13,7 @@
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "master_data/Exports.h"
+#include "reports/export/QueryExports.h"
 #include "master_data/TFrmIngresoTipoLimites.h"
 #include "reports/progress/MemTableModel.h"
 #include "session/DM_Comun.h"
@@ -357,7 +357,7 @@ void TFrmTipoLimites::deleteMember() {
 }
 
 void TFrmTipoLimites::exportGroups() {
-    exportQuery(QStringLiteral("select a.codigo_rtpr ,a.descripcion  ,a.fecha_desde   ,a.fecha_hasta   ,b.instrumento"
+    reports::exportQueryRows(QStringLiteral("select a.codigo_rtpr ,a.descripcion  ,a.fecha_desde   ,a.fecha_hasta   ,b.instrumento"
                                "   from yq_sup_251_rtpr a      ,yq_sup_251_rtpr_det b  where a.CODIGO_RTPR = b.codigo_rtpr"
                                "    and a.fecha_desde = b.fecha_desde   order by a.codigo_rtpr ,a.fecha_desde "),
                 {}, QStringLiteral("GRUPO DE INSTRUMENTO"));

@@ -22,6 +22,7 @@
 #include "real_estate/ValidityClose.h"
 #include "real_estate/loads/LoadFiles.h"
 #include "real_estate/pages/PropertyPage.h"
+#include "reports/export/QueryExports.h"
 #include "real_estate/pages/TFrmArriendosBRaiz.h"
 #include "real_estate/pages/TFrmContratoBRaiz.h"
 #include "real_estate/pages/TFrmTasacionBRaiz.h"
@@ -326,10 +327,10 @@ void TFrmBienesRaices::buildLayout() {
     connect(planilla, &QPushButton::clicked, this, [this] {
         const QString rol = text(Ed_Rol);
         if (!rol.isEmpty())
-            exportWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Rol = :rol ORDER BY Rol"),
+            reports::exportQueryWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Rol = :rol ORDER BY Rol"),
                            {{QStringLiteral(":rol"), rol}}, QStringLiteral("PLANILLA DE BIENES RAICES  (Rol:%1)").arg(rol));
         else
-            exportWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Empresa = :e ORDER BY Rol"),
+            reports::exportQueryWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Empresa = :e ORDER BY Rol"),
                            {{QStringLiteral(":e"), empresa()}}, QStringLiteral("PLANILLA DE BIENES RAICES "));
     });
     connect(vigencia, &QPushButton::clicked, this, [this] { openPage(FrmVigenciaBRaiz); });

@@ -3,14 +3,9 @@
 #include <memory>
 
 #include "core/Ui.h"
-#include "core/db/Database.h"
 #include "real_estate/loads/PageLoadWindow.h"
+#include "reports/export/QueryExports.h"
 #include "session/dialogs/ModalDialog.h"
-#include "core/db/DbError.h"
-#include "reports/export/ExportDataSet.h"
-#include "reports/export/RPreview.h"
-#include "session/DM_Comun.h"
-#include "session/dmBaseDatos.h"
 
 namespace real_estate {
 
@@ -24,27 +19,7 @@ void PropertyPage::openLoad() {
 }
 
 void PropertyPage::exportQuery(const QString& sql, const core::Params& params, const QString& title) {
-    try {
-        reports::ExportQuery query = reports::OpenExportQuery(sql, params);
-        RPreview().Genera_Excel_Qry(query, title);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
-}
-
-void exportWhenRows(const QString& sql, const core::Params& params, const QString& title) {
-    try {
-        core::Query probe = dmBaseDatos().Conexion_BaseDatos.query();
-        probe.prepare(QStringLiteral("SELECT COUNT(*) FROM (%1) t").arg(sql));
-        probe.bindAll(params);
-        probe.exec();
-        if (!probe.next() || probe.asInt(0) == 0) return;
-        probe.finish();
-        reports::ExportQuery query = reports::OpenExportQuery(sql, params);
-        RPreview().Genera_Excel_Qry(query, title);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    reports::exportQueryRows(sql, params, title);
 }
 
 }  // namespace real_estate

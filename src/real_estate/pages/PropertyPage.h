@@ -22,7 +22,4 @@ class PropertyPage : public session::reg::PageFrame {
     virtual QString loadName() const = 0;
 };
 
-// The rows of a statement exported under the title, when there are any.
-void exportWhenRows(const QString& sql, const core::Params& params, const QString& title);
-
 }  // namespace real_estate

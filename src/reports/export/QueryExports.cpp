@@ -1,4 +1,4 @@
-#include "master_data/Exports.h"
+#include "reports/export/QueryExports.h"
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -7,18 +7,18 @@
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 
-namespace master_data {
+namespace reports {
 
-void exportQuery(const QString& sql, const core::Params& params, const QString& title) {
+void exportQueryRows(const QString& sql, const core::Params& params, const QString& title) {
     try {
-        reports::ExportQuery query = reports::OpenExportQuery(sql, params);
+        ExportQuery query = OpenExportQuery(sql, params);
         RPreview().Genera_Excel_Qry(query, title);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
 }
 
-void exportWhenRows(const QString& sql, const core::Params& params, const QString& title) {
+void exportQueryWhenRows(const QString& sql, const core::Params& params, const QString& title) {
     try {
         core::Query probe = dmBaseDatos().Conexion_BaseDatos.query();
         probe.prepare(QStringLiteral("SELECT COUNT(*) FROM (%1) t").arg(sql));
@@ -30,7 +30,7 @@ void exportWhenRows(const QString& sql, const core::Params& params, const QStrin
         DM_Comun().ShowError(error);
         return;
     }
-    exportQuery(sql, params, title);
+    exportQueryRows(sql, params, title);
 }
 
-}  // namespace master_data
+}  // namespace reports
