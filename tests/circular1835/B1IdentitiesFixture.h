@@ -12,6 +12,8 @@
 namespace test {
 
 inline void siembraReferenciasB1(TestEnv& env) {
+    // The tests' own custody class stands alone, whatever the demo classes.
+    env.exec(QStringLiteral("DELETE FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = 'CUSTODIA'"));
     env.exec(QStringLiteral(
         "INSERT OR REPLACE INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera) VALUES ('CORDILLERA', 'VIDA01');"
         "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('GRUPO', 1, 'VIDA');"
