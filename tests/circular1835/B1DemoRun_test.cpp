@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "core/db/Query.h"
@@ -54,6 +55,9 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
         EXPECT_TRUE(sinFila || e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
     }
     EXPECT_EQ(reportes, 1);  // the list is shown at the end of the run
+    // The record bar counted the selection's holdings and is back at 0 after a normal end.
+    EXPECT_EQ(window->ProgressBar1->maximum(), 9);
+    EXPECT_EQ(window->ProgressBar1->value(), 0);
 }
 
 }  // namespace

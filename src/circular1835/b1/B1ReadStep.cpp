@@ -417,6 +417,7 @@ bool ReadStep::borraYCarga() {
         op_.abrePosiciones(run, *posiciones_);
         hay = posiciones_->next() && !posiciones_->isNull(QStringLiteral("Empresa"));
         progreso_->start(QStringLiteral("Seleccionando Registros OMD's ..."), total);
+        if (op_.barraMaximo) op_.barraMaximo(total);
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
@@ -532,6 +533,7 @@ void ReadStep::recorre() {
     out_.fin = B1ReadOutcome::Fin::Terminado;
     while (hay && !cancelado) {
         progreso_->setRecord(contador + 1);
+        if (op_.barraAvance) op_.barraAvance(contador + 1);
         errores_.setHolding(*posiciones_);
         row.reset();
         B1Holding h{run, *posiciones_, row, errores_};

@@ -33,6 +33,9 @@ struct B1ReadOptions {
     std::function<int(const B1RunState&, core::Database&)> cuentaPosiciones = cuentaPosicionesB1;
     // The window's controls while the holdings are read (false) and after a normal end (true).
     std::function<void(bool)> habilitaControles;
+    // The window's own record bar: its maximum once the holdings are counted, then each holding read.
+    std::function<void(int total)> barraMaximo;
+    std::function<void(int done)> barraAvance;
     // The error list report, shown at the end of a user's run that recorded errors.
     std::function<void()> muestraErrores;
     // The cache loads of the set-up; off in tests that bring no reference data.

@@ -169,6 +169,8 @@ TFrmGeneracionb1::TFrmGeneracionb1(QWidget* parent) : QWidget(parent) {
 
     opcionesLectura.habilitaControles = [this](bool enabled) { habilitaControles(enabled); };
     opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
+    opcionesLectura.barraMaximo = [this](int total) { ProgressBar1->setMaximum(total > 0 ? total : 1); };
+    opcionesLectura.barraAvance = [this](int done) { ProgressBar1->setValue(done); };
 
     FormCreate();
 }
