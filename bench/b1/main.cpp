@@ -39,7 +39,47 @@ const QString kCreaPosiciones =
     " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10), Serie VARCHAR(30),"
     " Nemotecnico VARCHAR(30), Valor_Nominal NUMERIC, Fecha_Operacion DATE, Fecha_Emision DATE, Fecha_Vencimiento DATE,"
     " Fecha_de_Pago DATE, Tipo_Vencimiento VARCHAR(2), Por_Valor_Par_Cpa NUMERIC, DURATION_MOD_TASA_EMI NUMERIC,"
-    " Valor_Pte_UM_Cpa NUMERIC, Valor_Pte_MC_Cpa NUMERIC, Valor_Pte_UM_Mdo NUMERIC, Valor_Pte_MC_Mdo NUMERIC)"_s;
+    " Valor_Pte_UM_Cpa NUMERIC, Valor_Pte_MC_Cpa NUMERIC, Valor_Pte_UM_Mdo NUMERIC, Valor_Pte_MC_Mdo NUMERIC,"
+    " Contraparte VARCHAR(10) DEFAULT 'CORREDOR', Moneda_Instrum VARCHAR(15) DEFAULT 'UF',"
+    " Custodia_Dest VARCHAR(10) DEFAULT 'DCV', Origen_Mdo VARCHAR(10) DEFAULT 'MDO', Tipo_Instrum VARCHAR(2) DEFAULT '',"
+    " Motivo_Inv VARCHAR(10) DEFAULT '', Tasa_Base_Par VARCHAR(10) DEFAULT '')"_s;
+
+// The reference rows the issuer and instrument phases read for the three issuers, so that every
+// holding gets its row: portfolio group, addresses in Chile, credentials, equivalences, custody
+// classification, registrations, activity nodes and a price source.
+const QString kReferencias =
+    u"INSERT OR REPLACE INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera) VALUES ('CORDILLERA', 'VIDA01');"
+    "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('GRUPO', 1, 'VIDA');"
+    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('CARTERA', 'VIDA01', 'GRUPO', 1);"
+    "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('CUSTODIA', 7, 'CUSTODIABLES');"
+    "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('ACTECONOMI', 3, 'Banca [641100]');"
+    "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('ACTECONOMI', 4, 'Celulosa [170100]');"
+    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('INSTRUM', 'BCU', 'CUSTODIA', 7);"
+    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('INSTRUM', 'BB', 'CUSTODIA', 7);"
+    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('INSTRUM', 'BE', 'CUSTODIA', 7);"
+    "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'INSTRUM', 'BCU', '2000-01-01', NULL, 'BCU');"
+    "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'INSTRUM', 'BB', '2000-01-01', NULL, 'BB');"
+    "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'INSTRUM', 'BE', '2000-01-01', NULL, 'BE');"
+    "INSERT OR REPLACE INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Razon_Social_Pat, Credencial) VALUES ('BCENTRAL', 'Razon BCENTRAL', '97029000-1');"
+    "INSERT OR REPLACE INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Razon_Social_Pat, Credencial) VALUES ('BESTADO', 'Razon BESTADO', '97030000-7');"
+    "INSERT OR REPLACE INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Razon_Social_Pat, Credencial) VALUES ('CMPC', 'Razon CMPC', '90222000-3');"
+    "INSERT OR REPLACE INTO YQ_SYS_ID_DIR (Codigo_Identidad, Item_Dir, Codigo_Geo, Fecha_Desde) VALUES ('BCENTRAL', 1, 'CL', '2000-01-01');"
+    "INSERT OR REPLACE INTO YQ_SYS_ID_DIR (Codigo_Identidad, Item_Dir, Codigo_Geo, Fecha_Desde) VALUES ('BESTADO', 1, 'CL', '2000-01-01');"
+    "INSERT OR REPLACE INTO YQ_SYS_ID_DIR (Codigo_Identidad, Item_Dir, Codigo_Geo, Fecha_Desde) VALUES ('CMPC', 1, 'CL', '2000-01-01');"
+    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('EMISOR', 'BCENTRAL', 'ACTECONOMI', 3);"
+    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('EMISOR', 'BESTADO', 'ACTECONOMI', 3);"
+    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('EMISOR', 'CMPC', 'ACTECONOMI', 4);"
+    "INSERT OR REPLACE INTO YQ_SYS_ID_DIR (Codigo_Identidad, Item_Dir, Codigo_Geo, Fecha_Desde) VALUES ('CORREDOR', 1, 'CL', '2000-01-01');"
+    "INSERT OR REPLACE INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Razon_Social_Pat, Credencial) VALUES ('RVA', 'Riskamerica', '76123456-K');"
+    "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'PAISES', 'CL', '2000-01-01', NULL, 'CL');"
+    "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MONEDA', 'UF', '2000-01-01', NULL, '3');"
+    "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'FUENTEPREC', 'MDO', '2000-01-01', NULL, 'RVA');"
+    "INSERT OR REPLACE INTO YQ_FIN_INSCRIPCION (FECHA_VIGENCIA, CODIGO_EMISOR, CODIGO_INSTRUMENTO, SERIE, Nro_Inscripcion,"
+    " Fecha_Inscripcion) VALUES ('2020-01-01', 'BCENTRAL', 'BCU', 'BCU0300130', '512', '2019-12-01');"
+    "INSERT OR REPLACE INTO YQ_FIN_INSCRIPCION (FECHA_VIGENCIA, CODIGO_EMISOR, CODIGO_INSTRUMENTO, SERIE, Nro_Inscripcion,"
+    " Fecha_Inscripcion) VALUES ('2021-01-01', 'BESTADO', 'BB', 'D', '600', '2021-01-01');"
+    "INSERT OR REPLACE INTO YQ_FIN_INSCRIPCION (FECHA_VIGENCIA, CODIGO_EMISOR, CODIGO_INSTRUMENTO, SERIE, Nro_Inscripcion,"
+    " Fecha_Inscripcion) VALUES ('2019-01-01', 'CMPC', 'BE', 'H', '700', '2019-01-01')"_s;
 
 struct Plantilla {
     const char* emisor;
@@ -62,7 +102,10 @@ core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 void llenaPosiciones(int tenencias) {
     core::TransactionGuard guard(db());
     core::Query q(db());
-    q.prepare(u"INSERT INTO B1_BENCH_POS VALUES ('CORDILLERA', 'VIDA01', 'CPA', :folio, 1, :emisor, :instrumento,"
+    q.prepare(u"INSERT INTO B1_BENCH_POS (Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento,"
+              " Serie, Nemotecnico, Valor_Nominal, Fecha_Operacion, Fecha_Emision, Fecha_Vencimiento, Fecha_de_Pago,"
+              " Tipo_Vencimiento, Por_Valor_Par_Cpa, DURATION_MOD_TASA_EMI, Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa,"
+              " Valor_Pte_UM_Mdo, Valor_Pte_MC_Mdo) VALUES ('CORDILLERA', 'VIDA01', 'CPA', :folio, 1, :emisor, :instrumento,"
               " :serie, :nemo, :nominal, '2024-01-10', '2020-01-01', '2030-01-01', '2024-01-12', 'BU', 101.5, 4.2,"
               " :um, :mc, :um, :mc)"_s);
     for (int i = 0; i < tenencias; ++i) {
@@ -113,6 +156,7 @@ int main(int argc, char** argv) {
     core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/schema"));
     core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/demo"));
     core::runSqlText(db(), kCreaPosiciones);
+    core::runSqlText(db(), kReferencias);
     core::runSqlText(db(), u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUPERB1', 'TASABASE', 'TIR');"
                            "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('FEC_TASASC', 'FEC_TASASC', '01/01/2020')"_s);
     TDM_Variables_Menu& menu = DM_Variables_Menu();
@@ -191,6 +235,10 @@ int main(int argc, char** argv) {
                 "(%lld characters) in %.2f s\n",
                 tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas,
                 static_cast<int>(errores.rows().size()), tLectura, registros, caracteres, tRender);
+    if (filas != tenencias) {
+        std::printf("  WARNING: %d of %d holdings got no row; first error: %s\n", tenencias - filas, tenencias,
+                    errores.rows().empty() ? "(none)" : errores.rows().front().moduloError.toLocal8Bit().constData());
+    }
     std::printf("  holdings per second (read step and render): %.0f\n", tenencias / total);
     std::printf("Floor: %d rows read by one query and written by one prepared statement in one transaction in "
                 "%.2f s (%.0f per second)\n",

@@ -1,0 +1,29 @@
+#pragma once
+// The regulator's valuation method of a holding (YQ_SUP_VALUAC), loaded once for a date and
+// searched per holding from the most specific key down to blanks.
+
+#include <QString>
+#include <vector>
+
+#include "core/DateTime.h"
+
+class SupervisorValuationCaches {
+  public:
+    // Rows in force at the date, the latest start first; texts trimmed, NULL as blank.
+    void Carga_Metodos_Valuacion_Super_Mem(TDateTime dFecha);
+    // Process, company, portfolio and country each count as given when some loaded row holds that
+    // value and as blank otherwise. Issuer, instrument, series and motive are then tried from the
+    // full key down to all blanks (series tries only for a non-empty series); the first row of the
+    // first try that matches gives VALORIZACION. None: the valuation is empty.
+    void Busca_Valor_Super_Mem(const QString& sProceso, const QString& sEmpresa, const QString& sCartera,
+                               const QString& sPais, const QString& sEmisor, const QString& sInstrumento,
+                               const QString& sSerie, const QString& sMotivo, QString& sValorizacion) const;
+
+  private:
+    struct Metodo {
+        QString proceso, empresa, cartera, pais, emisor, instrumento, serie, motivo, valorizacion;
+    };
+    std::vector<Metodo> metodos_;
+};
+
+SupervisorValuationCaches& DM_SupervisorValuationCaches();
