@@ -1,7 +1,7 @@
 #pragma once
 // "Fechas Cierre Procesos GAAP": the picker of a GAAP closing. It offers the distinct closings
 // (company, closing date, previous closing date, start of the previous closing, conversion type
-// and currency) found in the tables of the GAAP parts the caller asks for (part n: YQ_GAAP_DPARTn
+// and currency) found in the tables of the GAAP sections the caller asks for (section n: YQ_GAAP_DPARTn
 // and YQ_GAAP_DAPARTn), newest first. The conversion type comes back as its key ("Moneda_Caja",
 // "Moneda_Conversion", "Moneda_Origen", "Moneda_Cartera"); the currency is blank except for
 // "Moneda_Conversion". Cancelled, or nothing to offer: false and the outputs untouched.
