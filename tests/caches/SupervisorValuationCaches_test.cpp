@@ -11,10 +11,8 @@ using test::dmy;
 TEST(SupervisorValuation, TheMostSpecificMethodInForceWins) {
     test::TestEnv env;
     env.exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS YQ_SUP_VALUAC (PROCESO VARCHAR(10), EMPRESA VARCHAR(10), CARTERA VARCHAR(10),"
-        " PAIS VARCHAR(10), EMISOR VARCHAR(10), INSTRUMENTO VARCHAR(10), SERIE VARCHAR(30), MOTIVO VARCHAR(10),"
-        " FECHA_DESDE DATE, FECHA_HASTA DATE, VALORIZACION VARCHAR(20));"
-        "INSERT INTO YQ_SUP_VALUAC VALUES"
+        "INSERT INTO YQ_SUP_VALUAC (PROCESO, EMPRESA, CARTERA, PAIS, EMISOR, INSTRUMENTO, SERIE, MOTIVO,"
+        " FECHA_DESDE, FECHA_HASTA, VALORIZACION) VALUES"
         // company-wide default, then narrower keys
         " ('SVS', 'EMP', 'VIDA01', 'CL', '', '', '', '', '2020-01-01', NULL, 'COMPRA'),"
         " ('SVS', 'EMP', 'VIDA01', 'CL', '', 'BE', '', '', '2020-01-01', NULL, 'MERCADO'),"

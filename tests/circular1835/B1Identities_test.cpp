@@ -52,8 +52,11 @@ Lectura lee(const QString& sql, const std::function<void(B1RunState&)>& ajusta =
     Lectura l;
     B1ErrorList errores;
     errores.setHolding(q);
-    B1Holding h{run, q, l.row, errores};
-    l.escribe = b1Identidades(h) && b1CodigosYNemotecnicos(h);
+    TArray_Mem_Desarr tabla;
+    B1Holding h{run, q, l.row, errores, tabla};
+    // The identity and code phases alone, in the read step's order.
+    l.escribe = b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
+                b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h);
     l.errores = errores.rows();
     l.grupoCartera = h.sGrupo_Cartera;
     return l;

@@ -6,7 +6,7 @@ namespace circular1835 {
 
 // Ratings, terms, fund class and the amortisation type come with a later version; the dates and
 // figures of the position row are kept as they come.
-bool b1Clasificaciones(B1Holding& h) {
+bool b1ValoresYDescriptor(B1Holding& h) {
     const core::Query& p = h.posicion;
     h.row.setNumber(QStringLiteral("Valor_Nominal"), p.asDouble(QStringLiteral("Valor_Nominal")));
     h.row.setDate(QStringLiteral("FECHA_COMPRA"), p.asDate(QStringLiteral("Fecha_Operacion")));
@@ -22,5 +22,9 @@ bool b1Clasificaciones(B1Holding& h) {
     }
     return true;
 }
+
+bool b1Clasificaciones(B1Holding&) { return true; }
+bool b1ClasifRiesgoReconocimiento(B1Holding&) { return true; }
+bool b1ActivoCalce(B1Holding&) { return true; }
 
 }  // namespace circular1835

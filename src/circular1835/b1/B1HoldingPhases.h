@@ -1,10 +1,15 @@
 #pragma once
 // The phases that derive one holding's work-table row from the current row of the position query,
-// in the read step's order. A phase returns false when the holding gets no row (it has then added
-// its error row); the columns no phase sets keep their empty values.
+// in the read step's order (kB1Phases). A phase returns false when the holding gets no row (it has
+// then added its error row); the columns no phase sets keep their empty values. Values one phase
+// leaves for a later one travel in the row's own columns or in B1Holding.
+
+#include <iterator>
 
 #include "circular1835/b1/B1Run.h"
 #include "circular1835/b1/B1WorkRow.h"
+#include "records/CouponTableRecord.h"
+#include "records/SeriesDescriptor.h"
 
 namespace core {
 class Query;
@@ -17,25 +22,85 @@ struct B1Holding {
     const core::Query& posicion;  // the current row of the position query
     B1WorkRow& row;
     B1ErrorList& errores;
-    // Values of the holding that later phases read.
+    // The coupon table loaded for the amortisation type (left as it was for a single-coupon
+    // series), read again by the mortgage and leasing amounts; owned by the read step so its
+    // slots are reused from one holding to the next.
+    TArray_Mem_Desarr& Array_Mem_Desarr;
+
+    // Identities and codes.
     QString sGrupo_Cartera{};  // portfolio group node ("VIDA" for life portfolios)
     QString sTipo_Emisor{};
     bool bInscripcion_Bursatil = false;  // the issue has a stock-exchange registration
     double fRut_Emisor = 0;              // the issuer's tax number, check digit and name
     QString sDv_Emisor{};
     QString sRazon_Social_Emisor{};
+
+    // Classifications: the series descriptor; whether the coupon table was loaded for this holding.
+    TReg_descriptor RegDes{};
+    bool bTablaCargada = false;
+
+    // Mortgage, leasing and syndicated-credit data.
+    double fFinalidad_1 = 0;          // purpose code 1 of a mortgage loan
+    QString sGrupo_Empresarial{};     // group text of the mortgage extra data
+    double fDividendo_Impago_Cpa_UM = 0;  // unpaid amounts at the purchase date
+    double fDividendo_Impago_Cpa_MC = 0;
+
+    // Final values.
 };
 
-// Keys of the holding, issuer identity, instrument code and exclusions, codes and tickers.
+// Issuer identity: keys, portfolio group, countries, issuer, instrument code with its silent
+// exclusions and the other-investment suffix.
 bool b1Identidades(B1Holding& h);
-// Issuer code and reported ticker, custody, registration, related party, motive, custodiability,
-// ISIN and other-investment tickers, series, base rate, economic activity and group, price source.
-bool b1CodigosYNemotecnicos(B1Holding& h);
-// Values, descriptor, amortisation and rate kind, TSA, ratings, terms, fund class.
+// Repurchase agreement values.
+bool b1DatosPacto(B1Holding& h);
+// Currency code, pledge and margin.
+bool b1MonedaPrendaMargen(B1Holding& h);
+// Matured recognition bonds, descriptor and amortisation type, prepayment, rate kind, TSA.
+bool b1ValoresYDescriptor(B1Holding& h);
+// Unpaid instalments, appraisals, debt-to-guarantee, instalments and balances of leasing and
+// mortgage holdings.
+bool b1MontosLeasingHipotecario(B1Holding& h);
+// Issuer code and reported ticker; the issuer's tax number and name.
+bool b1EmisorYNemotecnico(B1Holding& h);
+// Mortgage extra data and ticker, syndicated-credit data, CLEAS ticker and spread.
+bool b1DatosHipotecarioSindicadoCleas(B1Holding& h);
+// Ratings, cash equivalents, terms and fund class.
 bool b1Clasificaciones(B1Holding& h);
-// Repurchase, mortgage, leasing and syndicated-credit data.
-bool b1DatosEspeciales(B1Holding& h);
+// Custody and its reported class.
+bool b1Custodia(B1Holding& h);
+// Closing rating of recognition bonds.
+bool b1ClasifRiesgoReconocimiento(B1Holding& h);
+// The reported custody class must be one the regulator knows.
+bool b1ClaseCustodia(B1Holding& h);
+// Leasing register data, VAT and provision of CLEAS holdings.
+bool b1RegistroLeasing(B1Holding& h);
+// Stock-exchange registration.
+bool b1Inscripcion(B1Holding& h);
+// Matching-asset class and the move of matured recognition bonds of CUI funds.
+bool b1ActivoCalce(B1Holding& h);
+// Contract months, construction flag and debt-to-guarantee at purchase.
+bool b1PlazoContratoYGarantias(B1Holding& h);
+// Related party, motive, custodiability, ISIN, other-investment tickers, series, base rate,
+// economic activity and group, price source.
+bool b1CodigosYNemotecnicos(B1Holding& h);
 // Final values, valuation class and criterion, impairment, hedge and the reporting flags.
 bool b1ValoresFinales(B1Holding& h);
+
+using B1Phase = bool (*)(B1Holding&);
+inline constexpr B1Phase kB1Phases[] = {
+    b1Identidades,          b1DatosPacto,         b1MonedaPrendaMargen,   b1ValoresYDescriptor,
+    b1MontosLeasingHipotecario, b1EmisorYNemotecnico, b1DatosHipotecarioSindicadoCleas, b1Clasificaciones,
+    b1Custodia,             b1ClasifRiesgoReconocimiento, b1ClaseCustodia, b1RegistroLeasing,
+    b1Inscripcion,          b1ActivoCalce,        b1PlazoContratoYGarantias, b1CodigosYNemotecnicos,
+    b1ValoresFinales,
+};
+
+// Runs the phases in order; false as soon as one leaves the holding out.
+inline bool b1RunPhases(B1Holding& h) {
+    for (B1Phase phase : kB1Phases) {
+        if (!phase(h)) return false;
+    }
+    return true;
+}
 
 }  // namespace circular1835

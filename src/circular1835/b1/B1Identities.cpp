@@ -119,7 +119,7 @@ const QStringList kMonedaSinEquivalencia = {
 }  // namespace
 
 // The holding's keys, then portfolio group, countries, issuer identity, instrument code (with its
-// silent exclusions), currency code, pledge and margin.
+// silent exclusions) and the other-investment suffix.
 bool b1Identidades(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
     const QString cartera = texto(h, QStringLiteral("Cartera"));
@@ -218,6 +218,17 @@ bool b1Identidades(B1Holding& h) {
                                                          QStringLiteral("CLA-OTRINV"), sufijo);
     }
     h.row.setText(QStringLiteral("Instrumento_Equiv"), codigo + sufijo.trimmed());
+    return true;
+}
+
+// Currency code, pledge and margin: after the repurchase data, which read the instrument code.
+bool b1MonedaPrendaMargen(B1Holding& h) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
+    const QString emisor = texto(h, QStringLiteral("Emisor"));
+    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    const double fItem = numero(h, QStringLiteral("Item_Omd"));
 
     const QString moneda = texto(h, QStringLiteral("Moneda_Instrum"));
     if (kMonedaSinEquivalencia.contains(h.row.text(QStringLiteral("Instrumento_Equiv")))) {

@@ -31,6 +31,11 @@ QString razonSocial(const QString& identidad) {
     return q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)).trimmed() : QString();
 }
 
+QString operacion(const B1Holding& h) {
+    return QStringLiteral(" Transacción ;") + texto(h, QStringLiteral("Transaccion")) + QStringLiteral(" Folio ;") +
+           folio(h) + QStringLiteral(" Item ;") + item(h);
+}
+
 // The item is listed in the custody exceptions of its latest closing not after the process date.
 bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
     core::Query q = consulta(QStringLiteral(
@@ -137,18 +142,11 @@ void actividadEconomica(B1Holding& h, const QString& emisor, const QString& sinN
 
 }  // namespace
 
-bool b1CodigosYNemotecnicos(B1Holding& h) {
-    const TDateTime dia = h.run.form.fechaProceso;
-    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
+// Issuer code and the reported ticker; the issuer's tax number and name for what follows.
+bool b1EmisorYNemotecnico(B1Holding& h) {
     const QString emisor = texto(h, QStringLiteral("Emisor"));
-    const QString instrumento = texto(h, QStringLiteral("Instrumento"));
     const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
-    const QString serie = texto(h, QStringLiteral("Serie"));
-    const QString folioInterno = folio(h);
-    const double fItem = numero(h, QStringLiteral("Item_Omd"));
-    const QString operacion = QStringLiteral(" Transacción ;") + transaccion + QStringLiteral(" Folio ;") +
-                              folioInterno + QStringLiteral(" Item ;") + item(h);
-    QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
 
     h.row.setText(QStringLiteral("Emisor_Equiv"), emisor);
     QString ticker = nemotecnico;
@@ -156,11 +154,18 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     if (codigo == QStringLiteral("DPC") || codigo == QStringLiteral("DPL")) {
         ticker = ticker.left(6) + fechaTexto(fecha(h, QStringLiteral("Fecha_Vencimiento")), QStringLiteral("ddMMyy"));
     }
+    h.row.setText(QStringLiteral("Nemotecnico_txt"), ticker);
 
     if (codigo != QStringLiteral("MH")) {
         DM_ComunInversiones().Valores_Identidad(emisor, h.fRut_Emisor, h.sDv_Emisor, h.sRazon_Social_Emisor);
     }
+    return true;
+}
 
+bool b1Custodia(B1Holding& h) {
+    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
+    const QString folioInterno = folio(h);
+    const double fItem = numero(h, QStringLiteral("Item_Omd"));
     QString custodia = h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem).trimmed();
     if (custodia.isEmpty()) {
         custodia = DM_Comun().ValidaCaracteresCirculares(texto(h, QStringLiteral("Custodia_Dest"))).trimmed();
@@ -176,37 +181,63 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
         const QString nombre = razonSocial(custodia);
         if (nombre.isEmpty()) {
             return omite(h, QStringLiteral(" Custodia : "),
-                         QStringLiteral("No existe Razón Social Para Custodia ;") + custodia + operacion);
+                         QStringLiteral("No existe Razón Social Para Custodia ;") + custodia + operacion(h));
         }
         h.row.setText(QStringLiteral("DESCRIPCION_CUSTODIA"), nombre);
     }
+    return true;
+}
+
+bool b1ClaseCustodia(B1Holding& h) {
+    const QString clase = h.row.text(QStringLiteral("CUSTODIA_INV"));
     if (clase != QStringLiteral("EXT") && clase != QStringLiteral("DCV") && clase != QStringLiteral("CIA")) {
         return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
-                     QStringLiteral("No existe Código de Equivalencia Para Custodia ;") + custodia + operacion);
+                     QStringLiteral("No existe Código de Equivalencia Para Custodia ;") +
+                         h.row.text(QStringLiteral("CUSTODIA")) + operacion(h));
     }
+    return true;
+}
 
+bool b1Inscripcion(B1Holding& h) {
+    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
     const QString tipoInstrum = texto(h, QStringLiteral("Tipo_Instrum"));
     const bool conSerie = tipoInstrum != QStringLiteral("U") && tipoInstrum != QStringLiteral("B") &&
                           codigo != QStringLiteral("CS");
-    const Inscripcion inscripcion = inscripcionBursatil(h, emisor, instrumento, serie, conSerie);
+    const Inscripcion inscripcion = inscripcionBursatil(h, texto(h, QStringLiteral("Emisor")),
+                                                        texto(h, QStringLiteral("Instrumento")),
+                                                        texto(h, QStringLiteral("Serie")), conSerie);
     h.bInscripcion_Bursatil = inscripcion.hay;
     if (!inscripcion.hay) {
         if (codigo != QStringLiteral("BE") && codigo != QStringLiteral("BS") && codigo != QStringLiteral("EC")) {
             h.errores.Inserta_Errores(QStringLiteral("Mant. Inscripciones Bursatiles : "),
                                       QStringLiteral("ADVERTENCIA : No encontro datos en mantenedor de Inscripciones "
                                                      "Bursatiles,  Folio ;") +
-                                          folioInterno + QStringLiteral(" Item ;") + item(h));
+                                          folio(h) + QStringLiteral(" Item ;") + item(h));
         }
-    } else {
-        bool ok = false;
-        const double nro = inscripcion.numero.toDouble(&ok);
-        if (!ok) {
-            return omite(h, QStringLiteral("Lectura : "),
-                         QStringLiteral("Numero de Inscripcion debe ser numérico ;") + inscripcion.numero);
-        }
-        h.row.setNumber(QStringLiteral("Num_Inscripcion"), nro);
-        h.row.setDate(QStringLiteral("Fecha_Inscripcion"), inscripcion.fecha);
+        return true;
     }
+    bool ok = false;
+    const double nro = inscripcion.numero.toDouble(&ok);
+    if (!ok) {
+        return omite(h, QStringLiteral("Lectura : "),
+                     QStringLiteral("Numero de Inscripcion debe ser numérico ;") + inscripcion.numero);
+    }
+    h.row.setNumber(QStringLiteral("Num_Inscripcion"), nro);
+    h.row.setDate(QStringLiteral("Fecha_Inscripcion"), inscripcion.fecha);
+    return true;
+}
+
+bool b1CodigosYNemotecnicos(B1Holding& h) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
+    const QString emisor = texto(h, QStringLiteral("Emisor"));
+    const QString instrumento = texto(h, QStringLiteral("Instrumento"));
+    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    const QString serie = texto(h, QStringLiteral("Serie"));
+    const QString folioInterno = folio(h);
+    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+    QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    QString ticker = h.row.text(QStringLiteral("Nemotecnico_txt"));
 
     const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
                                      QStringLiteral("MHB")};
@@ -298,7 +329,17 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), QStringLiteral("000000"));
     QString grupo = QStringLiteral("0000");
     const bool chile = paisEmisorEquiv == QStringLiteral("CL");
-    if (chile && codigo != QStringLiteral("MH") && codigo != QStringLiteral("MHA") && codigo != QStringLiteral("MHB")) {
+    if (!chile || codigo == QStringLiteral("MH") || codigo == QStringLiteral("MHA")) {
+        // The group of a mortgage loan's debtor, for the purposes the regulator lists.
+        const QString texto = h.sGrupo_Empresarial;
+        if (!texto.isEmpty() && texto != QStringLiteral("SIN CLASIF") &&
+            DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"),
+                                            QString::number(h.fFinalidad_1))) {
+            qsizetype digito = 0;
+            while (digito < texto.size() && !texto[digito].isDigit()) ++digito;
+            grupo = digito < texto.size() ? texto.mid(digito) : texto;
+        }
+    } else if (chile && codigo != QStringLiteral("MH") && codigo != QStringLiteral("MHA") && codigo != QStringLiteral("MHB")) {
         if (h.bInscripcion_Bursatil) {
             QString acteco;
             if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-ACTECO"), instrumento,

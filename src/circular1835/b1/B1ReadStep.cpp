@@ -145,6 +145,7 @@ class ReadStep {
     std::unique_ptr<core::Progress> progreso_;
     std::unique_ptr<core::Query> posiciones_;
     std::unique_ptr<B1WorkTableInsert> insert_;
+    TArray_Mem_Desarr tablaCupones_;
     bool reAllocation_ = false;
     bool controlesDeshabilitados_ = false;
 };
@@ -536,8 +537,8 @@ void ReadStep::recorre() {
         if (op_.barraAvance) op_.barraAvance(contador + 1);
         errores_.setHolding(*posiciones_);
         row.reset();
-        B1Holding h{run, *posiciones_, row, errores_};
-        const bool escribe = b1Identidades(h) && b1CodigosYNemotecnicos(h) && b1DatosEspeciales(h) && b1Clasificaciones(h) && b1ValoresFinales(h);
+        B1Holding h{run, *posiciones_, row, errores_, tablaCupones_};
+        const bool escribe = b1RunPhases(h);
         if (escribe) {
             try {
                 insert_->exec(row);
