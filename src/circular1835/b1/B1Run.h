@@ -2,6 +2,7 @@
 // What the steps of file B1 share: the inputs taken from the generator window, the state of one
 // read step, the window's error list, and the steps the window's buttons start.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -31,6 +32,16 @@ struct B1FormInputs {
     QString noCustodiable;
     bool filtroEmisores = false;  // "Emisores" ticked
     bool filtroInstrumentos = false;
+};
+
+// Statements the phases run for every holding, prepared once per run on the session's connection.
+class B1Statements {
+  public:
+    // The statement of this text, prepared on first use and reset; bind and exec it for each holding.
+    core::Query& consulta(const QString& sql);
+
+  private:
+    QHash<QString, std::shared_ptr<core::Query>> sentencias_;
 };
 
 // The read step's run state (set up before the loop over the holdings).
@@ -72,6 +83,7 @@ struct B1RunState {
     int nodoNoCustodiable = 0;
     // Issuer types, instrument equivalences and custodies of the run (loaded before the loop).
     std::shared_ptr<B1IdentityCaches> cachesIdentidad = std::make_shared<B1IdentityCaches>();
+    std::shared_ptr<B1Statements> sentencias = std::make_shared<B1Statements>();
 };
 
 // One row of the window's error list; the newest row comes first.
