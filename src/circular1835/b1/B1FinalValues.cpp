@@ -1,16 +1,210 @@
-#include "circular1835/b1/B1HoldingPhases.h"
+#include "circular1835/b1/B1FinalValues.h"
 
-#include "core/db/Query.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "caches/SupervisorValuationCaches.h"
+#include "circular1835/b1/B1Identities.h"
+#include "investments/DM_ComunInversiones.h"
+#include "investments/DM_Leer_Valor_Cambio.h"
+#include "session/DM_Variables_Menu.h"
 
 namespace circular1835 {
 
-// Final values, valuation class, impairment and hedge come with a later version; the present
-// values of the position row are kept as they come.
+using namespace identidades;
+
+namespace {
+
+const QString kCompra = QStringLiteral("COMPRA");
+const QString kCompraDet = QStringLiteral("COMPRA-DET");
+const QString kCui = QStringLiteral("CUI");
+
+// The present and final values the phase starts from. Earlier phases that value the holding
+// themselves leave theirs in the row: a matured recognition bond all six, a CLEAS holding its final
+// values (MC still in units, with the VAT).
+struct Valores {
+    double pteUmCpa = 0;
+    double pteMcCpa = 0;
+    double pteUmMdo = 0;
+    double pteMcMdo = 0;
+    double finalUm = 0;
+    double finalMc = 0;
+};
+
+Valores valoresDerivados(const B1Holding& h) {
+    Valores v;
+    if (h.row.text(QStringLiteral("Instrumento_Vencido")) == QStringLiteral("S")) {
+        v.pteUmCpa = h.row.number(QStringLiteral("Valor_Pte_UM_Cpa"));
+        v.pteMcCpa = h.row.number(QStringLiteral("Valor_Pte_MC_Cpa"));
+        v.pteUmMdo = h.row.number(QStringLiteral("Valor_Pte_UM_Mdo"));
+        v.pteMcMdo = h.row.number(QStringLiteral("Valor_Pte_MC_Mdo"));
+        v.finalUm = h.row.number(QStringLiteral("Valor_Final_UM"));
+        v.finalMc = h.row.number(QStringLiteral("Valor_Final_MC"));
+        return v;
+    }
+    v.pteUmCpa = numero(h, QStringLiteral("Valor_Pte_UM_Cpa"));
+    v.pteMcCpa = numero(h, QStringLiteral("Valor_Pte_MC_Cpa"));
+    v.pteUmMdo = numero(h, QStringLiteral("Valor_Pte_UM_Mdo"));
+    v.pteMcMdo = numero(h, QStringLiteral("Valor_Pte_MC_Mdo"));
+    if (h.row.text(QStringLiteral("Instrumento_Equiv")) == QStringLiteral("CLEAS")) {
+        v.finalUm = h.row.number(QStringLiteral("Valor_Final_UM"));
+        v.finalMc = h.row.number(QStringLiteral("Valor_Final_MC"));
+    } else {
+        v.finalUm = numero(h, QStringLiteral("VALOR_FINAL_SVS_UM"));
+        v.finalMc = numero(h, QStringLiteral("VALOR_FINAL_SVS_MC"));
+    }
+    return v;
+}
+
+// A repurchase agreement reports its own purchase values and final value, whatever this phase
+// derives for the instrument bought.
+struct ValoresPacto {
+    bool esPacto = false;
+    double pteUmCpa = 0;
+    double pteMcCpa = 0;
+    double finalMc = 0;
+};
+
+ValoresPacto valoresPacto(const B1Holding& h) {
+    ValoresPacto p;
+    p.esPacto = h.row.text(QStringLiteral("Transaccion_txt")) == QStringLiteral("CRV");
+    if (p.esPacto) {
+        p.pteUmCpa = h.row.number(QStringLiteral("Valor_Pte_UM_Cpa"));
+        p.pteMcCpa = h.row.number(QStringLiteral("Valor_Pte_MC_Cpa"));
+        p.finalMc = h.row.number(QStringLiteral("Valor_Final_MC"));
+    }
+    return p;
+}
+
+}  // namespace
+
+namespace valoresfinales {
+
+bool metodoAlCosto(const QString& metodo) { return metodo.isEmpty() || metodo == kCompra || metodo == kCompraDet; }
+
+QString metodoValorizacion(const B1Holding& h) {
+    QString metodo;
+    // The regulator's methods are kept by company, portfolio, issuer, instrument, series and
+    // motive; a method tied to a country does not apply to this file.
+    DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(
+        QStringLiteral("SVS"), empresa(h), texto(h, QStringLiteral("Cartera")), QString(), texto(h, QStringLiteral("Emisor")),
+        texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Serie")), texto(h, QStringLiteral("MOTIVO_INV")),
+        metodo);
+    return metodo.trimmed();
+}
+
+}  // namespace valoresfinales
+
 bool b1ValoresFinales(B1Holding& h) {
-    const core::Query& p = h.posicion;
-    for (const char* c : {"Valor_Pte_UM_Cpa", "Valor_Pte_MC_Cpa", "Valor_Pte_UM_Mdo", "Valor_Pte_MC_Mdo"}) {
-        const QString column = QString::fromLatin1(c);
-        h.row.setNumber(column, p.asDouble(column));
+    using namespace valoresfinales;
+    const TDateTime dia = h.run.form.fechaProceso;
+    const QString monedaOperacion = texto(h, QStringLiteral("Moneda_Operacion"));
+    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const auto redondeo = [&](double valor) {
+        return DM_FuncionesMemory().Redondeo_moneda_Mem(monedaOperacion, dia, valor);
+    };
+
+    const ValoresPacto pacto = valoresPacto(h);
+    Valores v = valoresDerivados(h);
+
+    // Present values.
+    v.pteMcCpa = redondeo(v.pteMcCpa);
+    h.row.setNumber(QStringLiteral("Valor_Pte_UM_Cpa"), v.pteUmCpa);
+    h.row.setNumber(QStringLiteral("Valor_Pte_MC_Cpa"), v.pteMcCpa);
+    h.row.setNumber(QStringLiteral("Valor_Pte_UM_Mdo"), v.pteUmMdo);
+    h.row.setNumber(QStringLiteral("Valor_Pte_MC_Mdo"), v.pteMcMdo);
+
+    // Final value MC in thousands; the regulator rejects a zero final value, so a holding worth
+    // less than half a thousand is reported at one thousand (mortgage loans keep theirs).
+    double finalUm = v.finalUm;
+    double finalMc = v.finalMc / 1000;
+    const bool esMutuo = codigo == QStringLiteral("MH") || codigo == QStringLiteral("MHA") || codigo == QStringLiteral("MHB");
+    if (!esMutuo && finalMc < 0.5) {
+        QString clasif;
+        equivalencia(h, QStringLiteral("TIPOINVER"), QStringLiteral("INSTRUM"), codigo, clasif);
+        h.errores.Inserta_Errores(QStringLiteral("Valor Final"),
+                                  QStringLiteral("ADVERTENCIA: Valor Final es igual a cero.; Transacción :") +
+                                      texto(h, QStringLiteral("Transaccion")) + QStringLiteral("; Folio :") + folio(h) +
+                                      QStringLiteral("; Item :") + item(h) + QStringLiteral("; Clasif. :") + clasif);
+        finalMc = 1;
+    }
+    finalMc = redondeo(finalMc);
+
+    // Financial-statement class and valuation criterion.
+    QString clase = h.row.text(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"));
+    if (clase.isEmpty()) clase = h.run.sClaseValorizacionDefault.trimmed();
+    if (texto(h, QStringLiteral("MOTIVO_INV")) == QStringLiteral("EE")) clase = QStringLiteral("EE");
+    const QString metodo = metodoValorizacion(h);
+    if (clase != QStringLiteral("EE") && clase != kCui) {
+        if (metodoAlCosto(metodo)) {
+            clase = QStringLiteral("CA");
+        } else if (metodo == QStringLiteral("MERCADO")) {
+            clase = QStringLiteral("VR");
+        }
+    }
+    const QString criterio = metodoAlCosto(metodo) ? QStringLiteral("CA") : QStringLiteral("VR");
+    h.row.setText(QStringLiteral("CRITERIO_VALORIZACION"), criterio);
+
+    // Impairment provision.
+    double provisionUm = h.row.number(QStringLiteral("Provision_UM"));
+    double provisionMc = h.row.number(QStringLiteral("Provision_MC"));
+    {
+        double valor = 0;
+        double unitario = 0;
+        QString modelo;
+        QString tipoCarga;
+        bool hay = false;
+        DM_ComunInversiones().Leer_PROV_IMPAIRMENT(h.run.sCodigo_Proceso_Deterioro, empresa(h),
+                                                   texto(h, QStringLiteral("Transaccion")), folio(h),
+                                                   numero(h, QStringLiteral("Item_Omd")), dia,
+                                                   DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, unitario,
+                                                   tipoCarga, hay);
+        modelo = modelo.trimmed();
+        h.row.setText(QStringLiteral("MODELO_PROPIO_DETERIORO"), modelo.isEmpty() ? QStringLiteral("NO") : modelo);
+        if (valor != 0) {
+            double valorUm = 0;
+            QString modulo;
+            QString mensaje;
+            bool convertido = false;
+            DM_Leer_Valor_Cambio().conversion_unidad_mon(QStringLiteral("CLP"), texto(h, QStringLiteral("Moneda_Instrum")),
+                                                         QStringLiteral("BC"), dia, valor, valorUm, modulo, mensaje,
+                                                         convertido);
+            if (!convertido) {
+                return omite(h, modulo, QStringLiteral("Moneda para Provision IMPAIRMENT, ") + mensaje);
+            }
+            const double valorMiles = redondeo(valor / 1000);
+            if (criterio == QStringLiteral("CA")) {
+                if (metodo == kCompraDet) {
+                    finalMc = redondeo(v.pteMcCpa / 1000) - valorMiles;
+                } else {
+                    finalUm -= valorUm;
+                    finalMc -= valorMiles;
+                }
+            }
+            provisionUm += valorUm;
+            provisionMc = redondeo(provisionMc + valor);
+        }
+    }
+    h.row.setNumber(QStringLiteral("Provision_UM"), provisionUm);
+    h.row.setNumber(QStringLiteral("Provision_MC"), provisionMc);
+    h.row.setNumber(QStringLiteral("Valor_Final_UM"), finalUm);
+    h.row.setNumber(QStringLiteral("Valor_Final_MC"), finalMc);
+
+    if (codigo == QStringLiteral("CLEAS") && clase != kCui) clase = QStringLiteral("OTRCLA");
+    h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), clase);
+
+    // Rates: the cost-free rate is reported only for operations after its cut-off date.
+    const double tasaCompra = numero(h, QStringLiteral("Tasa_Compra"));
+    const double tasaSinCosto = numero(h, QStringLiteral("Tasa_Sin_Costo"));
+    h.row.setNumber(QStringLiteral("TASA_CPA"), tasaCompra);
+    const bool usaSinCosto = core::DateOf(fecha(h, QStringLiteral("Fecha_Operacion"))) > h.run.dFecha_TasaSinCosto &&
+                             tasaSinCosto != 0;
+    h.row.setNumber(QStringLiteral("TASA_SIN_COSTO"), usaSinCosto ? tasaSinCosto : tasaCompra);
+
+    marcasDeReporte(h, metodo);
+
+    if (pacto.esPacto) {
+        h.row.setNumber(QStringLiteral("Valor_Pte_UM_Cpa"), pacto.pteUmCpa);
+        h.row.setNumber(QStringLiteral("Valor_Pte_MC_Cpa"), pacto.pteMcCpa);
+        h.row.setNumber(QStringLiteral("Valor_Final_MC"), pacto.finalMc);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Caches.h"
+#include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1HoldingPhases.h"
 #include "circular1835/b1/B1WorkRow.h"
 #include "core/Progress.h"
@@ -493,6 +494,14 @@ bool ReadStep::borraYCarga() {
 
     if (op_.habilitaControles) op_.habilitaControles(false);
     controlesDeshabilitados_ = true;
+
+    // Hedges are looked up per holding only when the day's market results hold derivatives.
+    try {
+        run.bCobertura = Existen_Registros_para_coberturaB1(run.empresaUsuario, fecha);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        run.bCobertura = false;
+    }
 
     param(QStringLiteral("SUPERB1"), QStringLiteral("EFECTEQUIV"), &found);
     run.bEfectivo_Equiv = found;

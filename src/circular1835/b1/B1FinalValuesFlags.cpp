@@ -1,0 +1,217 @@
+#include <QStringList>
+
+#include "circular1835/b1/B1FinalValues.h"
+#include "circular1835/b1/B1Identities.h"
+#include "core/db/Database.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+#include "valuation/entry/Valoriza_General.h"
+
+namespace circular1835 {
+
+using namespace identidades;
+
+bool Existen_Registros_para_coberturaB1(const QString& sEmpresa, TDateTime dFecha) {
+    QStringList transacciones = DM_Comun().transactionsWithImplication(QStringLiteral("FORWARD"));
+    transacciones += DM_Comun().transactionsWithImplication(QStringLiteral("DERIVADO"));
+    if (transacciones.isEmpty()) return false;
+    const core::InList lista = core::makeInList(QStringLiteral("cob"), transacciones);
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT 1 FROM YQ_RES_MERCADO WHERE Fecha_Cierre = :Fecha AND Empresa = :Empresa"
+                             " AND Transaccion IN ") +
+              lista.sql);
+    q.bindAll(lista.params);
+    q.bindDate(QStringLiteral(":Fecha"), dFecha);
+    q.bind(QStringLiteral(":Empresa"), sEmpresa);
+    q.exec();
+    return q.next();
+}
+
+namespace valoresfinales {
+
+namespace {
+
+QString parametro(const QString& proceso, const QString& nombre, bool& encontro) {
+    QString valor;
+    encontro = false;
+    DM_Comun().Busca_param_proceso(proceso, nombre, valor, encontro);
+    return encontro ? valor.trimmed() : QString();
+}
+
+QString modeloValoracion(const B1Holding& h) {
+    if (!h.run.bModelo_RF) return QStringLiteral("NO");
+    const QString modeloRf = QStringLiteral("MODELO-RF");
+    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    QString nodo;
+    DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("CARTERA"), cartera, QStringLiteral("MODELO_VAL"), nodo);
+    bool porInstrumento = false;
+    if (nodo.trimmed() == QStringLiteral("SI")) {
+        parametro(texto(h, QStringLiteral("Instrumento")), modeloRf, porInstrumento);
+    }
+    bool hayModelo = false;
+    QString modelo = parametro(cartera, modeloRf, hayModelo);
+    if (!hayModelo) modelo = parametro(empresa(h), modeloRf, hayModelo);
+    // An instrument of a portfolio valued by model that has a model of its own is not reported as such.
+    if (porInstrumento && hayModelo) return QStringLiteral("NO");
+    return hayModelo ? modelo : QStringLiteral("NO");
+}
+
+QString cobertura(const B1Holding& h) {
+    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
+    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+    if (h.run.bTipoCob_Universal) {
+        QString dato;
+        DM_Comun().Busca_Datos_Universales(empresa(h), transaccion, folio(h), h.run.form.fechaProceso,
+                                           QStringLiteral("TIPOCOB"), fItem, dato);
+        dato = dato.trimmed();
+        return dato.isEmpty() || dato == QStringLiteral("N") ? QStringLiteral("N") : dato;
+    }
+    if (h.run.bCobertura) {
+        QString tipo;
+        DM_ComunInversiones().Busca_Cobertura_XJV(empresa(h), transaccion, folio(h), fItem, tipo);
+        tipo = tipo.trimmed();
+        if (!tipo.isEmpty() && tipo != QStringLiteral("N")) return QStringLiteral("S") + tipo;
+    }
+    return QStringLiteral("N");
+}
+
+// The list of valuation types of the run as one text: a type is recomputed when it occurs in it,
+// even inside a longer type.
+QString textoTiposValorizacion(const QStringList& tipos) {
+    QStringList entre;
+    for (const QString& t : tipos) entre << QStringLiteral("'") + t + QStringLiteral("'");
+    return QStringLiteral(" ( ") + entre.join(QLatin1Char(',')) + QStringLiteral(" )");
+}
+
+double tirMercado(B1Holding& h) {
+    const double tirPosicion = numero(h, QStringLiteral("Tir_Mercado"));
+    if (!h.run.bResult_TipoVal ||
+        !DM_Comun().BuscaStr(textoTiposValorizacion(h.run.tiposValorizacion), texto(h, QStringLiteral("Tipo_Valuac_Mdo")))) {
+        return tirPosicion;
+    }
+    const TDateTime dia = h.run.form.fechaProceso;
+    TRegistro_Valoriza_In in;
+    in.Tipo_Instrumento = texto(h, QStringLiteral("Tipo_Instrum"));
+    in.sEmisor = texto(h, QStringLiteral("Emisor"));
+    in.sInstrumento = texto(h, QStringLiteral("Instrumento"));
+    in.sSerie = texto(h, QStringLiteral("Serie"));
+    in.Nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    in.dTasaEmision = numero(h, QStringLiteral("Tasa_Emision"));
+    in.sUnidadMonetaria = texto(h, QStringLiteral("Moneda_Instrum"));
+    in.sTipoNominales = texto(h, QStringLiteral("Tipo_Nominales"));
+    in.dFechaEmision = fecha(h, QStringLiteral("Fecha_Emision"));
+    in.dFechaVencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
+    in.dFechaCalculo = dia;
+    in.dFechaCalculoOriginal = dia;
+    in.dFechaCompra = fecha(h, QStringLiteral("Fecha_Operacion"));
+    in.dFechaPago = fecha(h, QStringLiteral("Fecha_de_Pago"));
+    in.sMoneda_Conversion = QStringLiteral("CLP");
+    in.Valoriza_Par_Pte = QStringLiteral("TIR");
+    in.Descriptor_Cargado = QStringLiteral("NO");
+    in.Tabla_Desarr_Cargada = QStringLiteral("NO");
+    TRegistro_Valoriza_Out out;
+    out.Nominales = h.row.number(QStringLiteral("Valor_Nominal"));
+    out.ValorInvertidoUM = h.row.number(QStringLiteral("Valor_Pte_UM_Mdo"));
+    out.ValorInvertidoMC = h.row.number(QStringLiteral("Valor_Pte_MC_Mdo"));
+    QString modulo;
+    QString mensaje;
+    bool ok = false;
+    Valoriza_General::Valoriza_Registro(in, out, modulo, mensaje, ok);
+    if (!ok) {
+        h.errores.Inserta_Errores(QStringLiteral("Error en Valorización al calcular tasa de mercado"),
+                                  QStringLiteral(" Folio: ") + folio(h) + QStringLiteral("-") + item(h));
+        // Whatever a failed valuation left in its output is no yield: the position's stands.
+        return tirPosicion;
+    }
+    return out.TasaCalculo;
+}
+
+// The operation's own state, else the ticker's; only the normal state "1" is no increase.
+QString incrementoRiesgo(const B1Holding& h) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    QString estado;
+    bool hay = false;
+    {
+        core::Query& q = h.run.sentencias->consulta(QStringLiteral(
+            "SELECT Valor FROM YQ_TRA_OMD_DATADI_UNI WHERE Folio_Interno = :Folio AND Item_Omd = :Item"
+            " AND Transaccion = :Transaccion AND Empresa = :Empresa AND Tipo_Dato = 'ESTADO'"
+            " AND Fecha_Desde <= :Fecha AND (Fecha_Hasta >= :Fecha OR Fecha_Hasta IS NULL) ORDER BY Fecha_Desde DESC"));
+        q.bind(QStringLiteral(":Folio"), folio(h));
+        q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+        q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+        q.bind(QStringLiteral(":Empresa"), empresa(h));
+        q.bindDate(QStringLiteral(":Fecha"), dia);
+        q.exec();
+        if (q.next()) {
+            hay = true;
+            estado = q.asString(0).trimmed();
+        }
+    }
+    if (!hay) {
+        core::Query& q = h.run.sentencias->consulta(QStringLiteral(
+            "SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST WHERE Codigo_Nemotecnico = :Nemotecnico"
+            " AND FECHA_DESDE <= :Fecha AND (FECHA_HASTA IS NULL OR FECHA_HASTA >= :Fecha) ORDER BY FECHA_DESDE DESC"));
+        q.bind(QStringLiteral(":Nemotecnico"), texto(h, QStringLiteral("Nemotecnico")));
+        q.bindDate(QStringLiteral(":Fecha"), dia);
+        q.exec();
+        if (q.next()) estado = q.asString(0).trimmed();
+    }
+    return estado.isEmpty() || estado == QStringLiteral("1") ? QStringLiteral("N") : QStringLiteral("S");
+}
+
+QString subyacente(const B1Holding& h) {
+    if (h.row.text(QStringLiteral("Instrumento_Equiv")) != QStringLiteral("BS")) return QStringLiteral("NA");
+    core::Query& q = h.run.sentencias->consulta(QStringLiteral(
+        "SELECT Valor FROM YQ_FIN_NEM_DATADI_UNI WHERE Nemotecnico = :Nemotecnico AND Tipo_Dato = 'SUBYACB1'"
+        " AND Fecha_Desde <= :Fecha AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :Fecha) ORDER BY Fecha_Desde DESC"));
+    q.bind(QStringLiteral(":Nemotecnico"), texto(h, QStringLiteral("Nemotecnico")));
+    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+    q.exec();
+    return q.next() ? q.asString(0).trimmed() : QStringLiteral("NA");
+}
+
+QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
+    if (metodoAlCosto(metodo)) return QStringLiteral("NA");
+    if (h.run.bParamEfectoPatri) {
+        const QString proceso = QStringLiteral("EFECTPATRI");
+        for (const QString& clave : {texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Cartera")), empresa(h)}) {
+            bool encontro = false;
+            const QString valor = parametro(proceso, clave, encontro);
+            if (encontro) return valor;
+        }
+    }
+    return h.sGrupo_Cartera.trimmed() == QStringLiteral("VIDA") ? QStringLiteral("NO") : QStringLiteral("SI");
+}
+
+QString garantiaEstatal(const B1Holding& h) {
+    if (!DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"),
+                                         h.row.text(QStringLiteral("Instrumento_Equiv")))) {
+        return QStringLiteral(" ");
+    }
+    QString nodo;
+    if (DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMOTECNIC"), texto(h, QStringLiteral("Nemotecnico")),
+                                                         QStringLiteral("GAREST"), nodo) &&
+        !nodo.trimmed().isEmpty()) {
+        return nodo.trimmed().left(1);
+    }
+    return QStringLiteral("N");
+}
+
+}  // namespace
+
+void marcasDeReporte(B1Holding& h, const QString& metodo) {
+    h.row.setText(QStringLiteral("MODELO_VALORACION"), modeloValoracion(h));
+    h.row.setText(QStringLiteral("COBERTURA"), cobertura(h));
+    h.row.setNumber(QStringLiteral("Tir_Mdo"), tirMercado(h));
+    h.row.setText(QStringLiteral("INCREMENTO_RIESGO"), incrementoRiesgo(h));
+    h.row.setText(QStringLiteral("SUBYACENTE"), subyacente(h));
+    h.row.setText(QStringLiteral("EFECTO_PATRIMONIO"), efectoPatrimonio(h, metodo));
+    h.row.setText(QStringLiteral("GARANTIA_ESTATAL"), garantiaEstatal(h));
+}
+
+}  // namespace valoresfinales
+
+}  // namespace circular1835
