@@ -2,6 +2,8 @@
 // replaces, a run over a small set of holdings, a cancel, and the error list report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -262,8 +264,13 @@ TEST_F(B1ReadStepTest, AFailedInsertLosesOnlyItsOwnRow) {
     sigueSinProyeccion();
     window->BtnLecturaClick();
     EXPECT_EQ(folios(), (QStringList{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 103"_s}));
-    ASSERT_FALSE(window->T_Paradox.empty());
-    const circular1835::B1Error& e = window->T_Paradox.rows().front();
+    // The holdings' own warnings (their final values are zero here) may stand beside it.
+    const auto& filas = window->T_Paradox.rows();
+    const auto fila = std::find_if(filas.begin(), filas.end(), [](const circular1835::B1Error& f) {
+        return f.modulo.startsWith(u"BASE DE DATOS"_s);
+    });
+    ASSERT_NE(fila, filas.end());
+    const circular1835::B1Error& e = *fila;
     EXPECT_EQ(e.moduloError, u"BASE DE DATOS :  : Error al Insertar Registro en Tabla YQ_SUP_1835_B1"_s);
     EXPECT_EQ(e.nemotecnico, u"BEST-D"_s);
     EXPECT_TRUE(env.ui().contains(u"fila rechazada"_s));
