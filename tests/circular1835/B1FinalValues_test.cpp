@@ -336,6 +336,23 @@ TEST(B1FinalValues, TheMarketYieldIsRecomputedForTheListedValuationTypes) {
     }
 }
 
+TEST(B1FinalValues, TheRecomputedMarketYieldIsTheRateOfTheMarketValue) {
+    // The demo's Central Bank bond BCU0300130 (3% a year, semi-annual coupons of 1.4889%, bullet on
+    // 01/01/2030): 6,000 UF nominal worth 6,207 UF on 28/06/2024. By hand, its twelve remaining
+    // flows discounted on actual/365 days give that value at 2.602% (the position's 9.99 must go).
+    const Lectura l = lee(u"UPDATE B1_POS SET Emisor = 'BCENTRAL', Instrumento = 'BCU', Serie = 'BCU0300130',"
+                          " Nemotecnico = 'BCU0300130', Tasa_Emision = 3, Fecha_Emision = '2020-01-01',"
+                          " Fecha_Vencimiento = '2030-01-01', Valor_Pte_UM_Mdo = 6207, Valor_Pte_MC_Mdo = 233161983,"
+                          " Tir_Mercado = 9.99"_s,
+                          [](Ajuste& a) {
+                              a.row.setNumber(u"Valor_Nominal"_s, 6000);
+                              a.run.tiposValorizacion = {u"TASAMERC"_s};
+                              a.run.bResult_TipoVal = true;
+                          });
+    EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
+    EXPECT_NEAR(l.row.number(u"Tir_Mdo"_s), 2.602, 0.005);
+}
+
 TEST(B1FinalValues, IncreasedCreditRiskFromTheOperationStateElseTheTicker) {
     const QString dato =
         u"INSERT INTO YQ_TRA_OMD_DATADI_UNI VALUES ('CORDILLERA', 'CPA', '103', 2, 'ESTADO', '%1', %2, '%3');"_s;
