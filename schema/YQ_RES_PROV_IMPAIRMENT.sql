@@ -1,15 +1,19 @@
--- Impairment provisions of a position by process and date, in the unit Moneda.
+-- Impairment provisions of an operation item by process and validity, in the unit Moneda. The
+-- provision register and its file load write the closing date as both Fecha_Desde and Fecha_Hasta.
 CREATE TABLE YQ_RES_PROV_IMPAIRMENT (
-    Codigo_Proceso      VARCHAR(20) COLLATE RTRIM NOT NULL,
     Empresa             VARCHAR(10) COLLATE RTRIM NOT NULL,
     Transaccion         VARCHAR(10) COLLATE RTRIM NOT NULL,
     Folio_Interno       VARCHAR(20) COLLATE RTRIM NOT NULL,
     Item_Omd            NUMERIC NOT NULL,
     Fecha_Desde         DATE NOT NULL,
-    Valor               NUMERIC,
-    Modelo_Propio       VARCHAR(10) COLLATE RTRIM,
-    DETERIORO_UNITARIO  NUMERIC,
+    Fecha_Hasta         DATE,
+    Codigo_Proceso      VARCHAR(20) COLLATE RTRIM NOT NULL,
     Moneda              VARCHAR(15) COLLATE RTRIM,
+    Valor               NUMERIC,
     Tipo_Carga          VARCHAR(10) COLLATE RTRIM,
+    Modelo_Propio       VARCHAR(10) COLLATE RTRIM,
+    Stage               NUMERIC,
+    Precio              NUMERIC,
+    DETERIORO_UNITARIO  NUMERIC,
     PRIMARY KEY (Codigo_Proceso, Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde)
 );

@@ -4,6 +4,7 @@
 #include "circular1835/b1/TfrmSeleccionVAR.h"
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
+#include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1835 {
@@ -50,6 +51,15 @@ void addMenuEntries() {
     var.size = QSize(716, 481);
     var.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(var));
+
+    session::MenuEntry provision;
+    provision.name = QStringLiteral("XJV_SU_80_01");
+    provision.caption = QStringLiteral("Carga Provision Adicional");
+    provision.path = {QStringLiteral("Deterioros")};
+    provision.formName = QStringLiteral("FrmValoresProvisionB1");
+    provision.create = [] { return new TFrmValoresProvisionB1; };
+    provision.mode = session::OpenMode::Modal;
+    session::MenuCatalog::add(std::move(provision));
 }
 
 }  // namespace circular1835

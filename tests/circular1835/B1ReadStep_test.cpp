@@ -290,10 +290,12 @@ TEST_F(B1ReadStepTest, TheErrorReportShowsTheListUnderItsTitle) {
     }
 }
 
-TEST_F(B1ReadStepTest, TheProvisionDialogIsNotAvailableYet) {
+TEST_F(B1ReadStepTest, TheProvisionButtonOpensTheProvisionRegister) {
+    session::DialogScript script;
+    QString titulo;
+    script.then([&](QDialog& d) { titulo = d.windowTitle(); });
     window->Btn_Datos->click();
-    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
-    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"no disponible en esta versión"_s));
+    EXPECT_EQ(titulo, u"Mantención de Valores Provision /Deterioro / Impairment"_s);
 }
 
 }  // namespace

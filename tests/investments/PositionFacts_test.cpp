@@ -156,8 +156,10 @@ TEST_F(PositionFacts, UnpaidDividendsOfTheClosing) {
 
 TEST_F(PositionFacts, ImpairmentInTheConversionCurrency) {
     env.exec(
-        u"INSERT INTO YQ_RES_PROV_IMPAIRMENT VALUES ('IFRS9', 'EMPX', 'CRF', '1', 1, '2024-06-28', 100, 'S', 0.5, 'USD', 'MAN');"
-        u"INSERT INTO YQ_RES_PROV_IMPAIRMENT VALUES ('IFRS9', 'EMPX', 'CRF', '2', 1, '2024-06-28', 100, 'S', 0.5, 'XYZ', 'AUT')"_s);
+        u"INSERT INTO YQ_RES_PROV_IMPAIRMENT (Codigo_Proceso, Empresa, Transaccion, Folio_Interno, Item_Omd,"
+        u" Fecha_Desde, Valor, Modelo_Propio, DETERIORO_UNITARIO, Moneda, Tipo_Carga) VALUES ('IFRS9', 'EMPX', 'CRF', '1', 1, '2024-06-28', 100, 'S', 0.5, 'USD', 'MAN');"
+        u"INSERT INTO YQ_RES_PROV_IMPAIRMENT (Codigo_Proceso, Empresa, Transaccion, Folio_Interno, Item_Omd,"
+        u" Fecha_Desde, Valor, Modelo_Propio, DETERIORO_UNITARIO, Moneda, Tipo_Carga) VALUES ('IFRS9', 'EMPX', 'CRF', '2', 1, '2024-06-28', 100, 'S', 0.5, 'XYZ', 'AUT')"_s);
     struct Case {
         const char* folio;
         const char* moneda;

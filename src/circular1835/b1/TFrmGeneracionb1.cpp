@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "circular1835/b1/B1WriteStep.h"
+#include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "core/Progress.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
@@ -25,6 +26,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/Frm_SeleccionDatos.h"
+#include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/startup/RunId.h"
@@ -359,8 +361,8 @@ void TFrmGeneracionb1::BtnGeneraVaRClick() {
 void TFrmGeneracionb1::BtnTXTClick() { circular1835::exportaArchivoB1Csv(entradas(), core::ui()); }
 
 void TFrmGeneracionb1::Btn_DatosClick() {
-    core::ui().error(kCaptionGeneracionB1,
-                     QStringLiteral("Mantención de Valores Provision /Deterioro / Impairment no disponible en esta versión"));
+    circular1835::TFrmValoresProvisionB1 provisiones(this);
+    session::execModal(provisiones);
 }
 
 void TFrmGeneracionb1::BtnErroresClick() {
