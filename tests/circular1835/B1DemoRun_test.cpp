@@ -54,13 +54,13 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
         const bool sinFila = e.startsWith(u"MH-8505"_s) || e.startsWith(u"LE-8506"_s) || e.startsWith(u"AL60150524"_s);
         EXPECT_TRUE(sinFila || e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
     }
-    // The demo's impairment of BCMPC-H (1,250,000 pesos) is its provision and comes off its final
-    // value: 181,022,651 pesos in thousands, 181,023, less 1,250.
+    // The demo's impairment of BCMPC-H (100 UF, 3,756,436 pesos) is its provision and comes off its
+    // final value: 181,022,651 pesos in thousands, 181,023, less 3,756.
     q.exec(u"SELECT Valor_Final_MC, Provision_MC, MODELO_PROPIO_DETERIORO, CRITERIO_VALORIZACION FROM YQ_SUP_1835_B1"
            " WHERE Folio_interno = '8502'"_s);
     ASSERT_TRUE(q.next());
-    EXPECT_DOUBLE_EQ(q.asDouble(0), 181023 - 1250);
-    EXPECT_DOUBLE_EQ(q.asDouble(1), 1250000);
+    EXPECT_DOUBLE_EQ(q.asDouble(0), 181023 - 3756);
+    EXPECT_DOUBLE_EQ(q.asDouble(1), 3756436);
     EXPECT_EQ(q.asString(2), u"SI"_s);
     EXPECT_EQ(q.asString(3), u"CA"_s);
     EXPECT_EQ(reportes, 1);  // the list is shown at the end of the run
