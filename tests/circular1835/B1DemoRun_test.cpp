@@ -73,6 +73,11 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
         {"8506", "Valor_Retasacion", u"15000"_s},
         {"8506", "FIN_CLEAS", u"N"_s},
         {"8506", "Rut_Deudor", u"0"_s},
+        // Holdings read after them keep the defaults.
+        {"8502", "Rut_Deudor_MH_txt", QString()},
+        {"8502", "DEUDA_GARANTIA_OTOR", u"0"_s},
+        {"8507", "Tipo_Deudor", QString()},
+        {"8507", "CLASIFICACION_BCO_LIDER", QString()},
     };
     for (const auto& d : datos) {
         EXPECT_EQ(columna(QString::fromLatin1(d.folio), QString::fromLatin1(d.columna)), d.valor) << d.folio << " " << d.columna;
