@@ -1,7 +1,6 @@
 -- What the mortgage loan (8505) and the leasing contract (8506) of the B1 closing of 28 June 2024
--- need to be reported: their tickers' definitions (one instalment table each), the loan's annex
--- data and appraisal, the leased property's register, its appraisal, its spread, and the
--- regulator's codes of the loan.
+-- need: their tickers' definitions (one instalment table each), the loan's annex data and
+-- appraisal, the regulator's codes of the loan and the lease's spread.
 
 -- Both are valued without a descriptor, at the purchase rate, from their tickers' definitions.
 INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Identidad, Codigo_Instrumento, Serie, Pais, Moneda, Tasa_Base, Formula)
@@ -30,11 +29,8 @@ INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fec
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('SVS-1835', 'RELDEUDOR', 'A', '2000-01-01', NULL, 'NR');
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('SVS-1835', 'IDENTIDAD', 'BESTADO', '2000-01-01', NULL, 'BEST');
 
--- The leased property: an office let to CMPC, under construction no more, appraised at UF 15,000.
-INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta, Oficina, Obra_En_Construcci, Tipo_Deudor, Tipo_Instrumento, Transaccion, Folio_Interno, Item_Omd, Codigo_Externo, Arrendatario, Relacion, Comuna, Pais, Fecha_de_Compra, Moneda_Braiz, Credencial)
-VALUES ('CORDILLERA', 'VIDA01', '845-12', '2024-05-31', NULL, 'S', 'N', 'B', 'LE', 'CRF', '8506', 1, '12', 'CMPC S.A.', 'NR', '13114', 'CL', '2024-05-31', 'UF', '90222000-3');
-INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Fecha_Hasta, Tasacion_1, Nombre_Tasador_1, Fecha_Tasacion_1)
-VALUES ('VIDA01', '845-12', '2024-05-31', '2024-05-20', NULL, 15000, 'Tasaciones Andinas', '2024-05-20');
+-- The lease's spread. Its property is not in the real-estate register: without an appraisal there
+-- its debt-to-guarantee ratio cannot be computed and the run reports why it is left out.
 INSERT INTO YQ_SUP_1658_SPREAD (Empresa, Transaccion, Folio_Interno, Item_Omd, Spread) VALUES ('CORDILLERA', 'CRF', '8506', 1, 1.25);
 
 -- Neither the loan nor the lease is held in custody: both are listed as exceptions of the closing.

@@ -38,18 +38,22 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     while (q.next()) filas << q.asString(0) + u"/"_s + q.asString(1) + u" "_s + q.asString(2);
     QStringList errores;
     for (const auto& e : window->T_Paradox.rows()) errores << e.nemotecnico + u": "_s + e.moduloError;
-    // One row per holding the selection gives, save the one the demo leaves incomplete on purpose:
-    // the matured recognition bond (its investment motive has no regulator code).
+    // One row per holding the selection gives, save those the demo leaves incomplete on purpose: the
+    // lease (its property has no appraisal in the real-estate register) and the matured recognition
+    // bond (its investment motive has no regulator code).
     EXPECT_EQ(filas, (QStringList{u"1001/1 BCU0300130"_s, u"8501/1 BEST-D"_s, u"8502/1 BCMPC-H"_s, u"8503/1 BEST-F"_s,
-                                  u"8504/1 BCU0300130"_s, u"8505/1 MH-8505"_s, u"8506/1 LE-8506"_s,
+                                  u"8504/1 BCU0300130"_s, u"8505/1 MH-8505"_s,
                                   u"8507/1 AL65150330"_s}))
         << errores.join(u'\n').toStdString();
     // A holding without a row has its reason in the error list; the others carry warnings only.
-    EXPECT_TRUE(std::any_of(errores.begin(), errores.end(), [&](const QString& e) {
-        return e.startsWith(u"AL60150524:"_s) && !e.contains(u"ADVERTENCIA"_s);
-    }));
+    for (const QString& ticker : {u"LE-8506"_s, u"AL60150524"_s}) {
+        EXPECT_TRUE(std::any_of(errores.begin(), errores.end(), [&](const QString& e) {
+            return e.startsWith(ticker + u":"_s) && !e.contains(u"ADVERTENCIA"_s);
+        })) << ticker.toStdString();
+    }
     for (const QString& e : errores) {
-        EXPECT_TRUE(e.startsWith(u"AL60150524"_s) || e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
+        const bool sinFila = e.startsWith(u"LE-8506"_s) || e.startsWith(u"AL60150524"_s);
+        EXPECT_TRUE(sinFila || e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
     }
     // The repo, the mortgage loan and the lease carry their own data.
     const auto columna = [&](const QString& folio, const QString& col) {
@@ -70,13 +74,11 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
         {"8505", "ENDOSO", u"SI"_s},
         {"8505", "Tasacion_mc", u"127719"_s},  // UF 3,400 at 37,564.36, in thousands
         {"8505", "SALDO_PLAZO_CONTRATO", u"238"_s},
-        {"8506", "Valor_Retasacion", u"15000"_s},
-        {"8506", "FIN_CLEAS", u"N"_s},
-        {"8506", "Rut_Deudor", u"0"_s},
         // Holdings read after them keep the defaults.
         {"8502", "Rut_Deudor_MH_txt", QString()},
         {"8502", "DEUDA_GARANTIA_OTOR", u"0"_s},
         {"8507", "Tipo_Deudor", QString()},
+        {"8507", "Rut_Deudor_MH_txt", QString()},
         {"8507", "CLASIFICACION_BCO_LIDER", QString()},
     };
     for (const auto& d : datos) {
