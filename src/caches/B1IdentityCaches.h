@@ -4,6 +4,7 @@
 // use at the date it is asked for; the read step loads them up front at the process date.
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
@@ -23,6 +24,19 @@ class B1IdentityCaches {
     bool Busca_Equivalencia_Instrum_Mem(const QString& sProceso, const QString& sInstrumento,
                                         const QString& sTipo_Emisor, TDateTime dFecha, const QString& sSerie,
                                         const QString& sEmisor, const QString& sPais_Emisor, QString& sCodigo_Equiv);
+
+    // The company types of each identity in force at the date (YQ_SYS_ID_TIPO).
+    void Carga_Tipo_Empresa_Mem(TDateTime dFecha);
+    // A cache already loaded is used whatever its date.
+    bool Tipo_Empresa_Mem(const QString& sCodigo_Identidad, const QString& sTipo_Empresa, TDateTime dFecha);
+
+    // Per ticker of YQ_FIN_NEM_RFIJA the version in force at the date (the latest Fecha_Vig on or
+    // before its day, a version without date counting as the oldest); nothing to do when already
+    // loaded for that day.
+    void Carga_Nemotecnicos_Mem(TDateTime dFecha);
+    // Reads what was loaded (nothing loaded: not found). Not found leaves the outputs untouched.
+    void Leer_Nemotecnico_Mem(const QString& sNemotecnico, TDateTime& dFecha_Emision, QString& sEmisor,
+                              bool& bEncontro, QString& sEmision_Implicita, QString& sSerie, QString& sInstrumento);
 
     // The custody of each operation item in force at the date (YQ_TRA_CUSTODIA).
     void Carga_Custodias_Vigentes_Mem(TDateTime dFecha);
@@ -48,4 +62,13 @@ class B1IdentityCaches {
     bool equivCargada_ = false;
     TDateTime equivFecha_ = 0;
     std::vector<Custodia> custodias_;
+    std::vector<std::pair<QString, QString>> tiposEmpresa_;  // identity, company type
+    bool tiposEmpresaCargados_ = false;
+    struct Nemotecnico {
+        QString codigo, emisor, instrumento, serie, emisionImplicita;
+        TDateTime fechaEmision = 0;
+    };
+    std::vector<Nemotecnico> nemotecnicos_;
+    bool nemotecnicosCargados_ = false;
+    TDateTime nemotecnicosFecha_ = 0;
 };

@@ -110,14 +110,11 @@ TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
     const QStringList errores = corre();
     // The holdings that cannot be developed are listed, each with its reason: the instrument without
     // equivalence added here, and what the demo itself lacks (the forward's equivalence, a floating
-    // bond's TAB30 fixing of May, the mortgage and leasing tickers' definitions, the recognition
-    // bond's descriptor).
+    // bond's TAB30 fixing of May, the recognition bond's descriptor).
     const QStringList esperados{
         u"(8503-1) | No se encontro Valor para TAB30. Con Fecha :28/05/2024"_s,
         u"(1103-1) | No existe Equivalencia(SVS-1835) Para Instrumento :FW-USDCLP"_s,
-        u"(8505-1) | No existe definición para nemotecnico: MH-8505"_s,
         u"(1105-1) | No existe Equivalencia(SVS-1835) Para Instrumento :XX"_s,
-        u"(8506-1) | No existe definición para nemotecnico: LE-8506"_s,
         u"(8507-1) | No existe descriptor para: IPS - BR - BR"_s,
     };
     ASSERT_EQ(errores.size(), esperados.size()) << errores.join(u'\n').toStdString();

@@ -38,20 +38,21 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     while (q.next()) filas << q.asString(0) + u"/"_s + q.asString(1) + u" "_s + q.asString(2);
     QStringList errores;
     for (const auto& e : window->T_Paradox.rows()) errores << e.nemotecnico + u": "_s + e.moduloError;
-    // One row per holding the selection gives, save those the demo leaves incomplete on purpose or
-    // by omission: the mortgage loan and the leasing (no custody class the run's pickers accept)
-    // and the matured recognition bond (its investment motive has no regulator code).
+    // One row per holding the selection gives, save those the demo leaves incomplete on purpose: the
+    // lease (its property has no appraisal in the real-estate register) and the matured recognition
+    // bond (its investment motive has no regulator code).
     EXPECT_EQ(filas, (QStringList{u"1001/1 BCU0300130"_s, u"8501/1 BEST-D"_s, u"8502/1 BCMPC-H"_s, u"8503/1 BEST-F"_s,
-                                  u"8504/1 BCU0300130"_s, u"8507/1 AL65150330"_s}))
+                                  u"8504/1 BCU0300130"_s, u"8505/1 MH-8505"_s,
+                                  u"8507/1 AL65150330"_s}))
         << errores.join(u'\n').toStdString();
     // A holding without a row has its reason in the error list; the others carry warnings only.
-    for (const QString& ticker : {u"MH-8505"_s, u"LE-8506"_s, u"AL60150524"_s}) {
+    for (const QString& ticker : {u"LE-8506"_s, u"AL60150524"_s}) {
         EXPECT_TRUE(std::any_of(errores.begin(), errores.end(), [&](const QString& e) {
             return e.startsWith(ticker + u":"_s) && !e.contains(u"ADVERTENCIA"_s);
         })) << ticker.toStdString();
     }
     for (const QString& e : errores) {
-        const bool sinFila = e.startsWith(u"MH-8505"_s) || e.startsWith(u"LE-8506"_s) || e.startsWith(u"AL60150524"_s);
+        const bool sinFila = e.startsWith(u"LE-8506"_s) || e.startsWith(u"AL60150524"_s);
         EXPECT_TRUE(sinFila || e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
     }
     // The demo's impairment of BCMPC-H (100 UF, 3,756,436 pesos) is its provision and comes off its
@@ -63,6 +64,35 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     EXPECT_DOUBLE_EQ(q.asDouble(1), 3756436);
     EXPECT_EQ(q.asString(2), u"SI"_s);
     EXPECT_EQ(q.asString(3), u"CA"_s);
+    // The repo, the mortgage loan and the lease carry their own data.
+    const auto columna = [&](const QString& folio, const QString& col) {
+        return env.db().scalar(u"SELECT "_s + col + u" FROM YQ_SUP_1835_B1 WHERE Folio_interno = '"_s + folio + u"'"_s).toString();
+    };
+    const struct {
+        const char* folio;
+        const char* columna;
+        QString valor;
+    } datos[] = {
+        {"8504", "Transaccion_txt", u"CRV"_s},
+        {"8504", "valor_inicial_pacto", u"116500"_s},  // 116,500,000 invested, in thousands
+        {"8504", "valor_pacto", u"116187"_s},           // 116,186,565 at the purchase rate, in thousands
+        {"8501", "Transaccion_txt", u"CDT"_s},
+        // A bank's loan: deed of April 2024, debtor 12.345.678-9, agent BEST, the 15th of the year.
+        {"8505", "Nemotecnico_txt", u"MHB2024040123456789BEST15"_s},
+        {"8505", "Instrumento_Equiv", u"MHB"_s},
+        {"8505", "ENDOSO", u"SI"_s},
+        {"8505", "Tasacion_mc", u"127719"_s},  // UF 3,400 at 37,564.36, in thousands
+        {"8505", "SALDO_PLAZO_CONTRATO", u"238"_s},
+        // Holdings read after them keep the defaults.
+        {"8502", "Rut_Deudor_MH_txt", QString()},
+        {"8502", "DEUDA_GARANTIA_OTOR", u"0"_s},
+        {"8507", "Tipo_Deudor", QString()},
+        {"8507", "Rut_Deudor_MH_txt", QString()},
+        {"8507", "CLASIFICACION_BCO_LIDER", QString()},
+    };
+    for (const auto& d : datos) {
+        EXPECT_EQ(columna(QString::fromLatin1(d.folio), QString::fromLatin1(d.columna)), d.valor) << d.folio << " " << d.columna;
+    }
     EXPECT_EQ(reportes, 1);  // the list is shown at the end of the run
     // The record bar counted the selection's holdings and is back at 0 after a normal end.
     EXPECT_EQ(window->ProgressBar1->maximum(), 9);

@@ -154,7 +154,7 @@ TEST_F(HousingCount, CountsAppraisedHousingAndNeverGivesZero) {
     for (const char* folio : {"1", "2", "3", "4"}) {
         env.exec(QStringLiteral("INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)"
                                 " VALUES ('2024-06-30', 'CORDILLERA', 'MH01', 'CMH', '%1', 1);"
-                                "INSERT INTO YQ_TRA_OMD_DAT_BRAIZ VALUES ('CORDILLERA', 'CMH', '%1', 1)")
+                                "INSERT INTO YQ_TRA_OMD_DAT_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd) VALUES ('CORDILLERA', 'CMH', '%1', 1)")
                      .arg(QString::fromLatin1(folio)));
     }
     env.exec(QStringLiteral(

@@ -44,6 +44,18 @@ struct B1Holding {
     QString sGrupo_Empresarial{};     // group text of the mortgage extra data
     double fDividendo_Impago_Cpa_UM = 0;  // unpaid amounts at the purchase date
     double fDividendo_Impago_Cpa_MC = 0;
+    bool bError_Tasacion = false;         // an appraisal was missing or could not be converted
+    QString sRol_Leasing{};               // the CLEAS register's role
+    QString sEmisor_Deudor{};             // CLEAS with "DEUDOR": the debtor's identity, issuer for activity and group
+    // A repurchase agreement: these values replace what the final-values phase derives for
+    // Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa and Valor_Final_MC (the last already in thousands).
+    bool bPacto = false;
+    double fPacto_Valor_Pte_UM_Cpa = 0;
+    double fPacto_Valor_Pte_MC_Cpa = 0;
+    double fPacto_Valor_Final_MC = 0;
+    // CLEAS: Valor_Final_UM and Valor_Final_MC of the row (MC in units, VAT included) are the
+    // derived final values; Provision_UM and Provision_MC of the row are the provision so far.
+    bool bValores_Finales_Leasing = false;
 
     // Final values.
 };

@@ -1,0 +1,365 @@
+#include <QDate>
+#include <cmath>
+
+#include "caches/B1OperationCaches.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/B1Identities.h"
+#include "circular1835/b1/B1SpecialData.h"
+#include "core/db/Query.h"
+#include "session/DM_Comun.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+#include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
+
+namespace circular1835 {
+
+using namespace identidades;
+using namespace especiales;
+
+namespace {
+
+QString folioItem(const B1Holding& h) {
+    return QStringLiteral(", Folio ;") + folio(h) + QStringLiteral(" Item ;") + item(h);
+}
+
+// Characters 7-10 (year) and 4-5 (month) of the date as short date text.
+QString anoMes(TDateTime dia) {
+    const QString corta = core::DateToStr(dia);
+    return corta.mid(6, 4) + corta.mid(3, 2);
+}
+
+QString numeroTexto(double n) {
+    return n == std::floor(n) ? QString::number(static_cast<qint64>(n)) : QString::number(n);
+}
+
+struct DatosHipotecario {
+    QString tipoCredito, finalidad, tipoDeudor, credencial, codigoExterno, fechaEscritura, correlativo, endoso,
+        grupo, administradora;
+    TDateTime escritura = 0;
+};
+
+bool leeDatosHipotecario(B1Holding& h, DatosHipotecario& d) {
+    core::Query& q = h.run.sentencias->consulta(QStringLiteral(
+        "SELECT Tipo_Credito, Finalidad, Tipo_Deudor, Credencial, Codigo_Externo, Fecha_Escritura, Correlativo_Anual,"
+        " Endoso, Grupo_Empresarial, Administradora FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = :Empresa"
+        " AND Transaccion = :Transaccion AND Folio_Interno = :Folio AND Item_Omd = :Item"));
+    q.bind(QStringLiteral(":Empresa"), empresa(h));
+    q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+    q.bind(QStringLiteral(":Folio"), folio(h));
+    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.exec();
+    if (!q.next()) return false;
+    d.tipoCredito = q.asString(0).trimmed();
+    d.finalidad = q.asString(1).trimmed();
+    d.tipoDeudor = q.asString(2).trimmed();
+    d.credencial = q.asString(3).trimmed();
+    d.codigoExterno = q.asString(4).trimmed();
+    d.escritura = q.isNull(5) ? 0 : q.asDate(5);
+    d.fechaEscritura = d.escritura == 0 ? QString() : core::DateToStr(d.escritura);
+    d.correlativo = q.isNull(6) ? QString() : q.asString(6).trimmed();
+    bool numerico = false;
+    const double n = d.correlativo.toDouble(&numerico);
+    if (numerico) d.correlativo = numeroTexto(n);
+    d.endoso = q.asString(7).trimmed();
+    d.grupo = q.asString(8).trimmed();
+    d.administradora = q.asString(9).trimmed();
+    return true;
+}
+
+// Mortgage loans: extra data, purposes, debtor, agent, the generated ticker, the reported code and
+// the property's appraisal.
+bool datosHipotecario(B1Holding& h) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    const QString emisor = texto(h, QStringLiteral("Emisor"));
+    const QString cartera = texto(h, QStringLiteral("Cartera"));
+
+    TDateTime emision = 0, primerDividendo = 0;
+    if (!fechaPrimerDividendo(h, emision, primerDividendo)) return false;
+    h.row.setDate(QStringLiteral("Fecha_Primer_Dividendo"), primerDividendo);
+
+    DatosHipotecario d;
+    if (!leeDatosHipotecario(h, d)) {
+        return omite(h, QStringLiteral("Datos Adicionales MH : "),
+                     QStringLiteral("No existe registro en Datos Anexos MH, para Generar Nemotécnico, Folio ;") +
+                         folio(h) + QStringLiteral(" Item ;") + item(h));
+    }
+    h.sGrupo_Empresarial = d.grupo;
+
+    QString fin1;
+    if (!equivalencia(h, QStringLiteral("FIN1"), d.tipoCredito, fin1)) {
+        return omite(h, QStringLiteral("Lectura : "),
+                     QStringLiteral("No existe Código de Equivalencia Para Finalidad 1 ;") + d.tipoCredito +
+                         QStringLiteral(" Cod. Objeto FIN1 ") + folioItem(h));
+    }
+    bool numerico = false;
+    const double finalidad1 = fin1.toDouble(&numerico);
+    if (!numerico) {
+        return omite(h, QStringLiteral("Lectura : "),
+                     QStringLiteral("Código de Equivalencia Para Finalidad 1 debe ser numérico ;") + fin1 + folioItem(h));
+    }
+    h.fFinalidad_1 = finalidad1;
+    h.row.setNumber(QStringLiteral("Finalidad_1"), finalidad1);
+
+    const QString modulo = QStringLiteral("Datos adicionales MH ");
+    static const QStringList finalidades{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("R"),
+                                         QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("O")};
+    if (!finalidades.contains(d.finalidad)) {
+        return omite(h, modulo,
+                     QStringLiteral("Código Finalidad 2 debe ser \"A\",\"C\", \"R\", \"F\", \"P\" u \"O\" ;") +
+                         d.finalidad + folioItem(h));
+    }
+    h.row.setText(QStringLiteral("Finalidad_2"), d.finalidad);
+
+    static const QStringList deudores{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    if (!deudores.contains(d.tipoDeudor)) {
+        return omite(h, modulo,
+                     QStringLiteral("Tipo Deudor debe ser \"A\" o \"B\" o \"C\" o \"D\" ;") + d.tipoDeudor + folioItem(h));
+    }
+    h.row.setText(QStringLiteral("Tipo_Deudor"), d.tipoDeudor);
+
+    QString endoso = d.endoso;
+    if (endoso == QStringLiteral("S")) endoso = QStringLiteral("SI");
+    if (endoso == QStringLiteral("N")) endoso = QStringLiteral("NO");
+    if (endoso != QStringLiteral("SI") && endoso != QStringLiteral("NO")) {
+        return omite(h, modulo, QStringLiteral("Endoso debe ser \"SI\" o \"NO\" ;") + d.endoso + folioItem(h));
+    }
+    h.row.setText(QStringLiteral("ENDOSO"), endoso);
+
+    const bool noNemo = empresaImplica(h, QStringLiteral("NONEMO"));
+    const bool banco = h.run.cachesIdentidad->Tipo_Empresa_Mem(emisor, QStringLiteral("BCO"), dia);
+    double correlativo = 0;
+    if (!noNemo) {
+        if (d.escritura == 0) {
+            return omite(h, QStringLiteral("Datos adicionales MH  : "),
+                         QStringLiteral("Fecha Escritura no ha sido ingresada ;") + d.fechaEscritura + folioItem(h));
+        }
+        correlativo = d.correlativo.toDouble();
+        if (!banco && correlativo <= 0) {
+            return omite(h, modulo,
+                         QStringLiteral("Correlativo Anual debe ser mayor a cero ;") + d.correlativo + folioItem(h));
+        }
+    }
+
+    QString relacion;
+    if (!equivalencia(h, QStringLiteral("RELDEUDOR"), d.tipoDeudor, relacion)) {
+        h.errores.Inserta_Errores(QStringLiteral("ADVERTENCIA : "),
+                                  QStringLiteral("No existe Código de Equivalencia Para Tipo Deudor ;") + d.tipoDeudor +
+                                      QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto RELDEUDOR "));
+        relacion = QStringLiteral("NR");
+    }
+    h.row.setText(QStringLiteral("Relacionado"), relacion);
+
+    QString valorParametro;
+    const bool conservaNemotecnico =
+        !noNemo && DM_Comun().Busca_param_proceso(QStringLiteral("NEMOTECB1"), cartera, valorParametro);
+
+    const Credencial deudor = separaCredencial(d.credencial);
+    QString rutDeudor;
+    if (!rutNueveDigitos(deudor.numero, rutDeudor)) {
+        return omite(h, QStringLiteral("Lectura : "), QStringLiteral("Credencial Deudor debe ser numérico ;") + deudor.numero);
+    }
+    h.row.setText(QStringLiteral("Rut_Deudor_MH_txt"), rutDeudor);
+    h.row.setText(QStringLiteral("Dv_Deudor_MH_txt"), deudor.digito);
+
+    const auto agenteDe = [&](const QString& moduloEquiv, const QString& mensaje, QString& agente) {
+        if (h.run.bImplicancia_AdminisMH) {
+            agente = d.administradora;
+            if (agente.isEmpty()) {
+                return omite(h, QStringLiteral("Lectura : "),
+                             QStringLiteral("No existe Código Administradora Para Folio-Item ;") + folio(h) +
+                                 QStringLiteral(" - ") + item(h) + QStringLiteral(" Revisar Datos Adicionales MH "));
+            }
+            return true;
+        }
+        if (!equivalencia(h, QStringLiteral("IDENTIDAD"), emisor, agente)) return omite(h, moduloEquiv, mensaje);
+        return true;
+    };
+
+    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    QString generado;
+    if (noNemo) {
+        generado = (banco ? QStringLiteral("MHB") : QStringLiteral("MH")) + nemotecnico;
+    } else {
+        QString agente;
+        if (!agenteDe(QStringLiteral("Lectura : "),
+                      QStringLiteral("No existe Código de Equivalencia Para Emisor ;") + emisor +
+                          QStringLiteral(" Cod.Objeto IDENTIDAD "),
+                      agente)) {
+            return false;
+        }
+        h.row.setText(QStringLiteral("Emisor_Equiv"), agente);
+        if (banco) {
+            bool correlativoNumerico = false;
+            const double n = d.correlativo.toDouble(&correlativoNumerico);
+            if (!d.correlativo.isEmpty() && !correlativoNumerico) {
+                return omite(h, QStringLiteral("Lectura : "),
+                             QStringLiteral("Correlativo Anual debe ser numérico ;") + d.correlativo);
+            }
+            generado = QStringLiteral("MHB") + anoMes(d.escritura) + rutDeudor + deudor.digito + agente.left(4) +
+                       (n > 0 ? d.correlativo : QString());
+        } else {
+            QString limpio = DM_Comun().ValidaCaracteresCirculares(d.correlativo).trimmed();
+            if (limpio.isEmpty()) limpio = QStringLiteral("0");
+            generado = QStringLiteral("MH") + anoMes(d.escritura) +
+                       limpio.rightJustified(4, QLatin1Char('0')).left(4) + agente.left(4);
+        }
+    }
+    h.row.setText(QStringLiteral("Nemotecnico_txt"), conservaNemotecnico ? nemotecnico : generado);
+
+    h.row.setText(QStringLiteral("Instrumento_Equiv"), banco ? QStringLiteral("MHB") : QStringLiteral("MHA"));
+    QString codigoAgente;
+    if (!agenteDe(QStringLiteral("Lectura : "),
+                  QStringLiteral("No existe Código de Equivalencia Para Agente ;") + emisor +
+                      QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto IDENTIDAD "),
+                  codigoAgente)) {
+        return false;
+    }
+    h.row.setText(QStringLiteral("Codigo_Agente"), codigoAgente);
+
+    // The property's appraisal in force at the process date.
+    QString monedaTasacion;
+    TDateTime fechaTasacion = 0;
+    double valorTasacion = 0;
+    if (DM_B1OperationCaches().Tasacion_Omd_Braiz_Mem(empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
+                                                      numero(h, QStringLiteral("Item_Omd")), monedaTasacion,
+                                                      fechaTasacion, valorTasacion)) {
+        monedaTasacion = monedaTasacion.trimmed();
+        if (monedaTasacion.isEmpty()) {
+            return omite(h, QStringLiteral("Tasacion MH : "),
+                         QStringLiteral("Moneda Tasacion esta en blanco,  Folio ;") + folio(h) + QStringLiteral(" Item ;") +
+                             item(h));
+        }
+        double enPesos = 0;
+        QString moduloConversion, mensaje;
+        if (!convierte(monedaTasacion, QStringLiteral("CLP"), dia, valorTasacion, enPesos, moduloConversion, mensaje)) {
+            return omite(h, moduloConversion, QStringLiteral("Moneda de Tasación, ") + mensaje);
+        }
+        h.row.setNumber(QStringLiteral("Tasacion_um"), valorTasacion);
+        h.row.setNumber(QStringLiteral("Tasacion_mc"), DM_Comun().Redondeo(0, enPesos / 1000));
+        h.row.setDate(QStringLiteral("Fecha_Tasacion"), fechaTasacion);
+    }
+    return true;
+}
+
+// Syndicated credits: the generated ticker, the credit's data and its leading bank.
+bool datosSindicado(B1Holding& h) {
+    h.row.setText(QStringLiteral("CLASIFICACION_BCO_LIDER"), QStringLiteral("NO"));
+    if (!empresaImplica(h, QStringLiteral("NONEMO"))) {
+        const auto aaaammdd = [](TDateTime dia) { return core::ToQDate(dia).toString(QStringLiteral("yyyyMMdd")); };
+        h.row.setText(QStringLiteral("Nemotecnico_txt"),
+                      QStringLiteral("CS") +
+                          QStringLiteral("%1").arg(static_cast<qint64>(h.fRut_Emisor), 8, 10, QLatin1Char('0')) +
+                          h.sDv_Emisor.trimmed() + aaaammdd(fecha(h, QStringLiteral("Fecha_Emision"))) +
+                          aaaammdd(fecha(h, QStringLiteral("Fecha_Vencimiento"))));
+    }
+    core::Query& q = h.run.sentencias->consulta(QStringLiteral(
+        "SELECT Credencial, Nombre_Deudor, Porc_Participacion, Monto_Prestamo, Moneda, Lider, Clasificacion_Bco_Lider"
+        " FROM YQ_TRA_OMD_DAT_CRESIN WHERE Folio_Interno = :Folio AND Item_Omd = :Item"
+        " AND Transaccion = :Transaccion AND Empresa = :Empresa"));
+    q.bind(QStringLiteral(":Folio"), folio(h));
+    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+    q.bind(QStringLiteral(":Empresa"), empresa(h));
+    q.exec();
+    if (!q.next()) {
+        return omite(h, QStringLiteral("Datos Adicionales CS : "),
+                     QStringLiteral("No Existen Datos Adicionales para instrumento Credito Sindicado,  Folio ;") +
+                         folio(h) + QStringLiteral(" Item ;") + item(h));
+    }
+    const QString credencial = q.asString(0).trimmed();
+    const QString nombre = q.asString(1).trimmed();
+    const double participacion = q.asDouble(2);
+    const double monto = q.asDouble(3);
+    const QString moneda = q.asString(4).trimmed();
+    const QString lider = q.asString(5).trimmed();
+    const QString clasificacion = q.asString(6).trimmed();
+
+    h.row.setText(QStringLiteral("Rut_Deudor"), credencial);
+    h.row.setText(QStringLiteral("Nombre_Deudor"), nombre);
+    h.row.setNumber(QStringLiteral("Porcen_Participa"), participacion);
+    h.row.setText(QStringLiteral("CLASIFICACION_BCO_LIDER"),
+                  clasificacion == QStringLiteral("S") ? QStringLiteral("SI") : QStringLiteral("NO"));
+    double enPesos = 0;
+    QString modulo, mensaje;
+    if (!convierte(moneda, QStringLiteral("CLP"), h.run.form.fechaProceso, monto, enPesos, modulo, mensaje)) {
+        return omite(h, modulo, mensaje);
+    }
+    h.row.setNumber(QStringLiteral("Monto_Prestamo"), DM_Comun().Redondeo(0, enPesos / 1000));
+
+    QString razon, fantasia, nombres, credencialLider;
+    bool encontro = false;
+    DM_Identidad_Direccion().Leer_Identidad(lider, QStringLiteral("J"), razon, fantasia, nombres, credencialLider,
+                                            encontro);
+    if (!encontro) {
+        h.errores.Inserta_Errores(QStringLiteral("Datos Adicionales CS : "),
+                                  QStringLiteral("ADVERTENCIA : No se encontró indentificación de Lider para ") + lider +
+                                      QStringLiteral("  Folio ;") + folio(h) + QStringLiteral(" Item ;") + item(h));
+        h.row.setNumber(QStringLiteral("RUT_LIDER"), 0);
+        return true;
+    }
+    credencialLider = credencialLider.trimmed();
+    const qsizetype guion = credencialLider.indexOf(QLatin1Char('-'));
+    const QString rut = guion < 0 ? credencialLider : credencialLider.left(guion);
+    const QString dv = guion < 0 ? credencialLider.right(1) : credencialLider.mid(guion + 1, 1);
+    h.row.setNumber(QStringLiteral("RUT_LIDER"), rut.trimmed().toDouble());
+    h.row.setText(QStringLiteral("DV_RUT_LIDER"), dv);
+    h.row.setText(QStringLiteral("NOMBRE_LIDER"), DM_Comun().ValidaCaracteresCirculares(fantasia).trimmed());
+    return true;
+}
+
+// CLEAS holdings: the generated ticker and the issue spread.
+bool datosCleas(B1Holding& h) {
+    TDateTime emision = 0, primerDividendo = 0;
+    if (!fechaPrimerDividendo(h, emision, primerDividendo)) return false;
+    h.row.setDate(QStringLiteral("Fecha_Primer_Dividendo"), primerDividendo);
+
+    QString codigoCompania = h.run.sEquiv_Identidad;
+    equivalencia(h, QStringLiteral("NEMOSCLEAS"), texto(h, QStringLiteral("Cartera")), codigoCompania);
+
+    bool encontro = false;
+    QString externo;
+    DM_B1OperationCaches().Codigo_Externo_Folio_Mem(empresa(h), texto(h, QStringLiteral("Transaccion")),
+                                                    numero(h, QStringLiteral("Item_Omd")), folio(h), encontro, externo);
+    externo = externo.trimmed();
+    if (externo.isEmpty()) {
+        return omite(h, QStringLiteral("Datos Adicionales CLEAS : "),
+                     QStringLiteral("No Existe Cód.Externo (Campo Correlativo) para Generar Nemotécnico Folio ;") +
+                         folio(h) + QStringLiteral(" Item ;") + item(h));
+    }
+    bool numerico = false;
+    const double n = externo.toDouble(&numerico);
+    if (!numerico) {
+        return omite(h, QStringLiteral("Lectura : "), QStringLiteral("Codigo Externo debe ser numérico ;") + externo);
+    }
+    const QString corta = core::DateToStr(emision);
+    const TReg_descriptor& d = h.RegDes;
+    const bool prepago = d.OPCION_PREPAGO.trimmed() == QStringLiteral("S") &&
+                         DM_Tabla_Mem_Desarr_TFija().Existe_Tabla_Desarr_Prepago(d.CODIGO_EMISOR, d.CODIGO_INSTRUMENTO,
+                                                                                 d.SERIE);
+    h.row.setText(QStringLiteral("Nemotecnico_txt"),
+                  QStringLiteral("CLEAS") + codigoCompania.left(3) +
+                      QStringLiteral("%1").arg(static_cast<qint64>(std::llround(n)), 4, 10, QLatin1Char('0')) +
+                      corta.mid(3, 2) + corta.mid(6, 4) + (prepago ? QString() : QStringLiteral(" ")) +
+                      QStringLiteral("     "));
+
+    core::Query& q = h.run.sentencias->consulta(QStringLiteral(
+        "SELECT Spread FROM YQ_SUP_1658_SPREAD WHERE Empresa = :Empresa AND Folio_Interno = :Folio AND Item_Omd = :Item"));
+    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
+    q.bind(QStringLiteral(":Folio"), folio(h));
+    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.exec();
+    if (q.next()) h.row.setNumber(QStringLiteral("Spread_emision"), q.asDouble(0));
+    return true;
+}
+
+}  // namespace
+
+bool b1DatosHipotecarioSindicadoCleas(B1Holding& h) {
+    h.row.setText(QStringLiteral("Rut_Deudor"), QStringLiteral("0"));
+    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    if (codigo == QStringLiteral("MH")) return datosHipotecario(h);
+    if (codigo == QStringLiteral("CS")) return datosSindicado(h);
+    if (codigo == QStringLiteral("CLEAS")) return datosCleas(h);
+    return true;
+}
+
+}  // namespace circular1835

@@ -1,0 +1,472 @@
+// Repurchase, mortgage, leasing and syndicated-credit data of one B1 holding: the phases driven on
+// a holding row of the test's own, with the reference rows each case needs.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "caches/B1IdentityCaches.h"
+#include "caches/B1OperationCaches.h"
+#include "circular1835/b1/B1HoldingPhases.h"
+#include "circular1835/b1/B1Months.h"
+#include "core/db/Query.h"
+#include "support/DemoSession.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace circular1835;
+
+namespace {
+
+const TDateTime kFecha = core::EncodeDate(2025, 3, 10);
+
+// The holding: BESTADO's series T1 (ticker MH-T1), bought on 01/02/2024 in pesos. A case changes
+// it and the reference rows with its own statements.
+const char* const kPosicion =
+    "CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10), Folio_Interno VARCHAR(15),"
+    " Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10), Serie VARCHAR(30), Nemotecnico VARCHAR(30),"
+    " Tipo_Instrum VARCHAR(2), Moneda_Instrum VARCHAR(15), Moneda_Operacion VARCHAR(15), Moneda_Pacto VARCHAR(15),"
+    " Fecha_Operacion DATE, Fecha_Emision DATE, Fecha_Vencimiento DATE, Valor_Nominal NUMERIC, Base_Original NUMERIC,"
+    " Tasa_Emision NUMERIC, Valor_Pte_UM_Cpa NUMERIC, Valor_Pte_MC_Cpa NUMERIC, Valor_Par_UM NUMERIC,"
+    " Valor_Par_MC NUMERIC, Valor_inicial_um NUMERIC, Valor_pactado_um NUMERIC, Valor_Invertido_OMD NUMERIC,"
+    " Saldo_Insoluto_UM NUMERIC);"
+    "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CRF', '77', 1, 'BESTADO', 'MH', 'T1', 'MH-T1', 'S', 'CLP',"
+    " 'CLP', NULL, '2024-02-01', '2024-01-01', '2026-01-01', 1000, 100, 5, 980.5, 980500, 1010.2, 1010249,"
+    " 0, 0, 0, 500);"
+    // Four half-yearly coupons of 25 on a base of 100 at 2.5 % a period.
+    "INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Codigo_Identidad, Codigo_Instrumento, Serie,"
+    " Fecha_Emision, Fecha_Vencimiento, Emision_Implicita, Cupones_Cortados)"
+    " VALUES ('MH-T1', '2024-01-01', 'BESTADO', 'MH', 'T1', '2024-01-01', '2026-01-01', 'N', 0);"
+    "INSERT INTO YQ_FIN_DESCRIPTOR (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Serie_Bolsa, Fecha_Emision,"
+    " Tasa_Emision, Tasa_Efectiva, Tasa_Valor_PAR, Tasa_Valor_PTE, Unidad_Mon, Plazo_En_Anos, Tipo_Amortizac,"
+    " Nro_Cupones, Periodo_Pago, Tipo_Vencimiento, Dia_Vencimiento, Decimal_Ajuste, Tipo_Ajuste, Base_Original,"
+    " Base_Conversion, Cod_Calc_PAR_D, Cod_Calc_TIR_D, Opcion_Prepago, Fecha_Prepago, Precio_Prepago, Tasa_Flotante,"
+    " Tipo_Nominales, Fechas_SiNo, Tipo_Pago, Periodo_Gracia)"
+    " VALUES ('BESTADO', 'MH', 'T1', '2024-01-01', 'MH-T1', '2024-01-01', 5, 5, 'TIR', 'TIR', 'CLP', 2, 'AMORT', 4,"
+    " 6, 'SD', 1, 4, 'R', 100, 100, 'PARFIJA', 'PTEFIJA', 'N', NULL, NULL, 'N', 'I', 'N', 'NORMAL', 0);"
+    "INSERT INTO YQ_FIN_DESARR (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon, Interes_Cupon,"
+    " Amortiz_Cupon, Saldo_Insol_Cupon) VALUES ('BESTADO', 'MH', 'T1', '2024-01-01', 1, 2.5, 25, 75),"
+    " ('BESTADO', 'MH', 'T1', '2024-01-01', 2, 1.875, 25, 50), ('BESTADO', 'MH', 'T1', '2024-01-01', 3, 1.25, 25, 25),"
+    " ('BESTADO', 'MH', 'T1', '2024-01-01', 4, 0.625, 25, 0);"
+    "INSERT INTO YQ_FIN_TASA_BASE (cod_tasa_base, DIAS_BASE_TASA, TIPO_INTERES_TASA, BASE_MENSUAL_TASA, VIGENCIA_VALOR,"
+    " VIGENCIA_MESES, TIPO_CALCULO_DIAS) VALUES ('TIR', 365, 'C', 30, 0, 0, 'EXACTOS');"
+    "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Descripcion_Moneda, Tipo_Moneda, nacion_moneda, Unidad_Conversion)"
+    " VALUES ('TIR', 'Tasa Interna de Retorno', 'T', 'CL', 'TIR');"
+    "INSERT INTO YQ_FIN_TASA_CONVER (Cod_Tasa_Base, Tipo, Periodo_Pago, Anualidad, Base_Porcentual)"
+    " VALUES ('TIR', 'EFECTIVA', 12, 'N', 100)";
+
+struct Lectura {
+    bool escribe = false;
+    B1WorkRow row;
+    std::vector<B1Error> errores;  // newest first
+    bool pacto = false;
+    double pactoFinalMC = 0;
+    QString grupo;
+    bool finalesLeasing = false;
+};
+
+struct Caso {
+    QString codigo;                            // the instrument code the identity phases gave
+    std::function<bool(B1Holding&)> fases;     // the phases under test, in the read step's order
+    std::function<void(B1RunState&)> ajusta{};
+};
+
+Lectura lee(const QString& sql, const Caso& caso) {
+    test::TestEnv env;
+    test::startDemoUserSession();
+    env.exec(QString::fromLatin1(kPosicion));
+    if (!sql.isEmpty()) env.exec(sql);
+    DM_B1OperationCaches().Carga_Tasaciones_Mem(kFecha);
+    DM_B1OperationCaches().Carga_Codigo_Externo_Mem();
+
+    B1RunState run;
+    run.empresaUsuario = u"CORDILLERA"_s;
+    run.form.fechaProceso = kFecha;
+    run.sEquiv_Identidad = u"96812370"_s;
+    if (caso.ajusta) caso.ajusta(run);
+    core::Query q = env.db().query();
+    q.exec(u"SELECT * FROM B1_POS"_s);
+    EXPECT_TRUE(q.next());
+    Lectura l;
+    B1ErrorList errores;
+    errores.setHolding(q);
+    TArray_Mem_Desarr tabla;
+    B1Holding h{run, q, l.row, errores, tabla};
+    h.fRut_Emisor = 97030000;
+    h.sDv_Emisor = u"7"_s;
+    l.row.setText(u"Instrumento_Equiv"_s, caso.codigo);
+    l.escribe = caso.fases(h);
+    l.errores = errores.rows();
+    l.pacto = h.bPacto;
+    l.pactoFinalMC = h.fPacto_Valor_Final_MC;
+    l.grupo = h.sGrupo_Empresarial;
+    l.finalesLeasing = h.bValores_Finales_Leasing;
+    return l;
+}
+
+QString errores(const Lectura& l) {
+    QString s;
+    for (const B1Error& e : l.errores) s += e.modulo + u" | "_s + e.error + u"\n"_s;
+    return s;
+}
+
+const Caso kPacto{u"BCU"_s, b1DatosPacto};
+
+TEST(B1SpecialData, RepurchaseAgreementValuesReplaceThePurchaseValues) {
+    const QString repo =
+        u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CPC', 'PACTO');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MONEDA', 'CLP', '2000-01-01', NULL, '1');"
+        "UPDATE B1_POS SET Transaccion = 'CPC', Moneda_Pacto = 'CLP', Valor_Pte_UM_Cpa = 3093, Valor_Pte_MC_Cpa = 116186565,"
+        " Valor_inicial_um = 3102.1, Valor_pactado_um = 3109.1, Valor_Invertido_OMD = 116500000"_s;
+    const Lectura l = lee(repo, kPacto);
+    ASSERT_TRUE(l.escribe) << errores(l).toStdString();
+    EXPECT_EQ(l.row.text(u"Transaccion_txt"_s), u"CRV"_s);
+    EXPECT_EQ(l.row.text(u"Moneda_Equiv_Pacto"_s), u"1"_s);
+    EXPECT_DOUBLE_EQ(l.row.number(u"valor_inicial_pacto"_s), 116500);  // 116,500,000 in thousands
+    EXPECT_DOUBLE_EQ(l.row.number(u"valor_pactado"_s), 3109.1);
+    EXPECT_DOUBLE_EQ(l.row.number(u"valor_pacto"_s), 116187);  // 116,186.565 to a whole number
+    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Pte_UM_Cpa"_s), 3102.1);
+    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Pte_MC_Cpa"_s), 116500000);
+    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_MC"_s), 116500);
+    EXPECT_TRUE(l.pacto);
+    EXPECT_DOUBLE_EQ(l.pactoFinalMC, 116500);
+
+    // Any other purchase: "CDT" and nothing of an agreement.
+    const Lectura compra = lee(u"UPDATE B1_POS SET Moneda_Pacto = 'CLP', Valor_Invertido_OMD = 5000"_s, kPacto);
+    ASSERT_TRUE(compra.escribe);
+    EXPECT_EQ(compra.row.text(u"Transaccion_txt"_s), u"CDT"_s);
+    EXPECT_EQ(compra.row.text(u"Moneda_Equiv_Pacto"_s), QString());
+    EXPECT_EQ(compra.row.number(u"valor_inicial_pacto"_s), 0);
+    EXPECT_FALSE(compra.pacto);
+
+    const Lectura sinMoneda = lee(repo + u";UPDATE B1_POS SET Moneda_Pacto = 'EUR'"_s, kPacto);
+    EXPECT_FALSE(sinMoneda.escribe);
+    ASSERT_EQ(sinMoneda.errores.size(), 1u);
+    EXPECT_EQ(sinMoneda.errores[0].modulo, u"Equivalencia(SVS-1835): "_s);
+    EXPECT_EQ(sinMoneda.errores[0].error, u"No existe Código de Equivalencia Para Moneda Pacto ;EUR Cod. Objeto MONEDA "_s);
+}
+
+// The mortgage register of the holding: a bank's loan to 12345678-9, deed of 12/07/2024, agent
+// AB12 (administrators kept per loan), appraised at 95 million pesos.
+const QString kHipotecario =
+    u"INSERT INTO YQ_TRA_OMD_DAT_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Credito, Finalidad,"
+    " Tipo_Deudor, Credencial, Codigo_Externo, Fecha_Escritura, Correlativo_Anual, Endoso, Grupo_Empresarial,"
+    " Administradora) VALUES ('CORDILLERA', 'CRF', '77', 1, 'VIV', 'C', 'A', '12345678-9', '900', '2024-07-12', 15,"
+    " 'S', 'GRUPO 12', 'AB12XY');"
+    "INSERT INTO YQ_SYS_ID_TIPO (Codigo_Identidad, Tipo_Empresa, Fecha_Desde) VALUES ('BESTADO', 'BCO', '2000-01-01');"
+    "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'FIN1', 'VIV', '2000-01-01', NULL, '3');"
+    "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'RELDEUDOR', 'A', '2000-01-01', NULL, 'RE');"
+    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CRF', '77', 1, '2024-07-01', NULL, 95000000, 'CLP')"_s;
+
+const Caso kMH{u"MH"_s, b1DatosHipotecarioSindicadoCleas, [](B1RunState& r) { r.bImplicancia_AdminisMH = true; }};
+
+TEST(B1SpecialData, MortgageLoanTickerCodeAndData) {
+    const Lectura l = lee(kHipotecario, kMH);
+    ASSERT_TRUE(l.escribe) << errores(l).toStdString();
+    EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
+    const struct {
+        const char* columna;
+        QString valor;
+    } textos[] = {
+        {"Nemotecnico_txt", u"MHB2024070123456789AB1215"_s},
+        {"Instrumento_Equiv", u"MHB"_s},
+        {"Emisor_Equiv", u"AB12XY"_s},
+        {"Codigo_Agente", u"AB12"_s},  // the column holds four characters
+        {"Finalidad_2", u"C"_s},
+        {"Tipo_Deudor", u"A"_s},
+        {"ENDOSO", u"SI"_s},
+        {"Relacionado", u"RE"_s},
+        {"Rut_Deudor_MH_txt", u"012345678"_s},
+        {"Dv_Deudor_MH_txt", u"9"_s},
+    };
+    for (const auto& t : textos) EXPECT_EQ(l.row.text(QString::fromLatin1(t.columna)), t.valor) << t.columna;
+    EXPECT_EQ(l.row.number(u"Finalidad_1"_s), 3);
+    EXPECT_EQ(l.grupo, u"GRUPO 12"_s);
+    EXPECT_EQ(l.row.number(u"Tasacion_um"_s), 95000000);
+    EXPECT_EQ(l.row.number(u"Tasacion_mc"_s), 95000);
+    EXPECT_EQ(l.row.date(u"Fecha_Tasacion"_s), core::EncodeDate(2024, 7, 1));
+    // Coupon 1 of a half-yearly series paying on day 1, from the issue date of the ticker.
+    EXPECT_EQ(l.row.date(u"Fecha_Primer_Dividendo"_s), core::EncodeDate(2024, 7, 1));
+}
+
+TEST(B1SpecialData, MortgageTickerVariants) {
+    const struct {
+        const char* caso;
+        QString sql;
+        QString nemotecnico;
+        QString codigo;
+    } casos[] = {
+        {"bank, correlative 0", u"UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Correlativo_Anual = 0"_s,
+         u"MHB2024070123456789AB12"_s, u"MHB"_s},
+        {"other issuer, correlative 7",
+         u"DELETE FROM YQ_SYS_ID_TIPO; UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Correlativo_Anual = 7"_s,
+         u"MH2024070007AB12"_s, u"MHA"_s},
+        {"no generated tickers: no deed or correlative asked",
+         u"DELETE FROM YQ_SYS_ID_TIPO; INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', 'NONEMO');"
+         "UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Correlativo_Anual = 0, Fecha_Escritura = NULL"_s,
+         u"MHMH-T1"_s, u"MHA"_s},
+        {"bank without generated tickers", u"INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', 'NONEMO')"_s,
+         u"MHBMH-T1"_s, u"MHB"_s},
+        {"portfolio keeps its tickers", u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('NEMOTECB1', 'VIDA01', 'S')"_s,
+         u"MH-T1"_s, u"MHB"_s},
+    };
+    for (const auto& c : casos) {
+        const Lectura l = lee(kHipotecario + u";"_s + c.sql, kMH);
+        ASSERT_TRUE(l.escribe) << c.caso << "\n" << errores(l).toStdString();
+        EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), c.nemotecnico) << c.caso;
+        EXPECT_EQ(l.row.text(u"Instrumento_Equiv"_s), c.codigo) << c.caso;
+    }
+}
+
+TEST(B1SpecialData, MortgageDataErrorsDropTheHolding) {
+    const QString fi = u", Folio ;77 Item ;1"_s;
+    const struct {
+        QString sql;
+        QString modulo;
+        QString mensaje;
+    } casos[] = {
+        {u"DELETE FROM YQ_TRA_OMD_DAT_BRAIZ"_s, u"Datos Adicionales MH : "_s,
+         u"No existe registro en Datos Anexos MH, para Generar Nemotécnico, Folio ;77 Item ;1"_s},
+        {u"DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Objeto = 'FIN1'"_s, u"Lectura : "_s,
+         u"No existe Código de Equivalencia Para Finalidad 1 ;VIV Cod. Objeto FIN1 "_s + fi},
+        {u"UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'X3' WHERE Codigo_Objeto = 'FIN1'"_s, u"Lectura : "_s,
+         u"Código de Equivalencia Para Finalidad 1 debe ser numérico ;X3"_s + fi},
+        {u"UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Finalidad = 'Z'"_s, u"Datos adicionales MH "_s,
+         u"Código Finalidad 2 debe ser \"A\",\"C\", \"R\", \"F\", \"P\" u \"O\" ;Z"_s + fi},
+        {u"UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Tipo_Deudor = 'E'"_s, u"Datos adicionales MH "_s,
+         u"Tipo Deudor debe ser \"A\" o \"B\" o \"C\" o \"D\" ;E"_s + fi},
+        {u"UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Endoso = 'X'"_s, u"Datos adicionales MH "_s,
+         u"Endoso debe ser \"SI\" o \"NO\" ;X"_s + fi},
+        {u"UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Fecha_Escritura = NULL"_s, u"Datos adicionales MH  : "_s,
+         u"Fecha Escritura no ha sido ingresada ;"_s + fi},
+        {u"DELETE FROM YQ_SYS_ID_TIPO; UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Correlativo_Anual = 0"_s,
+         u"Datos adicionales MH "_s, u"Correlativo Anual debe ser mayor a cero ;0"_s + fi},
+        {u"UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Credencial = 'X12-3'"_s, u"Lectura : "_s,
+         u"Credencial Deudor debe ser numérico ;X12"_s},
+        {u"UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Administradora = NULL"_s, u"Lectura : "_s,
+         u"No existe Código Administradora Para Folio-Item ;77 - 1 Revisar Datos Adicionales MH "_s},
+        {u"UPDATE YQ_TRA_OMD_TAS_BRAIZ SET Moneda_Tas = NULL"_s, u"Tasacion MH : "_s,
+         u"Moneda Tasacion esta en blanco,  Folio ;77 Item ;1"_s},
+    };
+    for (const auto& c : casos) {
+        const Lectura l = lee(kHipotecario + u";"_s + c.sql, kMH);
+        EXPECT_FALSE(l.escribe) << c.sql.toStdString();
+        ASSERT_FALSE(l.errores.empty()) << c.sql.toStdString();
+        EXPECT_EQ(l.errores.front().modulo, c.modulo) << c.sql.toStdString();
+        EXPECT_EQ(l.errores.front().error, c.mensaje) << c.sql.toStdString();
+    }
+    // Without administrators per loan the agent is the issuer's regulator code.
+    const Lectura sinAgente = lee(kHipotecario, {u"MH"_s, b1DatosHipotecarioSindicadoCleas});
+    EXPECT_FALSE(sinAgente.escribe);
+    ASSERT_FALSE(sinAgente.errores.empty());
+    EXPECT_EQ(sinAgente.errores.front().error,
+              u"No existe Código de Equivalencia Para Emisor ;BESTADO Cod.Objeto IDENTIDAD "_s);
+    // An unknown related-party code is only a warning: "NR".
+    const Lectura sinRelacion =
+        lee(kHipotecario + u";DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Objeto = 'RELDEUDOR'"_s, kMH);
+    ASSERT_TRUE(sinRelacion.escribe) << errores(sinRelacion).toStdString();
+    EXPECT_EQ(sinRelacion.row.text(u"Relacionado"_s), u"NR"_s);
+    ASSERT_EQ(sinRelacion.errores.size(), 1u);
+    EXPECT_EQ(sinRelacion.errores[0].modulo, u"ADVERTENCIA : "_s);
+}
+
+TEST(B1SpecialData, SyndicatedCreditDataAndLeader) {
+    const QString sql =
+        u"UPDATE B1_POS SET Instrumento = 'CS';"
+        "INSERT INTO YQ_TRA_OMD_DAT_CRESIN (Empresa, Transaccion, Folio_Interno, Item_Omd, Nombre_Deudor, Credencial,"
+        " Porc_Participacion, Monto_Prestamo, Moneda, Lider, Clasificacion_bco_lider)"
+        " VALUES ('CORDILLERA', 'CRF', '77', 1, 'Constructora Sur', '76543210-K', 12.5, 2500000500, 'CLP', 'BLIDER', 'S');"
+        "INSERT INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Juridico_Natural, Razon_Social_Pat, Nombre_Fanta_Mat, Credencial)"
+        " VALUES ('BLIDER', 'J', 'Banco Lider S.A.', 'Banco Líder', '97004000-5')"_s;
+    const Caso cs{u"CS"_s, b1DatosHipotecarioSindicadoCleas};
+    const Lectura l = lee(sql, cs);
+    ASSERT_TRUE(l.escribe) << errores(l).toStdString();
+    EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
+    EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), u"CS9703000072024010120260101"_s);
+    EXPECT_EQ(l.row.text(u"Rut_Deudor"_s), u"76543210-K"_s);
+    EXPECT_EQ(l.row.text(u"Nombre_Deudor"_s), u"Constructora Sur"_s);
+    EXPECT_EQ(l.row.number(u"Porcen_Participa"_s), 12.5);
+    EXPECT_EQ(l.row.number(u"Monto_Prestamo"_s), 2500001);  // 2,500,000.5 thousand to a whole number
+    EXPECT_EQ(l.row.text(u"CLASIFICACION_BCO_LIDER"_s), u"SI"_s);
+    EXPECT_EQ(l.row.number(u"RUT_LIDER"_s), 97004000);
+    EXPECT_EQ(l.row.text(u"DV_RUT_LIDER"_s), u"5"_s);
+
+    const Lectura sinLider = lee(sql + u";DELETE FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = 'BLIDER'"_s, cs);
+    ASSERT_TRUE(sinLider.escribe);
+    EXPECT_EQ(sinLider.row.number(u"RUT_LIDER"_s), 0);
+    ASSERT_EQ(sinLider.errores.size(), 1u);
+    EXPECT_EQ(sinLider.errores[0].error,
+              u"ADVERTENCIA : No se encontró indentificación de Lider para BLIDER  Folio ;77 Item ;1"_s);
+
+    const Lectura sinDatos = lee(u"UPDATE B1_POS SET Instrumento = 'CS'"_s, cs);
+    EXPECT_FALSE(sinDatos.escribe);
+    ASSERT_EQ(sinDatos.errores.size(), 1u);
+    EXPECT_EQ(sinDatos.errores[0].modulo, u"Datos Adicionales CS : "_s);
+
+    // Holdings of other kinds leave the syndicated-credit columns at their defaults.
+    const Lectura otro = lee(QString(), {u"BE"_s, b1DatosHipotecarioSindicadoCleas});
+    ASSERT_TRUE(otro.escribe);
+    EXPECT_EQ(otro.row.text(u"Rut_Deudor"_s), u"0"_s);
+    EXPECT_EQ(otro.row.text(u"CLASIFICACION_BCO_LIDER"_s), QString());
+    EXPECT_EQ(otro.row.text(u"Nemotecnico_txt"_s), QString());
+}
+
+// A financial lease of the real-estate register (role 12-34) with its VAT credit, external code 42
+// and spread.
+const QString kCleas =
+    u"INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SUPER', 'INSTRUM', 'LEASING', '2000-01-01', NULL, 'CLEAS');"
+    "INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Tipo_Instrumento, Transaccion, Folio_Interno,"
+    " Item_Omd, Codigo_Externo, Tipo_Deudor, Relacion, Credencial, Moneda_Braiz, Obra_En_Construcci)"
+    " VALUES ('CORDILLERA', 'VIDA01', '12-34', '2024-01-01', 'LEASING', 'CRF', '77', 1, '42', 'B', 'RE',"
+    " '76111222-3', 'CLP', 'S');"
+    "INSERT INTO YQ_SUP_BRAIZ_DAT (Cartera, Rol, Fecha_Vigencia, Fecha_Desde, Valor_Contable, Iva_Credito)"
+    " VALUES ('VIDA01', '12-34', '2025-03-10', '2024-01-01', 800000, 50);"
+    "INSERT INTO YQ_SUP_1658_SPREAD VALUES ('CORDILLERA', 'CRF', '77', 1, 1.35)"_s;
+
+TEST(B1SpecialData, LeasingTickerRegisterAndFinalValues) {
+    const Caso cleas{u"CLEAS"_s, [](B1Holding& h) { return b1DatosHipotecarioSindicadoCleas(h) && b1RegistroLeasing(h); }};
+    const Lectura l = lee(kCleas, cleas);
+    ASSERT_TRUE(l.escribe) << errores(l).toStdString();
+    EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
+    // Company code 968..., external code 42, issued in January 2024 (the blanks that follow are not kept).
+    EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), u"CLEAS9680042012024"_s);
+    EXPECT_EQ(l.row.number(u"Spread_emision"_s), 1.35);
+    EXPECT_EQ(l.row.text(u"Rut_Deudor_MH_txt"_s), u"097030000"_s);  // the issuer's, without "DEUDOR"
+    EXPECT_EQ(l.row.text(u"Dv_Deudor_MH_txt"_s), u"7"_s);
+    EXPECT_EQ(l.row.text(u"Tipo_Deudor"_s), u"B"_s);
+    EXPECT_EQ(l.row.text(u"Relacionado"_s), u"RE"_s);
+    // VAT 50 (thousands of pesos) on the purchase values; no unpaid instalments, no provision.
+    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_UM"_s), 980.5 + 50000);
+    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_MC"_s), 1031000);  // 1,030,500 / 1000 to 1031, x 1000
+    EXPECT_EQ(l.row.number(u"Provision_MC"_s), 0);
+    EXPECT_TRUE(l.finalesLeasing);
+
+    // The company's own code for leases of the portfolio; no values in force: a warning and no VAT.
+    const Lectura sinIva = lee(kCleas + u";DELETE FROM YQ_SUP_BRAIZ_DAT;"
+                                        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMOSCLEAS', 'VIDA01', '2000-01-01', NULL, 'XYZW')"_s,
+                               cleas);
+    ASSERT_TRUE(sinIva.escribe) << errores(sinIva).toStdString();
+    EXPECT_EQ(sinIva.row.text(u"Nemotecnico_txt"_s), u"CLEASXYZ0042012024"_s);
+    EXPECT_DOUBLE_EQ(sinIva.row.number(u"Valor_Final_MC"_s), 981000);
+    ASSERT_EQ(sinIva.errores.size(), 1u);
+    EXPECT_EQ(sinIva.errores[0].error, u"ADVERTENCIA, No existen datos vigentes (CLEAS) para Rol :12-34"_s);
+
+    const Lectura sinCodigo = lee(kCleas + u";UPDATE YQ_SUP_BRAIZ SET Codigo_Externo = NULL"_s, cleas);
+    EXPECT_FALSE(sinCodigo.escribe);
+    ASSERT_FALSE(sinCodigo.errores.empty());
+    EXPECT_EQ(sinCodigo.errores.front().error,
+              u"No Existe Cód.Externo (Campo Correlativo) para Generar Nemotécnico Folio ;77 Item ;1"_s);
+}
+
+// Unpaid instalments of the purchase (01/02/2024) and of the closing, and the appraisals of each.
+const QString kMontos =
+    u"INSERT INTO YQ_RES_PROVISION (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+    " DIVIDENDO_IMPAGO_UM, DIVIDENDO_IMPAGO_MC, PROVISION_UM, PROVISION_MC, NRO_DIVIDENDOS_IMP, FECHA_PRIMER_DIV)"
+    " VALUES ('2024-02-01', 'CORDILLERA', 'VIDA01', 'CRF', '77', 1, 10, 10000, 0, 0, 1, '2024-07-01'),"
+    " ('2025-03-10', 'CORDILLERA', 'VIDA01', 'CRF', '77', 1, 30, 30000, 3, 3000, 2, '2024-07-01');"
+    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CRF', '77', 1, '2024-01-15', '2024-12-31', 1600, 'CLP');"
+    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CRF', '77', 1, '2025-01-01', NULL, 2000, 'CLP')"_s;
+
+const Caso kMontosMH{u"MH"_s, [](B1Holding& h) { return b1MontosLeasingHipotecario(h) && b1PlazoContratoYGarantias(h); }};
+
+TEST(B1SpecialData, MortgageAmountsAndDebtToGuarantee) {
+    const Lectura l = lee(kMontos, kMontosMH);
+    ASSERT_TRUE(l.escribe) << errores(l).toStdString();
+    EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
+    EXPECT_EQ(l.row.number(u"Nro_Cuotas_Impagas"_s), 2);
+    EXPECT_EQ(l.row.number(u"Dividendo_Impago_UM"_s), 30);
+    EXPECT_EQ(l.row.number(u"Dividendo_Impago_MC"_s), 30000);
+    EXPECT_EQ(l.row.number(u"Provision_MC"_s), 3000);
+    EXPECT_EQ(l.row.number(u"Valor_Retasacion"_s), 2000);
+    EXPECT_EQ(l.row.date(u"Fecha_Retasacion"_s), core::EncodeDate(2025, 1, 1));
+    // Coupon 3 is current on 10/03/2025: balance 50 after coupon 2; (1000 x 50 % + 30) / 2000.
+    EXPECT_DOUBLE_EQ(l.row.number(u"DEUDA_GARANTIA_PER"_s), 26.5);
+    // At purchase coupon 1 is current, its own balance 75: (1000 x 75 % + 10) / 1600.
+    EXPECT_DOUBLE_EQ(l.row.number(u"DEUDA_GARANTIA_OTOR"_s), 47.5);
+    EXPECT_DOUBLE_EQ(l.row.number(u"Monto_Dividendo"_s), 262.5);   // coupon 3: 26.25 per 100
+    EXPECT_DOUBLE_EQ(l.row.number(u"Dividendo_Final"_s), 256.25);  // coupon 4: 25.625 per 100
+    EXPECT_DOUBLE_EQ(l.row.number(u"Saldo_Insoluto_um"_s), 1010.2);
+    EXPECT_EQ(l.row.number(u"Saldo_Insoluto_mc"_s), 1010);
+    EXPECT_EQ(l.row.number(u"SALDO_PLAZO_CONTRATO"_s), 10);  // 9 months and 22 days
+    EXPECT_EQ(l.row.number(u"Valor_Nominal_Vigente"_s), 500);
+    EXPECT_EQ(l.row.text(u"FIN_CLEAS"_s), QString());  // a blank
+
+    // No appraisal at the closing: a warning, then the ratio cannot be computed.
+    const Lectura sinTasacion = lee(kMontos + u";DELETE FROM YQ_TRA_OMD_TAS_BRAIZ WHERE Fecha_Desde = '2025-01-01'"_s,
+                                    kMontosMH);
+    EXPECT_FALSE(sinTasacion.escribe);
+    ASSERT_EQ(sinTasacion.errores.size(), 2u);
+    EXPECT_EQ(sinTasacion.errores[1].modulo, u"Tasacion MH : "_s);
+    EXPECT_EQ(sinTasacion.errores[1].error, u"No Existe Tasacion Folio :77 Item : 1 a Fecha operacion 01/02/2024"_s);
+    EXPECT_EQ(sinTasacion.errores[0].error,
+              u"No pudo calcular Relacion deuda garantia percibida, valor de Retasacion UM en 0 para Folio ;77 Item ;1,"
+              " Folio ;77 Item ;1"_s);
+
+    // Leases read the construction flag of the register; other holdings keep every default.
+    const Lectura leasing = lee(kMontos + u";"_s + kCleas + u";INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol,"
+                                                       " Fecha_Desde_Master, Fecha_Desde, Tasacion_1) VALUES"
+                                                       " ('VIDA01', '12-34', '2024-01-01', '2024-01-01', 2000)"_s,
+                                {u"LEASING"_s, kMontosMH.fases});
+    ASSERT_TRUE(leasing.escribe) << errores(leasing).toStdString();
+    EXPECT_EQ(leasing.row.text(u"FIN_CLEAS"_s), u"S"_s);
+    EXPECT_DOUBLE_EQ(leasing.row.number(u"DEUDA_GARANTIA_OTOR"_s), 38);  // (750 + 10) / 2000
+    const Lectura otro = lee(kMontos, {u"BB"_s, kMontosMH.fases});
+    ASSERT_TRUE(otro.escribe);
+    for (const char* c : {"DEUDA_GARANTIA_PER", "DEUDA_GARANTIA_OTOR", "Monto_Dividendo", "SALDO_PLAZO_CONTRATO",
+                          "Nro_Cuotas_Impagas", "Valor_Nominal_Vigente"}) {
+        EXPECT_EQ(otro.row.number(QString::fromLatin1(c)), 0) << c;
+    }
+}
+
+TEST(B1SpecialData, MonthsLeftCountLeftoverDaysInQuarters) {
+    const struct {
+        int y1, m1, d1, y2, m2, d2;
+        double meses;
+    } casos[] = {
+        {2024, 1, 10, 2024, 3, 11, 2},     // one leftover day adds nothing
+        {2024, 1, 10, 2024, 3, 12, 2.25},  // 2 days
+        {2024, 1, 10, 2024, 3, 17, 2.5},   // 7 days
+        {2024, 1, 10, 2024, 3, 25, 2.75},  // 15 days
+        {2024, 1, 10, 2024, 3, 31, 3},     // 21 days
+        {2025, 3, 10, 2026, 1, 1, 9 + 1},  // 22 days borrowed from March's 31
+        {2026, 1, 1, 2025, 3, 10, 10},     // either order
+        {2024, 2, 20, 2024, 3, 5, 0.5},    // 14 days: February 2024 has 29
+    };
+    for (const auto& c : casos) {
+        EXPECT_DOUBLE_EQ(b1MesesEntre(core::EncodeDate(c.y1, c.m1, c.d1), core::EncodeDate(c.y2, c.m2, c.d2)), c.meses)
+            << c.y1 << "-" << c.m1 << "-" << c.d1;
+    }
+}
+
+TEST(B1SpecialData, TickerAndCompanyTypeCaches) {
+    test::TestEnv env;
+    env.exec(u"INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Codigo_Identidad, Codigo_Instrumento, Serie,"
+             " Fecha_Emision) VALUES ('MH-X', NULL, 'BESTADO', 'MH', 'X', '2020-01-01'),"
+             " ('MH-X', '2024-01-01', 'BESTADO', 'MH', 'X', '2024-01-01'), ('MH-X', '2025-06-01', 'BESTADO', 'MH', 'X', '2025-06-01');"
+             "INSERT INTO YQ_SYS_ID_TIPO (Codigo_Identidad, Tipo_Empresa, Fecha_Desde, Fecha_Hasta) VALUES"
+             " ('BESTADO', 'BCO', '2000-01-01', NULL), ('CMPC', 'BCO', '2000-01-01', '2010-01-01')"_s);
+    const struct {
+        TDateTime dia;
+        TDateTime emision;
+    } casos[] = {{core::EncodeDate(2025, 3, 10), core::EncodeDate(2024, 1, 1)},
+                 {core::EncodeDate(2025, 6, 1), core::EncodeDate(2025, 6, 1)},  // dated that very day
+                 {core::EncodeDate(2023, 1, 1), core::EncodeDate(2020, 1, 1)}};
+    for (const auto& c : casos) {
+        B1IdentityCaches caches;
+        caches.Carga_Nemotecnicos_Mem(c.dia);
+        TDateTime emision = 0;
+        QString emisor, implicita, serie, instrumento;
+        bool encontro = false;
+        caches.Leer_Nemotecnico_Mem(u"MH-X"_s, emision, emisor, encontro, implicita, serie, instrumento);
+        ASSERT_TRUE(encontro);
+        EXPECT_EQ(emision, c.emision);
+        EXPECT_EQ(serie, u"X"_s);
+        caches.Leer_Nemotecnico_Mem(u"MH-Y"_s, emision, emisor, encontro, implicita, serie, instrumento);
+        EXPECT_FALSE(encontro);
+    }
+    B1IdentityCaches caches;
+    EXPECT_TRUE(caches.Tipo_Empresa_Mem(u"BESTADO"_s, u"BCO"_s, core::EncodeDate(2025, 3, 10)));
+    EXPECT_FALSE(caches.Tipo_Empresa_Mem(u"CMPC"_s, u"BCO"_s, core::EncodeDate(2025, 3, 10)));  // no longer a bank
+    EXPECT_FALSE(caches.Tipo_Empresa_Mem(u"BESTADO"_s, u"AGENCIACLA"_s, core::EncodeDate(2025, 3, 10)));
+}
+
+}  // namespace
