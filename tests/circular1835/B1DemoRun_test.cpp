@@ -23,6 +23,7 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
     DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;  // the floating bond's rates
     auto window = std::make_unique<TFrmGeneracionb1>();
     int reportes = 0;
     window->opcionesLectura.muestraErrores = [&] { ++reportes; };
@@ -39,19 +40,21 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     QStringList errores;
     for (const auto& e : window->T_Paradox.rows()) errores << e.nemotecnico + u": "_s + e.moduloError;
     // One row per holding the selection gives, save those the demo leaves incomplete on purpose or
-    // by omission: the mortgage loan and the leasing (no custody class the run's pickers accept)
-    // and the matured recognition bond (its investment motive has no regulator code).
-    EXPECT_EQ(filas, (QStringList{u"1001/1 BCU0300130"_s, u"8501/1 BEST-D"_s, u"8502/1 BCMPC-H"_s, u"8503/1 BEST-F"_s,
+    // by omission: the mortgage loan and the leasing (no ticker definition), the matured
+    // recognition bond (no index value at its issue) and the floating bond (May's TAB30 fixing of
+    // its current coupon is left out of the demo).
+    EXPECT_EQ(filas, (QStringList{u"1001/1 BCU0300130"_s, u"8501/1 BEST-D"_s, u"8502/1 BCMPC-H"_s,
                                   u"8504/1 BCU0300130"_s, u"8507/1 AL65150330"_s}))
         << errores.join(u'\n').toStdString();
     // A holding without a row has its reason in the error list; the others carry warnings only.
-    for (const QString& ticker : {u"MH-8505"_s, u"LE-8506"_s, u"AL60150524"_s}) {
+    for (const QString& ticker : {u"MH-8505"_s, u"LE-8506"_s, u"AL60150524"_s, u"BEST-F"_s}) {
         EXPECT_TRUE(std::any_of(errores.begin(), errores.end(), [&](const QString& e) {
             return e.startsWith(ticker + u":"_s) && !e.contains(u"ADVERTENCIA"_s);
         })) << ticker.toStdString();
     }
     for (const QString& e : errores) {
-        const bool sinFila = e.startsWith(u"MH-8505"_s) || e.startsWith(u"LE-8506"_s) || e.startsWith(u"AL60150524"_s);
+        const bool sinFila = e.startsWith(u"MH-8505"_s) || e.startsWith(u"LE-8506"_s) || e.startsWith(u"AL60150524"_s) ||
+                             e.startsWith(u"BEST-F"_s);
         EXPECT_TRUE(sinFila || e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
     }
     EXPECT_EQ(reportes, 1);  // the list is shown at the end of the run

@@ -104,11 +104,15 @@ bool bonoReconocimientoVencido(B1Holding& h, double& fNominales) {
     fNominales -= vendidos;
     h.row.setText(QStringLiteral("Instrumento_Vencido"), QStringLiteral("S"));
 
-    double tasa = 0, precio = 0, inversion = 0, parUM = 0, parMC = 0, finalMC = 0;
+    // Valued at its maturity: the valuation refuses any later date, and at maturity the value no
+    // longer depends on the rate.
+    double tasa = numero(h, QStringLiteral("Tasa_Compra"));
+    double precio = 0, inversion = 0, parUM = 0, parMC = 0, finalMC = 0;
     QString modulo, mensaje;
     bool ok = false;
-    Valoriza_General::ValorizaBonoReco(texto(h, QStringLiteral("Nemotecnico")), dia, QStringLiteral("PTE"), fNominales,
-                                       tasa, precio, inversion, parUM, parMC, finalMC, modulo, mensaje, ok);
+    Valoriza_General::ValorizaBonoReco(texto(h, QStringLiteral("Nemotecnico")), fecha(h, QStringLiteral("Fecha_Vencimiento")),
+                                       QStringLiteral("PTE"), fNominales, tasa, precio, inversion, parUM, parMC, finalMC,
+                                       modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     const double valor =
         DM_FuncionesMemory().Redondeo_moneda_Mem(texto(h, QStringLiteral("Moneda_Operacion")), dia, finalMC);
@@ -182,6 +186,7 @@ bool b1ValoresYDescriptor(B1Holding& h) {
 
     TRegistro_Fechas fechas;
     fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));
+    fechas.Fecha_Compra = fecha(h, QStringLiteral("Fecha_Operacion"));
     fechas.Fecha_Vencimiento = vencimiento;
     fechas.Fecha_Calculo = dia;
     double tipo = 0;
