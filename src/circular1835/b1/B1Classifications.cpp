@@ -95,7 +95,7 @@ using namespace identidades;
 
 namespace {
 
-// A matured recognition bond: the nominal still held, valued at the process date.
+// A matured recognition bond: the nominal still held, valued as paid at maturity.
 bool bonoReconocimientoVencido(B1Holding& h, double& fNominales) {
     const TDateTime dia = h.run.form.fechaProceso;
     double vendidos = 0;
