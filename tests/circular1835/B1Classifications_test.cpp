@@ -215,6 +215,30 @@ TEST(B1Classifications, SeriesOfTheDemoGiveTheirAmortisationType) {
     }
 }
 
+TEST(B1Classifications, TheAssetSufficiencyTestListsTheItemOfItsProcess) {
+    const QString incluye = u"INSERT INTO YQ_SUP_TSA_INCLUYE VALUES ('2024-06-28', 'CORDILLERA', 'CRF', '8502', 1, 'TSA-A')"_s;
+    const struct {
+        const char* caso;
+        bool conFecha;
+        QString proceso, tsa;
+    } casos[] = {
+        {"listed", true, u"TSA-A"_s, u"SI"_s},
+        {"listed for another process", true, u"TSA-B"_s, u"NO"_s},
+        {"no TSA date", false, u"TSA-A"_s, u"NO"_s},
+    };
+    for (const auto& c : casos) {
+        Opciones o;
+        o.ajusta = [&](B1RunState& run) {
+            run.bProceso_TSA = c.conFecha;
+            run.form.fechaTsa = c.conFecha ? kFecha : 0;
+            run.sProceso_TSA = c.proceso;
+        };
+        const Lectura l = lee(incluye, o);
+        ASSERT_TRUE(l.escribe) << c.caso << "\n" << errores(l).toStdString();
+        EXPECT_EQ(l.row.text(u"TSA"_s), c.tsa) << c.caso;
+    }
+}
+
 TEST(B1Classifications, FailuresOfDescriptorAndTablesSkipTheHolding) {
     const struct {
         QString sql;
