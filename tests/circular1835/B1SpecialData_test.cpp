@@ -7,7 +7,7 @@
 #include "caches/B1IdentityCaches.h"
 #include "caches/B1OperationCaches.h"
 #include "circular1835/b1/B1HoldingPhases.h"
-#include "circular1835/b1/B1Months.h"
+#include "circular1835/b1/B1Classifications.h"
 #include "core/db/Query.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
@@ -432,7 +432,7 @@ TEST(B1SpecialData, MonthsLeftCountLeftoverDaysInQuarters) {
         {2024, 2, 20, 2024, 3, 5, 0.5},    // 14 days: February 2024 has 29
     };
     for (const auto& c : casos) {
-        EXPECT_DOUBLE_EQ(b1MesesEntre(core::EncodeDate(c.y1, c.m1, c.d1), core::EncodeDate(c.y2, c.m2, c.d2)), c.meses)
+        EXPECT_DOUBLE_EQ(MonthsBetween(core::EncodeDate(c.y1, c.m1, c.d1), core::EncodeDate(c.y2, c.m2, c.d2)), c.meses)
             << c.y1 << "-" << c.m1 << "-" << c.d1;
     }
 }

@@ -1,30 +1,224 @@
-#include "circular1835/b1/B1HoldingPhases.h"
+#include "circular1835/b1/B1Classifications.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/B1Identities.h"
+#include "core/Rounding.h"
+#include "core/Strings.h"
 #include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
+#include "valuation/entry/Valoriza_General.h"
 
 namespace circular1835 {
 
-// Ratings, terms, fund class and the amortisation type come with a later version; the dates and
-// figures of the position row are kept as they come.
-bool b1ValoresYDescriptor(B1Holding& h) {
-    const core::Query& p = h.posicion;
-    h.row.setNumber(QStringLiteral("Valor_Nominal"), p.asDouble(QStringLiteral("Valor_Nominal")));
-    h.row.setDate(QStringLiteral("FECHA_COMPRA"), p.asDate(QStringLiteral("Fecha_Operacion")));
-    h.row.setDate(QStringLiteral("FECHA_EMISION"), p.asDate(QStringLiteral("Fecha_Emision")));
-    h.row.setDate(QStringLiteral("FECHA_VENCIMIENTO"), p.asDate(QStringLiteral("Fecha_Vencimiento")));
-    h.row.setDate(QStringLiteral("Fecha_Pago"), p.asDate(QStringLiteral("Fecha_de_Pago")));
-    h.row.setText(QStringLiteral("TIPO_VENCIMIENTO"), p.asString(QStringLiteral("Tipo_Vencimiento")));
-    h.row.setNumber(QStringLiteral("PORCEN_VALOR_PAR"), p.asDouble(QStringLiteral("Por_Valor_Par_Cpa")));
-    h.row.setNumber(QStringLiteral("DURACION"), p.asDouble(QStringLiteral("DURATION_MOD_TASA_EMI")));
-    // Without a TSA date no holding is reported as part of the asset sufficiency test.
-    if (!h.run.bProceso_TSA) {
-        h.row.setText(QStringLiteral("TSA"), QStringLiteral("NO"));
+double MonthsBetween(TDateTime d1, TDateTime d2) {
+    TDateTime earlier = core::DateOf(d1);
+    TDateTime later = core::DateOf(d2);
+    if (earlier > later) std::swap(earlier, later);
+    int y1, m1, dd1, y2, m2, dd2;
+    core::DecodeDate(earlier, y1, m1, dd1);
+    core::DecodeDate(later, y2, m2, dd2);
+    int years = y2 - y1;
+    int months = m2 - m1;
+    int days = dd2 - dd1;
+    if (days < 0) {
+        --months;
+        days += core::DaysInMonth(y1, m1);
     }
+    if (months < 0) {
+        months += 12;
+        --years;
+    }
+    double result = 12.0 * years + months;
+    if (days >= 21) {
+        result += 1.0;
+    } else if (days >= 15) {
+        result += 0.75;
+    } else if (days >= 7) {
+        result += 0.5;
+    } else if (days >= 2) {
+        result += 0.25;
+    }
+    return result;
+}
+
+int amortisationTypeOfTable(const TArray_Mem_Desarr& tabla, double nroCupones) {
+    const int n = std::min(static_cast<int>(core::RoundHalfEven(nroCupones)), static_cast<int>(tabla.size()) - 1);
+    const int mitad = static_cast<int>(std::trunc(nroCupones / 2));
+    int amortizan = 0;
+    int tempranas = 0;
+    int tardias = 0;
+    bool nivelada = true;
+    const auto cuota = [&](int k) {
+        const TRegArrayMemDesarr& c = tabla[static_cast<size_t>(k)];
+        return DM_Comun().RoundD(4, c.Interes + c.Amortizacion);
+    };
+    for (int k = 1; k <= n; ++k) {
+        if (tabla[static_cast<size_t>(k)].Amortizacion > 0) {
+            ++amortizan;
+            if (k < mitad) {
+                ++tempranas;
+            } else {
+                ++tardias;
+            }
+        }
+        if (k >= 2 && k <= n - 1 && cuota(k) != cuota(1)) nivelada = false;
+    }
+    if (amortizan == 1) return 3;
+    if (nivelada && nroCupones > 3) return 2;
+    if (tempranas == 0 && tardias >= 2) return 4;
+    return 0;
+}
+
+void Determina_Tipo_Amortizacion(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes, bool& ok,
+                                 QString& mensaje, QString& modulo, double& tipo,
+                                 const TRegistro_Fechas& fechas, const QString& nemotecnico) {
+    ok = true;
+    if (RegDes.NRO_CUPONES == 1) {
+        tipo = 1;
+        return;
+    }
+    // The loader moves the descriptor's and the dates' fields: the caller's stay as they were.
+    TReg_descriptor descriptor = RegDes;
+    TRegistro_Fechas copiaFechas = fechas;
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(Array_Mem_Desarr, nemotecnico, descriptor, copiaFechas, QString(),
+                                                 false, true, modulo, mensaje, ok);
+    if (!ok) return;
+    tipo = amortisationTypeOfTable(Array_Mem_Desarr, RegDes.NRO_CUPONES);
+}
+
+using namespace identidades;
+
+namespace {
+
+// A matured recognition bond: the nominal still held, valued as paid at maturity.
+bool bonoReconocimientoVencido(B1Holding& h, double& fNominales) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    double vendidos = 0;
+    DM_ComunInversiones().Determina_Nominales_Vendidos(dia, empresa(h), texto(h, QStringLiteral("Transaccion")),
+                                                       folio(h), numero(h, QStringLiteral("Item_Omd")), vendidos);
+    fNominales -= vendidos;
+    h.row.setText(QStringLiteral("Instrumento_Vencido"), QStringLiteral("S"));
+
+    // Valued at its maturity: the valuation refuses any later date, and at maturity the value no
+    // longer depends on the rate.
+    double tasa = numero(h, QStringLiteral("Tasa_Compra"));
+    double precio = 0, inversion = 0, parUM = 0, parMC = 0, finalMC = 0;
+    QString modulo, mensaje;
+    bool ok = false;
+    Valoriza_General::ValorizaBonoReco(texto(h, QStringLiteral("Nemotecnico")), fecha(h, QStringLiteral("Fecha_Vencimiento")),
+                                       QStringLiteral("PTE"), fNominales, tasa, precio, inversion, parUM, parMC, finalMC,
+                                       modulo, mensaje, ok);
+    if (!ok) return omite(h, modulo, mensaje);
+    const double valor =
+        DM_FuncionesMemory().Redondeo_moneda_Mem(texto(h, QStringLiteral("Moneda_Operacion")), dia, finalMC);
+    for (const char* c : {"Valor_Pte_UM_Mdo", "Valor_Pte_MC_Mdo", "Valor_Pte_UM_Cpa", "Valor_Pte_MC_Cpa",
+                          "Valor_Final_UM", "Valor_Final_MC"}) {
+        h.row.setNumber(QString::fromLatin1(c), valor);
+    }
+    h.bBonoVencidoValorizado = true;
+    h.fValor_Par_UM = parUM;
+    h.fValor_Par_MC = parMC;
     return true;
 }
 
-bool b1Clasificaciones(B1Holding&) { return true; }
-bool b1ClasifRiesgoReconocimiento(B1Holding&) { return true; }
-bool b1ActivoCalce(B1Holding&) { return true; }
+// A floating-rate series must give its coupon table and the coupon current at the process date.
+bool tablaTasaFlotante(B1Holding& h) {
+    static thread_local TArray_Mem_Desarr tabla;
+    auto& dm = DM_Tabla_Mem_Desarr_TFija();
+    QString modulo, mensaje;
+    bool ok = true;
+    dm.carga_Mem_Desarr_TFlot(tabla, h.RegDes, modulo, mensaje, ok);
+    if (!ok) return omite(h, modulo, mensaje);
+    TRegistro_Fechas fechas;
+    fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));
+    fechas.Fecha_Compra = fecha(h, QStringLiteral("Fecha_Operacion"));
+    fechas.Fecha_Vencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
+    fechas.Fecha_Calculo = h.run.form.fechaProceso;
+    ok = true;
+    dm.Actualiza_Fechas_Vencimiento(tabla, texto(h, QStringLiteral("Nemotecnico")), fechas.Fecha_Compra, h.RegDes,
+                                    fechas.Fecha_Emision, fechas, modulo, mensaje, ok);
+    if (!ok) return omite(h, modulo, mensaje);
+    int vigente = 0;
+    ok = true;
+    dm.Cupon_Vigente(tabla, h.RegDes, h.run.form.fechaProceso, false, vigente, modulo, mensaje, ok);
+    if (!ok) return omite(h, modulo, mensaje);
+    return true;
+}
+
+}  // namespace
+
+// Nominal held, matured recognition bonds, descriptor and amortisation type, prepayment, rate kind
+// and TSA; the position's dates and figures that nothing replaces are kept as they come.
+bool b1ValoresYDescriptor(B1Holding& h) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), h.run.sClaseValorizacionDefault);
+    h.row.setDate(QStringLiteral("FECHA_COMPRA"), fecha(h, QStringLiteral("Fecha_Operacion")));
+    h.row.setDate(QStringLiteral("FECHA_EMISION"), fecha(h, QStringLiteral("Fecha_Emision")));
+    h.row.setDate(QStringLiteral("FECHA_VENCIMIENTO"), fecha(h, QStringLiteral("Fecha_Vencimiento")));
+    h.row.setDate(QStringLiteral("Fecha_Pago"), fecha(h, QStringLiteral("Fecha_de_Pago")));
+    h.row.setText(QStringLiteral("TIPO_VENCIMIENTO"), texto(h, QStringLiteral("Tipo_Vencimiento")));
+    h.row.setNumber(QStringLiteral("PORCEN_VALOR_PAR"), numero(h, QStringLiteral("Por_Valor_Par_Cpa")));
+    h.row.setNumber(QStringLiteral("DURACION"), numero(h, QStringLiteral("DURATION_MOD_TASA_EMI")));
+
+    const QString tipoInstrum = texto(h, QStringLiteral("Tipo_Instrum"));
+    const TDateTime vencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
+    double fNominales = numero(h, QStringLiteral("Valor_Nominal"));
+    h.row.setText(QStringLiteral("Instrumento_Vencido"), QStringLiteral("N"));
+    if (tipoInstrum == QLatin1String("B") && dia >= vencimiento) {
+        if (!bonoReconocimientoVencido(h, fNominales)) return false;
+    }
+    h.row.setNumber(QStringLiteral("Valor_Nominal"), fNominales);
+
+    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    QString modulo, mensaje;
+    bool ok = false;
+    h.RegDes = TReg_descriptor{};
+    Valoriza_General::Carga_RegDes(tipoInstrum, nemotecnico, texto(h, QStringLiteral("Emisor")),
+                                   texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Serie")),
+                                   texto(h, QStringLiteral("Moneda_Instrum")), numero(h, QStringLiteral("Tasa_Emision")),
+                                   h.RegDes, modulo, mensaje, ok);
+    if (!ok) return omite(h, modulo, mensaje);
+
+    TRegistro_Fechas fechas;
+    fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));
+    fechas.Fecha_Compra = fecha(h, QStringLiteral("Fecha_Operacion"));
+    fechas.Fecha_Vencimiento = vencimiento;
+    fechas.Fecha_Calculo = dia;
+    double tipo = 0;
+    h.bTablaCargada = false;
+    Determina_Tipo_Amortizacion(h.Array_Mem_Desarr, h.RegDes, ok, mensaje, modulo, tipo, fechas, nemotecnico);
+    if (!ok) return omite(h, modulo, mensaje);
+    h.bTablaCargada = h.RegDes.NRO_CUPONES != 1;
+    h.row.setNumber(QStringLiteral("TIPO_AMORTIZACION"), tipo);
+
+    const QString opcion = h.RegDes.OPCION_PREPAGO.trimmed();
+    const bool prepago = opcion != QLatin1String("F") && opcion != QLatin1String("N");
+    h.row.setText(QStringLiteral("Prepago_Rescate"), prepago ? QStringLiteral("S") : QStringLiteral("N"));
+    h.row.setDate(QStringLiteral("Fecha_Prepago"), prepago ? h.RegDes.FECHA_PREPAGO : core::kNullDate);
+
+    h.row.setText(QStringLiteral("TIPO_INTERES"), QStringLiteral("F"));
+    if (h.RegDes.TASA_FLOTANTE.trimmed() == QLatin1String("S")) {
+        h.row.setText(QStringLiteral("TIPO_INTERES"), QStringLiteral("V"));
+        if (!tablaTasaFlotante(h)) return false;
+    }
+    // The write step reads this text back as a number: always with a point.
+    h.row.setText(QStringLiteral("TASA_DE_INTERES"),
+                  core::FormatGeneral(numero(h, QStringLiteral("Tasa_Emision")), QLatin1Char('.')));
+
+    bool enTsa = false;
+    if (h.run.bProceso_TSA) {
+        enTsa = DM_ComunInversiones().Existe_en_TSA(h.run.form.fechaTsa, empresa(h),
+                                                    texto(h, QStringLiteral("Transaccion")), folio(h),
+                                                    numero(h, QStringLiteral("Item_Omd")), QString(), true,
+                                                    h.run.sProceso_TSA);
+    }
+    h.row.setText(QStringLiteral("TSA"), enTsa ? QStringLiteral("SI") : QStringLiteral("NO"));
+    return true;
+}
 
 }  // namespace circular1835

@@ -38,6 +38,11 @@ struct B1Holding {
     // Classifications: the series descriptor; whether the coupon table was loaded for this holding.
     TReg_descriptor RegDes{};
     bool bTablaCargada = false;
+    // A matured recognition bond valued at the process date: the row's six present and final
+    // values are that valuation's, not the position's; its par values UM and MC.
+    bool bBonoVencidoValorizado = false;
+    double fValor_Par_UM = 0;
+    double fValor_Par_MC = 0;
 
     // Mortgage, leasing and syndicated-credit data.
     double fFinalidad_1 = 0;          // purpose code 1 of a mortgage loan

@@ -78,6 +78,12 @@ struct B1RunState {
     bool bTipCalce_Universal = false;
     bool bTipoCob_Universal = false;
     bool bBusca_Prohibiciones = false;
+    // The fund-class and hedge registers could be opened: without them no holding has a class there.
+    bool Flag_CLAFON = false;
+    bool Flag_Cobertura = false;
+    // A phase met a database error that ends the run (its transaction already rolled back and the
+    // error shown): the loop stops after the current holding.
+    mutable bool bTerminaPorErrorBD = false;
     int nodoCustodiable = 0;
     int nodoExcepcion = 0;
     int nodoNoCustodiable = 0;

@@ -6,7 +6,7 @@
 #include "caches/B1OperationCaches.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Identities.h"
-#include "circular1835/b1/B1Months.h"
+#include "circular1835/b1/B1Classifications.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
@@ -290,7 +290,7 @@ bool b1PlazoContratoYGarantias(B1Holding& h) {
     }
     if (hipotecario || codigo == QStringLiteral("CLEAS")) {
         h.row.setNumber(QStringLiteral("SALDO_PLAZO_CONTRATO"),
-                        DM_Comun().Redondeo(0, b1MesesEntre(fecha(h, QStringLiteral("Fecha_Vencimiento")), dia)));
+                        DM_Comun().Redondeo(0, MonthsBetween(fecha(h, QStringLiteral("Fecha_Vencimiento")), dia)));
     }
 
     QString enConstruccion = QStringLiteral(" ");

@@ -1,0 +1,284 @@
+// Ratings, terms, fund class and matching-asset class of a B1 holding, and the move of matured
+// recognition bonds of unit-linked funds to the portfolio that reports them.
+#include <QStringList>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/B1Classifications.h"
+#include "circular1835/b1/B1Identities.h"
+#include "core/Strings.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Carteras.h"
+
+namespace circular1835 {
+
+using namespace identidades;
+
+namespace {
+
+const QString kNoAplica = QStringLiteral("NO APLICA");
+
+bool esBonoReconocimiento(const B1Holding& h) {
+    const QString instrumento = texto(h, QStringLiteral("Instrumento"));
+    return instrumento == QLatin1String("BR") || instrumento == QLatin1String("CBR");
+}
+
+// The rating of the series at the date by the company's default agency, any rating type.
+QString clasificacionRiesgo(const B1Holding& h, TDateTime dia) {
+    QString origen = h.run.sClasificadora_Default;
+    QString tipo;
+    QString clasificacion;
+    QString pagador;
+    double factor = 0;
+    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
+        texto(h, QStringLiteral("Emisor")), texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Serie")),
+        texto(h, QStringLiteral("Nemotecnico")), dia, origen, tipo, false, clasificacion, factor, pagador);
+    return clasificacion;
+}
+
+QString riesgoInformado(const B1Holding& h, const QString& clasificacion) {
+    QString equivalente = clasificacion;
+    equivalencia(h, QStringLiteral("RIESGO1835"), clasificacion, equivalente);
+    return equivalente;
+}
+
+QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCirculares(texto).trimmed(); }
+
+// The class the fund-class register gives the operation item; empty when none.
+QString Clafon_por_OMD(const B1Holding& h) {
+    if (!h.run.Flag_CLAFON) return {};
+    core::Query& q = h.run.sentencias->consulta(
+        QStringLiteral("SELECT Clafon FROM YQ_TRA_OMD_CLAFON WHERE Empresa = :Empresa AND Transaccion = :Transaccion"
+                       " AND Folio_Interno = :Folio AND Item_Omd = :Item"));
+    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
+    q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+    q.bind(QStringLiteral(":Folio"), folio(h));
+    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.exec();
+    if (!q.next() || q.isNull(0)) return {};
+    return q.asString(0).trimmed();
+}
+
+// The matching-asset class the hedge register gives the hedged item; empty when none.
+QString Busca_Cobertura_Derivados(const B1Holding& h) {
+    if (!h.run.Flag_Cobertura) return {};
+    core::Query& q = h.run.sentencias->consulta(
+        QStringLiteral("SELECT Activo_Calce FROM YQ_TRA_OMD_COBERTURA WHERE Empresa = :Empresa"
+                       " AND Cartera_Ori = :Cartera AND Folio_Interno_Ori = :Folio AND Item_Omd_Ori = :Item"));
+    q.bind(QStringLiteral(":Empresa"), empresa(h));
+    q.bind(QStringLiteral(":Cartera"), texto(h, QStringLiteral("Cartera")));
+    q.bind(QStringLiteral(":Folio"), folio(h));
+    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.exec();
+    if (!q.next()) return {};
+    return q.asString(0).trimmed();
+}
+
+struct NodoCartera {
+    QString nodo;
+    QString descripcionCartera;
+    QString tipoCartera;
+};
+
+// The node of the portfolio (or of the ticker) in a classification, with the portfolio's own data.
+bool nodoClasificacion(const B1Holding& h, const QString& sql, const QString& elemento, NodoCartera& out) {
+    core::Query& q = h.run.sentencias->consulta(sql);
+    q.bind(QStringLiteral(":Elemento"), elemento);
+    q.bind(QStringLiteral(":Cartera"), texto(h, QStringLiteral("Cartera")));
+    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
+    q.exec();
+    if (!q.next()) return false;
+    out.nodo = q.asString(0).trimmed();
+    out.descripcionCartera = q.asString(1);
+    out.tipoCartera = q.asString(2).trimmed();
+    return true;
+}
+
+QString consultaNodo(const QString& objetos, const QString& clasificacion, bool elementoRecortado = false) {
+    return QStringLiteral("SELECT b.DESCRIPCION_NODO, c.DESCRIPCION, c.TIPO_CARTERA"
+                          " FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
+                          " WHERE a.OBJETO IN (") +
+           objetos + QStringLiteral(") AND ") +
+           (elementoRecortado ? QStringLiteral("RTRIM(a.ELEMENTO)") : QStringLiteral("a.ELEMENTO")) +
+           QStringLiteral(" = :Elemento AND a.CODIGO_CLASIF = '") + clasificacion +
+           QStringLiteral("' AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
+                          " AND c.COD_EMPRESA = :Empresa AND c.COD_CARTERA = :Cartera");
+}
+
+// Fund class, fund description and portfolio name; false (with its error row) when the portfolio
+// has no group.
+bool claseFondo(B1Holding& h) {
+    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString kCartera = QStringLiteral("'CARTERA'");
+    NodoCartera n;
+    const auto fondoCui = [&](const QString& tipo, const QString& nombre) {
+        h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("CUI"));
+        h.row.setText(QStringLiteral("TIPO_FONDO"), tipo);
+        h.row.setText(QStringLiteral("DESCRIPCION_FONDO"), limpia(n.descripcionCartera));
+        h.row.setText(QStringLiteral("NOMBRE_CARTERA"), nombre);
+        return true;
+    };
+    if (nodoClasificacion(h, consultaNodo(kCartera, QStringLiteral("CLAFON-RF")), cartera, n)) {
+        return fondoCui(n.nodo, QString());
+    }
+    if (nodoClasificacion(h, consultaNodo(QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"), QStringLiteral("CLAFON-132")),
+                          texto(h, QStringLiteral("Nemotecnico")), n) ||
+        nodoClasificacion(h, consultaNodo(kCartera, QStringLiteral("CLAFON-132")), cartera, n)) {
+        return fondoCui(n.nodo.left(5), kNoAplica);
+    }
+    const QString clafon = Clafon_por_OMD(h);
+    if (!clafon.isEmpty()) {
+        QString descripcion, identidad, moneda, prorrateo;
+        bool ok = false;
+        DM_Carteras().Leer_Cartera(h.run.empresaUsuario.trimmed(), cartera, descripcion, identidad, moneda, prorrateo, ok);
+        h.row.setText(QStringLiteral("TIPO_FONDO"), clafon);
+        h.row.setText(QStringLiteral("DESCRIPCION_FONDO"), limpia(descripcion));
+        h.row.setText(QStringLiteral("NOMBRE_CARTERA"), kNoAplica);
+        return true;
+    }
+    if (!nodoClasificacion(h, consultaNodo(kCartera, QStringLiteral("GRUPO"), true), cartera, n)) {
+        return omite(h, QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
+                     QStringLiteral("No Existe Clasificacion de cartera ;") + cartera);
+    }
+    h.row.setText(QStringLiteral("TIPO_FONDO"), n.nodo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL"));
+    h.row.setText(QStringLiteral("DESCRIPCION_FONDO"), kNoAplica);
+    h.row.setText(QStringLiteral("NOMBRE_CARTERA"),
+                  n.tipoCartera == QLatin1String("SUBCAR") ? limpia(n.descripcionCartera) : kNoAplica);
+    return true;
+}
+
+// The eligibility values the maturity projection gives the holding at the process date.
+QStringList elegibilidadProyectada(const B1Holding& h) {
+    core::Query& q = h.run.sentencias->consulta(
+        QStringLiteral("SELECT DISTINCT a.elegible FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
+                       " AND a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Transaccion = :Transaccion"
+                       " AND a.Empresa = :Empresa"));
+    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+    q.bind(QStringLiteral(":Folio"), folio(h));
+    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+    q.bind(QStringLiteral(":Empresa"), empresa(h));
+    q.exec();
+    QStringList valores;
+    while (q.next()) valores << q.asString(0).trimmed();
+    return valores;
+}
+
+bool carteraClasificadaCalce(const B1Holding& h, const QString& cartera) {
+    core::Query& q = h.run.sentencias->consulta(
+        QStringLiteral("SELECT 1 FROM YQ_SYS_CLASIF_OBJ WHERE OBJETO = 'CARTERA' AND CODIGO_CLASIF = 'CCALCE'"
+                       " AND ELEMENTO = :Cartera"));
+    q.bind(QStringLiteral(":Cartera"), cartera);
+    q.exec();
+    return q.next();
+}
+
+QString activoCalce(B1Holding& h) {
+    if (h.row.text(QStringLiteral("TIPO_FONDO")) != QLatin1String("VIDA")) {
+        return h.sGrupo_Cartera == QLatin1String("VIDA") ? QStringLiteral("NAC") : QStringLiteral(" ");
+    }
+    if (h.run.bTipCalce_Universal) {
+        QString dato;
+        DM_Comun().Busca_Datos_Universales(empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
+                                           h.run.form.fechaProceso, QStringLiteral("TIPCALCE"),
+                                           numero(h, QStringLiteral("Item_Omd")), dato);
+        return dato.trimmed().isEmpty() ? QStringLiteral("NAC") : dato.trimmed();
+    }
+    const QStringList elegibles = elegibilidadProyectada(h);
+    if (elegibles.size() >= 2) return QStringLiteral("CAB");
+    if (elegibles.size() == 1) {
+        if (elegibles.first() != QLatin1String("N")) return QStringLiteral("CAA");
+        const QString cobertura = Busca_Cobertura_Derivados(h);
+        return cobertura.isEmpty() ? QStringLiteral("NAC") : cobertura;
+    }
+    // Matured recognition bonds have no projected flows: no warning for them.
+    const bool vencidoSinFlujos = esBonoReconocimiento(h) && texto(h, QStringLiteral("Estado")) == QLatin1String("VN");
+    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    if (!vencidoSinFlujos && !h.run.bSinProy && carteraClasificadaCalce(h, cartera)) {
+        h.errores.Inserta_Errores(QStringLiteral("Lectura : "),
+                                  QStringLiteral("ADVERTENCIA: OMD No existe en proy. de vctos.Activo Calce se informará "
+                                                 "\"NAC\" ; folio : ") +
+                                      folio(h) + QStringLiteral(" Cartera :") + cartera);
+    }
+    return QStringLiteral("NAC");
+}
+
+}  // namespace
+
+// Ratings, cash equivalents, terms and fund class.
+bool b1Clasificaciones(B1Holding& h) {
+    const TDateTime dia = h.run.form.fechaProceso;
+    h.row.setText(QStringLiteral("Clasif_Riesgo_Cpa"),
+                  riesgoInformado(h, clasificacionRiesgo(h, fecha(h, QStringLiteral("Fecha_Operacion")))));
+    QString cierre = texto(h, QStringLiteral("Clasif_Riesgo"));
+    if (cierre.isEmpty()) cierre = QStringLiteral("S/C");
+    h.row.setText(QStringLiteral("Clasif_Riesgo_Cierre"), riesgoInformado(h, cierre));
+
+    const TDateTime emision = fecha(h, QStringLiteral("Fecha_Emision"));
+    const TDateTime vencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
+    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    if (!h.run.bEfectivo_Equiv && codigo == QLatin1String("DPC") && vencimiento - dia < 90) {
+        h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("EE"));
+    }
+
+    // 365.25 days a year, whatever the session's decimal separator.
+    const double plazo = (vencimiento - emision) / 365.25;
+    h.row.setNumber(QStringLiteral("Plazo_Emision_Vcto"), plazo);
+    if (plazo > 1 && codigo == QLatin1String("DPC")) {
+        h.row.setText(QStringLiteral("Instrumento_Equiv"), QStringLiteral("DPL"));
+    }
+    h.row.setNumber(QStringLiteral("PLAZO_AL_VENCIMIENTO"), DM_Comun().Redondeo(0, MonthsBetween(vencimiento, dia)));
+
+    return claseFondo(h);
+}
+
+// A recognition bond rated "BR" in the position takes its rating at the process date.
+bool b1ClasifRiesgoReconocimiento(B1Holding& h) {
+    const QString posicion = texto(h, QStringLiteral("Clasif_Riesgo"));
+    if (!esBonoReconocimiento(h) || posicion != QLatin1String("BR")) return true;
+    QString cierre = clasificacionRiesgo(h, h.run.form.fechaProceso).trimmed();
+    if (cierre.isEmpty()) cierre = posicion;
+    h.row.setText(QStringLiteral("Clasif_Riesgo_Cierre"), riesgoInformado(h, cierre));
+    return true;
+}
+
+// Matching-asset class; a matured recognition bond of a unit-linked fund goes to the portfolio
+// that reports them, replacing the row an earlier run left there.
+bool b1ActivoCalce(B1Holding& h) {
+    h.row.setText(QStringLiteral("Activo_Calce"), activoCalce(h));
+
+    if (!esBonoReconocimiento(h) || texto(h, QStringLiteral("Estado")) != QLatin1String("VN") ||
+        h.row.text(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF")) != QLatin1String("CUI")) {
+        return true;
+    }
+    const QString carteraBR = h.run.sCartera_BR.trimmed();
+    if (!carteraBR.isEmpty()) {
+        h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("XX"));
+        h.row.setText(QStringLiteral("Cartera"), carteraBR);
+        h.row.setText(QStringLiteral("TIPO_FONDO"), carteraBR);
+        h.row.setText(QStringLiteral("NOMBRE_CARTERA"), kNoAplica);
+        h.row.setText(QStringLiteral("DESCRIPCION_FONDO"), kNoAplica);
+    }
+    try {
+        core::Query& q = h.run.sentencias->consulta(
+            QStringLiteral("DELETE FROM YQ_SUP_1835_B1 WHERE Fecha_Proceso = :Fecha AND Folio_interno = :Folio"
+                           " AND Item_OMD = :Item AND Cartera = :Cartera"));
+        q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+        q.bind(QStringLiteral(":Folio"), folio(h));
+        q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+        q.bind(QStringLiteral(":Cartera"), carteraBR);
+        q.exec();
+    } catch (const core::DbError& e) {
+        core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+        if (db.InTransaction()) db.Rollback();
+        DM_Comun().ShowError(e);
+        h.run.bTerminaPorErrorBD = true;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace circular1835
