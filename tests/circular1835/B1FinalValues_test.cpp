@@ -33,6 +33,11 @@ struct Ajuste {
     B1RunState& run;
     B1WorkRow& row;
     QString& grupo;
+    // What the repurchase phase leaves for a repo: its purchase values and final value.
+    struct {
+        bool activo = false;
+        double pteUm = 0, pteMc = 0, finalMc = 0;
+    } pacto{};
 };
 
 // CMPC's bond BE series H in UF, bought in pesos on 15/03/2024 (folio 103, item 2 of VIDA01):
@@ -76,6 +81,10 @@ Lectura lee(const QString& sql, const std::function<void(Ajuste&)>& ajusta = {})
     TArray_Mem_Desarr tabla;
     B1Holding h{run, q, l.row, errores, tabla};
     h.sGrupo_Cartera = grupo;
+    h.bPacto = a.pacto.activo;
+    h.fPacto_Valor_Pte_UM_Cpa = a.pacto.pteUm;
+    h.fPacto_Valor_Pte_MC_Cpa = a.pacto.pteMc;
+    h.fPacto_Valor_Final_MC = a.pacto.finalMc;
     l.escribe = b1ValoresFinales(h);
     l.errores = errores.rows();
     return l;
@@ -463,9 +472,7 @@ TEST(B1FinalValues, ValuesSetByEarlierPhasesAreKept) {
     // impairment; the market and final UM values are the phase's.
     const Lectura pacto = lee(impairment(2000), [](Ajuste& a) {
         a.row.setText(u"Transaccion_txt"_s, u"CRV"_s);
-        a.row.setNumber(u"Valor_Pte_UM_Cpa"_s, 990);
-        a.row.setNumber(u"Valor_Pte_MC_Cpa"_s, 37188716.4);
-        a.row.setNumber(u"Valor_Final_MC"_s, 37189);
+        a.pacto = {true, 990, 37188716.4, 37189};
     });
     EXPECT_DOUBLE_EQ(pacto.row.number(u"Valor_Pte_UM_Cpa"_s), 990);
     EXPECT_DOUBLE_EQ(pacto.row.number(u"Valor_Pte_MC_Cpa"_s), 37188716.4);

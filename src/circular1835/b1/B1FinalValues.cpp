@@ -65,11 +65,11 @@ struct ValoresPacto {
 
 ValoresPacto valoresPacto(const B1Holding& h) {
     ValoresPacto p;
-    p.esPacto = h.row.text(QStringLiteral("Transaccion_txt")) == QStringLiteral("CRV");
+    p.esPacto = h.bPacto;
     if (p.esPacto) {
-        p.pteUmCpa = h.row.number(QStringLiteral("Valor_Pte_UM_Cpa"));
-        p.pteMcCpa = h.row.number(QStringLiteral("Valor_Pte_MC_Cpa"));
-        p.finalMc = h.row.number(QStringLiteral("Valor_Final_MC"));
+        p.pteUmCpa = h.fPacto_Valor_Pte_UM_Cpa;
+        p.pteMcCpa = h.fPacto_Valor_Pte_MC_Cpa;
+        p.finalMc = h.fPacto_Valor_Final_MC;
     }
     return p;
 }

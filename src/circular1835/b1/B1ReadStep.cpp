@@ -562,6 +562,11 @@ void ReadStep::recorre() {
         row.reset();
         B1Holding h{run, *posiciones_, row, errores_, tablaCupones_};
         const bool escribe = b1RunPhases(h);
+        if (run.bTerminaPorErrorBD) {
+            // A phase's database error rolled the run's transaction back: nothing more is written.
+            out_.fin = B1ReadOutcome::Fin::Fallido;
+            break;
+        }
         if (escribe) {
             try {
                 insert_->exec(row);

@@ -353,9 +353,16 @@ void TFrmGeneracionb1::BtnGeneraClick() {
 }
 
 void TFrmGeneracionb1::BtnGeneraVaRClick() {
+    // Only this run writes the VaR variant: a later "Genera &SVS" writes the whole file again.
     bGenera_Var = true;
     core::NullProgress progress;
-    circular1835::generaArchivoB1(entradas(), true, DM_Global_Var().bCierre, core::ui(), progress);
+    try {
+        circular1835::generaArchivoB1(entradas(), true, DM_Global_Var().bCierre, core::ui(), progress);
+    } catch (...) {
+        bGenera_Var = false;
+        throw;
+    }
+    bGenera_Var = false;
 }
 
 void TFrmGeneracionb1::BtnTXTClick() { circular1835::exportaArchivoB1Csv(entradas(), core::ui()); }
