@@ -269,6 +269,27 @@ TEST(B1Identities, APledgedIssuerOrTickerIsReported) {
     }
 }
 
+// An item listed among the custody exceptions of its latest closing by the date is not custodiable,
+// whatever its instrument's class.
+TEST(B1Identities, CustodyExceptionsOfTheLatestClosing) {
+    const struct {
+        const char* filas;
+        const char* susceptible;
+    } casos[] = {
+        {"", "S"},
+        {"('CORDILLERA', '2024-05-31', 'CPA', '103', 2, '')", "N"},
+        {"('CORDILLERA', '2024-07-31', 'CPA', '103', 2, '')", "S"},  // a closing after the date
+        {"('CORDILLERA', '2024-05-31', 'CPA', '103', 1, '')", "S"},  // another item
+        {"('OTRA', '2024-05-31', 'CPA', '103', 2, '')", "S"},
+    };
+    for (const auto& c : casos) {
+        const QString filas = QLatin1String(c.filas);
+        const Lectura l = lee(filas.isEmpty() ? QString() : u"INSERT INTO YQ_SUP_EXCP_CUSTODIA VALUES "_s + filas);
+        EXPECT_TRUE(l.escribe) << c.filas << errores(l).toStdString();
+        EXPECT_EQ(l.row.text(u"Susceptible_Custodia"_s), QLatin1String(c.susceptible)) << c.filas;
+    }
+}
+
 TEST(B1Identities, CustodyInForceComesBeforeTheDestination) {
     const Lectura l = lee(
         u"INSERT INTO YQ_TRA_CUSTODIA VALUES ('CORDILLERA', 'CPA', '000103', 2, '2024-01-01', 'BANCOA');"

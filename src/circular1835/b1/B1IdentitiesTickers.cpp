@@ -39,12 +39,24 @@ QString operacion(const B1Holding& h) {
 
 // The item is listed in the custody exceptions of its latest closing not after the process date.
 bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
+    // Most companies list no exception by the date: then no item needs its own look-up.
+    const QString empresaUsuario = h.run.empresaUsuario.trimmed();
+    const bool hayExcepciones = recuerda(h, {QStringLiteral("YQ_SUP_EXCP_CUSTODIA"), empresaUsuario}, [&] {
+                                    core::Query& q = consulta(h, QStringLiteral(
+                                        "SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA WHERE Empresa = :Empresa"
+                                        " AND Fecha_Cierre <= :Fecha"));
+                                    q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+                                    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+                                    q.exec();
+                                    return QVariantList{q.next()};
+                                }).at(0).toBool();
+    if (!hayExcepciones) return false;
     core::Query& q = consulta(h, QStringLiteral(
         "SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion"
         " AND a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Fecha_Cierre = (SELECT MAX(b.Fecha_Cierre)"
         " FROM YQ_SUP_EXCP_CUSTODIA b WHERE b.Empresa = :Empresa AND b.Transaccion = :Transaccion"
         " AND b.Folio_Interno = :Folio AND b.Item_Omd = :Item AND b.Fecha_Cierre <= :Fecha)"));
-    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
+    q.bind(QStringLiteral(":Empresa"), empresaUsuario);
     q.bind(QStringLiteral(":Transaccion"), transaccion);
     q.bind(QStringLiteral(":Folio"), folioInterno);
     q.bind(QStringLiteral(":Item"), fItem);
