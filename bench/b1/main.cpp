@@ -241,6 +241,7 @@ int main(int argc, char** argv) {
     std::printf("Floor: %d rows read by one query and written by one prepared statement in one transaction in "
                 "%.2f s (%.0f per second)\n",
                 cuenta(u"YQ_SUP_1835_B1"_s), tPiso, cuenta(u"YQ_SUP_1835_B1"_s) / tPiso);
-    std::printf("Ratio B1 time / floor time: %.1f\n", total / tPiso);
+    std::printf("Ratio B1 time / floor time: %.1f (read step %.1f, render %.1f)\n", total / tPiso, tLectura / tPiso,
+                tRender / tPiso);
     return outcome.fin == circular1835::B1ReadOutcome::Fin::Terminado ? 0 : 1;
 }

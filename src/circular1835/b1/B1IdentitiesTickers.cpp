@@ -20,16 +20,72 @@ QString fechaTexto(TDateTime dia, const QString& formato) {
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(dia)).toString(formato);
 }
 
+// The look-ups below hold for the whole run: each is asked once per run and key.
 QString razonSocial(const B1Holding& h, const QString& identidad) {
-    return recuerda(h, {QStringLiteral("razonSocial"), identidad}, [&] {
-               core::Query& q = consulta(
-                   h, QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :Id"));
-               q.bind(QStringLiteral(":Id"), identidad);
-               q.exec();
-               return QVariantList{q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)).trimmed() : QString()};
-           })
-        .at(0)
-        .toString();
+    const QVariantList r = recuerda(h, {QStringLiteral("razonSocial"), identidad}, [&] {
+        core::Query& q =
+            consulta(h, QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :Id"));
+        q.bind(QStringLiteral(":Id"), identidad);
+        q.exec();
+        return QVariantList{q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)).trimmed() : QString()};
+    });
+    return r[0].toString();
+}
+
+// The company lists custody exceptions of some closing by the date.
+bool hayExcepcionesCustodia(const B1Holding& h, const QString& empresaUsuario) {
+    const QVariantList r = recuerda(h, {QStringLiteral("YQ_SUP_EXCP_CUSTODIA"), empresaUsuario}, [&] {
+        core::Query& q = consulta(h, QStringLiteral("SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA WHERE Empresa = :Empresa"
+                                                    " AND Fecha_Cierre <= :Fecha"));
+        q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+        q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+        q.exec();
+        return QVariantList{q.next()};
+    });
+    return r[0].toBool();
+}
+
+// The issuer belongs to the company's holding group.
+bool relacionadoHolding(const B1Holding& h, const QString& empresaUsuario, const QString& emisor) {
+    const QVariantList r = recuerda(h, {QStringLiteral("Leer_Emp_Holding"), empresaUsuario, emisor}, [&] {
+        QString nombre;
+        bool relacionado = false;
+        DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario, emisor, nombre, relacionado);
+        return QVariantList{relacionado};
+    });
+    return r[0].toBool();
+}
+
+// The instrument's node in the custody classification, 0 when unclassified.
+double nodoCustodia(const B1Holding& h, const QString& instrumento) {
+    const QVariantList r = recuerda(h, {QStringLiteral("Determina_Nodo_Clasificacion CUSTODIA"), instrumento}, [&] {
+        double nodo = 0;
+        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumento,
+                                                           QStringLiteral("CUSTODIA"), nodo);
+        return QVariantList{nodo};
+    });
+    return r[0].toDouble();
+}
+
+// A mortgage purpose whose debtor's group is reported (parameter "SVS-1835", "FIN1").
+bool finalidadConGrupo(const B1Holding& h, double finalidad) {
+    const QString valor = QString::number(finalidad);
+    const QVariantList r = recuerda(h, {QStringLiteral("Existe_param_proceso FIN1"), valor}, [&] {
+        return QVariantList{
+            DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"), valor)};
+    });
+    return r[0].toBool();
+}
+
+// The instrument's equivalence "B5" at the process date, empty when none.
+QString equivalenciaB5(const B1Holding& h, const QString& instrumento) {
+    const QVariantList r = recuerda(h, {QStringLiteral("Busca_Equivalencia B5"), instrumento}, [&] {
+        QString b5;
+        DM_ComunInversiones().Busca_Equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("B5"), instrumento,
+                                                 h.run.form.fechaProceso, b5);
+        return QVariantList{b5};
+    });
+    return r[0].toString();
 }
 
 QString operacion(const B1Holding& h) {
@@ -41,16 +97,7 @@ QString operacion(const B1Holding& h) {
 bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
     // Most companies list no exception by the date: then no item needs its own look-up.
     const QString empresaUsuario = h.run.empresaUsuario.trimmed();
-    const bool hayExcepciones = recuerda(h, {QStringLiteral("YQ_SUP_EXCP_CUSTODIA"), empresaUsuario}, [&] {
-                                    core::Query& q = consulta(h, QStringLiteral(
-                                        "SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA WHERE Empresa = :Empresa"
-                                        " AND Fecha_Cierre <= :Fecha"));
-                                    q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-                                    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-                                    q.exec();
-                                    return QVariantList{q.next()};
-                                }).at(0).toBool();
-    if (!hayExcepciones) return false;
+    if (!hayExcepcionesCustodia(h, empresaUsuario)) return false;
     core::Query& q = consulta(h, QStringLiteral(
         "SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion"
         " AND a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Fecha_Cierre = (SELECT MAX(b.Fecha_Cierre)"
@@ -274,16 +321,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
                                      QStringLiteral("MHB")};
     if (!sinRelacion.contains(codigo)) {
-        const QString empresaUsuario = h.run.empresaUsuario.trimmed();
-        const bool relacionado =
-            recuerda(h, {QStringLiteral("Leer_Emp_Holding"), empresaUsuario, emisor}, [&] {
-                QString nombre;
-                bool relacionada = false;
-                DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario, emisor, nombre, relacionada);
-                return QVariantList{relacionada};
-            })
-                .at(0)
-                .toBool();
+        const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), emisor);
         h.row.setText(QStringLiteral("Relacionado"), relacionado ? QStringLiteral("RE") : QStringLiteral("NR"));
     }
 
@@ -300,14 +338,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     if (No_Custodiable(h, transaccion, folioInterno, fItem)) {
         susceptible = QStringLiteral("N");
     } else {
-        const double nodo = recuerda(h, {QStringLiteral("Determina_Nodo_Clasificacion"), instrumento}, [&] {
-                                double n = 0;
-                                DM_ComunInversiones().Determina_Nodo_Clasificacion(
-                                    QStringLiteral("INSTRUM"), instrumento, QStringLiteral("CUSTODIA"), n);
-                                return QVariantList{n};
-                            })
-                                .at(0)
-                                .toDouble();
+        const double nodo = nodoCustodia(h, instrumento);
         // An unclassified instrument (node 0) matches no picker left empty.
         if (nodo != 0) {
             if (nodo == h.run.nodoCustodiable) susceptible = QStringLiteral("S");
@@ -377,12 +408,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
         // The group of a mortgage loan's debtor, for the purposes the regulator lists.
         const QString texto = h.sGrupo_Empresarial;
         if (!texto.isEmpty() && texto != QStringLiteral("SIN CLASIF") &&
-            recuerda(h, {QStringLiteral("Existe_param_proceso FIN1"), QString::number(h.fFinalidad_1)}, [&] {
-                return QVariantList{DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"),
-                                                                    QString::number(h.fFinalidad_1))};
-            })
-                .at(0)
-                .toBool()) {
+            finalidadConGrupo(h, h.fFinalidad_1)) {
             qsizetype digito = 0;
             while (digito < texto.size() && !texto[digito].isDigit()) ++digito;
             grupo = digito < texto.size() ? texto.mid(digito) : texto;
@@ -396,14 +422,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
                 actividadEconomica(h, emisor, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
             }
         } else {
-            const QString b5 = recuerda(h, {QStringLiteral("Busca_Equivalencia B5"), instrumento}, [&] {
-                                   QString e;
-                                   DM_ComunInversiones().Busca_Equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("B5"),
-                                                                            instrumento, dia, e);
-                                   return QVariantList{e};
-                               })
-                                   .at(0)
-                                   .toString();
+            const QString b5 = equivalenciaB5(h, instrumento);
             if (b5.trimmed().isEmpty()) {
                 actividadEconomica(h, emisor,
                                    QStringLiteral("ADVERTENCIA: No existe Clasificación (ACTECONOMI) para Emisor : "));
