@@ -46,17 +46,13 @@ const QString kCreaPosiciones =
 
 // The reference rows the issuer and instrument phases read for the three issuers, so that every
 // holding gets its row: portfolio group, addresses in Chile, credentials, equivalences, custody
-// classification, registrations, activity nodes and a price source.
+// registrations (the custody classification is the demo's), activity nodes and a price source.
 const QString kReferencias =
     u"INSERT OR REPLACE INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera) VALUES ('CORDILLERA', 'VIDA01');"
     "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('GRUPO', 1, 'VIDA');"
     "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('CARTERA', 'VIDA01', 'GRUPO', 1);"
-    "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('CUSTODIA', 7, 'CUSTODIABLES');"
     "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('ACTECONOMI', 3, 'Banca [641100]');"
     "INSERT OR REPLACE INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('ACTECONOMI', 4, 'Celulosa [170100]');"
-    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('INSTRUM', 'BCU', 'CUSTODIA', 7);"
-    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('INSTRUM', 'BB', 'CUSTODIA', 7);"
-    "INSERT OR REPLACE INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('INSTRUM', 'BE', 'CUSTODIA', 7);"
     "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'INSTRUM', 'BCU', '2000-01-01', NULL, 'BCU');"
     "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'INSTRUM', 'BB', '2000-01-01', NULL, 'BB');"
     "INSERT OR REPLACE INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'INSTRUM', 'BE', '2000-01-01', NULL, 'BE');"
@@ -171,6 +167,8 @@ int main(int argc, char** argv) {
     circular1835::B1FormInputs form;
     form.cartera = u"VIDA01"_s;
     form.fechaProceso = kFecha;
+    // The picker's text ends in a three-character level marker.
+    form.custodiable = u"Custodiables-01"_s;  // the demo's node of BE, BB and BCU
     circular1835::B1ReadOptions opciones;
     opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
     opciones.abrePosiciones = abrePosiciones;
@@ -243,6 +241,7 @@ int main(int argc, char** argv) {
     std::printf("Floor: %d rows read by one query and written by one prepared statement in one transaction in "
                 "%.2f s (%.0f per second)\n",
                 cuenta(u"YQ_SUP_1835_B1"_s), tPiso, cuenta(u"YQ_SUP_1835_B1"_s) / tPiso);
-    std::printf("Ratio B1 time / floor time: %.1f\n", total / tPiso);
+    std::printf("Ratio B1 time / floor time: %.1f (read step %.1f, render %.1f)\n", total / tPiso, tLectura / tPiso,
+                tRender / tPiso);
     return outcome.fin == circular1835::B1ReadOutcome::Fin::Terminado ? 0 : 1;
 }

@@ -3,7 +3,9 @@
 // instrument equivalences, and the custody in force of each operation item. Each loads on first
 // use at the date it is asked for; the read step loads them up front at the process date.
 
+#include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,16 @@ class B1IdentityCaches {
     QString Custodia_Actual_Mem(const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio,
                                 double fItem_Omd) const;
 
+    // The answer of another look-up that holds for the whole run (reference data the run does not
+    // write), kept under a key the asker builds from its routine and arguments: computed on the
+    // first ask, then answered from memory.
+    template <class Calcula>
+    QVariantList Recuerda_Mem(const QString& sClave, Calcula&& calcula) {
+        auto it = respuestas_.constFind(sClave);
+        if (it == respuestas_.constEnd()) it = respuestas_.insert(sClave, calcula());
+        return *it;
+    }
+
   private:
     struct TipoEmisor {
         QString identidad, tipo, descripcion;
@@ -71,4 +83,5 @@ class B1IdentityCaches {
     std::vector<Nemotecnico> nemotecnicos_;
     bool nemotecnicosCargados_ = false;
     TDateTime nemotecnicosFecha_ = 0;
+    QHash<QString, QVariantList> respuestas_;
 };

@@ -8,6 +8,7 @@
 #include "B1IdentitiesFixture.h"
 #include "caches/B1IdentityCaches.h"
 #include "circular1835/b1/B1HoldingPhases.h"
+#include "circular1835/b1/B1Identities.h"
 #include "core/db/Query.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
@@ -268,6 +269,27 @@ TEST(B1Identities, APledgedIssuerOrTickerIsReported) {
     }
 }
 
+// An item listed among the custody exceptions of its latest closing by the date is not custodiable,
+// whatever its instrument's class.
+TEST(B1Identities, CustodyExceptionsOfTheLatestClosing) {
+    const struct {
+        const char* filas;
+        const char* susceptible;
+    } casos[] = {
+        {"", "S"},
+        {"('CORDILLERA', '2024-05-31', 'CPA', '103', 2, '')", "N"},
+        {"('CORDILLERA', '2024-07-31', 'CPA', '103', 2, '')", "S"},  // a closing after the date
+        {"('CORDILLERA', '2024-05-31', 'CPA', '103', 1, '')", "S"},  // another item
+        {"('OTRA', '2024-05-31', 'CPA', '103', 2, '')", "S"},
+    };
+    for (const auto& c : casos) {
+        const QString filas = QLatin1String(c.filas);
+        const Lectura l = lee(filas.isEmpty() ? QString() : u"INSERT INTO YQ_SUP_EXCP_CUSTODIA VALUES "_s + filas);
+        EXPECT_TRUE(l.escribe) << c.filas << errores(l).toStdString();
+        EXPECT_EQ(l.row.text(u"Susceptible_Custodia"_s), QLatin1String(c.susceptible)) << c.filas;
+    }
+}
+
 TEST(B1Identities, CustodyInForceComesBeforeTheDestination) {
     const Lectura l = lee(
         u"INSERT INTO YQ_TRA_CUSTODIA VALUES ('CORDILLERA', 'CPA', '000103', 2, '2024-01-01', 'BANCOA');"
@@ -307,6 +329,82 @@ TEST(B1IdentityCaches, InstrumentEquivalenceFromTheMostSpecificKey) {
     QString codigo = u"SIN"_s;
     EXPECT_FALSE(caches.Busca_Equivalencia_Instrum_Mem(u"P"_s, u"BB"_s, u"3"_s, kFecha, u"H"_s, u"CMPC"_s, u"CL"_s, codigo));
     EXPECT_EQ(codigo, u"SIN"_s);
+}
+
+}  // namespace
+
+namespace {
+
+// Holdings of three issuers read in one run, twice over: what a look-up answered for one issuer,
+// instrument or series must never be handed to another.
+TEST(B1Identities, OneRunKeepsEachIssuersOwnAnswers) {
+    test::TestEnv env;
+    test::startDemoUserSession();
+    test::siembraReferenciasB1(env);
+    env.exec(u"CREATE TABLE B1_POS (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
+             " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10),"
+             " Serie VARCHAR(30), Nemotecnico VARCHAR(30), Fecha_Vencimiento DATE);"
+             "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CPA', '101', 1, 'BCENTRAL', 'BCU', 'BCU0300130',"
+             " 'BCU0300130', '2030-01-01');"
+             "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CPA', '102', 1, 'BESTADO', 'BB', 'D', 'BEST-D', '2031-09-01');"
+             "INSERT INTO B1_POS VALUES ('CORDILLERA', 'VIDA01', 'CPA', '103', 2, 'CMPC', 'BE', 'H', 'BCMPC-H', '2029-04-01')"_s);
+    test::completaPosicionesB1(env, u"B1_POS"_s);
+    DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
+    B1RunState run;
+    run.empresaUsuario = u"CORDILLERA"_s;
+    run.form.fechaProceso = kFecha;
+    run.nodoCustodiable = 7;
+    const struct {
+        const char* rut;
+        double inscripcion;
+        const char* actividad;
+    } esperado[] = {{"097029000", 512, "641100"}, {"097030000", 600, "641100"}, {"090222000", 700, "170100"}};
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        core::Query q = env.db().query();
+        q.exec(u"SELECT * FROM B1_POS ORDER BY Folio_Interno"_s);
+        for (const auto& e : esperado) {
+            ASSERT_TRUE(q.next());
+            B1WorkRow row;
+            B1ErrorList errores;
+            TArray_Mem_Desarr tabla;
+            B1Holding h{run, q, row, errores, tabla};
+            ASSERT_TRUE(b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
+                        b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h));
+            EXPECT_EQ(row.text(u"Rut_txt"_s), QLatin1String(e.rut));
+            EXPECT_EQ(row.number(u"Num_Inscripcion"_s), e.inscripcion) << e.rut;
+            EXPECT_EQ(row.text(u"CODIGO_ACTIVIDAD_ECONOMICA"_s), QLatin1String(e.actividad)) << e.rut;
+        }
+    }
+}
+
+// The position row is read by column name whatever the query's column order, also when one
+// statement is run again with other columns.
+TEST(B1Identities, PositionColumnsAreFoundInEachQuerysOwnOrder) {
+    test::TestEnv env;
+    B1RunState run;
+    B1WorkRow row;
+    B1ErrorList errores;
+    TArray_Mem_Desarr tabla;
+    core::Query a = env.db().query();
+    core::Query b = env.db().query();
+    a.exec(u"SELECT 'E1' AS Emisor, 'C1' AS Cartera"_s);
+    b.exec(u"SELECT 'C2' AS Cartera, 7 AS Item_Omd, 'E2' AS Emisor"_s);
+    ASSERT_TRUE(a.next() && b.next());
+    const B1Holding ha{run, a, row, errores, tabla};
+    const B1Holding hb{run, b, row, errores, tabla};
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        EXPECT_EQ(identidades::texto(ha, u"Cartera"_s), u"C1"_s);
+        EXPECT_EQ(identidades::texto(hb, u"cartera"_s), u"C2"_s);
+        EXPECT_EQ(identidades::texto(ha, u"Emisor"_s), u"E1"_s);
+        EXPECT_EQ(identidades::texto(hb, u"Emisor"_s), u"E2"_s);
+        EXPECT_EQ(identidades::numero(hb, u"Item_Omd"_s), 7);
+        EXPECT_EQ(identidades::numero(ha, u"Item_Omd"_s), 0);  // a column the query lacks
+    }
+    a.exec(u"SELECT 3 AS Item_Omd, 'C3' AS Cartera"_s);
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(identidades::texto(ha, u"Cartera"_s), u"C3"_s);
+    EXPECT_EQ(identidades::numero(ha, u"Item_Omd"_s), 3);
+    EXPECT_EQ(identidades::texto(ha, u"Emisor"_s), QString());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "B1IdentitiesFixture.h"
+#include "caches/SupervisorValuationCaches.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 #include "circular1835/b1/B1ReadStep.h"
@@ -55,6 +56,19 @@ class CancelaEn : public core::NullProgress {
 
   private:
     int registro_;
+};
+
+// Keeps every text the step shows on its progress.
+class AnotaTextos : public core::NullProgress {
+  public:
+    explicit AnotaTextos(QStringList& textos) : textos_(textos) {}
+    void setText(const QString& text) override {
+        NullProgress::setText(text);
+        textos_ << text;
+    }
+
+  private:
+    QStringList& textos_;
 };
 
 class B1ReadStepTest : public ::testing::Test {
@@ -256,6 +270,46 @@ TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
     EXPECT_EQ(folios().size(), 3);
     EXPECT_EQ(reportesDeErrores, 0);
     EXPECT_FALSE(DM_Global_Var().bCierre);
+}
+
+// The caches load before the loop in their fixed order, each announced; the custody in force and
+// the regulator's valuation methods among them, so the phases find both.
+TEST_F(B1ReadStepTest, TheCachesLoadInTheirOrderBeforeTheLoop) {
+    env.exec(u"INSERT INTO YQ_TRA_CUSTODIA VALUES ('CORDILLERA', 'CPA', '103', 2, '2024-01-01', 'BANCOA');"
+             "INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Cartera, Pais, Emisor, Instrumento, Serie, Motivo,"
+             " Valorizacion, Fecha_Desde, Fecha_Hasta) VALUES ('SVS-1835', 'CORDILLERA', '', '', 'CMPC', 'BE', '', '',"
+             " 'MERCADO', '2024-01-01', NULL)"_s);
+    DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(0);  // nothing of an earlier test
+    QStringList textos;
+    window->opcionesLectura.cargaCaches = true;
+    window->opcionesLectura.abreProgreso = [&textos](bool) { return std::make_unique<AnotaTextos>(textos); };
+    DM_Global_Var().bCierre = true;
+    window->BtnLecturaClick();
+    ASSERT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+
+    QStringList cargas;
+    for (const QString& t : textos) {
+        if (t.startsWith(u"Carga_"_s)) cargas << t;
+    }
+    const QStringList orden = {
+        u"Carga_Valores_Monedas_Periodo_Mem"_s, u"Carga_UF_Mem"_s, u"Carga_IpcBR_Mem"_s, u"Carga_Descriptores_Mem"_s,
+        u"Carga_Instrumentos_Unicos_Mem"_s, u"Carga_Valores_Redondeo_Monedas_Mem"_s, u"Carga_Nemotecnicos_Mem"_s,
+        u"Carga_Excepcion_Cambiaria_Mem"_s, u"Carga_Valores_Tasa_base_Mem"_s, u"Carga_Valores_Equivalencia"_s,
+        u"Carga_Tasaciones_Mem"_s, u"Carga_Folios_Impagos_Mem"_s, u"Carga_Codigo_Externo_Mem"_s,
+        u"Carga_Emisor_Pagador_Mem"_s, u"Carga_Identidad_Credencial_Mem"_s, u"Carga_Prohibicion_Emisor_Nemotecnico"_s,
+        u"Carga_Prohibicion_Folios"_s, u"Carga_Nro_Clasif_Riesgo"_s, u"Carga_Valores_Clasif_Riesgo_Mem"_s,
+        u"Carga_Valores_Division_Geografica_Mem"_s, u"Carga_Item_Direccion_Identidad_Mem"_s,
+        u"Carga_Custodias_Vigentes_Mem"_s, u"Carga_Flujos_Flotante_Mem"_s, u"Carga_Metodos_Valuacion_Super_Mem"_s};
+    QStringList anunciadas;
+    for (const QString& n : orden) anunciadas << n + u" ..."_s;
+    EXPECT_EQ(cargas, anunciadas);
+
+    EXPECT_EQ(window->ultimaLectura.run.cachesIdentidad->Custodia_Actual_Mem(u"CORDILLERA"_s, u"CPA"_s, u"103"_s, 2),
+              u"BANCOA"_s);
+    QString metodo;
+    DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(u"SVS-1835"_s, u"CORDILLERA"_s, u"VIDA01"_s, u"CL"_s, u"CMPC"_s,
+                                                         u"BE"_s, u"H"_s, u""_s, metodo);
+    EXPECT_EQ(metodo, u"MERCADO"_s);
 }
 
 TEST_F(B1ReadStepTest, AFailedInsertLosesOnlyItsOwnRow) {

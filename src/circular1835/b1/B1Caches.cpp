@@ -1,11 +1,13 @@
 #include "circular1835/b1/B1Caches.h"
 
+#include "caches/B1IdentityCaches.h"
 #include "caches/B1OperationCaches.h"
 #include "caches/DM_FuncionesMemory.h"
+#include "caches/SupervisorValuationCaches.h"
 
 namespace circular1835 {
 
-void cargaCachesB1(TDateTime fecha, const std::function<void(const QString&)>& anuncia) {
+void cargaCachesB1(TDateTime fecha, B1IdentityCaches& delRun, const std::function<void(const QString&)>& anuncia) {
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
     B1OperationCaches& op = DM_B1OperationCaches();
     const std::pair<const char*, std::function<void()>> cargas[] = {
@@ -30,8 +32,9 @@ void cargaCachesB1(TDateTime fecha, const std::function<void(const QString&)>& a
         {"Carga_Valores_Clasif_Riesgo_Mem", [&] { m.Carga_Valores_Clasif_Riesgo_Mem(fecha); }},
         {"Carga_Valores_Division_Geografica_Mem", [&] { m.Carga_Valores_Division_Geografica_Mem(); }},
         {"Carga_Item_Direccion_Identidad_Mem", [&] { m.Carga_Item_Direccion_Identidad_Mem(fecha); }},
-        // The custody in force is the run's own cache: the read step loads it next.
+        {"Carga_Custodias_Vigentes_Mem", [&] { delRun.Carga_Custodias_Vigentes_Mem(fecha); }},
         {"Carga_Flujos_Flotante_Mem", [&] { m.Carga_Flujos_Flotante_Mem(); }},
+        {"Carga_Metodos_Valuacion_Super_Mem", [&] { DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(fecha); }},
     };
     for (const auto& [nombre, carga] : cargas) {
         anuncia(QString::fromLatin1(nombre));

@@ -4,10 +4,11 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1PositionQuery.h"
+#include "core/Strings.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
-#include "session/dmBaseDatos.h"
+#include "session/lookups/LookupSupport.h"
 
 namespace circular1835 {
 
@@ -15,12 +16,31 @@ namespace identidades {
 
 namespace {
 
+// The phases read dozens of columns of every row by name: each asked name is looked up once per
+// execution of the position query (its column list changes only then) and answered from here.
+struct Columnas {
+    QStringList nombres;  // kept alive, so a new list of the query never shares its address
+    QHash<QString, int> pedidas;
+};
+
 int indiceColumna(const core::Query& q, const QString& columna) {
+    thread_local Columnas c;
     const QStringList nombres = q.columnNames();
-    for (int i = 0; i < nombres.size(); ++i) {
-        if (nombres[i].compare(columna, Qt::CaseInsensitive) == 0) return i;
+    if (nombres.constData() != c.nombres.constData() || nombres.size() != c.nombres.size()) {
+        c.nombres = nombres;
+        c.pedidas.clear();
     }
-    return -1;
+    auto it = c.pedidas.constFind(columna);
+    if (it != c.pedidas.constEnd()) return *it;
+    int indice = -1;
+    for (int i = 0; i < nombres.size(); ++i) {
+        if (nombres[i].compare(columna, Qt::CaseInsensitive) == 0) {
+            indice = i;
+            break;
+        }
+    }
+    c.pedidas.insert(columna, indice);
+    return indice;
 }
 
 }  // namespace
@@ -80,6 +100,22 @@ bool rutNueveDigitos(const QString& numero, QString& texto) {
     return true;
 }
 
+QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::function<QVariantList()>& calcula) {
+    return h.run.cachesIdentidad->Recuerda_Mem(clave.join(QChar(0x1f)), calcula);
+}
+
+bool descripcionNodo(const B1Holding& h, const QString& objeto, const QString& elemento, const QString& clasificacion,
+                     QString& descripcion) {
+    const QVariantList r =
+        recuerda(h, {QStringLiteral("Determina_Descripcion_nodo"), objeto, elemento, clasificacion}, [&] {
+            QString d;
+            const bool hay = DM_ComunInversiones().Determina_Descripcion_nodo(objeto, elemento, clasificacion, d);
+            return QVariantList{hay, d};
+        });
+    descripcion = r[1].toString();
+    return r[0].toBool();
+}
+
 QString paisIdentidad(const QString& identidad, TDateTime dia) {
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
     const double itemDir = m.default_direccion_Mem(identidad, dia);
@@ -98,18 +134,42 @@ namespace {
 
 // The node of the portfolio in classification "GRUPO" ("VIDA" for life portfolios).
 bool grupoCartera(const B1Holding& h, const QString& cartera, QString& grupo) {
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral(
-        "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
-        " WHERE a.ELEMENTO = :Cartera AND a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO'"
-        " AND b.NODO = a.NODO AND b.CODIGO_OBJETO = a.CODIGO_CLASIF"
-        " AND c.COD_EMPRESA = :Empresa AND c.COD_CARTERA = :Cartera"));
-    q.bind(QStringLiteral(":Cartera"), cartera);
-    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
-    q.exec();
-    if (!q.next()) return false;
-    grupo = q.asString(0).trimmed();
+    const QString empresaUsuario = h.run.empresaUsuario.trimmed();
+    const QVariantList r = recuerda(h, {QStringLiteral("grupoCartera"), cartera, empresaUsuario}, [&] {
+        core::Query& q = h.run.sentencias->consulta(QStringLiteral(
+            "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
+            " WHERE a.ELEMENTO = :Cartera AND a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO'"
+            " AND b.NODO = a.NODO AND b.CODIGO_OBJETO = a.CODIGO_CLASIF"
+            " AND c.COD_EMPRESA = :Empresa AND c.COD_CARTERA = :Cartera"));
+        q.bind(QStringLiteral(":Cartera"), cartera);
+        q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+        q.exec();
+        if (!q.next()) return QVariantList{};
+        return QVariantList{q.asString(0).trimmed()};
+    });
+    if (r.isEmpty()) return false;
+    grupo = r[0].toString();
     return true;
+}
+
+// The holding's extra datum of the type in force at the date (as Busca_Datos_Universales reads it,
+// on a statement prepared once per run); empty when none.
+QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
+                      const QString& folioInterno, double fItem, const QString& tipo) {
+    static const QString sql =
+        QStringLiteral("SELECT Valor FROM YQ_TRA_OMD_DATADI_UNI"
+                       " WHERE Folio_Interno = :Folio_Interno AND Item_Omd = :Item_Omd"
+                       "   AND Transaccion = :Transaccion AND Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
+        session::lookups::validOnDay(QString(), QStringLiteral("fecha")) + QStringLiteral(" ORDER BY Fecha_Desde DESC");
+    core::Query& q = h.run.sentencias->consulta(sql);
+    q.bind(QStringLiteral(":Folio_Interno"), core::Trim(folioInterno));
+    q.bind(QStringLiteral(":Item_Omd"), fItem);
+    q.bind(QStringLiteral(":Transaccion"), core::Trim(transaccion));
+    q.bind(QStringLiteral(":Empresa"), core::Trim(empresaOmd));
+    q.bind(QStringLiteral(":Tipo_Dato"), core::Trim(tipo));
+    session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), h.run.form.fechaProceso);
+    q.exec();
+    return q.next() ? q.asString(0) : QString();
 }
 
 const QStringList kMonedaSinEquivalencia = {
@@ -153,9 +213,7 @@ bool b1Identidades(B1Holding& h) {
                          folio(h) + QStringLiteral(" Item ;") + item(h));
     }
     if (h.run.bPais_Universal) {
-        QString universal;
-        DM_Comun().Busca_Datos_Universales(empresa(h), transaccion, folio(h), dia, QStringLiteral("PAIS"), fItem,
-                                           universal);
+        const QString universal = datoUniversal(h, empresa(h), transaccion, folio(h), fItem, QStringLiteral("PAIS"));
         if (!universal.trimmed().isEmpty()) pais = universal.trimmed();
     }
     QString paisEquiv;
@@ -212,10 +270,8 @@ bool b1Identidades(B1Holding& h) {
     if (instrumentoExcluidoB1(codigo)) return false;
 
     QString sufijo;
-    if (!DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMOTECNIC"), nemotecnico,
-                                                          QStringLiteral("CLA-OTRINV"), sufijo)) {
-        DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), instrumento,
-                                                         QStringLiteral("CLA-OTRINV"), sufijo);
+    if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), nemotecnico, QStringLiteral("CLA-OTRINV"), sufijo)) {
+        descripcionNodo(h, QStringLiteral("INSTRUM"), instrumento, QStringLiteral("CLA-OTRINV"), sufijo);
     }
     h.row.setText(QStringLiteral("Instrumento_Equiv"), codigo + sufijo.trimmed());
     return true;

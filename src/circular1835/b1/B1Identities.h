@@ -3,6 +3,9 @@
 // regulator's equivalences of process "SVS-1835", credentials and the holding's error rows.
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
 
 #include "circular1835/b1/B1HoldingPhases.h"
 
@@ -37,6 +40,15 @@ struct Credencial {
 Credencial separaCredencial(const QString& credencial);
 // The number formatted on nine digits; false when it is not a number.
 bool rutNueveDigitos(const QString& numero, QString& texto);
+
+// An answer that holds for the whole run (reference data the run does not write): 'calcula' runs
+// on the first ask of this key only. The key names the look-up and its arguments.
+QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::function<QVariantList()>& calcula);
+
+// The node description of the element in the classification, asked once per run
+// (Determina_Descripcion_nodo); false when the element has none.
+bool descripcionNodo(const B1Holding& h, const QString& objeto, const QString& elemento, const QString& clasificacion,
+                     QString& descripcion);
 
 // The country at the top of the geographic code of the identity's default address; empty when none.
 QString paisIdentidad(const QString& identidad, TDateTime fecha);

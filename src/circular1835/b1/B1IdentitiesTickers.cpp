@@ -5,7 +5,6 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
-#include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 
 namespace circular1835 {
@@ -14,21 +13,79 @@ using namespace identidades;
 
 namespace {
 
-core::Query consulta(const QString& sql) {
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(sql);
-    return q;
-}
+// The run's statement of this text, prepared once per run.
+core::Query& consulta(const B1Holding& h, const QString& sql) { return h.run.sentencias->consulta(sql); }
 
 QString fechaTexto(TDateTime dia, const QString& formato) {
     return QDate(1899, 12, 30).addDays(static_cast<qint64>(dia)).toString(formato);
 }
 
-QString razonSocial(const QString& identidad) {
-    core::Query q = consulta(QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :Id"));
-    q.bind(QStringLiteral(":Id"), identidad);
-    q.exec();
-    return q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)).trimmed() : QString();
+// The look-ups below hold for the whole run: each is asked once per run and key.
+QString razonSocial(const B1Holding& h, const QString& identidad) {
+    const QVariantList r = recuerda(h, {QStringLiteral("razonSocial"), identidad}, [&] {
+        core::Query& q =
+            consulta(h, QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :Id"));
+        q.bind(QStringLiteral(":Id"), identidad);
+        q.exec();
+        return QVariantList{q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)).trimmed() : QString()};
+    });
+    return r[0].toString();
+}
+
+// The company lists custody exceptions of some closing by the date.
+bool hayExcepcionesCustodia(const B1Holding& h, const QString& empresaUsuario) {
+    const QVariantList r = recuerda(h, {QStringLiteral("YQ_SUP_EXCP_CUSTODIA"), empresaUsuario}, [&] {
+        core::Query& q = consulta(h, QStringLiteral("SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA WHERE Empresa = :Empresa"
+                                                    " AND Fecha_Cierre <= :Fecha"));
+        q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+        q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+        q.exec();
+        return QVariantList{q.next()};
+    });
+    return r[0].toBool();
+}
+
+// The issuer belongs to the company's holding group.
+bool relacionadoHolding(const B1Holding& h, const QString& empresaUsuario, const QString& emisor) {
+    const QVariantList r = recuerda(h, {QStringLiteral("Leer_Emp_Holding"), empresaUsuario, emisor}, [&] {
+        QString nombre;
+        bool relacionado = false;
+        DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario, emisor, nombre, relacionado);
+        return QVariantList{relacionado};
+    });
+    return r[0].toBool();
+}
+
+// The instrument's node in the custody classification, 0 when unclassified.
+double nodoCustodia(const B1Holding& h, const QString& instrumento) {
+    const QVariantList r = recuerda(h, {QStringLiteral("Determina_Nodo_Clasificacion CUSTODIA"), instrumento}, [&] {
+        double nodo = 0;
+        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumento,
+                                                           QStringLiteral("CUSTODIA"), nodo);
+        return QVariantList{nodo};
+    });
+    return r[0].toDouble();
+}
+
+// A mortgage purpose whose debtor's group is reported (parameter "SVS-1835", "FIN1").
+bool finalidadConGrupo(const B1Holding& h, double finalidad) {
+    const QString valor = QString::number(finalidad);
+    const QVariantList r = recuerda(h, {QStringLiteral("Existe_param_proceso FIN1"), valor}, [&] {
+        return QVariantList{
+            DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"), valor)};
+    });
+    return r[0].toBool();
+}
+
+// The instrument's equivalence "B5" at the process date, empty when none.
+QString equivalenciaB5(const B1Holding& h, const QString& instrumento) {
+    const QVariantList r = recuerda(h, {QStringLiteral("Busca_Equivalencia B5"), instrumento}, [&] {
+        QString b5;
+        DM_ComunInversiones().Busca_Equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("B5"), instrumento,
+                                                 h.run.form.fechaProceso, b5);
+        return QVariantList{b5};
+    });
+    return r[0].toString();
 }
 
 QString operacion(const B1Holding& h) {
@@ -38,12 +95,15 @@ QString operacion(const B1Holding& h) {
 
 // The item is listed in the custody exceptions of its latest closing not after the process date.
 bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
-    core::Query q = consulta(QStringLiteral(
+    // Most companies list no exception by the date: then no item needs its own look-up.
+    const QString empresaUsuario = h.run.empresaUsuario.trimmed();
+    if (!hayExcepcionesCustodia(h, empresaUsuario)) return false;
+    core::Query& q = consulta(h, QStringLiteral(
         "SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion"
         " AND a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Fecha_Cierre = (SELECT MAX(b.Fecha_Cierre)"
         " FROM YQ_SUP_EXCP_CUSTODIA b WHERE b.Empresa = :Empresa AND b.Transaccion = :Transaccion"
         " AND b.Folio_Interno = :Folio AND b.Item_Omd = :Item AND b.Fecha_Cierre <= :Fecha)"));
-    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
+    q.bind(QStringLiteral(":Empresa"), empresaUsuario);
     q.bind(QStringLiteral(":Transaccion"), transaccion);
     q.bind(QStringLiteral(":Folio"), folioInterno);
     q.bind(QStringLiteral(":Item"), fItem);
@@ -54,14 +114,18 @@ bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QStrin
 
 // The group of the issuer's state in force: its trailing digits. No row or no group: unchanged.
 void busca_grupo_economico(const B1Holding& h, const QString& emisor, QString& grupo) {
-    core::Query q = consulta(QStringLiteral(
-        "SELECT GRUPO_EMISOR FROM YQ_FIN_ESTADO_EMI WHERE Emisor = :Emisor AND Fecha_Desde <= :Fecha"
-        " AND (Fecha_Hasta >= :Fecha OR Fecha_Hasta IS NULL)"));
-    q.bind(QStringLiteral(":Emisor"), emisor);
-    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-    q.exec();
-    if (!q.next() || q.isNull(0)) return;
-    const QString texto = q.asString(0).trimmed();
+    const QVariantList r = recuerda(h, {QStringLiteral("busca_grupo_economico"), emisor}, [&] {
+        core::Query& q = consulta(h, QStringLiteral(
+            "SELECT GRUPO_EMISOR FROM YQ_FIN_ESTADO_EMI WHERE Emisor = :Emisor AND Fecha_Desde <= :Fecha"
+            " AND (Fecha_Hasta >= :Fecha OR Fecha_Hasta IS NULL)"));
+        q.bind(QStringLiteral(":Emisor"), emisor);
+        q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+        q.exec();
+        if (!q.next() || q.isNull(0)) return QVariantList{};
+        return QVariantList{q.asString(0).trimmed()};
+    });
+    if (r.isEmpty()) return;
+    const QString texto = r[0].toString();
     qsizetype inicio = texto.size();
     while (inicio > 0 && texto[inicio - 1].isDigit()) --inicio;
     grupo = texto.mid(inicio);
@@ -75,33 +139,40 @@ struct Inscripcion {
 
 Inscripcion inscripcionBursatil(const B1Holding& h, const QString& emisor, const QString& instrumento,
                                 const QString& serie, bool conSerie) {
-    const QString serieA = conSerie ? QStringLiteral(" AND a.Serie = :Serie") : QString();
-    const QString serieB = conSerie ? QStringLiteral(" AND b.Serie = :Serie") : QString();
-    core::Query q = consulta(
-        QStringLiteral("SELECT a.Nro_Inscripcion, a.Fecha_Inscripcion FROM YQ_FIN_INSCRIPCION a"
-                       " WHERE a.Codigo_Emisor = :Emisor AND a.Codigo_Instrumento = :Instrumento") +
-        serieA +
-        QStringLiteral(" AND a.Fecha_Vigencia = (SELECT MAX(b.Fecha_Vigencia) FROM YQ_FIN_INSCRIPCION b"
-                       " WHERE b.Codigo_Emisor = :Emisor AND b.Codigo_Instrumento = :Instrumento") +
-        serieB + QStringLiteral(" AND b.Fecha_Vigencia <= :Fecha)"));
-    q.bind(QStringLiteral(":Emisor"), emisor);
-    q.bind(QStringLiteral(":Instrumento"), instrumento);
-    if (conSerie) q.bind(QStringLiteral(":Serie"), serie);
-    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-    q.exec();
-    Inscripcion r;
-    if (q.next()) {
-        r.hay = true;
-        r.numero = q.asString(0).trimmed();
-        r.fecha = q.asDate(1);
+    const QVariantList r = recuerda(
+        h, {QStringLiteral("inscripcionBursatil"), emisor, instrumento, conSerie ? serie : QString(),
+            conSerie ? QStringLiteral("S") : QStringLiteral("N")},
+        [&] {
+            const QString serieA = conSerie ? QStringLiteral(" AND a.Serie = :Serie") : QString();
+            const QString serieB = conSerie ? QStringLiteral(" AND b.Serie = :Serie") : QString();
+            core::Query& q = consulta(
+                h, QStringLiteral("SELECT a.Nro_Inscripcion, a.Fecha_Inscripcion FROM YQ_FIN_INSCRIPCION a"
+                                  " WHERE a.Codigo_Emisor = :Emisor AND a.Codigo_Instrumento = :Instrumento") +
+                       serieA +
+                       QStringLiteral(" AND a.Fecha_Vigencia = (SELECT MAX(b.Fecha_Vigencia) FROM YQ_FIN_INSCRIPCION b"
+                                      " WHERE b.Codigo_Emisor = :Emisor AND b.Codigo_Instrumento = :Instrumento") +
+                       serieB + QStringLiteral(" AND b.Fecha_Vigencia <= :Fecha)"));
+            q.bind(QStringLiteral(":Emisor"), emisor);
+            q.bind(QStringLiteral(":Instrumento"), instrumento);
+            if (conSerie) q.bind(QStringLiteral(":Serie"), serie);
+            q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+            q.exec();
+            if (!q.next()) return QVariantList{};
+            return QVariantList{q.asString(0).trimmed(), q.asDate(1)};
+        });
+    Inscripcion i;
+    if (!r.isEmpty()) {
+        i.hay = true;
+        i.numero = r[0].toString();
+        i.fecha = r[1].toDouble();
     }
-    return r;
+    return i;
 }
 
 // The economic activity of the leased property's current contract, empty when none.
 QString actividadContratoCleas(const B1Holding& h, const QString& transaccion, const QString& folioInterno,
                                double fItem) {
-    core::Query q = consulta(QStringLiteral(
+    core::Query& q = consulta(h, QStringLiteral(
         "SELECT b.Codigo_Actividad_Economica FROM YQ_SUP_BRAIZ a, YQ_SUP_BRAIZ_CONTRATO b"
         " WHERE a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Transaccion = :Transaccion"
         " AND a.Empresa = :Empresa AND a.Fecha_Desde <= :Fecha AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :Fecha)"
@@ -124,8 +195,7 @@ QString actividadContratoCleas(const B1Holding& h, const QString& transaccion, c
 void actividadEconomica(B1Holding& h, const QString& emisor, const QString& sinNodo) {
     const QString cola = emisor + QStringLiteral(" Folio: ") + folio(h) + QStringLiteral("-") + item(h);
     QString descripcion;
-    if (!DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("EMISOR"), emisor,
-                                                          QStringLiteral("ACTECONOMI"), descripcion)) {
+    if (!descripcionNodo(h, QStringLiteral("EMISOR"), emisor, QStringLiteral("ACTECONOMI"), descripcion)) {
         h.errores.Inserta_Errores(QStringLiteral("Código Actividad Económica"), sinNodo + cola);
         return;
     }
@@ -157,7 +227,16 @@ bool b1EmisorYNemotecnico(B1Holding& h) {
     h.row.setText(QStringLiteral("Nemotecnico_txt"), ticker);
 
     if (codigo != QStringLiteral("MH")) {
-        DM_ComunInversiones().Valores_Identidad(emisor, h.fRut_Emisor, h.sDv_Emisor, h.sRazon_Social_Emisor);
+        const QVariantList r = recuerda(h, {QStringLiteral("Valores_Identidad"), emisor}, [&] {
+            double rut = 0;
+            QString dv;
+            QString razon;
+            DM_ComunInversiones().Valores_Identidad(emisor, rut, dv, razon);
+            return QVariantList{rut, dv, razon};
+        });
+        h.fRut_Emisor = r[0].toDouble();
+        h.sDv_Emisor = r[1].toString();
+        h.sRazon_Social_Emisor = r[2].toString();
     }
     return true;
 }
@@ -178,7 +257,7 @@ bool b1Custodia(B1Holding& h) {
     h.row.setText(QStringLiteral("CUSTODIA"), custodia);
     h.row.setText(QStringLiteral("CUSTODIA_INV"), clase);
     if (clase == QStringLiteral("EXT")) {
-        const QString nombre = razonSocial(custodia);
+        const QString nombre = razonSocial(h, custodia);
         if (nombre.isEmpty()) {
             return omite(h, QStringLiteral(" Custodia : "),
                          QStringLiteral("No existe Razón Social Para Custodia ;") + custodia + operacion(h));
@@ -242,9 +321,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
                                      QStringLiteral("MHB")};
     if (!sinRelacion.contains(codigo)) {
-        QString nombre;
-        bool relacionado = false;
-        DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(h.run.empresaUsuario.trimmed(), emisor, nombre, relacionado);
+        const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), emisor);
         h.row.setText(QStringLiteral("Relacionado"), relacionado ? QStringLiteral("RE") : QStringLiteral("NR"));
     }
 
@@ -261,9 +338,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     if (No_Custodiable(h, transaccion, folioInterno, fItem)) {
         susceptible = QStringLiteral("N");
     } else {
-        double nodo = 0;
-        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumento,
-                                                           QStringLiteral("CUSTODIA"), nodo);
+        const double nodo = nodoCustodia(h, instrumento);
         // An unclassified instrument (node 0) matches no picker left empty.
         if (nodo != 0) {
             if (nodo == h.run.nodoCustodiable) susceptible = QStringLiteral("S");
@@ -333,8 +408,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
         // The group of a mortgage loan's debtor, for the purposes the regulator lists.
         const QString texto = h.sGrupo_Empresarial;
         if (!texto.isEmpty() && texto != QStringLiteral("SIN CLASIF") &&
-            DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"),
-                                            QString::number(h.fFinalidad_1))) {
+            finalidadConGrupo(h, h.fFinalidad_1)) {
             qsizetype digito = 0;
             while (digito < texto.size() && !texto[digito].isDigit()) ++digito;
             grupo = digito < texto.size() ? texto.mid(digito) : texto;
@@ -348,8 +422,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
                 actividadEconomica(h, emisor, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
             }
         } else {
-            QString b5;
-            DM_ComunInversiones().Busca_Equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("B5"), instrumento, dia, b5);
+            const QString b5 = equivalenciaB5(h, instrumento);
             if (b5.trimmed().isEmpty()) {
                 actividadEconomica(h, emisor,
                                    QStringLiteral("ADVERTENCIA: No existe Clasificación (ACTECONOMI) para Emisor : "));

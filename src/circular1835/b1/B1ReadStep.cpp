@@ -452,10 +452,10 @@ bool ReadStep::borraYCarga() {
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     if (op_.cargaCaches) {
         try {
-            cargaCachesB1(fecha, [this](const QString& nombre) { progreso_->setText(nombre + QStringLiteral(" ...")); });
+            cargaCachesB1(fecha, *run.cachesIdentidad,
+                          [this](const QString& nombre) { progreso_->setText(nombre + QStringLiteral(" ...")); });
             run.cachesIdentidad->Carga_Tipo_Emisor_Mem(fecha);
             run.cachesIdentidad->Carga_Valores_Equivalencia_Instrum(fecha);
-            run.cachesIdentidad->Carga_Custodias_Vigentes_Mem(fecha);
         } catch (const core::DbError& e) {
             DM_Comun().ShowError(e);
             out_.fin = B1ReadOutcome::Fin::Fallido;
