@@ -4,6 +4,7 @@
 #include "circular1835/b1/TfrmSeleccionVAR.h"
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
+#include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1835 {
@@ -50,6 +51,15 @@ void addMenuEntries() {
     var.size = QSize(716, 481);
     var.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(var));
+
+    session::MenuEntry spread;
+    spread.name = QStringLiteral("XJV_SU_06_07");
+    spread.caption = QStringLiteral("Mantenedor de Spread");
+    spread.path = archivoB1;
+    spread.formName = QStringLiteral("FrmMantSpread");
+    spread.create = [] { return new TFrmMantSpread; };
+    spread.size = QSize(386, 269);
+    session::MenuCatalog::add(std::move(spread));
 }
 
 }  // namespace circular1835
