@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "circular1835/MenuEntries.h"
 #include "circular1835/b1/registers/SpreadRegister.h"
 #include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "circular1835/b1/registers/TFrm_CargaSpread.h"
@@ -18,6 +19,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/register/FormDriver.h"
+#include "session/shell/MenuCatalog.h"
 #include "support/DemoSession.h"
 #include "support/LocaleGuard.h"
 #include "support/TestEnv.h"
@@ -408,6 +410,22 @@ TEST_F(SpreadTest, TheLoadOpensFromTheMaintainer) {
     script.then([&](QDialog& d) { opened = dynamic_cast<TFrm_CargaSpread*>(&d) != nullptr; });
     click(maintainer(), u"Btn_Carga"_s);
     EXPECT_TRUE(opened);
+}
+
+TEST_F(SpreadTest, TheMenuEntryOpensTheMaintainer) {
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
+    circular1835::addMenuEntries();
+    const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_06_07"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->path, (QStringList{u"Circulares"_s, u"Circular 1835"_s, u"Archivo B1"_s}));
+    EXPECT_EQ(entry->caption, u"Mantenedor de Spread"_s);
+    EXPECT_EQ(entry->mode, session::OpenMode::MdiChild);
+    std::unique_ptr<QWidget> created(entry->create());
+    EXPECT_NE(qobject_cast<TFrmMantSpread*>(created.get()), nullptr);
+    EXPECT_EQ(created->objectName(), entry->formName);  // how the open instance is found again
+    for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+        if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
 }
 
 }  // namespace
