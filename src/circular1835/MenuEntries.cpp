@@ -5,6 +5,7 @@
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
+#include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1835 {
@@ -60,6 +61,15 @@ void addMenuEntries() {
     provision.create = [] { return new TFrmValoresProvisionB1; };
     provision.mode = session::OpenMode::Modal;
     session::MenuCatalog::add(std::move(provision));
+
+    session::MenuEntry spread;
+    spread.name = QStringLiteral("XJV_SU_06_07");
+    spread.caption = QStringLiteral("Mantenedor de Spread");
+    spread.path = archivoB1;
+    spread.formName = QStringLiteral("FrmMantSpread");
+    spread.create = [] { return new TFrmMantSpread; };
+    spread.size = QSize(386, 269);
+    session::MenuCatalog::add(std::move(spread));
 }
 
 }  // namespace circular1835

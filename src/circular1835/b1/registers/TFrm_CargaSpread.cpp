@@ -1,0 +1,169 @@
+#include "circular1835/b1/registers/TFrm_CargaSpread.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "circular1835/b1/registers/SpreadRegister.h"
+#include "core/AnsiTextFile.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "reports/errors/TFrmReportErrores.h"
+#include "reports/preview/TFrmRPreview.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+
+namespace circular1835 {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("ERRORES EN CARGA DE SPREAD");
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+TFrm_CargaSpread::TFrm_CargaSpread(QWidget* parent) : QDialog(parent), T_Errores(QStringLiteral("T_Errores")) {
+    setObjectName(QStringLiteral("Frm_CargaSpread"));
+    setWindowTitle(QStringLiteral("Carga Spread"));
+    T_Errores.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
+    T_Errores.addField(QStringLiteral("Error"), core::FieldType::String, 200);
+
+    Ed_Archivo = new QLineEdit(this);
+    Ed_Archivo->setObjectName(QStringLiteral("Ed_Archivo"));
+    Btn_Buscar_Archivo = button(this, "Btn_Buscar_Archivo", QStringLiteral("..."));
+    Btn_Carga = button(this, "Btn_Carga", QStringLiteral("&Cargar"));
+    Btn_Errores = button(this, "Btn_Errores", QStringLiteral("&Errores"));
+    btnCC = button(this, "btnCC", QStringLiteral("Salir"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setValue(0);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    Mensajes = new QLabel(QStringLiteral("Mensajes"), StatusBar1);
+    Mensajes->setObjectName(QStringLiteral("Mensajes"));
+    StatusBar1->addWidget(Mensajes, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* file = new QHBoxLayout;
+    file->addWidget(new QLabel(QStringLiteral("Archivo Texto"), this));
+    file->addWidget(Ed_Archivo, 1);
+    file->addWidget(Btn_Buscar_Archivo);
+    layout->addLayout(file);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Btn_Carga);
+    buttons->addWidget(Btn_Errores);
+    buttons->addStretch();
+    buttons->addWidget(btnCC);
+    layout->addLayout(buttons);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(StatusBar1);
+
+    connect(Btn_Buscar_Archivo, &QPushButton::clicked, this, &TFrm_CargaSpread::Btn_Buscar_ArchivoClick);
+    connect(Btn_Carga, &QPushButton::clicked, this, &TFrm_CargaSpread::Btn_CargaClick);
+    connect(Btn_Errores, &QPushButton::clicked, this, &TFrm_CargaSpread::Btn_ErroresClick);
+    connect(btnCC, &QPushButton::clicked, this, &TFrm_CargaSpread::btnCCClick);
+}
+
+void TFrm_CargaSpread::Btn_Buscar_ArchivoClick() {
+    const QString name = core::ui().openFileName(
+        windowTitle(), QFileInfo(Ed_Archivo->text().trimmed()).path(),
+        QStringLiteral("CSV (delimitado por punto y coma) (*.csv);;All files (*.*)"));
+    if (!name.isEmpty()) Ed_Archivo->setText(name);
+}
+
+void TFrm_CargaSpread::Inserta_Errores(const QString& sModulo, const QString& sError) {
+    T_Errores.append();
+    T_Errores.setValue(QStringLiteral("Modulo"), sModulo);
+    T_Errores.setValue(QStringLiteral("Error"), QString(sError).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    T_Errores.post();
+}
+
+void TFrm_CargaSpread::Btn_CargaClick() {
+    Carga_Spread();
+}
+
+void TFrm_CargaSpread::Carga_Spread() {
+    const QString name = Ed_Archivo->text().trimmed();
+    if (name.isEmpty()) {
+        core::ui().warning(windowTitle(), QStringLiteral("Debe Ingresar Ubicacion de archivo de texto"));
+        return;
+    }
+    T_Errores.clear();
+    if (!QFileInfo(name).isFile()) {
+        core::ui().error(windowTitle(), QStringLiteral("No se encontro archivo: ") + name);
+        return;
+    }
+    Mensajes->setText(QStringLiteral("Cargando Spread "));
+    ProgressBar1->setValue(0);
+    QStringList lines;
+    QString readError;
+    if (!core::readAnsiLines(name, lines, &readError)) {
+        core::ui().error(windowTitle(), QStringLiteral("No se pudo leer el archivo: ") + name);
+        return;
+    }
+    ProgressBar1->setMaximum(qMax(1, static_cast<int>(lines.size())));
+
+    SpreadLoad load;
+    load.refused = [this](const QString& error) { Inserta_Errores(QStringLiteral("Carga Spread"), error); };
+    load.lineDone = [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); };
+    try {
+        load.run(lines, DM_Variables_Menu().sEmpresa_Usuario);
+    } catch (const core::DbError& error) {
+        ProgressBar1->setValue(0);
+        DM_Comun().ShowError(error);
+        return;
+    }
+    ProgressBar1->setValue(0);
+    if (T_Errores.isEmpty()) {
+        core::ui().information(windowTitle(), QStringLiteral("Carga Finalizada Existosamente!"));
+        return;
+    }
+    core::ui().information(windowTitle(), QStringLiteral("Carga Finalizo con Errores!"));
+    Btn_ErroresClick();
+}
+
+void TFrm_CargaSpread::Btn_ErroresClick() {
+    try {
+        TFrmReportErrores form;
+        for (int r : T_Errores.rows()) {
+            form.T_Paradox.append();
+            form.T_Paradox.setValue(QStringLiteral("Modulo"), T_Errores.at(r, QStringLiteral("Modulo")).asString());
+            form.T_Paradox.setValue(QStringLiteral("Error"), T_Errores.at(r, QStringLiteral("Error")).asString());
+            form.T_Paradox.post();
+        }
+        bool found = false;
+        DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
+                                                          DM_Variables_Menu().fItem_Dir_Usuario,
+                                                          form.Label_Razon_Social, form.Label_Direccion,
+                                                          form.Label_Ubicacion, found);
+        form.Lbl_Titulo = kTitulo;
+        form.Report_Errores.name = kTitulo;
+        TFrmRPreview preview(this);
+        preview.Table_Qry = 1;
+        preview.Table_Excel.copyFrom(form.T_Paradox);
+        preview.setReport(&form.prepareReport());
+        session::execModal(preview);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrm_CargaSpread::btnCCClick() {
+    accept();
+}
+
+}  // namespace circular1835
