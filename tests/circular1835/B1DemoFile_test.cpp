@@ -6,13 +6,14 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "circular1835/b1/B1WriteStep.h"
 #include "circular1835/support/B1DemoClosing.h"
@@ -42,10 +43,13 @@ QString text(const QString& v, int n) {
 QString padded(qint64 magnitude, int n) {
     return QStringLiteral("%1").arg(magnitude, n, 10, QLatin1Char('0'));
 }
-// Mask of n zeros over a whole number: a minus sign takes a place and the last digit falls out.
+// Zero-padded whole number. A negative one keeps every digit behind its minus sign, which takes
+// the first place (cutting its last digit, as a plain mask would, corrupts the figure).
+QString signedPadded(bool negative, qint64 magnitude, int n) {
+    return negative ? QLatin1Char('-') + padded(magnitude, n - 1) : padded(magnitude, n);
+}
 QString wholeDigits(qint64 v, int n) {
-    const QString s = v < 0 ? QLatin1Char('-') + padded(-v, n) : padded(v, n);
-    return s.left(n);
+    return signedPadded(v < 0, std::abs(v), n);
 }
 QString digits(double v, int n) {
     return wholeDigits(std::llround(v), n);
@@ -56,21 +60,23 @@ QString integerPart(double v, int n) {
 // Integer part as i digits, then d decimals of the fraction: rounded (a carry goes to the integer
 // part, as an amount must), or cut after writing it with 8 places (10 for the dividend amount).
 QString amount(double v, int i, int d, bool truncated = false, bool from10 = false) {
-    qint64 whole = qint64(std::trunc(v));
-    const double fraction = std::fabs(v - double(whole));
+    const double a = std::fabs(v);
+    qint64 whole = qint64(std::trunc(a));
+    const double fraction = a - double(whole);
     QString decimals;
     if (truncated) {
         decimals = QString::number(fraction, 'f', from10 ? 10 : 8).mid(2, d);
     } else {
         const QString f = QString::number(fraction, 'f', d);
         if (f.startsWith(QLatin1Char('1'))) {
-            whole += v < 0 ? -1 : 1;
+            ++whole;
             decimals = zeros(d);
         } else {
             decimals = f.mid(2, d);
         }
     }
-    return wholeDigits(whole, i) + decimals;
+    const bool negative = v < 0 && (whole != 0 || decimals != zeros(d));
+    return signedPadded(negative, whole, i) + decimals;
 }
 QString rate(double v, bool truncated = false) {
     return (v < 0 ? QStringLiteral("-") : QStringLiteral("+")) + amount(std::fabs(v), 3, 4, truncated);
@@ -100,7 +106,6 @@ class Row {
             }
         }
     }
-    bool has(const QString& c) const { return values_.contains(c.toUpper()); }
     QString s(const char* c) const { return values_.value(QString::fromLatin1(c).toUpper()).toString(); }
     QString t(const char* c) const { return s(c).trimmed(); }
     double n(const char* c) const {
