@@ -346,7 +346,9 @@ RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, T
     copyColumns(row, kPlainColumns, out);
 
     const QString instrument = text(row, "Instrumento_Equiv");
-    const QString tipoInstrum = text(row, "Con_Descriptor");
+    // The operation item's instrument kind, which the selection joins; a bare work row carries a copy.
+    const QString tipoInstrum =
+        row.contains(QStringLiteral("Tipo_Instrum")) ? text(row, "Tipo_Instrum") : text(row, "Con_Descriptor");
     const bool cs = instrument == QLatin1String("CS");
 
     if (instrument == QLatin1String("CLEAS")) {
@@ -357,6 +359,11 @@ RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, T
         out.remove(QStringLiteral("serie"));
     } else {
         out.insert(QStringLiteral("serie"), row.value(QStringLiteral("SERIE")));
+    }
+
+    // The selection's par percentage: the work row's for internal rows, the loaded one for external rows.
+    if (row.contains(QStringLiteral("Por_Valor_Par_Cpa"))) {
+        out.insert(QStringLiteral("porcentaje_valor_par"), row.value(QStringLiteral("Por_Valor_Par_Cpa")));
     }
 
     double tasaEmision = number(row, "TASA_DE_INTERES");

@@ -138,9 +138,9 @@ Lectura lee(const QString& sql, const Opciones& o = {}) {
              " 'SD', 99.5, 4.2)"_s);
     if (!sql.isEmpty()) env.exec(sql);
     // The run's caches, as the read step loads them before the holdings.
-    cargaCachesB1(kFecha, [](const QString&) {});
 
     B1RunState run;
+    cargaCachesB1(kFecha, *run.cachesIdentidad, [](const QString&) {});
     run.empresaUsuario = u"CORDILLERA"_s;
     run.form.fechaProceso = kFecha;
     run.sClasificadora_Default = u"FELLERRATE"_s;

@@ -4,15 +4,10 @@
 
 #include <algorithm>
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QProgressBar>
 
-#include "circular1835/b1/TFrmGeneracionb1.h"
+#include "circular1835/support/B1DemoClosing.h"
 #include "core/db/Query.h"
-#include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
-#include "support/DemoSession.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,17 +16,9 @@ namespace {
 
 TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::startDemoUserSession();
-    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-    DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;  // the floating bond's rates
-    auto window = std::make_unique<TFrmGeneracionb1>();
-    int reportes = 0;
-    window->opcionesLectura.muestraErrores = [&] { ++reportes; };
-    window->Combo_Cartera->setEditText(u"VIDA01"_s);
-    window->Fecha_Proceso->setText(u"28/06/2024"_s);
-    env.ui().answerQuestion(true);  // no projection exists: go on
-    window->BtnLecturaClick();
-    DM_Global_Var().bCierre = false;
+    test::B1DemoClosing demo{env};
+    TFrmGeneracionb1* window = demo.window.get();
+    int& reportes = demo.reportes;
 
     core::Query q = env.db().query();
     q.exec(u"SELECT Folio_interno, Item_OMD, Nemotecnico FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"_s);

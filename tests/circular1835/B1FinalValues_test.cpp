@@ -58,10 +58,10 @@ Lectura lee(const QString& sql, const std::function<void(Ajuste&)>& ajusta = {})
              " 'UF', 'CLP', '', 1000, 1000, 37564360.4, 1010, 37940003.6, 1005, 37752181.8, 3.5, 3.1, '2024-03-15',"
              " 3.8, 'TASAMERC', 4, 'F', '2019-04-01', '2029-04-01', '2024-03-15')"_s);
     if (!sql.isEmpty()) env.exec(sql);
-    cargaCachesB1(kFecha, [](const QString&) {});
     DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(kFecha);
 
     B1RunState run;
+    cargaCachesB1(kFecha, *run.cachesIdentidad, [](const QString&) {});
     run.empresaUsuario = u"CORDILLERA"_s;
     run.form.fechaProceso = kFecha;
     run.sCodigo_Proceso_Deterioro = u"PROV-1629"_s;

@@ -288,8 +288,8 @@ TEST(B1WriteStep, ExternalRowsOfTheMonthJoinWhenTheCompanyLoadsThem) {
         fx.env.exec(QStringLiteral(
             "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, NEMOTECNICO, NRO_RUT,"
             " DIG_RUT, TIPO_INSTRUMENTO, PAIS, VALOR_COMPRA, VALOR_NOMINAL, FECHA_COMPRA, FECHA_VENCIMIENTO,"
-            " VALOR_FINAL_B1) VALUES (202406, 'EXT', '777', 1, 'EXTNEMO', '76000111', 'K', 'BE', 'CL', 5000, 10,"
-            " 20240131, 20241399, 42);"
+            " VALOR_FINAL_B1, PORCENTAJE_VALOR_PAR) VALUES (202406, 'EXT', '777', 1, 'EXTNEMO', '76000111', 'K', 'BE',"
+            " 'CL', 5000, 10, 20240131, 20241399, 42, 101.25);"
             "INSERT INTO YQ_EXTERNA_B1 (PERIODO, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO)"
             " VALUES (202405, '778', 1, 'BE')"));
         if (cargaExt) {
@@ -311,6 +311,7 @@ TEST(B1WriteStep, ExternalRowsOfTheMonthJoinWhenTheCompanyLoadsThem) {
         EXPECT_EQ(at(r, 34, 10), QStringLiteral("076000111K"));
         EXPECT_EQ(at(r, 802, 13), digits(5000, 13));  // the purchase value as given
         EXPECT_EQ(at(r, 894, 13), digits(42, 13));
+        EXPECT_EQ(at(r, 795, 7), QStringLiteral("1012500"));  // the loaded par percentage
 
         core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
         q.exec(QStringLiteral("SELECT fecha_compra, fecha_vencimiento FROM YQ_SUPER_B1 WHERE folio_operacion = 777"));

@@ -60,6 +60,8 @@ class SpreadTest : public ::testing::Test {
         previousTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(dir.path()));
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+        // The register starts empty: the demo's own spread is not what these cases look at.
+        env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD"_s);
         env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CPA', 'COMPRA');"
                  "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CPA', 'PACTO');"
                  "INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Cartera) VALUES ('CORDILLERA', 'CPA', '7001', 'VIDA01');"
