@@ -19,6 +19,7 @@
 #include "reports/export/QueryExports.h"
 #include "master_data/TFrmIngresoAntEmisor.h"
 #include "reports/export/GeneratedFiles.h"
+#include "reports/export/TemplateFile.h"
 #include "reports/export/RPreview.h"
 #include "reports/preview/Report.h"
 #include "reports/preview/TFrmRPreview.h"
@@ -288,12 +289,6 @@ QString TFrmAntecedentesEmisor::writeTemplate() {
     const QString value = reports::ExcelExportSettings::read().Separador;
     const QString sep = value.isEmpty() ? QStringLiteral(";") : value.left(1);
     const QString path = QDir(DM_Comun().directorio_temp()).filePath(QStringLiteral("Datos Antecedentes Emisor.csv"));
-    if (QFileInfo::exists(path)) {
-        if (!DM_Comun().DialogoBox(windowTitle(), QStringLiteral("El archivo : ") + path + QStringLiteral(" ya existe.") +
-                                                      QLatin1Char('\n') + QStringLiteral("¿Desea Reemplazarlo?")))
-            return {};
-        QFile::remove(path);
-    }
     const QStringList names{QStringLiteral("EMISOR"),         QStringLiteral("FECHA DESDE"),      QStringLiteral("FECHA HASTA"),
                             QStringLiteral("PATRIMONIO"),     QStringLiteral("PATRIMONIO CON"),   QStringLiteral("ACC SUSCRITAS"),
                             QStringLiteral("MONEDA PATRIMONIO"), QStringLiteral("DEP Y CAP"),     QStringLiteral("LH DE CREDITO"),
@@ -303,20 +298,9 @@ QString TFrmAntecedentesEmisor::writeTemplate() {
                              QStringLiteral("456"),     QStringLiteral("789"),        QStringLiteral("CLP"), QStringLiteral("258"),
                              QStringLiteral("369"),     QStringLiteral("741"),        QStringLiteral("GRUPO EMISOR1"),
                              QStringLiteral("MATRIZ1"), QStringLiteral("852"),        QStringLiteral("963"), QStringLiteral("357")};
-    core::AnsiTextFile file(path);
-    bool written = file.open();
-    if (written) {
-        file.writeLine(QStringLiteral("DATOS ANTECEDENTES EMISOR"));
-        file.writeLine(names.join(sep) + QLatin1Char(' '));
-        file.writeLine(sample.join(sep) + QLatin1Char(' '));
-        written = file.commit();
-    }
-    if (!written) {
-        core::ui().warning(windowTitle(), QStringLiteral("No se Puede accesar el archivo"));
-        return {};
-    }
-    reports::OpenGeneratedFile(path);
-    DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
+    const QStringList lines{QStringLiteral("DATOS ANTECEDENTES EMISOR"), names.join(sep) + QLatin1Char(' '),
+                            sample.join(sep) + QLatin1Char(' ')};
+    if (!reports::writeTemplateFile(windowTitle(), path, lines)) return {};
     return path;
 }
 

@@ -7,6 +7,7 @@
 #include "core/AnsiTextFile.h"
 #include "core/Ui.h"
 #include "reports/export/GeneratedFiles.h"
+#include "reports/export/TemplateFile.h"
 #include "reports/export/RPreview.h"
 #include "core/db/Database.h"
 #include "session/DM_Comun.h"
@@ -51,30 +52,11 @@ bool generalCodeExists(const QString& list, const QString& code) {
 }
 
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds) {
-    if (QFileInfo::exists(path)) {
-        if (!DM_Comun().DialogoBox(caption, QStringLiteral("El archivo : ") + path + QStringLiteral(" ya existe.") +
-                                                QLatin1Char('\n') + QStringLiteral("¿Desea Reemplazarlo?")))
-            return false;
-        QFile::remove(path);
-    }
-    core::AnsiTextFile file(path);
-    bool written = file.open();
-    if (written) {
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i + 1 < lines.size() || lastLineEnds)
-                file.writeLine(lines[i] + QLatin1Char(' '));
-            else
-                file.write(lines[i]);
-        }
-        written = file.commit();
-    }
-    if (!written) {
-        core::ui().warning(caption, QStringLiteral("No se Puede accesar el archivo"));
-        return false;
-    }
-    reports::OpenGeneratedFile(path);
-    DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
-    return true;
+    // Every line that ends carries one blank before its end.
+    QStringList padded;
+    for (int i = 0; i < lines.size(); ++i)
+        padded << (i + 1 < lines.size() || lastLineEnds ? lines[i] + QLatin1Char(' ') : lines[i]);
+    return reports::writeTemplateFile(caption, path, padded, lastLineEnds);
 }
 
 }  // namespace real_estate

@@ -11,6 +11,7 @@
 #include "core/db/Query.h"
 #include "core/db/TransactionGuard.h"
 #include "reports/export/GeneratedFiles.h"
+#include "reports/export/TemplateFile.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -131,25 +132,7 @@ bool writeSpreadTemplate(const QString& caption) {
     if (separator.isEmpty()) separator = QStringLiteral(";");
     const QString name = QStringLiteral("Mantencion de Spread.csv");
     const QString path = DM_Comun().directorio_temp() + name;
-    if (QFileInfo::exists(path)) {
-        if (!DM_Comun().DialogoBox(caption, QStringLiteral("El archivo : ") + name + QStringLiteral(" ya existe.") +
-                                                QLatin1Char('\n') + QStringLiteral("¿Desea Reemplazarlo?")))
-            return false;
-        QFile::remove(path);
-    }
-    core::AnsiTextFile file(path);
-    bool written = file.open();
-    if (written) {
-        for (const QString& line : spreadTemplateLines(separator)) file.writeLine(line);
-        written = file.commit();
-    }
-    if (!written) {
-        core::ui().warning(caption, QStringLiteral("No se Puede accesar el archivo"));
-        return false;
-    }
-    reports::OpenGeneratedFile(path);
-    DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
-    return true;
+    return reports::writeTemplateFile(caption, path, spreadTemplateLines(separator), true, name);
 }
 
 }  // namespace circular1835

@@ -20,6 +20,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/export/GeneratedFiles.h"
+#include "reports/export/TemplateFile.h"
 #include "reports/export/QueryExports.h"
 #include "reports/export/RPreview.h"
 #include "reports/progress/MemTableModel.h"
@@ -329,24 +330,7 @@ QString TFrmValoresProvisionB1::BTN_EstructuraClick() {
     const QString value = reports::ExcelExportSettings::read().Separador;
     const QString separator = value.isEmpty() ? QStringLiteral(";") : value.left(1);
     const QString path = QDir(DM_Comun().directorio_temp()).filePath(QStringLiteral("Impairment.csv"));
-    if (QFileInfo::exists(path)) {
-        if (!DM_Comun().DialogoBox(windowTitle(), QStringLiteral("El archivo : ") + path + QStringLiteral(" ya existe.") +
-                                                      QLatin1Char('\n') + QStringLiteral("¿Desea Reemplazarlo?")))
-            return {};
-        QFile::remove(path);
-    }
-    core::AnsiTextFile file(path);
-    bool written = file.open();
-    if (written) {
-        for (const QString& line : provisionTemplateLines(separator)) file.writeLine(line);
-        written = file.commit();
-    }
-    if (!written) {
-        core::ui().warning(windowTitle(), QStringLiteral("No se Puede accesar el archivo"));
-        return {};
-    }
-    reports::OpenGeneratedFile(path);
-    DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
+    if (!reports::writeTemplateFile(windowTitle(), path, provisionTemplateLines(separator))) return {};
     return path;
 }
 

@@ -1,0 +1,42 @@
+#include "reports/export/TemplateFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/AnsiTextFile.h"
+#include "core/Ui.h"
+#include "reports/export/GeneratedFiles.h"
+#include "session/DM_Comun.h"
+
+namespace reports {
+
+bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,
+                       const QString& shownName) {
+    if (QFileInfo::exists(path)) {
+        const QString name = shownName.isEmpty() ? path : shownName;
+        if (!DM_Comun().DialogoBox(caption, QStringLiteral("El archivo : ") + name + QStringLiteral(" ya existe.") +
+                                                QLatin1Char('\n') + QStringLiteral("¿Desea Reemplazarlo?")))
+            return false;
+        QFile::remove(path);
+    }
+    core::AnsiTextFile file(path);
+    bool written = file.open();
+    if (written) {
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i + 1 < lines.size() || lastLineEnds)
+                file.writeLine(lines[i]);
+            else
+                file.write(lines[i]);
+        }
+        written = file.commit();
+    }
+    if (!written) {
+        core::ui().warning(caption, QStringLiteral("No se Puede accesar el archivo"));
+        return false;
+    }
+    OpenGeneratedFile(path);
+    DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
+    return true;
+}
+
+}  // namespace reports
