@@ -621,3 +621,29 @@ TEST(B1DemoFile, TheAsWrittenCopyHoldsTheFileLines) {
 }
 
 }  // namespace
+
+// The whole file against the copy kept beside this test, reviewed by hand when it was last
+// accepted. XJV_REWRITE_REVIEWED=1 writes the new file there instead, for the next review.
+TEST(B1DemoFile, TheWholeFileEqualsTheReviewedCopy) {
+    DemoFile f;
+    ASSERT_TRUE(f.outcome.ok) << said(f.env.ui());
+    const QString path = QStringLiteral(XJV_SOURCE_DIR "/tests/circular1835/data/B1DemoFile.TXT");
+    if (qEnvironmentVariableIntValue("XJV_REWRITE_REVIEWED") == 1) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(f.bytes);
+        GTEST_SKIP() << "written " << path.toStdString();
+    }
+    QFile reviewed(path);
+    ASSERT_TRUE(reviewed.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QStringList expected = core::fromWindows1252(reviewed.readAll()).split(QStringLiteral("\r\n"));
+    const QStringList actual = core::fromWindows1252(f.bytes).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i) {
+        if (actual[i] == expected[i]) continue;
+        int col = 0;
+        while (col < actual[i].size() && col < expected[i].size() && actual[i][col] == expected[i][col]) ++col;
+        ADD_FAILURE() << "line " << i + 1 << " differs from position " << col + 1 << ":\n  now      "
+                      << actual[i].mid(col, 40).toStdString() << "\n  reviewed " << expected[i].mid(col, 40).toStdString();
+    }
+}

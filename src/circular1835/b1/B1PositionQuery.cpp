@@ -8,6 +8,7 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
+#include "session/dmBaseDatos.h"
 
 namespace circular1835 {
 
@@ -173,7 +174,11 @@ class PositionSqlBuilder {
         QStringList grouped;
         for (const PositionColumn& column : positionColumns()) {
             const QString expr = expression(column, branch);
-            selected << expr + QStringLiteral(" AS ") + QString::fromLatin1(column.name);
+            // A sum has no declared type; SQLite's ODBC driver types such a column by its first
+            // row, so a whole first sum would cut the decimals of every later one.
+            const bool real = isAggregate(expr) && dmBaseDatos().Conexion_BaseDatos.kind() == core::DbKind::Sqlite;
+            selected << (real ? QStringLiteral("CAST(") + expr + QStringLiteral(" AS REAL)") : expr) +
+                            QStringLiteral(" AS ") + QString::fromLatin1(column.name);
             if (!isAggregate(expr) && !isConstant(expr)) {
                 grouped << expr;
             }
