@@ -27,20 +27,20 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     QStringList errores;
     for (const auto& e : window->T_Paradox.rows()) errores << e.nemotecnico + u": "_s + e.moduloError;
     // One row per holding the selection gives, save those the demo leaves incomplete on purpose or
-    // by omission: the lease (its property has no appraisal in the real-estate register), the
-    // matured recognition bond (no index value at its issue) and the floating bond (May's TAB30
-    // fixing of its current coupon is left out of the demo).
+    // by omission: the matured recognition bond (no index value at its issue) and the floating bond
+    // (May's TAB30 fixing of its current coupon is left out of the demo).
     EXPECT_EQ(filas, (QStringList{u"1001/1 BCU0300130"_s, u"8501/1 BEST-D"_s, u"8502/1 BCMPC-H"_s,
-                                  u"8504/1 BCU0300130"_s, u"8505/1 MH-8505"_s, u"8507/1 AL65150330"_s}))
+                                  u"8504/1 BCU0300130"_s, u"8505/1 MH-8505"_s, u"8506/1 LE-8506"_s,
+                                  u"8507/1 AL65150330"_s}))
         << errores.join(u'\n').toStdString();
     // A holding without a row has its reason in the error list; the others carry warnings only.
-    for (const QString& ticker : {u"LE-8506"_s, u"AL60150524"_s, u"BEST-F"_s}) {
+    for (const QString& ticker : {u"AL60150524"_s, u"BEST-F"_s}) {
         EXPECT_TRUE(std::any_of(errores.begin(), errores.end(), [&](const QString& e) {
             return e.startsWith(ticker + u":"_s) && !e.contains(u"ADVERTENCIA"_s);
         })) << ticker.toStdString();
     }
     for (const QString& e : errores) {
-        const bool sinFila = e.startsWith(u"LE-8506"_s) || e.startsWith(u"AL60150524"_s) || e.startsWith(u"BEST-F"_s);
+        const bool sinFila = e.startsWith(u"AL60150524"_s) || e.startsWith(u"BEST-F"_s);
         EXPECT_TRUE(sinFila || e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
     }
     // The demo's impairment of BCMPC-H (100 UF, 3,756,436 pesos) is its provision and comes off its
@@ -71,6 +71,19 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
         {"8505", "ENDOSO", u"SI"_s},
         {"8505", "Tasacion_mc", u"127719"_s},  // UF 3,400 at 37,564.36, in thousands
         {"8505", "SALDO_PLAZO_CONTRATO", u"238"_s},
+        // The lease, CLEAS through its issuer's equivalence: company code 968, external code 12 of
+        // its register row, issued May 2024.
+        {"8506", "Instrumento_Equiv", u"CLEAS"_s},
+        {"8506", "Nemotecnico_txt", u"CLEAS9680012052024"_s},
+        {"8506", "Valor_Retasacion", u"16000"_s},  // UF, the register's appraisal at the closing
+        {"8506", "Rut_Deudor_MH_txt", u"090222000"_s},
+        {"8506", "Tipo_Deudor", u"J"_s},
+        // 450,862,474 pesos plus the register's VAT credit of 1,500 thousand, in thousands.
+        {"8506", "Valor_Final_MC", u"452362"_s},
+        // Its single instalment falls at maturity: the balance of that coupon is 0, so is the ratio.
+        {"8506", "DEUDA_GARANTIA_PER", u"0"_s},
+        {"8506", "FIN_CLEAS", u"N"_s},
+        {"8506", "SALDO_PLAZO_CONTRATO", u"119"_s},
         // Holdings read after them keep the defaults.
         {"8502", "Rut_Deudor_MH_txt", QString()},
         {"8502", "DEUDA_GARANTIA_OTOR", u"0"_s},

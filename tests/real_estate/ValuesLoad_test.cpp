@@ -97,7 +97,7 @@ TEST_F(ValuesLoad, ASeparatedFileLoadsItsGoodLinesAndListsTheOthers) {
                   1);
         EXPECT_EQ(values(u"Fecha_Vigencia <> '2026-01-31' AND Fecha_Vigencia > '2025-01-01'"_s), 0);
         const QStringList e = errors();
-        ASSERT_EQ(e.size(), 9) << e.join(u'\n').toStdString();
+        ASSERT_EQ(e.size(), 10) << e.join(u'\n').toStdString();
         EXPECT_EQ(e[0], u"Lectura Fecha Vigencia ( Linea 1) Datos Incorrectos de Fecha Vigencia "_s);
         EXPECT_TRUE(e[1].startsWith(u"Lectura ROL ( Linea 2) No existe ROL :123-4567"_s)) << e[1].toStdString();
         EXPECT_EQ(e[2], u"Lectura ROL ( Linea 4) Valor Contable :801 No Corresponde  Empresa :CORDILLERA"
@@ -107,8 +107,10 @@ TEST_F(ValuesLoad, ASeparatedFileLoadsItsGoodLinesAndListsTheOthers) {
         EXPECT_EQ(e[5], u"Lectura Depreciacion ( Linea 7) Datos Incorrectos Valores Vigentes "_s);
         EXPECT_EQ(e[6], u"Linea: 8 Datos en Blanco"_s);
         EXPECT_TRUE(e[7].startsWith(u"Lectura ROL ( Linea 9) No existe ROL :99999-00001"_s));
-        // The property in force at the last line's date without values there, of any company.
+        // The properties in force at the last line's date without values there, of any company.
         EXPECT_EQ(e[8], u"Lectura ROL  ADVERTENCIA, ROL :00456-00012 Vigente y No Cargado  Empresa :CORDILLERA"
+                        " Cartera :VIDA01"_s);
+        EXPECT_EQ(e[9], u"Lectura ROL  ADVERTENCIA, ROL :00789-00033 Vigente y No Cargado  Empresa :CORDILLERA"
                         " Cartera :VIDA01"_s);
         EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 8"_s);
         EXPECT_TRUE(load.BtnErrores->isEnabled());
@@ -141,15 +143,16 @@ TEST_F(ValuesLoad, AFixedWidthLineIsCutByPosition) {
                      " AND Valor_Final = 900 AND Copropietaria = 1 AND Prohibicion_Gravamen = 'S'"_s),
               1);
     // The fixed-width totals count the closing warnings too.
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 1"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 2"_s);
 }
 
 TEST_F(ValuesLoad, AnAbortKeepsTheWrittenLinesExceptOnOracle) {
     const QByteArray lines = "CORDILLERA;VIDA01;00123-00045;31/01/2026;1000;200;800;50;10;760;0;N\r\n"
                              "CORDILLERA;VIDA01;00123-00045;28/02/2026;1000;200;800;50;10;760;0;N\r\n"
                              "CORDILLERA;VIDA01;00123-00045;31/03/2026;1000;200;800;50;10;760;0;N\r\n";
-    // Values of the other property, so that no warning (and no sheet) follows the runs.
-    env.exec(u"INSERT INTO YQ_SUP_BRAIZ_DAT (Cartera, Rol, Fecha_Desde, Fecha_Vigencia) VALUES ('VIDA01', '00456-00012', '2021-07-01', '2026-02-28')"_s);
+    // Values of the other properties, so that no warning (and no sheet) follows the runs.
+    env.exec(u"INSERT INTO YQ_SUP_BRAIZ_DAT (Cartera, Rol, Fecha_Desde, Fecha_Vigencia) VALUES ('VIDA01', '00456-00012', '2021-07-01', '2026-02-28');"
+             "INSERT INTO YQ_SUP_BRAIZ_DAT (Cartera, Rol, Fecha_Desde, Fecha_Vigencia) VALUES ('VIDA01', '00789-00033', '2024-05-31', '2026-02-28')"_s);
     fill(load, u"FilenameEdit1"_s, file(u"valores.csv"_s, lines));
     load.beforeLine = [&](int line) {
         if (line == 3) click(load, u"BTN_Abortar"_s);
