@@ -182,6 +182,7 @@ int main(int argc, char** argv) {
     start = std::chrono::steady_clock::now();
     int registros = 0;
     qint64 caracteres = 0;
+    size_t huella = 0;  // of every record in order, to see that a faster writer wrote the same characters
     QString primerError;
     {
         const circular1835::B1Company empresa{96000000, u"K"_s, u"Compañía de Seguros Cordillera"_s};
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
             if (core::renderRecord(circular1835::b1DetailLayout(), values, record, &error)) {
                 ++registros;
                 caracteres += record.size();
+                huella = qHashMulti(huella, record);
             } else if (primerError.isEmpty()) {
                 primerError = error;
             }
@@ -230,9 +232,10 @@ int main(int argc, char** argv) {
         std::printf("First record that did not render: %s\n", primerError.toLocal8Bit().constData());
     }
     std::printf("B1 read step over %d holdings at %s: %d rows (%d errors) in %.2f s, %d records rendered "
-                "(%lld characters) in %.2f s\n",
+                "(%lld characters, fingerprint %016llx) in %.2f s\n",
                 tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas,
-                static_cast<int>(errores.rows().size()), tLectura, registros, caracteres, tRender);
+                static_cast<int>(errores.rows().size()), tLectura, registros, caracteres,
+                static_cast<unsigned long long>(huella), tRender);
     if (filas != tenencias) {
         std::printf("  WARNING: %d of %d holdings got no row; first error: %s\n", tenencias - filas, tenencias,
                     errores.rows().empty() ? "(none)" : errores.rows().front().moduloError.toLocal8Bit().constData());

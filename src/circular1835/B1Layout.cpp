@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "session/DM_Comun.h"
@@ -15,6 +16,7 @@ using core::RecordField;
 using core::RecordLayout;
 using core::RecordValues;
 using namespace core::field_rule;
+using namespace Qt::Literals::StringLiterals;
 
 constexpr FieldKind C = FieldKind::Constant;
 constexpr FieldKind B = FieldKind::Blanks;
@@ -166,119 +168,134 @@ const bool kRegistered = [] {
     return true;
 }();
 
+// Work row column and file column, keys built once: a key made per row costs an allocation.
+using ColumnPair = std::pair<QString, QString>;
+
 // Work-table columns copied unchanged into the file's columns.
-const std::pair<const char*, const char*> kPlainColumns[] = {
-    {"Transaccion_txt", "codigo_operacion"},
-    {"Folio_interno", "folio_operacion"},
-    {"Item_OMD", "item_operacion"},
-    {"FECHA_COMPRA", "fecha_compra"},
-    {"Fecha_Pago", "fecha_pago"},
-    {"Rut_txt", "nro_rut"},
-    {"Dv_txt", "dig_rut"},
-    {"Instrumento_Equiv", "tipo_instrumento"},
-    {"Nemotecnico_txt", "nemotecnico"},
-    {"FECHA_EMISION", "fecha_emision"},
-    {"Num_Inscripcion", "num_inscripcion"},
-    {"Fecha_Inscripcion", "fecha_inscripcion"},
-    {"PAIS", "Pais"},
-    {"Valor_Nominal", "valor_nominal"},
-    {"Valor_Nominal_Vigente", "valor_nominal_vigente"},
-    {"Moneda_Equiv", "unidad_monetaria"},
-    {"Prohibicion", "prohibicion"},
-    {"Activo_Margen", "activo_en_margen"},
-    {"Instrumento_Vencido", "instrumento_vencido"},
-    {"GARANTIA_ESTATAL", "GARANTIA_ESTATAL"},
-    {"Prepago_Rescate", "opcion_de_prepago"},
-    {"Fecha_Prepago", "fecha_de_prepago"},
-    {"TIPO_FONDO", "activo_respalda_reserva"},
-    {"DESCRIPCION_FONDO", "nombre_del_fondo"},
-    {"NOMBRE_CARTERA", "nombre_cartera"},
-    {"Activo_Calce", "activo_calce"},
-    {"Con_Descriptor", "con_descriptor"},
-    {"Relacionado", "relacionado"},
-    {"Clasif_Riesgo_Cierre", "clasificacion_de_riesgo"},
-    {"INCREMENTO_RIESGO", "INCREMENTO_RIESGO"},
-    {"clasificacion_inversion", "clasificacion_inversion"},
-    {"FECHA_VENCIMIENTO", "fecha_vencimiento"},
-    {"PLAZO_AL_VENCIMIENTO", "PLAZO_AL_VENCIMIENTO"},
-    {"DURACION", "DURACION"},
-    {"TIPO_AMORTIZACION", "TIPO_AMORTIZACION"},
-    {"TASA_BASE", "tasa_base"},
-    {"TSA", "TSA"},
-    {"COBERTURA", "COBERTURA"},
-    {"SUBYACENTE", "SUBYACENTE"},
-    {"METOD_CLASIF_VALORIZ_EEFF", "METOD_CLASIF_VALORIZ_EEFF"},
-    {"CRITERIO_VALORIZACION", "CRITERIO_VALORIZACION"},
-    {"MODELO_VALORACION", "MODELO_VALORACION"},
-    {"EFECTO_PATRIMONIO", "EFECTO_PATRIMONIO"},
-    {"MODELO_PROPIO_DETERIORO", "MODELO_PROPIO_DETERIORO"},
-    {"CODIGO_ACTIVIDAD_ECONOMICA", "CODIGO_ACTIVIDAD_ECONOMICA"},
-    {"GRUPO_ECONOMICO", "GRUPO_ECONOMICO"},
-    {"PORCEN_VALOR_PAR", "porcentaje_valor_par"},
-    {"TASA_SIN_COSTO", "Tasa_Sin_Costo"},
-    {"TASA_CPA", "tir_compra_real_anual"},
-    {"Valor_Pte_MC_Cpa", "valor_pte_tir_compra_mc"},
-    {"Valor_Pte_MC_Mdo", "valor_de_mercado_mc"},
-    {"Provision_MC", "DETERIORO"},
-    {"Valor_Final_MC", "valor_final"},
-    {"CUSTODIA_INV", "custodia_inv"},
-    {"DESCRIPCION_CUSTODIA", "nombre_custodia"},
-    {"Susceptible_Custodia", "susceptibles_de_custodia"},
+const ColumnPair kPlainColumns[] = {
+    {u"Transaccion_txt"_s, u"codigo_operacion"_s},
+    {u"Folio_interno"_s, u"folio_operacion"_s},
+    {u"Item_OMD"_s, u"item_operacion"_s},
+    {u"FECHA_COMPRA"_s, u"fecha_compra"_s},
+    {u"Fecha_Pago"_s, u"fecha_pago"_s},
+    {u"Rut_txt"_s, u"nro_rut"_s},
+    {u"Dv_txt"_s, u"dig_rut"_s},
+    {u"Instrumento_Equiv"_s, u"tipo_instrumento"_s},
+    {u"Nemotecnico_txt"_s, u"nemotecnico"_s},
+    {u"FECHA_EMISION"_s, u"fecha_emision"_s},
+    {u"Num_Inscripcion"_s, u"num_inscripcion"_s},
+    {u"Fecha_Inscripcion"_s, u"fecha_inscripcion"_s},
+    {u"PAIS"_s, u"Pais"_s},
+    {u"Valor_Nominal"_s, u"valor_nominal"_s},
+    {u"Valor_Nominal_Vigente"_s, u"valor_nominal_vigente"_s},
+    {u"Moneda_Equiv"_s, u"unidad_monetaria"_s},
+    {u"Prohibicion"_s, u"prohibicion"_s},
+    {u"Activo_Margen"_s, u"activo_en_margen"_s},
+    {u"Instrumento_Vencido"_s, u"instrumento_vencido"_s},
+    {u"GARANTIA_ESTATAL"_s, u"GARANTIA_ESTATAL"_s},
+    {u"Prepago_Rescate"_s, u"opcion_de_prepago"_s},
+    {u"Fecha_Prepago"_s, u"fecha_de_prepago"_s},
+    {u"TIPO_FONDO"_s, u"activo_respalda_reserva"_s},
+    {u"DESCRIPCION_FONDO"_s, u"nombre_del_fondo"_s},
+    {u"NOMBRE_CARTERA"_s, u"nombre_cartera"_s},
+    {u"Activo_Calce"_s, u"activo_calce"_s},
+    {u"Con_Descriptor"_s, u"con_descriptor"_s},
+    {u"Relacionado"_s, u"relacionado"_s},
+    {u"Clasif_Riesgo_Cierre"_s, u"clasificacion_de_riesgo"_s},
+    {u"INCREMENTO_RIESGO"_s, u"INCREMENTO_RIESGO"_s},
+    {u"clasificacion_inversion"_s, u"clasificacion_inversion"_s},
+    {u"FECHA_VENCIMIENTO"_s, u"fecha_vencimiento"_s},
+    {u"PLAZO_AL_VENCIMIENTO"_s, u"PLAZO_AL_VENCIMIENTO"_s},
+    {u"DURACION"_s, u"DURACION"_s},
+    {u"TIPO_AMORTIZACION"_s, u"TIPO_AMORTIZACION"_s},
+    {u"TASA_BASE"_s, u"tasa_base"_s},
+    {u"TSA"_s, u"TSA"_s},
+    {u"COBERTURA"_s, u"COBERTURA"_s},
+    {u"SUBYACENTE"_s, u"SUBYACENTE"_s},
+    {u"METOD_CLASIF_VALORIZ_EEFF"_s, u"METOD_CLASIF_VALORIZ_EEFF"_s},
+    {u"CRITERIO_VALORIZACION"_s, u"CRITERIO_VALORIZACION"_s},
+    {u"MODELO_VALORACION"_s, u"MODELO_VALORACION"_s},
+    {u"EFECTO_PATRIMONIO"_s, u"EFECTO_PATRIMONIO"_s},
+    {u"MODELO_PROPIO_DETERIORO"_s, u"MODELO_PROPIO_DETERIORO"_s},
+    {u"CODIGO_ACTIVIDAD_ECONOMICA"_s, u"CODIGO_ACTIVIDAD_ECONOMICA"_s},
+    {u"GRUPO_ECONOMICO"_s, u"GRUPO_ECONOMICO"_s},
+    {u"PORCEN_VALOR_PAR"_s, u"porcentaje_valor_par"_s},
+    {u"TASA_SIN_COSTO"_s, u"Tasa_Sin_Costo"_s},
+    {u"TASA_CPA"_s, u"tir_compra_real_anual"_s},
+    {u"Valor_Pte_MC_Cpa"_s, u"valor_pte_tir_compra_mc"_s},
+    {u"Valor_Pte_MC_Mdo"_s, u"valor_de_mercado_mc"_s},
+    {u"Provision_MC"_s, u"DETERIORO"_s},
+    {u"Valor_Final_MC"_s, u"valor_final"_s},
+    {u"CUSTODIA_INV"_s, u"custodia_inv"_s},
+    {u"DESCRIPCION_CUSTODIA"_s, u"nombre_custodia"_s},
+    {u"Susceptible_Custodia"_s, u"susceptibles_de_custodia"_s},
 };
 
-const std::pair<const char*, const char*> kRepoColumns[] = {
-    {"valor_inicial_pacto", "valor_inicial"},     {"valor_pactado", "valor_pactado"},
-    {"Moneda_Equiv_Pacto", "unidad_monetaria_pacto"}, {"Fecha_Vcto_Pacto", "fecha_venc_pacto"},
-    {"Tasa_Pacto", "tasa_pacto"},                 {"Tasa_Base_Pacto", "tasa_base_pacto"},
-    {"valor_pacto", "valor_pacto"},
+const ColumnPair kRepoColumns[] = {
+    {u"valor_inicial_pacto"_s, u"valor_inicial"_s},     {u"valor_pactado"_s, u"valor_pactado"_s},
+    {u"Moneda_Equiv_Pacto"_s, u"unidad_monetaria_pacto"_s}, {u"Fecha_Vcto_Pacto"_s, u"fecha_venc_pacto"_s},
+    {u"Tasa_Pacto"_s, u"tasa_pacto"_s},                 {u"Tasa_Base_Pacto"_s, u"tasa_base_pacto"_s},
+    {u"valor_pacto"_s, u"valor_pacto"_s},
 };
 
-const std::pair<const char*, const char*> kMortgageColumns[] = {
-    {"Codigo_Agente", "codigo_agente"},
-    {"Finalidad_1", "fin_1"},
-    {"Finalidad_2", "fin_2"},
-    {"FIN_CLEAS", "FIN_CLEAS"},
-    {"Tipo_Deudor", "tipo_deudor"},
-    {"Rut_Deudor_MH_txt", "rut_deudor_mh_txt"},
-    {"Dv_Deudor_MH_txt", "dv_deudor_mh_txt"},
-    {"Fecha_Primer_Dividendo", "fecha_primer_dividendo"},
-    {"Monto_Dividendo", "monto_dividendo_o_cuota"},
-    {"Dividendo_Final", "dividendo_o_cuota_final_um"},
-    {"Nro_Cuotas_Impagas", "nro_dividendos_impagos"},
-    {"Dividendo_Impago_UM", "dividendos_impagos_um"},
-    {"Dividendo_Impago_MC", "dividendos_impagos_mc"},
-    {"Saldo_Insoluto_um", "saldo_insoluto_deuda_um"},
-    {"Saldo_Insoluto_mc", "saldo_insoluto_deuda_mc"},
-    {"Spread_emision", "spread_a_la_emision"},
-    {"ENDOSO", "Endoso"},
-    {"SALDO_PLAZO_CONTRATO", "SALDO_PLAZO_CONTRATO"},
-    {"DEUDA_GARANTIA_OTOR", "DEUDA_GARANTIA_OTOR"},
-    {"DEUDA_GARANTIA_PER", "DEUDA_GARANTIA_PER"},
+const ColumnPair kMortgageColumns[] = {
+    {u"Codigo_Agente"_s, u"codigo_agente"_s},
+    {u"Finalidad_1"_s, u"fin_1"_s},
+    {u"Finalidad_2"_s, u"fin_2"_s},
+    {u"FIN_CLEAS"_s, u"FIN_CLEAS"_s},
+    {u"Tipo_Deudor"_s, u"tipo_deudor"_s},
+    {u"Rut_Deudor_MH_txt"_s, u"rut_deudor_mh_txt"_s},
+    {u"Dv_Deudor_MH_txt"_s, u"dv_deudor_mh_txt"_s},
+    {u"Fecha_Primer_Dividendo"_s, u"fecha_primer_dividendo"_s},
+    {u"Monto_Dividendo"_s, u"monto_dividendo_o_cuota"_s},
+    {u"Dividendo_Final"_s, u"dividendo_o_cuota_final_um"_s},
+    {u"Nro_Cuotas_Impagas"_s, u"nro_dividendos_impagos"_s},
+    {u"Dividendo_Impago_UM"_s, u"dividendos_impagos_um"_s},
+    {u"Dividendo_Impago_MC"_s, u"dividendos_impagos_mc"_s},
+    {u"Saldo_Insoluto_um"_s, u"saldo_insoluto_deuda_um"_s},
+    {u"Saldo_Insoluto_mc"_s, u"saldo_insoluto_deuda_mc"_s},
+    {u"Spread_emision"_s, u"spread_a_la_emision"_s},
+    {u"ENDOSO"_s, u"Endoso"_s},
+    {u"SALDO_PLAZO_CONTRATO"_s, u"SALDO_PLAZO_CONTRATO"_s},
+    {u"DEUDA_GARANTIA_OTOR"_s, u"DEUDA_GARANTIA_OTOR"_s},
+    {u"DEUDA_GARANTIA_PER"_s, u"DEUDA_GARANTIA_PER"_s},
 };
 
-const std::pair<const char*, const char*> kSyndicatedColumns[] = {
-    {"Nombre_Deudor", "nombre_deudor"},     {"Porcen_Participa", "porcentaje_particiacion"},
-    {"Monto_Prestamo", "monto_total_prestamo_mc"}, {"RUT_LIDER", "RUT_LIDER"},
-    {"DV_RUT_LIDER", "DV_RUT_LIDER"},       {"NOMBRE_LIDER", "NOMBRE_LIDER"},
-    {"CLASIFICACION_BCO_LIDER", "CLASIFICACION_BCO_LIDER"},
+const ColumnPair kSyndicatedColumns[] = {
+    {u"Nombre_Deudor"_s, u"nombre_deudor"_s},     {u"Porcen_Participa"_s, u"porcentaje_particiacion"_s},
+    {u"Monto_Prestamo"_s, u"monto_total_prestamo_mc"_s}, {u"RUT_LIDER"_s, u"RUT_LIDER"_s},
+    {u"DV_RUT_LIDER"_s, u"DV_RUT_LIDER"_s},       {u"NOMBRE_LIDER"_s, u"NOMBRE_LIDER"_s},
+    {u"CLASIFICACION_BCO_LIDER"_s, u"CLASIFICACION_BCO_LIDER"_s},
+};
+
+const ColumnPair kPriceSourceColumns[] = {
+    {u"FUENTE_PRECIOS"_s, u"FUENTE_PRECIOS"_s},
+    {u"RUT_FUENTE_PRECIO"_s, u"RUT_FUENTE_PRECIO"_s},
+    {u"DV_RUT_FUENTE_PRECIO"_s, u"DV_RUT_FUENTE_PRECIO"_s},
+};
+
+const ColumnPair kAppraisalColumns[] = {
+    {u"Tasacion_um"_s, u"valor_comercial_um"_s},
+    {u"Tasacion_mc"_s, u"valor_comercial_mc"_s},
+    {u"Fecha_Tasacion"_s, u"fecha_tasacion"_s},
 };
 
 template <std::size_t Size>
-void copyColumns(const RecordValues& row, const std::pair<const char*, const char*> (&columns)[Size], RecordValues& out) {
+void copyColumns(const RecordValues& row, const ColumnPair (&columns)[Size], RecordValues& out) {
     for (const auto& [from, to] : columns) {
-        const auto it = row.constFind(QLatin1String(from));
+        const auto it = row.constFind(from);
         if (it != row.constEnd()) {
-            out.insert(QLatin1String(to), it.value());
+            out.insert(to, it.value());
         }
     }
 }
 
-QString text(const RecordValues& row, const char* column) {
-    return row.value(QLatin1String(column)).toString().trimmed();
+QString text(const RecordValues& row, const QString& column) {
+    return row.value(column).toString().trimmed();
 }
 
-double number(const RecordValues& row, const char* column) {
-    return row.value(QLatin1String(column)).toDouble();
+double number(const RecordValues& row, const QString& column) {
+    return row.value(column).toDouble();
 }
 
 QString treatment(const QString& instrument, const QString& tipoInstrum, const QString& tipoVencimiento) {
@@ -304,16 +321,61 @@ const QSet<QString>& dateColumns() {
     return columns;
 }
 
+// A date stored as bare "yyyy-MM-dd" text, read without the general parser (the query's own reading
+// gives the same day); false for any other form, which the query reads.
+bool plainIsoDate(const QVariant& value, TDateTime& out) {
+    if (value.typeId() != QMetaType::QString) {
+        return false;
+    }
+    const QString& text = *static_cast<const QString*>(value.constData());
+    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')) {
+        return false;
+    }
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int k = 0; k < lengths[p]; ++k) {
+            const char16_t c = text[starts[p] + k].unicode();
+            if (c < u'0' || c > u'9') {
+                return false;
+            }
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    return core::TryEncodeDate(parts[0], parts[1], parts[2], out);
+}
+
 }  // namespace
 
 RecordValues b1RowValues(const core::Query& row) {
-    RecordValues values;
+    // Which columns are dates, worked out once per column list: a selection hands the same list to
+    // every row. Holding the list keeps its storage alive, so the same data pointer is the same list.
+    struct DateFlags {
+        QStringList columns;
+        std::vector<char> isDate;
+    };
+    thread_local DateFlags flags;
     const QStringList columns = row.columnNames();
+    if (columns.constData() != flags.columns.constData() || columns.size() != flags.columns.size()) {
+        flags.columns = columns;
+        flags.isDate.assign(static_cast<size_t>(columns.size()), 0);
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            flags.isDate[static_cast<size_t>(i)] = dateColumns().contains(columns[i]) ? 1 : 0;
+        }
+    }
+    RecordValues values;
+    values.reserve(columns.size());
     for (int i = 0; i < columns.size(); ++i) {
         if (row.isNull(i)) {
             continue;
         }
-        values.insert(columns[i], dateColumns().contains(columns[i]) ? QVariant(row.asDate(i)) : row.value(i));
+        QVariant value = row.value(i);
+        if (flags.isDate[static_cast<size_t>(i)]) {
+            TDateTime date = core::kNullDate;
+            value = plainIsoDate(value, date) ? date : row.asDate(i);
+        }
+        values.insert(columns[i], std::move(value));
     }
     return values;
 }
@@ -343,12 +405,13 @@ RecordValues b1TrailerValues(int selectedRows) {
 
 RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
     RecordValues out;
+    out.reserve(128);
     copyColumns(row, kPlainColumns, out);
 
-    const QString instrument = text(row, "Instrumento_Equiv");
+    const QString instrument = text(row, u"Instrumento_Equiv"_s);
     // The operation item's instrument kind, which the selection joins; a bare work row carries a copy.
     const QString tipoInstrum =
-        row.contains(QStringLiteral("Tipo_Instrum")) ? text(row, "Tipo_Instrum") : text(row, "Con_Descriptor");
+        row.contains(QStringLiteral("Tipo_Instrum")) ? text(row, u"Tipo_Instrum"_s) : text(row, u"Con_Descriptor"_s);
     const bool cs = instrument == QLatin1String("CS");
 
     if (instrument == QLatin1String("CLEAS")) {
@@ -366,9 +429,9 @@ RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, T
         out.insert(QStringLiteral("porcentaje_valor_par"), row.value(QStringLiteral("Por_Valor_Par_Cpa")));
     }
 
-    double tasaEmision = number(row, "TASA_DE_INTERES");
+    double tasaEmision = number(row, u"TASA_DE_INTERES"_s);
     if (tipoInstrum == QLatin1String("U") && tasaEmision == 0) {
-        tasaEmision = number(row, "TASA_CPA");
+        tasaEmision = number(row, u"TASA_CPA"_s);
     }
     out.insert(QStringLiteral("tasa_emision"), tasaEmision);
 
@@ -376,19 +439,16 @@ RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, T
         out.insert(QStringLiteral("RUT_FUENTE_PRECIO"), 0);
         out.insert(QStringLiteral("DV_RUT_FUENTE_PRECIO"), QStringLiteral("0"));
     } else {
-        copyColumns(row,
-                    {std::pair{"FUENTE_PRECIOS", "FUENTE_PRECIOS"}, std::pair{"RUT_FUENTE_PRECIO", "RUT_FUENTE_PRECIO"},
-                     std::pair{"DV_RUT_FUENTE_PRECIO", "DV_RUT_FUENTE_PRECIO"}},
-                    out);
+        copyColumns(row, kPriceSourceColumns, out);
     }
 
     if (tipoInstrum == QLatin1String("U") || tipoInstrum == QLatin1String("B") || cs ||
         instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") || instrument == QLatin1String("MHB")) {
         out.insert(QStringLiteral("tipo_nominales"), row.value(QStringLiteral("Tipo_Nominales")));
-        out.insert(QStringLiteral("tratamiento"), treatment(instrument, tipoInstrum, text(row, "TIPO_VENCIMIENTO")));
+        out.insert(QStringLiteral("tratamiento"), treatment(instrument, tipoInstrum, text(row, u"TIPO_VENCIMIENTO"_s)));
     }
 
-    if (DM_FuncionesMemory().transaccion_implica_Mem(text(row, "Transaccion"), QStringLiteral("PACTO"))) {
+    if (DM_FuncionesMemory().transaccion_implica_Mem(text(row, u"Transaccion"_s), QStringLiteral("PACTO"))) {
         copyColumns(row, kRepoColumns, out);
         out.insert(QStringLiteral("tipo_nominales_pacto"), QStringLiteral("I"));
     }
@@ -397,17 +457,14 @@ RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, T
     if (mortgage || instrument == QLatin1String("LEASING") || instrument == QLatin1String("CLEAS")) {
         copyColumns(row, kMortgageColumns, out);
         if (mortgage) {
-            copyColumns(row,
-                        {std::pair{"Tasacion_um", "valor_comercial_um"}, std::pair{"Tasacion_mc", "valor_comercial_mc"},
-                         std::pair{"Fecha_Tasacion", "fecha_tasacion"}},
-                        out);
+            copyColumns(row, kAppraisalColumns, out);
         }
     }
 
     if (cs) {
         copyColumns(row, kSyndicatedColumns, out);
         // "number-check digit"; without a "-" the whole value is the number and the digit is blank.
-        QString rut = text(row, "Rut_Deudor");
+        QString rut = text(row, u"Rut_Deudor"_s);
         if (rut.isEmpty()) {
             rut = QStringLiteral("0-");
         }
@@ -418,19 +475,19 @@ RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, T
                    dash < 0 ? QString() : DM_Comun().ValidaCaracteresCirculares(rut.mid(dash + 1, 1)));
     }
 
-    double tirMercado = number(row, "Tir_Mdo");
+    double tirMercado = number(row, u"Tir_Mdo"_s);
     if (tirMercado > 1000) {
         tirMercado -= 1000 * std::trunc(tirMercado / 1000);
     }
     out.insert(QStringLiteral("tir_mercado"), tirMercado);
 
-    out.insert(QStringLiteral("valor_pte_tir_compra_um"), DM_Comun().Redondeo(4, number(row, "Valor_Pte_UM_Cpa")));
+    out.insert(QStringLiteral("valor_pte_tir_compra_um"), DM_Comun().Redondeo(4, number(row, u"Valor_Pte_UM_Cpa"_s)));
 
-    double valorCompra = number(row, "Valor_Invertido_MC");
-    const double nominalCpa = number(row, "Valor_Nominal_Cpa");
+    double valorCompra = number(row, u"Valor_Invertido_MC"_s);
+    const double nominalCpa = number(row, u"Valor_Nominal_Cpa"_s);
     if (nominalCpa != 0) {
-        valorCompra = DM_Comun().redondeo_moneda(text(row, "Moneda_Operacion"),
-                                                 valorCompra * number(row, "Valor_Nominal_det") / nominalCpa, fechaProceso);
+        valorCompra = DM_Comun().redondeo_moneda(text(row, u"Moneda_Operacion"_s),
+                                                 valorCompra * number(row, u"Valor_Nominal_det"_s) / nominalCpa, fechaProceso);
     }
     out.insert(QStringLiteral("valor_compra"), valorCompra);
     return out;

@@ -1,9 +1,11 @@
 #include "core/RecordLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/DateTime.h"
 #include "core/FixedWidth.h"
+#include "core/Rounding.h"
 
 namespace core {
 
@@ -52,42 +54,116 @@ double truncatedScaled(double value, int decimals, bool from10) {
     return value < 0 ? -magnitude : magnitude;
 }
 
-// Zero-padded whole number of the last decimal, with a sign of its own when asked; empty on overflow.
-QString scaledDigits(double scaled, int width, bool withSign) {
-    bool overflow = false;
-    const QString out = fwNumber(scaled, width, 0, withSign, &overflow);
-    return overflow ? QString() : out;
+// Appends the number as fwNumber writes it (rounded half away to 'decimals', implied decimals,
+// zero-padded, a sign of its own when asked, '-' inside the width for a negative), without its
+// temporaries; false, and nothing appended, when it does not fit.
+bool appendNumber(QString& out, double value, int width, int decimals, bool withSign) {
+    decimals = std::clamp(decimals, 0, 15);
+    const double unit = std::pow(10.0, decimals);
+    if (!std::isfinite(value) || std::fabs(value) * unit >= 1e18) {
+        return false;
+    }
+    const long long scaled = std::llround(RoundHalfAway(value, decimals) * unit);
+    const bool negative = scaled < 0;
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    const bool hasSign = withSign || negative;
+    const int room = width - (hasSign ? 1 : 0);
+    if (n > room) {
+        return false;
+    }
+    if (hasSign) {
+        out.append(QLatin1Char(negative ? '-' : '+'));
+    }
+    for (int i = n; i < room; ++i) {
+        out.append(QLatin1Char('0'));
+    }
+    while (n > 0) {
+        out.append(QLatin1Char(digits[--n]));
+    }
+    return true;
 }
 
-QString dateText(const RecordField& f, double d) {
-    if (std::trunc(d) == 0) {
-        return has(f, ZeroDateAsZeros) ? QStringLiteral("00000000") : QStringLiteral("18991230");
+// Appends 'text' cut to 'width' and blank-padded, as fwText writes it.
+void appendText(QString& out, QStringView text, int width) {
+    const qsizetype kept = std::min<qsizetype>(text.size(), width);
+    out.append(text.first(kept));
+    if (kept < width) {
+        out.resize(out.size() + width - kept, QLatin1Char(' '));
     }
-    return fwDateYmd(d);
+}
+
+// Appends 'value' zero-padded to 'digits' places; false when it needs more.
+bool appendDigits(QString& out, int value, int digits) {
+    if (value < 0) {
+        return false;
+    }
+    char buffer[16];
+    int n = 0;
+    do {
+        buffer[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 16);
+    if (value > 0 || n > digits) {
+        return false;
+    }
+    for (int i = n; i < digits; ++i) {
+        out.append(QLatin1Char('0'));
+    }
+    while (n > 0) {
+        out.append(QLatin1Char(buffer[--n]));
+    }
+    return true;
+}
+
+void appendDate(QString& out, const RecordField& f, double d) {
+    if (std::trunc(d) == 0) {
+        out.append(has(f, ZeroDateAsZeros) ? QLatin1String("00000000") : QLatin1String("18991230"));
+        return;
+    }
+    int year = 0, month = 0, day = 0;
+    DecodeDate(d, year, month, day);
+    const qsizetype start = out.size();
+    if (!appendDigits(out, year, 4) || !appendDigits(out, month, 2) || !appendDigits(out, day, 2)) {
+        out.truncate(start);  // a year beyond four digits: the general writer's form
+        out.append(fwDateYmd(d));
+    }
 }
 
 bool renderField(const RecordField& f, const QVariant& v, QString& out, QString* error) {
     const bool missing = !v.isValid() || v.isNull();
     switch (f.kind) {
         case FieldKind::Constant:
-            out = f.source;
+            out.append(f.source);
             return true;
         case FieldKind::Blanks:
-            out = QString(f.width, QLatin1Char(' '));
+            out.resize(out.size() + f.width, QLatin1Char(' '));
             return true;
         case FieldKind::Text:
-            out = fwText(missing ? QString() : v.toString(), f.width);
+            if (missing) {
+                appendText(out, QStringView(), f.width);
+            } else if (v.typeId() == QMetaType::QString) {
+                appendText(out, *static_cast<const QString*>(v.constData()), f.width);
+            } else {
+                appendText(out, v.toString(), f.width);
+            }
             return true;
         case FieldKind::Date: {
             double d = 0;
             if (missing) {
-                out = QStringLiteral("00000000");
+                out.append(QLatin1String("00000000"));
                 return true;
             }
             if (!numberOf(f, v, d, error)) {
                 return false;
             }
-            out = dateText(f, d);
+            appendDate(out, f, d);
             return true;
         }
         case FieldKind::Digits:
@@ -100,22 +176,17 @@ bool renderField(const RecordField& f, const QVariant& v, QString& out, QString*
             const bool rate = f.kind == FieldKind::Rate;
             const int decimals = rate ? 4 : (f.kind == FieldKind::Amount ? f.decimals : 0);
             const bool withSign = rate || has(f, Signed);
-            double scaled = 0;
+            // Rounded as a whole unless cut, so a carry reaches the integer part (12.996 to 2 places is 13.00).
+            bool fits = false;
             if (f.kind == FieldKind::Digits && has(f, IntegerPart)) {
-                scaled = std::trunc(value);
+                fits = appendNumber(out, std::trunc(value), f.width, 0, withSign);
             } else if (has(f, TruncatedDecimals)) {
-                scaled = truncatedScaled(value, decimals, has(f, TruncatedFrom10));
+                const double scaled = truncatedScaled(value, decimals, has(f, TruncatedFrom10));
+                fits = std::isfinite(scaled) && appendNumber(out, scaled, f.width, 0, withSign);
             } else {
-                // Rounded as a whole, so a carry reaches the integer part (12.996 to 2 places is 13.00).
-                bool overflow = false;
-                out = fwNumber(value, f.width, decimals, withSign, &overflow);
-                if (!overflow) {
-                    return true;
-                }
-                scaled = HUGE_VAL;
+                fits = appendNumber(out, value, f.width, decimals, withSign);
             }
-            out = std::isfinite(scaled) ? scaledDigits(scaled, f.width, withSign) : QString();
-            if (out.isEmpty()) {
+            if (!fits) {
                 if (error) {
                     *error = QStringLiteral("El valor %1 no cabe en el campo %2")
                                  .arg(QString::number(value, 'f', decimals), fieldName(f));
@@ -176,19 +247,24 @@ QString layoutProblem(const RecordLayout& layout) {
 }
 
 bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record, QString* error) {
-    record.clear();
+    static const QVariant kMissing;
+    record.resize(0);  // keeps the buffer of the previous record
     record.reserve(layout.length);
-    QString text;
     for (const RecordField& f : layout.fields) {
-        const QVariant v = f.kind == FieldKind::Constant || f.kind == FieldKind::Blanks ? QVariant() : values.value(f.source);
-        if (!renderField(f, v, text, error)) {
+        const QVariant* v = &kMissing;
+        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) {
+            const auto it = values.constFind(f.source);
+            if (it != values.constEnd()) {
+                v = &it.value();
+            }
+        }
+        if (!renderField(f, *v, record, error)) {
             if (error) {
                 error->prepend(layout.name + QStringLiteral(": "));
             }
             record.clear();
             return false;
         }
-        record += text;
     }
     return true;
 }

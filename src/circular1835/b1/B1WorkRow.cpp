@@ -1,6 +1,7 @@
 #include "circular1835/b1/B1WorkRow.h"
 
 #include <QHash>
+#include <bit>
 #include <stdexcept>
 
 #include "core/db/Database.h"
@@ -133,16 +134,28 @@ const std::vector<B1Column>& b1WorkColumns() {
 }
 
 int b1ColumnIndex(const QString& name) {
-    static const QHash<QString, int> byName = [] {
-        QHash<QString, int> h;
+    // The phases name columns as the table spells them, so that spelling is found without building
+    // an upper-case copy of the name on every set; any other casing still finds its column.
+    struct Index {
+        QHash<QString, int> exact;
+        QHash<QString, int> upper;
+    };
+    static const Index index = [] {
+        Index built;
         const auto& columns = b1WorkColumns();
         for (size_t i = 0; i < columns.size(); ++i) {
-            h.insert(QString::fromLatin1(columns[i].name).toUpper(), static_cast<int>(i));
+            const QString column = QString::fromLatin1(columns[i].name);
+            built.exact.insert(column, static_cast<int>(i));
+            built.upper.insert(column.toUpper(), static_cast<int>(i));
         }
-        return h;
+        return built;
     }();
-    const auto it = byName.constFind(name.toUpper());
-    if (it == byName.constEnd()) {
+    const auto exact = index.exact.constFind(name);
+    if (exact != index.exact.constEnd()) {
+        return exact.value();
+    }
+    const auto it = index.upper.constFind(name.toUpper());
+    if (it == index.upper.constEnd()) {
         throw std::out_of_range("YQ_SUP_1835_B1 has no column " + name.toStdString());
     }
     return it.value();
@@ -216,13 +229,38 @@ B1WorkTableInsert::B1WorkTableInsert(core::Database& db) : query_(std::make_uniq
 B1WorkTableInsert::~B1WorkTableInsert() = default;
 
 void B1WorkTableInsert::exec(const B1WorkRow& row) {
+    // A bound value stays bound from one execution to the next, and most columns of consecutive rows
+    // repeat (blank, zero, the same dates), so only the values that changed are bound again.
     const auto& columns = b1WorkColumns();
+    const bool first = bound_.empty();
+    if (first) {
+        bound_.resize(columns.size());
+    }
     for (size_t i = 0; i < columns.size(); ++i) {
         const QVariant& v = row.at(static_cast<int>(i));
+        Bound& last = bound_[i];
         switch (columns[i].kind) {
-            case B1ColumnKind::Text: query_->bind(names_[i], v.toString()); break;
-            case B1ColumnKind::Number: query_->bind(names_[i], v.toDouble()); break;
-            case B1ColumnKind::Date: query_->bindDate(names_[i], v.toDouble()); break;
+            case B1ColumnKind::Text: {
+                const QString text = v.toString();
+                if (first || text != last.text) {
+                    query_->bind(names_[i], text);
+                    last.text = text;
+                }
+                break;
+            }
+            case B1ColumnKind::Number:
+            case B1ColumnKind::Date: {
+                const double number = v.toDouble();
+                if (first || std::bit_cast<quint64>(number) != std::bit_cast<quint64>(last.number)) {
+                    if (columns[i].kind == B1ColumnKind::Date) {
+                        query_->bindDate(names_[i], number);
+                    } else {
+                        query_->bind(names_[i], number);
+                    }
+                    last.number = number;
+                }
+                break;
+            }
         }
     }
     query_->exec();

@@ -58,8 +58,13 @@ class B1WorkTableInsert {
     void exec(const B1WorkRow& row);  // throws core::DbError
 
   private:
+    struct Bound {
+        QString text;
+        double number = 0;
+    };
     std::unique_ptr<core::Query> query_;
     std::vector<QString> names_;
+    std::vector<Bound> bound_;  // what each placeholder holds now; empty before the first row
 };
 
 }  // namespace circular1835
