@@ -160,7 +160,7 @@ Lectura lee(const QString& sql, const Opciones& o = {}) {
     B1Holding h{run, q, l.row, lista, cupones};
     h.sGrupo_Cartera = o.grupo;
     l.escribe = b1ValoresYDescriptor(h) && b1Clasificaciones(h) && b1ClasifRiesgoReconocimiento(h) && b1ActivoCalce(h);
-    l.errores = lista.rows();
+    l.errores.assign(lista.rows().begin(), lista.rows().end());
     l.tablaCargada = h.bTablaCargada;
     l.bonoValorizado = h.bBonoVencidoValorizado;
     l.mensajes = {env.ui().messages().begin(), env.ui().messages().end()};

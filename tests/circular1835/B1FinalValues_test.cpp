@@ -86,7 +86,7 @@ Lectura lee(const QString& sql, const std::function<void(Ajuste&)>& ajusta = {})
     h.fPacto_Valor_Pte_MC_Cpa = a.pacto.pteMc;
     h.fPacto_Valor_Final_MC = a.pacto.finalMc;
     l.escribe = b1ValoresFinales(h);
-    l.errores = errores.rows();
+    l.errores.assign(errores.rows().begin(), errores.rows().end());
     return l;
 }
 

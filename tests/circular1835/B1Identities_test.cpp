@@ -58,7 +58,7 @@ Lectura lee(const QString& sql, const std::function<void(B1RunState&)>& ajusta =
     // The identity and code phases alone, in the read step's order.
     l.escribe = b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
                 b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h);
-    l.errores = errores.rows();
+    l.errores.assign(errores.rows().begin(), errores.rows().end());
     l.grupoCartera = h.sGrupo_Cartera;
     return l;
 }

@@ -95,7 +95,7 @@ Lectura lee(const QString& sql, const Caso& caso) {
     h.sDv_Emisor = u"7"_s;
     l.row.setText(u"Instrumento_Equiv"_s, caso.codigo);
     l.escribe = caso.fases(h);
-    l.errores = errores.rows();
+    l.errores.assign(errores.rows().begin(), errores.rows().end());
     l.pacto = h.bPacto;
     l.pactoFinalMC = h.fPacto_Valor_Final_MC;
     l.grupo = h.sGrupo_Empresarial;

@@ -28,7 +28,7 @@ void B1ErrorList::Inserta_Errores(const QString& modulo, const QString& mensaje)
     e.serie = serie_.left(30);
     e.modulo = modulo.left(60);
     e.moduloError = (modulo + QStringLiteral(" : ") + mensaje).left(250);
-    rows_.insert(rows_.begin(), std::move(e));
+    rows_.push_front(std::move(e));
 }
 
 void B1ErrorList::clear() { rows_.clear(); }

@@ -34,11 +34,16 @@ namespace valoresfinales {
 
 namespace {
 
-QString parametro(const QString& proceso, const QString& nombre, bool& encontro) {
-    QString valor;
-    encontro = false;
-    DM_Comun().Busca_param_proceso(proceso, nombre, valor, encontro);
-    return encontro ? valor.trimmed() : QString();
+// Process parameters do not change during a run: each is read once.
+QString parametro(const B1Holding& h, const QString& proceso, const QString& nombre, bool& encontro) {
+    const QVariantList r = recuerda(h, {QStringLiteral("param"), proceso, nombre}, [&] {
+        QString valor;
+        bool hay = false;
+        DM_Comun().Busca_param_proceso(proceso, nombre, valor, hay);
+        return QVariantList{hay, hay ? valor.trimmed() : QString()};
+    });
+    encontro = r.value(0).toBool();
+    return r.value(1).toString();
 }
 
 QString modeloValoracion(const B1Holding& h) {
@@ -46,14 +51,14 @@ QString modeloValoracion(const B1Holding& h) {
     const QString modeloRf = QStringLiteral("MODELO-RF");
     const QString cartera = texto(h, QStringLiteral("Cartera"));
     QString nodo;
-    DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("CARTERA"), cartera, QStringLiteral("MODELO_VAL"), nodo);
+    descripcionNodo(h, QStringLiteral("CARTERA"), cartera, QStringLiteral("MODELO_VAL"), nodo);
     bool porInstrumento = false;
     if (nodo.trimmed() == QStringLiteral("SI")) {
-        parametro(texto(h, QStringLiteral("Instrumento")), modeloRf, porInstrumento);
+        parametro(h, texto(h, QStringLiteral("Instrumento")), modeloRf, porInstrumento);
     }
     bool hayModelo = false;
-    QString modelo = parametro(cartera, modeloRf, hayModelo);
-    if (!hayModelo) modelo = parametro(empresa(h), modeloRf, hayModelo);
+    QString modelo = parametro(h, cartera, modeloRf, hayModelo);
+    if (!hayModelo) modelo = parametro(h, empresa(h), modeloRf, hayModelo);
     // An instrument of a portfolio valued by model that has a model of its own is not reported as such.
     if (porInstrumento && hayModelo) return QStringLiteral("NO");
     return hayModelo ? modelo : QStringLiteral("NO");
@@ -179,7 +184,7 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
         const QString proceso = QStringLiteral("EFECTPATRI");
         for (const QString& clave : {texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Cartera")), empresa(h)}) {
             bool encontro = false;
-            const QString valor = parametro(proceso, clave, encontro);
+            const QString valor = parametro(h, proceso, clave, encontro);
             if (encontro) return valor;
         }
     }
@@ -187,13 +192,17 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
 }
 
 QString garantiaEstatal(const B1Holding& h) {
-    if (!DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"),
-                                         h.row.text(QStringLiteral("Instrumento_Equiv")))) {
+    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const bool garantizado = recuerda(h, {QStringLiteral("INSTGARANT"), codigo}, [&] {
+                                 return QVariantList{DM_Comun().Existe_param_proceso(
+                                     QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo)};
+                             }).value(0).toBool();
+    if (!garantizado) {
         return QStringLiteral(" ");
     }
     QString nodo;
-    if (DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMOTECNIC"), texto(h, QStringLiteral("Nemotecnico")),
-                                                         QStringLiteral("GAREST"), nodo) &&
+    if (descripcionNodo(h, QStringLiteral("NEMOTECNIC"), texto(h, QStringLiteral("Nemotecnico")), QStringLiteral("GAREST"),
+                        nodo) &&
         !nodo.trimmed().isEmpty()) {
         return nodo.trimmed().left(1);
     }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -112,10 +113,10 @@ class B1ErrorList {
     void Inserta_Errores(const QString& modulo, const QString& mensaje);
     void clear();
     bool empty() const { return rows_.empty(); }
-    const std::vector<B1Error>& rows() const { return rows_; }
+    const std::deque<B1Error>& rows() const { return rows_; }
 
   private:
-    std::vector<B1Error> rows_;
+    std::deque<B1Error> rows_;  // newest first; a run adds one row per holding at most
     QString nemotecnico_, emisor_, instrumento_, serie_;
 };
 
