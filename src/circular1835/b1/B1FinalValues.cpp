@@ -3,8 +3,8 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/SupervisorValuationCaches.h"
 #include "circular1835/b1/B1Identities.h"
+#include "circular1835/b1/B1SpecialData.h"
 #include "investments/DM_ComunInversiones.h"
-#include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Variables_Menu.h"
 
 namespace circular1835 {
@@ -163,11 +163,8 @@ bool b1ValoresFinales(B1Holding& h) {
             double valorUm = 0;
             QString modulo;
             QString mensaje;
-            bool convertido = false;
-            DM_Leer_Valor_Cambio().conversion_unidad_mon(QStringLiteral("CLP"), texto(h, QStringLiteral("Moneda_Instrum")),
-                                                         QStringLiteral("BC"), dia, valor, valorUm, modulo, mensaje,
-                                                         convertido);
-            if (!convertido) {
+            if (!especiales::convierte(QStringLiteral("CLP"), texto(h, QStringLiteral("Moneda_Instrum")), dia, valor,
+                                       valorUm, modulo, mensaje)) {
                 return omite(h, modulo, QStringLiteral("Moneda para Provision IMPAIRMENT, ") + mensaje);
             }
             const double valorMiles = redondeo(valor / 1000);
