@@ -321,29 +321,11 @@ const QSet<QString>& dateColumns() {
     return columns;
 }
 
-// A date stored as bare "yyyy-MM-dd" text, read without the general parser (the query's own reading
-// gives the same day); false for any other form, which the query reads.
+// A date stored as text, read without going back to the query; false for any other value, which
+// the query reads.
 bool plainIsoDate(const QVariant& value, TDateTime& out) {
-    if (value.typeId() != QMetaType::QString) {
-        return false;
-    }
-    const QString& text = *static_cast<const QString*>(value.constData());
-    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')) {
-        return false;
-    }
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8};
-    const int lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (int k = 0; k < lengths[p]; ++k) {
-            const char16_t c = text[starts[p] + k].unicode();
-            if (c < u'0' || c > u'9') {
-                return false;
-            }
-            parts[p] = parts[p] * 10 + (c - u'0');
-        }
-    }
-    return core::TryEncodeDate(parts[0], parts[1], parts[2], out);
+    return value.typeId() == QMetaType::QString &&
+           core::TryFromIsoText(*static_cast<const QString*>(value.constData()), out);
 }
 
 }  // namespace

@@ -277,7 +277,34 @@ QString ToIsoText(TDateTime d) {
     return text;
 }
 
+namespace {
+
+// "yyyy-MM-dd" alone, the form SQLite gives every stored date: read without the pattern.
+bool TryFromPlainIsoDate(const QString& text, TDateTime& out) {
+    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')) {
+        return false;
+    }
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int k = 0; k < lengths[p]; ++k) {
+            const char16_t c = text[starts[p] + k].unicode();
+            if (c < u'0' || c > u'9') {
+                return false;
+            }
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    return TryEncodeDate(parts[0], parts[1], parts[2], out);
+}
+
+}  // namespace
+
 bool TryFromIsoText(const QString& text, TDateTime& out) {
+    if (text.size() == 10 && text[4] == QLatin1Char('-')) {
+        return TryFromPlainIsoDate(text, out);
+    }
     static const QRegularExpression kIso(
         QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2}):(\d{2})(\.\d+)?)?$)"));
     const QRegularExpressionMatch match = kIso.match(text.trimmed());

@@ -386,3 +386,32 @@ TEST_F(CouponLoaders, FloatingDefinitionFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CouponLoaders, ABatchReadsEachSeriesOnceAndTheNextLoadReadsAgain) {
+    env.exec(fixedRows(u"LOTE"_s, u"NULL"_s, 4) + fixedRows(u"OTRA"_s, u"NULL"_s, 2, 7));
+    {
+        const CouponTableBatch batch;
+        ASSERT_TRUE(fixed(u"EMI"_s, u"BE"_s, u"LOTE"_s, 4).ok);
+        env.exec(u"UPDATE YQ_FIN_DESARR SET Interes_Cupon = 5 WHERE Serie = 'LOTE'"_s);
+        // Another series in between moves the session's bound and leaves its rows behind.
+        ASSERT_TRUE(fixed(u"EMI"_s, u"BE"_s, u"OTRA"_s, 2).ok);
+        EXPECT_EQ(DM_Variables_Menu().Max_Nro_Cupones, 2);
+
+        ASSERT_TRUE(fixed(u"EMI"_s, u"BE"_s, u"LOTE"_s, 4).ok);
+        EXPECT_EQ(DM_Variables_Menu().Max_Nro_Cupones, 4);
+        EXPECT_EQ(table.lastCoupon, 4);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(table[static_cast<std::size_t>(k)].Nro_Cupon, k);
+            EXPECT_EQ(table[static_cast<std::size_t>(k)].Interes, 1) << k;
+        }
+        EXPECT_EQ(table[4].Amortizacion, 100);
+        // A failed load is not kept: the descriptor's count is checked every time.
+        EXPECT_FALSE(fixed(u"EMI"_s, u"BE"_s, u"LOTE"_s, 3).ok);
+    }
+    ASSERT_TRUE(fixed(u"EMI"_s, u"BE"_s, u"LOTE"_s, 4).ok);
+    EXPECT_EQ(table[1].Interes, 5);
+}
+
+}  // namespace

@@ -83,21 +83,7 @@ struct NodoCartera {
     QString tipoCartera;
 };
 
-// The node of the portfolio (or of the ticker) in a classification, with the portfolio's own data.
-bool nodoClasificacion(const B1Holding& h, const QString& sql, const QString& elemento, NodoCartera& out) {
-    core::Query& q = h.run.sentencias->consulta(sql);
-    q.bind(QStringLiteral(":Elemento"), elemento);
-    q.bind(QStringLiteral(":Cartera"), texto(h, QStringLiteral("Cartera")));
-    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
-    q.exec();
-    if (!q.next()) return false;
-    out.nodo = q.asString(0).trimmed();
-    out.descripcionCartera = q.asString(1);
-    out.tipoCartera = q.asString(2).trimmed();
-    return true;
-}
-
-QString consultaNodo(const QString& objetos, const QString& clasificacion, bool elementoRecortado = false) {
+QString consultaNodo(const QString& objetos, const QString& clasificacion, bool elementoRecortado) {
     return QStringLiteral("SELECT b.DESCRIPCION_NODO, c.DESCRIPCION, c.TIPO_CARTERA"
                           " FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
                           " WHERE a.OBJETO IN (") +
@@ -106,6 +92,32 @@ QString consultaNodo(const QString& objetos, const QString& clasificacion, bool 
            QStringLiteral(" = :Elemento AND a.CODIGO_CLASIF = '") + clasificacion +
            QStringLiteral("' AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
                           " AND c.COD_EMPRESA = :Empresa AND c.COD_CARTERA = :Cartera");
+}
+
+// The node of the portfolio (or of the ticker) in a classification, with the portfolio's own data.
+// Asked once per run for each element and portfolio: most holdings share their portfolio.
+bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
+                       const QString& elemento, NodoCartera& out, bool elementoRecortado = false) {
+    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString empresa = h.run.empresaUsuario.trimmed();
+    const QVariantList r = recuerda(
+        h,
+        {QStringLiteral("nodoClasificacion"), objetos, clasificacion, elementoRecortado ? QStringLiteral("R") : QString(),
+         elemento, cartera, empresa},
+        [&] {
+            core::Query& q = h.run.sentencias->consulta(consultaNodo(objetos, clasificacion, elementoRecortado));
+            q.bind(QStringLiteral(":Elemento"), elemento);
+            q.bind(QStringLiteral(":Cartera"), cartera);
+            q.bind(QStringLiteral(":Empresa"), empresa);
+            q.exec();
+            if (!q.next()) return QVariantList{false};
+            return QVariantList{true, q.asString(0).trimmed(), q.asString(1), q.asString(2).trimmed()};
+        });
+    if (!r[0].toBool()) return false;
+    out.nodo = r[1].toString();
+    out.descripcionCartera = r[2].toString();
+    out.tipoCartera = r[3].toString();
+    return true;
 }
 
 // Fund class, fund description and portfolio name; false (with its error row) when the portfolio
@@ -121,12 +133,12 @@ bool claseFondo(B1Holding& h) {
         h.row.setText(QStringLiteral("NOMBRE_CARTERA"), nombre);
         return true;
     };
-    if (nodoClasificacion(h, consultaNodo(kCartera, QStringLiteral("CLAFON-RF")), cartera, n)) {
+    if (nodoClasificacion(h, kCartera, QStringLiteral("CLAFON-RF"), cartera, n)) {
         return fondoCui(n.nodo, QString());
     }
-    if (nodoClasificacion(h, consultaNodo(QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"), QStringLiteral("CLAFON-132")),
+    if (nodoClasificacion(h, QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"), QStringLiteral("CLAFON-132"),
                           texto(h, QStringLiteral("Nemotecnico")), n) ||
-        nodoClasificacion(h, consultaNodo(kCartera, QStringLiteral("CLAFON-132")), cartera, n)) {
+        nodoClasificacion(h, kCartera, QStringLiteral("CLAFON-132"), cartera, n)) {
         return fondoCui(n.nodo.left(5), kNoAplica);
     }
     const QString clafon = Clafon_por_OMD(h);
@@ -139,7 +151,7 @@ bool claseFondo(B1Holding& h) {
         h.row.setText(QStringLiteral("NOMBRE_CARTERA"), kNoAplica);
         return true;
     }
-    if (!nodoClasificacion(h, consultaNodo(kCartera, QStringLiteral("GRUPO"), true), cartera, n)) {
+    if (!nodoClasificacion(h, kCartera, QStringLiteral("GRUPO"), cartera, n, true)) {
         return omite(h, QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
                      QStringLiteral("No Existe Clasificacion de cartera ;") + cartera);
     }

@@ -27,6 +27,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/startup/RunId.h"
+#include "valuation/coupons/CouponLoaders.h"
 
 namespace circular1835 {
 
@@ -550,6 +551,8 @@ bool ReadStep::borraYCarga() {
 
 void ReadStep::recorre() {
     B1RunState& run = out_.run;
+    // The run reads no coupon table it writes: each series' table is read once.
+    const CouponTableBatch tablasDesarrollo;
     B1WorkRow row;
     bool cancelado = false;
     bool hay = true;

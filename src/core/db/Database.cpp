@@ -6,6 +6,7 @@
 #include <QSqlError>
 
 #include "core/db/DbError.h"
+#include "core/db/StatementPool.h"
 
 namespace core {
 
@@ -191,6 +192,7 @@ void Database::open(const ConnectionParams& params) {
         throw DbError(QStringLiteral("El nombre de conexión %1 ya está en uso").arg(connectionName_));
     }
     kind_ = kind;
+    pool_ = std::make_shared<detail::StatementPool>();
     if (kind == DbKind::Sqlite) {
         openSqlite(params);
     } else {
@@ -308,6 +310,11 @@ void Database::close() {
 }
 
 void Database::discardConnection() {
+    // The kept statements belong to the connection and must be gone before it is removed.
+    if (pool_) {
+        pool_->clear(true);
+        pool_.reset();
+    }
     if (db_.isValid()) {
         db_.close();
     }
@@ -348,6 +355,7 @@ void Database::Commit() {
         throw DbError(errorText(db_.lastError()), QStringLiteral("COMMIT"));
     }
     inTransaction_ = false;
+    dropStatementsIfCommitEndsThem();
 }
 
 void Database::Rollback() {
@@ -355,8 +363,16 @@ void Database::Rollback() {
         throw DbError(QStringLiteral("No hay una transacción abierta que deshacer"));
     }
     inTransaction_ = false;
+    dropStatementsIfCommitEndsThem();
     if (!db_.rollback()) {
         throw DbError(errorText(db_.lastError()), QStringLiteral("ROLLBACK"));
+    }
+}
+
+void Database::dropStatementsIfCommitEndsThem() {
+    // Some ODBC drivers delete prepared statements when a transaction ends; SQLite keeps them.
+    if (odbc_ && pool_) {
+        pool_->clear();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 #include "core/db/Dialect.h"
 #include "core/db/Query.h"
@@ -78,6 +79,8 @@ class Database {
     void Rollback();          // throws when none is open; the transaction is over even when it fails
 
     Query query() const;
+    // Where this connection's queries keep their prepared statements (empty when closed).
+    std::shared_ptr<detail::StatementPool> statementPool() const { return pool_; }
     int execute(const QString& sql, const Params& params = {});      // rows affected
     QVariant scalar(const QString& sql, const Params& params = {});  // first column of the first row
 
@@ -86,6 +89,7 @@ class Database {
     void openOdbc(const ConnectionParams& params);
     void requireOpen() const;
     void discardConnection();
+    void dropStatementsIfCommitEndsThem();
 
     QString connectionName_;
     QSqlDatabase db_;
@@ -93,6 +97,7 @@ class Database {
     bool registered_ = false;  // this object added the named connection to Qt's list
     bool inTransaction_ = false;
     bool odbc_ = false;
+    std::shared_ptr<detail::StatementPool> pool_;
 };
 
 }  // namespace core

@@ -7,6 +7,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/StatementPool.h"
 
 namespace core {
 
@@ -86,13 +87,75 @@ Query::Query(const Database& db) {
         throw DbError(
             QStringLiteral("La conexión a base de datos %1 no está abierta").arg(db.connectionName()));
     }
-    query_ = QSqlQuery(db.handle());
-    query_.setForwardOnly(true);
+    db_ = &db;
+    pool_ = db.statementPool();
     kind_ = db.kind();
     odbc_ = db.throughOdbc();
+    freshStatement();
+}
+
+Query::~Query() {
+    giveBack();
+}
+
+Query::Query(Query&& other) noexcept
+    : query_(std::move(other.query_)),
+      db_(other.db_),
+      pool_(std::move(other.pool_)),
+      pooled_(std::exchange(other.pooled_, false)),
+      forwardOnly_(other.forwardOnly_),
+      boundNames_(std::move(other.boundNames_)),
+      kind_(other.kind_),
+      odbc_(other.odbc_),
+      sql_(std::move(other.sql_)),
+      columnList_(std::move(other.columnList_)),
+      columnsExact_(std::move(other.columnsExact_)),
+      columnsFolded_(std::move(other.columnsFolded_)),
+      columnsKnown_(other.columnsKnown_) {}
+
+Query& Query::operator=(Query&& other) noexcept {
+    if (this != &other) {
+        giveBack();
+        query_ = std::move(other.query_);
+        db_ = other.db_;
+        pool_ = std::move(other.pool_);
+        pooled_ = std::exchange(other.pooled_, false);
+        forwardOnly_ = other.forwardOnly_;
+        boundNames_ = std::move(other.boundNames_);
+        kind_ = other.kind_;
+        odbc_ = other.odbc_;
+        sql_ = std::move(other.sql_);
+        columnList_ = std::move(other.columnList_);
+        columnsExact_ = std::move(other.columnsExact_);
+        columnsFolded_ = std::move(other.columnsFolded_);
+        columnsKnown_ = other.columnsKnown_;
+    }
+    return *this;
+}
+
+void Query::giveBack() {
+    if (!pooled_) {
+        return;
+    }
+    pooled_ = false;
+    query_.finish();
+    if (pool_) {
+        pool_->put(sql_, std::move(query_), std::move(boundNames_));
+    }
+    boundNames_.clear();
+}
+
+void Query::freshStatement() {
+    query_ = QSqlQuery(db_->handle());
+    query_.setForwardOnly(forwardOnly_);
 }
 
 void Query::setForwardOnly(bool forwardOnly) {
+    forwardOnly_ = forwardOnly;
+    if (pooled_) {
+        giveBack();
+        freshStatement();
+    }
     query_.setForwardOnly(forwardOnly);
 }
 
@@ -104,12 +167,42 @@ void Query::requireConnection() const {
 }
 
 void Query::prepare(const QString& sql) {
+    const bool wasPooled = pooled_;
+    giveBack();
     sql_ = sql;
-    requireConnection();
     columnsKnown_ = false;
+    const bool rowStatement = detail::StatementPool::keeps(sql);
+    if (pool_ && !rowStatement) {
+        // A schema change may leave kept statements naming what is gone.
+        pool_->clear();
+    }
+    const bool keeps = pool_ && forwardOnly_ && rowStatement;
+    if (keeps && pool_->take(sql, query_, boundNames_)) {
+        requireConnection();
+        // Values bound by the statement's last user must not leak into this one.
+        for (const QString& name : std::as_const(boundNames_)) {
+            query_.bindValue(name, QVariant());
+        }
+        pooled_ = true;
+        return;
+    }
+    if (wasPooled) {
+        freshStatement();
+    }
+    requireConnection();
     if (!query_.prepare(sql)) {
         fail();
     }
+    boundNames_.clear();
+    pooled_ = keeps;
+}
+
+void Query::bindValue(const QString& name, const QVariant& value) {
+    const QString key = placeholder(name);
+    if (pooled_ && !boundNames_.contains(key)) {
+        boundNames_.append(key);
+    }
+    query_.bindValue(key, value);
 }
 
 void Query::bind(const QString& name, const QVariant& value) {
@@ -117,11 +210,11 @@ void Query::bind(const QString& name, const QVariant& value) {
         bind(name, value.toString());
         return;
     }
-    query_.bindValue(placeholder(name), value);
+    bindValue(name, value);
 }
 
 void Query::bind(const QString& name, const QString& value) {
-    query_.bindValue(placeholder(name), value.isNull() ? emptyText() : value);
+    bindValue(name, value.isNull() ? emptyText() : value);
 }
 
 void Query::bind(const QString& name, const char* value) {
@@ -129,15 +222,15 @@ void Query::bind(const QString& name, const char* value) {
 }
 
 void Query::bind(const QString& name, int value) {
-    query_.bindValue(placeholder(name), value);
+    bindValue(name, value);
 }
 
 void Query::bind(const QString& name, qint64 value) {
-    query_.bindValue(placeholder(name), value);
+    bindValue(name, value);
 }
 
 void Query::bind(const QString& name, double value) {
-    query_.bindValue(placeholder(name), value);
+    bindValue(name, value);
 }
 
 void Query::bindDate(const QString& name, TDateTime value) {
@@ -146,19 +239,19 @@ void Query::bindDate(const QString& name, TDateTime value) {
         return;
     }
     if (value == kNullDate) {
-        query_.bindValue(placeholder(name), QDate(1899, 12, 30));
+        bindValue(name, QDate(1899, 12, 30));
         return;
     }
     const QDateTime dateTime = ToQDateTime(value);
     if (dateTime.time() == QTime(0, 0)) {
-        query_.bindValue(placeholder(name), dateTime.date());
+        bindValue(name, dateTime.date());
     } else {
-        query_.bindValue(placeholder(name), dateTime);
+        bindValue(name, dateTime);
     }
 }
 
 void Query::bindNull(const QString& name, QMetaType type) {
-    query_.bindValue(placeholder(name), QVariant(type));
+    bindValue(name, QVariant(type));
 }
 
 void Query::bindAll(const Params& params) {
@@ -176,6 +269,13 @@ void Query::exec() {
 }
 
 void Query::exec(const QString& sql) {
+    if (pooled_) {
+        giveBack();
+        freshStatement();
+    }
+    if (pool_ && !detail::StatementPool::keeps(sql)) {
+        pool_->clear();
+    }
     sql_ = sql;
     columnsKnown_ = false;
     requireConnection();

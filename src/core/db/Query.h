@@ -1,7 +1,8 @@
 #pragma once
 // A statement on one connection: named parameters (":name"), typed readers that turn NULL into the
 // program's empty values, and DbError on every failure. Forward-only unless asked otherwise.
-// A Query must not outlive the Database it was made from.
+// A Query must not outlive the Database it was made from. A prepared row statement goes back to its
+// connection's pool when the Query is done with it, so preparing the same text again is cheap.
 
 #include <QHash>
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "core/DateTime.h"
 #include "core/db/Dialect.h"
@@ -17,6 +19,9 @@
 namespace core {
 
 class Database;
+namespace detail {
+class StatementPool;
+}
 
 // Named parameter values, e.g. {{":code", code}, {":day", day}}. The ':' may be left out.
 using Params = QList<QPair<QString, QVariant>>;
@@ -24,8 +29,9 @@ using Params = QList<QPair<QString, QVariant>>;
 class Query {
   public:
     explicit Query(const Database& db);  // throws DbError when db is not open
-    Query(Query&&) noexcept = default;
-    Query& operator=(Query&&) noexcept = default;
+    ~Query();
+    Query(Query&& other) noexcept;
+    Query& operator=(Query&& other) noexcept;
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
@@ -78,8 +84,11 @@ class Query {
     QVariant lastInsertId() const { return query_.lastInsertId(); }  // none through ODBC
     const QString& sql() const { return sql_; }
 
-    // For Qt's models (QSqlQueryModel takes the QSqlQuery over).
-    QSqlQuery& handle() { return query_; }
+    // For Qt's models (QSqlQueryModel takes the QSqlQuery over): the statement leaves the pool.
+    QSqlQuery& handle() {
+        pooled_ = false;
+        return query_;
+    }
 
   private:
     void requireConnection() const;
@@ -88,8 +97,16 @@ class Query {
     void checkColumn(int column) const;
     TDateTime toDate(const QVariant& value, int column) const;
     [[noreturn]] void fail() const;
+    void bindValue(const QString& name, const QVariant& value);
+    void giveBack();        // a pooled statement returns to the pool; query_ is left empty
+    void freshStatement();  // a new unprepared statement on the connection
 
     QSqlQuery query_;
+    const Database* db_ = nullptr;
+    std::shared_ptr<detail::StatementPool> pool_;
+    bool pooled_ = false;  // query_ is prepared for sql_ and goes back to the pool
+    bool forwardOnly_ = true;
+    QStringList boundNames_;  // bound on the pooled statement: cleared before its next use
     DbKind kind_ = DbKind::Sqlite;
     bool odbc_ = false;
     QString sql_;

@@ -2,7 +2,10 @@
 
 #include "valuation/coupons/CouponLoaders.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <memory>
+#include <vector>
 
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -160,6 +163,24 @@ QString localFlowsTable() {
     return name;
 }
 
+// The rows a sized load left in coupons 1..last, kept while a batch is open.
+struct LoadedRows {
+    std::vector<TRegArrayMemDesarr> coupons;
+    int lastCoupon = 0;
+};
+
+using BatchMemo = QHash<QString, LoadedRows>;
+
+thread_local std::unique_ptr<BatchMemo> tBatchMemo;
+
+QString batchKey(const QString& sizingKind, const SeriesKey& key, const TDateTime* dFecha_Vig, const QString& sql,
+                 const QString& sTipo_Amortizac, int iNro_Cupones, double fTasa_Emision) {
+    const QChar sep(0x1f);
+    return sizingKind + sep + key.emisor + sep + key.instrumento + sep + key.serie + sep +
+           (dFecha_Vig ? QString::number(core::DateOf(*dFecha_Vig), 'f', 0) : QString()) + sep + sTipo_Amortizac +
+           sep + QString::number(iNro_Cupones) + sep + QString::number(fTasa_Emision, 'g', 17) + sep + sql;
+}
+
 // The steps every development-table loader shares: sizing by sizingKind (none when empty; a
 // dated load sizes and binds :fecha with dFecha_Vig), reset, then the rows of sql stored and counted.
 void loadRows(TArray_Mem_Desarr& table, const QString& sizingKind, const SeriesKey& key,
@@ -168,6 +189,23 @@ void loadRows(TArray_Mem_Desarr& table, const QString& sizingKind, const SeriesK
               QString& String_Err, bool& Result) {
     Result = true;
     auto& dm = DM_Tabla_Mem_Desarr_TFija();
+    // Only a sized load is kept: an unsized one depends on the session's bound and the table's size.
+    const bool memo = tBatchMemo && !sizingKind.isEmpty();
+    QString memoKey;
+    if (memo) {
+        memoKey = batchKey(sizingKind, key, dFecha_Vig, sql, sTipo_Amortizac, iNro_Cupones, fTasa_Emision);
+        const auto found = tBatchMemo->constFind(memoKey);
+        if (found != tBatchMemo->constEnd()) {
+            const LoadedRows& rows = *found;
+            if (table.size() < rows.coupons.size() + 1) {
+                table.resize(rows.coupons.size() + 1);
+            }
+            std::copy(rows.coupons.begin(), rows.coupons.end(), table.begin() + 1);
+            table.lastCoupon = rows.lastCoupon;
+            DM_Variables_Menu().Max_Nro_Cupones = rows.lastCoupon;
+            return;
+        }
+    }
     if (!sizingKind.isEmpty()) {
         dm.Asigna_Numero_de_cupones(table, sizingKind, key.emisor, key.instrumento, key.serie,
                                     dFecha_Vig ? *dFecha_Vig : core::kNullDate, Modulo_Err, String_Err,
@@ -188,6 +226,15 @@ void loadRows(TArray_Mem_Desarr& table, const QString& sizingKind, const SeriesK
     }
     readRows(q, table, key, sTipo_Amortizac, iNro_Cupones, fTasa_Emision, load, Modulo_Err, String_Err,
              Result);
+    if (memo && Result) {
+        const int last = coupons::lastSlot(table);
+        LoadedRows rows;
+        rows.lastCoupon = table.lastCoupon;
+        if (last >= 1) {
+            rows.coupons.assign(table.begin() + 1, table.begin() + last + 1);
+        }
+        tBatchMemo->insert(memoKey, std::move(rows));
+    }
 }
 
 QString prepaymentSql(const QString& columns, bool dated) {
@@ -392,4 +439,17 @@ bool CouponLoaderRoutines::Existe_Tabla_Desarr_Prepago_Vig(const QString& sEmiso
                                                            const QString& sInstrumento, const QString& sSerie,
                                                            TDateTime dFecha_Vig) {
     return prepaymentExists(SeriesKey{sEmisor, sInstrumento, sSerie}, &dFecha_Vig);
+}
+
+CouponTableBatch::CouponTableBatch() {
+    if (!tBatchMemo) {
+        tBatchMemo = std::make_unique<BatchMemo>();
+        owner_ = true;
+    }
+}
+
+CouponTableBatch::~CouponTableBatch() {
+    if (owner_) {
+        tBatchMemo.reset();
+    }
 }

@@ -55,3 +55,17 @@ class CouponLoaderRoutines {
     bool Existe_Tabla_Desarr_Prepago_Vig(const QString& sEmisor, const QString& sInstrumento,
                                          const QString& sSerie, TDateTime dFecha_Vig);
 };
+
+// While one is open, the sized loaders keep each series' rows as first read, so a batch that
+// values many holdings of one series reads its table once. Open it only where the tables cannot
+// change meanwhile (a report's read step). Nested batches share the outer one.
+class CouponTableBatch {
+  public:
+    CouponTableBatch();
+    ~CouponTableBatch();
+    CouponTableBatch(const CouponTableBatch&) = delete;
+    CouponTableBatch& operator=(const CouponTableBatch&) = delete;
+
+  private:
+    bool owner_ = false;
+};

@@ -223,4 +223,54 @@ TEST(QueryOnClosedDatabase, Throws) {
     EXPECT_THROW(db.query(), DbError);
 }
 
+// A statement prepared again is taken from the connection's kept ones: it must behave as new.
+TEST_F(QueryTest, AStatementPreparedAgainCarriesNothingOfItsLastUse) {
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('A', 'x')"));
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('B', 'y')"));
+    const QString sql = QStringLiteral("SELECT CODE FROM T WHERE CODE = :code OR NAME = :name ORDER BY CODE");
+    const auto codes = [](Query& q) {
+        q.exec();
+        QStringList found;
+        while (q.next()) found << q.asString(0);
+        return found;
+    };
+    {
+        Query first = db.query();
+        first.prepare(sql);
+        first.bind(QStringLiteral(":code"), QStringLiteral("A"));
+        first.bind(QStringLiteral(":name"), QStringLiteral("y"));
+        EXPECT_EQ(codes(first), QStringList({"A", "B"}));
+        first.exec();
+        ASSERT_TRUE(first.next());  // left in the middle of its rows
+    }
+    Query again = db.query();
+    again.prepare(sql);
+    again.bind(QStringLiteral(":code"), QStringLiteral("A"));  // :name left unbound is NULL again
+    EXPECT_EQ(codes(again), QStringList({"A"}));
+
+    // Two live queries of one text read apart, and one moved away keeps its rows.
+    Query other = db.query();
+    other.prepare(sql);
+    other.bind(QStringLiteral(":code"), QStringLiteral("B"));
+    other.exec();
+    again.exec();
+    ASSERT_TRUE(other.next());
+    ASSERT_TRUE(again.next());
+    Query moved = std::move(other);
+    EXPECT_EQ(moved.asString(0), QStringLiteral("B"));
+    EXPECT_EQ(again.asString(0), QStringLiteral("A"));
+
+    // A kept statement names a table as it now is.
+    again.finish();
+    moved.finish();
+    db.execute(QStringLiteral("DROP TABLE T"));
+    db.execute(QStringLiteral("CREATE TABLE T (CODE VARCHAR(10), NAME VARCHAR(40))"));
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('C', 'x')"));
+    Query after = db.query();
+    after.prepare(sql);
+    after.bind(QStringLiteral(":code"), QStringLiteral("C"));
+    after.bind(QStringLiteral(":name"), QStringLiteral("z"));
+    EXPECT_EQ(codes(after), QStringList({"C"}));
+}
+
 }  // namespace
