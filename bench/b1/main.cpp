@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     {
         const circular1835::B1Company empresa{96000000, u"K"_s, u"Compañía de Seguros Cordillera"_s};
         core::Query q(db());
-        q.exec(u"SELECT * FROM YQ_SUP_1835_B1 ORDER BY Empresa, Cartera, Folio_interno"_s);
+        q.exec(u"SELECT * FROM YQ_SUP_1835_B1 ORDER BY Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD"_s);
         QString record;
         while (q.next()) {
             const core::RecordValues values =

@@ -269,8 +269,18 @@ QString ToIsoText(TDateTime d) {
     const DayAndTime parts = SplitToSeconds(d);
     int y, m, day;
     CivilFromDays(parts.day - kDaysFrom1899To1970, y, m, day);
-    QString text =
-        QStringLiteral("%1-%2-%3").arg(y, 4, 10, QLatin1Char('0')).arg(TwoDigits(m), TwoDigits(day));
+    QString text;
+    if (y >= 0 && y <= 9999) {
+        // Every bound date goes through here: written digit by digit, without arg().
+        const char16_t chars[10] = {char16_t(u'0' + y / 1000),      char16_t(u'0' + y / 100 % 10),
+                                    char16_t(u'0' + y / 10 % 10),   char16_t(u'0' + y % 10),
+                                    u'-',                           char16_t(u'0' + m / 10),
+                                    char16_t(u'0' + m % 10),        u'-',
+                                    char16_t(u'0' + day / 10),      char16_t(u'0' + day % 10)};
+        text = QString(reinterpret_cast<const QChar*>(chars), 10);
+    } else {
+        text = QStringLiteral("%1-%2-%3").arg(y, 4, 10, QLatin1Char('0')).arg(TwoDigits(m), TwoDigits(day));
+    }
     if (parts.msOfDay != 0) {
         text += QLatin1Char(' ') + TimeText(parts.msOfDay);
     }

@@ -165,7 +165,8 @@ bool claseFondo(B1Holding& h) {
 // The eligibility values the maturity projection gives the holding at the process date.
 QStringList elegibilidadProyectada(const B1Holding& h) {
     core::Query& q = h.run.sentencias->consulta(
-        QStringLiteral("SELECT DISTINCT a.elegible FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
+        // Told apart here: a DISTINCT would build a temporary table on every holding.
+        QStringLiteral("SELECT a.elegible FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
                        " AND a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Transaccion = :Transaccion"
                        " AND a.Empresa = :Empresa"));
     q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
@@ -174,8 +175,16 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
     q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
     q.bind(QStringLiteral(":Empresa"), empresa(h));
     q.exec();
-    QStringList valores;
-    while (q.next()) valores << q.asString(0).trimmed();
+    // Distinct as the column compares them: trailing blanks do not count.
+    QStringList valores, distintos;
+    while (q.next()) {
+        const QString valor = q.asString(0);
+        const QString clave = core::TrimRight(valor);
+        if (!distintos.contains(clave)) {
+            distintos << clave;
+            valores << valor.trimmed();
+        }
+    }
     return valores;
 }
 
@@ -194,9 +203,11 @@ QString activoCalce(B1Holding& h) {
     }
     if (h.run.bTipCalce_Universal) {
         QString dato;
-        DM_Comun().Busca_Datos_Universales(empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
-                                           h.run.form.fechaProceso, QStringLiteral("TIPCALCE"),
-                                           numero(h, QStringLiteral("Item_Omd")), dato);
+        if (hayDatosUniversales(h, empresa(h), QStringLiteral("TIPCALCE"))) {
+            DM_Comun().Busca_Datos_Universales(empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
+                                               h.run.form.fechaProceso, QStringLiteral("TIPCALCE"),
+                                               numero(h, QStringLiteral("Item_Omd")), dato);
+        }
         return dato.trimmed().isEmpty() ? QStringLiteral("NAC") : dato.trimmed();
     }
     const QStringList elegibles = elegibilidadProyectada(h);

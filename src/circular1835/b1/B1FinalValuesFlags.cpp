@@ -69,8 +69,10 @@ QString cobertura(const B1Holding& h) {
     const double fItem = numero(h, QStringLiteral("Item_Omd"));
     if (h.run.bTipoCob_Universal) {
         QString dato;
-        DM_Comun().Busca_Datos_Universales(empresa(h), transaccion, folio(h), h.run.form.fechaProceso,
-                                           QStringLiteral("TIPOCOB"), fItem, dato);
+        if (hayDatosUniversales(h, empresa(h), QStringLiteral("TIPOCOB"))) {
+            DM_Comun().Busca_Datos_Universales(empresa(h), transaccion, folio(h), h.run.form.fechaProceso,
+                                               QStringLiteral("TIPOCOB"), fItem, dato);
+        }
         dato = dato.trimmed();
         return dato.isEmpty() || dato == QStringLiteral("N") ? QStringLiteral("N") : dato;
     }
@@ -139,7 +141,7 @@ QString incrementoRiesgo(const B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
     QString estado;
     bool hay = false;
-    {
+    if (hayDatosUniversales(h, empresa(h), QStringLiteral("ESTADO"))) {
         core::Query& q = h.run.sentencias->consulta(QStringLiteral(
             "SELECT Valor FROM YQ_TRA_OMD_DATADI_UNI WHERE Folio_Interno = :Folio AND Item_Omd = :Item"
             " AND Transaccion = :Transaccion AND Empresa = :Empresa AND Tipo_Dato = 'ESTADO'"
@@ -156,13 +158,20 @@ QString incrementoRiesgo(const B1Holding& h) {
         }
     }
     if (!hay) {
-        core::Query& q = h.run.sentencias->consulta(QStringLiteral(
-            "SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST WHERE Codigo_Nemotecnico = :Nemotecnico"
-            " AND FECHA_DESDE <= :Fecha AND (FECHA_HASTA IS NULL OR FECHA_HASTA >= :Fecha) ORDER BY FECHA_DESDE DESC"));
-        q.bind(QStringLiteral(":Nemotecnico"), texto(h, QStringLiteral("Nemotecnico")));
-        q.bindDate(QStringLiteral(":Fecha"), dia);
-        q.exec();
-        if (q.next()) estado = q.asString(0).trimmed();
+        // The ticker's state in force: one look-up per ticker and run.
+        const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+        estado = recuerda(h, {QStringLiteral("incrementoRiesgo"), nemotecnico}, [&] {
+                     core::Query& q = h.run.sentencias->consulta(QStringLiteral(
+                         "SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST WHERE Codigo_Nemotecnico = :Nemotecnico"
+                         " AND FECHA_DESDE <= :Fecha AND (FECHA_HASTA IS NULL OR FECHA_HASTA >= :Fecha)"
+                         " ORDER BY FECHA_DESDE DESC"));
+                     q.bind(QStringLiteral(":Nemotecnico"), nemotecnico);
+                     q.bindDate(QStringLiteral(":Fecha"), dia);
+                     q.exec();
+                     return QVariantList{q.next() ? q.asString(0).trimmed() : QString()};
+                 })
+                     .value(0)
+                     .toString();
     }
     return estado.isEmpty() || estado == QStringLiteral("1") ? QStringLiteral("N") : QStringLiteral("S");
 }

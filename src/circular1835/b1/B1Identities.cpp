@@ -104,6 +104,21 @@ QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::f
     return h.run.cachesIdentidad->Recuerda_Mem(clave.join(QChar(0x1f)), calcula);
 }
 
+bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QString& tipo) {
+    const QString e = core::Trim(empresa);
+    const QString t = core::Trim(tipo);
+    return recuerda(h, {QStringLiteral("hayDatosUniversales"), e, t}, [&] {
+               core::Query& q = h.run.sentencias->consulta(
+                   QStringLiteral("SELECT 1 FROM YQ_TRA_OMD_DATADI_UNI WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato"));
+               q.bind(QStringLiteral(":Empresa"), e);
+               q.bind(QStringLiteral(":Tipo_Dato"), t);
+               q.exec();
+               return QVariantList{q.next()};
+           })
+        .value(0)
+        .toBool();
+}
+
 bool descripcionNodo(const B1Holding& h, const QString& objeto, const QString& elemento, const QString& clasificacion,
                      QString& descripcion) {
     const QVariantList r =
@@ -156,6 +171,7 @@ bool grupoCartera(const B1Holding& h, const QString& cartera, QString& grupo) {
 // on a statement prepared once per run); empty when none.
 QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
                       const QString& folioInterno, double fItem, const QString& tipo) {
+    if (!hayDatosUniversales(h, empresaOmd, tipo)) return QString();
     static const QString sql =
         QStringLiteral("SELECT Valor FROM YQ_TRA_OMD_DATADI_UNI"
                        " WHERE Folio_Interno = :Folio_Interno AND Item_Omd = :Item_Omd"

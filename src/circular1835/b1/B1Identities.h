@@ -45,6 +45,10 @@ bool rutNueveDigitos(const QString& numero, QString& texto);
 // on the first ask of this key only. The key names the look-up and its arguments.
 QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::function<QVariantList()>& calcula);
 
+// False when the company holds no universal datum of the type on any operation item: the item's own
+// look-up can then find nothing. Asked once per run and type.
+bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QString& tipo);
+
 // The node description of the element in the classification, asked once per run
 // (Determina_Descripcion_nodo); false when the element has none.
 bool descripcionNodo(const B1Holding& h, const QString& objeto, const QString& elemento, const QString& clasificacion,
