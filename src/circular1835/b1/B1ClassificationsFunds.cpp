@@ -189,12 +189,16 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
 }
 
 bool carteraClasificadaCalce(const B1Holding& h, const QString& cartera) {
-    core::Query& q = h.run.sentencias->consulta(
-        QStringLiteral("SELECT 1 FROM YQ_SYS_CLASIF_OBJ WHERE OBJETO = 'CARTERA' AND CODIGO_CLASIF = 'CCALCE'"
-                       " AND ELEMENTO = :Cartera"));
-    q.bind(QStringLiteral(":Cartera"), cartera);
-    q.exec();
-    return q.next();
+    return recuerda(h, {QStringLiteral("carteraClasificadaCalce"), cartera}, [&] {
+               core::Query& q = h.run.sentencias->consulta(
+                   QStringLiteral("SELECT 1 FROM YQ_SYS_CLASIF_OBJ WHERE OBJETO = 'CARTERA' AND CODIGO_CLASIF = 'CCALCE'"
+                                  " AND ELEMENTO = :Cartera"));
+               q.bind(QStringLiteral(":Cartera"), cartera);
+               q.exec();
+               return QVariantList{q.next()};
+           })
+        .value(0)
+        .toBool();
 }
 
 QString activoCalce(B1Holding& h) {

@@ -152,9 +152,9 @@ void Query::freshStatement() {
 
 void Query::setForwardOnly(bool forwardOnly) {
     forwardOnly_ = forwardOnly;
-    if (pooled_) {
-        giveBack();
-        freshStatement();
+    // A statement that may move backwards is this query's own: it never goes back to the pool.
+    if (!forwardOnly) {
+        pooled_ = false;
     }
     query_.setForwardOnly(forwardOnly);
 }
