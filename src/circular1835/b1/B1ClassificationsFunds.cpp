@@ -50,16 +50,18 @@ QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCircula
 // The class the fund-class register gives the operation item; empty when none.
 QString Clafon_por_OMD(const B1Holding& h) {
     if (!h.run.Flag_CLAFON) return {};
-    core::Query& q = h.run.sentencias->consulta(
-        QStringLiteral("SELECT Clafon FROM YQ_TRA_OMD_CLAFON WHERE Empresa = :Empresa AND Transaccion = :Transaccion"
-                       " AND Folio_Interno = :Folio AND Item_Omd = :Item"));
-    q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
-    q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
-    q.bind(QStringLiteral(":Folio"), folio(h));
-    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
-    q.exec();
-    if (!q.next() || q.isNull(0)) return {};
-    return q.asString(0).trimmed();
+    const QString empresaUsuario = h.run.empresaUsuario.trimmed();
+    const QVariantList* fila = porItem(
+        h, QStringLiteral("Clafon_por_OMD") + QChar(0x1f) + empresaUsuario,
+        [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon FROM YQ_TRA_OMD_CLAFON"
+                                     " WHERE Empresa = :Empresa"));
+            q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+            q.exec();
+        },
+        texto(h, QStringLiteral("Transaccion")), folio(h), numero(h, QStringLiteral("Item_Omd")));
+    if (!fila || fila->at(0).isNull()) return {};
+    return fila->at(0).toString().trimmed();
 }
 
 // The matching-asset class the hedge register gives the hedged item; empty when none.
@@ -206,12 +208,8 @@ QString activoCalce(B1Holding& h) {
         return h.sGrupo_Cartera == QLatin1String("VIDA") ? QStringLiteral("NAC") : QStringLiteral(" ");
     }
     if (h.run.bTipCalce_Universal) {
-        QString dato;
-        if (hayDatosUniversales(h, empresa(h), QStringLiteral("TIPCALCE"))) {
-            DM_Comun().Busca_Datos_Universales(empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
-                                               h.run.form.fechaProceso, QStringLiteral("TIPCALCE"),
-                                               numero(h, QStringLiteral("Item_Omd")), dato);
-        }
+        const QString dato = datoUniversal(h, empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
+                                           numero(h, QStringLiteral("Item_Omd")), QStringLiteral("TIPCALCE"));
         return dato.trimmed().isEmpty() ? QStringLiteral("NAC") : dato.trimmed();
     }
     const QStringList elegibles = elegibilidadProyectada(h);

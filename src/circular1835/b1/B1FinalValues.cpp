@@ -2,6 +2,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/SupervisorValuationCaches.h"
+#include "core/db/Query.h"
 #include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1SpecialData.h"
 #include "investments/DM_ComunInversiones.h"
@@ -152,11 +153,28 @@ bool b1ValoresFinales(B1Holding& h) {
         QString modelo;
         QString tipoCarga;
         bool hay = false;
-        DM_ComunInversiones().Leer_PROV_IMPAIRMENT(h.run.sCodigo_Proceso_Deterioro, empresa(h),
-                                                   texto(h, QStringLiteral("Transaccion")), folio(h),
-                                                   numero(h, QStringLiteral("Item_Omd")), dia,
-                                                   DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, unitario,
-                                                   tipoCarga, hay);
+        // Every impairment of the process at the date is read once per run and company.
+        const QString empresaOmd = empresa(h);
+        const QString proceso = h.run.sCodigo_Proceso_Deterioro;
+        const QVariantList* fila = porItem(
+            h, QStringLiteral("Leer_PROV_IMPAIRMENT") + QChar(0x1f) + proceso + QChar(0x1f) + empresaOmd,
+            [&](core::Query& q) {
+                q.prepare(QStringLiteral("SELECT p.Transaccion, p.Folio_Interno, p.Item_Omd, p.Valor, p.Modelo_Propio,"
+                                         " p.DETERIORO_UNITARIO, p.Moneda, p.Tipo_Carga FROM YQ_RES_PROV_IMPAIRMENT p"
+                                         " WHERE p.Fecha_Desde = :Fecha AND p.Codigo_Proceso = :Proceso"
+                                         " AND p.Empresa = :Empresa"));
+                q.bindDate(QStringLiteral(":Fecha"), core::DateOf(dia));
+                q.bind(QStringLiteral(":Proceso"), proceso);
+                q.bind(QStringLiteral(":Empresa"), empresaOmd);
+                q.exec();
+            },
+            texto(h, QStringLiteral("Transaccion")), folio(h), numero(h, QStringLiteral("Item_Omd")));
+        if (fila) {
+            DM_ComunInversiones().Convierte_PROV_IMPAIRMENT(
+                fila->at(0).toDouble(), fila->at(1).toString(), fila->at(2).toDouble(), fila->at(3).toString(),
+                fila->at(4).toString(), dia, DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, unitario,
+                tipoCarga, hay);
+        }
         modelo = modelo.trimmed();
         h.row.setText(QStringLiteral("MODELO_PROPIO_DETERIORO"), modelo.isEmpty() ? QStringLiteral("NO") : modelo);
         if (valor != 0) {

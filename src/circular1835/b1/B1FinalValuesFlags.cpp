@@ -68,12 +68,7 @@ QString cobertura(const B1Holding& h) {
     const QString transaccion = texto(h, QStringLiteral("Transaccion"));
     const double fItem = numero(h, QStringLiteral("Item_Omd"));
     if (h.run.bTipoCob_Universal) {
-        QString dato;
-        if (hayDatosUniversales(h, empresa(h), QStringLiteral("TIPOCOB"))) {
-            DM_Comun().Busca_Datos_Universales(empresa(h), transaccion, folio(h), h.run.form.fechaProceso,
-                                               QStringLiteral("TIPOCOB"), fItem, dato);
-        }
-        dato = dato.trimmed();
+        const QString dato = datoUniversal(h, empresa(h), transaccion, folio(h), fItem, QStringLiteral("TIPOCOB")).trimmed();
         return dato.isEmpty() || dato == QStringLiteral("N") ? QStringLiteral("N") : dato;
     }
     if (h.run.bCobertura) {
@@ -140,23 +135,10 @@ double tirMercado(B1Holding& h) {
 QString incrementoRiesgo(const B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
     QString estado;
-    bool hay = false;
-    if (hayDatosUniversales(h, empresa(h), QStringLiteral("ESTADO"))) {
-        core::Query& q = h.run.sentencias->consulta(QStringLiteral(
-            "SELECT Valor FROM YQ_TRA_OMD_DATADI_UNI WHERE Folio_Interno = :Folio AND Item_Omd = :Item"
-            " AND Transaccion = :Transaccion AND Empresa = :Empresa AND Tipo_Dato = 'ESTADO'"
-            " AND Fecha_Desde <= :Fecha AND (Fecha_Hasta >= :Fecha OR Fecha_Hasta IS NULL) ORDER BY Fecha_Desde DESC"));
-        q.bind(QStringLiteral(":Folio"), folio(h));
-        q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
-        q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
-        q.bind(QStringLiteral(":Empresa"), empresa(h));
-        q.bindDate(QStringLiteral(":Fecha"), dia);
-        q.exec();
-        if (q.next()) {
-            hay = true;
-            estado = q.asString(0).trimmed();
-        }
-    }
+    const QVariantList* fila = filaDatoUniversal(h, empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
+                                                 numero(h, QStringLiteral("Item_Omd")), QStringLiteral("ESTADO"));
+    const bool hay = fila != nullptr;
+    if (hay) estado = fila->at(0).toString().trimmed();
     if (!hay) {
         // The ticker's state in force: one look-up per ticker and run.
         const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));

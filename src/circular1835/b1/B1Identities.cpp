@@ -8,6 +8,7 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
 #include "session/lookups/LookupSupport.h"
 
 namespace circular1835 {
@@ -104,6 +105,37 @@ QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::f
     return h.run.cachesIdentidad->Recuerda_Mem(clave.join(QChar(0x1f)), calcula);
 }
 
+namespace {
+
+QString claveItem(const QString& transaccion, const QString& folio, double item) {
+    const QChar sep(0x1f);
+    return core::TrimRight(transaccion) + sep + core::TrimRight(folio) + sep + QString::number(item, 'g', 17);
+}
+
+}  // namespace
+
+const QVariantList* porItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre,
+                            const QString& transaccion, const QString& folio, double item) {
+    auto& indices = h.run.indicesPorItem->porNombre;
+    auto indice = indices.find(nombre);
+    if (indice == indices.end()) {
+        QHash<QString, QVariantList> filas;
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        abre(q);
+        const int columnas = static_cast<int>(q.columnNames().size());
+        while (q.next()) {
+            const QString clave = claveItem(q.asString(0), q.asString(1), q.asDouble(2));
+            if (filas.contains(clave)) continue;
+            QVariantList respuesta;
+            for (int c = 3; c < columnas; ++c) respuesta << q.value(c);
+            filas.insert(clave, respuesta);
+        }
+        indice = indices.insert(nombre, std::move(filas));
+    }
+    const auto fila = indice->constFind(claveItem(transaccion, folio, item));
+    return fila == indice->constEnd() ? nullptr : &fila.value();
+}
+
 bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QString& tipo) {
     const QString e = core::Trim(empresa);
     const QString t = core::Trim(tipo);
@@ -117,6 +149,32 @@ bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QStri
            })
         .value(0)
         .toBool();
+}
+
+const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
+                                      const QString& folio, double item, const QString& tipo) {
+    const QString e = core::Trim(empresaOmd);
+    const QString t = core::Trim(tipo);
+    if (!hayDatosUniversales(h, e, t)) return nullptr;
+    return porItem(
+        h, QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t,
+        [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Valor FROM YQ_TRA_OMD_DATADI_UNI"
+                                     " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
+                      session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +
+                      QStringLiteral(" ORDER BY Fecha_Desde DESC"));
+            q.bind(QStringLiteral(":Empresa"), e);
+            q.bind(QStringLiteral(":Tipo_Dato"), t);
+            session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), h.run.form.fechaProceso);
+            q.exec();
+        },
+        core::Trim(transaccion), core::Trim(folio), item);
+}
+
+QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion, const QString& folio,
+                      double item, const QString& tipo) {
+    const QVariantList* fila = filaDatoUniversal(h, empresaOmd, transaccion, folio, item, tipo);
+    return fila ? fila->at(0).toString() : QString();
 }
 
 bool descripcionNodo(const B1Holding& h, const QString& objeto, const QString& elemento, const QString& clasificacion,
@@ -169,25 +227,6 @@ bool grupoCartera(const B1Holding& h, const QString& cartera, QString& grupo) {
 
 // The holding's extra datum of the type in force at the date (as Busca_Datos_Universales reads it,
 // on a statement prepared once per run); empty when none.
-QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
-                      const QString& folioInterno, double fItem, const QString& tipo) {
-    if (!hayDatosUniversales(h, empresaOmd, tipo)) return QString();
-    static const QString sql =
-        QStringLiteral("SELECT Valor FROM YQ_TRA_OMD_DATADI_UNI"
-                       " WHERE Folio_Interno = :Folio_Interno AND Item_Omd = :Item_Omd"
-                       "   AND Transaccion = :Transaccion AND Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
-        session::lookups::validOnDay(QString(), QStringLiteral("fecha")) + QStringLiteral(" ORDER BY Fecha_Desde DESC");
-    core::Query& q = h.run.sentencias->consulta(sql);
-    q.bind(QStringLiteral(":Folio_Interno"), core::Trim(folioInterno));
-    q.bind(QStringLiteral(":Item_Omd"), fItem);
-    q.bind(QStringLiteral(":Transaccion"), core::Trim(transaccion));
-    q.bind(QStringLiteral(":Empresa"), core::Trim(empresaOmd));
-    q.bind(QStringLiteral(":Tipo_Dato"), core::Trim(tipo));
-    session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), h.run.form.fechaProceso);
-    q.exec();
-    return q.next() ? q.asString(0) : QString();
-}
-
 const QStringList kMonedaSinEquivalencia = {
     QStringLiteral("CFIE"), QStringLiteral("CFICE"), QStringLiteral("ETF"),   QStringLiteral("ETFA"),
     QStringLiteral("ETFB"), QStringLiteral("ETFC"),  QStringLiteral("CFMIE"), QStringLiteral("CFM")};

@@ -9,6 +9,10 @@
 
 #include "circular1835/b1/B1HoldingPhases.h"
 
+namespace core {
+class Query;
+}
+
 namespace circular1835::identidades {
 
 // The position row's column as text (trimmed), number or date; a column the query lacks is empty.
@@ -45,9 +49,25 @@ bool rutNueveDigitos(const QString& numero, QString& texto);
 // on the first ask of this key only. The key names the look-up and its arguments.
 QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::function<QVariantList()>& calcula);
 
+// The answer for one operation item among the rows of a statement read once per run under 'nombre'
+// ('abre' prepares, binds and runs it). The statement's first three columns are the item's
+// transaction, folio and item number, the others the answer. Texts compare as the columns do
+// (trailing blanks do not count); the first row of an item wins, so the statement orders them.
+// Null when the item has no row.
+const QVariantList* porItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre,
+                            const QString& transaccion, const QString& folio, double item);
+
 // False when the company holds no universal datum of the type on any operation item: the item's own
 // look-up can then find nothing. Asked once per run and type.
 bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QString& tipo);
+
+// The item's universal datum of the type valid at the process date (the latest from-date wins):
+// its row (the value alone), null when none. The company's data of the type are read once per run.
+const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
+                                      const QString& folio, double item, const QString& tipo);
+// The value of that row; empty when none.
+QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion, const QString& folio,
+                      double item, const QString& tipo);
 
 // The node description of the element in the classification, asked once per run
 // (Determina_Descripcion_nodo); false when the element has none.

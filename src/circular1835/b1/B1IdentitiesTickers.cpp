@@ -98,18 +98,19 @@ bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QStrin
     // Most companies list no exception by the date: then no item needs its own look-up.
     const QString empresaUsuario = h.run.empresaUsuario.trimmed();
     if (!hayExcepcionesCustodia(h, empresaUsuario)) return false;
-    core::Query& q = consulta(h, QStringLiteral(
-        "SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion"
-        " AND a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Fecha_Cierre = (SELECT MAX(b.Fecha_Cierre)"
-        " FROM YQ_SUP_EXCP_CUSTODIA b WHERE b.Empresa = :Empresa AND b.Transaccion = :Transaccion"
-        " AND b.Folio_Interno = :Folio AND b.Item_Omd = :Item AND b.Fecha_Cierre <= :Fecha)"));
-    q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-    q.bind(QStringLiteral(":Transaccion"), transaccion);
-    q.bind(QStringLiteral(":Folio"), folioInterno);
-    q.bind(QStringLiteral(":Item"), fItem);
-    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-    q.exec();
-    return q.next();
+    // An item is excepted by its latest listing on or before the closing date, so by any listing
+    // up to that date: the company's excepted items are read once per run.
+    return porItem(
+               h, QStringLiteral("No_Custodiable") + QChar(0x1f) + empresaUsuario,
+               [&](core::Query& q) {
+                   q.prepare(QStringLiteral("SELECT DISTINCT a.Transaccion, a.Folio_Interno, a.Item_Omd"
+                                            " FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa"
+                                            " AND a.Fecha_Cierre <= :Fecha"));
+                   q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+                   q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+                   q.exec();
+               },
+               transaccion, folioInterno, fItem) != nullptr;
 }
 
 // The group of the issuer's state in force: its trailing digits. No row or no group: unchanged.

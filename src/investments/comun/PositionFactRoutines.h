@@ -66,6 +66,13 @@ class PositionFactRoutines {
                               const QString& sFolio_Interno, double fItem_omd, TDateTime dFecha_Proceso,
                               const QString& sMoneda_Conversion, double& fValor, QString& sModelo_Propio,
                               double& fDeterioro_Unitario, QString& sTipo_Carga, bool& bResult);
+    // The same outputs from a stored row already read (its value kept in sMoneda): for a batch that
+    // reads every impairment of the date at once.
+    void Convierte_PROV_IMPAIRMENT(double fValor_Guardado, const QString& sModelo_Guardado,
+                                   double fDeterioro_Guardado, const QString& sMoneda, const QString& sTipo_Guardado,
+                                   TDateTime dFecha_Proceso, const QString& sMoneda_Conversion, double& fValor,
+                                   QString& sModelo_Propio, double& fDeterioro_Unitario, QString& sTipo_Carga,
+                                   bool& bResult);
 
     // The item exists and its transaction implies "COMPRA" or "DERIVADO".
     bool Existe_Folio_Item_Compra(const QString& sEmpresa, const QString& sTransaccion,

@@ -73,12 +73,22 @@ void PositionFactRoutines::Leer_PROV_IMPAIRMENT(const QString& sProceso, const Q
         bResult = false;
         return;
     }
-    fValor = q.asDouble(0);
-    sModelo_Propio = q.asString(1);
-    fDeterioro_Unitario = q.asDouble(2);
-    sTipo_Carga = q.asString(4);
+    Convierte_PROV_IMPAIRMENT(q.asDouble(0), q.asString(1), q.asDouble(2), q.asString(3), q.asString(4), dFecha_Proceso,
+                              sMoneda_Conversion, fValor, sModelo_Propio, fDeterioro_Unitario, sTipo_Carga, bResult);
+}
+
+void PositionFactRoutines::Convierte_PROV_IMPAIRMENT(double fValor_Guardado, const QString& sModelo_Guardado,
+                                                     double fDeterioro_Guardado, const QString& sMoneda_Guardada,
+                                                     const QString& sTipo_Guardado, TDateTime dFecha_Proceso,
+                                                     const QString& sMoneda_Conversion, double& fValor,
+                                                     QString& sModelo_Propio, double& fDeterioro_Unitario,
+                                                     QString& sTipo_Carga, bool& bResult) {
+    fValor = fValor_Guardado;
+    sModelo_Propio = sModelo_Guardado;
+    fDeterioro_Unitario = fDeterioro_Guardado;
+    sTipo_Carga = sTipo_Guardado;
     bResult = true;
-    const QString sMoneda = core::Trim(q.asString(3));
+    const QString sMoneda = core::Trim(sMoneda_Guardada);
     const QString sDestino = core::Trim(sMoneda_Conversion);
     if (sMoneda == sDestino) {
         return;
