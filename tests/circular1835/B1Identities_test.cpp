@@ -281,6 +281,11 @@ TEST(B1Identities, CustodyExceptionsOfTheLatestClosing) {
         {"('CORDILLERA', '2024-07-31', 'CPA', '103', 2, '')", "S"},  // a closing after the date
         {"('CORDILLERA', '2024-05-31', 'CPA', '103', 1, '')", "S"},  // another item
         {"('OTRA', '2024-05-31', 'CPA', '103', 2, '')", "S"},
+        // Folios compare as the column does: trailing blanks do not count, leading characters do.
+        {"('CORDILLERA', '2024-05-31', 'CPA', '103  ', 2.0, '')", "N"},
+        {"('CORDILLERA', '2024-05-31', 'CPA', '0103', 2, '')", "S"},
+        // The earlier closing still lists it: its latest listing by the date is that one.
+        {"('CORDILLERA', '2024-04-30', 'CPA', '103', 2, ''), ('CORDILLERA', '2024-05-31', 'CPA', '999', 1, '')", "N"},
     };
     for (const auto& c : casos) {
         const QString filas = QLatin1String(c.filas);
