@@ -349,10 +349,10 @@ RecordValues b1RowValues(const core::Query& row) {
     RecordValues values;
     values.reserve(columns.size());
     for (int i = 0; i < columns.size(); ++i) {
-        if (row.isNull(i)) {
+        QVariant value = row.value(i);
+        if (value.isNull()) {
             continue;
         }
-        QVariant value = row.value(i);
         if (flags.isDate[static_cast<size_t>(i)]) {
             TDateTime date = core::kNullDate;
             value = plainIsoDate(value, date) ? date : row.asDate(i);

@@ -57,6 +57,7 @@ int amortisationTypeOfTable(const TArray_Mem_Desarr& tabla, double nroCupones) {
         const TRegArrayMemDesarr& c = tabla[static_cast<size_t>(k)];
         return DM_Comun().RoundD(4, c.Interes + c.Amortizacion);
     };
+    const double primera = n >= 1 ? cuota(1) : 0;
     for (int k = 1; k <= n; ++k) {
         if (tabla[static_cast<size_t>(k)].Amortizacion > 0) {
             ++amortizan;
@@ -66,7 +67,7 @@ int amortisationTypeOfTable(const TArray_Mem_Desarr& tabla, double nroCupones) {
                 ++tardias;
             }
         }
-        if (k >= 2 && k <= n - 1 && cuota(k) != cuota(1)) nivelada = false;
+        if (nivelada && k >= 2 && k <= n - 1 && cuota(k) != primera) nivelada = false;
     }
     if (amortizan == 1) return 3;
     if (nivelada && nroCupones > 3) return 2;
