@@ -2,9 +2,9 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/SupervisorValuationCaches.h"
-#include "core/db/Query.h"
 #include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1SpecialData.h"
+#include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Variables_Menu.h"
 

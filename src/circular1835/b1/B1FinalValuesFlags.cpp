@@ -137,9 +137,9 @@ QString incrementoRiesgo(const B1Holding& h) {
     QString estado;
     const QVariantList* fila = filaDatoUniversal(h, empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
                                                  numero(h, QStringLiteral("Item_Omd")), QStringLiteral("ESTADO"));
-    const bool hay = fila != nullptr;
-    if (hay) estado = fila->at(0).toString().trimmed();
-    if (!hay) {
+    if (fila) {
+        estado = fila->at(0).toString().trimmed();
+    } else {
         // The ticker's state in force: one look-up per ticker and run.
         const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
         estado = recuerda(h, {QStringLiteral("incrementoRiesgo"), nemotecnico}, [&] {
