@@ -13,6 +13,7 @@
 #include "real_estate/loads/TFrmCargaTasacionBZCSV.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
+#include "support/TemporaryFolder.h"
 
 using namespace Qt::Literals::StringLiterals;
 using session::reg::click;
@@ -23,18 +24,10 @@ namespace {
 class PageLoads : public test::RealEstateTest {
   protected:
     PageLoads() {
-        previousTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
         DM_Variables_Menu().sDirExcel = dir.path() + u'/';
         DM_Variables_Menu().sDesplegar = u"SI"_s;
         DM_Global_Var().dfecha_hora = core::EncodeDate(2026, 6, 30) + 0.5;
-    }
-    ~PageLoads() override {
-        if (previousTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", previousTmp);
     }
 
     // Runs the load's button over a file of these lines.
@@ -64,7 +57,7 @@ class PageLoads : public test::RealEstateTest {
     }
 
     QTemporaryDir dir;
-    QByteArray previousTmp;
+    test::TemporaryFolder temporary{dir.path()};
     reports::ScopedFileOpener opener;
 };
 

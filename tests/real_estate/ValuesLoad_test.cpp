@@ -21,6 +21,7 @@
 #include "real_estate/pages/TFrmVigenciaBRaiz.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
+#include "support/TemporaryFolder.h"
 #include "session/dialogs/ModalDialog.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,19 +33,11 @@ namespace {
 class ValuesLoad : public test::RealEstateTest {
   protected:
     ValuesLoad() {
-        previousTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
         DM_Variables_Menu().sDirExcel = dir.path() + u'/';
         DM_Variables_Menu().sDesplegar = u"SI"_s;
         DM_Global_Var().dfecha_hora = core::EncodeDate(2026, 6, 30) + 0.5;
         load.dFecha_Desde = core::EncodeDate(2020, 3, 1);
-    }
-    ~ValuesLoad() override {
-        if (previousTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", previousTmp);
     }
 
     QString file(const QString& name, const QByteArray& content) {
@@ -62,7 +55,7 @@ class ValuesLoad : public test::RealEstateTest {
     int values(const QString& where) { return count(u"YQ_SUP_BRAIZ_DAT"_s, where); }
 
     QTemporaryDir dir;
-    QByteArray previousTmp;
+    test::TemporaryFolder temporary{dir.path()};
     reports::ScopedFileOpener opener;
     real_estate::TFrnCargaValoresVigentes load;
 };

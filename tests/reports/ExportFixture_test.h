@@ -16,6 +16,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/LocaleGuard.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 
 namespace exports_test {
@@ -27,8 +28,6 @@ class ExportTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        previousTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
         env.exec(
             QStringLiteral(
                 "INSERT INTO YQ_SYS_COMANDOS (Driver, Comando, Texto_Comando) VALUES ('SQLITE', "
@@ -52,13 +51,6 @@ class ExportTest : public ::testing::Test {
         DM_Global_Var().bExiste_Dll = true;
     }
 
-    void TearDown() override {
-        if (previousTmp.isNull()) {
-            qunsetenv("TMPDIR");
-        } else {
-            qputenv("TMPDIR", previousTmp);
-        }
-    }
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
@@ -79,7 +71,7 @@ class ExportTest : public ::testing::Test {
     }
 
     QTemporaryDir dir;
-    QByteArray previousTmp;
+    test::TemporaryFolder temporary{dir.path()};
     test::LocaleGuard locale{QLocale()};  // the tests' locale changes end with the test
     test::TestEnv env;
     reports::ScopedFileOpener opener;

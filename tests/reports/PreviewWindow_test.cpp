@@ -27,6 +27,7 @@
 #include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -71,19 +72,10 @@ class PreviewWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        previousTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
         DM_Variables_Menu().sEmpresa_Usuario = QStringLiteral("CORDILLERA");
         DM_Variables_Menu().fItem_Dir_Usuario = 1;
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(QStringLiteral("xjv.ini"));
         DM_Global_Var().bExiste_Dll = false;
-    }
-    void TearDown() override {
-        if (previousTmp.isNull()) {
-            qunsetenv("TMPDIR");
-        } else {
-            qputenv("TMPDIR", previousTmp);
-        }
     }
 
     void writeSettings(const QByteArray& text) {
@@ -108,7 +100,7 @@ class PreviewWindow : public ::testing::Test {
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
-    QByteArray previousTmp;
+    test::TemporaryFolder temporary{dir.path()};
     reports::ScopedFileOpener opener;
 };
 

@@ -9,6 +9,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 #include "valuation/engine/AccumulatedValuation.h"
 
@@ -224,32 +225,11 @@ TEST_F(AccumulatedValuation, FailuresNameWhatIsMissing) {
     EXPECT_EQ(noTreatment.message, QStringLiteral("No se encontró definición para código NADA"));
 }
 
-// The trace goes to the system's temporary folder: a test points it at a folder of its own.
-class TemporaryFolder {
-  public:
-    explicit TemporaryFolder(const QString& path)
-        : hadTemp_(qEnvironmentVariableIsSet("TMPDIR")), previous_(qgetenv("TMPDIR")) {
-        qputenv("TMPDIR", path.toLocal8Bit());
-    }
-    ~TemporaryFolder() {
-        if (hadTemp_) {
-            qputenv("TMPDIR", previous_);
-        } else {
-            qunsetenv("TMPDIR");
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  private:
-    bool hadTemp_;
-    QByteArray previous_;
-};
 
 TEST_F(AccumulatedValuation, TheDailyTraceAppendsOneLinePerDay) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const TemporaryFolder temporary(dir.path());
+    const test::TemporaryFolder temporary(dir.path());
     const QString path = Funciones_Valorizacion::accumulatedTracePath();
     DM_Variables_Menu().sDebug_Txt = QStringLiteral("VALACUM");
     Position p;
