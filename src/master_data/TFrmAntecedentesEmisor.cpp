@@ -275,14 +275,9 @@ void TFrmAntecedentesEmisor::print() {
 void TFrmAntecedentesEmisor::exportList() {
     if (Qry_Emisores.isEmpty()) return;
     const FilteredSql s = estadoEmisorSelection(filter());
-    if (!s.days.isEmpty()) {
-        // The export reads the rows again; dates go in as the database keeps days.
-        core::Params params = s.params;
-        for (const auto& [name, day] : s.days) params.append({name, core::ToIsoText(day)});
-        reports::exportQueryRows(s.sql, params, QStringLiteral("Antecedentes de Emisores"));
-        return;
-    }
-    reports::exportQueryRows(s.sql, s.params, QStringLiteral("Antecedentes de Emisores"));
+    core::Params params = s.params;
+    for (const auto& [name, day] : s.days) params.append({name, core::ToQDate(day)});
+    reports::exportQueryRows(s.sql, params, QStringLiteral("Antecedentes de Emisores"));
 }
 
 QString TFrmAntecedentesEmisor::writeTemplate() {
