@@ -359,14 +359,8 @@ void TFrmGeneracionb1::BtnGeneraClick() {
 void TFrmGeneracionb1::BtnGeneraVaRClick() {
     // Only this run writes the VaR variant: a later "Genera &SVS" writes the whole file again.
     bGenera_Var = true;
-    core::NullProgress progress;
-    try {
-        circular1835::generaArchivoB1(entradas(), true, DM_Global_Var().bCierre, core::ui(), progress);
-    } catch (...) {
-        bGenera_Var = false;
-        throw;
-    }
-    bGenera_Var = false;
+    const auto restaura = qScopeGuard([this] { bGenera_Var = false; });
+    BtnGeneraClick();
 }
 
 void TFrmGeneracionb1::BtnTXTClick() { circular1835::exportaArchivoB1Csv(entradas(), core::ui()); }
