@@ -487,18 +487,12 @@ bool ReadStep::borraYCarga() {
     run.bBusca_Prohibiciones = registroConFilas(QStringLiteral("YQ_FIN_PROHIBICION_EMI")) ||
                                registroConFilas(QStringLiteral("YQ_TRA_PROHIBICION_OMD"));
 
-    // Fund classes per operation item and the hedge register: read only when their tables open.
-    {
-        const auto seAbre = [](const QString& tabla) {
-            try {
-                db().query().exec(QStringLiteral("SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE 1 = 0"));
-                return true;
-            } catch (const core::DbError&) {
-                return false;
-            }
-        };
-        run.Flag_CLAFON = seAbre(QStringLiteral("YQ_TRA_OMD_CLAFON"));
-        run.Flag_Cobertura = seAbre(QStringLiteral("YQ_TRA_OMD_COBERTURA"));
+    // Fund classes per operation item and the hedge register: read only when their tables exist.
+    try {
+        run.Flag_CLAFON = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_CLAFON"));
+        run.Flag_Cobertura = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_COBERTURA"));
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
     }
 
     if (!db().InTransaction()) db().StartTransaction();
