@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -12,15 +10,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/AnsiTextFile.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "reports/export/QueryExports.h"
 #include "master_data/TFrmIngresoAntEmisor.h"
-#include "reports/export/GeneratedFiles.h"
 #include "reports/export/TemplateFile.h"
-#include "reports/export/RPreview.h"
 #include "reports/preview/Report.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "reports/progress/MemTableModel.h"
@@ -281,8 +276,7 @@ void TFrmAntecedentesEmisor::exportList() {
 }
 
 QString TFrmAntecedentesEmisor::writeTemplate() {
-    const QString value = reports::ExcelExportSettings::read().Separador;
-    const QString sep = value.isEmpty() ? QStringLiteral(";") : value.left(1);
+    const QString sep = reports::exportSeparator();
     const QString path = QDir(DM_Comun().directorio_temp()).filePath(QStringLiteral("Datos Antecedentes Emisor.csv"));
     const QStringList names{QStringLiteral("EMISOR"),         QStringLiteral("FECHA DESDE"),      QStringLiteral("FECHA HASTA"),
                             QStringLiteral("PATRIMONIO"),     QStringLiteral("PATRIMONIO CON"),   QStringLiteral("ACC SUSCRITAS"),

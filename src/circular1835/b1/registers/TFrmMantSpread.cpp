@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
@@ -20,6 +19,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
+#include "reports/export/ExportValueText.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
@@ -70,10 +70,7 @@ double spreadOf(const QString& text) {
     return numberOf(QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.'))).value_or(0);
 }
 
-QString spreadText(double value) {
-    const QString point = QLocale().decimalPoint();
-    return core::FormatGeneral(value, point.isEmpty() ? QChar(u'.') : point.at(0));
-}
+QString spreadText(double value) { return reports::GeneralFloatText(value, reports::SessionDecimalSeparator()); }
 
 }  // namespace
 

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -327,8 +325,7 @@ void TFrmValoresProvisionB1::BTN_Carga_MasivaClick() {
 }
 
 QString TFrmValoresProvisionB1::BTN_EstructuraClick() {
-    const QString value = reports::ExcelExportSettings::read().Separador;
-    const QString separator = value.isEmpty() ? QStringLiteral(";") : value.left(1);
+    const QString separator(reports::loadSeparator());
     const QString path = QDir(DM_Comun().directorio_temp()).filePath(QStringLiteral("Impairment.csv"));
     if (!reports::writeTemplateFile(windowTitle(), path, provisionTemplateLines(separator))) return {};
     return path;
