@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "circular1835/b1/registers/RegisterInputs.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -47,14 +48,6 @@ QLineEdit* dateLine(QWidget* parent, const char* name) {
     e->setObjectName(QString::fromLatin1(name));
     e->setInputMask(QStringLiteral("99/99/9999;_"));
     return e;
-}
-
-void keepUpperCase(QLineEdit* e) {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
-        const int cursor = e->cursorPosition();
-        e->setText(core::UpperCase(text));
-        e->setCursorPosition(cursor);
-    });
 }
 
 // A drop-down of codes; with two titles the list shows each code's description beside it.
