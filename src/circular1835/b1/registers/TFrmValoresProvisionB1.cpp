@@ -49,9 +49,12 @@ class ProvisionGridModel : public reports::MemTableModel {
     QVariant data(const QModelIndex& index, int role) const override {
         const QVariant value = reports::MemTableModel::data(index, role);
         if (role != Qt::DisplayRole || index.column() != kValorColumn || !value.isValid()) return value;
+        // The base model gives a number in its own C form, whatever the session's separators.
         bool ok = false;
         const double valor = value.toString().toDouble(&ok);
-        return ok ? core::FormatFixedThousands(valor, 2, u'.', u',') : value;
+        if (!ok) return value;
+        return core::FormatFixedThousands(valor, 2, reports::SessionDecimalSeparator(),
+                                          reports::SessionThousandsSeparator());
     }
 };
 
