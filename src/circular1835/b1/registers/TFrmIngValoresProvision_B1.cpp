@@ -21,6 +21,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Transacciones.h"
+#include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
@@ -124,9 +125,7 @@ TFrmIngValoresProvision_B1::TFrmIngValoresProvision_B1(QWidget* parent) : QDialo
     Ed_Tipo_Carga->setText(QStringLiteral("1"));
     keepUpperCase(Ed_Tipo_Carga);
     // Editable: a stored mark the list lacks is shown and kept rather than lost.
-    Cbo_Modelo_Propio = listBox(this, "Cbo_Modelo_Propio", {QStringLiteral("Modelo Propio")});
-    Cbo_Modelo_Propio->setEditable(true);
-    Cbo_Modelo_Propio->setInsertPolicy(QComboBox::NoInsert);
+    Cbo_Modelo_Propio = session::reg::lookupField(this, QStringLiteral("Cbo_Modelo_Propio"));
     Cbo_Modelo_Propio->lineEdit()->setMaxLength(2);
     Ed_Stage = numberLine(this, "Ed_Stage", "\\d?");
     Ed_Precio = numberLine(this, "Ed_Precio", "\\d{0,3}(\\.\\d{0,4})?");
@@ -186,8 +185,7 @@ void TFrmIngValoresProvision_B1::openLists() {
                            " ORDER BY Cod_Detail"));
     fillBox(Cbo_Moneda,
             QStringLiteral("SELECT Cod_Moneda, Descripcion_Moneda FROM YQ_SYS_MONEDAS ORDER BY Cod_Moneda"));
-    fillBox(Cbo_Modelo_Propio,
-            QStringLiteral("SELECT Cod_Detail FROM YQ_SYS_COD_DET WHERE Cod_General = 'SIONO' ORDER BY Cod_Detail"));
+    session::reg::fillGeneralCodes(Cbo_Modelo_Propio, QStringLiteral("SIONO"));
 }
 
 void TFrmIngValoresProvision_B1::showValue(const ProvisionValue& v) {
