@@ -277,8 +277,6 @@ void TFrmIngValoresProvision_B1::searchOperation() {
         return;
     Ed_Folio_Interno->setText(core::UpperCase(folio.trimmed()));
     Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
-    // The item's own operation code, or the check of the item would refuse what was just chosen.
-    if (!transaccion.trimmed().isEmpty()) Ed_Transaccion->setText(transaccion.trimmed());
 }
 
 }  // namespace circular1835
