@@ -69,6 +69,7 @@ void addMenuEntries() {
     spread.formName = QStringLiteral("FrmMantSpread");
     spread.create = [] { return new TFrmMantSpread; };
     spread.size = QSize(386, 269);
+    spread.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(spread));
 }
 

@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -12,15 +10,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/AnsiTextFile.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "reports/export/QueryExports.h"
 #include "master_data/TFrmIngresoAntEmisor.h"
-#include "reports/export/GeneratedFiles.h"
 #include "reports/export/TemplateFile.h"
-#include "reports/export/RPreview.h"
 #include "reports/preview/Report.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "reports/progress/MemTableModel.h"
@@ -275,19 +270,13 @@ void TFrmAntecedentesEmisor::print() {
 void TFrmAntecedentesEmisor::exportList() {
     if (Qry_Emisores.isEmpty()) return;
     const FilteredSql s = estadoEmisorSelection(filter());
-    if (!s.days.isEmpty()) {
-        // The export reads the rows again; dates go in as the database keeps days.
-        core::Params params = s.params;
-        for (const auto& [name, day] : s.days) params.append({name, core::ToIsoText(day)});
-        reports::exportQueryRows(s.sql, params, QStringLiteral("Antecedentes de Emisores"));
-        return;
-    }
-    reports::exportQueryRows(s.sql, s.params, QStringLiteral("Antecedentes de Emisores"));
+    core::Params params = s.params;
+    for (const auto& [name, day] : s.days) params.append({name, core::ToQDate(day)});
+    reports::exportQueryRows(s.sql, params, QStringLiteral("Antecedentes de Emisores"));
 }
 
 QString TFrmAntecedentesEmisor::writeTemplate() {
-    const QString value = reports::ExcelExportSettings::read().Separador;
-    const QString sep = value.isEmpty() ? QStringLiteral(";") : value.left(1);
+    const QString sep = reports::exportSeparator();
     const QString path = QDir(DM_Comun().directorio_temp()).filePath(QStringLiteral("Datos Antecedentes Emisor.csv"));
     const QStringList names{QStringLiteral("EMISOR"),         QStringLiteral("FECHA DESDE"),      QStringLiteral("FECHA HASTA"),
                             QStringLiteral("PATRIMONIO"),     QStringLiteral("PATRIMONIO CON"),   QStringLiteral("ACC SUSCRITAS"),

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include <QDir>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include "circular1835/support/B1DemoClosing.h"
 #include "core/db/Query.h"
@@ -98,6 +101,14 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     // The record bar counted the selection's holdings and is back at 0 after a normal end.
     EXPECT_EQ(window->ProgressBar1->maximum(), 9);
     EXPECT_EQ(window->ProgressBar1->value(), 0);
+
+    // "Genera &SVS" from the window moves the same bar over the rows it writes.
+    QTemporaryDir dir;
+    window->DirectoryEdit1->setText(dir.path());
+    window->BtnGeneraClick();
+    EXPECT_EQ(window->ProgressBar1->maximum(), filas.size());
+    EXPECT_EQ(window->ProgressBar1->value(), filas.size());
+    EXPECT_EQ(QDir(dir.path()).entryList({u"I240628*.TXT"_s}, QDir::Files).size(), 1);
 }
 
 }  // namespace

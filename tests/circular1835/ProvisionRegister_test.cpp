@@ -17,6 +17,7 @@
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/register/FormDriver.h"
 #include "support/DemoSession.h"
+#include "support/LocaleGuard.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -270,6 +271,10 @@ TEST_F(ProvisionRegisterTest, ASearchLoadsTheCompanysSetOfThePickedDateLocked) {
     EXPECT_FALSE(v.precio.has_value());
     EXPECT_EQ(v.fechaHasta, core::EncodeDate(2024, 6, 28));
     EXPECT_EQ(window->Grid_Valores->model()->index(0, 7).data().toString(), u"3,756,436.00"_s);
+    {
+        const test::LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(window->Grid_Valores->model()->index(0, 7).data().toString(), u"3.756.436,00"_s);
+    }
     EXPECT_FALSE(window->Fecha_Cierre->isEnabled());
     EXPECT_FALSE(window->Insertar1->isEnabled());
     EXPECT_TRUE(window->BTN_Grabar->isEnabled());

@@ -1,26 +1,22 @@
 #include "circular1835/b1/B1ReadStep.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QPointer>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Caches.h"
 #include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1HoldingPhases.h"
+#include "circular1835/b1/B1WindowProgress.h"
 #include "circular1835/b1/B1WorkRow.h"
 #include "core/Progress.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
+#include "core/db/Dialect.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
-#include "reports/progress/Mensajes_Procesos.h"
-#include "reports/progress/TFrmMensajesProcesos.h"
-#include "reports/progress/TfrmAvance_Proceso.h"
-#include "reports/progress/WindowProgress.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -72,45 +68,6 @@ bool registroConFilas(const QString& tabla) {
     }
 }
 
-// The progress windows of the program.
-class B1WindowProgress : public core::Progress {
-  public:
-    explicit B1WindowProgress(bool bCierre) {
-        if (bCierre) {
-            auto* avance = new TfrmAvance_Proceso(QApplication::activeWindow());
-            avance->setAttribute(Qt::WA_DeleteOnClose);
-            avance->setWindowTitle(QStringLiteral("Procesando Archivo B1 (1835)"));
-            avance->show();
-            avance->move(avance->x() + 110, avance->y());
-            small_ = avance;
-            inner_ = std::make_unique<reports::PublishedProgress>();
-        } else {
-            auto* ventana = new TFrmMensajesProcesos;
-            ventana->setAttribute(Qt::WA_DeleteOnClose);
-            ventana->setWindowTitle(QStringLiteral("Proceso B1 (1835)"));
-            Mensajes_Procesos::FrmMensajesProcesos = ventana;
-            ventana->show();
-            inner_ = std::make_unique<reports::ProcessWindowProgress>(ventana);
-        }
-    }
-    ~B1WindowProgress() override {
-        if (small_) {
-            small_->close();
-        }
-    }
-    void start(const QString& text, int total) override { inner_->start(text, total); }
-    void setRecord(int done) override { inner_->setRecord(done); }
-    void setText(const QString& text) override { inner_->setText(text); }
-    void setDays(TDateTime a, TDateTime b, TDateTime c) override { inner_->setDays(a, b, c); }
-    bool cancelled() const override { return inner_->cancelled(); }
-    void cancel() override { inner_->cancel(); }
-    void finish() override { inner_->finish(); }
-
-  private:
-    std::unique_ptr<core::Progress> inner_;
-    QPointer<TfrmAvance_Proceso> small_;
-};
-
 class ReadStep {
   public:
     ReadStep(const B1FormInputs& form, B1ErrorList& errores, const B1ReadOptions& opciones)
@@ -154,7 +111,7 @@ class ReadStep {
 
 void ReadStep::abreProgreso() {
     if (progreso_) return;
-    progreso_ = op_.abreProgreso ? op_.abreProgreso(bCierre_) : std::make_unique<B1WindowProgress>(bCierre_);
+    progreso_ = op_.abreProgreso ? op_.abreProgreso(bCierre_) : std::make_unique<B1WindowProgress>(B1WindowProgress::Paso::Lectura, bCierre_);
 }
 
 // A stop after the windows were opened: the run's temporary detail goes and the window may close.
@@ -420,7 +377,6 @@ bool ReadStep::borraYCarga() {
         op_.abrePosiciones(run, *posiciones_);
         hay = posiciones_->next() && !posiciones_->isNull(QStringLiteral("Empresa"));
         progreso_->start(QStringLiteral("Seleccionando Registros OMD's ..."), total);
-        if (op_.barraMaximo) op_.barraMaximo(total);
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
@@ -531,18 +487,12 @@ bool ReadStep::borraYCarga() {
     run.bBusca_Prohibiciones = registroConFilas(QStringLiteral("YQ_FIN_PROHIBICION_EMI")) ||
                                registroConFilas(QStringLiteral("YQ_TRA_PROHIBICION_OMD"));
 
-    // Fund classes per operation item and the hedge register: read only when their tables open.
-    {
-        const auto seAbre = [](const QString& tabla) {
-            try {
-                db().query().exec(QStringLiteral("SELECT 1 FROM ") + tabla + QStringLiteral(" WHERE 1 = 0"));
-                return true;
-            } catch (const core::DbError&) {
-                return false;
-            }
-        };
-        run.Flag_CLAFON = seAbre(QStringLiteral("YQ_TRA_OMD_CLAFON"));
-        run.Flag_Cobertura = seAbre(QStringLiteral("YQ_TRA_OMD_COBERTURA"));
+    // Fund classes per operation item and the hedge register: read only when their tables exist.
+    try {
+        run.Flag_CLAFON = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_CLAFON"));
+        run.Flag_Cobertura = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_COBERTURA"));
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
     }
 
     if (!db().InTransaction()) db().StartTransaction();
@@ -560,7 +510,6 @@ void ReadStep::recorre() {
     out_.fin = B1ReadOutcome::Fin::Terminado;
     while (hay && !cancelado) {
         progreso_->setRecord(contador + 1);
-        if (op_.barraAvance) op_.barraAvance(contador + 1);
         errores_.setHolding(*posiciones_);
         row.reset();
         B1Holding h{run, *posiciones_, row, errores_, tablaCupones_};

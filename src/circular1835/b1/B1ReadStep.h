@@ -26,16 +26,14 @@ enum class B1Control { Ninguno, Cartera, FechaProceso };
 
 struct B1ReadOptions {
     // The run's progress: the process-messages window for a user's run, the small progress window
-    // with bCierre. Empty: those windows. Tests and the benchmark pass their own.
+    // with bCierre. Empty: those windows. The generator window adds its record bar; tests and the
+    // benchmark pass their own.
     std::function<std::unique_ptr<core::Progress>(bool bCierre)> abreProgreso;
     // The holdings and their count; the position query by default.
     std::function<void(const B1RunState&, core::Query&)> abrePosiciones = abrePosicionesB1;
     std::function<int(const B1RunState&, core::Database&)> cuentaPosiciones = cuentaPosicionesB1;
     // The window's controls while the holdings are read (false) and after a normal end (true).
     std::function<void(bool)> habilitaControles;
-    // The window's own record bar: its maximum once the holdings are counted, then each holding read.
-    std::function<void(int total)> barraMaximo;
-    std::function<void(int done)> barraAvance;
     // The error list report, shown at the end of a user's run that recorded errors.
     std::function<void()> muestraErrores;
     // The cache loads of the set-up; off in tests that bring no reference data.

@@ -275,9 +275,7 @@ bool B1VarSelection::exportaExcel(const VarSelectionFilters& f, core::Ui& ui) {
         return false;
     }
     core::Params params = c.params;
-    const bool sqlite = dmBaseDatos().Conexion_BaseDatos.kind() == core::DbKind::Sqlite;
-    params << qMakePair(QStringLiteral(":cierre"),
-                        sqlite ? QVariant(core::ToIsoText(f.fechaCierre)) : QVariant(core::ToQDate(f.fechaCierre)));
+    params << qMakePair(QStringLiteral(":cierre"), QVariant(core::ToQDate(f.fechaCierre)));
     reports::ExportQuery query = reports::OpenExportQuery(c.sql + QStringLiteral(" ORDER BY r.Folio_Interno"), params);
     RPreview().Genera_Excel_Qry(query, caption());
     return true;

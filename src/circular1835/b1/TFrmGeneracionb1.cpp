@@ -11,11 +11,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include "circular1835/b1/B1WindowProgress.h"
 #include "circular1835/b1/B1WriteStep.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
-#include "core/Progress.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -171,8 +172,10 @@ TFrmGeneracionb1::TFrmGeneracionb1(QWidget* parent) : QWidget(parent) {
 
     opcionesLectura.habilitaControles = [this](bool enabled) { habilitaControles(enabled); };
     opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
-    opcionesLectura.barraMaximo = [this](int total) { ProgressBar1->setMaximum(total > 0 ? total : 1); };
-    opcionesLectura.barraAvance = [this](int done) { ProgressBar1->setValue(done); };
+    opcionesLectura.abreProgreso = [this](bool bCierre) {
+        return std::make_unique<circular1835::B1WindowProgress>(circular1835::B1WindowProgress::Paso::Lectura, bCierre,
+                                                                ProgressBar1);
+    };
 
     FormCreate();
 }
@@ -348,21 +351,16 @@ void TFrmGeneracionb1::BtnLecturaClick() {
 }
 
 void TFrmGeneracionb1::BtnGeneraClick() {
-    core::NullProgress progress;
-    circular1835::generaArchivoB1(entradas(), bGenera_Var, DM_Global_Var().bCierre, core::ui(), progress);
+    const bool bCierre = DM_Global_Var().bCierre;
+    circular1835::B1WindowProgress progress(circular1835::B1WindowProgress::Paso::Escritura, bCierre, ProgressBar1);
+    circular1835::generaArchivoB1(entradas(), bGenera_Var, bCierre, core::ui(), progress);
 }
 
 void TFrmGeneracionb1::BtnGeneraVaRClick() {
     // Only this run writes the VaR variant: a later "Genera &SVS" writes the whole file again.
     bGenera_Var = true;
-    core::NullProgress progress;
-    try {
-        circular1835::generaArchivoB1(entradas(), true, DM_Global_Var().bCierre, core::ui(), progress);
-    } catch (...) {
-        bGenera_Var = false;
-        throw;
-    }
-    bGenera_Var = false;
+    const auto restaura = qScopeGuard([this] { bGenera_Var = false; });
+    BtnGeneraClick();
 }
 
 void TFrmGeneracionb1::BtnTXTClick() { circular1835::exportaArchivoB1Csv(entradas(), core::ui()); }

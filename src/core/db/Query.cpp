@@ -254,9 +254,18 @@ void Query::bindNull(const QString& name, QMetaType type) {
     bindValue(name, QVariant(type));
 }
 
+// A list of values may carry days and stamps: they bind as bindDate does, so a filter built once
+// compares the same way on every database.
 void Query::bindAll(const Params& params) {
     for (const auto& [name, value] : params) {
-        bind(name, value);
+        const QMetaType type = value.metaType();
+        if (type == QMetaType::fromType<QDate>()) {
+            bindDate(name, FromQDate(value.toDate()));
+        } else if (type == QMetaType::fromType<QDateTime>()) {
+            bindDate(name, FromQDateTime(value.toDateTime()));
+        } else {
+            bind(name, value);
+        }
     }
 }
 

@@ -1,24 +1,11 @@
 #include "real_estate/loads/LoadFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QLocale>
-
-#include "core/AnsiTextFile.h"
-#include "core/Ui.h"
-#include "reports/export/GeneratedFiles.h"
-#include "reports/export/TemplateFile.h"
-#include "reports/export/RPreview.h"
 #include "core/db/Database.h"
-#include "session/DM_Comun.h"
+#include "core/db/Query.h"
+#include "reports/export/TemplateFile.h"
 #include "session/dmBaseDatos.h"
 
 namespace real_estate {
-
-QChar loadSeparator() {
-    const QString value = reports::ExcelExportSettings::read().Separador;
-    return value.isEmpty() ? QLatin1Char(';') : value.at(0);
-}
 
 TDateTime fileDate(const QString& field, bool separated) {
     const QString day = field.mid(0, 2);
@@ -31,15 +18,6 @@ TDateTime fileDate(const QString& field, bool separated) {
     TDateTime date = core::kNullDate;
     if (!okDay || !okMonth || !okYear || !core::TryEncodeDate(y, m, d, date)) return core::kNullDate;
     return date;
-}
-
-bool fileAmount(const QString& field, double& value) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    value = locale.toDouble(field.trimmed(), &ok);
-    if (!ok) value = 0;
-    return ok;
 }
 
 bool generalCodeExists(const QString& list, const QString& code) {

@@ -7,17 +7,16 @@
 #include <QStringList>
 
 #include "core/DateTime.h"
+#include "reports/export/TemplateFile.h"
 
 namespace real_estate {
 
-// The first character of the program's export separator (";" when none is set).
-QChar loadSeparator();
+using reports::loadSeparator;
 // A date of a file: dd?mm?yyyy by position in a separated field (any characters between the parts;
 // each part trimmed), ddmmyyyy in a fixed-width one; the null date when it cannot be read or does
 // not exist.
 TDateTime fileDate(const QString& field, bool separated);
-// An amount in the regional format without thousands separators; false when it is none.
-bool fileAmount(const QString& field, double& value);
+using reports::fileAmount;
 
 // Whether the general code list holds the code (YQ_SYS_COD_DET); read afresh for every call.
 bool generalCodeExists(const QString& list, const QString& code);

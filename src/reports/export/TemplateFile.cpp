@@ -4,11 +4,27 @@
 #include <QFileInfo>
 
 #include "core/AnsiTextFile.h"
+#include "core/Strings.h"
 #include "core/Ui.h"
+#include "reports/export/ExportValueText.h"
 #include "reports/export/GeneratedFiles.h"
+#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 
 namespace reports {
+
+QString exportSeparator() {
+    const QString value = ExcelExportSettings::read().Separador;
+    return value.isEmpty() ? QStringLiteral(";") : value;
+}
+
+QChar loadSeparator() { return exportSeparator().at(0); }
+
+bool fileAmount(const QString& field, double& value) {
+    bool ok = false;
+    value = core::ParseNumber(field, SessionDecimalSeparator(), &ok);
+    return ok;
+}
 
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,
                        const QString& shownName) {

@@ -1,11 +1,21 @@
 #pragma once
-// The template of a load file, written for the user to fill: the replace question when the file
-// exists, Windows-1252 lines ending in CR LF, the file opened and the success message.
+// The load files and their templates: the separator and the amounts as the files carry them, and
+// the template written for the user to fill (the replace question when the file exists,
+// Windows-1252 lines ending in CR LF, the file opened and the success message).
 
+#include <QChar>
 #include <QString>
 #include <QStringList>
 
 namespace reports {
+
+// The program's export separator as set ([Excel] Separador), ";" when none is set.
+QString exportSeparator();
+// Its first character: the separator of the load files.
+QChar loadSeparator();
+// An amount written with the session's decimal separator and no thousands separators; false (and
+// 0) when the field holds none.
+bool fileAmount(const QString& field, double& value);
 
 // Writes the lines as given (the last one ends too only when lastLineEnds). False when the user
 // keeps the existing file or it cannot be written ("No se Puede accesar el archivo", shown under

@@ -93,6 +93,32 @@ TEST_F(QueryTest, DateParameterComparesWithStoredDates) {
     EXPECT_EQ(q.asInt(0), 3);
 }
 
+TEST_F(QueryTest, DatesInAParameterListCompareLikeBoundDates) {
+    db.execute(QStringLiteral("INSERT INTO T (CODE, DAY, STAMP) VALUES ('A', '2024-03-03', '2024-03-03 13:45:30')"));
+    db.execute(QStringLiteral("INSERT INTO T (CODE, DAY, STAMP) VALUES ('B', '1899-12-30', '2024-03-04')"));
+    struct ListCase {
+        const char* where;
+        QVariant value;
+        const char* code;
+    };
+    const ListCase cases[] = {
+        {"DAY = :v", QDate(2024, 3, 3), "A"},
+        {"DAY = :v", QDateTime(QDate(2024, 3, 3), QTime(0, 0)), "A"},
+        {"STAMP = :v", QDateTime(QDate(2024, 3, 3), QTime(13, 45, 30)), "A"},
+        {"STAMP = :v", QDateTime(QDate(2024, 3, 4), QTime(0, 0)), "B"},
+        {"DAY = :v", QDate(), "B"},  // no date: the null date
+    };
+    for (const ListCase& c : cases) {
+        Query q = db.query();
+        q.prepare(QStringLiteral("SELECT CODE FROM T WHERE ") + QString::fromLatin1(c.where));
+        q.bindAll({{QStringLiteral(":v"), c.value}});
+        q.exec();
+        ASSERT_TRUE(q.next()) << c.where << " " << c.value.toString().toStdString();
+        EXPECT_EQ(q.asString(0), QString::fromLatin1(c.code));
+        EXPECT_FALSE(q.next());
+    }
+}
+
 TEST_F(QueryTest, NullsAreKeptAndReadAsEmptyValues) {
     Query insert = db.query();
     insert.prepare(

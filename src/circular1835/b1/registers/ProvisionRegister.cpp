@@ -204,7 +204,7 @@ QString provisionReportSql() {
 }
 
 core::Params provisionReportParams(TDateTime fecha) {
-    return {{QStringLiteral(":fecha"), core::ToIsoText(core::DateOf(fecha))}};
+    return {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(fecha))}};
 }
 
 QString provisionReportTitle(TDateTime fecha) {

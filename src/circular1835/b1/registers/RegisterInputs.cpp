@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "core/Strings.h"
 #include "session/register/RegisterChecks.h"
@@ -59,6 +60,23 @@ QComboBox* codeBox(QWidget* parent, const QString& objectName, const QString& ti
         box->setEditText(QString());
     });
     return box;
+}
+
+void keepUpperCase(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        const QString upper = core::UpperCase(text);
+        if (upper == text) return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+QPushButton* namedButton(QWidget* parent, const char* objectName, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(objectName));
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    return b;
 }
 
 }  // namespace circular1835

@@ -1,11 +1,13 @@
 #pragma once
-// Input rules the two operation registers share: internal folios kept in their number form,
-// typed numbers, and code boxes that refuse a code their list does not hold.
+// Input rules the operation registers share: internal folios kept in their number form, typed
+// numbers, capitals, code boxes that refuse a code their list does not hold, and named buttons.
 
 #include <QString>
 #include <optional>
 
 class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace circular1835 {
@@ -25,5 +27,11 @@ std::optional<double> numberOrRefuse(const QString& text, const QString& title, 
 QComboBox* codeBox(QWidget* parent, const QString& objectName, const QString& title, int maxLength);
 // The box's code, trimmed and upper case.
 QString codeOf(const QComboBox* box);
+
+// Letters typed or set become capitals, as codes and folios are kept; the cursor stays in place.
+void keepUpperCase(QLineEdit* edit);
+
+// A button found by its object name, with a hint when one is given.
+QPushButton* namedButton(QWidget* parent, const char* objectName, const QString& caption, const QString& hint = {});
 
 }  // namespace circular1835

@@ -1,18 +1,12 @@
 #include "circular1835/b1/registers/SpreadRegister.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QLocale>
 
-#include "core/AnsiTextFile.h"
+#include "core/Progress.h"
 #include "core/Strings.h"
-#include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/TransactionGuard.h"
-#include "reports/export/GeneratedFiles.h"
 #include "reports/export/TemplateFile.h"
-#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -26,18 +20,22 @@ const QString kDelete = QStringLiteral(
 const QString kInsert = QStringLiteral(
     "INSERT INTO YQ_SUP_1658_SPREAD (Empresa, Transaccion, Folio_Interno, Item_Omd, Spread) VALUES (:e, :t, :f, :i, :s)");
 
-void bindKey(core::Query& q, const Spread& key) {
-    q.bind(QStringLiteral(":e"), key.empresa);
-    q.bind(QStringLiteral(":t"), key.transaccion);
-    q.bind(QStringLiteral(":f"), key.folio);
-    q.bind(QStringLiteral(":i"), key.item);
+core::Params keyParams(const Spread& key) {
+    return {{QStringLiteral(":e"), key.empresa},
+            {QStringLiteral(":t"), key.transaccion},
+            {QStringLiteral(":f"), key.folio},
+            {QStringLiteral(":i"), key.item}};
+}
+
+core::Params rowParams(const Spread& row) {
+    core::Params params = keyParams(row);
+    params.append({QStringLiteral(":s"), row.spread});
+    return params;
 }
 
 std::optional<double> regionalNumber(const QString& text) {
-    const QString point = QLocale().decimalPoint();
-    bool ok = false;
-    const double value = core::ParseNumber(text, point.isEmpty() ? QChar(u'.') : point.at(0), &ok);
-    if (!ok) return std::nullopt;
+    double value = 0;
+    if (!reports::fileAmount(text, value)) return std::nullopt;
     return value;
 }
 
@@ -55,20 +53,9 @@ QList<Spread> allSpreads() {
     return rows;
 }
 
-void deleteSpread(core::Database& db, const Spread& key) {
-    core::Query q = db.query();
-    q.prepare(kDelete);
-    bindKey(q, key);
-    q.exec();
-}
+void deleteSpread(core::Database& db, const Spread& key) { db.execute(kDelete, keyParams(key)); }
 
-void insertSpread(core::Database& db, const Spread& row) {
-    core::Query q = db.query();
-    q.prepare(kInsert);
-    bindKey(q, row);
-    q.bind(QStringLiteral(":s"), row.spread);
-    q.exec();
-}
+void insertSpread(core::Database& db, const Spread& row) { db.execute(kInsert, rowParams(row)); }
 
 SpreadRecord checkSpreadRecord(const QString& line, const QString& empresaUsuario) {
     StringArray200 fields;
@@ -88,12 +75,13 @@ SpreadRecord checkSpreadRecord(const QString& line, const QString& empresaUsuari
     return {Spread{empresa, QStringLiteral("C"), core::FormatGeneral(*folio, u'.'), *item, *spread}, 0, {}};
 }
 
-void SpreadLoad::run(const QStringList& lines, const QString& empresaUsuario) {
+void SpreadLoad::run(const QStringList& lines, const QString& empresaUsuario, core::Progress& progress) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     core::Query remove = db.query();
     remove.prepare(kDelete);
     core::Query insert = db.query();
     insert.prepare(kInsert);
+    progress.start(QStringLiteral("Cargando Spread "), static_cast<int>(lines.size()));
     int n = 0;
     for (const QString& line : lines) {
         ++n;
@@ -107,15 +95,16 @@ void SpreadLoad::run(const QStringList& lines, const QString& empresaUsuario) {
             // Each record stands alone: a failed insert keeps its key's stored row, and the records
             // before it stay written.
             core::TransactionGuard guard(db);
-            bindKey(remove, *record.row);
+            remove.bindAll(keyParams(*record.row));
             remove.exec();
-            bindKey(insert, *record.row);
-            insert.bind(QStringLiteral(":s"), record.row->spread);
+            insert.bindAll(rowParams(*record.row));
             insert.exec();
             guard.commit();
         }
-        if (lineDone) lineDone();
+        progress.setRecord(n);
+        if (progress.cancelled()) break;
     }
+    progress.finish();
 }
 
 QStringList spreadTemplateLines(const QString& separator) {
@@ -128,8 +117,7 @@ QStringList spreadTemplateLines(const QString& separator) {
 }
 
 bool writeSpreadTemplate(const QString& caption) {
-    QString separator = reports::ExcelExportSettings::read().Separador;
-    if (separator.isEmpty()) separator = QStringLiteral(";");
+    const QString separator = reports::exportSeparator();
     const QString name = QStringLiteral("Mantencion de Spread.csv");
     const QString path = DM_Comun().directorio_temp() + name;
     return reports::writeTemplateFile(caption, path, spreadTemplateLines(separator), true, name);

@@ -12,6 +12,7 @@
 
 namespace core {
 class Database;
+class Progress;
 }
 
 namespace circular1835 {
@@ -47,13 +48,12 @@ SpreadRecord checkSpreadRecord(const QString& line, const QString& empresaUsuari
 // Loads the file's lines in order: each accepted record replaces its key's row (delete and insert
 // as one transaction), each refused one is reported ("Error <step> al procesar registro Nº <n> :
 // <message>") and the load goes on. A database error ends the load (DbError) and keeps the records
-// written before it.
+// written before it; so does a cancel, seen after a line. The progress counts every line read.
 class SpreadLoad {
   public:
     std::function<void(const QString& error)> refused;
-    std::function<void()> lineDone;  // after every line, refused or not
 
-    void run(const QStringList& lines, const QString& empresaUsuario);
+    void run(const QStringList& lines, const QString& empresaUsuario, core::Progress& progress);
 };
 
 // ---- The template ----

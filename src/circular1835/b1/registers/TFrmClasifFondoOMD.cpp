@@ -36,12 +36,6 @@ const QString kDbTitle = QStringLiteral("ERROR de BASE de DATOS");
 const QString kDeleteError = QStringLiteral("Error al Borrar Registro de Tabla YQ_TRA_OMD_CLAFON");
 const QString kInsertError = QStringLiteral("Error al Insertar Registro en Tabla YQ_TRA_OMD_CLAFON");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 void addAssignmentFields(core::MemTable& t) {
     t.addField(QStringLiteral("Empresa"), core::FieldType::String, 10);
     t.addField(QStringLiteral("Transaccion"), core::FieldType::String, 10);
@@ -69,21 +63,21 @@ TFrmClasifFondoOMD::TFrmClasifFondoOMD(QWidget* parent)
 }
 
 void TFrmClasifFondoOMD::buildLayout() {
-    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"));
-    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
-    BTN_Modificar = button(this, "BTN_Modificar", QStringLiteral("Modificar"));
-    BTN_Confirma = button(this, "BTN_Confirma", QStringLiteral("Confirmar"));
-    BTN_Cancela = button(this, "BTN_Cancela", QStringLiteral("Cancelar"));
-    BTN_Salir = button(this, "BTN_Salir", QStringLiteral("Salir"));
+    BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"));
+    BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
+    BTN_Modificar = namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"));
+    BTN_Confirma = namedButton(this, "BTN_Confirma", QStringLiteral("Confirmar"));
+    BTN_Cancela = namedButton(this, "BTN_Cancela", QStringLiteral("Cancelar"));
+    BTN_Salir = namedButton(this, "BTN_Salir", QStringLiteral("Salir"));
     Ed_Folio_Interno = new QLineEdit(this);
     Ed_Folio_Interno->setObjectName(QStringLiteral("Ed_Folio_Interno"));
     Ed_Folio_Interno->setReadOnly(true);  // filled by the searches only
-    BTN_buscar_Transacciones = button(this, "BTN_buscar_Transacciones", QStringLiteral("Buscar Transacciones"));
+    BTN_buscar_Transacciones = namedButton(this, "BTN_buscar_Transacciones", QStringLiteral("Buscar Transacciones"));
     Ed_Item_Omd = new QLineEdit(this);
     Ed_Item_Omd->setObjectName(QStringLiteral("Ed_Item_Omd"));
     Ed_Item_Omd->setReadOnly(true);
     Combo_ClaFon = codeBox(this, QStringLiteral("Combo_ClaFon"), QStringLiteral("Clasificacion Fondo"), 10);
-    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("..."));
+    BTN_Buscar = namedButton(this, "BTN_Buscar", QStringLiteral("..."));
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;

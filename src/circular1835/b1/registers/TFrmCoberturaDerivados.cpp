@@ -75,12 +75,6 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& caption = {})
     return c;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
 class HedgeGridModel : public reports::MemTableModel {
@@ -112,10 +106,10 @@ void TFrmCoberturaDerivados::buildLayout() {
     edItem_Ori = line(this, "edItem_Ori", 2);
     Chk_Folio_Ori = check(this, "Chk_Folio_Ori");
     Cbo_Emisor_Ori = line(this, "Cbo_Emisor_Ori", 10);
-    Btn_Emisor_Ori = button(this, "Btn_Emisor_Ori", QStringLiteral("..."));
+    Btn_Emisor_Ori = namedButton(this, "Btn_Emisor_Ori", QStringLiteral("..."));
     Chk_Emisor_Ori = check(this, "Chk_Emisor_Ori");
     edNemotecnico_Ori = line(this, "edNemotecnico_Ori", 10);
-    Btn_Nemotecnico_Ori = button(this, "Btn_Nemotecnico_Ori", QStringLiteral("..."));
+    Btn_Nemotecnico_Ori = namedButton(this, "Btn_Nemotecnico_Ori", QStringLiteral("..."));
     edNemotecnicoCHK_Ori = check(this, "edNemotecnicoCHK_Ori");
     Ed_Moneda_Ori = codeBox(this, QStringLiteral("Ed_Moneda_Ori"), QStringLiteral("Monedas"), 15);
     Chk_Moneda_Ori = check(this, "Chk_Moneda_Ori");
@@ -127,10 +121,10 @@ void TFrmCoberturaDerivados::buildLayout() {
     edItem = line(this, "edItem", 2);
     Chk_Folio = check(this, "Chk_Folio");
     Cbo_Emisor = line(this, "Cbo_Emisor", 10);
-    Btn_Emisor = button(this, "Btn_Emisor", QStringLiteral("..."));
+    Btn_Emisor = namedButton(this, "Btn_Emisor", QStringLiteral("..."));
     Chk_Emisor = check(this, "Chk_Emisor");
     edNemotecnico = line(this, "edNemotecnico", 10);
-    Btn_Nemotecnico = button(this, "Btn_Nemotecnico", QStringLiteral("..."));
+    Btn_Nemotecnico = namedButton(this, "Btn_Nemotecnico", QStringLiteral("..."));
     edNemotecnicoCHK = check(this, "edNemotecnicoCHK");
     Ed_Moneda = codeBox(this, QStringLiteral("Ed_Moneda"), QStringLiteral("Monedas"), 15);
     Chk_Moneda = check(this, "Chk_Moneda");
@@ -178,9 +172,9 @@ void TFrmCoberturaDerivados::buildLayout() {
           Cbo_Emisor, Btn_Emisor, Chk_Emisor, edNemotecnico, Btn_Nemotecnico, edNemotecnicoCHK, Ed_Moneda, Chk_Moneda);
     layout->addLayout(filters);
 
-    BTN_Seleccion = button(this, "BTN_Seleccion", QStringLiteral("&Selección"));
-    BTN_Imprimir = button(this, "BTN_Imprimir", QStringLiteral("&Informe"));
-    BTN_Salir = button(this, "BTN_Salir", QStringLiteral("Salir"));
+    BTN_Seleccion = namedButton(this, "BTN_Seleccion", QStringLiteral("&Selección"));
+    BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("&Informe"));
+    BTN_Salir = namedButton(this, "BTN_Salir", QStringLiteral("Salir"));
     auto* bar = new QHBoxLayout;
     bar->addWidget(BTN_Seleccion);
     bar->addWidget(BTN_Imprimir);

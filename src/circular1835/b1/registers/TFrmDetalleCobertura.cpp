@@ -32,12 +32,6 @@ QLineEdit* line(QWidget* parent, const char* name, int maxLength, bool readOnly 
     return e;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
 TFrmDetalleCobertura::TFrmDetalleCobertura(QWidget* parent) : QDialog(parent) {
@@ -46,21 +40,21 @@ TFrmDetalleCobertura::TFrmDetalleCobertura(QWidget* parent) : QDialog(parent) {
 
     Cbo_Cartera_Ori = line(this, "Cbo_Cartera_Ori", 10);
     Ed_Folio_Interno_ori = line(this, "Ed_Folio_Interno_ori", 15);
-    BTN_buscar_Transacciones = button(this, "BTN_buscar_Transacciones", QStringLiteral("Buscar Transacciones"));
+    BTN_buscar_Transacciones = namedButton(this, "BTN_buscar_Transacciones", QStringLiteral("Buscar Transacciones"));
     Ed_Item_Omd_ori = line(this, "Ed_Item_Omd_ori", 10);
     Ed_Emisor_ori = line(this, "Ed_Emisor_ori", 10, true);
     Ed_Nemotecnico_Ori = line(this, "Ed_Nemotecnico_Ori", 30, true);
     Ed_Moneda_Instrum_Ori = line(this, "Ed_Moneda_Instrum_Ori", 15, true);
     Cbo_Cartera_Cob = session::reg::lookupField(this, QStringLiteral("Cbo_Cartera_Cob"));
     Ed_Folio_Interno_cob = line(this, "Ed_Folio_Interno_cob", 15);
-    OvcAttachedButton1 = button(this, "OvcAttachedButton1", QStringLiteral("Buscar Transacciones"));
+    OvcAttachedButton1 = namedButton(this, "OvcAttachedButton1", QStringLiteral("Buscar Transacciones"));
     Ed_Item_Omd_cob = line(this, "Ed_Item_Omd_cob", 10);
     Ed_Emisor_Cob = line(this, "Ed_Emisor_Cob", 10, true);
     Ed_Nemotecnico_Cob = line(this, "Ed_Nemotecnico_Cob", 30, true);
     Ed_Moneda_Instrum_Cob = line(this, "Ed_Moneda_Instrum_Cob", 15, true);
     Cbo_Activo_Calce = session::reg::lookupField(this, QStringLiteral("Cbo_Activo_Calce"));
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("&Grabar"));
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("&Cancelar"));
+    BitBtn1 = namedButton(this, "BitBtn1", QStringLiteral("&Grabar"));
+    BitBtn2 = namedButton(this, "BitBtn2", QStringLiteral("&Cancelar"));
     BitBtn1->setDefault(true);
 
     // Portfolio codes are kept in upper case.

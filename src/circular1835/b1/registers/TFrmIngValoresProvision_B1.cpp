@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "circular1835/b1/registers/RegisterInputs.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -20,6 +21,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Transacciones.h"
+#include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
@@ -47,14 +49,6 @@ QLineEdit* dateLine(QWidget* parent, const char* name) {
     e->setObjectName(QString::fromLatin1(name));
     e->setInputMask(QStringLiteral("99/99/9999;_"));
     return e;
-}
-
-void keepUpperCase(QLineEdit* e) {
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
-        const int cursor = e->cursorPosition();
-        e->setText(core::UpperCase(text));
-        e->setCursorPosition(cursor);
-    });
 }
 
 // A drop-down of codes; with two titles the list shows each code's description beside it.
@@ -131,9 +125,7 @@ TFrmIngValoresProvision_B1::TFrmIngValoresProvision_B1(QWidget* parent) : QDialo
     Ed_Tipo_Carga->setText(QStringLiteral("1"));
     keepUpperCase(Ed_Tipo_Carga);
     // Editable: a stored mark the list lacks is shown and kept rather than lost.
-    Cbo_Modelo_Propio = listBox(this, "Cbo_Modelo_Propio", {QStringLiteral("Modelo Propio")});
-    Cbo_Modelo_Propio->setEditable(true);
-    Cbo_Modelo_Propio->setInsertPolicy(QComboBox::NoInsert);
+    Cbo_Modelo_Propio = session::reg::lookupField(this, QStringLiteral("Cbo_Modelo_Propio"));
     Cbo_Modelo_Propio->lineEdit()->setMaxLength(2);
     Ed_Stage = numberLine(this, "Ed_Stage", "\\d?");
     Ed_Precio = numberLine(this, "Ed_Precio", "\\d{0,3}(\\.\\d{0,4})?");
@@ -193,8 +185,7 @@ void TFrmIngValoresProvision_B1::openLists() {
                            " ORDER BY Cod_Detail"));
     fillBox(Cbo_Moneda,
             QStringLiteral("SELECT Cod_Moneda, Descripcion_Moneda FROM YQ_SYS_MONEDAS ORDER BY Cod_Moneda"));
-    fillBox(Cbo_Modelo_Propio,
-            QStringLiteral("SELECT Cod_Detail FROM YQ_SYS_COD_DET WHERE Cod_General = 'SIONO' ORDER BY Cod_Detail"));
+    session::reg::fillGeneralCodes(Cbo_Modelo_Propio, QStringLiteral("SIONO"));
 }
 
 void TFrmIngValoresProvision_B1::showValue(const ProvisionValue& v) {
@@ -286,8 +277,6 @@ void TFrmIngValoresProvision_B1::searchOperation() {
         return;
     Ed_Folio_Interno->setText(core::UpperCase(folio.trimmed()));
     Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
-    // The item's own operation code, or the check of the item would refuse what was just chosen.
-    if (!transaccion.trimmed().isEmpty()) Ed_Transaccion->setText(transaccion.trimmed());
 }
 
 }  // namespace circular1835

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
@@ -20,6 +19,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
+#include "reports/export/ExportValueText.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
@@ -41,12 +41,6 @@ const QString kDbTitle = QStringLiteral("ERROR de BASE de DATOS");
 const QString kDeleteError = QStringLiteral("Error al Borrar Registro de Tabla YQ_SUP_1658_SPREAD");
 const QString kInsertError = QStringLiteral("Error al Insertar Registro en Tabla YQ_SUP_1658_SPREAD");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 QLineEdit* edit(QWidget* parent, const char* name, const QString& pattern) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -54,26 +48,12 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& pattern) {
     return e;
 }
 
-// Letters typed become capitals, as the codes and folios are kept.
-void upperCaseInput(QLineEdit* e) {
-    QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& text) {
-        const QString upper = core::UpperCase(text);
-        if (upper == text) return;
-        const int cursor = e->cursorPosition();
-        e->setText(upper);
-        e->setCursorPosition(cursor);
-    });
-}
-
 // A typed spread: the regional decimal mark or a point; empty is 0.
 double spreadOf(const QString& text) {
     return numberOf(QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.'))).value_or(0);
 }
 
-QString spreadText(double value) {
-    const QString point = QLocale().decimalPoint();
-    return core::FormatGeneral(value, point.isEmpty() ? QChar(u'.') : point.at(0));
-}
+QString spreadText(double value) { return reports::GeneralFloatText(value, reports::SessionDecimalSeparator()); }
 
 }  // namespace
 
@@ -96,27 +76,27 @@ TFrmMantSpread::TFrmMantSpread(QWidget* parent) : QWidget(parent), T_Spread(QStr
 }
 
 void TFrmMantSpread::buildLayout() {
-    BTN_Modificar = button(this, "BTN_Modificar", QStringLiteral("Modificar"));
-    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"));
-    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
-    BTN_Confirma = button(this, "BTN_Confirma", QStringLiteral("Grabar"));
-    BTN_Cancela = button(this, "BTN_Cancela", QStringLiteral("Cancelar"));
-    BTN_Salir = button(this, "BTN_Salir", QStringLiteral("Salir"));
+    BTN_Modificar = namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"));
+    BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"));
+    BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
+    BTN_Confirma = namedButton(this, "BTN_Confirma", QStringLiteral("Grabar"));
+    BTN_Cancela = namedButton(this, "BTN_Cancela", QStringLiteral("Cancelar"));
+    BTN_Salir = namedButton(this, "BTN_Salir", QStringLiteral("Salir"));
     Ed_Folio_Interno = new QLineEdit(this);
     Ed_Folio_Interno->setObjectName(QStringLiteral("Ed_Folio_Interno"));
     Ed_Folio_Interno->setMaxLength(15);
-    upperCaseInput(Ed_Folio_Interno);
-    BTN_buscar_Transacciones = button(this, "BTN_buscar_Transacciones", QStringLiteral("Buscar Transacciones"));
-    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("..."));
+    keepUpperCase(Ed_Folio_Interno);
+    BTN_buscar_Transacciones = namedButton(this, "BTN_buscar_Transacciones", QStringLiteral("Buscar Transacciones"));
+    BTN_Buscar = namedButton(this, "BTN_Buscar", QStringLiteral("..."));
     Ed_Item_Omd = edit(this, "Ed_Item_Omd", QStringLiteral("\\d{0,10}"));
     Ed_Spread = edit(this, "Ed_Spread", QStringLiteral("-?\\d{0,5}([.,]\\d{0,4})?"));
     edInstrumento = session::reg::lookupField(this, QStringLiteral("edInstrumento"), QStringLiteral("Instrumento"),
                                               QStringLiteral("Instrumento"));
     edInstrumento->lineEdit()->setMaxLength(10);
     edInstrumento->setToolTip(QStringLiteral("Código"));
-    upperCaseInput(edInstrumento->lineEdit());
-    Btn_Carga = button(this, "Btn_Carga", QStringLiteral("&Carga"));
-    BtnTXT = button(this, "BtnTXT", QStringLiteral("&Estructura"));
+    keepUpperCase(edInstrumento->lineEdit());
+    Btn_Carga = namedButton(this, "Btn_Carga", QStringLiteral("&Carga"));
+    BtnTXT = namedButton(this, "BtnTXT", QStringLiteral("&Estructura"));
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,15 +12,14 @@
 #include <memory>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/registers/RegisterInputs.h"
 #include "circular1835/b1/registers/TFrmIngValoresProvision_B1.h"
-#include "core/AnsiTextFile.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "reports/export/GeneratedFiles.h"
+#include "reports/export/ExportValueText.h"
 #include "reports/export/TemplateFile.h"
 #include "reports/export/QueryExports.h"
-#include "reports/export/RPreview.h"
 #include "reports/progress/MemTableModel.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -39,13 +36,6 @@ const char* const kTitles[] = {"Empresa", "Proceso", "Folio Interno", "Item",  "
 constexpr int kValorColumn = 7;
 constexpr int kShownColumns = 12;  // the validity dates follow, hidden
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty()) b->setToolTip(hint);
-    return b;
-}
-
 }  // namespace
 
 class ProvisionGridModel : public reports::MemTableModel {
@@ -59,9 +49,12 @@ class ProvisionGridModel : public reports::MemTableModel {
     QVariant data(const QModelIndex& index, int role) const override {
         const QVariant value = reports::MemTableModel::data(index, role);
         if (role != Qt::DisplayRole || index.column() != kValorColumn || !value.isValid()) return value;
+        // The base model gives a number in its own C form, whatever the session's separators.
         bool ok = false;
         const double valor = value.toString().toDouble(&ok);
-        return ok ? core::FormatFixedThousands(valor, 2, u'.', u',') : value;
+        if (!ok) return value;
+        return core::FormatFixedThousands(valor, 2, reports::SessionDecimalSeparator(),
+                                          reports::SessionThousandsSeparator());
     }
 };
 
@@ -82,17 +75,17 @@ void TFrmValoresProvisionB1::buildLayout() {
     Fecha_Cierre = new QLineEdit(this);
     Fecha_Cierre->setObjectName(QStringLiteral("Fecha_Cierre"));
     Fecha_Cierre->setInputMask(QStringLiteral("99/99/9999;_"));
-    BTN_Nuevo = button(this, "BTN_Nuevo", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
-    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
-    BTN_Grabar = button(this, "BTN_Grabar", QStringLiteral("Grabar Datos"));
-    BTN_Cancelar = button(this, "BTN_Cancelar", QStringLiteral("Cancelar Datos"));
-    BTN_Modificar = button(this, "BTN_Modificar", QString());
+    BTN_Nuevo = namedButton(this, "BTN_Nuevo", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
+    BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
+    BTN_Grabar = namedButton(this, "BTN_Grabar", QStringLiteral("Grabar Datos"));
+    BTN_Cancelar = namedButton(this, "BTN_Cancelar", QStringLiteral("Cancelar Datos"));
+    BTN_Modificar = namedButton(this, "BTN_Modificar", QString());
     BTN_Modificar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("Buscar Registros"));
-    BTN_Carga_Masiva = button(this, "BTN_Carga_Masiva", QStringLiteral("Carga Masiva"));
-    BTN_Estructura = button(this, "BTN_Estructura", QStringLiteral("&Estructura"), QStringLiteral("Estructura de Archivo"));
-    BTN_Informe = button(this, "BTN_Informe", QStringLiteral("&Informe"), QStringLiteral("Informe a una Fecha"));
-    BTN_Salir = button(this, "BTN_Salir", QStringLiteral("&Salir"));
+    BTN_Buscar = namedButton(this, "BTN_Buscar", QStringLiteral("Buscar Registros"));
+    BTN_Carga_Masiva = namedButton(this, "BTN_Carga_Masiva", QStringLiteral("Carga Masiva"));
+    BTN_Estructura = namedButton(this, "BTN_Estructura", QStringLiteral("&Estructura"), QStringLiteral("Estructura de Archivo"));
+    BTN_Informe = namedButton(this, "BTN_Informe", QStringLiteral("&Informe"), QStringLiteral("Informe a una Fecha"));
+    BTN_Salir = namedButton(this, "BTN_Salir", QStringLiteral("&Salir"));
     for (QPushButton* b : {BTN_Eliminar, BTN_Grabar, BTN_Modificar}) b->setEnabled(false);
     for (QPushButton* b : {BTN_Nuevo, BTN_Eliminar, BTN_Grabar, BTN_Cancelar, BTN_Modificar, BTN_Buscar,
                            BTN_Carga_Masiva, BTN_Estructura, BTN_Informe, BTN_Salir})
@@ -327,8 +320,7 @@ void TFrmValoresProvisionB1::BTN_Carga_MasivaClick() {
 }
 
 QString TFrmValoresProvisionB1::BTN_EstructuraClick() {
-    const QString value = reports::ExcelExportSettings::read().Separador;
-    const QString separator = value.isEmpty() ? QStringLiteral(";") : value.left(1);
+    const QString separator(reports::loadSeparator());
     const QString path = QDir(DM_Comun().directorio_temp()).filePath(QStringLiteral("Impairment.csv"));
     if (!reports::writeTemplateFile(windowTitle(), path, provisionTemplateLines(separator))) return {};
     return path;

@@ -1,5 +1,6 @@
 #include "circular1835/b1/registers/TFrm_CargaSpread.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,8 +11,10 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "circular1835/b1/registers/RegisterInputs.h"
 #include "circular1835/b1/registers/SpreadRegister.h"
 #include "core/AnsiTextFile.h"
+#include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/errors/TFrmReportErrores.h"
@@ -27,11 +30,28 @@ namespace {
 
 const QString kTitulo = QStringLiteral("ERRORES EN CARGA DE SPREAD");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
+// The window's own bar is all the load shows; the window stays responsive between lines.
+class BarProgress : public core::Progress {
+  public:
+    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
+    void start(const QString&, int total) override {
+        bar_->setMaximum(qMax(1, total));
+        bar_->setValue(0);
+    }
+    void setRecord(int done) override { bar_->setValue(done); }
+    void setText(const QString&) override {}
+    void setDays(TDateTime, TDateTime, TDateTime) override {}
+    bool cancelled() const override {
+        QCoreApplication::processEvents();
+        return cancelled_;
+    }
+    void cancel() override { cancelled_ = true; }
+    void finish() override {}
+
+  private:
+    QProgressBar* bar_;
+    bool cancelled_ = false;
+};
 
 }  // namespace
 
@@ -43,10 +63,10 @@ TFrm_CargaSpread::TFrm_CargaSpread(QWidget* parent) : QDialog(parent), T_Errores
 
     Ed_Archivo = new QLineEdit(this);
     Ed_Archivo->setObjectName(QStringLiteral("Ed_Archivo"));
-    Btn_Buscar_Archivo = button(this, "Btn_Buscar_Archivo", QStringLiteral("..."));
-    Btn_Carga = button(this, "Btn_Carga", QStringLiteral("&Cargar"));
-    Btn_Errores = button(this, "Btn_Errores", QStringLiteral("&Errores"));
-    btnCC = button(this, "btnCC", QStringLiteral("Salir"));
+    Btn_Buscar_Archivo = namedButton(this, "Btn_Buscar_Archivo", QStringLiteral("..."));
+    Btn_Carga = namedButton(this, "Btn_Carga", QStringLiteral("&Cargar"));
+    Btn_Errores = namedButton(this, "Btn_Errores", QStringLiteral("&Errores"));
+    btnCC = namedButton(this, "btnCC", QStringLiteral("Salir"));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setValue(0);
@@ -112,16 +132,14 @@ void TFrm_CargaSpread::Carga_Spread() {
     QStringList lines;
     QString readError;
     if (!core::readAnsiLines(name, lines, &readError)) {
-        core::ui().error(windowTitle(), QStringLiteral("No se pudo leer el archivo: ") + name);
+        core::ui().error(windowTitle(), QStringLiteral("No se pudo leer el archivo: ") + name + QLatin1Char('\n') + readError);
         return;
     }
-    ProgressBar1->setMaximum(qMax(1, static_cast<int>(lines.size())));
-
     SpreadLoad load;
     load.refused = [this](const QString& error) { Inserta_Errores(QStringLiteral("Carga Spread"), error); };
-    load.lineDone = [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); };
+    BarProgress progress(ProgressBar1);
     try {
-        load.run(lines, DM_Variables_Menu().sEmpresa_Usuario);
+        load.run(lines, DM_Variables_Menu().sEmpresa_Usuario, progress);
     } catch (const core::DbError& error) {
         ProgressBar1->setValue(0);
         DM_Comun().ShowError(error);
@@ -139,12 +157,7 @@ void TFrm_CargaSpread::Carga_Spread() {
 void TFrm_CargaSpread::Btn_ErroresClick() {
     try {
         TFrmReportErrores form;
-        for (int r : T_Errores.rows()) {
-            form.T_Paradox.append();
-            form.T_Paradox.setValue(QStringLiteral("Modulo"), T_Errores.at(r, QStringLiteral("Modulo")).asString());
-            form.T_Paradox.setValue(QStringLiteral("Error"), T_Errores.at(r, QStringLiteral("Error")).asString());
-            form.T_Paradox.post();
-        }
+        form.T_Paradox.copyFrom(T_Errores);
         bool found = false;
         DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
                                                           DM_Variables_Menu().fItem_Dir_Usuario,

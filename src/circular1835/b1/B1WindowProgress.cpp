@@ -1,0 +1,74 @@
+#include "circular1835/b1/B1WindowProgress.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "reports/progress/TfrmAvance_Proceso.h"
+#include "reports/progress/WindowProgress.h"
+
+namespace circular1835 {
+
+B1WindowProgress::B1WindowProgress(Paso paso, bool bCierre, QProgressBar* barra) : paso_(paso), barra_(barra) {
+    if (bCierre) {
+        auto* avance = new TfrmAvance_Proceso(QApplication::activeWindow());
+        avance->setAttribute(Qt::WA_DeleteOnClose);
+        if (paso == Paso::Lectura) avance->setWindowTitle(QStringLiteral("Procesando Archivo B1 (1835)"));
+        avance->show();
+        avance->move(avance->x() + 110, avance->y());
+        small_ = avance;
+        inner_ = std::make_unique<reports::PublishedProgress>();
+    } else if (paso == Paso::Lectura) {
+        auto* ventana = new TFrmMensajesProcesos;
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        ventana->setWindowTitle(QStringLiteral("Proceso B1 (1835)"));
+        Mensajes_Procesos::FrmMensajesProcesos = ventana;
+        ventana->show();
+        inner_ = std::make_unique<reports::ProcessWindowProgress>(ventana);
+    }
+}
+
+B1WindowProgress::~B1WindowProgress() {
+    if (small_) small_->close();
+}
+
+void B1WindowProgress::start(const QString& text, int total) {
+    // The write step names its file only when it starts: the small window takes that as its caption.
+    if (small_ && paso_ == Paso::Escritura) small_->setWindowTitle(text);
+    if (barra_) {
+        barra_->setMaximum(total > 0 ? total : 1);
+        barra_->setValue(0);
+    }
+    if (inner_) inner_->start(text, total);
+}
+
+void B1WindowProgress::setRecord(int done) {
+    if (barra_) barra_->setValue(done);
+    if (inner_) inner_->setRecord(done);
+}
+
+void B1WindowProgress::setText(const QString& text) {
+    if (inner_) inner_->setText(text);
+}
+
+void B1WindowProgress::setDays(TDateTime from, TDateTime current, TDateTime to) {
+    if (inner_) inner_->setDays(from, current, to);
+}
+
+bool B1WindowProgress::cancelled() const {
+    if (inner_) return cancelled_ || inner_->cancelled();
+    QCoreApplication::processEvents();
+    return cancelled_;
+}
+
+void B1WindowProgress::cancel() {
+    cancelled_ = true;
+    if (inner_) inner_->cancel();
+}
+
+void B1WindowProgress::finish() {
+    if (inner_) inner_->finish();
+}
+
+}  // namespace circular1835

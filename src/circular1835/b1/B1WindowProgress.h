@@ -1,0 +1,39 @@
+#pragma once
+// The progress of a B1 step as the program shows it: the generator window's record bar and the
+// program's progress windows, the small one in the automatic run and, for a user's read step, the
+// process-messages window with its cancel button.
+
+#include <QPointer>
+#include <memory>
+
+#include "core/Progress.h"
+
+class QProgressBar;
+class TfrmAvance_Proceso;
+
+namespace circular1835 {
+
+class B1WindowProgress : public core::Progress {
+  public:
+    enum class Paso { Lectura, Escritura };
+    // 'barra' is the window's record bar, or null for a step run without the window.
+    B1WindowProgress(Paso paso, bool bCierre, QProgressBar* barra = nullptr);
+    ~B1WindowProgress() override;
+
+    void start(const QString& text, int total) override;
+    void setRecord(int done) override;
+    void setText(const QString& text) override;
+    void setDays(TDateTime from, TDateTime current, TDateTime to) override;
+    bool cancelled() const override;  // lets pending events through: the windows repaint
+    void cancel() override;
+    void finish() override;
+
+  private:
+    Paso paso_;
+    std::unique_ptr<core::Progress> inner_;  // none for a user's write step: the bar is all it shows
+    QPointer<TfrmAvance_Proceso> small_;
+    QPointer<QProgressBar> barra_;
+    bool cancelled_ = false;
+};
+
+}  // namespace circular1835
