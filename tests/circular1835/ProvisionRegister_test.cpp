@@ -18,6 +18,7 @@
 #include "session/register/FormDriver.h"
 #include "support/DemoSession.h"
 #include "support/LocaleGuard.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -416,32 +417,11 @@ TEST_F(ProvisionRegisterTest, TheListingTakesEveryCompanysRowsOfTheDate) {
     EXPECT_EQ(opener.opened().size(), 1);
 }
 
-// Points the system's temporary folder at a folder of the test.
-class TemporaryFolder {
-  public:
-    explicit TemporaryFolder(const QString& path)
-        : hadTemp_(qEnvironmentVariableIsSet("TMPDIR")), previous_(qgetenv("TMPDIR")) {
-        qputenv("TMPDIR", path.toLocal8Bit());
-    }
-    ~TemporaryFolder() {
-        if (hadTemp_) {
-            qputenv("TMPDIR", previous_);
-        } else {
-            qunsetenv("TMPDIR");
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  private:
-    bool hadTemp_;
-    QByteArray previous_;
-};
 
 TEST_F(ProvisionRegisterTest, TheTemplateUsesTheProgramsSeparatorAndAsksBeforeReplacing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TemporaryFolder temp(dir.path());
+    const test::TemporaryFolder temp(dir.path());
     QFile ini(dir.filePath(u"xjv.ini"_s));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Excel]\nSeparador=|x\n");

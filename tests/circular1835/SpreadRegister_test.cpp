@@ -22,6 +22,7 @@
 #include "session/shell/MenuCatalog.h"
 #include "support/DemoSession.h"
 #include "support/LocaleGuard.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,8 +58,6 @@ class SpreadTest : public ::testing::Test {
   protected:
     SpreadTest() {
         test::startDemoUserSession();
-        previousTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
         // The register starts empty: the demo's own spread is not what these cases look at.
         env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD"_s);
@@ -71,13 +70,6 @@ class SpreadTest : public ::testing::Test {
                  "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Instrumento)"
                  " VALUES ('CORDILLERA', 'VRF', '8001', 1, 'VIDA01', 'BCU')"_s);
     }
-    ~SpreadTest() override {
-        if (previousTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", previousTmp);
-    }
-
     TFrmMantSpread& maintainer() {
         if (!window) {
             window = std::make_unique<TFrmMantSpread>();
@@ -136,7 +128,7 @@ class SpreadTest : public ::testing::Test {
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
-    QByteArray previousTmp;
+    test::TemporaryFolder temporary{dir.path()};
     std::unique_ptr<TFrmMantSpread> window;
 };
 
