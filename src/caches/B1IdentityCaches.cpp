@@ -66,49 +66,6 @@ bool B1IdentityCaches::Tipo_Empresa_Mem(const QString& sCodigo_Identidad, const 
     return std::find(tiposEmpresa_.begin(), tiposEmpresa_.end(), clave) != tiposEmpresa_.end();
 }
 
-void B1IdentityCaches::Carga_Nemotecnicos_Mem(TDateTime dFecha) {
-    if (nemotecnicosCargados_ && nemotecnicosFecha_ == std::floor(dFecha)) return;
-    // By the day: a version dated later on the load date itself is in force that day. The newest
-    // version of a ticker comes first and is the one kept.
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral(
-        "SELECT Codigo_Nemotecnico, Codigo_Identidad, Codigo_Instrumento, Serie, Emision_Implicita, Fecha_Emision"
-        " FROM YQ_FIN_NEM_RFIJA WHERE Fecha_Vig IS NULL OR Fecha_Vig < :dia_siguiente"
-        " ORDER BY Codigo_Nemotecnico, CASE WHEN Fecha_Vig IS NULL THEN 0 ELSE 1 END DESC, Fecha_Vig DESC"));
-    q.bindDate(QStringLiteral(":dia_siguiente"), std::floor(dFecha) + 1);
-    q.exec();
-    nemotecnicos_.clear();
-    while (q.next()) {
-        const QString codigo = q.asString(0).trimmed();
-        if (!nemotecnicos_.empty() && nemotecnicos_.back().codigo == codigo) continue;
-        nemotecnicos_.push_back({codigo, q.asString(1).trimmed(), q.asString(2).trimmed(), q.asString(3).trimmed(),
-                                 q.asString(4).trimmed(), q.isNull(5) ? 0 : q.asDate(5)});
-    }
-    std::sort(nemotecnicos_.begin(), nemotecnicos_.end(),
-              [](const Nemotecnico& a, const Nemotecnico& b) { return a.codigo < b.codigo; });
-    nemotecnicosCargados_ = true;
-    nemotecnicosFecha_ = std::floor(dFecha);
-}
-
-void B1IdentityCaches::Leer_Nemotecnico_Mem(const QString& sNemotecnico, TDateTime& dFecha_Emision, QString& sEmisor,
-                                            bool& bEncontro, QString& sEmision_Implicita, QString& sSerie,
-                                            QString& sInstrumento) {
-    bEncontro = false;
-    const QString codigo = sNemotecnico.trimmed();
-    const auto it = std::lower_bound(nemotecnicos_.begin(), nemotecnicos_.end(), codigo,
-                                     [](const Nemotecnico& n, const QString& c) { return n.codigo < c; });
-    if (it != nemotecnicos_.end() && it->codigo == codigo) {
-        const Nemotecnico& n = *it;
-        dFecha_Emision = n.fechaEmision;
-        sEmisor = n.emisor;
-        sEmision_Implicita = n.emisionImplicita;
-        sSerie = n.serie;
-        sInstrumento = n.instrumento;
-        bEncontro = true;
-        return;
-    }
-}
-
 void B1IdentityCaches::Carga_Valores_Equivalencia_Instrum(TDateTime dFecha) {
     core::Query q = abre(QStringLiteral(
         "SELECT PROCESO, INSTRUMENTO, TIPO_EMISOR, EMISOR, SERIE, PAIS_EMISOR, CODIGO_EQUIV FROM YQ_SYS_EQUIV_INST"

@@ -6,6 +6,7 @@
 
 #include "caches/B1IdentityCaches.h"
 #include "caches/B1OperationCaches.h"
+#include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1HoldingPhases.h"
 #include "circular1835/b1/B1Classifications.h"
 #include "core/db/Query.h"
@@ -451,16 +452,15 @@ TEST(B1SpecialData, TickerAndCompanyTypeCaches) {
                  {core::EncodeDate(2025, 6, 1), core::EncodeDate(2025, 6, 1)},  // dated that very day
                  {core::EncodeDate(2023, 1, 1), core::EncodeDate(2020, 1, 1)}};
     for (const auto& c : casos) {
-        B1IdentityCaches caches;
-        caches.Carga_Nemotecnicos_Mem(c.dia);
+        DM_FuncionesMemory().Carga_Nemotecnicos_Mem(c.dia);
         TDateTime emision = 0;
         QString emisor, implicita, serie, instrumento;
         bool encontro = false;
-        caches.Leer_Nemotecnico_Mem(u"MH-X"_s, emision, emisor, encontro, implicita, serie, instrumento);
+        DM_FuncionesMemory().Leer_Nemotecnico_Mem(u"MH-X"_s, emision, emisor, encontro, implicita, serie, instrumento);
         ASSERT_TRUE(encontro);
         EXPECT_EQ(emision, c.emision);
         EXPECT_EQ(serie, u"X"_s);
-        caches.Leer_Nemotecnico_Mem(u"MH-Y"_s, emision, emisor, encontro, implicita, serie, instrumento);
+        DM_FuncionesMemory().Leer_Nemotecnico_Mem(u"MH-Y"_s, emision, emisor, encontro, implicita, serie, instrumento);
         EXPECT_FALSE(encontro);
     }
     B1IdentityCaches caches;

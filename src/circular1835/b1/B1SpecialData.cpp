@@ -111,10 +111,10 @@ bool fechaPrimerDividendo(B1Holding& h, TDateTime& emision, TDateTime& primerDiv
     if (!descriptorDeLaSerie(h)) return false;
     const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
     emision = fecha(h, QStringLiteral("Fecha_Emision"));
-    h.run.cachesIdentidad->Carga_Nemotecnicos_Mem(h.run.form.fechaProceso);
+    DM_FuncionesMemory().Carga_Nemotecnicos_Mem(h.run.form.fechaProceso);
     bool encontro = false;
     QString emisor, implicita, serie, instrumento;
-    h.run.cachesIdentidad->Leer_Nemotecnico_Mem(nemotecnico, emision, emisor, encontro, implicita, serie, instrumento);
+    DM_FuncionesMemory().Leer_Nemotecnico_Mem(nemotecnico, emision, emisor, encontro, implicita, serie, instrumento);
     const TReg_descriptor& d = h.RegDes;
     primerDividendo = emision;
     bool ok = false;
