@@ -404,6 +404,9 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
 
     h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), QStringLiteral("000000"));
     QString grupo = QStringLiteral("0000");
+    // A lease's debtor, when the company reports it, stands for the issuer in the activity and group.
+    const QString emisorActividad =
+        codigo == QStringLiteral("CLEAS") && !h.sEmisor_Deudor.isEmpty() ? h.sEmisor_Deudor : emisor;
     const bool chile = paisEmisorEquiv == QStringLiteral("CL");
     if (!chile || codigo == QStringLiteral("MH") || codigo == QStringLiteral("MHA")) {
         // The group of a mortgage loan's debtor, for the purposes the regulator lists.
@@ -420,18 +423,18 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
             if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-ACTECO"), instrumento,
                                                                         h.sTipo_Emisor, dia, serie, emisor,
                                                                         paisIdentidad(emisor, dia), acteco)) {
-                actividadEconomica(h, emisor, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
+                actividadEconomica(h, emisorActividad, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
             }
         } else {
             const QString b5 = equivalenciaB5(h, instrumento);
             if (b5.trimmed().isEmpty()) {
-                actividadEconomica(h, emisor,
+                actividadEconomica(h, emisorActividad,
                                    QStringLiteral("ADVERTENCIA: No existe Clasificación (ACTECONOMI) para Emisor : "));
                 if (h.sTipo_Emisor != QStringLiteral("1") && h.sTipo_Emisor != QStringLiteral("2")) {
-                    busca_grupo_economico(h, emisor, grupo);
+                    busca_grupo_economico(h, emisorActividad, grupo);
                     if (grupo.isEmpty()) {
                         h.errores.Inserta_Errores(QStringLiteral("Grupo Económico"),
-                                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + emisor +
+                                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + emisorActividad +
                                                       QStringLiteral(" Folio: ") + folioInterno + QStringLiteral("-") +
                                                       item(h));
                         grupo = QStringLiteral("0000");
