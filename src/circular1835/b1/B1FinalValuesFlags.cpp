@@ -1,5 +1,6 @@
 #include <QStringList>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1Identities.h"
 #include "core/db/Database.h"
@@ -184,10 +185,9 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
 
 QString garantiaEstatal(const B1Holding& h) {
     const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
-    const bool garantizado = recuerda(h, {QStringLiteral("INSTGARANT"), codigo}, [&] {
-                                 return QVariantList{DM_Comun().Existe_param_proceso(
-                                     QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo)};
-                             }).value(0).toBool();
+    bool garantizado = false;
+    DM_FuncionesMemory().Valida_Param_Proceso_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo,
+                                                  garantizado);
     if (!garantizado) {
         return QStringLiteral(" ");
     }

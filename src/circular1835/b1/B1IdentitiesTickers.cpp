@@ -68,13 +68,11 @@ double nodoCustodia(const B1Holding& h, const QString& instrumento) {
 }
 
 // A mortgage purpose whose debtor's group is reported (parameter "SVS-1835", "FIN1").
-bool finalidadConGrupo(const B1Holding& h, double finalidad) {
-    const QString valor = QString::number(finalidad);
-    const QVariantList r = recuerda(h, {QStringLiteral("Existe_param_proceso FIN1"), valor}, [&] {
-        return QVariantList{
-            DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"), valor)};
-    });
-    return r[0].toBool();
+bool finalidadConGrupo(double finalidad) {
+    bool existe = false;
+    DM_FuncionesMemory().Valida_Param_Proceso_Mem(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"),
+                                                  QString::number(finalidad), existe);
+    return existe;
 }
 
 // The instrument's equivalence "B5" at the process date, empty when none.
@@ -412,7 +410,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
         // The group of a mortgage loan's debtor, for the purposes the regulator lists.
         const QString texto = h.sGrupo_Empresarial;
         if (!texto.isEmpty() && texto != QStringLiteral("SIN CLASIF") &&
-            finalidadConGrupo(h, h.fFinalidad_1)) {
+            finalidadConGrupo(h.fFinalidad_1)) {
             qsizetype digito = 0;
             while (digito < texto.size() && !texto[digito].isDigit()) ++digito;
             grupo = digito < texto.size() ? texto.mid(digito) : texto;
