@@ -39,7 +39,7 @@ bool b1RegistroLeasing(B1Holding& h) {
     }
 
     Credencial deudor;
-    if (DM_Comun().transaccion_implica(h.run.empresaUsuario.trimmed(), QStringLiteral("DEUDOR"))) {
+    if (empresaImplica(h, QStringLiteral("DEUDOR"))) {
         deudor = separaCredencial(credencial);
         QString identidad;
         if (!DM_Ayuda_Identidades().Leer_Identidades2(credencial, QStringLiteral("J"), identidad)) {
