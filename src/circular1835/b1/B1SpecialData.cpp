@@ -224,6 +224,9 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     }
     const double tasacionUM = tasacionEnMonedaInstrumento(h, t);
 
+    // A table loaded here already has the dates the instalments read; one the amortisation type
+    // left is loaded again with them.
+    const bool recienCargada = !h.bTablaCargada;
     if (!tablaDeLaSerie(h)) return false;
     double saldo = 0;
     if (!saldoInsolutoA(h, dia, saldo)) return false;
@@ -238,7 +241,7 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     h.row.setNumber(QStringLiteral("DEUDA_GARANTIA_PER"), deuda / tasacionUM * 100);
 
     // The instalments read the ticker's whole table again.
-    {
+    if (!recienCargada) {
         TRegistro_Fechas fechas;
         fechas.Fecha_Compra = operacion;
         fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));
