@@ -136,26 +136,10 @@ const QVariantList* porItem(const B1Holding& h, const QString& nombre, const std
     return fila == indice->constEnd() ? nullptr : &fila.value();
 }
 
-bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QString& tipo) {
-    const QString e = core::Trim(empresa);
-    const QString t = core::Trim(tipo);
-    return recuerda(h, {QStringLiteral("hayDatosUniversales"), e, t}, [&] {
-               core::Query& q = h.run.sentencias->consulta(
-                   QStringLiteral("SELECT 1 FROM YQ_TRA_OMD_DATADI_UNI WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato"));
-               q.bind(QStringLiteral(":Empresa"), e);
-               q.bind(QStringLiteral(":Tipo_Dato"), t);
-               q.exec();
-               return QVariantList{q.next()};
-           })
-        .value(0)
-        .toBool();
-}
-
 const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
                                       const QString& folio, double item, const QString& tipo) {
     const QString e = core::Trim(empresaOmd);
     const QString t = core::Trim(tipo);
-    if (!hayDatosUniversales(h, e, t)) return nullptr;
     return porItem(
         h, QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t,
         [&](core::Query& q) {

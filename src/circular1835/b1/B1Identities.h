@@ -57,10 +57,6 @@ QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::f
 const QVariantList* porItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre,
                             const QString& transaccion, const QString& folio, double item);
 
-// False when the company holds no universal datum of the type on any operation item: the item's own
-// look-up can then find nothing. Asked once per run and type.
-bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QString& tipo);
-
 // The item's universal datum of the type valid at the process date (the latest from-date wins):
 // its row (the value alone), null when none. The company's data of the type are read once per run.
 const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,

@@ -32,19 +32,6 @@ QString razonSocial(const B1Holding& h, const QString& identidad) {
     return r[0].toString();
 }
 
-// The company lists custody exceptions of some closing by the date.
-bool hayExcepcionesCustodia(const B1Holding& h, const QString& empresaUsuario) {
-    const QVariantList r = recuerda(h, {QStringLiteral("YQ_SUP_EXCP_CUSTODIA"), empresaUsuario}, [&] {
-        core::Query& q = consulta(h, QStringLiteral("SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA WHERE Empresa = :Empresa"
-                                                    " AND Fecha_Cierre <= :Fecha"));
-        q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-        q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-        q.exec();
-        return QVariantList{q.next()};
-    });
-    return r[0].toBool();
-}
-
 // The issuer belongs to the company's holding group.
 bool relacionadoHolding(const B1Holding& h, const QString& empresaUsuario, const QString& emisor) {
     const QVariantList r = recuerda(h, {QStringLiteral("Leer_Emp_Holding"), empresaUsuario, emisor}, [&] {
@@ -93,9 +80,7 @@ QString operacion(const B1Holding& h) {
 
 // The item is listed in the custody exceptions of its latest closing not after the process date.
 bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
-    // Most companies list no exception by the date: then no item needs its own look-up.
     const QString empresaUsuario = h.run.empresaUsuario.trimmed();
-    if (!hayExcepcionesCustodia(h, empresaUsuario)) return false;
     // An item is excepted by its latest listing on or before the closing date, so by any listing
     // up to that date: the company's excepted items are read once per run.
     return porItem(
