@@ -92,8 +92,11 @@ QString textoTiposValorizacion(const QStringList& tipos) {
 
 double tirMercado(B1Holding& h) {
     const double tirPosicion = numero(h, QStringLiteral("Tir_Mercado"));
-    if (!h.run.bResult_TipoVal ||
-        !DM_Comun().BuscaStr(textoTiposValorizacion(h.run.tiposValorizacion), texto(h, QStringLiteral("Tipo_Valuac_Mdo")))) {
+    if (!h.run.bResult_TipoVal) return tirPosicion;
+    const QString tipos = recuerda(h, {QStringLiteral("textoTiposValorizacion")}, [&] {
+                              return QVariantList{textoTiposValorizacion(h.run.tiposValorizacion)};
+                          }).value(0).toString();
+    if (!DM_Comun().BuscaStr(tipos, texto(h, QStringLiteral("Tipo_Valuac_Mdo")))) {
         return tirPosicion;
     }
     const TDateTime dia = h.run.form.fechaProceso;
