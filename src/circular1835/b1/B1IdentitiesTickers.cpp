@@ -400,7 +400,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
             while (digito < texto.size() && !texto[digito].isDigit()) ++digito;
             grupo = digito < texto.size() ? texto.mid(digito) : texto;
         }
-    } else if (chile && codigo != QStringLiteral("MH") && codigo != QStringLiteral("MHA") && codigo != QStringLiteral("MHB")) {
+    } else if (codigo != QStringLiteral("MHB")) {
         if (h.bInscripcion_Bursatil) {
             QString acteco;
             if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-ACTECO"), instrumento,
