@@ -61,8 +61,6 @@ struct B1Holding {
     // CLEAS: Valor_Final_UM and Valor_Final_MC of the row (MC in units, VAT included) are the
     // derived final values; Provision_UM and Provision_MC of the row are the provision so far.
     bool bValores_Finales_Leasing = false;
-
-    // Final values.
 };
 
 // Issuer identity: keys, portfolio group, countries, issuer, instrument code with its silent

@@ -209,8 +209,7 @@ bool grupoCartera(const B1Holding& h, const QString& cartera, QString& grupo) {
     return true;
 }
 
-// The holding's extra datum of the type in force at the date (as Busca_Datos_Universales reads it,
-// on a statement prepared once per run); empty when none.
+// Codes that report the instrument's own currency code.
 const QStringList kMonedaSinEquivalencia = {
     QStringLiteral("CFIE"), QStringLiteral("CFICE"), QStringLiteral("ETF"),   QStringLiteral("ETFA"),
     QStringLiteral("ETFB"), QStringLiteral("ETFC"),  QStringLiteral("CFMIE"), QStringLiteral("CFM")};
