@@ -179,9 +179,6 @@ bool b1DatosPacto(B1Holding& h) {
     h.fPacto_Valor_Pte_UM_Cpa = valorInicialUM;
     h.fPacto_Valor_Pte_MC_Cpa = invertido;
     h.fPacto_Valor_Final_MC = valorInicial;
-    h.row.setNumber(QStringLiteral("Valor_Pte_UM_Cpa"), valorInicialUM);
-    h.row.setNumber(QStringLiteral("Valor_Pte_MC_Cpa"), invertido);
-    h.row.setNumber(QStringLiteral("Valor_Final_MC"), valorInicial);
     return true;
 }
 
@@ -202,7 +199,6 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     UnpaidDividendFacts compra;
     DM_ComunInversiones().Busca_Valor_Div_Impagos(empresa(h), cartera, transaccion, folio(h), fItem, operacion, compra);
     h.fDividendo_Impago_Cpa_UM = compra.fMonto_Impago_UM;
-    h.fDividendo_Impago_Cpa_MC = compra.fMonto_Impago_MC;
 
     UnpaidDividendFacts cierre;
     DM_ComunInversiones().Busca_Valor_Div_Impagos(empresa(h), cartera, transaccion, folio(h), fItem, dia, cierre);

@@ -103,7 +103,6 @@ bool b1RegistroLeasing(B1Holding& h) {
     h.row.setNumber(QStringLiteral("Valor_Final_UM"), numero(h, QStringLiteral("Valor_Pte_UM_Cpa")) + ivaUM);
     h.row.setNumber(QStringLiteral("Valor_Final_MC"),
                     DM_Comun().Redondeo(0, (numero(h, QStringLiteral("Valor_Pte_MC_Cpa")) + ivaMC) / 1000) * 1000);
-    h.bValores_Finales_Leasing = true;
     return true;
 }
 
