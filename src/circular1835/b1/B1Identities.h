@@ -70,6 +70,17 @@ QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QStri
 bool descripcionNodo(const B1Holding& h, const QString& objeto, const QString& elemento, const QString& clasificacion,
                      QString& descripcion);
 
+// The node of an element (the portfolio, or the ticker) in a classification, with the holding's
+// portfolio's own description and type, asked once per run; false when it has none. 'objetos' is a
+// list of quoted object codes; 'elementoRecortado' compares the element without trailing blanks.
+struct NodoCartera {
+    QString nodo;
+    QString descripcionCartera;
+    QString tipoCartera;
+};
+bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
+                       const QString& elemento, NodoCartera& out, bool elementoRecortado = false);
+
 // The country at the top of the geographic code of the identity's default address; empty when none.
 QString paisIdentidad(const QString& identidad, TDateTime fecha);
 
