@@ -5,6 +5,7 @@
 
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/LookupSupport.h"
 
 namespace {
 
@@ -12,6 +13,15 @@ core::Query abre(const QString& sql, TDateTime dia) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(sql);
     q.bindDate(QStringLiteral(":fecha"), std::floor(dia));
+    q.exec();
+    return q;
+}
+
+// The rows in force at the day: the statement's filter is written by validOnDay under "dia".
+core::Query abreVigentes(const QString& sql, TDateTime dia) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(sql);
+    session::lookups::bindValidOnDay(q, QStringLiteral("dia"), dia);
     q.exec();
     return q;
 }
@@ -25,11 +35,13 @@ QString folioCanonico(const QString& folio) {
 }  // namespace
 
 void B1IdentityCaches::Carga_Tipo_Emisor_Mem(TDateTime dFecha) {
-    core::Query q = abre(QStringLiteral(
-        "SELECT a.Codigo_Identidad, a.Tipo_Emisor, b.Desc_Detail FROM YQ_FIN_EMISOR_TIPO a"
-        " LEFT JOIN YQ_SYS_COD_DET b ON b.Cod_General = 'TIPEMI' AND b.Cod_Detail = a.Tipo_Emisor"
-        " WHERE a.Fecha_Desde <= :fecha AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :fecha)"
-        " ORDER BY a.Codigo_Identidad"), dFecha);
+    core::Query q = abreVigentes(
+        QStringLiteral("SELECT a.Codigo_Identidad, a.Tipo_Emisor, b.Desc_Detail FROM YQ_FIN_EMISOR_TIPO a"
+                       " LEFT JOIN YQ_SYS_COD_DET b ON b.Cod_General = 'TIPEMI' AND b.Cod_Detail = a.Tipo_Emisor"
+                       " WHERE ") +
+            session::lookups::validOnDay(QStringLiteral("a"), QStringLiteral("dia")) +
+            QStringLiteral(" ORDER BY a.Codigo_Identidad"),
+        dFecha);
     tipos_.clear();
     while (q.next()) tipos_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asString(2).trimmed()});
     tiposCargados_ = true;
@@ -51,9 +63,9 @@ void B1IdentityCaches::Tipo_Emisor_Mem(const QString& sCodigo_Identidad, TDateTi
 }
 
 void B1IdentityCaches::Carga_Tipo_Empresa_Mem(TDateTime dFecha) {
-    core::Query q = abre(QStringLiteral(
-        "SELECT Codigo_Identidad, Tipo_Empresa FROM YQ_SYS_ID_TIPO"
-        " WHERE Fecha_Desde <= :fecha AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :fecha)"), dFecha);
+    core::Query q = abreVigentes(QStringLiteral("SELECT Codigo_Identidad, Tipo_Empresa FROM YQ_SYS_ID_TIPO WHERE ") +
+                                     session::lookups::validOnDay(QString(), QStringLiteral("dia")),
+                                 dFecha);
     tiposEmpresa_.clear();
     while (q.next()) tiposEmpresa_.emplace_back(q.asString(0).trimmed(), q.asString(1).trimmed());
     tiposEmpresaCargados_ = true;
@@ -66,54 +78,13 @@ bool B1IdentityCaches::Tipo_Empresa_Mem(const QString& sCodigo_Identidad, const 
     return std::find(tiposEmpresa_.begin(), tiposEmpresa_.end(), clave) != tiposEmpresa_.end();
 }
 
-void B1IdentityCaches::Carga_Nemotecnicos_Mem(TDateTime dFecha) {
-    if (nemotecnicosCargados_ && nemotecnicosFecha_ == std::floor(dFecha)) return;
-    // By the day: a version dated later on the load date itself is in force that day. The newest
-    // version of a ticker comes first and is the one kept.
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral(
-        "SELECT Codigo_Nemotecnico, Codigo_Identidad, Codigo_Instrumento, Serie, Emision_Implicita, Fecha_Emision"
-        " FROM YQ_FIN_NEM_RFIJA WHERE Fecha_Vig IS NULL OR Fecha_Vig < :dia_siguiente"
-        " ORDER BY Codigo_Nemotecnico, CASE WHEN Fecha_Vig IS NULL THEN 0 ELSE 1 END DESC, Fecha_Vig DESC"));
-    q.bindDate(QStringLiteral(":dia_siguiente"), std::floor(dFecha) + 1);
-    q.exec();
-    nemotecnicos_.clear();
-    while (q.next()) {
-        const QString codigo = q.asString(0).trimmed();
-        if (!nemotecnicos_.empty() && nemotecnicos_.back().codigo == codigo) continue;
-        nemotecnicos_.push_back({codigo, q.asString(1).trimmed(), q.asString(2).trimmed(), q.asString(3).trimmed(),
-                                 q.asString(4).trimmed(), q.isNull(5) ? 0 : q.asDate(5)});
-    }
-    std::sort(nemotecnicos_.begin(), nemotecnicos_.end(),
-              [](const Nemotecnico& a, const Nemotecnico& b) { return a.codigo < b.codigo; });
-    nemotecnicosCargados_ = true;
-    nemotecnicosFecha_ = std::floor(dFecha);
-}
-
-void B1IdentityCaches::Leer_Nemotecnico_Mem(const QString& sNemotecnico, TDateTime& dFecha_Emision, QString& sEmisor,
-                                            bool& bEncontro, QString& sEmision_Implicita, QString& sSerie,
-                                            QString& sInstrumento) {
-    bEncontro = false;
-    const QString codigo = sNemotecnico.trimmed();
-    const auto it = std::lower_bound(nemotecnicos_.begin(), nemotecnicos_.end(), codigo,
-                                     [](const Nemotecnico& n, const QString& c) { return n.codigo < c; });
-    if (it != nemotecnicos_.end() && it->codigo == codigo) {
-        const Nemotecnico& n = *it;
-        dFecha_Emision = n.fechaEmision;
-        sEmisor = n.emisor;
-        sEmision_Implicita = n.emisionImplicita;
-        sSerie = n.serie;
-        sInstrumento = n.instrumento;
-        bEncontro = true;
-        return;
-    }
-}
-
 void B1IdentityCaches::Carga_Valores_Equivalencia_Instrum(TDateTime dFecha) {
-    core::Query q = abre(QStringLiteral(
-        "SELECT PROCESO, INSTRUMENTO, TIPO_EMISOR, EMISOR, SERIE, PAIS_EMISOR, CODIGO_EQUIV FROM YQ_SYS_EQUIV_INST"
-        " WHERE Fecha_Desde <= :fecha AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :fecha)"
-        " ORDER BY PROCESO, EMISOR, INSTRUMENTO, SERIE, TIPO_EMISOR, PAIS_EMISOR"), dFecha);
+    core::Query q = abreVigentes(
+        QStringLiteral("SELECT PROCESO, INSTRUMENTO, TIPO_EMISOR, EMISOR, SERIE, PAIS_EMISOR, CODIGO_EQUIV"
+                       " FROM YQ_SYS_EQUIV_INST WHERE ") +
+            session::lookups::validOnDay(QString(), QStringLiteral("dia")) +
+            QStringLiteral(" ORDER BY PROCESO, EMISOR, INSTRUMENTO, SERIE, TIPO_EMISOR, PAIS_EMISOR"),
+        dFecha);
     equivInstrum_.clear();
     while (q.next()) {
         EquivInstrum e;

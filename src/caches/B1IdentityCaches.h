@@ -32,14 +32,6 @@ class B1IdentityCaches {
     // A cache already loaded is used whatever its date.
     bool Tipo_Empresa_Mem(const QString& sCodigo_Identidad, const QString& sTipo_Empresa, TDateTime dFecha);
 
-    // Per ticker of YQ_FIN_NEM_RFIJA the version in force at the date (the latest Fecha_Vig on or
-    // before its day, a version without date counting as the oldest); nothing to do when already
-    // loaded for that day.
-    void Carga_Nemotecnicos_Mem(TDateTime dFecha);
-    // Reads what was loaded (nothing loaded: not found). Not found leaves the outputs untouched.
-    void Leer_Nemotecnico_Mem(const QString& sNemotecnico, TDateTime& dFecha_Emision, QString& sEmisor,
-                              bool& bEncontro, QString& sEmision_Implicita, QString& sSerie, QString& sInstrumento);
-
     // The custody of each operation item in force at the date (YQ_TRA_CUSTODIA).
     void Carga_Custodias_Vigentes_Mem(TDateTime dFecha);
     // Empty when the item has none (or nothing was loaded).
@@ -76,12 +68,5 @@ class B1IdentityCaches {
     std::vector<Custodia> custodias_;
     std::vector<std::pair<QString, QString>> tiposEmpresa_;  // identity, company type
     bool tiposEmpresaCargados_ = false;
-    struct Nemotecnico {
-        QString codigo, emisor, instrumento, serie, emisionImplicita;
-        TDateTime fechaEmision = 0;
-    };
-    std::vector<Nemotecnico> nemotecnicos_;
-    bool nemotecnicosCargados_ = false;
-    TDateTime nemotecnicosFecha_ = 0;
     QHash<QString, QVariantList> respuestas_;
 };

@@ -257,6 +257,9 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches
     void Carga_Nemotecnicos_Mem(TDateTime dFecha);
     // Reads what Carga_Nemotecnicos_Mem loaded; 0 for a ticker not there.
     double Cupones_Cortados_Nemotecnico_Mem(const QString& sNemotecnico);
+    // Reads what Carga_Nemotecnicos_Mem loaded. Not found leaves the outputs untouched.
+    void Leer_Nemotecnico_Mem(const QString& sNemotecnico, TDateTime& dFecha_Emision, QString& sEmisor,
+                              bool& bEncontro, QString& sEmision_Implicita, QString& sSerie, QString& sInstrumento);
 
     // ---- Series descriptors and formulas ------------------------------------------------------
     // Both load every version of every descriptor, so the plain and the version-aware look-ups

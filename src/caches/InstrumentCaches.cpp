@@ -134,3 +134,20 @@ double TDM_FuncionesMemory::Cupones_Cortados_Nemotecnico_Mem(const QString& sNem
     const int i = findRow(t.Codigo_Nemotecnico, core::Trim(sNemotecnico));
     return i >= 0 ? t.Cupones_Cortados[i] : 0;
 }
+
+void TDM_FuncionesMemory::Leer_Nemotecnico_Mem(const QString& sNemotecnico, TDateTime& dFecha_Emision,
+                                               QString& sEmisor, bool& bEncontro, QString& sEmision_Implicita,
+                                               QString& sSerie, QString& sInstrumento) {
+    bEncontro = false;
+    const auto& t = tables_.nemotecnicos;
+    const int i = findRow(t.Codigo_Nemotecnico, core::Trim(sNemotecnico));
+    if (i < 0) {
+        return;
+    }
+    dFecha_Emision = t.Fecha_Emision[i];
+    sEmisor = t.Codigo_Identidad[i];
+    sEmision_Implicita = t.Emision_Implicita[i];
+    sSerie = t.Serie[i];
+    sInstrumento = t.Codigo_Instrumento[i];
+    bEncontro = true;
+}

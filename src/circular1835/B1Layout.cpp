@@ -219,7 +219,6 @@ const ColumnPair kPlainColumns[] = {
     {u"MODELO_PROPIO_DETERIORO"_s, u"MODELO_PROPIO_DETERIORO"_s},
     {u"CODIGO_ACTIVIDAD_ECONOMICA"_s, u"CODIGO_ACTIVIDAD_ECONOMICA"_s},
     {u"GRUPO_ECONOMICO"_s, u"GRUPO_ECONOMICO"_s},
-    {u"PORCEN_VALOR_PAR"_s, u"porcentaje_valor_par"_s},
     {u"TASA_SIN_COSTO"_s, u"Tasa_Sin_Costo"_s},
     {u"TASA_CPA"_s, u"tir_compra_real_anual"_s},
     {u"Valor_Pte_MC_Cpa"_s, u"valor_pte_tir_compra_mc"_s},
@@ -407,9 +406,9 @@ RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, T
     }
 
     // The selection's par percentage: the work row's for internal rows, the loaded one for external rows.
-    if (row.contains(QStringLiteral("Por_Valor_Par_Cpa"))) {
-        out.insert(QStringLiteral("porcentaje_valor_par"), row.value(QStringLiteral("Por_Valor_Par_Cpa")));
-    }
+    auto par = row.constFind(QStringLiteral("Por_Valor_Par_Cpa"));
+    if (par == row.constEnd()) par = row.constFind(QStringLiteral("PORCEN_VALOR_PAR"));
+    if (par != row.constEnd()) out.insert(QStringLiteral("porcentaje_valor_par"), par.value());
 
     double tasaEmision = number(row, u"TASA_DE_INTERES"_s);
     if (tipoInstrum == QLatin1String("U") && tasaEmision == 0) {

@@ -102,7 +102,6 @@ struct Lectura {
     B1WorkRow row;
     std::vector<B1Error> errores;  // newest first
     bool tablaCargada = false;
-    bool bonoValorizado = false;
     std::vector<core::UiMessage> mensajes;
     QStringList carterasB1;  // the work table's rows of the holding's folio afterwards
 };
@@ -162,7 +161,6 @@ Lectura lee(const QString& sql, const Opciones& o = {}) {
     l.escribe = b1ValoresYDescriptor(h) && b1Clasificaciones(h) && b1ClasifRiesgoReconocimiento(h) && b1ActivoCalce(h);
     l.errores.assign(lista.rows().begin(), lista.rows().end());
     l.tablaCargada = h.bTablaCargada;
-    l.bonoValorizado = h.bBonoVencidoValorizado;
     l.mensajes = {env.ui().messages().begin(), env.ui().messages().end()};
     core::Query b1 = env.db().query();
     b1.exec(u"SELECT Cartera FROM YQ_SUP_1835_B1 WHERE Folio_interno = '%1' ORDER BY Cartera"_s.arg(q.asString(u"Folio_Interno"_s)));
@@ -478,7 +476,6 @@ TEST(B1Classifications, AMaturedRecognitionBondReportsTheNominalLeftAtItsValueAt
     EXPECT_EQ(entero.row.number(u"Valor_Nominal"_s), 800);
     EXPECT_EQ(vendido.row.number(u"Valor_Nominal"_s), 500);
     EXPECT_EQ(vendido.row.text(u"Instrumento_Vencido"_s), u"S"_s);
-    EXPECT_TRUE(vendido.bonoValorizado);
     EXPECT_EQ(vendido.row.number(u"TIPO_AMORTIZACION"_s), 1);  // one payment at maturity
     const double valor = vendido.row.number(u"Valor_Final_MC"_s);
     EXPECT_GT(valor, 0);

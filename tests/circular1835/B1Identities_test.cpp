@@ -57,7 +57,7 @@ Lectura lee(const QString& sql, const std::function<void(B1RunState&)>& ajusta =
     B1Holding h{run, q, l.row, errores, tabla};
     // The identity and code phases alone, in the read step's order.
     l.escribe = b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
-                b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h);
+                b1ClaseCustodia(h) && b1RegistroLeasing(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h);
     l.errores.assign(errores.rows().begin(), errores.rows().end());
     l.grupoCartera = h.sGrupo_Cartera;
     return l;
@@ -222,6 +222,35 @@ TEST(B1Identities, EconomicGroupOfAnUnregisteredIssue) {
         if (c.advierte) {
             EXPECT_EQ(l.errores.front().error, u"ADVERTENCIA:  en Codificación para emisor : CMPC Folio: 103-2"_s);
         }
+    }
+}
+
+// A lease (CLEAS) of an unregistered issue: with "DEUDOR" the debtor of the leasing register
+// (BESTADO, a bank, group G-7) gives the activity and group, else the issuer CMPC (group G-12).
+TEST(B1Identities, LeaseDebtorGivesActivityAndGroup) {
+    const QString arriendo =
+        u"DELETE FROM YQ_FIN_INSCRIPCION;"
+        "UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'CLEAS' WHERE Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BE';"
+        "UPDATE YQ_SYS_IDENTIDAD SET Juridico_Natural = 'J' WHERE Codigo_Identidad = 'BESTADO';"
+        "INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Tipo_Instrumento, Transaccion, Folio_Interno,"
+        " Item_Omd, Tipo_Deudor, Credencial) VALUES ('CORDILLERA', 'VIDA01', '12-34', '2024-01-01', 'LEASING', 'CPA',"
+        " '103', 2, 'B', '97030000-7');"
+        "INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, GRUPO_EMISOR) VALUES ('CMPC', '2020-01-01', 'G-12'),"
+        " ('BESTADO', '2020-01-01', 'G-7')"_s;
+    const struct {
+        QString sql;
+        QString actividad;
+        QString grupo;
+    } casos[] = {
+        {arriendo + u";INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', 'DEUDOR')"_s, u"641100"_s, u"7"_s},
+        {arriendo, u"170100"_s, u"12"_s},
+    };
+    for (const auto& c : casos) {
+        const Lectura l = lee(c.sql);
+        ASSERT_TRUE(l.escribe) << errores(l).toStdString();
+        EXPECT_EQ(l.row.text(u"Instrumento_Equiv"_s), u"CLEAS"_s);
+        EXPECT_EQ(l.row.text(u"CODIGO_ACTIVIDAD_ECONOMICA"_s), c.actividad) << errores(l).toStdString();
+        EXPECT_EQ(l.row.text(u"GRUPO_ECONOMICO"_s), c.grupo);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "caches/B1IdentityCaches.h"
 #include "caches/B1OperationCaches.h"
+#include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1HoldingPhases.h"
 #include "circular1835/b1/B1Classifications.h"
 #include "core/db/Query.h"
@@ -59,9 +60,8 @@ struct Lectura {
     B1WorkRow row;
     std::vector<B1Error> errores;  // newest first
     bool pacto = false;
-    double pactoFinalMC = 0;
+    double pactoPteUM = 0, pactoPteMC = 0, pactoFinalMC = 0;  // what the final values take
     QString grupo;
-    bool finalesLeasing = false;
 };
 
 struct Caso {
@@ -97,9 +97,10 @@ Lectura lee(const QString& sql, const Caso& caso) {
     l.escribe = caso.fases(h);
     l.errores.assign(errores.rows().begin(), errores.rows().end());
     l.pacto = h.bPacto;
+    l.pactoPteUM = h.fPacto_Valor_Pte_UM_Cpa;
+    l.pactoPteMC = h.fPacto_Valor_Pte_MC_Cpa;
     l.pactoFinalMC = h.fPacto_Valor_Final_MC;
     l.grupo = h.sGrupo_Empresarial;
-    l.finalesLeasing = h.bValores_Finales_Leasing;
     return l;
 }
 
@@ -124,10 +125,9 @@ TEST(B1SpecialData, RepurchaseAgreementValuesReplaceThePurchaseValues) {
     EXPECT_DOUBLE_EQ(l.row.number(u"valor_inicial_pacto"_s), 116500);  // 116,500,000 in thousands
     EXPECT_DOUBLE_EQ(l.row.number(u"valor_pactado"_s), 3109.1);
     EXPECT_DOUBLE_EQ(l.row.number(u"valor_pacto"_s), 116187);  // 116,186.565 to a whole number
-    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Pte_UM_Cpa"_s), 3102.1);
-    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Pte_MC_Cpa"_s), 116500000);
-    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_MC"_s), 116500);
     EXPECT_TRUE(l.pacto);
+    EXPECT_DOUBLE_EQ(l.pactoPteUM, 3102.1);
+    EXPECT_DOUBLE_EQ(l.pactoPteMC, 116500000);
     EXPECT_DOUBLE_EQ(l.pactoFinalMC, 116500);
 
     // Any other purchase: "CDT" and nothing of an agreement.
@@ -338,7 +338,6 @@ TEST(B1SpecialData, LeasingTickerRegisterAndFinalValues) {
     EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_UM"_s), 980.5 + 50000);
     EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_MC"_s), 1031000);  // 1,030,500 / 1000 to 1031, x 1000
     EXPECT_EQ(l.row.number(u"Provision_MC"_s), 0);
-    EXPECT_TRUE(l.finalesLeasing);
 
     // The company's own code for leases of the portfolio; no values in force: a warning and no VAT.
     const Lectura sinIva = lee(kCleas + u";DELETE FROM YQ_SUP_BRAIZ_DAT;"
@@ -451,16 +450,15 @@ TEST(B1SpecialData, TickerAndCompanyTypeCaches) {
                  {core::EncodeDate(2025, 6, 1), core::EncodeDate(2025, 6, 1)},  // dated that very day
                  {core::EncodeDate(2023, 1, 1), core::EncodeDate(2020, 1, 1)}};
     for (const auto& c : casos) {
-        B1IdentityCaches caches;
-        caches.Carga_Nemotecnicos_Mem(c.dia);
+        DM_FuncionesMemory().Carga_Nemotecnicos_Mem(c.dia);
         TDateTime emision = 0;
         QString emisor, implicita, serie, instrumento;
         bool encontro = false;
-        caches.Leer_Nemotecnico_Mem(u"MH-X"_s, emision, emisor, encontro, implicita, serie, instrumento);
+        DM_FuncionesMemory().Leer_Nemotecnico_Mem(u"MH-X"_s, emision, emisor, encontro, implicita, serie, instrumento);
         ASSERT_TRUE(encontro);
         EXPECT_EQ(emision, c.emision);
         EXPECT_EQ(serie, u"X"_s);
-        caches.Leer_Nemotecnico_Mem(u"MH-Y"_s, emision, emisor, encontro, implicita, serie, instrumento);
+        DM_FuncionesMemory().Leer_Nemotecnico_Mem(u"MH-Y"_s, emision, emisor, encontro, implicita, serie, instrumento);
         EXPECT_FALSE(encontro);
     }
     B1IdentityCaches caches;

@@ -121,9 +121,6 @@ bool bonoReconocimientoVencido(B1Holding& h, double& fNominales) {
                           "Valor_Final_UM", "Valor_Final_MC"}) {
         h.row.setNumber(QString::fromLatin1(c), valor);
     }
-    h.bBonoVencidoValorizado = true;
-    h.fValor_Par_UM = parUM;
-    h.fValor_Par_MC = parMC;
     return true;
 }
 

@@ -79,49 +79,6 @@ QString Busca_Cobertura_Derivados(const B1Holding& h) {
     return q.asString(0).trimmed();
 }
 
-struct NodoCartera {
-    QString nodo;
-    QString descripcionCartera;
-    QString tipoCartera;
-};
-
-QString consultaNodo(const QString& objetos, const QString& clasificacion, bool elementoRecortado) {
-    return QStringLiteral("SELECT b.DESCRIPCION_NODO, c.DESCRIPCION, c.TIPO_CARTERA"
-                          " FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
-                          " WHERE a.OBJETO IN (") +
-           objetos + QStringLiteral(") AND ") +
-           (elementoRecortado ? QStringLiteral("RTRIM(a.ELEMENTO)") : QStringLiteral("a.ELEMENTO")) +
-           QStringLiteral(" = :Elemento AND a.CODIGO_CLASIF = '") + clasificacion +
-           QStringLiteral("' AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
-                          " AND c.COD_EMPRESA = :Empresa AND c.COD_CARTERA = :Cartera");
-}
-
-// The node of the portfolio (or of the ticker) in a classification, with the portfolio's own data.
-// Asked once per run for each element and portfolio: most holdings share their portfolio.
-bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
-                       const QString& elemento, NodoCartera& out, bool elementoRecortado = false) {
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
-    const QString empresa = h.run.empresaUsuario.trimmed();
-    const QVariantList r = recuerda(
-        h,
-        {QStringLiteral("nodoClasificacion"), objetos, clasificacion, elementoRecortado ? QStringLiteral("R") : QString(),
-         elemento, cartera, empresa},
-        [&] {
-            core::Query& q = h.run.sentencias->consulta(consultaNodo(objetos, clasificacion, elementoRecortado));
-            q.bind(QStringLiteral(":Elemento"), elemento);
-            q.bind(QStringLiteral(":Cartera"), cartera);
-            q.bind(QStringLiteral(":Empresa"), empresa);
-            q.exec();
-            if (!q.next()) return QVariantList{false};
-            return QVariantList{true, q.asString(0).trimmed(), q.asString(1), q.asString(2).trimmed()};
-        });
-    if (!r[0].toBool()) return false;
-    out.nodo = r[1].toString();
-    out.descripcionCartera = r[2].toString();
-    out.tipoCartera = r[3].toString();
-    return true;
-}
-
 // Fund class, fund description and portfolio name; false (with its error row) when the portfolio
 // has no group.
 bool claseFondo(B1Holding& h) {

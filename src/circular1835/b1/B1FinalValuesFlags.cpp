@@ -1,5 +1,6 @@
 #include <QStringList>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1Identities.h"
 #include "core/db/Database.h"
@@ -8,6 +9,7 @@
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/LookupSupport.h"
 #include "valuation/entry/Valoriza_General.h"
 
 namespace circular1835 {
@@ -90,8 +92,11 @@ QString textoTiposValorizacion(const QStringList& tipos) {
 
 double tirMercado(B1Holding& h) {
     const double tirPosicion = numero(h, QStringLiteral("Tir_Mercado"));
-    if (!h.run.bResult_TipoVal ||
-        !DM_Comun().BuscaStr(textoTiposValorizacion(h.run.tiposValorizacion), texto(h, QStringLiteral("Tipo_Valuac_Mdo")))) {
+    if (!h.run.bResult_TipoVal) return tirPosicion;
+    const QString tipos = recuerda(h, {QStringLiteral("textoTiposValorizacion")}, [&] {
+                              return QVariantList{textoTiposValorizacion(h.run.tiposValorizacion)};
+                          }).value(0).toString();
+    if (!DM_Comun().BuscaStr(tipos, texto(h, QStringLiteral("Tipo_Valuac_Mdo")))) {
         return tirPosicion;
     }
     const TDateTime dia = h.run.form.fechaProceso;
@@ -143,12 +148,14 @@ QString incrementoRiesgo(const B1Holding& h) {
         // The ticker's state in force: one look-up per ticker and run.
         const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
         estado = recuerda(h, {QStringLiteral("incrementoRiesgo"), nemotecnico}, [&] {
-                     core::Query& q = h.run.sentencias->consulta(QStringLiteral(
-                         "SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST WHERE Codigo_Nemotecnico = :Nemotecnico"
-                         " AND FECHA_DESDE <= :Fecha AND (FECHA_HASTA IS NULL OR FECHA_HASTA >= :Fecha)"
-                         " ORDER BY FECHA_DESDE DESC"));
+                     static const QString sql =
+                         QStringLiteral("SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST"
+                                        " WHERE Codigo_Nemotecnico = :Nemotecnico AND ") +
+                         session::lookups::validOnDay(QString(), QStringLiteral("Fecha")) +
+                         QStringLiteral(" ORDER BY FECHA_DESDE DESC");
+                     core::Query& q = h.run.sentencias->consulta(sql);
                      q.bind(QStringLiteral(":Nemotecnico"), nemotecnico);
-                     q.bindDate(QStringLiteral(":Fecha"), dia);
+                     session::lookups::bindValidOnDay(q, QStringLiteral("Fecha"), dia);
                      q.exec();
                      return QVariantList{q.next() ? q.asString(0).trimmed() : QString()};
                  })
@@ -160,11 +167,13 @@ QString incrementoRiesgo(const B1Holding& h) {
 
 QString subyacente(const B1Holding& h) {
     if (h.row.text(QStringLiteral("Instrumento_Equiv")) != QStringLiteral("BS")) return QStringLiteral("NA");
-    core::Query& q = h.run.sentencias->consulta(QStringLiteral(
-        "SELECT Valor FROM YQ_FIN_NEM_DATADI_UNI WHERE Nemotecnico = :Nemotecnico AND Tipo_Dato = 'SUBYACB1'"
-        " AND Fecha_Desde <= :Fecha AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :Fecha) ORDER BY Fecha_Desde DESC"));
+    static const QString sql =
+        QStringLiteral("SELECT Valor FROM YQ_FIN_NEM_DATADI_UNI WHERE Nemotecnico = :Nemotecnico"
+                       " AND Tipo_Dato = 'SUBYACB1' AND ") +
+        session::lookups::validOnDay(QString(), QStringLiteral("Fecha")) + QStringLiteral(" ORDER BY Fecha_Desde DESC");
+    core::Query& q = h.run.sentencias->consulta(sql);
     q.bind(QStringLiteral(":Nemotecnico"), texto(h, QStringLiteral("Nemotecnico")));
-    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+    session::lookups::bindValidOnDay(q, QStringLiteral("Fecha"), h.run.form.fechaProceso);
     q.exec();
     return q.next() ? q.asString(0).trimmed() : QStringLiteral("NA");
 }
@@ -184,10 +193,9 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
 
 QString garantiaEstatal(const B1Holding& h) {
     const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
-    const bool garantizado = recuerda(h, {QStringLiteral("INSTGARANT"), codigo}, [&] {
-                                 return QVariantList{DM_Comun().Existe_param_proceso(
-                                     QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo)};
-                             }).value(0).toBool();
+    bool garantizado = false;
+    DM_FuncionesMemory().Valida_Param_Proceso_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo,
+                                                  garantizado);
     if (!garantizado) {
         return QStringLiteral(" ");
     }

@@ -38,17 +38,11 @@ struct B1Holding {
     // Classifications: the series descriptor; whether the coupon table was loaded for this holding.
     TReg_descriptor RegDes{};
     bool bTablaCargada = false;
-    // A matured recognition bond valued at the process date: the row's six present and final
-    // values are that valuation's, not the position's; its par values UM and MC.
-    bool bBonoVencidoValorizado = false;
-    double fValor_Par_UM = 0;
-    double fValor_Par_MC = 0;
 
     // Mortgage, leasing and syndicated-credit data.
     double fFinalidad_1 = 0;          // purpose code 1 of a mortgage loan
     QString sGrupo_Empresarial{};     // group text of the mortgage extra data
-    double fDividendo_Impago_Cpa_UM = 0;  // unpaid amounts at the purchase date
-    double fDividendo_Impago_Cpa_MC = 0;
+    double fDividendo_Impago_Cpa_UM = 0;  // unpaid amount at the purchase date
     bool bError_Tasacion = false;         // an appraisal was missing or could not be converted
     QString sRol_Leasing{};               // the CLEAS register's role
     QString sEmisor_Deudor{};             // CLEAS with "DEUDOR": the debtor's identity, issuer for activity and group
@@ -58,11 +52,6 @@ struct B1Holding {
     double fPacto_Valor_Pte_UM_Cpa = 0;
     double fPacto_Valor_Pte_MC_Cpa = 0;
     double fPacto_Valor_Final_MC = 0;
-    // CLEAS: Valor_Final_UM and Valor_Final_MC of the row (MC in units, VAT included) are the
-    // derived final values; Provision_UM and Provision_MC of the row are the provision so far.
-    bool bValores_Finales_Leasing = false;
-
-    // Final values.
 };
 
 // Issuer identity: keys, portfolio group, countries, issuer, instrument code with its silent

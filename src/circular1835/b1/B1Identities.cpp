@@ -136,26 +136,10 @@ const QVariantList* porItem(const B1Holding& h, const QString& nombre, const std
     return fila == indice->constEnd() ? nullptr : &fila.value();
 }
 
-bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QString& tipo) {
-    const QString e = core::Trim(empresa);
-    const QString t = core::Trim(tipo);
-    return recuerda(h, {QStringLiteral("hayDatosUniversales"), e, t}, [&] {
-               core::Query& q = h.run.sentencias->consulta(
-                   QStringLiteral("SELECT 1 FROM YQ_TRA_OMD_DATADI_UNI WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato"));
-               q.bind(QStringLiteral(":Empresa"), e);
-               q.bind(QStringLiteral(":Tipo_Dato"), t);
-               q.exec();
-               return QVariantList{q.next()};
-           })
-        .value(0)
-        .toBool();
-}
-
 const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
                                       const QString& folio, double item, const QString& tipo) {
     const QString e = core::Trim(empresaOmd);
     const QString t = core::Trim(tipo);
-    if (!hayDatosUniversales(h, e, t)) return nullptr;
     return porItem(
         h, QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t,
         [&](core::Query& q) {
@@ -199,34 +183,52 @@ QString paisIdentidad(const QString& identidad, TDateTime dia) {
     return pais.trimmed();
 }
 
+namespace {
+
+QString consultaNodo(const QString& objetos, const QString& clasificacion, bool elementoRecortado) {
+    return QStringLiteral("SELECT b.DESCRIPCION_NODO, c.DESCRIPCION, c.TIPO_CARTERA"
+                          " FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
+                          " WHERE a.OBJETO IN (") +
+           objetos + QStringLiteral(") AND ") +
+           (elementoRecortado ? QStringLiteral("RTRIM(a.ELEMENTO)") : QStringLiteral("a.ELEMENTO")) +
+           QStringLiteral(" = :Elemento AND a.CODIGO_CLASIF = '") + clasificacion +
+           QStringLiteral("' AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
+                          " AND c.COD_EMPRESA = :Empresa AND c.COD_CARTERA = :Cartera");
+}
+
+}  // namespace
+
+bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
+                       const QString& elemento, NodoCartera& out, bool elementoRecortado) {
+    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString empresa = h.run.empresaUsuario.trimmed();
+    const QVariantList r = recuerda(
+        h,
+        {QStringLiteral("nodoClasificacion"), objetos, clasificacion, elementoRecortado ? QStringLiteral("R") : QString(),
+         elemento, cartera, empresa},
+        [&] {
+            core::Query& q = h.run.sentencias->consulta(consultaNodo(objetos, clasificacion, elementoRecortado));
+            q.bind(QStringLiteral(":Elemento"), elemento);
+            q.bind(QStringLiteral(":Cartera"), cartera);
+            q.bind(QStringLiteral(":Empresa"), empresa);
+            q.exec();
+            if (!q.next()) return QVariantList{false};
+            return QVariantList{true, q.asString(0).trimmed(), q.asString(1), q.asString(2).trimmed()};
+        });
+    if (!r[0].toBool()) return false;
+    out.nodo = r[1].toString();
+    out.descripcionCartera = r[2].toString();
+    out.tipoCartera = r[3].toString();
+    return true;
+}
+
 }  // namespace identidades
 
 using namespace identidades;
 
 namespace {
 
-// The node of the portfolio in classification "GRUPO" ("VIDA" for life portfolios).
-bool grupoCartera(const B1Holding& h, const QString& cartera, QString& grupo) {
-    const QString empresaUsuario = h.run.empresaUsuario.trimmed();
-    const QVariantList r = recuerda(h, {QStringLiteral("grupoCartera"), cartera, empresaUsuario}, [&] {
-        core::Query& q = h.run.sentencias->consulta(QStringLiteral(
-            "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
-            " WHERE a.ELEMENTO = :Cartera AND a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO'"
-            " AND b.NODO = a.NODO AND b.CODIGO_OBJETO = a.CODIGO_CLASIF"
-            " AND c.COD_EMPRESA = :Empresa AND c.COD_CARTERA = :Cartera"));
-        q.bind(QStringLiteral(":Cartera"), cartera);
-        q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-        q.exec();
-        if (!q.next()) return QVariantList{};
-        return QVariantList{q.asString(0).trimmed()};
-    });
-    if (r.isEmpty()) return false;
-    grupo = r[0].toString();
-    return true;
-}
-
-// The holding's extra datum of the type in force at the date (as Busca_Datos_Universales reads it,
-// on a statement prepared once per run); empty when none.
+// Codes that report the instrument's own currency code.
 const QStringList kMonedaSinEquivalencia = {
     QStringLiteral("CFIE"), QStringLiteral("CFICE"), QStringLiteral("ETF"),   QStringLiteral("ETFA"),
     QStringLiteral("ETFB"), QStringLiteral("ETFC"),  QStringLiteral("CFMIE"), QStringLiteral("CFM")};
@@ -254,10 +256,13 @@ bool b1Identidades(B1Holding& h) {
     h.row.setText(QStringLiteral("EMISOR"), emisor);
     h.row.setText(QStringLiteral("INSTRUMENTO"), instrumento);
 
-    if (!grupoCartera(h, cartera, h.sGrupo_Cartera)) {
+    // The portfolio's node in classification "GRUPO" ("VIDA" for life portfolios).
+    NodoCartera grupo;
+    if (!nodoClasificacion(h, QStringLiteral("'CARTERA'"), QStringLiteral("GRUPO"), cartera, grupo, true)) {
         return omite(h, QStringLiteral("Clasificacion Cartera (GRUPO) : "),
                      QStringLiteral("No Existe Clasificacion de cartera ;") + cartera);
     }
+    h.sGrupo_Cartera = grupo.nodo;
 
     // Counterparty country: its address must give one even when an extra datum overrides it.
     const QString contraparte = texto(h, QStringLiteral("Contraparte"));

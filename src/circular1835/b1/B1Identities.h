@@ -57,10 +57,6 @@ QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::f
 const QVariantList* porItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre,
                             const QString& transaccion, const QString& folio, double item);
 
-// False when the company holds no universal datum of the type on any operation item: the item's own
-// look-up can then find nothing. Asked once per run and type.
-bool hayDatosUniversales(const B1Holding& h, const QString& empresa, const QString& tipo);
-
 // The item's universal datum of the type valid at the process date (the latest from-date wins):
 // its row (the value alone), null when none. The company's data of the type are read once per run.
 const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
@@ -73,6 +69,17 @@ QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QStri
 // (Determina_Descripcion_nodo); false when the element has none.
 bool descripcionNodo(const B1Holding& h, const QString& objeto, const QString& elemento, const QString& clasificacion,
                      QString& descripcion);
+
+// The node of an element (the portfolio, or the ticker) in a classification, with the holding's
+// portfolio's own description and type, asked once per run; false when it has none. 'objetos' is a
+// list of quoted object codes; 'elementoRecortado' compares the element without trailing blanks.
+struct NodoCartera {
+    QString nodo;
+    QString descripcionCartera;
+    QString tipoCartera;
+};
+bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
+                       const QString& elemento, NodoCartera& out, bool elementoRecortado = false);
 
 // The country at the top of the geographic code of the identity's default address; empty when none.
 QString paisIdentidad(const QString& identidad, TDateTime fecha);

@@ -32,19 +32,6 @@ QString razonSocial(const B1Holding& h, const QString& identidad) {
     return r[0].toString();
 }
 
-// The company lists custody exceptions of some closing by the date.
-bool hayExcepcionesCustodia(const B1Holding& h, const QString& empresaUsuario) {
-    const QVariantList r = recuerda(h, {QStringLiteral("YQ_SUP_EXCP_CUSTODIA"), empresaUsuario}, [&] {
-        core::Query& q = consulta(h, QStringLiteral("SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA WHERE Empresa = :Empresa"
-                                                    " AND Fecha_Cierre <= :Fecha"));
-        q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-        q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-        q.exec();
-        return QVariantList{q.next()};
-    });
-    return r[0].toBool();
-}
-
 // The issuer belongs to the company's holding group.
 bool relacionadoHolding(const B1Holding& h, const QString& empresaUsuario, const QString& emisor) {
     const QVariantList r = recuerda(h, {QStringLiteral("Leer_Emp_Holding"), empresaUsuario, emisor}, [&] {
@@ -68,13 +55,11 @@ double nodoCustodia(const B1Holding& h, const QString& instrumento) {
 }
 
 // A mortgage purpose whose debtor's group is reported (parameter "SVS-1835", "FIN1").
-bool finalidadConGrupo(const B1Holding& h, double finalidad) {
-    const QString valor = QString::number(finalidad);
-    const QVariantList r = recuerda(h, {QStringLiteral("Existe_param_proceso FIN1"), valor}, [&] {
-        return QVariantList{
-            DM_Comun().Existe_param_proceso(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"), valor)};
-    });
-    return r[0].toBool();
+bool finalidadConGrupo(double finalidad) {
+    bool existe = false;
+    DM_FuncionesMemory().Valida_Param_Proceso_Mem(QStringLiteral("SVS-1835"), QStringLiteral("FIN1"),
+                                                  QString::number(finalidad), existe);
+    return existe;
 }
 
 // The instrument's equivalence "B5" at the process date, empty when none.
@@ -95,9 +80,7 @@ QString operacion(const B1Holding& h) {
 
 // The item is listed in the custody exceptions of its latest closing not after the process date.
 bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QString& folioInterno, double fItem) {
-    // Most companies list no exception by the date: then no item needs its own look-up.
     const QString empresaUsuario = h.run.empresaUsuario.trimmed();
-    if (!hayExcepcionesCustodia(h, empresaUsuario)) return false;
     // An item is excepted by its latest listing on or before the closing date, so by any listing
     // up to that date: the company's excepted items are read once per run.
     return porItem(
@@ -404,34 +387,37 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
 
     h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), QStringLiteral("000000"));
     QString grupo = QStringLiteral("0000");
+    // A lease's debtor, when the company reports it, stands for the issuer in the activity and group.
+    const QString emisorActividad =
+        codigo == QStringLiteral("CLEAS") && !h.sEmisor_Deudor.isEmpty() ? h.sEmisor_Deudor : emisor;
     const bool chile = paisEmisorEquiv == QStringLiteral("CL");
     if (!chile || codigo == QStringLiteral("MH") || codigo == QStringLiteral("MHA")) {
         // The group of a mortgage loan's debtor, for the purposes the regulator lists.
         const QString texto = h.sGrupo_Empresarial;
         if (!texto.isEmpty() && texto != QStringLiteral("SIN CLASIF") &&
-            finalidadConGrupo(h, h.fFinalidad_1)) {
+            finalidadConGrupo(h.fFinalidad_1)) {
             qsizetype digito = 0;
             while (digito < texto.size() && !texto[digito].isDigit()) ++digito;
             grupo = digito < texto.size() ? texto.mid(digito) : texto;
         }
-    } else if (chile && codigo != QStringLiteral("MH") && codigo != QStringLiteral("MHA") && codigo != QStringLiteral("MHB")) {
+    } else if (codigo != QStringLiteral("MHB")) {
         if (h.bInscripcion_Bursatil) {
             QString acteco;
             if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-ACTECO"), instrumento,
                                                                         h.sTipo_Emisor, dia, serie, emisor,
                                                                         paisIdentidad(emisor, dia), acteco)) {
-                actividadEconomica(h, emisor, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
+                actividadEconomica(h, emisorActividad, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
             }
         } else {
             const QString b5 = equivalenciaB5(h, instrumento);
             if (b5.trimmed().isEmpty()) {
-                actividadEconomica(h, emisor,
+                actividadEconomica(h, emisorActividad,
                                    QStringLiteral("ADVERTENCIA: No existe Clasificación (ACTECONOMI) para Emisor : "));
                 if (h.sTipo_Emisor != QStringLiteral("1") && h.sTipo_Emisor != QStringLiteral("2")) {
-                    busca_grupo_economico(h, emisor, grupo);
+                    busca_grupo_economico(h, emisorActividad, grupo);
                     if (grupo.isEmpty()) {
                         h.errores.Inserta_Errores(QStringLiteral("Grupo Económico"),
-                                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + emisor +
+                                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + emisorActividad +
                                                       QStringLiteral(" Folio: ") + folioInterno + QStringLiteral("-") +
                                                       item(h));
                         grupo = QStringLiteral("0000");

@@ -111,10 +111,10 @@ bool fechaPrimerDividendo(B1Holding& h, TDateTime& emision, TDateTime& primerDiv
     if (!descriptorDeLaSerie(h)) return false;
     const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
     emision = fecha(h, QStringLiteral("Fecha_Emision"));
-    h.run.cachesIdentidad->Carga_Nemotecnicos_Mem(h.run.form.fechaProceso);
+    DM_FuncionesMemory().Carga_Nemotecnicos_Mem(h.run.form.fechaProceso);
     bool encontro = false;
     QString emisor, implicita, serie, instrumento;
-    h.run.cachesIdentidad->Leer_Nemotecnico_Mem(nemotecnico, emision, emisor, encontro, implicita, serie, instrumento);
+    DM_FuncionesMemory().Leer_Nemotecnico_Mem(nemotecnico, emision, emisor, encontro, implicita, serie, instrumento);
     const TReg_descriptor& d = h.RegDes;
     primerDividendo = emision;
     bool ok = false;
@@ -179,9 +179,6 @@ bool b1DatosPacto(B1Holding& h) {
     h.fPacto_Valor_Pte_UM_Cpa = valorInicialUM;
     h.fPacto_Valor_Pte_MC_Cpa = invertido;
     h.fPacto_Valor_Final_MC = valorInicial;
-    h.row.setNumber(QStringLiteral("Valor_Pte_UM_Cpa"), valorInicialUM);
-    h.row.setNumber(QStringLiteral("Valor_Pte_MC_Cpa"), invertido);
-    h.row.setNumber(QStringLiteral("Valor_Final_MC"), valorInicial);
     return true;
 }
 
@@ -202,7 +199,6 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     UnpaidDividendFacts compra;
     DM_ComunInversiones().Busca_Valor_Div_Impagos(empresa(h), cartera, transaccion, folio(h), fItem, operacion, compra);
     h.fDividendo_Impago_Cpa_UM = compra.fMonto_Impago_UM;
-    h.fDividendo_Impago_Cpa_MC = compra.fMonto_Impago_MC;
 
     UnpaidDividendFacts cierre;
     DM_ComunInversiones().Busca_Valor_Div_Impagos(empresa(h), cartera, transaccion, folio(h), fItem, dia, cierre);
@@ -224,6 +220,9 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     }
     const double tasacionUM = tasacionEnMonedaInstrumento(h, t);
 
+    // A table loaded here already has the dates the instalments read; one the amortisation type
+    // left is loaded again with them.
+    const bool recienCargada = !h.bTablaCargada;
     if (!tablaDeLaSerie(h)) return false;
     double saldo = 0;
     if (!saldoInsolutoA(h, dia, saldo)) return false;
@@ -238,7 +237,7 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     h.row.setNumber(QStringLiteral("DEUDA_GARANTIA_PER"), deuda / tasacionUM * 100);
 
     // The instalments read the ticker's whole table again.
-    {
+    if (!recienCargada) {
         TRegistro_Fechas fechas;
         fechas.Fecha_Compra = operacion;
         fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));

@@ -5,6 +5,7 @@
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
 #include "session/lookups/DM_Ayuda_Identidades.h"
+#include "session/lookups/LookupSupport.h"
 
 namespace circular1835 {
 
@@ -18,14 +19,16 @@ bool b1RegistroLeasing(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
     const QString monedaInstrumento = texto(h, QStringLiteral("Moneda_Instrum"));
 
-    core::Query& registro = h.run.sentencias->consulta(QStringLiteral(
-        "SELECT Cartera, Rol, Fecha_Desde, Moneda_Braiz, Tipo_Deudor, Relacion, Credencial FROM YQ_SUP_BRAIZ"
-        " WHERE Folio_Interno = :Folio AND Item_Omd = :Item AND Transaccion = :Transaccion"
-        " AND Fecha_Desde <= :Fecha AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :Fecha) ORDER BY Fecha_Desde DESC"));
+    static const QString sql =
+        QStringLiteral("SELECT Cartera, Rol, Fecha_Desde, Moneda_Braiz, Tipo_Deudor, Relacion, Credencial"
+                       " FROM YQ_SUP_BRAIZ WHERE Folio_Interno = :Folio AND Item_Omd = :Item"
+                       " AND Transaccion = :Transaccion AND ") +
+        session::lookups::validOnDay(QString(), QStringLiteral("Fecha")) + QStringLiteral(" ORDER BY Fecha_Desde DESC");
+    core::Query& registro = h.run.sentencias->consulta(sql);
     registro.bind(QStringLiteral(":Folio"), folio(h));
     registro.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
     registro.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
-    registro.bindDate(QStringLiteral(":Fecha"), std::floor(dia));
+    session::lookups::bindValidOnDay(registro, QStringLiteral("Fecha"), dia);
     registro.exec();
     QString cartera, tipoDeudor, relacion, credencial;
     TDateTime desde = 0;
@@ -39,7 +42,7 @@ bool b1RegistroLeasing(B1Holding& h) {
     }
 
     Credencial deudor;
-    if (DM_Comun().transaccion_implica(h.run.empresaUsuario.trimmed(), QStringLiteral("DEUDOR"))) {
+    if (empresaImplica(h, QStringLiteral("DEUDOR"))) {
         deudor = separaCredencial(credencial);
         QString identidad;
         if (!DM_Ayuda_Identidades().Leer_Identidades2(credencial, QStringLiteral("J"), identidad)) {
@@ -100,7 +103,6 @@ bool b1RegistroLeasing(B1Holding& h) {
     h.row.setNumber(QStringLiteral("Valor_Final_UM"), numero(h, QStringLiteral("Valor_Pte_UM_Cpa")) + ivaUM);
     h.row.setNumber(QStringLiteral("Valor_Final_MC"),
                     DM_Comun().Redondeo(0, (numero(h, QStringLiteral("Valor_Pte_MC_Cpa")) + ivaMC) / 1000) * 1000);
-    h.bValores_Finales_Leasing = true;
     return true;
 }
 
