@@ -105,7 +105,7 @@ void Calculo_BR(TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento, TDateTim
 
     const auto missing = [&](TDateTime dConsulta, const char* ending) {
         sString_Err = QStringLiteral("¡No se encontró valor de ") + kIpc + QStringLiteral("!\n vigente al ") +
-                      core::DateToStr(dConsulta) + QLatin1String(ending);
+                      core::DateToStr(dConsulta) + QString::fromUtf8(ending);
         Result = false;
     };
     double fIpc_Emision = 0;
