@@ -81,7 +81,8 @@ TEST_F(SpecialInstruments, RecognitionBondBeforeItsShiftedIssueIsAtNominal) {
 TEST_F(SpecialInstruments, RecognitionBondWithoutIndexFails) {
     const Bond b = valueBR(dmy(15, 1, 2024), dmy(15, 3, 2030), dmy(30, 6, 2026), 1000, 3.5);
     EXPECT_FALSE(b.o.ok);
-    EXPECT_EQ(b.o.message, u"¡No se encontró valor de IPC!\n vigente al 30/06/2026 (por Fecha Calculo)"_s);
+    // The value missing is May's, the index of a June date.
+    EXPECT_EQ(b.o.message, u"¡No se encontró valor de IPC!\n vigente al 31/05/2026 (por Fecha Calculo)"_s);
 }
 
 // The demo's recognition bond AL65150330, issued in June 1985, counts from 31/07/1985 and takes the
