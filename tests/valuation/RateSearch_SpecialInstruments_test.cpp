@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-#include "caches/DM_FuncionesMemory.h"
 #include "session/DM_Global_Var.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
+#include "support/ValuationMode.h"
 #include "DemoBondFlows.h"
 #include "valuation/entry/RateSearch.h"
 
@@ -97,12 +97,7 @@ TEST_F(SpecialInstruments, RecognitionBondReadsTheSameIndexMonthsFromCachesAndDa
     const TDateTime calculo = dmy(31, 5, 2024);
     for (const bool batch : {false, true}) {
         SCOPED_TRACE(batch ? "caches" : "database");
-        DM_FuncionesMemory().clearAll();
-        DM_Global_Var().sValorizacion_Proceso = batch ? u"SI"_s : QString();
-        if (batch) {
-            DM_FuncionesMemory().Carga_Valores_Memoria_Libros_Contables(calculo, calculo, calculo, true, false, false,
-                                                                        QString(), QString());
-        }
+        test::enterValuation(batch, calculo);
         const Bond b = valueBR(dmy(1, 6, 1985), dmy(15, 3, 2030), calculo, 1000, 3.5);
         ASSERT_TRUE(b.o.ok) << b.o.message.toStdString();
         EXPECT_EQ(DM_Global_Var().wValor_IPC_Calculo, kIpcApril);
@@ -113,12 +108,7 @@ TEST_F(SpecialInstruments, RecognitionBondReadsTheSameIndexMonthsFromCachesAndDa
     env.exec(u"DELETE FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'IPC' AND Fecha_Paridad = '1985-06-30'"_s);
     for (const bool batch : {false, true}) {
         SCOPED_TRACE(batch ? "caches" : "database");
-        DM_FuncionesMemory().clearAll();
-        DM_Global_Var().sValorizacion_Proceso = batch ? u"SI"_s : QString();
-        if (batch) {
-            DM_FuncionesMemory().Carga_Valores_Memoria_Libros_Contables(calculo, calculo, calculo, true, false, false,
-                                                                        QString(), QString());
-        }
+        test::enterValuation(batch, calculo);
         const Bond b = valueBR(dmy(1, 6, 1985), dmy(15, 3, 2030), calculo, 1000, 3.5);
         EXPECT_FALSE(b.o.ok);
         EXPECT_EQ(b.o.message, u"¡No se encontró valor de IPC!\n vigente al 30/06/1985 (por Fecha Emisión)"_s);

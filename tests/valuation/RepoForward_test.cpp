@@ -11,12 +11,12 @@
 
 #include "DemoBondFlows.h"
 #include "caches/DM_FuncionesMemory.h"
-#include "session/DM_Global_Var.h"
 #include "records/ValuationRecords.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
+#include "support/ValuationMode.h"
 #include "valuation/entry/RepoForward.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -256,12 +256,7 @@ TEST_F(RepoForward, TheForwardPointsAreThoseOfTheDayAsked) {
     const double spot = dollar();
     for (const bool batch : {false, true}) {
         SCOPED_TRACE(batch ? "batch run" : "kept session");
-        DM_FuncionesMemory().clearAll();
-        DM_Global_Var().sValorizacion_Proceso = batch ? u"SI"_s : QString();
-        if (batch) {
-            DM_FuncionesMemory().Carga_Valores_Memoria_Libros_Contables(kDate, kDate, kDate, true, false, false,
-                                                                        QString(), QString());
-        }
+        test::enterValuation(batch, kDate);
         double earlier = 0;
         bool found = false;
         DM_FuncionesMemory().leer_valor_cambio_tramo_Mem(u"USD"_s, u"CLP"_s, u"VALORIZA"_s, u"BC"_s, kDate - 28, 60,
