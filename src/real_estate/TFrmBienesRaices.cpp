@@ -832,17 +832,24 @@ bool TFrmBienesRaices::remove() {
     return true;
 }
 
+QString propertySearchSql(const core::Dialect& dialect) {
+    const QString folioItem = dialect.concat(
+        {QStringLiteral("b.Folio_Interno"), QStringLiteral("'-'"), QStringLiteral("CAST(b.Item_Omd AS VARCHAR(20))")});
+    return QStringLiteral(
+               "SELECT b.Rol AS ROL, b.Tipo_Inmueble AS \"TIPO INMUEBLE\", b.Destino AS DESTINO, b.Uso AS USO,"
+               " b.Fecha_de_Compra AS \"FECHA COMPRA\", COALESCE(d.Nemotecnico, '') AS NEMOTECNICO, b.Fecha_Desde,"
+               " b.Fecha_Hasta, CASE WHEN b.Uso = 'L' THEN %1 ELSE '0' END AS Folio_Item,"
+               " b.Cartera"
+               " FROM YQ_SUP_BRAIZ b LEFT JOIN YQ_TRA_OMD_DET_RF d ON d.Empresa = b.Empresa"
+               " AND d.Transaccion = b.Transaccion AND d.Folio_Interno = b.Folio_Interno AND d.Item_Omd = b.Item_Omd"
+               " WHERE b.Empresa = :empresa ORDER BY b.Rol, b.Fecha_Desde")
+        .arg(folioItem);
+}
+
 void TFrmBienesRaices::searchProperty() {
     session::SearchQuery search;
     search.caption = QStringLiteral("Busca de Bienes Raíces");
-    search.sql = QStringLiteral(
-        "SELECT b.Rol AS ROL, b.Tipo_Inmueble AS \"TIPO INMUEBLE\", b.Destino AS DESTINO, b.Uso AS USO,"
-        " b.Fecha_de_Compra AS \"FECHA COMPRA\", COALESCE(d.Nemotecnico, '') AS NEMOTECNICO, b.Fecha_Desde,"
-        " b.Fecha_Hasta, CASE WHEN b.Uso = 'L' THEN b.Folio_Interno || '-' || b.Item_Omd ELSE '0' END AS Folio_Item,"
-        " b.Cartera"
-        " FROM YQ_SUP_BRAIZ b LEFT JOIN YQ_TRA_OMD_DET_RF d ON d.Empresa = b.Empresa AND d.Transaccion = b.Transaccion"
-        " AND d.Folio_Interno = b.Folio_Interno AND d.Item_Omd = b.Item_Omd"
-        " WHERE b.Empresa = :empresa ORDER BY b.Rol, b.Fecha_Desde");
+    search.sql = propertySearchSql(db().dialect());
     search.params = {{QStringLiteral(":empresa"), empresa()}};
     search.dateColumns = {QStringLiteral("FECHA COMPRA"), QStringLiteral("Fecha_Desde"), QStringLiteral("Fecha_Hasta")};
     const std::optional<QVariantList> row = session::searchRow(search);

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace core {
 class Database;
+class Dialect;
 }
 namespace session::reg {
 class PageFrame;
@@ -32,6 +33,9 @@ class TFrmVigenciaBRaiz;
 class TFrmTasacionBRaiz;
 class TFrmContratoBRaiz;
 class TFrmArriendosBRaiz;
+
+// The statement of the property search ("Busca de Bienes Raíces") in the database's own dialect.
+QString propertySearchSql(const core::Dialect& dialect);
 
 class TFrmBienesRaices : public QWidget {
     Q_OBJECT

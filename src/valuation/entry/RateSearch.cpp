@@ -176,19 +176,22 @@ void Calculo_TIR(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegF
     const double objective = percentageMode ? fObjetivo_Porc : fObjetivo_UM;
 
     rate_search::Bracket bracket(fLower, fUpper);
+    const auto trial = [&](double trialRate) {
+        fValor_Par_Corto = 0;
+        double acc_impuesto = 0;
+        ++g_presentValuesOfLastSearch;
+        Valor_PTE(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, trialRate,
+                  0, Registro_Fechas, fNominales, fValor_Par_Base, fValor_Par_UM, bConCupon, bAcumula_Factor,
+                  QStringLiteral("TIR"), sValor_Cupon_Original, sComponentes_Descuento, fNominales, fValor_Pte_UM,
+                  sOrigen, fValor_Presente, fValor_Pte_UM, fValor_Par_Corto, acc_impuesto, sModulo_Err, sString_Err,
+                  Result);
+        return Result;
+    };
     bool converged = false;
     double rate = 0;
     for (int round = 0; round < 1000 && !converged && !bracket.exhausted(); ++round) {
         rate = bracket.next();
-        fValor_Par_Corto = 0;
-        double acc_impuesto = 0;
-        ++g_presentValuesOfLastSearch;
-        Valor_PTE(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, rate, 0,
-                  Registro_Fechas, fNominales, fValor_Par_Base, fValor_Par_UM, bConCupon, bAcumula_Factor,
-                  QStringLiteral("TIR"), sValor_Cupon_Original, sComponentes_Descuento, fNominales, fValor_Pte_UM,
-                  sOrigen, fValor_Presente, fValor_Pte_UM, fValor_Par_Corto, acc_impuesto, sModulo_Err, sString_Err,
-                  Result);
-        if (!Result) {
+        if (!trial(rate)) {
             return;
         }
         const double computed = percentageMode ? DM_Comun().Redondeo(2, fValor_Par_Corto) : fValor_Pte_UM;
@@ -197,6 +200,13 @@ void Calculo_TIR(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegF
             const double raw = percentageMode ? fValor_Par_Corto : fValor_Pte_UM;
             bracket.record(rate, raiseRate(RegFormulaTIR, computed, objective), raw - objective);
         }
+    }
+    if (!converged && !percentageMode && bracket.exhausted() && bracket.straddled()) {
+        rate = bracket.closest();
+        if (!trial(rate)) {
+            return;
+        }
+        converged = true;
     }
     if (!converged) {
         sModulo_Err = QStringLiteral("Busqueda Tasa Interna de Retorno");
@@ -224,26 +234,37 @@ void Calculo_TIR_PTE(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& 
     rate_search::Bracket bracket(-29.0, 50.0);
     int rounds = 0;
     double rate = 0;
-    while (rounds < 100 && computed != sought && !bracket.exhausted()) {
-        rate = bracket.next();
-        ++rounds;
+    const auto trial = [&](double trialRate) {
         ++g_presentValuesOfLastSearch;
         double acc_impuesto = 0;
-        Valor_PTE(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, rate, 0,
-                  Registro_Fechas, fNominales, fValor_Par_Base, fValor_Par_UM, bConCupon, bAcumula_Factor,
+        Valor_PTE(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, trialRate,
+                  0, Registro_Fechas, fNominales, fValor_Par_Base, fValor_Par_UM, bConCupon, bAcumula_Factor,
                   QStringLiteral("TIR"), QStringLiteral("N"), sComponentes_Descuento, fNominales, fValor_Pte_UM,
                   sOrigen, fValor_Presente, fValor_Pte_UM, fValor_Par_Corto, acc_impuesto, sModulo_Err, sString_Err,
                   Result);
-        if (!Result) {
+        computed = core::RoundHalfEven(fValor_Pte_UM * 10000);
+        return Result;
+    };
+    while (rounds < 100 && computed != sought && !bracket.exhausted()) {
+        rate = bracket.next();
+        ++rounds;
+        if (!trial(rate)) {
             return;
         }
-        computed = core::RoundHalfEven(fValor_Pte_UM * 10000);
         if (computed != sought) {
             bracket.record(rate, raiseRate(RegFormulaTIR, static_cast<double>(computed), static_cast<double>(sought)),
                            fValor_Pte_UM - fObjetivo);
         }
     }
-    if (computed != sought) {
+    bool converged = computed == sought;
+    if (!converged && bracket.exhausted() && bracket.straddled()) {
+        rate = bracket.closest();
+        if (!trial(rate)) {
+            return;
+        }
+        converged = true;
+    }
+    if (!converged) {
         sModulo_Err = QStringLiteral("Tasa Interna de Retorno");
         sString_Err = QStringLiteral("No se pudo determinar Tasa\nIteraciones: ") + QString::number(rounds) +
                       QStringLiteral("\nBuscado: ") + coupons::FloatText(static_cast<double>(sought) / 10000) +
