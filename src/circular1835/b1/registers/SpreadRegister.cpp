@@ -1,11 +1,9 @@
 #include "circular1835/b1/registers/SpreadRegister.h"
 
 
-#include "core/Progress.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
 #include "reports/export/TemplateFile.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -75,36 +73,14 @@ SpreadRecord checkSpreadRecord(const QString& line, const QString& empresaUsuari
     return {Spread{empresa, QStringLiteral("C"), core::FormatGeneral(*folio, u'.'), *item, *spread}, 0, {}};
 }
 
-void SpreadLoad::run(const QStringList& lines, const QString& empresaUsuario, core::Progress& progress) {
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    core::Query remove = db.query();
-    remove.prepare(kDelete);
-    core::Query insert = db.query();
-    insert.prepare(kInsert);
-    progress.start(QStringLiteral("Cargando Spread "), static_cast<int>(lines.size()));
-    int n = 0;
-    for (const QString& line : lines) {
-        ++n;
-        const SpreadRecord record = checkSpreadRecord(line, empresaUsuario);
-        if (!record.row) {
-            if (refused)
-                refused(QStringLiteral("Error ") + QString::number(record.step) +
-                        QStringLiteral(" al procesar registro Nº ") + QString::number(n) + QStringLiteral(" : ") +
-                        record.message);
-        } else {
-            // Each record stands alone: a failed insert keeps its key's stored row, and the records
-            // before it stay written.
-            core::TransactionGuard guard(db);
-            remove.bindAll(keyParams(*record.row));
-            remove.exec();
-            insert.bindAll(rowParams(*record.row));
-            insert.exec();
-            guard.commit();
-        }
-        progress.setRecord(n);
-        if (progress.cancelled()) break;
-    }
-    progress.finish();
+QString loadSpreadLine(core::Database& db, int number, const QString& line, const QString& empresaUsuario) {
+    const SpreadRecord record = checkSpreadRecord(line, empresaUsuario);
+    if (!record.row)
+        return QStringLiteral("Error ") + QString::number(record.step) + QStringLiteral(" al procesar registro Nº ") +
+               QString::number(number) + QStringLiteral(" : ") + record.message;
+    deleteSpread(db, *record.row);
+    insertSpread(db, *record.row);
+    return {};
 }
 
 QStringList spreadTemplateLines(const QString& separator) {
