@@ -195,9 +195,9 @@ TEST_F(ValuesLoad, AnExistingTemplateIsReplacedOnlyWhenTheUserAgrees) {
 }
 
 TEST_F(ValuesLoad, EachPageHandsItsLoadWhatItNeeds) {
-    const session::reg::PageOwnerRecord owner{u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)};
+    const real_estate::PageOwnerRecord owner{u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)};
     // Opens the page's load through its button and hands the window shown to check.
-    const auto opened = [&](session::reg::PageFrame& page, const std::function<void(QDialog&)>& check) {
+    const auto opened = [&](real_estate::PageFrame& page, const std::function<void(QDialog&)>& check) {
         page.setOwnerRecord(owner);
         session::DialogScript script;
         bool shown = false;

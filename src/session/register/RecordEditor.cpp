@@ -28,6 +28,8 @@ bool RecordEditor::beginEdit() {
 void RecordEditor::browse() { setState(State::Browse); }
 
 void RecordEditor::cancel() {
+    // Closed before the screen is emptied, so that the fields' own handlers see no open record.
+    state_ = State::Empty;
     if (clear) clear();
     setState(State::Empty);
 }
@@ -59,8 +61,9 @@ bool RecordEditor::saveAfterPosting(const Write& write) {
     return store(write);
 }
 
-bool RecordEditor::remove(const QString& title, const QString& question, const Write& write, bool defaultYes) {
-    if (state_ != State::Browse) return false;
+bool RecordEditor::remove(const QString& title, const QString& question, const Write& write, bool defaultYes,
+                          DeleteFrom from) {
+    if (from == DeleteFrom::Browse && state_ != State::Browse) return false;
     if (!core::ui().question(title, question, defaultYes)) return false;
     if (!passes(storeReady) || !saveAtomically(write)) return false;
     cancel();

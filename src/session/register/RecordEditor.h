@@ -58,9 +58,12 @@ class RecordEditor {
     // As save, but the record on screen counts as posted before the checks: a refused save leaves
     // it browsed (Edit starts again), as some registers do.
     bool saveAfterPosting(const Write& write);
-    // Only while browsing: the question, then write in one transaction; the screen is emptied
-    // after it. False when not asked, declined or not written.
-    bool remove(const QString& title, const QString& question, const Write& write, bool defaultYes = false);
+    // Only while browsing (or, for a register whose delete takes the key shown, in any state): the
+    // question, then write in one transaction; the screen is emptied after it. False when not
+    // asked, declined or not written.
+    enum class DeleteFrom { Browse, AnyState };
+    bool remove(const QString& title, const QString& question, const Write& write, bool defaultYes = false,
+                DeleteFrom from = DeleteFrom::Browse);
 
   private:
     void setState(State state);
