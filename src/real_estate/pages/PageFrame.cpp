@@ -22,7 +22,6 @@ namespace real_estate {
 using session::reg::dateText;
 using session::reg::fieldDate;
 using session::reg::refuse;
-using session::reg::saveAtomically;
 
 namespace {
 

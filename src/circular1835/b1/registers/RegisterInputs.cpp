@@ -6,6 +6,7 @@
 
 #include "circular1835/b1/registers/FundClassRegister.h"
 #include "core/Strings.h"
+#include "core/db/MemTable.h"
 #include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
@@ -78,6 +79,21 @@ std::optional<QString> purchasedItem(const QString& empresa, const QString& foli
         session::reg::refuse(QStringLiteral("ERROR AL GRABAR"), QStringLiteral(" Folio : ") + folio + QStringLiteral(" Item : ") +
                                                                       itemText + QStringLiteral(" No Existe"));
     return transaccion;
+}
+
+void showChosenItem(core::MemTable& shown, QLineEdit* folioEdit, QLineEdit* itemEdit, const QString& folio, double item) {
+    const QString canonical = canonicalFolio(folio).value_or(folio.trimmed());
+    folioEdit->setText(canonical);
+    itemEdit->setText(core::FormatGeneral(item, u'.'));
+    if (shown.state() == core::MemTable::State::Browse) shown.edit();
+    shown.field(QStringLiteral("Folio_Interno")).setValue(canonical);
+    shown.field(QStringLiteral("Item_Omd")).setValue(item);
+}
+
+ShownItem shownItem(core::MemTable& shown) {
+    shown.first();
+    return {shown.field(QStringLiteral("Empresa")).asString(), shown.field(QStringLiteral("Transaccion")).asString(),
+            shown.field(QStringLiteral("Folio_Interno")).asString(), shown.field(QStringLiteral("Item_Omd")).asFloat()};
 }
 
 void deleteItemRow(const QString& table, const std::function<void()>& deleteKey) {

@@ -13,6 +13,10 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace core {
+class MemTable;
+}
+
 namespace circular1835 {
 
 // The text read as a number and written back ("000123" -> "123"); nothing for a text that is no
@@ -40,6 +44,19 @@ bool itemGiven(const QString& folio, double item);
 // The item's transaction when it is a purchase that is not a repo; nothing after " Folio : <folio>
 // Item : <itemText> No Existe" was shown. A database error is thrown.
 std::optional<QString> purchasedItem(const QString& empresa, const QString& folio, double item, const QString& itemText);
+
+// The operation item chosen for a new row: its folio in number form and its item go to the edits
+// and to the row on screen (opened for change when it was posted).
+void showChosenItem(core::MemTable& shown, QLineEdit* folioEdit, QLineEdit* itemEdit, const QString& folio, double item);
+
+// The key of the row on screen (its Empresa, Transaccion, Folio_Interno and Item_Omd).
+struct ShownItem {
+    QString empresa;
+    QString transaccion;
+    QString folio;
+    double item = 0;
+};
+ShownItem shownItem(core::MemTable& shown);
 
 // The save of an operation item's row: its key's row deleted and the row inserted, each statement's
 // database error named as the register names it; run inside the save's one transaction.

@@ -222,12 +222,7 @@ void TFrmClasifFondoOMD::BTN_buscar_TransaccionesClick() {
                                                                 DM_Variables_Menu().sEmpresa_Usuario, cartera, QString(),
                                                                 folio, item, transaccion, fecha))
         return;
-    const QString canonical = canonicalFolio(folio).value_or(folio.trimmed());
-    Ed_Folio_Interno->setText(canonical);
-    Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
-    if (T_ClaFon.state() == core::MemTable::State::Browse) T_ClaFon.edit();
-    T_ClaFon.field(QStringLiteral("Folio_Interno")).setValue(canonical);
-    T_ClaFon.field(QStringLiteral("Item_Omd")).setValue(item);
+    showChosenItem(T_ClaFon, Ed_Folio_Interno, Ed_Item_Omd, folio, item);
     T_ClaFon.field(QStringLiteral("Transaccion")).setValue(transaccion);
 }
 
@@ -248,11 +243,8 @@ bool TFrmClasifFondoOMD::BTN_ConfirmaClick() {
 
 void TFrmClasifFondoOMD::BTN_EliminarClick() {
     if (T_ClaFon.isEmpty()) return;
-    T_ClaFon.first();
-    const FundClass key{T_ClaFon.field(QStringLiteral("Empresa")).asString(),
-                        T_ClaFon.field(QStringLiteral("Transaccion")).asString(),
-                        T_ClaFon.field(QStringLiteral("Folio_Interno")).asString(),
-                        T_ClaFon.field(QStringLiteral("Item_Omd")).asFloat(), QString()};
+    const ShownItem shown = shownItem(T_ClaFon);
+    const FundClass key{shown.empresa, shown.transaccion, shown.folio, shown.item, QString()};
     editor_.remove(windowTitle(), QStringLiteral("Está seguro de borrar el registro?"),
                    [&key](core::Database& db) { deleteItemRow(kTable, [&] { deleteFundClass(db, key); }); }, true);
 }

@@ -231,12 +231,7 @@ void TFrmMantSpread::BTN_buscar_TransaccionesClick() {
             DM_Variables_Menu().sLogin_sistema, QString(), DM_Variables_Menu().sEmpresa_Usuario, QString(), QString(),
             core::UpperCase(edInstrumento->currentText().trimmed()), folio, item))
         return;
-    const QString canonical = canonicalFolio(folio).value_or(folio.trimmed());
-    Ed_Folio_Interno->setText(canonical);
-    Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
-    if (T_Spread.state() == core::MemTable::State::Browse) T_Spread.edit();
-    T_Spread.field(QStringLiteral("Folio_Interno")).setValue(canonical);
-    T_Spread.field(QStringLiteral("Item_Omd")).setValue(item);
+    showChosenItem(T_Spread, Ed_Folio_Interno, Ed_Item_Omd, folio, item);
 }
 
 void TFrmMantSpread::BTN_ModificarClick() {
@@ -257,11 +252,8 @@ bool TFrmMantSpread::BTN_ConfirmaClick() {
 
 void TFrmMantSpread::BTN_EliminarClick() {
     if (T_Spread.isEmpty()) return;
-    T_Spread.first();
-    const Spread key{T_Spread.field(QStringLiteral("Empresa")).asString(),
-                     T_Spread.field(QStringLiteral("Transaccion")).asString(),
-                     T_Spread.field(QStringLiteral("Folio_Interno")).asString(),
-                     T_Spread.field(QStringLiteral("Item_Omd")).asFloat(), 0};
+    const ShownItem shown = shownItem(T_Spread);
+    const Spread key{shown.empresa, shown.transaccion, shown.folio, shown.item, 0};
     editor_.remove(windowTitle(), QStringLiteral("Está seguro de borrar el registro?"),
                    [&key](core::Database& db) { deleteItemRow(kTable, [&] { deleteSpread(db, key); }); }, true);
 }
