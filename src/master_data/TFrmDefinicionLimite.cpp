@@ -238,7 +238,7 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     connect(Cbo_Proceso, &QComboBox::currentTextChanged, this, &TFrmDefinicionLimite::applyProcessRule);
     connect(Rb_Carteras, &QRadioButton::toggled, this, &TFrmDefinicionLimite::applyPortfolioChoice);
     connect(Tree_Cartera, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
-        if !editor_.open() return;
+        if (!editor_.open()) return;
         if (!key.isEmpty()) BTN_Cartera->setEnabled(false);
     });
     Rb_Grupo_Cartera->setChecked(true);
@@ -486,7 +486,7 @@ bool TFrmDefinicionLimite::loadLimit(const LimitKey& key) {
 }
 
 void TFrmDefinicionLimite::newLimit() {
-    if editor_.open() return;
+    if (editor_.open()) return;
     bAyuda = false;
     tables.clear();
     refreshGrid();
