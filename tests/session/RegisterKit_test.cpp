@@ -98,8 +98,12 @@ TEST_F(RegisterKit, EachTransactionRuleKeepsWhatItSays) {
         EXPECT_EQ(stored(), c.stored + (c.outcome == LoadOutcome::Loaded ? u" D=5"_s : QString()));
         EXPECT_EQ(refusals.size(), c.refused);
         EXPECT_FALSE(env.db().InTransaction());
-        if (c.outcome == LoadOutcome::Refused) EXPECT_EQ(env.ui().lastMessage().text, u"Spread no válido"_s);
-        if (c.outcome == LoadOutcome::Failed) EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+        if (c.outcome == LoadOutcome::Refused) {
+            EXPECT_EQ(env.ui().lastMessage().text, u"Spread no válido"_s);
+        }
+        if (c.outcome == LoadOutcome::Failed) {
+            EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+        }
     }
     EXPECT_EQ(refusals, QStringList{u"3: Spread no válido"_s});
 }
