@@ -88,8 +88,8 @@ TEST_F(RegisterKit, EachTransactionRuleKeepsWhatItSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.rule));
-        env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD; INSERT INTO YQ_SUP_1658_SPREAD VALUES ('E', 'C', 'C', 1, 99)"_s);
         env.db().query().exec(u"DROP TRIGGER IF EXISTS fail_ins"_s);
+        env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD; INSERT INTO YQ_SUP_1658_SPREAD VALUES ('E', 'C', 'C', 1, 99)"_s);
         if (c.failC) failInsertOf(u"C"_s);
         refusals.clear();
         env.ui().clear();
