@@ -238,7 +238,7 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     connect(Cbo_Proceso, &QComboBox::currentTextChanged, this, &TFrmDefinicionLimite::applyProcessRule);
     connect(Rb_Carteras, &QRadioButton::toggled, this, &TFrmDefinicionLimite::applyPortfolioChoice);
     connect(Tree_Cartera, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
-        if (state_ != State::New && state_ != State::Editing) return;
+        if (!editor_.open()) return;
         if (!key.isEmpty()) BTN_Cartera->setEnabled(false);
     });
     Rb_Grupo_Cartera->setChecked(true);
@@ -276,7 +276,7 @@ void TFrmDefinicionLimite::applyDefinitionType() {
     const bool reserva = code(Cbo_Aplica_Max) == kMontoReserva || code(Cbo_Aplica_Min) == kMontoReserva;
     for (QComboBox* c : {Cbo_Valor_Comparacion, Cbo_Moneda}) {
         c->setEnabled(montoFijo || reserva);
-        if (!montoFijo && !reserva && (state_ == State::New || state_ == State::Editing)) c->setEditText(QString());
+        if (!montoFijo && !reserva && editor_.open()) c->setEditText(QString());
     }
     if (!montoFijo) {
         applyListRule(true);
@@ -305,7 +305,7 @@ void TFrmDefinicionLimite::applyReserveRule(bool clearFields) {
     const bool montoFijo = code(Cbo_Tipo_Def_Limite) == QStringLiteral("MONTO_FIJO");
     Cbo_Valor_Comparacion->setEnabled(reserva || montoFijo);
     Cbo_Moneda->setEnabled(reserva || montoFijo);
-    if (clearFields && (state_ == State::New || state_ == State::Editing)) {
+    if (clearFields && editor_.open()) {
         Cbo_Tipo_Reserva->setEditText(QString());
         if (!montoFijo) {
             Cbo_Valor_Comparacion->setEditText(QString());
@@ -480,13 +480,13 @@ bool TFrmDefinicionLimite::loadLimit(const LimitKey& key) {
     BTN_Cartera->setEnabled(false);
     setDetailButtons(false);
     BTN_Buscar->setEnabled(true);
-    state_ = State::Loaded;
+    editor_.browse();
     refreshGrid();
     return true;
 }
 
 void TFrmDefinicionLimite::newLimit() {
-    if (state_ == State::New || state_ == State::Editing) return;
+    if (editor_.open()) return;
     bAyuda = false;
     tables.clear();
     refreshGrid();
@@ -499,7 +499,7 @@ void TFrmDefinicionLimite::newLimit() {
                          Cbo_Moneda, Cbo_Relacion_Cia, Cbo_Suma_Inversion, Cbo_TipoClasif_Emisor, Cbo_Tipo_Reserva})
         c->setEditText(QString());
     Tree_Cartera->position(QString());
-    state_ = State::New;
+    editor_.beginInsert();
     BTN_Cartera->setEnabled(!Rb_Grupo_Cartera->isChecked());
     Tree_Cartera->setEnabled(true);
     tables.header.append();
@@ -510,9 +510,8 @@ void TFrmDefinicionLimite::newLimit() {
 }
 
 void TFrmDefinicionLimite::editLimit() {
-    if (state_ != State::Loaded) return;
+    if (!editor_.beginEdit()) return;
     bAyuda = false;
-    state_ = State::Editing;
     tables.header.first();
     tables.header.edit();
     for (QWidget* w : std::initializer_list<QWidget*>{Cbo_Proceso, Ed_Codigo_Limite, Ed_Fecha_Desde}) w->setEnabled(false);
@@ -558,11 +557,11 @@ void TFrmDefinicionLimite::cancel() {
     RG_Cartera->setEnabled(false);
     BTN_Cartera->setEnabled(false);
     BTN_Cartera->show();
-    state_ = State::Empty;
+    editor_.cancel();
 }
 
 void TFrmDefinicionLimite::leaveStartDate() {
-    if (state_ != State::New) return;
+    if (editor_.state() != State::Inserting) return;
     const TDateTime desde = fieldDate(Ed_Fecha_Desde);
     if (desde == core::kNullDate) return;
     try {
@@ -577,21 +576,25 @@ void TFrmDefinicionLimite::leaveStartDate() {
 }
 
 bool TFrmDefinicionLimite::save() {
-    if (state_ != State::New && state_ != State::Editing) return false;
-    // The header is posted whatever follows: after a refused save only Edit starts again.
-    writeHeader();
-    state_ = State::Loaded;
     const QString caption = windowTitle();
-    using session::reg::refuse;
-    if (code(Cbo_Proceso).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Proceso"), Cbo_Proceso);
-    if (Ed_Codigo_Limite->text().trimmed().isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Código de Límite"));
-    if (code(Cbo_Tipo_Limite).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Tipo Límite"), Cbo_Tipo_Limite);
-    if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) return refuse(caption, QStringLiteral("Debe ingresar Fecha Desde"), Ed_Fecha_Desde);
+    editor_.validate = [this, caption] {
+        // The header is posted whatever follows: after a refused save only Edit starts again.
+        writeHeader();
+        using session::reg::refuse;
+        if (code(Cbo_Proceso).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Proceso"), Cbo_Proceso);
+        if (Ed_Codigo_Limite->text().trimmed().isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Código de Límite"));
+        if (code(Cbo_Tipo_Limite).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Tipo Límite"), Cbo_Tipo_Limite);
+        if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) return refuse(caption, QStringLiteral("Debe ingresar Fecha Desde"), Ed_Fecha_Desde);
+        return true;
+    };
     LimitSave options;
     options.bComparacion = bComparacion;
     options.carteras = Rb_Carteras->isChecked();
-    tables.header.first();
-    if (!session::reg::saveAtomically([this, &options](core::Database& db) { writeLimit(db, tables, options); })) return false;
+    if (!editor_.saveAfterPosting([this, &options](core::Database& db) {
+            tables.header.first();
+            writeLimit(db, tables, options);
+        }))
+        return false;
     core::ui().information(caption, QStringLiteral("Datos grabados con exito"));
     BTN_Buscar->setEnabled(true);
     setDetailButtons(false);
@@ -605,17 +608,17 @@ bool TFrmDefinicionLimite::save() {
 }
 
 bool TFrmDefinicionLimite::removeLimit() {
-    if (state_ != State::Loaded) return false;
-    if (!core::ui().question(windowTitle(), QStringLiteral("¿Está Seguro de borrar el registro?"), false)) return false;
     const LimitKey key = shownKey();
     // The five deletes go together: a version is never left half deleted.
-    if (!session::reg::saveAtomically([&key](core::Database& db) { deleteLimit(db, key); })) return false;
+    if (!editor_.remove(windowTitle(), QStringLiteral("¿Está Seguro de borrar el registro?"),
+                        [&key](core::Database& db) { deleteLimit(db, key); }))
+        return false;
     cancel();
     return true;
 }
 
 void TFrmDefinicionLimite::addDetail() {
-    if (tables.header.isEmpty() || (state_ != State::New && state_ != State::Editing)) return;
+    if (tables.header.isEmpty() || !editor_.open()) return;
     BTN_Buscar->setEnabled(false);
     tables.detail.append();
     for (const char* f : {"Sin_Pres_Bursatil", "Incluye_Sin_Clasif", "Aplica_Equiv", "Nacion"})
@@ -651,7 +654,7 @@ void TFrmDefinicionLimite::addDetail() {
 }
 
 void TFrmDefinicionLimite::editDetail() {
-    if (tables.detail.isEmpty() || (state_ != State::New && state_ != State::Editing)) return;
+    if (tables.detail.isEmpty() || !editor_.open()) return;
     BTN_Buscar->setEnabled(false);
     const QModelIndex current = Grid->currentIndex();
     tables.detail.setRecNo(current.isValid() ? current.row() + 1 : std::max(1, tables.detail.recNo()));
@@ -677,7 +680,7 @@ void TFrmDefinicionLimite::deleteDetail() {
 void TFrmDefinicionLimite::openList(double origen) {
     if (!isListBase(code(origen == 1 ? Cbo_Aplica_Min : Cbo_Aplica_Max))) return;
     tables.lista.setFilter(QStringLiteral("Origen_Aplica_Sobre"), origen);
-    TFrm_Lim_detPorcentajes dialog(tables.lista, origen, state_ == State::New || state_ == State::Editing, this);
+    TFrm_Lim_detPorcentajes dialog(tables.lista, origen, editor_.open(), this);
     session::execModal(dialog);
     tables.lista.clearFilter();
 }

@@ -127,6 +127,7 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     connect(BTN_DeleteDet, &QPushButton::clicked, this, &TFrmTipoLimites::deleteMember);
     connect(Ed_Fecha_Desde, &QLineEdit::editingFinished, this, &TFrmTipoLimites::leaveStartDate);
     connect(Rb_Instrumento, &QRadioButton::toggled, this, [this](bool on) { setType(!on); });
+    editor_.clear = [this] { clearForm(); };
     cancel();
 }
 
@@ -186,13 +187,13 @@ bool TFrmTipoLimites::loadGroup(const QString& codigo, TDateTime desde) {
     RG_Tipo->setEnabled(false);
     Ed_Codigo->setEnabled(false);
     Ed_Fecha_Desde->setEnabled(false);
-    state_ = State::Loaded;
+    editor_.browse();
     refreshGrid();
     return true;
 }
 
 void TFrmTipoLimites::newGroup() {
-    if (state_ == State::New || state_ == State::Editing) return;
+    if (!editor_.beginInsert()) return;
     T_TmpRTPRDet.clear();
     refreshGrid();
     header_ = RtprHeader{};
@@ -207,12 +208,10 @@ void TFrmTipoLimites::newGroup() {
     Ed_Codigo->setFocus();
     setMemberButtons(false);
     BTN_Buscar->setEnabled(false);
-    state_ = State::New;
 }
 
 void TFrmTipoLimites::editGroup() {
-    if (state_ != State::Loaded) return;
-    state_ = State::Editing;
+    if (!editor_.beginEdit()) return;
     Ed_Codigo->setEnabled(false);
     RG_Tipo->setEnabled(false);
     Ed_Fecha_Desde->setEnabled(false);
@@ -222,7 +221,9 @@ void TFrmTipoLimites::editGroup() {
     BTN_Buscar->setEnabled(false);
 }
 
-void TFrmTipoLimites::cancel() {
+void TFrmTipoLimites::cancel() { editor_.cancel(); }
+
+void TFrmTipoLimites::clearForm() {
     Memo_Descripcion->clear();
     Memo_Descripcion->setEnabled(false);
     T_TmpRTPRDet.clear();
@@ -236,11 +237,10 @@ void TFrmTipoLimites::cancel() {
     Rb_Instrumento->setChecked(true);
     RG_Tipo->setEnabled(false);
     setType(false);
-    state_ = State::Empty;
 }
 
 void TFrmTipoLimites::leaveStartDate() {
-    if (state_ != State::New) return;
+    if (editor_.state() != State::Inserting) return;
     const TDateTime desde = fieldDate(Ed_Fecha_Desde);
     if (desde == core::kNullDate) return;
     try {
@@ -255,24 +255,26 @@ void TFrmTipoLimites::leaveStartDate() {
 }
 
 bool TFrmTipoLimites::save() {
-    if (state_ != State::New && state_ != State::Editing) return false;
+    const bool inserting = editor_.state() == State::Inserting;
+    editor_.validate = [this, inserting] {
+        if (Ed_Codigo->text().trimmed().isEmpty())
+            return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Código de RT Y PR"));
+        if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) {
+            // A version without start cannot be stored; the key is entered again through New.
+            return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Fecha Desde"),
+                                        inserting ? Ed_Fecha_Desde : nullptr);
+        }
+        header_.Codigo = Ed_Codigo->text().trimmed().toUpper();
+        header_.Descripcion = Memo_Descripcion->text().left(500);
+        header_.Nacion = Cbo_Nacion->currentText().trimmed();
+        header_.Fecha_Desde = fieldDate(Ed_Fecha_Desde);
+        header_.Fecha_Hasta = fieldDate(Ed_Fecha_Hasta);
+        header_.Tipo_Grupo = Rb_Transaccion->isChecked() ? kTipoGrupoTransaccion : kTipoGrupoInstrumento;
+        RG_Tipo->setEnabled(false);
+        return true;
+    };
     // The header is posted whatever follows: after a refused save only Edit starts again.
-    const State was = state_;
-    state_ = State::Loaded;
-    if (Ed_Codigo->text().trimmed().isEmpty())
-        return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Código de RT Y PR"));
-    if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) {
-        // A version without start cannot be stored; the key is entered again through New.
-        return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Fecha Desde"), was == State::New ? Ed_Fecha_Desde : nullptr);
-    }
-    header_.Codigo = Ed_Codigo->text().trimmed().toUpper();
-    header_.Descripcion = Memo_Descripcion->text().left(500);
-    header_.Nacion = Cbo_Nacion->currentText().trimmed();
-    header_.Fecha_Desde = fieldDate(Ed_Fecha_Desde);
-    header_.Fecha_Hasta = fieldDate(Ed_Fecha_Hasta);
-    header_.Tipo_Grupo = Rb_Transaccion->isChecked() ? kTipoGrupoTransaccion : kTipoGrupoInstrumento;
-    RG_Tipo->setEnabled(false);
-    if (!session::reg::saveAtomically([this](core::Database& db) { writeRtprGroup(db, header_, T_TmpRTPRDet); }))
+    if (!editor_.saveAfterPosting([this](core::Database& db) { writeRtprGroup(db, header_, T_TmpRTPRDet); }))
         return false;
     for (int row = 0; row < T_TmpRTPRDet.rowCount(); ++row) {
         // The stored members now carry the group's key (the duplicate test of Add reads it).
@@ -293,17 +295,13 @@ bool TFrmTipoLimites::save() {
 }
 
 bool TFrmTipoLimites::removeGroup() {
-    if (state_ != State::Loaded) return false;
-    if (!core::ui().question(windowTitle(), QStringLiteral("¿Está Seguro de borrar el registro?"), false)) return false;
     const RtprHeader shown = header_;
-    if (!session::reg::saveAtomically([&shown](core::Database& db) { deleteRtprGroup(db, shown.Codigo, shown.Fecha_Desde); }))
-        return false;
-    cancel();
-    return true;
+    return editor_.remove(windowTitle(), QStringLiteral("¿Está Seguro de borrar el registro?"),
+                          [&shown](core::Database& db) { deleteRtprGroup(db, shown.Codigo, shown.Fecha_Desde); });
 }
 
 void TFrmTipoLimites::addMember() {
-    if (state_ == State::Empty) return;
+    if (editor_.state() == State::Empty) return;
     BTN_Buscar->setEnabled(false);
     T_TmpRTPRDet.append();
     T_TmpRTPRDet.field(QStringLiteral("Incluye_Sin_Clasif")).setAsString(QStringLiteral("N"));

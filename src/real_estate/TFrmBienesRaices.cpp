@@ -29,7 +29,6 @@
 #include "real_estate/pages/TFrmVigenciaBRaiz.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "core/db/TransactionGuard.h"
 #include "reports/errors/TFrmReport_Errores.h"
 #include "reports/export/RPreview.h"
 #include "session/dialogs/ClasificaObjetos.h"
@@ -41,7 +40,7 @@
 #include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/dmBaseDatos.h"
 #include "session/register/LookupField.h"
-#include "session/register/PageFrame.h"
+#include "real_estate/pages/PageFrame.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
 #include "session/tools/ValRut.h"
@@ -96,6 +95,8 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
     FrmTasacionBRaiz = new TFrmTasacionBRaiz(this);
     FrmContratoBRaiz = new TFrmContratoBRaiz(this);
     FrmArriendosBRaiz = new TFrmArriendosBRaiz(this);
+    editor_.clear = [this] { clearRecord(); };
+    editor_.validate = [this] { return checkSave(savingTransaccion_); };
     try {
         // Without a portfolio to show nothing may be entered or changed.
         if (!fillLookups()) {
@@ -341,7 +342,7 @@ void TFrmBienesRaices::buildLayout() {
     });
     connect(recaudacion, &QPushButton::clicked, this, [this] { openPage(FrmArriendosBRaiz); });
     connect(clasificacion, &QPushButton::clicked, this, [this] {
-        if (state_ != State::Browsing || text(Ed_Rol).isEmpty()) return;
+        if (editor_.state() != State::Browse || text(Ed_Rol).isEmpty()) return;
         session::Asigna_Clasificacion(empresa(), QStringLiteral("BRAIZ"), text(Ed_Rol), QStringLiteral("ROL: ") + text(Ed_Rol));
     });
     connect(Tree_Comuna, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
@@ -357,13 +358,13 @@ void TFrmBienesRaices::buildLayout() {
     connect(Btn_Regulador, &QPushButton::clicked, this, &TFrmBienesRaices::searchRegulator);
     connect(BTN_buscar_Transacciones, &QPushButton::clicked, this, &TFrmBienesRaices::searchPurchase);
     connect(Cbo_Uso, &QComboBox::currentTextChanged, this, [this](const QString& uso) {
-        if (state_ != State::Inserting && state_ != State::Editing) return;
+        if (!editor_.open()) return;
         const bool own = uso.trimmed() == QLatin1String("M");
         if (!own) Ed_Porcen_Uso_Propio->setText(QStringLiteral("0"));
         Ed_Porcen_Uso_Propio->setEnabled(own);
     });
     connect(edFecha_Hasta, &QLineEdit::editingFinished, this, [this] {
-        if (bModificar || state_ != State::Inserting) return;
+        if (bModificar || editor_.state() != State::Inserting) return;
         try {
             if (Existe_Rol_Abierto(text(Ed_Rol), fieldDate(edFecha_Desde), fieldDate(edFecha_Hasta)))
                 refuse(kSaveTitle, QStringLiteral("Ya existe Rol vigente para esta fecha, verifique Rol "), edFecha_Desde);
@@ -430,9 +431,7 @@ void TFrmBienesRaices::clearFields() {
 }
 
 void TFrmBienesRaices::insertRecord() {
-    if (state_ == State::Inserting || state_ == State::Editing) return;
-    cancelRecord();
-    state_ = State::Inserting;
+    if (!editor_.beginInsert()) return;
     Panel_Carga->setVisible(false);
     Btn_Rol->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(Cbo_Cartera), static_cast<QWidget*>(Ed_Rol),
@@ -444,8 +443,7 @@ void TFrmBienesRaices::insertRecord() {
 }
 
 void TFrmBienesRaices::modifyRecord() {
-    if (state_ != State::Browsing) return;
-    state_ = State::Editing;
+    if (!editor_.beginEdit()) return;
     setDataEnabled(true);
     edFecha_Hasta->setEnabled(true);
     Btn_Rol->setEnabled(false);
@@ -453,8 +451,9 @@ void TFrmBienesRaices::modifyRecord() {
     Panel_Carga->setVisible(false);
 }
 
-void TFrmBienesRaices::cancelRecord() {
-    state_ = State::Empty;
+void TFrmBienesRaices::cancelRecord() { editor_.cancel(); }
+
+void TFrmBienesRaices::clearRecord() {
     clearFields();
     setDataEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(Cbo_Cartera), static_cast<QWidget*>(Ed_Rol),
@@ -468,9 +467,9 @@ void TFrmBienesRaices::cancelRecord() {
 }
 
 void TFrmBienesRaices::reuseRol() {
-    if (state_ != State::Browsing) return;
+    if (editor_.state() != State::Browse) return;
     const TDateTime hasta = fieldDate(edFecha_Hasta);
-    state_ = State::Editing;
+    editor_.beginEdit();
     setDataEnabled(true);
     edFecha_Desde->setEnabled(true);
     edFecha_Hasta->setEnabled(true);
@@ -515,7 +514,7 @@ QString TFrmBienesRaices::propertyKind(const QString& instrumento, QWidget* focu
 }
 
 void TFrmBienesRaices::leaveInstrument() {
-    if (state_ != State::Inserting && state_ != State::Editing) return;
+    if (!editor_.open()) return;
     for (QWidget* w : {static_cast<QWidget*>(BTN_buscar_Transacciones), static_cast<QWidget*>(Ed_Folio),
                        static_cast<QWidget*>(Ed_Item), static_cast<QWidget*>(edFecha_Hasta)})
         w->setEnabled(true);
@@ -540,7 +539,7 @@ void TFrmBienesRaices::showRegulator() {
     for (QWidget* w : {static_cast<QWidget*>(Lbl_Regulador), static_cast<QWidget*>(Ed_Regulador),
                        static_cast<QWidget*>(Btn_Regulador)}) {
         w->setVisible(abroad);
-        w->setEnabled(abroad && (state_ == State::Inserting || state_ == State::Editing || w == Lbl_Regulador));
+        w->setEnabled(abroad && (editor_.open() || w == Lbl_Regulador));
     }
 }
 
@@ -565,12 +564,12 @@ void TFrmBienesRaices::leaveCommune() {
 }
 
 void TFrmBienesRaices::leaveCountry() {
-    if (state_ != State::Inserting && state_ != State::Editing) return;
+    if (!editor_.open()) return;
     showRegulator();
 }
 
 void TFrmBienesRaices::searchRegulator() {
-    if (state_ != State::Inserting && state_ != State::Editing) return;
+    if (!editor_.open()) return;
     QString codigo = text(Ed_Regulador);
     try {
         if (DM_Ayuda_Identidades().Ayuda_Identidades(codigo, QStringLiteral("J")))
@@ -581,7 +580,7 @@ void TFrmBienesRaices::searchRegulator() {
 }
 
 void TFrmBienesRaices::searchPurchase() {
-    if (state_ != State::Inserting && state_ != State::Editing) return;
+    if (!editor_.open()) return;
     QString folio = text(Ed_Folio);
     double item = 0;
     const auto& menu = DM_Variables_Menu();
@@ -780,15 +779,7 @@ void TFrmBienesRaices::writeRow(core::Database& database, const QString& transac
 }
 
 bool TFrmBienesRaices::save() {
-    if (state_ != State::Inserting && state_ != State::Editing) return false;
-    QString transaccion;
-    try {
-        if (!checkSave(transaccion)) return false;
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return false;
-    }
-    if (!session::reg::saveAtomically([&](core::Database& database) { writeRow(database, transaccion); })) return false;
+    if (!editor_.save([this](core::Database& database) { writeRow(database, savingTransaccion_); })) return false;
     core::ui().information(caption(), QStringLiteral("Datos Grabados con Exito"));
     const QString cartera = Cbo_Cartera->currentText();
     const QString rol = text(Ed_Rol);
@@ -798,38 +789,29 @@ bool TFrmBienesRaices::save() {
 }
 
 bool TFrmBienesRaices::remove() {
-    if (state_ != State::Browsing) return false;
-    if (!core::ui().question(QStringLiteral("Mantenedor Bienes Raices"), QStringLiteral("Está seguro de borrar el registro?"),
-                             false))
-        return false;
     const QString cartera = Cbo_Cartera->currentText();
     const QString rol = text(Ed_Rol);
     const TDateTime desde = fieldDate(edFecha_Desde);
-    QString failing;
-    core::Database& database = db();
-    try {
-        core::TransactionGuard guard(database);
-        const QList<QPair<QString, QString>> steps{
-            {QStringLiteral("YQ_SUP_BRAIZ"), QStringLiteral("Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
-            {QStringLiteral("YQ_SUP_BRAIZ_DAT"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
-            {QStringLiteral("YQ_SUP_BRAIZ_TAS"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde_Master = :d")}};
-        for (const auto& [table, where] : steps) {
-            failing = table;
-            core::Query q = database.query();
-            q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where));
-            if (where.startsWith(QLatin1String("Empresa"))) q.bind(QStringLiteral(":e"), empresa());
-            q.bind(QStringLiteral(":c"), cartera);
-            q.bind(QStringLiteral(":r"), rol);
-            q.bindDate(QStringLiteral(":d"), desde);
-            q.exec();
-        }
-        guard.commit();
-    } catch (const core::DbError&) {
-        core::ui().error(QStringLiteral("ERROR de BASE de DATOS"), QStringLiteral("Error al Borrar Registro de Tabla ") + failing);
-        return false;
-    }
-    cancelRecord();
-    return true;
+    return editor_.remove(
+        QStringLiteral("Mantenedor Bienes Raices"), QStringLiteral("Está seguro de borrar el registro?"),
+        [&](core::Database& database) {
+            const QList<QPair<QString, QString>> steps{
+                {QStringLiteral("YQ_SUP_BRAIZ"), QStringLiteral("Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
+                {QStringLiteral("YQ_SUP_BRAIZ_DAT"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
+                {QStringLiteral("YQ_SUP_BRAIZ_TAS"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde_Master = :d")}};
+            for (const auto& [table, where] : steps) {
+                session::reg::refuseOnError(QStringLiteral("ERROR de BASE de DATOS"),
+                                            QStringLiteral("Error al Borrar Registro de Tabla ") + table, [&] {
+                                                core::Query q = database.query();
+                                                q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where));
+                                                if (where.startsWith(QLatin1String("Empresa"))) q.bind(QStringLiteral(":e"), empresa());
+                                                q.bind(QStringLiteral(":c"), cartera);
+                                                q.bind(QStringLiteral(":r"), rol);
+                                                q.bindDate(QStringLiteral(":d"), desde);
+                                                q.exec();
+                                            });
+            }
+        });
 }
 
 QString propertySearchSql(const core::Dialect& dialect) {
@@ -898,7 +880,7 @@ bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, 
         for (const auto& [edit, column] : numbers)
             edit->setText(QString::number(q.asDouble(QString::fromLatin1(column)), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
         edFecha_Compra->setText(dateText(q.asDate("Fecha_de_Compra")));
-        state_ = State::Browsing;
+        editor_.browse();
         Panel_Carga->setVisible(false);
         showRegulator();
 
@@ -920,8 +902,8 @@ bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, 
     }
 }
 
-void TFrmBienesRaices::openPage(session::reg::PageFrame* page) {
-    if (state_ != State::Browsing || text(Ed_Rol).isEmpty() || page == nullptr) return;
+void TFrmBienesRaices::openPage(real_estate::PageFrame* page) {
+    if (editor_.state() != State::Browse || text(Ed_Rol).isEmpty() || page == nullptr) return;
     page->setOwnerRecord({text(Cbo_Cartera), text(Ed_Rol), fieldDate(edFecha_Desde)});
     session::execModal(*page);
 }

@@ -18,7 +18,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "session/shell/MenuCatalog.h"
 #include "support/DemoSession.h"
 #include "support/LocaleGuard.h"

@@ -29,7 +29,7 @@ TEST_F(RegisterTest, ANewPropertyIsSavedWithItsColumnsAndShown) {
                     " Tipo_Instrumento || '|' || COALESCE(Folio_Interno, 'null') || '|' || Total_M2_Construccion ||"
                     " '|' || COALESCE(Fecha_Hasta, 'open') FROM YQ_SUP_BRAIZ WHERE Rol = '00999-00001'"_s),
               u"CORDILLERA|VIDA01|2025-01-01|SN|BRAIZ|null|1250.5|open"_s);
-    EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Browsing);
+    EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Browse);
 }
 
 // The search joins a leased property's folio and item as text, in each database's own way: SQL

@@ -12,19 +12,9 @@
 #include <QVBoxLayout>
 
 #include "core/Strings.h"
+#include "session/register/RegisterChecks.h"
 
 namespace circular1512 {
-
-void forceUpperCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString upper = core::UpperCase(text);
-        if (upper != text) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(cursor);
-        }
-    });
-}
 
 namespace {
 
@@ -54,7 +44,7 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 
 }  // namespace circular1512
 
-using circular1512::forceUpperCase;
+using session::reg::keepUpperCase;
 
 TfrmInputCod_des::TfrmInputCod_des(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmInputCod_des"));
@@ -63,8 +53,8 @@ TfrmInputCod_des::TfrmInputCod_des(QWidget* parent) : QDialog(parent) {
     EDCODIGO->setMaxLength(10);
     EDDESCRIPCION = circular1512::namedEdit(this, "EDDESCRIPCION");
     EDDESCRIPCION->setMaxLength(60);
-    forceUpperCase(EDCODIGO);
-    forceUpperCase(EDDESCRIPCION);
+    keepUpperCase(EDCODIGO);
+    keepUpperCase(EDDESCRIPCION);
     form->addRow(QStringLiteral("Código"), EDCODIGO);
     form->addRow(QStringLiteral("Descripción"), EDDESCRIPCION);
 }
@@ -77,7 +67,7 @@ TfrmInputDet_med::TfrmInputDet_med(const QList<QPair<QString, QString>>& units, 
     edItem->setReadOnly(true);
     edCodTramo = circular1512::namedEdit(this, "edCodTramo");
     edCodTramo->setMaxLength(10);
-    forceUpperCase(edCodTramo);
+    keepUpperCase(edCodTramo);
 
     // The drop-down shows the unit and its description in columns; its text is the unit code.
     edTipo_Unidad = new QComboBox(this);
@@ -110,7 +100,7 @@ TFrmInputDetalleFechas::TFrmInputDetalleFechas(QWidget* parent) : QDialog(parent
     QFormLayout* form = circular1512::buildFrame(this, QStringLiteral("Definición de Tramos"));
     edCodTramo = circular1512::namedEdit(this, "edCodTramo");
     edCodTramo->setMaxLength(10);
-    forceUpperCase(edCodTramo);
+    keepUpperCase(edCodTramo);
     Ed_FechaDesde = circular1512::namedEdit(this, "Ed_FechaDesde");
     Ed_FechaDesde->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     Ed_FechaDesde->setMaxLength(10);

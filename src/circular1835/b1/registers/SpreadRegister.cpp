@@ -1,11 +1,9 @@
 #include "circular1835/b1/registers/SpreadRegister.h"
 
 #include "circular1835/b1/registers/FundClassRegister.h"
-#include "core/Progress.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
 #include "reports/export/TemplateFile.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -92,39 +90,18 @@ SpreadRecord checkSpreadRecord(const QString& line, const QString& empresaUsuari
     return {Spread{empresa, QStringLiteral("C"), core::FormatGeneral(*folio, u'.'), *item, *spread}, 0, {}};
 }
 
-void SpreadLoad::run(const QStringList& lines, const QString& empresaUsuario, core::Progress& progress) {
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    core::Query remove = db.query();
-    remove.prepare(kDeleteHolding);
-    core::Query insert = db.query();
-    insert.prepare(kInsert);
-    progress.start(QStringLiteral("Cargando Spread "), static_cast<int>(lines.size()));
-    int n = 0;
-    for (const QString& line : lines) {
-        ++n;
-        const SpreadRecord record = checkSpreadRecord(line, empresaUsuario);
-        if (!record.row) {
-            if (refused)
-                refused(QStringLiteral("Error ") + QString::number(record.step) +
-                        QStringLiteral(" al procesar registro Nº ") + QString::number(n) + QStringLiteral(" : ") +
-                        record.message);
-        } else {
-            // Each record stands alone: a failed insert keeps its key's stored row, and the records
-            // before it stay written.
-            Spread row = *record.row;
-            row.transaccion = holdingTransaction(db, row);
-            core::TransactionGuard guard(db);
-            remove.bindAll({{QStringLiteral(":e"), row.empresa}, {QStringLiteral(":f"), row.folio},
-                            {QStringLiteral(":i"), row.item}});
-            remove.exec();
-            insert.bindAll(rowParams(row));
-            insert.exec();
-            guard.commit();
-        }
-        progress.setRecord(n);
-        if (progress.cancelled()) break;
-    }
-    progress.finish();
+QString loadSpreadLine(core::Database& db, int number, const QString& line, const QString& empresaUsuario) {
+    const SpreadRecord record = checkSpreadRecord(line, empresaUsuario);
+    if (!record.row)
+        return QStringLiteral("Error ") + QString::number(record.step) + QStringLiteral(" al procesar registro Nº ") +
+               QString::number(number) + QStringLiteral(" : ") + record.message;
+    Spread row = *record.row;
+    row.transaccion = holdingTransaction(db, row);
+    db.execute(kDeleteHolding, {{QStringLiteral(":e"), row.empresa},
+                                {QStringLiteral(":f"), row.folio},
+                                {QStringLiteral(":i"), row.item}});
+    insertSpread(db, row);
+    return {};
 }
 
 QStringList spreadTemplateLines(const QString& separator) {

@@ -8,12 +8,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace core {
 class Database;
-class Progress;
 }
 
 namespace circular1835 {
@@ -46,16 +44,10 @@ struct SpreadRecord {
 // Numbers are read with the regional decimal separator.
 SpreadRecord checkSpreadRecord(const QString& line, const QString& empresaUsuario);
 
-// Loads the file's lines in order: each accepted record replaces its holding's row (delete and
-// insert as one transaction), each refused one is reported ("Error <step> al procesar registro Nº <n> :
-// <message>") and the load goes on. A database error ends the load (DbError) and keeps the records
-// written before it; so does a cancel, seen after a line. The progress counts every line read.
-class SpreadLoad {
-  public:
-    std::function<void(const QString& error)> refused;
-
-    void run(const QStringList& lines, const QString& empresaUsuario, core::Progress& progress);
-};
+// One line of the load file (numbered from 1): an accepted record replaces its holding's row,
+// found by folio and item (the caller runs the delete and the insert in one transaction); a
+// refused one writes nothing and gives its error ("Error <step> al procesar registro Nº <n> : <message>").
+QString loadSpreadLine(core::Database& db, int number, const QString& line, const QString& empresaUsuario);
 
 // ---- The template ----
 
