@@ -89,11 +89,24 @@ int rowCount(const std::vector<T>& column) {
 }
 
 // The rows [first, last) whose key is key, rowKey(row) giving a row's key (a value or a tuple of
-// references) in rows sorted by it.
+// references) in rows sorted by it. A key has few rows, so the end is found by galloping from the
+// first: one comparison for a key of one row, not a second search over the rest of the table.
 template <class RowKey, class Key>
 std::pair<int, int> rowsOf(int count, RowKey rowKey, const Key& key) {
     const int first = lowerBound(count, [&](int row) { return rowKey(row) < key; });
-    const int last = first + lowerBound(count - first, [&](int row) { return !(key < rowKey(first + row)); });
+    if (first == count || key < rowKey(first)) {
+        return {first, first};
+    }
+    // Rows [first, low] hold the key; the end lies in (low, high].
+    int low = first;
+    int step = 1;
+    int high = first + 1;
+    while (high < count && !(key < rowKey(high))) {
+        low = high;
+        step *= 2;
+        high = low + step < count ? low + step : count;
+    }
+    const int last = low + 1 + lowerBound(high - low - 1, [&](int row) { return !(key < rowKey(low + 1 + row)); });
     return {first, last};
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "caches/ColumnSearch.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
 #include "support/TestEnv.h"
@@ -118,3 +122,20 @@ TEST_F(KeySearch, AHolidayOfEveryYearAndOneOfAYearShareTheirKey) {
 }
 
 }  // namespace
+
+// The rows of a key whatever the length of its run and of the runs around it: the end of a run is
+// found by galloping, whose steps must neither stop short nor run past it.
+TEST(KeyRows, EveryRunOfEveryLengthIsFoundWhole) {
+    for (int runLength : {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 33}) {
+        std::vector<int> keys;
+        for (int key = 0; key < 5; ++key) {
+            for (int i = 0; i < (key % 2 == 1 ? runLength : key + 1); ++i) keys.push_back(key * 10);
+        }
+        for (int key = -5; key <= 45; key += 5) {
+            const auto [first, last] = caches::rowsOf(keys, key);
+            const auto expected = std::equal_range(keys.begin(), keys.end(), key);
+            EXPECT_EQ(first, expected.first - keys.begin()) << runLength << " " << key;
+            EXPECT_EQ(last, expected.second - keys.begin()) << runLength << " " << key;
+        }
+    }
+}
