@@ -1,0 +1,303 @@
+#include "core/db/WorkTable.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+
+namespace core {
+
+namespace {
+
+// The embedded database's own handle under Qt's driver; null over ODBC or any other driver.
+sqlite3* sqliteHandle(const Database& db) {
+    if (db.throughOdbc() || db.kind() != DbKind::Sqlite) return nullptr;
+    const QSqlDriver* driver = db.handle().driver();
+    if (driver == nullptr || !driver->isOpen()) return nullptr;
+    const QVariant v = driver->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+[[noreturn]] void failSqlite(sqlite3* db, const QString& sql) {
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sql,
+                  failureSentence(DbKind::Sqlite, QString::number(sqlite3_extended_errcode(db))));
+}
+
+sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK) {
+        failSqlite(db, sql);
+    }
+    return statement;
+}
+
+// The text in UTF-8 in a buffer kept from one value to the next: plain ASCII, most of a work row,
+// is copied without a conversion of its own.
+void toUtf8(const QString& text, std::string& out) {
+    out.clear();
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i] >= 0x80) {
+            const QByteArray utf8 = text.toUtf8();
+            out.assign(utf8.constData(), static_cast<size_t>(utf8.size()));
+            return;
+        }
+        out.push_back(static_cast<char>(chars[i]));
+    }
+}
+
+QString insertSql(const WorkTable& table, bool named) {
+    QString names;
+    QString values;
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+        if (i > 0) {
+            names += QStringLiteral(", ");
+            values += QStringLiteral(", ");
+        }
+        names += QString::fromLatin1(table.columns[i].name);
+        values += named ? QStringLiteral(":c%1").arg(i) : QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QString::fromLatin1(table.name), names, values);
+}
+
+}  // namespace
+
+class WorkTableWriter::Backend {
+  public:
+    virtual ~Backend() = default;
+    virtual void text(int column, const QString& value) = 0;
+    virtual void number(int column, double value) = 0;
+    virtual void date(int column, TDateTime value) = 0;
+    virtual void exec() = 0;
+};
+
+class WorkTableReader::Backend {
+  public:
+    virtual ~Backend() = default;
+    virtual bool next() = 0;
+    virtual QString text(int column) const = 0;
+    virtual double number(int column) const = 0;
+    virtual TDateTime date(int column) const = 0;
+};
+
+namespace {
+
+class SqliteWriter final : public WorkTableWriter::Backend {
+  public:
+    SqliteWriter(sqlite3* db, const WorkTable& table)
+        : db_(db), sql_(insertSql(table, false)), statement_(prepareSqlite(db, sql_)), dates_(table.columns.size()) {}
+    ~SqliteWriter() override { sqlite3_finalize(statement_); }
+
+    void text(int column, const QString& value) override {
+        toUtf8(value, buffer_);
+        sqlite3_bind_text(statement_, column + 1, buffer_.data(), static_cast<int>(buffer_.size()), SQLITE_TRANSIENT);
+    }
+    void number(int column, double value) override { sqlite3_bind_double(statement_, column + 1, value); }
+    void date(int column, TDateTime value) override {
+        // Consecutive rows mostly repeat a column's date: its text is made once.
+        LastDate& last = dates_[static_cast<size_t>(column)];
+        if (!last.known || last.value != value) {
+            last.text = (value == kNullDate ? QStringLiteral("1899-12-30") : ToIsoText(value)).toLatin1();
+            last.value = value;
+            last.known = true;
+        }
+        sqlite3_bind_text(statement_, column + 1, last.text.constData(), static_cast<int>(last.text.size()),
+                          SQLITE_STATIC);
+    }
+    void exec() override {
+        const int rc = sqlite3_step(statement_);
+        sqlite3_reset(statement_);
+        if (rc != SQLITE_DONE) failSqlite(db_, sql_);
+    }
+
+  private:
+    struct LastDate {
+        bool known = false;
+        TDateTime value = 0;
+        QByteArray text;
+    };
+    sqlite3* db_;
+    QString sql_;
+    sqlite3_stmt* statement_;
+    std::string buffer_;
+    std::vector<LastDate> dates_;
+};
+
+class QueryWriter final : public WorkTableWriter::Backend {
+  public:
+    QueryWriter(Database& db, const WorkTable& table) : query_(db) {
+        for (size_t i = 0; i < table.columns.size(); ++i) names_.push_back(QStringLiteral(":c%1").arg(i));
+        query_.prepare(insertSql(table, true));
+    }
+    void text(int column, const QString& value) override { query_.bind(names_[static_cast<size_t>(column)], value); }
+    void number(int column, double value) override { query_.bind(names_[static_cast<size_t>(column)], value); }
+    void date(int column, TDateTime value) override { query_.bindDate(names_[static_cast<size_t>(column)], value); }
+    void exec() override { query_.exec(); }
+
+  private:
+    Query query_;
+    std::vector<QString> names_;
+};
+
+class SqliteReader final : public WorkTableReader::Backend {
+  public:
+    SqliteReader(sqlite3* db, const QString& sql, const Params& params)
+        : db_(db), sql_(sql), statement_(prepareSqlite(db, sql)) {
+        for (const auto& [name, value] : params) bind(name, value);
+    }
+    ~SqliteReader() override { sqlite3_finalize(statement_); }
+
+    bool next() override {
+        const int rc = sqlite3_step(statement_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) failSqlite(db_, sql_);
+        return false;
+    }
+    QString text(int column) const override {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return chars == nullptr ? QString() : QString::fromUtf8(chars, sqlite3_column_bytes(statement_, column));
+    }
+    double number(int column) const override {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_NULL: return 0;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            default: {
+                const QString value = text(column).trimmed();
+                bool ok = false;
+                const double n = value.toDouble(&ok);
+                if (ok || value.isEmpty()) return ok ? n : 0;
+                throw DbError(QStringLiteral("La columna %1 no tiene un número: '%2'")
+                                  .arg(QString::fromUtf8(sqlite3_column_name(statement_, column)), value),
+                              sql_);
+            }
+        }
+    }
+    TDateTime date(int column) const override {
+        if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return kNullDate;
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        const int size = sqlite3_column_bytes(statement_, column);
+        TDateTime out = kNullDate;
+        if (size == 10 && chars[4] == '-' && chars[7] == '-') {
+            int parts[3] = {0, 0, 0};
+            const int starts[3] = {0, 5, 8};
+            const int lengths[3] = {4, 2, 2};
+            bool digits = true;
+            for (int p = 0; p < 3 && digits; ++p) {
+                for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+                    if (chars[i] < '0' || chars[i] > '9') {
+                        digits = false;
+                        break;
+                    }
+                    parts[p] = parts[p] * 10 + (chars[i] - '0');
+                }
+            }
+            if (digits && TryEncodeDate(parts[0], parts[1], parts[2], out)) return out;
+        }
+        const QString value = QString::fromUtf8(chars, size).trimmed();
+        if (value.isEmpty()) return kNullDate;
+        if (TryFromIsoText(value, out)) return out;
+        throw DbError(QStringLiteral("La columna %1 no tiene una fecha: '%2'")
+                          .arg(QString::fromUtf8(sqlite3_column_name(statement_, column)), value),
+                      sql_);
+    }
+
+  private:
+    void bind(const QString& name, const QVariant& value) {
+        const QByteArray key = (name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name).toUtf8();
+        const int index = sqlite3_bind_parameter_index(statement_, key.constData());
+        if (index == 0) return;  // as Qt's binding: a name the statement lacks is left out
+        int rc = SQLITE_OK;
+        if (value.isNull() && value.metaType() != QMetaType::fromType<QString>()) {
+            rc = sqlite3_bind_null(statement_, index);
+        } else {
+            switch (value.metaType().id()) {
+                case QMetaType::Double:
+                case QMetaType::Float: rc = sqlite3_bind_double(statement_, index, value.toDouble()); break;
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Bool: rc = sqlite3_bind_int64(statement_, index, value.toLongLong()); break;
+                case QMetaType::QDate: rc = bindText(index, ToIsoText(FromQDate(value.toDate()))); break;
+                case QMetaType::QDateTime: rc = bindText(index, ToIsoText(FromQDateTime(value.toDateTime()))); break;
+                default: rc = bindText(index, value.toString()); break;
+            }
+        }
+        if (rc != SQLITE_OK) failSqlite(db_, sql_);
+    }
+    int bindText(int index, const QString& value) {
+        const QByteArray utf8 = value.toUtf8();
+        return sqlite3_bind_text(statement_, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+
+    sqlite3* db_;
+    QString sql_;
+    sqlite3_stmt* statement_;
+};
+
+class QueryReader final : public WorkTableReader::Backend {
+  public:
+    QueryReader(Database& db, const QString& sql, const Params& params) : query_(db) {
+        query_.prepare(sql);
+        query_.bindAll(params);
+        query_.exec();
+    }
+    bool next() override { return query_.next(); }
+    QString text(int column) const override { return query_.asString(column); }
+    double number(int column) const override { return query_.asDouble(column); }
+    TDateTime date(int column) const override { return query_.asDate(column); }
+
+  private:
+    Query query_;
+};
+
+}  // namespace
+
+WorkTableWriter::WorkTableWriter(Database& db, const WorkTable& table) {
+    if (sqlite3* handle = sqliteHandle(db)) {
+        backend_ = std::make_unique<SqliteWriter>(handle, table);
+    } else {
+        backend_ = std::make_unique<QueryWriter>(db, table);
+    }
+}
+
+WorkTableWriter::~WorkTableWriter() = default;
+
+void WorkTableWriter::text(int column, const QString& value) { backend_->text(column, value); }
+void WorkTableWriter::number(int column, double value) { backend_->number(column, value); }
+void WorkTableWriter::date(int column, TDateTime value) { backend_->date(column, value); }
+void WorkTableWriter::exec() { backend_->exec(); }
+
+WorkTableReader::WorkTableReader(Database& db, const QString& sql, const Params& params) {
+    if (sqlite3* handle = sqliteHandle(db)) {
+        backend_ = std::make_unique<SqliteReader>(handle, sql, params);
+    } else {
+        backend_ = std::make_unique<QueryReader>(db, sql, params);
+    }
+}
+
+WorkTableReader::~WorkTableReader() = default;
+
+bool WorkTableReader::next() { return backend_->next(); }
+QString WorkTableReader::text(int column) const { return backend_->text(column); }
+double WorkTableReader::number(int column) const { return backend_->number(column); }
+TDateTime WorkTableReader::date(int column) const { return backend_->date(column); }
+
+QString selectColumns(const WorkTable& table, const QString& prefix) {
+    QString out;
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+        if (i > 0) out += QStringLiteral(", ");
+        out += prefix + QString::fromLatin1(table.columns[i].name);
+    }
+    return out;
+}
+
+}  // namespace core

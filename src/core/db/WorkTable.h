@@ -1,0 +1,73 @@
+#pragma once
+// The one writer of a work table and the one reader of its rows, for any work row generated from a
+// column table (core/WorkRow.h). On the embedded database both go through SQLite's own interface on
+// the connection's handle: values bound and read by position in UTF-8, no QVariant per value. Over
+// ODBC they take the connection's own binding, with the same calls.
+
+#include <QString>
+#include <memory>
+
+#include "core/DateTime.h"
+#include "core/WorkRow.h"
+#include "core/db/Query.h"
+
+namespace core {
+
+class Database;
+
+// One prepared INSERT of every column of the table, executed per record.
+class WorkTableWriter {
+  public:
+    WorkTableWriter(Database& db, const WorkTable& table);  // throws DbError
+    ~WorkTableWriter();
+    WorkTableWriter(const WorkTableWriter&) = delete;
+    WorkTableWriter& operator=(const WorkTableWriter&) = delete;
+
+    template <class Row>
+    void insert(const Row& row) {  // throws DbError; the statement is ready for the next record
+        row.bindInto(*this);
+        exec();
+    }
+
+    // The column's value for the next execution, by its position in the table.
+    void text(int column, const QString& value);
+    void number(int column, double value);
+    void date(int column, TDateTime value);  // as Query::bindDate stores it
+    void exec();
+
+    class Backend;
+
+  private:
+    std::unique_ptr<Backend> backend_;
+};
+
+// The rows of a SELECT whose columns are the table's, in its order (e.g. "SELECT <columns> FROM
+// ... WHERE ..."; selectColumns gives the list), each handed back as the typed record.
+class WorkTableReader {
+  public:
+    WorkTableReader(Database& db, const QString& sql, const Params& params = {});  // runs it; throws DbError
+    ~WorkTableReader();
+    WorkTableReader(const WorkTableReader&) = delete;
+    WorkTableReader& operator=(const WorkTableReader&) = delete;
+
+    bool next();  // throws DbError
+    template <class Row>
+    void read(Row& row) const {
+        row.readFrom(*this);
+    }
+
+    // The current row's column by position: NULL reads as "", 0 and the null date.
+    QString text(int column) const;
+    double number(int column) const;
+    TDateTime date(int column) const;  // throws DbError for text that is no date
+
+    class Backend;
+
+  private:
+    std::unique_ptr<Backend> backend_;
+};
+
+// "a.Col1, a.Col2, ..." of the table's columns, each after 'prefix' (a table alias with its dot, or empty).
+QString selectColumns(const WorkTable& table, const QString& prefix = {});
+
+}  // namespace core
