@@ -171,64 +171,18 @@ const bool kRegistered = [] {
 // Work row column and file column, keys built once: a key made per row costs an allocation.
 using ColumnPair = std::pair<QString, QString>;
 
-// Work-table columns copied unchanged into the file's columns.
-const ColumnPair kPlainColumns[] = {
-    {u"Transaccion_txt"_s, u"codigo_operacion"_s},
-    {u"Folio_interno"_s, u"folio_operacion"_s},
-    {u"Item_OMD"_s, u"item_operacion"_s},
-    {u"FECHA_COMPRA"_s, u"fecha_compra"_s},
-    {u"Fecha_Pago"_s, u"fecha_pago"_s},
-    {u"Rut_txt"_s, u"nro_rut"_s},
-    {u"Dv_txt"_s, u"dig_rut"_s},
-    {u"Instrumento_Equiv"_s, u"tipo_instrumento"_s},
-    {u"Nemotecnico_txt"_s, u"nemotecnico"_s},
-    {u"FECHA_EMISION"_s, u"fecha_emision"_s},
-    {u"Num_Inscripcion"_s, u"num_inscripcion"_s},
-    {u"Fecha_Inscripcion"_s, u"fecha_inscripcion"_s},
-    {u"PAIS"_s, u"Pais"_s},
-    {u"Valor_Nominal"_s, u"valor_nominal"_s},
-    {u"Valor_Nominal_Vigente"_s, u"valor_nominal_vigente"_s},
-    {u"Moneda_Equiv"_s, u"unidad_monetaria"_s},
-    {u"Prohibicion"_s, u"prohibicion"_s},
-    {u"Activo_Margen"_s, u"activo_en_margen"_s},
-    {u"Instrumento_Vencido"_s, u"instrumento_vencido"_s},
-    {u"GARANTIA_ESTATAL"_s, u"GARANTIA_ESTATAL"_s},
-    {u"Prepago_Rescate"_s, u"opcion_de_prepago"_s},
-    {u"Fecha_Prepago"_s, u"fecha_de_prepago"_s},
-    {u"TIPO_FONDO"_s, u"activo_respalda_reserva"_s},
-    {u"DESCRIPCION_FONDO"_s, u"nombre_del_fondo"_s},
-    {u"NOMBRE_CARTERA"_s, u"nombre_cartera"_s},
-    {u"Activo_Calce"_s, u"activo_calce"_s},
-    {u"Con_Descriptor"_s, u"con_descriptor"_s},
-    {u"Relacionado"_s, u"relacionado"_s},
-    {u"Clasif_Riesgo_Cierre"_s, u"clasificacion_de_riesgo"_s},
-    {u"INCREMENTO_RIESGO"_s, u"INCREMENTO_RIESGO"_s},
-    {u"clasificacion_inversion"_s, u"clasificacion_inversion"_s},
-    {u"FECHA_VENCIMIENTO"_s, u"fecha_vencimiento"_s},
-    {u"PLAZO_AL_VENCIMIENTO"_s, u"PLAZO_AL_VENCIMIENTO"_s},
-    {u"DURACION"_s, u"DURACION"_s},
-    {u"TIPO_AMORTIZACION"_s, u"TIPO_AMORTIZACION"_s},
-    {u"TASA_BASE"_s, u"tasa_base"_s},
-    {u"TSA"_s, u"TSA"_s},
-    {u"COBERTURA"_s, u"COBERTURA"_s},
-    {u"SUBYACENTE"_s, u"SUBYACENTE"_s},
-    {u"METOD_CLASIF_VALORIZ_EEFF"_s, u"METOD_CLASIF_VALORIZ_EEFF"_s},
-    {u"CRITERIO_VALORIZACION"_s, u"CRITERIO_VALORIZACION"_s},
-    {u"MODELO_VALORACION"_s, u"MODELO_VALORACION"_s},
-    {u"EFECTO_PATRIMONIO"_s, u"EFECTO_PATRIMONIO"_s},
-    {u"MODELO_PROPIO_DETERIORO"_s, u"MODELO_PROPIO_DETERIORO"_s},
-    {u"CODIGO_ACTIVIDAD_ECONOMICA"_s, u"CODIGO_ACTIVIDAD_ECONOMICA"_s},
-    {u"GRUPO_ECONOMICO"_s, u"GRUPO_ECONOMICO"_s},
-    {u"TASA_SIN_COSTO"_s, u"Tasa_Sin_Costo"_s},
-    {u"TASA_CPA"_s, u"tir_compra_real_anual"_s},
-    {u"Valor_Pte_MC_Cpa"_s, u"valor_pte_tir_compra_mc"_s},
-    {u"Valor_Pte_MC_Mdo"_s, u"valor_de_mercado_mc"_s},
-    {u"Provision_MC"_s, u"DETERIORO"_s},
-    {u"Valor_Final_MC"_s, u"valor_final"_s},
-    {u"CUSTODIA_INV"_s, u"custodia_inv"_s},
-    {u"DESCRIPCION_CUSTODIA"_s, u"nombre_custodia"_s},
-    {u"Susceptible_Custodia"_s, u"susceptibles_de_custodia"_s},
-};
+// Work-table columns copied unchanged into the file's columns: those the work row's column table
+// says feed a field.
+const std::vector<ColumnPair>& plainColumns() {
+    static const std::vector<ColumnPair> pairs = [] {
+        std::vector<ColumnPair> out;
+        for (const core::WorkColumn& c : B1WorkRow::table().columns) {
+            if (*c.layoutField != '\0') out.emplace_back(QString::fromLatin1(c.name), QString::fromLatin1(c.layoutField));
+        }
+        return out;
+    }();
+    return pairs;
+}
 
 const ColumnPair kRepoColumns[] = {
     {u"valor_inicial_pacto"_s, u"valor_inicial"_s},     {u"valor_pactado"_s, u"valor_pactado"_s},
@@ -279,8 +233,8 @@ const ColumnPair kAppraisalColumns[] = {
     {u"Fecha_Tasacion"_s, u"fecha_tasacion"_s},
 };
 
-template <std::size_t Size>
-void copyColumns(const RecordValues& row, const ColumnPair (&columns)[Size], RecordValues& out) {
+template <class Pairs>
+void copyColumns(const RecordValues& row, const Pairs& columns, RecordValues& out) {
     for (const auto& [from, to] : columns) {
         const auto it = row.constFind(from);
         if (it != row.constEnd()) {
@@ -365,6 +319,12 @@ RecordValues b1RowValues(const core::Query& row) {
     return values;
 }
 
+RecordValues b1RowValues(const B1WorkRow& row) {
+    RecordValues values;
+    row.recordValues(values);
+    return values;
+}
+
 const RecordLayout& b1HeaderLayout() {
     return kHeader;
 }
@@ -391,7 +351,7 @@ RecordValues b1TrailerValues(int selectedRows) {
 RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
     RecordValues out;
     out.reserve(128);
-    copyColumns(row, kPlainColumns, out);
+    copyColumns(row, plainColumns(), out);
 
     const QString instrument = text(row, u"Instrumento_Equiv"_s);
     // The operation item's instrument kind, which the selection joins; a bare work row carries a copy.

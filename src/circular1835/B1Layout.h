@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "circular1835/b1/B1WorkRow.h"
 #include "core/DateTime.h"
 #include "core/RecordLayout.h"
 #include "core/db/Query.h"
@@ -31,6 +32,8 @@ core::RecordValues b1TrailerValues(int selectedRows);
 
 // The current row of a selection over the work table, keyed by its column names, dates as TDateTime.
 core::RecordValues b1RowValues(const core::Query& row);
+// The same from a work row the work-table reader handed back.
+core::RecordValues b1RowValues(const B1WorkRow& row);
 
 // The detail record's values, keyed by the file's column names, from an internal row of the
 // selection keyed by its column names (dates as TDateTime). A column the row lacks carries its

@@ -153,8 +153,8 @@ Lectura lee(const QString& sql, const Opciones& o = {}) {
     Lectura l;
     B1ErrorList lista;
     lista.setHolding(q);
-    l.row.setText(u"Cartera"_s, q.asString(u"Cartera"_s));
-    l.row.setText(u"Instrumento_Equiv"_s, o.codigo);
+    l.row.Cartera = q.asString(u"Cartera"_s);
+    l.row.Instrumento_Equiv = o.codigo;
     TArray_Mem_Desarr cupones;
     B1Holding h{run, q, l.row, lista, cupones};
     h.sGrupo_Cartera = o.grupo;
@@ -183,15 +183,17 @@ TEST(B1Classifications, ABulletBondOfTheLifePortfolio) {
         {"NOMBRE_CARTERA", u"NO APLICA"_s}, {"METOD_CLASIF_VALORIZ_EEFF", u"XX"_s},
         {"Activo_Calce", u"NAC"_s},      {"Cartera", u"VIDA01"_s},      {"Instrumento_Equiv", u"BE"_s},
     };
-    for (const auto& t : textos) EXPECT_EQ(l.row.text(QString::fromLatin1(t.columna)), t.valor) << t.columna;
-    EXPECT_EQ(l.row.number(u"TIPO_AMORTIZACION"_s), 3);
-    EXPECT_EQ(l.row.date(u"Fecha_Prepago"_s), d(2026, 4, 1));  // the descriptor's current version
-    EXPECT_EQ(l.row.number(u"Valor_Nominal"_s), 5000);
-    EXPECT_EQ(l.row.number(u"VALOR_NOMINAL_ORIGINAL"_s), 5000);  // the market rows' nominal
-    EXPECT_NEAR(l.row.number(u"Plazo_Emision_Vcto"_s), 3653 / 365.25, 1e-9);
-    EXPECT_EQ(l.row.number(u"PLAZO_AL_VENCIMIENTO"_s), 57);  // 57.25 months
-    EXPECT_EQ(l.row.date(u"FECHA_COMPRA"_s), d(2024, 4, 15));
-    EXPECT_EQ(l.row.number(u"DURACION"_s), 4.2);
+    core::RecordValues valores;
+    l.row.recordValues(valores);
+    for (const auto& t : textos) EXPECT_EQ(valores.value(QString::fromLatin1(t.columna)).toString(), t.valor) << t.columna;
+    EXPECT_EQ(l.row.TIPO_AMORTIZACION, 3);
+    EXPECT_EQ(l.row.Fecha_Prepago, d(2026, 4, 1));  // the descriptor's current version
+    EXPECT_EQ(l.row.Valor_Nominal, 5000);
+    EXPECT_EQ(l.row.VALOR_NOMINAL_ORIGINAL, 5000);  // the market rows' nominal
+    EXPECT_NEAR(l.row.Plazo_Emision_Vcto, 3653 / 365.25, 1e-9);
+    EXPECT_EQ(l.row.PLAZO_AL_VENCIMIENTO, 57);  // 57.25 months
+    EXPECT_EQ(l.row.FECHA_COMPRA, d(2024, 4, 15));
+    EXPECT_EQ(l.row.DURACION, 4.2);
 }
 
 TEST(B1Classifications, SeriesOfTheDemoGiveTheirAmortisationType) {
@@ -209,7 +211,7 @@ TEST(B1Classifications, SeriesOfTheDemoGiveTheirAmortisationType) {
     for (const auto& c : casos) {
         const Lectura l = lee(c.sql);
         ASSERT_TRUE(l.escribe) << c.sql.toStdString() << "\n" << errores(l).toStdString();
-        EXPECT_EQ(l.row.number(u"TIPO_AMORTIZACION"_s), c.tipo) << c.sql.toStdString();
+        EXPECT_EQ(l.row.TIPO_AMORTIZACION, c.tipo) << c.sql.toStdString();
         EXPECT_EQ(l.tablaCargada, c.tipo != 1);
     }
 }
@@ -234,7 +236,7 @@ TEST(B1Classifications, TheAssetSufficiencyTestListsTheItemOfItsProcess) {
         };
         const Lectura l = lee(incluye, o);
         ASSERT_TRUE(l.escribe) << c.caso << "\n" << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"TSA"_s), c.tsa) << c.caso;
+        EXPECT_EQ(l.row.TSA.str(), c.tsa) << c.caso;
     }
 }
 
@@ -282,8 +284,8 @@ TEST(B1Classifications, RatingsAtPurchaseAndAtClosing) {
     for (const auto& c : casos) {
         const Lectura l = lee(c.sql);
         ASSERT_TRUE(l.escribe) << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"Clasif_Riesgo_Cpa"_s), c.compra) << c.sql.toStdString();
-        EXPECT_EQ(l.row.text(u"Clasif_Riesgo_Cierre"_s), c.cierre) << c.sql.toStdString();
+        EXPECT_EQ(l.row.Clasif_Riesgo_Cpa.str(), c.compra) << c.sql.toStdString();
+        EXPECT_EQ(l.row.Clasif_Riesgo_Cierre.str(), c.cierre) << c.sql.toStdString();
     }
 }
 
@@ -302,7 +304,7 @@ TEST(B1Classifications, RecognitionBondsRatedBRTakeTheirRatingAtTheProcessDate) 
     for (const auto& c : casos) {
         const Lectura l = lee(c.sql);
         ASSERT_TRUE(l.escribe) << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"Clasif_Riesgo_Cierre"_s), c.cierre) << c.sql.toStdString();
+        EXPECT_EQ(l.row.Clasif_Riesgo_Cierre.str(), c.cierre) << c.sql.toStdString();
     }
 }
 
@@ -328,8 +330,8 @@ TEST(B1Classifications, ShortDepositsAreCashEquivalentsAndLongOnesReportedAsDPL)
         o.ajusta = [&](B1RunState& run) { run.bEfectivo_Equiv = c.efectivoEquiv; };
         const Lectura l = lee(c.sql, o);
         ASSERT_TRUE(l.escribe) << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"METOD_CLASIF_VALORIZ_EEFF"_s), c.clase) << c.sql.toStdString();
-        EXPECT_EQ(l.row.text(u"Instrumento_Equiv"_s), c.codigo) << c.sql.toStdString();
+        EXPECT_EQ(l.row.METOD_CLASIF_VALORIZ_EEFF.str(), c.clase) << c.sql.toStdString();
+        EXPECT_EQ(l.row.Instrumento_Equiv.str(), c.codigo) << c.sql.toStdString();
     }
 }
 
@@ -347,7 +349,7 @@ TEST(B1Classifications, MonthsToMaturityAreRoundedHalfAwayFromZero) {
         const Lectura l = lee(u"UPDATE B1_POS SET Instrumento = 'DPF', Tipo_Instrum = 'U', Fecha_Emision = '2024-06-01',"
                               " Fecha_Vencimiento = '%1'"_s.arg(QLatin1String(c.vencimiento)));
         ASSERT_TRUE(l.escribe) << errores(l).toStdString();
-        EXPECT_EQ(l.row.number(u"PLAZO_AL_VENCIMIENTO"_s), c.meses) << c.vencimiento;
+        EXPECT_EQ(l.row.PLAZO_AL_VENCIMIENTO, c.meses) << c.vencimiento;
     }
 }
 
@@ -383,10 +385,10 @@ TEST(B1Classifications, FundClassFirstMatchWins) {
         o.ajusta = [&](B1RunState& run) { run.Flag_CLAFON = c.clafon; };
         const Lectura l = lee(c.sql, o);
         ASSERT_TRUE(l.escribe) << c.caso << "\n" << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"METOD_CLASIF_VALORIZ_EEFF"_s), c.clase) << c.caso;
-        EXPECT_EQ(l.row.text(u"TIPO_FONDO"_s), c.tipo) << c.caso;
-        EXPECT_EQ(l.row.text(u"DESCRIPCION_FONDO"_s), c.descripcionFondo) << c.caso;
-        EXPECT_EQ(l.row.text(u"NOMBRE_CARTERA"_s), c.nombre) << c.caso;
+        EXPECT_EQ(l.row.METOD_CLASIF_VALORIZ_EEFF.str(), c.clase) << c.caso;
+        EXPECT_EQ(l.row.TIPO_FONDO.str(), c.tipo) << c.caso;
+        EXPECT_EQ(l.row.DESCRIPCION_FONDO.str(), c.descripcionFondo) << c.caso;
+        EXPECT_EQ(l.row.NOMBRE_CARTERA.str(), c.nombre) << c.caso;
     }
 }
 
@@ -441,7 +443,7 @@ TEST(B1Classifications, MatchingAssetClass) {
         };
         const Lectura l = lee(c.sql, o);
         ASSERT_TRUE(l.escribe) << c.caso << "\n" << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"Activo_Calce"_s), c.calce) << c.caso;
+        EXPECT_EQ(l.row.Activo_Calce.str(), c.calce) << c.caso;
         ASSERT_EQ(l.errores.size(), c.aviso ? 1u : 0u) << c.caso << "\n" << errores(l).toStdString();
         if (c.aviso) {
             EXPECT_EQ(l.errores[0].modulo, u"Lectura : "_s);
@@ -474,20 +476,21 @@ TEST(B1Classifications, AMaturedRecognitionBondReportsTheNominalLeftAtItsValueAt
     const Lectura vendido = lee(kBonoVencido + venta);
     ASSERT_TRUE(entero.escribe) << errores(entero).toStdString();
     ASSERT_TRUE(vendido.escribe) << errores(vendido).toStdString();
-    EXPECT_EQ(entero.row.number(u"Valor_Nominal"_s), 800);
-    EXPECT_EQ(vendido.row.number(u"Valor_Nominal"_s), 500);
+    EXPECT_EQ(entero.row.Valor_Nominal, 800);
+    EXPECT_EQ(vendido.row.Valor_Nominal, 500);
     // The nominal before the sales stays for the purchase side of the file.
-    EXPECT_EQ(entero.row.number(u"VALOR_NOMINAL_ORIGINAL"_s), 800);
-    EXPECT_EQ(vendido.row.number(u"VALOR_NOMINAL_ORIGINAL"_s), 800);
-    EXPECT_EQ(vendido.row.text(u"Instrumento_Vencido"_s), u"S"_s);
-    EXPECT_EQ(vendido.row.number(u"TIPO_AMORTIZACION"_s), 1);  // one payment at maturity
-    const double valor = vendido.row.number(u"Valor_Final_MC"_s);
+    EXPECT_EQ(entero.row.VALOR_NOMINAL_ORIGINAL, 800);
+    EXPECT_EQ(vendido.row.VALOR_NOMINAL_ORIGINAL, 800);
+    EXPECT_EQ(vendido.row.Instrumento_Vencido.str(), u"S"_s);
+    EXPECT_EQ(vendido.row.TIPO_AMORTIZACION, 1);  // one payment at maturity
+    const double valor = vendido.row.Valor_Final_MC;
     EXPECT_GT(valor, 0);
     EXPECT_EQ(valor, std::round(valor));  // pesos have no decimals
     // The value is that of the nominal left (to the peso rounding of each).
-    EXPECT_NEAR(valor, entero.row.number(u"Valor_Final_MC"_s) * 500 / 800, 1);
-    for (const char* c : {"Valor_Pte_UM_Mdo", "Valor_Pte_MC_Mdo", "Valor_Pte_UM_Cpa", "Valor_Pte_MC_Cpa", "Valor_Final_UM"}) {
-        EXPECT_EQ(vendido.row.number(QString::fromLatin1(c)), valor) << c;
+    EXPECT_NEAR(valor, entero.row.Valor_Final_MC * 500 / 800, 1);
+    for (double v : {vendido.row.Valor_Pte_UM_Mdo, vendido.row.Valor_Pte_MC_Mdo, vendido.row.Valor_Pte_UM_Cpa,
+                     vendido.row.Valor_Pte_MC_Cpa, vendido.row.Valor_Final_UM}) {
+        EXPECT_EQ(v, valor);
     }
 }
 
@@ -521,10 +524,10 @@ TEST(B1Classifications, AMaturedRecognitionBondOfAUnitLinkedFundMovesToTheReport
         o.ajusta = [&](B1RunState& run) { run.sCartera_BR = c.carteraBR; };
         const Lectura l = lee(kBonoVencido + c.sql, o);
         ASSERT_TRUE(l.escribe) << c.caso << "\n" << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"Cartera"_s), c.cartera) << c.caso;
-        EXPECT_EQ(l.row.text(u"METOD_CLASIF_VALORIZ_EEFF"_s), c.clase) << c.caso;
-        EXPECT_EQ(l.row.text(u"TIPO_FONDO"_s), c.tipo) << c.caso;
-        EXPECT_EQ(l.row.text(u"NOMBRE_CARTERA"_s), c.nombre) << c.caso;
+        EXPECT_EQ(l.row.Cartera.str(), c.cartera) << c.caso;
+        EXPECT_EQ(l.row.METOD_CLASIF_VALORIZ_EEFF.str(), c.clase) << c.caso;
+        EXPECT_EQ(l.row.TIPO_FONDO.str(), c.tipo) << c.caso;
+        EXPECT_EQ(l.row.NOMBRE_CARTERA.str(), c.nombre) << c.caso;
         EXPECT_EQ(l.carterasB1, c.quedan) << c.caso;
     }
 }

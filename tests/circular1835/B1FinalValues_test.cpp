@@ -67,8 +67,8 @@ Lectura lee(const QString& sql, const std::function<void(Ajuste&)>& ajusta = {})
     run.sCodigo_Proceso_Deterioro = u"PROV-1629"_s;
     run.dFecha_TasaSinCosto = core::EncodeDate(2020, 1, 1);
     Lectura l;
-    l.row.setText(u"Instrumento_Equiv"_s, u"BE"_s);
-    l.row.setNumber(u"Valor_Nominal"_s, 1000);
+    l.row.Instrumento_Equiv = u"BE"_s;
+    l.row.Valor_Nominal = 1000;
     QString grupo = u"VIDA"_s;
     Ajuste a{run, l.row, grupo};
     if (ajusta) ajusta(a);
@@ -122,7 +122,9 @@ TEST(B1FinalValues, AHoldingWithoutParticularsGetsItsValuesAndTheDefaultFlags) {
         {"Provision_UM", 0},        {"Provision_MC", 0},         {"TASA_CPA", 3.5},
         {"TASA_SIN_COSTO", 3.1},    {"Tir_Mdo", 3.8},
     };
-    for (const auto& n : numeros) EXPECT_DOUBLE_EQ(l.row.number(QString::fromLatin1(n.columna)), n.valor) << n.columna;
+    core::RecordValues valores;
+    l.row.recordValues(valores);
+    for (const auto& n : numeros) EXPECT_DOUBLE_EQ(valores.value(QString::fromLatin1(n.columna)).toDouble(), n.valor) << n.columna;
     const struct {
         const char* columna;
         QString valor;
@@ -131,7 +133,7 @@ TEST(B1FinalValues, AHoldingWithoutParticularsGetsItsValuesAndTheDefaultFlags) {
         {"MODELO_VALORACION", u"NO"_s},        {"COBERTURA", u"N"_s},              {"INCREMENTO_RIESGO", u"N"_s},
         {"SUBYACENTE", u"NA"_s},               {"EFECTO_PATRIMONIO", u"NA"_s},     {"GARANTIA_ESTATAL", QString()},
     };
-    for (const auto& t : textos) EXPECT_EQ(l.row.text(QString::fromLatin1(t.columna)), t.valor) << t.columna;
+    for (const auto& t : textos) EXPECT_EQ(valores.value(QString::fromLatin1(t.columna)).toString(), t.valor) << t.columna;
 }
 
 TEST(B1FinalValues, AFinalValueUnderHalfAThousandIsReportedAsOneWithAWarning) {
@@ -149,10 +151,10 @@ TEST(B1FinalValues, AFinalValueUnderHalfAThousandIsReportedAsOneWithAWarning) {
         const Lectura l = lee(u"UPDATE B1_POS SET VALOR_FINAL_SVS_MC = %1;"
                               "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('TIPOINVER', 'INSTRUM', 'BE', '2000-01-01', NULL, 'RF-BE')"_s
                                   .arg(c.finalMc),
-                              [&](Ajuste& a) { a.row.setText(u"Instrumento_Equiv"_s, c.codigo); });
+                              [&](Ajuste& a) { a.row.Instrumento_Equiv = c.codigo; });
         const QString caso = c.codigo + u" "_s + QString::number(c.finalMc);
         EXPECT_TRUE(l.escribe) << caso.toStdString();
-        EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_MC"_s), c.esperado) << caso.toStdString();
+        EXPECT_DOUBLE_EQ(l.row.Valor_Final_MC, c.esperado) << caso.toStdString();
         ASSERT_EQ(l.errores.size(), c.advierte ? 1u : 0u) << caso.toStdString() << errores(l).toStdString();
         if (c.advierte) {
             EXPECT_EQ(l.errores.front().modulo, u"Valor Final"_s);
@@ -189,12 +191,12 @@ TEST(B1FinalValues, ClassAndCriterionFollowTheMotiveTheFundAndTheRegulatorMethod
         if (!c.metodo.isEmpty()) sql += u";"_s + metodo(c.metodo);
         const Lectura l = lee(sql, [&](Ajuste& a) {
             a.run.sClaseValorizacionDefault = u"XX"_s;
-            a.row.setText(u"METOD_CLASIF_VALORIZ_EEFF"_s, c.claseInicial);
-            a.row.setText(u"Instrumento_Equiv"_s, c.codigo);
+            a.row.METOD_CLASIF_VALORIZ_EEFF = c.claseInicial;
+            a.row.Instrumento_Equiv = c.codigo;
         });
         const QString caso = c.motivo + u"/"_s + c.claseInicial + u"/"_s + c.metodo + u"/"_s + c.codigo;
-        EXPECT_EQ(l.row.text(u"METOD_CLASIF_VALORIZ_EEFF"_s), c.clase) << caso.toStdString();
-        EXPECT_EQ(l.row.text(u"CRITERIO_VALORIZACION"_s), c.criterio) << caso.toStdString();
+        EXPECT_EQ(l.row.METOD_CLASIF_VALORIZ_EEFF.str(), c.clase) << caso.toStdString();
+        EXPECT_EQ(l.row.CRITERIO_VALORIZACION.str(), c.criterio) << caso.toStdString();
     }
 }
 
@@ -218,21 +220,21 @@ TEST(B1FinalValues, AnImpairmentLowersTheFinalValueByTheMethodAndAddsToTheProvis
         if (!c.metodo.isEmpty()) sql += u";"_s + metodo(c.metodo);
         const Lectura l = lee(sql, [](Ajuste& a) {
             // A leasing provision found earlier is added to.
-            a.row.setNumber(u"Provision_UM"_s, 0.5);
-            a.row.setNumber(u"Provision_MC"_s, 18782.4);
+            a.row.Provision_UM = 0.5;
+            a.row.Provision_MC = 18782.4;
         });
         ASSERT_TRUE(l.escribe) << errores(l).toStdString();
-        EXPECT_NEAR(l.row.number(u"Valor_Final_UM"_s), c.finalUm, 1e-9) << c.metodo.toStdString();
-        EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_MC"_s), c.finalMc) << c.metodo.toStdString();
-        EXPECT_NEAR(l.row.number(u"Provision_UM"_s), 0.5 + provisionUm, 1e-9);
-        EXPECT_DOUBLE_EQ(l.row.number(u"Provision_MC"_s), 20782);
-        EXPECT_EQ(l.row.text(u"MODELO_PROPIO_DETERIORO"_s), u"SI"_s);
+        EXPECT_NEAR(l.row.Valor_Final_UM, c.finalUm, 1e-9) << c.metodo.toStdString();
+        EXPECT_DOUBLE_EQ(l.row.Valor_Final_MC, c.finalMc) << c.metodo.toStdString();
+        EXPECT_NEAR(l.row.Provision_UM, 0.5 + provisionUm, 1e-9);
+        EXPECT_DOUBLE_EQ(l.row.Provision_MC, 20782);
+        EXPECT_EQ(l.row.MODELO_PROPIO_DETERIORO.str(), u"SI"_s);
     }
     // A blank own-model code reads "NO"; an impairment of another date is none.
-    EXPECT_EQ(lee(impairment(2000, u" "_s)).row.text(u"MODELO_PROPIO_DETERIORO"_s), u"NO"_s);
+    EXPECT_EQ(lee(impairment(2000, u" "_s)).row.MODELO_PROPIO_DETERIORO.str(), u"NO"_s);
     const Lectura otroDia = lee(impairment(2000, u"SI"_s) + u";UPDATE YQ_RES_PROV_IMPAIRMENT SET Fecha_Desde = '2024-06-27'"_s);
-    EXPECT_DOUBLE_EQ(otroDia.row.number(u"Valor_Final_MC"_s), 37752);
-    EXPECT_DOUBLE_EQ(otroDia.row.number(u"Provision_MC"_s), 0);
+    EXPECT_DOUBLE_EQ(otroDia.row.Valor_Final_MC, 37752);
+    EXPECT_DOUBLE_EQ(otroDia.row.Provision_MC, 0);
 }
 
 TEST(B1FinalValues, AnImpairmentThatCannotBeConvertedLeavesTheHoldingOut) {
@@ -257,8 +259,8 @@ TEST(B1FinalValues, TheCostFreeRateCountsOnlyAfterItsCutOff) {
         const Lectura l = lee(u"UPDATE B1_POS SET Fecha_Operacion = '%1', Tasa_Sin_Costo = %2"_s
                                   .arg(QLatin1String(c.operacion))
                                   .arg(c.tasaSinCosto));
-        EXPECT_DOUBLE_EQ(l.row.number(u"TASA_SIN_COSTO"_s), c.esperada) << c.operacion;
-        EXPECT_DOUBLE_EQ(l.row.number(u"TASA_CPA"_s), 3.5);
+        EXPECT_DOUBLE_EQ(l.row.TASA_SIN_COSTO, c.esperada) << c.operacion;
+        EXPECT_DOUBLE_EQ(l.row.TASA_CPA, 3.5);
     }
 }
 
@@ -282,10 +284,10 @@ TEST(B1FinalValues, TheValuationModelComesFromThePortfolioOrTheCompany) {
     };
     for (const auto& c : casos) {
         const Lectura l = lee(c.sql, [](Ajuste& a) { a.run.bModelo_RF = true; });
-        EXPECT_EQ(l.row.text(u"MODELO_VALORACION"_s), c.modelo) << c.sql.toStdString();
+        EXPECT_EQ(l.row.MODELO_VALORACION.str(), c.modelo) << c.sql.toStdString();
     }
     // Without any MODELO-RF parameter in the run nothing is looked up.
-    EXPECT_EQ(lee(porCartera).row.text(u"MODELO_VALORACION"_s), u"NO"_s);
+    EXPECT_EQ(lee(porCartera).row.MODELO_VALORACION.str(), u"NO"_s);
 }
 
 TEST(B1FinalValues, TheHedgeComesFromTheExtraDatumElseFromTheDerivatives) {
@@ -312,7 +314,7 @@ TEST(B1FinalValues, TheHedgeComesFromTheExtraDatumElseFromTheDerivatives) {
             a.run.bTipoCob_Universal = c.tipoCobUniversal;
             a.run.bCobertura = c.cobertura;
         });
-        EXPECT_EQ(l.row.text(u"COBERTURA"_s), c.esperada) << c.sql.toStdString();
+        EXPECT_EQ(l.row.COBERTURA.str(), c.esperada) << c.sql.toStdString();
     }
 }
 
@@ -336,7 +338,7 @@ TEST(B1FinalValues, TheMarketYieldIsRecomputedForTheListedValuationTypes) {
                               });
         const QString caso = c.tipos.join(u',') + u" / "_s + c.tipoPosicion;
         EXPECT_TRUE(l.escribe) << caso.toStdString();
-        EXPECT_DOUBLE_EQ(l.row.number(u"Tir_Mdo"_s), 3.8) << caso.toStdString();
+        EXPECT_DOUBLE_EQ(l.row.Tir_Mdo, 3.8) << caso.toStdString();
         ASSERT_EQ(l.errores.size(), c.recalcula ? 1u : 0u) << caso.toStdString() << errores(l).toStdString();
         if (c.recalcula) {
             EXPECT_EQ(l.errores.front().modulo, u"Error en Valorización al calcular tasa de mercado"_s);
@@ -354,12 +356,12 @@ TEST(B1FinalValues, TheRecomputedMarketYieldIsTheRateOfTheMarketValue) {
                           " Fecha_Vencimiento = '2030-01-01', Valor_Pte_UM_Mdo = 6207, Valor_Pte_MC_Mdo = 233161983,"
                           " Tir_Mercado = 9.99"_s,
                           [](Ajuste& a) {
-                              a.row.setNumber(u"Valor_Nominal"_s, 6000);
+                              a.row.Valor_Nominal = 6000;
                               a.run.tiposValorizacion = {u"TASAMERC"_s};
                               a.run.bResult_TipoVal = true;
                           });
     EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
-    EXPECT_NEAR(l.row.number(u"Tir_Mdo"_s), 2.602, 0.005);
+    EXPECT_NEAR(l.row.Tir_Mdo, 2.602, 0.005);
 }
 
 TEST(B1FinalValues, IncreasedCreditRiskFromTheOperationStateElseTheTicker) {
@@ -382,7 +384,7 @@ TEST(B1FinalValues, IncreasedCreditRiskFromTheOperationStateElseTheTicker) {
         {estado.arg(u"2020-01-01"_s, u"NULL"_s, u"'3'"_s) + estado.arg(u"2024-01-01"_s, u"NULL"_s, u"'1'"_s), u"N"_s},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(lee(c.sql).row.text(u"INCREMENTO_RIESGO"_s), c.esperado) << c.sql.toStdString();
+        EXPECT_EQ(lee(c.sql).row.INCREMENTO_RIESGO.str(), c.esperado) << c.sql.toStdString();
     }
 }
 
@@ -402,8 +404,8 @@ TEST(B1FinalValues, TheUnderlyingIsTheLatestTickerDatumOfStructuredBonds) {
         {u"BE"_s, dato.arg(u"SUBYACB1"_s, u"2024-01-01"_s, u"NULL"_s, u"IPSA"_s), u"NA"_s},
     };
     for (const auto& c : casos) {
-        const Lectura l = lee(c.sql, [&](Ajuste& a) { a.row.setText(u"Instrumento_Equiv"_s, c.codigo); });
-        EXPECT_EQ(l.row.text(u"SUBYACENTE"_s), c.esperado) << c.sql.toStdString();
+        const Lectura l = lee(c.sql, [&](Ajuste& a) { a.row.Instrumento_Equiv = c.codigo; });
+        EXPECT_EQ(l.row.SUBYACENTE.str(), c.esperado) << c.sql.toStdString();
     }
 }
 
@@ -429,7 +431,7 @@ TEST(B1FinalValues, TheEquityEffectOfFairValueHoldings) {
             a.run.bParamEfectoPatri = c.hayParametros;
             a.grupo = c.grupo;
         });
-        EXPECT_EQ(l.row.text(u"EFECTO_PATRIMONIO"_s), c.esperado) << (c.sql + c.grupo).toStdString();
+        EXPECT_EQ(l.row.EFECTO_PATRIMONIO.str(), c.esperado) << (c.sql + c.grupo).toStdString();
     }
 }
 
@@ -438,48 +440,47 @@ TEST(B1FinalValues, TheStateGuaranteeOfTheListedInstrumentCodes) {
     const QString nodo =
         u"INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('GAREST', 1, ' Sí, CORFO');"
         "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('NEMOTECNIC', 'BCMPC-H', 'GAREST', 1);"_s;
-    EXPECT_EQ(lee(nodo).row.text(u"GARANTIA_ESTATAL"_s), QString());  // blank
-    EXPECT_EQ(lee(listado).row.text(u"GARANTIA_ESTATAL"_s), u"N"_s);
-    EXPECT_EQ(lee(listado + nodo).row.text(u"GARANTIA_ESTATAL"_s), u"S"_s);
+    EXPECT_EQ(lee(nodo).row.GARANTIA_ESTATAL.str(), QString());  // blank
+    EXPECT_EQ(lee(listado).row.GARANTIA_ESTATAL.str(), u"N"_s);
+    EXPECT_EQ(lee(listado + nodo).row.GARANTIA_ESTATAL.str(), u"S"_s);
 }
 
 TEST(B1FinalValues, ValuesSetByEarlierPhasesAreKept) {
     // A matured recognition bond valued by its own service: all six values.
     const Lectura bono = lee({}, [](Ajuste& a) {
-        a.row.setText(u"Instrumento_Vencido"_s, u"S"_s);
-        for (const char* c : {"Valor_Pte_UM_Cpa", "Valor_Pte_UM_Mdo", "Valor_Final_UM"}) a.row.setNumber(QString::fromLatin1(c), 42);
-        for (const char* c : {"Valor_Pte_MC_Cpa", "Valor_Pte_MC_Mdo", "Valor_Final_MC"})
-            a.row.setNumber(QString::fromLatin1(c), 1577703.4);
+        a.row.Instrumento_Vencido = u"S"_s;
+        a.row.Valor_Pte_UM_Cpa = a.row.Valor_Pte_UM_Mdo = a.row.Valor_Final_UM = 42;
+        a.row.Valor_Pte_MC_Cpa = a.row.Valor_Pte_MC_Mdo = a.row.Valor_Final_MC = 1577703.4;
     });
-    EXPECT_DOUBLE_EQ(bono.row.number(u"Valor_Pte_UM_Cpa"_s), 42);
-    EXPECT_DOUBLE_EQ(bono.row.number(u"Valor_Pte_MC_Cpa"_s), 1577703);
-    EXPECT_DOUBLE_EQ(bono.row.number(u"Valor_Pte_UM_Mdo"_s), 42);
-    EXPECT_DOUBLE_EQ(bono.row.number(u"Valor_Pte_MC_Mdo"_s), 1577703.4);
-    EXPECT_DOUBLE_EQ(bono.row.number(u"Valor_Final_UM"_s), 42);
-    EXPECT_DOUBLE_EQ(bono.row.number(u"Valor_Final_MC"_s), 1578);
+    EXPECT_DOUBLE_EQ(bono.row.Valor_Pte_UM_Cpa, 42);
+    EXPECT_DOUBLE_EQ(bono.row.Valor_Pte_MC_Cpa, 1577703);
+    EXPECT_DOUBLE_EQ(bono.row.Valor_Pte_UM_Mdo, 42);
+    EXPECT_DOUBLE_EQ(bono.row.Valor_Pte_MC_Mdo, 1577703.4);
+    EXPECT_DOUBLE_EQ(bono.row.Valor_Final_UM, 42);
+    EXPECT_DOUBLE_EQ(bono.row.Valor_Final_MC, 1578);
 
     // A CLEAS holding: its final values with the VAT, the present values of the position.
     const Lectura cleas = lee({}, [](Ajuste& a) {
-        a.row.setText(u"Instrumento_Equiv"_s, u"CLEAS"_s);
-        a.row.setNumber(u"Valor_Final_UM"_s, 1200);
-        a.row.setNumber(u"Valor_Final_MC"_s, 45077000);
+        a.row.Instrumento_Equiv = u"CLEAS"_s;
+        a.row.Valor_Final_UM = 1200;
+        a.row.Valor_Final_MC = 45077000;
     });
-    EXPECT_DOUBLE_EQ(cleas.row.number(u"Valor_Final_UM"_s), 1200);
-    EXPECT_DOUBLE_EQ(cleas.row.number(u"Valor_Final_MC"_s), 45077);
-    EXPECT_DOUBLE_EQ(cleas.row.number(u"Valor_Pte_MC_Cpa"_s), 37564360);
+    EXPECT_DOUBLE_EQ(cleas.row.Valor_Final_UM, 1200);
+    EXPECT_DOUBLE_EQ(cleas.row.Valor_Final_MC, 45077);
+    EXPECT_DOUBLE_EQ(cleas.row.Valor_Pte_MC_Cpa, 37564360);
 
     // A repurchase agreement: its purchase values and final value in thousands win, even over an
     // impairment; the market and final UM values are the phase's.
     const Lectura pacto = lee(impairment(2000), [](Ajuste& a) {
-        a.row.setText(u"Transaccion_txt"_s, u"CRV"_s);
+        a.row.Transaccion_txt = u"CRV"_s;
         a.pacto = {true, 990, 37188716.4, 37189};
     });
-    EXPECT_DOUBLE_EQ(pacto.row.number(u"Valor_Pte_UM_Cpa"_s), 990);
-    EXPECT_DOUBLE_EQ(pacto.row.number(u"Valor_Pte_MC_Cpa"_s), 37188716.4);
-    EXPECT_DOUBLE_EQ(pacto.row.number(u"Valor_Final_MC"_s), 37189);
-    EXPECT_DOUBLE_EQ(pacto.row.number(u"Valor_Pte_UM_Mdo"_s), 1010);
-    EXPECT_NEAR(pacto.row.number(u"Valor_Final_UM"_s), 1005 - 2000 / kUf, 1e-9);
-    EXPECT_DOUBLE_EQ(pacto.row.number(u"Provision_MC"_s), 2000);
+    EXPECT_DOUBLE_EQ(pacto.row.Valor_Pte_UM_Cpa, 990);
+    EXPECT_DOUBLE_EQ(pacto.row.Valor_Pte_MC_Cpa, 37188716.4);
+    EXPECT_DOUBLE_EQ(pacto.row.Valor_Final_MC, 37189);
+    EXPECT_DOUBLE_EQ(pacto.row.Valor_Pte_UM_Mdo, 1010);
+    EXPECT_NEAR(pacto.row.Valor_Final_UM, 1005 - 2000 / kUf, 1e-9);
+    EXPECT_DOUBLE_EQ(pacto.row.Provision_MC, 2000);
 }
 
 TEST(B1FinalValues, DerivativesInTheDayResultsTurnTheHedgeLookupOn) {

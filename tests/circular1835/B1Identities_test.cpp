@@ -90,12 +90,14 @@ TEST(B1Identities, DerivesEveryCodeOfAHolding) {
         {"Susceptible_Custodia", u"S"_s}, {"TASA_BASE", u"TP"_s},       {"CODIGO_ACTIVIDAD_ECONOMICA", u"170100"_s},
         {"GRUPO_ECONOMICO", u"0000"_s}, {"FUENTE_PRECIOS", u"RVA"_s},   {"DV_RUT_FUENTE_PRECIO", u"K"_s},
     };
+    core::RecordValues valores;
+    l.row.recordValues(valores);
     for (const auto& t : textos) {
-        EXPECT_EQ(l.row.text(QString::fromLatin1(t.columna)), t.valor) << t.columna;
+        EXPECT_EQ(valores.value(QString::fromLatin1(t.columna)).toString(), t.valor) << t.columna;
     }
-    EXPECT_EQ(l.row.number(u"Num_Inscripcion"_s), 700);
-    EXPECT_EQ(l.row.date(u"Fecha_Inscripcion"_s), core::EncodeDate(2019, 1, 1));
-    EXPECT_EQ(l.row.number(u"RUT_FUENTE_PRECIO"_s), 76123456);
+    EXPECT_EQ(l.row.Num_Inscripcion, 700);
+    EXPECT_EQ(l.row.Fecha_Inscripcion, core::EncodeDate(2019, 1, 1));
+    EXPECT_EQ(l.row.RUT_FUENTE_PRECIO, 76123456);
 }
 
 TEST(B1Identities, ErrorsThatDropTheHolding) {
@@ -198,12 +200,12 @@ TEST(B1Identities, WarningsLetTheHoldingBeWritten) {
     }
     // A source without equivalence reports nothing of another holding's source.
     const Lectura sinFuente = lee(u"UPDATE B1_POS SET Origen_Mdo = 'OTRO'"_s);
-    EXPECT_EQ(sinFuente.row.text(u"FUENTE_PRECIOS"_s), QString());
-    EXPECT_EQ(sinFuente.row.number(u"RUT_FUENTE_PRECIO"_s), 0);
-    EXPECT_EQ(sinFuente.row.text(u"DV_RUT_FUENTE_PRECIO"_s).trimmed(), QString());
+    EXPECT_EQ(sinFuente.row.FUENTE_PRECIOS.str(), QString());
+    EXPECT_EQ(sinFuente.row.RUT_FUENTE_PRECIO, 0);
+    EXPECT_EQ(sinFuente.row.DV_RUT_FUENTE_PRECIO.str().trimmed(), QString());
     const Lectura sinInscripcion = lee(u"DELETE FROM YQ_FIN_INSCRIPCION"_s);
-    EXPECT_EQ(sinInscripcion.row.number(u"Num_Inscripcion"_s), 0);
-    EXPECT_EQ(sinInscripcion.row.text(u"CODIGO_ACTIVIDAD_ECONOMICA"_s), u"170100"_s);
+    EXPECT_EQ(sinInscripcion.row.Num_Inscripcion, 0);
+    EXPECT_EQ(sinInscripcion.row.CODIGO_ACTIVIDAD_ECONOMICA.str(), u"170100"_s);
 }
 
 TEST(B1Identities, EconomicGroupOfAnUnregisteredIssue) {
@@ -217,7 +219,7 @@ TEST(B1Identities, EconomicGroupOfAnUnregisteredIssue) {
                               "INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, GRUPO_EMISOR) VALUES ('CMPC', '2020-01-01', '%1')"_s
                                   .arg(QLatin1String(c.grupoEmisor)));
         EXPECT_TRUE(l.escribe);
-        EXPECT_EQ(l.row.text(u"GRUPO_ECONOMICO"_s), c.grupo) << c.grupoEmisor;
+        EXPECT_EQ(l.row.GRUPO_ECONOMICO.str(), c.grupo) << c.grupoEmisor;
         EXPECT_EQ(!l.errores.empty() && l.errores.front().modulo == u"Grupo Económico"_s, c.advierte) << c.grupoEmisor;
         if (c.advierte) {
             EXPECT_EQ(l.errores.front().error, u"ADVERTENCIA:  en Codificación para emisor : CMPC Folio: 103-2"_s);
@@ -248,9 +250,9 @@ TEST(B1Identities, LeaseDebtorGivesActivityAndGroup) {
     for (const auto& c : casos) {
         const Lectura l = lee(c.sql);
         ASSERT_TRUE(l.escribe) << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"Instrumento_Equiv"_s), u"CLEAS"_s);
-        EXPECT_EQ(l.row.text(u"CODIGO_ACTIVIDAD_ECONOMICA"_s), c.actividad) << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"GRUPO_ECONOMICO"_s), c.grupo);
+        EXPECT_EQ(l.row.Instrumento_Equiv.str(), u"CLEAS"_s);
+        EXPECT_EQ(l.row.CODIGO_ACTIVIDAD_ECONOMICA.str(), c.actividad) << errores(l).toStdString();
+        EXPECT_EQ(l.row.GRUPO_ECONOMICO.str(), c.grupo);
     }
 }
 
@@ -276,8 +278,8 @@ TEST(B1Identities, ReportedTickers) {
     for (const auto& c : casos) {
         const Lectura l = lee(c.sql);
         EXPECT_TRUE(l.escribe) << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"Instrumento_Equiv"_s), c.codigo);
-        EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), c.ticker);
+        EXPECT_EQ(l.row.Instrumento_Equiv.str(), c.codigo);
+        EXPECT_EQ(l.row.Nemotecnico_txt.str(), c.ticker);
     }
 }
 
@@ -294,7 +296,7 @@ TEST(B1Identities, APledgedIssuerOrTickerIsReported) {
                                   run.bBusca_Prohibiciones = true;
                                   DM_FuncionesMemory().Carga_Prohibicion_Emisor_Nemotecnico(kFecha);
                               });
-        EXPECT_EQ(l.row.text(u"Prohibicion"_s), c.prohibicion) << c.emisor << c.nemotecnico;
+        EXPECT_EQ(l.row.Prohibicion.str(), c.prohibicion) << c.emisor << c.nemotecnico;
     }
 }
 
@@ -320,7 +322,7 @@ TEST(B1Identities, CustodyExceptionsOfTheLatestClosing) {
         const QString filas = QLatin1String(c.filas);
         const Lectura l = lee(filas.isEmpty() ? QString() : u"INSERT INTO YQ_SUP_EXCP_CUSTODIA VALUES "_s + filas);
         EXPECT_TRUE(l.escribe) << c.filas << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"Susceptible_Custodia"_s), QLatin1String(c.susceptible)) << c.filas;
+        EXPECT_EQ(l.row.Susceptible_Custodia.str(), QLatin1String(c.susceptible)) << c.filas;
     }
 }
 
@@ -331,9 +333,9 @@ TEST(B1Identities, CustodyInForceComesBeforeTheDestination) {
         "INSERT INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Razon_Social_Pat) VALUES ('BANCOA', 'Banco A')"_s,
         [](B1RunState& run) { run.cachesIdentidad->Carga_Custodias_Vigentes_Mem(kFecha); });
     EXPECT_TRUE(l.escribe) << errores(l).toStdString();
-    EXPECT_EQ(l.row.text(u"CUSTODIA"_s), u"BANCOA"_s);
-    EXPECT_EQ(l.row.text(u"CUSTODIA_INV"_s), u"EXT"_s);
-    EXPECT_EQ(l.row.text(u"DESCRIPCION_CUSTODIA"_s), u"Banco A"_s);
+    EXPECT_EQ(l.row.CUSTODIA.str(), u"BANCOA"_s);
+    EXPECT_EQ(l.row.CUSTODIA_INV.str(), u"EXT"_s);
+    EXPECT_EQ(l.row.DESCRIPCION_CUSTODIA.str(), u"Banco A"_s);
 }
 
 TEST(B1IdentityCaches, InstrumentEquivalenceFromTheMostSpecificKey) {
@@ -404,9 +406,9 @@ TEST(B1Identities, OneRunKeepsEachIssuersOwnAnswers) {
             B1Holding h{run, q, row, errores, tabla};
             ASSERT_TRUE(b1Identidades(h) && b1MonedaPrendaMargen(h) && b1EmisorYNemotecnico(h) && b1Custodia(h) &&
                         b1ClaseCustodia(h) && b1Inscripcion(h) && b1CodigosYNemotecnicos(h));
-            EXPECT_EQ(row.text(u"Rut_txt"_s), QLatin1String(e.rut));
-            EXPECT_EQ(row.number(u"Num_Inscripcion"_s), e.inscripcion) << e.rut;
-            EXPECT_EQ(row.text(u"CODIGO_ACTIVIDAD_ECONOMICA"_s), QLatin1String(e.actividad)) << e.rut;
+            EXPECT_EQ(row.Rut_txt.str(), QLatin1String(e.rut));
+            EXPECT_EQ(row.Num_Inscripcion, e.inscripcion) << e.rut;
+            EXPECT_EQ(row.CODIGO_ACTIVIDAD_ECONOMICA.str(), QLatin1String(e.actividad)) << e.rut;
         }
     }
 }
@@ -422,23 +424,23 @@ TEST(B1Identities, PositionColumnsAreFoundInEachQuerysOwnOrder) {
     core::Query a = env.db().query();
     core::Query b = env.db().query();
     a.exec(u"SELECT 'E1' AS Emisor, 'C1' AS Cartera"_s);
-    b.exec(u"SELECT 'C2' AS Cartera, 7 AS Item_Omd, 'E2' AS Emisor"_s);
+    b.exec(u"SELECT 'C2' AS cartera, 7 AS Item_Omd, 'E2' AS Emisor"_s);
     ASSERT_TRUE(a.next() && b.next());
     const B1Holding ha{run, a, row, errores, tabla};
     const B1Holding hb{run, b, row, errores, tabla};
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        EXPECT_EQ(identidades::texto(ha, u"Cartera"_s), u"C1"_s);
-        EXPECT_EQ(identidades::texto(hb, u"cartera"_s), u"C2"_s);
-        EXPECT_EQ(identidades::texto(ha, u"Emisor"_s), u"E1"_s);
-        EXPECT_EQ(identidades::texto(hb, u"Emisor"_s), u"E2"_s);
-        EXPECT_EQ(identidades::numero(hb, u"Item_Omd"_s), 7);
-        EXPECT_EQ(identidades::numero(ha, u"Item_Omd"_s), 0);  // a column the query lacks
+        EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Cartera), u"C1"_s);
+        EXPECT_EQ(identidades::texto(hb, identidades::B1Pos::Cartera), u"C2"_s);
+        EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Emisor), u"E1"_s);
+        EXPECT_EQ(identidades::texto(hb, identidades::B1Pos::Emisor), u"E2"_s);
+        EXPECT_EQ(identidades::numero(hb, identidades::B1Pos::Item_Omd), 7);
+        EXPECT_EQ(identidades::numero(ha, identidades::B1Pos::Item_Omd), 0);  // a column the query lacks
     }
     a.exec(u"SELECT 3 AS Item_Omd, 'C3' AS Cartera"_s);
     ASSERT_TRUE(a.next());
-    EXPECT_EQ(identidades::texto(ha, u"Cartera"_s), u"C3"_s);
-    EXPECT_EQ(identidades::numero(ha, u"Item_Omd"_s), 3);
-    EXPECT_EQ(identidades::texto(ha, u"Emisor"_s), QString());
+    EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Cartera), u"C3"_s);
+    EXPECT_EQ(identidades::numero(ha, identidades::B1Pos::Item_Omd), 3);
+    EXPECT_EQ(identidades::texto(ha, identidades::B1Pos::Emisor), QString());
 }
 
 }  // namespace

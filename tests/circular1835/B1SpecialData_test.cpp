@@ -93,7 +93,7 @@ Lectura lee(const QString& sql, const Caso& caso) {
     B1Holding h{run, q, l.row, errores, tabla};
     h.fRut_Emisor = 97030000;
     h.sDv_Emisor = u"7"_s;
-    l.row.setText(u"Instrumento_Equiv"_s, caso.codigo);
+    l.row.Instrumento_Equiv = caso.codigo;
     l.escribe = caso.fases(h);
     l.errores.assign(errores.rows().begin(), errores.rows().end());
     l.pacto = h.bPacto;
@@ -120,11 +120,11 @@ TEST(B1SpecialData, RepurchaseAgreementValuesReplaceThePurchaseValues) {
         " Valor_inicial_um = 3102.1, Valor_pactado_um = 3109.1, Valor_Invertido_OMD = 116500000"_s;
     const Lectura l = lee(repo, kPacto);
     ASSERT_TRUE(l.escribe) << errores(l).toStdString();
-    EXPECT_EQ(l.row.text(u"Transaccion_txt"_s), u"CRV"_s);
-    EXPECT_EQ(l.row.text(u"Moneda_Equiv_Pacto"_s), u"1"_s);
-    EXPECT_DOUBLE_EQ(l.row.number(u"valor_inicial_pacto"_s), 116500);  // 116,500,000 in thousands
-    EXPECT_DOUBLE_EQ(l.row.number(u"valor_pactado"_s), 3109.1);
-    EXPECT_DOUBLE_EQ(l.row.number(u"valor_pacto"_s), 116187);  // 116,186.565 to a whole number
+    EXPECT_EQ(l.row.Transaccion_txt.str(), u"CRV"_s);
+    EXPECT_EQ(l.row.Moneda_Equiv_Pacto.str(), u"1"_s);
+    EXPECT_DOUBLE_EQ(l.row.valor_inicial_pacto, 116500);  // 116,500,000 in thousands
+    EXPECT_DOUBLE_EQ(l.row.valor_pactado, 3109.1);
+    EXPECT_DOUBLE_EQ(l.row.valor_pacto, 116187);  // 116,186.565 to a whole number
     EXPECT_TRUE(l.pacto);
     EXPECT_DOUBLE_EQ(l.pactoPteUM, 3102.1);
     EXPECT_DOUBLE_EQ(l.pactoPteMC, 116500000);
@@ -133,9 +133,9 @@ TEST(B1SpecialData, RepurchaseAgreementValuesReplaceThePurchaseValues) {
     // Any other purchase: "CDT" and nothing of an agreement.
     const Lectura compra = lee(u"UPDATE B1_POS SET Moneda_Pacto = 'CLP', Valor_Invertido_OMD = 5000"_s, kPacto);
     ASSERT_TRUE(compra.escribe);
-    EXPECT_EQ(compra.row.text(u"Transaccion_txt"_s), u"CDT"_s);
-    EXPECT_EQ(compra.row.text(u"Moneda_Equiv_Pacto"_s), QString());
-    EXPECT_EQ(compra.row.number(u"valor_inicial_pacto"_s), 0);
+    EXPECT_EQ(compra.row.Transaccion_txt.str(), u"CDT"_s);
+    EXPECT_EQ(compra.row.Moneda_Equiv_Pacto.str(), QString());
+    EXPECT_EQ(compra.row.valor_inicial_pacto, 0);
     EXPECT_FALSE(compra.pacto);
 
     const Lectura sinMoneda = lee(repo + u";UPDATE B1_POS SET Moneda_Pacto = 'EUR'"_s, kPacto);
@@ -178,14 +178,16 @@ TEST(B1SpecialData, MortgageLoanTickerCodeAndData) {
         {"Rut_Deudor_MH_txt", u"012345678"_s},
         {"Dv_Deudor_MH_txt", u"9"_s},
     };
-    for (const auto& t : textos) EXPECT_EQ(l.row.text(QString::fromLatin1(t.columna)), t.valor) << t.columna;
-    EXPECT_EQ(l.row.number(u"Finalidad_1"_s), 3);
+    core::RecordValues valores;
+    l.row.recordValues(valores);
+    for (const auto& t : textos) EXPECT_EQ(valores.value(QString::fromLatin1(t.columna)).toString(), t.valor) << t.columna;
+    EXPECT_EQ(l.row.Finalidad_1, 3);
     EXPECT_EQ(l.grupo, u"GRUPO 12"_s);
-    EXPECT_EQ(l.row.number(u"Tasacion_um"_s), 95000000);
-    EXPECT_EQ(l.row.number(u"Tasacion_mc"_s), 95000);
-    EXPECT_EQ(l.row.date(u"Fecha_Tasacion"_s), core::EncodeDate(2024, 7, 1));
+    EXPECT_EQ(l.row.Tasacion_um, 95000000);
+    EXPECT_EQ(l.row.Tasacion_mc, 95000);
+    EXPECT_EQ(l.row.Fecha_Tasacion, core::EncodeDate(2024, 7, 1));
     // Coupon 1 of a half-yearly series paying on day 1, from the issue date of the ticker.
-    EXPECT_EQ(l.row.date(u"Fecha_Primer_Dividendo"_s), core::EncodeDate(2024, 7, 1));
+    EXPECT_EQ(l.row.Fecha_Primer_Dividendo, core::EncodeDate(2024, 7, 1));
 }
 
 TEST(B1SpecialData, MortgageTickerVariants) {
@@ -212,8 +214,8 @@ TEST(B1SpecialData, MortgageTickerVariants) {
     for (const auto& c : casos) {
         const Lectura l = lee(kHipotecario + u";"_s + c.sql, kMH);
         ASSERT_TRUE(l.escribe) << c.caso << "\n" << errores(l).toStdString();
-        EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), c.nemotecnico) << c.caso;
-        EXPECT_EQ(l.row.text(u"Instrumento_Equiv"_s), c.codigo) << c.caso;
+        EXPECT_EQ(l.row.Nemotecnico_txt.str(), c.nemotecnico) << c.caso;
+        EXPECT_EQ(l.row.Instrumento_Equiv.str(), c.codigo) << c.caso;
     }
 }
 
@@ -264,7 +266,7 @@ TEST(B1SpecialData, MortgageDataErrorsDropTheHolding) {
     const Lectura sinRelacion =
         lee(kHipotecario + u";DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Objeto = 'RELDEUDOR'"_s, kMH);
     ASSERT_TRUE(sinRelacion.escribe) << errores(sinRelacion).toStdString();
-    EXPECT_EQ(sinRelacion.row.text(u"Relacionado"_s), u"NR"_s);
+    EXPECT_EQ(sinRelacion.row.Relacionado.str(), u"NR"_s);
     ASSERT_EQ(sinRelacion.errores.size(), 1u);
     EXPECT_EQ(sinRelacion.errores[0].modulo, u"ADVERTENCIA : "_s);
 }
@@ -281,18 +283,18 @@ TEST(B1SpecialData, SyndicatedCreditDataAndLeader) {
     const Lectura l = lee(sql, cs);
     ASSERT_TRUE(l.escribe) << errores(l).toStdString();
     EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
-    EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), u"CS9703000072024010120260101"_s);
-    EXPECT_EQ(l.row.text(u"Rut_Deudor"_s), u"76543210-K"_s);
-    EXPECT_EQ(l.row.text(u"Nombre_Deudor"_s), u"Constructora Sur"_s);
-    EXPECT_EQ(l.row.number(u"Porcen_Participa"_s), 12.5);
-    EXPECT_EQ(l.row.number(u"Monto_Prestamo"_s), 2500001);  // 2,500,000.5 thousand to a whole number
-    EXPECT_EQ(l.row.text(u"CLASIFICACION_BCO_LIDER"_s), u"SI"_s);
-    EXPECT_EQ(l.row.number(u"RUT_LIDER"_s), 97004000);
-    EXPECT_EQ(l.row.text(u"DV_RUT_LIDER"_s), u"5"_s);
+    EXPECT_EQ(l.row.Nemotecnico_txt.str(), u"CS9703000072024010120260101"_s);
+    EXPECT_EQ(l.row.Rut_Deudor.str(), u"76543210-K"_s);
+    EXPECT_EQ(l.row.Nombre_Deudor.str(), u"Constructora Sur"_s);
+    EXPECT_EQ(l.row.Porcen_Participa, 12.5);
+    EXPECT_EQ(l.row.Monto_Prestamo, 2500001);  // 2,500,000.5 thousand to a whole number
+    EXPECT_EQ(l.row.CLASIFICACION_BCO_LIDER.str(), u"SI"_s);
+    EXPECT_EQ(l.row.RUT_LIDER, 97004000);
+    EXPECT_EQ(l.row.DV_RUT_LIDER.str(), u"5"_s);
 
     const Lectura sinLider = lee(sql + u";DELETE FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = 'BLIDER'"_s, cs);
     ASSERT_TRUE(sinLider.escribe);
-    EXPECT_EQ(sinLider.row.number(u"RUT_LIDER"_s), 0);
+    EXPECT_EQ(sinLider.row.RUT_LIDER, 0);
     ASSERT_EQ(sinLider.errores.size(), 1u);
     EXPECT_EQ(sinLider.errores[0].error,
               u"ADVERTENCIA : No se encontró indentificación de Lider para BLIDER  Folio ;77 Item ;1"_s);
@@ -305,9 +307,9 @@ TEST(B1SpecialData, SyndicatedCreditDataAndLeader) {
     // Holdings of other kinds leave the syndicated-credit columns at their defaults.
     const Lectura otro = lee(QString(), {u"BE"_s, b1DatosHipotecarioSindicadoCleas});
     ASSERT_TRUE(otro.escribe);
-    EXPECT_EQ(otro.row.text(u"Rut_Deudor"_s), u"0"_s);
-    EXPECT_EQ(otro.row.text(u"CLASIFICACION_BCO_LIDER"_s), QString());
-    EXPECT_EQ(otro.row.text(u"Nemotecnico_txt"_s), QString());
+    EXPECT_EQ(otro.row.Rut_Deudor.str(), u"0"_s);
+    EXPECT_EQ(otro.row.CLASIFICACION_BCO_LIDER.str(), QString());
+    EXPECT_EQ(otro.row.Nemotecnico_txt.str(), QString());
 }
 
 // A financial lease of the real-estate register (role 12-34) with its VAT credit, external code 42
@@ -328,24 +330,24 @@ TEST(B1SpecialData, LeasingTickerRegisterAndFinalValues) {
     ASSERT_TRUE(l.escribe) << errores(l).toStdString();
     EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
     // Company code 968..., external code 42, issued in January 2024 (the blanks that follow are not kept).
-    EXPECT_EQ(l.row.text(u"Nemotecnico_txt"_s), u"CLEAS9680042012024"_s);
-    EXPECT_EQ(l.row.number(u"Spread_emision"_s), 1.35);
-    EXPECT_EQ(l.row.text(u"Rut_Deudor_MH_txt"_s), u"097030000"_s);  // the issuer's, without "DEUDOR"
-    EXPECT_EQ(l.row.text(u"Dv_Deudor_MH_txt"_s), u"7"_s);
-    EXPECT_EQ(l.row.text(u"Tipo_Deudor"_s), u"B"_s);
-    EXPECT_EQ(l.row.text(u"Relacionado"_s), u"RE"_s);
+    EXPECT_EQ(l.row.Nemotecnico_txt.str(), u"CLEAS9680042012024"_s);
+    EXPECT_EQ(l.row.Spread_emision, 1.35);
+    EXPECT_EQ(l.row.Rut_Deudor_MH_txt.str(), u"097030000"_s);  // the issuer's, without "DEUDOR"
+    EXPECT_EQ(l.row.Dv_Deudor_MH_txt.str(), u"7"_s);
+    EXPECT_EQ(l.row.Tipo_Deudor.str(), u"B"_s);
+    EXPECT_EQ(l.row.Relacionado.str(), u"RE"_s);
     // VAT 50 (thousands of pesos) on the purchase values; no unpaid instalments, no provision.
-    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_UM"_s), 980.5 + 50000);
-    EXPECT_DOUBLE_EQ(l.row.number(u"Valor_Final_MC"_s), 1031000);  // 1,030,500 / 1000 to 1031, x 1000
-    EXPECT_EQ(l.row.number(u"Provision_MC"_s), 0);
+    EXPECT_DOUBLE_EQ(l.row.Valor_Final_UM, 980.5 + 50000);
+    EXPECT_DOUBLE_EQ(l.row.Valor_Final_MC, 1031000);  // 1,030,500 / 1000 to 1031, x 1000
+    EXPECT_EQ(l.row.Provision_MC, 0);
 
     // The company's own code for leases of the portfolio; no values in force: a warning and no VAT.
     const Lectura sinIva = lee(kCleas + u";DELETE FROM YQ_SUP_BRAIZ_DAT;"
                                         "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMOSCLEAS', 'VIDA01', '2000-01-01', NULL, 'XYZW')"_s,
                                cleas);
     ASSERT_TRUE(sinIva.escribe) << errores(sinIva).toStdString();
-    EXPECT_EQ(sinIva.row.text(u"Nemotecnico_txt"_s), u"CLEASXYZ0042012024"_s);
-    EXPECT_DOUBLE_EQ(sinIva.row.number(u"Valor_Final_MC"_s), 981000);
+    EXPECT_EQ(sinIva.row.Nemotecnico_txt.str(), u"CLEASXYZ0042012024"_s);
+    EXPECT_DOUBLE_EQ(sinIva.row.Valor_Final_MC, 981000);
     ASSERT_EQ(sinIva.errores.size(), 1u);
     EXPECT_EQ(sinIva.errores[0].error, u"ADVERTENCIA, No existen datos vigentes (CLEAS) para Rol :12-34"_s);
 
@@ -371,23 +373,23 @@ TEST(B1SpecialData, MortgageAmountsAndDebtToGuarantee) {
     const Lectura l = lee(kMontos, kMontosMH);
     ASSERT_TRUE(l.escribe) << errores(l).toStdString();
     EXPECT_TRUE(l.errores.empty()) << errores(l).toStdString();
-    EXPECT_EQ(l.row.number(u"Nro_Cuotas_Impagas"_s), 2);
-    EXPECT_EQ(l.row.number(u"Dividendo_Impago_UM"_s), 30);
-    EXPECT_EQ(l.row.number(u"Dividendo_Impago_MC"_s), 30000);
-    EXPECT_EQ(l.row.number(u"Provision_MC"_s), 3000);
-    EXPECT_EQ(l.row.number(u"Valor_Retasacion"_s), 2000);
-    EXPECT_EQ(l.row.date(u"Fecha_Retasacion"_s), core::EncodeDate(2025, 1, 1));
+    EXPECT_EQ(l.row.Nro_Cuotas_Impagas, 2);
+    EXPECT_EQ(l.row.Dividendo_Impago_UM, 30);
+    EXPECT_EQ(l.row.Dividendo_Impago_MC, 30000);
+    EXPECT_EQ(l.row.Provision_MC, 3000);
+    EXPECT_EQ(l.row.Valor_Retasacion, 2000);
+    EXPECT_EQ(l.row.Fecha_Retasacion, core::EncodeDate(2025, 1, 1));
     // Coupon 3 is current on 10/03/2025: balance 50 after coupon 2; (1000 x 50 % + 30) / 2000.
-    EXPECT_DOUBLE_EQ(l.row.number(u"DEUDA_GARANTIA_PER"_s), 26.5);
+    EXPECT_DOUBLE_EQ(l.row.DEUDA_GARANTIA_PER, 26.5);
     // At purchase coupon 1 is current, its own balance 75: (1000 x 75 % + 10) / 1600.
-    EXPECT_DOUBLE_EQ(l.row.number(u"DEUDA_GARANTIA_OTOR"_s), 47.5);
-    EXPECT_DOUBLE_EQ(l.row.number(u"Monto_Dividendo"_s), 262.5);   // coupon 3: 26.25 per 100
-    EXPECT_DOUBLE_EQ(l.row.number(u"Dividendo_Final"_s), 256.25);  // coupon 4: 25.625 per 100
-    EXPECT_DOUBLE_EQ(l.row.number(u"Saldo_Insoluto_um"_s), 1010.2);
-    EXPECT_EQ(l.row.number(u"Saldo_Insoluto_mc"_s), 1010);
-    EXPECT_EQ(l.row.number(u"SALDO_PLAZO_CONTRATO"_s), 10);  // 9 months and 22 days
-    EXPECT_EQ(l.row.number(u"Valor_Nominal_Vigente"_s), 500);
-    EXPECT_EQ(l.row.text(u"FIN_CLEAS"_s), QString());  // a blank
+    EXPECT_DOUBLE_EQ(l.row.DEUDA_GARANTIA_OTOR, 47.5);
+    EXPECT_DOUBLE_EQ(l.row.Monto_Dividendo, 262.5);   // coupon 3: 26.25 per 100
+    EXPECT_DOUBLE_EQ(l.row.Dividendo_Final, 256.25);  // coupon 4: 25.625 per 100
+    EXPECT_DOUBLE_EQ(l.row.Saldo_Insoluto_um, 1010.2);
+    EXPECT_EQ(l.row.Saldo_Insoluto_mc, 1010);
+    EXPECT_EQ(l.row.SALDO_PLAZO_CONTRATO, 10);  // 9 months and 22 days
+    EXPECT_EQ(l.row.Valor_Nominal_Vigente, 500);
+    EXPECT_EQ(l.row.FIN_CLEAS.str(), QString());  // a blank
 
     // No appraisal at the closing: a warning, then the ratio cannot be computed.
     const Lectura sinTasacion = lee(kMontos + u";DELETE FROM YQ_TRA_OMD_TAS_BRAIZ WHERE Fecha_Desde = '2025-01-01'"_s,
@@ -406,13 +408,13 @@ TEST(B1SpecialData, MortgageAmountsAndDebtToGuarantee) {
                                                        " ('VIDA01', '12-34', '2024-01-01', '2024-01-01', 2000)"_s,
                                 {u"LEASING"_s, kMontosMH.fases});
     ASSERT_TRUE(leasing.escribe) << errores(leasing).toStdString();
-    EXPECT_EQ(leasing.row.text(u"FIN_CLEAS"_s), u"S"_s);
-    EXPECT_DOUBLE_EQ(leasing.row.number(u"DEUDA_GARANTIA_OTOR"_s), 38);  // (750 + 10) / 2000
+    EXPECT_EQ(leasing.row.FIN_CLEAS.str(), u"S"_s);
+    EXPECT_DOUBLE_EQ(leasing.row.DEUDA_GARANTIA_OTOR, 38);  // (750 + 10) / 2000
     const Lectura otro = lee(kMontos, {u"BB"_s, kMontosMH.fases});
     ASSERT_TRUE(otro.escribe);
-    for (const char* c : {"DEUDA_GARANTIA_PER", "DEUDA_GARANTIA_OTOR", "Monto_Dividendo", "SALDO_PLAZO_CONTRATO",
-                          "Nro_Cuotas_Impagas", "Valor_Nominal_Vigente"}) {
-        EXPECT_EQ(otro.row.number(QString::fromLatin1(c)), 0) << c;
+    for (double v : {otro.row.DEUDA_GARANTIA_PER, otro.row.DEUDA_GARANTIA_OTOR, otro.row.Monto_Dividendo,
+                     otro.row.SALDO_PLAZO_CONTRATO, otro.row.Nro_Cuotas_Impagas, otro.row.Valor_Nominal_Vigente}) {
+        EXPECT_EQ(v, 0);
     }
 }
 

@@ -1,10 +1,14 @@
-// The B1 work row and its one prepared insert over consecutive rows.
+// The B1 work row, its one writer over consecutive rows and its reader: what a phase sets is what the
+// table stores and what the renderer gets back.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <QSet>
 
+#include "circular1835/B1Layout.h"
 #include "circular1835/b1/B1WorkRow.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/WorkTable.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,66 +19,77 @@ namespace {
 const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
 const TDateTime kVencimiento = core::EncodeDate(2029, 4, 1);
 
-// A column that repeats, goes back to its empty value or comes back must be stored as each row set
-// it, never as the row before left it.
-TEST(B1WorkTableInsert, EachRowIsStoredAsItWasSet) {
-    test::TestEnv env;
-    B1WorkTableInsert insert(env.db());
+B1WorkRow fila(const QString& folio) {
     B1WorkRow row;
-
-    row.setText(u"Empresa"_s, u"CORDILLERA"_s);
-    row.setDate(u"FECHA_PROCESO"_s, kFecha);
-    row.setText(u"Folio_interno"_s, u"1"_s);
-    row.setText(u"Nemotecnico"_s, u"BCMPC-H"_s);
-    row.setNumber(u"Valor_Nominal"_s, 5000);
-    row.setDate(u"FECHA_VENCIMIENTO"_s, kVencimiento);
-    insert.exec(row);
-
-    row.reset();
-    row.setText(u"Empresa"_s, u"CORDILLERA"_s);
-    row.setDate(u"FECHA_PROCESO"_s, kFecha);
-    row.setText(u"folio_INTERNO"_s, u"2"_s);  // any casing names the column
-    insert.exec(row);
-
-    row.reset();
-    row.setText(u"Empresa"_s, u"CORDILLERA"_s);
-    row.setDate(u"FECHA_PROCESO"_s, kFecha);
-    row.setText(u"Folio_interno"_s, u"3"_s);
-    row.setText(u"Nemotecnico"_s, u"BCMPC-H"_s);
-    row.setNumber(u"Valor_Nominal"_s, 5000);
-    row.setDate(u"FECHA_VENCIMIENTO"_s, kVencimiento);
-    insert.exec(row);
-
-    core::Query q(env.db());
-    q.exec(u"SELECT Folio_interno, Empresa, FECHA_PROCESO, Nemotecnico, Valor_Nominal, FECHA_VENCIMIENTO"
-           " FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"_s);
-    struct Esperada {
-        const char* folio;
-        const char* nemotecnico;
-        double nominal;
-        TDateTime vencimiento;
-    };
-    const Esperada esperadas[] = {
-        {"1", "BCMPC-H", 5000, kVencimiento},
-        {"2", "", 0, core::kNullDate},
-        {"3", "BCMPC-H", 5000, kVencimiento},
-    };
-    for (const Esperada& e : esperadas) {
-        ASSERT_TRUE(q.next()) << e.folio;
-        EXPECT_EQ(q.asString(0).trimmed(), QLatin1String(e.folio));
-        EXPECT_EQ(q.asString(1).trimmed(), u"CORDILLERA"_s) << e.folio;
-        EXPECT_EQ(q.asDate(2), kFecha) << e.folio;
-        EXPECT_EQ(q.asString(3).trimmed(), QLatin1String(e.nemotecnico)) << e.folio;
-        EXPECT_EQ(q.asDouble(4), e.nominal) << e.folio;
-        EXPECT_EQ(q.asDate(5), e.vencimiento) << e.folio;
-    }
-    EXPECT_FALSE(q.next());
+    row.Empresa = u"CORDILLERA"_s;
+    row.FECHA_PROCESO = kFecha;
+    row.Folio_interno = folio;
+    return row;
 }
 
-TEST(B1WorkRow, UnknownColumnOrWrongKindThrows) {
-    B1WorkRow row;
-    EXPECT_THROW(row.setText(u"No_Existe"_s, u"x"_s), std::out_of_range);
-    EXPECT_THROW(row.setText(u"Valor_Nominal"_s, u"x"_s), std::logic_error);
+// A column that repeats, goes back to its empty value or comes back must be stored as each row set
+// it, never as the row before left it; texts keep their accents and are stored trimmed and cut.
+TEST(B1WorkTableWriter, EachRowIsStoredAndReadBackAsItWasSet) {
+    test::TestEnv env;
+    std::vector<B1WorkRow> rows{fila(u"1"_s), fila(u"2"_s), fila(u"3"_s)};
+    rows[0].Nemotecnico = u"  BCMPC-H  "_s;
+    rows[0].Valor_Nominal = 5000.25;
+    rows[0].FECHA_VENCIMIENTO = kVencimiento;
+    rows[0].NOMBRE_CARTERA = u"Compañía de Seguros Cordillera Vida y más allá"_s;  // cut to 30
+    rows[2].Nemotecnico = u"BCMPC-H"_s;
+    rows[2].Valor_Nominal = 5000.25;
+    rows[2].FECHA_VENCIMIENTO = kVencimiento + 0.5;  // a time of day survives the trip
+    {
+        core::WorkTableWriter writer(env.db(), B1WorkRow::table());
+        for (const B1WorkRow& row : rows) writer.insert(row);
+    }
+    EXPECT_EQ(rows[0].Nemotecnico.str(), u"BCMPC-H"_s);
+    EXPECT_EQ(rows[0].NOMBRE_CARTERA.str(), u"Compañía de Seguros Cordillera"_s);
+
+    core::WorkTableReader reader(env.db(),
+                                 u"SELECT "_s + core::selectColumns(B1WorkRow::table()) +
+                                     u" FROM YQ_SUP_1835_B1 WHERE FECHA_PROCESO = :fecha ORDER BY Folio_interno"_s,
+                                 {{u":fecha"_s, core::ToQDate(kFecha)}});
+    for (const B1WorkRow& expected : rows) {
+        ASSERT_TRUE(reader.next()) << expected.Folio_interno.str().toStdString();
+        B1WorkRow back;
+        reader.read(back);
+        const QString folio = expected.Folio_interno;
+        EXPECT_EQ(back.Folio_interno.str(), folio);
+        EXPECT_EQ(back.Empresa.str(), u"CORDILLERA"_s) << folio.toStdString();
+        EXPECT_EQ(back.FECHA_PROCESO, kFecha) << folio.toStdString();
+        EXPECT_EQ(back.Nemotecnico.str(), expected.Nemotecnico.str()) << folio.toStdString();
+        EXPECT_EQ(back.NOMBRE_CARTERA.str(), expected.NOMBRE_CARTERA.str()) << folio.toStdString();
+        EXPECT_EQ(back.Valor_Nominal, expected.Valor_Nominal) << folio.toStdString();
+        EXPECT_DOUBLE_EQ(back.FECHA_VENCIMIENTO, expected.FECHA_VENCIMIENTO) << folio.toStdString();
+        EXPECT_EQ(back.Fecha_Prepago, core::kNullDate) << folio.toStdString();
+    }
+    EXPECT_FALSE(reader.next());
+}
+
+// The column table is the work table's and feeds only fields the detail layout has.
+TEST(B1WorkRow, TheColumnTableMatchesTheWorkTableAndTheLayout) {
+    test::TestEnv env;
+    core::Query q(env.db());
+    q.exec(u"SELECT * FROM YQ_SUP_1835_B1 WHERE 1 = 0"_s);
+    QSet<QString> schema;
+    for (const QString& c : q.columnNames()) schema.insert(c.toUpper());
+    QSet<QString> fields;
+    for (const core::RecordField& f : b1DetailLayout().fields) fields.insert(f.source);
+    QSet<QString> table;
+    for (const core::WorkColumn& c : B1WorkRow::table().columns) {
+        table.insert(QString::fromLatin1(c.name).toUpper());
+        if (*c.layoutField != '\0') {
+            EXPECT_TRUE(fields.contains(QString::fromLatin1(c.layoutField))) << c.name << " feeds " << c.layoutField;
+        }
+    }
+    EXPECT_EQ(table, schema);
+}
+
+TEST(B1WorkTableWriter, ATableTheDatabaseLacksIsADatabaseError) {
+    test::TestEnv env;
+    const core::WorkTable missing{"NO_EXISTE", {{"Empresa", core::WorkColumnKind::Text, 10, ""}}};
+    EXPECT_THROW(core::WorkTableWriter(env.db(), missing), core::DbError);
 }
 
 }  // namespace

@@ -100,26 +100,26 @@ namespace {
 bool bonoReconocimientoVencido(B1Holding& h, double& fNominales) {
     const TDateTime dia = h.run.form.fechaProceso;
     double vendidos = 0;
-    DM_ComunInversiones().Determina_Nominales_Vendidos(dia, empresa(h), texto(h, QStringLiteral("Transaccion")),
-                                                       folio(h), numero(h, QStringLiteral("Item_Omd")), vendidos);
+    DM_ComunInversiones().Determina_Nominales_Vendidos(dia, empresa(h), texto(h, B1Pos::Transaccion),
+                                                       folio(h), numero(h, B1Pos::Item_Omd), vendidos);
     fNominales -= vendidos;
-    h.row.setText(QStringLiteral("Instrumento_Vencido"), QStringLiteral("S"));
+    h.row.Instrumento_Vencido = QStringLiteral("S");
 
     // Valued at its maturity: the valuation refuses any later date, and at maturity the value no
     // longer depends on the rate.
-    double tasa = numero(h, QStringLiteral("Tasa_Compra"));
+    double tasa = numero(h, B1Pos::Tasa_Compra);
     double precio = 0, inversion = 0, parUM = 0, parMC = 0, finalMC = 0;
     QString modulo, mensaje;
     bool ok = false;
-    Valoriza_General::ValorizaBonoReco(texto(h, QStringLiteral("Nemotecnico")), fecha(h, QStringLiteral("Fecha_Vencimiento")),
+    Valoriza_General::ValorizaBonoReco(texto(h, B1Pos::Nemotecnico), fecha(h, B1Pos::Fecha_Vencimiento),
                                        QStringLiteral("PTE"), fNominales, tasa, precio, inversion, parUM, parMC, finalMC,
                                        modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     const double valor =
-        DM_FuncionesMemory().Redondeo_moneda_Mem(texto(h, QStringLiteral("Moneda_Operacion")), dia, finalMC);
-    for (const char* c : {"Valor_Pte_UM_Mdo", "Valor_Pte_MC_Mdo", "Valor_Pte_UM_Cpa", "Valor_Pte_MC_Cpa",
-                          "Valor_Final_UM", "Valor_Final_MC"}) {
-        h.row.setNumber(QString::fromLatin1(c), valor);
+        DM_FuncionesMemory().Redondeo_moneda_Mem(texto(h, B1Pos::Moneda_Operacion), dia, finalMC);
+    for (double* c : {&h.row.Valor_Pte_UM_Mdo, &h.row.Valor_Pte_MC_Mdo, &h.row.Valor_Pte_UM_Cpa, &h.row.Valor_Pte_MC_Cpa,
+                      &h.row.Valor_Final_UM, &h.row.Valor_Final_MC}) {
+        *c = valor;
     }
     return true;
 }
@@ -133,12 +133,12 @@ bool tablaTasaFlotante(B1Holding& h) {
     dm.carga_Mem_Desarr_TFlot(tabla, h.RegDes, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     TRegistro_Fechas fechas;
-    fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));
-    fechas.Fecha_Compra = fecha(h, QStringLiteral("Fecha_Operacion"));
-    fechas.Fecha_Vencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
+    fechas.Fecha_Emision = fecha(h, B1Pos::Fecha_Emision);
+    fechas.Fecha_Compra = fecha(h, B1Pos::Fecha_Operacion);
+    fechas.Fecha_Vencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
     fechas.Fecha_Calculo = h.run.form.fechaProceso;
     ok = true;
-    dm.Actualiza_Fechas_Vencimiento(tabla, texto(h, QStringLiteral("Nemotecnico")), fechas.Fecha_Compra, h.RegDes,
+    dm.Actualiza_Fechas_Vencimiento(tabla, texto(h, B1Pos::Nemotecnico), fechas.Fecha_Compra, h.RegDes,
                                     fechas.Fecha_Emision, fechas, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     int vigente = 0;
@@ -154,38 +154,38 @@ bool tablaTasaFlotante(B1Holding& h) {
 // and TSA; the position's dates and figures that nothing replaces are kept as they come.
 bool b1ValoresYDescriptor(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
-    h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), h.run.sClaseValorizacionDefault);
-    h.row.setDate(QStringLiteral("FECHA_COMPRA"), fecha(h, QStringLiteral("Fecha_Operacion")));
-    h.row.setDate(QStringLiteral("FECHA_EMISION"), fecha(h, QStringLiteral("Fecha_Emision")));
-    h.row.setDate(QStringLiteral("FECHA_VENCIMIENTO"), fecha(h, QStringLiteral("Fecha_Vencimiento")));
-    h.row.setDate(QStringLiteral("Fecha_Pago"), fecha(h, QStringLiteral("Fecha_de_Pago")));
-    h.row.setText(QStringLiteral("TIPO_VENCIMIENTO"), texto(h, QStringLiteral("Tipo_Vencimiento")));
-    h.row.setNumber(QStringLiteral("PORCEN_VALOR_PAR"), numero(h, QStringLiteral("Por_Valor_Par_Cpa")));
-    h.row.setNumber(QStringLiteral("DURACION"), numero(h, QStringLiteral("DURATION_MOD_TASA_EMI")));
+    h.row.METOD_CLASIF_VALORIZ_EEFF = h.run.sClaseValorizacionDefault;
+    h.row.FECHA_COMPRA = fecha(h, B1Pos::Fecha_Operacion);
+    h.row.FECHA_EMISION = fecha(h, B1Pos::Fecha_Emision);
+    h.row.FECHA_VENCIMIENTO = fecha(h, B1Pos::Fecha_Vencimiento);
+    h.row.Fecha_Pago = fecha(h, B1Pos::Fecha_de_Pago);
+    h.row.TIPO_VENCIMIENTO = texto(h, B1Pos::Tipo_Vencimiento);
+    h.row.PORCEN_VALOR_PAR = numero(h, B1Pos::Por_Valor_Par_Cpa);
+    h.row.DURACION = numero(h, B1Pos::DURATION_MOD_TASA_EMI);
 
-    const QString tipoInstrum = texto(h, QStringLiteral("Tipo_Instrum"));
-    const TDateTime vencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
-    double fNominales = numero(h, QStringLiteral("Valor_Nominal"));
-    h.row.setNumber(QStringLiteral("VALOR_NOMINAL_ORIGINAL"), fNominales);  // before a matured bond's sales
-    h.row.setText(QStringLiteral("Instrumento_Vencido"), QStringLiteral("N"));
+    const QString tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
+    const TDateTime vencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
+    double fNominales = numero(h, B1Pos::Valor_Nominal);
+    h.row.VALOR_NOMINAL_ORIGINAL = fNominales;  // before a matured bond's sales
+    h.row.Instrumento_Vencido = QStringLiteral("N");
     if (tipoInstrum == QLatin1String("B") && dia >= vencimiento) {
         if (!bonoReconocimientoVencido(h, fNominales)) return false;
     }
-    h.row.setNumber(QStringLiteral("Valor_Nominal"), fNominales);
+    h.row.Valor_Nominal = fNominales;
 
-    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
     QString modulo, mensaje;
     bool ok = false;
     h.RegDes = TReg_descriptor{};
-    Valoriza_General::Carga_RegDes(tipoInstrum, nemotecnico, texto(h, QStringLiteral("Emisor")),
-                                   texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Serie")),
-                                   texto(h, QStringLiteral("Moneda_Instrum")), numero(h, QStringLiteral("Tasa_Emision")),
+    Valoriza_General::Carga_RegDes(tipoInstrum, nemotecnico, texto(h, B1Pos::Emisor),
+                                   texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
+                                   texto(h, B1Pos::Moneda_Instrum), numero(h, B1Pos::Tasa_Emision),
                                    h.RegDes, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
 
     TRegistro_Fechas fechas;
-    fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));
-    fechas.Fecha_Compra = fecha(h, QStringLiteral("Fecha_Operacion"));
+    fechas.Fecha_Emision = fecha(h, B1Pos::Fecha_Emision);
+    fechas.Fecha_Compra = fecha(h, B1Pos::Fecha_Operacion);
     fechas.Fecha_Vencimiento = vencimiento;
     fechas.Fecha_Calculo = dia;
     double tipo = 0;
@@ -193,30 +193,29 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     Determina_Tipo_Amortizacion(h.Array_Mem_Desarr, h.RegDes, ok, mensaje, modulo, tipo, fechas, nemotecnico);
     if (!ok) return omite(h, modulo, mensaje);
     h.bTablaCargada = h.RegDes.NRO_CUPONES != 1;
-    h.row.setNumber(QStringLiteral("TIPO_AMORTIZACION"), tipo);
+    h.row.TIPO_AMORTIZACION = tipo;
 
     const QString opcion = h.RegDes.OPCION_PREPAGO.trimmed();
     const bool prepago = opcion != QLatin1String("F") && opcion != QLatin1String("N");
-    h.row.setText(QStringLiteral("Prepago_Rescate"), prepago ? QStringLiteral("S") : QStringLiteral("N"));
-    h.row.setDate(QStringLiteral("Fecha_Prepago"), prepago ? h.RegDes.FECHA_PREPAGO : core::kNullDate);
+    h.row.Prepago_Rescate = prepago ? QStringLiteral("S") : QStringLiteral("N");
+    h.row.Fecha_Prepago = prepago ? h.RegDes.FECHA_PREPAGO : core::kNullDate;
 
-    h.row.setText(QStringLiteral("TIPO_INTERES"), QStringLiteral("F"));
+    h.row.TIPO_INTERES = QStringLiteral("F");
     if (h.RegDes.TASA_FLOTANTE.trimmed() == QLatin1String("S")) {
-        h.row.setText(QStringLiteral("TIPO_INTERES"), QStringLiteral("V"));
+        h.row.TIPO_INTERES = QStringLiteral("V");
         if (!tablaTasaFlotante(h)) return false;
     }
     // The write step reads this text back as a number: always with a point.
-    h.row.setText(QStringLiteral("TASA_DE_INTERES"),
-                  core::FormatGeneral(numero(h, QStringLiteral("Tasa_Emision")), QLatin1Char('.')));
+    h.row.TASA_DE_INTERES = core::FormatGeneral(numero(h, B1Pos::Tasa_Emision), QLatin1Char('.'));
 
     bool enTsa = false;
     if (h.run.bProceso_TSA) {
         enTsa = DM_ComunInversiones().Existe_en_TSA(h.run.form.fechaTsa, empresa(h),
-                                                    texto(h, QStringLiteral("Transaccion")), folio(h),
-                                                    numero(h, QStringLiteral("Item_Omd")), QString(), true,
+                                                    texto(h, B1Pos::Transaccion), folio(h),
+                                                    numero(h, B1Pos::Item_Omd), QString(), true,
                                                     h.run.sProceso_TSA);
     }
-    h.row.setText(QStringLiteral("TSA"), enTsa ? QStringLiteral("SI") : QStringLiteral("NO"));
+    h.row.TSA = enTsa ? QStringLiteral("SI") : QStringLiteral("NO");
     return true;
 }
 

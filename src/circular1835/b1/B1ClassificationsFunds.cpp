@@ -22,7 +22,7 @@ namespace {
 const QString kNoAplica = QStringLiteral("NO APLICA");
 
 bool esBonoReconocimiento(const B1Holding& h) {
-    const QString instrumento = texto(h, QStringLiteral("Instrumento"));
+    const QString instrumento = texto(h, B1Pos::Instrumento);
     return instrumento == QLatin1String("BR") || instrumento == QLatin1String("CBR");
 }
 
@@ -34,8 +34,8 @@ QString clasificacionRiesgo(const B1Holding& h, TDateTime dia) {
     QString pagador;
     double factor = 0;
     DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
-        texto(h, QStringLiteral("Emisor")), texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Serie")),
-        texto(h, QStringLiteral("Nemotecnico")), dia, origen, tipo, false, clasificacion, factor, pagador);
+        texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
+        texto(h, B1Pos::Nemotecnico), dia, origen, tipo, false, clasificacion, factor, pagador);
     return clasificacion;
 }
 
@@ -59,7 +59,7 @@ QString Clafon_por_OMD(const B1Holding& h) {
             q.bind(QStringLiteral(":Empresa"), empresaUsuario);
             q.exec();
         },
-        texto(h, QStringLiteral("Transaccion")), folio(h), numero(h, QStringLiteral("Item_Omd")));
+        texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
     if (!fila || fila->at(0).isNull()) return {};
     return fila->at(0).toString().trimmed();
 }
@@ -71,9 +71,9 @@ QString Busca_Cobertura_Derivados(const B1Holding& h) {
         QStringLiteral("SELECT Activo_Calce FROM YQ_TRA_OMD_COBERTURA WHERE Empresa = :Empresa"
                        " AND Cartera_Ori = :Cartera AND Folio_Interno_Ori = :Folio AND Item_Omd_Ori = :Item"));
     q.bind(QStringLiteral(":Empresa"), empresa(h));
-    q.bind(QStringLiteral(":Cartera"), texto(h, QStringLiteral("Cartera")));
+    q.bind(QStringLiteral(":Cartera"), texto(h, B1Pos::Cartera));
     q.bind(QStringLiteral(":Folio"), folio(h));
-    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
     q.exec();
     if (!q.next()) return {};
     return q.asString(0).trimmed();
@@ -82,21 +82,21 @@ QString Busca_Cobertura_Derivados(const B1Holding& h) {
 // Fund class, fund description and portfolio name; false (with its error row) when the portfolio
 // has no group.
 bool claseFondo(B1Holding& h) {
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString cartera = texto(h, B1Pos::Cartera);
     const QString kCartera = QStringLiteral("'CARTERA'");
     NodoCartera n;
     const auto fondoCui = [&](const QString& tipo, const QString& nombre) {
-        h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("CUI"));
-        h.row.setText(QStringLiteral("TIPO_FONDO"), tipo);
-        h.row.setText(QStringLiteral("DESCRIPCION_FONDO"), limpia(n.descripcionCartera));
-        h.row.setText(QStringLiteral("NOMBRE_CARTERA"), nombre);
+        h.row.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("CUI");
+        h.row.TIPO_FONDO = tipo;
+        h.row.DESCRIPCION_FONDO = limpia(n.descripcionCartera);
+        h.row.NOMBRE_CARTERA = nombre;
         return true;
     };
     if (nodoClasificacion(h, kCartera, QStringLiteral("CLAFON-RF"), cartera, n)) {
         return fondoCui(n.nodo, QString());
     }
     if (nodoClasificacion(h, QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"), QStringLiteral("CLAFON-132"),
-                          texto(h, QStringLiteral("Nemotecnico")), n) ||
+                          texto(h, B1Pos::Nemotecnico), n) ||
         nodoClasificacion(h, kCartera, QStringLiteral("CLAFON-132"), cartera, n)) {
         return fondoCui(n.nodo.left(5), kNoAplica);
     }
@@ -105,19 +105,18 @@ bool claseFondo(B1Holding& h) {
         QString descripcion, identidad, moneda, prorrateo;
         bool ok = false;
         DM_Carteras().Leer_Cartera(h.run.empresaUsuario.trimmed(), cartera, descripcion, identidad, moneda, prorrateo, ok);
-        h.row.setText(QStringLiteral("TIPO_FONDO"), clafon);
-        h.row.setText(QStringLiteral("DESCRIPCION_FONDO"), limpia(descripcion));
-        h.row.setText(QStringLiteral("NOMBRE_CARTERA"), kNoAplica);
+        h.row.TIPO_FONDO = clafon;
+        h.row.DESCRIPCION_FONDO = limpia(descripcion);
+        h.row.NOMBRE_CARTERA = kNoAplica;
         return true;
     }
     if (!nodoClasificacion(h, kCartera, QStringLiteral("GRUPO"), cartera, n, true)) {
         return omite(h, QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
                      QStringLiteral("No Existe Clasificacion de cartera ;") + cartera);
     }
-    h.row.setText(QStringLiteral("TIPO_FONDO"), n.nodo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL"));
-    h.row.setText(QStringLiteral("DESCRIPCION_FONDO"), kNoAplica);
-    h.row.setText(QStringLiteral("NOMBRE_CARTERA"),
-                  n.tipoCartera == QLatin1String("SUBCAR") ? limpia(n.descripcionCartera) : kNoAplica);
+    h.row.TIPO_FONDO = n.nodo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
+    h.row.DESCRIPCION_FONDO = kNoAplica;
+    h.row.NOMBRE_CARTERA = n.tipoCartera == QLatin1String("SUBCAR") ? limpia(n.descripcionCartera) : kNoAplica;
     return true;
 }
 
@@ -130,8 +129,8 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
                        " AND a.Empresa = :Empresa"));
     q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
     q.bind(QStringLiteral(":Folio"), folio(h));
-    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
-    q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+    q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
+    q.bind(QStringLiteral(":Transaccion"), texto(h, B1Pos::Transaccion));
     q.bind(QStringLiteral(":Empresa"), empresa(h));
     q.exec();
     // Distinct as the column compares them: trailing blanks do not count.
@@ -161,12 +160,12 @@ bool carteraClasificadaCalce(const B1Holding& h, const QString& cartera) {
 }
 
 QString activoCalce(B1Holding& h) {
-    if (h.row.text(QStringLiteral("TIPO_FONDO")) != QLatin1String("VIDA")) {
+    if (h.row.TIPO_FONDO.str() != QLatin1String("VIDA")) {
         return h.sGrupo_Cartera == QLatin1String("VIDA") ? QStringLiteral("NAC") : QStringLiteral(" ");
     }
     if (h.run.bTipCalce_Universal) {
-        const QString dato = datoUniversal(h, empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
-                                           numero(h, QStringLiteral("Item_Omd")), QStringLiteral("TIPCALCE"));
+        const QString dato = datoUniversal(h, empresa(h), texto(h, B1Pos::Transaccion), folio(h),
+                                           numero(h, B1Pos::Item_Omd), QStringLiteral("TIPCALCE"));
         return dato.trimmed().isEmpty() ? QStringLiteral("NAC") : dato.trimmed();
     }
     const QStringList elegibles = elegibilidadProyectada(h);
@@ -177,8 +176,8 @@ QString activoCalce(B1Holding& h) {
         return cobertura.isEmpty() ? QStringLiteral("NAC") : cobertura;
     }
     // Matured recognition bonds have no projected flows: no warning for them.
-    const bool vencidoSinFlujos = esBonoReconocimiento(h) && texto(h, QStringLiteral("Estado")) == QLatin1String("VN");
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const bool vencidoSinFlujos = esBonoReconocimiento(h) && texto(h, B1Pos::Estado) == QLatin1String("VN");
+    const QString cartera = texto(h, B1Pos::Cartera);
     if (!vencidoSinFlujos && !h.run.bSinProy && carteraClasificadaCalce(h, cartera)) {
         h.errores.Inserta_Errores(QStringLiteral("Lectura : "),
                                   QStringLiteral("ADVERTENCIA: OMD No existe en proy. de vctos.Activo Calce se informará "
@@ -193,56 +192,55 @@ QString activoCalce(B1Holding& h) {
 // Ratings, cash equivalents, terms and fund class.
 bool b1Clasificaciones(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
-    h.row.setText(QStringLiteral("Clasif_Riesgo_Cpa"),
-                  riesgoInformado(h, clasificacionRiesgo(h, fecha(h, QStringLiteral("Fecha_Operacion")))));
-    QString cierre = texto(h, QStringLiteral("Clasif_Riesgo"));
+    h.row.Clasif_Riesgo_Cpa = riesgoInformado(h, clasificacionRiesgo(h, fecha(h, B1Pos::Fecha_Operacion)));
+    QString cierre = texto(h, B1Pos::Clasif_Riesgo);
     if (cierre.isEmpty()) cierre = QStringLiteral("S/C");
-    h.row.setText(QStringLiteral("Clasif_Riesgo_Cierre"), riesgoInformado(h, cierre));
+    h.row.Clasif_Riesgo_Cierre = riesgoInformado(h, cierre);
 
-    const TDateTime emision = fecha(h, QStringLiteral("Fecha_Emision"));
-    const TDateTime vencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
-    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const TDateTime emision = fecha(h, B1Pos::Fecha_Emision);
+    const TDateTime vencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
+    const QString codigo = h.row.Instrumento_Equiv.str();
     if (!h.run.bEfectivo_Equiv && codigo == QLatin1String("DPC") && vencimiento - dia < 90) {
-        h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("EE"));
+        h.row.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("EE");
     }
 
     // 365.25 days a year, whatever the session's decimal separator.
     const double plazo = (vencimiento - emision) / 365.25;
-    h.row.setNumber(QStringLiteral("Plazo_Emision_Vcto"), plazo);
+    h.row.Plazo_Emision_Vcto = plazo;
     if (plazo > 1 && codigo == QLatin1String("DPC")) {
-        h.row.setText(QStringLiteral("Instrumento_Equiv"), QStringLiteral("DPL"));
+        h.row.Instrumento_Equiv = QStringLiteral("DPL");
     }
-    h.row.setNumber(QStringLiteral("PLAZO_AL_VENCIMIENTO"), DM_Comun().Redondeo(0, MonthsBetween(vencimiento, dia)));
+    h.row.PLAZO_AL_VENCIMIENTO = DM_Comun().Redondeo(0, MonthsBetween(vencimiento, dia));
 
     return claseFondo(h);
 }
 
 // A recognition bond rated "BR" in the position takes its rating at the process date.
 bool b1ClasifRiesgoReconocimiento(B1Holding& h) {
-    const QString posicion = texto(h, QStringLiteral("Clasif_Riesgo"));
+    const QString posicion = texto(h, B1Pos::Clasif_Riesgo);
     if (!esBonoReconocimiento(h) || posicion != QLatin1String("BR")) return true;
     QString cierre = clasificacionRiesgo(h, h.run.form.fechaProceso).trimmed();
     if (cierre.isEmpty()) cierre = posicion;
-    h.row.setText(QStringLiteral("Clasif_Riesgo_Cierre"), riesgoInformado(h, cierre));
+    h.row.Clasif_Riesgo_Cierre = riesgoInformado(h, cierre);
     return true;
 }
 
 // Matching-asset class; a matured recognition bond of a unit-linked fund goes to the portfolio
 // that reports them, replacing the row an earlier run left there.
 bool b1ActivoCalce(B1Holding& h) {
-    h.row.setText(QStringLiteral("Activo_Calce"), activoCalce(h));
+    h.row.Activo_Calce = activoCalce(h);
 
-    if (!esBonoReconocimiento(h) || texto(h, QStringLiteral("Estado")) != QLatin1String("VN") ||
-        h.row.text(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF")) != QLatin1String("CUI")) {
+    if (!esBonoReconocimiento(h) || texto(h, B1Pos::Estado) != QLatin1String("VN") ||
+        h.row.METOD_CLASIF_VALORIZ_EEFF.str() != QLatin1String("CUI")) {
         return true;
     }
     const QString carteraBR = h.run.sCartera_BR.trimmed();
     if (!carteraBR.isEmpty()) {
-        h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("XX"));
-        h.row.setText(QStringLiteral("Cartera"), carteraBR);
-        h.row.setText(QStringLiteral("TIPO_FONDO"), carteraBR);
-        h.row.setText(QStringLiteral("NOMBRE_CARTERA"), kNoAplica);
-        h.row.setText(QStringLiteral("DESCRIPCION_FONDO"), kNoAplica);
+        h.row.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("XX");
+        h.row.Cartera = carteraBR;
+        h.row.TIPO_FONDO = carteraBR;
+        h.row.NOMBRE_CARTERA = kNoAplica;
+        h.row.DESCRIPCION_FONDO = kNoAplica;
     }
     try {
         core::Query& q = h.run.sentencias->consulta(
@@ -250,7 +248,7 @@ bool b1ActivoCalce(B1Holding& h) {
                            " AND Item_OMD = :Item AND Cartera = :Cartera"));
         q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
         q.bind(QStringLiteral(":Folio"), folio(h));
-        q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+        q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
         q.bind(QStringLiteral(":Cartera"), carteraBR);
         q.exec();
     } catch (const core::DbError& e) {

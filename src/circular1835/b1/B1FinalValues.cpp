@@ -32,25 +32,25 @@ struct Valores {
 
 Valores valoresDerivados(const B1Holding& h) {
     Valores v;
-    if (h.row.text(QStringLiteral("Instrumento_Vencido")) == QStringLiteral("S")) {
-        v.pteUmCpa = h.row.number(QStringLiteral("Valor_Pte_UM_Cpa"));
-        v.pteMcCpa = h.row.number(QStringLiteral("Valor_Pte_MC_Cpa"));
-        v.pteUmMdo = h.row.number(QStringLiteral("Valor_Pte_UM_Mdo"));
-        v.pteMcMdo = h.row.number(QStringLiteral("Valor_Pte_MC_Mdo"));
-        v.finalUm = h.row.number(QStringLiteral("Valor_Final_UM"));
-        v.finalMc = h.row.number(QStringLiteral("Valor_Final_MC"));
+    if (h.row.Instrumento_Vencido.str() == QStringLiteral("S")) {
+        v.pteUmCpa = h.row.Valor_Pte_UM_Cpa;
+        v.pteMcCpa = h.row.Valor_Pte_MC_Cpa;
+        v.pteUmMdo = h.row.Valor_Pte_UM_Mdo;
+        v.pteMcMdo = h.row.Valor_Pte_MC_Mdo;
+        v.finalUm = h.row.Valor_Final_UM;
+        v.finalMc = h.row.Valor_Final_MC;
         return v;
     }
-    v.pteUmCpa = numero(h, QStringLiteral("Valor_Pte_UM_Cpa"));
-    v.pteMcCpa = numero(h, QStringLiteral("Valor_Pte_MC_Cpa"));
-    v.pteUmMdo = numero(h, QStringLiteral("Valor_Pte_UM_Mdo"));
-    v.pteMcMdo = numero(h, QStringLiteral("Valor_Pte_MC_Mdo"));
-    if (h.row.text(QStringLiteral("Instrumento_Equiv")) == QStringLiteral("CLEAS")) {
-        v.finalUm = h.row.number(QStringLiteral("Valor_Final_UM"));
-        v.finalMc = h.row.number(QStringLiteral("Valor_Final_MC"));
+    v.pteUmCpa = numero(h, B1Pos::Valor_Pte_UM_Cpa);
+    v.pteMcCpa = numero(h, B1Pos::Valor_Pte_MC_Cpa);
+    v.pteUmMdo = numero(h, B1Pos::Valor_Pte_UM_Mdo);
+    v.pteMcMdo = numero(h, B1Pos::Valor_Pte_MC_Mdo);
+    if (h.row.Instrumento_Equiv.str() == QStringLiteral("CLEAS")) {
+        v.finalUm = h.row.Valor_Final_UM;
+        v.finalMc = h.row.Valor_Final_MC;
     } else {
-        v.finalUm = numero(h, QStringLiteral("VALOR_FINAL_SVS_UM"));
-        v.finalMc = numero(h, QStringLiteral("VALOR_FINAL_SVS_MC"));
+        v.finalUm = numero(h, B1Pos::VALOR_FINAL_SVS_UM);
+        v.finalMc = numero(h, B1Pos::VALOR_FINAL_SVS_MC);
     }
     return v;
 }
@@ -86,8 +86,8 @@ QString metodoValorizacion(const B1Holding& h) {
     // The regulator's methods are kept by company, portfolio, issuer, instrument, series and
     // motive; a method tied to a country does not apply to this file.
     DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(
-        QStringLiteral("SVS"), empresa(h), texto(h, QStringLiteral("Cartera")), QString(), texto(h, QStringLiteral("Emisor")),
-        texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Serie")), texto(h, QStringLiteral("MOTIVO_INV")),
+        QStringLiteral("SVS"), empresa(h), texto(h, B1Pos::Cartera), QString(), texto(h, B1Pos::Emisor),
+        texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie), texto(h, B1Pos::MOTIVO_INV),
         metodo);
     return metodo.trimmed();
 }
@@ -97,8 +97,8 @@ QString metodoValorizacion(const B1Holding& h) {
 bool b1ValoresFinales(B1Holding& h) {
     using namespace valoresfinales;
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString monedaOperacion = texto(h, QStringLiteral("Moneda_Operacion"));
-    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const QString monedaOperacion = texto(h, B1Pos::Moneda_Operacion);
+    const QString codigo = h.row.Instrumento_Equiv.str();
     const auto redondeo = [&](double valor) {
         return DM_FuncionesMemory().Redondeo_moneda_Mem(monedaOperacion, dia, valor);
     };
@@ -108,10 +108,10 @@ bool b1ValoresFinales(B1Holding& h) {
 
     // Present values.
     v.pteMcCpa = redondeo(v.pteMcCpa);
-    h.row.setNumber(QStringLiteral("Valor_Pte_UM_Cpa"), v.pteUmCpa);
-    h.row.setNumber(QStringLiteral("Valor_Pte_MC_Cpa"), v.pteMcCpa);
-    h.row.setNumber(QStringLiteral("Valor_Pte_UM_Mdo"), v.pteUmMdo);
-    h.row.setNumber(QStringLiteral("Valor_Pte_MC_Mdo"), v.pteMcMdo);
+    h.row.Valor_Pte_UM_Cpa = v.pteUmCpa;
+    h.row.Valor_Pte_MC_Cpa = v.pteMcCpa;
+    h.row.Valor_Pte_UM_Mdo = v.pteUmMdo;
+    h.row.Valor_Pte_MC_Mdo = v.pteMcMdo;
 
     // Final value MC in thousands; the regulator rejects a zero final value, so a holding worth
     // less than half a thousand is reported at one thousand (mortgage loans keep theirs).
@@ -123,16 +123,16 @@ bool b1ValoresFinales(B1Holding& h) {
         equivalencia(h, QStringLiteral("TIPOINVER"), QStringLiteral("INSTRUM"), codigo, clasif);
         h.errores.Inserta_Errores(QStringLiteral("Valor Final"),
                                   QStringLiteral("ADVERTENCIA: Valor Final es igual a cero.; Transacción :") +
-                                      texto(h, QStringLiteral("Transaccion")) + QStringLiteral("; Folio :") + folio(h) +
+                                      texto(h, B1Pos::Transaccion) + QStringLiteral("; Folio :") + folio(h) +
                                       QStringLiteral("; Item :") + item(h) + QStringLiteral("; Clasif. :") + clasif);
         finalMc = 1;
     }
     finalMc = redondeo(finalMc);
 
     // Financial-statement class and valuation criterion.
-    QString clase = h.row.text(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"));
+    QString clase = h.row.METOD_CLASIF_VALORIZ_EEFF.str();
     if (clase.isEmpty()) clase = h.run.sClaseValorizacionDefault.trimmed();
-    if (texto(h, QStringLiteral("MOTIVO_INV")) == QStringLiteral("EE")) clase = QStringLiteral("EE");
+    if (texto(h, B1Pos::MOTIVO_INV) == QStringLiteral("EE")) clase = QStringLiteral("EE");
     const QString metodo = metodoValorizacion(h);
     if (clase != QStringLiteral("EE") && clase != kCui) {
         if (metodoAlCosto(metodo)) {
@@ -142,11 +142,11 @@ bool b1ValoresFinales(B1Holding& h) {
         }
     }
     const QString criterio = metodoAlCosto(metodo) ? QStringLiteral("CA") : QStringLiteral("VR");
-    h.row.setText(QStringLiteral("CRITERIO_VALORIZACION"), criterio);
+    h.row.CRITERIO_VALORIZACION = criterio;
 
     // Impairment provision.
-    double provisionUm = h.row.number(QStringLiteral("Provision_UM"));
-    double provisionMc = h.row.number(QStringLiteral("Provision_MC"));
+    double provisionUm = h.row.Provision_UM;
+    double provisionMc = h.row.Provision_MC;
     {
         double valor = 0;
         double unitario = 0;
@@ -168,7 +168,7 @@ bool b1ValoresFinales(B1Holding& h) {
                 q.bind(QStringLiteral(":Empresa"), empresaOmd);
                 q.exec();
             },
-            texto(h, QStringLiteral("Transaccion")), folio(h), numero(h, QStringLiteral("Item_Omd")));
+            texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
         if (fila) {
             DM_ComunInversiones().Convierte_PROV_IMPAIRMENT(
                 fila->at(0).toDouble(), fila->at(1).toString(), fila->at(2).toDouble(), fila->at(3).toString(),
@@ -176,12 +176,12 @@ bool b1ValoresFinales(B1Holding& h) {
                 tipoCarga, hay);
         }
         modelo = modelo.trimmed();
-        h.row.setText(QStringLiteral("MODELO_PROPIO_DETERIORO"), modelo.isEmpty() ? QStringLiteral("NO") : modelo);
+        h.row.MODELO_PROPIO_DETERIORO = modelo.isEmpty() ? QStringLiteral("NO") : modelo;
         if (valor != 0) {
             double valorUm = 0;
             QString modulo;
             QString mensaje;
-            if (!especiales::convierte(QStringLiteral("CLP"), texto(h, QStringLiteral("Moneda_Instrum")), dia, valor,
+            if (!especiales::convierte(QStringLiteral("CLP"), texto(h, B1Pos::Moneda_Instrum), dia, valor,
                                        valorUm, modulo, mensaje)) {
                 return omite(h, modulo, QStringLiteral("Moneda para Provision IMPAIRMENT, ") + mensaje);
             }
@@ -198,28 +198,28 @@ bool b1ValoresFinales(B1Holding& h) {
             provisionMc = redondeo(provisionMc + valor);
         }
     }
-    h.row.setNumber(QStringLiteral("Provision_UM"), provisionUm);
-    h.row.setNumber(QStringLiteral("Provision_MC"), provisionMc);
-    h.row.setNumber(QStringLiteral("Valor_Final_UM"), finalUm);
-    h.row.setNumber(QStringLiteral("Valor_Final_MC"), finalMc);
+    h.row.Provision_UM = provisionUm;
+    h.row.Provision_MC = provisionMc;
+    h.row.Valor_Final_UM = finalUm;
+    h.row.Valor_Final_MC = finalMc;
 
     if (codigo == QStringLiteral("CLEAS") && clase != kCui) clase = QStringLiteral("OTRCLA");
-    h.row.setText(QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), clase);
+    h.row.METOD_CLASIF_VALORIZ_EEFF = clase;
 
     // Rates: the cost-free rate is reported only for operations after its cut-off date.
-    const double tasaCompra = numero(h, QStringLiteral("Tasa_Compra"));
-    const double tasaSinCosto = numero(h, QStringLiteral("Tasa_Sin_Costo"));
-    h.row.setNumber(QStringLiteral("TASA_CPA"), tasaCompra);
-    const bool usaSinCosto = core::DateOf(fecha(h, QStringLiteral("Fecha_Operacion"))) > h.run.dFecha_TasaSinCosto &&
+    const double tasaCompra = numero(h, B1Pos::Tasa_Compra);
+    const double tasaSinCosto = numero(h, B1Pos::Tasa_Sin_Costo);
+    h.row.TASA_CPA = tasaCompra;
+    const bool usaSinCosto = core::DateOf(fecha(h, B1Pos::Fecha_Operacion)) > h.run.dFecha_TasaSinCosto &&
                              tasaSinCosto != 0;
-    h.row.setNumber(QStringLiteral("TASA_SIN_COSTO"), usaSinCosto ? tasaSinCosto : tasaCompra);
+    h.row.TASA_SIN_COSTO = usaSinCosto ? tasaSinCosto : tasaCompra;
 
     marcasDeReporte(h, metodo);
 
     if (pacto.esPacto) {
-        h.row.setNumber(QStringLiteral("Valor_Pte_UM_Cpa"), pacto.pteUmCpa);
-        h.row.setNumber(QStringLiteral("Valor_Pte_MC_Cpa"), pacto.pteMcCpa);
-        h.row.setNumber(QStringLiteral("Valor_Final_MC"), pacto.finalMc);
+        h.row.Valor_Pte_UM_Cpa = pacto.pteUmCpa;
+        h.row.Valor_Pte_MC_Cpa = pacto.pteMcCpa;
+        h.row.Valor_Final_MC = pacto.finalMc;
     }
     return true;
 }

@@ -51,12 +51,12 @@ QString parametro(const B1Holding& h, const QString& proceso, const QString& nom
 QString modeloValoracion(const B1Holding& h) {
     if (!h.run.bModelo_RF) return QStringLiteral("NO");
     const QString modeloRf = QStringLiteral("MODELO-RF");
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString cartera = texto(h, B1Pos::Cartera);
     QString nodo;
     descripcionNodo(h, QStringLiteral("CARTERA"), cartera, QStringLiteral("MODELO_VAL"), nodo);
     bool porInstrumento = false;
     if (nodo.trimmed() == QStringLiteral("SI")) {
-        parametro(h, texto(h, QStringLiteral("Instrumento")), modeloRf, porInstrumento);
+        parametro(h, texto(h, B1Pos::Instrumento), modeloRf, porInstrumento);
     }
     bool hayModelo = false;
     QString modelo = parametro(h, cartera, modeloRf, hayModelo);
@@ -67,8 +67,8 @@ QString modeloValoracion(const B1Holding& h) {
 }
 
 QString cobertura(const B1Holding& h) {
-    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
-    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const double fItem = numero(h, B1Pos::Item_Omd);
     if (h.run.bTipoCob_Universal) {
         const QString dato = datoUniversal(h, empresa(h), transaccion, folio(h), fItem, QStringLiteral("TIPOCOB")).trimmed();
         return dato.isEmpty() || dato == QStringLiteral("N") ? QStringLiteral("N") : dato;
@@ -91,38 +91,38 @@ QString textoTiposValorizacion(const QStringList& tipos) {
 }
 
 double tirMercado(B1Holding& h) {
-    const double tirPosicion = numero(h, QStringLiteral("Tir_Mercado"));
+    const double tirPosicion = numero(h, B1Pos::Tir_Mercado);
     if (!h.run.bResult_TipoVal) return tirPosicion;
     const QString tipos = recuerda(h, {QStringLiteral("textoTiposValorizacion")}, [&] {
                               return QVariantList{textoTiposValorizacion(h.run.tiposValorizacion)};
                           }).value(0).toString();
-    if (!DM_Comun().BuscaStr(tipos, texto(h, QStringLiteral("Tipo_Valuac_Mdo")))) {
+    if (!DM_Comun().BuscaStr(tipos, texto(h, B1Pos::Tipo_Valuac_Mdo))) {
         return tirPosicion;
     }
     const TDateTime dia = h.run.form.fechaProceso;
     TRegistro_Valoriza_In in;
-    in.Tipo_Instrumento = texto(h, QStringLiteral("Tipo_Instrum"));
-    in.sEmisor = texto(h, QStringLiteral("Emisor"));
-    in.sInstrumento = texto(h, QStringLiteral("Instrumento"));
-    in.sSerie = texto(h, QStringLiteral("Serie"));
-    in.Nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
-    in.dTasaEmision = numero(h, QStringLiteral("Tasa_Emision"));
-    in.sUnidadMonetaria = texto(h, QStringLiteral("Moneda_Instrum"));
-    in.sTipoNominales = texto(h, QStringLiteral("Tipo_Nominales"));
-    in.dFechaEmision = fecha(h, QStringLiteral("Fecha_Emision"));
-    in.dFechaVencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
+    in.Tipo_Instrumento = texto(h, B1Pos::Tipo_Instrum);
+    in.sEmisor = texto(h, B1Pos::Emisor);
+    in.sInstrumento = texto(h, B1Pos::Instrumento);
+    in.sSerie = texto(h, B1Pos::Serie);
+    in.Nemotecnico = texto(h, B1Pos::Nemotecnico);
+    in.dTasaEmision = numero(h, B1Pos::Tasa_Emision);
+    in.sUnidadMonetaria = texto(h, B1Pos::Moneda_Instrum);
+    in.sTipoNominales = texto(h, B1Pos::Tipo_Nominales);
+    in.dFechaEmision = fecha(h, B1Pos::Fecha_Emision);
+    in.dFechaVencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
     in.dFechaCalculo = dia;
     in.dFechaCalculoOriginal = dia;
-    in.dFechaCompra = fecha(h, QStringLiteral("Fecha_Operacion"));
-    in.dFechaPago = fecha(h, QStringLiteral("Fecha_de_Pago"));
+    in.dFechaCompra = fecha(h, B1Pos::Fecha_Operacion);
+    in.dFechaPago = fecha(h, B1Pos::Fecha_de_Pago);
     in.sMoneda_Conversion = QStringLiteral("CLP");
     in.Valoriza_Par_Pte = QStringLiteral("TIR");
     in.Descriptor_Cargado = QStringLiteral("NO");
     in.Tabla_Desarr_Cargada = QStringLiteral("NO");
     TRegistro_Valoriza_Out out;
-    out.Nominales = h.row.number(QStringLiteral("Valor_Nominal"));
-    out.ValorInvertidoUM = h.row.number(QStringLiteral("Valor_Pte_UM_Mdo"));
-    out.ValorInvertidoMC = h.row.number(QStringLiteral("Valor_Pte_MC_Mdo"));
+    out.Nominales = h.row.Valor_Nominal;
+    out.ValorInvertidoUM = h.row.Valor_Pte_UM_Mdo;
+    out.ValorInvertidoMC = h.row.Valor_Pte_MC_Mdo;
     QString modulo;
     QString mensaje;
     bool ok = false;
@@ -140,13 +140,13 @@ double tirMercado(B1Holding& h) {
 QString incrementoRiesgo(const B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
     QString estado;
-    const QVariantList* fila = filaDatoUniversal(h, empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
-                                                 numero(h, QStringLiteral("Item_Omd")), QStringLiteral("ESTADO"));
+    const QVariantList* fila = filaDatoUniversal(h, empresa(h), texto(h, B1Pos::Transaccion), folio(h),
+                                                 numero(h, B1Pos::Item_Omd), QStringLiteral("ESTADO"));
     if (fila) {
         estado = fila->at(0).toString().trimmed();
     } else {
         // The ticker's state in force: one look-up per ticker and run.
-        const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+        const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
         estado = recuerda(h, {QStringLiteral("incrementoRiesgo"), nemotecnico}, [&] {
                      static const QString sql =
                          QStringLiteral("SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST"
@@ -166,13 +166,13 @@ QString incrementoRiesgo(const B1Holding& h) {
 }
 
 QString subyacente(const B1Holding& h) {
-    if (h.row.text(QStringLiteral("Instrumento_Equiv")) != QStringLiteral("BS")) return QStringLiteral("NA");
+    if (h.row.Instrumento_Equiv.str() != QStringLiteral("BS")) return QStringLiteral("NA");
     static const QString sql =
         QStringLiteral("SELECT Valor FROM YQ_FIN_NEM_DATADI_UNI WHERE Nemotecnico = :Nemotecnico"
                        " AND Tipo_Dato = 'SUBYACB1' AND ") +
         session::lookups::validOnDay(QString(), QStringLiteral("Fecha")) + QStringLiteral(" ORDER BY Fecha_Desde DESC");
     core::Query& q = h.run.sentencias->consulta(sql);
-    q.bind(QStringLiteral(":Nemotecnico"), texto(h, QStringLiteral("Nemotecnico")));
+    q.bind(QStringLiteral(":Nemotecnico"), texto(h, B1Pos::Nemotecnico));
     session::lookups::bindValidOnDay(q, QStringLiteral("Fecha"), h.run.form.fechaProceso);
     q.exec();
     return q.next() ? q.asString(0).trimmed() : QStringLiteral("NA");
@@ -182,7 +182,7 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
     if (metodoAlCosto(metodo)) return QStringLiteral("NA");
     if (h.run.bParamEfectoPatri) {
         const QString proceso = QStringLiteral("EFECTPATRI");
-        for (const QString& clave : {texto(h, QStringLiteral("Instrumento")), texto(h, QStringLiteral("Cartera")), empresa(h)}) {
+        for (const QString& clave : {texto(h, B1Pos::Instrumento), texto(h, B1Pos::Cartera), empresa(h)}) {
             bool encontro = false;
             const QString valor = parametro(h, proceso, clave, encontro);
             if (encontro) return valor;
@@ -192,7 +192,7 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
 }
 
 QString garantiaEstatal(const B1Holding& h) {
-    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const QString codigo = h.row.Instrumento_Equiv.str();
     bool garantizado = false;
     DM_FuncionesMemory().Valida_Param_Proceso_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo,
                                                   garantizado);
@@ -200,7 +200,7 @@ QString garantiaEstatal(const B1Holding& h) {
         return QStringLiteral(" ");
     }
     QString nodo;
-    if (descripcionNodo(h, QStringLiteral("NEMOTECNIC"), texto(h, QStringLiteral("Nemotecnico")), QStringLiteral("GAREST"),
+    if (descripcionNodo(h, QStringLiteral("NEMOTECNIC"), texto(h, B1Pos::Nemotecnico), QStringLiteral("GAREST"),
                         nodo) &&
         !nodo.trimmed().isEmpty()) {
         return nodo.trimmed().left(1);
@@ -211,13 +211,13 @@ QString garantiaEstatal(const B1Holding& h) {
 }  // namespace
 
 void marcasDeReporte(B1Holding& h, const QString& metodo) {
-    h.row.setText(QStringLiteral("MODELO_VALORACION"), modeloValoracion(h));
-    h.row.setText(QStringLiteral("COBERTURA"), cobertura(h));
-    h.row.setNumber(QStringLiteral("Tir_Mdo"), tirMercado(h));
-    h.row.setText(QStringLiteral("INCREMENTO_RIESGO"), incrementoRiesgo(h));
-    h.row.setText(QStringLiteral("SUBYACENTE"), subyacente(h));
-    h.row.setText(QStringLiteral("EFECTO_PATRIMONIO"), efectoPatrimonio(h, metodo));
-    h.row.setText(QStringLiteral("GARANTIA_ESTATAL"), garantiaEstatal(h));
+    h.row.MODELO_VALORACION = modeloValoracion(h);
+    h.row.COBERTURA = cobertura(h);
+    h.row.Tir_Mdo = tirMercado(h);
+    h.row.INCREMENTO_RIESGO = incrementoRiesgo(h);
+    h.row.SUBYACENTE = subyacente(h);
+    h.row.EFECTO_PATRIMONIO = efectoPatrimonio(h, metodo);
+    h.row.GARANTIA_ESTATAL = garantiaEstatal(h);
 }
 
 }  // namespace valoresfinales

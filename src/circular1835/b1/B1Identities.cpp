@@ -17,55 +17,101 @@ namespace identidades {
 
 namespace {
 
-// The phases read dozens of columns of every row by name: each asked name is looked up once per
-// execution of the position query (its column list changes only then) and answered from here.
+// The phases read dozens of columns of every row: their positions are found once per execution of
+// the position query (its column list changes only then) and read from here.
 struct Columnas {
     QStringList nombres;  // kept alive, so a new list of the query never shares its address
-    QHash<QString, int> pedidas;
+    int indices[kB1PosCount];
 };
 
-int indiceColumna(const core::Query& q, const QString& columna) {
+int indiceColumna(const core::Query& q, B1Pos columna) {
+    static const char* const kNombres[kB1PosCount] = {
+        "Base_Original",
+        "Cartera",
+        "Clasif_Riesgo",
+        "Contraparte",
+        "Custodia_Dest",
+        "DURATION_MOD_TASA_EMI",
+        "Emisor",
+        "Empresa",
+        "Estado",
+        "Fecha_de_Pago",
+        "Fecha_Emision",
+        "Fecha_Operacion",
+        "Fecha_Vencimiento",
+        "Folio_Interno",
+        "Instrumento",
+        "Item_Omd",
+        "Moneda_Instrum",
+        "Moneda_Operacion",
+        "Moneda_Pacto",
+        "MOTIVO_INV",
+        "Nemotecnico",
+        "Origen_Mdo",
+        "Por_Valor_Par_Cpa",
+        "Saldo_Insoluto_UM",
+        "Serie",
+        "Tasa_Base_Par",
+        "Tasa_Compra",
+        "Tasa_Emision",
+        "Tasa_Sin_Costo",
+        "Tipo_Instrum",
+        "Tipo_Nominales",
+        "Tipo_Valuac_Mdo",
+        "Tipo_Vencimiento",
+        "Tir_Mercado",
+        "Transaccion",
+        "VALOR_FINAL_SVS_MC",
+        "VALOR_FINAL_SVS_UM",
+        "Valor_inicial_um",
+        "Valor_Invertido_OMD",
+        "Valor_Nominal",
+        "Valor_pactado_um",
+        "Valor_Par_MC",
+        "Valor_Par_UM",
+        "Valor_Pte_MC_Cpa",
+        "Valor_Pte_MC_Mdo",
+        "Valor_Pte_UM_Cpa",
+        "Valor_Pte_UM_Mdo"};
     thread_local Columnas c;
     const QStringList nombres = q.columnNames();
     if (nombres.constData() != c.nombres.constData() || nombres.size() != c.nombres.size()) {
         c.nombres = nombres;
-        c.pedidas.clear();
-    }
-    auto it = c.pedidas.constFind(columna);
-    if (it != c.pedidas.constEnd()) return *it;
-    int indice = -1;
-    for (int i = 0; i < nombres.size(); ++i) {
-        if (nombres[i].compare(columna, Qt::CaseInsensitive) == 0) {
-            indice = i;
-            break;
+        for (int k = 0; k < kB1PosCount; ++k) {
+            c.indices[k] = -1;
+            for (int i = 0; i < nombres.size(); ++i) {
+                if (nombres[i].compare(QLatin1StringView(kNombres[k]), Qt::CaseInsensitive) == 0) {
+                    c.indices[k] = i;
+                    break;
+                }
+            }
         }
     }
-    c.pedidas.insert(columna, indice);
-    return indice;
+    return c.indices[static_cast<int>(columna)];
 }
 
 }  // namespace
 
-QString texto(const B1Holding& h, const QString& columna) {
+QString texto(const B1Holding& h, B1Pos columna) {
     const int i = indiceColumna(h.posicion, columna);
     return i < 0 ? QString() : h.posicion.asString(i).trimmed();
 }
 
-double numero(const B1Holding& h, const QString& columna) {
+double numero(const B1Holding& h, B1Pos columna) {
     const int i = indiceColumna(h.posicion, columna);
     return i < 0 ? 0 : h.posicion.asDouble(i);
 }
 
-TDateTime fecha(const B1Holding& h, const QString& columna) {
+TDateTime fecha(const B1Holding& h, B1Pos columna) {
     const int i = indiceColumna(h.posicion, columna);
     return i < 0 ? 0 : h.posicion.asDate(i);
 }
 
-QString folio(const B1Holding& h) { return texto(h, QStringLiteral("Folio_Interno")); }
-QString item(const B1Holding& h) { return QString::number(numero(h, QStringLiteral("Item_Omd"))); }
+QString folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }
+QString item(const B1Holding& h) { return QString::number(numero(h, B1Pos::Item_Omd)); }
 
 QString empresa(const B1Holding& h) {
-    const QString e = texto(h, QStringLiteral("Empresa"));
+    const QString e = texto(h, B1Pos::Empresa);
     return e.isEmpty() ? h.run.empresaUsuario.trimmed() : e;
 }
 
@@ -200,7 +246,7 @@ QString consultaNodo(const QString& objetos, const QString& clasificacion, bool 
 
 bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
                        const QString& elemento, NodoCartera& out, bool elementoRecortado) {
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString cartera = texto(h, B1Pos::Cartera);
     const QString empresa = h.run.empresaUsuario.trimmed();
     const QVariantList r = recuerda(
         h,
@@ -239,22 +285,22 @@ const QStringList kMonedaSinEquivalencia = {
 // silent exclusions) and the other-investment suffix.
 bool b1Identidades(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
-    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
-    const QString emisor = texto(h, QStringLiteral("Emisor"));
-    const QString instrumento = texto(h, QStringLiteral("Instrumento"));
-    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
-    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+    const QString cartera = texto(h, B1Pos::Cartera);
+    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const QString emisor = texto(h, B1Pos::Emisor);
+    const QString instrumento = texto(h, B1Pos::Instrumento);
+    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const double fItem = numero(h, B1Pos::Item_Omd);
 
-    h.row.setText(QStringLiteral("Empresa"), DM_Comun().ValidaCaracteresCirculares(h.run.empresaUsuario));
-    h.row.setText(QStringLiteral("Cartera"), cartera);
-    h.row.setDate(QStringLiteral("FECHA_PROCESO"), dia);
-    h.row.setText(QStringLiteral("Transaccion"), transaccion);
-    h.row.setText(QStringLiteral("Folio_interno"), folio(h));
-    h.row.setNumber(QStringLiteral("Item_OMD"), fItem);
-    h.row.setText(QStringLiteral("Nemotecnico"), nemotecnico);
-    h.row.setText(QStringLiteral("EMISOR"), emisor);
-    h.row.setText(QStringLiteral("INSTRUMENTO"), instrumento);
+    h.row.Empresa = DM_Comun().ValidaCaracteresCirculares(h.run.empresaUsuario);
+    h.row.Cartera = cartera;
+    h.row.FECHA_PROCESO = dia;
+    h.row.Transaccion = transaccion;
+    h.row.Folio_interno = folio(h);
+    h.row.Item_OMD = fItem;
+    h.row.Nemotecnico = nemotecnico;
+    h.row.EMISOR = emisor;
+    h.row.INSTRUMENTO = instrumento;
 
     // The portfolio's node in classification "GRUPO" ("VIDA" for life portfolios).
     NodoCartera grupo;
@@ -265,7 +311,7 @@ bool b1Identidades(B1Holding& h) {
     h.sGrupo_Cartera = grupo.nodo;
 
     // Counterparty country: its address must give one even when an extra datum overrides it.
-    const QString contraparte = texto(h, QStringLiteral("Contraparte"));
+    const QString contraparte = texto(h, B1Pos::Contraparte);
     QString pais = paisIdentidad(contraparte, dia);
     if (pais.isEmpty()) {
         return omite(h, QStringLiteral("Datos Contraparte : "),
@@ -282,7 +328,7 @@ bool b1Identidades(B1Holding& h) {
                      QStringLiteral("No existe Código de Equivalencia Para Pais ;") + pais +
                          QStringLiteral(" Cod. Objeto : PAISES ") + QStringLiteral(" Contraparte ;") + contraparte);
     }
-    h.row.setText(QStringLiteral("PAIS"), paisEquiv);
+    h.row.PAIS = paisEquiv;
 
     const QString paisEmisor = paisIdentidad(emisor, dia);
     if (paisEmisor.isEmpty()) {
@@ -296,7 +342,7 @@ bool b1Identidades(B1Holding& h) {
                      QStringLiteral("No existe Código de Equivalencia Para Pais ;") + paisEmisor +
                          QStringLiteral(" Cod.Objeto PAISES ") + QStringLiteral(" Emisor ;") + emisor);
     }
-    h.row.setText(QStringLiteral("PAIS_EMISOR"), paisEmisorEquiv);
+    h.row.PAIS_EMISOR = paisEmisorEquiv;
 
     QString credencial;
     DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, credencial);
@@ -308,8 +354,8 @@ bool b1Identidades(B1Holding& h) {
     if (!rutNueveDigitos(rut.numero, rutTexto)) {
         return omite(h, QStringLiteral("Lectura : "), QStringLiteral("RUT emisor debe ser numérico ;") + rut.numero);
     }
-    h.row.setText(QStringLiteral("Rut_txt"), rutTexto);
-    h.row.setText(QStringLiteral("Dv_txt"), rut.digito);
+    h.row.Rut_txt = rutTexto;
+    h.row.Dv_txt = rut.digito;
 
     QString descripcion;
     bool hayTipo = false;
@@ -320,7 +366,7 @@ bool b1Identidades(B1Holding& h) {
     bool hayCodigo = h.run.bBusca_Equiv_Instrum &&
                      h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
                          QStringLiteral("SVS-1835"), instrumento, h.sTipo_Emisor, dia,
-                         texto(h, QStringLiteral("Serie")), emisor, paisEmisor, codigo);
+                         texto(h, B1Pos::Serie), emisor, paisEmisor, codigo);
     if (!hayCodigo) hayCodigo = equivalencia(h, QStringLiteral("INSTRUM"), instrumento, codigo);
     if (!hayCodigo) {
         return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
@@ -333,22 +379,22 @@ bool b1Identidades(B1Holding& h) {
     if (!descripcionNodo(h, QStringLiteral("NEMOTECNIC"), nemotecnico, QStringLiteral("CLA-OTRINV"), sufijo)) {
         descripcionNodo(h, QStringLiteral("INSTRUM"), instrumento, QStringLiteral("CLA-OTRINV"), sufijo);
     }
-    h.row.setText(QStringLiteral("Instrumento_Equiv"), codigo + sufijo.trimmed());
+    h.row.Instrumento_Equiv = codigo + sufijo.trimmed();
     return true;
 }
 
 // Currency code, pledge and margin: after the repurchase data, which read the instrument code.
 bool b1MonedaPrendaMargen(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
-    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
-    const QString emisor = texto(h, QStringLiteral("Emisor"));
-    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
-    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+    const QString cartera = texto(h, B1Pos::Cartera);
+    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const QString emisor = texto(h, B1Pos::Emisor);
+    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const double fItem = numero(h, B1Pos::Item_Omd);
 
-    const QString moneda = texto(h, QStringLiteral("Moneda_Instrum"));
-    if (kMonedaSinEquivalencia.contains(h.row.text(QStringLiteral("Instrumento_Equiv")))) {
-        h.row.setText(QStringLiteral("Moneda_Equiv"), moneda);
+    const QString moneda = texto(h, B1Pos::Moneda_Instrum);
+    if (kMonedaSinEquivalencia.contains(h.row.Instrumento_Equiv.str())) {
+        h.row.Moneda_Equiv = moneda;
     } else {
         QString monedaEquiv;
         if (!equivalencia(h, QStringLiteral("MONEDA"), moneda, monedaEquiv)) {
@@ -356,7 +402,7 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
                          QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + moneda +
                              QStringLiteral("Cod.Objeto MONEDA "));
         }
-        h.row.setText(QStringLiteral("Moneda_Equiv"), monedaEquiv);
+        h.row.Moneda_Equiv = monedaEquiv;
     }
 
     QString prohibicion = QStringLiteral("N");
@@ -365,7 +411,7 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
          DM_FuncionesMemory().Busca_Prohibicion_Folios_Mem(empresa(h), cartera, transaccion, folio(h), fItem))) {
         prohibicion = QStringLiteral("S");
     }
-    h.row.setText(QStringLiteral("Prohibicion"), prohibicion);
+    h.row.Prohibicion = prohibicion;
 
     QString margen = QStringLiteral("N");
     if (h.run.bExisten_transacciones_en_Margen) {
@@ -373,7 +419,7 @@ bool b1MonedaPrendaMargen(B1Holding& h) {
         margen = margen.trimmed();
         if (!margen.isEmpty()) equivalencia(h, QStringLiteral("ACT_MARGEN"), margen, margen);
     }
-    h.row.setText(QStringLiteral("Activo_Margen"), margen);
+    h.row.Activo_Margen = margen;
     return true;
 }
 

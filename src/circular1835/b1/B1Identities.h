@@ -15,10 +15,24 @@ class Query;
 
 namespace circular1835::identidades {
 
+// The position query's columns the phases read, found by name once per execution of the query and
+// read by position for every holding.
+enum class B1Pos : int {
+    Base_Original, Cartera, Clasif_Riesgo, Contraparte, Custodia_Dest, DURATION_MOD_TASA_EMI,
+    Emisor, Empresa, Estado, Fecha_de_Pago, Fecha_Emision, Fecha_Operacion, Fecha_Vencimiento,
+    Folio_Interno, Instrumento, Item_Omd, Moneda_Instrum, Moneda_Operacion, Moneda_Pacto,
+    MOTIVO_INV, Nemotecnico, Origen_Mdo, Por_Valor_Par_Cpa, Saldo_Insoluto_UM, Serie, Tasa_Base_Par,
+    Tasa_Compra, Tasa_Emision, Tasa_Sin_Costo, Tipo_Instrum, Tipo_Nominales, Tipo_Valuac_Mdo,
+    Tipo_Vencimiento, Tir_Mercado, Transaccion, VALOR_FINAL_SVS_MC, VALOR_FINAL_SVS_UM,
+    Valor_inicial_um, Valor_Invertido_OMD, Valor_Nominal, Valor_pactado_um, Valor_Par_MC,
+    Valor_Par_UM, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, Valor_Pte_UM_Cpa, Valor_Pte_UM_Mdo,
+};
+inline constexpr int kB1PosCount = static_cast<int>(B1Pos::Valor_Pte_UM_Mdo) + 1;
+
 // The position row's column as text (trimmed), number or date; a column the query lacks is empty.
-QString texto(const B1Holding& h, const QString& columna);
-double numero(const B1Holding& h, const QString& columna);
-TDateTime fecha(const B1Holding& h, const QString& columna);
+QString texto(const B1Holding& h, B1Pos columna);
+double numero(const B1Holding& h, B1Pos columna);
+TDateTime fecha(const B1Holding& h, B1Pos columna);
 
 // The holding's operation item as the error texts show it.
 QString folio(const B1Holding& h);

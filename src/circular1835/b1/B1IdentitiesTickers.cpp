@@ -74,7 +74,7 @@ QString equivalenciaB5(const B1Holding& h, const QString& instrumento) {
 }
 
 QString operacion(const B1Holding& h) {
-    return QStringLiteral(" Transacción ;") + texto(h, QStringLiteral("Transaccion")) + QStringLiteral(" Folio ;") +
+    return QStringLiteral(" Transacción ;") + texto(h, B1Pos::Transaccion) + QStringLiteral(" Folio ;") +
            folio(h) + QStringLiteral(" Item ;") + item(h);
 }
 
@@ -191,24 +191,24 @@ void actividadEconomica(B1Holding& h, const QString& emisor, const QString& sinN
                                   QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + cola);
         return;
     }
-    h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), codigo);
+    h.row.CODIGO_ACTIVIDAD_ECONOMICA = codigo;
 }
 
 }  // namespace
 
 // Issuer code and the reported ticker; the issuer's tax number and name for what follows.
 bool b1EmisorYNemotecnico(B1Holding& h) {
-    const QString emisor = texto(h, QStringLiteral("Emisor"));
-    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
-    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const QString emisor = texto(h, B1Pos::Emisor);
+    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const QString codigo = h.row.Instrumento_Equiv.str();
 
-    h.row.setText(QStringLiteral("Emisor_Equiv"), emisor);
+    h.row.Emisor_Equiv = emisor;
     QString ticker = nemotecnico;
     equivalencia(h, QStringLiteral("NEMOTECNIC"), nemotecnico, ticker);
     if (codigo == QStringLiteral("DPC") || codigo == QStringLiteral("DPL")) {
-        ticker = ticker.left(6) + fechaTexto(fecha(h, QStringLiteral("Fecha_Vencimiento")), QStringLiteral("ddMMyy"));
+        ticker = ticker.left(6) + fechaTexto(fecha(h, B1Pos::Fecha_Vencimiento), QStringLiteral("ddMMyy"));
     }
-    h.row.setText(QStringLiteral("Nemotecnico_txt"), ticker);
+    h.row.Nemotecnico_txt = ticker;
 
     if (codigo != QStringLiteral("MH")) {
         const QVariantList r = recuerda(h, {QStringLiteral("Valores_Identidad"), emisor}, [&] {
@@ -226,49 +226,49 @@ bool b1EmisorYNemotecnico(B1Holding& h) {
 }
 
 bool b1Custodia(B1Holding& h) {
-    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
+    const QString transaccion = texto(h, B1Pos::Transaccion);
     const QString folioInterno = folio(h);
-    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+    const double fItem = numero(h, B1Pos::Item_Omd);
     QString custodia = h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem).trimmed();
     if (custodia.isEmpty()) {
-        custodia = DM_Comun().ValidaCaracteresCirculares(texto(h, QStringLiteral("Custodia_Dest"))).trimmed();
+        custodia = DM_Comun().ValidaCaracteresCirculares(texto(h, B1Pos::Custodia_Dest)).trimmed();
     }
     QString clase = QStringLiteral("DCV");
     if (custodia != clase) {
         clase = QStringLiteral("EXT");
         equivalencia(h, QStringLiteral("CUSTODIA"), custodia, clase);
     }
-    h.row.setText(QStringLiteral("CUSTODIA"), custodia);
-    h.row.setText(QStringLiteral("CUSTODIA_INV"), clase);
+    h.row.CUSTODIA = custodia;
+    h.row.CUSTODIA_INV = clase;
     if (clase == QStringLiteral("EXT")) {
         const QString nombre = razonSocial(h, custodia);
         if (nombre.isEmpty()) {
             return omite(h, QStringLiteral(" Custodia : "),
                          QStringLiteral("No existe Razón Social Para Custodia ;") + custodia + operacion(h));
         }
-        h.row.setText(QStringLiteral("DESCRIPCION_CUSTODIA"), nombre);
+        h.row.DESCRIPCION_CUSTODIA = nombre;
     }
     return true;
 }
 
 bool b1ClaseCustodia(B1Holding& h) {
-    const QString clase = h.row.text(QStringLiteral("CUSTODIA_INV"));
+    const QString clase = h.row.CUSTODIA_INV.str();
     if (clase != QStringLiteral("EXT") && clase != QStringLiteral("DCV") && clase != QStringLiteral("CIA")) {
         return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
                      QStringLiteral("No existe Código de Equivalencia Para Custodia ;") +
-                         h.row.text(QStringLiteral("CUSTODIA")) + operacion(h));
+                         h.row.CUSTODIA.str() + operacion(h));
     }
     return true;
 }
 
 bool b1Inscripcion(B1Holding& h) {
-    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
-    const QString tipoInstrum = texto(h, QStringLiteral("Tipo_Instrum"));
+    const QString codigo = h.row.Instrumento_Equiv.str();
+    const QString tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
     const bool conSerie = tipoInstrum != QStringLiteral("U") && tipoInstrum != QStringLiteral("B") &&
                           codigo != QStringLiteral("CS");
-    const Inscripcion inscripcion = inscripcionBursatil(h, texto(h, QStringLiteral("Emisor")),
-                                                        texto(h, QStringLiteral("Instrumento")),
-                                                        texto(h, QStringLiteral("Serie")), conSerie);
+    const Inscripcion inscripcion = inscripcionBursatil(h, texto(h, B1Pos::Emisor),
+                                                        texto(h, B1Pos::Instrumento),
+                                                        texto(h, B1Pos::Serie), conSerie);
     h.bInscripcion_Bursatil = inscripcion.hay;
     if (!inscripcion.hay) {
         if (codigo != QStringLiteral("BE") && codigo != QStringLiteral("BS") && codigo != QStringLiteral("EC")) {
@@ -285,38 +285,38 @@ bool b1Inscripcion(B1Holding& h) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("Numero de Inscripcion debe ser numérico ;") + inscripcion.numero);
     }
-    h.row.setNumber(QStringLiteral("Num_Inscripcion"), nro);
-    h.row.setDate(QStringLiteral("Fecha_Inscripcion"), inscripcion.fecha);
+    h.row.Num_Inscripcion = nro;
+    h.row.Fecha_Inscripcion = inscripcion.fecha;
     return true;
 }
 
 bool b1CodigosYNemotecnicos(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
-    const QString emisor = texto(h, QStringLiteral("Emisor"));
-    const QString instrumento = texto(h, QStringLiteral("Instrumento"));
-    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
-    const QString serie = texto(h, QStringLiteral("Serie"));
+    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const QString emisor = texto(h, B1Pos::Emisor);
+    const QString instrumento = texto(h, B1Pos::Instrumento);
+    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const QString serie = texto(h, B1Pos::Serie);
     const QString folioInterno = folio(h);
-    const double fItem = numero(h, QStringLiteral("Item_Omd"));
-    QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
-    QString ticker = h.row.text(QStringLiteral("Nemotecnico_txt"));
+    const double fItem = numero(h, B1Pos::Item_Omd);
+    QString codigo = h.row.Instrumento_Equiv.str();
+    QString ticker = h.row.Nemotecnico_txt.str();
 
     const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
                                      QStringLiteral("MHB")};
     if (!sinRelacion.contains(codigo)) {
         const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), emisor);
-        h.row.setText(QStringLiteral("Relacionado"), relacionado ? QStringLiteral("RE") : QStringLiteral("NR"));
+        h.row.Relacionado = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
     }
 
     QString motivo = QStringLiteral("M");
-    const QString motivoInv = texto(h, QStringLiteral("Motivo_Inv"));
+    const QString motivoInv = texto(h, B1Pos::MOTIVO_INV);
     if (!motivoInv.isEmpty() && !equivalencia(h, QStringLiteral("MOTIVO"), motivoInv, motivo)) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("No existe Código de Equivalencia Para Motivo ;") + motivoInv +
                          QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto MOTIVO "));
     }
-    h.row.setText(QStringLiteral("clasificacion_inversion"), motivo);
+    h.row.clasificacion_inversion = motivo;
 
     QString susceptible;
     if (No_Custodiable(h, transaccion, folioInterno, fItem)) {
@@ -334,12 +334,12 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("Instrumento ") + instrumento + QStringLiteral(" No tiene clasificacion de custodia;"));
     }
-    h.row.setText(QStringLiteral("Susceptible_Custodia"), susceptible);
+    h.row.Susceptible_Custodia = susceptible;
 
     const QString moduloIsin = QStringLiteral(" Equivalencia Cod.Proceso(SVS-1835): ");
     const QString mensajeIsin = QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :");
-    const QString paisEquiv = h.row.text(QStringLiteral("PAIS"));
-    const QString paisEmisorEquiv = h.row.text(QStringLiteral("PAIS_EMISOR"));
+    const QString paisEquiv = h.row.PAIS.str();
+    const QString paisEmisorEquiv = h.row.PAIS_EMISOR.str();
     const auto isinOCusip = [&] {
         return equivalencia(h, QStringLiteral("ISIN"), ticker, ticker) ||
                equivalencia(h, QStringLiteral("CUSIP"), ticker, ticker);
@@ -364,7 +364,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
         QString base;
         equivalencia(h, QStringLiteral("INSTRUM"), instrumento, base);
         codigo = base + deposito;
-        h.row.setText(QStringLiteral("Instrumento_Equiv"), codigo);
+        h.row.Instrumento_Equiv = codigo;
     } else {
         otraInversion = codigo.right(4) == QStringLiteral("OIND") || codigo.right(4) == QStringLiteral("OIED");
     }
@@ -372,20 +372,20 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     if (otraInversion && equivalencia(h, QStringLiteral("NEMPNR"), QStringLiteral("INSTRUM"), instrumento, prefijo)) {
         ticker = prefijo + QString::number(static_cast<qint64>(h.fRut_Emisor)) + h.sDv_Emisor.trimmed() +
                  folioInterno.rightJustified(10, QLatin1Char('0')) +
-                 fechaTexto(fecha(h, QStringLiteral("Fecha_Vencimiento")), QStringLiteral("yyyyMMdd"));
+                 fechaTexto(fecha(h, B1Pos::Fecha_Vencimiento), QStringLiteral("yyyyMMdd"));
     }
-    h.row.setText(QStringLiteral("Nemotecnico_txt"), ticker);
+    h.row.Nemotecnico_txt = ticker;
 
     QString serieEquiv = serie;
     equivalencia(h, QStringLiteral("NEMSERIE"), nemotecnico, serieEquiv);
-    h.row.setText(QStringLiteral("SERIE"), DM_Comun().ValidaCaracteresCirculares(serieEquiv).trimmed().left(30));
+    h.row.SERIE = DM_Comun().ValidaCaracteresCirculares(serieEquiv).trimmed().left(30);
 
-    const QString tasaBase = texto(h, QStringLiteral("Tasa_Base_Par"));
+    const QString tasaBase = texto(h, B1Pos::Tasa_Base_Par);
     QString tasaEquiv = tasaBase;
     equivalencia(h, QStringLiteral("TASABASE"), tasaBase, tasaEquiv);
-    h.row.setText(QStringLiteral("TASA_BASE"), tasaEquiv.left(12));
+    h.row.TASA_BASE = tasaEquiv.left(12);
 
-    h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), QStringLiteral("000000"));
+    h.row.CODIGO_ACTIVIDAD_ECONOMICA = QStringLiteral("000000");
     QString grupo = QStringLiteral("0000");
     // A lease's debtor, when the company reports it, stands for the issuer in the activity and group.
     const QString emisorActividad =
@@ -428,15 +428,15 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     }
     if (codigo == QStringLiteral("CLEAS")) {
         const QString actividad = actividadContratoCleas(h, transaccion, folioInterno, fItem);
-        if (!actividad.isEmpty()) h.row.setText(QStringLiteral("CODIGO_ACTIVIDAD_ECONOMICA"), actividad);
+        if (!actividad.isEmpty()) h.row.CODIGO_ACTIVIDAD_ECONOMICA = actividad;
     }
-    h.row.setText(QStringLiteral("GRUPO_ECONOMICO"), grupo);
+    h.row.GRUPO_ECONOMICO = grupo;
 
     // The price source starts empty for every holding.
-    h.row.setText(QStringLiteral("FUENTE_PRECIOS"), QString());
-    h.row.setNumber(QStringLiteral("RUT_FUENTE_PRECIO"), 0);
-    h.row.setText(QStringLiteral("DV_RUT_FUENTE_PRECIO"), QStringLiteral(" "));
-    const QString origen = texto(h, QStringLiteral("Origen_Mdo"));
+    h.row.FUENTE_PRECIOS = QString();
+    h.row.RUT_FUENTE_PRECIO = 0;
+    h.row.DV_RUT_FUENTE_PRECIO = QStringLiteral(" ");
+    const QString origen = texto(h, B1Pos::Origen_Mdo);
     QString fuente;
     if (!equivalencia(h, QStringLiteral("FUENTEPREC"), origen, fuente)) {
         h.errores.Inserta_Errores(QStringLiteral("Fuente Precio "),
@@ -455,9 +455,9 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     if (!rutNueveDigitos(rut.numero, rutTexto)) {
         return omite(h, QStringLiteral("Lectura : "), QStringLiteral("RUT Fuente Precio debe ser numérico ;") + rut.numero);
     }
-    h.row.setText(QStringLiteral("FUENTE_PRECIOS"), fuente);
-    h.row.setNumber(QStringLiteral("RUT_FUENTE_PRECIO"), rutTexto.toDouble());
-    h.row.setText(QStringLiteral("DV_RUT_FUENTE_PRECIO"), rut.digito.isEmpty() ? QStringLiteral(" ") : rut.digito);
+    h.row.FUENTE_PRECIOS = fuente;
+    h.row.RUT_FUENTE_PRECIO = rutTexto.toDouble();
+    h.row.DV_RUT_FUENTE_PRECIO = rut.digito.isEmpty() ? QStringLiteral(" ") : rut.digito;
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
+#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -103,7 +104,7 @@ class ReadStep {
     B1ReadOutcome out_;
     std::unique_ptr<core::Progress> progreso_;
     std::unique_ptr<core::Query> posiciones_;
-    std::unique_ptr<B1WorkTableInsert> insert_;
+    std::unique_ptr<core::WorkTableWriter> insert_;
     TArray_Mem_Desarr tablaCupones_;
     bool reAllocation_ = false;
     bool controlesDeshabilitados_ = false;
@@ -362,7 +363,7 @@ bool ReadStep::borraYCarga() {
     }
 
     try {
-        insert_ = std::make_unique<B1WorkTableInsert>(db());
+        insert_ = std::make_unique<core::WorkTableWriter>(db(), B1WorkRow::table());
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
         out_.fin = B1ReadOutcome::Fin::Fallido;
@@ -521,7 +522,7 @@ void ReadStep::recorre() {
         }
         if (escribe) {
             try {
-                insert_->exec(row);
+                insert_->insert(row);
                 ++out_.insertados;
             } catch (const core::DbError& e) {
                 // Only this holding's row is lost: the rows written so far stay in the run's
@@ -540,7 +541,7 @@ void ReadStep::recorre() {
         }
         ++contador;
         progreso_->setText(QStringLiteral(" Registro( Proceso B1 ) : ") + QString::number(contador) + QStringLiteral(" ") +
-                           row.text(QStringLiteral("Instrumento_Equiv")));
+                           row.Instrumento_Equiv.str());
         cancelado = progreso_->cancelled();
     }
     if (cancelado && hay) {

@@ -37,8 +37,8 @@ bool empresaImplica(const B1Holding& h, const QString& implicancia) {
 
 Tasacion tasacion(const B1Holding& h, bool hipotecario, TDateTime fecha) {
     Tasacion t;
-    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
-    const double fItem = numero(h, QStringLiteral("Item_Omd"));
+    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const double fItem = numero(h, B1Pos::Item_Omd);
     if (hipotecario) {
         t.valor = DM_ComunInversiones().Tasacion_Omd_Braiz(empresa(h), transaccion, folio(h), fItem, fecha, t.fecha,
                                                            t.moneda);
@@ -51,7 +51,7 @@ Tasacion tasacion(const B1Holding& h, bool hipotecario, TDateTime fecha) {
 }
 
 double tasacionEnMonedaInstrumento(B1Holding& h, const Tasacion& t) {
-    const QString monedaInstrumento = texto(h, QStringLiteral("Moneda_Instrum"));
+    const QString monedaInstrumento = texto(h, B1Pos::Moneda_Instrum);
     if (t.moneda == monedaInstrumento || h.bError_Tasacion) return t.valor;
     double valor = 0;
     QString modulo, mensaje;
@@ -67,10 +67,10 @@ bool descriptorDeLaSerie(B1Holding& h) {
     if (!h.RegDes.CODIGO_EMISOR.trimmed().isEmpty()) return true;
     QString modulo, mensaje;
     bool ok = false;
-    Valoriza_General::Carga_RegDes(texto(h, QStringLiteral("Tipo_Instrum")), texto(h, QStringLiteral("Nemotecnico")),
-                                   texto(h, QStringLiteral("Emisor")), texto(h, QStringLiteral("Instrumento")),
-                                   texto(h, QStringLiteral("Serie")), texto(h, QStringLiteral("Moneda_Instrum")),
-                                   numero(h, QStringLiteral("Tasa_Emision")), h.RegDes, modulo, mensaje, ok);
+    Valoriza_General::Carga_RegDes(texto(h, B1Pos::Tipo_Instrum), texto(h, B1Pos::Nemotecnico),
+                                   texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento),
+                                   texto(h, B1Pos::Serie), texto(h, B1Pos::Moneda_Instrum),
+                                   numero(h, B1Pos::Tasa_Emision), h.RegDes, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     return true;
 }
@@ -79,12 +79,12 @@ bool tablaDeLaSerie(B1Holding& h) {
     if (h.bTablaCargada) return true;
     if (!descriptorDeLaSerie(h)) return false;
     TRegistro_Fechas fechas;
-    fechas.Fecha_Compra = fecha(h, QStringLiteral("Fecha_Operacion"));
-    fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));
+    fechas.Fecha_Compra = fecha(h, B1Pos::Fecha_Operacion);
+    fechas.Fecha_Emision = fecha(h, B1Pos::Fecha_Emision);
     fechas.Fecha_Calculo = h.run.form.fechaProceso;
     QString modulo, mensaje;
     bool ok = true;
-    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, QStringLiteral("Nemotecnico")), h.RegDes,
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico), h.RegDes,
                                                   fechas, QString(), true, false, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
     h.bTablaCargada = true;
@@ -109,8 +109,8 @@ bool saldoInsolutoA(B1Holding& h, TDateTime dia, double& saldo) {
 
 bool fechaPrimerDividendo(B1Holding& h, TDateTime& emision, TDateTime& primerDividendo) {
     if (!descriptorDeLaSerie(h)) return false;
-    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
-    emision = fecha(h, QStringLiteral("Fecha_Emision"));
+    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    emision = fecha(h, B1Pos::Fecha_Emision);
     DM_FuncionesMemory().Carga_Nemotecnicos_Mem(h.run.form.fechaProceso);
     bool encontro = false;
     QString emisor, implicita, serie, instrumento;
@@ -142,24 +142,24 @@ using namespace especiales;
 // Repurchase agreements: the agreement's currency and values; the purchase values of the row
 // become those of the agreement.
 bool b1DatosPacto(B1Holding& h) {
-    h.row.setText(QStringLiteral("Transaccion_txt"), QStringLiteral("CDT"));
-    if (!DM_FuncionesMemory().transaccion_implica_Mem(texto(h, QStringLiteral("Transaccion")), QStringLiteral("PACTO"))) {
+    h.row.Transaccion_txt = QStringLiteral("CDT");
+    if (!DM_FuncionesMemory().transaccion_implica_Mem(texto(h, B1Pos::Transaccion), QStringLiteral("PACTO"))) {
         return true;
     }
-    h.row.setText(QStringLiteral("Transaccion_txt"), QStringLiteral("CRV"));
+    h.row.Transaccion_txt = QStringLiteral("CRV");
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString monedaPacto = texto(h, QStringLiteral("Moneda_Pacto"));
+    const QString monedaPacto = texto(h, B1Pos::Moneda_Pacto);
     QString monedaEquiv;
     if (!equivalencia(h, QStringLiteral("MONEDA"), monedaPacto, monedaEquiv)) {
         return omite(h, QStringLiteral("Equivalencia(SVS-1835): "),
                      QStringLiteral("No existe Código de Equivalencia Para Moneda Pacto ;") + monedaPacto +
                          QStringLiteral(" Cod. Objeto MONEDA "));
     }
-    h.row.setText(QStringLiteral("Moneda_Equiv_Pacto"), monedaEquiv);
+    h.row.Moneda_Equiv_Pacto = monedaEquiv;
 
-    const QString monedaOperacion = texto(h, QStringLiteral("Moneda_Operacion"));
-    const double valorInicialUM = numero(h, QStringLiteral("Valor_inicial_um"));
-    const double interes = numero(h, QStringLiteral("Valor_Pte_UM_Cpa")) - valorInicialUM;
+    const QString monedaOperacion = texto(h, B1Pos::Moneda_Operacion);
+    const double valorInicialUM = numero(h, B1Pos::Valor_inicial_um);
+    const double interes = numero(h, B1Pos::Valor_Pte_UM_Cpa) - valorInicialUM;
     double interesOperacion = 0;
     QString modulo, mensaje;
     if (!convierte(monedaPacto, monedaOperacion, dia, interes, interesOperacion, modulo, mensaje)) {
@@ -167,13 +167,13 @@ bool b1DatosPacto(B1Holding& h) {
     }
 
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
-    const double invertido = numero(h, QStringLiteral("Valor_Invertido_OMD"));
+    const double invertido = numero(h, B1Pos::Valor_Invertido_OMD);
     const double valorInicial = m.Redondeo_moneda_Mem(monedaOperacion, dia, invertido / 1000);
     const double valorPacto = m.Redondeo_moneda_Mem(
-        monedaOperacion, dia, DM_Comun().Redondeo(0, numero(h, QStringLiteral("Valor_Pte_MC_Cpa")) / 1000));
-    h.row.setNumber(QStringLiteral("valor_inicial_pacto"), valorInicial);
-    h.row.setNumber(QStringLiteral("valor_pactado"), numero(h, QStringLiteral("Valor_pactado_um")));
-    h.row.setNumber(QStringLiteral("valor_pacto"), valorPacto);
+        monedaOperacion, dia, DM_Comun().Redondeo(0, numero(h, B1Pos::Valor_Pte_MC_Cpa) / 1000));
+    h.row.valor_inicial_pacto = valorInicial;
+    h.row.valor_pactado = numero(h, B1Pos::Valor_pactado_um);
+    h.row.valor_pacto = valorPacto;
 
     h.bPacto = true;
     h.fPacto_Valor_Pte_UM_Cpa = valorInicialUM;
@@ -185,16 +185,16 @@ bool b1DatosPacto(B1Holding& h) {
 // Unpaid instalments, appraisal and debt-to-guarantee at the process date, instalment amounts and
 // outstanding balances of leasing and mortgage holdings.
 bool b1MontosLeasingHipotecario(B1Holding& h) {
-    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const QString codigo = h.row.Instrumento_Equiv.str();
     const bool hipotecario = codigo == QStringLiteral("MH");
     if (!hipotecario && !esLeasing(codigo)) return true;
 
     const TDateTime dia = h.run.form.fechaProceso;
-    const TDateTime operacion = fecha(h, QStringLiteral("Fecha_Operacion"));
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
-    const QString transaccion = texto(h, QStringLiteral("Transaccion"));
-    const double fItem = numero(h, QStringLiteral("Item_Omd"));
-    const double nominal = numero(h, QStringLiteral("Valor_Nominal"));
+    const TDateTime operacion = fecha(h, B1Pos::Fecha_Operacion);
+    const QString cartera = texto(h, B1Pos::Cartera);
+    const QString transaccion = texto(h, B1Pos::Transaccion);
+    const double fItem = numero(h, B1Pos::Item_Omd);
+    const double nominal = numero(h, B1Pos::Valor_Nominal);
 
     UnpaidDividendFacts compra;
     DM_ComunInversiones().Busca_Valor_Div_Impagos(empresa(h), cartera, transaccion, folio(h), fItem, operacion, compra);
@@ -202,16 +202,16 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
 
     UnpaidDividendFacts cierre;
     DM_ComunInversiones().Busca_Valor_Div_Impagos(empresa(h), cartera, transaccion, folio(h), fItem, dia, cierre);
-    h.row.setNumber(QStringLiteral("Nro_Cuotas_Impagas"), cierre.fNro_Cuotas_Impagas);
-    h.row.setNumber(QStringLiteral("Dividendo_Impago_UM"), cierre.fMonto_Impago_UM);
-    h.row.setNumber(QStringLiteral("Dividendo_Impago_MC"), cierre.fMonto_Impago_MC);
-    h.row.setNumber(QStringLiteral("Provision_UM"), cierre.fProvision_UM);
-    h.row.setNumber(QStringLiteral("Provision_MC"), cierre.fProvision_MC);
-    h.row.setDate(QStringLiteral("Fecha_Primer_Dividendo"), cierre.dFecha_Primer_Dividendo);
+    h.row.Nro_Cuotas_Impagas = cierre.fNro_Cuotas_Impagas;
+    h.row.Dividendo_Impago_UM = cierre.fMonto_Impago_UM;
+    h.row.Dividendo_Impago_MC = cierre.fMonto_Impago_MC;
+    h.row.Provision_UM = cierre.fProvision_UM;
+    h.row.Provision_MC = cierre.fProvision_MC;
+    h.row.Fecha_Primer_Dividendo = cierre.dFecha_Primer_Dividendo;
 
     const Tasacion t = tasacion(h, hipotecario, dia);
-    h.row.setNumber(QStringLiteral("Valor_Retasacion"), t.valor);
-    h.row.setDate(QStringLiteral("Fecha_Retasacion"), t.fecha);
+    h.row.Valor_Retasacion = t.valor;
+    h.row.Fecha_Retasacion = t.fecha;
     if (t.valor == 0 || t.moneda.isEmpty()) {
         h.errores.Inserta_Errores(QStringLiteral("Tasacion MH : "),
                                   QStringLiteral("No Existe Tasacion Folio :") + folio(h) + QStringLiteral(" Item : ") +
@@ -234,24 +234,24 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
                          folio(h) + QStringLiteral(" Item ;") + item(h) + QStringLiteral(", Folio ;") + folio(h) +
                          QStringLiteral(" Item ;") + item(h));
     }
-    h.row.setNumber(QStringLiteral("DEUDA_GARANTIA_PER"), deuda / tasacionUM * 100);
+    h.row.DEUDA_GARANTIA_PER = deuda / tasacionUM * 100;
 
     // The instalments read the ticker's whole table again.
     if (!recienCargada) {
         TRegistro_Fechas fechas;
         fechas.Fecha_Compra = operacion;
-        fechas.Fecha_Emision = fecha(h, QStringLiteral("Fecha_Emision"));
+        fechas.Fecha_Emision = fecha(h, B1Pos::Fecha_Emision);
         fechas.Fecha_Calculo = dia;
         QString modulo, mensaje;
         bool ok = true;
-        DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, QStringLiteral("Nemotecnico")),
+        DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico),
                                                       h.RegDes, fechas, QString(), true, false, modulo, mensaje, ok);
         if (!ok) return omite(h, modulo, mensaje);
     }
     const auto& tabla = h.Array_Mem_Desarr;
     const int ultimo = static_cast<int>(tabla.size()) - 1;
     const int nroCupones = std::min(static_cast<int>(h.RegDes.NRO_CUPONES), ultimo);
-    double base = numero(h, QStringLiteral("Base_Original"));
+    double base = numero(h, B1Pos::Base_Original);
     if (base == 0) base = h.RegDes.BASE_ORIGINAL;
     const auto monto = [&](int cupon) {
         if (base == 0 || cupon < 1 || cupon > ultimo) return 0.0;
@@ -263,33 +263,32 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
     coupon_table::Cupon_Vigente(tabla, h.RegDes, dia, true, cupon, modulo, mensaje, vigente);
     if (vigente) {
         while (cupon >= 1 && cupon < nroCupones && cupon <= ultimo && tabla[cupon].Valor_Cupon <= 0) ++cupon;
-        h.row.setNumber(QStringLiteral("Monto_Dividendo"), monto(cupon));
+        h.row.Monto_Dividendo = monto(cupon);
     } else {
         // Past the last coupon: coupon 1's value, or the current coupon's when that one is 0.
         const bool primeroCero = ultimo < 1 || tabla[1].Valor_Cupon == 0;
-        h.row.setNumber(QStringLiteral("Monto_Dividendo"), monto(primeroCero ? cupon : 1));
+        h.row.Monto_Dividendo = monto(primeroCero ? cupon : 1);
     }
-    h.row.setNumber(QStringLiteral("Dividendo_Final"), monto(nroCupones));
+    h.row.Dividendo_Final = monto(nroCupones);
 
-    h.row.setNumber(QStringLiteral("Saldo_Insoluto_um"), numero(h, QStringLiteral("Valor_Par_UM")));
-    h.row.setNumber(QStringLiteral("Saldo_Insoluto_mc"), DM_Comun().Redondeo(0, numero(h, QStringLiteral("Valor_Par_MC")) / 1000));
+    h.row.Saldo_Insoluto_um = numero(h, B1Pos::Valor_Par_UM);
+    h.row.Saldo_Insoluto_mc = DM_Comun().Redondeo(0, numero(h, B1Pos::Valor_Par_MC) / 1000);
     return true;
 }
 
 // Months left on the contract, the construction flag of leased property and the debt-to-guarantee
 // ratio at purchase.
 bool b1PlazoContratoYGarantias(B1Holding& h) {
-    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    const QString codigo = h.row.Instrumento_Equiv.str();
     const TDateTime dia = h.run.form.fechaProceso;
     const bool hipotecario = esHipotecario(codigo);
     const bool leasing = esLeasing(codigo);
 
     if (codigo == QStringLiteral("BE") || codigo == QStringLiteral("BS") || codigo == QStringLiteral("EC") || hipotecario) {
-        h.row.setNumber(QStringLiteral("Valor_Nominal_Vigente"), numero(h, QStringLiteral("Saldo_Insoluto_UM")));
+        h.row.Valor_Nominal_Vigente = numero(h, B1Pos::Saldo_Insoluto_UM);
     }
     if (hipotecario || codigo == QStringLiteral("CLEAS")) {
-        h.row.setNumber(QStringLiteral("SALDO_PLAZO_CONTRATO"),
-                        DM_Comun().Redondeo(0, MonthsBetween(fecha(h, QStringLiteral("Fecha_Vencimiento")), dia)));
+        h.row.SALDO_PLAZO_CONTRATO = DM_Comun().Redondeo(0, MonthsBetween(fecha(h, B1Pos::Fecha_Vencimiento), dia));
     }
 
     QString enConstruccion = QStringLiteral(" ");
@@ -298,16 +297,16 @@ bool b1PlazoContratoYGarantias(B1Holding& h) {
             "SELECT Obra_En_Construcci FROM YQ_SUP_BRAIZ WHERE Empresa = :Empresa AND Transaccion = :Transaccion"
             " AND Folio_Interno = :Folio AND Item_Omd = :Item AND Obra_En_Construcci = 'S'"));
         q.bind(QStringLiteral(":Empresa"), empresa(h));
-        q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+        q.bind(QStringLiteral(":Transaccion"), texto(h, B1Pos::Transaccion));
         q.bind(QStringLiteral(":Folio"), folio(h));
-        q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+        q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
         q.exec();
         enConstruccion = q.next() ? QStringLiteral("S") : QStringLiteral("N");
     }
-    h.row.setText(QStringLiteral("FIN_CLEAS"), enConstruccion);
+    h.row.FIN_CLEAS = enConstruccion;
 
     if (!hipotecario && !leasing) return true;
-    const TDateTime operacion = fecha(h, QStringLiteral("Fecha_Operacion"));
+    const TDateTime operacion = fecha(h, B1Pos::Fecha_Operacion);
     const Tasacion t = tasacion(h, hipotecario, operacion);
     if (t.valor == 0 || t.moneda.isEmpty()) {
         const bool cleas = codigo == QStringLiteral("CLEAS");
@@ -321,14 +320,14 @@ bool b1PlazoContratoYGarantias(B1Holding& h) {
     if (!tablaDeLaSerie(h)) return false;
     double saldo = 0;
     if (!saldoInsolutoA(h, operacion, saldo)) return false;
-    const double deuda = numero(h, QStringLiteral("Valor_Nominal")) * saldo / 100 + h.fDividendo_Impago_Cpa_UM;
+    const double deuda = numero(h, B1Pos::Valor_Nominal) * saldo / 100 + h.fDividendo_Impago_Cpa_UM;
     if (tasacionUM == 0) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("No pudo calcular Relacion deuda garantia, valor de Retasacion UM en 0 para Folio ;") +
                          folio(h) + QStringLiteral(" Item ;") + item(h) + QStringLiteral(", Folio ;") + folio(h) +
                          QStringLiteral(" Item ;") + item(h));
     }
-    h.row.setNumber(QStringLiteral("DEUDA_GARANTIA_OTOR"), deuda / tasacionUM * 100);
+    h.row.DEUDA_GARANTIA_OTOR = deuda / tasacionUM * 100;
     return true;
 }
 

@@ -15,9 +15,9 @@ using namespace especiales;
 // CLEAS holdings: the leased property's register row (debtor, related party), its VAT credit, the
 // provision of unpaid instalments and the final values with VAT.
 bool b1RegistroLeasing(B1Holding& h) {
-    if (h.row.text(QStringLiteral("Instrumento_Equiv")) != QStringLiteral("CLEAS")) return true;
+    if (h.row.Instrumento_Equiv.str() != QStringLiteral("CLEAS")) return true;
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString monedaInstrumento = texto(h, QStringLiteral("Moneda_Instrum"));
+    const QString monedaInstrumento = texto(h, B1Pos::Moneda_Instrum);
 
     static const QString sql =
         QStringLiteral("SELECT Cartera, Rol, Fecha_Desde, Moneda_Braiz, Tipo_Deudor, Relacion, Credencial"
@@ -26,8 +26,8 @@ bool b1RegistroLeasing(B1Holding& h) {
         session::lookups::validOnDay(QString(), QStringLiteral("Fecha")) + QStringLiteral(" ORDER BY Fecha_Desde DESC");
     core::Query& registro = h.run.sentencias->consulta(sql);
     registro.bind(QStringLiteral(":Folio"), folio(h));
-    registro.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
-    registro.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+    registro.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
+    registro.bind(QStringLiteral(":Transaccion"), texto(h, B1Pos::Transaccion));
     session::lookups::bindValidOnDay(registro, QStringLiteral("Fecha"), dia);
     registro.exec();
     QString cartera, tipoDeudor, relacion, credencial;
@@ -59,10 +59,10 @@ bool b1RegistroLeasing(B1Holding& h) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("Credencial Deudor (CLEAS) debe ser numérico o No Existe ;") + deudor.numero);
     }
-    h.row.setText(QStringLiteral("Rut_Deudor_MH_txt"), rut);
-    h.row.setText(QStringLiteral("Dv_Deudor_MH_txt"), DM_Comun().ValidaCaracteresCirculares(deudor.digito).trimmed());
-    h.row.setText(QStringLiteral("Tipo_Deudor"), tipoDeudor);
-    h.row.setText(QStringLiteral("Relacionado"), relacion);
+    h.row.Rut_Deudor_MH_txt = rut;
+    h.row.Dv_Deudor_MH_txt = DM_Comun().ValidaCaracteresCirculares(deudor.digito).trimmed();
+    h.row.Tipo_Deudor = tipoDeudor;
+    h.row.Relacionado = relacion;
 
     double ivaMC = 0;
     double ivaUM = 0;
@@ -88,21 +88,20 @@ bool b1RegistroLeasing(B1Holding& h) {
 
     double provisionUM = 0;
     double provisionMC = 0;
-    if (h.row.number(QStringLiteral("Nro_Cuotas_Impagas")) > 0) {
-        provisionMC = h.row.number(QStringLiteral("Dividendo_Impago_MC"));
+    if (h.row.Nro_Cuotas_Impagas > 0) {
+        provisionMC = h.row.Dividendo_Impago_MC;
         QString modulo, mensaje;
         if (!convierte(QStringLiteral("CLP"), monedaInstrumento, dia, provisionMC, provisionUM, modulo, mensaje)) {
             return omite(h, modulo, mensaje);
         }
     }
-    h.row.setNumber(QStringLiteral("Provision_UM"), provisionUM);
-    h.row.setNumber(QStringLiteral("Provision_MC"), provisionMC);
+    h.row.Provision_UM = provisionUM;
+    h.row.Provision_MC = provisionMC;
 
     ivaUM *= 1000;
     ivaMC *= 1000;
-    h.row.setNumber(QStringLiteral("Valor_Final_UM"), numero(h, QStringLiteral("Valor_Pte_UM_Cpa")) + ivaUM);
-    h.row.setNumber(QStringLiteral("Valor_Final_MC"),
-                    DM_Comun().Redondeo(0, (numero(h, QStringLiteral("Valor_Pte_MC_Cpa")) + ivaMC) / 1000) * 1000);
+    h.row.Valor_Final_UM = numero(h, B1Pos::Valor_Pte_UM_Cpa) + ivaUM;
+    h.row.Valor_Final_MC = DM_Comun().Redondeo(0, (numero(h, B1Pos::Valor_Pte_MC_Cpa) + ivaMC) / 1000) * 1000;
     return true;
 }
 

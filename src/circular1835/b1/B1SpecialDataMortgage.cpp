@@ -43,9 +43,9 @@ bool leeDatosHipotecario(B1Holding& h, DatosHipotecario& d) {
         " Endoso, Grupo_Empresarial, Administradora FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = :Empresa"
         " AND Transaccion = :Transaccion AND Folio_Interno = :Folio AND Item_Omd = :Item"));
     q.bind(QStringLiteral(":Empresa"), empresa(h));
-    q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+    q.bind(QStringLiteral(":Transaccion"), texto(h, B1Pos::Transaccion));
     q.bind(QStringLiteral(":Folio"), folio(h));
-    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
     q.exec();
     if (!q.next()) return false;
     d.tipoCredito = q.asString(0).trimmed();
@@ -69,12 +69,12 @@ bool leeDatosHipotecario(B1Holding& h, DatosHipotecario& d) {
 // the property's appraisal.
 bool datosHipotecario(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString emisor = texto(h, QStringLiteral("Emisor"));
-    const QString cartera = texto(h, QStringLiteral("Cartera"));
+    const QString emisor = texto(h, B1Pos::Emisor);
+    const QString cartera = texto(h, B1Pos::Cartera);
 
     TDateTime emision = 0, primerDividendo = 0;
     if (!fechaPrimerDividendo(h, emision, primerDividendo)) return false;
-    h.row.setDate(QStringLiteral("Fecha_Primer_Dividendo"), primerDividendo);
+    h.row.Fecha_Primer_Dividendo = primerDividendo;
 
     DatosHipotecario d;
     if (!leeDatosHipotecario(h, d)) {
@@ -97,7 +97,7 @@ bool datosHipotecario(B1Holding& h) {
                      QStringLiteral("Código de Equivalencia Para Finalidad 1 debe ser numérico ;") + fin1 + folioItem(h));
     }
     h.fFinalidad_1 = finalidad1;
-    h.row.setNumber(QStringLiteral("Finalidad_1"), finalidad1);
+    h.row.Finalidad_1 = finalidad1;
 
     const QString modulo = QStringLiteral("Datos adicionales MH ");
     static const QStringList finalidades{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("R"),
@@ -107,14 +107,14 @@ bool datosHipotecario(B1Holding& h) {
                      QStringLiteral("Código Finalidad 2 debe ser \"A\",\"C\", \"R\", \"F\", \"P\" u \"O\" ;") +
                          d.finalidad + folioItem(h));
     }
-    h.row.setText(QStringLiteral("Finalidad_2"), d.finalidad);
+    h.row.Finalidad_2 = d.finalidad;
 
     static const QStringList deudores{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     if (!deudores.contains(d.tipoDeudor)) {
         return omite(h, modulo,
                      QStringLiteral("Tipo Deudor debe ser \"A\" o \"B\" o \"C\" o \"D\" ;") + d.tipoDeudor + folioItem(h));
     }
-    h.row.setText(QStringLiteral("Tipo_Deudor"), d.tipoDeudor);
+    h.row.Tipo_Deudor = d.tipoDeudor;
 
     QString endoso = d.endoso;
     if (endoso == QStringLiteral("S")) endoso = QStringLiteral("SI");
@@ -122,7 +122,7 @@ bool datosHipotecario(B1Holding& h) {
     if (endoso != QStringLiteral("SI") && endoso != QStringLiteral("NO")) {
         return omite(h, modulo, QStringLiteral("Endoso debe ser \"SI\" o \"NO\" ;") + d.endoso + folioItem(h));
     }
-    h.row.setText(QStringLiteral("ENDOSO"), endoso);
+    h.row.ENDOSO = endoso;
 
     const bool noNemo = empresaImplica(h, QStringLiteral("NONEMO"));
     const bool banco = h.run.cachesIdentidad->Tipo_Empresa_Mem(emisor, QStringLiteral("BCO"), dia);
@@ -146,7 +146,7 @@ bool datosHipotecario(B1Holding& h) {
                                       QStringLiteral(" Cod.Proceso SVS-1835 y Cod.Objeto RELDEUDOR "));
         relacion = QStringLiteral("NR");
     }
-    h.row.setText(QStringLiteral("Relacionado"), relacion);
+    h.row.Relacionado = relacion;
 
     QString valorParametro;
     const bool conservaNemotecnico =
@@ -157,8 +157,8 @@ bool datosHipotecario(B1Holding& h) {
     if (!rutNueveDigitos(deudor.numero, rutDeudor)) {
         return omite(h, QStringLiteral("Lectura : "), QStringLiteral("Credencial Deudor debe ser numérico ;") + deudor.numero);
     }
-    h.row.setText(QStringLiteral("Rut_Deudor_MH_txt"), rutDeudor);
-    h.row.setText(QStringLiteral("Dv_Deudor_MH_txt"), deudor.digito);
+    h.row.Rut_Deudor_MH_txt = rutDeudor;
+    h.row.Dv_Deudor_MH_txt = deudor.digito;
 
     const auto agenteDe = [&](const QString& moduloEquiv, const QString& mensaje, QString& agente) {
         if (h.run.bImplicancia_AdminisMH) {
@@ -174,7 +174,7 @@ bool datosHipotecario(B1Holding& h) {
         return true;
     };
 
-    const QString nemotecnico = texto(h, QStringLiteral("Nemotecnico"));
+    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
     QString generado;
     if (noNemo) {
         generado = (banco ? QStringLiteral("MHB") : QStringLiteral("MH")) + nemotecnico;
@@ -186,7 +186,7 @@ bool datosHipotecario(B1Holding& h) {
                       agente)) {
             return false;
         }
-        h.row.setText(QStringLiteral("Emisor_Equiv"), agente);
+        h.row.Emisor_Equiv = agente;
         if (banco) {
             bool correlativoNumerico = false;
             const double n = d.correlativo.toDouble(&correlativoNumerico);
@@ -203,9 +203,9 @@ bool datosHipotecario(B1Holding& h) {
                        limpio.rightJustified(4, QLatin1Char('0')).left(4) + agente.left(4);
         }
     }
-    h.row.setText(QStringLiteral("Nemotecnico_txt"), conservaNemotecnico ? nemotecnico : generado);
+    h.row.Nemotecnico_txt = conservaNemotecnico ? nemotecnico : generado;
 
-    h.row.setText(QStringLiteral("Instrumento_Equiv"), banco ? QStringLiteral("MHB") : QStringLiteral("MHA"));
+    h.row.Instrumento_Equiv = banco ? QStringLiteral("MHB") : QStringLiteral("MHA");
     QString codigoAgente;
     if (!agenteDe(QStringLiteral("Lectura : "),
                   QStringLiteral("No existe Código de Equivalencia Para Agente ;") + emisor +
@@ -213,14 +213,14 @@ bool datosHipotecario(B1Holding& h) {
                   codigoAgente)) {
         return false;
     }
-    h.row.setText(QStringLiteral("Codigo_Agente"), codigoAgente);
+    h.row.Codigo_Agente = codigoAgente;
 
     // The property's appraisal in force at the process date.
     QString monedaTasacion;
     TDateTime fechaTasacion = 0;
     double valorTasacion = 0;
-    if (DM_B1OperationCaches().Tasacion_Omd_Braiz_Mem(empresa(h), texto(h, QStringLiteral("Transaccion")), folio(h),
-                                                      numero(h, QStringLiteral("Item_Omd")), monedaTasacion,
+    if (DM_B1OperationCaches().Tasacion_Omd_Braiz_Mem(empresa(h), texto(h, B1Pos::Transaccion), folio(h),
+                                                      numero(h, B1Pos::Item_Omd), monedaTasacion,
                                                       fechaTasacion, valorTasacion)) {
         monedaTasacion = monedaTasacion.trimmed();
         if (monedaTasacion.isEmpty()) {
@@ -233,31 +233,30 @@ bool datosHipotecario(B1Holding& h) {
         if (!convierte(monedaTasacion, QStringLiteral("CLP"), dia, valorTasacion, enPesos, moduloConversion, mensaje)) {
             return omite(h, moduloConversion, QStringLiteral("Moneda de Tasación, ") + mensaje);
         }
-        h.row.setNumber(QStringLiteral("Tasacion_um"), valorTasacion);
-        h.row.setNumber(QStringLiteral("Tasacion_mc"), DM_Comun().Redondeo(0, enPesos / 1000));
-        h.row.setDate(QStringLiteral("Fecha_Tasacion"), fechaTasacion);
+        h.row.Tasacion_um = valorTasacion;
+        h.row.Tasacion_mc = DM_Comun().Redondeo(0, enPesos / 1000);
+        h.row.Fecha_Tasacion = fechaTasacion;
     }
     return true;
 }
 
 // Syndicated credits: the generated ticker, the credit's data and its leading bank.
 bool datosSindicado(B1Holding& h) {
-    h.row.setText(QStringLiteral("CLASIFICACION_BCO_LIDER"), QStringLiteral("NO"));
+    h.row.CLASIFICACION_BCO_LIDER = QStringLiteral("NO");
     if (!empresaImplica(h, QStringLiteral("NONEMO"))) {
         const auto aaaammdd = [](TDateTime dia) { return core::ToQDate(dia).toString(QStringLiteral("yyyyMMdd")); };
-        h.row.setText(QStringLiteral("Nemotecnico_txt"),
-                      QStringLiteral("CS") +
+        h.row.Nemotecnico_txt = QStringLiteral("CS") +
                           QStringLiteral("%1").arg(static_cast<qint64>(h.fRut_Emisor), 8, 10, QLatin1Char('0')) +
-                          h.sDv_Emisor.trimmed() + aaaammdd(fecha(h, QStringLiteral("Fecha_Emision"))) +
-                          aaaammdd(fecha(h, QStringLiteral("Fecha_Vencimiento"))));
+                          h.sDv_Emisor.trimmed() + aaaammdd(fecha(h, B1Pos::Fecha_Emision)) +
+                          aaaammdd(fecha(h, B1Pos::Fecha_Vencimiento));
     }
     core::Query& q = h.run.sentencias->consulta(QStringLiteral(
         "SELECT Credencial, Nombre_Deudor, Porc_Participacion, Monto_Prestamo, Moneda, Lider, Clasificacion_Bco_Lider"
         " FROM YQ_TRA_OMD_DAT_CRESIN WHERE Folio_Interno = :Folio AND Item_Omd = :Item"
         " AND Transaccion = :Transaccion AND Empresa = :Empresa"));
     q.bind(QStringLiteral(":Folio"), folio(h));
-    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
-    q.bind(QStringLiteral(":Transaccion"), texto(h, QStringLiteral("Transaccion")));
+    q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
+    q.bind(QStringLiteral(":Transaccion"), texto(h, B1Pos::Transaccion));
     q.bind(QStringLiteral(":Empresa"), empresa(h));
     q.exec();
     if (!q.next()) {
@@ -273,17 +272,16 @@ bool datosSindicado(B1Holding& h) {
     const QString lider = q.asString(5).trimmed();
     const QString clasificacion = q.asString(6).trimmed();
 
-    h.row.setText(QStringLiteral("Rut_Deudor"), credencial);
-    h.row.setText(QStringLiteral("Nombre_Deudor"), nombre);
-    h.row.setNumber(QStringLiteral("Porcen_Participa"), participacion);
-    h.row.setText(QStringLiteral("CLASIFICACION_BCO_LIDER"),
-                  clasificacion == QStringLiteral("S") ? QStringLiteral("SI") : QStringLiteral("NO"));
+    h.row.Rut_Deudor = credencial;
+    h.row.Nombre_Deudor = nombre;
+    h.row.Porcen_Participa = participacion;
+    h.row.CLASIFICACION_BCO_LIDER = clasificacion == QStringLiteral("S") ? QStringLiteral("SI") : QStringLiteral("NO");
     double enPesos = 0;
     QString modulo, mensaje;
     if (!convierte(moneda, QStringLiteral("CLP"), h.run.form.fechaProceso, monto, enPesos, modulo, mensaje)) {
         return omite(h, modulo, mensaje);
     }
-    h.row.setNumber(QStringLiteral("Monto_Prestamo"), DM_Comun().Redondeo(0, enPesos / 1000));
+    h.row.Monto_Prestamo = DM_Comun().Redondeo(0, enPesos / 1000);
 
     QString razon, fantasia, nombres, credencialLider;
     bool encontro = false;
@@ -293,16 +291,16 @@ bool datosSindicado(B1Holding& h) {
         h.errores.Inserta_Errores(QStringLiteral("Datos Adicionales CS : "),
                                   QStringLiteral("ADVERTENCIA : No se encontró indentificación de Lider para ") + lider +
                                       QStringLiteral("  Folio ;") + folio(h) + QStringLiteral(" Item ;") + item(h));
-        h.row.setNumber(QStringLiteral("RUT_LIDER"), 0);
+        h.row.RUT_LIDER = 0;
         return true;
     }
     credencialLider = credencialLider.trimmed();
     const qsizetype guion = credencialLider.indexOf(QLatin1Char('-'));
     const QString rut = guion < 0 ? credencialLider : credencialLider.left(guion);
     const QString dv = guion < 0 ? credencialLider.right(1) : credencialLider.mid(guion + 1, 1);
-    h.row.setNumber(QStringLiteral("RUT_LIDER"), rut.trimmed().toDouble());
-    h.row.setText(QStringLiteral("DV_RUT_LIDER"), dv);
-    h.row.setText(QStringLiteral("NOMBRE_LIDER"), DM_Comun().ValidaCaracteresCirculares(fantasia).trimmed());
+    h.row.RUT_LIDER = rut.trimmed().toDouble();
+    h.row.DV_RUT_LIDER = dv;
+    h.row.NOMBRE_LIDER = DM_Comun().ValidaCaracteresCirculares(fantasia).trimmed();
     return true;
 }
 
@@ -310,15 +308,15 @@ bool datosSindicado(B1Holding& h) {
 bool datosCleas(B1Holding& h) {
     TDateTime emision = 0, primerDividendo = 0;
     if (!fechaPrimerDividendo(h, emision, primerDividendo)) return false;
-    h.row.setDate(QStringLiteral("Fecha_Primer_Dividendo"), primerDividendo);
+    h.row.Fecha_Primer_Dividendo = primerDividendo;
 
     QString codigoCompania = h.run.sEquiv_Identidad;
-    equivalencia(h, QStringLiteral("NEMOSCLEAS"), texto(h, QStringLiteral("Cartera")), codigoCompania);
+    equivalencia(h, QStringLiteral("NEMOSCLEAS"), texto(h, B1Pos::Cartera), codigoCompania);
 
     bool encontro = false;
     QString externo;
-    DM_B1OperationCaches().Codigo_Externo_Folio_Mem(empresa(h), texto(h, QStringLiteral("Transaccion")),
-                                                    numero(h, QStringLiteral("Item_Omd")), folio(h), encontro, externo);
+    DM_B1OperationCaches().Codigo_Externo_Folio_Mem(empresa(h), texto(h, B1Pos::Transaccion),
+                                                    numero(h, B1Pos::Item_Omd), folio(h), encontro, externo);
     externo = externo.trimmed();
     if (externo.isEmpty()) {
         return omite(h, QStringLiteral("Datos Adicionales CLEAS : "),
@@ -335,27 +333,26 @@ bool datosCleas(B1Holding& h) {
     const bool prepago = d.OPCION_PREPAGO.trimmed() == QStringLiteral("S") &&
                          DM_Tabla_Mem_Desarr_TFija().Existe_Tabla_Desarr_Prepago(d.CODIGO_EMISOR, d.CODIGO_INSTRUMENTO,
                                                                                  d.SERIE);
-    h.row.setText(QStringLiteral("Nemotecnico_txt"),
-                  QStringLiteral("CLEAS") + codigoCompania.left(3) +
+    h.row.Nemotecnico_txt = QStringLiteral("CLEAS") + codigoCompania.left(3) +
                       QStringLiteral("%1").arg(static_cast<qint64>(std::llround(n)), 4, 10, QLatin1Char('0')) +
                       corta.mid(3, 2) + corta.mid(6, 4) + (prepago ? QString() : QStringLiteral(" ")) +
-                      QStringLiteral("     "));
+                      QStringLiteral("     ");
 
     core::Query& q = h.run.sentencias->consulta(QStringLiteral(
         "SELECT Spread FROM YQ_SUP_1658_SPREAD WHERE Empresa = :Empresa AND Folio_Interno = :Folio AND Item_Omd = :Item"));
     q.bind(QStringLiteral(":Empresa"), h.run.empresaUsuario.trimmed());
     q.bind(QStringLiteral(":Folio"), folio(h));
-    q.bind(QStringLiteral(":Item"), numero(h, QStringLiteral("Item_Omd")));
+    q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
     q.exec();
-    if (q.next()) h.row.setNumber(QStringLiteral("Spread_emision"), q.asDouble(0));
+    if (q.next()) h.row.Spread_emision = q.asDouble(0);
     return true;
 }
 
 }  // namespace
 
 bool b1DatosHipotecarioSindicadoCleas(B1Holding& h) {
-    h.row.setText(QStringLiteral("Rut_Deudor"), QStringLiteral("0"));
-    const QString codigo = h.row.text(QStringLiteral("Instrumento_Equiv"));
+    h.row.Rut_Deudor = QStringLiteral("0");
+    const QString codigo = h.row.Instrumento_Equiv.str();
     if (codigo == QStringLiteral("MH")) return datosHipotecario(h);
     if (codigo == QStringLiteral("CS")) return datosSindicado(h);
     if (codigo == QStringLiteral("CLEAS")) return datosCleas(h);
