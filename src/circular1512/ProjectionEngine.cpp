@@ -381,6 +381,10 @@ void indices(const QString& accion, const QStringList& sentencias, bool ignorarE
 
 namespace projection_engine {
 
+bool cargaCachesProyeccion(const ProjectionRun& run) {
+    return cargaCaches(run);
+}
+
 void errorRow(const ProjectionRun& run, const QString& sEmpresa, const QString& sRegistro, const QString& sModulo,
               const QString& sDescripcion) {
     Mensajes_Procesos::Insertar_Registro_Errores(sEmpresa, kProceso, run.dFecha_Hora_Servidor,

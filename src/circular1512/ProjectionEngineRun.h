@@ -45,6 +45,8 @@ QString textoTenencia(const core::Query& row);
 // Reads the run's selection rows (pid) and develops each holding until the end or a cancel;
 // every row written goes into the caller's transaction.
 void Desarrolla_Seleccion(Tdm_Proyeccion_Vctos& dm, ProjectionRun& run, qint64 pid);
+// The caches a run loads before its loop (step 11); false when the user cancelled.
+bool cargaCachesProyeccion(const ProjectionRun& run);
 
 // Develops the selection row the query stands on into its flows (projection rows or, in an
 // adjusted-flow run, adequacy-test rows). Never moves the query.

@@ -1,27 +1,83 @@
 #include "circular1512/Tdm_Proyeccion_Vctos.h"
 #include "core/AnsiTextFile.h"
 #include "core/db/DbError.h"
+#include "core/db/WorkTable.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 
 Tdm_Proyeccion_Vctos::Tdm_Proyeccion_Vctos() = default;
 Tdm_Proyeccion_Vctos::~Tdm_Proyeccion_Vctos() = default;
 
+namespace {
+
+// The flow row of YQ_RES_PROY_VCTOS as the work-table writer binds it, in its column table's order.
+struct FilaFlujo {
+    const TFlujoProyeccion& f;
+
+    static const core::WorkTable& table() {
+        using K = core::WorkColumnKind;
+        static const core::WorkTable t{
+            "YQ_RES_PROY_VCTOS",
+            {{"EMPRESA", K::Text, 0, ""},          {"CARTERA", K::Text, 0, ""},         {"TRANSACCION", K::Text, 0, ""},
+             {"EMISOR", K::Text, 0, ""},           {"INSTRUMENTO", K::Text, 0, ""},     {"INSTRUMENTO_EQUIV", K::Text, 0, ""},
+             {"NEMOTECNICO", K::Text, 0, ""},      {"FECHA_PROCESO", K::Date, 0, ""},   {"FOLIO_INTERNO", K::Text, 0, ""},
+             {"ITEM_OMD", K::Number, 0, ""},       {"NOMINALES", K::Number, 0, ""},     {"MONEDA_INSTRUM", K::Text, 0, ""},
+             {"NRO_CUPON", K::Number, 0, ""},      {"TOTAL_CUPONES", K::Number, 0, ""}, {"FECHA_VENCIMIENTO", K::Date, 0, ""},
+             {"INTERESES", K::Number, 0, ""},      {"AMORTIZACION", K::Number, 0, ""},  {"SALDO_INSOLUTO", K::Number, 0, ""},
+             {"VALOR_VENCIMIENTO", K::Number, 0, ""}, {"Tasa_Flujo", K::Number, 0, ""}, {"ELEGIBLE", K::Text, 0, ""},
+             {"FACTOR_RIESGO", K::Number, 0, ""},  {"PREPAGABLE", K::Text, 0, ""},      {"TASA_EMISION", K::Number, 0, ""},
+             {"TASA_COMPRA", K::Number, 0, ""},    {"TASA_MERCADO", K::Number, 0, ""},  {"PLAZO_EMISION", K::Number, 0, ""},
+             {"PLAZO_VCTO", K::Number, 0, ""},     {"CLASIF_RIESGO", K::Text, 0, ""},   {"CUPONES_IMPAGOS", K::Number, 0, ""},
+             {"DURATION", K::Number, 0, ""},       {"PRIORIDAD", K::Number, 0, ""},     {"CODIGO_GRUPO", K::Text, 0, ""},
+             {"CODIGO_TRAMO", K::Text, 0, ""},     {"MONEDA_CALCE", K::Text, 0, ""},    {"VALOR_CALCE", K::Number, 0, ""}}};
+        return t;
+    }
+
+    void bindInto(core::WorkTableWriter& w) const {
+        int c = 0;
+        w.text(c++, f.sEmpresa);
+        w.text(c++, f.sCartera);
+        w.text(c++, f.sTransaccion);
+        w.text(c++, f.sEmisor);
+        w.text(c++, f.sInstrumento);
+        w.text(c++, f.sInstrumento_Equiv);
+        w.text(c++, f.sNemotecnico);
+        w.date(c++, f.dFecha_Proceso);
+        w.text(c++, f.sFolio_interno);
+        w.number(c++, f.fItem_OMD);
+        w.number(c++, f.fNominales);
+        w.text(c++, f.sMoneda_Instrum);
+        w.number(c++, f.iNro_Cupon);
+        w.number(c++, f.iTotal_Cupones);
+        w.date(c++, f.dFecha_Vencimiento);
+        w.number(c++, f.fIntereses);
+        w.number(c++, f.fAmortizacion);
+        w.number(c++, f.fSaldo_Insoluto);
+        w.number(c++, f.fValor_Vencimiento);
+        w.number(c++, 0.0);  // Tasa_Flujo
+        w.text(c++, f.sElegible);
+        w.number(c++, f.fFactor_Riesgo);
+        w.text(c++, f.sPrepagable);
+        w.number(c++, f.fTasa_Emision);
+        w.number(c++, f.fTasa_Compra);
+        w.number(c++, f.fTasa_Mercado);
+        w.number(c++, f.fPlazo_Emision);
+        w.number(c++, f.fPlazo_Vcto);
+        w.text(c++, f.sClasif_Riesgo);
+        w.number(c++, f.fNro_Cuotas_Impagas);
+        w.number(c++, f.fDuration);
+        w.number(c++, 0.0);  // PRIORIDAD
+        w.text(c++, QString());  // CODIGO_GRUPO
+        w.text(c++, QString());  // CODIGO_TRAMO
+        w.text(c++, f.sMoneda_Instrum);  // MONEDA_CALCE
+        w.number(c++, f.fValor_Calce);
+    }
+};
+
+}  // namespace
+
 void Tdm_Proyeccion_Vctos::Prepara_Qry_Flujos() {
-    Qry_Flujos.emplace(dmBaseDatos().Conexion_BaseDatos.query());
-    Qry_Flujos->prepare(QStringLiteral(
-        "INSERT INTO YQ_RES_PROY_VCTOS (EMPRESA, CARTERA, TRANSACCION, EMISOR, INSTRUMENTO,"
-        " INSTRUMENTO_EQUIV, NEMOTECNICO, FECHA_PROCESO, FOLIO_INTERNO, ITEM_OMD, NOMINALES, MONEDA_INSTRUM,"
-        " NRO_CUPON, TOTAL_CUPONES, FECHA_VENCIMIENTO, INTERESES, AMORTIZACION, SALDO_INSOLUTO,"
-        " VALOR_VENCIMIENTO, Tasa_Flujo, ELEGIBLE, FACTOR_RIESGO, PREPAGABLE, TASA_EMISION, TASA_COMPRA,"
-        " TASA_MERCADO, PLAZO_EMISION, PLAZO_VCTO, CLASIF_RIESGO, CUPONES_IMPAGOS, DURATION, PRIORIDAD,"
-        " CODIGO_GRUPO, CODIGO_TRAMO, MONEDA_CALCE, VALOR_CALCE)"
-        " VALUES (:EMPRESA, :CARTERA, :TRANSACCION, :EMISOR, :INSTRUMENTO, :INSTRUMENTO_EQUIV, :NEMOTECNICO,"
-        " :FECHA_PROCESO, :FOLIO_INTERNO, :ITEM_OMD, :NOMINALES, :MONEDA_INSTRUM, :NRO_CUPON, :TOTAL_CUPONES,"
-        " :FECHA_VENCIMIENTO, :INTERESES, :AMORTIZACION, :SALDO_INSOLUTO, :VALOR_VENCIMIENTO, :Tasa_Flujo,"
-        " :ELEGIBLE, :FACTOR_RIESGO, :PREPAGABLE, :TASA_EMISION, :TASA_COMPRA, :TASA_MERCADO, :PLAZO_EMISION,"
-        " :PLAZO_VCTO, :CLASIF_RIESGO, :CUPONES_IMPAGOS, :DURATION, :PRIORIDAD, :CODIGO_GRUPO,"
-        " :CODIGO_TRAMO, :MONEDA_CALCE, :VALOR_CALCE)"));
+    Qry_Flujos = std::make_unique<core::WorkTableWriter>(dmBaseDatos().Conexion_BaseDatos, FilaFlujo::table());
 }
 
 void Tdm_Proyeccion_Vctos::Inserta_Registro(const TFlujoProyeccion& f, bool& Result) {
@@ -29,45 +85,8 @@ void Tdm_Proyeccion_Vctos::Inserta_Registro(const TFlujoProyeccion& f, bool& Res
     if (!Qry_Flujos) {
         Prepara_Qry_Flujos();
     }
-    core::Query& q = *Qry_Flujos;
-    q.bind(QStringLiteral(":EMPRESA"), f.sEmpresa);
-    q.bind(QStringLiteral(":CARTERA"), f.sCartera);
-    q.bind(QStringLiteral(":TRANSACCION"), f.sTransaccion);
-    q.bind(QStringLiteral(":EMISOR"), f.sEmisor);
-    q.bind(QStringLiteral(":INSTRUMENTO"), f.sInstrumento);
-    q.bind(QStringLiteral(":INSTRUMENTO_EQUIV"), f.sInstrumento_Equiv);
-    q.bind(QStringLiteral(":NEMOTECNICO"), f.sNemotecnico);
-    q.bindDate(QStringLiteral(":FECHA_PROCESO"), f.dFecha_Proceso);
-    q.bind(QStringLiteral(":FOLIO_INTERNO"), f.sFolio_interno);
-    q.bind(QStringLiteral(":ITEM_OMD"), f.fItem_OMD);
-    q.bind(QStringLiteral(":NOMINALES"), f.fNominales);
-    q.bind(QStringLiteral(":MONEDA_INSTRUM"), f.sMoneda_Instrum);
-    q.bind(QStringLiteral(":NRO_CUPON"), static_cast<double>(f.iNro_Cupon));
-    q.bind(QStringLiteral(":TOTAL_CUPONES"), static_cast<double>(f.iTotal_Cupones));
-    q.bindDate(QStringLiteral(":FECHA_VENCIMIENTO"), f.dFecha_Vencimiento);
-    q.bind(QStringLiteral(":INTERESES"), f.fIntereses);
-    q.bind(QStringLiteral(":AMORTIZACION"), f.fAmortizacion);
-    q.bind(QStringLiteral(":SALDO_INSOLUTO"), f.fSaldo_Insoluto);
-    q.bind(QStringLiteral(":VALOR_VENCIMIENTO"), f.fValor_Vencimiento);
-    q.bind(QStringLiteral(":Tasa_Flujo"), 0.0);
-    q.bind(QStringLiteral(":ELEGIBLE"), f.sElegible);
-    q.bind(QStringLiteral(":FACTOR_RIESGO"), f.fFactor_Riesgo);
-    q.bind(QStringLiteral(":PREPAGABLE"), f.sPrepagable);
-    q.bind(QStringLiteral(":TASA_EMISION"), f.fTasa_Emision);
-    q.bind(QStringLiteral(":TASA_COMPRA"), f.fTasa_Compra);
-    q.bind(QStringLiteral(":TASA_MERCADO"), f.fTasa_Mercado);
-    q.bind(QStringLiteral(":PLAZO_EMISION"), f.fPlazo_Emision);
-    q.bind(QStringLiteral(":PLAZO_VCTO"), f.fPlazo_Vcto);
-    q.bind(QStringLiteral(":CLASIF_RIESGO"), f.sClasif_Riesgo);
-    q.bind(QStringLiteral(":CUPONES_IMPAGOS"), f.fNro_Cuotas_Impagas);
-    q.bind(QStringLiteral(":DURATION"), f.fDuration);
-    q.bind(QStringLiteral(":PRIORIDAD"), 0.0);
-    q.bind(QStringLiteral(":CODIGO_GRUPO"), QString());
-    q.bind(QStringLiteral(":CODIGO_TRAMO"), QString());
-    q.bind(QStringLiteral(":MONEDA_CALCE"), f.sMoneda_Instrum);
-    q.bind(QStringLiteral(":VALOR_CALCE"), f.fValor_Calce);
     try {
-        q.exec();
+        Qry_Flujos->insert(FilaFlujo{f});
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
         Result = false;

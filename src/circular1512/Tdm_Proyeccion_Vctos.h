@@ -11,6 +11,7 @@
 #include "circular1512/ProjectionRecords.h"
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "core/db/WorkTable.h"
 #include "records/ValuationRecords.h"
 
 namespace core {
@@ -117,7 +118,7 @@ class Tdm_Proyeccion_Vctos {
     };
     std::optional<ValorContable> valorContable(const TFlujoProcesoTSA& flujo);
 
-    std::optional<core::Query> Qry_Flujos;
+    std::unique_ptr<core::WorkTableWriter> Qry_Flujos;
     std::optional<core::Query> Qry_Flujos_Proceso;
     std::optional<core::Query> QryValorContable;
     std::unique_ptr<core::AnsiTextFile> F;
