@@ -1,7 +1,9 @@
 // Reads N synthetic holdings (default 100,000) through the B1 read step in batch mode, with the
 // caches it loads, renders every work row as a detail record, and prints holdings per second beside
-// the floor measured in the same run: the same rows read by one bare query and written by one
-// prepared statement in one transaction. Prints the figures; nothing is asserted.
+// the floor measured in the same run: the same positions read and the same work rows written by
+// SQLite's own interface (one bare query, one prepared insert binding UTF-8, one transaction), with
+// none of the program's code between them. Each synthetic holding carries every column the phases
+// read, so an ordinary one gets its row without a warning. Prints the figures; nothing is asserted.
 //
 //     bench_b1 [holdings]
 
@@ -9,7 +11,9 @@
 #include <QString>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
+#include "../support/SqliteFloor.h"
 #include "caches/CacheModules.h"
 #include "circular1835/B1Layout.h"
 #include "circular1835/b1/B1ReadStep.h"
@@ -21,6 +25,7 @@
 #include "core/db/Query.h"
 #include "core/db/SqlScript.h"
 #include "core/db/TransactionGuard.h"
+#include "core/db/WorkTable.h"
 #include "investments/InvestmentModules.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -42,7 +47,13 @@ const QString kCreaPosiciones =
     " Valor_Pte_UM_Cpa NUMERIC, Valor_Pte_MC_Cpa NUMERIC, Valor_Pte_UM_Mdo NUMERIC, Valor_Pte_MC_Mdo NUMERIC,"
     " Contraparte VARCHAR(10) DEFAULT 'CORREDOR', Moneda_Instrum VARCHAR(15) DEFAULT 'UF',"
     " Custodia_Dest VARCHAR(10) DEFAULT 'DCV', Origen_Mdo VARCHAR(10) DEFAULT 'MDO', Tipo_Instrum VARCHAR(2) DEFAULT '',"
-    " Motivo_Inv VARCHAR(10) DEFAULT '', Tasa_Base_Par VARCHAR(10) DEFAULT '')"_s;
+    " Motivo_Inv VARCHAR(10) DEFAULT '', Tasa_Base_Par VARCHAR(10) DEFAULT '', Base_Original NUMERIC DEFAULT 0,"
+    " Clasif_Riesgo VARCHAR(15) DEFAULT 'AA', Estado VARCHAR(10) DEFAULT 'XXXXXXXXXX', Moneda_Operacion VARCHAR(15)"
+    " DEFAULT 'UF', Moneda_Pacto VARCHAR(15) DEFAULT '', Saldo_Insoluto_UM NUMERIC DEFAULT 0, Tasa_Compra NUMERIC"
+    " DEFAULT 3.25, Tasa_Emision NUMERIC DEFAULT 3.0, Tasa_Sin_Costo NUMERIC DEFAULT 3.4, Tipo_Nominales VARCHAR(2)"
+    " DEFAULT 'N', Tipo_Valuac_Mdo VARCHAR(10) DEFAULT 'TASAMERC', Tir_Mercado NUMERIC DEFAULT 3.1,"
+    " VALOR_FINAL_SVS_UM NUMERIC, VALOR_FINAL_SVS_MC NUMERIC, Valor_inicial_um NUMERIC DEFAULT 0,"
+    " Valor_Invertido_OMD NUMERIC, Valor_pactado_um NUMERIC DEFAULT 0, Valor_Par_UM NUMERIC, Valor_Par_MC NUMERIC)"_s;
 
 // The reference rows the issuer and instrument phases read for the three issuers, so that every
 // holding gets its row: portfolio group, addresses in Chile, credentials, equivalences, custody
@@ -101,9 +112,10 @@ void llenaPosiciones(int tenencias) {
     q.prepare(u"INSERT INTO B1_BENCH_POS (Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento,"
               " Serie, Nemotecnico, Valor_Nominal, Fecha_Operacion, Fecha_Emision, Fecha_Vencimiento, Fecha_de_Pago,"
               " Tipo_Vencimiento, Por_Valor_Par_Cpa, DURATION_MOD_TASA_EMI, Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa,"
-              " Valor_Pte_UM_Mdo, Valor_Pte_MC_Mdo) VALUES ('CORDILLERA', 'VIDA01', 'CPA', :folio, 1, :emisor, :instrumento,"
+              " Valor_Pte_UM_Mdo, Valor_Pte_MC_Mdo, VALOR_FINAL_SVS_UM, VALOR_FINAL_SVS_MC, Valor_Invertido_OMD,"
+              " Valor_Par_UM, Valor_Par_MC) VALUES ('CORDILLERA', 'VIDA01', 'CPA', :folio, 1, :emisor, :instrumento,"
               " :serie, :nemo, :nominal, '2024-01-10', '2020-01-01', '2030-01-01', '2024-01-12', 'BU', 101.5, 4.2,"
-              " :um, :mc, :um, :mc)"_s);
+              " :um, :mc, :um, :mc, :um, :mc, :mc, :um, :mc)"_s);
     for (int i = 0; i < tenencias; ++i) {
         const Plantilla& p = kPlantillas[i % 3];
         q.bindAll({{u":folio"_s, QString::number(i + 1)},
@@ -186,12 +198,15 @@ int main(int argc, char** argv) {
     QString primerError;
     {
         const circular1835::B1Company empresa{96000000, u"K"_s, u"Compañía de Seguros Cordillera"_s};
-        core::Query q(db());
-        q.exec(u"SELECT * FROM YQ_SUP_1835_B1 ORDER BY Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD"_s);
+        core::WorkTableReader rows(db(), u"SELECT "_s + core::selectColumns(circular1835::B1WorkRow::table()) +
+                                             u" FROM YQ_SUP_1835_B1 ORDER BY Empresa, Cartera, FECHA_PROCESO, Transaccion,"
+                                             " Folio_interno, Item_OMD"_s);
+        circular1835::B1WorkRow row;
         QString record;
-        while (q.next()) {
+        while (rows.next()) {
+            rows.read(row);
             const core::RecordValues values =
-                circular1835::b1DetailValues(circular1835::b1RowValues(q), empresa, kFecha);
+                circular1835::b1DetailValues(circular1835::b1RowValues(row), empresa, kFecha);
             QString error;
             if (core::renderRecord(circular1835::b1DetailLayout(), values, record, &error)) {
                 ++registros;
@@ -205,26 +220,12 @@ int main(int argc, char** argv) {
     const double tRender = seconds(std::chrono::steady_clock::now() - start);
     const int filas = cuenta(u"YQ_SUP_1835_B1"_s);
 
-    // The floor: the same rows read by one bare query and written by one prepared statement.
+    // The floor: the positions read and the run's own work rows written again through SQLite's own
+    // interface, no code of the program between them.
+    const std::vector<bench_floor::Row> filasEscritas = bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_1835_B1");
     core::Query(db()).exec(u"DELETE FROM YQ_SUP_1835_B1"_s);
     start = std::chrono::steady_clock::now();
-    {
-        core::TransactionGuard guard(db());
-        circular1835::B1WorkTableInsert insert(db());
-        circular1835::B1WorkRow row;
-        core::Query q(db());
-        q.exec(u"SELECT * FROM B1_BENCH_POS"_s);
-        while (q.next()) {
-            row.setText(u"Empresa"_s, q.asString(0));
-            row.setText(u"Cartera"_s, q.asString(1));
-            row.setDate(u"FECHA_PROCESO"_s, kFecha);
-            row.setText(u"Transaccion"_s, q.asString(2));
-            row.setText(u"Folio_interno"_s, q.asString(3));
-            row.setNumber(u"Item_OMD"_s, q.asDouble(4));
-            insert.exec(row);
-        }
-        guard.commit();
-    }
+    bench_floor::copyThrough(db(), "SELECT * FROM B1_BENCH_POS", "YQ_SUP_1835_B1", filasEscritas);
     const double tPiso = seconds(std::chrono::steady_clock::now() - start);
 
     const double total = tLectura + tRender;
@@ -236,12 +237,12 @@ int main(int argc, char** argv) {
                 tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas,
                 static_cast<int>(errores.rows().size()), tLectura, registros, caracteres,
                 static_cast<unsigned long long>(huella), tRender);
-    if (filas != tenencias) {
-        std::printf("  WARNING: %d of %d holdings got no row; first error: %s\n", tenencias - filas, tenencias,
+    if (filas != tenencias || !errores.rows().empty()) {
+        std::printf("  WARNING: %d of %d holdings got no row, %d error rows; first error: %s\n", tenencias - filas, tenencias, static_cast<int>(errores.rows().size()),
                     errores.rows().empty() ? "(none)" : errores.rows().front().moduloError.toLocal8Bit().constData());
     }
     std::printf("  holdings per second (read step and render): %.0f\n", tenencias / total);
-    std::printf("Floor: %d rows read by one query and written by one prepared statement in one transaction in "
+    std::printf("Floor: %d rows read and written through SQLite's own interface in one transaction in "
                 "%.2f s (%.0f per second)\n",
                 cuenta(u"YQ_SUP_1835_B1"_s), tPiso, cuenta(u"YQ_SUP_1835_B1"_s) / tPiso);
     std::printf("Ratio B1 time / floor time: %.1f (read step %.1f, render %.1f)\n", total / tPiso, tLectura / tPiso,

@@ -1,6 +1,7 @@
 // Projects N synthetic holdings (copies of three demo bonds: a UF bullet, an amortising peso bond
-// and the Central Bank's UF bond) at a cut-off date and prints holdings and rows per second, beside
-// the floor: as many rows written through the writer's one prepared statement in one transaction.
+// and the Central Bank's UF bond) at a cut-off date, with the caches a run loads, and prints
+// holdings and rows per second beside the floor: the holdings read and the same flow rows written
+// through SQLite's own interface (one bare query, one prepared insert, one transaction).
 // Prints the figures; nothing is asserted.
 //
 //     bench_projection [holdings]
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "../support/SqliteFloor.h"
 #include "circular1512/ProjectionSelectionTable.h"
 #include "caches/CacheModules.h"
 #include "circular1512/ProjectionEngineRun.h"
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
     run.Reg_Parametros.sEmpresa = menu.sEmpresa_Usuario;
     DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
     dm.Prepara_Qry_Flujos();
+    projection_engine::cargaCachesProyeccion(run);
     auto start = std::chrono::steady_clock::now();
     {
         core::TransactionGuard guard(db());
@@ -133,39 +136,19 @@ int main(int argc, char** argv) {
     const double tProyeccion = seconds(std::chrono::steady_clock::now() - start);
     const int filas = cuentaFilas();
 
-    // The floor: the same number of rows through the writer's statement in one transaction.
+    // The floor: the holdings read and the run's own flow rows written again, bare.
+    const std::vector<bench_floor::Row> flujos = bench_floor::readRows(db(), "SELECT * FROM YQ_RES_PROY_VCTOS");
     core::Query(db()).exec(u"DELETE FROM YQ_RES_PROY_VCTOS"_s);
-    TFlujoProyeccion f;
-    f.sEmpresa = menu.sEmpresa_Usuario;
-    f.sCartera = u"CART1"_s;
-    f.sTransaccion = u"CRF"_s;
-    f.sEmisor = u"CMPC"_s;
-    f.sInstrumento = u"BE"_s;
-    f.sInstrumento_Equiv = u"BE"_s;
-    f.sNemotecnico = u"BCMPC-H"_s;
-    f.dFecha_Proceso = kCorte;
-    f.sMoneda_Instrum = u"UF"_s;
-    f.sElegible = u"E"_s;
     start = std::chrono::steady_clock::now();
-    {
-        core::TransactionGuard guard(db());
-        bool ok = true;
-        for (int i = 0; i < filas && ok; ++i) {
-            f.sFolio_interno = QString::number(i / 20 + 1);
-            f.iNro_Cupon = i % 20 + 1;
-            f.dFecha_Vencimiento = kCorte + 1 + i % 3000;
-            f.fValor_Vencimiento = i;
-            dm.Inserta_Registro(f, ok);
-        }
-        guard.commit();
-    }
+    bench_floor::copyThrough(db(), "SELECT * FROM YQ_TEMP_PROYVCTO_SUPER3", "YQ_RES_PROY_VCTOS", flujos);
     const double tPiso = seconds(std::chrono::steady_clock::now() - start);
 
     std::printf("Projection of %d holdings at %s: %d rows in %.2f s\n", tenencias,
                 core::DateToStr(kCorte).toLocal8Bit().constData(), filas, tProyeccion);
     std::printf("  holdings per second: %.0f\n", tenencias / tProyeccion);
     std::printf("  rows per second:     %.0f\n", filas / tProyeccion);
-    std::printf("Floor: %d rows by one prepared statement in one transaction in %.2f s (%.0f rows per second)\n",
+    std::printf("Floor: %d rows read and written through SQLite's own interface in one transaction in %.2f s"
+                " (%.0f rows per second)\n",
                 cuentaFilas(), tPiso, cuentaFilas() / tPiso);
     std::printf("Ratio projection time / floor time: %.1f\n", tProyeccion / tPiso);
     return 0;
