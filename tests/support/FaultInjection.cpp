@@ -88,7 +88,8 @@ void inject(TestEnv& env, const Fault& f) {
             break;
         case Fault::Kind::FailCommit:
             // A deferred foreign key that an insert breaks: SQLite refuses the COMMIT, not the insert.
-            env.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+            // (The pragma does nothing inside a transaction: it goes on its own.)
+            env.db().query().exec(QStringLiteral("PRAGMA foreign_keys = ON"));
             env.exec(QStringLiteral("CREATE TABLE FAULT_PARENT (Id INTEGER PRIMARY KEY)"));
             env.exec(QStringLiteral("CREATE TABLE FAULT_CHILD (Id INTEGER REFERENCES FAULT_PARENT (Id)"
                                     " DEFERRABLE INITIALLY DEFERRED)"));
