@@ -212,9 +212,9 @@ TEST_F(ProjectionDemoRun, AnInstrumentSelectionDeletesTheInstrumentsItSelects) {
         const char* instrumento;
     } anteriores[] = {{"1001", "BCU"}, {"7777", "BB"}};
     for (const auto& f : anteriores) {
-        env.exec(u"INSERT INTO YQ_RES_PROY_VCTOS (EMPRESA, CARTERA, TRANSACCION, FOLIO_INTERNO, ITEM_OMD, NRO_CUPON,"
-                 " FECHA_PROCESO, INSTRUMENTO, VALOR_VENCIMIENTO) VALUES ('CORDILLERA', 'VIDA01', 'CRF', '%1', 1, 1,"
-                 " '2024-06-28', '%2', -1)"_s.arg(QString::fromLatin1(f.folio), QString::fromLatin1(f.instrumento)));
+        env.exec(u"INSERT INTO YQ_RES_PROY_VCTOS (EMPRESA, CARTERA, TRANSACCION, EMISOR, FOLIO_INTERNO, ITEM_OMD,"
+                 " NRO_CUPON, FECHA_PROCESO, INSTRUMENTO, VALOR_VENCIMIENTO) VALUES ('CORDILLERA', 'VIDA01', 'CRF',"
+                 " 'BCENTRAL', '%1', 1, 1, '2024-06-28', '%2', -1)"_s.arg(QString::fromLatin1(f.folio), QString::fromLatin1(f.instrumento)));
     }
     env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('%1', 'STK_INST', 'BCU')"_s.arg(
         session::RunId()));

@@ -214,7 +214,8 @@ TEST_F(B1ReadStepTest, TheDeletionKeepsToTheChosenIssuersAndInstruments) {
         {"B1_INST", "BB", {u"VIDA01 28/06/2024 901"_s}},
     };
     const QString pid = QString::number(session::RunId());
-    env.exec(u"DELETE FROM B1_POSICIONES"_s);
+    // The run's own rows: the three holdings of the positions, beside the rows the filter keeps.
+    const QStringList escritas{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 102"_s, u"VIDA01 28/06/2024 103"_s};
     for (const Caso& c : casos) {
         env.exec(u"DELETE FROM YQ_SUP_1835_B1; DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = '%1'"_s.arg(pid));
         filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"901"_s, u"EMIA"_s);
@@ -232,10 +233,9 @@ TEST_F(B1ReadStepTest, TheDeletionKeepsToTheChosenIssuersAndInstruments) {
         sigueSinProyeccion();
         env.ui().answerQuestion(true);
         window->BtnLecturaClick();
-        // No holdings: the run stops after the deletion, which stays committed.
-        EXPECT_TRUE(env.ui().contains(u"No existen datos para Procesar (Valorización)"_s));
+        EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
         EXPECT_TRUE(window->ultimaLectura.filasBorradas);
-        EXPECT_EQ(folios(), c.quedan) << c.parametro;
+        EXPECT_EQ(folios(), escritas + c.quedan) << c.parametro;
         EXPECT_FALSE(env.db().InTransaction());
     }
 }
@@ -319,6 +319,7 @@ TEST_F(B1ReadStepTest, AFailedInsertFailsTheRunAndKeepsTheEarlierRows) {
     env.db().query().exec(u"CREATE TRIGGER b1_rechazo BEFORE INSERT ON YQ_SUP_1835_B1 WHEN NEW.Folio_interno = '102'"
                           " BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END"_s);
     sigueSinProyeccion();
+    env.ui().answerQuestion(true);  // replace the earlier rows
     window->BtnLecturaClick();
     EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Fallido);
     EXPECT_EQ(folios(), QStringList{u"VIDA01 28/06/2024 900"_s});
