@@ -343,7 +343,7 @@ void terminaVentana(bool cerrar) {
 // Step 18's clean-up of the work rows of the run and of runs that ended more than two days ago.
 void borraTemporales(qint64 pid) {
     const TDateTime limite = DM_Global_Var().dfecha_hora - 2;
-    for (const QString tabla : {QStringLiteral("YQ_TEMP_PROYVCTO_SUPER3"), QStringLiteral("YQ_TEMP_PROYVCTO_SUPER2")}) {
+    for (const QString& tabla : {QStringLiteral("YQ_TEMP_PROYVCTO_SUPER3"), QStringLiteral("YQ_TEMP_PROYVCTO_SUPER2")}) {
         core::Query q = db().query();
         q.prepare(QStringLiteral("DELETE FROM %1 WHERE PID = :Pid").arg(tabla));
         q.bind(QStringLiteral(":Pid"), pid);
