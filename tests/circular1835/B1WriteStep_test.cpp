@@ -16,6 +16,7 @@
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
 #include "support/DemoSession.h"
+#include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -252,6 +253,48 @@ TEST(B1WriteStep, AFailedCancelledOrRefusedRunLeavesTheEarlierFileAndTable) {
         EXPECT_EQ(fx.asWrittenFolios(), QStringList{QStringLiteral("120")});
         EXPECT_EQ(QDir(fx.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("I240628A.TXT")});
     }
+}
+
+// The database fails under "Genera SVS": the run fails with the error shown and no success message,
+// and the earlier file and as-written table stay as they were, together.
+TEST(B1WriteStep, ADatabaseFailureLeavesTheEarlierFileBesideTheEarlierTable) {
+    const test::Fault faults[] = {
+        test::Fault::raise(QStringLiteral("YQ_SUPER_B1"), 1),
+        test::Fault::raise(QStringLiteral("YQ_SUPER_B1"), 2),
+        test::Fault::raise(QStringLiteral("YQ_SUPER_B1"), 1, QStringLiteral("DELETE")),
+        test::Fault::failCommit(QStringLiteral("YQ_SUPER_B1")),  // after the file was put in place
+        test::Fault::renameColumn(QStringLiteral("YQ_SUP_1835_B1"), QStringLiteral("Instrumento_Equiv")),
+        test::Fault::dropTable(QStringLiteral("YQ_TRA_OMD_DET_RF")),
+    };
+    for (const test::Fault& fault : faults) {
+        SCOPED_TRACE(fault.name().toStdString());
+        Fixture fx;
+        insertHolding(fx.env, kBond);
+        ASSERT_TRUE(fx.run().ok);
+        const QByteArray before = fx.bytes(QStringLiteral("I240628A.TXT"));
+        insertHolding(fx.env, kRepo);
+        const test::TableSnapshot table(fx.env, {QStringLiteral("YQ_SUPER_B1")});
+        fx.env.ui().clear();
+        test::inject(fx.env, fault);
+
+        fx.env.ui().answerQuestion(true);  // the file exists: replace it
+        EXPECT_FALSE(fx.run(false, false).ok);
+        EXPECT_EQ(test::databaseErrorBoxes(fx.env), 1);
+        EXPECT_TRUE(fx.env.ui().contains(fault.shownText()));
+        EXPECT_FALSE(fx.env.ui().contains(QStringLiteral("exitósamente")));
+        EXPECT_EQ(fx.bytes(QStringLiteral("I240628A.TXT")), before);
+        EXPECT_TRUE(test::TableSnapshot(fx.env, {QStringLiteral("YQ_SUPER_B1")}) == table);
+        EXPECT_EQ(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("I240628A.TXT")});
+        EXPECT_FALSE(fx.env.db().InTransaction());
+    }
+}
+
+TEST(B1WriteStep, AFailedCommitOfTheFirstRunLeavesNoFile) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    test::inject(fx.env, test::Fault::failCommit(QStringLiteral("YQ_SUPER_B1")));
+    EXPECT_FALSE(fx.run().ok);
+    EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(B1WriteStep, TheVaRVariantKeepsOnlyTheFoliosMarkedForTheDate) {

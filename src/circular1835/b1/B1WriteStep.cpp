@@ -9,6 +9,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/B1Layout.h"
 #include "core/AnsiTextFile.h"
+#include "core/KeptFile.h"
 #include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -687,6 +688,14 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
         }
         renderRecord(b1TrailerLayout(), b1TrailerValues(total), record);
         file.writeLine(record);
+        // The file and the table are replaced together: the earlier file comes back when the
+        // table's commit fails.
+        core::KeptFile previous(path);
+        if (!previous.ok()) {
+            ui.error(kCaption, previous.error());
+            progress.finish();
+            return outcome;
+        }
         QString saveError;
         if (!file.commit(&saveError)) {
             ui.error(kCaption, saveError);
@@ -694,6 +703,7 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
             return outcome;
         }
         guard.commit();
+        previous.release();
         progress.finish();
         outcome.ok = true;
         outcome.registros = written;

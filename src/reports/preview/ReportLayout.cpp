@@ -242,12 +242,22 @@ class Layouter {
         if (value.isEmpty() || shownWidth(style, value) <= width) {
             return value;
         }
-        QString cut = measure_.elide(style, value, width / kWidthReserve);
-        // The elision measures shaped text; the layout's own measure has the last word.
-        while (cut.size() > 1 && shownWidth(style, cut) > width) {
-            cut = (cut.endsWith(kEllipsis) ? cut.chopped(2) : cut.chopped(1)) + kEllipsis;
+        // The longest start that fits beside the "…", found by halving with the layout's own measure:
+        // a text of any length is cut in a few measures, never one character at a time.
+        qsizetype fits = 0;
+        qsizetype over = value.size();
+        while (over - fits > 1) {
+            const qsizetype mid = fits + (over - fits) / 2;
+            if (shownWidth(style, value.left(mid) + kEllipsis) <= width) {
+                fits = mid;
+            } else {
+                over = mid;
+            }
         }
-        return cut;
+        if (fits > 0 && value.at(fits - 1).isHighSurrogate()) {
+            --fits;
+        }
+        return value.left(fits) + kEllipsis;
     }
 
     double cellWidth(size_t column) const { return std::max(0.0, columnW_[column] - 2 * m_.cellPadding); }

@@ -111,7 +111,11 @@ TFrmRPreview::TFrmRPreview(QWidget* parent) : QDialog(parent) {
     FormCreate();
 }
 
-TFrmRPreview::~TFrmRPreview() = default;
+TFrmRPreview::~TFrmRPreview() {
+    // The preview control is destroyed after this window has stopped being a TFrmRPreview, and its
+    // last resize still reports a zoom and a page: those must not reach this window's slots.
+    if (frxPreview1) frxPreview1->disconnect(this);
+}
 
 QString TFrmRPreview::defaultCaption() {
     return QStringLiteral("Vista Previa");

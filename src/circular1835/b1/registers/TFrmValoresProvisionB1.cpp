@@ -58,6 +58,12 @@ class ProvisionGridModel : public reports::MemTableModel {
     }
 };
 
+TFrmValoresProvisionB1::~TFrmValoresProvisionB1() {
+    // The date field loses the focus as the window goes and reports its edit: not to this window,
+    // which is no longer a TFrmValoresProvisionB1 by then.
+    if (Fecha_Cierre) Fecha_Cierre->disconnect(this);
+}
+
 TFrmValoresProvisionB1::TFrmValoresProvisionB1(QWidget* parent)
     : QDialog(parent), T_Provision(QStringLiteral("T_Provision")) {
     setObjectName(QStringLiteral("FrmValoresProvisionB1"));

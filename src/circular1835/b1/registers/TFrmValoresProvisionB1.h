@@ -23,6 +23,7 @@ class TFrmValoresProvisionB1 : public QDialog {
     Q_OBJECT
   public:
     explicit TFrmValoresProvisionB1(QWidget* parent = nullptr);
+    ~TFrmValoresProvisionB1() override;
 
     QLineEdit* Fecha_Cierre = nullptr;
     QPushButton* BTN_Nuevo = nullptr;
