@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "core/QtUi.h"
@@ -61,15 +62,16 @@ class CatalogEntries {
 
 int formsCreated = 0;
 
-MenuEntry formEntry(const QString& name, const QStringList& path, const QString& formName) {
+MenuEntry formEntry(const QString& name, const QStringList& path, const QString& formName,
+                    std::function<QWidget*()> make = [] { return new QWidget; }) {
     MenuEntry entry;
     entry.name = name;
     entry.caption = name + QStringLiteral(" caption");
     entry.path = path;
     entry.formName = formName;
-    entry.create = [formName] {
+    entry.create = [formName, make] {
         ++formsCreated;
-        auto* form = new QWidget;
+        QWidget* form = make();
         form->setObjectName(formName);
         return form;
     };
@@ -277,15 +279,11 @@ class GuardedForm : public QWidget {
 TEST(MainWindowDispatch, ClosingTheFormClosesItsFrameAndTheFrameAsksTheForm) {
     test::TestEnv env;
     CatalogEntries entries;
-    MenuEntry entry = formEntry(QStringLiteral("XJV_SU_99_40"), {QStringLiteral("Deterioros")},
-                                QStringLiteral("FrmSalir"));
-    entry.create = [] {
+    entries.add(formEntry(QStringLiteral("XJV_SU_99_40"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmSalir"), [] {
         auto* form = new GuardedForm;
-        form->setObjectName(QStringLiteral("FrmSalir"));
         form->setWindowTitle(QStringLiteral("Salida"));
         return form;
-    };
-    entries.add(entry);
+    }));
     auto window = makeWindow();
     window->show();
 
@@ -323,14 +321,12 @@ TEST(MainWindowDispatch, ClosingTheFormClosesItsFrameAndTheFrameAsksTheForm) {
 TEST(MainWindowDispatch, AFormLargerThanTheAreaGetsAFrameThatFitsAndScrolls) {
     test::TestEnv env;
     CatalogEntries entries;
-    MenuEntry entry = formEntry(QStringLiteral("XJV_SU_99_41"), {QStringLiteral("Deterioros")},
-                                QStringLiteral("FrmGrande"));
-    entry.create = [] {
-        auto* form = new QWidget;
-        form->setObjectName(QStringLiteral("FrmGrande"));
-        form->setMinimumSize(2000, 1500);
-        return form;
-    };
+    MenuEntry entry =
+        formEntry(QStringLiteral("XJV_SU_99_41"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmGrande"), [] {
+            auto* form = new QWidget;
+            form->setMinimumSize(2000, 1500);
+            return form;
+        });
     entry.size = QSize(2100, 1600);
     entries.add(entry);
     auto window = makeWindow();
