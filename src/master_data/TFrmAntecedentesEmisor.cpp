@@ -285,8 +285,8 @@ void TFrmAntecedentesEmisor::print() {
         params.append({QStringLiteral(":Grupo"), Ed_Grupo->currentText().trimmed()});
     }
     sql += QStringLiteral(" ORDER BY e.Grupo_Emisor, e.EMISOR, e.FECHA_DESDE");
-    const core::ColumnTypes dates{{QStringLiteral("FECHA_DESDE"), core::FieldType::Date},
-                                  {QStringLiteral("FECHA_HASTA"), core::FieldType::Date}};
+    const QHash<QString, core::FieldType> dates{{QStringLiteral("FECHA_DESDE"), core::FieldType::Date},
+                                                {QStringLiteral("FECHA_HASTA"), core::FieldType::Date}};
     TFrmRPreview preview(this);
     try {
         report.setRowsFromSql(sql, params, dates);

@@ -119,16 +119,16 @@ TEST(WindowsFit, EveryWindowFitsA1366x768ScreenOrScrolls) {
             form->show();
             EXPECT_LE(form->width(), kScreen.width()) << entry.formName.toStdString();
             EXPECT_LE(form->height(), kScreen.height()) << entry.formName.toStdString();
-            EXPECT_EQ(unreachableButtons(form.get(), form->rect()), QStringList());
-            EXPECT_EQ(unreachableInDialogs(form.get()), QStringList());
+            EXPECT_EQ(unreachableButtons(form.get(), form->rect()).join(u", ").toStdString(), std::string());
+            EXPECT_EQ(unreachableInDialogs(form.get()).join(u", ").toStdString(), std::string());
             ++opened;
             continue;
         }
         QWidget* form = window->openEntry(entry.name);
         ASSERT_NE(form, nullptr);
         QCoreApplication::processEvents();
-        EXPECT_EQ(unreachableButtons(window.get(), area), QStringList()) << entry.formName.toStdString();
-        EXPECT_EQ(unreachableInDialogs(form), QStringList());
+        EXPECT_EQ(unreachableButtons(window.get(), area).join(u", ").toStdString(), std::string()) << entry.formName.toStdString();
+        EXPECT_EQ(unreachableInDialogs(form).join(u", ").toStdString(), std::string());
         ++opened;
         window->mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

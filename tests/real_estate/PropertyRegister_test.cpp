@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "RealEstateFixture.h"
+#include "caches/DM_FuncionesMemory.h"
 #include "real_estate/MenuEntries.h"
 #include "session/shell/MenuCatalog.h"
 #include "session/DM_Variables_Menu.h"
@@ -33,6 +34,7 @@ TEST_F(RegisterTest, LabelsHideAndShowWithTheirFields) {
             env.exec(shown ? u"INSERT OR IGNORE INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', '%1')"_s.arg(QLatin1String(row.implication))
                            : u"DELETE FROM YQ_SYS_TRAN_IMPLIC WHERE Implicancia = '%1'"_s.arg(QLatin1String(row.implication)));
         }
+        DM_FuncionesMemory().clearAll();  // the switches are read again
         real_estate::TFrmBienesRaices form;
         form.show();
         for (const auto& row : rows) {

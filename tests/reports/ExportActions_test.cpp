@@ -201,7 +201,7 @@ TEST_F(ExcelActions, NamedActionReplacesTheBlanksOfTheWholePath) {
     DM_Global_Var().bExiste_Dll = false;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("con blancos")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("con_blancos")));
-    qputenv("TMPDIR", QFile::encodeName(path(QStringLiteral("con blancos"))));
+    DM_Variables_Menu().sDirExcel = path(QStringLiteral("con blancos")) + QLatin1Char('/');
     reports::ExportQuery query = rows(3);
     RPreview().Genera_Excel_Qry_Con_Nombre(query, QStringLiteral("Límites"), QStringLiteral(" Limites 1 "));
     const QString html = path(QStringLiteral("con_blancos/Limites_1102030.Html"));
@@ -243,14 +243,14 @@ TEST_F(ExcelActions, HeadlessActionWritesLabelsFirstAndResetsItsSwitch) {
     EXPECT_EQ(count(QStringLiteral("YQ_SYS_LOG")), 0);  // not audited
 }
 
-TEST_F(ExcelActions, TooLongTemporaryFolderIsRefused) {
+TEST_F(ExcelActions, TooLongOutputFolderIsRefused) {
     DM_Global_Var().bExiste_Dll = false;
     QString deep = dir.path();
     while (deep.size() + 20 <= 220) {
         deep += QStringLiteral("/carpeta_temporal_larga");
     }
     ASSERT_TRUE(QDir().mkpath(deep));
-    qputenv("TMPDIR", QFile::encodeName(deep));
+    DM_Variables_Menu().sDirExcel = deep + QLatin1Char('/');
     reports::ExportQuery query = rows(1);
     RPreview().Genera_Excel_Qry(query, QStringLiteral("Saldos"));
     EXPECT_EQ(env.ui().lastMessage().title, QStringLiteral("Excel"));

@@ -328,7 +328,7 @@ bool holdingsChosenForVar(TDateTime fecha, const QStringList& empresas) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS WHERE Fecha_Cierre = :fecha AND Empresa IN ") +
               companies.sql);
-    q.bindDate(QStringLiteral("fecha"), fecha);
+    q.bindDate(QStringLiteral(":fecha"), fecha);
     q.bindAll(companies.params);
     q.exec();
     return q.next() && q.asInt(0) > 0;
