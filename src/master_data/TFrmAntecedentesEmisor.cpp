@@ -208,6 +208,7 @@ void TFrmAntecedentesEmisor::refresh() {
     }
     Qry_Emisores.first();
     model_->refresh();
+    Grid->resizeColumnsToContents();  // figures are read whole
 }
 
 void TFrmAntecedentesEmisor::selectRow(int row) {
