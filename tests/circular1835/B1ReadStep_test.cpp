@@ -17,6 +17,7 @@
 #include "support/TestEnv.h"
 #include "circular1835/b1/B1ReadStep.h"
 #include "circular1835/b1/TFrmGeneracionb1.h"
+#include "reports/preview/TFrmRPreview.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
@@ -345,9 +346,19 @@ TEST_F(B1ReadStepTest, TheErrorReportShowsTheListUnderItsTitle) {
         }
         session::DialogScript script;
         QString titulo;
-        script.then([&](QDialog& d) { titulo = d.windowTitle(); });
+        bool exporta = false;
+        int filas = -1;
+        script.then([&](QDialog& d) {
+            titulo = d.windowTitle();
+            auto& preview = static_cast<TFrmRPreview&>(d);
+            exporta = preview.Btn_Excel->isVisible();
+            filas = preview.Table_Excel.recordCount();
+        });
         window->BtnErroresClick();
         EXPECT_TRUE(titulo.contains(u"ERRORES EN GENERACION ARCHIVO B1"_s)) << titulo.toStdString();
+        // "Exportar Data del reporte" exports the list itself.
+        EXPECT_TRUE(exporta);
+        EXPECT_EQ(filas, conErrores ? 1 : 0);
     }
 }
 

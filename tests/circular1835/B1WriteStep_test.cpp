@@ -303,19 +303,27 @@ TEST(B1WriteStep, TheVaRVariantKeepsOnlyTheFoliosMarkedForTheDate) {
     insertHolding(fx.env, kRepo);
     ASSERT_TRUE(fx.run().ok);
 
-    // Nothing marked at the date (a mark of another date does not count): header and trailer only.
-    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-05-31')"));
-    auto outcome = fx.run(true);
+    const QStringList ordinary = fx.asWrittenFolios();
+    ASSERT_EQ(ordinary.size(), 2);
+
+    // Nothing marked at the date (a mark of another date, or of another company, does not count):
+    // the user is told, no VaR file is written and the as-written rows of the last file stay.
+    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-05-31');"
+                               "INSERT INTO YQ_SUP_148_FOLIOS VALUES ('OTRA', 'CPA', '95', 2, '2024-06-28')"));
+    for (bool cierre : {true, false}) {
+        EXPECT_FALSE(fx.run(true, cierre).ok);
+        EXPECT_EQ(fx.env.ui().lastMessage().text,
+                  QStringLiteral("No existen activos seleccionados para VaR al 28/06/2024, márquelos en Seleccion de "
+                                 "Activos VAR"));
+        EXPECT_FALSE(QFileInfo::exists(QDir(fx.dir.path()).filePath(QStringLiteral("I240628A_VaR.TXT"))));
+        EXPECT_EQ(fx.asWrittenFolios(), ordinary);
+    }
+
+    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-06-28')"));
+    const auto outcome = fx.run(true);
     ASSERT_TRUE(outcome.ok);
     EXPECT_EQ(QFileInfo(outcome.archivo).fileName(), QStringLiteral("I240628A_VaR.TXT"));
     QStringList records = fx.records(QStringLiteral("I240628A_VaR.TXT"));
-    ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(at(records[1], 1, 7), QStringLiteral("3000002"));
-    EXPECT_TRUE(fx.asWrittenFolios().isEmpty());
-
-    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-06-28')"));
-    ASSERT_TRUE(fx.run(true).ok);
-    records = fx.records(QStringLiteral("I240628A_VaR.TXT"));
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(at(records[1], 5, 10), QStringLiteral("0000000095"));
     EXPECT_EQ(fx.asWrittenFolios(), QStringList{QStringLiteral("95")});

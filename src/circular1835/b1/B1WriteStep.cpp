@@ -323,6 +323,18 @@ QStringList distinctOfRun(const QString& column, qint64 pid) {
     return values;
 }
 
+// Whether the VaR selection holds any holding of these companies for the date.
+bool holdingsChosenForVar(TDateTime fecha, const QStringList& empresas) {
+    const core::InList companies = core::makeInList(QStringLiteral("empresa"), empresas);
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS WHERE Fecha_Cierre = :fecha AND Empresa IN ") +
+              companies.sql);
+    q.bindDate(QStringLiteral(":fecha"), fecha);
+    q.bindAll(companies.params);
+    q.exec();
+    return q.next() && q.asInt(0) > 0;
+}
+
 QString groupLetter(const B1FormInputs& form, const QStringList& carteras) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     QString sql = QStringLiteral(
@@ -601,6 +613,13 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
             carteras = distinctOfRun(QStringLiteral("Cartera"), pid);
             carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario, double(pid));
             DM_Global_Var().sCartera = carteraEmpresa;
+        }
+        // A VaR file of no chosen holding would replace the last file's as-written rows with none.
+        if (bGeneraVar && !holdingsChosenForVar(form.fechaProceso, empresas)) {
+            ui.error(kCaption, QStringLiteral("No existen activos seleccionados para VaR al ") +
+                                   core::DateToStr(form.fechaProceso) +
+                                   QStringLiteral(", márquelos en Seleccion de Activos VAR"));
+            return outcome;
         }
         const bool external =
             DM_FuncionesMemory().transaccion_implica_Mem(empresaUsuario, QStringLiteral("CARGAEXT"));

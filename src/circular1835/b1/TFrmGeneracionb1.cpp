@@ -406,6 +406,7 @@ void TFrmGeneracionb1::BtnErroresClick() {
         report.Lbl_Titulo = QStringLiteral("ERRORES EN GENERACION ARCHIVO B1 AL ") + Fecha_Proceso->text();
         report.frxReport1.name = QStringLiteral("ERRORES EN GENERACION ARCHIVO B1");
         report.frxReport1.printDialog = true;
+        report.exportRows = true;
         report.Preview();
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);

@@ -25,6 +25,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/export/GeneratedFiles.h"
+#include "session/dialogs/ModalDialog.h"
 #include "reports/export/RPreview.h"
 #include "reports/export/SpreadsheetCopy.h"
 #include "reports/preview/PreviewIcons.h"
@@ -292,7 +293,7 @@ reports::Report* TFrmRPreview::report() const {
 
 int TFrmRPreview::ShowReport(reports::Report& report) {
     setReport(&report);
-    return exec();
+    return session::execModal(*this);
 }
 
 // ---- Activation --------------------------------------------------------------------------------------

@@ -15,9 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace circular1835 {
+namespace reports {
+class MemTableModel;
+}
 
-class ProvisionGridModel;
+namespace circular1835 {
 
 class TFrmValoresProvisionB1 : public QDialog {
     Q_OBJECT
@@ -73,7 +75,7 @@ class TFrmValoresProvisionB1 : public QDialog {
     // The entry dialog filled with value; the value entered, or nothing when cancelled.
     std::optional<ProvisionValue> enterValue(const ProvisionValue& value);
 
-    ProvisionGridModel* model_ = nullptr;
+    reports::MemTableModel* model_ = nullptr;
 };
 
 }  // namespace circular1835
