@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 
 #include "circular1512/MenuEntries.h"
@@ -25,6 +26,18 @@
 namespace {
 
 const QSize kScreen(1366, 768);
+
+// Under a real X server (xvfb-run with QT_QPA_PLATFORM=xcb), XJV_SCREENSHOTS names a folder that
+// receives what the screen shows of each window, for checking by eye.
+void screenshot(QWidget* top, const QString& name) {
+    const QString folder = qEnvironmentVariable("XJV_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
+    QScreen* screen = top->screen();
+    const QRect frame = top->frameGeometry();
+    screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 void addEveryMenuEntry() {
     static bool added = false;
@@ -117,6 +130,7 @@ TEST(WindowsFit, EveryWindowFitsA1366x768ScreenOrScrolls) {
         if (entry.mode == session::OpenMode::Modal) {
             std::unique_ptr<QWidget> form(entry.create());
             form->show();
+            screenshot(form.get(), entry.formName);
             EXPECT_LE(form->width(), kScreen.width()) << entry.formName.toStdString();
             EXPECT_LE(form->height(), kScreen.height()) << entry.formName.toStdString();
             EXPECT_EQ(unreachableButtons(form.get(), form->rect()).join(u", ").toStdString(), std::string());
@@ -127,6 +141,7 @@ TEST(WindowsFit, EveryWindowFitsA1366x768ScreenOrScrolls) {
         QWidget* form = window->openEntry(entry.name);
         ASSERT_NE(form, nullptr);
         QCoreApplication::processEvents();
+        screenshot(window.get(), entry.formName);
         EXPECT_EQ(unreachableButtons(window.get(), area).join(u", ").toStdString(), std::string()) << entry.formName.toStdString();
         EXPECT_EQ(unreachableInDialogs(form).join(u", ").toStdString(), std::string());
         ++opened;
