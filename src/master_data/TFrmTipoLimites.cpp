@@ -1,5 +1,6 @@
 #include "master_data/TFrmTipoLimites.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,8 +21,10 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/register/UnsavedChanges.h"
 
 namespace master_data {
 
@@ -126,6 +129,8 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     connect(BTN_EditDet, &QPushButton::clicked, this, &TFrmTipoLimites::editMember);
     connect(BTN_DeleteDet, &QPushButton::clicked, this, &TFrmTipoLimites::deleteMember);
     connect(Ed_Fecha_Desde, &QLineEdit::editingFinished, this, &TFrmTipoLimites::leaveStartDate);
+    session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Fecha Desde"));
+    session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Fecha Hasta"));
     connect(Rb_Instrumento, &QRadioButton::toggled, this, [this](bool on) { setType(!on); });
     cancel();
 }
@@ -256,14 +261,14 @@ void TFrmTipoLimites::leaveStartDate() {
 
 bool TFrmTipoLimites::save() {
     if (state_ != State::New && state_ != State::Editing) return false;
-    // The header is posted whatever follows: after a refused save only Edit starts again.
-    const State was = state_;
-    state_ = State::Loaded;
+    // A refused save leaves the group being entered or changed, so that it can be corrected and
+    // saved again.
+    if (!session::fields::checkFields(this, windowTitle())) return false;
     if (Ed_Codigo->text().trimmed().isEmpty())
         return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Código de RT Y PR"));
     if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) {
         // A version without start cannot be stored; the key is entered again through New.
-        return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Fecha Desde"), was == State::New ? Ed_Fecha_Desde : nullptr);
+        return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Fecha Desde"), state_ == State::New ? Ed_Fecha_Desde : nullptr);
     }
     header_.Codigo = Ed_Codigo->text().trimmed().toUpper();
     header_.Descripcion = Memo_Descripcion->text().left(500);
@@ -274,6 +279,7 @@ bool TFrmTipoLimites::save() {
     RG_Tipo->setEnabled(false);
     if (!session::reg::saveAtomically([this](core::Database& db) { writeRtprGroup(db, header_, T_TmpRTPRDet); }))
         return false;
+    state_ = State::Loaded;
     for (int row = 0; row < T_TmpRTPRDet.rowCount(); ++row) {
         // The stored members now carry the group's key (the duplicate test of Add reads it).
         T_TmpRTPRDet.setRecNo(row + 1);
@@ -290,6 +296,10 @@ bool TFrmTipoLimites::save() {
     setMemberButtons(false);
     refreshGrid();
     return true;
+}
+
+void TFrmTipoLimites::closeEvent(QCloseEvent* event) {
+    session::reg::askBeforeClose(event, windowTitle(), state_ == State::New || state_ == State::Editing, [this] { return save(); });
 }
 
 bool TFrmTipoLimites::removeGroup() {

@@ -28,6 +28,8 @@ class PagesTest : public test::RealEstateTest {
         script.then([&](QDialog& page) {
             ran = true;
             driver(page);
+            // A row left half entered is cancelled here: closing would ask about it.
+            click(page, u"BTN_Cancela"_s);
         });
         click(*window, button);
         EXPECT_TRUE(ran) << button.toStdString();

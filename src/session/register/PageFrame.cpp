@@ -14,8 +14,10 @@
 #include "session/DM_Comun.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/register/UnsavedChanges.h"
 
 namespace session::reg {
 
@@ -95,6 +97,29 @@ QLineEdit* PageFrame::addField(const QString& objectName, const QString& label, 
     auto* field = new QLineEdit(this);
     field->setObjectName(objectName);
     addEntry(field, label, key);
+    return field;
+}
+
+namespace {
+
+// "Fecha Desde :" names its field "Fecha Desde".
+QString fieldName(const QString& label) {
+    QString name = label.trimmed();
+    while (name.endsWith(QLatin1Char(':'))) name = name.chopped(1).trimmed();
+    return name;
+}
+
+}  // namespace
+
+QLineEdit* PageFrame::addNumber(const QString& objectName, const QString& label) {
+    QLineEdit* field = addField(objectName, label);
+    fields::makeNumber(field, fieldName(label));
+    return field;
+}
+
+QLineEdit* PageFrame::addDate(const QString& objectName, const QString& label, bool key) {
+    QLineEdit* field = addField(objectName, label, key);
+    fields::makeDate(field, fieldName(label));
     return field;
 }
 
@@ -219,6 +244,7 @@ bool PageFrame::keyStored() {
 
 bool PageFrame::save() {
     if (mode_ == Mode::Browsing) return false;
+    if (!fields::checkFields(this, checkTitle())) return false;
     if (!checkSave()) return false;
     if (!ownerChecked(OwnerStep::Save)) return false;
     try {
@@ -239,6 +265,11 @@ bool PageFrame::save() {
     });
     if (saved) cancel();
     return saved;
+}
+
+void PageFrame::done(int result) {
+    if (!mayClose(windowTitle(), mode_ != Mode::Browsing, [this] { return save(); })) return;
+    QDialog::done(result);
 }
 
 bool PageFrame::checkDelete() {

@@ -1,12 +1,14 @@
 #include "session/register/RegisterChecks.h"
 
 #include <QLineEdit>
+#include <limits>
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberText.h"
 
 namespace session::reg {
 
@@ -27,12 +29,8 @@ QString dateText(TDateTime date) {
 }
 
 double fieldAmount(const QLineEdit* field) {
-    if (field == nullptr) return 0;
-    QString text = field->text().trimmed();
-    text.remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0;
+    if (field == nullptr || field->text().trimmed().isEmpty()) return 0;
+    return fields::parseNumber(field->text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 bool saveAtomically(const std::function<void(core::Database&)>& write) {

@@ -247,6 +247,10 @@ bool TFrmMantSpread::BTN_ConfirmaClick() {
     const double item = itemOnScreen();
     if (folio.isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Folio de OMD"));
     if (item == 0) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Item de Folio"));
+    // A spread that is no number is refused rather than stored as 0.
+    const QString spread = Ed_Spread->text().trimmed();
+    if (!spread.isEmpty() && !numberOrRefuse(QString(spread).replace(QLatin1Char(','), QLatin1Char('.')), kSaveTitle, Ed_Spread))
+        return false;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     std::optional<QString> transaccion;
     try {
