@@ -313,9 +313,9 @@ void TFrmBienesRaices::buildLayout() {
     s->addRow(QStringLiteral("Tipo Gestion"), Cbo_Tipo_Gestion);
     dataFields_.append(Cbo_Tipo_Gestion);
     layout->addWidget(second);
-    for (const auto& [date, label] : {std::pair{edFecha_Desde, "Fecha Desde"}, {edFecha_Hasta, "Fecha Hasta"},
-                                      {edFecha_Compra, "Fecha Compra"}})
-        session::fields::makeDate(date, QString::fromUtf8(label));
+    session::fields::makeDate(edFecha_Desde, QStringLiteral("Fecha Desde"), QStringLiteral("Fecha Desde Incorrecta"));
+    session::fields::makeDate(edFecha_Hasta, QStringLiteral("Fecha Hasta"), QStringLiteral("Fecha Hasta Incorrecta"));
+    session::fields::makeDate(edFecha_Compra, QStringLiteral("Fecha de Compra"), QStringLiteral("Fecha de Compra Incorrecta"));
     for (const auto& [number, label] :
          {std::pair{Ed_Porcen_Uso_Propio, "% Uso Propio"}, {Ed_Plazo, "Vida Util Total"}, {Ed_Item, "Item"},
           {Ed_Porcentaje_Terreno, "% Terreno"}, {Ed_M2_Terreno, "M2 Terreno"}, {Ed_M2_Construccion, "M2 Construccion"}})

@@ -18,6 +18,7 @@ namespace {
 
 const char* const kKindProperty = "xjvFieldKind";
 const char* const kLabelProperty = "xjvFieldLabel";
+const char* const kRefusalProperty = "xjvFieldRefusal";
 const QString kDateMask = QStringLiteral("99/99/9999;_");
 
 // Lets through what may still become a number of the session's format while it is typed; the
@@ -31,13 +32,15 @@ class NumberValidator : public QValidator {
                                              .arg(QRegularExpression::escape(locale.groupSeparator()),
                                                   QRegularExpression::escape(locale.decimalPoint())));
         if (!partial.match(input).hasMatch()) return Invalid;
-        return parseNumber(input, locale) ? Acceptable : Intermediate;
+        // Blank is acceptable, so that leaving an empty field still finishes its editing.
+        return input.trimmed().isEmpty() || parseNumber(input, locale) ? Acceptable : Intermediate;
     }
 };
 
-void mark(QLineEdit* field, Kind kind, const QString& label) {
+void mark(QLineEdit* field, Kind kind, const QString& label, const QString& refusal) {
     field->setProperty(kKindProperty, static_cast<int>(kind));
     field->setProperty(kLabelProperty, label);
+    field->setProperty(kRefusalProperty, refusal);
 }
 
 void pickDate(QLineEdit* field) {
@@ -64,13 +67,13 @@ void pickDate(QLineEdit* field) {
 
 }  // namespace
 
-void makeNumber(QLineEdit* field, const QString& label) {
-    mark(field, Kind::Number, label);
+void makeNumber(QLineEdit* field, const QString& label, const QString& refusal) {
+    mark(field, Kind::Number, label, refusal);
     if (field->validator() == nullptr) field->setValidator(new NumberValidator(field));
 }
 
-void makeDate(QLineEdit* field, const QString& label) {
-    mark(field, Kind::Date, label);
+void makeDate(QLineEdit* field, const QString& label, const QString& refusal) {
+    mark(field, Kind::Date, label, refusal);
     field->setInputMask(kDateMask);
     QAction* pick = field->addAction(field->style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::TrailingPosition);
     pick->setToolTip(QStringLiteral("Calendario"));
@@ -126,6 +129,8 @@ std::optional<TDateTime> dateOf(const QLineEdit* field) {
 }
 
 QString refusalText(const QLineEdit* field) {
+    const QString own = field->property(kRefusalProperty).toString();
+    if (!own.isEmpty()) return own;
     const QString text = field->text().trimmed();
     if (kindOf(field) == Kind::Date)
         return QStringLiteral("%1: '%2' no es una fecha válida (dd/mm/aaaa)").arg(labelOf(field), text);
@@ -148,7 +153,8 @@ bool checkField(QLineEdit* field, const QString& title) {
 
 bool checkFields(const QWidget* window, const QString& title) {
     for (QLineEdit* field : typedFields(window)) {
-        if (!field->isVisibleTo(window)) continue;
+        // Fields of the window's own dialogs (a register's pages) are theirs to check.
+        if (field->window() != window->window() || !field->isVisibleTo(window)) continue;
         if (!checkField(field, title)) return false;
     }
     return true;

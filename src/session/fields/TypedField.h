@@ -18,10 +18,11 @@ namespace session::fields {
 enum class Kind { Text, Number, Date };
 
 // Marks field as a number named label in messages; its validator lets through only what can
-// become a number of the session's format (a field with its own, stricter one keeps it).
-void makeNumber(QLineEdit* field, const QString& label);
+// become a number of the session's format (a field with its own, stricter one keeps it). A window
+// whose Part words the refusal of the field gives it as refusal.
+void makeNumber(QLineEdit* field, const QString& label, const QString& refusal = {});
 // Marks field as a date named label: mask "99/99/9999" and a calendar button.
-void makeDate(QLineEdit* field, const QString& label);
+void makeDate(QLineEdit* field, const QString& label, const QString& refusal = {});
 QLineEdit* numberField(QWidget* parent, const QString& objectName, const QString& label);
 QLineEdit* dateField(QWidget* parent, const QString& objectName, const QString& label);
 
@@ -37,12 +38,14 @@ std::optional<double> numberOf(const QLineEdit* field);
 // The field's date; blank gives the null date and a text that is no date nothing.
 std::optional<TDateTime> dateOf(const QLineEdit* field);
 
-// The message that names a field whose text is not of its kind.
+// The message that refuses a field whose text is not of its kind: the window's own, or one that
+// names the field.
 QString refusalText(const QLineEdit* field);
 // Whether field holds what its kind allows or nothing; when not, the message titled title and the
 // focus on the field. An unmarked field always passes.
 bool checkField(QLineEdit* field, const QString& title);
-// The same for every marked field of window (those the window hides aside), stopping at the first.
+// The same for every marked field of window, stopping at the first; fields the window hides and
+// those of its own dialogs take no part.
 bool checkFields(const QWidget* window, const QString& title);
 
 }  // namespace session::fields

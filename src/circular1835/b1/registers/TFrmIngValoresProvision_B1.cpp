@@ -171,7 +171,7 @@ TFrmIngValoresProvision_B1::TFrmIngValoresProvision_B1(QWidget* parent) : QDialo
          {std::pair{Ed_Item_Omd, "Item Omd"}, {Ed_Valor, "Valor"}, {Ed_Stage, "Stage"}, {Ed_Precio, "Precio"},
           {Ed_Deterioro_Unitario, "Deterioro Unitario"}})
         session::fields::makeNumber(number, QString::fromLatin1(label));
-    session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Fecha Desde"));
+    session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Fecha Desde"), QStringLiteral(" Debe Ingresar Fecha Desde"));
     session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Fecha Hasta"));
 
     connect(BTN_Buscar_Transacciones, &QPushButton::clicked, this, &TFrmIngValoresProvision_B1::searchOperation);
