@@ -97,7 +97,7 @@ TFrmIngresoAntEmisor::TFrmIngresoAntEmisor(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    session::fields::makeDate(Ed_FechaDesde, QStringLiteral("Fecha Desde"));
+    session::fields::makeDate(Ed_FechaDesde, QStringLiteral("Fecha Desde"), QStringLiteral("Debe Ingresar Fecha Desde Válida"));
     session::fields::makeDate(Ed_FechaHasta, QStringLiteral("Fecha Hasta"));
     for (const auto& [amount, label] :
          {std::pair{Ed_Patrimonio, "Patrimonio"}, {Ed_PatrimonioConsolidado, "Patrimonio Consolidado"},
@@ -223,10 +223,10 @@ bool TFrmIngresoAntEmisor::checkMoneda() {
 
 bool TFrmIngresoAntEmisor::checkAccept() {
     const QString caption = windowTitle();
+    if (!session::fields::checkFields(this, caption)) return false;
     TDateTime desde = core::kNullDate;
     if (!core::TryStrToDate(Ed_FechaDesde->text().trimmed(), desde) || desde == core::kNullDate)
         return refuse(caption, QStringLiteral("Debe Ingresar Fecha Desde Válida"), Ed_FechaDesde);
-    if (!session::fields::checkFields(this, caption)) return false;
     bool ok = true;
     if (Ed_Emisor->text().trimmed().isEmpty()) ok = refuse(caption, QStringLiteral("Debe Ingresar Emisor Válido"), Ed_Emisor);
     if (Ed_Grupo->currentText().trimmed().isEmpty()) ok = refuse(caption, QStringLiteral("Debe Ingresar Grupo Válido"), Ed_Grupo);

@@ -137,6 +137,10 @@ TEST_F(RealEstateTypedInput, NoFieldTakesMoreThanItsColumnHolds) {
         {"Ed_Actividad_Economica", "YQ_SUP_BRAIZ_CONTRATO", "Codigo_Actividad_Economica"},
         {"Ed_Relacion", "YQ_SUP_BRAIZ_CONTRATO", "Relacion"},
     };
+    const Field appraisalFields[] = {
+        {"Ed_Tasador1", "YQ_SUP_BRAIZ_TAS", "Nombre_Tasador_1"},
+        {"Ed_Tasador2", "YQ_SUP_BRAIZ_TAS", "Nombre_Tasador_2"},
+    };
     window->insertRecord();
     const auto check = [](QWidget& form, const Field& f) {
         SCOPED_TRACE(f.name);
@@ -152,6 +156,8 @@ TEST_F(RealEstateTypedInput, NoFieldTakesMoreThanItsColumnHolds) {
     for (const Field& f : registerFields) check(*window, f);
     auto lease = newPageRow<real_estate::TFrmContratoBRaiz>();
     for (const Field& f : leaseFields) check(*lease, f);
+    auto appraisal = newPageRow<real_estate::TFrmTasacionBRaiz>();
+    for (const Field& f : appraisalFields) check(*appraisal, f);
 }
 
 TEST_F(RealEstateTypedInput, ALeaseStoresItsCodesCutToTheirColumns) {

@@ -31,6 +31,7 @@ TFrmContratoBRaiz::TFrmContratoBRaiz(QWidget* parent) : PropertyPage(QStringLite
                           QStringLiteral("Monedas"));
     Ed_Nombre_Arrendador_Deudor =
         addField(QStringLiteral("Ed_Nombre_Arrendador_Deudor"), QStringLiteral("Nombre  Arrendatario o Deudor:"));
+    Ed_Nombre_Arrendador_Deudor->setMaxLength(60);
     Ed_Rut_Arrendador_Deudor =
         addField(QStringLiteral("Ed_Rut_Arrendador_Deudor"), QStringLiteral("Rut  Arrendatario o Deudor:"));
     Ed_Rut_Arrendador_Deudor->setMaxLength(20);

@@ -32,6 +32,7 @@ TFrmTasacionBRaiz::TFrmTasacionBRaiz(QWidget* parent) : PropertyPage(QStringLite
     Ed_Tasacion2 = addNumber(QStringLiteral("Ed_Tasacion2"), QStringLiteral("Tasación 2 :"));
     Ed_Tasador2 = addField(QStringLiteral("Ed_Tasador2"), QStringLiteral("Nombre Tasador 2 :"));
     EdFecha_Tasacion2 = addDate(QStringLiteral("EdFecha_Tasacion2"), QStringLiteral("Fecha Tasación 2 :"));
+    for (QLineEdit* name : {Ed_Tasador1, Ed_Tasador2}) name->setMaxLength(60);
     Ed_Tasacion1->setToolTip(QStringLiteral("En Miles de Pesos"));
     Ed_Tasacion2->setToolTip(QStringLiteral("En Miles de Pesos"));
 

@@ -5,9 +5,10 @@
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
-#include "session/DM_Comun.h"
 #include "real_estate/loads/TFrnCargaValoresVigentes.h"
 #include "real_estate/pages/PageSupport.h"
+#include "session/DM_Comun.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 
@@ -44,7 +45,19 @@ PageLoadWindow* TFrmVigenciaBRaiz::createLoad() {
 
 void TFrmVigenciaBRaiz::openLookups() { session::reg::fillGeneralCodes(Cbo_Prohibicion, QStringLiteral("SIONO")); }
 
+namespace {
+
+// Whether every field holds a number (blank reads 0); one that does not is refused by the save.
+bool allNumbers(std::initializer_list<const QLineEdit*> fields) {
+    for (const QLineEdit* field : fields)
+        if (!session::fields::numberOf(field)) return false;
+    return true;
+}
+
+}  // namespace
+
 void TFrmVigenciaBRaiz::checkBookValue() {
+    if (!allNumbers({Ed_Valor_Contable, Ed_Costo, Ed_Depreciacion})) return;
     // Amounts are kept to two decimals: 1000.30 - 200.10 is 800.20 although doubles disagree.
     if (DM_Comun().Redondeo(2, fieldAmount(Ed_Valor_Contable)) !=
         DM_Comun().Redondeo(2, fieldAmount(Ed_Costo) - fieldAmount(Ed_Depreciacion)))
@@ -52,6 +65,7 @@ void TFrmVigenciaBRaiz::checkBookValue() {
 }
 
 void TFrmVigenciaBRaiz::checkFinalValue() {
+    if (!allNumbers({Ed_Valor_Final, Ed_Valor_Contable, EdProvision, ed_Iva_Credito})) return;
     if (fieldAmount(Ed_Valor_Final) !=
         fieldAmount(Ed_Valor_Contable) - fieldAmount(EdProvision) + fieldAmount(ed_Iva_Credito))
         core::ui().warning(QStringLiteral("Vigencia Bienes Raíces"),
