@@ -110,18 +110,18 @@ TEST_F(MasterDataTypedInput, AnIssuersEquityAndEndDateThatAreNoneAreRefusedNotSt
         fill(d, u"Ed_FechaHasta"_s, u"32/13/2024"_s);
         click(d, u"Btn_Aceptar"_s);
         for (const core::UiMessage& m : env.ui().messages()) messages << m.text;
-        EXPECT_EQ(focusedName(d), u"Ed_Patrimonio"_s);
-        // Corrected, the equity is refused no longer; the end date still is.
-        fill(d, u"Ed_Patrimonio"_s, u"7,800,000,000.50"_s);
+        EXPECT_EQ(focusedName(d), u"Ed_FechaHasta"_s);
+        // Corrected, the end date is refused no longer; the equity still is.
+        fill(d, u"Ed_FechaHasta"_s, u"31/12/2024"_s);
         env.ui().clear();
         click(d, u"Btn_Aceptar"_s);
-        EXPECT_EQ(focusedName(d), u"Ed_FechaHasta"_s);
+        EXPECT_EQ(focusedName(d), u"Ed_Patrimonio"_s);
         for (const core::UiMessage& m : env.ui().messages()) messages << m.text;
         click(d, u"Btn_Cancelar"_s);
     });
     click(window, u"BTN_Modificar"_s);
-    EXPECT_EQ(messages, (QStringList{u"Patrimonio: '12abc' no es un número válido"_s,
-                                     u"Fecha Hasta: '32/13/2024' no es una fecha válida (dd/mm/aaaa)"_s}));
+    EXPECT_EQ(messages, (QStringList{u"Fecha Hasta: '32/13/2024' no es una fecha válida (dd/mm/aaaa)"_s,
+                                     u"Patrimonio: '12abc' no es un número válido"_s}));
     EXPECT_EQ(rows(u"SELECT CAST(PATRIMONIO AS INTEGER), COALESCE(FECHA_HASTA, 'open') FROM YQ_FIN_ESTADO_EMI"
                    " WHERE EMISOR = 'BESTADO' AND FECHA_DESDE = '2024-01-01'"_s),
               stored);

@@ -56,7 +56,9 @@ void expectTypedInputRefused(TestEnv& env, const EntryWindow& window) {
                 for (const core::UiMessage& m : env.ui().messages())
                     named = named || (m.kind == core::UiMessageKind::Error && m.text.contains(wanted));
                 EXPECT_TRUE(named) << "last message: " << env.ui().lastMessage().text.toStdString();
-                if (window.ownMessage.isEmpty()) EXPECT_EQ(field->window()->focusWidget(), field);
+                if (window.ownMessage.isEmpty()) {
+                    EXPECT_EQ(field->window()->focusWidget(), field);
+                }
                 EXPECT_EQ(field->isEnabled(), enabled);
             }
             EXPECT_EQ(tablesSnapshot(env, window.tables), before);
