@@ -7,7 +7,19 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 ./scripts/build.sh
 BUILD_DIR="${XJV_BUILD_DIR:-build}"
-DEMO_DB="${XJV_DEMO_DB:-$PWD/demo.sqlite}"
+# The demo database lives in a folder of its own, away from the start folder that file dialogs
+# open on, so that nobody picks or overwrites it while the program has it open.
+DEMO_DB="${XJV_DEMO_DB:-$PWD/data/demo.sqlite}"
+mkdir -p "$(dirname "$DEMO_DB")"
+# Earlier versions kept it in the start folder: a database closed cleanly (no -wal beside it)
+# moves with its data; one that may still be in use stays where it is.
+if [ -z "${XJV_DEMO_DB:-}" ] && [ ! -e "$DEMO_DB" ] && [ -f demo.sqlite ]; then
+  if [ -e demo.sqlite-wal ] || [ -e demo.sqlite-shm ]; then
+    echo "demo.sqlite of the start folder may be in use: it stays there; a new demo database is made in data/" >&2
+  else
+    mv demo.sqlite "$DEMO_DB"
+  fi
+fi
 if [ ! -f "$DEMO_DB" ]; then
   "$BUILD_DIR/src/app/xjv_make_demo" "$DEMO_DB" schema demo
 fi

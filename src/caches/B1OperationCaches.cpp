@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/db/Query.h"
+#include "session/ModuleRegistry.h"
 #include "session/dmBaseDatos.h"
 
 namespace {
@@ -96,6 +97,5 @@ void B1OperationCaches::Codigo_Externo_Folio_Mem(const QString& sEmpresa, const 
 }
 
 B1OperationCaches& DM_B1OperationCaches() {
-    static B1OperationCaches instancia;
-    return instancia;
+    return session::ModuleRegistry::get<B1OperationCaches>();
 }

@@ -44,5 +44,6 @@ class B1OperationCaches {
     std::vector<CodigoExterno> codigos_;
 };
 
-// The one instance the read step loads and its phases ask.
+// The one instance of the session (owned by the module registry) that the read step loads and its
+// phases ask.
 B1OperationCaches& DM_B1OperationCaches();

@@ -1,6 +1,8 @@
 #include "caches/CacheModules.h"
 
+#include "caches/B1OperationCaches.h"
 #include "caches/DM_FuncionesMemory.h"
+#include "caches/SupervisorValuationCaches.h"
 #include "session/DM_Comun.h"
 #include "session/ModuleRegistry.h"
 
@@ -8,6 +10,8 @@ namespace caches {
 
 void addCacheModules(session::ModuleRegistry& registry) {
     registry.add<TDM_FuncionesMemory>();
+    registry.add<B1OperationCaches>();
+    registry.add<SupervisorValuationCaches>();
     // The session's routines ask the caches through hooks: this library is built on top of theirs.
     TDataModule_Comun& comun = DM_Comun();
     comun.setImplicationCache([](const QString& code, const QString& implication) {

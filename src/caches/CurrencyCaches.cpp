@@ -499,7 +499,8 @@ void TDM_FuncionesMemory::leer_valor_cambio_tramo_Mem(const QString& sMoneda_Ori
         return;
     }
     auto& t = tables_.valoresTramo;
-    if (!t.state.loaded()) {
+    // The curves of the day asked: the curves of another day answer nothing, in a run or out of one.
+    if (!t.state.holds(day, QLatin1Char('|') + core::ToIsoText(day))) {
         Carga_Valores_de_Cambio_Tramo_Mem(day, day, QString());
     }
     // The curve's bands in order of their start: among the rows of the unit and parity type, those

@@ -169,6 +169,8 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches
                                 const QString& sTipo_Paridad, TDateTime dFecha, double& fValor);
     void Carga_Valores_de_Cambio_Tramo_Mem(TDateTime dFecha_Desde, TDateTime dFecha_Hasta,
                                            const QString& sMoneda);
+    // The band value of the term from the curves of the date's reference day, loaded for that day
+    // whenever the cache holds another.
     void leer_valor_cambio_tramo_Mem(const QString& sMoneda_Origen, const QString& sMoneda_Paridad,
                                      const QString& sOrigen, const QString& sTipo_Paridad, TDateTime dFecha,
                                      double fDias, double& fValor, bool& bEncontro);

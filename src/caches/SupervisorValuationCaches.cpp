@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/db/Query.h"
+#include "session/ModuleRegistry.h"
 #include "session/dmBaseDatos.h"
 
 void SupervisorValuationCaches::Carga_Metodos_Valuacion_Super_Mem(TDateTime dFecha) {
@@ -68,6 +69,5 @@ void SupervisorValuationCaches::Busca_Valor_Super_Mem(const QString& sProceso, c
 }
 
 SupervisorValuationCaches& DM_SupervisorValuationCaches() {
-    static SupervisorValuationCaches instancia;
-    return instancia;
+    return session::ModuleRegistry::get<SupervisorValuationCaches>();
 }

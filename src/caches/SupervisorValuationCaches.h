@@ -26,4 +26,5 @@ class SupervisorValuationCaches {
     std::vector<Metodo> metodos_;
 };
 
+// Owned by the module registry, like every data module.
 SupervisorValuationCaches& DM_SupervisorValuationCaches();

@@ -114,6 +114,7 @@ Tenencia leeFila(const core::Query& r, const ProjectionRun& run) {
         t.fValor_Presente_MC = n("valor_pte_mc_cpa");
         t.fValor_Pte_UM_Mdo = t.fValor_Mercado_UM;
         t.fCupones_Impagos = n("CUPONES_IMPAGOS");
+        t.fDuration_Mod_Tasa_Emi = n("DURATION_MOD_TASA_EMI");
         t.sComprometido = s("comprometido");
     }
     return t;
@@ -132,7 +133,7 @@ class Desarrollo {
     }
     void traza(const char* paso) {
         if (dm_.bImplica_LOG) {
-            dm_.Log_Paso(t_.sFolio, t_.fItem, QLatin1String(paso));
+            dm_.Log_Paso(t_.sFolio, t_.fItem, QString::fromUtf8(paso));
         }
     }
     void cargaNominales();
@@ -368,9 +369,6 @@ bool Desarrollo::durations(const TArray_Mem_Desarr& tabla) {
     if (!ok) {
         error(texto);
         return false;
-    }
-    if (run_.sEjecuta_TSA) {
-        t_.fDuration_Mod_Tasa_Emi = row_.asDouble(QStringLiteral("DURATION_MOD_TASA_EMI"));
     }
     return true;
 }

@@ -60,7 +60,7 @@ const RecordLayout kDetail{
         {54, 30, T, QStringLiteral("nemotecnico")},
         {84, 8, D, QStringLiteral("fecha_emision")},
         {92, 5, N, QStringLiteral("num_inscripcion")},
-        {97, 8, D, QStringLiteral("fecha_inscripcion"), 0, ZeroDateAsZeros},
+        {97, 8, D, QStringLiteral("fecha_inscripcion"), 0, ZeroDateAsZeros | NullDateAsDate},
         {105, 10, T, QStringLiteral("serie")},
         {115, 2, T, QStringLiteral("Pais")},
         {117, 17, A, QStringLiteral("valor_nominal"), 4},
@@ -350,6 +350,10 @@ RecordValues b1RowValues(const core::Query& row) {
     for (int i = 0; i < columns.size(); ++i) {
         QVariant value = row.value(i);
         if (value.isNull()) {
+            // A null date is kept: the file prints it as the null date, not as a field left empty.
+            if (flags.isDate[static_cast<size_t>(i)]) {
+                values.insert(columns[i], QVariant(QMetaType::fromType<double>()));
+            }
             continue;
         }
         if (flags.isDate[static_cast<size_t>(i)]) {

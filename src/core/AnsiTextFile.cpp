@@ -1,6 +1,8 @@
 #include "core/AnsiTextFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 
 namespace core {
@@ -74,6 +76,23 @@ bool fitsWindows1252(const QString& text) {
     return true;
 }
 
+QString decodeTextFile(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    }
+    // Without a mark, a file whose bytes are valid UTF-8 and not all ASCII was written as UTF-8: text
+    // in Windows-1252 with accents almost never forms valid multi-byte sequences.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) {
+            return text;
+        }
+    }
+    return fromWindows1252(bytes);
+}
+
 bool readAnsiLines(const QString& path, QStringList& lines, QString* error) {
     lines.clear();
     QFile file(path);
@@ -83,24 +102,26 @@ bool readAnsiLines(const QString& path, QStringList& lines, QString* error) {
         }
         return false;
     }
-    QByteArray bytes = file.readAll();
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    } else {
-        text = fromWindows1252(bytes);
-    }
+    const QByteArray bytes = file.readAll();
+    const QString text = decodeTextFile(bytes);
     if (text.isEmpty()) {
         return true;
     }
-    lines = text.split(QLatin1Char('\n'));
-    if (lines.last().isEmpty()) {
-        lines.removeLast();  // the final line end does not open another line
-    }
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
+    // CR LF, LF and a lone CR (old Mac and some spreadsheet exports) each end a line.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
+            continue;
         }
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            ++i;
+        }
+        start = i + 1;
+    }
+    if (start < text.size()) {
+        lines.append(text.mid(start));  // the last line without a line end
     }
     return true;
 }

@@ -16,8 +16,11 @@ QByteArray toWindows1252(const QString& text, int* replaced = nullptr);
 QString fromWindows1252(const QByteArray& bytes);
 bool fitsWindows1252(const QString& text);
 
-// Reads a text file line by line; CR LF and LF both end a line. Windows-1252, unless the file starts
-// with a UTF-8 byte-order mark (spreadsheets save "CSV UTF-8" that way).
+// A text file's bytes as text: UTF-8 after a UTF-8 byte-order mark (spreadsheets save "CSV UTF-8"
+// that way) or when the bytes are valid UTF-8 with some non-ASCII character; Windows-1252 otherwise.
+QString decodeTextFile(const QByteArray& bytes);
+// Reads a text file line by line, decoded as decodeTextFile says; CR LF, LF and a lone CR each end a
+// line.
 bool readAnsiLines(const QString& path, QStringList& lines, QString* error = nullptr);
 
 class AnsiTextFile {

@@ -1,9 +1,15 @@
 #include "core/QtUi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
+
+#include "core/db/DatabaseFiles.h"
 
 namespace core {
 
@@ -24,6 +30,68 @@ void showBox(QMessageBox::Icon icon, const QString& title, const QString& text) 
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+}
+
+// Icons and type names from the file's name alone. Qt's own provider reads the first bytes of a
+// file it cannot name by extension (a database's -wal and -shm files); the read opens and closes a
+// second descriptor of the open database, and that close drops the process's locks on it.
+class NameOnlyIconProvider : public QFileIconProvider {
+  public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isDir()) {
+            return icon(info.isRoot() ? Drive : Folder);
+        }
+        const QIcon themed = QIcon::fromTheme(byName(info).iconName());
+        return themed.isNull() ? icon(File) : themed;
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) {
+            return QFileIconProvider::type(info);
+        }
+        const QMimeType mime = byName(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+  private:
+    QMimeType byName(const QFileInfo& info) const {
+        return mimes_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase mimes_;
+};
+
+// Every file dialog of the program. Qt's own dialog, never the desktop's: a desktop dialog runs in
+// this process too and sniffs file contents for their types, which a provider cannot stop.
+QString runFileDialog(const QString& title, const QString& dir, const QString& filter,
+                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
+    static NameOnlyIconProvider provider;
+    QString start = dir;
+    for (;;) {
+        QFileDialog dialog(QApplication::activeWindow(), title, start, filter);
+        dialog.setObjectName(QStringLiteral("xjvFileDialog"));
+        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons |
+                          (fileMode == QFileDialog::Directory ? QFileDialog::ShowDirsOnly
+                                                               : QFileDialog::Options()));
+        dialog.setIconProvider(&provider);
+        dialog.setAcceptMode(acceptMode);
+        dialog.setFileMode(fileMode);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return QString();
+        }
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (!isFileOfOpenDatabase(chosen)) {
+            return chosen;
+        }
+        // Reading or replacing it would break the open connection's locks, or the data itself.
+        showBox(QMessageBox::Warning, title,
+                QStringLiteral("El archivo \"%1\" es la base de datos que el programa tiene abierta. "
+                               "Elija otro archivo.")
+                    .arg(QDir::toNativeSeparators(chosen)));
+        start = QFileInfo(chosen).absolutePath();
+    }
 }
 
 }  // namespace
@@ -61,15 +129,15 @@ int QtUi::choice(const QString& title, const QString& text, const QStringList& b
 }
 
 QString QtUi::openFileName(const QString& title, const QString& dir, const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter);
+    return runFileDialog(title, dir, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString QtUi::saveFileName(const QString& title, const QString& dir, const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filter);
+    return runFileDialog(title, dir, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString QtUi::folderName(const QString& title, const QString& dir) {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, dir);
+    return runFileDialog(title, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 void QtUi::beep() {

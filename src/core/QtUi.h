@@ -1,5 +1,6 @@
 #pragma once
-// The program's Ui: modal Qt message boxes and file dialogs over the active window.
+// The program's Ui: modal Qt message boxes and file dialogs over the active window. The file dialogs
+// name files by their extension and never open them, and refuse the open database's own files.
 
 #include "core/Ui.h"
 

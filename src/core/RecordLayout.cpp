@@ -156,8 +156,13 @@ bool renderField(const RecordField& f, const QVariant& v, QString& out, QString*
             return true;
         case FieldKind::Date: {
             double d = 0;
-            if (missing) {
+            if (!v.isValid()) {
                 out.append(QLatin1String("00000000"));
+                return true;
+            }
+            if (v.isNull()) {
+                out.append(has(f, ZeroDateAsZeros) && !has(f, NullDateAsDate) ? QLatin1String("00000000")
+                                                                                : QLatin1String("18991230"));
                 return true;
             }
             if (!numberOf(f, v, d, error)) {

@@ -20,7 +20,7 @@ enum class FieldKind {
     Digits,    // whole number, zero-padded (rounded half away, or truncated under IntegerPart)
     Amount,    // integer and 'decimals' digits with no separator, rounded as a whole
     Rate,      // sign, 3 integer digits, 4 decimals: width 8
-    Date,      // yyyymmdd; the zero date prints 18991230 unless ZeroDateAsZeros
+    Date,      // yyyymmdd; the zero date (and a null date) prints 18991230 unless ZeroDateAsZeros
 };
 
 namespace field_rule {
@@ -30,6 +30,7 @@ constexpr unsigned TruncatedFrom10 = 1u << 2;    // with TruncatedDecimals: cut 
 constexpr unsigned ZeroDateAsZeros = 1u << 3;    // Date: the zero date prints "00000000"
 constexpr unsigned Absolute = 1u << 4;           // the value's absolute value is written
 constexpr unsigned Signed = 1u << 5;             // Digits/Amount: a sign of its own, '+' for zero
+constexpr unsigned NullDateAsDate = 1u << 6;     // Date with ZeroDateAsZeros: a null date still prints 18991230
 }  // namespace field_rule
 
 struct RecordField {
@@ -47,8 +48,9 @@ struct RecordLayout {
     std::vector<RecordField> fields;
 };
 
-// Values by source key. Dates are TDateTime (double). A missing or NULL value renders the kind's
-// empty form: blanks, zeros, "+0000000" for a rate, "00000000" for a date.
+// Values by source key. Dates are TDateTime (double). A missing value (a field the record does not
+// fill) renders the kind's empty form: blanks, zeros, "+0000000" for a rate, "00000000" for a date.
+// A NULL value is empty too, except for a date: a NULL date is the null date, the zero date.
 using RecordValues = QHash<QString, QVariant>;
 
 // Empty when the fields start at 1, follow each other without gap or overlap, end at the record's

@@ -231,6 +231,7 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     connect(Btn_Max, &QPushButton::clicked, this, [this] { openList(2); });
     connect(BTN_Cartera, &QPushButton::clicked, this, &TFrmDefinicionLimite::choosePortfolios);
     connect(Ed_Fecha_Desde, &QLineEdit::editingFinished, this, &TFrmDefinicionLimite::leaveStartDate);
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
     session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Desde"));
     session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Hasta"));
     session::fields::makeNumber(Ed_Minimo, QStringLiteral("Minimo"));
@@ -247,7 +248,7 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     connect(Cbo_Proceso, &QComboBox::currentTextChanged, this, &TFrmDefinicionLimite::applyProcessRule);
     connect(Rb_Carteras, &QRadioButton::toggled, this, &TFrmDefinicionLimite::applyPortfolioChoice);
     connect(Tree_Cartera, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
-        if (state_ != State::New && state_ != State::Editing) return;
+        if (!editor_.open()) return;
         if (!key.isEmpty()) BTN_Cartera->setEnabled(false);
     });
     Rb_Grupo_Cartera->setChecked(true);
@@ -285,7 +286,7 @@ void TFrmDefinicionLimite::applyDefinitionType() {
     const bool reserva = code(Cbo_Aplica_Max) == kMontoReserva || code(Cbo_Aplica_Min) == kMontoReserva;
     for (QComboBox* c : {Cbo_Valor_Comparacion, Cbo_Moneda}) {
         c->setEnabled(montoFijo || reserva);
-        if (!montoFijo && !reserva && (state_ == State::New || state_ == State::Editing)) c->setEditText(QString());
+        if (!montoFijo && !reserva && editor_.open()) c->setEditText(QString());
     }
     if (!montoFijo) {
         applyListRule(true);
@@ -314,7 +315,7 @@ void TFrmDefinicionLimite::applyReserveRule(bool clearFields) {
     const bool montoFijo = code(Cbo_Tipo_Def_Limite) == QStringLiteral("MONTO_FIJO");
     Cbo_Valor_Comparacion->setEnabled(reserva || montoFijo);
     Cbo_Moneda->setEnabled(reserva || montoFijo);
-    if (clearFields && (state_ == State::New || state_ == State::Editing)) {
+    if (clearFields && editor_.open()) {
         Cbo_Tipo_Reserva->setEditText(QString());
         if (!montoFijo) {
             Cbo_Valor_Comparacion->setEditText(QString());
@@ -489,13 +490,13 @@ bool TFrmDefinicionLimite::loadLimit(const LimitKey& key) {
     BTN_Cartera->setEnabled(false);
     setDetailButtons(false);
     BTN_Buscar->setEnabled(true);
-    state_ = State::Loaded;
+    editor_.browse();
     refreshGrid();
     return true;
 }
 
 void TFrmDefinicionLimite::newLimit() {
-    if (state_ == State::New || state_ == State::Editing) return;
+    if (editor_.open()) return;
     bAyuda = false;
     tables.clear();
     refreshGrid();
@@ -508,7 +509,7 @@ void TFrmDefinicionLimite::newLimit() {
                          Cbo_Moneda, Cbo_Relacion_Cia, Cbo_Suma_Inversion, Cbo_TipoClasif_Emisor, Cbo_Tipo_Reserva})
         c->setEditText(QString());
     Tree_Cartera->position(QString());
-    state_ = State::New;
+    editor_.beginInsert();
     BTN_Cartera->setEnabled(!Rb_Grupo_Cartera->isChecked());
     Tree_Cartera->setEnabled(true);
     tables.header.append();
@@ -519,9 +520,8 @@ void TFrmDefinicionLimite::newLimit() {
 }
 
 void TFrmDefinicionLimite::editLimit() {
-    if (state_ != State::Loaded) return;
+    if (!editor_.beginEdit()) return;
     bAyuda = false;
-    state_ = State::Editing;
     tables.header.first();
     tables.header.edit();
     for (QWidget* w : std::initializer_list<QWidget*>{Cbo_Proceso, Ed_Codigo_Limite, Ed_Fecha_Desde}) w->setEnabled(false);
@@ -567,11 +567,11 @@ void TFrmDefinicionLimite::cancel() {
     RG_Cartera->setEnabled(false);
     BTN_Cartera->setEnabled(false);
     BTN_Cartera->show();
-    state_ = State::Empty;
+    editor_.cancel();
 }
 
 void TFrmDefinicionLimite::leaveStartDate() {
-    if (state_ != State::New) return;
+    if (editor_.state() != State::Inserting) return;
     const TDateTime desde = fieldDate(Ed_Fecha_Desde);
     if (desde == core::kNullDate) return;
     try {
@@ -586,22 +586,26 @@ void TFrmDefinicionLimite::leaveStartDate() {
 }
 
 bool TFrmDefinicionLimite::save() {
-    if (state_ != State::New && state_ != State::Editing) return false;
     const QString caption = windowTitle();
-    if (!session::fields::checkFields(this, caption)) return false;
-    // A refused save leaves the limit being entered or changed, so that it can be corrected.
-    writeHeader();
-    using session::reg::refuse;
-    if (code(Cbo_Proceso).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Proceso"), Cbo_Proceso);
-    if (Ed_Codigo_Limite->text().trimmed().isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Código de Límite"));
-    if (code(Cbo_Tipo_Limite).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Tipo Límite"), Cbo_Tipo_Limite);
-    if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) return refuse(caption, QStringLiteral("Debe ingresar Fecha Desde"), Ed_Fecha_Desde);
+    editor_.validate = [this, caption] {
+        if (!session::fields::checkFields(this, caption)) return false;
+        // A refused save leaves the limit being entered or changed, so that it can be corrected.
+        writeHeader();
+        using session::reg::refuse;
+        if (code(Cbo_Proceso).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Proceso"), Cbo_Proceso);
+        if (Ed_Codigo_Limite->text().trimmed().isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Código de Límite"));
+        if (code(Cbo_Tipo_Limite).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Tipo Límite"), Cbo_Tipo_Limite);
+        if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) return refuse(caption, QStringLiteral("Debe ingresar Fecha Desde"), Ed_Fecha_Desde);
+        return true;
+    };
     LimitSave options;
     options.bComparacion = bComparacion;
     options.carteras = Rb_Carteras->isChecked();
-    tables.header.first();
-    if (!session::reg::saveAtomically([this, &options](core::Database& db) { writeLimit(db, tables, options); })) return false;
-    state_ = State::Loaded;
+    if (!editor_.save([this, &options](core::Database& db) {
+            tables.header.first();
+            writeLimit(db, tables, options);
+        }))
+        return false;
     core::ui().information(caption, QStringLiteral("Datos grabados con exito"));
     BTN_Buscar->setEnabled(true);
     setDetailButtons(false);
@@ -615,21 +619,21 @@ bool TFrmDefinicionLimite::save() {
 }
 
 void TFrmDefinicionLimite::closeEvent(QCloseEvent* event) {
-    session::reg::askBeforeClose(event, windowTitle(), state_ == State::New || state_ == State::Editing, [this] { return save(); });
+    session::reg::askBeforeClose(event, windowTitle(), editor_, [this] { return save(); });
 }
 
 bool TFrmDefinicionLimite::removeLimit() {
-    if (state_ != State::Loaded) return false;
-    if (!core::ui().question(windowTitle(), QStringLiteral("¿Está Seguro de borrar el registro?"), false)) return false;
     const LimitKey key = shownKey();
     // The five deletes go together: a version is never left half deleted.
-    if (!session::reg::saveAtomically([&key](core::Database& db) { deleteLimit(db, key); })) return false;
+    if (!editor_.remove(windowTitle(), QStringLiteral("¿Está Seguro de borrar el registro?"),
+                        [&key](core::Database& db) { deleteLimit(db, key); }))
+        return false;
     cancel();
     return true;
 }
 
 void TFrmDefinicionLimite::addDetail() {
-    if (tables.header.isEmpty() || (state_ != State::New && state_ != State::Editing)) return;
+    if (tables.header.isEmpty() || !editor_.open()) return;
     BTN_Buscar->setEnabled(false);
     tables.detail.append();
     for (const char* f : {"Sin_Pres_Bursatil", "Incluye_Sin_Clasif", "Aplica_Equiv", "Nacion"})
@@ -665,7 +669,7 @@ void TFrmDefinicionLimite::addDetail() {
 }
 
 void TFrmDefinicionLimite::editDetail() {
-    if (tables.detail.isEmpty() || (state_ != State::New && state_ != State::Editing)) return;
+    if (tables.detail.isEmpty() || !editor_.open()) return;
     BTN_Buscar->setEnabled(false);
     const QModelIndex current = Grid->currentIndex();
     tables.detail.setRecNo(current.isValid() ? current.row() + 1 : std::max(1, tables.detail.recNo()));
@@ -691,7 +695,7 @@ void TFrmDefinicionLimite::deleteDetail() {
 void TFrmDefinicionLimite::openList(double origen) {
     if (!isListBase(code(origen == 1 ? Cbo_Aplica_Min : Cbo_Aplica_Max))) return;
     tables.lista.setFilter(QStringLiteral("Origen_Aplica_Sobre"), origen);
-    TFrm_Lim_detPorcentajes dialog(tables.lista, origen, state_ == State::New || state_ == State::Editing, this);
+    TFrm_Lim_detPorcentajes dialog(tables.lista, origen, editor_.open(), this);
     session::execModal(dialog);
     tables.lista.clearFilter();
 }

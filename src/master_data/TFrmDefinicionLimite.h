@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "master_data/LimitStore.h"
+#include "session/register/RecordEditor.h"
 
 class QComboBox;
 class QGroupBox;
@@ -30,7 +31,7 @@ class TFrmDefinicionLimite : public QWidget {
     explicit TFrmDefinicionLimite(QWidget* parent = nullptr);
     ~TFrmDefinicionLimite() override;
 
-    enum class State { Empty, Loaded, New, Editing };
+    using State = session::reg::RecordEditor::State;
 
     QPushButton* InsertCia = nullptr;
     QPushButton* Deletecia = nullptr;
@@ -77,7 +78,7 @@ class TFrmDefinicionLimite : public QWidget {
     bool bComparacion = true;
     bool bAyuda = true;
 
-    State state() const { return state_; }
+    State state() const { return editor_.state(); }
     void search();
     // Shows the stored version (what choosing it in the search does); false when there is none.
     bool loadLimit(const LimitKey& key);
@@ -111,7 +112,7 @@ class TFrmDefinicionLimite : public QWidget {
     void setDetailButtons(bool enabled);
     LimitKey shownKey() const;
 
-    State state_ = State::Empty;
+    session::reg::RecordEditor editor_;
     reports::MemTableModel* model_ = nullptr;
 };
 

@@ -132,6 +132,8 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Fecha Desde"));
     session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Fecha Hasta"));
     connect(Rb_Instrumento, &QRadioButton::toggled, this, [this](bool on) { setType(!on); });
+    editor_.clear = [this] { clearForm(); };
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
     cancel();
 }
 
@@ -191,13 +193,13 @@ bool TFrmTipoLimites::loadGroup(const QString& codigo, TDateTime desde) {
     RG_Tipo->setEnabled(false);
     Ed_Codigo->setEnabled(false);
     Ed_Fecha_Desde->setEnabled(false);
-    state_ = State::Loaded;
+    editor_.browse();
     refreshGrid();
     return true;
 }
 
 void TFrmTipoLimites::newGroup() {
-    if (state_ == State::New || state_ == State::Editing) return;
+    if (!editor_.beginInsert()) return;
     T_TmpRTPRDet.clear();
     refreshGrid();
     header_ = RtprHeader{};
@@ -212,12 +214,10 @@ void TFrmTipoLimites::newGroup() {
     Ed_Codigo->setFocus();
     setMemberButtons(false);
     BTN_Buscar->setEnabled(false);
-    state_ = State::New;
 }
 
 void TFrmTipoLimites::editGroup() {
-    if (state_ != State::Loaded) return;
-    state_ = State::Editing;
+    if (!editor_.beginEdit()) return;
     Ed_Codigo->setEnabled(false);
     RG_Tipo->setEnabled(false);
     Ed_Fecha_Desde->setEnabled(false);
@@ -227,7 +227,9 @@ void TFrmTipoLimites::editGroup() {
     BTN_Buscar->setEnabled(false);
 }
 
-void TFrmTipoLimites::cancel() {
+void TFrmTipoLimites::cancel() { editor_.cancel(); }
+
+void TFrmTipoLimites::clearForm() {
     Memo_Descripcion->clear();
     Memo_Descripcion->setEnabled(false);
     T_TmpRTPRDet.clear();
@@ -241,11 +243,10 @@ void TFrmTipoLimites::cancel() {
     Rb_Instrumento->setChecked(true);
     RG_Tipo->setEnabled(false);
     setType(false);
-    state_ = State::Empty;
 }
 
 void TFrmTipoLimites::leaveStartDate() {
-    if (state_ != State::New) return;
+    if (editor_.state() != State::Inserting) return;
     const TDateTime desde = fieldDate(Ed_Fecha_Desde);
     if (desde == core::kNullDate) return;
     try {
@@ -260,26 +261,29 @@ void TFrmTipoLimites::leaveStartDate() {
 }
 
 bool TFrmTipoLimites::save() {
-    if (state_ != State::New && state_ != State::Editing) return false;
+    const bool inserting = editor_.state() == State::Inserting;
+    editor_.validate = [this, inserting] {
+        if (!session::fields::checkFields(this, windowTitle())) return false;
+        if (Ed_Codigo->text().trimmed().isEmpty())
+            return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Código de RT Y PR"));
+        if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) {
+            // A version without start cannot be stored; the key is entered again through New.
+            return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Fecha Desde"),
+                                        inserting ? Ed_Fecha_Desde : nullptr);
+        }
+        header_.Codigo = Ed_Codigo->text().trimmed().toUpper();
+        header_.Descripcion = Memo_Descripcion->text().left(500);
+        header_.Nacion = Cbo_Nacion->currentText().trimmed();
+        header_.Fecha_Desde = fieldDate(Ed_Fecha_Desde);
+        header_.Fecha_Hasta = fieldDate(Ed_Fecha_Hasta);
+        header_.Tipo_Grupo = Rb_Transaccion->isChecked() ? kTipoGrupoTransaccion : kTipoGrupoInstrumento;
+        RG_Tipo->setEnabled(false);
+        return true;
+    };
     // A refused save leaves the group being entered or changed, so that it can be corrected and
     // saved again.
-    if (!session::fields::checkFields(this, windowTitle())) return false;
-    if (Ed_Codigo->text().trimmed().isEmpty())
-        return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Código de RT Y PR"));
-    if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) {
-        // A version without start cannot be stored; the key is entered again through New.
-        return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Fecha Desde"), state_ == State::New ? Ed_Fecha_Desde : nullptr);
-    }
-    header_.Codigo = Ed_Codigo->text().trimmed().toUpper();
-    header_.Descripcion = Memo_Descripcion->text().left(500);
-    header_.Nacion = Cbo_Nacion->currentText().trimmed();
-    header_.Fecha_Desde = fieldDate(Ed_Fecha_Desde);
-    header_.Fecha_Hasta = fieldDate(Ed_Fecha_Hasta);
-    header_.Tipo_Grupo = Rb_Transaccion->isChecked() ? kTipoGrupoTransaccion : kTipoGrupoInstrumento;
-    RG_Tipo->setEnabled(false);
-    if (!session::reg::saveAtomically([this](core::Database& db) { writeRtprGroup(db, header_, T_TmpRTPRDet); }))
+    if (!editor_.save([this](core::Database& db) { writeRtprGroup(db, header_, T_TmpRTPRDet); }))
         return false;
-    state_ = State::Loaded;
     for (int row = 0; row < T_TmpRTPRDet.rowCount(); ++row) {
         // The stored members now carry the group's key (the duplicate test of Add reads it).
         T_TmpRTPRDet.setRecNo(row + 1);
@@ -299,21 +303,17 @@ bool TFrmTipoLimites::save() {
 }
 
 void TFrmTipoLimites::closeEvent(QCloseEvent* event) {
-    session::reg::askBeforeClose(event, windowTitle(), state_ == State::New || state_ == State::Editing, [this] { return save(); });
+    session::reg::askBeforeClose(event, windowTitle(), editor_, [this] { return save(); });
 }
 
 bool TFrmTipoLimites::removeGroup() {
-    if (state_ != State::Loaded) return false;
-    if (!core::ui().question(windowTitle(), QStringLiteral("¿Está Seguro de borrar el registro?"), false)) return false;
     const RtprHeader shown = header_;
-    if (!session::reg::saveAtomically([&shown](core::Database& db) { deleteRtprGroup(db, shown.Codigo, shown.Fecha_Desde); }))
-        return false;
-    cancel();
-    return true;
+    return editor_.remove(windowTitle(), QStringLiteral("¿Está Seguro de borrar el registro?"),
+                          [&shown](core::Database& db) { deleteRtprGroup(db, shown.Codigo, shown.Fecha_Desde); });
 }
 
 void TFrmTipoLimites::addMember() {
-    if (state_ == State::Empty) return;
+    if (editor_.state() == State::Empty) return;
     BTN_Buscar->setEnabled(false);
     T_TmpRTPRDet.append();
     T_TmpRTPRDet.field(QStringLiteral("Incluye_Sin_Clasif")).setAsString(QStringLiteral("N"));

@@ -6,6 +6,7 @@
 
 #include "core/db/MemTable.h"
 #include "master_data/InstrumentGroupStore.h"
+#include "session/register/RecordEditor.h"
 
 class QComboBox;
 class QGroupBox;
@@ -27,7 +28,7 @@ class TFrmTipoLimites : public QWidget {
     explicit TFrmTipoLimites(QWidget* parent = nullptr);
     ~TFrmTipoLimites() override;
 
-    enum class State { Empty, Loaded, New, Editing };
+    using State = session::reg::RecordEditor::State;
 
     QPushButton* BTN_Buscar = nullptr;
     QPushButton* InsertCia = nullptr;
@@ -52,7 +53,7 @@ class TFrmTipoLimites : public QWidget {
 
     core::MemTable T_TmpRTPRDet;
 
-    State state() const { return state_; }
+    State state() const { return editor_.state(); }
     void search();
     // Shows the stored version (what choosing it in the search does); false when there is none.
     bool loadGroup(const QString& codigo, TDateTime desde);
@@ -75,8 +76,9 @@ class TFrmTipoLimites : public QWidget {
     void setType(bool transaccion);
     void refreshGrid();
     void setMemberButtons(bool enabled);
+    void clearForm();
 
-    State state_ = State::Empty;
+    session::reg::RecordEditor editor_;
     RtprHeader header_;
     reports::MemTableModel* model_ = nullptr;
 };

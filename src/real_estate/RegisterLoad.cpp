@@ -1,8 +1,5 @@
 #include "real_estate/RegisterLoad.h"
 
-#include <QFileInfo>
-
-#include "core/AnsiTextFile.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -13,6 +10,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Monedas.h"
+#include "session/register/LoadRun.h"
 #include "session/tools/ValRut.h"
 
 namespace real_estate {
@@ -58,41 +56,14 @@ bool exists(const QString& sql, const core::Params& params) {
 }  // namespace
 
 bool RegisterLoad::run(const QString& fileName, const QString& caption) {
-    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
-        core::ui().error(QStringLiteral("Generación de Archivo"), QStringLiteral("No se encontro archivo: ") + fileName);
+    session::reg::LoadRun load(caption, session::reg::LoadTransaction::AllOrNothing);
+    load.missingTitle = QStringLiteral("Generación de Archivo");
+    load.separator = loadSeparator();
+    load.fieldCount = 42;
+    load.progress = progress;
+    if (load.run(fileName, [this](const session::reg::LoadLine& line, core::Database&) { return loadLine(line.fields); }) !=
+        session::reg::LoadOutcome::Loaded)
         return false;
-    }
-    QStringList lines;
-    if (!QFileInfo(fileName).isFile() || !core::readAnsiLines(fileName, lines)) {
-        core::ui().warning(caption, QStringLiteral("Archivo esta siendo utilizado o esta corrupto ..."));
-        return false;
-    }
-    const QChar separator = loadSeparator();
-    core::Database& database = db();
-    try {
-        if (!database.InTransaction()) database.StartTransaction();
-        int done = 0;
-        for (const QString& text : lines) {
-            if (progress) progress(done, static_cast<int>(lines.size()));
-            ++done;
-            StringArray200 fields;
-            DM_Comun().Separa_Campos_String(separator, QLatin1Char('"'), text, fields);
-            QStringList f;
-            for (const QString& field : fields) f << field;
-            while (f.size() < 42) f << QString();
-            const QString rejection = loadLine(f);
-            if (!rejection.isEmpty()) {
-                database.Rollback();
-                core::ui().error(caption, rejection);
-                return false;
-            }
-        }
-        database.Commit();
-    } catch (const core::DbError& error) {
-        if (database.InTransaction()) database.Rollback();
-        DM_Comun().ShowError(error);
-        return false;
-    }
     core::ui().information(caption, QStringLiteral("Carga Masiva de Bienes Raices Realizada"));
     return true;
 }

@@ -30,7 +30,6 @@
 #include "real_estate/pages/TFrmVigenciaBRaiz.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "core/db/TransactionGuard.h"
 #include "reports/errors/TFrmReport_Errores.h"
 #include "reports/export/RPreview.h"
 #include "session/dialogs/ClasificaObjetos.h"
@@ -44,8 +43,8 @@
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
+#include "real_estate/pages/PageFrame.h"
 #include "session/register/UnsavedChanges.h"
-#include "session/register/PageFrame.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
 #include "session/tools/ValRut.h"
@@ -100,6 +99,11 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
     FrmTasacionBRaiz = new TFrmTasacionBRaiz(this);
     FrmContratoBRaiz = new TFrmContratoBRaiz(this);
     FrmArriendosBRaiz = new TFrmArriendosBRaiz(this);
+    editor_.clear = [this] { clearRecord(); };
+    editor_.validate = [this] {
+        return session::fields::checkFields(this, kSaveTitle) && checkSave(savingTransaccion_);
+    };
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
     try {
         // Without a portfolio to show nothing may be entered or changed.
         if (!fillLookups()) {
@@ -355,7 +359,7 @@ void TFrmBienesRaices::buildLayout() {
     });
     connect(recaudacion, &QPushButton::clicked, this, [this] { openPage(FrmArriendosBRaiz); });
     connect(clasificacion, &QPushButton::clicked, this, [this] {
-        if (state_ != State::Browsing || text(Ed_Rol).isEmpty()) return;
+        if (editor_.state() != State::Browse || text(Ed_Rol).isEmpty()) return;
         session::Asigna_Clasificacion(empresa(), QStringLiteral("BRAIZ"), text(Ed_Rol), QStringLiteral("ROL: ") + text(Ed_Rol));
     });
     connect(Tree_Comuna, &session::reg::TreeLookup::chosen, this, [this](const QString& key) {
@@ -371,13 +375,13 @@ void TFrmBienesRaices::buildLayout() {
     connect(Btn_Regulador, &QPushButton::clicked, this, &TFrmBienesRaices::searchRegulator);
     connect(BTN_buscar_Transacciones, &QPushButton::clicked, this, &TFrmBienesRaices::searchPurchase);
     connect(Cbo_Uso, &QComboBox::currentTextChanged, this, [this](const QString& uso) {
-        if (state_ != State::Inserting && state_ != State::Editing) return;
+        if (!editor_.open()) return;
         const bool own = uso.trimmed() == QLatin1String("M");
         if (!own) Ed_Porcen_Uso_Propio->setText(QStringLiteral("0"));
         Ed_Porcen_Uso_Propio->setEnabled(own);
     });
     connect(edFecha_Hasta, &QLineEdit::editingFinished, this, [this] {
-        if (bModificar || state_ != State::Inserting) return;
+        if (bModificar || editor_.state() != State::Inserting) return;
         try {
             if (Existe_Rol_Abierto(text(Ed_Rol), fieldDate(edFecha_Desde), fieldDate(edFecha_Hasta)))
                 refuse(kSaveTitle, QStringLiteral("Ya existe Rol vigente para esta fecha, verifique Rol "), edFecha_Desde);
@@ -444,9 +448,7 @@ void TFrmBienesRaices::clearFields() {
 }
 
 void TFrmBienesRaices::insertRecord() {
-    if (state_ == State::Inserting || state_ == State::Editing) return;
-    cancelRecord();
-    state_ = State::Inserting;
+    if (!editor_.beginInsert()) return;
     Panel_Carga->setVisible(false);
     Btn_Rol->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(Cbo_Cartera), static_cast<QWidget*>(Ed_Rol),
@@ -458,8 +460,7 @@ void TFrmBienesRaices::insertRecord() {
 }
 
 void TFrmBienesRaices::modifyRecord() {
-    if (state_ != State::Browsing) return;
-    state_ = State::Editing;
+    if (!editor_.beginEdit()) return;
     setDataEnabled(true);
     edFecha_Hasta->setEnabled(true);
     Btn_Rol->setEnabled(false);
@@ -467,8 +468,9 @@ void TFrmBienesRaices::modifyRecord() {
     Panel_Carga->setVisible(false);
 }
 
-void TFrmBienesRaices::cancelRecord() {
-    state_ = State::Empty;
+void TFrmBienesRaices::cancelRecord() { editor_.cancel(); }
+
+void TFrmBienesRaices::clearRecord() {
     clearFields();
     setDataEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(Cbo_Cartera), static_cast<QWidget*>(Ed_Rol),
@@ -482,9 +484,9 @@ void TFrmBienesRaices::cancelRecord() {
 }
 
 void TFrmBienesRaices::reuseRol() {
-    if (state_ != State::Browsing) return;
+    if (editor_.state() != State::Browse) return;
     const TDateTime hasta = fieldDate(edFecha_Hasta);
-    state_ = State::Editing;
+    editor_.beginEdit();
     setDataEnabled(true);
     edFecha_Desde->setEnabled(true);
     edFecha_Hasta->setEnabled(true);
@@ -529,7 +531,7 @@ QString TFrmBienesRaices::propertyKind(const QString& instrumento, QWidget* focu
 }
 
 void TFrmBienesRaices::leaveInstrument() {
-    if (state_ != State::Inserting && state_ != State::Editing) return;
+    if (!editor_.open()) return;
     for (QWidget* w : {static_cast<QWidget*>(BTN_buscar_Transacciones), static_cast<QWidget*>(Ed_Folio),
                        static_cast<QWidget*>(Ed_Item), static_cast<QWidget*>(edFecha_Hasta)})
         w->setEnabled(true);
@@ -554,7 +556,7 @@ void TFrmBienesRaices::showRegulator() {
     for (QWidget* w : {static_cast<QWidget*>(Lbl_Regulador), static_cast<QWidget*>(Ed_Regulador),
                        static_cast<QWidget*>(Btn_Regulador)}) {
         w->setVisible(abroad);
-        w->setEnabled(abroad && (state_ == State::Inserting || state_ == State::Editing || w == Lbl_Regulador));
+        w->setEnabled(abroad && (editor_.open() || w == Lbl_Regulador));
     }
 }
 
@@ -579,12 +581,12 @@ void TFrmBienesRaices::leaveCommune() {
 }
 
 void TFrmBienesRaices::leaveCountry() {
-    if (state_ != State::Inserting && state_ != State::Editing) return;
+    if (!editor_.open()) return;
     showRegulator();
 }
 
 void TFrmBienesRaices::searchRegulator() {
-    if (state_ != State::Inserting && state_ != State::Editing) return;
+    if (!editor_.open()) return;
     QString codigo = text(Ed_Regulador);
     try {
         if (DM_Ayuda_Identidades().Ayuda_Identidades(codigo, QStringLiteral("J")))
@@ -595,7 +597,7 @@ void TFrmBienesRaices::searchRegulator() {
 }
 
 void TFrmBienesRaices::searchPurchase() {
-    if (state_ != State::Inserting && state_ != State::Editing) return;
+    if (!editor_.open()) return;
     QString folio = text(Ed_Folio);
     double item = 0;
     const auto& menu = DM_Variables_Menu();
@@ -794,16 +796,7 @@ void TFrmBienesRaices::writeRow(core::Database& database, const QString& transac
 }
 
 bool TFrmBienesRaices::save() {
-    if (state_ != State::Inserting && state_ != State::Editing) return false;
-    QString transaccion;
-    if (!session::fields::checkFields(this, kSaveTitle)) return false;
-    try {
-        if (!checkSave(transaccion)) return false;
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return false;
-    }
-    if (!session::reg::saveAtomically([&](core::Database& database) { writeRow(database, transaccion); })) return false;
+    if (!editor_.save([this](core::Database& database) { writeRow(database, savingTransaccion_); })) return false;
     core::ui().information(caption(), QStringLiteral("Datos Grabados con Exito"));
     const QString cartera = Cbo_Cartera->currentText();
     const QString rol = text(Ed_Rol);
@@ -813,56 +806,53 @@ bool TFrmBienesRaices::save() {
 }
 
 void TFrmBienesRaices::closeEvent(QCloseEvent* event) {
-    session::reg::askBeforeClose(event, caption(), state_ == State::Inserting || state_ == State::Editing,
-                                 [this] { return save(); });
+    session::reg::askBeforeClose(event, caption(), editor_, [this] { return save(); });
 }
 
 bool TFrmBienesRaices::remove() {
-    if (state_ != State::Browsing) return false;
-    if (!core::ui().question(QStringLiteral("Mantenedor Bienes Raices"), QStringLiteral("Está seguro de borrar el registro?"),
-                             false))
-        return false;
     const QString cartera = Cbo_Cartera->currentText();
     const QString rol = text(Ed_Rol);
     const TDateTime desde = fieldDate(edFecha_Desde);
-    QString failing;
-    core::Database& database = db();
-    try {
-        core::TransactionGuard guard(database);
-        const QList<QPair<QString, QString>> steps{
-            {QStringLiteral("YQ_SUP_BRAIZ"), QStringLiteral("Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
-            {QStringLiteral("YQ_SUP_BRAIZ_DAT"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
-            {QStringLiteral("YQ_SUP_BRAIZ_TAS"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde_Master = :d")}};
-        for (const auto& [table, where] : steps) {
-            failing = table;
-            core::Query q = database.query();
-            q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where));
-            if (where.startsWith(QLatin1String("Empresa"))) q.bind(QStringLiteral(":e"), empresa());
-            q.bind(QStringLiteral(":c"), cartera);
-            q.bind(QStringLiteral(":r"), rol);
-            q.bindDate(QStringLiteral(":d"), desde);
-            q.exec();
-        }
-        guard.commit();
-    } catch (const core::DbError&) {
-        core::ui().error(QStringLiteral("ERROR de BASE de DATOS"), QStringLiteral("Error al Borrar Registro de Tabla ") + failing);
-        return false;
-    }
-    cancelRecord();
-    return true;
+    return editor_.remove(
+        QStringLiteral("Mantenedor Bienes Raices"), QStringLiteral("Está seguro de borrar el registro?"),
+        [&](core::Database& database) {
+            const QList<QPair<QString, QString>> steps{
+                {QStringLiteral("YQ_SUP_BRAIZ"), QStringLiteral("Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
+                {QStringLiteral("YQ_SUP_BRAIZ_DAT"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
+                {QStringLiteral("YQ_SUP_BRAIZ_TAS"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde_Master = :d")}};
+            for (const auto& [table, where] : steps) {
+                session::reg::refuseOnError(QStringLiteral("ERROR de BASE de DATOS"),
+                                            QStringLiteral("Error al Borrar Registro de Tabla ") + table, [&] {
+                                                core::Query q = database.query();
+                                                q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where));
+                                                if (where.startsWith(QLatin1String("Empresa"))) q.bind(QStringLiteral(":e"), empresa());
+                                                q.bind(QStringLiteral(":c"), cartera);
+                                                q.bind(QStringLiteral(":r"), rol);
+                                                q.bindDate(QStringLiteral(":d"), desde);
+                                                q.exec();
+                                            });
+            }
+        });
+}
+
+QString propertySearchSql(const core::Dialect& dialect) {
+    const QString folioItem = dialect.concat(
+        {QStringLiteral("b.Folio_Interno"), QStringLiteral("'-'"), QStringLiteral("CAST(b.Item_Omd AS VARCHAR(20))")});
+    return QStringLiteral(
+               "SELECT b.Rol AS ROL, b.Tipo_Inmueble AS \"TIPO INMUEBLE\", b.Destino AS DESTINO, b.Uso AS USO,"
+               " b.Fecha_de_Compra AS \"FECHA COMPRA\", COALESCE(d.Nemotecnico, '') AS NEMOTECNICO, b.Fecha_Desde,"
+               " b.Fecha_Hasta, CASE WHEN b.Uso = 'L' THEN %1 ELSE '0' END AS Folio_Item,"
+               " b.Cartera"
+               " FROM YQ_SUP_BRAIZ b LEFT JOIN YQ_TRA_OMD_DET_RF d ON d.Empresa = b.Empresa"
+               " AND d.Transaccion = b.Transaccion AND d.Folio_Interno = b.Folio_Interno AND d.Item_Omd = b.Item_Omd"
+               " WHERE b.Empresa = :empresa ORDER BY b.Rol, b.Fecha_Desde")
+        .arg(folioItem);
 }
 
 void TFrmBienesRaices::searchProperty() {
     session::SearchQuery search;
     search.caption = QStringLiteral("Busca de Bienes Raíces");
-    search.sql = QStringLiteral(
-        "SELECT b.Rol AS ROL, b.Tipo_Inmueble AS \"TIPO INMUEBLE\", b.Destino AS DESTINO, b.Uso AS USO,"
-        " b.Fecha_de_Compra AS \"FECHA COMPRA\", COALESCE(d.Nemotecnico, '') AS NEMOTECNICO, b.Fecha_Desde,"
-        " b.Fecha_Hasta, CASE WHEN b.Uso = 'L' THEN b.Folio_Interno || '-' || b.Item_Omd ELSE '0' END AS Folio_Item,"
-        " b.Cartera"
-        " FROM YQ_SUP_BRAIZ b LEFT JOIN YQ_TRA_OMD_DET_RF d ON d.Empresa = b.Empresa AND d.Transaccion = b.Transaccion"
-        " AND d.Folio_Interno = b.Folio_Interno AND d.Item_Omd = b.Item_Omd"
-        " WHERE b.Empresa = :empresa ORDER BY b.Rol, b.Fecha_Desde");
+    search.sql = propertySearchSql(db().dialect());
     search.params = {{QStringLiteral(":empresa"), empresa()}};
     search.dateColumns = {QStringLiteral("FECHA COMPRA"), QStringLiteral("Fecha_Desde"), QStringLiteral("Fecha_Hasta")};
     const std::optional<QVariantList> row = session::searchRow(search);
@@ -911,7 +901,7 @@ bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, 
         for (const auto& [edit, column] : numbers)
             edit->setText(session::fields::numberText(DM_Comun().Redondeo(2, q.asDouble(QString::fromLatin1(column)))));
         edFecha_Compra->setText(dateText(q.asDate("Fecha_de_Compra")));
-        state_ = State::Browsing;
+        editor_.browse();
         Panel_Carga->setVisible(false);
         showRegulator();
 
@@ -933,8 +923,8 @@ bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, 
     }
 }
 
-void TFrmBienesRaices::openPage(session::reg::PageFrame* page) {
-    if (state_ != State::Browsing || text(Ed_Rol).isEmpty() || page == nullptr) return;
+void TFrmBienesRaices::openPage(real_estate::PageFrame* page) {
+    if (editor_.state() != State::Browse || text(Ed_Rol).isEmpty() || page == nullptr) return;
     page->setOwnerRecord({text(Cbo_Cartera), text(Ed_Rol), fieldDate(edFecha_Desde)});
     session::execModal(*page);
 }

@@ -9,6 +9,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
+#include "session/register/RecordEditor.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -20,25 +21,29 @@ class QPushButton;
 
 namespace core {
 class Database;
+class Dialect;
 }
 namespace session::reg {
-class PageFrame;
 class TreeLookup;
 }
 
 namespace real_estate {
 
+class PageFrame;
 class TFrmVigenciaBRaiz;
 class TFrmTasacionBRaiz;
 class TFrmContratoBRaiz;
 class TFrmArriendosBRaiz;
+
+// The statement of the property search ("Busca de Bienes Raíces") in the database's own dialect.
+QString propertySearchSql(const core::Dialect& dialect);
 
 class TFrmBienesRaices : public QWidget {
     Q_OBJECT
   public:
     explicit TFrmBienesRaices(QWidget* parent = nullptr);
 
-    enum class State { Empty, Browsing, Inserting, Editing };
+    using State = session::reg::RecordEditor::State;
     static constexpr int kKinds = 12;
 
     QPushButton* BTN_Insertar = nullptr;
@@ -105,7 +110,7 @@ class TFrmBienesRaices : public QWidget {
     TFrmContratoBRaiz* FrmContratoBRaiz = nullptr;
     TFrmArriendosBRaiz* FrmArriendosBRaiz = nullptr;
 
-    State state() const { return state_; }
+    State state() const { return editor_.state(); }
     void insertRecord();
     void modifyRecord();
     void cancelRecord();
@@ -116,7 +121,7 @@ class TFrmBienesRaices : public QWidget {
     // Shows the company's property of that key (what choosing it in the search does).
     bool loadProperty(const QString& cartera, const QString& rol, TDateTime fechaDesde);
     // The page shown modally for the shown property; nothing unless a property is browsed.
-    void openPage(session::reg::PageFrame* page);
+    void openPage(PageFrame* page);
 
     // Field handlers: leaving the instrument checks its kind and opens the purchase link; leaving
     // the country shows the regulator for a property abroad.
@@ -147,6 +152,7 @@ class TFrmBienesRaices : public QWidget {
     bool fillLookups();
     void setDataEnabled(bool enabled);
     void clearFields();
+    void clearRecord();
     bool checkSave(QString& transaccion);
     // The instrument's kind for the register ("CLEAS", "BZ", "BZOIND"); otherwise its message is
     // shown (focus given) and "" comes back.
@@ -155,7 +161,8 @@ class TFrmBienesRaices : public QWidget {
     void writeRow(core::Database& db, const QString& transaccion);
     QString caption() const { return windowTitle(); }
 
-    State state_ = State::Empty;
+    session::reg::RecordEditor editor_;
+    QString savingTransaccion_;  // the purchase's transaction the checks of a save found
     bool bModificar = false;
     TDateTime dfecha_anterior = core::kNullDate;
     bool porcTerreno_ = false;

@@ -1,8 +1,7 @@
 #include "real_estate/ValidityClose.h"
 
-#include <QFileInfo>
+#include <optional>
 
-#include "core/AnsiTextFile.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -10,6 +9,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/register/LoadRun.h"
 
 namespace real_estate {
 
@@ -49,85 +49,60 @@ bool exists(core::Database& db, const QString& sql, const core::Params& params) 
 }  // namespace
 
 bool ValidityClose::run(const QString& fileName, const QString& caption) {
-    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
-        core::ui().error(QStringLiteral("Generación de Archivo"), QStringLiteral("No se encontro archivo: ") + fileName);
-        return false;
-    }
-    QStringList lines;
-    if (!QFileInfo(fileName).isFile() || !core::readAnsiLines(fileName, lines)) {
-        core::ui().warning(caption, QStringLiteral("Archivo esta siendo utilizado o esta corrupto ..."));
-        return false;
-    }
+    session::reg::LoadRun load(caption, session::reg::LoadTransaction::PerLine);
+    load.missingTitle = QStringLiteral("Generación de Archivo");
     // The list separator of the desktop's regional settings, which has no equivalent here: the
     // regional default.
-    const QChar separator = QLatin1Char(';');
+    load.separator = QLatin1Char(';');
+    load.progress = progress;
+    load.started = [this](int) { errors_.clear(); };
+    load.refused = [this](int line, const QString& error) { reject(line, error); };
     const QString empresaUsuario = DM_Variables_Menu().sEmpresa_Usuario;
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    errors_.clear();
-    try {
-        if (!db.InTransaction()) db.StartTransaction();
-        core::Query update = db.query();
-        update.prepare(QStringLiteral("UPDATE YQ_SUP_BRAIZ SET Fecha_Hasta = :hasta WHERE Empresa = :e AND Cartera = :c"
-                                      " AND Rol = :r AND Fecha_Desde = :d"));
-        int number = 0;
-        for (const QString& text : lines) {
-            if (progress) progress(number, static_cast<int>(lines.size()));
-            ++number;
-            StringArray200 f;
-            DM_Comun().Separa_Campos_String(separator, QLatin1Char('"'), text, f);
-            const QString empresa = f[0].trimmed().toUpper();
-            const QString cartera = f[1].trimmed().toUpper();
-            const QString rol = f[2].trimmed().toUpper();
-            if (!exists(db,
-                        QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :e"
-                                       " AND Juridico_Natural = 'J'"),
-                        {{QStringLiteral(":e"), empresa}})) {
-                reject(number, QStringLiteral(" Empresa invalida :") + empresa);
-                continue;
-            }
-            if (!exists(db, QStringLiteral("SELECT COUNT(*) FROM YQ_FIN_CARTERAS WHERE Cod_Empresa = :e AND Cod_Cartera = :c"),
-                        {{QStringLiteral(":e"), empresa}, {QStringLiteral(":c"), cartera}})) {
-                reject(number, QStringLiteral(" Cartera invalida :") + cartera);
-                continue;
-            }
-            const TDateTime desde = fileDate(f[3], true);
-            if (desde == core::kNullDate) {
-                reject(number, QStringLiteral(" Fecha Desde invalida :") + f[3]);
-                continue;
-            }
-            const TDateTime hasta = fileDate(f[4], true);
-            if (hasta == core::kNullDate) {
-                reject(number, QStringLiteral(" Fecha Hasta invalida :") + f[4]);
-                continue;
-            }
-            // Only the user's company's rows are closed: a line of another company finds none.
-            core::Query present = db.query();
-            present.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Empresa = :e AND Cartera = :c"
-                                           " AND Rol = :r AND Fecha_Desde = :d"));
-            present.bind(QStringLiteral(":e"), empresaUsuario);
-            present.bind(QStringLiteral(":c"), cartera);
-            present.bind(QStringLiteral(":r"), rol);
-            present.bindDate(QStringLiteral(":d"), desde);
-            present.exec();
-            if (!present.next() || present.asInt(0) == 0) {
-                reject(number, QStringLiteral(" Rol NO Vigente o NO Existe  :") + rol);
-                continue;
-            }
-            present.finish();
-            update.bindDate(QStringLiteral(":hasta"), hasta);
-            update.bind(QStringLiteral(":e"), empresaUsuario);
-            update.bind(QStringLiteral(":c"), cartera);
-            update.bind(QStringLiteral(":r"), rol);
-            update.bindDate(QStringLiteral(":d"), desde);
-            update.exec();
+    std::optional<core::Query> update;
+    const auto closeLine = [&](const session::reg::LoadLine& line, core::Database& db) -> QString {
+        const QStringList& f = line.fields;
+        const QString empresa = f[0].trimmed().toUpper();
+        const QString cartera = f[1].trimmed().toUpper();
+        const QString rol = f[2].trimmed().toUpper();
+        if (!exists(db,
+                    QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :e"
+                                   " AND Juridico_Natural = 'J'"),
+                    {{QStringLiteral(":e"), empresa}}))
+            return QStringLiteral(" Empresa invalida :") + empresa;
+        if (!exists(db, QStringLiteral("SELECT COUNT(*) FROM YQ_FIN_CARTERAS WHERE Cod_Empresa = :e AND Cod_Cartera = :c"),
+                    {{QStringLiteral(":e"), empresa}, {QStringLiteral(":c"), cartera}}))
+            return QStringLiteral(" Cartera invalida :") + cartera;
+        const TDateTime desde = fileDate(f[3], true);
+        if (desde == core::kNullDate) return QStringLiteral(" Fecha Desde invalida :") + f[3];
+        const TDateTime hasta = fileDate(f[4], true);
+        if (hasta == core::kNullDate) return QStringLiteral(" Fecha Hasta invalida :") + f[4];
+        // A period cannot end before it starts.
+        if (hasta < desde) return QStringLiteral(" Fecha Hasta anterior a Fecha Desde :") + f[4];
+        // Only the user's company's rows are closed: a line of another company finds none.
+        core::Query present = db.query();
+        present.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Empresa = :e AND Cartera = :c"
+                                       " AND Rol = :r AND Fecha_Desde = :d"));
+        present.bind(QStringLiteral(":e"), empresaUsuario);
+        present.bind(QStringLiteral(":c"), cartera);
+        present.bind(QStringLiteral(":r"), rol);
+        present.bindDate(QStringLiteral(":d"), desde);
+        present.exec();
+        if (!present.next() || present.asInt(0) == 0) return QStringLiteral(" Rol NO Vigente o NO Existe  :") + rol;
+        present.finish();
+        if (!update) {
+            update.emplace(db.query());
+            update->prepare(QStringLiteral("UPDATE YQ_SUP_BRAIZ SET Fecha_Hasta = :hasta WHERE Empresa = :e"
+                                           " AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d"));
         }
-        if (progress) progress(number, static_cast<int>(lines.size()));
-        if (db.InTransaction()) db.Commit();
-    } catch (const core::DbError& error) {
-        if (db.InTransaction()) db.Rollback();
-        DM_Comun().ShowError(error);
-        return false;
-    }
+        update->bindDate(QStringLiteral(":hasta"), hasta);
+        update->bind(QStringLiteral(":e"), empresaUsuario);
+        update->bind(QStringLiteral(":c"), cartera);
+        update->bind(QStringLiteral(":r"), rol);
+        update->bindDate(QStringLiteral(":d"), desde);
+        update->exec();
+        return {};
+    };
+    if (load.run(fileName, closeLine) != session::reg::LoadOutcome::Loaded) return false;
     core::ui().information(caption, QStringLiteral("Carga Masiva de VIGENCIAS de Bienes Raices Realizada"));
     return true;
 }

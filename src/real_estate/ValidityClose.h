@@ -1,8 +1,8 @@
 #pragma once
 // The closing of property periods from a file: each line names a row of YQ_SUP_BRAIZ (company,
-// portfolio, ROL, start) and gives its end. A rejected line goes to the error list, newest first,
-// and the run goes on; every closure of the file is committed together at the end, and a database
-// error undoes them all.
+// portfolio, ROL, start) and gives its end, never before the start. A rejected line goes to the
+// error list, newest first, and the run goes on; every closure of the file is committed together at
+// the end, and a database error undoes them all (the register kit's load loop, rule PerLine).
 
 #include <QString>
 #include <QStringList>

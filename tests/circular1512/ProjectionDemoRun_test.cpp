@@ -18,7 +18,7 @@
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"

@@ -204,6 +204,11 @@ TEST_F(ProjectionEngine, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow) 
     EXPECT_EQ(cuenta(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS"_s), 0);
     EXPECT_EQ(cuenta(u"SELECT COUNT(*) FROM YQ_RES_FLUJOS_PROCDET WHERE PROCESO = 'TSA01'"_s),
               static_cast<int>(flujosEsperados(kUf, 10000).size()));
+    // The valued position's modified duration at the issue rate (3.9 in the selection) goes into
+    // every flow row, whether or not the run rebuilds positions.
+    EXPECT_EQ(cuenta(u"SELECT COUNT(*) FROM YQ_RES_FLUJOS_PROCDET WHERE PROCESO = 'TSA01'"
+                     u" AND COALESCE(DURATION_MOD_TASA_EMISION, 0) <> 3.9"_s),
+              0);
 }
 
 TEST_F(ProjectionEngine, CancelDuringTheSetUpWritesNoFlow) {

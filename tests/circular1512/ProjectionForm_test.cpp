@@ -17,7 +17,7 @@
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "session/startup/RunId.h"
 #include "support/TestEnv.h"
 #include "support/TypedInput.h"

@@ -187,6 +187,7 @@ TEST(B1Classifications, ABulletBondOfTheLifePortfolio) {
     EXPECT_EQ(l.row.number(u"TIPO_AMORTIZACION"_s), 3);
     EXPECT_EQ(l.row.date(u"Fecha_Prepago"_s), d(2026, 4, 1));  // the descriptor's current version
     EXPECT_EQ(l.row.number(u"Valor_Nominal"_s), 5000);
+    EXPECT_EQ(l.row.number(u"VALOR_NOMINAL_ORIGINAL"_s), 5000);  // the market rows' nominal
     EXPECT_NEAR(l.row.number(u"Plazo_Emision_Vcto"_s), 3653 / 365.25, 1e-9);
     EXPECT_EQ(l.row.number(u"PLAZO_AL_VENCIMIENTO"_s), 57);  // 57.25 months
     EXPECT_EQ(l.row.date(u"FECHA_COMPRA"_s), d(2024, 4, 15));
@@ -475,6 +476,9 @@ TEST(B1Classifications, AMaturedRecognitionBondReportsTheNominalLeftAtItsValueAt
     ASSERT_TRUE(vendido.escribe) << errores(vendido).toStdString();
     EXPECT_EQ(entero.row.number(u"Valor_Nominal"_s), 800);
     EXPECT_EQ(vendido.row.number(u"Valor_Nominal"_s), 500);
+    // The nominal before the sales stays for the purchase side of the file.
+    EXPECT_EQ(entero.row.number(u"VALOR_NOMINAL_ORIGINAL"_s), 800);
+    EXPECT_EQ(vendido.row.number(u"VALOR_NOMINAL_ORIGINAL"_s), 800);
     EXPECT_EQ(vendido.row.text(u"Instrumento_Vencido"_s), u"S"_s);
     EXPECT_EQ(vendido.row.number(u"TIPO_AMORTIZACION"_s), 1);  // one payment at maturity
     const double valor = vendido.row.number(u"Valor_Final_MC"_s);

@@ -321,6 +321,63 @@ TEST(B1WriteStep, ExternalRowsOfTheMonthJoinWhenTheCompanyLoadsThem) {
     }
 }
 
+// A date the work row leaves null is the null date: "18991230", or zeros where the field's rule
+// says so; a field the row's kind does not fill (the repo date of a bond) stays zeros.
+TEST(B1WriteStep, ANullDatePrintsTheNullDate) {
+    Fixture fx;
+    fx.env.exec(QStringLiteral("INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('PCT', 'PACTO')"));
+    Holding repo = kBond;
+    repo.folio = QStringLiteral("130");
+    repo.transaccion = QStringLiteral("PCT");
+    insertHolding(fx.env, kBond);  // every date but the purchase's left null
+    insertHolding(fx.env, repo);   // a repo whose Fecha_Vcto_Pacto is null
+    ASSERT_TRUE(fx.run().ok) << fx.env.ui().lastMessage().text.toStdString();
+    const QStringList records = fx.records(QStringLiteral("I240628A.TXT"));
+    ASSERT_EQ(records.size(), 4);
+    struct Field {
+        const char* name;
+        int pos;
+        const char* bond;
+        const char* repo;
+    };
+    const Field fields[] = {
+        {"6 fecha_pago", 26, "18991230", "18991230"},
+        {"11 fecha_emision", 84, "18991230", "18991230"},
+        {"13 fecha_inscripcion", 97, "18991230", "18991230"},
+        {"24 fecha_de_prepago", 171, "00000000", "00000000"},
+        {"34 fecha_vencimiento", 267, "18991230", "18991230"},
+        {"58 fecha_venc_pacto", 403, "00000000", "18991230"},
+        {"70 fecha_primer_dividendo", 464, "00000000", "00000000"},
+        {"78 fecha_tasacion", 569, "00000000", "00000000"},
+    };
+    for (const Field& f : fields) {
+        EXPECT_EQ(at(records[1], f.pos, 8), QLatin1String(f.bond)) << f.name << " of the bond";
+        EXPECT_EQ(at(records[2], f.pos, 8), QLatin1String(f.repo)) << f.name << " of the repo";
+    }
+}
+
+// An external leasing row's appraisal reaches the file; the as-written copy keeps 0 as its value in
+// units and the whole pesos as its value in pesos.
+TEST(B1WriteStep, AnExternalLeasingKeepsItsAppraisalOutOfTheUnitColumn) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    fx.env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGAEXT');"
+        "INSERT INTO YQ_EXTERNA_B1 (PERIODO, CODIGO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, TIPO_INSTRUMENTO, PAIS,"
+        " VALOR_COMERCIAL_UM, VALOR_COMERCIAL_PESOS) VALUES (202406, 'EXT', '779', 1, 'LEASING', 'CL', 1234.5678,"
+        " 45678901.75)"));
+    ASSERT_TRUE(fx.run().ok) << fx.env.ui().lastMessage().text.toStdString();
+    const QStringList records = fx.records(QStringLiteral("I240628A.TXT"));
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(at(records[2], 539, 17), amount(1234.5678, 13, 4));  // "BCU" before "LEASING"
+    EXPECT_EQ(at(records[2], 556, 13), digits(45678901, 13));
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.exec(QStringLiteral("SELECT valor_comercial_um, valor_comercial_mc FROM YQ_SUPER_B1 WHERE folio_operacion = 779"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asDouble(0), 0);
+    EXPECT_EQ(q.asDouble(1), 45678901);
+}
+
 TEST(B1WriteStep, MissingInputsEndTheStepWithTheirMessage) {
     struct Case {
         void (*blank)(B1FormInputs&);

@@ -9,7 +9,7 @@
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 

@@ -12,7 +12,7 @@
 #include "circular1835/b1/registers/TFrm_InformeCobertura.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"

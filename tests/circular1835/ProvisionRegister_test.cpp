@@ -15,7 +15,7 @@
 #include "reports/export/GeneratedFiles.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "support/DemoSession.h"
 #include "support/LocaleGuard.h"
 #include "support/TemporaryFolder.h"

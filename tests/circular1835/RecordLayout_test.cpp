@@ -58,6 +58,9 @@ RecordField field(int width, FieldKind kind, int decimals = 0, unsigned rules = 
     return {1, width, kind, QStringLiteral("v"), decimals, rules};
 }
 
+// A date column read as NULL.
+const QVariant kNullDateColumn{QMetaType::fromType<double>()};
+
 TEST(RecordLayouts, EachKindFormatsItsValue) {
     const FieldCase cases[] = {
         // Rounded as a whole: the carry reaches the integer part.
@@ -80,7 +83,11 @@ TEST(RecordLayouts, EachKindFormatsItsValue) {
         {"date", field(8, FieldKind::Date), core::EncodeDate(2024, 1, 31), "20240131"},
         {"zero date", field(8, FieldKind::Date), 0.0, "18991230"},
         {"zero date as zeros", field(8, FieldKind::Date, 0, ZeroDateAsZeros), 0.0, "00000000"},
-        {"missing date", field(8, FieldKind::Date), QVariant(), "00000000"},
+        {"missing date: a field not filled", field(8, FieldKind::Date), QVariant(), "00000000"},
+        {"null date", field(8, FieldKind::Date), kNullDateColumn, "18991230"},
+        {"null date as zeros", field(8, FieldKind::Date, 0, ZeroDateAsZeros), kNullDateColumn, "00000000"},
+        {"null date kept", field(8, FieldKind::Date, 0, ZeroDateAsZeros | NullDateAsDate), kNullDateColumn, "18991230"},
+        {"zero date beside a null kept", field(8, FieldKind::Date, 0, ZeroDateAsZeros | NullDateAsDate), 0.0, "00000000"},
         {"text padded", field(5, FieldKind::Text), QStringLiteral("AB"), "AB   "},
         {"text cut to its width", field(3, FieldKind::Text), QStringLiteral("ABCDEF"), "ABC"},
         {"missing digits", field(4, FieldKind::Digits), QVariant(), "0000"},

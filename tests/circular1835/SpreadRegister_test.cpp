@@ -18,7 +18,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "session/shell/MenuCatalog.h"
 #include "support/DemoSession.h"
 #include "support/LocaleGuard.h"
@@ -326,9 +326,9 @@ TEST_F(SpreadTest, TheTemplateIsWrittenAndLoadsItsSampleOnlyForItsCompany) {
 }
 
 TEST_F(SpreadTest, EachRefusedRecordIsListedAndTheRestLoaded) {
-    store(u"'CORDILLERA', 'CRF', '1001', 1, 4.5"_s);  // a maintainer's spread keeps its own row
+    store(u"'CORDILLERA', 'CRF', '1001', 1, 4.5"_s);  // the maintainer's spread of a purchase
     const QByteArray content =
-        "CORDILLERA;X;1001;1;7.89\r\n"                    // 1: the transaction read is always C
+        "CORDILLERA;X;1001;1;7.89\r\n"                    // 1: the transaction read is never used
         "OTRA;C;1;1;1\r\n"                                // 2
         "CORDILLERA;C;A12;1;1\r\n"                        // 3
         "CORDILLERA;C;12;uno;1\r\n"                       // 4
@@ -352,12 +352,42 @@ TEST_F(SpreadTest, EachRefusedRecordIsListedAndTheRestLoaded) {
                            prefix + u"4 al procesar registro Nº 7 : Campo Item omd no es válido"_s,
                            prefix + u"1 al procesar registro Nº 8 : Campo Empresa  No Existe o diferente a"
                                     " Empresa de usuarioCORDILLERA"_s}));
-    EXPECT_EQ(stored(), u"CORDILLERA|C|1001|1|8.25\n"
-                        "CORDILLERA|CRF|1001|1|4.5\n"
+    // The purchase's one spread is replaced under its own transaction; the folios that are no
+    // holding get "C".
+    EXPECT_EQ(stored(), u"CORDILLERA|CRF|1001|1|8.25\n"
                         "CORDILLERA|C|77|2|3.5\n"
                         "CORDILLERA|C|88|1|4"_s);
     EXPECT_EQ(loader.ProgressBar1->value(), 0);
     EXPECT_EQ(loader.ProgressBar1->maximum(), 11);
+}
+
+// A holding keeps one spread whichever way it was written: a loaded record finds the holding's
+// row by folio and item, as the maintainer does, and replaces it.
+TEST_F(SpreadTest, ALoadedSpreadReplacesTheHoldingsRowWhateverItsTransaction) {
+    struct Case {
+        const char* name;
+        const char* before;  // the stored row, "" for none
+        const char* line;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a purchase's row saved by the maintainer", "'CORDILLERA', 'CRF', '1002', 1, 1.25", "CORDILLERA;C;1002;1;1.3",
+         "CORDILLERA|CRF|1002|1|1.3"},
+        {"a purchase loaded before under C", "'CORDILLERA', 'C', '1002', 1, 1.25", "CORDILLERA;C;1002;1;1.3",
+         "CORDILLERA|CRF|1002|1|1.3"},
+        {"a purchase without a spread", "", "CORDILLERA;C;1003;1;2", "CORDILLERA|CRF|1003|1|2"},
+        {"no holding: the row it has", "'CORDILLERA', 'XX', '4242', 1, 1", "CORDILLERA;C;4242;1;2",
+         "CORDILLERA|XX|4242|1|2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD"_s);
+        if (*c.before) store(QString::fromLatin1(c.before));
+        TFrm_CargaSpread loader;
+        load(loader, file(u"spreads.csv"_s, QByteArray(c.line) + "\r\n"));
+        EXPECT_TRUE(errors(loader).isEmpty()) << errors(loader).join(u'\n').toStdString();
+        EXPECT_EQ(stored(), QString::fromLatin1(c.after));
+    }
 }
 
 TEST_F(SpreadTest, NumbersAreReadWithTheRegionalDecimalSeparator) {

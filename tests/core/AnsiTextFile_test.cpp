@@ -129,7 +129,7 @@ TEST_F(AnsiTextFileTest, FolderThatDoesNotExistIsAnErrorNamingTheFile) {
     EXPECT_FALSE(QFile::exists(target));
 }
 
-TEST_F(AnsiTextFileTest, ReadsLinesEndedByCrLfOrLf) {
+TEST_F(AnsiTextFileTest, ReadsLinesEndedByCrLfLfOrCrInTheirEncoding) {
     struct Case {
         QByteArray bytes;
         QStringList lines;
@@ -145,6 +145,15 @@ TEST_F(AnsiTextFileTest, ReadsLinesEndedByCrLfOrLf) {
         {"\xEF\xBB\xBFPe\xC3\xB1"
          "a\n",
          {QStringLiteral("Peña")}},  // UTF-8 with its mark
+        {"a;1\rb;2\rc;3\r", {"a;1", "b;2", "c;3"}},  // CR alone ends a line too
+        {"a\r\rb\n\rc", {"a", "", "b", "", "c"}},
+        {"PE\xC3\x91"
+         "A\r\n",
+         {QStringLiteral("PEÑA")}},  // valid UTF-8 without a mark
+        {"PE\xD1"
+         "A;\xC3\r\n",
+         {QStringLiteral("PEÑA;Ã")}},  // not valid UTF-8: Windows-1252
+        {"\xC3\x91\xC3", {QStringLiteral("Ã‘Ã")}},  // a cut sequence is no UTF-8
     };
     for (const Case& c : cases) {
         writeBytes(path("in.txt"), c.bytes);

@@ -8,7 +8,7 @@
 
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 

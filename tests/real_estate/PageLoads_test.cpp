@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
 #include "RealEstateFixture.h"
 #include "core/DateTime.h"
 #include "real_estate/loads/TFrmCargaContratoArriendo_CSV.h"
 #include "real_estate/loads/TFrmCargaRecaudacionArriendo.h"
 #include "real_estate/loads/TFrmCargaTasacionBZCSV.h"
+#include "real_estate/loads/TFrnCargaValoresVigentes.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
 #include "support/TemporaryFolder.h"
@@ -291,6 +294,60 @@ TEST_F(PageLoads, RentCollection) {
               u"2020-03-01|120|99|26"_s);
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ_ARRIENDO"_s, u"UNIDAD = 'LOCAL 9'"_s), 1);
     EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 6"_s);
+}
+
+// ---- Injected failures ---------------------------------------------------------------------
+
+// A line whose key is stored, loaded again with its insert made to fail after the delete of that
+// key: the stored row stays, nothing is left open and the run ends as failed, never "Proceso
+// Finalizado" with its 0 and 0.
+TEST_F(PageLoads, AnInsertFailingAfterItsDeleteKeepsTheStoredRowAndFailsTheRun) {
+    struct Case {
+        const char* table;
+        std::function<std::unique_ptr<real_estate::PageLoadWindow>()> window;
+        const char* button;
+        QByteArray line;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"YQ_SUP_BRAIZ_DAT", [] { return std::make_unique<real_estate::TFrnCargaValoresVigentes>(); }, "Btn_Carga_Csv",
+         "CORDILLERA;VIDA01;00123-00045;31/01/2026;1000;200;800;50;10;760;0;N\r\n",
+         "Rol = '00123-00045' AND Fecha_Vigencia = '2026-01-31'"},
+        {"YQ_SUP_BRAIZ_TAS", [] { return std::make_unique<real_estate::TFrmCargaTasacionBZCSV>(); }, "BitBtn1",
+         "CORDILLERA;VIDA01;00123-00045;01/01/2026;;5000;4800;ANA ROJAS;LUIS SOTO;15/12/2025;\r\n",
+         "Rol = '00123-00045' AND Fecha_Desde = '2026-01-01'"},
+        {"YQ_SUP_BRAIZ_CONTRATO", [] { return std::make_unique<real_estate::TFrmCargaContratoArriendo_CSV>(); }, "BitBtn1",
+         "CORDILLERA;VIDA01;00123-00045;Local 2;01/01/2026;;1500;UF;TIENDA UNO;76086428-5;AR;0;nr\r\n",
+         "Unidad = 'Local 2' AND Fecha_Desde_Con = '2026-01-01'"},
+        {"YQ_SUP_BRAIZ_ARRIENDO",
+         [] {
+             auto load = std::make_unique<real_estate::TFrmCargaRecaudacionArriendo>();
+             load->sCartera_Registro = u"VIDA01"_s;
+             return load;
+         },
+         "BitBtn1", rentLine("00123-00045;;LOCAL 9;01/02/2024"), "UNIDAD = 'LOCAL 9'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        const QString where = QString::fromLatin1(c.where);
+        std::unique_ptr<real_estate::PageLoadWindow> load = c.window();
+        run(*load, QString::fromLatin1(c.button), c.line);
+        ASSERT_EQ(count(table, where), 1);
+        EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
+
+        failWith(u"CREATE TRIGGER fail_ins BEFORE INSERT ON "_s + table + u" BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+        env.ui().clear();
+        run(*load, QString::fromLatin1(c.button), c.line);
+        EXPECT_EQ(count(table, where), 1);
+        EXPECT_TRUE(env.ui().contains(u"injected"_s));
+        EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Terminado por Error de Base de Datos"_s);
+        EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+        EXPECT_EQ(load->Label2->text(), u"Registros Grabados: 0    Registros con Errores: 0"_s);
+        EXPECT_TRUE(load->Btn_Carga_Csv->isEnabled());
+        EXPECT_FALSE(env.db().InTransaction());
+        env.db().query().exec(u"DROP TRIGGER fail_ins"_s);
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(PagesTest, APageShowsThePropertyAndSavesAValuesRow) {
         fill(page, u"Cbo_Prohibicion"_s, u"N"_s);
         EXPECT_TRUE(env.ui().messages().isEmpty());
         click(page, u"BTN_Confirma"_s);
-        EXPECT_EQ(v.mode(), session::reg::PageFrame::Mode::Browsing);
+        EXPECT_EQ(v.mode(), real_estate::PageFrame::Mode::Browsing);
     });
     EXPECT_EQ(value(u"SELECT Cartera || '|' || Fecha_Desde || '|' || Costo_Actualizado || '|' || Valor_Final || '|' ||"
                     " Prohibicion_Gravamen || '|' || Iva_Credito FROM YQ_SUP_BRAIZ_DAT WHERE Fecha_Vigencia = '2025-12-31'"_s),
@@ -226,7 +226,7 @@ TEST_F(PagesTest, ARentSaveWhoseInsertFailsLeavesTheMonthAsItWas) {
         fill(page, u"Ed_facturacion_Mes"_s, u"1"_s);
         click(page, u"BTN_Confirma"_s);
         EXPECT_EQ(env.ui().lastMessage().title, u"Error SQL"_s);
-        EXPECT_EQ(r.mode(), session::reg::PageFrame::Mode::New);
+        EXPECT_EQ(r.mode(), real_estate::PageFrame::Mode::New);
         EXPECT_EQ(r.figures[0]->text(), u"1"_s);
     });
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ_ARRIENDO"_s, u"ROL = '00123-00045'"_s), 12);
@@ -240,7 +240,7 @@ TEST_F(PagesTest, ASearchedRowIsChangedAndDeleted) {
     onPage(u"BTN_Vigencia"_s, [&](QDialog& page) {
         auto& v = static_cast<real_estate::TFrmVigenciaBRaiz&>(page);
         click(page, u"BTN_Modificar"_s);  // nothing shown: nothing happens
-        EXPECT_EQ(v.mode(), session::reg::PageFrame::Mode::Browsing);
+        EXPECT_EQ(v.mode(), real_estate::PageFrame::Mode::Browsing);
         session::DialogScript search;
         search.then([](QDialog& dialog) { dialog.accept(); });
         click(page, u"Btn_Rol"_s);

@@ -8,6 +8,8 @@
 #include "session/DM_Variables_Menu.h"
 #include "core/DateTime.h"
 #include "session/fields/TypedField.h"
+#include "core/db/Dialect.h"
+#include "core/db/Query.h"
 
 using namespace Qt::Literals::StringLiterals;
 using session::reg::click;
@@ -28,7 +30,29 @@ TEST_F(RegisterTest, ANewPropertyIsSavedWithItsColumnsAndShown) {
                     " Tipo_Instrumento || '|' || COALESCE(Folio_Interno, 'null') || '|' || Total_M2_Construccion ||"
                     " '|' || COALESCE(Fecha_Hasta, 'open') FROM YQ_SUP_BRAIZ WHERE Rol = '00999-00001'"_s),
               u"CORDILLERA|VIDA01|2025-01-01|SN|BRAIZ|null|1250.5|open"_s);
-    EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Browsing);
+    EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Browse);
+}
+
+// The search joins a leased property's folio and item as text, in each database's own way: SQL
+// Server's "+" (it knows no "||"), which would add a number, so the item is made text first.
+TEST_F(RegisterTest, TheSearchJoinsFolioAndItemInTheDatabasesOwnWay) {
+    const QString joined = u"b.Folio_Interno%1'-'%1CAST(b.Item_Omd AS VARCHAR(20))"_s;
+    const std::pair<core::DbKind, QString> kinds[] = {{core::DbKind::MsSql, joined.arg(u" + "_s)},
+                                                      {core::DbKind::Oracle, joined.arg(u" || "_s)},
+                                                      {core::DbKind::Sqlite, joined.arg(u" || "_s)}};
+    for (const auto& [kind, expected] : kinds) {
+        const QString sql = real_estate::propertySearchSql(core::Dialect::forKind(kind));
+        EXPECT_TRUE(sql.contains(expected)) << sql.toStdString();
+        if (kind == core::DbKind::MsSql) EXPECT_FALSE(sql.contains(u"||"_s)) << sql.toStdString();
+    }
+    env.exec(u"UPDATE YQ_SUP_BRAIZ SET Uso = 'L', Folio_Interno = '555', Item_Omd = 2 WHERE Rol = '00123-00045'"_s);
+    core::Query q = env.db().query();
+    q.prepare(real_estate::propertySearchSql(env.db().dialect()));
+    q.bind(u":empresa"_s, u"CORDILLERA"_s);
+    q.exec();
+    QStringList found;
+    while (q.next()) found << q.asString(0).trimmed() + u'=' + q.asString(QStringLiteral("Folio_Item")).trimmed();
+    EXPECT_TRUE(found.contains(u"00123-00045=555-2"_s)) << found.join(u',').toStdString();
 }
 
 TEST_F(RegisterTest, AChangedPropertyReplacesItsRow) {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "real_estate/TFrmBienesRaices.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 

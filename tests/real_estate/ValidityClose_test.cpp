@@ -111,6 +111,17 @@ TEST_F(ValidityCloseTest, ADatabaseErrorUndoesEveryClosureOfTheFile) {
     EXPECT_TRUE(env.ui().contains(u"cierre rechazado"_s));
 }
 
+// A period cannot end before it starts: such a line is refused like a wrong date; the same day
+// closes a one-day period.
+TEST_F(ValidityCloseTest, AnEndBeforeTheStartIsRefused) {
+    fill(*window, u"FilenameEdit1"_s,
+         file("CORDILLERA;VIDA01;00123-00045;01-03-2020;29-02-2020\rCORDILLERA;VIDA01;00456-00012;01-07-2021;01-07-2021\r"));
+    click(*window, u"Btn_CierraVig"_s);
+    EXPECT_EQ(hasta(u"00123-00045"_s), u""_s);
+    EXPECT_EQ(hasta(u"00456-00012"_s), u"2021-07-01"_s);
+    EXPECT_EQ(errors(), QStringList{u"Lectura Vigencia ( Linea 1) :  Fecha Hasta anterior a Fecha Desde :29-02-2020"_s});
+}
+
 TEST_F(ValidityCloseTest, TheTemplateIsWrittenWithTheProgramsSeparator) {
     QFile ini(dir.filePath(u"xjv.ini"_s));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));

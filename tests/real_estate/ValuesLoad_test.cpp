@@ -170,13 +170,29 @@ TEST_F(ValuesLoad, MissingAndEmptyFiles) {
     click(load, u"Btn_Carga_Csv"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivo esta siendo utilizado o esta corrupto ..."_s);
 
-    fill(load, u"FilenameEdit1"_s, file(u"vacio.csv"_s, {}));
+    // An empty file is no load: the user is told, nothing runs and nothing says it finished.
+    const QString empty = file(u"vacio.csv"_s, {});
+    fill(load, u"FilenameEdit1"_s, empty);
     load.beforeLine = [](int) { ADD_FAILURE() << "no line to read"; };
     click(load, u"Btn_Carga_Csv"_s);
-    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"El archivo está vacío: "_s + empty);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
     EXPECT_FALSE(load.BTN_Abortar->isEnabled());
-    // The closing warnings still run, at the null date: nothing is in force then.
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 0"_s);
+    EXPECT_TRUE(load.Label2->text().isEmpty());
+}
+
+// The file's amounts have two decimals: the sums are checked at that precision (in binary,
+// 1000.3 - 200.1 is not 800.2).
+TEST_F(ValuesLoad, TheSumsAreCheckedAtTheCents) {
+    fill(load, u"FilenameEdit1"_s,
+         file(u"valores.csv"_s, "CORDILLERA;VIDA01;00123-00045;31/01/2026;1000.3;200.1;800.2;50.1;10.3;760.4;0;N\r\n"
+                                "CORDILLERA;VIDA01;00123-00045;28/02/2026;1000.3;200.1;800.21;50;10;760.21;0;N\r\n"));
+    click(load, u"Btn_Carga_Csv"_s);
+    EXPECT_EQ(values(u"Rol = '00123-00045' AND Fecha_Vigencia = '2026-01-31' AND Valor_Contable = 800.2"_s), 1);
+    ASSERT_FALSE(errors().isEmpty());
+    EXPECT_TRUE(errors()[0].startsWith(u"Lectura ROL ( Linea 2) Valor Contable :800.21 No Corresponde"_s))
+        << errors()[0].toStdString();
 }
 
 TEST_F(ValuesLoad, AnExistingTemplateIsReplacedOnlyWhenTheUserAgrees) {
@@ -195,9 +211,9 @@ TEST_F(ValuesLoad, AnExistingTemplateIsReplacedOnlyWhenTheUserAgrees) {
 }
 
 TEST_F(ValuesLoad, EachPageHandsItsLoadWhatItNeeds) {
-    const session::reg::PageOwnerRecord owner{u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)};
+    const real_estate::PageOwnerRecord owner{u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)};
     // Opens the page's load through its button and hands the window shown to check.
-    const auto opened = [&](session::reg::PageFrame& page, const std::function<void(QDialog&)>& check) {
+    const auto opened = [&](real_estate::PageFrame& page, const std::function<void(QDialog&)>& check) {
         page.setOwnerRecord(owner);
         session::DialogScript script;
         bool shown = false;

@@ -250,7 +250,7 @@ TEST(ReportFit, AGroupRunningOntoTheNextPageRepeatsItsHeaderMarkedContinued) {
     double headerBottom = 0;
     double firstRow = 1e9;
     for (const PageItem& item : prepared.pages[1].items) {
-        if (item.style == TextStyle::GroupHeader && item.text.endsWith(QLatin1String("(continuación)"))) {
+        if (item.style == TextStyle::GroupHeader && item.text.endsWith(QStringLiteral("(continuación)"))) {
             headerBottom = item.rect.bottom();
         } else if (item.style == TextStyle::Detail) {
             firstRow = std::min(firstRow, item.rect.top());

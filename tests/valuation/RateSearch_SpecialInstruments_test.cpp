@@ -12,6 +12,7 @@
 #include "support/DemoSession.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
+#include "support/ValuationMode.h"
 #include "DemoBondFlows.h"
 #include "valuation/entry/RateSearch.h"
 
@@ -80,7 +81,38 @@ TEST_F(SpecialInstruments, RecognitionBondBeforeItsShiftedIssueIsAtNominal) {
 TEST_F(SpecialInstruments, RecognitionBondWithoutIndexFails) {
     const Bond b = valueBR(dmy(15, 1, 2024), dmy(15, 3, 2030), dmy(30, 6, 2026), 1000, 3.5);
     EXPECT_FALSE(b.o.ok);
-    EXPECT_EQ(b.o.message, u"¡No se encontró valor de IPC!\n vigente al 30/06/2026 (por Fecha Calculo)"_s);
+    // The value missing is May's, the index of a June date.
+    EXPECT_EQ(b.o.message, u"¡No se encontró valor de IPC!\n vigente al 31/05/2026 (por Fecha Calculo)"_s);
+}
+
+// The demo's recognition bond AL65150330, issued in June 1985, counts from 31/07/1985 and takes the
+// index of the month before: June's. Valued with the caches of a batch run or from the database,
+// it reads the same months and gives the same figures.
+TEST_F(SpecialInstruments, RecognitionBondReadsTheSameIndexMonthsFromCachesAndDatabase) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda)"
+        " VALUES ('IPC', 'BC', 'IPC', '1985-06-30', 50);"
+        "INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda)"
+        " VALUES ('IPC', 'BC', 'IPC', '1985-07-31', 60)"_s);
+    const TDateTime calculo = dmy(31, 5, 2024);
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "caches" : "database");
+        test::enterValuation(batch, calculo);
+        const Bond b = valueBR(dmy(1, 6, 1985), dmy(15, 3, 2030), calculo, 1000, 3.5);
+        ASSERT_TRUE(b.o.ok) << b.o.message.toStdString();
+        EXPECT_EQ(DM_Global_Var().wValor_IPC_Calculo, kIpcApril);
+        // Par in pesos over par in units is the indexation: April 2024 over June 1985.
+        EXPECT_NEAR(b.par / b.parUM, kIpcApril / 50, 1e-12);
+    }
+    // Without June's index both fail naming the same month.
+    env.exec(u"DELETE FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'IPC' AND Fecha_Paridad = '1985-06-30'"_s);
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "caches" : "database");
+        test::enterValuation(batch, calculo);
+        const Bond b = valueBR(dmy(1, 6, 1985), dmy(15, 3, 2030), calculo, 1000, 3.5);
+        EXPECT_FALSE(b.o.ok);
+        EXPECT_EQ(b.o.message, u"¡No se encontró valor de IPC!\n vigente al 30/06/1985 (por Fecha Emisión)"_s);
+    }
 }
 
 TEST_F(SpecialInstruments, RecognitionBondRateFromTheInvestedAmount) {

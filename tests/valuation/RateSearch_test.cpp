@@ -169,7 +169,11 @@ class DirectSearch : public ::testing::Test {
   protected:
     void SetUp() override {
         test::startDemoUserSession();
-        bond = demo_bonds::readBond(env.db(), u"CMPC"_s, u"BE"_s, u"U"_s, kValuationDate);
+        load(u"CMPC"_s, u"BE"_s, u"U"_s);
+    }
+
+    void load(const QString& emisor, const QString& instrumento, const QString& serie) {
+        bond = demo_bonds::readBond(env.db(), emisor, instrumento, serie, kValuationDate);
         loaded = value(bond, u"AMBOS"_s, kNominal, 5, 0);
         ASSERT_TRUE(loaded.o.ok) << loaded.o.message.toStdString();
         Outcome o;
@@ -189,26 +193,26 @@ class DirectSearch : public ::testing::Test {
         double um = 0;
         double percentage = 0;
     };
-    Trial presentValue(double rate) {
+    Trial presentValue(double rate, double nominal = kNominal) {
         Trial t;
         double perBase = 0;
         double tax = 0;
         Outcome o;
         Funciones_Valorizacion::Valor_PTE(formulaPar, formulaTir, u"S"_s, loaded.out.Array_Mem_Desarr, bond.ticker,
-                                          loaded.out.RegDes, rate, 0, fechas, kNominal, loaded.out.Valor_Par_Base,
+                                          loaded.out.RegDes, rate, 0, fechas, nominal, loaded.out.Valor_Par_Base,
                                           loaded.out.Valor_Par_UM, false, false, u"TIR"_s, u"N"_s, QString(),
-                                          kNominal, 0, QString(), perBase, t.um, t.percentage, tax, o.title,
+                                          nominal, 0, QString(), perBase, t.um, t.percentage, tax, o.title,
                                           o.message, o.ok);
         EXPECT_TRUE(o.ok) << o.message.toStdString();
         return t;
     }
 
     using Routine = decltype(&Funciones_Valorizacion::Calculo_TIR);
-    Search search(Routine routine, double amount, double percentage) {
+    Search search(Routine routine, double amount, double percentage, double nominal = kNominal) {
         Search s;
         double perBase = 0;
         routine(formulaPar, formulaTir, u"S"_s, loaded.out.Array_Mem_Desarr, bond.ticker, loaded.out.RegDes, fechas,
-                kNominal, loaded.out.Valor_Par_Base, loaded.out.Valor_Par_UM, false, false, u"N"_s, QString(),
+                nominal, loaded.out.Valor_Par_Base, loaded.out.Valor_Par_UM, false, false, u"N"_s, QString(),
                 QString(), s.rate, s.tirDesarr, perBase, amount, percentage, s.o.title, s.o.message, s.o.ok);
         return s;
     }
@@ -236,6 +240,40 @@ TEST_F(DirectSearch, MarginSearchMatchesTheAmountToFourDecimals) {
     EXPECT_EQ(s.o.title, u"Tasa Interna de Retorno"_s);
     EXPECT_TRUE(s.o.message.startsWith(u"No se pudo determinar Tasa\nIteraciones: "_s)) << s.o.message.toStdString();
     EXPECT_TRUE(s.o.message.contains(u"\nBuscado: 1000000000000\nCalculado: "_s)) << s.o.message.toStdString();
+}
+
+// On a large position one step of the rate moves the value by more than the search's tolerance:
+// the rate whose value comes closest is the answer, and both searches give the yield back.
+TEST_F(DirectSearch, LargePositionsGiveTheirYieldBack) {
+    env.exec(u"DELETE FROM YQ_FIN_RANGO_TASA"_s);
+    struct BondKind {
+        const char* name;
+        QString emisor, instrumento, serie;
+    };
+    const BondKind bonds[] = {{"bullet", u"CMPC"_s, u"BE"_s, u"U"_s},
+                              {"amortising", u"BESTADO"_s, u"BB"_s, u"D"_s}};
+    for (const BondKind& b : bonds) {
+        load(b.emisor, b.instrumento, b.serie);
+        for (const double amount : {1e6, 1e10, 1e13}) {
+            for (const double rate : {-1.0, 0.0, 2.5, 7.0, 30.0}) {
+                SCOPED_TRACE(std::string(b.name) + " " + std::to_string(amount) + " at " + std::to_string(rate));
+                // The nominal whose present value at the rate is about the amount.
+                const double nominal = amount / presentValue(rate, 1).um;
+                const double exact = presentValue(rate, nominal).um;
+                const Search general = search(Funciones_Valorizacion::Calculo_TIR, exact, 0, nominal);
+                ASSERT_TRUE(general.o.ok) << general.o.message.toStdString();
+                EXPECT_NEAR(general.rate, rate, 1e-6);
+                const Search margin = search(Funciones_Valorizacion::Calculo_TIR_PTE, exact, 0, nominal);
+                ASSERT_TRUE(margin.o.ok) << margin.o.message.toStdString();
+                EXPECT_NEAR(margin.rate, rate, 1e-6);
+            }
+        }
+    }
+    // A value beyond every rate of the range still fails, however large.
+    const double nominal = 1e13 / presentValue(5, 1).um;
+    const Search beyond = search(Funciones_Valorizacion::Calculo_TIR, 2 * presentValue(-29, nominal).um, 0, nominal);
+    EXPECT_FALSE(beyond.o.ok);
+    EXPECT_EQ(beyond.o.title, u"Busqueda Tasa Interna de Retorno"_s);
 }
 
 TEST_F(DirectSearch, PercentageOfParIsMatchedToTwoDecimals) {

@@ -10,11 +10,13 @@
 #include <cmath>
 
 #include "DemoBondFlows.h"
+#include "caches/DM_FuncionesMemory.h"
 #include "records/ValuationRecords.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
 #include "support/Outcome.h"
 #include "support/TestEnv.h"
+#include "support/ValuationMode.h"
 #include "valuation/entry/RepoForward.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -245,6 +247,25 @@ TEST_F(RepoForward, ForwardRateByValuationType) {
         EXPECT_NEAR(f.forward, c.forward, 1e-9);
         // The notional in pesos, which have no decimals.
         EXPECT_EQ(f.value, std::round(1000000 * c.forward));
+    }
+}
+
+// A session that asked the curves of another day first, kept or in a batch run, values the forward
+// as a fresh session does.
+TEST_F(RepoForward, TheForwardPointsAreThoseOfTheDayAsked) {
+    const double spot = dollar();
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batch run" : "kept session");
+        test::enterValuation(batch, kDate);
+        double earlier = 0;
+        bool found = false;
+        DM_FuncionesMemory().leer_valor_cambio_tramo_Mem(u"USD"_s, u"CLP"_s, u"VALORIZA"_s, u"BC"_s, kDate - 28, 60,
+                                                         earlier, found);
+        Forward f;
+        const Outcome o = f.run();
+        ASSERT_TRUE(o.ok) << o.title.toStdString() << ": " << o.message.toStdString();
+        EXPECT_NEAR(f.points, 6.40, 1e-12);
+        EXPECT_NEAR(f.forward, spot + 6.40, 1e-9);
     }
 }
 

@@ -13,19 +13,9 @@
 
 #include "core/Strings.h"
 #include "session/fields/TypedField.h"
+#include "session/register/RegisterChecks.h"
 
 namespace circular1512 {
-
-void forceUpperCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString upper = core::UpperCase(text);
-        if (upper != text) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(cursor);
-        }
-    });
-}
 
 namespace {
 
@@ -55,7 +45,7 @@ QLineEdit* namedEdit(QWidget* parent, const char* name) {
 
 }  // namespace circular1512
 
-using circular1512::forceUpperCase;
+using session::reg::keepUpperCase;
 
 TfrmInputCod_des::TfrmInputCod_des(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmInputCod_des"));
@@ -64,8 +54,8 @@ TfrmInputCod_des::TfrmInputCod_des(QWidget* parent) : QDialog(parent) {
     EDCODIGO->setMaxLength(10);
     EDDESCRIPCION = circular1512::namedEdit(this, "EDDESCRIPCION");
     EDDESCRIPCION->setMaxLength(60);
-    forceUpperCase(EDCODIGO);
-    forceUpperCase(EDDESCRIPCION);
+    keepUpperCase(EDCODIGO);
+    keepUpperCase(EDDESCRIPCION);
     form->addRow(QStringLiteral("Código"), EDCODIGO);
     form->addRow(QStringLiteral("Descripción"), EDDESCRIPCION);
 }
@@ -78,7 +68,7 @@ TfrmInputDet_med::TfrmInputDet_med(const QList<QPair<QString, QString>>& units, 
     edItem->setReadOnly(true);
     edCodTramo = circular1512::namedEdit(this, "edCodTramo");
     edCodTramo->setMaxLength(10);
-    forceUpperCase(edCodTramo);
+    keepUpperCase(edCodTramo);
 
     // The drop-down shows the unit and its description in columns; its text is the unit code.
     edTipo_Unidad = new QComboBox(this);
@@ -111,7 +101,7 @@ TFrmInputDetalleFechas::TFrmInputDetalleFechas(QWidget* parent) : QDialog(parent
     QFormLayout* form = circular1512::buildFrame(this, QStringLiteral("Definición de Tramos"));
     edCodTramo = circular1512::namedEdit(this, "edCodTramo");
     edCodTramo->setMaxLength(10);
-    forceUpperCase(edCodTramo);
+    keepUpperCase(edCodTramo);
     Ed_FechaDesde = circular1512::namedEdit(this, "Ed_FechaDesde");
     session::fields::makeDate(Ed_FechaDesde, QStringLiteral("Fecha Desde"));
     EdItem = circular1512::namedEdit(this, "EdItem");

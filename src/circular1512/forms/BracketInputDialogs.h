@@ -12,11 +12,6 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
-namespace circular1512 {
-// Makes every letter typed into the field upper case.
-void forceUpperCase(QLineEdit* edit);
-}  // namespace circular1512
-
 // "Codigo y descripción": code and description of a bracket set.
 class TfrmInputCod_des : public QDialog {
     Q_OBJECT

@@ -27,6 +27,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "session/register/RegisterChecks.h"
 #include "session/startup/RunId.h"
 
 namespace circular1512 {
@@ -99,14 +100,14 @@ void HoldingListWindow::buildWidgets() {
     Cbo_Cartera = named(new QComboBox(this), "Cbo_Cartera");
     Cbo_Cartera->setEditable(true);
     Cbo_Cartera->lineEdit()->setMaxLength(10);
-    forceUpperCase(Cbo_Cartera->lineEdit());
+    session::reg::keepUpperCase(Cbo_Cartera->lineEdit());
     Ed_Fecha_Cierre = named(new QLineEdit(this), "Ed_Fecha_Cierre");
     Ed_Fecha_Cierre->setReadOnly(true);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Marcar / Desmarcar todo"), this), "CheckBox1");
 
     edEmisor = named(new QLineEdit(this), "edEmisor");
     edEmisor->setMaxLength(10);
-    forceUpperCase(edEmisor);
+    session::reg::keepUpperCase(edEmisor);
     edInstrumento = named(new QComboBox(this), "edInstrumento");
     edInstrumento->setEditable(true);
     edSerie = named(new QLineEdit(this), "edSerie");

@@ -166,6 +166,7 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     const QString tipoInstrum = texto(h, QStringLiteral("Tipo_Instrum"));
     const TDateTime vencimiento = fecha(h, QStringLiteral("Fecha_Vencimiento"));
     double fNominales = numero(h, QStringLiteral("Valor_Nominal"));
+    h.row.setNumber(QStringLiteral("VALOR_NOMINAL_ORIGINAL"), fNominales);  // before a matured bond's sales
     h.row.setText(QStringLiteral("Instrumento_Vencido"), QStringLiteral("N"));
     if (tipoInstrum == QLatin1String("B") && dia >= vencimiento) {
         if (!bonoReconocimientoVencido(h, fNominales)) return false;

@@ -466,6 +466,9 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
     c.insert(QStringLiteral("tipo"), 2);
     c.insert(QStringLiteral("valor_pte_tir_compra_um"), row.value(QStringLiteral("Valor_Pte_UM_Cpa"), 0).toDouble());
     c.insert(QStringLiteral("tasa_pacto"), std::fabs(c.value(QStringLiteral("tasa_pacto")).toDouble()));
+    if (leasing) {
+        c.insert(QStringLiteral("valor_comercial_um"), 0.0);  // the file carries an external row's appraisal, the copy never
+    }
     c.insert(QStringLiteral("valor_comercial_mc"), std::trunc(c.value(QStringLiteral("valor_comercial_mc")).toDouble()));
     if (!repo) {
         c.insert(QStringLiteral("unidad_monetaria_pacto"),

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlQuery>
 
+#include "core/db/DatabaseFiles.h"
 #include "core/db/DbError.h"
 #include "core/db/StatementPool.h"
 
@@ -95,7 +97,9 @@ QString odbcConnectionString(const ConnectionParams& params) {
                      : kind == DbKind::Oracle ? QStringLiteral("{Oracle ODBC Driver}")
                                               : QStringLiteral("{SQLite3}");
     QStringList extra;
+    bool busyTimeoutGiven = false;
     for (const QString& segment : odbcSegments(params.options)) {
+        busyTimeoutGiven = busyTimeoutGiven || keyOf(segment) == QLatin1String("TIMEOUT");
         if (keyOf(segment) == QLatin1String("DRIVER")) {
             driver = segment.section(QLatin1Char('='), 1).trimmed();
             if (!driver.startsWith(QLatin1Char('{'))) {
@@ -111,6 +115,9 @@ QString odbcConnectionString(const ConnectionParams& params) {
         // BigInt: INTEGER columns as 64 bits, as the embedded driver reads them, not cut to 32.
         parts << QStringLiteral("DRIVER=") + driver
               << QStringLiteral("Database=") + odbcValue(params.database) << QStringLiteral("BigInt=1");
+        if (!busyTimeoutGiven) {
+            parts << QStringLiteral("Timeout=%1").arg(params.busyTimeoutMilliseconds);
+        }
     } else if (params.database.contains(QLatin1Char('='))) {
         parts << odbcSegments(params.database);
     } else {
@@ -206,7 +213,9 @@ void Database::openSqlite(const ConnectionParams& params) {
     if (path.trimmed().isEmpty()) {
         throw DbError(QStringLiteral("No se indicó el archivo de base de datos"));
     }
-    if (!inMemory) {
+    // A file this process already has open is a database, and reading it through a descriptor of
+    // our own would drop the open connection's locks when it closes.
+    if (!inMemory && !isFileOfOpenDatabase(path)) {
         // QSQLITE would quietly create an empty database in place of a missing file, and turn an
         // empty file into one.
         const SqliteFileCheck file = checkSqliteFile(path);
@@ -236,7 +245,7 @@ void Database::openSqlite(const ConnectionParams& params) {
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         registered_ = true;
         db_.setDatabaseName(path);
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(params.busyTimeoutMilliseconds);
         if (params.readOnly) {
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         }
@@ -250,20 +259,28 @@ void Database::openSqlite(const ConnectionParams& params) {
     try {
         // A file that is no database shows only on the first read.
         scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
-        if (params.readOnly) {
-            return;
-        }
-        execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-        execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
-        if (!inMemory) {
-            // One local user: WAL with normal sync is safe against crashes and much faster.
-            execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-            execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
-            execute(QStringLiteral("PRAGMA cache_size = -32000"));
+        if (!params.readOnly) {
+            applyWritingPragmas(inMemory);
         }
     } catch (const DbError& error) {
         discardConnection();
         throw DbError(error.driverText(), error.sql(), context);
+    }
+    if (!inMemory) {
+        databaseFile_ = path;
+        registerOpenDatabaseFile(path);
+    }
+}
+
+void Database::applyWritingPragmas(bool inMemory) {
+    execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    if (!inMemory) {
+        // WAL lets a second session read while one writes; normal sync is safe against crashes in
+        // WAL and much faster.
+        execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        execute(QStringLiteral("PRAGMA cache_size = -32000"));
     }
 }
 
@@ -321,6 +338,10 @@ void Database::discardConnection() {
     // No copy of the handle may be alive when the connection is removed.
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
+    if (!databaseFile_.isEmpty()) {
+        unregisterOpenDatabaseFile(databaseFile_);
+        databaseFile_.clear();
+    }
     registered_ = false;
     inTransaction_ = false;
     odbc_ = false;
@@ -341,7 +362,16 @@ void Database::StartTransaction() {
     if (inTransaction_) {
         throw DbError(QStringLiteral("Ya hay una transacción abierta"));
     }
-    if (!db_.transaction()) {
+    if (kind_ == DbKind::Sqlite && !odbc_) {
+        // A deferred BEGIN takes the write lock at the first write, and SQLite does not wait there
+        // when another session wrote since this one's first read: the write fails at once, halfway
+        // through the work. IMMEDIATE takes it now, waiting out the busy time-out.
+        QSqlQuery begin(db_);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            throw DbError(errorText(begin.lastError()), QStringLiteral("BEGIN IMMEDIATE"),
+                          failureSentence(kind_, begin.lastError().nativeErrorCode()));
+        }
+    } else if (!db_.transaction()) {
         throw DbError(errorText(db_.lastError()), QStringLiteral("BEGIN TRANSACTION"));
     }
     inTransaction_ = true;

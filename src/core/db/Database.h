@@ -28,8 +28,12 @@ struct ConnectionParams {
     // ODBC only: how long the login (and any later request but a statement) may wait for the
     // server; a silent server would otherwise hold the program for minutes.
     int loginTimeoutSeconds = kDefaultLoginTimeoutSeconds;
+    // SQLite only: how long a statement waits for another session's write to end before it fails
+    // as busy.
+    int busyTimeoutMilliseconds = kDefaultBusyTimeoutMilliseconds;
 
     static constexpr int kDefaultLoginTimeoutSeconds = 30;
+    static constexpr int kDefaultBusyTimeoutMilliseconds = 5000;
 };
 
 // The ODBC connection string for MSSQL and ORACLE (and SQLITE through ODBC). Values from the parameters are
@@ -87,6 +91,7 @@ class Database {
   private:
     void openSqlite(const ConnectionParams& params);
     void openOdbc(const ConnectionParams& params);
+    void applyWritingPragmas(bool inMemory);
     void requireOpen() const;
     void discardConnection();
     void dropStatementsIfCommitEndsThem();
@@ -97,6 +102,7 @@ class Database {
     bool registered_ = false;  // this object added the named connection to Qt's list
     bool inTransaction_ = false;
     bool odbc_ = false;
+    QString databaseFile_;  // the SQLite file this connection holds open, for isFileOfOpenDatabase
     std::shared_ptr<detail::StatementPool> pool_;
 };
 

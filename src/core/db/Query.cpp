@@ -23,8 +23,36 @@ const QString& emptyText() {
     return empty;
 }
 
-// What failed, in the user's words, before the driver's own text. SQLite's primary result codes
-// say it; the ODBC drivers' codes differ by vendor and get the general sentence.
+// An ODBC driver types its values by the column; the callers read them as they come from the
+// embedded database: dates as the program's ISO text, whole numbers as qlonglong, NULL as a null
+// text whatever the column's type.
+QVariant fromOdbc(const QVariant& v) {
+    if (v.isNull()) {
+        return QVariant(QMetaType::fromType<QString>());
+    }
+    switch (v.typeId()) {
+        case QMetaType::QDate:
+            return ToIsoText(FromQDate(v.toDate()));
+        case QMetaType::QDateTime:
+            return ToIsoText(FromQDateTime(v.toDateTime()));
+        case QMetaType::Bool:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            return v.toLongLong();
+        default:
+            return v;
+    }
+}
+
+}  // namespace
+
+// SQLite's primary result codes say what failed; the ODBC drivers' codes differ by vendor and get the
+// general sentence.
 QString failureSentence(DbKind kind, const QString& nativeCode) {
     if (kind == DbKind::Sqlite) {
         bool numeric = false;
@@ -53,34 +81,6 @@ QString failureSentence(DbKind kind, const QString& nativeCode) {
     }
     return QStringLiteral("La base de datos rechazó la instrucción");
 }
-
-// An ODBC driver types its values by the column; the callers read them as they come from the
-// embedded database: dates as the program's ISO text, whole numbers as qlonglong, NULL as a null
-// text whatever the column's type.
-QVariant fromOdbc(const QVariant& v) {
-    if (v.isNull()) {
-        return QVariant(QMetaType::fromType<QString>());
-    }
-    switch (v.typeId()) {
-        case QMetaType::QDate:
-            return ToIsoText(FromQDate(v.toDate()));
-        case QMetaType::QDateTime:
-            return ToIsoText(FromQDateTime(v.toDateTime()));
-        case QMetaType::Bool:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::ULongLong:
-            return v.toLongLong();
-        default:
-            return v;
-    }
-}
-
-}  // namespace
 
 Query::Query(const Database& db) {
     if (!db.isOpen()) {

@@ -26,6 +26,9 @@ class StatementPool;
 // Named parameter values, e.g. {{":code", code}, {":day", day}}. The ':' may be left out.
 using Params = QList<QPair<QString, QVariant>>;
 
+// What failed, in the user's words, from the driver's native error code; shown before its own text.
+QString failureSentence(DbKind kind, const QString& nativeCode);
+
 class Query {
   public:
     explicit Query(const Database& db);  // throws DbError when db is not open

@@ -1,7 +1,6 @@
 #include "real_estate/loads/PageLoadWindow.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,16 +10,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/AnsiTextFile.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
-#include "core/db/DbError.h"
 #include "real_estate/loads/LoadFiles.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/register/LoadRun.h"
 
 namespace real_estate {
 
@@ -112,64 +110,51 @@ void PageLoadWindow::showErrors() {
     RPreview().Genera_Excel_Table(T_Paradox, errorTitle());
 }
 
-void PageLoadWindow::setRunning(bool running, bool separated) {
-    if (!separated) return;
+void PageLoadWindow::setRunning(bool running) {
+    // Both forms: a second start while a run goes on would read the file twice.
     for (QPushButton* b : {Btn_Carga_Csv, Btn_Carga_Txt, Btn_Estru_Csv, Btn_Estru_Txt}) b->setEnabled(!running);
 }
 
 void PageLoadWindow::run(bool separated) {
-    const QString name = FilenameEdit1->text().trimmed();
-    if (name.isEmpty() || !QFileInfo::exists(name)) {
-        core::ui().error(windowTitle(), QStringLiteral("No se encontro archivo: ") + name);
-        return;
-    }
-    QStringList lines;
-    if (!QFileInfo(name).isFile() || !core::readAnsiLines(name, lines)) {
-        core::ui().warning(windowTitle(), QStringLiteral("Archivo esta siendo utilizado o esta corrupto ..."));
-        return;
-    }
-    const int total = static_cast<int>(lines.size());
-    ProgressBar1->setMaximum(qMax(total, 1));
-
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and
+    // insert stand or fall together and the lines before stay.
     const bool oracle = DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
-    if (oracle && !db.InTransaction()) db.StartTransaction();
-    if (total > 0) {
+    session::reg::LoadRun load(windowTitle(), oracle ? session::reg::LoadTransaction::PerLine
+                                                     : session::reg::LoadTransaction::PerRecord);
+    load.separator = loadSeparator();
+    if (!separated) load.widths = fixedWidths();
+    bool started = false;
+    int total = 0;
+    int done = 0;
+    load.started = [&](int lines) {
+        started = true;
+        total = lines;
+        ProgressBar1->setMaximum(qMax(total, 1));
         BTN_Abortar->setEnabled(true);
-        setRunning(true, separated);
-    }
-    bAbortar = false;
-    T_Paradox.clear();
-    ProgressBar1->setValue(0);
-    fCont_Grabados = 0;
-    fCont_Errores = 0;
-
-    beforeLines(separated);
-    const QChar separator = loadSeparator();
-    int number = 0;
-    for (const QString& text : lines) {
-        if (beforeLine) beforeLine(number + 1);
+        setRunning(true);
+        bAbortar = false;
+        T_Paradox.clear();
+        ProgressBar1->setValue(0);
+        fCont_Grabados = 0;
+        fCont_Errores = 0;
+        beforeLines(separated);
+    };
+    load.progress = [&](int lines, int) { done = lines; };
+    load.cancelled = [&] {
+        if (beforeLine) beforeLine(done + 1);
         QCoreApplication::processEvents();
-        if (bAbortar) break;
-        ProgressBar1->setValue(ProgressBar1->value() + 1);
-        ++number;
-        Line line;
-        line.number = number;
-        line.separated = separated;
-        if (separated) {
-            Lbl_Proceso->setText(QStringLiteral("Registros Procesados: %1 de un Total de: %2").arg(number).arg(total));
-            StringArray200 fields;
-            DM_Comun().Separa_Campos_String(separator, QLatin1Char('"'), text, fields);
-            for (const QString& f : fields) line.fields << f;
-        } else {
-            int position = 0;
-            for (int width : fixedWidths()) {
-                line.fields << text.mid(position, width);
-                position += width;
-            }
-        }
-        loadLine(line);
-    }
+        return bAbortar;
+    };
+    const session::reg::LoadOutcome outcome =
+        load.run(FilenameEdit1->text().trimmed(), [&](const session::reg::LoadLine& text, core::Database&) {
+            ProgressBar1->setValue(ProgressBar1->value() + 1);
+            if (separated)
+                Lbl_Proceso->setText(
+                    QStringLiteral("Registros Procesados: %1 de un Total de: %2").arg(text.number).arg(total));
+            loadLine(Line{text.number, separated, text.fields});
+            return QString();
+        });
+    if (!started) return;  // the file's checks told the user
     BTN_Abortar->setEnabled(false);
 
     const auto totals = [this] {
@@ -178,32 +163,25 @@ void PageLoadWindow::run(bool separated) {
                             .arg(qRound64(fCont_Errores)));
     };
     if (separated) totals();
-    afterLines(separated);
+    if (outcome != session::reg::LoadOutcome::Failed) afterLines(separated);
     if (!separated) totals();
 
-    try {
-        if (oracle && db.InTransaction()) bAbortar ? db.Rollback() : db.Commit();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
-    if (bAbortar)
+    if (outcome == session::reg::LoadOutcome::Cancelled)
         core::ui().error(windowTitle(), QStringLiteral("Proceso Abortado por Usuario"));
+    else if (outcome == session::reg::LoadOutcome::Failed)
+        core::ui().error(windowTitle(), QStringLiteral("Proceso Terminado por Error de Base de Datos"));
     else
         core::ui().information(windowTitle(), QStringLiteral("Proceso Finalizado"));
     if (!T_Paradox.isEmpty()) {
         if (separated) BtnErrores->setEnabled(true);
         showErrors();
     }
-    setRunning(false, separated);
+    setRunning(false);
 }
 
 void PageLoadWindow::writeRow(const std::function<void(core::Database&)>& deleteAndInsert) {
-    try {
-        deleteAndInsert(dmBaseDatos().Conexion_BaseDatos);
-        fCont_Grabados += 1;
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    deleteAndInsert(dmBaseDatos().Conexion_BaseDatos);
+    fCont_Grabados += 1;
 }
 
 QString PageLoadWindow::amountText(double value) { return QLocale().toString(value, 'g', 15); }

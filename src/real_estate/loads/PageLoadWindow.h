@@ -3,8 +3,9 @@
 // by line, each line checked by the load and written (delete of its key, insert) or listed in the
 // error list; an abort between lines; the template files of both forms.
 //
-// Only on Oracle does a run hold one transaction (an abort undoes it); elsewhere each line takes
-// effect by itself, so an abort keeps the lines already written.
+// The run is the register kit's load loop: on Oracle the run is one transaction (an abort undoes
+// it); elsewhere each line's writes are one transaction, so an abort keeps the lines already
+// written. A database error ends the run as failed.
 
 #include <QDialog>
 #include <QStringList>
@@ -90,12 +91,13 @@ class PageLoadWindow : public QDialog {
     // Amounts and dates as messages write them.
     static QString amountText(double value);
     static QString dateText(TDateTime date);
-    // The line's key deleted and its row inserted; a database error is shown and the load goes on.
+    // The line's key deleted and its row inserted, counted as written. A database error (of a check
+    // too) ends the run as failed, the line's delete undone.
     void writeRow(const std::function<void(core::Database&)>& deleteAndInsert);
 
   private:
     void run(bool separated);
-    void setRunning(bool running, bool separated);
+    void setRunning(bool running);
 };
 
 }  // namespace real_estate

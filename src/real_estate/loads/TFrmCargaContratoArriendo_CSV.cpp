@@ -72,30 +72,25 @@ void TFrmCargaContratoArriendo_CSV::loadLine(const Line& line) {
                    : fixedError(QStringLiteral("Monto Contrato"), QStringLiteral("Datos Incorrectos Valores de Contrato "));
 
     TDateTime master = core::kNullDate;
-    try {
-        if (!f[7].isEmpty() && !validCurrency(f[7]))
-            return sep ? sepError(QStringLiteral(" Codigo de Moneda  invalido ") + quoted(line.fields.value(7)))
-                       : fixedError(QStringLiteral("Moneda Contrato"), QStringLiteral("Datos Incorrectos Moneda de Contrato "));
-        if (sep && !validRut(f[9]))
-            return sepError(QStringLiteral(" Rut Arrendador  invalido para Arrendador ") + quoted(line.fields.value(8)));
-        if (!tipo.isEmpty() && !generalCodeExists(QStringLiteral("TIPCONB13"), tipo))
-            return sepError(QStringLiteral(" Codigo de Tipo de Contrato no Existe ") + quoted(tipo));
-        if (!actividad.isEmpty() && !(sep && actividad == QLatin1String("0")) &&
-            !generalCodeExists(QStringLiteral("ACT-ECONOM"), actividad))
-            return sepError(QStringLiteral(" Codigo Actividad Economica no Existe ") + quoted(actividad));
-        if (!relacion.isEmpty() && !generalCodeExists(QStringLiteral("RELACBZ"), relacion))
-            return sepError(QStringLiteral(" Codigo Relacion no Existe ") + quoted(relacion));
-        if (!DM_Comun().Existe_Rol_Cartera(empresa, cartera, rol, desde, master))
-            return sep ? sepError(QStringLiteral(" No vigente para la fecha de carga  ") + quoted(rol))
-                       : Inserta_Errores(QStringLiteral("Lectura ROL ( Línea ") + n + QStringLiteral(")") +
-                                         QStringLiteral(" ROL :") + rol + QStringLiteral(" Unidad :") + unidad +
-                                         QStringLiteral(" No vigente para la fecha de carga ") + QStringLiteral(" Empresa :") +
-                                         empresa + QStringLiteral(" Cartera :") + cartera + QStringLiteral(" Fecha Desde :") +
-                                         dateText(desde));
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return;
-    }
+    if (!f[7].isEmpty() && !validCurrency(f[7]))
+        return sep ? sepError(QStringLiteral(" Codigo de Moneda  invalido ") + quoted(line.fields.value(7)))
+                   : fixedError(QStringLiteral("Moneda Contrato"), QStringLiteral("Datos Incorrectos Moneda de Contrato "));
+    if (sep && !validRut(f[9]))
+        return sepError(QStringLiteral(" Rut Arrendador  invalido para Arrendador ") + quoted(line.fields.value(8)));
+    if (!tipo.isEmpty() && !generalCodeExists(QStringLiteral("TIPCONB13"), tipo))
+        return sepError(QStringLiteral(" Codigo de Tipo de Contrato no Existe ") + quoted(tipo));
+    if (!actividad.isEmpty() && !(sep && actividad == QLatin1String("0")) &&
+        !generalCodeExists(QStringLiteral("ACT-ECONOM"), actividad))
+        return sepError(QStringLiteral(" Codigo Actividad Economica no Existe ") + quoted(actividad));
+    if (!relacion.isEmpty() && !generalCodeExists(QStringLiteral("RELACBZ"), relacion))
+        return sepError(QStringLiteral(" Codigo Relacion no Existe ") + quoted(relacion));
+    if (!DM_Comun().Existe_Rol_Cartera(empresa, cartera, rol, desde, master))
+        return sep ? sepError(QStringLiteral(" No vigente para la fecha de carga  ") + quoted(rol))
+                   : Inserta_Errores(QStringLiteral("Lectura ROL ( Línea ") + n + QStringLiteral(")") +
+                                     QStringLiteral(" ROL :") + rol + QStringLiteral(" Unidad :") + unidad +
+                                     QStringLiteral(" No vigente para la fecha de carga ") + QStringLiteral(" Empresa :") +
+                                     empresa + QStringLiteral(" Cartera :") + cartera + QStringLiteral(" Fecha Desde :") +
+                                     dateText(desde));
     if (sep) dFecha_Desde_Master = master;
     if (hasta > core::kNullDate && hasta < desde)
         return sep ? sepError(QStringLiteral(" Se detecto Fecha_Desde  mayor a Fecha Hasta "))

@@ -94,12 +94,7 @@ void TFrmCargaRecaudacionArriendo::loadLine(const Line& line) {
     // Only checked: the start of the property period comes from the register.
     if (!desdeText.trimmed().isEmpty() && fileDate(desdeText, true) == core::kNullDate)
         return error(QStringLiteral(" Fecha Desde invalida ") + desdeText);
-    try {
-        if (!rolInRegister(rol, empresa)) return error(QStringLiteral(" Rol no Existe en Maestro ") + rol);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        return;
-    }
+    if (!rolInRegister(rol, empresa)) return error(QStringLiteral(" Rol no Existe en Maestro ") + rol);
     const QString unidad = line.fields.value(2).trimmed().toUpper().left(30);
     const TDateTime pago = fileDate(line.fields.value(3), true);
     if (pago == core::kNullDate) return error(QStringLiteral(" Fecha invalida ") + line.fields.value(3));
@@ -113,16 +108,11 @@ void TFrmCargaRecaudacionArriendo::loadLine(const Line& line) {
     }
 
     TDateTime desde = core::kNullDate;
-    try {
-        if (!DM_Comun().Existe_Rol_Cartera(empresa, DM_Global_Var().sCartera, rol, pago, desde))
-            return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
-                                   QStringLiteral(" No existe ROL :") + rol + QStringLiteral(" Empresa :") + empresa +
-                                   QStringLiteral(" Cartera :") + DM_Global_Var().sCartera +
-                                   QStringLiteral(" Fecha Desde :") + desdeText.trimmed());
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        return;
-    }
+    if (!DM_Comun().Existe_Rol_Cartera(empresa, DM_Global_Var().sCartera, rol, pago, desde))
+        return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
+                               QStringLiteral(" No existe ROL :") + rol + QStringLiteral(" Empresa :") + empresa +
+                               QStringLiteral(" Cartera :") + DM_Global_Var().sCartera +
+                               QStringLiteral(" Fecha Desde :") + desdeText.trimmed());
 
     writeRow([&](core::Database& db) {
         core::Query del = db.query();

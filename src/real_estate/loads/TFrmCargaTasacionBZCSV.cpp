@@ -79,17 +79,12 @@ void TFrmCargaTasacionBZCSV::loadLine(const Line& line) {
     const TDateTime fechaTas2 = fileDate(f[10], sep);
 
     TDateTime master = core::kNullDate;
-    try {
-        if (!DM_Comun().Existe_Rol_Cartera(empresa, cartera, rol, desde, master))
-            return sep ? Inserta_Errores(QStringLiteral(" Linea: ") + n + QStringLiteral(" ROL No vigente para la fecha de carga"))
-                       : Inserta_Errores(QStringLiteral("Lectura ROL ( Línea ") + n + QStringLiteral(")") + QStringLiteral(" ROL :") +
-                                         rol + QStringLiteral(" No vigente para la fecha de carga ") +
-                                         QStringLiteral(" Empresa :") + empresa + QStringLiteral(" Cartera :") + cartera +
-                                         QStringLiteral(" Fecha Desde :") + dateText(desde));
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return;
-    }
+    if (!DM_Comun().Existe_Rol_Cartera(empresa, cartera, rol, desde, master))
+        return sep ? Inserta_Errores(QStringLiteral(" Linea: ") + n + QStringLiteral(" ROL No vigente para la fecha de carga"))
+                   : Inserta_Errores(QStringLiteral("Lectura ROL ( Línea ") + n + QStringLiteral(")") + QStringLiteral(" ROL :") +
+                                     rol + QStringLiteral(" No vigente para la fecha de carga ") +
+                                     QStringLiteral(" Empresa :") + empresa + QStringLiteral(" Cartera :") + cartera +
+                                     QStringLiteral(" Fecha Desde :") + dateText(desde));
     if (hasta != core::kNullDate && hasta < desde)
         return sep ? Inserta_Errores(QStringLiteral(" Linea: ") + n + QStringLiteral(" ROL Se detectó Fecha Desde Mayor a Fecha Hasta"))
                    : Inserta_Errores(QStringLiteral("Lectura ROL ( Línea ") + n + QStringLiteral(")") +
@@ -98,12 +93,7 @@ void TFrmCargaTasacionBZCSV::loadLine(const Line& line) {
                                      QStringLiteral(" Empresa :") + empresa + QStringLiteral(" Cartera :") + cartera +
                                      QStringLiteral(" Fecha Desde (Master) :") + dateText(master));
 
-    try {
-        if (!mayWrite(cartera, rol, master, desde)) return;
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return;
-    }
+    if (!mayWrite(cartera, rol, master, desde)) return;
     const QString tasador1 = f[7].trimmed().left(40);
     const QString tasador2 = f[8].trimmed().left(40);
     writeRow([&](core::Database& db) {

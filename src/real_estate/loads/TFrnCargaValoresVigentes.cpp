@@ -9,6 +9,14 @@
 
 namespace real_estate {
 
+namespace {
+
+// The file's amounts carry two decimals: a sum is checked at that precision, not in binary, where
+// 1000.3 - 200.1 is not 800.2.
+bool sameCents(double a, double b) { return qRound64(a * 100) == qRound64(b * 100); }
+
+}  // namespace
+
 TFrnCargaValoresVigentes::TFrnCargaValoresVigentes(QWidget* parent)
     : PageLoadWindow(QStringLiteral("Carga de Valores Vigentes Bienes Raíces (csv)"), parent) {
     setObjectName(QStringLiteral("FrnCargaValoresVigentes"));
@@ -39,7 +47,7 @@ void TFrnCargaValoresVigentes::loadLine(const Line& line) {
     if (!fileAmount(f[4], costo)) return amountError("Costo Actualizado");
     if (!fileAmount(f[5], depreciacion)) return amountError("Depreciacion");
     if (!fileAmount(f[6], contable)) return amountError("Valor Contable");
-    if (contable != costo - depreciacion)
+    if (!sameCents(contable, costo - depreciacion))
         return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
                                QStringLiteral(" Valor Contable :") + amountText(contable) + QStringLiteral(" No Corresponde ") +
                                QStringLiteral(" Empresa :") + empresa + QStringLiteral(" Cartera :") + cartera +
@@ -47,20 +55,15 @@ void TFrnCargaValoresVigentes::loadLine(const Line& line) {
     if (!fileAmount(f[7], provision)) return amountError("Provision");
     if (!fileAmount(f[8], iva)) return amountError("Iva Credito");
     if (!fileAmount(f[9], final)) return amountError("Valor Final");
-    if (final != contable - provision + iva)
+    if (!sameCents(final, contable - provision + iva))
         return Inserta_Errores(QStringLiteral("Lectura Rol ( Linea ") + n + QStringLiteral(") Datos Incorrectos Valor Final "));
     if (!fileAmount(f[10], copro)) return amountError("Copropietaria");
 
-    try {
-        if (!DM_Comun().Existe_Rol_Cartera(empresa, cartera, rol, vigencia, dFecha_Desde))
-            return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
-                                   QStringLiteral(" No existe ROL :") + rol + QStringLiteral(" Empresa :") + empresa +
-                                   QStringLiteral(" Cartera :") + cartera + QStringLiteral(" Fecha Desde :") +
-                                   dateText(dFecha_Desde));
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return;
-    }
+    if (!DM_Comun().Existe_Rol_Cartera(empresa, cartera, rol, vigencia, dFecha_Desde))
+        return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
+                               QStringLiteral(" No existe ROL :") + rol + QStringLiteral(" Empresa :") + empresa +
+                               QStringLiteral(" Cartera :") + cartera + QStringLiteral(" Fecha Desde :") +
+                               dateText(dFecha_Desde));
     const QString prohibicion = line.separated ? f[11].trimmed().left(2) : f[11].left(1);
     writeRow([&](core::Database& db) {
         core::Query del = db.query();

@@ -7,7 +7,7 @@
 
 namespace real_estate {
 
-session::reg::Condition periodCondition(const session::reg::PageOwnerRecord& owner, const QString& startColumn,
+session::reg::Condition periodCondition(const real_estate::PageOwnerRecord& owner, const QString& startColumn,
                                         bool withCartera) {
     session::reg::Condition condition;
     if (withCartera) condition.equals(QStringLiteral("Cartera"), owner.cartera);

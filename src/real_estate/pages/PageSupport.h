@@ -5,14 +5,14 @@
 #include <QString>
 #include <QVariant>
 
-#include "session/register/PageFrame.h"
+#include "real_estate/pages/PageFrame.h"
 
 class QLineEdit;
 
 namespace real_estate {
 
 // Cartera (unless left out), Rol and the period's start under startColumn.
-session::reg::Condition periodCondition(const session::reg::PageOwnerRecord& owner,
+session::reg::Condition periodCondition(const real_estate::PageOwnerRecord& owner,
                                         const QString& startColumn = QStringLiteral("Fecha_Desde"),
                                         bool withCartera = true);
 void showAmount(QLineEdit* field, double value);

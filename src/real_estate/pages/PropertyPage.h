@@ -1,13 +1,13 @@
 #pragma once
 // The base of the property pages: the frame with its exports written through the shared export.
 
-#include "session/register/PageFrame.h"
+#include "real_estate/pages/PageFrame.h"
 
 namespace real_estate {
 
 class PageLoadWindow;
 
-class PropertyPage : public session::reg::PageFrame {
+class PropertyPage : public PageFrame {
     Q_OBJECT
   public:
     // The page's load window, owned by the page while shown and freed when it closes.

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <limits>
 
+#include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
@@ -33,6 +34,15 @@ double fieldAmount(const QLineEdit* field) {
     return fields::parseNumber(field->text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
+namespace {
+
+struct StoreRefusal {
+    QString title;
+    QString text;
+};
+
+}  // namespace
+
 bool saveAtomically(const std::function<void(core::Database&)>& write) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
@@ -40,10 +50,30 @@ bool saveAtomically(const std::function<void(core::Database&)>& write) {
         write(db);
         guard.commit();
         return true;
+    } catch (const StoreRefusal& refusal) {
+        return refuse(refusal.title, refusal.text);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return false;
     }
+}
+
+void refuseOnError(const QString& title, const QString& text, const std::function<void()>& statement) {
+    try {
+        statement();
+    } catch (const core::DbError&) {
+        throw StoreRefusal{title, text};
+    }
+}
+
+void keepUpperCase(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        const QString upper = core::UpperCase(text);
+        if (upper == text) return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+    });
 }
 
 }  // namespace session::reg

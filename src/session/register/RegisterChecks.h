@@ -29,7 +29,15 @@ QString dateText(TDateTime date);
 double fieldAmount(const QLineEdit* field);
 
 // Runs write on the program's connection inside one transaction (joining one already open) and
-// commits. A database error rolls everything back, is reported through ShowError and gives false.
+// commits. A database error rolls everything back, is reported through ShowError and gives false;
+// one raised inside refuseOnError() is shown as the refusal it names instead.
 bool saveAtomically(const std::function<void(core::Database&)>& write);
+
+// Runs a statement of a store whose database error the register names with its own message ("Error
+// al Borrar Registro de Tabla ..."): the error leaves the write as that refusal (title, text).
+void refuseOnError(const QString& title, const QString& text, const std::function<void()>& statement);
+
+// Letters typed or set become capitals, as codes and folios are kept; the cursor stays in place.
+void keepUpperCase(QLineEdit* edit);
 
 }  // namespace session::reg

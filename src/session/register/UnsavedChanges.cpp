@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "core/Ui.h"
+#include "session/register/RecordEditor.h"
 
 namespace session::reg {
 
@@ -20,6 +21,11 @@ void askBeforeClose(QCloseEvent* event, const QString& title, bool unsaved, cons
     } else {
         event->ignore();
     }
+}
+
+void askBeforeClose(QCloseEvent* event, const QString& title, const RecordEditor& editor,
+                    const std::function<bool()>& save) {
+    askBeforeClose(event, title, editor.hasUnsavedChanges && editor.hasUnsavedChanges(), save);
 }
 
 }  // namespace session::reg

@@ -12,6 +12,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/ModuleRegistry.h"
 #include "valuation/coupons/CouponTableText.h"
 #include "valuation/engine/ParPresentValue.h"
 #include "valuation/engine/RateDefinition.h"
@@ -22,7 +23,22 @@ namespace Funciones_Valorizacion {
 
 namespace {
 
-int g_presentValuesOfLastSearch = 0;
+// A search counts in a local and hands its count to the session's record when it ends, whichever
+// way it ends; a session without the record (a bare measurement) keeps none.
+class SearchCount {
+  public:
+    SearchCount() = default;
+    SearchCount(const SearchCount&) = delete;
+    SearchCount& operator=(const SearchCount&) = delete;
+    ~SearchCount() {
+        if (session::ModuleRegistry::has<RateSearchRecord>())
+            session::ModuleRegistry::get<RateSearchRecord>().presentValuesOfLastSearch = count_;
+    }
+    void operator++() { ++count_; }
+
+  private:
+    int count_ = 0;
+};
 
 bool isAmortisationComponents(const QString& sComponentes_Descuento) {
     return sComponentes_Descuento == QLatin1String("AMORTIZACION") ||
@@ -117,7 +133,9 @@ bool parAtMaturity(const TRegFormulaPAR& RegFormulaPAR, const QString& sTipo_Ins
 }  // namespace
 
 int presentValuesOfLastSearch() {
-    return g_presentValuesOfLastSearch;
+    return session::ModuleRegistry::has<RateSearchRecord>()
+               ? session::ModuleRegistry::get<RateSearchRecord>().presentValuesOfLastSearch
+               : 0;
 }
 
 void Calculo_TIR(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegFormulaTIR,
@@ -128,7 +146,7 @@ void Calculo_TIR(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegF
                  const QString& sComponentes_Descuento, const QString& sOrigen, double& fTasaCalculo,
                  double& fTIR_Desarr, double& fValor_Presente, double& fValor_Pte_UM,
                  double& fValor_Par_Corto, QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    g_presentValuesOfLastSearch = 0;
+    SearchCount presentValues;
     if (RegFormulaTIR.Cod_Utiliza_tasa == QLatin1String("TASA_CERO")) {
         fTasaCalculo = 0;
         fTIR_Desarr = 0;
@@ -176,19 +194,22 @@ void Calculo_TIR(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegF
     const double objective = percentageMode ? fObjetivo_Porc : fObjetivo_UM;
 
     rate_search::Bracket bracket(fLower, fUpper);
+    const auto trial = [&](double trialRate) {
+        fValor_Par_Corto = 0;
+        double acc_impuesto = 0;
+        ++presentValues;
+        Valor_PTE(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, trialRate,
+                  0, Registro_Fechas, fNominales, fValor_Par_Base, fValor_Par_UM, bConCupon, bAcumula_Factor,
+                  QStringLiteral("TIR"), sValor_Cupon_Original, sComponentes_Descuento, fNominales, fValor_Pte_UM,
+                  sOrigen, fValor_Presente, fValor_Pte_UM, fValor_Par_Corto, acc_impuesto, sModulo_Err, sString_Err,
+                  Result);
+        return Result;
+    };
     bool converged = false;
     double rate = 0;
     for (int round = 0; round < 1000 && !converged && !bracket.exhausted(); ++round) {
         rate = bracket.next();
-        fValor_Par_Corto = 0;
-        double acc_impuesto = 0;
-        ++g_presentValuesOfLastSearch;
-        Valor_PTE(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, rate, 0,
-                  Registro_Fechas, fNominales, fValor_Par_Base, fValor_Par_UM, bConCupon, bAcumula_Factor,
-                  QStringLiteral("TIR"), sValor_Cupon_Original, sComponentes_Descuento, fNominales, fValor_Pte_UM,
-                  sOrigen, fValor_Presente, fValor_Pte_UM, fValor_Par_Corto, acc_impuesto, sModulo_Err, sString_Err,
-                  Result);
-        if (!Result) {
+        if (!trial(rate)) {
             return;
         }
         const double computed = percentageMode ? DM_Comun().Redondeo(2, fValor_Par_Corto) : fValor_Pte_UM;
@@ -197,6 +218,13 @@ void Calculo_TIR(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& RegF
             const double raw = percentageMode ? fValor_Par_Corto : fValor_Pte_UM;
             bracket.record(rate, raiseRate(RegFormulaTIR, computed, objective), raw - objective);
         }
+    }
+    if (!converged && !percentageMode && bracket.exhausted() && bracket.straddled()) {
+        rate = bracket.closest();
+        if (!trial(rate)) {
+            return;
+        }
+        converged = true;
     }
     if (!converged) {
         sModulo_Err = QStringLiteral("Busqueda Tasa Interna de Retorno");
@@ -216,7 +244,7 @@ void Calculo_TIR_PTE(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& 
                      const QString& sComponentes_Descuento, const QString& sOrigen, double& fTasaCalculo,
                      double& fTIR_Desarr, double& fValor_Presente, double& fValor_Pte_UM,
                      double& fValor_Par_Corto, QString& sModulo_Err, QString& sString_Err, bool& Result) {
-    g_presentValuesOfLastSearch = 0;
+    SearchCount presentValues;
     const double fObjetivo = fValor_Pte_UM;
     fValor_Pte_UM = 0;
     const long long sought = core::RoundHalfEven(fObjetivo * 10000);
@@ -224,26 +252,37 @@ void Calculo_TIR_PTE(const TRegFormulaPAR& RegFormulaPAR, const TRegFormulaTIR& 
     rate_search::Bracket bracket(-29.0, 50.0);
     int rounds = 0;
     double rate = 0;
-    while (rounds < 100 && computed != sought && !bracket.exhausted()) {
-        rate = bracket.next();
-        ++rounds;
-        ++g_presentValuesOfLastSearch;
+    const auto trial = [&](double trialRate) {
+        ++presentValues;
         double acc_impuesto = 0;
-        Valor_PTE(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, rate, 0,
-                  Registro_Fechas, fNominales, fValor_Par_Base, fValor_Par_UM, bConCupon, bAcumula_Factor,
+        Valor_PTE(RegFormulaPAR, RegFormulaTIR, sTipo_Instrumento, Array_Mem_Desarr, sNemotecnico, RegDes, trialRate,
+                  0, Registro_Fechas, fNominales, fValor_Par_Base, fValor_Par_UM, bConCupon, bAcumula_Factor,
                   QStringLiteral("TIR"), QStringLiteral("N"), sComponentes_Descuento, fNominales, fValor_Pte_UM,
                   sOrigen, fValor_Presente, fValor_Pte_UM, fValor_Par_Corto, acc_impuesto, sModulo_Err, sString_Err,
                   Result);
-        if (!Result) {
+        computed = core::RoundHalfEven(fValor_Pte_UM * 10000);
+        return Result;
+    };
+    while (rounds < 100 && computed != sought && !bracket.exhausted()) {
+        rate = bracket.next();
+        ++rounds;
+        if (!trial(rate)) {
             return;
         }
-        computed = core::RoundHalfEven(fValor_Pte_UM * 10000);
         if (computed != sought) {
             bracket.record(rate, raiseRate(RegFormulaTIR, static_cast<double>(computed), static_cast<double>(sought)),
                            fValor_Pte_UM - fObjetivo);
         }
     }
-    if (computed != sought) {
+    bool converged = computed == sought;
+    if (!converged && bracket.exhausted() && bracket.straddled()) {
+        rate = bracket.closest();
+        if (!trial(rate)) {
+            return;
+        }
+        converged = true;
+    }
+    if (!converged) {
         sModulo_Err = QStringLiteral("Tasa Interna de Retorno");
         sString_Err = QStringLiteral("No se pudo determinar Tasa\nIteraciones: ") + QString::number(rounds) +
                       QStringLiteral("\nBuscado: ") + coupons::FloatText(static_cast<double>(sought) / 10000) +

@@ -39,7 +39,13 @@ void Calculo_TIR_SinCupones(const TRegistro_Fechas& Registro_Fechas, const TReg_
                             double fValor_Final, double fValor_Pte_UM, double& fTasaCalculo, QString& sModulo_Err,
                             QString& sString_Err, bool& Result);
 
-// Present values the last search of Calculo_TIR or Calculo_TIR_PTE computed; for measurements.
+// What the rate searches of the session record about themselves (a module of the registry, so a
+// test starts from nothing): present values the last search of Calculo_TIR or Calculo_TIR_PTE
+// computed, for measurements.
+class RateSearchRecord {
+  public:
+    int presentValuesOfLastSearch = 0;
+};
 int presentValuesOfLastSearch();
 
 // The value of a recognition bond at fTasa_Informada.

@@ -37,6 +37,13 @@ void Bracket::record(double rate, bool raiseRate, double gap) {
     rate1_ = rate;
     gap1_ = gap;
     ++trials_;
+    if (std::isfinite(gap)) {
+        if ((!raisedOnce_ && !loweredOnce_) || std::fabs(gap) < std::fabs(closestGap_)) {
+            closestRate_ = rate;
+            closestGap_ = gap;
+        }
+        (raiseRate ? raisedOnce_ : loweredOnce_) = true;
+    }
     if (!std::isfinite(gap)) {
         trials_ = 0;  // a trial without a value gives the secant nothing to go on
     }
@@ -45,6 +52,14 @@ void Bracket::record(double rate, bool raiseRate, double gap) {
 bool Bracket::exhausted() const {
     const double midpoint = (lower_ + upper_) / 2;
     return !(midpoint > lower_ && midpoint < upper_);
+}
+
+bool Bracket::straddled() const {
+    return raisedOnce_ && loweredOnce_;
+}
+
+double Bracket::closest() const {
+    return closestRate_;
 }
 
 void allowedRange(const QString& sInstrumento, const QString& sNemotecnico, TDateTime dFecha_Calculo,

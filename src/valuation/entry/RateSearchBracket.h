@@ -22,6 +22,10 @@ class Bracket {
     void record(double rate, bool raiseRate, double gap);
     // The bracket can no longer be split: every further trial would repeat one already made.
     bool exhausted() const;
+    // Trials fell on both sides of the objective, so it lies between two neighbouring rates: on a
+    // large amount no double rate may meet an absolute tolerance, and the closest trial is the answer.
+    bool straddled() const;
+    double closest() const;
 
   private:
     double lower_;
@@ -30,6 +34,8 @@ class Bracket {
     int trials_ = 0;
     double rate0_ = 0, gap0_ = 0;  // the trial before the last
     double rate1_ = 0, gap1_ = 0;  // the last trial
+    bool raisedOnce_ = false, loweredOnce_ = false;
+    double closestRate_ = 0, closestGap_ = 0;
 };
 
 // Lower -29 % and upper 50 %, unless the instrument and ticker have an accepted market-rate range

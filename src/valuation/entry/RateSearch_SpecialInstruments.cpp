@@ -36,8 +36,9 @@ TDateTime endOfPreviousMonth(TDateTime dFecha) {
     return core::EncodeDate(year, month, 1) - 1;
 }
 
-// The consumer-price index: in a batch valuation the cached value at the end of the month before
-// the date's month, otherwise the stored value at the date. dConsulta receives the date looked up.
+// The consumer-price index of a date: the value of the end of the month before the date's month,
+// cached in a batch valuation, otherwise read at the date, which the monthly index's period takes
+// back to that same day. dConsulta receives the day of the value looked up, in both ways alike.
 bool consumerPriceIndex(TDateTime dFecha, double& fValor, TDateTime& dConsulta) {
     bool found = false;
     fValor = 0;
@@ -45,8 +46,10 @@ bool consumerPriceIndex(TDateTime dFecha, double& fValor, TDateTime& dConsulta) 
         dConsulta = endOfPreviousMonth(dFecha);
         DM_FuncionesMemory().Busca_Ipc_Mem(fValor, found, dConsulta);
     } else {
-        dConsulta = dFecha;
-        DM_Leer_Valor_Cambio().leer_valor_cambio2(kIpc, kIpc, QStringLiteral("BC"), dFecha, fValor, found);
+        TDM_Leer_Valor_Cambio& reader = DM_Leer_Valor_Cambio();
+        reader.dfecha_periodo = 0;
+        reader.leer_valor_cambio2(kIpc, kIpc, QStringLiteral("BC"), dFecha, fValor, found);
+        dConsulta = reader.dfecha_periodo != 0 ? reader.dfecha_periodo : dFecha;
     }
     return found;
 }
@@ -105,7 +108,7 @@ void Calculo_BR(TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento, TDateTim
 
     const auto missing = [&](TDateTime dConsulta, const char* ending) {
         sString_Err = QStringLiteral("¡No se encontró valor de ") + kIpc + QStringLiteral("!\n vigente al ") +
-                      core::DateToStr(dConsulta) + QLatin1String(ending);
+                      core::DateToStr(dConsulta) + QString::fromUtf8(ending);
         Result = false;
     };
     double fIpc_Emision = 0;

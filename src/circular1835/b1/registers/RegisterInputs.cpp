@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "circular1835/b1/registers/FundClassRegister.h"
 #include "core/Strings.h"
+#include "core/db/MemTable.h"
 #include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
@@ -62,14 +64,47 @@ QComboBox* codeBox(QWidget* parent, const QString& objectName, const QString& ti
     return box;
 }
 
-void keepUpperCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-        const QString upper = core::UpperCase(text);
-        if (upper == text) return;
-        const int cursor = edit->cursorPosition();
-        edit->setText(upper);
-        edit->setCursorPosition(cursor);
-    });
+bool itemGiven(const QString& folio, double item) {
+    const QString title = QStringLiteral("ERROR AL GRABAR");
+    if (folio.isEmpty()) return session::reg::refuse(title, QStringLiteral("Debe ingresar Folio de OMD"));
+    // An item is a positive whole number: the edits admit digits only, so zero (or none) is what
+    // this refuses.
+    if (item <= 0) return session::reg::refuse(title, QStringLiteral("Debe ingresar Item de Folio"));
+    return true;
+}
+
+std::optional<QString> purchasedItem(const QString& empresa, const QString& folio, double item, const QString& itemText) {
+    std::optional<QString> transaccion = purchaseTransaction(empresa, folio, item);
+    if (!transaccion)
+        session::reg::refuse(QStringLiteral("ERROR AL GRABAR"), QStringLiteral(" Folio : ") + folio + QStringLiteral(" Item : ") +
+                                                                      itemText + QStringLiteral(" No Existe"));
+    return transaccion;
+}
+
+void showChosenItem(core::MemTable& shown, QLineEdit* folioEdit, QLineEdit* itemEdit, const QString& folio, double item) {
+    const QString canonical = canonicalFolio(folio).value_or(folio.trimmed());
+    folioEdit->setText(canonical);
+    itemEdit->setText(core::FormatGeneral(item, u'.'));
+    if (shown.state() == core::MemTable::State::Browse) shown.edit();
+    shown.field(QStringLiteral("Folio_Interno")).setValue(canonical);
+    shown.field(QStringLiteral("Item_Omd")).setValue(item);
+}
+
+ShownItem shownItem(core::MemTable& shown) {
+    shown.first();
+    return {shown.field(QStringLiteral("Empresa")).asString(), shown.field(QStringLiteral("Transaccion")).asString(),
+            shown.field(QStringLiteral("Folio_Interno")).asString(), shown.field(QStringLiteral("Item_Omd")).asFloat()};
+}
+
+void deleteItemRow(const QString& table, const std::function<void()>& deleteKey) {
+    session::reg::refuseOnError(QStringLiteral("ERROR de BASE de DATOS"),
+                                QStringLiteral("Error al Borrar Registro de Tabla ") + table, deleteKey);
+}
+
+void replaceItemRow(const QString& table, const std::function<void()>& deleteKey, const std::function<void()>& insertRow) {
+    deleteItemRow(table, deleteKey);
+    session::reg::refuseOnError(QStringLiteral("ERROR AL GRABAR"), QStringLiteral("Error al Insertar Registro en Tabla ") + table,
+                                insertRow);
 }
 
 QPushButton* namedButton(QWidget* parent, const char* objectName, const QString& caption, const QString& hint) {

@@ -1,11 +1,9 @@
 #include "circular1835/b1/registers/SpreadRegister.h"
 
-
-#include "core/Progress.h"
+#include "circular1835/b1/registers/FundClassRegister.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
 #include "reports/export/TemplateFile.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -17,6 +15,9 @@ namespace {
 
 const QString kDelete = QStringLiteral(
     "DELETE FROM YQ_SUP_1658_SPREAD WHERE Empresa = :e AND Transaccion = :t AND Folio_Interno = :f AND Item_Omd = :i");
+// A loaded record replaces every row of its holding, whatever transaction an earlier save gave it.
+const QString kDeleteHolding = QStringLiteral(
+    "DELETE FROM YQ_SUP_1658_SPREAD WHERE Empresa = :e AND Folio_Interno = :f AND Item_Omd = :i");
 const QString kInsert = QStringLiteral(
     "INSERT INTO YQ_SUP_1658_SPREAD (Empresa, Transaccion, Folio_Interno, Item_Omd, Spread) VALUES (:e, :t, :f, :i, :s)");
 
@@ -31,6 +32,20 @@ core::Params rowParams(const Spread& row) {
     core::Params params = keyParams(row);
     params.append({QStringLiteral(":s"), row.spread});
     return params;
+}
+
+// The transaction a loaded spread is kept under: the holding's purchase, as the maintainer saves it;
+// else the one its stored spread already has; else "C".
+QString holdingTransaction(core::Database& db, const Spread& row) {
+    if (const std::optional<QString> purchase = purchaseTransaction(row.empresa, row.folio, row.item)) {
+        return *purchase;
+    }
+    const QVariant stored = db.scalar(QStringLiteral("SELECT MIN(Transaccion) FROM YQ_SUP_1658_SPREAD"
+                                                     " WHERE Empresa = :e AND Folio_Interno = :f AND Item_Omd = :i"),
+                                      {{QStringLiteral(":e"), row.empresa},
+                                       {QStringLiteral(":f"), row.folio},
+                                       {QStringLiteral(":i"), row.item}});
+    return stored.isNull() || stored.toString().trimmed().isEmpty() ? row.transaccion : stored.toString().trimmed();
 }
 
 std::optional<double> regionalNumber(const QString& text) {
@@ -75,36 +90,18 @@ SpreadRecord checkSpreadRecord(const QString& line, const QString& empresaUsuari
     return {Spread{empresa, QStringLiteral("C"), core::FormatGeneral(*folio, u'.'), *item, *spread}, 0, {}};
 }
 
-void SpreadLoad::run(const QStringList& lines, const QString& empresaUsuario, core::Progress& progress) {
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    core::Query remove = db.query();
-    remove.prepare(kDelete);
-    core::Query insert = db.query();
-    insert.prepare(kInsert);
-    progress.start(QStringLiteral("Cargando Spread "), static_cast<int>(lines.size()));
-    int n = 0;
-    for (const QString& line : lines) {
-        ++n;
-        const SpreadRecord record = checkSpreadRecord(line, empresaUsuario);
-        if (!record.row) {
-            if (refused)
-                refused(QStringLiteral("Error ") + QString::number(record.step) +
-                        QStringLiteral(" al procesar registro Nº ") + QString::number(n) + QStringLiteral(" : ") +
-                        record.message);
-        } else {
-            // Each record stands alone: a failed insert keeps its key's stored row, and the records
-            // before it stay written.
-            core::TransactionGuard guard(db);
-            remove.bindAll(keyParams(*record.row));
-            remove.exec();
-            insert.bindAll(rowParams(*record.row));
-            insert.exec();
-            guard.commit();
-        }
-        progress.setRecord(n);
-        if (progress.cancelled()) break;
-    }
-    progress.finish();
+QString loadSpreadLine(core::Database& db, int number, const QString& line, const QString& empresaUsuario) {
+    const SpreadRecord record = checkSpreadRecord(line, empresaUsuario);
+    if (!record.row)
+        return QStringLiteral("Error ") + QString::number(record.step) + QStringLiteral(" al procesar registro Nº ") +
+               QString::number(number) + QStringLiteral(" : ") + record.message;
+    Spread row = *record.row;
+    row.transaccion = holdingTransaction(db, row);
+    db.execute(kDeleteHolding, {{QStringLiteral(":e"), row.empresa},
+                                {QStringLiteral(":f"), row.folio},
+                                {QStringLiteral(":i"), row.item}});
+    insertSpread(db, row);
+    return {};
 }
 
 QStringList spreadTemplateLines(const QString& separator) {

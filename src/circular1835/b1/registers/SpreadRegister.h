@@ -1,18 +1,17 @@
 #pragma once
 // Spreads of operation items (YQ_SUP_1658_SPREAD): at most one row per (company, transaction,
 // folio, item). The maintainer writes one spread at a time under its operation's transaction; the
-// load writes the records of a separated file under transaction "C". Statements run on the
-// program's connection and throw core::DbError.
+// load writes the records of a separated file under the holding's transaction too, found by folio
+// and item, and under "C" when there is none. Statements run on the program's connection and throw
+// core::DbError.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace core {
 class Database;
-class Progress;
 }
 
 namespace circular1835 {
@@ -45,16 +44,10 @@ struct SpreadRecord {
 // Numbers are read with the regional decimal separator.
 SpreadRecord checkSpreadRecord(const QString& line, const QString& empresaUsuario);
 
-// Loads the file's lines in order: each accepted record replaces its key's row (delete and insert
-// as one transaction), each refused one is reported ("Error <step> al procesar registro Nº <n> :
-// <message>") and the load goes on. A database error ends the load (DbError) and keeps the records
-// written before it; so does a cancel, seen after a line. The progress counts every line read.
-class SpreadLoad {
-  public:
-    std::function<void(const QString& error)> refused;
-
-    void run(const QStringList& lines, const QString& empresaUsuario, core::Progress& progress);
-};
+// One line of the load file (numbered from 1): an accepted record replaces its holding's row,
+// found by folio and item (the caller runs the delete and the insert in one transaction); a
+// refused one writes nothing and gives its error ("Error <step> al procesar registro Nº <n> : <message>").
+QString loadSpreadLine(core::Database& db, int number, const QString& line, const QString& empresaUsuario);
 
 // ---- The template ----
 

@@ -14,7 +14,6 @@
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
@@ -31,10 +30,6 @@ using session::reg::refuse;
 namespace {
 
 const QString kTable = QStringLiteral("YQ_TRA_OMD_CLAFON");
-const QString kSaveTitle = QStringLiteral("ERROR AL GRABAR");
-const QString kDbTitle = QStringLiteral("ERROR de BASE de DATOS");
-const QString kDeleteError = QStringLiteral("Error al Borrar Registro de Tabla YQ_TRA_OMD_CLAFON");
-const QString kInsertError = QStringLiteral("Error al Insertar Registro en Tabla YQ_TRA_OMD_CLAFON");
 
 void addAssignmentFields(core::MemTable& t) {
     t.addField(QStringLiteral("Empresa"), core::FieldType::String, 10);
@@ -54,6 +49,30 @@ TFrmClasifFondoOMD::TFrmClasifFondoOMD(QWidget* parent)
     T_Busca_ClaFon.addField(QStringLiteral("Registro"), core::FieldType::Integer);
     addAssignmentFields(T_Busca_ClaFon);
     buildLayout();
+    editor_.show = [this](State state) { showState(state); };
+    editor_.clear = [this] { clearScreen(); };
+    editor_.validate = [this] {
+        const QString folio = Ed_Folio_Interno->text().trimmed();
+        const double item = itemOnScreen();
+        if (!itemGiven(folio, item)) return false;
+        const QString claFon = codeOf(Combo_ClaFon);
+        if (claFon.isEmpty())
+            return refuse(QStringLiteral("ERROR AL GRABAR"), QStringLiteral("Debe ingresar Clasificacion de Fondo ..."),
+                          Combo_ClaFon);
+        if (Combo_ClaFon->findText(claFon) < 0) {
+            Combo_ClaFon->setEditText(QString());
+            return refuse(QStringLiteral("Clasificacion Fondo"), QStringLiteral("¡Código Incorrecto!"), Combo_ClaFon);
+        }
+        const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+        const std::optional<QString> transaccion = purchasedItem(empresa, folio, item, Ed_Item_Omd->text().trimmed());
+        if (!transaccion) return false;
+        saving_ = FundClass{empresa, *transaccion, folio, item, claFon};
+        return true;
+    };
+    editor_.storeReady = [] {
+        QString table = kTable;
+        return DM_Comun().tableOwnerChecked(table);
+    };
     try {
         session::reg::fillGeneralCodes(Combo_ClaFon, QStringLiteral("CLAFON"));
     } catch (const core::DbError& error) {
@@ -107,8 +126,7 @@ void TFrmClasifFondoOMD::buildLayout() {
     connect(BTN_buscar_Transacciones, &QPushButton::clicked, this, &TFrmClasifFondoOMD::BTN_buscar_TransaccionesClick);
 }
 
-void TFrmClasifFondoOMD::setState(State state) {
-    state_ = state;
+void TFrmClasifFondoOMD::showState(State state) {
     BTN_buscar_Transacciones->setEnabled(state == State::Inserting);
     BTN_Buscar->setEnabled(state == State::Empty || state == State::Browse);
     Ed_Folio_Interno->setEnabled(false);
@@ -144,7 +162,7 @@ double TFrmClasifFondoOMD::itemOnScreen() const {
 }
 
 void TFrmClasifFondoOMD::BTN_BuscarClick() {
-    if (state_ == State::Inserting || state_ == State::Editing) return;
+    if (editor_.open()) return;
     QList<FundClass> found;
     try {
         found = fundClassesOfExistingItems();
@@ -174,30 +192,27 @@ void TFrmClasifFondoOMD::BTN_BuscarClick() {
     if (session::execModal(dialog) != QDialog::Accepted) return;
     const std::optional<QVariantList> chosen = dialog.chosenRow();
     if (!chosen || chosen->value(0).toString().trimmed().isEmpty()) return;
-    clearScreen();
-    setState(State::Empty);
+    editor_.cancel();
     try {
         const std::optional<FundClass> row = readFundClass(chosen->value(0).toString().trimmed(),
                                                            chosen->value(1).toString().trimmed(),
                                                            chosen->value(2).toString().trimmed(), chosen->value(3).toDouble());
         if (!row) return;
         showAssignment(row->empresa, row->transaccion, row->folio, row->item, row->claFon);
-        setState(State::Browse);
+        editor_.browse();
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
 }
 
 void TFrmClasifFondoOMD::BTN_InsertarClick() {
-    if (state_ == State::Inserting || state_ == State::Editing) return;
-    clearScreen();
+    if (!editor_.beginInsert()) return;
     T_ClaFon.append();
-    setState(State::Inserting);
     BTN_buscar_Transacciones->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmClasifFondoOMD::BTN_buscar_TransaccionesClick() {
-    if (state_ != State::Inserting) return;
+    if (editor_.state() != State::Inserting) return;
     QString cartera;
     QString folio;
     double item = 0;
@@ -207,103 +222,33 @@ void TFrmClasifFondoOMD::BTN_buscar_TransaccionesClick() {
                                                                 DM_Variables_Menu().sEmpresa_Usuario, cartera, QString(),
                                                                 folio, item, transaccion, fecha))
         return;
-    const QString canonical = canonicalFolio(folio).value_or(folio.trimmed());
-    Ed_Folio_Interno->setText(canonical);
-    Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
-    if (T_ClaFon.state() == core::MemTable::State::Browse) T_ClaFon.edit();
-    T_ClaFon.field(QStringLiteral("Folio_Interno")).setValue(canonical);
-    T_ClaFon.field(QStringLiteral("Item_Omd")).setValue(item);
+    showChosenItem(T_ClaFon, Ed_Folio_Interno, Ed_Item_Omd, folio, item);
     T_ClaFon.field(QStringLiteral("Transaccion")).setValue(transaccion);
 }
 
 void TFrmClasifFondoOMD::BTN_ModificarClick() {
-    if (state_ != State::Browse) return;
-    setState(State::Editing);
+    if (!editor_.beginEdit()) return;
     Combo_ClaFon->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFrmClasifFondoOMD::BTN_ConfirmaClick() {
-    if (state_ != State::Inserting && state_ != State::Editing) return false;
-    const QString folio = Ed_Folio_Interno->text().trimmed();
-    const double item = itemOnScreen();
-    if (folio.isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Folio de OMD"));
-    if (item <= 0) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Item de Folio"));
-    const QString claFon = codeOf(Combo_ClaFon);
-    if (claFon.isEmpty())
-        return refuse(kSaveTitle, QStringLiteral("Debe ingresar Clasificacion de Fondo ..."), Combo_ClaFon);
-    if (Combo_ClaFon->findText(claFon) < 0) {
-        Combo_ClaFon->setEditText(QString());
-        return refuse(QStringLiteral("Clasificacion Fondo"), QStringLiteral("¡Código Incorrecto!"), Combo_ClaFon);
-    }
-    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    std::optional<QString> transaccion;
-    try {
-        transaccion = purchaseTransaction(empresa, folio, item);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return false;
-    }
-    if (!transaccion)
-        return refuse(kSaveTitle, QStringLiteral(" Folio : ") + folio + QStringLiteral(" Item : ") +
-                                      Ed_Item_Omd->text().trimmed() + QStringLiteral(" No Existe"));
-    QString table = kTable;
-    if (!DM_Comun().tableOwnerChecked(table)) return false;
-
-    const FundClass row{empresa, *transaccion, folio, item, claFon};
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     // Delete and insert stand or fall together: a failed insert keeps the stored class.
-    try {
-        core::TransactionGuard guard(db);
-        try {
-            deleteFundClass(db, row);
-        } catch (const core::DbError&) {
-            return refuse(kDbTitle, kDeleteError);
-        }
-        try {
-            insertFundClass(db, row);
-        } catch (const core::DbError&) {
-            return refuse(kSaveTitle, kInsertError);
-        }
-        guard.commit();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
+    if (!editor_.save([this](core::Database& db) {
+            replaceItemRow(kTable, [&] { deleteFundClass(db, saving_); }, [&] { insertFundClass(db, saving_); });
+        }))
         return false;
-    }
-    showAssignment(empresa, *transaccion, folio, item, claFon);
-    setState(State::Browse);
+    showAssignment(saving_.empresa, saving_.transaccion, saving_.folio, saving_.item, saving_.claFon);
     return true;
 }
 
 void TFrmClasifFondoOMD::BTN_EliminarClick() {
-    if (state_ != State::Browse || T_ClaFon.isEmpty()) return;
-    if (!core::ui().question(windowTitle(), QStringLiteral("Está seguro de borrar el registro?"))) return;
-    QString table = kTable;
-    if (!DM_Comun().tableOwnerChecked(table)) return;
-    T_ClaFon.first();
-    const FundClass key{T_ClaFon.field(QStringLiteral("Empresa")).asString(),
-                        T_ClaFon.field(QStringLiteral("Transaccion")).asString(),
-                        T_ClaFon.field(QStringLiteral("Folio_Interno")).asString(),
-                        T_ClaFon.field(QStringLiteral("Item_Omd")).asFloat(), QString()};
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    try {
-        core::TransactionGuard guard(db);
-        try {
-            deleteFundClass(db, key);
-        } catch (const core::DbError&) {
-            refuse(kDbTitle, kDeleteError);
-            return;
-        }
-        guard.commit();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return;
-    }
-    BTN_CancelaClick();
+    if (T_ClaFon.isEmpty()) return;
+    const ShownItem shown = shownItem(T_ClaFon);
+    const FundClass key{shown.empresa, shown.transaccion, shown.folio, shown.item, QString()};
+    editor_.remove(windowTitle(), QStringLiteral("Está seguro de borrar el registro?"),
+                   [&key](core::Database& db) { deleteItemRow(kTable, [&] { deleteFundClass(db, key); }); }, true);
 }
 
-void TFrmClasifFondoOMD::BTN_CancelaClick() {
-    clearScreen();
-    setState(State::Empty);
-}
+void TFrmClasifFondoOMD::BTN_CancelaClick() { editor_.cancel(); }
 
 }  // namespace circular1835

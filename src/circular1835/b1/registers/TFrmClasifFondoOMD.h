@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+#include "circular1835/b1/registers/FundClassRegister.h"
 #include "core/db/MemTable.h"
+#include "session/register/RecordEditor.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +18,7 @@ namespace circular1835 {
 class TFrmClasifFondoOMD : public QWidget {
     Q_OBJECT
   public:
-    enum class State { Empty, Browse, Inserting, Editing };
+    using State = session::reg::RecordEditor::State;
 
     explicit TFrmClasifFondoOMD(QWidget* parent = nullptr);
 
@@ -35,7 +37,7 @@ class TFrmClasifFondoOMD : public QWidget {
     core::MemTable T_ClaFon;        // the assignment on screen
     core::MemTable T_Busca_ClaFon;  // the find list
 
-    State state() const { return state_; }
+    State state() const { return editor_.state(); }
 
     void BTN_BuscarClick();
     void BTN_InsertarClick();
@@ -47,13 +49,14 @@ class TFrmClasifFondoOMD : public QWidget {
 
   private:
     void buildLayout();
-    void setState(State state);
+    void showState(State state);
     void clearScreen();
     void showAssignment(const QString& empresa, const QString& transaccion, const QString& folio, double item,
                         const QString& claFon);
     double itemOnScreen() const;
 
-    State state_ = State::Empty;
+    session::reg::RecordEditor editor_;
+    FundClass saving_;  // the row the checks of a save prepared
 };
 
 }  // namespace circular1835

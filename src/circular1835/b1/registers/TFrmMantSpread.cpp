@@ -18,7 +18,6 @@
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "core/db/TransactionGuard.h"
 #include "reports/export/ExportValueText.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -31,15 +30,9 @@
 
 namespace circular1835 {
 
-using session::reg::refuse;
-
 namespace {
 
 const QString kTable = QStringLiteral("YQ_SUP_1658_SPREAD");
-const QString kSaveTitle = QStringLiteral("ERROR AL GRABAR");
-const QString kDbTitle = QStringLiteral("ERROR de BASE de DATOS");
-const QString kDeleteError = QStringLiteral("Error al Borrar Registro de Tabla YQ_SUP_1658_SPREAD");
-const QString kInsertError = QStringLiteral("Error al Insertar Registro en Tabla YQ_SUP_1658_SPREAD");
 
 QLineEdit* edit(QWidget* parent, const char* name, const QString& pattern) {
     auto* e = new QLineEdit(parent);
@@ -66,6 +59,26 @@ TFrmMantSpread::TFrmMantSpread(QWidget* parent) : QWidget(parent), T_Spread(QStr
     T_Spread.addField(QStringLiteral("Item_Omd"), core::FieldType::Float);
     T_Spread.addField(QStringLiteral("Spread"), core::FieldType::Float);
     buildLayout();
+    editor_.show = [this](State state) { showState(state); };
+    editor_.clear = [this] {
+        clearScreen();
+        clearInstrument();
+    };
+    editor_.validate = [this] {
+        const QString folio = Ed_Folio_Interno->text().trimmed();
+        const double item = itemOnScreen();
+        if (!itemGiven(folio, item)) return false;
+        // A spread that is no number is refused rather than stored as 0.
+        const QString spread = Ed_Spread->text().trimmed();
+        if (!spread.isEmpty() &&
+            !numberOrRefuse(QString(spread).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("ERROR AL GRABAR"), Ed_Spread))
+            return false;
+        const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+        const std::optional<QString> transaccion = purchasedItem(empresa, folio, item, Ed_Item_Omd->text().trimmed());
+        if (!transaccion) return false;
+        saving_ = Spread{empresa, *transaccion, folio, item, spreadOnScreen()};
+        return true;
+    };
     try {
         session::reg::fillLookup(edInstrumento,
                                  QStringLiteral("SELECT COD_INSTRUMENTO FROM YQ_FIN_INSTRUM ORDER BY COD_INSTRUMENTO"));
@@ -135,8 +148,7 @@ void TFrmMantSpread::buildLayout() {
     connect(BtnTXT, &QPushButton::clicked, this, &TFrmMantSpread::BtnTXTClick);
 }
 
-void TFrmMantSpread::setState(State state) {
-    state_ = state;
+void TFrmMantSpread::showState(State state) {
     const bool inserting = state == State::Inserting;
     BTN_buscar_Transacciones->setEnabled(inserting);
     edInstrumento->setEnabled(inserting);
@@ -182,7 +194,7 @@ double TFrmMantSpread::spreadOnScreen() const {
 }
 
 void TFrmMantSpread::BTN_BuscarClick() {
-    if (state_ == State::Inserting || state_ == State::Editing) return;
+    if (editor_.open()) return;
     QString table = kTable;
     if (!DM_Comun().tableOwnerChecked(table)) return;
     QList<Spread> found;
@@ -207,110 +219,51 @@ void TFrmMantSpread::BTN_BuscarClick() {
     if (!chosen || chosen->value(0).toString().trimmed().isEmpty()) return;
     showSpread(chosen->value(3).toString().trimmed(), chosen->value(4).toString().trimmed(),
                chosen->value(0).toString().trimmed(), chosen->value(1).toDouble(), chosen->value(2).toDouble());
-    setState(State::Browse);
+    editor_.browse();
 }
 
 void TFrmMantSpread::BTN_InsertarClick() {
-    if (state_ == State::Inserting || state_ == State::Editing) return;
-    clearScreen();
+    if (!editor_.beginInsert()) return;
     T_Spread.append();
-    clearInstrument();
-    setState(State::Inserting);
     BTN_buscar_Transacciones->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmMantSpread::BTN_buscar_TransaccionesClick() {
-    if (state_ != State::Inserting) return;
+    if (editor_.state() != State::Inserting) return;
     QString folio;
     double item = 0;
     if (!DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item_e_Instrumento(
             DM_Variables_Menu().sLogin_sistema, QString(), DM_Variables_Menu().sEmpresa_Usuario, QString(), QString(),
             core::UpperCase(edInstrumento->currentText().trimmed()), folio, item))
         return;
-    const QString canonical = canonicalFolio(folio).value_or(folio.trimmed());
-    Ed_Folio_Interno->setText(canonical);
-    Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
-    if (T_Spread.state() == core::MemTable::State::Browse) T_Spread.edit();
-    T_Spread.field(QStringLiteral("Folio_Interno")).setValue(canonical);
-    T_Spread.field(QStringLiteral("Item_Omd")).setValue(item);
+    showChosenItem(T_Spread, Ed_Folio_Interno, Ed_Item_Omd, folio, item);
 }
 
 void TFrmMantSpread::BTN_ModificarClick() {
-    if (state_ != State::Browse) return;
-    setState(State::Editing);
+    if (!editor_.beginEdit()) return;
     Ed_Spread->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFrmMantSpread::BTN_ConfirmaClick() {
-    if (state_ != State::Inserting && state_ != State::Editing) return false;
-    const QString folio = Ed_Folio_Interno->text().trimmed();
-    const double item = itemOnScreen();
-    if (folio.isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Folio de OMD"));
-    if (item == 0) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Item de Folio"));
-    // A spread that is no number is refused rather than stored as 0.
-    const QString spread = Ed_Spread->text().trimmed();
-    if (!spread.isEmpty() && !numberOrRefuse(QString(spread).replace(QLatin1Char(','), QLatin1Char('.')), kSaveTitle, Ed_Spread))
-        return false;
-    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    std::optional<QString> transaccion;
-    try {
-        transaccion = purchaseTransaction(empresa, folio, item);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return false;
-    }
-    if (!transaccion)
-        return refuse(kSaveTitle, QStringLiteral(" Folio : ") + folio + QStringLiteral(" Item : ") +
-                                      Ed_Item_Omd->text().trimmed() + QStringLiteral(" No Existe"));
-
-    const Spread row{empresa, *transaccion, folio, item, spreadOnScreen()};
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     // Delete and insert stand or fall together: a failed insert keeps the stored spread, and the
     // edit stays open to try again.
-    try {
-        core::TransactionGuard guard(db);
-        try {
-            deleteSpread(db, row);
-        } catch (const core::DbError&) {
-            return refuse(kDbTitle, kDeleteError);
-        }
-        try {
-            insertSpread(db, row);
-        } catch (const core::DbError&) {
-            return refuse(kSaveTitle, kInsertError);
-        }
-        guard.commit();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
+    if (!editor_.save([this](core::Database& db) {
+            replaceItemRow(kTable, [&] { deleteSpread(db, saving_); }, [&] { insertSpread(db, saving_); });
+        }))
         return false;
-    }
-    showSpread(row.empresa, row.transaccion, row.folio, row.item, row.spread);
-    setState(State::Browse);
+    showSpread(saving_.empresa, saving_.transaccion, saving_.folio, saving_.item, saving_.spread);
     return true;
 }
 
 void TFrmMantSpread::BTN_EliminarClick() {
-    if (state_ != State::Browse || T_Spread.isEmpty()) return;
-    if (!core::ui().question(windowTitle(), QStringLiteral("Está seguro de borrar el registro?"))) return;
-    T_Spread.first();
-    const Spread key{T_Spread.field(QStringLiteral("Empresa")).asString(),
-                     T_Spread.field(QStringLiteral("Transaccion")).asString(),
-                     T_Spread.field(QStringLiteral("Folio_Interno")).asString(),
-                     T_Spread.field(QStringLiteral("Item_Omd")).asFloat(), 0};
-    try {
-        deleteSpread(dmBaseDatos().Conexion_BaseDatos, key);
-    } catch (const core::DbError&) {
-        refuse(kDbTitle, kDeleteError);
-        return;
-    }
-    BTN_CancelaClick();
+    if (T_Spread.isEmpty()) return;
+    const ShownItem shown = shownItem(T_Spread);
+    const Spread key{shown.empresa, shown.transaccion, shown.folio, shown.item, 0};
+    editor_.remove(windowTitle(), QStringLiteral("Está seguro de borrar el registro?"),
+                   [&key](core::Database& db) { deleteItemRow(kTable, [&] { deleteSpread(db, key); }); }, true);
 }
 
-void TFrmMantSpread::BTN_CancelaClick() {
-    clearScreen();
-    clearInstrument();
-    setState(State::Empty);
-}
+void TFrmMantSpread::BTN_CancelaClick() { editor_.cancel(); }
 
 void TFrmMantSpread::Btn_CargaClick() {
     TFrm_CargaSpread dialog(this);

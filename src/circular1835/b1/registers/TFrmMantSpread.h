@@ -6,7 +6,9 @@
 
 #include <QWidget>
 
+#include "circular1835/b1/registers/SpreadRegister.h"
 #include "core/db/MemTable.h"
+#include "session/register/RecordEditor.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,7 +19,7 @@ namespace circular1835 {
 class TFrmMantSpread : public QWidget {
     Q_OBJECT
   public:
-    enum class State { Empty, Browse, Inserting, Editing };
+    using State = session::reg::RecordEditor::State;
 
     explicit TFrmMantSpread(QWidget* parent = nullptr);
 
@@ -38,7 +40,7 @@ class TFrmMantSpread : public QWidget {
 
     core::MemTable T_Spread;  // the spread on screen
 
-    State state() const { return state_; }
+    State state() const { return editor_.state(); }
 
     void BTN_BuscarClick();
     void BTN_InsertarClick();
@@ -52,7 +54,7 @@ class TFrmMantSpread : public QWidget {
 
   private:
     void buildLayout();
-    void setState(State state);
+    void showState(State state);
     void clearScreen();
     void clearInstrument();
     void showSpread(const QString& empresa, const QString& transaccion, const QString& folio, double item,
@@ -60,7 +62,8 @@ class TFrmMantSpread : public QWidget {
     double itemOnScreen() const;
     double spreadOnScreen() const;
 
-    State state_ = State::Empty;
+    session::reg::RecordEditor editor_;
+    Spread saving_;  // the row the checks of a save prepared
 };
 
 }  // namespace circular1835

@@ -13,8 +13,6 @@
 
 #include "circular1835/b1/registers/RegisterInputs.h"
 #include "circular1835/b1/registers/SpreadRegister.h"
-#include "core/AnsiTextFile.h"
-#include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/errors/TFrmReportErrores.h"
@@ -23,35 +21,13 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
+#include "session/register/LoadRun.h"
 
 namespace circular1835 {
 
 namespace {
 
 const QString kTitulo = QStringLiteral("ERRORES EN CARGA DE SPREAD");
-
-// The window's own bar is all the load shows; the window stays responsive between lines.
-class BarProgress : public core::Progress {
-  public:
-    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
-    void start(const QString&, int total) override {
-        bar_->setMaximum(qMax(1, total));
-        bar_->setValue(0);
-    }
-    void setRecord(int done) override { bar_->setValue(done); }
-    void setText(const QString&) override {}
-    void setDays(TDateTime, TDateTime, TDateTime) override {}
-    bool cancelled() const override {
-        QCoreApplication::processEvents();
-        return cancelled_;
-    }
-    void cancel() override { cancelled_ = true; }
-    void finish() override {}
-
-  private:
-    QProgressBar* bar_;
-    bool cancelled_ = false;
-};
 
 }  // namespace
 
@@ -123,29 +99,27 @@ void TFrm_CargaSpread::Carga_Spread() {
         return;
     }
     T_Errores.clear();
-    if (!QFileInfo(name).isFile()) {
-        core::ui().error(windowTitle(), QStringLiteral("No se encontro archivo: ") + name);
-        return;
-    }
-    Mensajes->setText(QStringLiteral("Cargando Spread "));
-    ProgressBar1->setValue(0);
-    QStringList lines;
-    QString readError;
-    if (!core::readAnsiLines(name, lines, &readError)) {
-        core::ui().error(windowTitle(), QStringLiteral("No se pudo leer el archivo: ") + name + QLatin1Char('\n') + readError);
-        return;
-    }
-    SpreadLoad load;
-    load.refused = [this](const QString& error) { Inserta_Errores(QStringLiteral("Carga Spread"), error); };
-    BarProgress progress(ProgressBar1);
-    try {
-        load.run(lines, DM_Variables_Menu().sEmpresa_Usuario, progress);
-    } catch (const core::DbError& error) {
+    // Each record stands alone: a failed insert keeps its key's stored row, and the records before
+    // it stay written.
+    session::reg::LoadRun load(windowTitle(), session::reg::LoadTransaction::PerRecord);
+    load.started = [this](int total) {
+        Mensajes->setText(QStringLiteral("Cargando Spread "));
+        ProgressBar1->setMaximum(qMax(1, total));
         ProgressBar1->setValue(0);
-        DM_Comun().ShowError(error);
-        return;
-    }
+    };
+    // The window stays responsive between lines; the bar counts every line read.
+    load.progress = [this](int done, int) {
+        ProgressBar1->setValue(done);
+        QCoreApplication::processEvents();
+    };
+    load.refused = [this](int, const QString& error) { Inserta_Errores(QStringLiteral("Carga Spread"), error); };
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    const session::reg::LoadOutcome outcome =
+        load.run(name, [&empresa](const session::reg::LoadLine& line, core::Database& db) {
+            return loadSpreadLine(db, line.number, line.text, empresa);
+        });
     ProgressBar1->setValue(0);
+    if (outcome != session::reg::LoadOutcome::Loaded) return;
     if (T_Errores.isEmpty()) {
         core::ui().information(windowTitle(), QStringLiteral("Carga Finalizada Existosamente!"));
         return;

@@ -1,4 +1,4 @@
-#include "session/register/PageFrame.h"
+#include "real_estate/pages/PageFrame.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +19,11 @@
 #include "session/register/RegisterChecks.h"
 #include "session/register/UnsavedChanges.h"
 
-namespace session::reg {
+namespace real_estate {
+
+using session::reg::dateText;
+using session::reg::fieldDate;
+using session::reg::refuse;
 
 namespace {
 
@@ -29,6 +33,11 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* bar, const char* name, con
     button->setToolTip(text);
     bar->addWidget(button);
     return button;
+}
+
+void clearField(QWidget* field) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->clear();
+    if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(QString());
 }
 
 QLineEdit* identityField(QWidget* parent, QGridLayout* grid, int row, const char* name, const QString& label) {
@@ -73,6 +82,12 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     layout->addLayout(grid_);
     layout->addStretch();
 
+    editor_.show = [this](session::reg::RecordEditor::State state) { showMode(state); };
+    editor_.clear = [this] {
+        for (QWidget* field : fields_) clearField(field);
+    };
+    editor_.validate = [this] { return session::fields::checkFields(this, checkTitle()) && checkSave(); };
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
     connect(BTN_Insertar, &QPushButton::clicked, this, &PageFrame::insertRow);
     connect(BTN_Modificar, &QPushButton::clicked, this, &PageFrame::changeRow);
     connect(BTN_Cancela, &QPushButton::clicked, this, &PageFrame::cancel);
@@ -113,55 +128,27 @@ QString fieldName(const QString& label) {
 
 QLineEdit* PageFrame::addNumber(const QString& objectName, const QString& label) {
     QLineEdit* field = addField(objectName, label);
-    fields::makeNumber(field, fieldName(label));
+    session::fields::makeNumber(field, fieldName(label));
     return field;
 }
 
 QLineEdit* PageFrame::addDate(const QString& objectName, const QString& label, bool key) {
     QLineEdit* field = addField(objectName, label, key);
-    fields::makeDate(field, fieldName(label));
+    session::fields::makeDate(field, fieldName(label));
     return field;
 }
 
 QComboBox* PageFrame::addLookup(const QString& objectName, const QString& label, bool key) {
-    QComboBox* field = lookupField(this, objectName);
+    QComboBox* field = session::reg::lookupField(this, objectName);
     addEntry(field, label, key);
     return field;
 }
 
 QComboBox* PageFrame::addLookup(const QString& objectName, const QString& label, const QString& kind,
                                 const QString& title) {
-    QComboBox* field = lookupField(this, objectName, kind, title);
+    QComboBox* field = session::reg::lookupField(this, objectName, kind, title);
     addEntry(field, label, false);
     return field;
-}
-
-namespace {
-
-void clearField(QWidget* field) {
-    if (auto* line = qobject_cast<QLineEdit*>(field)) line->clear();
-    if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(QString());
-}
-
-}  // namespace
-
-Condition& Condition::equals(const QString& column, const QString& value) {
-    const QString name = QStringLiteral(":k%1").arg(params.size() + days.size());
-    where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + column + QStringLiteral(" = ") + name;
-    params.append({name, value});
-    return *this;
-}
-
-Condition& Condition::equalsDay(const QString& column, TDateTime day) {
-    const QString name = QStringLiteral(":k%1").arg(params.size() + days.size());
-    where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + column + QStringLiteral(" = ") + name;
-    days.append({name, day});
-    return *this;
-}
-
-void Condition::bind(core::Query& query) const {
-    query.bindAll(params);
-    for (const auto& [name, day] : days) query.bindDate(name, day);
 }
 
 void PageFrame::exportRows() {
@@ -183,13 +170,13 @@ bool PageFrame::ownerChecked(OwnerStep step) const {
 void PageFrame::search() {
     if (!ownerChecked(OwnerStep::Search)) return;
     const Condition condition = searchCondition();
-    SearchQuery search;
+    session::SearchQuery search;
     search.sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(searchColumns(), table(), condition.where);
     search.caption = windowTitle();
     search.params = condition.params;
     search.days = condition.days;
     search.dateColumns = searchDateColumns();
-    const std::optional<QVariantList> row = searchRow(search);
+    const std::optional<QVariantList> row = session::searchRow(search);
     if (row) fillFound(*row);
 }
 
@@ -208,30 +195,43 @@ void PageFrame::setOwnerRecord(const PageOwnerRecord& record) {
     cancel();
 }
 
-void PageFrame::setMode(Mode mode) {
-    mode_ = mode;
+PageFrame::Mode PageFrame::mode() const {
+    switch (editor_.state()) {
+        case session::reg::RecordEditor::State::Inserting:
+            return Mode::New;
+        case session::reg::RecordEditor::State::Editing:
+            return Mode::Changing;
+        default:
+            return Mode::Browsing;
+    }
+}
+
+void PageFrame::showMode(session::reg::RecordEditor::State state) {
+    const Mode mode = state == session::reg::RecordEditor::State::Inserting  ? Mode::New
+                      : state == session::reg::RecordEditor::State::Editing ? Mode::Changing
+                                                                             : Mode::Browsing;
     Btn_Rol->setEnabled(mode == Mode::Browsing);
     for (QWidget* field : fields_)
         field->setEnabled(mode == Mode::New || (mode == Mode::Changing && !keyFields_.contains(field)));
 }
 
 void PageFrame::insertRow() {
-    for (QWidget* field : fields_) clearField(field);
-    setMode(Mode::New);
+    // A page starts a new row from any mode, its fields emptied.
+    editor_.cancel();
+    editor_.beginInsert();
     proposeNew();
     newFocusField()->setFocus(Qt::OtherFocusReason);
 }
 
 void PageFrame::changeRow() {
     if (fieldDate(keyDateField()) == core::kNullDate) return;
-    setMode(Mode::Changing);
+    // Any row the page shows may be changed, a new one too.
+    editor_.browse();
+    editor_.beginEdit();
     firstChangeField()->setFocus(Qt::OtherFocusReason);
 }
 
-void PageFrame::cancel() {
-    for (QWidget* field : fields_) clearField(field);
-    setMode(Mode::Browsing);
-}
+void PageFrame::cancel() { editor_.cancel(); }
 
 bool PageFrame::keyStored() {
     const Condition key = keyCondition();
@@ -243,32 +243,38 @@ bool PageFrame::keyStored() {
 }
 
 bool PageFrame::save() {
-    if (mode_ == Mode::Browsing) return false;
-    if (!fields::checkFields(this, checkTitle())) return false;
-    if (!checkSave()) return false;
-    if (!ownerChecked(OwnerStep::Save)) return false;
-    try {
-        if (keyStored() &&
-            !core::ui().question(replaceTitle(), QStringLiteral("Ya existe un registro a esta fecha, desea reemplazarlo?"),
-                                 false))
-            return false;
-    } catch (const core::DbError&) {
-        // The same statement runs again inside the save, which reports it.
-    }
-    const bool saved = saveAtomically([this](core::Database& db) {
-        const Condition key = keyCondition();
-        core::Query q = db.query();
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(), key.where));
-        key.bind(q);
-        q.exec();
+    if (!editor_.open()) return false;
+    // The page's checks, then (the owner checked) the replace question when the key is stored.
+    editor_.storeReady = [this] {
+        if (!ownerChecked(OwnerStep::Save)) return false;
+        try {
+            if (keyStored() &&
+                !core::ui().question(replaceTitle(), QStringLiteral("Ya existe un registro a esta fecha, desea reemplazarlo?"),
+                                     false))
+                return false;
+        } catch (const core::DbError&) {
+            // The same statement runs again inside the save, which reports it.
+        }
+        return true;
+    };
+    const bool saved = editor_.save([this](core::Database& db) {
+        deleteKey(db);
         insert(db);
     });
     if (saved) cancel();
     return saved;
 }
 
+void PageFrame::deleteKey(core::Database& db) {
+    const Condition key = keyCondition();
+    core::Query q = db.query();
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(), key.where));
+    key.bind(q);
+    q.exec();
+}
+
 void PageFrame::done(int result) {
-    if (!mayClose(windowTitle(), mode_ != Mode::Browsing, [this] { return save(); })) return;
+    if (!session::reg::mayClose(windowTitle(), editor_.hasUnsavedChanges(), [this] { return save(); })) return;
     QDialog::done(result);
 }
 
@@ -281,17 +287,10 @@ bool PageFrame::checkDelete() {
 bool PageFrame::remove() {
     if (fieldDate(keyDateField()) == core::kNullDate) return false;
     if (!checkDelete()) return false;
-    if (!core::ui().question(deleteTitle(), deleteQuestion(), false)) return false;
-    if (!ownerChecked(OwnerStep::Delete)) return false;
-    const bool removed = saveAtomically([this](core::Database& db) {
-        const Condition key = keyCondition();
-        core::Query q = db.query();
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(), key.where));
-        key.bind(q);
-        q.exec();
-    });
-    if (removed) cancel();
-    return removed;
+    // The key shown is deleted whatever the mode.
+    editor_.storeReady = [this] { return ownerChecked(OwnerStep::Delete); };
+    return editor_.remove(deleteTitle(), deleteQuestion(), [this](core::Database& db) { deleteKey(db); }, false,
+                          session::reg::RecordEditor::DeleteFrom::AnyState);
 }
 
-}  // namespace session::reg
+}  // namespace real_estate

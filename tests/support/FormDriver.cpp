@@ -1,4 +1,4 @@
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #pragma once
-// The frame of a register's page: a dialog that edits the dated rows of one table for the record
+// The frame of a property page, on the register kit's edit cycle: a dialog that edits the dated rows of one table for the record
 // its owner window shows. It holds the tool bar (insert, delete, modify, confirm, cancel, search),
 // the read-only identity of the record, the three modes and the shared save and delete:
 //
@@ -7,7 +7,8 @@
 //           key is stored -> delete the key and insert the row in one transaction -> cancel
 //   delete: the page's checks -> "Está seguro de borrar el registro?" -> delete in one transaction
 //
-// A page gives its entry fields (key or not), its checks, its key condition and its insert.
+// A page gives its entry fields (key or not), its checks, its key condition and its insert. Unlike
+// the registers' records, a page deletes the key it shows in any mode.
 
 #include <QDialog>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "session/register/Condition.h"
+#include "session/register/RecordEditor.h"
 
 class QComboBox;
 class QGridLayout;
@@ -25,18 +28,9 @@ namespace core {
 class Database;
 }
 
-namespace session::reg {
+namespace real_estate {
 
-// A WHERE condition with its values; dates are bound as the database keeps days.
-struct Condition {
-    QString where;
-    core::Params params;
-    QList<QPair<QString, TDateTime>> days;
-
-    Condition& equals(const QString& column, const QString& value);
-    Condition& equalsDay(const QString& column, TDateTime day);
-    void bind(core::Query& query) const;
-};
+using session::reg::Condition;
 
 // The record a page hangs on (a property period: portfolio, ROL and start).
 struct PageOwnerRecord {
@@ -65,7 +59,7 @@ class PageFrame : public QDialog {
     // Takes the record's identity and empties the page (what showing the page does).
     void setOwnerRecord(const PageOwnerRecord& record);
     const PageOwnerRecord& ownerRecord() const { return owner_; }
-    Mode mode() const { return mode_; }
+    Mode mode() const;
 
     // "¿Obtener Solo los del Rol?": yes, the table's rows of the shown ROL (nothing without one);
     // no, every row.
@@ -130,16 +124,17 @@ class PageFrame : public QDialog {
     void done(int result) override;
 
   private:
-    void setMode(Mode mode);
+    void showMode(session::reg::RecordEditor::State state);
     bool keyStored();
+    void deleteKey(core::Database& db);
     bool ownerChecked(OwnerStep step) const;
 
     PageOwnerRecord owner_;
-    Mode mode_ = Mode::Browsing;
+    session::reg::RecordEditor editor_;
     QGridLayout* grid_ = nullptr;
     void addEntry(QWidget* field, const QString& label, bool key);
     QList<QWidget*> fields_;
     QList<QWidget*> keyFields_;
 };
 
-}  // namespace session::reg
+}  // namespace real_estate

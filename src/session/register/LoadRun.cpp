@@ -1,0 +1,100 @@
+#include "session/register/LoadRun.h"
+
+#include <QFileInfo>
+#include <memory>
+
+#include "core/AnsiTextFile.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/TransactionGuard.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+
+namespace session::reg {
+
+bool LoadRun::readLines(const QString& fileName, QStringList& lines) const {
+    lines.clear();
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
+        core::ui().error(missingTitle.isEmpty() ? caption_ : missingTitle,
+                         QStringLiteral("No se encontro archivo: ") + fileName);
+        return false;
+    }
+    if (!QFileInfo(fileName).isFile() || !core::readAnsiLines(fileName, lines)) {
+        core::ui().warning(caption_, QStringLiteral("Archivo esta siendo utilizado o esta corrupto ..."));
+        return false;
+    }
+    // A file without lines loads nothing: telling the user it was loaded would hide a wrong file.
+    if (lines.isEmpty()) {
+        core::ui().error(caption_, QStringLiteral("El archivo está vacío: ") + fileName);
+        return false;
+    }
+    return true;
+}
+
+QStringList LoadRun::fieldsOf(const QString& text) const {
+    QStringList fields;
+    if (widths.isEmpty()) {
+        StringArray200 split;
+        DM_Comun().Separa_Campos_String(separator, QLatin1Char('"'), text, split);
+        for (const QString& field : split) fields << field;
+    } else {
+        int position = 0;
+        for (int width : widths) {
+            fields << text.mid(position, width);
+            position += width;
+        }
+    }
+    while (fields.size() < fieldCount) fields << QString();
+    return fields;
+}
+
+LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
+    total_ = accepted_ = refused_ = 0;
+    QStringList lines;
+    if (!readLines(fileName, lines)) return LoadOutcome::Failed;
+    total_ = static_cast<int>(lines.size());
+    if (started) started(total_);
+
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    // The run's own transaction (AllOrNothing, PerLine) or one per accepted line (PerRecord).
+    std::unique_ptr<core::TransactionGuard> whole;
+    try {
+        if (rule_ != LoadTransaction::PerRecord) whole = std::make_unique<core::TransactionGuard>(db);
+        int number = 0;
+        for (const QString& text : lines) {
+            if (progress) progress(number, total_);
+            if (cancelled && cancelled()) return LoadOutcome::Cancelled;  // the guard undoes the run's writes
+            ++number;
+            const LoadLine line{number, text, fieldsOf(text)};
+            QString refusal;
+            if (rule_ == LoadTransaction::PerRecord) {
+                core::TransactionGuard record(db);
+                refusal = load(line, db);
+                if (refusal.isEmpty()) record.commit();
+            } else {
+                refusal = load(line, db);
+            }
+            if (refusal.isEmpty()) {
+                ++accepted_;
+                continue;
+            }
+            ++refused_;
+            if (rule_ == LoadTransaction::AllOrNothing) {
+                whole.reset();
+                core::ui().error(caption_, refusal);
+                return LoadOutcome::Refused;
+            }
+            if (refused) refused(number, refusal);
+        }
+        if (progress) progress(number, total_);
+        if (whole) whole->commit();
+    } catch (const core::DbError& error) {
+        whole.reset();
+        DM_Comun().ShowError(error);
+        return LoadOutcome::Failed;
+    }
+    return LoadOutcome::Loaded;
+}
+
+}  // namespace session::reg

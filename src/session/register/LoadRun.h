@@ -1,0 +1,101 @@
+#pragma once
+// The one loop of every load of a register from a file: the file's checks, its lines (ANSI, UTF-8
+// when the bytes say so; CR LF, LF or CR), each line's fields, a per-line callback that writes the
+// line or refuses it, the transaction rule the load's description gives, progress and cancel, and the
+// refused lines for the error list. A load gives its checks and its writes; nothing else.
+//
+//     LoadRun run(caption, LoadTransaction::PerRecord);
+//     run.separator = QLatin1Char(';');
+//     run.refused = [&](int line, const QString& why) { errors.add(line, why); };
+//     const LoadOutcome outcome = run.run(fileName, [&](const LoadLine& line, core::Database& db) {
+//         if (...) return QStringLiteral("Campo ... no es válido");  // refused: nothing written
+//         db.execute(...);                                              // accepted
+//         return QString();
+//     });
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace core {
+class Database;
+}
+
+namespace session::reg {
+
+// How the writes of a load hold together.
+enum class LoadTransaction {
+    // The file is one transaction and the first refused line ends the run: nothing of the file stays.
+    AllOrNothing,
+    // The file is one transaction; a refused line is listed and skipped and the accepted lines are
+    // committed together at the end. A database error or a cancel undoes them all.
+    PerLine,
+    // Each accepted line's writes are a transaction of their own (a failed insert after the delete of
+    // its key keeps the stored row); a refused line is listed and skipped. What was committed before
+    // a database error or a cancel stays.
+    PerRecord,
+};
+
+enum class LoadOutcome {
+    Loaded,     // every line read (refused lines of PerLine and PerRecord listed)
+    Refused,    // AllOrNothing stopped at a refused line: nothing written
+    Cancelled,  // the user cancelled between lines
+    Failed,     // no file, an unreadable or empty one, or a database error: told to the user
+};
+
+struct LoadLine {
+    int number = 0;  // from 1
+    QString text;
+    QStringList fields;  // separated, or cut by position; never fewer than fieldCount
+};
+
+class LoadRun {
+  public:
+    LoadRun(const QString& caption, LoadTransaction rule) : caption_(caption), rule_(rule) {}
+
+    // Fields: separated by separator (double quotes around a field dropped), or, with widths,
+    // cut by position from the first character.
+    QChar separator = QLatin1Char(';');
+    QList<int> widths;
+    // The fields a line has at least (blanks added), so that a load may index them.
+    int fieldCount = 0;
+    // Title of "No se encontro archivo: <name>" (the caption when empty).
+    QString missingTitle;
+
+    // Called once the file passed its checks, before the first line (a window resets its list).
+    std::function<void(int total)> started;
+    // Called before each line with the lines done and the total, and once more at the end.
+    std::function<void(int done, int total)> progress;
+    // Asked before each line; true ends the run as Cancelled.
+    std::function<bool()> cancelled;
+    // A refused line with its number and the reason the callback gave (not for AllOrNothing, whose
+    // refusal is shown to the user and ends the run).
+    std::function<void(int line, const QString& reason)> refused;
+
+    // The callback writes an accepted line through db and returns an empty text, or returns why the
+    // line is refused (writing nothing). A core::DbError it throws ends the run as Failed with the
+    // error shown, after the transaction rule undid what it says.
+    using LineLoad = std::function<QString(const LoadLine& line, core::Database& db)>;
+    LoadOutcome run(const QString& fileName, const LineLoad& load);
+
+    // The file's checks and lines alone: false after telling the user why there are none to load.
+    bool readLines(const QString& fileName, QStringList& lines) const;
+    // A line's fields as run() hands them to the callback.
+    QStringList fieldsOf(const QString& text) const;
+
+    // The lines the last run read, accepted and refused.
+    int total() const { return total_; }
+    int accepted() const { return accepted_; }
+    int refusedCount() const { return refused_; }
+
+  private:
+    QString caption_;
+    LoadTransaction rule_;
+    int total_ = 0;
+    int accepted_ = 0;
+    int refused_ = 0;
+};
+
+}  // namespace session::reg

@@ -1,0 +1,166 @@
+// Two sessions on one database file: the program's and another process's.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "core/db/Database.h"
+#include "core/db/DatabaseFiles.h"
+#include "core/db/DbError.h"
+#include "core/db/TransactionGuard.h"
+#include "SqliteShell.h"
+#include "support/TestEnv.h"
+
+using namespace core;
+
+namespace {
+
+const char* const kSecondSessionDb = "XJV_SECOND_SESSION_DB";
+
+ConnectionParams fileParams(const QString& path, bool create = false) {
+    ConnectionParams params;
+    params.driverKind = QStringLiteral("SQLITE");
+    params.database = path;
+    params.createIfMissing = create;
+    params.throughOdbc = test::testsRunThroughOdbc();
+    return params;
+}
+
+// A read of the current value, then a write that depends on it: what a process's steps do, and
+// what goes wrong when the other session writes between the two.
+void countInTurns(Database& db, const QString& who, int times) {
+    for (int i = 0; i < times; ++i) {
+        TransactionGuard guard(db);
+        const int value = db.scalar(QStringLiteral("SELECT V FROM CONTADOR")).toInt() + 1;
+        QThread::usleep(300);  // the other session's turn to try
+        db.execute(QStringLiteral("UPDATE CONTADOR SET V = :v"), {{":v", value}});
+        db.execute(QStringLiteral("INSERT INTO BITACORA (QUIEN, V) VALUES (:quien, :v)"),
+                   {{":quien", who}, {":v", value}});
+        guard.commit();
+    }
+}
+
+constexpr int kTurns = 200;
+
+TEST(DatabaseSessionsTest, TwoProcessesWriteInTurnsAndTheFileStaysWhole) {
+    if (test::testsRunThroughOdbc()) {
+        GTEST_SKIP() << "SQLite's ODBC driver begins every transaction deferred; SQL Server and Oracle, "
+                        "the databases that path serves, lock rows themselves";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.sqlite"));
+    Database db(QStringLiteral("session_one"));
+    db.open(fileParams(path, true));
+    db.execute(QStringLiteral("CREATE TABLE CONTADOR (V INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO CONTADOR (V) VALUES (0)"));
+    db.execute(QStringLiteral("CREATE TABLE BITACORA (QUIEN VARCHAR(10), V INTEGER)"));
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kSecondSessionDb), path);
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=DatabaseSessionsTest.DISABLED_SecondSession"),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // Both at work at once: start when the second session has written its first turn.
+    QElapsedTimer clock;
+    clock.start();
+    while (db.scalar(QStringLiteral("SELECT COUNT(*) FROM BITACORA")).toInt() == 0 && clock.elapsed() < 30000 &&
+           second.state() == QProcess::Running) {
+        QThread::msleep(5);
+    }
+    EXPECT_NO_THROW(countInTurns(db, QStringLiteral("uno"), kTurns));
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAll().toStdString();
+
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT V FROM CONTADOR")).toInt(), 2 * kTurns);
+    // No turn read a value the other had already taken.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(DISTINCT V) FROM BITACORA")).toInt(), 2 * kTurns);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM BITACORA WHERE QUIEN = 'dos'")).toInt(), kTurns);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+// The other process of the test above; run only by it.
+TEST(DatabaseSessionsTest, DISABLED_SecondSession) {
+    const QString path = qEnvironmentVariable(kSecondSessionDb);
+    ASSERT_FALSE(path.isEmpty());
+    Database db(QStringLiteral("session_two"));
+    db.open(fileParams(path));
+    EXPECT_NO_THROW(countInTurns(db, QStringLiteral("dos"), kTurns));
+}
+
+TEST(DatabaseSessionsTest, AWriteWaitsForABusyDatabaseThenSaysSoAndLeavesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.sqlite"));
+    ConnectionParams params = fileParams(path, true);
+    params.busyTimeoutMilliseconds = 800;
+    Database db(QStringLiteral("busy_session"));
+    db.open(params);
+    db.execute(QStringLiteral("CREATE TABLE T (A INTEGER)"));
+
+    test::SqliteShell other(path);
+    ASSERT_EQ(other.run(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO T VALUES (9);")), QString());
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        TransactionGuard guard(db);
+        db.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+        db.execute(QStringLiteral("INSERT INTO T (A) VALUES (2)"));
+        guard.commit();
+        ADD_FAILURE() << "the write went through while another process was writing";
+    } catch (const DbError& e) {
+        EXPECT_GE(clock.elapsed(), 700);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("La base de datos está ocupada por otro proceso")))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(other.run(QStringLiteral("ROLLBACK;")), QString());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+
+    // Once the other is done, the same write goes through.
+    TransactionGuard guard(db);
+    db.execute(QStringLiteral("INSERT INTO T (A) VALUES (1)"));
+    guard.commit();
+    EXPECT_EQ(other.run(QStringLiteral("SELECT COUNT(*) FROM T;")).trimmed(), QStringLiteral("1"));
+}
+
+TEST(DatabaseSessionsTest, TheOpenDatabaseFilesAreKnownByAnySpelling) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("otra"));
+    const QString path = dir.filePath(QStringLiteral("demo.sqlite"));
+    {
+        Database db(QStringLiteral("known_files"));
+        db.open(fileParams(path, true));
+        const struct {
+            QString path;
+            bool known;
+        } cases[] = {
+            {path, true},
+            {dir.filePath(QStringLiteral("otra/../demo.sqlite")), true},
+            {path + QStringLiteral("-wal"), true},
+            {path + QStringLiteral("-shm"), true},
+            {path + QStringLiteral("-journal"), true},
+            {dir.filePath(QStringLiteral("otra/demo.sqlite")), false},
+            {dir.filePath(QStringLiteral("demo.sqlite.csv")), false},
+            {dir.path(), false},
+            {QString(), false},
+        };
+        for (const auto& c : cases) {
+            EXPECT_EQ(isFileOfOpenDatabase(c.path), c.known) << c.path.toStdString();
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        EXPECT_TRUE(isFileOfOpenDatabase(QStringLiteral("demo.sqlite-wal")));
+        QDir::setCurrent(previous);
+    }
+    EXPECT_FALSE(isFileOfOpenDatabase(path));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The register kit: the load loop under each transaction rule with refused lines, an injected
+// database failure and a cancel; the edit cycle's states and its one atomic store call.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/db/Query.h"
+#include "session/register/LoadRun.h"
+#include "session/register/RecordEditor.h"
+#include "session/register/RegisterChecks.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using session::reg::LoadOutcome;
+using session::reg::LoadRun;
+using session::reg::LoadTransaction;
+using session::reg::RecordEditor;
+
+namespace {
+
+class RegisterKit : public test::DbTest {
+  protected:
+    RegisterKit() {
+        // The stored row of key "C": a line of that key replaces it.
+        env.exec(u"INSERT INTO YQ_SUP_1658_SPREAD VALUES ('E', 'C', 'C', 1, 99)"_s);
+    }
+
+    QString file(const QByteArray& content) {
+        const QString path = dir.filePath(u"carga.csv"_s);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path;
+    }
+    // The insert of key `folio` raises, as a full disk or a broken constraint would.
+    void failInsertOf(const QString& folio) {
+        env.db().query().exec(u"CREATE TRIGGER fail_ins BEFORE INSERT ON YQ_SUP_1658_SPREAD WHEN NEW.Folio_Interno = '"_s +
+                              folio + u"' BEGIN SELECT RAISE(ABORT, 'injected'); END"_s);
+    }
+    // Folio=spread of every stored row, by folio.
+    QString stored() {
+        core::Query q = env.db().query();
+        q.exec(u"SELECT Folio_Interno, Spread FROM YQ_SUP_1658_SPREAD ORDER BY Folio_Interno"_s);
+        QStringList rows;
+        while (q.next()) rows << q.asString(0).trimmed() + u'=' + QString::number(q.asDouble(1));
+        return rows.join(u' ');
+    }
+
+    // Each line "<key>;<number>" replaces its key's row; a line whose number is none is refused.
+    LoadOutcome load(LoadRun& run, const QString& path) {
+        run.refused = [this](int line, const QString& why) { refusals << QString::number(line) + u": "_s + why; };
+        return run.run(path, [](const session::reg::LoadLine& line, core::Database& db) {
+            bool number = false;
+            const double spread = line.fields[1].toDouble(&number);
+            if (!number) return u"Spread no válido"_s;
+            db.execute(u"DELETE FROM YQ_SUP_1658_SPREAD WHERE Folio_Interno = :f"_s, {{u":f"_s, line.fields[0]}});
+            db.execute(u"INSERT INTO YQ_SUP_1658_SPREAD VALUES ('E', 'C', :f, 1, :s)"_s,
+                       {{u":f"_s, line.fields[0]}, {u":s"_s, spread}});
+            return QString();
+        });
+    }
+
+    QTemporaryDir dir;
+    QStringList refusals;
+};
+
+// Four lines, the third refused; then the same file with the insert of key "C" (its fourth line)
+// made to fail after the delete of its stored row.
+TEST_F(RegisterKit, EachTransactionRuleKeepsWhatItSays) {
+    struct Case {
+        LoadTransaction rule;
+        bool failC;
+        LoadOutcome outcome;
+        QString stored;
+        int refused;
+    };
+    const Case cases[] = {
+        // The first refused line ends the run and undoes it.
+        {LoadTransaction::AllOrNothing, false, LoadOutcome::Refused, u"C=99"_s, 0},
+        {LoadTransaction::PerLine, false, LoadOutcome::Loaded, u"A=1 B=2 C=4"_s, 1},
+        {LoadTransaction::PerRecord, false, LoadOutcome::Loaded, u"A=1 B=2 C=4"_s, 1},
+        // A database error: the run fails; the whole file or only the failing line is undone, and
+        // the delete of the failing key never stands without its insert.
+        {LoadTransaction::PerLine, true, LoadOutcome::Failed, u"C=99"_s, 1},
+        {LoadTransaction::PerRecord, true, LoadOutcome::Failed, u"A=1 B=2 C=99"_s, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rule));
+        env.db().query().exec(u"DROP TRIGGER IF EXISTS fail_ins"_s);
+        env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD; INSERT INTO YQ_SUP_1658_SPREAD VALUES ('E', 'C', 'C', 1, 99)"_s);
+        if (c.failC) failInsertOf(u"C"_s);
+        refusals.clear();
+        env.ui().clear();
+        LoadRun run(u"Carga"_s, c.rule);
+        EXPECT_EQ(load(run, file("A;1\r\nB;2\r\nX;x\r\nC;4\r\nD;5\r\n")), c.outcome);
+        EXPECT_EQ(stored(), c.stored + (c.outcome == LoadOutcome::Loaded ? u" D=5"_s : QString()));
+        EXPECT_EQ(refusals.size(), c.refused);
+        EXPECT_FALSE(env.db().InTransaction());
+        if (c.outcome == LoadOutcome::Refused) {
+            EXPECT_EQ(env.ui().lastMessage().text, u"Spread no válido"_s);
+        }
+        if (c.outcome == LoadOutcome::Failed) {
+            EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+        }
+    }
+    EXPECT_EQ(refusals, QStringList{u"3: Spread no válido"_s});
+}
+
+TEST_F(RegisterKit, ACancelBetweenLinesKeepsOnlyWhatTheRuleCommitted) {
+    for (LoadTransaction rule : {LoadTransaction::PerLine, LoadTransaction::PerRecord}) {
+        env.exec(u"DELETE FROM YQ_SUP_1658_SPREAD"_s);
+        LoadRun run(u"Carga"_s, rule);
+        int asked = 0;
+        run.cancelled = [&asked] { return ++asked == 3; };  // before the third line
+        EXPECT_EQ(load(run, file("A;1\nB;2\nC;3\n")), LoadOutcome::Cancelled);
+        EXPECT_EQ(stored(), rule == LoadTransaction::PerLine ? QString() : u"A=1 B=2"_s);
+        EXPECT_FALSE(env.db().InTransaction());
+    }
+}
+
+// CR alone ends a line (spreadsheets of old Macs write it), and a UTF-8 file without a mark keeps
+// its accents; an empty file is an error, not a load of nothing.
+TEST_F(RegisterKit, LinesFieldsAndFilesThatHoldNoLine) {
+    LoadRun run(u"Carga"_s, LoadTransaction::PerRecord);
+    QStringList keys;
+    const auto keep = [&keys](const session::reg::LoadLine& line, core::Database&) {
+        keys << line.fields[0] + u'|' + line.fields[2];
+        return QString();
+    };
+    run.fieldCount = 3;
+    EXPECT_EQ(run.run(file("PE\xC3\x91" "A;1\rB;2;z\r"), keep), LoadOutcome::Loaded);
+    EXPECT_EQ(keys, (QStringList{u"PEÑA|"_s, u"B|z"_s}));
+
+    run.widths = {2, 1};
+    keys.clear();
+    EXPECT_EQ(run.run(file("ABCD\n"), keep), LoadOutcome::Loaded);
+    EXPECT_EQ(keys, QStringList{u"AB|"_s});
+
+    keys.clear();
+    const QString empty = file({});
+    EXPECT_EQ(run.run(empty, keep), LoadOutcome::Failed);
+    EXPECT_EQ(env.ui().lastMessage().text, u"El archivo está vacío: "_s + empty);
+    EXPECT_EQ(run.run(dir.filePath(u"none.csv"_s), keep), LoadOutcome::Failed);
+    EXPECT_EQ(env.ui().lastMessage().text, u"No se encontro archivo: "_s + dir.filePath(u"none.csv"_s));
+    EXPECT_TRUE(keys.isEmpty());
+}
+
+// The cycle: insert and edit only from their states; a refused or failed save leaves the record
+// open; a store step's database error shows the register's own message and undoes the save.
+TEST_F(RegisterKit, TheEditCycleSavesAndDeletesInOneTransaction) {
+    RecordEditor editor;
+    QList<RecordEditor::State> shown;
+    editor.show = [&shown](RecordEditor::State s) { shown << s; };
+    bool valid = false;
+    editor.validate = [&valid] { return valid || session::reg::refuse(u"T"_s, u"Debe ingresar"_s); };
+    const auto replace = [](core::Database& db) {
+        db.execute(u"DELETE FROM YQ_SUP_1658_SPREAD WHERE Folio_Interno = 'C'"_s);
+        session::reg::refuseOnError(u"ERROR AL GRABAR"_s, u"Error al Insertar"_s, [&db] {
+            db.execute(u"INSERT INTO YQ_SUP_1658_SPREAD VALUES ('E', 'C', 'C', 1, 7)"_s);
+        });
+    };
+
+    EXPECT_FALSE(editor.beginEdit());  // nothing shown
+    EXPECT_FALSE(editor.save(replace));
+    ASSERT_TRUE(editor.beginInsert());
+    EXPECT_FALSE(editor.beginInsert());
+    EXPECT_FALSE(editor.save(replace));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe ingresar"_s);
+    EXPECT_EQ(editor.state(), RecordEditor::State::Inserting);
+
+    valid = true;
+    failInsertOf(u"C"_s);
+    EXPECT_FALSE(editor.save(replace));
+    EXPECT_EQ(env.ui().lastMessage().title, u"ERROR AL GRABAR"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Error al Insertar"_s);
+    EXPECT_EQ(stored(), u"C=99"_s);  // the delete undone with the insert
+    EXPECT_EQ(editor.state(), RecordEditor::State::Inserting);
+
+    env.db().query().exec(u"DROP TRIGGER fail_ins"_s);
+    EXPECT_TRUE(editor.save(replace));
+    EXPECT_EQ(stored(), u"C=7"_s);
+    EXPECT_EQ(editor.state(), RecordEditor::State::Browse);
+
+    env.ui().answerQuestion(false);
+    const auto removeC = [](core::Database& db) { db.execute(u"DELETE FROM YQ_SUP_1658_SPREAD"_s); };
+    EXPECT_FALSE(editor.remove(u"T"_s, u"¿Borrar?"_s, removeC));
+    EXPECT_EQ(stored(), u"C=7"_s);
+    env.ui().answerQuestion(true);
+    EXPECT_TRUE(editor.remove(u"T"_s, u"¿Borrar?"_s, removeC));
+    EXPECT_EQ(stored(), QString());
+    EXPECT_EQ(shown, (QList<RecordEditor::State>{RecordEditor::State::Inserting, RecordEditor::State::Browse,
+                                                 RecordEditor::State::Empty}));
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+}  // namespace
