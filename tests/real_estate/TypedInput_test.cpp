@@ -164,6 +164,7 @@ TEST_F(RealEstateTypedInput, ALeaseStoresItsCodesCutToTheirColumns) {
     auto lease = newPageRow<real_estate::TFrmContratoBRaiz>();
     auto& page = static_cast<real_estate::TFrmContratoBRaiz&>(*lease);
     fill(page, u"edFecha_Desde_Con"_s, u"01/02/2024"_s);
+    fill(page, u"edFecha_Hasta_Con"_s, u"31/01/2026"_s);
     fill(page, u"Ed_Monto_Arriendo"_s, u"150.5"_s);
     fill(page, u"ed_Moneda"_s, u"UF"_s);
     fill(page, u"Ed_Nombre_Arrendador_Deudor"_s, u"estudio sur"_s);
