@@ -6,7 +6,7 @@
 
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "core/DateTime.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 #include "support/TypedInput.h"

@@ -7,7 +7,7 @@
 
 #include "core/ScriptedUi.h"
 #include "session/fields/TypedField.h"
-#include "session/register/FormDriver.h"
+#include "support/FormDriver.h"
 #include "support/TestEnv.h"
 
 namespace test {
