@@ -14,6 +14,8 @@ packages=(
   tdsodbc
   sqlite3 unzip ccache xvfb xauth
   poppler-utils
+  # Qt's own Spanish texts for the standard dialogs
+  qt6-translations-l10n
 )
 
 missing=()

@@ -195,6 +195,7 @@ void Tdm_Proyeccion_Vctos::Inserta_Registro_Proceso(TFlujoProcesoTSA f, QString&
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
         Result = false;
+        bFalloEscritura = true;
     }
 }
 

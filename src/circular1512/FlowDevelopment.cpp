@@ -589,6 +589,9 @@ void Desarrollo::pacto() {
 
 void Desarrollo::flujo(int nro, int total, TDateTime fecha, double intereses, double amortizacion, double saldo,
                        double valorVencimiento, double valorCalce, const QString& prepago, const QString& modulo) {
+    if (dm_.bFalloEscritura) {
+        return;  // the run failed on an earlier row
+    }
     if (!run_.bEjecuta_Proceso && !run_.bSolo_Tsa) {
         TFlujoProyeccion f;
         f.sEmpresa = t_.sEmpresa;
@@ -638,6 +641,9 @@ void Desarrollo::flujo(int nro, int total, TDateTime fecha, double intereses, do
 
 void Desarrollo::filaTsa(int nro, int total, TDateTime fecha, double intereses, double amortizacion, double saldo,
                          double valorVencimiento) {
+    if (dm_.bFalloEscritura) {
+        return;
+    }
     const bool esPacto = implica(t_.sTransaccion, "PACTO");
     t_.sMorosidad_Mdo_Cpa = dm_.Morosidad_Mdo_Cpa(t_.sInstrumento, run_.dFecha_Proceso, run_.sProceso, t_.fCupones_Impagos);
     TFlujoProcesoTSA f;

@@ -49,15 +49,6 @@ TDateTime finDeMesAnterior(TDateTime fecha, int meses) { return core::EndOfMonth
 
 bool esFinDeMes(TDateTime fecha) { return core::DateOf(fecha) == core::EndOfMonth(fecha); }
 
-// A statement whose failure is shown and skipped.
-void execMostrandoError(core::Query& q) {
-    try {
-        q.exec();
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
-}
-
 struct Retencion {
     bool bConservar = false;
     bool bSolo_dia = false;
@@ -113,7 +104,9 @@ QStringList carterasDelPid(qint64 pid) {
 
 struct Instrumentos {
     QStringList propios;  // the codes chosen
-    QStringList sql;      // the codes selected and deleted: an "MH" equivalence stands for its three codes
+    // The codes selected and deleted, one list for both so that a rerun replaces exactly what it
+    // writes: the codes chosen and, for one whose equivalence is "MH", the three "MH" codes.
+    QStringList sql;
 };
 
 Instrumentos instrumentosDelPid(qint64 pid, TDateTime corte) {
@@ -129,12 +122,12 @@ Instrumentos instrumentosDelPid(qint64 pid, TDateTime corte) {
         DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTRUM"), propio, corte,
                                                     equiv, encontro);
         r.propios << propio;
+        r.sql << propio;
         if (equiv == QLatin1String("MH")) {
             r.sql << QStringLiteral("MH") << QStringLiteral("MHA") << QStringLiteral("MHB");
-        } else {
-            r.sql << propio;
         }
     }
+    r.sql.removeDuplicates();
     return r;
 }
 
@@ -149,6 +142,8 @@ QString equivalenciaSvs(const QString& instrumento, TDateTime corte) {
 
 bool borraConDelete() { return DM_FuncionesMemory().transaccion_implica_Mem(QStringLiteral("VCTOS"), QStringLiteral("DELETE")); }
 
+// Runs inside the run's transaction, so that a run that fails or is interrupted leaves the earlier
+// results as they were. A failed deletion throws: the run stops there.
 void borraResultadosAnteriores(const ProjectionRun& run, const Retencion& ret, bool bProcesaOpcionIncluye,
                                const QStringList& carteras, const Instrumentos& instrumentos) {
     const TParametros& p = run.Reg_Parametros;
@@ -157,7 +152,6 @@ void borraResultadosAnteriores(const ProjectionRun& run, const Retencion& ret, b
         " EXISTS (SELECT 1 FROM YQ_SUP_PVCTO_INCLUYE i WHERE i.Empresa = %1.Empresa AND i.Transaccion = %1.Transaccion"
         " AND i.Folio_Interno = %1.Folio_Interno AND i.Item_Omd = %1.Item_Omd)");
     if (bProcesaOpcionIncluye && !p.bRecalcula_Posicion) {
-        // Not caught: a failure here ends the run and reaches the caller.
         core::Query q = db().query();
         if (!run.bEjecuta_Proceso) {
             q.prepare(QStringLiteral("DELETE FROM YQ_RES_PROY_VCTOS WHERE Empresa = :Empresa AND") +
@@ -199,7 +193,7 @@ void borraResultadosAnteriores(const ProjectionRun& run, const Retencion& ret, b
             // period the company's rows are deleted as above instead, so that kept months survive.
             q.prepare(QStringLiteral("DELETE FROM YQ_RES_PROY_VCTOS"));
         }
-        execMostrandoError(q);
+        q.exec();
         return;
     }
     mostrar(QStringLiteral("Borrando Tabla YQ_RES_FLUJOS_PROCDET ....."));
@@ -228,14 +222,14 @@ void borraResultadosAnteriores(const ProjectionRun& run, const Retencion& ret, b
                     q.bind(QStringLiteral(":Instrumento"), cod);
                     q.bind(QStringLiteral(":Cartera"), carteras.at(c));
                     q.bindDate(QStringLiteral(":Fecha_Proceso"), run.dFecha_Proceso);
-                    execMostrandoError(q);
+                    q.exec();
                 }
             }
         }
     } else {
         core::Query q = db().query();
         q.prepare(QStringLiteral("DELETE FROM YQ_RES_FLUJOS_PROCDET"));
-        execMostrandoError(q);
+        q.exec();
     }
 }
 
@@ -349,7 +343,7 @@ void terminaVentana(bool cerrar) {
 // Step 18's clean-up of the work rows of the run and of runs that ended more than two days ago.
 void borraTemporales(qint64 pid) {
     const TDateTime limite = DM_Global_Var().dfecha_hora - 2;
-    for (const QString tabla : {QStringLiteral("YQ_TEMP_PROYVCTO_SUPER3"), QStringLiteral("YQ_TEMP_PROYVCTO_SUPER2")}) {
+    for (const QString& tabla : {QStringLiteral("YQ_TEMP_PROYVCTO_SUPER3"), QStringLiteral("YQ_TEMP_PROYVCTO_SUPER2")}) {
         core::Query q = db().query();
         q.prepare(QStringLiteral("DELETE FROM %1 WHERE PID = :Pid").arg(tabla));
         q.bind(QStringLiteral(":Pid"), pid);
@@ -438,7 +432,7 @@ void Desarrolla_Seleccion(Tdm_Proyeccion_Vctos& dm, ProjectionRun& run, qint64 p
     }
 
     // 17. The holdings.
-    while (hayFila && !abortar()) {
+    while (hayFila && !abortar() && !dm.bFalloEscritura) {
         Mensajes_Procesos::Mostrar_Progreso_Reg();
         projection_engine::Desarrolla_Registro(dm, run, seleccion);
         hayFila = seleccion.next();
@@ -509,12 +503,11 @@ void Tdm_Proyeccion_Vctos::Proyeccion_Vencimientos(TDateTime dFecha_Cierre, bool
     }
     run.bFechaVig = DM_FuncionesMemory().transaccion_implica_Mem(menu.sEmpresa_Usuario, QStringLiteral("FECHAVIG"));
 
-    // 7-10. Earlier results.
+    // 7-9. Earlier results: what the run replaces (deleted in step 14, inside the run's transaction).
+    const QString textoBorrado = bEjecuta_Proceso ? QStringLiteral("Borrando Tabla YQ_RES_FLUJOS_PROCDET .....")
+                                                  : QStringLiteral("Borrando Tabla YQ_RES_PROY_VCTOS .....");
     if (bEjecuta_Proceso) {
-        Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Borrando Tabla YQ_RES_FLUJOS_PROCDET ....."), abortar());
         run.sEjecuta_TSA = true;
-    } else {
-        Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("Borrando Tabla YQ_RES_PROY_VCTOS ....."), abortar());
     }
     bool ok = true;
     bool bProcesaOpcionIncluye = false;
@@ -529,7 +522,6 @@ void Tdm_Proyeccion_Vctos::Proyeccion_Vencimientos(TDateTime dFecha_Cierre, bool
         q.exec(QStringLiteral("SELECT count(fecha_cierre) FROM YQ_SUP_PVCTO_INCLUYE"));
         bProcesaOpcionIncluye = q.next() && q.asDouble(0) != 0;
     }
-    borraResultadosAnteriores(run, ret, bProcesaOpcionIncluye, carteras, instrumentos);
     run.aMonedas_Adicionales = monedasAdicionales();
 
     // 11. Caches.
@@ -585,37 +577,56 @@ void Tdm_Proyeccion_Vctos::Proyeccion_Vencimientos(TDateTime dFecha_Cierre, bool
         }
     }
 
-    // 14. The run's transaction: re-allocated positions, the selection and every flow row.
-    core::TransactionGuard transaccion(db());
-    mostrar(QStringLiteral("LLenando Tabla temporal Detalle OMD (Re-Allocation)."));
-    if (!abortar()) {
-        DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, false, true, true, dFecha_Cierre);
-    }
-    mostrar(QStringLiteral("Seleccionando Datos "));
-    if (!abortar()) {
-        dFecha_Proceso = run.dFecha_Proceso;
-        sEjecuta_TSA = run.sEjecuta_TSA;
-        Seleccion_Datos(p, listaSql(carteras), listaSql(instrumentos.propios), sOpcion_que_llama,
-                        bProcesaOpcionIncluye, abortar());
-    }
-
-    // 15-17. The holdings of the selection.
-    projection_engine::Desarrolla_Seleccion(*this, run, pid);
-
-    // 18. End of the run.
-    if (bImplica_LOG) {
-        Cierra_Log();
-    }
-    mostrar(QStringLiteral("Borrando Tabla temporal Detalle OMD (Re-Allocation)."));
-    DM_Comun().Borra_OMD_Re_Allocation(dFecha_Cierre);
+    bFalloEscritura = false;
+    // 14-18. One transaction holds the deletion of the earlier results, the re-allocated positions,
+    // the selection and every flow row: a run that fails or is interrupted leaves the earlier
+    // results as they were, never none.
+    bFallido = false;
     try {
-        borraTemporales(pid);
+        core::TransactionGuard transaccion(db());
+        mostrar(textoBorrado);
+        borraResultadosAnteriores(run, ret, bProcesaOpcionIncluye, carteras, instrumentos);
+        mostrar(QStringLiteral("LLenando Tabla temporal Detalle OMD (Re-Allocation)."));
+        if (!abortar()) {
+            DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, false, true, true, dFecha_Cierre);
+        }
+        mostrar(QStringLiteral("Seleccionando Datos "));
+        if (!abortar()) {
+            dFecha_Proceso = run.dFecha_Proceso;
+            sEjecuta_TSA = run.sEjecuta_TSA;
+            Seleccion_Datos(p, listaSql(carteras), listaSql(instrumentos.sql), sOpcion_que_llama,
+                            bProcesaOpcionIncluye, abortar());
+            // A failed selection has shown its statement and rolled the transaction back.
+            bFallido = transaccion.ownsTransaction() && !db().InTransaction();
+            if (bFallido) {
+                projection_engine::errorRow(run, QString(), QStringLiteral("Seleccionando Datos"), kModulo,
+                                            QStringLiteral("Error de base de datos en la selección de datos"));
+            }
+        }
+
+        // 15-17. The holdings of the selection; a flow row that cannot be written ends the loop. A
+        // cancel before the loop keeps the earlier results (the transaction is rolled back).
+        const bool canceladoAntes = abortar();
+        if (!bFallido && !canceladoAntes) {
+            projection_engine::Desarrolla_Seleccion(*this, run, pid);
+            bFallido = bFalloEscritura;
+            if (bImplica_LOG) {
+                Cierra_Log();
+            }
+        }
+
+        // 18. End of the run.
+        if (!bFallido && !canceladoAntes) {
+            mostrar(QStringLiteral("Borrando Tabla temporal Detalle OMD (Re-Allocation)."));
+            DM_Comun().Borra_OMD_Re_Allocation(dFecha_Cierre);
+            borraTemporales(pid);
+            transaccion.commit();
+        }
     } catch (const core::DbError& e) {
         DM_Comun().ShowError_SQL(e, QStringList{e.sql()}, QString());
-        DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
-        return;  // the guard rolls the run back
+        projection_engine::errorRow(run, QString(), e.sql(), kModulo, e.driverText());
+        bFallido = true;
     }
-    transaccion.commit();
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
 
     // 19. Indexes back.
@@ -627,7 +638,12 @@ void Tdm_Proyeccion_Vctos::Proyeccion_Vencimientos(TDateTime dFecha_Cierre, bool
                 false, Result);
     }
 
-    // 20. Closing.
+    // 20. Closing; a failed run has shown its error and says nothing of an end.
+    if (bFallido) {
+        mostrar(QStringLiteral("Proceso Fallido"));
+        terminaVentana(false);
+        return;
+    }
     mostrar(QStringLiteral("Proceso Finalizado"));
     if (p.sTipo_de_Proceso == QLatin1String("A")) {
         terminaVentana(true);

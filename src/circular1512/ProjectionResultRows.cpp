@@ -71,5 +71,6 @@ void Tdm_Proyeccion_Vctos::Inserta_Registro(const TFlujoProyeccion& f, bool& Res
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
         Result = false;
+        bFalloEscritura = true;
     }
 }

@@ -44,8 +44,8 @@ class Tdm_Proyeccion_Vctos {
 
     // Prepares Qry_Flujos, the insert into YQ_RES_PROY_VCTOS; once per run.
     void Prepara_Qry_Flujos();
-    // Writes one flow. A database error is shown (box "Error SQL") and gives Result false; the
-    // row is then not written. Prepares the statement first when the run has not.
+    // Writes one flow. A database error is shown (box "Error SQL"), gives Result false and sets
+    // bFalloEscritura; the row is then not written. Prepares the statement first when the run has not.
     void Inserta_Registro(const TFlujoProyeccion& flujo, bool& Result);
 
     // ---- Adequacy-test flow rows ---------------------------------------------------------------
@@ -61,7 +61,8 @@ class Tdm_Proyeccion_Vctos {
                               const QString& sOpcion_que_llama, const QString& sTIPO_INCORPORACION);
     // Converts the row's values into the process currency sMon_Proces (factor in Valor_Moneda)
     // and writes it. A failed conversion or book-value look-up still writes the row, with an
-    // error row and Result false; a failed insert writes nothing, shows the error and gives false.
+    // error row and Result false; a failed insert writes nothing, shows the error, gives false and
+    // sets bFalloEscritura.
     void Inserta_Registro_Proceso(TFlujoProcesoTSA flujo, QString& Modulo_Error, QString& String_Error,
                                   bool& Result, bool bEjecuta_Proceso, const QString& sProceso);
 
@@ -104,6 +105,10 @@ class Tdm_Proyeccion_Vctos {
     QString sMon_Proces;      // process currency of the adequacy test
     double Valor_Moneda = 1;  // the currency factor of the last adequacy-test row
     bool bImplica_LOG = false;
+    // A flow row could not be written (its error shown once): the run writes no further row and fails.
+    bool bFalloEscritura = false;
+    // The last run failed on a database error: its error was shown and listed, nothing of it kept.
+    bool bFallido = false;
     QString sArchivo_Log;  // the trace file, named by the projection form
     QString sMensaje_Log;
 

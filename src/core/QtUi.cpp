@@ -26,6 +26,7 @@ QWidget* boxParent() {
 void showBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
     // The program's boxes answer with "Aceptar", as its users know them.
     QMessageBox box(icon, title, text, QMessageBox::NoButton, boxParent());
+    showAboveStayOnTop(box);
     QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -96,6 +97,15 @@ QString runFileDialog(const QString& title, const QString& dir, const QString& f
 
 }  // namespace
 
+void showAboveStayOnTop(QWidget& window) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != &window && top->isVisible() && top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return;
+        }
+    }
+}
+
 void QtUi::information(const QString& title, const QString& text) {
     showBox(QMessageBox::Information, title, text);
 }
@@ -114,6 +124,7 @@ bool QtUi::question(const QString& title, const QString& text, bool defaultYes) 
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(defaultYes ? yes : no);
     box.setEscapeButton(no);
+    showAboveStayOnTop(box);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -124,6 +135,7 @@ int QtUi::choice(const QString& title, const QString& text, const QStringList& b
     for (const QString& caption : buttons) {
         added.append(box.addButton(caption, QMessageBox::AcceptRole));
     }
+    showAboveStayOnTop(box);
     box.exec();
     return added.indexOf(box.clickedButton());
 }

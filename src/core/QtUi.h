@@ -4,7 +4,14 @@
 
 #include "core/Ui.h"
 
+class QWidget;
+
 namespace core {
+
+// A window about to open (a message box, an error report) that must not open behind a window that
+// stays on top, such as the progress window of a run: while one shows, this one stays on top too,
+// and being the newer it comes in front. Call before showing it.
+void showAboveStayOnTop(QWidget& window);
 
 class QtUi : public Ui {
   public:

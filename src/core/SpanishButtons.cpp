@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QLocale>
 
 namespace core {
 
@@ -37,9 +39,27 @@ QString SpanishButtons::translate(const char* context, const char* sourceText, c
     return texts.value(QByteArray(sourceText));
 }
 
+bool installQtSpanish() {
+    static QTranslator* installed = nullptr;
+    if (installed == nullptr && QCoreApplication::instance() != nullptr) {
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (!qt->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete qt;
+            return false;
+        }
+        QCoreApplication::installTranslator(qt);
+        installed = qt;
+    }
+    return installed != nullptr;
+}
+
 void installSpanishButtons() {
     static SpanishButtons* installed = nullptr;
     if (installed == nullptr && QCoreApplication::instance() != nullptr) {
+        // Qt's own catalogue first: the translator installed last is asked first, so the
+        // program's button texts win where both have one.
+        installQtSpanish();
         installed = new SpanishButtons(QCoreApplication::instance());
         QCoreApplication::installTranslator(installed);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Qt's own buttons (message boxes, button boxes, input dialogs) in the program's Spanish: without
-// it a Qt dialog offers "Yes", "Cancel" and "OK" in the middle of Spanish windows.
+// Qt's own buttons (message boxes, button boxes, input dialogs) and dialogs in the program's
+// Spanish: without it a Qt dialog offers "Yes", "Cancel", "OK" or "Look in" in the middle of
+// Spanish windows.
 
 #include <QTranslator>
 
@@ -15,7 +16,12 @@ class SpanishButtons : public QTranslator {
     bool isEmpty() const override { return false; }
 };
 
-// Installs one SpanishButtons on the running application (again: nothing happens).
+// Installs Qt's own Spanish catalogue (file dialogs, input dialogs, context menus) as the
+// installed Qt ships it; false when it is not installed (Debian: qt6-translations-l10n).
+bool installQtSpanish();
+
+// Installs Qt's Spanish catalogue and one SpanishButtons on the running application (again:
+// nothing happens).
 void installSpanishButtons();
 
 }  // namespace core

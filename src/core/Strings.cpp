@@ -52,6 +52,19 @@ QString Cut(const QString& text, int width) {
     return text.left(std::max(width, 0));
 }
 
+QString ErrorListText(const QString& text, int limit) {
+    QString line = text.left(std::max(limit, 1) + 1);
+    for (QChar& c : line) {
+        if (c == u'\n' || c == u'\r') c = u' ';
+    }
+    if (line.size() > limit) {
+        line = line.left(std::max(limit - 1, 0));
+        if (!line.isEmpty() && line.back().isHighSurrogate()) line.chop(1);
+        line += QChar(0x2026);
+    }
+    return line;
+}
+
 QString FitLeft(const QString& text, int width, QChar ch) {
     return text.leftJustified(width, ch, true);
 }

@@ -17,6 +17,9 @@ bool IsBlank(const QString& text);  // empty or only such characters
 QString PadLeft(const QString& text, int width, QChar ch = u' ');
 QString PadRight(const QString& text, int width, QChar ch = u' ');
 QString Cut(const QString& text, int width);  // the first 'width' characters
+// A message as an error list keeps it: on one line (line ends become blanks) and at most 'limit'
+// characters, the cut marked with "…"; a whole file line quoted in a message stays readable.
+QString ErrorListText(const QString& text, int limit = 500);
 
 // Fixed fields of exactly 'width' characters. Left-aligned: padded on the right, cut keeping the
 // start. Right-aligned: padded on the left, cut keeping the end (the field fills from its right

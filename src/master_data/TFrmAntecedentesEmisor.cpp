@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -98,7 +99,36 @@ TFrmAntecedentesEmisor::TFrmAntecedentesEmisor(QWidget* parent) : QWidget(parent
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     model_ = new reports::MemTableModel(Qry_Emisores, this);
+    const struct {
+        const char* field;
+        const char* title;
+    } columns[] = {{"EMISOR", "Emisor"},
+                   {"GRUPO_EMISOR", "Grupo"},
+                   {"MATRIZ", "Matriz~Holding"},
+                   {"FECHA_DESDE", "Fecha~Desde"},
+                   {"FECHA_HASTA", "Fecha~Hasta"},
+                   {"PATRIMONIO", "Patrimonio~(M$)"},
+                   {"PATRIMONIO_CON", "Patrimonio~Consolidado (M$)"},
+                   {"ACC_SUSCRITAS", "Acciones~Suscritas"},
+                   {"DEP_Y_CAP", "Depósitos~Captaciones (M$)"},
+                   {"LH_DE_CREDITO", "Letras~de Crédito (M$)"},
+                   {"CUOTAS_SUSCRITAS", "Cuotas Suscritas~en Fondo"},
+                   {"MON_PATRIMONIO", "Moneda~Patrimonio"},
+                   {"MONTO_CREDITO", "Monto Total ~Credito Letras (MM$)"},
+                   {"NUMERO_CREDITO", "Numero de~Credito Letras"},
+                   {"PROMEDIO_CREDITO", "Monto Promedio~Credito Letras (MM$)"}};
+    for (const auto& c : columns) {
+        const QString field = QString::fromLatin1(c.field);
+        const bool figure = Qry_Emisores.fieldType(Qry_Emisores.fieldIndex(field)) == FieldType::Float;
+        model_->setColumn(field, QString::fromUtf8(c.title), figure ? 2 : -1);
+    }
     Grid->setModel(model_);
+    // The grid's column order is the window's, not the list's.
+    for (int visual = 0; visual < static_cast<int>(std::size(columns)); ++visual) {
+        Grid->horizontalHeader()->moveSection(
+            Grid->horizontalHeader()->visualIndex(Qry_Emisores.fieldIndex(QString::fromLatin1(columns[visual].field))),
+            visual);
+    }
     layout->addWidget(Grid);
 
     FrmIngresoAntEmisor = new TFrmIngresoAntEmisor(this);
@@ -178,6 +208,7 @@ void TFrmAntecedentesEmisor::refresh() {
     }
     Qry_Emisores.first();
     model_->refresh();
+    Grid->resizeColumnsToContents();  // figures are read whole
 }
 
 void TFrmAntecedentesEmisor::selectRow(int row) {
@@ -255,14 +286,17 @@ void TFrmAntecedentesEmisor::print() {
         params.append({QStringLiteral(":Grupo"), Ed_Grupo->currentText().trimmed()});
     }
     sql += QStringLiteral(" ORDER BY e.Grupo_Emisor, e.EMISOR, e.FECHA_DESDE");
+    const QHash<QString, core::FieldType> dates{{QStringLiteral("FECHA_DESDE"), core::FieldType::Date},
+                                                {QStringLiteral("FECHA_HASTA"), core::FieldType::Date}};
+    TFrmRPreview preview(this);
     try {
-        report.setRowsFromSql(sql, params,
-                              {{QStringLiteral("FECHA_DESDE"), core::FieldType::Date}, {QStringLiteral("FECHA_HASTA"), core::FieldType::Date}});
+        report.setRowsFromSql(sql, params, dates);
+        // The data export takes the rows the report shows.
+        preview.Qry_excel = reports::OpenExportQuery(sql, params, dates);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return;
     }
-    TFrmRPreview preview(this);
     preview.Table_Qry = 2;
     preview.ShowReport(report);
 }

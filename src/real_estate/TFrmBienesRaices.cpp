@@ -42,6 +42,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
+#include "session/register/FieldRow.h"
 #include "session/register/LookupField.h"
 #include "real_estate/pages/PageFrame.h"
 #include "session/register/UnsavedChanges.h"
@@ -115,14 +116,14 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
         const bool deudor = comun.transaccion_implica(empresa(), QStringLiteral("DEUDOR"));
         Chk_Valida_Digito->setChecked(deudor);
         Chk_Valida_Digito->setVisible(deudor);
-        Ed_Credencial->setVisible(deudor);
+        session::reg::showFieldRow(Ed_Credencial, deudor);
         porcTerreno_ = comun.transaccion_implica(empresa(), QStringLiteral("PORC_TERRE"));
-        Ed_Porcentaje_Terreno->setVisible(porcTerreno_);
+        session::reg::showFieldRow(Ed_Porcentaje_Terreno, porcTerreno_);
         const bool braiz = comun.transaccion_implica(empresa(), QStringLiteral("BRAIZ"));
         const bool cargaBraiz = comun.transaccion_implica(empresa(), QStringLiteral("CARGABRAIZ"));
         cargaBraiz_ = cargaBraiz;
         loadPanel_ = braiz || cargaBraiz;
-        Ed_Reg_Publico->setVisible(braiz);
+        session::reg::showFieldRow(Ed_Reg_Publico, braiz);
         Btn_Carga->setVisible(cargaBraiz);
         Btn_CierraVig->setVisible(cargaBraiz);
         Btn_Carga_Peru->setVisible(braiz && !cargaBraiz);

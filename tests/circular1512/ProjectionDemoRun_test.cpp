@@ -18,9 +18,11 @@
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/startup/RunId.h"
 #include "support/FormDriver.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
+#include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 #include "valuation/DemoBondFlows.h"
 
@@ -162,6 +164,71 @@ TEST_F(ProjectionDemoRun, TheWindowRewritesTheCompanysFlowsForTheNominalLeft) {
     EXPECT_EQ(corre().size(), esperados.size());
     EXPECT_EQ(filas(), primera);
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE FOLIO_INTERNO = '9999'"_s).toInt(), 0);
+}
+
+// The database fails under a second run: the run fails with one error box and a row in its error
+// list, says nothing of an end, and the first run's rows stay as they were (a row it would delete
+// included).
+class ProjectionDemoRunFaults : public ProjectionDemoRun, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(ProjectionDemoRunFaults, FailTheRunAndKeepTheEarlierResults) {
+    const test::Fault& fault = GetParam();
+    corre();
+    ASSERT_GT(filas(), 2);
+    env.exec(u"UPDATE YQ_RES_PROY_VCTOS SET FOLIO_INTERNO = '9999' WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = 2"_s);
+    const test::TableSnapshot antes(env, {u"YQ_RES_PROY_VCTOS"_s});
+    delete Mensajes_Procesos::FrmMensajesProcesos.data();
+    env.ui().clear();
+    test::inject(env, fault);
+
+    const QStringList errores = corre();
+    EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+    EXPECT_TRUE(env.ui().contains(fault.shownText()));
+    EXPECT_FALSE(env.ui().contains(u"Finalizado"_s));
+    EXPECT_FALSE(env.ui().contains(u"Abortado"_s));
+    EXPECT_TRUE(test::TableSnapshot(env, {u"YQ_RES_PROY_VCTOS"_s}) == antes);
+    EXPECT_FALSE(env.db().InTransaction());
+    EXPECT_FALSE(errores.isEmpty());
+    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_TEMP_PROYVCTO_SUPER2"_s).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ProjectionDemoRunFaults,
+    ::testing::Values(test::Fault::raise(u"YQ_RES_PROY_VCTOS"_s, 2),               // a flow row mid-run
+                      test::Fault::raise(u"YQ_RES_PROY_VCTOS"_s, 1, u"DELETE"_s),  // the earlier results' deletion
+                      test::Fault::failCommit(u"YQ_RES_PROY_VCTOS"_s),             // the run's commit
+                      test::Fault::raise(u"YQ_TEMP_PROYVCTO_SUPER2"_s, 1, u"DELETE"_s),  // the end's clean-up
+                      test::Fault::renameColumn(u"YQ_TEMP_PROYVCTO_SUPER2"_s, u"Nemotecnico"_s)));  // the selection
+
+// An instrument selection deletes what it selects: the earlier rows of a chosen instrument whose
+// supervisor's code is "MH" are replaced, not left in the way of the new ones; the instruments not
+// chosen keep theirs.
+TEST_F(ProjectionDemoRun, AnInstrumentSelectionDeletesTheInstrumentsItSelects) {
+    env.exec(u"UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'MH' WHERE Codigo_Proceso = 'SVS-1835'"
+             " AND Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'BCU'"_s);
+    // An earlier flow with the key the run writes again, and another instrument's flow.
+    const struct {
+        const char* folio;
+        const char* instrumento;
+    } anteriores[] = {{"1001", "BCU"}, {"7777", "BB"}};
+    for (const auto& f : anteriores) {
+        env.exec(u"INSERT INTO YQ_RES_PROY_VCTOS (EMPRESA, CARTERA, TRANSACCION, EMISOR, FOLIO_INTERNO, ITEM_OMD,"
+                 " NRO_CUPON, FECHA_PROCESO, INSTRUMENTO, VALOR_VENCIMIENTO) VALUES ('CORDILLERA', 'VIDA01', 'CRF',"
+                 " 'BCENTRAL', '%1', 1, 1, '2024-06-28', '%2', -1)"_s.arg(QString::fromLatin1(f.folio), QString::fromLatin1(f.instrumento)));
+    }
+    env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('%1', 'STK_INST', 'BCU')"_s.arg(
+        session::RunId()));
+    TParametros p;
+    p.sEmpresa = u"CORDILLERA"_s;
+    p.sTipo_de_Proceso = u"A"_s;
+    p.bRecalcula_Posicion = true;
+    p.bInstrumentos = true;
+    Tdm_Proyeccion_Vctos dm;
+    dm.Proyeccion_Vencimientos(kCorte, false, false, false, QString(), u"PROYECCION_VENCIMIENTOS"_s, p);
+    EXPECT_FALSE(dm.bFallido);
+    EXPECT_EQ(test::databaseErrorBoxes(env), 0);
+    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE INSTRUMENTO = 'BCU' AND VALOR_VENCIMIENTO = -1"_s).toInt(), 0);
+    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE INSTRUMENTO = 'BB' AND VALOR_VENCIMIENTO = -1"_s).toInt(), 1);
 }
 
 TEST_F(ProjectionDemoRun, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow) {

@@ -257,10 +257,15 @@ TEST_F(ProjectionEngine, RetentionKeepsTheMonthsEndsOfThePeriodAndDeletesTheRest
         dm.Inserta_Registro(flujo, ok);
         ASSERT_TRUE(ok);
     }
+    // A run that completes: one that stops (here it would for want of the database kind) keeps
+    // every earlier row.
+    DM_Variables_Menu().sDriver = u"SQLITE"_s;
     TParametros p;
     p.sEmpresa = u"CORDILLERA"_s;
     p.sTipo_de_Proceso = u"A"_s;
     dm.Proyeccion_Vencimientos(corte, false, false, false, QString(), u"PROYECCION_VENCIMIENTOS"_s, p);
+    EXPECT_FALSE(DM_Variables_Menu().Abortar);
+    EXPECT_FALSE(dm.bFallido);
     delete Mensajes_Procesos::FrmMensajesProcesos.data();
     folio = 1;
     for (const Fila& f : filas) {

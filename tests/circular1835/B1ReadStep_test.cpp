@@ -13,9 +13,11 @@
 #include "B1IdentitiesFixture.h"
 #include "caches/SupervisorValuationCaches.h"
 #include "support/DemoSession.h"
+#include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 #include "circular1835/b1/B1ReadStep.h"
 #include "circular1835/b1/TFrmGeneracionb1.h"
+#include "reports/preview/TFrmRPreview.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
@@ -213,7 +215,8 @@ TEST_F(B1ReadStepTest, TheDeletionKeepsToTheChosenIssuersAndInstruments) {
         {"B1_INST", "BB", {u"VIDA01 28/06/2024 901"_s}},
     };
     const QString pid = QString::number(session::RunId());
-    env.exec(u"DELETE FROM B1_POSICIONES"_s);
+    // The run's own rows: the three holdings of the positions, beside the rows the filter keeps.
+    const QStringList escritas{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 102"_s, u"VIDA01 28/06/2024 103"_s};
     for (const Caso& c : casos) {
         env.exec(u"DELETE FROM YQ_SUP_1835_B1; DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = '%1'"_s.arg(pid));
         filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"901"_s, u"EMIA"_s);
@@ -231,22 +234,22 @@ TEST_F(B1ReadStepTest, TheDeletionKeepsToTheChosenIssuersAndInstruments) {
         sigueSinProyeccion();
         env.ui().answerQuestion(true);
         window->BtnLecturaClick();
-        // No holdings: the run stops after the deletion, which stays committed.
-        EXPECT_TRUE(env.ui().contains(u"No existen datos para Procesar (Valorización)"_s));
+        EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
         EXPECT_TRUE(window->ultimaLectura.filasBorradas);
-        EXPECT_EQ(folios(), c.quedan) << c.parametro;
+        EXPECT_EQ(folios(), escritas + c.quedan) << c.parametro;
         EXPECT_FALSE(env.db().InTransaction());
     }
 }
 
-TEST_F(B1ReadStepTest, AMissingBaseRateStopsAfterTheOldRowsWereDeleted) {
+TEST_F(B1ReadStepTest, AMissingBaseRateStopsWithTheEarlierRowsKept) {
     env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'SUPERB1'"_s);
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     sigueSinProyeccion();
     env.ui().answerQuestion(true);
     window->BtnLecturaClick();
     EXPECT_EQ(env.ui().lastMessage().text, u"No esta definida Tasa Base en Parametros de Proceso ('SUPERB1','TASABASE')"_s);
-    EXPECT_TRUE(folios().isEmpty());
+    EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Detenido);
+    EXPECT_EQ(folios(), QStringList{u"VIDA01 28/06/2024 900"_s});
     EXPECT_FALSE(env.db().InTransaction());
 }
 
@@ -312,12 +315,17 @@ TEST_F(B1ReadStepTest, TheCachesLoadInTheirOrderBeforeTheLoop) {
     EXPECT_EQ(metodo, u"MERCADO"_s);
 }
 
-TEST_F(B1ReadStepTest, AFailedInsertLosesOnlyItsOwnRow) {
+TEST_F(B1ReadStepTest, AFailedInsertFailsTheRunAndKeepsTheEarlierRows) {
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     env.db().query().exec(u"CREATE TRIGGER b1_rechazo BEFORE INSERT ON YQ_SUP_1835_B1 WHEN NEW.Folio_interno = '102'"
                           " BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END"_s);
     sigueSinProyeccion();
+    env.ui().answerQuestion(true);  // replace the earlier rows
     window->BtnLecturaClick();
-    EXPECT_EQ(folios(), (QStringList{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 103"_s}));
+    EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Fallido);
+    EXPECT_EQ(folios(), QStringList{u"VIDA01 28/06/2024 900"_s});
+    EXPECT_FALSE(env.db().InTransaction());
+    EXPECT_TRUE(window->BtnLectura->isEnabled());
     // The holdings' own warnings (their final values are zero here) may stand beside it.
     const auto& filas = window->T_Paradox.rows();
     const auto fila = std::find_if(filas.begin(), filas.end(), [](const circular1835::B1Error& f) {
@@ -338,9 +346,19 @@ TEST_F(B1ReadStepTest, TheErrorReportShowsTheListUnderItsTitle) {
         }
         session::DialogScript script;
         QString titulo;
-        script.then([&](QDialog& d) { titulo = d.windowTitle(); });
+        bool exporta = false;
+        int filas = -1;
+        script.then([&](QDialog& d) {
+            titulo = d.windowTitle();
+            auto& preview = static_cast<TFrmRPreview&>(d);
+            exporta = preview.Btn_Excel->isVisible();
+            filas = preview.Table_Excel.recordCount();
+        });
         window->BtnErroresClick();
         EXPECT_TRUE(titulo.contains(u"ERRORES EN GENERACION ARCHIVO B1"_s)) << titulo.toStdString();
+        // "Exportar Data del reporte" exports the list itself.
+        EXPECT_TRUE(exporta);
+        EXPECT_EQ(filas, conErrores ? 1 : 0);
     }
 }
 
@@ -351,6 +369,83 @@ TEST_F(B1ReadStepTest, TheProvisionButtonOpensTheProvisionRegister) {
     window->Btn_Datos->click();
     EXPECT_EQ(titulo, u"Mantención de Valores Provision /Deterioro / Impairment"_s);
 }
+
+// Runs a check when the first holding is being read.
+class AlPrimerRegistro : public core::NullProgress {
+  public:
+    explicit AlPrimerRegistro(std::function<void()> check) : check_(std::move(check)) {}
+    void setRecord(int done) override {
+        NullProgress::setRecord(done);
+        if (done == 1 && check_) check_();
+    }
+
+  private:
+    std::function<void()> check_;
+};
+
+TEST_F(B1ReadStepTest, TheWindowsActionsWaitWhileItsRunGoesOn) {
+    bool probado = false;
+    window->opcionesLectura.abreProgreso = [&](bool) {
+        return std::make_unique<AlPrimerRegistro>([&] {
+            for (QPushButton* b : {window->BtnLectura, window->BtnGenera, window->BtnGeneraVaR, window->BtnTXT,
+                                   window->TransparentButton1}) {
+                EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+                b->click();
+            }
+            // Reached by a shortcut or a queued click all the same: nothing starts.
+            window->BtnGeneraClick();
+            window->BtnLecturaClick();
+            EXPECT_FALSE(window->FormCloseQuery());
+            probado = true;
+        });
+    };
+    sigueSinProyeccion();
+    window->BtnLecturaClick();
+    EXPECT_TRUE(probado);
+    EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+    EXPECT_EQ(window->ultimaLectura.insertados, 3);
+    EXPECT_FALSE(env.ui().contains(u"Seleccione Directorio destino"_s));  // "Genera SVS" never started
+    for (QPushButton* b : {window->BtnLectura, window->BtnGenera, window->BtnGeneraVaR, window->BtnTXT,
+                           window->TransparentButton1}) {
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    }
+}
+
+// The database fails under the run: the run fails with the error shown, the scope keeps its
+// earlier rows, nothing reads as a normal end, and the window is usable again.
+class B1ReadStepFaults : public B1ReadStepTest, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(B1ReadStepFaults, FailTheRunAndKeepTheEarlierRows) {
+    const test::Fault& fault = GetParam();
+    filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+    filaPrevia(u"PATRIM01"_s, u"2024-06-28"_s, u"901"_s, u"X"_s);
+    const test::TableSnapshot antes(env, {u"YQ_SUP_1835_B1"_s});
+    test::inject(env, fault);
+    sigueSinProyeccion();
+    env.ui().answerQuestion(true);
+    window->BtnLecturaClick();
+
+    EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Fallido);
+    EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+    EXPECT_TRUE(env.ui().contains(fault.shownText()));
+    EXPECT_FALSE(env.ui().contains(u"No existen datos para Procesar (Valorización)"_s));
+    EXPECT_TRUE(test::TableSnapshot(env, {u"YQ_SUP_1835_B1"_s}) == antes);
+    EXPECT_FALSE(env.db().InTransaction());
+    EXPECT_TRUE(window->BtnLectura->isEnabled());
+    const auto& filas = window->T_Paradox.rows();
+    EXPECT_TRUE(std::any_of(filas.begin(), filas.end(),
+                            [](const circular1835::B1Error& e) { return e.modulo.startsWith(u"BASE DE DATOS"_s); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, B1ReadStepFaults,
+    ::testing::Values(test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1),              // the first row
+                      test::Fault::raise(u"YQ_SUP_1835_B1"_s, 3),              // the third, after two rows
+                      test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1, u"DELETE"_s),  // the scope's deletion
+                      test::Fault::failCommit(u"YQ_SUP_1835_B1"_s),            // the end's commit
+                      test::Fault::dropTable(u"B1_POSICIONES"_s),              // the holdings cannot be read
+                      test::Fault::dropTable(u"YQ_RES_MERCADO"_s),             // the hedge check
+                      test::Fault::renameColumn(u"YQ_SUP_1835_B1"_s, u"Nemotecnico_txt"_s)));  // the insert
 
 }  // namespace
 

@@ -8,9 +8,11 @@
 
 #include "circular1835/b1/B1VarSelection.h"
 #include "core/DateTime.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
 #include "support/DemoSession.h"
+#include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -182,6 +184,46 @@ TEST(B1VarSelection, TheMarkingFileReplacesTheCompanysMarksAndListsTheLinesItCou
             lines << e.line;
         }
         EXPECT_EQ(lines, (QList<int>{2, 3, 4, 6}));
+    }
+}
+
+// A file that marks nothing (a wrong or empty file) and a database that fails while the marks are
+// replaced both leave the day's marks as they were, and neither says the marking finished.
+TEST(B1VarSelection, AMarkingFileThatCannotBeStoredLeavesTheDaysMarks) {
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        bool falla;  // the insert of the marks raises
+    } casos[] = {
+        {"otro archivo", "Empresa;Cartera;Monto\r\nCORDILLERA;C1;100\r\n", false},
+        {"vacío", "", false},
+        {"falla de base de datos", "000042001\r\n", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        test::TestEnv env;
+        test::startDemoUserSession();
+        insertValuations(env);
+        env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '9', 1, '2024-06-28')"));
+        const QStringList antes = storedMarks();
+        if (c.falla) test::inject(env, test::Fault::raise(QStringLiteral("YQ_SUP_148_FOLIOS"), 1));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("marcas.txt"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.contenido);
+        }
+        std::vector<circular1835::VarMarkingError> errors;
+        if (c.falla) {
+            EXPECT_THROW(B1VarSelection::marcaAutomatica(path, QStringLiteral("CORDILLERA"), kDate, errors, env.ui()),
+                         core::DbError);
+        } else {
+            EXPECT_FALSE(B1VarSelection::marcaAutomatica(path, QStringLiteral("CORDILLERA"), kDate, errors, env.ui()));
+        }
+        EXPECT_EQ(storedMarks(), antes);
+        EXPECT_FALSE(env.ui().contains(QStringLiteral("Finalizo Marca Automatica")));
+        EXPECT_FALSE(env.db().InTransaction());
     }
 }
 

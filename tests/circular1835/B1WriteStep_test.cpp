@@ -16,6 +16,7 @@
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
 #include "support/DemoSession.h"
+#include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -254,25 +255,75 @@ TEST(B1WriteStep, AFailedCancelledOrRefusedRunLeavesTheEarlierFileAndTable) {
     }
 }
 
+// The database fails under "Genera SVS": the run fails with the error shown and no success message,
+// and the earlier file and as-written table stay as they were, together.
+TEST(B1WriteStep, ADatabaseFailureLeavesTheEarlierFileBesideTheEarlierTable) {
+    const test::Fault faults[] = {
+        test::Fault::raise(QStringLiteral("YQ_SUPER_B1"), 1),
+        test::Fault::raise(QStringLiteral("YQ_SUPER_B1"), 2),
+        test::Fault::raise(QStringLiteral("YQ_SUPER_B1"), 1, QStringLiteral("DELETE")),
+        test::Fault::failCommit(QStringLiteral("YQ_SUPER_B1")),  // after the file was put in place
+        test::Fault::renameColumn(QStringLiteral("YQ_SUP_1835_B1"), QStringLiteral("Instrumento_Equiv")),
+        test::Fault::dropTable(QStringLiteral("YQ_TRA_OMD_DET_RF")),
+    };
+    for (const test::Fault& fault : faults) {
+        SCOPED_TRACE(fault.name().toStdString());
+        Fixture fx;
+        insertHolding(fx.env, kBond);
+        ASSERT_TRUE(fx.run().ok);
+        const QByteArray before = fx.bytes(QStringLiteral("I240628A.TXT"));
+        insertHolding(fx.env, kRepo);
+        const test::TableSnapshot table(fx.env, {QStringLiteral("YQ_SUPER_B1")});
+        fx.env.ui().clear();
+        test::inject(fx.env, fault);
+
+        fx.env.ui().answerQuestion(true);  // the file exists: replace it
+        EXPECT_FALSE(fx.run(false, false).ok);
+        EXPECT_EQ(test::databaseErrorBoxes(fx.env), 1);
+        EXPECT_TRUE(fx.env.ui().contains(fault.shownText()));
+        EXPECT_FALSE(fx.env.ui().contains(QStringLiteral("exitósamente")));
+        EXPECT_EQ(fx.bytes(QStringLiteral("I240628A.TXT")), before);
+        EXPECT_TRUE(test::TableSnapshot(fx.env, {QStringLiteral("YQ_SUPER_B1")}) == table);
+        EXPECT_EQ(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("I240628A.TXT")});
+        EXPECT_FALSE(fx.env.db().InTransaction());
+    }
+}
+
+TEST(B1WriteStep, AFailedCommitOfTheFirstRunLeavesNoFile) {
+    Fixture fx;
+    insertHolding(fx.env, kBond);
+    test::inject(fx.env, test::Fault::failCommit(QStringLiteral("YQ_SUPER_B1")));
+    EXPECT_FALSE(fx.run().ok);
+    EXPECT_TRUE(QDir(fx.dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(B1WriteStep, TheVaRVariantKeepsOnlyTheFoliosMarkedForTheDate) {
     Fixture fx;
     insertHolding(fx.env, kBond);
     insertHolding(fx.env, kRepo);
     ASSERT_TRUE(fx.run().ok);
 
-    // Nothing marked at the date (a mark of another date does not count): header and trailer only.
-    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-05-31')"));
-    auto outcome = fx.run(true);
+    const QStringList ordinary = fx.asWrittenFolios();
+    ASSERT_EQ(ordinary.size(), 2);
+
+    // Nothing marked at the date (a mark of another date, or of another company, does not count):
+    // the user is told, no VaR file is written and the as-written rows of the last file stay.
+    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-05-31');"
+                               "INSERT INTO YQ_SUP_148_FOLIOS VALUES ('OTRA', 'CPA', '95', 2, '2024-06-28')"));
+    for (bool cierre : {true, false}) {
+        EXPECT_FALSE(fx.run(true, cierre).ok);
+        EXPECT_EQ(fx.env.ui().lastMessage().text,
+                  QStringLiteral("No existen activos seleccionados para VaR al 28/06/2024, márquelos en Seleccion de "
+                                 "Activos VAR"));
+        EXPECT_FALSE(QFileInfo::exists(QDir(fx.dir.path()).filePath(QStringLiteral("I240628A_VaR.TXT"))));
+        EXPECT_EQ(fx.asWrittenFolios(), ordinary);
+    }
+
+    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-06-28')"));
+    const auto outcome = fx.run(true);
     ASSERT_TRUE(outcome.ok);
     EXPECT_EQ(QFileInfo(outcome.archivo).fileName(), QStringLiteral("I240628A_VaR.TXT"));
     QStringList records = fx.records(QStringLiteral("I240628A_VaR.TXT"));
-    ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(at(records[1], 1, 7), QStringLiteral("3000002"));
-    EXPECT_TRUE(fx.asWrittenFolios().isEmpty());
-
-    fx.env.exec(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES ('CORDILLERA', 'CPA', '95', 2, '2024-06-28')"));
-    ASSERT_TRUE(fx.run(true).ok);
-    records = fx.records(QStringLiteral("I240628A_VaR.TXT"));
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(at(records[1], 5, 10), QStringLiteral("0000000095"));
     EXPECT_EQ(fx.asWrittenFolios(), QStringList{QStringLiteral("95")});

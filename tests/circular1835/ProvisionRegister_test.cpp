@@ -272,11 +272,13 @@ TEST_F(ProvisionRegisterTest, ASearchLoadsTheCompanysSetOfThePickedDateLocked) {
     EXPECT_EQ(v.stage, 2);
     EXPECT_FALSE(v.precio.has_value());
     EXPECT_EQ(v.fechaHasta, core::EncodeDate(2024, 6, 28));
-    EXPECT_EQ(window->Grid_Valores->model()->index(0, 7).data().toString(), u"3,756,436.00"_s);
+    // The grid writes amounts as the printed reports do: Chilean on a bare system, else the desktop's.
+    EXPECT_EQ(window->Grid_Valores->model()->index(0, 7).data().toString(), u"3.756.436,00"_s);
     {
-        const test::LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(window->Grid_Valores->model()->index(0, 7).data().toString(), u"3.756.436,00"_s);
+        const test::LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(window->Grid_Valores->model()->index(0, 7).data().toString(), u"3,756,436.00"_s);
     }
+    EXPECT_EQ(window->Grid_Valores->model()->headerData(7, Qt::Horizontal).toString(), u"Valor"_s);
     EXPECT_FALSE(window->Fecha_Cierre->isEnabled());
     EXPECT_FALSE(window->Insertar1->isEnabled());
     EXPECT_TRUE(window->BTN_Grabar->isEnabled());

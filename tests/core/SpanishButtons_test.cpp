@@ -15,6 +15,14 @@ TEST(SpanishButtons, QtsStandardButtonsSpeakSpanish) {
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
     EXPECT_EQ(box.button(QDialogButtonBox::Ok)->text(), QStringLiteral("Aceptar"));
     EXPECT_EQ(box.button(QDialogButtonBox::Close)->text(), QStringLiteral("Cerrar"));
-    // Other texts are left to whoever translates them.
-    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+TEST(SpanishButtons, QtsOwnDialogsSpeakSpanish) {
+    core::installSpanishButtons();
+    ASSERT_TRUE(core::installQtSpanish()) << "Qt's Spanish catalogue is not installed (qt6-translations-l10n)";
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "&Choose"), QStringLiteral("&Choose"));
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+    // The program's own texts still win over Qt's catalogue.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
 }

@@ -1,14 +1,20 @@
 #include <QDialog>
 #include <QFile>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
 
 #include "MasterDataFixture.h"
 #include "core/DateTime.h"
 #include "master_data/IssuerFinancialData.h"
 #include "master_data/TFrmAntecedentesEmisor.h"
 #include "reports/export/GeneratedFiles.h"
+#include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
+#include "support/TemporaryFolder.h"
 
 using namespace Qt::Literals::StringLiterals;
 using master_data::TFrmAntecedentesEmisor;
@@ -188,6 +194,36 @@ TEST_F(IssuerFinancialDataTest, TheTemplateHoldsTheLoadColumnsAndASample) {
                          "EMISOR1;01/01/1900;          ;123;456;789;CLP;258;369;741;GRUPO EMISOR1;MATRIZ1;852;963;357 \r\n"));
     EXPECT_EQ(env.ui().lastMessage().text, u"El Archivo se Genero exitosamente"_s);
     QFile::remove(path);
+}
+
+// The grid titles its columns as the window does, in the window's order, and writes figures as
+// the printed reports do ("." thousands, "," decimals on a bare system).
+TEST_F(IssuerFinancialDataTest, TheGridShowsTheWindowsTitlesAndFiguresInTheReportsFormat) {
+    const QAbstractItemModel* model = window.Grid->model();
+    const auto column = [this](const QString& field) { return window.Qry_Emisores.fieldIndex(field); };
+    EXPECT_EQ(model->headerData(column(u"EMISOR"_s), Qt::Horizontal).toString(), u"Emisor"_s);
+    EXPECT_EQ(model->headerData(column(u"PATRIMONIO_CON"_s), Qt::Horizontal).toString(),
+              u"Patrimonio\nConsolidado (M$)"_s);
+    EXPECT_EQ(window.Grid->horizontalHeader()->logicalIndex(3), column(u"FECHA_DESDE"_s));
+    const int row = rowOf(u"BESTADO"_s, core::EncodeDate(2024, 1, 1));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(model->index(row, column(u"PATRIMONIO"_s)).data().toString(), u"3.150.000.000,00"_s);
+}
+
+// "Informe Grupos Empresariales" hands its own rows to the preview's data export.
+TEST_F(IssuerFinancialDataTest, ThePrintedReportExportsTheRowsItShows) {
+    QTemporaryDir temp;
+    const test::TemporaryFolder folder(temp.path());
+    reports::ScopedFileOpener opener;
+    DM_Global_Var().bExiste_Dll = false;  // the HTML sheet: readable as text
+    dialogs.then([](QDialog& d) { static_cast<TFrmRPreview&>(d).Btn_ExcelClick(); });
+    click(window, u"BTN_Imprimir"_s);
+    ASSERT_EQ(opener.opened().size(), 1);
+    QFile file(opener.opened().first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(sheet.contains(u"BESTADO"_s)) << sheet.left(2000).toStdString();
+    EXPECT_TRUE(sheet.contains(u"BCENTRAL"_s));
 }
 
 }  // namespace

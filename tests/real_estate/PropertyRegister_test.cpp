@@ -1,8 +1,10 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "RealEstateFixture.h"
+#include "caches/DM_FuncionesMemory.h"
 #include "real_estate/MenuEntries.h"
 #include "session/shell/MenuCatalog.h"
 #include "session/DM_Variables_Menu.h"
@@ -19,6 +21,38 @@ using session::reg::focusedName;
 namespace {
 
 using RegisterTest = test::RealEstateTest;
+
+// A field that the company's switches hide takes its label with it, and comes back with it.
+TEST_F(RegisterTest, LabelsHideAndShowWithTheirFields) {
+    const struct {
+        const char* field;
+        const char* label;
+        const char* implication;
+    } rows[] = {{"Ed_Credencial", "Credencial :", "DEUDOR"},
+                {"Ed_Reg_Publico", "Registro Público :", "BRAIZ"},
+                {"Ed_Porcentaje_Terreno", "% Terreno :", "PORC_TERRE"}};
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        for (const auto& row : rows) {
+            env.exec(shown ? u"INSERT OR IGNORE INTO YQ_SYS_TRAN_IMPLIC VALUES ('CORDILLERA', '%1')"_s.arg(QLatin1String(row.implication))
+                           : u"DELETE FROM YQ_SYS_TRAN_IMPLIC WHERE Implicancia = '%1'"_s.arg(QLatin1String(row.implication)));
+        }
+        DM_FuncionesMemory().clearAll();  // the switches are read again
+        real_estate::TFrmBienesRaices form;
+        form.show();
+        for (const auto& row : rows) {
+            const auto* field = form.findChild<QWidget*>(QString::fromLatin1(row.field));
+            const QLabel* label = nullptr;
+            for (const QLabel* l : form.findChildren<QLabel*>()) {
+                if (l->text() == QString::fromUtf8(row.label)) label = l;
+            }
+            ASSERT_NE(field, nullptr) << row.field;
+            ASSERT_NE(label, nullptr) << row.label;
+            EXPECT_EQ(field->isVisibleTo(&form), shown) << row.field;
+            EXPECT_EQ(label->isVisibleTo(&form), shown) << row.label;
+        }
+    }
+}
 
 TEST_F(RegisterTest, ANewPropertyIsSavedWithItsColumnsAndShown) {
     fillNewProperty();

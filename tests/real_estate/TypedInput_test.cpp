@@ -40,6 +40,7 @@ TEST_F(RealEstateTypedInput, EveryNumberAndDateFieldRefusesWhatIsNone) {
          [] {
              auto window = std::make_unique<real_estate::TFrmBienesRaices>();
              window->insertRecord();
+             fill(*window, u"Cbo_Uso"_s, u"M"_s);  // mixed use opens "% Uso Propio" to typing
              return std::unique_ptr<QWidget>(std::move(window));
          },
          {u"edFecha_Desde"_s, u"edFecha_Hasta"_s, u"edFecha_Compra"_s, u"Ed_Porcen_Uso_Propio"_s, u"Ed_Plazo"_s, u"Ed_Item"_s,

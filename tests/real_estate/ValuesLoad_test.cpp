@@ -155,6 +155,10 @@ TEST_F(ValuesLoad, AnAbortKeepsTheWrittenLinesExceptOnOracle) {
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
 
     env.exec(u"DELETE FROM YQ_SUP_BRAIZ_DAT WHERE Fecha_Vigencia >= '2026-01-01' AND Rol = '00123-00045'"_s);
+    // Oracle is only named here: the rolled-back run warns of the property left without values, and
+    // the warning sheet asks the server's time in this database's own words.
+    env.exec(u"UPDATE YQ_SYS_COMANDOS SET Texto_Comando = (SELECT Texto_Comando FROM YQ_SYS_COMANDOS"
+             " WHERE Driver = 'SQLITE' AND Comando = 'FECHAHORA') WHERE Driver = 'ORACLE' AND Comando = 'FECHAHORA'"_s);
     DM_Variables_Menu().sDriver = u"ORACLE"_s;
     click(load, u"Btn_Carga_Csv"_s);
     EXPECT_EQ(values(u"Fecha_Vigencia >= '2026-01-01' AND Rol = '00123-00045'"_s), 0);

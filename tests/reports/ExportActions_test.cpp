@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -15,7 +16,9 @@
 #include "core/db/Query.h"
 #include "reports/export/ConsultaGeneracionExcel.h"
 #include "reports/export/ExportDataSet.h"
+#include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/startup/RunId.h"
 
 namespace {
@@ -198,12 +201,37 @@ TEST_F(ExcelActions, NamedActionReplacesTheBlanksOfTheWholePath) {
     DM_Global_Var().bExiste_Dll = false;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("con blancos")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("con_blancos")));
-    qputenv("TMPDIR", QFile::encodeName(path(QStringLiteral("con blancos"))));
+    DM_Variables_Menu().sDirExcel = path(QStringLiteral("con blancos")) + QLatin1Char('/');
     reports::ExportQuery query = rows(3);
     RPreview().Genera_Excel_Qry_Con_Nombre(query, QStringLiteral("Límites"), QStringLiteral(" Limites 1 "));
     const QString html = path(QStringLiteral("con_blancos/Limites_1102030.Html"));
     EXPECT_TRUE(QFile::exists(html));
     EXPECT_EQ(opener.opened(), QStringList{html});
+}
+
+// The session's output folder, not the temporary one, receives the named sheets.
+TEST_F(ExcelActions, NamedSheetsGoToTheSessionsOutputFolder) {
+    DM_Global_Var().bExiste_Dll = false;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("salida")));
+    DM_Variables_Menu().sDirExcel = path(QStringLiteral("salida")) + QLatin1Char('/');
+    reports::ExportQuery query = rows(3);
+    RPreview().Genera_Excel_Qry_Con_Nombre(query, QStringLiteral("Límites"), QStringLiteral("Limites"));
+    ASSERT_EQ(opener.opened().size(), 1);
+    EXPECT_EQ(QFileInfo(opener.opened().first()).absolutePath(), QFileInfo(path(QStringLiteral("salida"))).absoluteFilePath());
+    EXPECT_TRUE(QFile::exists(opener.opened().first()));
+}
+
+// With no program for the file the user learns where it is, and may open its folder.
+TEST_F(ExcelActions, WithoutAProgramTheUserIsToldWhereTheFileIs) {
+    const QString file = path(QStringLiteral("Libro1.Html"));
+    for (int answer : {0, 1}) {
+        env.ui().answerChoice(answer);
+        QStringList folders;
+        reports::ShowWhereTheFileIs(file, [&folders](const QString& folder) { folders << folder; });
+        EXPECT_TRUE(env.ui().lastMessage().text.endsWith(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())))
+            << env.ui().lastMessage().text.toStdString();
+        EXPECT_EQ(folders, answer == 0 ? QStringList{QFileInfo(file).absolutePath()} : QStringList{});
+    }
 }
 
 TEST_F(ExcelActions, HeadlessActionWritesLabelsFirstAndResetsItsSwitch) {
@@ -215,14 +243,14 @@ TEST_F(ExcelActions, HeadlessActionWritesLabelsFirstAndResetsItsSwitch) {
     EXPECT_EQ(count(QStringLiteral("YQ_SYS_LOG")), 0);  // not audited
 }
 
-TEST_F(ExcelActions, TooLongTemporaryFolderIsRefused) {
+TEST_F(ExcelActions, TooLongOutputFolderIsRefused) {
     DM_Global_Var().bExiste_Dll = false;
     QString deep = dir.path();
     while (deep.size() + 20 <= 220) {
         deep += QStringLiteral("/carpeta_temporal_larga");
     }
     ASSERT_TRUE(QDir().mkpath(deep));
-    qputenv("TMPDIR", QFile::encodeName(deep));
+    DM_Variables_Menu().sDirExcel = deep + QLatin1Char('/');
     reports::ExportQuery query = rows(1);
     RPreview().Genera_Excel_Qry(query, QStringLiteral("Saldos"));
     EXPECT_EQ(env.ui().lastMessage().title, QStringLiteral("Excel"));

@@ -20,6 +20,7 @@
 #include "core/db/DbError.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
+#include "reports/export/TemplateFile.h"
 #include "reports/export/WorkbookCheck.h"
 #include "reports/export/WorkbookFile.h"
 
@@ -105,6 +106,34 @@ TEST_F(ExportFaults, AWorkbookCutShortIsNeverReportedWritten) {
     const QStringList books = files(QStringLiteral("*.XLSX"));
     ASSERT_EQ(books.size(), 1);
     EXPECT_EQ(reports::LastSheetRow(path(books.first())), 8 + 3000);
+}
+
+TEST_F(ExportFaults, ATemplateKeepsTheOldOneUntilTheNewOneIsWholeAndNeedsATemporaryFolder) {
+    const QString plantilla = path(QStringLiteral("Plantilla.csv"));
+    {
+        QFile old(plantilla);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("vieja\r\n");
+    }
+    // A full disk while the new one is written: the old template stays, nothing reads as written.
+    const QString outcome = runWithFileSizeLimit(4, [&] {
+        env.ui().answerQuestion(true);  // replace it
+        if (reports::writeTemplateFile(QStringLiteral("Carga"), plantilla, {QStringLiteral("Codigo;Monto"), QStringLiteral("X;1")})) {
+            throw std::runtime_error("escrita");
+        }
+    });
+    EXPECT_EQ(outcome, QStringLiteral("ok"));
+    EXPECT_EQ(readBytes(plantilla), QByteArray("vieja\r\n"));
+
+    // Without a temporary folder (the root, or no folder at all) nothing is written.
+    for (const QString& sinCarpeta : {QStringLiteral("/Plantilla.csv"), QStringLiteral("Plantilla.csv")}) {
+        env.ui().clear();
+        EXPECT_FALSE(reports::writeTemplateFile(QStringLiteral("Carga"), sinCarpeta, {QStringLiteral("A;B")}));
+        EXPECT_FALSE(env.ui().contains(QStringLiteral("exitosamente")));
+        EXPECT_TRUE(env.ui().contains(QStringLiteral("No existe directorio temporal")));
+        EXPECT_FALSE(QFile::exists(sinCarpeta));
+    }
+    EXPECT_TRUE(opener.opened().isEmpty());
 }
 
 TEST_F(ExportFaults, ATextExportOnAFullDiskSaysSoWithThePath) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
@@ -96,6 +97,7 @@ class DemoCompany : public ::testing::Test {
 
 TEST_F(DemoCompany, ADemoReportIsPagedWithTheCompanyHeadingOnEveryPage) {
     Report report = holdingsReport(holdings(150));
+    report.printedAt = QDateTime(QDate(2024, 7, 1), QTime(9, 5, 30));
     report.prepare();
     const auto& prepared = report.prepared();
 
@@ -113,7 +115,8 @@ TEST_F(DemoCompany, ADemoReportIsPagedWithTheCompanyHeadingOnEveryPage) {
         EXPECT_EQ(texts(page, TextStyle::Heading),
                   (QStringList{kAddress, QStringLiteral("Las Condes - Santiago")}));
         EXPECT_EQ(texts(page, TextStyle::PageNumber),
-                  QStringList{QStringLiteral("Página %1 de 3").arg(i + 1)});
+                  (QStringList{QStringLiteral("Página %1 de 3").arg(i + 1), QStringLiteral("Fecha : 01/07/2024"),
+                               QStringLiteral("Hora : 09:05:30")}));
         EXPECT_EQ(texts(page, TextStyle::Title), QStringList{report.title});
         EXPECT_EQ(texts(page, TextStyle::Label),
                   (QStringList{QStringLiteral("Nemotécnico"), QStringLiteral("Fecha Compra"),
@@ -231,6 +234,45 @@ TEST(PreviewReport, ColumnsShowValuesByTheirFormat) {
     }
     EXPECT_EQ(number.effectiveAlignment(), Qt::AlignRight);
     EXPECT_EQ(text.effectiveAlignment(), Qt::AlignLeft);
+}
+
+// A long message goes on more lines of its own row, and the next row starts below them; a line
+// break in a column that does not wrap is a blank, not a line drawn over the row above.
+TEST(PreviewReport, WrappingColumnsGrowTheirRowInsteadOfCuttingTheText) {
+    test::TestEnv env;
+    core::MemTable rows;
+    rows.addField(QStringLiteral("Error"), core::FieldType::String);
+    rows.addField(QStringLiteral("Modulo"), core::FieldType::String);
+    const QString longError = QStringLiteral("No se encontró el precio de mercado del instrumento ") +
+                              QStringLiteral("en la fecha de cierre ni en los cinco días hábiles anteriores");
+    for (const QString& error : {longError, QStringLiteral("Corto")}) {
+        rows.append();
+        rows.setValue(QStringLiteral("Error"), error);
+        rows.setValue(QStringLiteral("Modulo"), QStringLiteral("Lectura\nPrecios"));
+        rows.post();
+    }
+    Report report;
+    report.heading = reports::ReportHeading{};
+    report.addColumn(QStringLiteral("Error"), QStringLiteral("Error"), 10).setWrap();
+    report.addColumn(QStringLiteral("Modulo"), QStringLiteral("Módulo"), 30);
+    report.setRows(rows);
+    report.prepare();
+
+    QList<PageItem> errors, modules;
+    for (const PageItem& item : report.prepared().pages.front().items) {
+        if (item.style != TextStyle::Detail) continue;
+        (item.rect.left() < 100 ? errors : modules).append(item);
+    }
+    ASSERT_EQ(errors.size(), 2);
+    ASSERT_EQ(modules.size(), 2);
+    const QStringList lines = errors[0].text.split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), longError);  // nothing cut
+    EXPECT_FALSE(errors[0].text.contains(QChar(0x2026)));
+    EXPECT_DOUBLE_EQ(errors[0].rect.height(), lines.size() * report.metrics.row);
+    EXPECT_DOUBLE_EQ(errors[1].rect.top(), errors[0].rect.bottom());
+    EXPECT_DOUBLE_EQ(modules[0].rect.height(), errors[0].rect.height());
+    EXPECT_EQ(modules[0].text, QStringLiteral("Lectura Precios"));
 }
 
 TEST(PreviewReport, AColumnOfAMissingFieldIsRefused) {

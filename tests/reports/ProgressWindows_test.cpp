@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
+#include <QMessageBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include <QTimer>
 
 #include "core/DateTime.h"
+#include "core/QtUi.h"
 #include "core/db/Query.h"
 #include "reports/progress/Genera_Informe_Super.h"
 #include "reports/progress/Mensajes_Procesos.h"
@@ -19,6 +23,7 @@
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "reports/progress/WindowProgress.h"
 #include "session/DM_Global_Var.h"
+#include "session/dialogs/ModalDialog.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -198,6 +203,47 @@ TEST_F(ProgressWindow, CancelButtonStopsTheLoopAtItsNextPoll) {
     bool afterClose = false;  // no window left: the routines do nothing
     Mensajes_Procesos::Mostrar_Mensaje(QStringLiteral("x"), afterClose);
     EXPECT_FALSE(afterClose);
+}
+
+TEST_F(ProgressWindow, TheDayBarIsFullAfterARunThatWasNotStopped) {
+    Mensajes_Procesos::Inicializar_Progreso(EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31));
+    EXPECT_EQ(window->Avance_Fecha->value(), 0);
+    Mensajes_Procesos::Termino_proceso();
+    EXPECT_EQ(window->Avance_Fecha->value(), window->Avance_Fecha->maximum());
+}
+
+// A box or an error report that opens while the progress window (which stays on top) shows comes
+// in front of it; with no such window it is an ordinary window.
+TEST_F(ProgressWindow, ErrorBoxesAndReportsOpenInFrontOfTheProgressWindow) {
+    ASSERT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    window->show();
+
+    bool boxOnTop = false;
+    QTimer::singleShot(0, [&boxOnTop] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        boxOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    core::QtUi().error(QStringLiteral("Error"), QStringLiteral("No se pudo grabar"));
+    EXPECT_TRUE(boxOnTop);
+
+    session::DialogScript script;
+    bool reportOnTop = false;
+    script.then([&reportOnTop](QDialog& report) {
+        reportOnTop = report.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    QDialog report;
+    session::execModal(report);
+    EXPECT_TRUE(reportOnTop);
+
+    window->hide();
+    script.then([&reportOnTop](QDialog& later) {
+        reportOnTop = later.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    QDialog later;
+    session::execModal(later);
+    EXPECT_FALSE(reportOnTop);
 }
 
 TEST_F(ProgressWindow, ElapsedTimeAndDetailButton) {

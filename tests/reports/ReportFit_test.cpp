@@ -190,28 +190,37 @@ TEST(ReportFit, AReportWiderThanThePortraitPageTurnsLandscapeUnlessItAsks) {
 }
 
 TEST(ReportFit, ALongTextEndsWithAnEllipsis) {
-    test::TestEnv env;
-    Report report = figuresReport(1, {1});
-    core::MemTable rows = figures(1, {1});
-    const QString name = QStringLiteral("Bono Empresa Nacional de Electricidad serie Q vencimiento 2045");
-    rows.first();
-    rows.edit();
-    rows.setValue(QStringLiteral("Nombre"), name);
-    rows.post();
-    report.setRows(rows);
-    report.columns[0].width = 2;  // 2 of 12 parts of the width: about 90 points
-    report.prepare();
-    QString shown;
-    QRectF rect;
-    for (const PageItem& item : items(report.prepared(), TextStyle::Detail)) {
-        if (item.text.startsWith(QLatin1String("Bono"))) {
-            shown = item.text;
-            rect = item.rect;
-        }
+    // A name a little too wide, and a 200 KiB error text quoting a whole file read as one line
+    // (CR-only line ends), which is cut in one step however long it is.
+    QString archivo = QStringLiteral("Bono ");
+    while (archivo.size() < 200 * 1024) {
+        archivo += QStringLiteral("BCU0300130;28/06/2024;1.234,56;UF\r");
     }
-    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-    EXPECT_TRUE(name.startsWith(shown.chopped(1)));
-    EXPECT_LE(reports::textWidth(TextStyle::Detail, shown), rect.width());
+    for (const QString& name : {QStringLiteral("Bono Empresa Nacional de Electricidad serie Q vencimiento 2045"), archivo}) {
+        SCOPED_TRACE(name.size());
+        test::TestEnv env;
+        Report report = figuresReport(1, {1});
+        core::MemTable rows = figures(1, {1});
+        rows.first();
+        rows.edit();
+        rows.setValue(QStringLiteral("Nombre"), name);
+        rows.post();
+        report.setRows(rows);
+        report.columns[0].width = 2;  // 2 of 12 parts of the width: about 90 points
+        report.prepare();
+        QString shown;
+        QRectF rect;
+        for (const PageItem& item : items(report.prepared(), TextStyle::Detail)) {
+            if (item.text.startsWith(QLatin1String("Bono"))) {
+                shown = item.text;
+                rect = item.rect;
+            }
+        }
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.left(80).toStdString();
+        EXPECT_TRUE(name.startsWith(shown.chopped(1)));
+        EXPECT_GT(shown.size(), 10);  // as much as the cell holds, not a stub
+        EXPECT_LE(reports::textWidth(TextStyle::Detail, shown), rect.width());
+    }
 }
 
 TEST(ReportFit, AGroupRunningOntoTheNextPageRepeatsItsHeaderMarkedContinued) {

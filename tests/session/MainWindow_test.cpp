@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -13,9 +14,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "core/QtUi.h"
@@ -27,6 +30,7 @@
 #include "session/shell/FakeAccountChecker.h"
 #include "session/shell/IdleLock.h"
 #include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
 #include "session/shell/StatusPanels.h"
 #include "support/TestEnv.h"
 
@@ -58,15 +62,16 @@ class CatalogEntries {
 
 int formsCreated = 0;
 
-MenuEntry formEntry(const QString& name, const QStringList& path, const QString& formName) {
+MenuEntry formEntry(const QString& name, const QStringList& path, const QString& formName,
+                    std::function<QWidget*()> make = [] { return new QWidget; }) {
     MenuEntry entry;
     entry.name = name;
     entry.caption = name + QStringLiteral(" caption");
     entry.path = path;
     entry.formName = formName;
-    entry.create = [formName] {
+    entry.create = [formName, make] {
         ++formsCreated;
-        auto* form = new QWidget;
+        QWidget* form = make();
         form->setObjectName(formName);
         return form;
     };
@@ -244,7 +249,7 @@ TEST(MainWindowDispatch, CreatesOnceThenBringsToFront) {
     EXPECT_EQ(sub->size(), QSize(400, 300));
 
     window->openEntry(QStringLiteral("XJV_SU_99_11"));
-    EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("FrmOtra"));
+    EXPECT_EQ(session::mdiForm(window->mdiArea()->activeSubWindow())->objectName(), QStringLiteral("FrmOtra"));
 
     // The second use finds the open form: no new instance, and it comes to the front.
     DM_Variables_Menu().sLlamado_Desde.clear();
@@ -259,6 +264,79 @@ TEST(MainWindowDispatch, CreatesOnceThenBringsToFront) {
     EXPECT_FALSE(window->ExisteMDIChild(QStringLiteral("FrmPrueba")));
     window->openEntry(QStringLiteral("XJV_SU_99_10"));
     EXPECT_EQ(formsCreated, 3);
+}
+
+// A form that may refuse to close (a run still going, unsaved changes).
+class GuardedForm : public QWidget {
+  public:
+    bool mayClose = true;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(mayClose); }
+};
+
+// The form's own "Salir" closes its MDI frame too, and closing the frame asks the form first.
+TEST(MainWindowDispatch, ClosingTheFormClosesItsFrameAndTheFrameAsksTheForm) {
+    test::TestEnv env;
+    CatalogEntries entries;
+    entries.add(formEntry(QStringLiteral("XJV_SU_99_40"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmSalir"), [] {
+        auto* form = new GuardedForm;
+        form->setWindowTitle(QStringLiteral("Salida"));
+        return form;
+    }));
+    auto window = makeWindow();
+    window->show();
+
+    auto* form = static_cast<GuardedForm*>(window->openEntry(QStringLiteral("XJV_SU_99_40")));
+    ASSERT_NE(form, nullptr);
+    QPointer<QMdiSubWindow> sub = window->mdiArea()->subWindowList().value(0);
+    ASSERT_FALSE(sub.isNull());
+    EXPECT_EQ(session::mdiForm(sub), form);
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("Salida"));
+    form->setWindowTitle(QStringLiteral("Salida 2"));
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("Salida 2"));
+
+    form->mayClose = false;
+    EXPECT_FALSE(sub->close());
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(form->isVisible());
+
+    form->mayClose = true;
+    EXPECT_TRUE(form->close());  // the form's own "Salir"
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sub.isNull());
+    EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
+    EXPECT_FALSE(window->ExisteMDIChild(QStringLiteral("FrmSalir")));
+
+    // Minimising the frame hides the form with it, but closes nothing.
+    window->openEntry(QStringLiteral("XJV_SU_99_40"));
+    sub = window->mdiArea()->subWindowList().value(0);
+    sub->showMinimized();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(sub.isNull());
+    EXPECT_TRUE(window->ExisteMDIChild(QStringLiteral("FrmSalir")));
+}
+
+// A form larger than the screen's area is shown in a frame no larger than the area; it scrolls.
+TEST(MainWindowDispatch, AFormLargerThanTheAreaGetsAFrameThatFitsAndScrolls) {
+    test::TestEnv env;
+    CatalogEntries entries;
+    MenuEntry entry =
+        formEntry(QStringLiteral("XJV_SU_99_41"), {QStringLiteral("Deterioros")}, QStringLiteral("FrmGrande"), [] {
+            auto* form = new QWidget;
+            form->setMinimumSize(2000, 1500);
+            return form;
+        });
+    entry.size = QSize(2100, 1600);
+    entries.add(entry);
+    auto window = makeWindow();
+    window->resize(1366, 768);
+    window->show();
+    window->openEntry(QStringLiteral("XJV_SU_99_41"));
+    QMdiSubWindow* sub = window->mdiArea()->subWindowList().value(0);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(window->mdiArea()->viewport()->rect().contains(sub->geometry()));
+    EXPECT_EQ(session::mdiForm(sub)->size(), QSize(2000, 1500));
 }
 
 TEST(MainWindowDispatch, NewEachTimeEntryAlwaysCreates) {

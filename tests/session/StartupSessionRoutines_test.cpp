@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/DateTime.h"
@@ -134,9 +135,17 @@ TEST_F(ExcelSettings, AFolderThatCannotBeWrittenFallsBackToTheTemporaryFolderWit
 }
 
 TEST_F(ExcelSettings, DefaultsAndTheHtmlChoice) {
+    // No folder given: the user's documents folder, made when missing, where a user looks first.
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    qunsetenv("XDG_CONFIG_HOME");
     useSettings(QStringLiteral("TipoArchivo=HTLM\r\n"));
     DM_Comun().existe_dll_excel();
-    EXPECT_EQ(DM_Variables_Menu().sDirExcel, temporaryFolder()) << "no folder: the temporary one, silently";
+    qputenv("HOME", home);
+    if (!configHome.isEmpty()) qputenv("XDG_CONFIG_HOME", configHome);
+    EXPECT_EQ(DM_Variables_Menu().sDirExcel, dir.path() + QStringLiteral("/Documents/"));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Documents"))).isDir());
     EXPECT_EQ(DM_Variables_Menu().sExtencion, QStringLiteral("XLS"));
     EXPECT_EQ(DM_Variables_Menu().sDesplegar, QStringLiteral("SI"));
     EXPECT_FALSE(DM_Global_Var().bExiste_Dll);

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -34,6 +33,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
+#include "session/shell/MenuDispatch.h"
 #include "session/startup/RunId.h"
 
 namespace {
@@ -360,15 +360,8 @@ void TFrmGenProyVctos::Btn_ErroresClick() {
 
 void TFrmGenProyVctos::openList(QWidget* list) {
     list->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiArea* area = nullptr;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        area = sub->mdiArea();
-    }
-    if (area != nullptr) {
-        QMdiSubWindow* sub = area->addSubWindow(list);
-        sub->move(0, 0);
-        sub->resize(776, 467);
-        sub->show();
+    if (QMdiArea* area = session::mdiAreaOf(this)) {
+        session::showAsMdiChild(*area, list, QSize(776, 467));
     } else {
         list->resize(776, 467);
         list->show();

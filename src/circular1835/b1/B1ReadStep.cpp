@@ -88,6 +88,9 @@ class ReadStep {
     void termina();
     void abreProgreso();
     void cierraProgresoPorParada();
+    // A database error ends the run: shown once, listed, the outcome Fallido (the transaction is
+    // rolled back by whoever ends the run). Returns false for the set-up's "return falla(e)".
+    bool falla(const core::DbError& e);
     QString pidText() const { return QString::number(out_.run.pid); }
     QString param(const QString& proceso, const QString& parametro, bool* encontro = nullptr) {
         QString valor;
@@ -130,7 +133,15 @@ void ReadStep::cierraProgresoPorParada() {
         progreso_->finish();
         if (bCierre_) progreso_.reset();
     }
+    if (controlesDeshabilitados_ && op_.habilitaControles) op_.habilitaControles(true);
     DM_Comun().habilita_mapeo();
+}
+
+bool ReadStep::falla(const core::DbError& e) {
+    DM_Comun().ShowError(e);
+    errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), e.driverText());
+    out_.fin = B1ReadOutcome::Fin::Fallido;
+    return false;
 }
 
 B1ReadOutcome ReadStep::run() {
@@ -281,7 +292,7 @@ bool ReadStep::preguntas() {
             q.exec();
             hay = q.next();
         } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
+            return falla(e);
         }
         if (!hay) {
             if (!core::ui().question(kCaptionPregunta,
@@ -305,7 +316,8 @@ bool ReadStep::preguntas() {
         q.exec();
         existen = q.next();
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
+        // Unknown whether earlier rows exist: the run does not replace them without asking.
+        return falla(e);
     }
     if (existen && !bCierre_ &&
         !core::ui().question(kCaptionPregunta, QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false)) {
@@ -314,8 +326,9 @@ bool ReadStep::preguntas() {
     return true;
 }
 
-// From the deletion of the old rows to the last preparation before the loop. False: the run
-// stopped (the deletion, once done, stays committed).
+// From the deletion of the old rows to the last preparation before the loop. The deletion opens
+// the run's transaction, which the loop's rows join: a run that stops or fails leaves the scope's
+// earlier rows as they were. False: the run stopped (Detenido) or failed (Fallido).
 bool ReadStep::borraYCarga() {
     B1RunState& run = out_.run;
     TDM_Variables_Menu& menu = DM_Variables_Menu();
@@ -331,9 +344,7 @@ bool ReadStep::borraYCarga() {
         DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, false, true, false, fecha);
         reAllocation_ = true;
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        out_.fin = B1ReadOutcome::Fin::Fallido;
-        return false;
+        return falla(e);
     }
 
     run.implicanciaCompra = DM_Comun().transactionsWithImplication(QStringLiteral("COMPRA"));
@@ -342,7 +353,7 @@ bool ReadStep::borraYCarga() {
     run.bImplicancia_BRVencidos =
         DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario.trimmed(), QStringLiteral("BRVENCIDOS"));
 
-    // The old rows of the scope go first, committed on their own.
+    // The old rows of the scope go first, in the run's transaction.
     try {
         if (!db().InTransaction()) db().StartTransaction();
         const B1Scope scope = alcanceB1(run, QString(), true);
@@ -352,21 +363,15 @@ bool ReadStep::borraYCarga() {
         q.bindAll(p);
         q.bindDate(QStringLiteral(":Fecha_Proceso"), fecha);
         q.exec();
-        db().Commit();
         out_.filasBorradas = true;
     } catch (const core::DbError& e) {
-        if (db().InTransaction()) db().Rollback();
-        DM_Comun().ShowError(e);
-        out_.fin = B1ReadOutcome::Fin::Fallido;
-        return false;
+        return falla(e);
     }
 
     try {
         insert_ = std::make_unique<B1WorkTableInsert>(db());
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        out_.fin = B1ReadOutcome::Fin::Fallido;
-        return false;
+        return falla(e);
     }
 
     progreso_->setText(QStringLiteral("Seleccionando Registros OMD's ..."));
@@ -378,7 +383,8 @@ bool ReadStep::borraYCarga() {
         hay = posiciones_->next() && !posiciones_->isNull(QStringLiteral("Empresa"));
         progreso_->start(QStringLiteral("Seleccionando Registros OMD's ..."), total);
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
+        // Not "no data": the holdings could not be read.
+        return falla(e);
     }
     if (!hay) {
         if (!bCierre_) {
@@ -414,9 +420,7 @@ bool ReadStep::borraYCarga() {
             run.cachesIdentidad->Carga_Tipo_Emisor_Mem(fecha);
             run.cachesIdentidad->Carga_Valores_Equivalencia_Instrum(fecha);
         } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
-            out_.fin = B1ReadOutcome::Fin::Fallido;
-            return false;
+            return falla(e);
         }
     }
 
@@ -456,8 +460,7 @@ bool ReadStep::borraYCarga() {
     try {
         run.bCobertura = Existen_Registros_para_coberturaB1(run.empresaUsuario, fecha);
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        run.bCobertura = false;
+        return falla(e);
     }
 
     param(QStringLiteral("SUPERB1"), QStringLiteral("EFECTEQUIV"), &found);
@@ -482,20 +485,20 @@ bool ReadStep::borraYCarga() {
         run.bTipCalce_Universal = !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPCALCE")}}).isEmpty();
         run.bTipoCob_Universal = !valores(tipo, {{QStringLiteral(":tipo"), QStringLiteral("TIPOCOB")}}).isEmpty();
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
+        return falla(e);
     }
     run.bBusca_Prohibiciones = registroConFilas(QStringLiteral("YQ_FIN_PROHIBICION_EMI")) ||
                                registroConFilas(QStringLiteral("YQ_TRA_PROHIBICION_OMD"));
 
-    // Fund classes per operation item and the hedge register: read only when their tables exist.
+    // Fund classes per operation item and the hedge register: read only when their tables exist. A
+    // check that fails is no answer: classifying every holding as if the registers were empty would
+    // file wrong classes.
     try {
         run.Flag_CLAFON = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_CLAFON"));
         run.Flag_Cobertura = core::tableExists(db(), QStringLiteral("YQ_TRA_OMD_COBERTURA"));
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
+        return falla(e);
     }
-
-    if (!db().InTransaction()) db().StartTransaction();
     return true;
 }
 
@@ -524,19 +527,19 @@ void ReadStep::recorre() {
                 insert_->exec(row);
                 ++out_.insertados;
             } catch (const core::DbError& e) {
-                // Only this holding's row is lost: the rows written so far stay in the run's
-                // transaction and the next holdings go on in it.
+                // The run fails whole: the rollback in termina() gives the scope its earlier rows back.
                 DM_Comun().ShowError(e);
                 errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "),
                                          QStringLiteral("Error al Insertar Registro en Tabla YQ_SUP_1835_B1"));
+                out_.fin = B1ReadOutcome::Fin::Fallido;
+                break;
             }
         }
         try {
             hay = posiciones_->next();
         } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
-            out_.fin = B1ReadOutcome::Fin::Fallido;
-            hay = false;
+            falla(e);
+            break;
         }
         ++contador;
         progreso_->setText(QStringLiteral(" Registro( Proceso B1 ) : ") + QString::number(contador) + QStringLiteral(" ") +
@@ -552,11 +555,14 @@ void ReadStep::termina() {
     posiciones_.reset();
     insert_.reset();
     try {
-        if (db().InTransaction()) db().Commit();
+        if (out_.fin == B1ReadOutcome::Fin::Fallido) {
+            if (db().InTransaction()) db().Rollback();
+        } else if (db().InTransaction()) {
+            db().Commit();
+        }
     } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
+        falla(e);
         if (db().InTransaction()) db().Rollback();
-        out_.fin = B1ReadOutcome::Fin::Fallido;
     }
     try {
         DM_Comun().Borra_OMD_Re_Allocation(out_.run.form.fechaProceso);

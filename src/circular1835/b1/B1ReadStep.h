@@ -49,7 +49,7 @@ struct B1ReadOutcome {
     };
     Fin fin = Fin::Detenido;
     int insertados = 0;
-    bool filasBorradas = false;  // the scope's earlier rows were deleted (and that committed)
+    bool filasBorradas = false;  // the scope's earlier rows were deleted (kept only when the run ends done or cancelled)
     B1Control foco = B1Control::Ninguno;
     B1RunState run;
 };

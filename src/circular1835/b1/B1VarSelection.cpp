@@ -1,5 +1,7 @@
 #include "circular1835/b1/B1VarSelection.h"
 
+#include <QSet>
+
 #include "core/AnsiTextFile.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -213,20 +215,19 @@ bool B1VarSelection::marcaAutomatica(const QString& path, const QString& empresa
         return false;
     }
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    core::TransactionGuard guard(db);
-    {
-        core::Query del = db.query();
-        del.prepare(QStringLiteral("DELETE FROM YQ_SUP_148_FOLIOS WHERE Empresa = :e AND Fecha_Cierre = :c"));
-        del.bind(QStringLiteral(":e"), empresa);
-        del.bindDate(QStringLiteral(":c"), fechaCierre);
-        del.exec();
-    }
+    // The whole file is read and checked before any mark changes: a wrong file leaves the day's
+    // marks as they were.
+    struct Marca {
+        QString transaccion;
+        QString folio;
+        qint64 item = 0;
+    };
+    std::vector<Marca> marcas;
+    QSet<QString> vistas;
     core::Query find = db.query();
     find.prepare(QStringLiteral(
         "SELECT Transaccion FROM YQ_RES_MERCADO WHERE Empresa = :e AND Folio_Interno = :f AND Item_Omd = :i"
         " AND Fecha_Cierre = :c"));
-    core::Query ins = db.query();
-    ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES (:e, :t, :f, :i, :c)"));
     for (int n = 0; n < lines.size(); ++n) {
         const QString& line = lines[n];
         qint64 folio = 0, item = 0;
@@ -247,16 +248,36 @@ bool B1VarSelection::marcaAutomatica(const QString& path, const QString& empresa
         }
         const QString transaccion = find.asString(0);
         find.finish();
-        try {
-            ins.bind(QStringLiteral(":e"), empresa);
-            ins.bind(QStringLiteral(":t"), transaccion);
-            ins.bind(QStringLiteral(":f"), folioText);
-            ins.bind(QStringLiteral(":i"), item);
-            ins.bindDate(QStringLiteral(":c"), fechaCierre);
-            ins.exec();
-        } catch (const core::DbError& e) {
-            errors.push_back({n + 1, line, e.message()});
+        // A holding listed twice is marked once.
+        const QString clave = transaccion + QLatin1Char('|') + folioText + QLatin1Char('|') + QString::number(item);
+        if (!vistas.contains(clave)) {
+            vistas.insert(clave);
+            marcas.push_back({transaccion, folioText, item});
         }
+    }
+    if (marcas.empty()) {
+        ui.error(caption(), QStringLiteral("El archivo no indica ningún folio valorizado a la fecha: no se modificaron las marcas"));
+        return false;
+    }
+
+    // Then the day's marks are replaced in one transaction: a database error keeps the old ones.
+    core::TransactionGuard guard(db);
+    {
+        core::Query del = db.query();
+        del.prepare(QStringLiteral("DELETE FROM YQ_SUP_148_FOLIOS WHERE Empresa = :e AND Fecha_Cierre = :c"));
+        del.bind(QStringLiteral(":e"), empresa);
+        del.bindDate(QStringLiteral(":c"), fechaCierre);
+        del.exec();
+    }
+    core::Query ins = db.query();
+    ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES (:e, :t, :f, :i, :c)"));
+    for (const Marca& m : marcas) {
+        ins.bind(QStringLiteral(":e"), empresa);
+        ins.bind(QStringLiteral(":t"), m.transaccion);
+        ins.bind(QStringLiteral(":f"), m.folio);
+        ins.bind(QStringLiteral(":i"), m.item);
+        ins.bindDate(QStringLiteral(":c"), fechaCierre);
+        ins.exec();
     }
     guard.commit();
     ui.error(caption(), QStringLiteral("Finalizo Marca Automatica "));

@@ -78,8 +78,9 @@ class B1VarSelection {
     void cancelar() { candidatos_.clear(); }
 
     // "&Marca Automatica": every mark of the company at the date is replaced by the holdings the file
-    // lists (folio in characters 1-6, item in 7-9). Lines that store nothing are listed in 'errors'.
-    // False, with nothing changed, when the file cannot be read.
+    // lists (folio in characters 1-6, item in 7-9), in one transaction once the whole file is
+    // checked. Lines that store nothing are listed in 'errors'. False, with nothing changed, when the
+    // file cannot be read or marks no valued holding; a database error throws, nothing changed.
     static bool marcaAutomatica(const QString& path, const QString& empresa, TDateTime fechaCierre,
                                 std::vector<VarMarkingError>& errors, core::Ui& ui);
 

@@ -11,8 +11,11 @@
 namespace circular1835 {
 
 B1WindowProgress::B1WindowProgress(Paso paso, bool bCierre, QProgressBar* barra) : paso_(paso), barra_(barra) {
+    // The progress windows belong to the window that started the run: they go with it, even when
+    // the user never closes them.
+    QWidget* dueno = barra ? barra->window() : QApplication::activeWindow();
     if (bCierre) {
-        auto* avance = new TfrmAvance_Proceso(QApplication::activeWindow());
+        auto* avance = new TfrmAvance_Proceso(dueno);
         avance->setAttribute(Qt::WA_DeleteOnClose);
         if (paso == Paso::Lectura) avance->setWindowTitle(QStringLiteral("Procesando Archivo B1 (1835)"));
         avance->show();
@@ -20,7 +23,7 @@ B1WindowProgress::B1WindowProgress(Paso paso, bool bCierre, QProgressBar* barra)
         small_ = avance;
         inner_ = std::make_unique<reports::PublishedProgress>();
     } else if (paso == Paso::Lectura) {
-        auto* ventana = new TFrmMensajesProcesos;
+        auto* ventana = new TFrmMensajesProcesos(dueno);
         ventana->setAttribute(Qt::WA_DeleteOnClose);
         ventana->setWindowTitle(QStringLiteral("Proceso B1 (1835)"));
         Mensajes_Procesos::FrmMensajesProcesos = ventana;

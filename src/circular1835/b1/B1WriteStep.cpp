@@ -9,6 +9,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/B1Layout.h"
 #include "core/AnsiTextFile.h"
+#include "core/KeptFile.h"
 #include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -322,6 +323,18 @@ QStringList distinctOfRun(const QString& column, qint64 pid) {
     return values;
 }
 
+// Whether the VaR selection holds any holding of these companies for the date.
+bool holdingsChosenForVar(TDateTime fecha, const QStringList& empresas) {
+    const core::InList companies = core::makeInList(QStringLiteral("empresa"), empresas);
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS WHERE Fecha_Cierre = :fecha AND Empresa IN ") +
+              companies.sql);
+    q.bindDate(QStringLiteral(":fecha"), fecha);
+    q.bindAll(companies.params);
+    q.exec();
+    return q.next() && q.asInt(0) > 0;
+}
+
 QString groupLetter(const B1FormInputs& form, const QStringList& carteras) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     QString sql = QStringLiteral(
@@ -601,6 +614,13 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
             carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario, double(pid));
             DM_Global_Var().sCartera = carteraEmpresa;
         }
+        // A VaR file of no chosen holding would replace the last file's as-written rows with none.
+        if (bGeneraVar && !holdingsChosenForVar(form.fechaProceso, empresas)) {
+            ui.error(kCaption, QStringLiteral("No existen activos seleccionados para VaR al ") +
+                                   core::DateToStr(form.fechaProceso) +
+                                   QStringLiteral(", márquelos en Seleccion de Activos VAR"));
+            return outcome;
+        }
         const bool external =
             DM_FuncionesMemory().transaccion_implica_Mem(empresaUsuario, QStringLiteral("CARGAEXT"));
         const Selection selection = buildSelection(form, bGeneraVar, external, empresaUsuario, empresas, carteras);
@@ -687,6 +707,14 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
         }
         renderRecord(b1TrailerLayout(), b1TrailerValues(total), record);
         file.writeLine(record);
+        // The file and the table are replaced together: the earlier file comes back when the
+        // table's commit fails.
+        core::KeptFile previous(path);
+        if (!previous.ok()) {
+            ui.error(kCaption, previous.error());
+            progress.finish();
+            return outcome;
+        }
         QString saveError;
         if (!file.commit(&saveError)) {
             ui.error(kCaption, saveError);
@@ -694,6 +722,7 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
             return outcome;
         }
         guard.commit();
+        previous.release();
         progress.finish();
         outcome.ok = true;
         outcome.registros = written;

@@ -52,15 +52,6 @@ QStringList lista(const QString& sql, const core::Params& params) {
     return out;
 }
 
-bool abreSinError(const QString& tabla) {
-    try {
-        db().query().exec(QStringLiteral("SELECT * FROM ") + tabla);
-        return true;
-    } catch (const core::DbError&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 TFrmGeneracionb1::TFrmGeneracionb1(QWidget* parent) : QWidget(parent) {
@@ -233,8 +224,6 @@ void TFrmGeneracionb1::FormCreate() {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    Flag_Cobertura = abreSinError(QStringLiteral("YQ_TRA_OMD_COBERTURA"));
-    Flag_CLAFON = abreSinError(QStringLiteral("YQ_TRA_OMD_CLAFON"));
     bGenera_Var = false;
     if (!menu.sArchivo_Ini.isEmpty()) {
         DirectoryEdit1->setText(core::IniSettings(menu.sArchivo_Ini)
@@ -339,7 +328,25 @@ void TFrmGeneracionb1::habilitaControles(bool enabled) {
     if (enabled) ProgressBar1->setValue(0);
 }
 
+// The window's actions while one of its runs goes on: the runs process window events between rows,
+// so a second click would start a run inside the first (or commit its transaction).
+QScopeGuard<std::function<void()>> TFrmGeneracionb1::ocupada() {
+    QList<QPair<QWidget*, bool>> antes;
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnLectura, BtnGenera, BtnGeneraVaR, BtnTXT, BtnErrores, Btn_Datos,
+                                                     TransparentButton1}) {
+        antes.append({w, w->isEnabled()});
+        w->setEnabled(false);
+    }
+    enCurso_ = true;
+    return QScopeGuard<std::function<void()>>([this, antes] {
+        enCurso_ = false;
+        for (const auto& [w, enabled] : antes) w->setEnabled(enabled);
+    });
+}
+
 void TFrmGeneracionb1::BtnLecturaClick() {
+    if (enCurso_) return;
+    const auto libera = ocupada();
     if (!session::fields::checkFields(this, windowTitle())) return;
     bGenera_Var = false;
     ultimaLectura = circular1835::ejecutaLecturaB1(entradas(), T_Paradox, opcionesLectura);
@@ -351,6 +358,8 @@ void TFrmGeneracionb1::BtnLecturaClick() {
 }
 
 void TFrmGeneracionb1::BtnGeneraClick() {
+    if (enCurso_) return;
+    const auto libera = ocupada();
     if (!session::fields::checkFields(this, windowTitle())) return;
     const bool bCierre = DM_Global_Var().bCierre;
     circular1835::B1WindowProgress progress(circular1835::B1WindowProgress::Paso::Escritura, bCierre, ProgressBar1);
@@ -358,6 +367,7 @@ void TFrmGeneracionb1::BtnGeneraClick() {
 }
 
 void TFrmGeneracionb1::BtnGeneraVaRClick() {
+    if (enCurso_) return;
     // Only this run writes the VaR variant: a later "Genera &SVS" writes the whole file again.
     bGenera_Var = true;
     const auto restaura = qScopeGuard([this] { bGenera_Var = false; });
@@ -365,6 +375,8 @@ void TFrmGeneracionb1::BtnGeneraVaRClick() {
 }
 
 void TFrmGeneracionb1::BtnTXTClick() {
+    if (enCurso_) return;
+    const auto libera = ocupada();
     if (session::fields::checkFields(this, windowTitle())) circular1835::exportaArchivoB1Csv(entradas(), core::ui());
 }
 
@@ -395,13 +407,14 @@ void TFrmGeneracionb1::BtnErroresClick() {
         report.Lbl_Titulo = QStringLiteral("ERRORES EN GENERACION ARCHIVO B1 AL ") + Fecha_Proceso->text();
         report.frxReport1.name = QStringLiteral("ERRORES EN GENERACION ARCHIVO B1");
         report.frxReport1.printDialog = true;
+        report.exportRows = true;
         report.Preview();
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
 }
 
-bool TFrmGeneracionb1::FormCloseQuery() { return BtnLectura->isEnabled(); }
+bool TFrmGeneracionb1::FormCloseQuery() { return !enCurso_ && BtnLectura->isEnabled(); }
 
 void TFrmGeneracionb1::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {

@@ -4,7 +4,9 @@
 // buttons that start its steps: the read step, the file, its VaR variant and separated-text copy,
 // and the error list report.
 
+#include <QScopeGuard>
 #include <QWidget>
+#include <functional>
 
 #include "circular1835/b1/B1ReadStep.h"
 #include "circular1835/b1/B1Run.h"
@@ -42,8 +44,6 @@ class TFrmGeneracionb1 : public QWidget {
     QPushButton* TransparentButton1 = nullptr;
 
     circular1835::B1ErrorList T_Paradox;
-    bool Flag_Cobertura = false;
-    bool Flag_CLAFON = false;
     bool bGenera_Var = false;
 
     // How the read step is run from this window; tests replace the progress and the holdings.
@@ -72,6 +72,9 @@ class TFrmGeneracionb1 : public QWidget {
 
   private:
     void FormCreate();
+    // Disables the window's actions until the guard returned goes.
+    QScopeGuard<std::function<void()>> ocupada();
+    bool enCurso_ = false;  // one of the window's runs goes on
     void habilitaControles(bool enabled);
     void filtroExit(QCheckBox* box, const QString& parametro);
 };

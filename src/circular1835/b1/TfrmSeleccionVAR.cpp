@@ -431,10 +431,10 @@ void TfrmSeleccionVAR::BTN_AutoClick() {
         return;
     }
     try {
-        if (B1VarSelection::marcaAutomatica(path, DM_Variables_Menu().sEmpresa_Usuario, f.fechaCierre, erroresMarca_,
-                                            core::ui())) {
-            muestraErroresMarca();
-        }
+        // The lines that could not be stored are listed whether the marks were replaced or not.
+        B1VarSelection::marcaAutomatica(path, DM_Variables_Menu().sEmpresa_Usuario, f.fechaCierre, erroresMarca_,
+                                        core::ui());
+        muestraErroresMarca();
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }

@@ -5,8 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
@@ -49,6 +54,29 @@ QLineEdit* identityField(QWidget* parent, QGridLayout* grid, int row, const char
     return field;
 }
 
+// As large as the page's fields want, no larger than the screen leaves beside the bars around it.
+class ScreenBoundScroll : public QScrollArea {
+  public:
+    ScreenBoundScroll(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(content);
+    }
+    QSize sizeHint() const override {
+        const QSize want = widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) +
+                           QSize(verticalScrollBar()->sizeHint().width(), 0);
+        const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        if (shown == nullptr) {
+            return want;
+        }
+        const int room = shown->availableGeometry().height() - kRoomForTheBars;
+        return QSize(want.width(), std::max(0, std::min(want.height(), room)));
+    }
+
+  private:
+    static constexpr int kRoomForTheBars = 220;  // title, buttons and identity rows above the page
+};
+
 }  // namespace
 
 PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -78,9 +106,14 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     edFecha_Desde_Owner->setEnabled(false);
     layout->addLayout(identity);
 
+    // A page with many fields scrolls rather than growing past the screen.
+    auto* fields = new QWidget;
+    auto* column = new QVBoxLayout(fields);
+    column->setContentsMargins(0, 0, 0, 0);
     grid_ = new QGridLayout;
-    layout->addLayout(grid_);
-    layout->addStretch();
+    column->addLayout(grid_);
+    column->addStretch();
+    layout->addWidget(new ScreenBoundScroll(fields, this), 1);
 
     editor_.show = [this](session::reg::RecordEditor::State state) { showMode(state); };
     editor_.clear = [this] {

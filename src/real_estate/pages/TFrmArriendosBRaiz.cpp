@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "real_estate/loads/TFrmCargaRecaudacionArriendo.h"
 #include "real_estate/pages/PageSupport.h"
+#include "session/register/FieldRow.h"
 #include "session/register/RegisterChecks.h"
 
 namespace real_estate {
@@ -52,7 +53,7 @@ TFrmArriendosBRaiz::TFrmArriendosBRaiz(QWidget* parent)
     : PropertyPage(QStringLiteral("Recaudacion de Arriendos Bienes Raices"), parent) {
     setObjectName(QStringLiteral("FrmArriendosBRaiz"));
     // The rows of this page hang on the ROL and period alone.
-    Ed_Cartera->setVisible(false);
+    session::reg::showFieldRow(Ed_Cartera, false);
     Ed_Unidad = addField(QStringLiteral("Ed_Unidad"), QStringLiteral("Unidad"), true);
     Ed_Unidad->setMaxLength(30);
     Ed_fecha_Pago = addDate(QStringLiteral("Ed_fecha_Pago"), QStringLiteral("Fecha Pago"), true);

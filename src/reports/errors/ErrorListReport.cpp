@@ -13,8 +13,12 @@ void fillErrorReport(Report& report, const ErrorListHeading& heading, const core
     report.setRows(rows);
 }
 
-int previewErrorReport(Report& report) {
+int previewErrorReport(Report& report, const core::MemTable* exportRows) {
     TFrmRPreview preview(QApplication::activeWindow());
+    if (exportRows != nullptr) {
+        preview.Table_Qry = 1;
+        preview.Table_Excel.copyFrom(*exportRows);
+    }
     preview.setReport(&report);
     return session::execModal(preview);
 }

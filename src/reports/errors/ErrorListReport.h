@@ -21,7 +21,8 @@ struct ErrorListHeading {
 // The heading texts on the report (the title, the company lines), its rows copied from the list.
 void fillErrorReport(Report& report, const ErrorListHeading& heading, const core::MemTable& rows);
 
-// Prepares the report and shows it in the preview window; returns the window's result.
-int previewErrorReport(Report& report);
+// Prepares the report and shows it in the preview window; returns the window's result. With rows
+// to export, the window's "Exportar Data del reporte" exports them.
+int previewErrorReport(Report& report, const core::MemTable* exportRows = nullptr);
 
 }  // namespace reports

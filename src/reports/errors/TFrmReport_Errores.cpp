@@ -19,18 +19,18 @@ TFrmReport_Errores::TFrmReport_Errores() : T_Paradox(QStringLiteral("T_Paradox")
 
 reports::Report& TFrmReport_Errores::prepareReport() {
     frxReport1.columns.clear();
-    frxReport1.addColumn(QStringLiteral("Error"), QStringLiteral("Error"), 24);
+    frxReport1.addColumn(QStringLiteral("Error"), QStringLiteral("Error"), 24).setWrap();
     frxReport1.addColumn(QStringLiteral("Emisor"), Lbl_Emisor, 8);
     frxReport1.addColumn(QStringLiteral("Instrumento"), Lbl_Instrumento, 8);
     frxReport1.addColumn(QStringLiteral("Serie"), Lbl_Serie, 10);
     frxReport1.addColumn(QStringLiteral("Nemotecnico"), Lbl_Nemotecnico, 12);
-    frxReport1.addColumn(QStringLiteral("Modulo"), QStringLiteral("Módulo"), 14);
-    frxReport1.addColumn(QStringLiteral("Modulo_Error"), QStringLiteral("Detalle"), 24);
+    frxReport1.addColumn(QStringLiteral("Modulo"), QStringLiteral("Módulo"), 14).setWrap();
+    frxReport1.addColumn(QStringLiteral("Modulo_Error"), QStringLiteral("Detalle"), 24).setWrap();
     frxReport1.subtitles = TituloReport.isEmpty() ? QStringList() : QStringList{TituloReport};
     reports::fillErrorReport(frxReport1, *this, T_Paradox);
     return frxReport1;
 }
 
 int TFrmReport_Errores::Preview() {
-    return reports::previewErrorReport(prepareReport());
+    return reports::previewErrorReport(prepareReport(), exportRows ? &T_Paradox : nullptr);
 }

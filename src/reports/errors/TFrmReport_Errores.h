@@ -18,6 +18,8 @@ class TFrmReport_Errores : public reports::ErrorListHeading {
     QString Lbl_Serie = QStringLiteral("Serie");
     QString Lbl_Nemotecnico = QStringLiteral("Nemotécnico");
     QString TituloReport;  // a line under the title, empty for none
+    // The preview's "Exportar Data del reporte" exports T_Paradox (the list as the caller filled it).
+    bool exportRows = false;
     reports::Report frxReport1;
 
     reports::Report& prepareReport();

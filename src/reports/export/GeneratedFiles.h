@@ -1,7 +1,8 @@
 #pragma once
 // Opening a generated file with the desktop's program for it (a workbook or an HTML sheet opens in
-// the spreadsheet program). Tests replace the opener so that nothing is ever launched; on the
-// offscreen platform the default opener does nothing either.
+// the spreadsheet program), or telling the user where it is when the desktop has none. Tests
+// replace the opener so that nothing is ever launched; on the offscreen platform the default
+// opener does nothing either.
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,17 @@ class GeneratedFileOpener {
     FileOpener opener;
 };
 
-// Hands the file to the desktop (QDesktopServices::openUrl); the answer is not examined.
+// The folder of automatically named exports: the session's output folder (the settings' [Excel]
+// DirExcel, else the user's documents), or the temporary folder before the session has one. Ends
+// with a separator.
+QString ExportFolder();
+
+// Hands the file to the desktop's program for its kind. Without one the user is told where the
+// file is and may open its folder (ShowWhereTheFileIs).
 void OpenGeneratedFile(const QString& path);
+
+// "The file is in <path>": the choice "Abrir carpeta" hands the file's folder to openFolder.
+void ShowWhereTheFileIs(const QString& path, const std::function<void(const QString&)>& openFolder);
 
 // Replaces the opener while it lives and records every file it was asked to open.
 class ScopedFileOpener {

@@ -41,7 +41,7 @@ ServerTime TakeServerTime() {
 
 // temp + "Libro" + run id + h + m + s + ".Html": the name of the actions other than the standard one.
 QString LibroFileName(const ServerTime& time) {
-    return DM_Comun().directorio_temp() + QStringLiteral("Libro") + QString::number(session::RunId()) +
+    return reports::ExportFolder() + QStringLiteral("Libro") + QString::number(session::RunId()) +
            time.hms() + QStringLiteral(".Html");
 }
 
@@ -97,7 +97,7 @@ bool UsesWorkbook(int recordCount) {
 QString TimedHtmlFileName(const QString& sTituloExcel) {
     const ServerTime time = TakeServerTime();
     DM_Comun().Delay(1000);
-    const QString temp = DM_Comun().directorio_temp();
+    const QString temp = reports::ExportFolder();
     if (temp.size() + kNameRoom > kMaxTempPath) {
         DM_Comun().MensajeBox(QStringLiteral("Excel"),
                               QStringLiteral("Path del Temp excede maximo de caracteres permitidos"));
@@ -285,7 +285,7 @@ void TRPreview::Genera_Excel_Qry_Con_Nombre(reports::ExportQuery& Qry_Genera, co
     }
     const ServerTime time = TakeServerTime();
     const QString fileName = DM_Comun().StrTran(
-        DM_Comun().directorio_temp() + core::Trim(sTituloArchivo) + time.hms() + QStringLiteral(".Html"),
+        reports::ExportFolder() + core::Trim(sTituloArchivo) + time.hms() + QStringLiteral(".Html"),
         QStringLiteral(" "), QStringLiteral("_"));
     reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
     if (!AskAboutLargeResult(Qry_Genera.rows.recordCount(), settings) || !settings.GeneraExcel) {

@@ -5,6 +5,7 @@
 
 #include "core/Strings.h"
 #include "reports/export/ExportValueText.h"
+#include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "reports/export/WorkbookFile.h"
 #include "reports/preview/Report.h"
@@ -97,7 +98,7 @@ QString WriteSpreadsheetCopy(ExportRows& rows, const FieldDisplay& display, cons
     const ReportHeading heading = ReportHeading::ofUserCompany();
     // A name of its own for every copy: an earlier one may still be open in the spreadsheet program.
     const QString fileName =
-        DM_Comun().directorio_temp() + DM_Comun().ValidaCaracteresArchivo(sTituloExcel).left(40) + QLatin1Char('_') +
+        ExportFolder() + DM_Comun().ValidaCaracteresArchivo(sTituloExcel).left(40) + QLatin1Char('_') +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz")) + QStringLiteral(".xlsx");
     WriteWithSettledTypes([&] {
         ExportReading reading(rows);

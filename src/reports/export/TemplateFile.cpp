@@ -1,6 +1,6 @@
 #include "reports/export/TemplateFile.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/AnsiTextFile.h"
@@ -28,13 +28,20 @@ bool fileAmount(const QString& field, double& value) {
 
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,
                        const QString& shownName) {
-    if (QFileInfo::exists(path)) {
+    // The template goes to the temporary folder: without one (a relative path, or the file
+    // system's root) it is refused rather than written somewhere the user would not look.
+    const QFileInfo target(path);
+    if (target.isRelative() || target.absoluteDir().isRoot() || !target.absoluteDir().exists()) {
+        core::ui().warning(caption, QStringLiteral("No existe directorio temporal para el archivo ") + target.fileName());
+        return false;
+    }
+    if (target.exists()) {
         const QString name = shownName.isEmpty() ? path : shownName;
         if (!DM_Comun().DialogoBox(caption, QStringLiteral("El archivo : ") + name + QStringLiteral(" ya existe.") +
                                                 QLatin1Char('\n') + QStringLiteral("¿Desea Reemplazarlo?")))
             return false;
-        QFile::remove(path);
     }
+    // The old template stays until the new one is complete (the writer replaces it atomically).
     core::AnsiTextFile file(path);
     bool written = file.open();
     if (written) {

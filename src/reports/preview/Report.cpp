@@ -38,6 +38,11 @@ ReportColumn& ReportColumn::setTotal(bool on) {
     return *this;
 }
 
+ReportColumn& ReportColumn::setWrap(bool on) {
+    wrap = on;
+    return *this;
+}
+
 ReportColumn& ReportColumn::setAlignment(Qt::Alignment value) {
     alignment = value;
     return *this;

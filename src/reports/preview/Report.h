@@ -16,6 +16,7 @@
 // prepare() lays the bands out on pages (PreparedReport); the screen, the printer and the PDF all
 // paint those pages (ReportRenderer.h). Sizes are in points (1/72 inch).
 
+#include <QDateTime>
 #include <QFlags>
 #include <QLocale>
 #include <QPageLayout>
@@ -53,9 +54,11 @@ struct ReportColumn {
     int decimals = 0;
     Qt::Alignment alignment;  // none: numbers to the right, the rest to the left
     bool total = false;       // summed in group footers and in the grand total
+    bool wrap = false;        // a text too long for the column goes on more lines of its row, not cut
 
     ReportColumn& setTotal(bool on = true);
     ReportColumn& setAlignment(Qt::Alignment value);
+    ReportColumn& setWrap(bool on = true);
 
     Qt::Alignment effectiveAlignment() const;
     QString text(const QVariant& value, const QLocale& locale) const;  // a cell as the column shows it
@@ -140,6 +143,7 @@ class Report {
     QString name;                          // the window caption, the data export's title and the audit's name
     std::optional<ReportHeading> heading;  // unset: the user's company, read by prepare()
     bool showHeading = true;
+    QDateTime printedAt;  // the date and time the page heading shows; unset: when prepare() runs
     QString title;
     QStringList subtitles;  // centred under the title
     std::vector<ReportColumn> columns;

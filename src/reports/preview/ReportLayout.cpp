@@ -9,8 +9,9 @@
 // A figure (number or date) is printed whole or not at all: its column is widened from the widest
 // value of the report, its font reduced down to a floor when the columns cannot all be widened, and
 // beyond that it gives way to a fill no reader takes for a figure. Other texts end with "…" where
-// they are cut; column labels wrap at blanks.
+// they are cut, unless their column wraps: then the row grows by lines; column labels wrap at blanks.
 
+#include <QDateTime>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -120,8 +121,9 @@ class Layouter {
         }
     }
 
-    PreparedReport run(const ReportHeading& heading) {
+    PreparedReport run(const ReportHeading& heading, const QDateTime& printedAt) {
         heading_ = heading;
+        printedAt_ = printedAt;
         out_.name = report_.name;
         out_.pageLayout = layout_;
         groupSums_.assign(groupCount_, std::vector<double>(report_.columns.size(), 0.0));
@@ -242,12 +244,22 @@ class Layouter {
         if (value.isEmpty() || shownWidth(style, value) <= width) {
             return value;
         }
-        QString cut = measure_.elide(style, value, width / kWidthReserve);
-        // The elision measures shaped text; the layout's own measure has the last word.
-        while (cut.size() > 1 && shownWidth(style, cut) > width) {
-            cut = (cut.endsWith(kEllipsis) ? cut.chopped(2) : cut.chopped(1)) + kEllipsis;
+        // The longest start that fits beside the "…", found by halving with the layout's own measure:
+        // a text of any length is cut in a few measures, never one character at a time.
+        qsizetype fits = 0;
+        qsizetype over = value.size();
+        while (over - fits > 1) {
+            const qsizetype mid = fits + (over - fits) / 2;
+            if (shownWidth(style, value.left(mid) + kEllipsis) <= width) {
+                fits = mid;
+            } else {
+                over = mid;
+            }
         }
-        return cut;
+        if (fits > 0 && value.at(fits - 1).isHighSurrogate()) {
+            --fits;
+        }
+        return value.left(fits) + kEllipsis;
     }
 
     double cellWidth(size_t column) const { return std::max(0.0, columnW_[column] - 2 * m_.cellPadding); }
@@ -267,8 +279,10 @@ class Layouter {
         }
         const int flags = static_cast<int>((column.effectiveAlignment() | Qt::AlignVCenter).toInt());
         if (!isFigure(column)) {
+            // A line break would draw the rest over the rows around the cell.
+            const QString oneLine = QString(value).replace(QLatin1Char('\n'), QLatin1Char(' '));
             page().items.push_back(
-                {PageItem::Kind::Text, rect, fitted(style, value, rect.width()), style, flags});
+                {PageItem::Kind::Text, rect, fitted(style, oneLine, rect.width()), style, flags});
             return;
         }
         PageItem item{PageItem::Kind::Text, rect, value, style, flags};
@@ -307,8 +321,14 @@ class Layouter {
                  Qt::AlignRight | Qt::AlignVCenter);
             text(QRectF(left, y_ + h, width, h), heading_.address, TextStyle::Heading,
                  Qt::AlignLeft | Qt::AlignVCenter);
+            text(QRectF(left, y_ + h, width, h),
+                 QStringLiteral("Fecha : ") + printedAt_.toString(QStringLiteral("dd/MM/yyyy")),
+                 TextStyle::PageNumber, Qt::AlignRight | Qt::AlignVCenter);
             text(QRectF(left, y_ + 2 * h, width, h), heading_.place, TextStyle::Heading,
                  Qt::AlignLeft | Qt::AlignVCenter);
+            text(QRectF(left, y_ + 2 * h, width, h),
+                 QStringLiteral("Hora : ") + printedAt_.toString(QStringLiteral("HH:mm:ss")),
+                 TextStyle::PageNumber, Qt::AlignRight | Qt::AlignVCenter);
             y_ += 3 * h;
         }
         if (!report_.title.isEmpty()) {
@@ -371,14 +391,32 @@ class Layouter {
     }
 
     void detail(int row, int index) {
-        need(m_.row);
+        // Wrapping columns decide the row's height: one row line per line of their longest text.
+        std::vector<QStringList> wrapped(report_.columns.size());
+        qsizetype lines = 1;
+        for (size_t c = 0; c < report_.columns.size(); ++c) {
+            const ReportColumn& column = report_.columns[c];
+            if (columnField_[c] < 0 || !column.wrap || isFigure(column) || columnW_[c] <= 0) {
+                continue;
+            }
+            wrapped[c] = wrapText(column.text(rows_.at(row, columnField_[c]).value(), locale_), cellWidth(c));
+            lines = std::max(lines, wrapped[c].size());
+        }
+        const double height = static_cast<double>(lines) * m_.row;
+        need(height);
         for (size_t c = 0; c < report_.columns.size(); ++c) {
             const ReportColumn& column = report_.columns[c];
             if (columnField_[c] < 0) {
                 continue;
             }
             const core::ConstFieldRef field = rows_.at(row, columnField_[c]);
-            cellText(cell(c, y_, m_.row), column, column.text(field.value(), locale_), TextStyle::Detail);
+            if (!wrapped[c].isEmpty()) {
+                const int flags = static_cast<int>((column.effectiveAlignment() | Qt::AlignTop).toInt());
+                page().items.push_back({PageItem::Kind::Text, cell(c, y_, height), wrapped[c].join(QLatin1Char('\n')),
+                                        TextStyle::Detail, flags});
+            } else {
+                cellText(cell(c, y_, height), column, column.text(field.value(), locale_), TextStyle::Detail);
+            }
             if (column.total) {
                 const double value = field.isNull() ? 0.0 : field.asFloat();
                 for (auto& sums : groupSums_) {
@@ -388,7 +426,37 @@ class Layouter {
             }
         }
         page().rows.append(index);
-        y_ += m_.row;
+        y_ += height;
+    }
+
+    // A cell's text on as many lines as its width needs: its own line breaks, then breaks at
+    // blanks, and a word wider than the cell is split where it reaches the edge.
+    QStringList wrapText(const QString& value, double width) const {
+        QStringList lines;
+        for (const QString& given : value.split(QLatin1Char('\n'))) {
+            QString line;
+            for (QString word : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (shownWidth(TextStyle::Detail, longer) <= width) {
+                    line = longer;
+                    continue;
+                }
+                if (!line.isEmpty()) {
+                    lines.append(line);
+                }
+                while (word.size() > 1 && shownWidth(TextStyle::Detail, word) > width) {
+                    qsizetype fits = 1;
+                    while (fits < word.size() && shownWidth(TextStyle::Detail, word.left(fits + 1)) <= width) {
+                        ++fits;
+                    }
+                    lines.append(word.left(fits));
+                    word = word.mid(fits);
+                }
+                line = word;
+            }
+            lines.append(line);
+        }
+        return lines;
     }
 
     // Footers of the groups from the innermost down to 'level'.
@@ -447,7 +515,7 @@ class Layouter {
         const int count = out_.pageCount();
         for (int i = 0; i < count; ++i) {
             for (PageItem& item : out_.pages[static_cast<size_t>(i)].items) {
-                if (item.style == TextStyle::PageNumber) {
+                if (item.style == TextStyle::PageNumber && item.text.isEmpty()) {
                     item.text = QStringLiteral("Página %1 de %2").arg(i + 1).arg(count);
                 }
             }
@@ -461,6 +529,7 @@ class Layouter {
     const QLocale locale_;
     TextMeasure measure_;
     ReportHeading heading_;
+    QDateTime printedAt_;
     QPageLayout layout_;
     QRectF paint_;
     std::vector<double> columnX_;
@@ -485,7 +554,8 @@ void Report::prepare() {
     if (!heading && showHeading) {
         heading = ReportHeading::ofUserCompany();
     }
-    prepared_ = Layouter(*this).run(heading.value_or(ReportHeading{}));
+    prepared_ = Layouter(*this).run(heading.value_or(ReportHeading{}),
+                                    printedAt.isValid() ? printedAt : QDateTime::currentDateTime());
 }
 
 }  // namespace reports

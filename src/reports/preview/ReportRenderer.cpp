@@ -106,10 +106,6 @@ double TextMeasure::width(TextStyle style, const QString& text, double fontSize)
     return advance * size / (reportFontSize(style) * kMeasureScale);
 }
 
-QString TextMeasure::elide(TextStyle style, const QString& text, double width) const {
-    return metrics(style).metrics.elidedText(text, Qt::ElideRight, std::max(0.0, width) * kMeasureScale);
-}
-
 double textWidth(TextStyle style, const QString& text, double fontSize) {
     return TextMeasure().width(style, text, fontSize);
 }

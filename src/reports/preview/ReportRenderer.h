@@ -33,8 +33,6 @@ class TextMeasure {
     // The width in points of one line of text in the style's font at 'fontSize' points (0: the
     // style's own size).
     double width(TextStyle style, const QString& text, double fontSize = 0) const;
-    // The text, ended with "…" where it is cut, so that it fits 'width' points.
-    QString elide(TextStyle style, const QString& text, double width) const;
 
   private:
     struct StyleMetrics {

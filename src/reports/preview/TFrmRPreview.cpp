@@ -25,6 +25,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/export/GeneratedFiles.h"
+#include "session/dialogs/ModalDialog.h"
 #include "reports/export/RPreview.h"
 #include "reports/export/SpreadsheetCopy.h"
 #include "reports/preview/PreviewIcons.h"
@@ -111,7 +112,11 @@ TFrmRPreview::TFrmRPreview(QWidget* parent) : QDialog(parent) {
     FormCreate();
 }
 
-TFrmRPreview::~TFrmRPreview() = default;
+TFrmRPreview::~TFrmRPreview() {
+    // The preview control is destroyed after this window has stopped being a TFrmRPreview, and its
+    // last resize still reports a zoom and a page: those must not reach this window's slots.
+    if (frxPreview1) frxPreview1->disconnect(this);
+}
 
 QString TFrmRPreview::defaultCaption() {
     return QStringLiteral("Vista Previa");
@@ -288,7 +293,7 @@ reports::Report* TFrmRPreview::report() const {
 
 int TFrmRPreview::ShowReport(reports::Report& report) {
     setReport(&report);
-    return exec();
+    return session::execModal(*this);
 }
 
 // ---- Activation --------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
+#include "reports/preview/Report.h"
 
 namespace reports {
 
@@ -17,6 +18,20 @@ void MemTableModel::refresh() {
         rows_.push_back(row);
     }
     endResetModel();
+}
+
+void MemTableModel::setColumn(const QString& field, const QString& title, int decimals) {
+    const int column = table_.fieldIndex(field);
+    if (column < 0) {
+        return;
+    }
+    titles_.insert(column, QString(title).replace(QLatin1Char('~'), QLatin1Char('\n')));
+    if (decimals >= 0) {
+        decimals_.insert(column, decimals);
+    } else {
+        decimals_.remove(column);
+    }
+    emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 int MemTableModel::rowCount(const QModelIndex& parent) const {
@@ -39,6 +54,9 @@ QVariant MemTableModel::data(const QModelIndex& index, int role) const {
     if (field.type() == core::FieldType::Date) {
         return core::DateTimeToStr(field.asDate());
     }
+    if (const auto decimals = decimals_.constFind(index.column()); decimals != decimals_.cend()) {
+        return reportLocale().toString(field.asFloat(), 'f', *decimals);
+    }
     return field.asString();
 }
 
@@ -47,6 +65,9 @@ QVariant MemTableModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     if (orientation == Qt::Horizontal) {
+        if (const auto title = titles_.constFind(section); title != titles_.cend()) {
+            return *title;
+        }
         return section < table_.fieldCount() ? QVariant(table_.fieldName(section)) : QVariant();
     }
     return section + 1;

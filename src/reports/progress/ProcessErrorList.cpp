@@ -35,9 +35,7 @@ void setText(core::MemTable& table, const QString& field, const QString& value) 
     table.setValue(field, size > 0 ? core::Cut(value, size) : value);
 }
 
-QString oneLine(const QString& description) {
-    return DM_Comun().StrTran(description, QStringLiteral("\n"), QStringLiteral(" "));
-}
+QString oneLine(const QString& description) { return core::ErrorListText(description); }
 
 }  // namespace
 

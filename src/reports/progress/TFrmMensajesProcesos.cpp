@@ -248,6 +248,10 @@ void TFrmMensajesProcesos::Insertar_Registro_Errores_Mesa(const QString& sEmpres
 }
 
 void TFrmMensajesProcesos::Termino_proceso() {
+    // Every day of a run that was not stopped is done: the day bar says so.
+    if (!bCancelar) {
+        Avance_Fecha->setValue(Avance_Fecha->maximum());
+    }
     Boton_Cancelar_Salir->setText(QStringLiteral("&Salir"));
     Boton_Cancelar_Salir->setEnabled(true);
     bTermino = true;

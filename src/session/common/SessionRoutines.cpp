@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "core/Settings.h"
@@ -100,7 +101,12 @@ void CommonSessionRoutines::existe_dll_excel() {
 
     const QString temporaryFolder = DM_Comun().directorio_temp();
     if (dirExcel.isEmpty()) {
-        menu.sDirExcel = temporaryFolder;
+        // The user's documents, where a user looks for a file; the temporary folder only when
+        // there is none to write to.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        menu.sDirExcel = !documents.isEmpty() && QDir().mkpath(documents) && folderIsWritable(documents)
+                             ? withTrailingSeparator(documents)
+                             : temporaryFolder;
     } else if (folderIsWritable(dirExcel)) {
         menu.sDirExcel = withTrailingSeparator(dirExcel);
     } else {

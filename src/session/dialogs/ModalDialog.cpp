@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QTimer>
 
+#include "core/QtUi.h"
+
 namespace session {
 
 namespace {
@@ -25,6 +27,7 @@ UndrivenDialog::UndrivenDialog(const QString& title)
     : std::logic_error(("modal dialog shown with no driver: " + title).toStdString()) {}
 
 int execModal(QDialog& dialog) {
+    core::showAboveStayOnTop(dialog);
     if (drivers().isEmpty()) {
         if (nobodyCanAnswer()) {
             throw UndrivenDialog(dialog.windowTitle());

@@ -1,8 +1,11 @@
 #include "session/shell/MenuDispatch.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
 #include <memory>
 
 #include "session/DM_Global_Var.h"
@@ -13,11 +16,80 @@ namespace session {
 
 namespace {
 
-void place(QMdiSubWindow* sub, QSize size) {
-    sub->move(0, 0);
-    if (size.isValid()) {
-        sub->resize(size);
+// What an MDI child holds around its form: a scroll area, so that a form taller or wider than the
+// screen scrolls instead of losing its lower buttons. It keeps the frame and the form together:
+// closing the frame asks the form, the form's own close ("Salir") closes the frame, and the form's
+// title is the frame's.
+class FormFrame : public QScrollArea {
+  public:
+    explicit FormFrame(QWidget* form) : form_(form) {
+        setObjectName(form->objectName() + QStringLiteral("_Frame"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(form);
+        setWindowTitle(form->windowTitle());
+        setWindowIcon(form->windowIcon());
+        form->installEventFilter(this);
     }
+
+    QWidget* form() const { return form_; }
+
+    // The form's own size, not the scroll area's capped guess.
+    QSize sizeHint() const override {
+        if (form_.isNull()) {
+            return QScrollArea::sizeHint();
+        }
+        const int frame = 2 * frameWidth();
+        return form_->sizeHint().expandedTo(form_->minimumSizeHint()) + QSize(frame, frame);
+    }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!form_.isNull() && !form_->isHidden() && !form_->close()) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == form_.data()) {
+            if (event->type() == QEvent::WindowTitleChange) {
+                setWindowTitle(form_->windowTitle());
+            } else if (event->type() == QEvent::HideToParent) {
+                // Hidden by itself, not with a minimised frame: the form was closed.
+                closeFrame();
+            }
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+  private:
+    void closeFrame() {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub != nullptr && !sub->isHidden()) {
+            sub->close();
+        }
+    }
+
+    QPointer<QWidget> form_;
+};
+
+// At the top left with the given size (the frame's own when invalid), at least what the form
+// needs and no larger than the area shows, so every edge of the window stays on the screen.
+void place(QMdiArea& area, QMdiSubWindow* sub, QSize size) {
+    sub->move(0, 0);
+    QSize wanted = size.isValid() ? size : sub->sizeHint();
+    // A designed size narrower than the form needs would clip its texts.
+    if (const auto* frame = dynamic_cast<const FormFrame*>(sub->widget()); frame != nullptr && frame->form()) {
+        const QSize need = frame->form()->minimumSizeHint();
+        if (need.isValid()) {
+            wanted = wanted.expandedTo(need + (sub->sizeHint() - frame->sizeHint()));
+        }
+    }
+    if (area.isVisible()) {
+        wanted = wanted.boundedTo(area.viewport()->size());
+    }
+    sub->resize(wanted);
 }
 
 void bringToFront(QMdiArea& area, QMdiSubWindow* sub) {
@@ -45,19 +117,38 @@ QWidget* showModal(QWidget* form) {
 
 QMdiSubWindow* findMdiChild(const QMdiArea& area, const QString& formName) {
     for (QMdiSubWindow* sub : area.subWindowList()) {
-        if (sub->widget() != nullptr &&
-            sub->widget()->objectName().compare(formName, Qt::CaseInsensitive) == 0) {
+        if (mdiForm(sub) != nullptr &&
+            mdiForm(sub)->objectName().compare(formName, Qt::CaseInsensitive) == 0) {
             return sub;
         }
     }
     return nullptr;
 }
 
+QWidget* mdiForm(const QMdiSubWindow* sub) {
+    if (sub == nullptr) {
+        return nullptr;
+    }
+    if (const auto* frame = dynamic_cast<const FormFrame*>(sub->widget())) {
+        return frame->form();
+    }
+    return sub->widget();
+}
+
+QMdiArea* mdiAreaOf(const QWidget* form) {
+    for (const QWidget* w = form; w != nullptr; w = w->parentWidget()) {
+        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(w)) {
+            return sub->mdiArea();
+        }
+    }
+    return nullptr;
+}
+
 QMdiSubWindow* showAsMdiChild(QMdiArea& area, QWidget* form, QSize size) {
-    QMdiSubWindow* sub = area.addSubWindow(form);
+    QMdiSubWindow* sub = area.addSubWindow(new FormFrame(form));
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    place(sub, size);
     form->show();
+    place(area, sub, size);
     bringToFront(area, sub);
     return sub;
 }
@@ -69,7 +160,7 @@ QWidget* openMenuEntry(QMdiArea& area, const MenuEntry& entry) {
     if (entry.mode == OpenMode::MdiChild) {
         if (QMdiSubWindow* open = findMdiChild(area, entry.formName)) {
             if (entry.placeWhenOpen) {
-                place(open, entry.size);
+                place(area, open, entry.size);
             }
             bringToFront(area, open);
             return open->widget();

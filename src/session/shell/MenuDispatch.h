@@ -16,8 +16,16 @@ struct MenuEntry;
 // The MDI child whose form has that objectName (any case); nullptr when none is open.
 QMdiSubWindow* findMdiChild(const QMdiArea& area, const QString& formName);
 
+// The form an MDI child shows (it sits in a scroll area of the child); nullptr for none.
+QWidget* mdiForm(const QMdiSubWindow* sub);
+
+// The MDI area a form shown as an MDI child lives in; nullptr for a form that is not one.
+QMdiArea* mdiAreaOf(const QWidget* form);
+
 // Adopts a parentless form as an MDI child, freed when closed, placed at the top left with the
-// given size (an invalid size keeps the form's own), shown and made active.
+// given size (an invalid size keeps the form's own) but never larger than the area shows, shown
+// and made active. The form scrolls where the frame is smaller than it, and closing the form
+// closes the frame.
 QMdiSubWindow* showAsMdiChild(QMdiArea& area, QWidget* form, QSize size = {});
 
 // Opens the entry's form. Returns the form shown, or nullptr for a modal form (already closed

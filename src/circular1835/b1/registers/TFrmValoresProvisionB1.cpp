@@ -17,7 +17,6 @@
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "reports/export/ExportValueText.h"
 #include "reports/export/TemplateFile.h"
 #include "reports/export/QueryExports.h"
 #include "reports/progress/MemTableModel.h"
@@ -40,25 +39,11 @@ constexpr int kShownColumns = 12;  // the validity dates follow, hidden
 
 }  // namespace
 
-class ProvisionGridModel : public reports::MemTableModel {
-  public:
-    using reports::MemTableModel::MemTableModel;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kShownColumns)
-            return QString::fromUtf8(kTitles[section]);
-        return reports::MemTableModel::headerData(section, orientation, role);
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        const QVariant value = reports::MemTableModel::data(index, role);
-        if (role != Qt::DisplayRole || index.column() != kValorColumn || !value.isValid()) return value;
-        // The base model gives a number in its own C form, whatever the session's separators.
-        bool ok = false;
-        const double valor = value.toString().toDouble(&ok);
-        if (!ok) return value;
-        return core::FormatFixedThousands(valor, 2, reports::SessionDecimalSeparator(),
-                                          reports::SessionThousandsSeparator());
-    }
-};
+TFrmValoresProvisionB1::~TFrmValoresProvisionB1() {
+    // The date field loses the focus as the window goes and reports its edit: not to this window,
+    // which is no longer a TFrmValoresProvisionB1 by then.
+    if (Fecha_Cierre) Fecha_Cierre->disconnect(this);
+}
 
 TFrmValoresProvisionB1::TFrmValoresProvisionB1(QWidget* parent)
     : QDialog(parent), T_Provision(QStringLiteral("T_Provision")) {
@@ -107,7 +92,10 @@ void TFrmValoresProvisionB1::buildLayout() {
 
     Grid_Valores = new QTableView(this);
     Grid_Valores->setObjectName(QStringLiteral("Grid_Valores"));
-    model_ = new ProvisionGridModel(T_Provision, Grid_Valores);
+    model_ = new reports::MemTableModel(T_Provision, Grid_Valores);
+    for (int c = 0; c < kShownColumns; ++c) {
+        model_->setColumn(T_Provision.fieldName(c), QString::fromUtf8(kTitles[c]), c == kValorColumn ? 2 : -1);
+    }
     Grid_Valores->setModel(model_);
     for (int c = kShownColumns; c < T_Provision.fieldCount(); ++c) Grid_Valores->setColumnHidden(c, true);
     Grid_Valores->setSelectionBehavior(QAbstractItemView::SelectRows);

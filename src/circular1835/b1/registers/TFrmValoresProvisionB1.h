@@ -15,14 +15,17 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace circular1835 {
+namespace reports {
+class MemTableModel;
+}
 
-class ProvisionGridModel;
+namespace circular1835 {
 
 class TFrmValoresProvisionB1 : public QDialog {
     Q_OBJECT
   public:
     explicit TFrmValoresProvisionB1(QWidget* parent = nullptr);
+    ~TFrmValoresProvisionB1() override;
 
     QLineEdit* Fecha_Cierre = nullptr;
     QPushButton* BTN_Nuevo = nullptr;
@@ -76,7 +79,7 @@ class TFrmValoresProvisionB1 : public QDialog {
     // The entry dialog filled with value; the value entered, or nothing when cancelled.
     std::optional<ProvisionValue> enterValue(const ProvisionValue& value);
 
-    ProvisionGridModel* model_ = nullptr;
+    reports::MemTableModel* model_ = nullptr;
     bool unsaved_ = false;
 };
 

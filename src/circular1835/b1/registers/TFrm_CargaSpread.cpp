@@ -13,6 +13,7 @@
 
 #include "circular1835/b1/registers/RegisterInputs.h"
 #include "circular1835/b1/registers/SpreadRegister.h"
+#include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/errors/TFrmReportErrores.h"
@@ -84,7 +85,7 @@ void TFrm_CargaSpread::Btn_Buscar_ArchivoClick() {
 void TFrm_CargaSpread::Inserta_Errores(const QString& sModulo, const QString& sError) {
     T_Errores.append();
     T_Errores.setValue(QStringLiteral("Modulo"), sModulo);
-    T_Errores.setValue(QStringLiteral("Error"), QString(sError).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    T_Errores.setValue(QStringLiteral("Error"), core::ErrorListText(sError));
     T_Errores.post();
 }
 

@@ -1,0 +1,140 @@
+// Every window of the menu on a 1366 x 768 screen: each button the user can see lies inside the
+// visible area, or inside a part of the window that scrolls, and no check box or radio button is
+// narrower than its text.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QScrollArea>
+
+#include "circular1512/MenuEntries.h"
+#include "circular1835/MenuEntries.h"
+#include "master_data/MenuEntries.h"
+#include "real_estate/MenuEntries.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/TFRM_MenuSuper.h"
+#include "session/shell/FakeAccountChecker.h"
+#include "session/shell/MenuCatalog.h"
+#include "support/DemoSession.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+const QSize kScreen(1366, 768);
+
+void addEveryMenuEntry() {
+    static bool added = false;
+    if (!added) {
+        circular1512::addMenuEntries();
+        real_estate::addMenuEntries();
+        circular1835::addMenuEntries();
+        master_data::addMenuEntries();
+        added = true;
+    }
+}
+
+QString nameOf(const QWidget* w) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    const QString text = button != nullptr ? button->text() : QString();
+    return w->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
+}
+
+// The buttons of 'top' the user cannot reach: cut off by a widget that holds them, or beyond
+// 'visible' (in top's coordinates). What a scroll area holds is reached by scrolling.
+QStringList unreachableButtons(QWidget* top, const QRect& visible) {
+    QStringList faults;
+    for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+        // A field's own action (a date's calendar) goes with its field, however narrow.
+        if (!button->isVisibleTo(top) || qobject_cast<QLineEdit*>(button->parentWidget())) {
+            continue;
+        }
+        if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) &&
+            button->width() < button->minimumSizeHint().width()) {
+            faults << nameOf(button) + QStringLiteral(" narrower than its text");
+            continue;
+        }
+        QRect rect = button->rect();
+        const QWidget* w = button;
+        bool cut = false;
+        while (w != top && w->parentWidget() != nullptr) {
+            const QWidget* parent = w->parentWidget();
+            rect.translate(w->pos());
+            const auto* scroll = qobject_cast<const QScrollArea*>(parent->parentWidget());
+            if (scroll != nullptr && scroll->viewport() == parent) {
+                rect = parent->rect();
+            } else if (!parent->rect().contains(rect)) {
+                cut = true;
+                break;
+            }
+            w = parent;
+        }
+        if (cut || !visible.contains(rect)) {
+            faults << nameOf(button) + QStringLiteral(" of ") + top->objectName();
+        }
+    }
+    return faults;
+}
+
+// The register windows' own page dialogs, opened from their buttons.
+QStringList unreachableInDialogs(QWidget* form) {
+    QStringList faults;
+    for (QDialog* dialog : form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        dialog->show();
+        if (dialog->width() > kScreen.width() || dialog->height() > kScreen.height()) {
+            faults << dialog->objectName() + QStringLiteral(" larger than the screen");
+        }
+        faults << unreachableButtons(dialog, dialog->rect());
+        dialog->hide();
+    }
+    return faults;
+}
+
+}  // namespace
+
+TEST(WindowsFit, EveryWindowFitsA1366x768ScreenOrScrolls) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = QStringLiteral("INVERSIONES");
+    DM_Variables_Menu().fItem_Dir_Usuario = 1;
+    addEveryMenuEntry();
+
+    auto window = std::make_unique<TFRM_MenuSuper>(
+        nullptr, std::make_unique<session::FakeAccountChecker>(QStringLiteral("x")));
+    window->setSessionEndHandler([] {});
+    window->resize(kScreen);
+    window->show();
+    const QRect area(window->mdiArea()->mapTo(window.get(), QPoint(0, 0)), window->mdiArea()->size());
+
+    int opened = 0;
+    for (const session::MenuEntry& entry : session::MenuCatalog::entries()) {
+        if (entry.action || !entry.create) {
+            continue;
+        }
+        SCOPED_TRACE(entry.name.toStdString());
+        if (entry.mode == session::OpenMode::Modal) {
+            std::unique_ptr<QWidget> form(entry.create());
+            form->show();
+            EXPECT_LE(form->width(), kScreen.width()) << entry.formName.toStdString();
+            EXPECT_LE(form->height(), kScreen.height()) << entry.formName.toStdString();
+            EXPECT_EQ(unreachableButtons(form.get(), form->rect()).join(u", ").toStdString(), std::string());
+            EXPECT_EQ(unreachableInDialogs(form.get()).join(u", ").toStdString(), std::string());
+            ++opened;
+            continue;
+        }
+        QWidget* form = window->openEntry(entry.name);
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(unreachableButtons(window.get(), area).join(u", ").toStdString(), std::string()) << entry.formName.toStdString();
+        EXPECT_EQ(unreachableInDialogs(form).join(u", ").toStdString(), std::string());
+        ++opened;
+        window->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GE(opened, 10);
+    env.ui().clear();
+}
