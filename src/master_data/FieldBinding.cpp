@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "session/fields/NumberText.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
 
@@ -11,9 +12,7 @@ namespace master_data {
 
 namespace {
 
-QString numberText(double value) {
-    return QString::number(value, 'g', 15);
-}
+QString numberText(double value) { return session::fields::numberText(value); }
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void FieldBinding::show(const core::MemTable& table) const {
         const core::ConstFieldRef value = table.field(b.column);
         const bool number = value.type() == core::FieldType::Float || value.type() == core::FieldType::Integer;
         if (auto* tree = qobject_cast<session::reg::TreeLookup*>(b.control)) {
-            tree->position(value.isNull() || value.asFloat() == 0 ? QString() : numberText(value.asFloat()));
+            tree->position(value.isNull() || value.asFloat() == 0 ? QString() : QString::number(value.asFloat(), 'g', 15));
         } else if (auto* combo = qobject_cast<QComboBox*>(b.control)) {
             const QString text = value.asString().trimmed();
             const int at = combo->findText(text);

@@ -1,5 +1,6 @@
 #include "master_data/TFrmDefinicionLimite.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -24,9 +25,12 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/fields/NumberText.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
+#include "session/register/UnsavedChanges.h"
 #include "session/dmBaseDatos.h"
 
 namespace master_data {
@@ -227,6 +231,12 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     connect(Btn_Max, &QPushButton::clicked, this, [this] { openList(2); });
     connect(BTN_Cartera, &QPushButton::clicked, this, &TFrmDefinicionLimite::choosePortfolios);
     connect(Ed_Fecha_Desde, &QLineEdit::editingFinished, this, &TFrmDefinicionLimite::leaveStartDate);
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
+    session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Desde"));
+    session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Hasta"));
+    session::fields::makeNumber(Ed_Minimo, QStringLiteral("Minimo"));
+    session::fields::makeNumber(Ed_Maximo, QStringLiteral("Maximo"));
+    session::fields::makeNumber(Ed_Porcentaje_Cia, QStringLiteral("Relación Cía."));
     connect(Cbo_Tipo_Def_Limite, &QComboBox::currentTextChanged, this, &TFrmDefinicionLimite::applyDefinitionType);
     connect(Cbo_Aplica_Min, &QComboBox::currentTextChanged, this, [this] { applyListRule(true); });
     connect(Cbo_Aplica_Max, &QComboBox::currentTextChanged, this, [this] {
@@ -366,7 +376,7 @@ void TFrmDefinicionLimite::showHeader() {
     const auto text = [&h](const char* f) { return h.field(QString::fromLatin1(f)).asString().trimmed(); };
     const auto number = [&h](const char* f) {
         const core::ConstFieldRef v = h.field(QString::fromLatin1(f));
-        return v.isNull() ? QString() : QString::number(v.asFloat(), 'f', 2);
+        return v.isNull() ? QString() : session::fields::numberText(v.asFloat(), 2);
     };
     Cbo_Proceso->blockSignals(true);
     Cbo_Proceso->setEditText(text("Proceso"));
@@ -578,7 +588,8 @@ void TFrmDefinicionLimite::leaveStartDate() {
 bool TFrmDefinicionLimite::save() {
     const QString caption = windowTitle();
     editor_.validate = [this, caption] {
-        // The header is posted whatever follows: after a refused save only Edit starts again.
+        if (!session::fields::checkFields(this, caption)) return false;
+        // A refused save leaves the limit being entered or changed, so that it can be corrected.
         writeHeader();
         using session::reg::refuse;
         if (code(Cbo_Proceso).isEmpty()) return refuse(caption, QStringLiteral("Debe ingresar Proceso"), Cbo_Proceso);
@@ -590,7 +601,7 @@ bool TFrmDefinicionLimite::save() {
     LimitSave options;
     options.bComparacion = bComparacion;
     options.carteras = Rb_Carteras->isChecked();
-    if (!editor_.saveAfterPosting([this, &options](core::Database& db) {
+    if (!editor_.save([this, &options](core::Database& db) {
             tables.header.first();
             writeLimit(db, tables, options);
         }))
@@ -605,6 +616,10 @@ bool TFrmDefinicionLimite::save() {
     for (QWidget* w : std::initializer_list<QWidget*>{Cbo_Proceso, Ed_Codigo_Limite, Ed_Fecha_Desde}) w->setEnabled(false);
     bAyuda = true;
     return true;
+}
+
+void TFrmDefinicionLimite::closeEvent(QCloseEvent* event) {
+    session::reg::askBeforeClose(event, windowTitle(), editor_, [this] { return save(); });
 }
 
 bool TFrmDefinicionLimite::removeLimit() {

@@ -95,6 +95,10 @@ class TFrmDefinicionLimite : public QWidget {
     void leaveStartDate();
     void exportLimits();
 
+  protected:
+    // A limit being entered or changed is not dropped without asking (the main window's "Salir" too).
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void applyDefinitionType();
     void applyListRule(bool minimo);

@@ -12,6 +12,8 @@
 #include "master_data/Lookups.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberText.h"
+#include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
@@ -31,7 +33,7 @@ QLineEdit* edit(QWidget* parent, const char* name) {
     return e;
 }
 
-QString amountText(double value) { return QString::number(value, 'f', 2); }
+QString amountText(double value) { return session::fields::numberText(value, 2); }
 
 bool exists(const QString& sql, const QString& code) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
@@ -95,6 +97,14 @@ TFrmIngresoAntEmisor::TFrmIngresoAntEmisor(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    session::fields::makeDate(Ed_FechaDesde, QStringLiteral("Fecha Desde"), QStringLiteral("Debe Ingresar Fecha Desde Válida"));
+    session::fields::makeDate(Ed_FechaHasta, QStringLiteral("Fecha Hasta"));
+    for (const auto& [amount, label] :
+         {std::pair{Ed_Patrimonio, "Patrimonio"}, {Ed_PatrimonioConsolidado, "Patrimonio Consolidado"},
+          {Ed_AcionesSuscritas, "Acciones Suscritas"}, {Ed_DepositoCaptacion, "Deposito / Captación"},
+          {Ed_LetrasCredito, "Letras Credito"}, {Ed_Cuotas, "Cuotas Suscritas"}, {Ed_MontoCredito, "Monto Total Créditos Letra MM"},
+          {Ed_NumeroCredito, "Numero de Créditos Letra"}, {Ed_MontoPromedioCredito, "Monto Prom. Créditos Letra MM"}})
+        session::fields::makeNumber(amount, QString::fromUtf8(label));
 
     for (QComboBox* c : {Ed_Grupo, Ed_Matriz, Ed_Moneda}) {
         connect(c->lineEdit(), &QLineEdit::textEdited, c->lineEdit(), [c](const QString& t) {
@@ -213,6 +223,7 @@ bool TFrmIngresoAntEmisor::checkMoneda() {
 
 bool TFrmIngresoAntEmisor::checkAccept() {
     const QString caption = windowTitle();
+    if (!session::fields::checkFields(this, caption)) return false;
     TDateTime desde = core::kNullDate;
     if (!core::TryStrToDate(Ed_FechaDesde->text().trimmed(), desde) || desde == core::kNullDate)
         return refuse(caption, QStringLiteral("Debe Ingresar Fecha Desde Válida"), Ed_FechaDesde);

@@ -18,6 +18,7 @@
 #include "session/dialogs/Frm_SeleccionDatos.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
@@ -94,6 +95,9 @@ TFrmIngresoDefLimite::TFrmIngresoDefLimite(LimitTables& tables, const LimitKey& 
     Cbo_Operador_Plazo = lookupField(this, QStringLiteral("Cbo_Operador_Plazo"));
     Cbo_Fecha_Ref_Vcto = lookupField(this, QStringLiteral("Cbo_Fecha_Ref_Vcto"));
     form->addRow(QStringLiteral("Años al Vcto. :"), Ed_Anos_Vcto);
+    session::fields::makeNumber(Ed_Presencia_Bursatil, QStringLiteral("Presencia Bursátil"));
+    session::fields::makeNumber(Ed_Duration, QStringLiteral("Valor Duration"));
+    session::fields::makeNumber(Ed_Anos_Vcto, QStringLiteral("Años al Vcto."));
     form->addRow(QStringLiteral("Operación :"), Cbo_Operador_Plazo);
     form->addRow(QStringLiteral("Fecha Referencia :"), Cbo_Fecha_Ref_Vcto);
     Cbo_Clasif_251 = lookupField(this, QStringLiteral("Cbo_Clasif_251"));
@@ -246,6 +250,7 @@ void TFrmIngresoDefLimite::chooseTickers() {
 
 bool TFrmIngresoDefLimite::checkAccept() {
     const QString caption = windowTitle();
+    if (!session::fields::checkFields(this, caption)) return false;
     if (Cbo_Codigo_RTPR->currentText().trimmed().isEmpty())
         return refuse(caption, QStringLiteral(" Debe Ingresar Código de RT. PR."), Cbo_Codigo_RTPR);
     const QString clasif = Cbo_Clasif_Riesgo->currentText().trimmed();

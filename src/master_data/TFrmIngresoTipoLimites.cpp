@@ -14,6 +14,7 @@
 #include "core/db/MemTable.h"
 #include "master_data/Lookups.h"
 #include "session/DM_Comun.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
@@ -107,6 +108,8 @@ TFrmIngresoTipoLimites::TFrmIngresoTipoLimites(core::MemTable& members, bool tra
     Ed_Meses = new QLineEdit(this);
     Ed_Meses->setObjectName(QStringLiteral("Ed_Meses"));
     form->addRow(Lbl_Meses, Ed_Meses);
+    session::fields::makeNumber(Ed_Porcentaje_Max, QStringLiteral("Maximo Porcentaje"));
+    session::fields::makeNumber(Ed_Meses, QStringLiteral("Meses"));
 
     Grp_Filtros_Origen = new QGroupBox(QStringLiteral("Filtros Origen"), this);
     Grp_Filtros_Origen->setObjectName(QStringLiteral("Grp_Filtros_Origen"));
@@ -228,6 +231,7 @@ void TFrmIngresoTipoLimites::showCodeDescription() {
 
 bool TFrmIngresoTipoLimites::checkAccept() {
     const QString caption = windowTitle();
+    if (!session::fields::checkFields(this, caption)) return false;
     const QString codigo = (transaccion_ ? Cbo_Transaccion : Cbo_Instrumento)->currentText().trimmed();
     if (codigo.isEmpty()) {
         return transaccion_ ? refuse(caption, QStringLiteral(" Código de Transacción Limite no válido "), Cbo_Transaccion)

@@ -1,5 +1,6 @@
 #include "master_data/TFrmTipoLimites.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,8 +21,10 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/register/UnsavedChanges.h"
 
 namespace master_data {
 
@@ -126,8 +129,11 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     connect(BTN_EditDet, &QPushButton::clicked, this, &TFrmTipoLimites::editMember);
     connect(BTN_DeleteDet, &QPushButton::clicked, this, &TFrmTipoLimites::deleteMember);
     connect(Ed_Fecha_Desde, &QLineEdit::editingFinished, this, &TFrmTipoLimites::leaveStartDate);
+    session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Fecha Desde"));
+    session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Fecha Hasta"));
     connect(Rb_Instrumento, &QRadioButton::toggled, this, [this](bool on) { setType(!on); });
     editor_.clear = [this] { clearForm(); };
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
     cancel();
 }
 
@@ -257,6 +263,7 @@ void TFrmTipoLimites::leaveStartDate() {
 bool TFrmTipoLimites::save() {
     const bool inserting = editor_.state() == State::Inserting;
     editor_.validate = [this, inserting] {
+        if (!session::fields::checkFields(this, windowTitle())) return false;
         if (Ed_Codigo->text().trimmed().isEmpty())
             return session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Código de RT Y PR"));
         if (fieldDate(Ed_Fecha_Desde) == core::kNullDate) {
@@ -273,8 +280,9 @@ bool TFrmTipoLimites::save() {
         RG_Tipo->setEnabled(false);
         return true;
     };
-    // The header is posted whatever follows: after a refused save only Edit starts again.
-    if (!editor_.saveAfterPosting([this](core::Database& db) { writeRtprGroup(db, header_, T_TmpRTPRDet); }))
+    // A refused save leaves the group being entered or changed, so that it can be corrected and
+    // saved again.
+    if (!editor_.save([this](core::Database& db) { writeRtprGroup(db, header_, T_TmpRTPRDet); }))
         return false;
     for (int row = 0; row < T_TmpRTPRDet.rowCount(); ++row) {
         // The stored members now carry the group's key (the duplicate test of Add reads it).
@@ -292,6 +300,10 @@ bool TFrmTipoLimites::save() {
     setMemberButtons(false);
     refreshGrid();
     return true;
+}
+
+void TFrmTipoLimites::closeEvent(QCloseEvent* event) {
+    session::reg::askBeforeClose(event, windowTitle(), editor_, [this] { return save(); });
 }
 
 bool TFrmTipoLimites::removeGroup() {

@@ -68,6 +68,10 @@ class TFrmTipoLimites : public QWidget {
     void leaveStartDate();
     void exportGroups();
 
+  protected:
+    // A group being entered or changed is not dropped without asking.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void setType(bool transaccion);
     void refreshGrid();

@@ -14,6 +14,7 @@
 #include "master_data/Lookups.h"
 #include "reports/progress/MemTableModel.h"
 #include "session/DM_Comun.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 
@@ -34,6 +35,7 @@ TFrm_Lim_detPorcentajes::TFrm_Lim_detPorcentajes(core::MemTable& lista, double f
     Cbo_Codigo_Aplica = session::reg::lookupField(this, QStringLiteral("Cbo_Codigo_Aplica"));
     Cbo_Moneda_Monto = session::reg::lookupField(this, QStringLiteral("Cbo_Moneda_Monto"));
     form->addRow(QStringLiteral("Porcentaje o Monto"), Ed_Porcentaje);
+    session::fields::makeNumber(Ed_Porcentaje, QStringLiteral("Porcentaje o Monto"));
     form->addRow(QStringLiteral("Aplica sobre"), Cbo_Codigo_Aplica);
     form->addRow(QStringLiteral("Moneda Monto"), Cbo_Moneda_Monto);
     Btn_Agregar = new QPushButton(QStringLiteral("Agregar"), this);
@@ -74,6 +76,7 @@ TFrm_Lim_detPorcentajes::~TFrm_Lim_detPorcentajes() {
 
 bool TFrm_Lim_detPorcentajes::addRow() {
     if (!Btn_Agregar->isEnabled()) return false;
+    if (!session::fields::checkField(Ed_Porcentaje, windowTitle())) return false;
     if (session::reg::fieldAmount(Ed_Porcentaje) <= 0)
         return session::reg::refuse(windowTitle(), QStringLiteral("Porcentaje debe ser mayor que cero"), Ed_Porcentaje);
     const QString aplica = Cbo_Codigo_Aplica->currentText().trimmed();

@@ -1,6 +1,7 @@
 #include "real_estate/TFrmBienesRaices.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -39,9 +40,12 @@
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberText.h"
+#include "session/fields/TypedField.h"
 #include "session/register/FieldRow.h"
 #include "session/register/LookupField.h"
 #include "real_estate/pages/PageFrame.h"
+#include "session/register/UnsavedChanges.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
 #include "session/tools/ValRut.h"
@@ -84,7 +88,7 @@ QString text(const QLineEdit* e) { return e->text().trimmed(); }
 QString text(const QComboBox* c) { return c->currentText().trimmed(); }
 
 // A date field whose text is not a date; an empty field is no date but not a wrong one.
-bool wrongDate(const QLineEdit* e) { return !text(e).isEmpty() && fieldDate(e) == core::kNullDate; }
+bool wrongDate(const QLineEdit* e) { return !session::fields::isBlank(e) && fieldDate(e) == core::kNullDate; }
 
 }  // namespace
 
@@ -97,7 +101,10 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
     FrmContratoBRaiz = new TFrmContratoBRaiz(this);
     FrmArriendosBRaiz = new TFrmArriendosBRaiz(this);
     editor_.clear = [this] { clearRecord(); };
-    editor_.validate = [this] { return checkSave(savingTransaccion_); };
+    editor_.validate = [this] {
+        return session::fields::checkFields(this, kSaveTitle) && checkSave(savingTransaccion_);
+    };
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
     try {
         // Without a portfolio to show nothing may be entered or changed.
         if (!fillLookups()) {
@@ -256,7 +263,8 @@ void TFrmBienesRaices::buildLayout() {
         dataFields_.append(Ed_Regulador);
     }
     Ed_Plazo = field(general, g, "Ed_Plazo", QStringLiteral("Vida Util Total: (Meses)"), 4);
-    Cbo_Compra_Entidad_Rel = combo("Cbo_Compra_Entidad_Rel", QStringLiteral("Entidad Rel. : (Compra)"));
+    Cbo_Compra_Entidad_Rel = combo("Cbo_Compra_Entidad_Rel", QStringLiteral("Entidad Rel. : (Compra)"),
+                                   QStringLiteral("Entidad Relacionada Compra"));
     Chk_Valida_Digito = new QCheckBox(QStringLiteral("Valida Digito Verificador"), general);
     Chk_Valida_Digito->setObjectName(QStringLiteral("Chk_Valida_Digito"));
     g->addRow(Chk_Valida_Digito);
@@ -273,7 +281,7 @@ void TFrmBienesRaices::buildLayout() {
         dataFields_.append(Ed_Folio);
     }
     Ed_Item = field(general, g, "Ed_Item", QStringLiteral("Item :"), 4);
-    Cbo_Tipo_Deudor = combo("Cbo_Tipo_Deudor", QStringLiteral("Tipo Deudor :"));
+    Cbo_Tipo_Deudor = combo("Cbo_Tipo_Deudor", QStringLiteral("Tipo Deudor :"), QStringLiteral("Tipo Deudor"));
     Ed_Codigo_Externo = field(general, g, "Ed_Codigo_Externo", QStringLiteral("Correlativo :"), 4);
     Ed_Reg_Publico = field(general, g, "Ed_Reg_Publico", QStringLiteral("Registro Público :"), 60);
     layout->addWidget(general);
@@ -281,7 +289,8 @@ void TFrmBienesRaices::buildLayout() {
     auto* second = new QGroupBox(this);
     auto* s = new QFormLayout(second);
     Ed_Arrendatario = field(second, s, "Ed_Arrendatario", QStringLiteral("Arrendatario :"), 60);
-    Cbo_Relacion = session::reg::lookupField(second, QStringLiteral("Cbo_Relacion"));
+    Cbo_Relacion = session::reg::lookupField(second, QStringLiteral("Cbo_Relacion"), QStringLiteral("Relacion"),
+                                             QStringLiteral("Relacion"));
     s->addRow(QStringLiteral("Relación :"), Cbo_Relacion);
     dataFields_.append(Cbo_Relacion);
     Ed_Ubicacion = field(second, s, "Ed_Ubicacion", QStringLiteral("Ubicación :"), 40);
@@ -304,10 +313,18 @@ void TFrmBienesRaices::buildLayout() {
     Ed_Porcentaje_Terreno = field(second, s, "Ed_Porcentaje_Terreno", QStringLiteral("% Terreno :"), 6);
     Ed_M2_Terreno = field(second, s, "Ed_M2_Terreno", QStringLiteral("M2 Terreno"), 18);
     Ed_M2_Construccion = field(second, s, "Ed_M2_Construccion", QStringLiteral("M2 Construccion"), 18);
-    Cbo_Tipo_Gestion = session::reg::lookupField(second, QStringLiteral("Cbo_Tipo_Gestion"));
+    Cbo_Tipo_Gestion = session::reg::lookupField(second, QStringLiteral("Cbo_Tipo_Gestion"), QStringLiteral("Tipo Gestion"),
+                                                 QStringLiteral("Tipo Gestion"));
     s->addRow(QStringLiteral("Tipo Gestion"), Cbo_Tipo_Gestion);
     dataFields_.append(Cbo_Tipo_Gestion);
     layout->addWidget(second);
+    session::fields::makeDate(edFecha_Desde, QStringLiteral("Fecha Desde"), QStringLiteral("Fecha Desde Incorrecta"));
+    session::fields::makeDate(edFecha_Hasta, QStringLiteral("Fecha Hasta"), QStringLiteral("Fecha Hasta Incorrecta"));
+    session::fields::makeDate(edFecha_Compra, QStringLiteral("Fecha de Compra"), QStringLiteral("Fecha de Compra Incorrecta"));
+    for (const auto& [number, label] :
+         {std::pair{Ed_Porcen_Uso_Propio, "% Uso Propio"}, {Ed_Plazo, "Vida Util Total"}, {Ed_Item, "Item"},
+          {Ed_Porcentaje_Terreno, "% Terreno"}, {Ed_M2_Terreno, "M2 Terreno"}, {Ed_M2_Construccion, "M2 Construccion"}})
+        session::fields::makeNumber(number, QString::fromUtf8(label));
 
     auto* pages = new QHBoxLayout;
     auto* vigencia = button(this, "BTN_Vigencia", QStringLiteral("Valores Vigentes"));
@@ -603,7 +620,7 @@ bool TFrmBienesRaices::checkSave(QString& transaccion) {
     const TDateTime hasta = fieldDate(edFecha_Hasta);
     if (text(Ed_Rol).isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Rol"), Ed_Rol);
     if (desde == core::kNullDate) return refuse(kSaveTitle, QStringLiteral("Fecha Desde Incorrecta"), edFecha_Desde);
-    if (!text(edFecha_Hasta).isEmpty()) {
+    if (!session::fields::isBlank(edFecha_Hasta)) {
         if (hasta == core::kNullDate)
             return refuse(kSaveTitle, QStringLiteral("Fecha Hasta Incorrecta"), edFecha_Hasta);
         if (desde > hasta)
@@ -789,6 +806,10 @@ bool TFrmBienesRaices::save() {
     return true;
 }
 
+void TFrmBienesRaices::closeEvent(QCloseEvent* event) {
+    session::reg::askBeforeClose(event, caption(), editor_, [this] { return save(); });
+}
+
 bool TFrmBienesRaices::remove() {
     const QString cartera = Cbo_Cartera->currentText();
     const QString rol = text(Ed_Rol);
@@ -879,7 +900,7 @@ bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, 
             {Ed_Plazo, "Plazo_vida_util"},   {Ed_Porcentaje_Terreno, "Porcentaje_Terreno"},
             {Ed_M2_Terreno, "Total_M2_Terreno"}, {Ed_M2_Construccion, "Total_M2_Construccion"}};
         for (const auto& [edit, column] : numbers)
-            edit->setText(QString::number(q.asDouble(QString::fromLatin1(column)), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+            edit->setText(session::fields::numberText(DM_Comun().Redondeo(2, q.asDouble(QString::fromLatin1(column)))));
         edFecha_Compra->setText(dateText(q.asDate("Fecha_de_Compra")));
         editor_.browse();
         Panel_Carga->setVisible(false);

@@ -142,6 +142,10 @@ class TFrmBienesRaices : public QWidget {
     // True when another open period of the ROL reaches into [start, end] (end null: today).
     static bool Existe_Rol_Abierto(const QString& rol, TDateTime desde, TDateTime hasta);
 
+  protected:
+    // A property being entered or changed is not dropped without asking.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildLayout();
     // False when the profile may see no portfolio (the user was told why).

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -61,7 +62,8 @@ QString nameOf(const QWidget* w) {
 QStringList unreachableButtons(QWidget* top, const QRect& visible) {
     QStringList faults;
     for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(top)) {
+        // A field's own action (a date's calendar) goes with its field, however narrow.
+        if (!button->isVisibleTo(top) || qobject_cast<QLineEdit*>(button->parentWidget())) {
             continue;
         }
         if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) &&

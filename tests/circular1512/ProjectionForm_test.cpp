@@ -20,6 +20,7 @@
 #include "support/FormDriver.h"
 #include "session/startup/RunId.h"
 #include "support/TestEnv.h"
+#include "support/TypedInput.h"
 
 namespace {
 
@@ -92,6 +93,19 @@ TEST_F(ProjectionForm, RunsTheProjectionWithTheWindowsChoices) {
     run(*form, QStringLiteral("30/06/2024"));
     EXPECT_EQ(call.count, 2);
     EXPECT_FALSE(call.parametros.bRecalcula_Posicion);
+}
+
+TEST_F(ProjectionForm, TheCutOffDateIsMaskedAndTakesOnlyADate) {
+    test::expectTypedInputRefused(
+        env, {QStringLiteral("maturity projection"), [this] { return std::unique_ptr<QWidget>(open()); },
+              {QStringLiteral("edFecha_Proceso")}, QStringLiteral("BTN_Proceso"), {QStringLiteral("YQ_RES_PROY_VCTOS")},
+              QStringLiteral("Fecha no valida")});
+    EXPECT_EQ(call.count, 0);
+    auto form = open();
+    run(*form, QStringLiteral("30062024"));
+    EXPECT_EQ(form->edFecha_Proceso->text(), QStringLiteral("30/06/2024"));
+    ASSERT_EQ(call.count, 1);
+    EXPECT_EQ(call.fecha, core::EncodeDate(2024, 6, 30));
 }
 
 TEST_F(ProjectionForm, AnInvalidDateRunsNothing) {

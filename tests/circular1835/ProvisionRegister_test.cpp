@@ -20,6 +20,7 @@
 #include "support/LocaleGuard.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
+#include "support/TypedInput.h"
 
 using namespace Qt::Literals::StringLiterals;
 using circular1835::TFrmValoresProvisionB1;
@@ -463,6 +464,62 @@ TEST_F(ProvisionRegisterTest, TheMassLoadIsNotAvailableYet) {
     click(*window, u"BTN_Carga_Masiva"_s);
     EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
     EXPECT_TRUE(env.ui().lastMessage().text.contains(u"no disponible en esta versión"_s));
+}
+
+TEST_F(ProvisionRegisterTest, TheEntrysNumbersAndDatesRefuseWhatIsNone) {
+    const auto open = [] {
+        auto dialog = std::make_unique<circular1835::TFrmIngValoresProvision_B1>();
+        dialog->openLists();
+        circular1835::ProvisionValue fresh;
+        fresh.empresa = u"CORDILLERA"_s;
+        fresh.transaccion = u"C"_s;
+        fresh.fechaDesde = core::EncodeDate(2024, 6, 30);
+        fresh.fechaHasta = fresh.fechaDesde;
+        fresh.tipoCarga = u"1"_s;
+        dialog->showValue(fresh);
+        return std::unique_ptr<QWidget>(std::move(dialog));
+    };
+    test::expectTypedInputRefused(env, {u"provision values"_s, open,
+                                        {u"Ed_Item_Omd"_s, u"Ed_Fecha_Desde"_s, u"Ed_Fecha_Hasta"_s, u"Ed_Valor"_s, u"Ed_Stage"_s,
+                                         u"Ed_Precio"_s, u"Ed_Deterioro_Unitario"_s},
+                                        u"BTN_Aceptar"_s, {u"YQ_RES_PROV_IMPAIRMENT"_s}});
+}
+
+TEST_F(ProvisionRegisterTest, AnOperationThatDoesNotExistIsNeitherAcceptedNorStored) {
+    newSet(u"30/06/2024"_s);
+    bool accepted = true;
+    QString focus;
+    session::DialogScript script;
+    script.then([&](QDialog& d) {
+        fillValue(d, u"99999"_s);
+        env.ui().clear();
+        click(d, u"BTN_Aceptar"_s);
+        accepted = d.result() == QDialog::Accepted;
+        focus = focusedName(d);
+    });
+    window->Insertar1Click();
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(env.ui().lastMessage().text, u" Folio/Item Incorrectos, No existe operación"_s);
+    EXPECT_EQ(focus, u"Ed_Folio_Interno"_s);
+    EXPECT_EQ(window->T_Provision.recordCount(), 0);
+    const QString before = stored();
+    click(*window, u"BTN_Grabar"_s);
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(ProvisionRegisterTest, ClosingWithAListNotStoredAsksFirst) {
+    newSet(u"30/06/2024"_s);
+    insertValue();
+    ASSERT_EQ(window->T_Provision.recordCount(), 1);
+    env.ui().answerChoice(2);  // Cancelar
+    click(*window, u"BTN_Salir"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"¿Desea grabar los cambios?"_s);
+    EXPECT_TRUE(window->isVisible());
+
+    env.ui().answerChoice(0);  // Sí: stored, then closed
+    click(*window, u"BTN_Salir"_s);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(u"Folio_Interno = '7001'"_s).split(u'\n', Qt::SkipEmptyParts).size(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/DateTime.h"
 #include "master_data/InstrumentGroupStore.h"
 #include "master_data/TFrmTipoLimites.h"
+#include "session/fields/TypedField.h"
 
 using namespace Qt::Literals::StringLiterals;
 using master_data::TFrmTipoLimites;
@@ -147,7 +148,7 @@ TEST_F(InstrumentGroupsTest, ANewVersionCannotStartWhileAnotherStillRuns) {
     fill(window, u"Ed_Codigo"_s, u"ESTATAL"_s);
     fill(window, u"Ed_Fecha_Desde"_s, u"31/12/2024"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"¡Código Grupo Instrumento / Transacción aun vigente!"_s);
-    EXPECT_TRUE(window.Ed_Fecha_Desde->text().isEmpty());
+    EXPECT_TRUE(session::fields::isBlank(window.Ed_Fecha_Desde));
     env.ui().clear();
     fill(window, u"Ed_Fecha_Desde"_s, u"01/01/2025"_s);
     EXPECT_TRUE(env.ui().messages().isEmpty());

@@ -8,6 +8,7 @@
 #include "core/DateTime.h"
 #include "master_data/LimitStore.h"
 #include "master_data/TFrmDefinicionLimite.h"
+#include "session/fields/TypedField.h"
 #include "session/register/TreeLookup.h"
 #include "session/startup/RunId.h"
 
@@ -275,7 +276,7 @@ TEST_F(LimitDefinitionsTest, ANewVersionCannotStartWhileAnotherStillRuns) {
         env.ui().clear();
         fill(window, u"Ed_Fecha_Desde"_s, QString::fromLatin1(c.desde));
         EXPECT_EQ(env.ui().lastMessage().text, c.refused ? u"¡Código Limite Aun Vigente!"_s : QString()) << c.codigo << c.desde;
-        EXPECT_EQ(window.Ed_Fecha_Desde->text().isEmpty(), c.refused);
+        EXPECT_EQ(session::fields::isBlank(window.Ed_Fecha_Desde), c.refused);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "real_estate/pages/TFrmTasacionBRaiz.h"
 #include "real_estate/pages/TFrmVigenciaBRaiz.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/fields/TypedField.h"
 
 using namespace Qt::Literals::StringLiterals;
 using session::reg::click;
@@ -28,6 +29,8 @@ class PagesTest : public test::RealEstateTest {
         script.then([&](QDialog& page) {
             ran = true;
             driver(page);
+            // A row left half entered is cancelled here: closing would ask about it.
+            click(page, u"BTN_Cancela"_s);
         });
         click(*window, button);
         EXPECT_TRUE(ran) << button.toStdString();
@@ -270,7 +273,7 @@ TEST_F(PagesTest, ANewContractOfALeasedPropertyProposesItsPurchasesMaturity) {
     onPage(u"Btn_Contrato"_s, [&](QDialog& page) {
         auto& c = static_cast<real_estate::TFrmContratoBRaiz&>(page);
         click(c, u"BTN_Insertar"_s);
-        EXPECT_TRUE(c.edFecha_Hasta_Con->text().isEmpty());
+        EXPECT_TRUE(session::fields::isBlank(c.edFecha_Hasta_Con));
     });
 }
 

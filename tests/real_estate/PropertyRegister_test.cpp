@@ -9,6 +9,7 @@
 #include "session/shell/MenuCatalog.h"
 #include "session/DM_Variables_Menu.h"
 #include "core/DateTime.h"
+#include "session/fields/TypedField.h"
 #include "core/db/Dialect.h"
 #include "core/db/Query.h"
 
@@ -106,7 +107,7 @@ TEST_F(RegisterTest, AClosedPropertyIsReusedForANewPeriodAndKeepsTheOldRow) {
     ASSERT_FALSE(window->Btn_Reutilizar->isHidden());
     click(*window, u"Btn_Reutilizar"_s);
     EXPECT_EQ(window->edFecha_Desde->text(), u"01/07/2023"_s);
-    EXPECT_TRUE(window->edFecha_Hasta->text().isEmpty());
+    EXPECT_TRUE(session::fields::isBlank(window->edFecha_Hasta));
     // A start before the closed period is refused.
     fill(*window, u"edFecha_Desde"_s, u"30/06/2021"_s);
     click(*window, u"BTN_Confirma"_s);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/Strings.h"
+#include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
 
 namespace circular1512 {
@@ -102,8 +103,7 @@ TFrmInputDetalleFechas::TFrmInputDetalleFechas(QWidget* parent) : QDialog(parent
     edCodTramo->setMaxLength(10);
     keepUpperCase(edCodTramo);
     Ed_FechaDesde = circular1512::namedEdit(this, "Ed_FechaDesde");
-    Ed_FechaDesde->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    Ed_FechaDesde->setMaxLength(10);
+    session::fields::makeDate(Ed_FechaDesde, QStringLiteral("Fecha Desde"));
     EdItem = circular1512::namedEdit(this, "EdItem");
     EdItem->setValidator(new QIntValidator(0, 9999, EdItem));
     form->addRow(QStringLiteral("Código Tramo"), edCodTramo);

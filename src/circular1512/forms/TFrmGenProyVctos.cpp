@@ -32,6 +32,7 @@
 #include "session/dialogs/Frm_SeleccionDatos.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
 #include "session/shell/MenuDispatch.h"
 #include "session/startup/RunId.h"
 
@@ -55,7 +56,7 @@ TFrmGenProyVctos::TFrmGenProyVctos(QWidget* parent) : QWidget(parent) {
     auto* lblFecha = new QLabel(QStringLiteral("Fecha de Corte :"), this);
     edFecha_Proceso = new QLineEdit(this);
     edFecha_Proceso->setObjectName(QStringLiteral("edFecha_Proceso"));
-    edFecha_Proceso->setInputMask(QString());
+    session::fields::makeDate(edFecha_Proceso, QStringLiteral("Fecha de Corte"));
     edFecha_Proceso->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     grid->addWidget(lblFecha, 0, 0);
     grid->addWidget(edFecha_Proceso, 0, 1);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +28,7 @@
 #include "session/dialogs/Frm_SeleccionDatos.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/startup/RunId.h"
 
@@ -40,10 +40,7 @@ namespace {
 
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
-TDateTime leeFecha(const QLineEdit* edit) {
-    const QDate date = QDate::fromString(edit->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return date.isValid() ? static_cast<TDateTime>(QDate(1899, 12, 30).daysTo(date)) : 0;
-}
+TDateTime leeFecha(const QLineEdit* edit) { return session::fields::dateOf(edit).value_or(core::kNullDate); }
 
 QStringList lista(const QString& sql, const core::Params& params) {
     core::Query q = db().query();
@@ -84,6 +81,7 @@ TFrmGeneracionb1::TFrmGeneracionb1(QWidget* parent) : QWidget(parent) {
     Fecha_Proceso->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     etiqueta(QStringLiteral("Fecha Proceso :"), 1);
     grid->addWidget(Fecha_Proceso, 1, 1);
+    session::fields::makeDate(Fecha_Proceso, QStringLiteral("Fecha Proceso"));
 
     DirectoryEdit1 = new QLineEdit(this);
     DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
@@ -103,6 +101,7 @@ TFrmGeneracionb1::TFrmGeneracionb1(QWidget* parent) : QWidget(parent) {
     Fecha_TSA->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     etiqueta(QStringLiteral("Fecha TSA :"), 3);
     grid->addWidget(Fecha_TSA, 3, 1);
+    session::fields::makeDate(Fecha_TSA, QStringLiteral("Fecha TSA"));
 
     auto* custodia = new QGroupBox(QStringLiteral("Paremetros Clasificacion Custodia"), this);
     auto* custodiaGrid = new QGridLayout(custodia);
@@ -348,6 +347,7 @@ QScopeGuard<std::function<void()>> TFrmGeneracionb1::ocupada() {
 void TFrmGeneracionb1::BtnLecturaClick() {
     if (enCurso_) return;
     const auto libera = ocupada();
+    if (!session::fields::checkFields(this, windowTitle())) return;
     bGenera_Var = false;
     ultimaLectura = circular1835::ejecutaLecturaB1(entradas(), T_Paradox, opcionesLectura);
     switch (ultimaLectura.foco) {
@@ -360,6 +360,7 @@ void TFrmGeneracionb1::BtnLecturaClick() {
 void TFrmGeneracionb1::BtnGeneraClick() {
     if (enCurso_) return;
     const auto libera = ocupada();
+    if (!session::fields::checkFields(this, windowTitle())) return;
     const bool bCierre = DM_Global_Var().bCierre;
     circular1835::B1WindowProgress progress(circular1835::B1WindowProgress::Paso::Escritura, bCierre, ProgressBar1);
     circular1835::generaArchivoB1(entradas(), bGenera_Var, bCierre, core::ui(), progress);
@@ -376,7 +377,7 @@ void TFrmGeneracionb1::BtnGeneraVaRClick() {
 void TFrmGeneracionb1::BtnTXTClick() {
     if (enCurso_) return;
     const auto libera = ocupada();
-    circular1835::exportaArchivoB1Csv(entradas(), core::ui());
+    if (session::fields::checkFields(this, windowTitle())) circular1835::exportaArchivoB1Csv(entradas(), core::ui());
 }
 
 void TFrmGeneracionb1::Btn_DatosClick() {

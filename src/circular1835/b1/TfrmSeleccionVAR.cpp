@@ -20,6 +20,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/fields/TypedField.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
@@ -75,9 +76,8 @@ std::optional<double> numberFilter(const QCheckBox* tick, const QLineEdit* edit)
     if (!tick->isChecked()) {
         return std::nullopt;
     }
-    QString text = edit->text().trimmed();
-    text.remove(QLatin1Char(','));
-    return text.toDouble();
+    // Read once the window's check has refused what is no number.
+    return session::fields::numberOf(edit).value_or(0);
 }
 
 QString amountText(double value) {
@@ -98,7 +98,7 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
     Combo_Cartera->lineEdit()->setMaxLength(10);
     CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"));
     Fecha_Cierre = new QLineEdit;
-    Fecha_Cierre->setInputMask(QStringLiteral("99/99/9999;_"));
+    session::fields::makeDate(Fecha_Cierre, QStringLiteral("Fecha Cierre"));
     Emisor = upperEdit(10);
     Instrumento = codeCombo(QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
     Serie = upperEdit(10);
@@ -147,6 +147,10 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
     TasaEmiMenor = numberEdit(QStringLiteral("###.####"));
     TasaCpaMayor = numberEdit(QStringLiteral("###.####"));
     TasaCpaMenor = numberEdit(QStringLiteral("###.####"));
+    for (const auto& [number, label] :
+         {std::pair{PlazoMayor, "Plazo Mayor que"}, {PlazoMenor, "Plazo Menor que"}, {TasaEmiMayor, "Tasa Emisión Mayor que"},
+          {TasaEmiMenor, "Tasa Emisión Menor que"}, {TasaCpaMayor, "Tasa Compra Mayor que"}, {TasaCpaMenor, "Tasa Compra Menor que"}})
+        session::fields::makeNumber(number, QString::fromUtf8(label));
     ChkPlazoMayor = new QCheckBox(QStringLiteral("Mayor que"));
     ChkPlazoMenor = new QCheckBox(QStringLiteral("Menor que"));
     ChkTasaEmiMayor = new QCheckBox(QStringLiteral("Mayor que"));
@@ -339,6 +343,7 @@ void TfrmSeleccionVAR::cambioMarca(int row, int column) {
 }
 
 void TfrmSeleccionVAR::BTN_SeleccionarClick() {
+    if (!session::fields::checkFields(this, windowTitle())) return;
     const auto f = filtros();
     try {
         const bool found = seleccion_.seleccionar(f, core::ui());

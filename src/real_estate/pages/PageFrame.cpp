@@ -19,8 +19,10 @@
 #include "session/DM_Comun.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/register/UnsavedChanges.h"
 
 namespace real_estate {
 
@@ -117,7 +119,8 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     editor_.clear = [this] {
         for (QWidget* field : fields_) clearField(field);
     };
-    editor_.validate = [this] { return checkSave(); };
+    editor_.validate = [this] { return session::fields::checkFields(this, checkTitle()) && checkSave(); };
+    editor_.hasUnsavedChanges = [this] { return editor_.open(); };
     connect(BTN_Insertar, &QPushButton::clicked, this, &PageFrame::insertRow);
     connect(BTN_Modificar, &QPushButton::clicked, this, &PageFrame::changeRow);
     connect(BTN_Cancela, &QPushButton::clicked, this, &PageFrame::cancel);
@@ -142,6 +145,29 @@ QLineEdit* PageFrame::addField(const QString& objectName, const QString& label, 
     auto* field = new QLineEdit(this);
     field->setObjectName(objectName);
     addEntry(field, label, key);
+    return field;
+}
+
+namespace {
+
+// "Fecha Desde :" names its field "Fecha Desde".
+QString fieldName(const QString& label) {
+    QString name = label.trimmed();
+    while (name.endsWith(QLatin1Char(':'))) name = name.chopped(1).trimmed();
+    return name;
+}
+
+}  // namespace
+
+QLineEdit* PageFrame::addNumber(const QString& objectName, const QString& label) {
+    QLineEdit* field = addField(objectName, label);
+    session::fields::makeNumber(field, fieldName(label));
+    return field;
+}
+
+QLineEdit* PageFrame::addDate(const QString& objectName, const QString& label, bool key) {
+    QLineEdit* field = addField(objectName, label, key);
+    session::fields::makeDate(field, fieldName(label));
     return field;
 }
 
@@ -278,6 +304,11 @@ void PageFrame::deleteKey(core::Database& db) {
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(), key.where));
     key.bind(q);
     q.exec();
+}
+
+void PageFrame::done(int result) {
+    if (!session::reg::mayClose(windowTitle(), editor_.hasUnsavedChanges(), [this] { return save(); })) return;
+    QDialog::done(result);
 }
 
 bool PageFrame::checkDelete() {

@@ -78,6 +78,9 @@ class PageFrame : public QDialog {
 
     // An entry field in the grid under the identity, labelled; key fields stay disabled on change.
     QLineEdit* addField(const QString& objectName, const QString& label, bool key = false);
+    // A number or a date field (see session/fields/TypedField.h) named by its label in messages.
+    QLineEdit* addNumber(const QString& objectName, const QString& label);
+    QLineEdit* addDate(const QString& objectName, const QString& label, bool key = false);
     // A look-up field (an editable combo of codes) in the same grid.
     QComboBox* addLookup(const QString& objectName, const QString& label, bool key = false);
     // One that refuses an unlisted code as "¡Código <kind> Incorrecto!" titled title.
@@ -116,6 +119,9 @@ class PageFrame : public QDialog {
     virtual void openLookups() {}
     // What a page adds to New once its fields are emptied (a proposed value).
     virtual void proposeNew() {}
+
+    // A row being entered or changed is not dropped without asking.
+    void done(int result) override;
 
   private:
     void showMode(session::reg::RecordEditor::State state);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "session/fields/NumberText.h"
 #include "session/register/RegisterChecks.h"
 
 namespace real_estate {
@@ -14,7 +15,7 @@ session::reg::Condition periodCondition(const real_estate::PageOwnerRecord& owne
     return condition;
 }
 
-void showAmount(QLineEdit* field, double value) { field->setText(QString::number(value, 'f', 2)); }
+void showAmount(QLineEdit* field, double value) { field->setText(session::fields::numberText(value, 2)); }
 
 QString shownDate(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};

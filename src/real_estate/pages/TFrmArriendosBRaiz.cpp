@@ -56,10 +56,10 @@ TFrmArriendosBRaiz::TFrmArriendosBRaiz(QWidget* parent)
     session::reg::showFieldRow(Ed_Cartera, false);
     Ed_Unidad = addField(QStringLiteral("Ed_Unidad"), QStringLiteral("Unidad"), true);
     Ed_Unidad->setMaxLength(30);
-    Ed_fecha_Pago = addField(QStringLiteral("Ed_fecha_Pago"), QStringLiteral("Fecha Pago"), true);
+    Ed_fecha_Pago = addDate(QStringLiteral("Ed_fecha_Pago"), QStringLiteral("Fecha Pago"), true);
     Ed_fecha_Pago->setToolTip(QStringLiteral("Ultimo día del mes"));
     for (int i = 0; i < kFigures; ++i) {
-        figures[i] = addField(QString::fromLatin1(kFigureFields[i].field), QString::fromUtf8(kFigureFields[i].label));
+        figures[i] = addNumber(QString::fromLatin1(kFigureFields[i].field), QString::fromUtf8(kFigureFields[i].label));
         figures[i]->setToolTip(QStringLiteral("Segun moneda de origen"));
     }
     connect(Ed_fecha_Pago, &QLineEdit::editingFinished, this, &TFrmArriendosBRaiz::toMonthEnd);

@@ -24,13 +24,14 @@ TFrmContratoBRaiz::TFrmContratoBRaiz(QWidget* parent) : PropertyPage(QStringLite
     setObjectName(QStringLiteral("FrmContratoBRaiz"));
     Ed_Unidad = addField(QStringLiteral("Ed_Unidad"), QStringLiteral(" Unidad :"), true);
     Ed_Unidad->setMaxLength(30);
-    edFecha_Desde_Con = addField(QStringLiteral("edFecha_Desde_Con"), QStringLiteral("Fecha Desde Contrato:"), true);
-    edFecha_Hasta_Con = addField(QStringLiteral("edFecha_Hasta_Con"), QStringLiteral("Fecha Hasta Contrato:"));
-    Ed_Monto_Arriendo = addField(QStringLiteral("Ed_Monto_Arriendo"), QStringLiteral("Monto :"));
+    edFecha_Desde_Con = addDate(QStringLiteral("edFecha_Desde_Con"), QStringLiteral("Fecha Desde Contrato:"), true);
+    edFecha_Hasta_Con = addDate(QStringLiteral("edFecha_Hasta_Con"), QStringLiteral("Fecha Hasta Contrato:"));
+    Ed_Monto_Arriendo = addNumber(QStringLiteral("Ed_Monto_Arriendo"), QStringLiteral("Monto :"));
     ed_Moneda = addLookup(QStringLiteral("ed_Moneda"), QStringLiteral("Moneda :"), QStringLiteral("Moneda"),
                           QStringLiteral("Monedas"));
     Ed_Nombre_Arrendador_Deudor =
         addField(QStringLiteral("Ed_Nombre_Arrendador_Deudor"), QStringLiteral("Nombre  Arrendatario o Deudor:"));
+    Ed_Nombre_Arrendador_Deudor->setMaxLength(60);
     Ed_Rut_Arrendador_Deudor =
         addField(QStringLiteral("Ed_Rut_Arrendador_Deudor"), QStringLiteral("Rut  Arrendatario o Deudor:"));
     Ed_Rut_Arrendador_Deudor->setMaxLength(20);
@@ -40,6 +41,9 @@ TFrmContratoBRaiz::TFrmContratoBRaiz(QWidget* parent) : PropertyPage(QStringLite
     Ed_Actividad_Economica =
         addLookup(QStringLiteral("Ed_Actividad_Economica"), QStringLiteral("Codigo Actividad Economica:"));
     Ed_Relacion = addLookup(QStringLiteral("Ed_Relacion"), QStringLiteral("Relacion:"));
+    Ed_Tipo_Contrato->lineEdit()->setMaxLength(2);
+    Ed_Actividad_Economica->lineEdit()->setMaxLength(10);
+    Ed_Relacion->lineEdit()->setMaxLength(2);
 }
 
 void TFrmContratoBRaiz::setPurchase(const QString& folio, const QString& item) {
@@ -121,11 +125,12 @@ void TFrmContratoBRaiz::insert(core::Database& db) {
     q.bind(QStringLiteral(":monto"), fieldAmount(Ed_Monto_Arriendo));
     q.bind(QStringLiteral(":moneda"), ed_Moneda->currentText().trimmed());
     q.bind(QStringLiteral(":nombre"), Ed_Nombre_Arrendador_Deudor->text().trimmed().toUpper());
-    q.bind(QStringLiteral(":rut"), Ed_Rut_Arrendador_Deudor->text().trimmed());
-    q.bind(QStringLiteral(":unidad"), Ed_Unidad->text().trimmed());
-    q.bind(QStringLiteral(":tipo"), Ed_Tipo_Contrato->currentText().trimmed());
-    q.bind(QStringLiteral(":actividad"), Ed_Actividad_Economica->currentText().trimmed());
-    q.bind(QStringLiteral(":relacion"), Ed_Relacion->currentText().trimmed());
+    // Texts are cut to their columns, where SQL Server and Oracle would refuse the insert.
+    q.bind(QStringLiteral(":rut"), Ed_Rut_Arrendador_Deudor->text().left(20).trimmed());
+    q.bind(QStringLiteral(":unidad"), Ed_Unidad->text().left(30).trimmed());
+    q.bind(QStringLiteral(":tipo"), Ed_Tipo_Contrato->currentText().left(2).trimmed());
+    q.bind(QStringLiteral(":actividad"), Ed_Actividad_Economica->currentText().left(10).trimmed());
+    q.bind(QStringLiteral(":relacion"), Ed_Relacion->currentText().left(2).trimmed());
     q.exec();
 }
 

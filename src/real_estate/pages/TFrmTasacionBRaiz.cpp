@@ -24,14 +24,15 @@ using session::reg::refuse;
 
 TFrmTasacionBRaiz::TFrmTasacionBRaiz(QWidget* parent) : PropertyPage(QStringLiteral("Tasación de Bienes Raíces"), parent) {
     setObjectName(QStringLiteral("FrmTasacionBRaiz"));
-    edFecha_Desde = addField(QStringLiteral("edFecha_Desde"), QStringLiteral("Fecha Desde :"), true);
-    EdFecha_Hasta = addField(QStringLiteral("EdFecha_Hasta"), QStringLiteral("Fecha Hasta :"));
-    Ed_Tasacion1 = addField(QStringLiteral("Ed_Tasacion1"), QStringLiteral("Tasación 1 :"));
+    edFecha_Desde = addDate(QStringLiteral("edFecha_Desde"), QStringLiteral("Fecha Desde :"), true);
+    EdFecha_Hasta = addDate(QStringLiteral("EdFecha_Hasta"), QStringLiteral("Fecha Hasta :"));
+    Ed_Tasacion1 = addNumber(QStringLiteral("Ed_Tasacion1"), QStringLiteral("Tasación 1 :"));
     Ed_Tasador1 = addField(QStringLiteral("Ed_Tasador1"), QStringLiteral("Nombre Tasador 1 :"));
-    edFecha_Tasacion1 = addField(QStringLiteral("edFecha_Tasacion1"), QStringLiteral("Fecha Tasación 1 :"));
-    Ed_Tasacion2 = addField(QStringLiteral("Ed_Tasacion2"), QStringLiteral("Tasación 2 :"));
+    edFecha_Tasacion1 = addDate(QStringLiteral("edFecha_Tasacion1"), QStringLiteral("Fecha Tasación 1 :"));
+    Ed_Tasacion2 = addNumber(QStringLiteral("Ed_Tasacion2"), QStringLiteral("Tasación 2 :"));
     Ed_Tasador2 = addField(QStringLiteral("Ed_Tasador2"), QStringLiteral("Nombre Tasador 2 :"));
-    EdFecha_Tasacion2 = addField(QStringLiteral("EdFecha_Tasacion2"), QStringLiteral("Fecha Tasación 2 :"));
+    EdFecha_Tasacion2 = addDate(QStringLiteral("EdFecha_Tasacion2"), QStringLiteral("Fecha Tasación 2 :"));
+    for (QLineEdit* name : {Ed_Tasador1, Ed_Tasador2}) name->setMaxLength(60);
     Ed_Tasacion1->setToolTip(QStringLiteral("En Miles de Pesos"));
     Ed_Tasacion2->setToolTip(QStringLiteral("En Miles de Pesos"));
 

@@ -7,6 +7,8 @@
 #include "core/db/Database.h"
 #include "real_estate/loads/TFrnCargaValoresVigentes.h"
 #include "real_estate/pages/PageSupport.h"
+#include "session/DM_Comun.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 
@@ -19,14 +21,14 @@ using session::reg::refuse;
 TFrmVigenciaBRaiz::TFrmVigenciaBRaiz(QWidget* parent)
     : PropertyPage(QStringLiteral("Vigencia Bienes Raíces"), parent) {
     setObjectName(QStringLiteral("FrmVigenciaBRaiz"));
-    edFecha_Vigencia = addField(QStringLiteral("edFecha_Vigencia"), QStringLiteral("Fecha Vigencia :"), true);
-    Ed_Costo = addField(QStringLiteral("Ed_Costo"), QStringLiteral("Costo Actualizado M$ :"));
-    Ed_Depreciacion = addField(QStringLiteral("Ed_Depreciacion"), QStringLiteral("Depreciación Acumulada M$ :"));
-    Ed_Valor_Contable = addField(QStringLiteral("Ed_Valor_Contable"), QStringLiteral("Valor Contable M$ :"));
-    EdProvision = addField(QStringLiteral("EdProvision"), QStringLiteral("Provision M$ :"));
-    ed_Iva_Credito = addField(QStringLiteral("ed_Iva_Credito"), QStringLiteral("Iva Credito M$:"));
-    Ed_Valor_Final = addField(QStringLiteral("Ed_Valor_Final"), QStringLiteral("Valor Final M$:"));
-    Ed_Copropietaria = addField(QStringLiteral("Ed_Copropietaria"), QStringLiteral("Copropietaria :"));
+    edFecha_Vigencia = addDate(QStringLiteral("edFecha_Vigencia"), QStringLiteral("Fecha Vigencia :"), true);
+    Ed_Costo = addNumber(QStringLiteral("Ed_Costo"), QStringLiteral("Costo Actualizado M$ :"));
+    Ed_Depreciacion = addNumber(QStringLiteral("Ed_Depreciacion"), QStringLiteral("Depreciación Acumulada M$ :"));
+    Ed_Valor_Contable = addNumber(QStringLiteral("Ed_Valor_Contable"), QStringLiteral("Valor Contable M$ :"));
+    EdProvision = addNumber(QStringLiteral("EdProvision"), QStringLiteral("Provision M$ :"));
+    ed_Iva_Credito = addNumber(QStringLiteral("ed_Iva_Credito"), QStringLiteral("Iva Credito M$:"));
+    Ed_Valor_Final = addNumber(QStringLiteral("Ed_Valor_Final"), QStringLiteral("Valor Final M$:"));
+    Ed_Copropietaria = addNumber(QStringLiteral("Ed_Copropietaria"), QStringLiteral("Copropietaria :"));
     Cbo_Prohibicion = addLookup(QStringLiteral("Cbo_Prohibicion"), QStringLiteral("Prohibición Gravamen :"),
                                 QStringLiteral("Prohibición Gravamen"), QStringLiteral("Prohibición Gravamen"));
     for (QLineEdit* amount : {Ed_Costo, Ed_Depreciacion, Ed_Valor_Contable, EdProvision, ed_Iva_Credito, Ed_Valor_Final})
@@ -43,12 +45,27 @@ PageLoadWindow* TFrmVigenciaBRaiz::createLoad() {
 
 void TFrmVigenciaBRaiz::openLookups() { session::reg::fillGeneralCodes(Cbo_Prohibicion, QStringLiteral("SIONO")); }
 
+namespace {
+
+// Whether every field holds a number (blank reads 0); one that does not is refused by the save.
+bool allNumbers(std::initializer_list<const QLineEdit*> fields) {
+    for (const QLineEdit* field : fields)
+        if (!session::fields::numberOf(field)) return false;
+    return true;
+}
+
+}  // namespace
+
 void TFrmVigenciaBRaiz::checkBookValue() {
-    if (fieldAmount(Ed_Valor_Contable) != fieldAmount(Ed_Costo) - fieldAmount(Ed_Depreciacion))
+    if (!allNumbers({Ed_Valor_Contable, Ed_Costo, Ed_Depreciacion})) return;
+    // Amounts are kept to two decimals: 1000.30 - 200.10 is 800.20 although doubles disagree.
+    if (DM_Comun().Redondeo(2, fieldAmount(Ed_Valor_Contable)) !=
+        DM_Comun().Redondeo(2, fieldAmount(Ed_Costo) - fieldAmount(Ed_Depreciacion)))
         refuse(QStringLiteral("Vigencia Bienes Raíces"), QStringLiteral("! Valor Contable Incorrecto !"), Ed_Costo);
 }
 
 void TFrmVigenciaBRaiz::checkFinalValue() {
+    if (!allNumbers({Ed_Valor_Final, Ed_Valor_Contable, EdProvision, ed_Iva_Credito})) return;
     if (fieldAmount(Ed_Valor_Final) !=
         fieldAmount(Ed_Valor_Contable) - fieldAmount(EdProvision) + fieldAmount(ed_Iva_Credito))
         core::ui().warning(QStringLiteral("Vigencia Bienes Raíces"),

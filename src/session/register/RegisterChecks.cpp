@@ -1,6 +1,7 @@
 #include "session/register/RegisterChecks.h"
 
 #include <QLineEdit>
+#include <limits>
 
 #include "core/Strings.h"
 #include "core/Ui.h"
@@ -8,6 +9,7 @@
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberText.h"
 
 namespace session::reg {
 
@@ -28,12 +30,8 @@ QString dateText(TDateTime date) {
 }
 
 double fieldAmount(const QLineEdit* field) {
-    if (field == nullptr) return 0;
-    QString text = field->text().trimmed();
-    text.remove(QLatin1Char(','));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0;
+    if (field == nullptr || field->text().trimmed().isEmpty()) return 0;
+    return fields::parseNumber(field->text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 namespace {

@@ -24,7 +24,8 @@ bool refuse(const QString& title, const QString& text, QWidget* focus = nullptr)
 TDateTime fieldDate(const QLineEdit* field);
 // The text a date field shows for a date; empty for the null date.
 QString dateText(TDateTime date);
-// An amount typed with or without thousands separators ("1,234.50"); empty or unreadable: 0.
+// An amount typed in the session's regional format, with or without thousands separators; empty: 0.
+// A text that is no number reads NaN, never 0: the window's save refuses it first (checkFields).
 double fieldAmount(const QLineEdit* field);
 
 // Runs write on the program's connection inside one transaction (joining one already open) and

@@ -22,6 +22,8 @@
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/register/LookupField.h"
+#include "session/fields/NumberText.h"
+#include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
 
 namespace circular1835 {
@@ -41,13 +43,6 @@ QLineEdit* numberLine(QWidget* parent, const char* name, const char* pattern) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), e));
-    return e;
-}
-
-QLineEdit* dateLine(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setInputMask(QStringLiteral("99/99/9999;_"));
     return e;
 }
 
@@ -90,7 +85,7 @@ void showCode(QComboBox* box, const QString& code) {
 }
 
 QString numberText(const std::optional<double>& value) {
-    return value ? core::FormatGeneral(*value, u'.') : QString();
+    return value ? session::fields::numberText(*value) : QString();
 }
 
 std::optional<double> optionalNumber(const QLineEdit* e) {
@@ -115,12 +110,12 @@ TFrmIngValoresProvision_B1::TFrmIngValoresProvision_B1(QWidget* parent) : QDialo
     BTN_Buscar_Transacciones->setObjectName(QStringLiteral("BTN_Buscar_Transacciones"));
     BTN_Buscar_Transacciones->setToolTip(QStringLiteral("Buscar Transacciones"));
     Ed_Item_Omd = numberLine(this, "Ed_Item_Omd", "\\d{0,3}");
-    Ed_Fecha_Desde = dateLine(this, "Ed_Fecha_Desde");
-    Ed_Fecha_Hasta = dateLine(this, "Ed_Fecha_Hasta");
+    Ed_Fecha_Desde = line(this, "Ed_Fecha_Desde", 10);
+    Ed_Fecha_Hasta = line(this, "Ed_Fecha_Hasta", 10);
     Cbo_Codigo_Proceso =
         listBox(this, "Cbo_Codigo_Proceso", {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION (PROCPROV)")});
     Cbo_Moneda = listBox(this, "Cbo_Moneda", {QStringLiteral("Moneda/Indice"), QStringLiteral("Descripción")});
-    Ed_Valor = numberLine(this, "Ed_Valor", "[0-9,]{0,16}(\\.[0-9]{0,4})?");
+    Ed_Valor = line(this, "Ed_Valor", 20);
     Ed_Tipo_Carga = line(this, "Ed_Tipo_Carga", 1);
     Ed_Tipo_Carga->setText(QStringLiteral("1"));
     keepUpperCase(Ed_Tipo_Carga);
@@ -128,8 +123,8 @@ TFrmIngValoresProvision_B1::TFrmIngValoresProvision_B1(QWidget* parent) : QDialo
     Cbo_Modelo_Propio = session::reg::lookupField(this, QStringLiteral("Cbo_Modelo_Propio"));
     Cbo_Modelo_Propio->lineEdit()->setMaxLength(2);
     Ed_Stage = numberLine(this, "Ed_Stage", "\\d?");
-    Ed_Precio = numberLine(this, "Ed_Precio", "\\d{0,3}(\\.\\d{0,4})?");
-    Ed_Deterioro_Unitario = numberLine(this, "Ed_Deterioro_Unitario", "\\d{0,3}(\\.\\d{0,4})?");
+    Ed_Precio = line(this, "Ed_Precio", 20);
+    Ed_Deterioro_Unitario = line(this, "Ed_Deterioro_Unitario", 20);
     BTN_Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     BTN_Aceptar->setObjectName(QStringLiteral("BTN_Aceptar"));
     BTN_Aceptar->setDefault(true);
@@ -171,6 +166,13 @@ TFrmIngValoresProvision_B1::TFrmIngValoresProvision_B1(QWidget* parent) : QDialo
     buttons->addWidget(BTN_Aceptar);
     buttons->addWidget(BTN_Cancelar);
     layout->addLayout(buttons);
+    // Amounts in the session's regional format; item and stage keep their digits-only validators.
+    for (const auto& [number, label] :
+         {std::pair{Ed_Item_Omd, "Item Omd"}, {Ed_Valor, "Valor"}, {Ed_Stage, "Stage"}, {Ed_Precio, "Precio"},
+          {Ed_Deterioro_Unitario, "Deterioro Unitario"}})
+        session::fields::makeNumber(number, QString::fromLatin1(label));
+    session::fields::makeDate(Ed_Fecha_Desde, QStringLiteral("Fecha Desde"), QStringLiteral(" Debe Ingresar Fecha Desde"));
+    session::fields::makeDate(Ed_Fecha_Hasta, QStringLiteral("Fecha Hasta"));
 
     connect(BTN_Buscar_Transacciones, &QPushButton::clicked, this, &TFrmIngValoresProvision_B1::searchOperation);
     connect(Ed_Item_Omd, &QLineEdit::editingFinished, this, &TFrmIngValoresProvision_B1::checkOperation);
@@ -197,7 +199,7 @@ void TFrmIngValoresProvision_B1::showValue(const ProvisionValue& v) {
     Ed_Fecha_Hasta->setText(session::reg::dateText(v.fechaHasta));
     showCode(Cbo_Codigo_Proceso, v.codigoProceso);
     showCode(Cbo_Moneda, v.moneda);
-    Ed_Valor->setText(v.valor == 0 ? QString() : core::FormatGeneral(v.valor, u'.'));
+    Ed_Valor->setText(v.valor == 0 ? QString() : session::fields::numberText(v.valor));
     Ed_Tipo_Carga->setText(v.tipoCarga);
     showCode(Cbo_Modelo_Propio, v.modeloPropio);
     Ed_Stage->setText(numberText(v.stage));
@@ -226,11 +228,14 @@ ProvisionValue TFrmIngValoresProvision_B1::enteredValue() const {
 
 bool TFrmIngValoresProvision_B1::checkFields() {
     const QString title = windowTitle();
+    if (!session::fields::checkFields(this, title)) return false;
     const ProvisionValue v = enteredValue();
     if (v.empresa.isEmpty()) return refuse(title, QStringLiteral(" Debe Ingresar Empresa"), Ed_Empresa);
     if (v.folioInterno.isEmpty()) return refuse(title, QStringLiteral(" Folio Interno Incorrecto"), Ed_Folio_Interno);
     if (Ed_Item_Omd->text().trimmed().isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Item OMD"), Ed_Item_Omd);
+    // An operation that does not exist is refused here too, not only on leaving the item.
+    if (!checkOperation()) return false;
     if (v.fechaDesde == core::kNullDate)
         return refuse(title, QStringLiteral(" Debe Ingresar Fecha Desde"), Ed_Fecha_Desde);
     // Only a warning: the set is stored under the window's date whatever these say.
@@ -249,9 +254,9 @@ void TFrmIngValoresProvision_B1::BTN_AceptarClick() {
     if (checkFields()) accept();
 }
 
-void TFrmIngValoresProvision_B1::checkOperation() {
+bool TFrmIngValoresProvision_B1::checkOperation() {
     // Nothing typed yet is no claim about an operation.
-    if (Ed_Item_Omd->text().trimmed().isEmpty()) return;
+    if (Ed_Item_Omd->text().trimmed().isEmpty()) return true;
     bool exists = false;
     try {
         exists = DM_ComunInversiones().Existe_Folio_Item_Compra(Ed_Empresa->text().trimmed(),
@@ -260,9 +265,9 @@ void TFrmIngValoresProvision_B1::checkOperation() {
                                                                 session::reg::fieldAmount(Ed_Item_Omd));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
-        return;
+        return false;
     }
-    if (!exists) refuse(windowTitle(), QStringLiteral(" Folio/Item Incorrectos, No existe operación"), Ed_Folio_Interno);
+    return exists || refuse(windowTitle(), QStringLiteral(" Folio/Item Incorrectos, No existe operación"), Ed_Folio_Interno);
 }
 
 void TFrmIngValoresProvision_B1::searchOperation() {

@@ -45,7 +45,7 @@ class TFrmIngValoresProvision_B1 : public QDialog {
   private:
     bool checkFields();
     // The folio and item name a purchase or derivative item of the company's operation.
-    void checkOperation();
+    bool checkOperation();
     void searchOperation();
 };
 

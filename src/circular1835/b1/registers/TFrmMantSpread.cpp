@@ -68,6 +68,11 @@ TFrmMantSpread::TFrmMantSpread(QWidget* parent) : QWidget(parent), T_Spread(QStr
         const QString folio = Ed_Folio_Interno->text().trimmed();
         const double item = itemOnScreen();
         if (!itemGiven(folio, item)) return false;
+        // A spread that is no number is refused rather than stored as 0.
+        const QString spread = Ed_Spread->text().trimmed();
+        if (!spread.isEmpty() &&
+            !numberOrRefuse(QString(spread).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("ERROR AL GRABAR"), Ed_Spread))
+            return false;
         const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
         const std::optional<QString> transaccion = purchasedItem(empresa, folio, item, Ed_Item_Omd->text().trimmed());
         if (!transaccion) return false;

@@ -24,7 +24,9 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/register/UnsavedChanges.h"
 
 namespace circular1835 {
 
@@ -59,7 +61,7 @@ TFrmValoresProvisionB1::TFrmValoresProvisionB1(QWidget* parent)
 void TFrmValoresProvisionB1::buildLayout() {
     Fecha_Cierre = new QLineEdit(this);
     Fecha_Cierre->setObjectName(QStringLiteral("Fecha_Cierre"));
-    Fecha_Cierre->setInputMask(QStringLiteral("99/99/9999;_"));
+    session::fields::makeDate(Fecha_Cierre, QStringLiteral("Fecha Cierre"));
     BTN_Nuevo = namedButton(this, "BTN_Nuevo", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
     BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
     BTN_Grabar = namedButton(this, "BTN_Grabar", QStringLiteral("Grabar Datos"));
@@ -146,6 +148,7 @@ void TFrmValoresProvisionB1::refreshGrid() {
 }
 
 void TFrmValoresProvisionB1::emptyList() {
+    unsaved_ = false;
     T_Provision.clear();
     refreshGrid();
 }
@@ -234,6 +237,7 @@ void TFrmValoresProvisionB1::Insertar1Click() {
     T_Provision.append();
     setProvisionFields(T_Provision, *entered);
     T_Provision.post();
+    unsaved_ = true;
     refreshGrid();
     Grid_Valores->setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
 }
@@ -250,6 +254,7 @@ void TFrmValoresProvisionB1::Modificar1Click() {
     T_Provision.edit();
     setProvisionFields(T_Provision, *entered);
     T_Provision.post();
+    unsaved_ = true;
     refreshGrid();
     Grid_Valores->setCurrentIndex(model_->index(*row, 0));
 }
@@ -261,18 +266,27 @@ void TFrmValoresProvisionB1::Eliminar1Click() {
     if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false)) return;
     T_Provision.setRecNo(*row + 1);
     T_Provision.deleteRow();
+    unsaved_ = true;
     refreshGrid();
 }
 
-void TFrmValoresProvisionB1::BTN_GrabarClick() {
+bool TFrmValoresProvisionB1::BTN_GrabarClick() {
+    if (!session::fields::checkField(Fecha_Cierre, windowTitle())) return false;
     const TDateTime fecha = fechaCierre();
-    if (T_Provision.isEmpty() || fecha == core::kNullDate || !Insertar1->isEnabled()) return;
+    if (T_Provision.isEmpty() || fecha == core::kNullDate || !Insertar1->isEnabled()) return false;
     const QList<ProvisionValue> values = provisionList(T_Provision);
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     // All or nothing: a failed statement leaves the stored set as it was.
     if (!session::reg::saveAtomically([&](core::Database& db) { replaceProvisionSet(db, empresa, fecha, values); }))
-        return;
+        return false;
+    unsaved_ = false;
     core::ui().information(windowTitle(), QStringLiteral(" Valores Grabados con Exito "));
+    return true;
+}
+
+void TFrmValoresProvisionB1::done(int result) {
+    if (!session::reg::mayClose(windowTitle(), unsaved_, [this] { return BTN_GrabarClick(); })) return;
+    QDialog::done(result);
 }
 
 void TFrmValoresProvisionB1::BTN_EliminarClick() {

@@ -50,7 +50,8 @@ class TFrmValoresProvisionB1 : public QDialog {
     void BTN_NuevoClick();
     void BTN_BuscarClick();
     void BTN_ModificarClick();
-    void BTN_GrabarClick();
+    // False when nothing was stored (refused, nothing to store or a database error).
+    bool BTN_GrabarClick();
     void BTN_EliminarClick();
     void BTN_CancelarClick();
     void BTN_InformeClick();
@@ -64,6 +65,9 @@ class TFrmValoresProvisionB1 : public QDialog {
     // The set's date: the date field's, the null date when it holds none.
     TDateTime fechaCierre() const;
 
+    // A list changed and not stored is not dropped without asking.
+    void done(int result) override;
+
   private:
     void buildLayout();
     void dateEntered();
@@ -76,6 +80,7 @@ class TFrmValoresProvisionB1 : public QDialog {
     std::optional<ProvisionValue> enterValue(const ProvisionValue& value);
 
     reports::MemTableModel* model_ = nullptr;
+    bool unsaved_ = false;
 };
 
 }  // namespace circular1835

@@ -1,0 +1,49 @@
+#include "session/fields/NumberText.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace session::fields {
+
+namespace {
+
+constexpr double kLargest = 1e15;
+
+QString escaped(const QString& mark) { return QRegularExpression::escape(mark); }
+
+}  // namespace
+
+std::optional<double> parseNumber(const QString& text) { return parseNumber(text, QLocale()); }
+
+std::optional<double> parseNumber(const QString& text, const QLocale& locale) {
+    QString trimmed = text.trimmed();
+    const QString decimal = locale.decimalPoint();
+    QString group = locale.groupSeparator();
+    // A locale grouping with a (narrow) no-break space is typed with an ordinary one.
+    if (group.size() == 1 && group.at(0).isSpace()) {
+        trimmed.replace(group.at(0), QLatin1Char(' '));
+        group = QStringLiteral(" ");
+    }
+    if (trimmed.startsWith(locale.negativeSign()) && locale.negativeSign() != QLatin1String("-"))
+        trimmed.replace(0, locale.negativeSign().size(), QStringLiteral("-"));
+    const QRegularExpression pattern(QStringLiteral("^([+-]?)(\\d{1,3}(?:%1\\d{3})+|\\d+)(?:%2(\\d+))?$")
+                                         .arg(escaped(group), escaped(decimal)));
+    const QRegularExpressionMatch match = pattern.match(trimmed);
+    if (!match.hasMatch()) return std::nullopt;
+    QString plain = match.captured(1) + match.captured(2).remove(group);
+    if (match.hasCaptured(3)) plain += QLatin1Char('.') + match.captured(3);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) >= kLargest) return std::nullopt;
+    return value;
+}
+
+QString numberText(double value, int decimals) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    if (decimals >= 0) return locale.toString(value, 'f', decimals);
+    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+}  // namespace session::fields

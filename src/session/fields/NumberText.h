@@ -1,0 +1,24 @@
+#pragma once
+// Numbers as the user types and reads them: in the session's regional format (the program's default
+// locale), "1.000,50" under a comma-decimal locale and "1,000.50" under a point-decimal one.
+
+#include <QString>
+#include <optional>
+
+class QLocale;
+
+namespace session::fields {
+
+// The whole text read as a number: an optional sign, digits with the locale's thousands separator
+// (in groups of three) or without, and an optional decimal part after the locale's decimal mark.
+// Anything else gives nothing, never a prefix or 0: "12abc", "-", "1e308", "1.00,5". Magnitudes a
+// double does not keep exactly to the unit (1e15 and above) are refused too. An empty text gives
+// nothing; callers decide what a blank field means.
+std::optional<double> parseNumber(const QString& text);
+std::optional<double> parseNumber(const QString& text, const QLocale& locale);
+
+// A number as a field shows it: the locale's decimal mark, no thousands separator, decimals places
+// (-1: as many as the value needs).
+QString numberText(double value, int decimals = -1);
+
+}  // namespace session::fields
