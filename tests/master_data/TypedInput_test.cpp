@@ -186,7 +186,7 @@ TEST_F(MasterDataTypedInput, SalirAsksBeforeDroppingAnUnsavedLimit) {
     salir->trigger();
     EXPECT_EQ(env.ui().lastMessage().text, u"¿Desea grabar los cambios?"_s);
     EXPECT_TRUE(main.isVisible());
-    EXPECT_EQ(limits->state(), TFrmDefinicionLimite::State::New);
+    EXPECT_EQ(limits->state(), TFrmDefinicionLimite::State::Inserting);
 
     // "Sí" saves first: a refused save keeps everything open.
     env.ui().answerChoice(0);
