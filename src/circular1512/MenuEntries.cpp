@@ -3,6 +3,7 @@
 #include "circular1512/forms/TFrmDefTramosFechas.h"
 #include "circular1512/forms/TFrmGenProyVctos.h"
 #include "circular1512/forms/TfrmDefTramos.h"
+#include "circular1512/matching/forms/Tfrm_Mant_Indices_de_calce.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1512 {
@@ -37,6 +38,16 @@ void addMenuEntries() {
     proyeccion.size = QSize(404, 350);
     proyeccion.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(proyeccion));
+
+    session::MenuEntry calce;
+    calce.name = QStringLiteral("XJV_SU_12_02");
+    calce.caption = QStringLiteral("Indices de Calce");
+    calce.path = QStringList{QStringLiteral("Circulares"), QStringLiteral("Circular 1512")};
+    calce.formName = QStringLiteral("frm_Mant_Indices_de_calce");
+    calce.create = [] { return new Tfrm_Mant_Indices_de_calce; };
+    calce.size = QSize(768, 513);
+    calce.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(calce));
 }
 
 }  // namespace circular1512

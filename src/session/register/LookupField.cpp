@@ -49,7 +49,8 @@ void fillGeneralCodes(QComboBox* field, const QString& codGeneral) {
 QString lookupCode(QComboBox* field, const QString& kind, const QString& title) {
     const QString code = field->currentText().trimmed();
     if (code.isEmpty() || field->findText(code) >= 0) return code;
-    core::ui().error(title, QStringLiteral("¡Código %1 Incorrecto!").arg(kind));
+    core::ui().error(title, kind.isEmpty() ? QStringLiteral("¡Código Incorrecto!")
+                                           : QStringLiteral("¡Código %1 Incorrecto!").arg(kind));
     field->setEditText(QString());
     return {};
 }

@@ -1,0 +1,12 @@
+-- Matching assets per tranche of a closing date, bracket set and currency; the asset row is
+-- shared by every liability group of its key.
+CREATE TABLE YQ_FIN_IND_CALCE (
+    EMPRESA           VARCHAR(10) COLLATE RTRIM NOT NULL,
+    CARTERA           VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA_CIERRE      DATE NOT NULL,
+    CODIGO_TRAMIFICA  VARCHAR(10) COLLATE RTRIM NOT NULL,
+    CODIGO_TRAMO      VARCHAR(10) COLLATE RTRIM NOT NULL,
+    ACTIVOS           NUMERIC,
+    MONEDA            VARCHAR(15) COLLATE RTRIM NOT NULL,
+    PRIMARY KEY (EMPRESA, CARTERA, FECHA_CIERRE, CODIGO_TRAMIFICA, MONEDA, CODIGO_TRAMO)
+);

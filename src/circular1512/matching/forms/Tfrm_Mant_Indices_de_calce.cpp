@@ -1,0 +1,563 @@
+#include "circular1512/matching/forms/Tfrm_Mant_Indices_de_calce.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "circular1512/Tdm_Proyeccion_Vctos.h"
+#include "circular1512/matching/AnnualMatchingFlows.h"
+#include "circular1512/matching/MatchingReports.h"
+#include "circular1512/matching/Tdm_calculo_indices_calce.h"
+#include "circular1512/matching/forms/GaugeProgress.h"
+#include "circular1512/matching/forms/Tfrm_Input_Indices.h"
+#include "core/Strings.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "investments/comun/RunSelectionRoutines.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dmBaseDatos.h"
+#include "session/register/LookupField.h"
+#include "session/startup/RunId.h"
+
+using namespace circular1512;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Indices de Calce");
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+QString pidText() { return QString::number(session::RunId()); }
+
+bool rechaza(const QString& texto) {
+    DM_Comun().MensajeBox(kCaption, texto);
+    return false;
+}
+
+}  // namespace
+
+Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frm_Mant_Indices_de_calce"));
+    setWindowTitle(kCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(768, 513);
+
+    auto* raiz = new QVBoxLayout(this);
+    auto* arriba = new QGridLayout;
+    raiz->addLayout(arriba);
+
+    Combo_Cartera = session::reg::lookupField(this, QStringLiteral("Combo_Cartera"), QString(), QStringLiteral("Carteras"));
+    CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"), this);
+    CheckBoxConsolida->setObjectName(QStringLiteral("CheckBoxConsolida"));
+    edFecha_Cierre = new QLineEdit(this);
+    edFecha_Cierre->setObjectName(QStringLiteral("edFecha_Cierre"));
+    edFecha_Cierre->setInputMask(QStringLiteral("99/99/9999"));
+    edInstrumento =
+        session::reg::lookupField(this, QStringLiteral("edInstrumento"), QString(), QStringLiteral("Instrumentos"));
+    edInstrumentoCHK = new QCheckBox(this);
+    edInstrumentoCHK->setObjectName(QStringLiteral("edInstrumentoCHK"));
+    Combo_Moneda = session::reg::lookupField(this, QStringLiteral("Combo_Moneda"), QString(), QStringLiteral("Monedas"));
+    ed_tramos1 = session::reg::lookupField(this, QStringLiteral("ed_tramos1"), QString(), QStringLiteral("Tramos"));
+    ed_tramos1->setEnabled(false);
+    Combo_Grupo =
+        session::reg::lookupField(this, QStringLiteral("Combo_Grupo"), QString(), QStringLiteral("Grupos Pasivos"));
+    for (QComboBox* c : {Combo_Cartera, edInstrumento, Combo_Moneda, Combo_Grupo}) {
+        c->lineEdit()->setMaxLength(10);
+        connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {
+            if (t != t.toUpper()) {
+                c->lineEdit()->setText(t.toUpper());
+            }
+        });
+    }
+
+    int fila = 0;
+    auto agrega = [&](const QString& etiqueta, QWidget* w, QWidget* extra = nullptr) {
+        arriba->addWidget(new QLabel(etiqueta, this), fila, 0);
+        arriba->addWidget(w, fila, 1);
+        if (extra != nullptr) {
+            arriba->addWidget(extra, fila, 2);
+        }
+        ++fila;
+    };
+    agrega(QStringLiteral("Cartera"), Combo_Cartera, CheckBoxConsolida);
+    agrega(QStringLiteral("Fecha Cierre"), edFecha_Cierre);
+    agrega(QStringLiteral("Instrumento"), edInstrumento, edInstrumentoCHK);
+    agrega(QStringLiteral("Moneda/Indice"), Combo_Moneda);
+    agrega(QStringLiteral("Tramos"), ed_tramos1);
+    agrega(QStringLiteral("Grupo Pasivos"), Combo_Grupo);
+
+    auto boton = [this](const QString& texto, const char* nombre, const QString& ayuda = {}) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setToolTip(ayuda);
+        return b;
+    };
+    Boton_Ver = boton(QStringLiteral("Ver"), "Boton_Ver", QStringLiteral("Ver Información de Indices de Calce"));
+    Btn_Calcular = boton(QStringLiteral("Calcular"), "Btn_Calcular", QStringLiteral("Cálculo de Indices de Calce"));
+    Btn_Cancelar = boton(QStringLiteral("Cancelar"), "Btn_Cancelar");
+    Btn_Cancelar->hide();
+    Btn_Calce_Anual = boton(QStringLiteral("Flujos Anuales"), "Btn_Calce_Anual");
+    BTN_Imprimir = boton(QStringLiteral("&Informe"), "BTN_Imprimir", QStringLiteral("Impresión de Reportes"));
+    BTN_Imprimir->setEnabled(false);
+    auto* botones = new QVBoxLayout;
+    for (QPushButton* b : {Boton_Ver, Btn_Calcular, Btn_Cancelar, Btn_Calce_Anual, BTN_Imprimir}) {
+        botones->addWidget(b);
+    }
+    arriba->addLayout(botones, 0, 3, fila, 1);
+
+    RG_Informe = new QGroupBox(QStringLiteral("Informes"), this);
+    RG_Informe->setObjectName(QStringLiteral("RG_Informe"));
+    auto* informesLayout = new QVBoxLayout(RG_Informe);
+    const QStringList items{QStringLiteral("Total Pasivos/Activos"), QStringLiteral("Resumen por Instrumento "),
+                            QStringLiteral("Detalle Calce"), QStringLiteral("Instrumentos No Elegibles"),
+                            QStringLiteral("Inversiones Tramos 9 y 10")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* rb = new QRadioButton(items[i], RG_Informe);
+        rb->setObjectName(QStringLiteral("RG_Informe_%1").arg(i));
+        informesLayout->addWidget(rb);
+        informes << rb;
+        connect(rb, &QRadioButton::clicked, this, &Tfrm_Mant_Indices_de_calce::RG_InformeClick);
+    }
+    informes.first()->setChecked(true);
+    Ed_fechaDesde = new QLineEdit(this);
+    Ed_fechaDesde->setObjectName(QStringLiteral("Ed_fechaDesde"));
+    Ed_fechaDesde->setToolTip(QStringLiteral("Fecha desde para Flujos NO Elegibles"));
+    Ed_fechaDesde->setInputMask(QStringLiteral("99/99/9999"));
+    Ed_fechaDesde->hide();
+    Ed_fechaDesde->setEnabled(false);
+    Grupo_NOEleg = new QGroupBox(QStringLiteral("Orden Informe Instrumentos NO Elegibles"), this);
+    Grupo_NOEleg->setObjectName(QStringLiteral("Grupo_NOEleg"));
+    ordenFolio = new QRadioButton(QStringLiteral("Folio OMD"), Grupo_NOEleg);
+    ordenFolio->setObjectName(QStringLiteral("Grupo_NOEleg_0"));
+    ordenFecha = new QRadioButton(QStringLiteral("Fecha Vcto."), Grupo_NOEleg);
+    ordenFecha->setObjectName(QStringLiteral("Grupo_NOEleg_1"));
+    ordenFolio->setChecked(true);
+    auto* ordenLayout = new QVBoxLayout(Grupo_NOEleg);
+    ordenLayout->addWidget(ordenFolio);
+    ordenLayout->addWidget(ordenFecha);
+    Grupo_NOEleg->hide();
+
+    Chk_Proy_Vctos = new QCheckBox(QStringLiteral("Procesa Antes Proyección de Flujos Futuros"), this);
+    Chk_Proy_Vctos->setObjectName(QStringLiteral("Chk_Proy_Vctos"));
+    RadioGroup1 = new QGroupBox(QStringLiteral("Posición a la fecha (Flujos Futuros)"), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    rbRecalcula = new QRadioButton(QStringLiteral("Recalcula Posición"), RadioGroup1);
+    rbRecalcula->setObjectName(QStringLiteral("RadioGroup1_0"));
+    rbValorizador = new QRadioButton(QStringLiteral("Utiliza posición generada por valorizador"), RadioGroup1);
+    rbValorizador->setObjectName(QStringLiteral("RadioGroup1_1"));
+    rbRecalcula->setChecked(true);
+    auto* posicion = new QVBoxLayout(RadioGroup1);
+    posicion->addWidget(rbRecalcula);
+    posicion->addWidget(rbValorizador);
+    RadioGroup1->setEnabled(false);
+
+    auto* opciones = new QHBoxLayout;
+    opciones->addWidget(RG_Informe);
+    auto* noEleg = new QVBoxLayout;
+    noEleg->addWidget(Ed_fechaDesde);
+    noEleg->addWidget(Grupo_NOEleg);
+    opciones->addLayout(noEleg);
+    auto* proyeccion = new QVBoxLayout;
+    proyeccion->addWidget(Chk_Proy_Vctos);
+    proyeccion->addWidget(RadioGroup1);
+    opciones->addLayout(proyeccion);
+    raiz->addLayout(opciones);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    raiz->addWidget(ProgressBar1);
+
+    DBGrid1 = new QTableWidget(0, 6, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Tramo"), QStringLiteral("Pasivos"),
+                                        QStringLiteral("Pasivos Financieros"), QStringLiteral("Activos"),
+                                        QStringLiteral("Cak"), QStringLiteral("Cpk")});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    raiz->addWidget(DBGrid1, 1);
+
+    auto* abajo = new QHBoxLayout;
+    BTN_Insertar = boton(QStringLiteral("Insertar"), "BTN_Insertar");
+    BTN_Eliminar = boton(QStringLiteral("Eliminar"), "BTN_Eliminar");
+    BTN_Modificar = boton(QStringLiteral("Modificar"), "BTN_Modificar");
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar}) {
+        abajo->addWidget(b);
+    }
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->hide();
+    abajo->addWidget(Gauge1, 1);
+    auto total = [this, abajo](const char* nombre) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        abajo->addWidget(e);
+        return e;
+    };
+    fSumatoria_Pas = total("fSumatoria_Pas");
+    fSumatoria_PasFin = total("fSumatoria_PasFin");
+    fSumatoria_Act = total("fSumatoria_Act");
+    raiz->addLayout(abajo);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    raiz->addWidget(StatusBar1);
+
+    connect(CheckBoxConsolida, &QCheckBox::clicked, this, &Tfrm_Mant_Indices_de_calce::CheckBoxConsolidaClick);
+    connect(edInstrumento, &QComboBox::editTextChanged, edInstrumentoCHK, [this] { edInstrumentoCHK->setChecked(true); });
+    connect(Combo_Grupo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (Combo_Grupo->currentText().trimmed() != sGrupo || !BTN_Imprimir->isEnabled()) {
+            Boton_VerClick();
+        }
+    });
+    connect(Boton_Ver, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::Boton_VerClick);
+    connect(Btn_Calcular, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::Btn_CalcularClick);
+    connect(Btn_Calce_Anual, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::Btn_Calce_AnualClick);
+    connect(BTN_Imprimir, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::BTN_ImprimirClick);
+    connect(BTN_Insertar, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::BTN_InsertarClick);
+    connect(BTN_Eliminar, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::BTN_EliminarClick);
+    connect(BTN_Modificar, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::BTN_ModificarClick);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &Tfrm_Mant_Indices_de_calce::BTN_ModificarClick);
+    connect(Chk_Proy_Vctos, &QCheckBox::clicked, this, &Tfrm_Mant_Indices_de_calce::Chk_Proy_VctosClick);
+
+    runProjection = [](Tdm_Proyeccion_Vctos& dm, TDateTime fecha, const TParametros& parametros) {
+        dm.Proyeccion_Vencimientos(fecha, false, false, false, QString(), QStringLiteral("INDICES_CALCE"), parametros);
+    };
+    FormCreate();
+    ed_tramos1->setEditText(QStringLiteral("TRAMOSSVS"));
+}
+
+Tfrm_Mant_Indices_de_calce::~Tfrm_Mant_Indices_de_calce() = default;
+
+void Tfrm_Mant_Indices_de_calce::FormCreate() {
+    try {
+        QList<session::CompanyPortfolio> pares;
+        if (!session::consolidationPairs(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario,
+                                         pares)) {
+            return;
+        }
+        QStringList carteras;
+        for (const session::CompanyPortfolio& p : pares) {
+            if (!carteras.contains(p.cartera.trimmed())) {
+                carteras << p.cartera.trimmed();
+            }
+        }
+        carteras.sort();
+        session::reg::fillLookup(Combo_Cartera, carteras);
+        session::reg::fillLookup(edInstrumento,
+                                 QStringLiteral("SELECT COD_INSTRUMENTO FROM YQ_FIN_INSTRUM ORDER BY COD_INSTRUMENTO"));
+        session::reg::fillLookup(Combo_Moneda, QStringLiteral("SELECT cod_moneda FROM YQ_SYS_MONEDAS"
+                                                              " WHERE tipo_moneda <> 'T' ORDER BY cod_moneda"));
+        session::reg::fillGeneralCodes(Combo_Grupo, QStringLiteral("GRUPPAS"));
+        session::reg::fillLookup(
+            ed_tramos1, QStringLiteral("SELECT CODIGO_TRAMIFICA FROM YQ_FIN_COD_TRAMOS t WHERE NOT EXISTS"
+                                       " (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Codigo_Transaccion ="
+                                       " t.CODIGO_TRAMIFICA AND i.Implicancia = 'GESTION') ORDER BY CODIGO_TRAMIFICA"));
+        edInstrumentoCHK->setChecked(false);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+}
+
+MatchingKey Tfrm_Mant_Indices_de_calce::clave() const {
+    MatchingKey k;
+    k.sEmpresa = DM_Variables_Menu().sEmpresa_Usuario;
+    k.sCartera = CheckBoxConsolida->isChecked() ? QStringLiteral("CONSOLIDA") : sCartera;
+    k.dFecha_Cierre = dFecha_Cierre;
+    k.sCod_Tramifica = ed_tramos1->currentText().trimmed();
+    k.sMoneda = sMoneda;
+    k.sGrupo = sGrupo;
+    return k;
+}
+
+int Tfrm_Mant_Indices_de_calce::informeElegido() const {
+    for (int i = 0; i < informes.size(); ++i) {
+        if (informes[i]->isChecked()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool Tfrm_Mant_Indices_de_calce::Validar_Datos_Iniciales() {
+    const QString cartera = Combo_Cartera->currentText().trimmed();
+    if (cartera.isEmpty()) {
+        return rechaza(QStringLiteral("! Debe Seleccionar Cartera(s) !"));
+    }
+    sCartera = cartera;
+    TDateTime fecha = 0;
+    if (!core::TryStrToDate(edFecha_Cierre->text().trimmed(), fecha) || fecha == 0) {
+        return rechaza(QStringLiteral("!Ingrese Fecha Cierre !"));
+    }
+    dFecha_Cierre = fecha;
+    if (ed_tramos1->currentText().trimmed().isEmpty()) {
+        return rechaza(QStringLiteral("! Debe Ingresar Tramos !"));
+    }
+    if (Combo_Moneda->currentText().trimmed().isEmpty()) {
+        return rechaza(QStringLiteral("! Debe Ingresar Moneda !"));
+    }
+    sMoneda = Combo_Moneda->currentText().trimmed();
+    sGrupo = Combo_Grupo->currentText().trimmed();
+    if (CheckBoxConsolida->isChecked()) {
+        core::Query q = db().query();
+        q.prepare(QStringLiteral("SELECT COUNT(DISTINCT empresa) FROM YQ_SYS_PARAM_EMPRESA WHERE pid = :pid"
+                                 " AND empresa <> 'GRUPO'"));
+        q.bind(QStringLiteral(":pid"), session::RunId());
+        q.exec();
+        if (q.next() && q.asInt(0) > 1) {
+            DM_Comun().MensajeBox(QStringLiteral("Generación de Archivos"),
+                                  QStringLiteral("Para esta generación, solo se pueden consolidar Carteras, No empresas"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Tfrm_Mant_Indices_de_calce::CheckBoxConsolidaClick() {
+    if (!CheckBoxConsolida->isChecked()) {
+        Combo_Cartera->setEditText(QString());
+        Combo_Cartera->setEnabled(true);
+        return;
+    }
+    bool ok = false;
+    try {
+        ok = FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario,
+                                                 DM_Variables_Menu().sEmpresa_Usuario);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+    if (ok) {
+        Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
+        Combo_Cartera->setEnabled(false);
+    } else {
+        CheckBoxConsolida->setChecked(false);
+        Combo_Cartera->setEditText(QString());
+        Combo_Cartera->setEnabled(true);
+        Combo_Cartera->setFocus();
+    }
+}
+
+void Tfrm_Mant_Indices_de_calce::muestraTotales(const MatchingTotals& t) {
+    fSumatoria_Pas->setText(textoImporte(t.pasivos));
+    fSumatoria_PasFin->setText(textoImporte(t.pasivosFin));
+    fSumatoria_Act->setText(textoImporte(t.activos));
+}
+
+void Tfrm_Mant_Indices_de_calce::recargaGrilla(const MatchingKey& k) {
+    filas_ = filasDeCalce(k);
+    DBGrid1->setRowCount(static_cast<int>(filas_.size()));
+    for (int r = 0; r < filas_.size(); ++r) {
+        const MatchingRow& f = filas_[r];
+        const QString textos[] = {f.tramo,
+                                  f.conPasivos ? textoImporte(f.pasivos) : QString(),
+                                  f.conPasivos ? textoImporte(f.pasivosFin) : QString(),
+                                  textoImporte(f.activos),
+                                  f.conPasivos ? textoImporte(f.cak) : QString(),
+                                  f.conPasivos ? textoImporte(f.cpk) : QString()};
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(textos[c]);
+            if (c > 0) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            DBGrid1->setItem(r, c, item);
+        }
+    }
+}
+
+void Tfrm_Mant_Indices_de_calce::Boton_VerClick() {
+    StatusBar1->clearMessage();
+    if (!Validar_Datos_Iniciales()) {
+        return;
+    }
+    try {
+        const MatchingKey k = clave();
+        if (!recalculaIndices(k)) {
+            return;
+        }
+        muestraTotales(totalesDeCalce(k));
+        recargaGrilla(k);
+        BTN_Imprimir->setEnabled(true);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+}
+
+void Tfrm_Mant_Indices_de_calce::Chk_Proy_VctosClick() {
+    RadioGroup1->setEnabled(Chk_Proy_Vctos->isChecked());
+}
+
+void Tfrm_Mant_Indices_de_calce::RG_InformeClick() {
+    const bool noElegibles = informeElegido() == 3;
+    Ed_fechaDesde->setVisible(noElegibles);
+    Ed_fechaDesde->setEnabled(noElegibles);
+    Grupo_NOEleg->setVisible(noElegibles);
+    if (noElegibles) {
+        Ed_fechaDesde->setText(edFecha_Cierre->text());
+    }
+}
+
+void Tfrm_Mant_Indices_de_calce::Btn_CalcularClick() {
+    Btn_Calcular->setEnabled(false);
+    if (!Validar_Datos_Iniciales()) {
+        Btn_Calcular->setEnabled(true);
+        return;
+    }
+    Reg_Parametros.dFecha_Cierre = dFecha_Cierre;
+    Reg_Parametros.sCartera = sCartera;
+    Reg_Parametros.sEmpresa = DM_Variables_Menu().sEmpresa_Usuario;
+    Reg_Parametros.bCarteras = CheckBoxConsolida->isChecked();
+    Reg_Parametros.bInstrumentos = edInstrumentoCHK->isChecked();
+    try {
+        if (Reg_Parametros.bInstrumentos) {
+            DM_Comun().Graba_param_proceso(pidText(), QStringLiteral("STK_INST"), edInstrumento->currentText().trimmed());
+        }
+        if (Chk_Proy_Vctos->isChecked()) {
+            Reg_Parametros.sTipo_de_Proceso = QStringLiteral("A");
+            Reg_Parametros.bRecalcula_Posicion = rbRecalcula->isChecked();
+            Tdm_Proyeccion_Vctos dm;
+            dm.bImplica_LOG = false;
+            RunSelectionRoutines().Graba_Empresas_param_proceso(pidText(), QStringLiteral("EMPRESA"));
+            runProjection(dm, dFecha_Cierre, Reg_Parametros);
+        }
+        core::Query existe = db().query();
+        existe.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS WHERE fecha_proceso = :Fecha"
+                                      " AND empresa = :Empresa"));
+        existe.bindDate(QStringLiteral(":Fecha"), dFecha_Cierre);
+        existe.bind(QStringLiteral(":Empresa"), Reg_Parametros.sEmpresa);
+        existe.exec();
+        if (!existe.next() || existe.asInt(0) == 0) {
+            DM_Comun().MensajeBox(kCaption,
+                                  QStringLiteral("! Calculo Flujos Futuros no esta generado a la fecha de proceso !"));
+            Btn_Calcular->setEnabled(true);
+            return;
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        Btn_Calcular->setEnabled(true);
+        return;
+    }
+
+    MatchingRunInputs in;
+    in.Reg_Parametros = Reg_Parametros;
+    in.sCod_Tramifica = ed_tramos1->currentText().trimmed();
+    in.sInstrumento = edInstrumento->currentText().trimmed();
+    in.sMoneda = sMoneda;
+    in.sGrupo = sGrupo;
+    GaugeProgress progress(Gauge1, StatusBar1);
+    Btn_Cancelar->show();
+    // The cancel button's click is seen at the next poll of the progress.
+    QMetaObject::Connection cancela =
+        connect(Btn_Cancelar, &QPushButton::clicked, this, [&progress] { progress.cancel(); });
+    const MatchingRunOutcome r = calculaIndicesDeCalce(in, progress);
+    disconnect(cancela);
+    Btn_Cancelar->hide();
+
+    if (r.fin == MatchingRunOutcome::Fin::Cancelado) {
+        StatusBar1->showMessage(QStringLiteral("Cálculo cancelado"));
+    } else if (r.fin == MatchingRunOutcome::Fin::Fallido) {
+        StatusBar1->showMessage(QStringLiteral("Cálculo no realizado"));
+    }
+    if (r.fin == MatchingRunOutcome::Fin::Terminado) {
+        muestraTotales(MatchingTotals{0, 0, r.fSumatoria});
+    }
+    try {
+        MatchingKey k = clave();
+        k.sCartera = Reg_Parametros.sCartera;
+        k.sEmpresa = Reg_Parametros.sEmpresa;
+        recargaGrilla(k);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+    Btn_Calcular->setEnabled(true);
+}
+
+void Tfrm_Mant_Indices_de_calce::editaTramo(bool modifica) {
+    if (!Validar_Datos_Iniciales()) {
+        return;
+    }
+    const int actual = DBGrid1->currentRow();
+    if (modifica && (actual < 0 || actual >= filas_.size())) {
+        return;
+    }
+    Tfrm_Input_Indices dialogo(this);
+    if (modifica) {
+        dialogo.muestra(filas_[actual]);
+    }
+    if (session::execModal(dialogo) != QDialog::Accepted) {
+        return;
+    }
+    const MatchingKey k = clave();
+    guardaTramo(k, dialogo.fila());
+    Boton_VerClick();
+}
+
+void Tfrm_Mant_Indices_de_calce::BTN_InsertarClick() { editaTramo(false); }
+
+void Tfrm_Mant_Indices_de_calce::BTN_ModificarClick() { editaTramo(true); }
+
+void Tfrm_Mant_Indices_de_calce::BTN_EliminarClick() {
+    if (!Validar_Datos_Iniciales()) {
+        return;
+    }
+    const int actual = DBGrid1->currentRow();
+    if (actual < 0 || actual >= filas_.size()) {
+        return;
+    }
+    if (!core::ui().question(kCaption, QStringLiteral("Esta seguro de borrar el registro?"), false)) {
+        return;
+    }
+    eliminaTramo(clave(), filas_[actual].tramo);
+    Boton_VerClick();
+}
+
+void Tfrm_Mant_Indices_de_calce::BTN_ImprimirClick() {
+    if (!Validar_Datos_Iniciales()) {
+        return;
+    }
+    MatchingReportInputs in;
+    in.clave = clave();
+    in.bConsolida = CheckBoxConsolida->isChecked();
+    in.sCarteraTexto = Combo_Cartera->currentText().trimmed();
+    in.sFechaTexto = edFecha_Cierre->text();
+    in.bInstrumento = edInstrumentoCHK->isChecked();
+    in.sInstrumento = edInstrumento->currentText().trimmed();
+    in.ordenPorFecha = ordenFecha->isChecked();
+    in.barra = ProgressBar1;
+    in.owner = this;
+    try {
+        if (!muestraInformeCalce(informeElegido(), in)) {
+            edFecha_Cierre->setFocus();
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+}
+
+void Tfrm_Mant_Indices_de_calce::Btn_Calce_AnualClick() {
+    AnnualFlowsInputs in;
+    in.validar = [this] { return Validar_Datos_Iniciales(); };
+    in.clave = [this] { return clave(); };
+    in.bConsolida = [this] { return CheckBoxConsolida->isChecked(); };
+    in.caption = windowTitle();
+    in.gauge = Gauge1;
+    generaFlujosAnuales(in);
+}
