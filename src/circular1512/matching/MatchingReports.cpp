@@ -171,6 +171,7 @@ void agregaTramos(core::MemTable& t) {
 core::MemTable tablaDetalle() {
     core::MemTable t(QStringLiteral("T_TmpDetalle"));
     t.addField(QStringLiteral("Elegible"), core::FieldType::String, 1);
+    t.addField(QStringLiteral("Grupo_Elegible"), core::FieldType::String, 30);  // the group's heading
     t.addField(QStringLiteral("Folio_Interno"), core::FieldType::Float);
     t.addField(QStringLiteral("Item_OMD"), core::FieldType::Float);
     t.addField(QStringLiteral("Instrumento"), core::FieldType::String, 10);
@@ -359,8 +360,10 @@ reports::Report informeDetalle(const MatchingReportInputs& in, const TramosCalce
         if (it == filaDe.end()) {
             t.append();
             if (noElegibles) {
-                t.setValue(QStringLiteral("Elegible"),
-                           elegibilidad[tenencia].size() < 2 ? QStringLiteral("T") : QStringLiteral("P"));
+                const bool total = elegibilidad[tenencia].size() < 2;
+                t.setValue(QStringLiteral("Elegible"), total ? QStringLiteral("T") : QStringLiteral("P"));
+                t.setValue(QStringLiteral("Grupo_Elegible"), total ? QStringLiteral("NO ELEGIBLES TOTALMENTE")
+                                                                   : QStringLiteral("NO ELEGIBLES PARCIALMENTE"));
             } else {
                 t.setValue(QStringLiteral("Elegible"), QString());
             }
@@ -425,16 +428,6 @@ reports::Report informeDetalle(const MatchingReportInputs& in, const TramosCalce
     r.addColumn(QStringLiteral("Nominales"), QStringLiteral("NOMINALES"), 9, reports::ColumnFormat::Number, 2);
     columnasTramos(r);
     if (noElegibles) {
-        t.addField(QStringLiteral("Grupo_Elegible"), core::FieldType::String, 30);
-        t.first();
-        while (!t.eof()) {
-            t.edit();
-            t.setValue(QStringLiteral("Grupo_Elegible"), t.asString(QStringLiteral("Elegible")) == QStringLiteral("T")
-                                                             ? QStringLiteral("NO ELEGIBLES TOTALMENTE")
-                                                             : QStringLiteral("NO ELEGIBLES PARCIALMENTE"));
-            t.post();
-            t.next();
-        }
         r.addGroup(QStringLiteral("Grupo_Elegible"), QStringLiteral("%1"), QString());
     }
     r.totalLabel = QStringLiteral("TOTALES");

@@ -1,6 +1,7 @@
 #include "circular1512/matching/forms/Tfrm_Mant_Indices_de_calce.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -224,11 +225,16 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
 
     connect(CheckBoxConsolida, &QCheckBox::clicked, this, &Tfrm_Mant_Indices_de_calce::CheckBoxConsolidaClick);
     connect(edInstrumento, &QComboBox::editTextChanged, edInstrumentoCHK, [this] { edInstrumentoCHK->setChecked(true); });
-    connect(Combo_Grupo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (Combo_Grupo->currentText().trimmed() != sGrupo || !BTN_Imprimir->isEnabled()) {
+    // A group typed or picked runs "Ver" once per change.
+    auto grupoCambiado = [this] {
+        const QString grupo = Combo_Grupo->currentText().trimmed();
+        if (grupo != grupoMostrado_) {
+            grupoMostrado_ = grupo;
             Boton_VerClick();
         }
-    });
+    };
+    connect(Combo_Grupo->lineEdit(), &QLineEdit::editingFinished, this, grupoCambiado);
+    connect(Combo_Grupo, &QComboBox::activated, this, grupoCambiado);
     connect(Boton_Ver, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::Boton_VerClick);
     connect(Btn_Calcular, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::Btn_CalcularClick);
     connect(Btn_Calce_Anual, &QPushButton::clicked, this, &Tfrm_Mant_Indices_de_calce::Btn_Calce_AnualClick);
@@ -247,6 +253,15 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
 }
 
 Tfrm_Mant_Indices_de_calce::~Tfrm_Mant_Indices_de_calce() = default;
+
+// A calculation in progress keeps the window open: it reports into the window's gauge.
+void Tfrm_Mant_Indices_de_calce::closeEvent(QCloseEvent* event) {
+    if (!Btn_Calcular->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
 
 void Tfrm_Mant_Indices_de_calce::FormCreate() {
     try {

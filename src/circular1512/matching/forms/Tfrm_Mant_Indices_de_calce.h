@@ -91,10 +91,14 @@ class Tfrm_Mant_Indices_de_calce : public QWidget {
     circular1512::MatchingKey clave() const;
     int informeElegido() const;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void FormCreate();
     void recargaGrilla(const circular1512::MatchingKey& clave);
     void editaTramo(bool modifica);
     void muestraTotales(const circular1512::MatchingTotals& t);
     QList<circular1512::MatchingRow> filas_;
+    QString grupoMostrado_;
 };
