@@ -51,7 +51,7 @@ class AnnualMatchingFlows : public ::testing::Test {
         const matching_test::Flujo flujos[] = {
             // BCU in two currencies: one line by instrument, two by holding.
             {"VIDA01", "3001", 1, "2024-12-02", "BCU", "CLP", 1000, 1000, "E"},
-            {"VIDA01", "3002", 1, "2025-12-01", "BCU", "UF", 2, 2, "E", 1, "N", 500},
+            {"VIDA01", "3002", 1, "2025-12-01", "BCU", "UF", 2.5, 2.5, "E", 1, "N", 500},
             // Years 22 on weigh by the risk factor and leave the prepayable flows out.
             {"VIDA01", "3001", 2, "2047-01-02", "BCU", "CLP", 1000, 1000, "E", 0.5},
             {"VIDA01", "3003", 1, "2049-01-04", "BTU", "CLP", 400, 400, "E", 1, "V"},
@@ -90,9 +90,9 @@ class AnnualMatchingFlows : public ::testing::Test {
 TEST_F(AnnualMatchingFlows, OneLinePerInstrumentAndOnePerHoldingAndCurrency) {
     const FlujosAnuales f = leeFlujosAnuales(clave(), false);
     const QStringList porInstrumento = lineasPorInstrumento(f);
-    // Year 1: 1,000 CLP; year 2: 2 UF; year 23: half of 1,000; the BTU counts only its year-5 flow.
+    // Year 1: 1,000 CLP; year 2: 2.5 UF; year 23: half of 1,000; the BTU counts only its year-5 flow.
     ASSERT_EQ(porInstrumento.size(), 2);
-    EXPECT_EQ(porInstrumento[0], u"VIDA01    ;BCU       "_s + anos({{1, 1000}, {2, 2 * kUfEnClp}, {23, 500}}, false));
+    EXPECT_EQ(porInstrumento[0], u"VIDA01    ;BCU       "_s + anos({{1, 1000}, {2, 2.5 * kUfEnClp}, {23, 500}}, false));
     EXPECT_EQ(porInstrumento[1], u"VIDA01    ;BTU       "_s + anos({{5, 400}}, false));
 
     const QStringList detalle = lineasDetalle(f);
@@ -100,7 +100,7 @@ TEST_F(AnnualMatchingFlows, OneLinePerInstrumentAndOnePerHoldingAndCurrency) {
     EXPECT_EQ(detalle[0], u"VIDA01    ;3001      ;00001;BCU       ;NEM-3001                      ;CLP            ;"_s +
                               anos({{1, 1000}, {23, 500}}, true));
     EXPECT_EQ(detalle[1], u"VIDA01    ;3002      ;00001;BCU       ;NEM-3002                      ;UF             ;"_s +
-                              anos({{2, 2 * kUfEnClp}}, true));
+                              anos({{2, 2.5 * kUfEnClp}}, true));
     EXPECT_TRUE(detalle[2].startsWith(u"VIDA01    ;3003      ;00001;BTU"_s));
 }
 

@@ -87,7 +87,7 @@ class MatchingCalculation : public ::testing::Test {
     }
     double detalle(const char* cartera, const char* tramo, const char* instrumento) {
         return env.db()
-            .scalar(u"SELECT SUM(ACTIVOS) FROM YQ_FIN_IND_CALCE_DET WHERE CARTERA = :c AND CODIGO_TRAMO = :t"
+            .scalar(u"SELECT ACTIVOS FROM YQ_FIN_IND_CALCE_DET WHERE CARTERA = :c AND CODIGO_TRAMO = :t"
                     " AND INSTRUMENTO_EQUIV = :i"_s,
                     {{u":c"_s, QString::fromLatin1(cartera)},
                      {u":t"_s, QString::fromLatin1(tramo)},

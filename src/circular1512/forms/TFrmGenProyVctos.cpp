@@ -31,6 +31,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/Frm_SeleccionDatos.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/RadioGroup.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
 #include "session/shell/MenuDispatch.h"
@@ -96,16 +97,13 @@ TFrmGenProyVctos::TFrmGenProyVctos(QWidget* parent) : QWidget(parent) {
     grid->addWidget(DBGrid1, 3, 0);
     grid->addWidget(Grilla_Sel_Instrumentos, 3, 1);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Posición a la fecha"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    rbRecalcula = new QRadioButton(QStringLiteral("Recalcula Posición"), RadioGroup1);
-    rbRecalcula->setObjectName(QStringLiteral("RadioGroup1_0"));
-    rbValorizador = new QRadioButton(QStringLiteral("Utiliza posición generada por valorizador"), RadioGroup1);
-    rbValorizador->setObjectName(QStringLiteral("RadioGroup1_1"));
-    rbRecalcula->setChecked(true);
-    auto* radios = new QVBoxLayout(RadioGroup1);
-    radios->addWidget(rbRecalcula);
-    radios->addWidget(rbValorizador);
+    QList<QRadioButton*> posicion;
+    RadioGroup1 = session::radioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Posición a la fecha"),
+                                      {QStringLiteral("Recalcula Posición"),
+                                       QStringLiteral("Utiliza posición generada por valorizador")},
+                                      posicion);
+    rbRecalcula = posicion[0];
+    rbValorizador = posicion[1];
     grid->addWidget(RadioGroup1, 4, 0, 1, 2);
 
     Panel_Botones = new QWidget(this);

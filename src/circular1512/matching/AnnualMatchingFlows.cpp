@@ -84,14 +84,12 @@ FlujosAnuales leeFlujosAnuales(const MatchingKey& k, bool bConsolida, QProgressB
         params = in.params;
     }
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral(
-                  "SELECT Cartera, Folio_Interno, Item_Omd, Instrumento, Nemotecnico, Moneda_instrum,"
-                  " Fecha_Vencimiento, SUM(VALOR_VENCIMIENTO),"
-                  " SUM(CASE WHEN COALESCE(Prepagable, ' ') <> 'V' THEN VALOR_VENCIMIENTO * Factor_riesgo ELSE 0 END)"
-                  " FROM YQ_RES_PROY_VCTOS WHERE Elegible = 'E' AND Empresa = :Empresa AND fecha_proceso = :Fecha AND ") +
-              cartera +
-              QStringLiteral(" GROUP BY Cartera, Folio_Interno, Item_Omd, Instrumento, Nemotecnico, Moneda_instrum,"
-                             " Fecha_Vencimiento"));
+    // The flows one by one: they are summed here (an ODBC driver may hand a SUM back as a whole number).
+    q.prepare(QStringLiteral("SELECT Cartera, Folio_Interno, Item_Omd, Instrumento, Nemotecnico, Moneda_instrum,"
+                             " Fecha_Vencimiento, VALOR_VENCIMIENTO, Factor_riesgo, Prepagable"
+                             " FROM YQ_RES_PROY_VCTOS WHERE Elegible = 'E' AND Empresa = :Empresa"
+                             " AND fecha_proceso = :Fecha AND ") +
+              cartera);
     q.bind(QStringLiteral(":Empresa"), k.sEmpresa);
     q.bindDate(QStringLiteral(":Fecha"), k.dFecha_Cierre);
     q.bindAll(params);
@@ -110,7 +108,10 @@ FlujosAnuales leeFlujosAnuales(const MatchingKey& k, bool bConsolida, QProgressB
         if (ano == 0) {
             continue;
         }
-        const double valor = ano >= kPrimerAnoPonderado ? q.asDouble(8) : q.asDouble(7);
+        double valor = q.asDouble(7);
+        if (ano >= kPrimerAnoPonderado) {
+            valor = q.asString(9).trimmed() == QStringLiteral("V") ? 0 : valor * q.asDouble(8);
+        }
         filas.append({ano, q.asString(0).trimmed(), q.asString(1).trimmed(), q.asString(3).trimmed(),
                       q.asString(4).trimmed(), q.asString(5).trimmed(), q.asDouble(2), valor});
     }

@@ -130,16 +130,13 @@ QList<MatchingRow> filasDeCalce(const MatchingKey& k) {
     return filas;
 }
 
+// Summed here rather than by the database: an ODBC driver may hand a SUM back as a whole number.
 MatchingTotals totalesDeCalce(const MatchingKey& k) {
-    core::Query q = db().query();
-    q.prepare(QStringLiteral("SELECT SUM(c.Pasivos), SUM(c.Pasivos_Fin), SUM(a.Activos)") + desdeClave(k));
-    bindClave(q, k);
-    q.exec();
     MatchingTotals t;
-    if (q.next()) {
-        t.pasivos = q.asDouble(0);
-        t.pasivosFin = q.asDouble(1);
-        t.activos = q.asDouble(2);
+    for (const MatchingRow& f : filasDeCalce(k)) {
+        t.pasivos += f.pasivos;
+        t.pasivosFin += f.pasivosFin;
+        t.activos += f.activos;
     }
     return t;
 }

@@ -1,6 +1,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -306,6 +307,29 @@ bool ParametrosEmpresas(const QString& sPerfil, const QString& sEmpresa) {
 
 void ParametrosEmpresas(const QString& sPerfil, const QString& sEmpresa, bool& ok) {
     ok = ParametrosEmpresas(sPerfil, sEmpresa);
+}
+
+void ConsolidaClick(QCheckBox* consolida, QComboBox* cartera) {
+    if (!consolida->isChecked()) {
+        cartera->setEditText(QString());
+        cartera->setEnabled(true);
+        return;
+    }
+    bool ok = false;
+    try {
+        ok = ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+    if (ok) {
+        cartera->setEditText(QStringLiteral("CONSOLIDA"));
+        cartera->setEnabled(false);
+    } else {
+        consolida->setChecked(false);
+        cartera->setEditText(QString());
+        cartera->setEnabled(true);
+        cartera->setFocus();
+    }
 }
 
 }  // namespace FrmConsolidaEmp

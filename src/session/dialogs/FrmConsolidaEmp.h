@@ -15,6 +15,7 @@
 
 #include "session/dialogs/TwoListPicker.h"
 
+class QCheckBox;
 class QComboBox;
 
 class TFrmConsolidaEmpresa : public session::TwoListDialog {
@@ -71,5 +72,10 @@ namespace FrmConsolidaEmp {
 
 bool ParametrosEmpresas(const QString& sPerfil, const QString& sEmpresa);
 void ParametrosEmpresas(const QString& sPerfil, const QString& sEmpresa, bool& ok);
+
+// The portfolio box of a window follows its "Consolida" tick: ticked, the user's portfolios are
+// chosen (under the run id) and the box shows "CONSOLIDA", disabled; a choice not made removes the
+// tick. Unticked, the box is emptied and enabled. A database error is shown.
+void ConsolidaClick(QCheckBox* consolida, QComboBox* cartera);
 
 }  // namespace FrmConsolidaEmp

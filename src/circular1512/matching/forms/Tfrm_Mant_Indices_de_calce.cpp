@@ -31,6 +31,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/RadioGroup.h"
 #include "session/dmBaseDatos.h"
 #include "session/register/LookupField.h"
 #include "session/startup/RunId.h"
@@ -121,50 +122,39 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     }
     arriba->addLayout(botones, 0, 3, fila, 1);
 
-    RG_Informe = new QGroupBox(QStringLiteral("Informes"), this);
-    RG_Informe->setObjectName(QStringLiteral("RG_Informe"));
-    auto* informesLayout = new QVBoxLayout(RG_Informe);
-    const QStringList items{QStringLiteral("Total Pasivos/Activos"), QStringLiteral("Resumen por Instrumento "),
-                            QStringLiteral("Detalle Calce"), QStringLiteral("Instrumentos No Elegibles"),
-                            QStringLiteral("Inversiones Tramos 9 y 10")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* rb = new QRadioButton(items[i], RG_Informe);
-        rb->setObjectName(QStringLiteral("RG_Informe_%1").arg(i));
-        informesLayout->addWidget(rb);
-        informes << rb;
+    RG_Informe = session::radioGroup(
+        this, QStringLiteral("RG_Informe"), QStringLiteral("Informes"),
+        {QStringLiteral("Total Pasivos/Activos"), QStringLiteral("Resumen por Instrumento "),
+         QStringLiteral("Detalle Calce"), QStringLiteral("Instrumentos No Elegibles"),
+         QStringLiteral("Inversiones Tramos 9 y 10")},
+        informes);
+    for (QRadioButton* rb : informes) {
         connect(rb, &QRadioButton::clicked, this, &Tfrm_Mant_Indices_de_calce::RG_InformeClick);
     }
-    informes.first()->setChecked(true);
     Ed_fechaDesde = new QLineEdit(this);
     Ed_fechaDesde->setObjectName(QStringLiteral("Ed_fechaDesde"));
     Ed_fechaDesde->setToolTip(QStringLiteral("Fecha desde para Flujos NO Elegibles"));
     Ed_fechaDesde->setInputMask(QStringLiteral("99/99/9999"));
     Ed_fechaDesde->hide();
     Ed_fechaDesde->setEnabled(false);
-    Grupo_NOEleg = new QGroupBox(QStringLiteral("Orden Informe Instrumentos NO Elegibles"), this);
-    Grupo_NOEleg->setObjectName(QStringLiteral("Grupo_NOEleg"));
-    ordenFolio = new QRadioButton(QStringLiteral("Folio OMD"), Grupo_NOEleg);
-    ordenFolio->setObjectName(QStringLiteral("Grupo_NOEleg_0"));
-    ordenFecha = new QRadioButton(QStringLiteral("Fecha Vcto."), Grupo_NOEleg);
-    ordenFecha->setObjectName(QStringLiteral("Grupo_NOEleg_1"));
-    ordenFolio->setChecked(true);
-    auto* ordenLayout = new QVBoxLayout(Grupo_NOEleg);
-    ordenLayout->addWidget(ordenFolio);
-    ordenLayout->addWidget(ordenFecha);
+    QList<QRadioButton*> orden;
+    Grupo_NOEleg = session::radioGroup(this, QStringLiteral("Grupo_NOEleg"),
+                                       QStringLiteral("Orden Informe Instrumentos NO Elegibles"),
+                                       {QStringLiteral("Folio OMD"), QStringLiteral("Fecha Vcto.")}, orden);
+    ordenFolio = orden[0];
+    ordenFecha = orden[1];
     Grupo_NOEleg->hide();
 
     Chk_Proy_Vctos = new QCheckBox(QStringLiteral("Procesa Antes Proyección de Flujos Futuros"), this);
     Chk_Proy_Vctos->setObjectName(QStringLiteral("Chk_Proy_Vctos"));
-    RadioGroup1 = new QGroupBox(QStringLiteral("Posición a la fecha (Flujos Futuros)"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    rbRecalcula = new QRadioButton(QStringLiteral("Recalcula Posición"), RadioGroup1);
-    rbRecalcula->setObjectName(QStringLiteral("RadioGroup1_0"));
-    rbValorizador = new QRadioButton(QStringLiteral("Utiliza posición generada por valorizador"), RadioGroup1);
-    rbValorizador->setObjectName(QStringLiteral("RadioGroup1_1"));
-    rbRecalcula->setChecked(true);
-    auto* posicion = new QVBoxLayout(RadioGroup1);
-    posicion->addWidget(rbRecalcula);
-    posicion->addWidget(rbValorizador);
+    QList<QRadioButton*> posicion;
+    RadioGroup1 = session::radioGroup(this, QStringLiteral("RadioGroup1"),
+                                      QStringLiteral("Posición a la fecha (Flujos Futuros)"),
+                                      {QStringLiteral("Recalcula Posición"),
+                                       QStringLiteral("Utiliza posición generada por valorizador")},
+                                      posicion);
+    rbRecalcula = posicion[0];
+    rbValorizador = posicion[1];
     RadioGroup1->setEnabled(false);
 
     auto* opciones = new QHBoxLayout;
@@ -173,10 +163,10 @@ Tfrm_Mant_Indices_de_calce::Tfrm_Mant_Indices_de_calce(QWidget* parent) : QWidge
     noEleg->addWidget(Ed_fechaDesde);
     noEleg->addWidget(Grupo_NOEleg);
     opciones->addLayout(noEleg);
-    auto* proyeccion = new QVBoxLayout;
-    proyeccion->addWidget(Chk_Proy_Vctos);
-    proyeccion->addWidget(RadioGroup1);
-    opciones->addLayout(proyeccion);
+    auto* proyeccionLayout = new QVBoxLayout;
+    proyeccionLayout->addWidget(Chk_Proy_Vctos);
+    proyeccionLayout->addWidget(RadioGroup1);
+    opciones->addLayout(proyeccionLayout);
     raiz->addLayout(opciones);
 
     ProgressBar1 = new QProgressBar(this);
@@ -348,27 +338,7 @@ bool Tfrm_Mant_Indices_de_calce::Validar_Datos_Iniciales() {
 }
 
 void Tfrm_Mant_Indices_de_calce::CheckBoxConsolidaClick() {
-    if (!CheckBoxConsolida->isChecked()) {
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
-        return;
-    }
-    bool ok = false;
-    try {
-        ok = FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario,
-                                                 DM_Variables_Menu().sEmpresa_Usuario);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
-    if (ok) {
-        Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
-        Combo_Cartera->setEnabled(false);
-    } else {
-        CheckBoxConsolida->setChecked(false);
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
-        Combo_Cartera->setFocus();
-    }
+    FrmConsolidaEmp::ConsolidaClick(CheckBoxConsolida, Combo_Cartera);
 }
 
 void Tfrm_Mant_Indices_de_calce::muestraTotales(const MatchingTotals& t) {
