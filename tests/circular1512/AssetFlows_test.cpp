@@ -45,6 +45,10 @@ class AssetFlows : public ::testing::Test {
         } tramos[] = {{"M1110", "MES", 1},  {"M1110", "MES", 1},   {"M1110", "MES", 10}, {"A12", "ANO", 1},
                       {"A12", "ANO", 2},    {"ARCH", "MES", 12},   {"ARCH", "MES", 12},  {"ARCH", "MES", 1168},
                       {"ARCH", "MES", 12}};
+        for (const char* codigo : {"M1110", "A12", "ARCH"}) {
+            env.exec(u"INSERT INTO YQ_FIN_COD_TRAMOS (CODIGO_TRAMIFICA, DESCRIPCION) VALUES ('%1', 'Prueba')"_s.arg(
+                QString::fromLatin1(codigo)));
+        }
         int orden = 0;
         for (const auto& t : tramos) {
             env.exec(u"INSERT INTO YQ_FIN_DET_TRAMOS (Codigo_Tramifica, Item_Orden, Codigo_Tramo, Unidad_Medida,"

@@ -227,7 +227,7 @@ TEST_F(CouponCalculation, AnItemThatCannotBeDevelopedIsListedAndSkipped) {
 }
 
 TEST_F(CouponCalculation, AUserWithoutCountryProcessesNothing) {
-    DM_Variables_Menu().sCodigo_Div_Geo_Usuario = u"NOEXISTE"_s;
+    DM_Variables_Menu().sCodigo_Div_Geo_Usuario.clear();
     corre();
     EXPECT_EQ(filas(), 0);
     EXPECT_TRUE(env.ui().contains(u"Proyección de Vencimientos Abortado"_s));
