@@ -16,6 +16,7 @@
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Comun.h"
+#include "session/fields/TypedField.h"
 
 namespace {
 const QString kCaption = QStringLiteral("Cálculo Cupones y Vencimientos");
@@ -36,6 +37,7 @@ TFrm_CalculoVctoCupones::TFrm_CalculoVctoCupones(QWidget* parent)
     lblFecha->setFont(bold);
     edFecha_Proceso = new QLineEdit(this);
     edFecha_Proceso->setObjectName(QStringLiteral("edFecha_Proceso"));
+    session::fields::makeDate(edFecha_Proceso, QStringLiteral("Fecha de Corte"));
     edFecha_Proceso->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     edFecha_Proceso->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     BTN_Salir = new QPushButton(QStringLiteral("Salir"), this);

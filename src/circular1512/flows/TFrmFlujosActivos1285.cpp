@@ -26,6 +26,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
 
 namespace {
@@ -87,6 +88,7 @@ TFrmFlujosActivos1285::TFrmFlujosActivos1285(QWidget* parent) : QWidget(parent) 
     };
     edFecha_Cierre = new QLineEdit(this);
     edFecha_Cierre->setObjectName(QStringLiteral("edFecha_Cierre"));
+    session::fields::makeDate(edFecha_Cierre, QStringLiteral("Fecha Cierre"));
     edFecha_Cierre->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     etiqueta(QStringLiteral("Fecha Cierre :"), edFecha_Cierre);
     Combo_Cartera = listaCodigos(this, QStringLiteral("Combo_Cartera"), QStringLiteral("Carteras"));
