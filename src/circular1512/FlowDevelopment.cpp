@@ -321,34 +321,14 @@ void Desarrollo::tasaMercado() {
 
 // A leasing contract with a prepayment option flows by its prepayment table. False: reported.
 bool Desarrollo::tablaPrepagos(TArray_Mem_Desarr& tabla, const TRegistro_Fechas& fechas) {
-    const TDateTime corte = run_.dFecha_Proceso;
-    TDM_Tabla_Mem_Desarr_TFija& tablas = DM_Tabla_Mem_Desarr_TFija();
-    const bool existe = run_.bFechaVig
-                            ? tablas.Existe_Tabla_Desarr_Prepago_Vig(t_.sEmisor, t_.sInstrumento, t_.sSerie, corte)
-                            : tablas.Existe_Tabla_Desarr_Prepago(t_.sEmisor, t_.sInstrumento, t_.sSerie);
-    if (!existe) {
-        error(QStringLiteral("No existe Tabla de desarrollo con Prepagos (al 3%)"));
+    QString texto;
+    if (!projection_engine::Carga_Tabla_Prepagos(run_.bFechaVig, t_.sEmisor, t_.sInstrumento, t_.sSerie,
+                                                 t_.sNemotecnico, run_.dFecha_Proceso, t_.dFecha_Operacion,
+                                                 t_.dFecha_Emision, t_.RegDes, fechas, tabla, texto)) {
+        error(texto);
         return false;
     }
-    QString modulo;
-    QString texto;
-    bool ok = true;
-    const int cupones = static_cast<int>(t_.RegDes.NRO_CUPONES);
-    if (run_.bFechaVig) {
-        tablas.carga_Mem_Desarr_Prepago_Vig(tabla, t_.sEmisor, t_.sInstrumento, t_.sSerie, corte, QStringLiteral("D"),
-                                            cupones, 0, modulo, texto, ok);
-    } else {
-        tablas.carga_Mem_Desarr_Prepago(tabla, t_.sEmisor, t_.sInstrumento, t_.sSerie, QStringLiteral("D"), cupones, 0,
-                                        modulo, texto, ok);
-    }
-    if (ok) {
-        tablas.Actualiza_Fechas_Vencimiento(tabla, t_.sNemotecnico, t_.dFecha_Operacion, t_.RegDes, t_.dFecha_Emision,
-                                            fechas, modulo, texto, ok);
-    }
-    if (!ok) {
-        error(texto);
-    }
-    return ok;
+    return true;
 }
 
 // Duration at the market rate from the table just loaded. False: reported.
@@ -727,6 +707,34 @@ void Desarrollo::filaTsa(int nro, int total, TDateTime fecha, double intereses, 
 }  // namespace
 
 namespace projection_engine {
+
+bool Carga_Tabla_Prepagos(bool bFechaVig, const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
+                          const QString& sNemotecnico, TDateTime dCorte, TDateTime dFecha_Operacion,
+                          TDateTime dFecha_Emision, TReg_descriptor& RegDes, const TRegistro_Fechas& fechas,
+                          TArray_Mem_Desarr& tabla, QString& texto) {
+    TDM_Tabla_Mem_Desarr_TFija& tablas = DM_Tabla_Mem_Desarr_TFija();
+    const bool existe = bFechaVig ? tablas.Existe_Tabla_Desarr_Prepago_Vig(sEmisor, sInstrumento, sSerie, dCorte)
+                                  : tablas.Existe_Tabla_Desarr_Prepago(sEmisor, sInstrumento, sSerie);
+    if (!existe) {
+        texto = QStringLiteral("No existe Tabla de desarrollo con Prepagos (al 3%)");
+        return false;
+    }
+    QString modulo;
+    bool ok = true;
+    const int cupones = static_cast<int>(RegDes.NRO_CUPONES);
+    if (bFechaVig) {
+        tablas.carga_Mem_Desarr_Prepago_Vig(tabla, sEmisor, sInstrumento, sSerie, dCorte, QStringLiteral("D"), cupones, 0,
+                                            modulo, texto, ok);
+    } else {
+        tablas.carga_Mem_Desarr_Prepago(tabla, sEmisor, sInstrumento, sSerie, QStringLiteral("D"), cupones, 0, modulo,
+                                        texto, ok);
+    }
+    if (ok) {
+        tablas.Actualiza_Fechas_Vencimiento(tabla, sNemotecnico, dFecha_Operacion, RegDes, dFecha_Emision, fechas,
+                                            modulo, texto, ok);
+    }
+    return ok;
+}
 
 QString textoTenencia(const core::Query& row) {
     auto s = [&](const char* c) { return core::Trim(row.asString(QLatin1String(c))); };

@@ -1,5 +1,7 @@
 #include "circular1512/MenuEntries.h"
 
+#include "circular1512/coupons/TFrm_CalculoVctoCupones.h"
+#include "circular1512/flows/TFrmFlujosActivos1285.h"
 #include "circular1512/forms/TFrmDefTramosFechas.h"
 #include "circular1512/forms/TFrmGenProyVctos.h"
 #include "circular1512/forms/TfrmDefTramos.h"
@@ -48,6 +50,26 @@ void addMenuEntries() {
     calce.size = QSize(768, 513);
     calce.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(calce));
+
+    session::MenuEntry cupones;
+    cupones.name = QStringLiteral("XJV_SU_12_04");
+    cupones.caption = QStringLiteral("Cálculo Cupones y Vencimientos");
+    cupones.path = QStringList{QStringLiteral("Circulares"), QStringLiteral("Circular 1512")};
+    cupones.formName = QStringLiteral("Frm_CalculoVctoCupones");
+    cupones.create = [] { return new TFrm_CalculoVctoCupones; };
+    cupones.size = QSize(316, 152);
+    cupones.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(cupones));
+
+    session::MenuEntry flujos;
+    flujos.name = QStringLiteral("XJV_SU_12_03");
+    flujos.caption = QStringLiteral("Flujos de Activos");
+    flujos.path = QStringList{QStringLiteral("Circulares"), QStringLiteral("Circular 1512")};
+    flujos.formName = QStringLiteral("FrmFlujosActivos1285");
+    flujos.create = [] { return new TFrmFlujosActivos1285; };
+    flujos.size = QSize(387, 261);
+    flujos.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(flujos));
 }
 
 }  // namespace circular1512

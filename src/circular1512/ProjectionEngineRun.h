@@ -42,6 +42,13 @@ void errorRow(const ProjectionRun& run, const QString& sEmpresa, const QString& 
 // The holding as the error rows name it: "issuer-instrument-series//ticker (folio-item)".
 QString textoTenencia(const core::Query& row);
 
+// The prepayment coupon table of a leasing series (amortisation kind "D", no issue rate) with its
+// coupons' maturities from the purchase; false with the reason in texto.
+bool Carga_Tabla_Prepagos(bool bFechaVig, const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
+                          const QString& sNemotecnico, TDateTime dCorte, TDateTime dFecha_Operacion,
+                          TDateTime dFecha_Emision, TReg_descriptor& RegDes, const TRegistro_Fechas& fechas,
+                          TArray_Mem_Desarr& tabla, QString& texto);
+
 // Reads the run's selection rows (pid) and develops each holding until the end or a cancel;
 // every row written goes into the caller's transaction.
 void Desarrolla_Seleccion(Tdm_Proyeccion_Vctos& dm, ProjectionRun& run, qint64 pid);

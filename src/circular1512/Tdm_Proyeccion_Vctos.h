@@ -72,7 +72,7 @@ class Tdm_Proyeccion_Vctos {
     // The final value of a unique instrument: the nominal itself unless the nominal type is "I";
     // else the nominal grown by the issue rate over issue to maturity on the base rate's terms,
     // and by the formula's exchange variation when it applies one.
-    void Valor_Final_Inst_Unicos(TDateTime dFecha_Proceso, const QString& sTipo_Nominales,
+    static void Valor_Final_Inst_Unicos(TDateTime dFecha_Proceso, const QString& sTipo_Nominales,
                                  TDateTime dFecha_Emision, TDateTime dFecha_Vencimiento,
                                  const QString& sCod_Tasa_Base, double fTasa_Emision, double fNominales,
                                  const QString& sFormula, double& fValor_Final);

@@ -17,6 +17,7 @@
 
 #include "circular1512/Tdm_Proyeccion_Vctos.h"
 #include "circular1512/lists/HoldingListWindow.h"
+#include "circular1512/forms/ProjectionErrorReport.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "investments/comun/RunSelectionRoutines.h"
@@ -336,24 +337,7 @@ void TFrmGenProyVctos::BTN_ProcesoClick() {
 }
 
 void TFrmGenProyVctos::Btn_ErroresClick() {
-    TReport_ErroresValStock& report = *Report_Errores;
-    try {
-        const reports::ReportHeading heading = reports::ReportHeading::ofUserCompany();
-        report.Label_Razon_Social = heading.company;
-        report.Label_Direccion = heading.address;
-        report.Label_Ubicacion = heading.place;
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        return;
-    }
-    report.Lbl_Titulo = QStringLiteral("ERRORES PROCESO DE PROYECCION DE FLUJOS AL ") + edFecha_Proceso->text();
-    report.frxReport1.name = QStringLiteral("Errores Proceso de Proyección de Flujos");
-    report.frxReport1.printDialog = true;
-    TFrmRPreview preview(this);
-    preview.Table_Qry = 1;
-    preview.Table_Excel.copyFrom(report.T_Errores);
-    preview.setReport(&report.prepareReport());
-    session::execModal(preview);
+    previewProjectionErrors(this, *Report_Errores, edFecha_Proceso->text());
 }
 
 void TFrmGenProyVctos::openList(QWidget* list) {

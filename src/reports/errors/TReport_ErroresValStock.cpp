@@ -32,34 +32,40 @@ reports::Report& TReport_ErroresValStock::prepareReport() {
     return frxReport1;
 }
 
-void TReport_ErroresValStock::muestra_val_errores(const reports::ProcessErrorList& progressErrors) {
-    TReport_ErroresValStock form;
-    const core::MemTable& source = progressErrors.T_Errores;
+void TReport_ErroresValStock::appendErrors(const core::MemTable& source) {
     for (int row : source.rows()) {
-        form.T_Errores.append();
+        T_Errores.append();
         for (int f = 0; f < source.fieldCount(); ++f) {
-            const QString name = source.fieldName(f);
-            const int target = form.T_Errores.fieldIndex(name);
+            const int target = T_Errores.fieldIndex(source.fieldName(f));
             if (target < 0) {
                 continue;
             }
             QVariant value = source.at(row, f).value();
-            const int size = form.T_Errores.fieldSize(target);
-            if (form.T_Errores.fieldType(target) == core::FieldType::String && size > 0 && !value.isNull()) {
+            const int size = T_Errores.fieldSize(target);
+            if (T_Errores.fieldType(target) == core::FieldType::String && size > 0 && !value.isNull()) {
                 value = value.toString().left(size);
             }
-            form.T_Errores.field(target).setValue(value);
+            T_Errores.field(target).setValue(value);
         }
-        form.T_Errores.post();
+        T_Errores.post();
     }
-    TFrmRPreview preview(QApplication::activeWindow());
-    preview.Table_Qry = 1;
-    preview.Table_Excel.copyFrom(form.T_Errores);
+}
+
+void TReport_ErroresValStock::muestra_val_errores(const reports::ProcessErrorList& progressErrors) {
+    TReport_ErroresValStock form;
+    form.appendErrors(progressErrors.T_Errores);
+    form.preview(QApplication::activeWindow());
+}
+
+void TReport_ErroresValStock::preview(QWidget* owner) {
     const reports::ReportHeading heading = reports::ReportHeading::ofUserCompany();
-    form.Label_Razon_Social = heading.company;
-    form.Label_Direccion = heading.address;
-    form.Label_Ubicacion = heading.place;
-    form.frxReport1.printDialog = true;
-    preview.setReport(&form.prepareReport());
+    Label_Razon_Social = heading.company;
+    Label_Direccion = heading.address;
+    Label_Ubicacion = heading.place;
+    frxReport1.printDialog = true;
+    TFrmRPreview preview(owner);
+    preview.Table_Qry = 1;
+    preview.Table_Excel.copyFrom(T_Errores);
+    preview.setReport(&prepareReport());
     session::execModal(preview);
 }

@@ -7,6 +7,8 @@
 #include "reports/errors/ErrorListReport.h"
 #include "reports/preview/Report.h"
 
+class QWidget;
+
 namespace reports {
 class ProcessErrorList;
 }
@@ -18,6 +20,13 @@ class TReport_ErroresValStock : public reports::ErrorListHeading {
     // Empresa, PROCESO, FECHA_PROCESO, USUARIO, REGISTRO, MODULO_ERROR, DESCRIPCION, NIVEL.
     core::MemTable T_Errores;
     reports::Report frxReport1;
+
+    // Appends the rows of another error table, its texts cut to this table's fields.
+    void appendErrors(const core::MemTable& source);
+
+    // Previews T_Errores under the heading of the user's company, with the print dialog, modally
+    // over owner. Database errors of the heading reach the caller.
+    void preview(QWidget* owner);
 
     // The report over T_Errores with the heading texts; not shown.
     reports::Report& prepareReport();

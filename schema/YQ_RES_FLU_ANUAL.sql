@@ -1,0 +1,18 @@
+-- The asset flows of a closing date summed by tranche of a bracket set, portfolio, instrument and
+-- result currency. ANO_LIMITE is the position of the tranche's first period.
+CREATE TABLE YQ_RES_FLU_ANUAL (
+    EMPRESA        VARCHAR(10) COLLATE RTRIM NOT NULL,
+    CARTERA        VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA_CIERRE   DATETIME NOT NULL,
+    INSTRUMENTO    VARCHAR(10) COLLATE RTRIM,
+    MONEDA         VARCHAR(10) COLLATE RTRIM,
+    ANO_LIMITE     NUMERIC,
+    FLUJO_INTERES  NUMERIC,
+    FLUJO_AMORT    NUMERIC,
+    FLUJO_TOTAL    NUMERIC,
+    CODIGO_TRAMO   VARCHAR(10) COLLATE RTRIM NOT NULL,
+    UNIDAD_MEDIDA  VARCHAR(10) COLLATE RTRIM,
+    fecha_desde    DATETIME,
+    fecha_hasta    DATETIME
+);
+CREATE INDEX YQRESFLUANUAL ON YQ_RES_FLU_ANUAL (FECHA_CIERRE, EMPRESA, CODIGO_TRAMO, CARTERA);

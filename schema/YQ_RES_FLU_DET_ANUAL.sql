@@ -1,0 +1,26 @@
+-- The asset flows of the last detailed run, one row per projected flow with its tranche position.
+CREATE TABLE YQ_RES_FLU_DET_ANUAL (
+    EMPRESA            VARCHAR(10) COLLATE RTRIM NOT NULL,
+    CARTERA            VARCHAR(10) COLLATE RTRIM,
+    FECHA_CIERRE       DATETIME,
+    FOLIO_INTERNO      VARCHAR(15) COLLATE RTRIM,
+    ITEM_OMD           NUMERIC,
+    FECHA_EMISION      DATETIME,
+    INSTRUMENTO        VARCHAR(10) COLLATE RTRIM,
+    EMISOR             VARCHAR(10) COLLATE RTRIM,
+    SERIE              VARCHAR(15) COLLATE RTRIM,
+    MONEDA             VARCHAR(15) COLLATE RTRIM,
+    FECHA_VENCIMIENTO  DATETIME,
+    NOMINALES          NUMERIC,
+    TASA_COMPRA        NUMERIC,
+    TASA_MERCADO       NUMERIC,
+    VALOR_VENCIMIENTO  NUMERIC,
+    ANO_LIMITE         NUMERIC,
+    FLUJO_INTERES      NUMERIC,
+    FLUJO_AMORT        NUMERIC,
+    FLUJO_TOTAL        NUMERIC,
+    CODIGO_TRAMO       VARCHAR(10) COLLATE RTRIM,
+    UNIDAD_MEDIDA      VARCHAR(10) COLLATE RTRIM,
+    Fecha_desde        DATETIME,
+    Fecha_Hasta        DATETIME
+);
