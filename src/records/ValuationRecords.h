@@ -182,7 +182,7 @@ struct TRegParamMargen {
 struct TParametros {
     QString sEmpresa;
     QString sCartera;  // a portfolio code, or "CONSOLIDA"
-    TDateTime dFecha_Cierre;
+    TDateTime dFecha_Cierre = 0;
     bool bCarteras = false;     // the portfolios stored under the run's pid in YQ_SYS_PARAM_EMPRESA
     bool bInstrumentos = false;  // only the instruments chosen for the run
     QString sTipo_de_Proceso;    // "M" manual, "A" automatic (no closing message box)

@@ -204,7 +204,9 @@ TEST_P(DetailChecks, AskForWhatIsMissingInOrder) {
     });
     click(window, u"BTN_InsertDet"_s);
     EXPECT_EQ(message, QString::fromUtf8(spoil.message));
-    if (*spoil.message) EXPECT_EQ(focus, QString::fromLatin1(spoil.focus));
+    if (*spoil.message) {
+        EXPECT_EQ(focus, QString::fromLatin1(spoil.focus));
+    }
     EXPECT_EQ(window.tables.detail.recordCount(), *spoil.message ? 1 : 2);
 }
 

@@ -77,7 +77,9 @@ TEST_F(RegisterTest, TheSearchJoinsFolioAndItemInTheDatabasesOwnWay) {
     for (const auto& [kind, expected] : kinds) {
         const QString sql = real_estate::propertySearchSql(core::Dialect::forKind(kind));
         EXPECT_TRUE(sql.contains(expected)) << sql.toStdString();
-        if (kind == core::DbKind::MsSql) EXPECT_FALSE(sql.contains(u"||"_s)) << sql.toStdString();
+        if (kind == core::DbKind::MsSql) {
+            EXPECT_FALSE(sql.contains(u"||"_s)) << sql.toStdString();
+        }
     }
     env.exec(u"UPDATE YQ_SUP_BRAIZ SET Uso = 'L', Folio_Interno = '555', Item_Omd = 2 WHERE Rol = '00123-00045'"_s);
     core::Query q = env.db().query();
