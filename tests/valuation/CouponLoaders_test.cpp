@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/db/DbError.h"
 #include "investments/DM_ComunInversiones.h"
@@ -412,6 +414,43 @@ TEST_F(CouponLoaders, ABatchReadsEachSeriesOnceAndTheNextLoadReadsAgain) {
     }
     ASSERT_TRUE(fixed(u"EMI"_s, u"BE"_s, u"LOTE"_s, 4).ok);
     EXPECT_EQ(table[1].Interes, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Within a batch each load still gets the rows its own arguments shape: the rate, the version day
+// and the kind of load each keep a table of their own.
+TEST_F(CouponLoaders, ABatchKeepsApartWhatShapesTheRows) {
+    env.exec(fixedRows(u"VER"_s, u"'2020-03-15'"_s, 10, 1.15) + fixedRows(u"VER"_s, u"'2021-06-01'"_s, 12, 1.06) +
+             fixedRows(u"TASA"_s, u"NULL"_s, 4));
+    const CouponTableBatch batch;
+    struct Case {
+        const char* what;
+        std::function<Outcome()> load;
+        int last;
+        double interest;
+        double rate;
+    };
+    const std::vector<Case> cases = {
+        {"dated, first version", [&] { return fixedAt(u"VER"_s, dmy(1, 1, 2021), 10); }, 10, 1.15, 3},
+        {"dated, second version", [&] { return fixedAt(u"VER"_s, dmy(1, 1, 2022), 12); }, 12, 1.06, 3},
+        {"dated, first again", [&] { return fixedAt(u"VER"_s, dmy(2, 1, 2021), 10); }, 10, 1.15, 3},
+        {"one rate", [&] { return fixed(u"EMI"_s, u"BE"_s, u"TASA"_s, 4, u"BULLET"_s, 4); }, 4, 1, 4},
+        {"another rate", [&] { return fixed(u"EMI"_s, u"BE"_s, u"TASA"_s, 4, u"BULLET"_s, 4.5); }, 4, 1, 4.5},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const Outcome o = c.load();
+            ASSERT_TRUE(o.ok) << o.message.toStdString();
+            EXPECT_EQ(table.lastCoupon, c.last);
+            EXPECT_EQ(DM_Variables_Menu().Max_Nro_Cupones, c.last);
+            EXPECT_DOUBLE_EQ(table[1].Interes, c.interest);
+            EXPECT_EQ(table[1].Valor_Tasa, c.rate);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // then added its error row); the columns no phase sets keep their empty values. Values one phase
 // leaves for a later one travel in the row's own columns or in B1Holding.
 
+#include <QStringList>
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "circular1835/b1/B1Run.h"
@@ -17,9 +20,21 @@ class Query;
 
 namespace circular1835 {
 
+// The position row's columns as the phases have read them: each converted once per holding, as
+// its phases read the same few columns dozens of times.
+struct B1PositionValues {
+    static constexpr int kColumns = 64;
+    QStringList columns;  // kept alive, so a new execution's list never shares its address
+    std::uint64_t haveText = 0, haveNumber = 0, haveDate = 0;
+    std::array<QString, kColumns> text{};
+    std::array<double, kColumns> number{};
+    std::array<TDateTime, kColumns> date{};
+};
+
 struct B1Holding {
     const B1RunState& run;
-    const core::Query& posicion;  // the current row of the position query
+    // The current row of the position query: a holding is one row, the next row gets a new holding.
+    const core::Query& posicion;
     B1WorkRow& row;
     B1ErrorList& errores;
     // The coupon table loaded for the amortisation type (left as it was for a single-coupon
@@ -52,6 +67,8 @@ struct B1Holding {
     double fPacto_Valor_Pte_UM_Cpa = 0;
     double fPacto_Valor_Pte_MC_Cpa = 0;
     double fPacto_Valor_Final_MC = 0;
+
+    mutable B1PositionValues leidos{};
 };
 
 // Issuer identity: keys, portfolio group, countries, issuer, instrument code with its silent

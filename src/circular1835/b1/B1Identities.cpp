@@ -92,19 +92,51 @@ int indiceColumna(const core::Query& q, B1Pos columna) {
 
 }  // namespace
 
+namespace {
+
+static_assert(kB1PosCount <= B1PositionValues::kColumns);
+
+// The holding's kept values, emptied when its query was run again.
+B1PositionValues& leidos(const B1Holding& h) {
+    B1PositionValues& v = h.leidos;
+    const QStringList columnas = h.posicion.columnNames();
+    if (columnas.constData() != v.columns.constData() || columnas.size() != v.columns.size()) {
+        v.columns = columnas;
+        v.haveText = v.haveNumber = v.haveDate = 0;
+    }
+    return v;
+}
+
+// Reads column c through 'read' unless the row's value is already kept.
+template <typename T, typename Read>
+T guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* have,
+           std::array<T, B1PositionValues::kColumns> B1PositionValues::* values, Read read) {
+    B1PositionValues& v = leidos(h);
+    const int c = static_cast<int>(columna);
+    const std::uint64_t bit = std::uint64_t{1} << c;
+    if (!(v.*have & bit)) {
+        const int i = indiceColumna(h.posicion, columna);
+        (v.*values)[c] = i < 0 ? T{} : read(i);
+        v.*have |= bit;
+    }
+    return (v.*values)[c];
+}
+
+}  // namespace
+
 QString texto(const B1Holding& h, B1Pos columna) {
-    const int i = indiceColumna(h.posicion, columna);
-    return i < 0 ? QString() : h.posicion.asString(i).trimmed();
+    return guardado(h, columna, &B1PositionValues::haveText, &B1PositionValues::text,
+                    [&](int i) { return h.posicion.asString(i).trimmed(); });
 }
 
 double numero(const B1Holding& h, B1Pos columna) {
-    const int i = indiceColumna(h.posicion, columna);
-    return i < 0 ? 0 : h.posicion.asDouble(i);
+    return guardado(h, columna, &B1PositionValues::haveNumber, &B1PositionValues::number,
+                    [&](int i) { return h.posicion.asDouble(i); });
 }
 
 TDateTime fecha(const B1Holding& h, B1Pos columna) {
-    const int i = indiceColumna(h.posicion, columna);
-    return i < 0 ? 0 : h.posicion.asDate(i);
+    return guardado(h, columna, &B1PositionValues::haveDate, &B1PositionValues::date,
+                    [&](int i) { return h.posicion.asDate(i); });
 }
 
 QString folio(const B1Holding& h) { return texto(h, B1Pos::Folio_Interno); }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -169,16 +170,50 @@ struct LoadedRows {
     int lastCoupon = 0;
 };
 
-using BatchMemo = QHash<QString, LoadedRows>;
+// Everything that shapes a sized load's rows. Built from the caller's strings without new text:
+// a batch looks up one per holding, so the lookup must cost far less than the rows it saves.
+struct BatchKey {
+    QString sizingKind;
+    QString emisor;
+    QString instrumento;
+    QString serie;
+    bool dated = false;
+    double day = 0;
+    QString tipoAmortizac;
+    int nroCupones = 0;
+    quint64 tasaEmision = 0;  // the bits, so every distinct rate is its own key
+    QString sql;
+
+    friend bool operator==(const BatchKey& a, const BatchKey& b) {
+        return a.nroCupones == b.nroCupones && a.tasaEmision == b.tasaEmision && a.dated == b.dated &&
+               a.day == b.day && a.serie == b.serie && a.instrumento == b.instrumento && a.emisor == b.emisor &&
+               a.sizingKind == b.sizingKind && a.tipoAmortizac == b.tipoAmortizac && a.sql == b.sql;
+    }
+    // The statement is compared, not hashed: it follows from the other fields and is long.
+    friend size_t qHash(const BatchKey& k, size_t seed = 0) {
+        return qHashMulti(seed, k.serie, k.instrumento, k.emisor, k.sizingKind, k.day, k.tipoAmortizac,
+                          k.nroCupones, k.tasaEmision);
+    }
+};
+
+using BatchMemo = QHash<BatchKey, LoadedRows>;
 
 thread_local std::unique_ptr<BatchMemo> tBatchMemo;
 
-QString batchKey(const QString& sizingKind, const SeriesKey& key, const TDateTime* dFecha_Vig, const QString& sql,
-                 const QString& sTipo_Amortizac, int iNro_Cupones, double fTasa_Emision) {
-    const QChar sep(0x1f);
-    return sizingKind + sep + key.emisor + sep + key.instrumento + sep + key.serie + sep +
-           (dFecha_Vig ? QString::number(core::DateOf(*dFecha_Vig), 'f', 0) : QString()) + sep + sTipo_Amortizac +
-           sep + QString::number(iNro_Cupones) + sep + QString::number(fTasa_Emision, 'g', 17) + sep + sql;
+BatchKey batchKey(const QString& sizingKind, const SeriesKey& key, const TDateTime* dFecha_Vig, const QString& sql,
+                  const QString& sTipo_Amortizac, int iNro_Cupones, double fTasa_Emision) {
+    BatchKey k;
+    k.sizingKind = sizingKind;
+    k.emisor = key.emisor;
+    k.instrumento = key.instrumento;
+    k.serie = key.serie;
+    k.dated = dFecha_Vig != nullptr;
+    k.day = dFecha_Vig ? core::DateOf(*dFecha_Vig) : 0;
+    k.tipoAmortizac = sTipo_Amortizac;
+    k.nroCupones = iNro_Cupones;
+    k.tasaEmision = std::bit_cast<quint64>(fTasa_Emision);
+    k.sql = sql;
+    return k;
 }
 
 // The steps every development-table loader shares: sizing by sizingKind (none when empty; a
@@ -191,7 +226,7 @@ void loadRows(TArray_Mem_Desarr& table, const QString& sizingKind, const SeriesK
     auto& dm = DM_Tabla_Mem_Desarr_TFija();
     // Only a sized load is kept: an unsized one depends on the session's bound and the table's size.
     const bool memo = tBatchMemo && !sizingKind.isEmpty();
-    QString memoKey;
+    BatchKey memoKey;
     if (memo) {
         memoKey = batchKey(sizingKind, key, dFecha_Vig, sql, sTipo_Amortizac, iNro_Cupones, fTasa_Emision);
         const auto found = tBatchMemo->constFind(memoKey);
@@ -264,8 +299,8 @@ void CouponLoaderRoutines::carga_Mem_Desarr_TFija(TArray_Mem_Desarr& Array_Mem_D
                                                   const QString& sTipo_Amortizac, int iNro_Cupones,
                                                   double fTasa_Emision, QString& Modulo_Err,
                                                   QString& String_Err, bool& Result) {
-    loadRows(Array_Mem_Desarr, QStringLiteral("FIJA"), SeriesKey{sEmisor, sInstrumento, sSerie}, nullptr,
-             kFixedColumns + QStringLiteral(" FROM YQ_FIN_DESARR a") + kKeyFilter + kCouponOrder,
+    static const QString sql = kFixedColumns + QStringLiteral(" FROM YQ_FIN_DESARR a") + kKeyFilter + kCouponOrder;
+    loadRows(Array_Mem_Desarr, QStringLiteral("FIJA"), SeriesKey{sEmisor, sInstrumento, sSerie}, nullptr, sql,
              sTipo_Amortizac, iNro_Cupones, fTasa_Emision, fixedLoad(true), Modulo_Err, String_Err, Result);
 }
 
@@ -302,8 +337,9 @@ void CouponLoaderRoutines::carga_Mem_Desarr_Prepago(TArray_Mem_Desarr& Array_Mem
                                                     const QString& sSerie, const QString& sTipo_Amortizac,
                                                     int iNro_Cupones, double fTasa_Emision,
                                                     QString& Modulo_Err, QString& String_Err, bool& Result) {
-    loadRows(Array_Mem_Desarr, QStringLiteral("PREPAGO"), SeriesKey{sEmisor, sInstrumento, sSerie}, nullptr,
-             prepaymentSql(kPrepaymentColumns, false) + kCouponOrder, sTipo_Amortizac, iNro_Cupones,
+    static const QString sql = prepaymentSql(kPrepaymentColumns, false) + kCouponOrder;
+    loadRows(Array_Mem_Desarr, QStringLiteral("PREPAGO"), SeriesKey{sEmisor, sInstrumento, sSerie}, nullptr, sql,
+             sTipo_Amortizac, iNro_Cupones,
              fTasa_Emision, prepaymentLoad(false), Modulo_Err, String_Err, Result);
 }
 
