@@ -113,9 +113,10 @@ TFrmRPreview::TFrmRPreview(QWidget* parent) : QDialog(parent) {
 }
 
 TFrmRPreview::~TFrmRPreview() {
-    // The preview control is destroyed after this window has stopped being a TFrmRPreview, and its
-    // last resize still reports a zoom and a page: those must not reach this window's slots.
-    if (frxPreview1) frxPreview1->disconnect(this);
+    // The children are destroyed after this window has stopped being a TFrmRPreview: the preview
+    // control's last resize still reports a zoom and a page, the tool bar's zoom box a last
+    // activation. None of it must reach this window's slots.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
 }
 
 QString TFrmRPreview::defaultCaption() {
