@@ -190,9 +190,9 @@ struct BatchKey {
                a.sizingKind == b.sizingKind && a.tipoAmortizac == b.tipoAmortizac && a.sql == b.sql;
     }
     // The statement is compared, not hashed: it follows from the other fields and is long.
-    friend size_t qHash(const BatchKey& k, size_t seed = 0) {
-        return qHashMulti(seed, k.serie, k.instrumento, k.emisor, k.sizingKind, k.day, k.tipoAmortizac,
-                          k.nroCupones, k.tasaEmision);
+    friend size_t qHash(const BatchKey& key, size_t start = 0) {
+        return qHashMulti(start, key.serie, key.instrumento, key.emisor, key.sizingKind, key.day,
+                          key.tipoAmortizac, key.nroCupones, key.tasaEmision);
     }
 };
 
