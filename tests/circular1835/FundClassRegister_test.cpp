@@ -9,6 +9,7 @@
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
@@ -195,5 +196,32 @@ TEST_F(FundClassTest, TheFindListHoldsEveryCompanysAssignmentsWhoseItemExists) {
     EXPECT_EQ(window->state(), State::Browse);
     EXPECT_EQ(window->Combo_ClaFon->currentText(), u"FI"_s);
 }
+
+// A change meets each fault a save can meet, from its first statement to the commit: the stored class
+// stays as it was, the error is shown and the entry stays open.
+class FundClassFaults : public FundClassTest, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(FundClassFaults, AChangeMeetingAFaultKeepsTheTableAsItWas) {
+    env.exec(u"INSERT INTO YQ_TRA_OMD_CLAFON (Empresa, Transaccion, Folio_Interno, Item_Omd, ClaFon)"
+             " VALUES ('CORDILLERA', 'CRF', '1001', 1, 'FM')"_s);
+    session::DialogScript script;
+    script.then(choose(2, u"1001"_s, u"1"_s));
+    click(*window, u"BTN_Buscar"_s);
+    click(*window, u"BTN_Modificar"_s);
+    fill(*window, u"Combo_ClaFon"_s, u"FI"_s);
+    const test::TableSnapshot before(env, {u"YQ_TRA_OMD_CLAFON"_s});
+    test::inject(env, GetParam());
+    click(*window, u"BTN_Confirma"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TRA_OMD_CLAFON"_s}), before);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(window->state(), State::Editing);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FundClassFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_TRA_OMD_CLAFON"_s, 1, u"DELETE"_s),
+                                           test::Fault::raise(u"YQ_TRA_OMD_CLAFON"_s, 1),
+                                           test::Fault::failCommit(u"YQ_TRA_OMD_CLAFON"_s),
+                                           test::Fault::renameColumn(u"YQ_TRA_OMD_CLAFON"_s, u"ClaFon"_s)));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "circular1835/b1/registers/TFrm_InformeCobertura.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
@@ -345,5 +346,30 @@ TEST_F(HedgeRegisterTest, TheReportListsTheWorkingCopy) {
     EXPECT_EQ(r.rows().recordCount(), 1);
     EXPECT_EQ(r.pageLayout.orientation(), QPageLayout::Landscape);
 }
+
+// A change meets each fault a save can meet, from its first statement to the commit: the stored pair
+// stays as it was and the error is shown.
+class HedgeFaults : public HedgeRegisterTest, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(HedgeFaults, AChangeMeetingAFaultKeepsTheTableAsItWas) {
+    insertPair();
+    const test::TableSnapshot before(env, {u"YQ_TRA_OMD_COBERTURA"_s});
+    test::inject(env, GetParam());
+    session::DialogScript change;
+    change.then([](QDialog& d) {
+        fill(d, u"Cbo_Activo_Calce"_s, u"NO"_s);
+        click(d, u"BitBtn1"_s);
+    });
+    window->Modificar1Click();
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TRA_OMD_COBERTURA"_s}), before);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HedgeFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_TRA_OMD_COBERTURA"_s, 1, u"DELETE"_s),
+                                           test::Fault::raise(u"YQ_TRA_OMD_COBERTURA"_s, 1),
+                                           test::Fault::failCommit(u"YQ_TRA_OMD_COBERTURA"_s),
+                                           test::Fault::renameColumn(u"YQ_TRA_OMD_COBERTURA"_s, u"Folio_Interno_Cob"_s)));
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "reports/export/GeneratedFiles.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "support/DemoSession.h"
 #include "support/LocaleGuard.h"
@@ -521,5 +522,30 @@ TEST_F(ProvisionRegisterTest, ClosingWithAListNotStoredAsksFirst) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(stored(u"Folio_Interno = '7001'"_s).split(u'\n', Qt::SkipEmptyParts).size(), 1);
 }
+
+// A set of three rows meets each fault a save can meet, the second insertion and the commit among
+// them: the stored set stays whole, no success is told and the list on screen is kept.
+class ProvisionFaults : public ProvisionRegisterTest, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(ProvisionFaults, ASaveMeetingAFaultKeepsTheStoredSetWhole) {
+    search(u"28/06/2024"_s);
+    click(*window, u"BTN_Modificar"_s);
+    insertValue();
+    const test::TableSnapshot before(env, {u"YQ_RES_PROV_IMPAIRMENT"_s});
+    test::inject(env, GetParam());
+    env.ui().clear();
+    click(*window, u"BTN_Grabar"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_RES_PROV_IMPAIRMENT"_s}), before);
+    EXPECT_FALSE(env.db().InTransaction());
+    EXPECT_FALSE(env.ui().contains(u"Valores Grabados con Exito"_s));
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(window->T_Provision.recordCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ProvisionFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT"_s, 1, u"DELETE"_s),
+                                           test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT"_s, 2),
+                                           test::Fault::failCommit(u"YQ_RES_PROV_IMPAIRMENT"_s),
+                                           test::Fault::renameColumn(u"YQ_RES_PROV_IMPAIRMENT"_s, u"Valor"_s)));
 
 }  // namespace

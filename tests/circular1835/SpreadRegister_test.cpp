@@ -18,6 +18,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "session/shell/MenuCatalog.h"
 #include "support/DemoSession.h"
@@ -451,5 +452,32 @@ TEST_F(SpreadTest, TheMenuEntryOpensTheMaintainer) {
     for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
         if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
 }
+
+// A change meets each fault a save can meet, from its first statement to the commit: the stored
+// spread stays as it was, the error is shown and the entry stays open.
+class SpreadFaults : public SpreadTest, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(SpreadFaults, AChangeMeetingAFaultKeepsTheTableAsItWas) {
+    store(u"'CORDILLERA', 'CRF', '1001', 1, 4.5"_s);
+    TFrmMantSpread& w = maintainer();
+    session::DialogScript script;
+    script.then(choose(0, u"1001"_s, u"1"_s));
+    click(w, u"BTN_Buscar"_s);
+    click(w, u"BTN_Modificar"_s);
+    fill(w, u"Ed_Spread"_s, u"9"_s);
+    const test::TableSnapshot before(env, {u"YQ_SUP_1658_SPREAD"_s});
+    test::inject(env, GetParam());
+    click(w, u"BTN_Confirma"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_1658_SPREAD"_s}), before);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(w.state(), State::Editing);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SpreadFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_SUP_1658_SPREAD"_s, 1, u"DELETE"_s),
+                                           test::Fault::raise(u"YQ_SUP_1658_SPREAD"_s, 1),
+                                           test::Fault::failCommit(u"YQ_SUP_1658_SPREAD"_s),
+                                           test::Fault::renameColumn(u"YQ_SUP_1658_SPREAD"_s, u"Spread"_s)));
 
 }  // namespace

@@ -65,4 +65,10 @@ class TableSnapshot {
     std::map<QString, QStringList> rows_;
 };
 
+// A failed comparison shows the rows, not the object's bytes.
+inline void PrintTo(const TableSnapshot& snapshot, std::ostream* os) {
+    for (const auto& [table, rows] : snapshot.rows())
+        *os << '\n' << table.toStdString() << ":\n  " << rows.join(QStringLiteral("\n  ")).toStdString();
+}
+
 }  // namespace test
