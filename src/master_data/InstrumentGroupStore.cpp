@@ -10,6 +10,7 @@ namespace master_data {
 namespace {
 
 using core::FieldType;
+using session::reg::Column;
 
 constexpr std::array kMembers{
     Column{"Instrumento", FieldType::String, 10},
@@ -42,13 +43,13 @@ core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
 }  // namespace
 
-std::span<const Column> rtprMemberColumns() { return kMembers; }
+std::span<const session::reg::Column> rtprMemberColumns() { return kMembers; }
 
 void defineRtprMembers(core::MemTable& members) {
     members.setName(QStringLiteral("T_TmpRTPRDet"));
     members.addField(QStringLiteral("Codigo"), FieldType::String, 10);
     members.addField(QStringLiteral("Fecha_Desde"), FieldType::Date);
-    defineFields(members, kMembers);
+    session::reg::defineFields(members, kMembers);
 }
 
 bool loadRtprGroup(const QString& codigo, TDateTime desde, RtprHeader& header, core::MemTable& members) {
@@ -80,7 +81,7 @@ bool loadRtprGroup(const QString& codigo, TDateTime desde, RtprHeader& header, c
         members.append();
         members.field(QStringLiteral("Codigo")).setAsString(header.Codigo);
         members.field(QStringLiteral("Fecha_Desde")).setAsDate(desde);
-        readColumns(m, members, kMembers);
+        session::reg::readColumns(m, members, kMembers);
         members.post();
     }
     members.first();
@@ -116,7 +117,7 @@ void writeRtprGroup(core::Database& database, const RtprHeader& header, const co
                         QStringLiteral("Fecha_Desde"), QStringLiteral("Tipo_Grupo")};
     if (header.Fecha_Hasta != core::kNullDate) columns << QStringLiteral("Fecha_Hasta");
     core::Query ins = database.query();
-    ins.prepare(insertStatement(QStringLiteral("YQ_SUP_251_RTPR"), columns));
+    ins.prepare(session::reg::insertStatement(QStringLiteral("YQ_SUP_251_RTPR"), columns));
     ins.bind(QStringLiteral(":Codigo_RTPR"), header.Codigo.trimmed());
     ins.bind(QStringLiteral(":Descripcion"), header.Descripcion.left(250));
     ins.bind(QStringLiteral(":Descripcion2"), header.Descripcion.mid(250, 250));
@@ -129,13 +130,13 @@ void writeRtprGroup(core::Database& database, const RtprHeader& header, const co
     ins.exec();
 
     QStringList memberColumns{QStringLiteral("CODIGO_RTPR"), QStringLiteral("Fecha_Desde")};
-    memberColumns << columnNames(kMembers);
+    memberColumns << session::reg::columnNames(kMembers);
     core::Query det = database.query();
-    det.prepare(insertStatement(QStringLiteral("YQ_SUP_251_RTPR_DET"), memberColumns));
+    det.prepare(session::reg::insertStatement(QStringLiteral("YQ_SUP_251_RTPR_DET"), memberColumns));
     for (int row = 0; row < members.rowCount(); ++row) {
         det.bind(QStringLiteral(":CODIGO_RTPR"), header.Codigo.trimmed());
         det.bindDate(QStringLiteral(":Fecha_Desde"), header.Fecha_Desde);
-        bindColumns(det, members, row, kMembers);
+        session::reg::bindColumns(det, members, row, kMembers);
         det.exec();
     }
 }

@@ -9,7 +9,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
-#include "master_data/RowColumns.h"
+#include "session/register/RowColumns.h"
 
 namespace core {
 class Database;
@@ -34,7 +34,7 @@ struct RtprHeader {
 };
 
 // The member columns after the group key.
-std::span<const Column> rtprMemberColumns();
+std::span<const session::reg::Column> rtprMemberColumns();
 // T_TmpRTPRDet: Codigo, Fecha_Desde and the member columns.
 void defineRtprMembers(core::MemTable& members);
 

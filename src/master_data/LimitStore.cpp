@@ -4,7 +4,7 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "master_data/RowColumns.h"
+#include "session/register/RowColumns.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 
@@ -13,6 +13,12 @@ namespace master_data {
 namespace {
 
 using core::FieldType;
+using session::reg::Column;
+using session::reg::bindColumns;
+using session::reg::columnNames;
+using session::reg::defineFields;
+using session::reg::insertStatement;
+using session::reg::readColumns;
 
 // Header columns stored as they are (the key, Nodo, the optional columns and the end date apart).
 constexpr std::array kHeader{

@@ -171,7 +171,7 @@ TFrmIngresoDefLimite::TFrmIngresoDefLimite(LimitTables& tables, const LimitKey& 
         }
     };
     loadNodes();
-    FieldBinding nodo;
+    session::reg::FieldBinding nodo;
     nodo.add(QStringLiteral("Nodo"), Tree_Nodo);
     nodo.show(tables_.detail);
 

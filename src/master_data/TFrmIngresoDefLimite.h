@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "master_data/FieldBinding.h"
+#include "session/register/FieldBinding.h"
 #include "master_data/LimitStore.h"
 
 class QCheckBox;
@@ -66,7 +66,7 @@ class TFrmIngresoDefLimite : public QDialog {
 
     LimitTables& tables_;
     LimitKey key_;
-    FieldBinding binding_;
+    session::reg::FieldBinding binding_;
 };
 
 // Replaces the tickers of (version, group) in the ticker table by the run's choice and clears it.

@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "core/DateTime.h"
-#include "master_data/FieldBinding.h"
+#include "session/register/FieldBinding.h"
 
 class QCheckBox;
 class QComboBox;
@@ -77,7 +77,7 @@ class TFrmIngresoTipoLimites : public QDialog {
 
     core::MemTable& members_;
     bool transaccion_;
-    FieldBinding binding_;
+    session::reg::FieldBinding binding_;
 };
 
 }  // namespace master_data

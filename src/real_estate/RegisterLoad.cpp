@@ -4,7 +4,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "investments/comun/EquivalenceRoutines.h"
-#include "real_estate/TFrmBienesRaices.h"
+#include "real_estate/PropertyStore.h"
 #include "real_estate/loads/LoadFiles.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -89,7 +89,7 @@ QString RegisterLoad::loadLine(const QStringList& f) {
     if (desde == core::kNullDate) return QStringLiteral("Fecha Desde de vigencia invalida ...") + f[31];
     const QString rol = f[15].trimmed();
     if (rol.size() > 11) return QStringLiteral("ROL no puede superar los 11 caracteres. ") + rol;
-    if (TFrmBienesRaices::Existe_Rol_Abierto(rol, desde, core::kNullDate))
+    if (openPeriodOverlaps(rol, desde, core::kNullDate))
         return QStringLiteral("ROL ") + rol + QStringLiteral(" ya existe.");
     const QString uso = upper(16);
     if (!generalCode("USOBZ", uso)) return QStringLiteral("Uso no existe ...") + uso;

@@ -19,11 +19,11 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "investments/comun/EquivalenceRoutines.h"
+#include "real_estate/PropertyStore.h"
 #include "real_estate/RegisterLoad.h"
 #include "real_estate/ValidityClose.h"
 #include "real_estate/loads/LoadFiles.h"
 #include "real_estate/pages/PropertyPage.h"
-#include "reports/export/QueryExports.h"
 #include "real_estate/pages/TFrmArriendosBRaiz.h"
 #include "real_estate/pages/TFrmContratoBRaiz.h"
 #include "real_estate/pages/TFrmTasacionBRaiz.h"
@@ -68,7 +68,6 @@ const char* const kKindCaptions[TFrmBienesRaices::kKinds] = {
 
 const QString kSaveTitle = QStringLiteral("ERROR AL GRABAR");
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 QString empresa() { return DM_Variables_Menu().sEmpresa_Usuario; }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
@@ -96,6 +95,7 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmBienesRaices"));
     setWindowTitle(QStringLiteral("Mantención de Bienes Raíces"));
     buildLayout();
+    bindFields();
     FrmVigenciaBRaiz = new TFrmVigenciaBRaiz(this);
     FrmTasacionBRaiz = new TFrmTasacionBRaiz(this);
     FrmContratoBRaiz = new TFrmContratoBRaiz(this);
@@ -343,15 +343,7 @@ void TFrmBienesRaices::buildLayout() {
     connect(BTN_Confirma, &QPushButton::clicked, this, [this] { save(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { remove(); });
     connect(Btn_Rol, &QPushButton::clicked, this, &TFrmBienesRaices::searchProperty);
-    connect(planilla, &QPushButton::clicked, this, [this] {
-        const QString rol = text(Ed_Rol);
-        if (!rol.isEmpty())
-            reports::exportQueryWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Rol = :rol ORDER BY Rol"),
-                           {{QStringLiteral(":rol"), rol}}, QStringLiteral("PLANILLA DE BIENES RAICES  (Rol:%1)").arg(rol));
-        else
-            reports::exportQueryWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Empresa = :e ORDER BY Rol"),
-                           {{QStringLiteral(":e"), empresa()}}, QStringLiteral("PLANILLA DE BIENES RAICES "));
-    });
+    connect(planilla, &QPushButton::clicked, this, [this] { exportPropertySheet(text(Ed_Rol)); });
     connect(vigencia, &QPushButton::clicked, this, [this] { openPage(FrmVigenciaBRaiz); });
     connect(tasacion, &QPushButton::clicked, this, [this] { openPage(FrmTasacionBRaiz); });
     connect(contrato, &QPushButton::clicked, this, [this] {
@@ -392,17 +384,29 @@ void TFrmBienesRaices::buildLayout() {
     });
 }
 
-namespace {
-
-// The first row of a statement on the program's connection, or an inactive query when none.
-bool firstRow(core::Query& q, const QString& sql, const core::Params& params) {
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    return q.next();
+void TFrmBienesRaices::bindFields() {
+    definePropertyRecord(record_);
+    binding_.add(QStringLiteral("Cartera"), Cbo_Cartera);
+    binding_.add(QStringLiteral("Rol"), Ed_Rol);
+    binding_.add(QStringLiteral("Fecha_Desde"), edFecha_Desde);
+    binding_.add(QStringLiteral("Fecha_Hasta"), edFecha_Hasta);
+    for (int i = 0; i < kKinds; ++i) binding_.add(QString::fromLatin1(kKindColumns[i]), kinds[i]);
+    const QList<QPair<const char*, QWidget*>> fields{
+        {"Tipo_Inmueble", Cbo_Tipo_Inmueble}, {"Destino", Cbo_Destino},           {"Uso", Cbo_Uso},
+        {"Tipo_Deudor", Cbo_Tipo_Deudor},     {"Tipo_Instrumento", Cbo_Instrumento}, {"Relacion", Cbo_Relacion},
+        {"Compra_Entidad_Rel", Cbo_Compra_Entidad_Rel}, {"Moneda_Braiz", Cbo_Moneda_Braiz},
+        {"Tipo_Gestion", Cbo_Tipo_Gestion},   {"Folio_Interno", Ed_Folio},        {"Codigo_Externo", Ed_Codigo_Externo},
+        {"Arrendatario", Ed_Arrendatario},    {"Ubicacion", Ed_Ubicacion},        {"Ciudad", Ed_Ciudad},
+        {"Comuna", Ed_Comuna},                {"Pais", Ed_Pais},                  {"Credencial", Ed_Credencial},
+        {"reg_publico", Ed_Reg_Publico},      {"REGULADOR", Ed_Regulador},        {"Fecha_de_Compra", edFecha_Compra}};
+    for (const auto& [column, control] : fields) binding_.add(QString::fromLatin1(column), control);
+    // Amounts show as the register keeps them: two decimals.
+    const QList<QPair<const char*, QLineEdit*>> amounts{
+        {"Item_Omd", Ed_Item},           {"Porcen_Uso_Propio", Ed_Porcen_Uso_Propio},
+        {"Plazo_vida_util", Ed_Plazo},   {"Porcentaje_Terreno", Ed_Porcentaje_Terreno},
+        {"Total_M2_Terreno", Ed_M2_Terreno}, {"Total_M2_Construccion", Ed_M2_Construccion}};
+    for (const auto& [column, edit] : amounts) binding_.addRounded(QString::fromLatin1(column), edit, 2);
 }
-
-}  // namespace
 
 bool TFrmBienesRaices::fillLookups() {
     using session::reg::fillGeneralCodes;
@@ -421,11 +425,9 @@ bool TFrmBienesRaices::fillLookups() {
     fillGeneralCodes(Cbo_Relacion, QStringLiteral("RELACBZ"));
     fillGeneralCodes(Cbo_Compra_Entidad_Rel, QStringLiteral("RELACBZ2"));
     fillGeneralCodes(Cbo_Tipo_Gestion, QStringLiteral("TIP-GESTB4"));
-    fillLookup(Cbo_Instrumento, QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
-    fillLookup(Cbo_Moneda_Braiz, QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I')"
-                                                " ORDER BY Cod_Moneda"));
-    const QList<session::reg::TreeNode> geography = session::reg::readTreeNodes(QStringLiteral(
-        "SELECT Cod_Desc_Division, IN__COD_DESC_DIVIS, Descripcion FROM YQ_SYS_DESC_GEO ORDER BY NIVEL_DIV, Descripcion"));
+    fillLookup(Cbo_Instrumento, instrumentCodes());
+    fillLookup(Cbo_Moneda_Braiz, propertyCurrencies());
+    const QList<session::reg::TreeNode> geography = geographyNodes();
     for (session::reg::TreeLookup* t : {Tree_Comuna, Tree_Ciudad, Tree_Pais}) t->load(geography);
     return true;
 }
@@ -500,16 +502,7 @@ void TFrmBienesRaices::reuseRol() {
 }
 
 bool TFrmBienesRaices::Existe_Rol_Abierto(const QString& rol, TDateTime desde, TDateTime hasta) {
-    if (hasta == core::kNullDate) hasta = core::DateOf(DM_Comun().fecha_hora_Servidor());
-    core::Query q = db().query();
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Rol = :rol AND Fecha_Desde <> :desde"
-                             " AND Fecha_Desde <= :desde2 AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :hasta)"));
-    q.bind(QStringLiteral(":rol"), rol.trimmed());
-    q.bindDate(QStringLiteral(":desde"), desde);
-    q.bindDate(QStringLiteral(":desde2"), desde);
-    q.bindDate(QStringLiteral(":hasta"), hasta);
-    q.exec();
-    return q.next() && q.asInt(0) > 0;
+    return openPeriodOverlaps(rol, desde, hasta);
 }
 
 QString TFrmBienesRaices::propertyKind(const QString& instrumento, QWidget* focus) {
@@ -565,14 +558,10 @@ void TFrmBienesRaices::showRegulator() {
 void TFrmBienesRaices::leaveCommune() {
     if (text(Ed_Comuna).isEmpty()) return;
     try {
-        core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT IN__COD_DESC_DIVIS, IN__COD_PAIS FROM YQ_SYS_DESC_GEO"
-                                 " WHERE Cod_Desc_Division = :comuna"));
-        q.bind(QStringLiteral(":comuna"), text(Ed_Comuna));
-        q.exec();
-        if (!q.next()) return;
-        Ed_Ciudad->setText(q.asString(0).trimmed());
-        Ed_Pais->setText(q.asString(1).trimmed());
+        const std::optional<CommuneParents> parents = communeParents(text(Ed_Comuna));
+        if (!parents) return;
+        Ed_Ciudad->setText(parents->ciudad);
+        Ed_Pais->setText(parents->pais);
         Tree_Ciudad->position(text(Ed_Ciudad));
         Tree_Pais->position(text(Ed_Pais));
         leaveCountry();
@@ -650,24 +639,11 @@ bool TFrmBienesRaices::checkSave(QString& transaccion) {
     const QString folio = text(Ed_Folio);
     const QString item = text(Ed_Item);
     const bool itemGiven = !item.isEmpty() && item != QLatin1String("0");
-    core::Query q = db().query();
-    const bool tipoIn = firstRow(q, QStringLiteral("SELECT Tipo_Instrumento FROM YQ_FIN_INSTRUM WHERE Cod_Instrumento = :i"),
-                                 {{QStringLiteral(":i"), instrumento}}) &&
-                        q.asString(0).trimmed() == QLatin1String("IN");
+    const bool tipoIn = instrumentType(instrumento) == QLatin1String("IN");
     if (!tipoIn && folio.isEmpty() == itemGiven)
         return refuse(kSaveTitle, QStringLiteral("Debe ingresar datos Correctos de OMD"), Ed_Folio);
     if (!folio.isEmpty() && itemGiven) {
-        const QString purchase = QStringLiteral(
-            "SELECT d.Transaccion FROM YQ_TRA_OMD_DET_RF d WHERE d.Empresa = :empresa AND d.Cartera = :cartera"
-            " AND d.Folio_Interno = :folio AND d.Item_Omd = :item AND d.Instrumento = :instrumento"
-            " AND EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC c WHERE c.Codigo_Transaccion = d.Transaccion"
-            "             AND c.Implicancia = 'COMPRA')"
-            " AND NOT EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC p WHERE p.Codigo_Transaccion = d.Transaccion"
-            "                 AND p.Implicancia = 'PACTO')");
-        if (!firstRow(q, purchase,
-                      {{QStringLiteral(":empresa"), empresa()}, {QStringLiteral(":cartera"), text(Cbo_Cartera)},
-                       {QStringLiteral(":folio"), folio}, {QStringLiteral(":item"), item.toDouble()},
-                       {QStringLiteral(":instrumento"), instrumento}}))
+        if (!purchaseExists(text(Cbo_Cartera), folio, item.toDouble(), instrumento))
             return refuse(kSaveTitle, QStringLiteral(" Datos de Folio : %1 Item : %2 Instrumento : %3, Incorrectos")
                                           .arg(folio, item, instrumento),
                           Ed_Folio);
@@ -683,27 +659,11 @@ bool TFrmBienesRaices::checkSave(QString& transaccion) {
         if (text(Cbo_Relacion).isEmpty())
             return refuse(kSaveTitle, QStringLiteral("Código de Relación Incorrecto"), Cbo_Relacion);
         if (folio.isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe Ingresar Folio de OMD"));
-        if (!firstRow(q,
-                      QStringLiteral("SELECT Transaccion FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :empresa"
-                                     " AND Folio_Interno = :folio AND Item_Omd = :item"),
-                      {{QStringLiteral(":empresa"), empresa()}, {QStringLiteral(":folio"), folio},
-                       {QStringLiteral(":item"), item.toDouble()}}))
-            return refuse(kSaveTitle, QStringLiteral("Error en Folio e Item de OMD Ingresados"), Ed_Folio);
-        transaccion = q.asString(0).trimmed();
-        core::Query other = db().query();
-        other.prepare(QStringLiteral(
-            "SELECT Rol FROM YQ_SUP_BRAIZ WHERE Empresa = :empresa AND Rol <> :rol AND Folio_Interno = :folio"
-            " AND Item_Omd = :item AND Fecha_Desde <= :desde AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :desde2)"));
-        other.bind(QStringLiteral(":empresa"), empresa());
-        other.bind(QStringLiteral(":rol"), text(Ed_Rol));
-        other.bind(QStringLiteral(":folio"), folio);
-        other.bind(QStringLiteral(":item"), item.toDouble());
-        other.bindDate(QStringLiteral(":desde"), desde);
-        other.bindDate(QStringLiteral(":desde2"), desde);
-        other.exec();
-        if (other.next())
-            return refuse(kSaveTitle, QStringLiteral("Folio - Item ya fue asignado al rol: ") + other.asString(0).trimmed(),
-                          Ed_Folio);
+        const std::optional<QString> operation = operationTransaction(folio, item.toDouble());
+        if (!operation) return refuse(kSaveTitle, QStringLiteral("Error en Folio e Item de OMD Ingresados"), Ed_Folio);
+        transaccion = *operation;
+        if (const std::optional<QString> other = rolHoldingPurchase(text(Ed_Rol), folio, item.toDouble(), desde))
+            return refuse(kSaveTitle, QStringLiteral("Folio - Item ya fue asignado al rol: ") + *other, Ed_Folio);
         if (Chk_Valida_Digito->isChecked()) {
             TValRut rut;
             rut.DCaption = text(Ed_Credencial);
@@ -725,84 +685,19 @@ bool TFrmBienesRaices::checkSave(QString& transaccion) {
     return true;
 }
 
-void TFrmBienesRaices::writeRow(core::Database& database, const QString& transaccion) {
-    const bool leasing = !transaccion.isEmpty();
-    const TDateTime hasta = fieldDate(edFecha_Hasta);
-    QStringList columns{QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Rol")};
-    for (const char* kind : kKindColumns) columns << QString::fromLatin1(kind);
-    columns << QStringLiteral("Tipo_Inmueble") << QStringLiteral("Destino") << QStringLiteral("Uso")
-            << QStringLiteral("Tipo_Deudor") << QStringLiteral("Porcen_Uso_Propio") << QStringLiteral("Tipo_Instrumento");
-    if (leasing) columns << QStringLiteral("Transaccion") << QStringLiteral("Folio_Interno") << QStringLiteral("Item_Omd");
-    columns << QStringLiteral("Codigo_Externo") << QStringLiteral("Arrendatario") << QStringLiteral("Relacion")
-            << QStringLiteral("Ubicacion") << QStringLiteral("Ciudad") << QStringLiteral("Comuna") << QStringLiteral("Pais")
-            << QStringLiteral("Fecha_de_Compra") << QStringLiteral("Compra_Entidad_Rel") << QStringLiteral("Moneda_Braiz")
-            << QStringLiteral("Credencial") << QStringLiteral("reg_publico") << QStringLiteral("Plazo_vida_util")
-            << QStringLiteral("REGULADOR") << QStringLiteral("Porcentaje_Terreno") << QStringLiteral("Fecha_Desde");
-    if (hasta != core::kNullDate) columns << QStringLiteral("Fecha_Hasta");
-    columns << QStringLiteral("Total_M2_Terreno") << QStringLiteral("Total_M2_Construccion")
-            << QStringLiteral("Tipo_Gestion");
-    QStringList marks;
-    for (const QString& c : columns) marks << QLatin1Char(':') + c;
-
-    core::Query del = database.query();
-    del.prepare(QStringLiteral("DELETE FROM YQ_SUP_BRAIZ WHERE Empresa = :e AND Cartera = :c AND Rol = :r"
-                               " AND Fecha_Desde = :d"));
-    del.bind(QStringLiteral(":e"), empresa());
-    del.bind(QStringLiteral(":c"), Cbo_Cartera->currentText());
-    del.bind(QStringLiteral(":r"), text(Ed_Rol));
-    del.bindDate(QStringLiteral(":d"), fieldDate(edFecha_Desde));
-    del.exec();
-
-    core::Query ins = database.query();
-    ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_BRAIZ (%1) VALUES (%2)")
-                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    ins.bind(QStringLiteral(":Empresa"), empresa());
-    ins.bind(QStringLiteral(":Cartera"), Cbo_Cartera->currentText());
-    ins.bind(QStringLiteral(":Rol"), text(Ed_Rol));
-    for (int i = 0; i < kKinds; ++i)
-        ins.bind(QLatin1Char(':') + QString::fromLatin1(kKindColumns[i]),
-                 kinds[i]->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
-    ins.bind(QStringLiteral(":Tipo_Inmueble"), text(Cbo_Tipo_Inmueble));
-    ins.bind(QStringLiteral(":Destino"), text(Cbo_Destino));
-    ins.bind(QStringLiteral(":Uso"), text(Cbo_Uso));
-    ins.bind(QStringLiteral(":Tipo_Deudor"), text(Cbo_Tipo_Deudor));
-    ins.bind(QStringLiteral(":Porcen_Uso_Propio"), fieldAmount(Ed_Porcen_Uso_Propio));
-    ins.bind(QStringLiteral(":Tipo_Instrumento"), text(Cbo_Instrumento));
-    if (leasing) {
-        ins.bind(QStringLiteral(":Transaccion"), transaccion);
-        ins.bind(QStringLiteral(":Folio_Interno"), text(Ed_Folio));
-        ins.bind(QStringLiteral(":Item_Omd"), text(Ed_Item).toDouble());
-    }
-    ins.bind(QStringLiteral(":Codigo_Externo"), text(Ed_Codigo_Externo));
-    ins.bind(QStringLiteral(":Arrendatario"), text(Ed_Arrendatario));
-    ins.bind(QStringLiteral(":Relacion"), text(Cbo_Relacion));
-    ins.bind(QStringLiteral(":Ubicacion"), text(Ed_Ubicacion));
-    ins.bind(QStringLiteral(":Ciudad"), text(Ed_Ciudad));
-    ins.bind(QStringLiteral(":Comuna"), text(Ed_Comuna));
-    ins.bind(QStringLiteral(":Pais"), text(Ed_Pais));
-    ins.bindDate(QStringLiteral(":Fecha_de_Compra"), fieldDate(edFecha_Compra));
-    ins.bind(QStringLiteral(":Compra_Entidad_Rel"), text(Cbo_Compra_Entidad_Rel));
-    ins.bind(QStringLiteral(":Moneda_Braiz"), text(Cbo_Moneda_Braiz));
-    ins.bind(QStringLiteral(":Credencial"), text(Ed_Credencial));
-    ins.bind(QStringLiteral(":reg_publico"), text(Ed_Reg_Publico));
-    ins.bind(QStringLiteral(":Plazo_vida_util"), fieldAmount(Ed_Plazo));
-    ins.bind(QStringLiteral(":REGULADOR"), text(Ed_Regulador));
-    ins.bind(QStringLiteral(":Porcentaje_Terreno"), fieldAmount(Ed_Porcentaje_Terreno));
-    ins.bindDate(QStringLiteral(":Fecha_Desde"), fieldDate(edFecha_Desde));
-    if (hasta != core::kNullDate) ins.bindDate(QStringLiteral(":Fecha_Hasta"), hasta);
-    ins.bind(QStringLiteral(":Total_M2_Terreno"), fieldAmount(Ed_M2_Terreno));
-    ins.bind(QStringLiteral(":Total_M2_Construccion"), fieldAmount(Ed_M2_Construccion));
-    ins.bind(QStringLiteral(":Tipo_Gestion"), text(Cbo_Tipo_Gestion).left(1));
-    ins.exec();
+const core::MemTable& TFrmBienesRaices::recordOnScreen() {
+    record_.clear();
+    record_.append();
+    binding_.store(record_);
+    record_.field(QStringLiteral("Transaccion")).setAsString(savingTransaccion_);
+    record_.post();
+    return record_;
 }
 
 bool TFrmBienesRaices::save() {
-    if (!editor_.save([this](core::Database& database) { writeRow(database, savingTransaccion_); })) return false;
+    if (!editor_.save([this](core::Database& database) { writeProperty(database, recordOnScreen()); })) return false;
     core::ui().information(caption(), QStringLiteral("Datos Grabados con Exito"));
-    const QString cartera = Cbo_Cartera->currentText();
-    const QString rol = text(Ed_Rol);
-    const TDateTime desde = fieldDate(edFecha_Desde);
-    loadProperty(cartera, rol, desde);
+    loadProperty(Cbo_Cartera->currentText(), text(Ed_Rol), fieldDate(edFecha_Desde));
     return true;
 }
 
@@ -811,51 +706,20 @@ void TFrmBienesRaices::closeEvent(QCloseEvent* event) {
 }
 
 bool TFrmBienesRaices::remove() {
-    const QString cartera = Cbo_Cartera->currentText();
-    const QString rol = text(Ed_Rol);
-    const TDateTime desde = fieldDate(edFecha_Desde);
+    const PropertyKey key{Cbo_Cartera->currentText(), text(Ed_Rol), fieldDate(edFecha_Desde)};
     return editor_.remove(
         QStringLiteral("Mantenedor Bienes Raices"), QStringLiteral("Está seguro de borrar el registro?"),
         [&](core::Database& database) {
-            const QList<QPair<QString, QString>> steps{
-                {QStringLiteral("YQ_SUP_BRAIZ"), QStringLiteral("Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
-                {QStringLiteral("YQ_SUP_BRAIZ_DAT"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
-                {QStringLiteral("YQ_SUP_BRAIZ_TAS"), QStringLiteral("Cartera = :c AND Rol = :r AND Fecha_Desde_Master = :d")}};
-            for (const auto& [table, where] : steps) {
+            deleteProperty(database, key, [](const QString& table, const std::function<void()>& statement) {
                 session::reg::refuseOnError(QStringLiteral("ERROR de BASE de DATOS"),
-                                            QStringLiteral("Error al Borrar Registro de Tabla ") + table, [&] {
-                                                core::Query q = database.query();
-                                                q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where));
-                                                if (where.startsWith(QLatin1String("Empresa"))) q.bind(QStringLiteral(":e"), empresa());
-                                                q.bind(QStringLiteral(":c"), cartera);
-                                                q.bind(QStringLiteral(":r"), rol);
-                                                q.bindDate(QStringLiteral(":d"), desde);
-                                                q.exec();
-                                            });
-            }
+                                            QStringLiteral("Error al Borrar Registro de Tabla ") + table, statement);
+            });
         });
 }
 
-QString propertySearchSql(const core::Dialect& dialect) {
-    const QString folioItem = dialect.concat(
-        {QStringLiteral("b.Folio_Interno"), QStringLiteral("'-'"), QStringLiteral("CAST(b.Item_Omd AS VARCHAR(20))")});
-    return QStringLiteral(
-               "SELECT b.Rol AS ROL, b.Tipo_Inmueble AS \"TIPO INMUEBLE\", b.Destino AS DESTINO, b.Uso AS USO,"
-               " b.Fecha_de_Compra AS \"FECHA COMPRA\", COALESCE(d.Nemotecnico, '') AS NEMOTECNICO, b.Fecha_Desde,"
-               " b.Fecha_Hasta, CASE WHEN b.Uso = 'L' THEN %1 ELSE '0' END AS Folio_Item,"
-               " b.Cartera"
-               " FROM YQ_SUP_BRAIZ b LEFT JOIN YQ_TRA_OMD_DET_RF d ON d.Empresa = b.Empresa"
-               " AND d.Transaccion = b.Transaccion AND d.Folio_Interno = b.Folio_Interno AND d.Item_Omd = b.Item_Omd"
-               " WHERE b.Empresa = :empresa ORDER BY b.Rol, b.Fecha_Desde")
-        .arg(folioItem);
-}
-
 void TFrmBienesRaices::searchProperty() {
-    session::SearchQuery search;
+    session::SearchQuery search = propertySearch();
     search.caption = QStringLiteral("Busca de Bienes Raíces");
-    search.sql = propertySearchSql(db().dialect());
-    search.params = {{QStringLiteral(":empresa"), empresa()}};
-    search.dateColumns = {QStringLiteral("FECHA COMPRA"), QStringLiteral("Fecha_Desde"), QStringLiteral("Fecha_Hasta")};
     const std::optional<QVariantList> row = session::searchRow(search);
     if (!row || row->size() < 10 || row->at(0).toString().trimmed().isEmpty()) return;
     loadProperty(row->at(9).toString(), row->at(0).toString(), row->at(6).toDouble());
@@ -864,58 +728,20 @@ void TFrmBienesRaices::searchProperty() {
 bool TFrmBienesRaices::loadProperty(const QString& cartera, const QString& rol, TDateTime fechaDesde) {
     cancelRecord();
     try {
-        core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Empresa = :e AND Cartera = :c AND Rol = :r"
-                                 " AND Fecha_Desde = :d"));
-        q.bind(QStringLiteral(":e"), empresa());
-        q.bind(QStringLiteral(":c"), cartera.trimmed());
-        q.bind(QStringLiteral(":r"), rol.trimmed());
-        q.bindDate(QStringLiteral(":d"), fechaDesde);
-        q.exec();
-        if (!q.next()) return false;
-        Cbo_Cartera->setEditText(q.asString("Cartera").trimmed());
-        Ed_Rol->setText(q.asString("Rol").trimmed());
-        edFecha_Desde->setText(dateText(q.asDate("Fecha_Desde")));
-        const TDateTime hasta = q.asDate("Fecha_Hasta");
-        edFecha_Hasta->setText(dateText(hasta));
-        for (int i = 0; i < kKinds; ++i)
-            kinds[i]->setChecked(q.asString(QString::fromLatin1(kKindColumns[i])).trimmed() == QLatin1String("S"));
-        const QList<QPair<QComboBox*, const char*>> combos{
-            {Cbo_Tipo_Inmueble, "Tipo_Inmueble"}, {Cbo_Destino, "Destino"},           {Cbo_Uso, "Uso"},
-            {Cbo_Tipo_Deudor, "Tipo_Deudor"},     {Cbo_Instrumento, "Tipo_Instrumento"}, {Cbo_Relacion, "Relacion"},
-            {Cbo_Compra_Entidad_Rel, "Compra_Entidad_Rel"}, {Cbo_Moneda_Braiz, "Moneda_Braiz"},
-            {Cbo_Tipo_Gestion, "Tipo_Gestion"}};
-        for (const auto& [combo, column] : combos) combo->setEditText(q.asString(QString::fromLatin1(column)).trimmed());
-        const QList<QPair<QLineEdit*, const char*>> texts{
-            {Ed_Folio, "Folio_Interno"},  {Ed_Codigo_Externo, "Codigo_Externo"}, {Ed_Arrendatario, "Arrendatario"},
-            {Ed_Ubicacion, "Ubicacion"},  {Ed_Ciudad, "Ciudad"},                 {Ed_Comuna, "Comuna"},
-            {Ed_Pais, "Pais"},            {Ed_Credencial, "Credencial"},         {Ed_Reg_Publico, "reg_publico"},
-            {Ed_Regulador, "REGULADOR"}};
-        for (const auto& [edit, column] : texts) edit->setText(q.asString(QString::fromLatin1(column)).trimmed());
+        if (!readProperty({cartera, rol, fechaDesde}, record_)) return false;
+        binding_.show(record_);
         Tree_Comuna->position(text(Ed_Comuna));
         Tree_Ciudad->position(text(Ed_Ciudad));
         Tree_Pais->position(text(Ed_Pais));
-        const QList<QPair<QLineEdit*, const char*>> numbers{
-            {Ed_Item, "Item_Omd"},           {Ed_Porcen_Uso_Propio, "Porcen_Uso_Propio"},
-            {Ed_Plazo, "Plazo_vida_util"},   {Ed_Porcentaje_Terreno, "Porcentaje_Terreno"},
-            {Ed_M2_Terreno, "Total_M2_Terreno"}, {Ed_M2_Construccion, "Total_M2_Construccion"}};
-        for (const auto& [edit, column] : numbers)
-            edit->setText(session::fields::numberText(DM_Comun().Redondeo(2, q.asDouble(QString::fromLatin1(column)))));
-        edFecha_Compra->setText(dateText(q.asDate("Fecha_de_Compra")));
         editor_.browse();
         Panel_Carga->setVisible(false);
         showRegulator();
 
         // A closed period of a ROL that is open nowhere may be reused for a new period.
-        if (hasta != core::kNullDate && hasta < DM_Comun().fecha_hora_Servidor()) {
-            core::Query open = db().query();
-            open.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Rol = :r AND Fecha_Hasta IS NULL"));
-            open.bind(QStringLiteral(":r"), rol.trimmed());
-            open.exec();
-            if (open.next() && open.asInt(0) == 0) {
-                Btn_Reutilizar->setVisible(true);
-                dfecha_anterior = fechaDesde;
-            }
+        const TDateTime hasta = fieldDate(edFecha_Hasta);
+        if (hasta != core::kNullDate && hasta < DM_Comun().fecha_hora_Servidor() && !rolHasOpenPeriod(rol)) {
+            Btn_Reutilizar->setVisible(true);
+            dfecha_anterior = fechaDesde;
         }
         return true;
     } catch (const core::DbError& error) {

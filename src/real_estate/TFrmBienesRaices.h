@@ -9,6 +9,8 @@
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
+#include "real_estate/PropertyStore.h"
+#include "session/register/FieldBinding.h"
 #include "session/register/RecordEditor.h"
 
 class QCheckBox;
@@ -21,7 +23,6 @@ class QPushButton;
 
 namespace core {
 class Database;
-class Dialect;
 }
 namespace session::reg {
 class TreeLookup;
@@ -34,9 +35,6 @@ class TFrmVigenciaBRaiz;
 class TFrmTasacionBRaiz;
 class TFrmContratoBRaiz;
 class TFrmArriendosBRaiz;
-
-// The statement of the property search ("Busca de Bienes Raíces") in the database's own dialect.
-QString propertySearchSql(const core::Dialect& dialect);
 
 class TFrmBienesRaices : public QWidget {
     Q_OBJECT
@@ -148,6 +146,8 @@ class TFrmBienesRaices : public QWidget {
 
   private:
     void buildLayout();
+    // The fields on screen and the columns of the register's row they show and fill.
+    void bindFields();
     // False when the profile may see no portfolio (the user was told why).
     bool fillLookups();
     void setDataEnabled(bool enabled);
@@ -158,10 +158,13 @@ class TFrmBienesRaices : public QWidget {
     // shown (focus given) and "" comes back.
     QString propertyKind(const QString& instrumento, QWidget* focus);
     void showRegulator();
-    void writeRow(core::Database& db, const QString& transaccion);
+    // The row the fields on screen make, with the purchase's transaction the checks found.
+    const core::MemTable& recordOnScreen();
     QString caption() const { return windowTitle(); }
 
     session::reg::RecordEditor editor_;
+    core::MemTable record_;
+    session::reg::FieldBinding binding_;
     QString savingTransaccion_;  // the purchase's transaction the checks of a save found
     bool bModificar = false;
     TDateTime dfecha_anterior = core::kNullDate;

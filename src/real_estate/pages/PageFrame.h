@@ -17,6 +17,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "real_estate/PropertyStore.h"
 #include "session/register/Condition.h"
 #include "session/register/RecordEditor.h"
 
@@ -32,12 +33,8 @@ namespace real_estate {
 
 using session::reg::Condition;
 
-// The record a page hangs on (a property period: portfolio, ROL and start).
-struct PageOwnerRecord {
-    QString cartera;
-    QString rol;
-    TDateTime fechaDesde = core::kNullDate;
-};
+// The record a page hangs on: a property period.
+using PageOwnerRecord = PropertyKey;
 
 class PageFrame : public QDialog {
     Q_OBJECT

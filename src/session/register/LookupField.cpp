@@ -24,15 +24,17 @@ QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString
     return field;
 }
 
-void fillLookup(QComboBox* field, const QString& sql, const core::Params& params) {
+QStringList readCodes(const QString& sql, const core::Params& params) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(sql);
     q.bindAll(params);
     q.exec();
     QStringList codes;
     while (q.next()) codes << q.asString(0).trimmed();
-    fillLookup(field, codes);
+    return codes;
 }
+
+void fillLookup(QComboBox* field, const QString& sql, const core::Params& params) { fillLookup(field, readCodes(sql, params)); }
 
 void fillLookup(QComboBox* field, const QStringList& codes) {
     field->clear();

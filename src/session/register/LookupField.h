@@ -16,6 +16,8 @@ namespace session::reg {
 QComboBox* lookupField(QWidget* parent, const QString& objectName);
 // The same, refusing an unlisted code when the user leaves the field (see lookupCode).
 QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString& kind, const QString& title);
+// The first column of the statement's rows, trimmed: the codes a look-up lists.
+QStringList readCodes(const QString& sql, const core::Params& params = {});
 // Lists the first column of the statement's rows (trimmed) after an empty entry.
 void fillLookup(QComboBox* field, const QString& sql, const core::Params& params = {});
 // The same from codes already read.

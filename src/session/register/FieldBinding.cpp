@@ -1,18 +1,21 @@
-#include "master_data/FieldBinding.h"
+#include "session/register/FieldBinding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core/Rounding.h"
 #include "session/fields/NumberText.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
 
-namespace master_data {
+namespace session::reg {
 
 namespace {
 
-QString numberText(double value) { return session::fields::numberText(value); }
+QString numberText(double value, int decimals) {
+    return session::fields::numberText(decimals < 0 ? value : core::RoundHalfAway(value, decimals));
+}
 
 }  // namespace
 
@@ -22,6 +25,10 @@ void FieldBinding::add(const QString& column, QWidget* control) {
 
 void FieldBinding::addCheck(const QString& column, QCheckBox* control, const QString& unticked) {
     bound_.append({column, control, unticked});
+}
+
+void FieldBinding::addRounded(const QString& column, QWidget* control, int decimals) {
+    bound_.append({column, control, QStringLiteral("N"), decimals});
 }
 
 void FieldBinding::show(const core::MemTable& table) const {
@@ -36,7 +43,12 @@ void FieldBinding::show(const core::MemTable& table) const {
             if (at >= 0) combo->setCurrentIndex(at);
             combo->setEditText(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
-            edit->setText(number ? (value.isNull() ? QString() : numberText(value.asFloat())) : value.asString().trimmed());
+            if (value.type() == core::FieldType::Date) {
+                edit->setText(value.isNull() ? QString() : dateText(value.asDate()));
+            } else {
+                edit->setText(number ? (value.isNull() ? QString() : numberText(value.asFloat(), b.decimals))
+                                     : value.asString().trimmed());
+            }
         } else if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
             check->setChecked(value.asString() == QStringLiteral("S"));
         }
@@ -52,7 +64,14 @@ void FieldBinding::store(core::MemTable& table) const {
         } else if (auto* combo = qobject_cast<QComboBox*>(b.control)) {
             field.setAsString(combo->currentText().trimmed());
         } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
-            if (number) {
+            if (field.type() == core::FieldType::Date) {
+                const TDateTime date = fieldDate(edit);
+                if (date == core::kNullDate) {
+                    field.clear();
+                } else {
+                    field.setAsDate(date);
+                }
+            } else if (number) {
                 field.setAsFloat(session::reg::fieldAmount(edit));
             } else {
                 field.setAsString(edit->text().trimmed());
@@ -63,4 +82,4 @@ void FieldBinding::store(core::MemTable& table) const {
     }
 }
 
-}  // namespace master_data
+}  // namespace session::reg

@@ -10,7 +10,7 @@
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"
 
-namespace master_data {
+namespace session::reg {
 
 struct Column {
     const char* name;
@@ -27,4 +27,4 @@ void bindColumns(core::Query& query, const core::MemTable& table, int row, std::
 // "INSERT INTO table (a, b, ...) VALUES (:a, :b, ...)" for the given names.
 QString insertStatement(const QString& table, const QStringList& names);
 
-}  // namespace master_data
+}  // namespace session::reg

@@ -1,6 +1,6 @@
-#include "master_data/RowColumns.h"
+#include "session/register/RowColumns.h"
 
-namespace master_data {
+namespace session::reg {
 
 void defineFields(core::MemTable& table, std::span<const Column> columns) {
     for (const Column& c : columns) table.addField(QString::fromLatin1(c.name), c.type, c.size);
@@ -54,4 +54,4 @@ QString insertStatement(const QString& table, const QStringList& names) {
         .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }
 
-}  // namespace master_data
+}  // namespace session::reg

@@ -1,0 +1,260 @@
+#include "real_estate/PropertyStore.h"
+
+#include <array>
+
+#include "core/db/Database.h"
+#include "core/db/Dialect.h"
+#include "reports/export/QueryExports.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/TFrmBusqueda.h"
+#include "session/dmBaseDatos.h"
+#include "session/register/LookupField.h"
+#include "session/register/RowColumns.h"
+#include "session/register/TreeLookup.h"
+
+namespace real_estate {
+
+namespace {
+
+using core::FieldType;
+using session::reg::Column;
+
+constexpr std::array kProperty{
+    Column{"Cartera", FieldType::String, 10},           Column{"Rol", FieldType::String, 30},
+    Column{"Local", FieldType::String, 1},              Column{"Oficina", FieldType::String, 1},
+    Column{"Bodega", FieldType::String, 1},             Column{"Estacionamiento", FieldType::String, 1},
+    Column{"Terreno", FieldType::String, 1},            Column{"Casa", FieldType::String, 1},
+    Column{"Edificio", FieldType::String, 1},           Column{"Piso_Completo", FieldType::String, 1},
+    Column{"Piso_InCompleto", FieldType::String, 1},    Column{"Departamento", FieldType::String, 1},
+    Column{"Obra_En_Construcci", FieldType::String, 1}, Column{"Otros", FieldType::String, 1},
+    Column{"Tipo_Inmueble", FieldType::String, 2},      Column{"Destino", FieldType::String, 2},
+    Column{"Uso", FieldType::String, 2},                Column{"Tipo_Deudor", FieldType::String, 1},
+    Column{"Porcen_Uso_Propio", FieldType::Float},      Column{"Tipo_Instrumento", FieldType::String, 10},
+    Column{"Transaccion", FieldType::String, 10},       Column{"Folio_Interno", FieldType::String, 20},
+    Column{"Item_Omd", FieldType::Float},               Column{"Codigo_Externo", FieldType::String, 4},
+    Column{"Arrendatario", FieldType::String, 60},      Column{"Relacion", FieldType::String, 2},
+    Column{"Ubicacion", FieldType::String, 40},         Column{"Ciudad", FieldType::String, 30},
+    Column{"Comuna", FieldType::String, 10},            Column{"Pais", FieldType::String, 10},
+    Column{"Fecha_de_Compra", FieldType::Date},         Column{"Compra_Entidad_Rel", FieldType::String, 1},
+    Column{"Moneda_Braiz", FieldType::String, 15},      Column{"Credencial", FieldType::String, 20},
+    Column{"reg_publico", FieldType::String, 60},       Column{"Plazo_vida_util", FieldType::Float},
+    Column{"REGULADOR", FieldType::String, 10},         Column{"Porcentaje_Terreno", FieldType::Float},
+    Column{"Fecha_Desde", FieldType::Date},             Column{"Fecha_Hasta", FieldType::Date},
+    Column{"Total_M2_Terreno", FieldType::Float},       Column{"Total_M2_Construccion", FieldType::Float},
+    Column{"Tipo_Gestion", FieldType::String, 1},
+};
+
+const QString kKeyWhere = QStringLiteral(" WHERE Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d");
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+QString empresa() { return DM_Variables_Menu().sEmpresa_Usuario; }
+
+void bindKey(core::Query& q, const PropertyKey& key) {
+    q.bind(QStringLiteral(":c"), key.cartera.trimmed());
+    q.bind(QStringLiteral(":r"), key.rol.trimmed());
+    q.bindDate(QStringLiteral(":d"), key.fechaDesde);
+}
+
+// The first row of a statement on the program's connection; false when there is none.
+bool firstRow(core::Query& q, const QString& sql, const core::Params& params) {
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    return q.next();
+}
+
+}  // namespace
+
+void definePropertyRecord(core::MemTable& record) {
+    record.setName(QStringLiteral("T_BRaiz"));
+    session::reg::defineFields(record, kProperty);
+}
+
+bool readProperty(const PropertyKey& key, core::MemTable& record) {
+    record.clear();
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ") + kKeyWhere);
+    q.bind(QStringLiteral(":e"), empresa());
+    bindKey(q, key);
+    q.exec();
+    if (!q.next()) return false;
+    record.append();
+    session::reg::readColumns(q, record, kProperty);
+    record.post();
+    return true;
+}
+
+void writeProperty(core::Database& database, const core::MemTable& record) {
+    core::MemTable row;
+    row.copyFrom(record);
+    row.first();
+    row.edit();
+    // A purchase's folio and item belong to a leasing, which the purchase's transaction marks.
+    if (row.field(QStringLiteral("Transaccion")).asString().trimmed().isEmpty()) {
+        for (const char* column : {"Transaccion", "Folio_Interno", "Item_Omd"}) row.field(QString::fromLatin1(column)).clear();
+    }
+    // No purchase date is kept as the null date, as the register load keeps it.
+    if (row.field(QStringLiteral("Fecha_de_Compra")).isNull())
+        row.field(QStringLiteral("Fecha_de_Compra")).setAsDate(core::kNullDate);
+    row.field(QStringLiteral("Tipo_Gestion")).setAsString(row.field(QStringLiteral("Tipo_Gestion")).asString().left(1));
+    row.post();
+
+    const PropertyKey key{row.asString(QStringLiteral("Cartera")), row.asString(QStringLiteral("Rol")),
+                          row.field(QStringLiteral("Fecha_Desde")).asDate()};
+    core::Query del = database.query();
+    del.prepare(QStringLiteral("DELETE FROM YQ_SUP_BRAIZ") + kKeyWhere);
+    del.bind(QStringLiteral(":e"), empresa());
+    bindKey(del, key);
+    del.exec();
+
+    core::Query ins = database.query();
+    ins.prepare(session::reg::insertStatement(QStringLiteral("YQ_SUP_BRAIZ"),
+                                              QStringList{QStringLiteral("Empresa")} + session::reg::columnNames(kProperty)));
+    ins.bind(QStringLiteral(":Empresa"), empresa());
+    session::reg::bindColumns(ins, row, 0, kProperty);
+    ins.exec();
+}
+
+void deleteProperty(core::Database& database, const PropertyKey& key, const TableStep& step) {
+    const QList<QPair<QString, QString>> tables{
+        {QStringLiteral("YQ_SUP_BRAIZ"), kKeyWhere},
+        {QStringLiteral("YQ_SUP_BRAIZ_DAT"), QStringLiteral(" WHERE Cartera = :c AND Rol = :r AND Fecha_Desde = :d")},
+        {QStringLiteral("YQ_SUP_BRAIZ_TAS"), QStringLiteral(" WHERE Cartera = :c AND Rol = :r AND Fecha_Desde_Master = :d")}};
+    for (const auto& [table, where] : tables) {
+        step(table, [&] {
+            core::Query q = database.query();
+            q.prepare(QStringLiteral("DELETE FROM ") + table + where);
+            if (where == kKeyWhere) q.bind(QStringLiteral(":e"), empresa());
+            bindKey(q, key);
+            q.exec();
+        });
+    }
+}
+
+bool openPeriodOverlaps(const QString& rol, TDateTime desde, TDateTime hasta) {
+    if (hasta == core::kNullDate) hasta = core::DateOf(DM_Comun().fecha_hora_Servidor());
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Rol = :rol AND Fecha_Desde <> :desde"
+                             " AND Fecha_Desde <= :desde2 AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :hasta)"));
+    q.bind(QStringLiteral(":rol"), rol.trimmed());
+    q.bindDate(QStringLiteral(":desde"), desde);
+    q.bindDate(QStringLiteral(":desde2"), desde);
+    q.bindDate(QStringLiteral(":hasta"), hasta);
+    q.exec();
+    return q.next() && q.asInt(0) > 0;
+}
+
+bool rolHasOpenPeriod(const QString& rol) {
+    core::Query q = db().query();
+    return firstRow(q, QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Rol = :r AND Fecha_Hasta IS NULL"),
+                    {{QStringLiteral(":r"), rol.trimmed()}}) &&
+           q.asInt(0) > 0;
+}
+
+QString instrumentType(const QString& instrumento) {
+    core::Query q = db().query();
+    if (!firstRow(q, QStringLiteral("SELECT Tipo_Instrumento FROM YQ_FIN_INSTRUM WHERE Cod_Instrumento = :i"),
+                  {{QStringLiteral(":i"), instrumento}}))
+        return {};
+    return q.asString(0).trimmed();
+}
+
+bool purchaseExists(const QString& cartera, const QString& folio, double item, const QString& instrumento) {
+    core::Query q = db().query();
+    return firstRow(q,
+                    QStringLiteral(
+                        "SELECT d.Transaccion FROM YQ_TRA_OMD_DET_RF d WHERE d.Empresa = :empresa AND d.Cartera = :cartera"
+                        " AND d.Folio_Interno = :folio AND d.Item_Omd = :item AND d.Instrumento = :instrumento"
+                        " AND EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC c WHERE c.Codigo_Transaccion = d.Transaccion"
+                        "             AND c.Implicancia = 'COMPRA')"
+                        " AND NOT EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC p WHERE p.Codigo_Transaccion = d.Transaccion"
+                        "                 AND p.Implicancia = 'PACTO')"),
+                    {{QStringLiteral(":empresa"), empresa()}, {QStringLiteral(":cartera"), cartera},
+                     {QStringLiteral(":folio"), folio}, {QStringLiteral(":item"), item},
+                     {QStringLiteral(":instrumento"), instrumento}});
+}
+
+std::optional<QString> operationTransaction(const QString& folio, double item) {
+    core::Query q = db().query();
+    if (!firstRow(q,
+                  QStringLiteral("SELECT Transaccion FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :empresa"
+                                 " AND Folio_Interno = :folio AND Item_Omd = :item"),
+                  {{QStringLiteral(":empresa"), empresa()}, {QStringLiteral(":folio"), folio}, {QStringLiteral(":item"), item}}))
+        return std::nullopt;
+    return q.asString(0).trimmed();
+}
+
+std::optional<QString> rolHoldingPurchase(const QString& rol, const QString& folio, double item, TDateTime desde) {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral(
+        "SELECT Rol FROM YQ_SUP_BRAIZ WHERE Empresa = :empresa AND Rol <> :rol AND Folio_Interno = :folio"
+        " AND Item_Omd = :item AND Fecha_Desde <= :desde AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :desde2)"));
+    q.bind(QStringLiteral(":empresa"), empresa());
+    q.bind(QStringLiteral(":rol"), rol);
+    q.bind(QStringLiteral(":folio"), folio);
+    q.bind(QStringLiteral(":item"), item);
+    q.bindDate(QStringLiteral(":desde"), desde);
+    q.bindDate(QStringLiteral(":desde2"), desde);
+    q.exec();
+    if (!q.next()) return std::nullopt;
+    return q.asString(0).trimmed();
+}
+
+std::optional<CommuneParents> communeParents(const QString& comuna) {
+    core::Query q = db().query();
+    if (!firstRow(q,
+                  QStringLiteral("SELECT IN__COD_DESC_DIVIS, IN__COD_PAIS FROM YQ_SYS_DESC_GEO"
+                                 " WHERE Cod_Desc_Division = :comuna"),
+                  {{QStringLiteral(":comuna"), comuna}}))
+        return std::nullopt;
+    return CommuneParents{q.asString(0).trimmed(), q.asString(1).trimmed()};
+}
+
+QStringList instrumentCodes() {
+    return session::reg::readCodes(QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
+}
+
+QStringList propertyCurrencies() {
+    return session::reg::readCodes(
+        QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda"));
+}
+
+QList<session::reg::TreeNode> geographyNodes() {
+    return session::reg::readTreeNodes(QStringLiteral(
+        "SELECT Cod_Desc_Division, IN__COD_DESC_DIVIS, Descripcion FROM YQ_SYS_DESC_GEO ORDER BY NIVEL_DIV, Descripcion"));
+}
+
+QString propertySearchSql(const core::Dialect& dialect) {
+    const QString folioItem = dialect.concat(
+        {QStringLiteral("b.Folio_Interno"), QStringLiteral("'-'"), QStringLiteral("CAST(b.Item_Omd AS VARCHAR(20))")});
+    return QStringLiteral(
+               "SELECT b.Rol AS ROL, b.Tipo_Inmueble AS \"TIPO INMUEBLE\", b.Destino AS DESTINO, b.Uso AS USO,"
+               " b.Fecha_de_Compra AS \"FECHA COMPRA\", COALESCE(d.Nemotecnico, '') AS NEMOTECNICO, b.Fecha_Desde,"
+               " b.Fecha_Hasta, CASE WHEN b.Uso = 'L' THEN %1 ELSE '0' END AS Folio_Item,"
+               " b.Cartera"
+               " FROM YQ_SUP_BRAIZ b LEFT JOIN YQ_TRA_OMD_DET_RF d ON d.Empresa = b.Empresa"
+               " AND d.Transaccion = b.Transaccion AND d.Folio_Interno = b.Folio_Interno AND d.Item_Omd = b.Item_Omd"
+               " WHERE b.Empresa = :empresa ORDER BY b.Rol, b.Fecha_Desde")
+        .arg(folioItem);
+}
+
+session::SearchQuery propertySearch() {
+    session::SearchQuery search;
+    search.sql = propertySearchSql(db().dialect());
+    search.params = {{QStringLiteral(":empresa"), empresa()}};
+    search.dateColumns = {QStringLiteral("FECHA COMPRA"), QStringLiteral("Fecha_Desde"), QStringLiteral("Fecha_Hasta")};
+    return search;
+}
+
+void exportPropertySheet(const QString& rol) {
+    if (!rol.isEmpty())
+        reports::exportQueryWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Rol = :rol ORDER BY Rol"),
+                                     {{QStringLiteral(":rol"), rol}},
+                                     QStringLiteral("PLANILLA DE BIENES RAICES  (Rol:%1)").arg(rol));
+    else
+        reports::exportQueryWhenRows(QStringLiteral("SELECT * FROM YQ_SUP_BRAIZ WHERE Empresa = :e ORDER BY Rol"),
+                                     {{QStringLiteral(":e"), empresa()}}, QStringLiteral("PLANILLA DE BIENES RAICES "));
+}
+
+}  // namespace real_estate
