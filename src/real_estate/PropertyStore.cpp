@@ -20,29 +20,28 @@ namespace {
 using core::FieldType;
 using session::reg::Column;
 
+constexpr Column text(const char* name, int size) { return {name, FieldType::String, size}; }
+constexpr Column number(const char* name) { return {name, FieldType::Float}; }
+constexpr Column date(const char* name) { return {name, FieldType::Date}; }
+
+// Each kind the property is of: "S" or "N".
+constexpr std::array kKinds{text("Local", 1),           text("Oficina", 1),         text("Bodega", 1),
+                            text("Estacionamiento", 1), text("Terreno", 1),         text("Casa", 1),
+                            text("Edificio", 1),        text("Piso_Completo", 1),   text("Piso_InCompleto", 1),
+                            text("Departamento", 1),    text("Obra_En_Construcci", 1), text("Otros", 1)};
+
 constexpr std::array kProperty{
-    Column{"Cartera", FieldType::String, 10},           Column{"Rol", FieldType::String, 30},
-    Column{"Local", FieldType::String, 1},              Column{"Oficina", FieldType::String, 1},
-    Column{"Bodega", FieldType::String, 1},             Column{"Estacionamiento", FieldType::String, 1},
-    Column{"Terreno", FieldType::String, 1},            Column{"Casa", FieldType::String, 1},
-    Column{"Edificio", FieldType::String, 1},           Column{"Piso_Completo", FieldType::String, 1},
-    Column{"Piso_InCompleto", FieldType::String, 1},    Column{"Departamento", FieldType::String, 1},
-    Column{"Obra_En_Construcci", FieldType::String, 1}, Column{"Otros", FieldType::String, 1},
-    Column{"Tipo_Inmueble", FieldType::String, 2},      Column{"Destino", FieldType::String, 2},
-    Column{"Uso", FieldType::String, 2},                Column{"Tipo_Deudor", FieldType::String, 1},
-    Column{"Porcen_Uso_Propio", FieldType::Float},      Column{"Tipo_Instrumento", FieldType::String, 10},
-    Column{"Transaccion", FieldType::String, 10},       Column{"Folio_Interno", FieldType::String, 20},
-    Column{"Item_Omd", FieldType::Float},               Column{"Codigo_Externo", FieldType::String, 4},
-    Column{"Arrendatario", FieldType::String, 60},      Column{"Relacion", FieldType::String, 2},
-    Column{"Ubicacion", FieldType::String, 40},         Column{"Ciudad", FieldType::String, 30},
-    Column{"Comuna", FieldType::String, 10},            Column{"Pais", FieldType::String, 10},
-    Column{"Fecha_de_Compra", FieldType::Date},         Column{"Compra_Entidad_Rel", FieldType::String, 1},
-    Column{"Moneda_Braiz", FieldType::String, 15},      Column{"Credencial", FieldType::String, 20},
-    Column{"reg_publico", FieldType::String, 60},       Column{"Plazo_vida_util", FieldType::Float},
-    Column{"REGULADOR", FieldType::String, 10},         Column{"Porcentaje_Terreno", FieldType::Float},
-    Column{"Fecha_Desde", FieldType::Date},             Column{"Fecha_Hasta", FieldType::Date},
-    Column{"Total_M2_Terreno", FieldType::Float},       Column{"Total_M2_Construccion", FieldType::Float},
-    Column{"Tipo_Gestion", FieldType::String, 1},
+    text("Cartera", 10),          text("Rol", 30),                date("Fecha_Desde"),
+    date("Fecha_Hasta"),          text("Tipo_Inmueble", 2),       text("Destino", 2),
+    text("Uso", 2),               text("Tipo_Deudor", 1),         number("Porcen_Uso_Propio"),
+    text("Tipo_Instrumento", 10), text("Transaccion", 10),        text("Folio_Interno", 20),
+    number("Item_Omd"),           text("Codigo_Externo", 4),      text("Arrendatario", 60),
+    text("Relacion", 2),          text("Ubicacion", 40),          text("Ciudad", 30),
+    text("Comuna", 10),           text("Pais", 10),               date("Fecha_de_Compra"),
+    text("Compra_Entidad_Rel", 1), text("Moneda_Braiz", 15),      text("Credencial", 20),
+    text("reg_publico", 60),      number("Plazo_vida_util"),      text("REGULADOR", 10),
+    number("Porcentaje_Terreno"), number("Total_M2_Terreno"),     number("Total_M2_Construccion"),
+    text("Tipo_Gestion", 1),
 };
 
 const QString kKeyWhere = QStringLiteral(" WHERE Empresa = :e AND Cartera = :c AND Rol = :r AND Fecha_Desde = :d");
@@ -66,9 +65,12 @@ bool firstRow(core::Query& q, const QString& sql, const core::Params& params) {
 
 }  // namespace
 
+std::span<const Column> propertyKindColumns() { return kKinds; }
+
 void definePropertyRecord(core::MemTable& record) {
     record.setName(QStringLiteral("T_BRaiz"));
     session::reg::defineFields(record, kProperty);
+    session::reg::defineFields(record, kKinds);
 }
 
 bool readProperty(const PropertyKey& key, core::MemTable& record) {
@@ -81,6 +83,7 @@ bool readProperty(const PropertyKey& key, core::MemTable& record) {
     if (!q.next()) return false;
     record.append();
     session::reg::readColumns(q, record, kProperty);
+    session::reg::readColumns(q, record, kKinds);
     record.post();
     return true;
 }
@@ -110,9 +113,11 @@ void writeProperty(core::Database& database, const core::MemTable& record) {
 
     core::Query ins = database.query();
     ins.prepare(session::reg::insertStatement(QStringLiteral("YQ_SUP_BRAIZ"),
-                                              QStringList{QStringLiteral("Empresa")} + session::reg::columnNames(kProperty)));
+                                              QStringList{QStringLiteral("Empresa")} + session::reg::columnNames(kProperty) +
+                                                  session::reg::columnNames(kKinds)));
     ins.bind(QStringLiteral(":Empresa"), empresa());
     session::reg::bindColumns(ins, row, 0, kProperty);
+    session::reg::bindColumns(ins, row, 0, kKinds);
     ins.exec();
 }
 
@@ -135,14 +140,12 @@ void deleteProperty(core::Database& database, const PropertyKey& key, const Tabl
 bool openPeriodOverlaps(const QString& rol, TDateTime desde, TDateTime hasta) {
     if (hasta == core::kNullDate) hasta = core::DateOf(DM_Comun().fecha_hora_Servidor());
     core::Query q = db().query();
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Rol = :rol AND Fecha_Desde <> :desde"
-                             " AND Fecha_Desde <= :desde2 AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :hasta)"));
-    q.bind(QStringLiteral(":rol"), rol.trimmed());
-    q.bindDate(QStringLiteral(":desde"), desde);
-    q.bindDate(QStringLiteral(":desde2"), desde);
-    q.bindDate(QStringLiteral(":hasta"), hasta);
-    q.exec();
-    return q.next() && q.asInt(0) > 0;
+    return firstRow(q,
+                    QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_BRAIZ WHERE Rol = :rol AND Fecha_Desde <> :desde"
+                                   " AND Fecha_Desde <= :desde2 AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :hasta)"),
+                    {{QStringLiteral(":rol"), rol.trimmed()}, {QStringLiteral(":desde"), core::ToQDate(desde)},
+                     {QStringLiteral(":desde2"), core::ToQDate(desde)}, {QStringLiteral(":hasta"), core::ToQDate(hasta)}}) &&
+           q.asInt(0) > 0;
 }
 
 bool rolHasOpenPeriod(const QString& rol) {

@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
+#include "session/register/RowColumns.h"
 
 namespace core {
 class Database;
@@ -33,6 +35,8 @@ struct PropertyKey {
     TDateTime fechaDesde = core::kNullDate;
 };
 
+// The kinds a property may be of (local, office, ...): one "S"/"N" column each, in the window's order.
+std::span<const session::reg::Column> propertyKindColumns();
 // T_BRaiz: one row of the register's columns (the company excepted, which is the session's).
 void definePropertyRecord(core::MemTable& record);
 // The stored period into record (emptied first); false when there is none.

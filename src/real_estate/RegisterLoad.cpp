@@ -17,9 +17,6 @@ namespace real_estate {
 
 namespace {
 
-const char* const kFlagColumns[] = {"Local",   "Oficina",  "Bodega",          "Estacionamiento",
-                                    "Terreno", "Casa",     "Edificio",        "Piso_Completo",
-                                    "Piso_InCompleto", "Departamento", "Obra_En_Construcci", "Otros"};
 const char* const kFlagNames[] = {"Local",         "Oficina",      "Bodega",          "Estacionamiento",
                                   "Terreno",       "Casa",         "Edificio",        "Piso Completo",
                                   "Piso Incompleto", "Departamento", "Obra Construccion", "Otros"};
@@ -177,7 +174,7 @@ QString RegisterLoad::loadLine(const QStringList& f) {
     QList<std::pair<QString, QVariant>> values = {{QStringLiteral("Destino"), destino},
                                                   {QStringLiteral("Tipo_Inmueble"), tipoInmueble},
                                                   {QStringLiteral("Empresa"), empresa}};
-    for (int i = 0; i < 12; ++i) values.append({QString::fromLatin1(kFlagColumns[i]), flags[i]});
+    for (int i = 0; i < 12; ++i) values.append({QString::fromLatin1(propertyKindColumns()[i].name), flags[i]});
     values << std::pair<QString, QVariant>{QStringLiteral("Rol"), rol}
            << std::pair<QString, QVariant>{QStringLiteral("Uso"), uso}
            << std::pair<QString, QVariant>{QStringLiteral("Pais"), pais}

@@ -59,12 +59,11 @@ using session::reg::refuse;
 
 namespace {
 
-const char* const kKindColumns[TFrmBienesRaices::kKinds] = {
-    "Local",   "Oficina",  "Bodega",        "Estacionamiento", "Terreno",            "Casa",
-    "Edificio", "Piso_Completo", "Piso_InCompleto", "Departamento", "Obra_En_Construcci", "Otros"};
 const char* const kKindCaptions[TFrmBienesRaices::kKinds] = {
     "Local",   "Oficina",       "Bodega",          "Estacionamiento", "Terreno",              "Casa",
     "Edificio", "Piso Completo", "Piso Incompleto", "Departamento",    "Obra en Construcción", "Otros"};
+
+QString kindColumn(int i) { return QString::fromLatin1(propertyKindColumns()[i].name); }
 
 const QString kSaveTitle = QStringLiteral("ERROR AL GRABAR");
 
@@ -221,7 +220,7 @@ void TFrmBienesRaices::buildLayout() {
     auto* kindGrid = new QGridLayout(kindBox);
     for (int i = 0; i < kKinds; ++i) {
         kinds[i] = new QCheckBox(QString::fromUtf8(kKindCaptions[i]), kindBox);
-        kinds[i]->setObjectName(QStringLiteral("Chk_") + QString::fromLatin1(kKindColumns[i]));
+        kinds[i]->setObjectName(QStringLiteral("Chk_") + kindColumn(i));
         kindGrid->addWidget(kinds[i], i / 6, i % 6);
         dataFields_.append(kinds[i]);
     }
@@ -390,7 +389,7 @@ void TFrmBienesRaices::bindFields() {
     binding_.add(QStringLiteral("Rol"), Ed_Rol);
     binding_.add(QStringLiteral("Fecha_Desde"), edFecha_Desde);
     binding_.add(QStringLiteral("Fecha_Hasta"), edFecha_Hasta);
-    for (int i = 0; i < kKinds; ++i) binding_.add(QString::fromLatin1(kKindColumns[i]), kinds[i]);
+    for (int i = 0; i < kKinds; ++i) binding_.add(kindColumn(i), kinds[i]);
     const QList<QPair<const char*, QWidget*>> fields{
         {"Tipo_Inmueble", Cbo_Tipo_Inmueble}, {"Destino", Cbo_Destino},           {"Uso", Cbo_Uso},
         {"Tipo_Deudor", Cbo_Tipo_Deudor},     {"Tipo_Instrumento", Cbo_Instrumento}, {"Relacion", Cbo_Relacion},
