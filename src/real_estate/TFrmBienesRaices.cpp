@@ -39,8 +39,6 @@
 #include "session/lookups/DM_Ayuda_Identidades.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/lookups/DM_Ayuda_Transacciones.h"
-#include "session/dmBaseDatos.h"
-#include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
 #include "session/register/FieldRow.h"
 #include "session/register/LookupField.h"
