@@ -46,7 +46,8 @@ void FieldBinding::show(const core::MemTable& table) const {
             if (value.type() == core::FieldType::Date) {
                 edit->setText(value.isNull() ? QString() : dateText(value.asDate()));
             } else {
-                edit->setText(number ? (value.isNull() ? QString() : numberText(value.asFloat(), b.decimals))
+                const bool blank = value.isNull() && b.decimals < 0;
+                edit->setText(number ? (blank ? QString() : numberText(value.isNull() ? 0.0 : value.asFloat(), b.decimals))
                                      : value.asString().trimmed());
             }
         } else if (auto* check = qobject_cast<QCheckBox*>(b.control)) {

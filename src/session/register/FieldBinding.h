@@ -19,7 +19,7 @@ class FieldBinding {
     void add(const QString& column, QWidget* control);
     // A check box whose unticked value is not "N".
     void addCheck(const QString& column, QCheckBox* control, const QString& unticked);
-    // A numeric column shown rounded to decimals (half away from zero), as the register keeps it.
+    // A numeric column shown rounded to decimals (half away from zero); NULL shows as 0.
     void addRounded(const QString& column, QWidget* control, int decimals);
 
     void show(const core::MemTable& table) const;
