@@ -105,6 +105,20 @@ void writeProperty(core::Database& database, const core::MemTable& record) {
 
     const PropertyKey key{row.asString(QStringLiteral("Cartera")), row.asString(QStringLiteral("Rol")),
                           row.field(QStringLiteral("Fecha_Desde")).asDate()};
+    // The register loads write two columns the window does not show: a save from the window keeps
+    // what the row held.
+    const QStringList loadOnly{QStringLiteral("Prohibicion_Gravamen"), QStringLiteral("CUENTA_ANALITICA")};
+    core::Query kept = database.query();
+    kept.prepare(QStringLiteral("SELECT ") + loadOnly.join(QStringLiteral(", ")) + QStringLiteral(" FROM YQ_SUP_BRAIZ") +
+                 kKeyWhere);
+    kept.bind(QStringLiteral(":e"), empresa());
+    bindKey(kept, key);
+    kept.exec();
+    const bool existed = kept.next();
+    QStringList keptValues;
+    for (int c = 0; c < loadOnly.size(); ++c) keptValues << (existed && !kept.isNull(c) ? kept.asString(c) : QString());
+    kept.finish();
+
     core::Query del = database.query();
     del.prepare(QStringLiteral("DELETE FROM YQ_SUP_BRAIZ") + kKeyWhere);
     del.bind(QStringLiteral(":e"), empresa());
@@ -114,8 +128,12 @@ void writeProperty(core::Database& database, const core::MemTable& record) {
     core::Query ins = database.query();
     ins.prepare(session::reg::insertStatement(QStringLiteral("YQ_SUP_BRAIZ"),
                                               QStringList{QStringLiteral("Empresa")} + session::reg::columnNames(kProperty) +
-                                                  session::reg::columnNames(kKinds)));
+                                                  session::reg::columnNames(kKinds) + loadOnly));
     ins.bind(QStringLiteral(":Empresa"), empresa());
+    for (int c = 0; c < loadOnly.size(); ++c) {
+        if (keptValues[c].isNull()) ins.bindNull(u':' + loadOnly[c]);
+        else ins.bind(u':' + loadOnly[c], keptValues[c]);
+    }
     session::reg::bindColumns(ins, row, 0, kProperty);
     session::reg::bindColumns(ins, row, 0, kKinds);
     ins.exec();

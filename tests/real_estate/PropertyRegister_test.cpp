@@ -92,6 +92,9 @@ TEST_F(RegisterTest, TheSearchJoinsFolioAndItemInTheDatabasesOwnWay) {
 }
 
 TEST_F(RegisterTest, AChangedPropertyReplacesItsRow) {
+    // Written by the register loads only; the window does not show them.
+    env.exec(u"UPDATE YQ_SUP_BRAIZ SET Prohibicion_Gravamen = 'S', CUENTA_ANALITICA = '3310-07'"
+             " WHERE Rol = '00123-00045'"_s);
     ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)));
     EXPECT_EQ(window->Ed_Ubicacion->text(), u"Av. Apoquindo 3000, piso 12"_s);
     click(*window, u"BTN_Modificar"_s);
@@ -101,6 +104,9 @@ TEST_F(RegisterTest, AChangedPropertyReplacesItsRow) {
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00123-00045'"_s), 1);
     EXPECT_EQ(value(u"SELECT Ubicacion || '/' || Arrendatario FROM YQ_SUP_BRAIZ WHERE Rol = '00123-00045'"_s),
               u"Av. Apoquindo 3000, piso 14/COMERCIAL ANDINA SPA"_s);
+    EXPECT_EQ(value(u"SELECT Prohibicion_Gravamen || '/' || CUENTA_ANALITICA FROM YQ_SUP_BRAIZ"
+                    " WHERE Rol = '00123-00045'"_s),
+              u"S/3310-07"_s);
 }
 
 TEST_F(RegisterTest, AClosedPropertyIsReusedForANewPeriodAndKeepsTheOldRow) {
