@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "RealEstateFixture.h"
+#include "support/FaultInjection.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "real_estate/MenuEntries.h"
 #include "session/shell/MenuCatalog.h"
@@ -300,5 +301,28 @@ TEST_F(RegisterTest, TheMenuEntryOpensTheRegister) {
     EXPECT_EQ(created->objectName(), entry->formName);
     session::MenuCatalog::remove(u"XJV_SU_10_07"_s);
 }
+
+// A change meets each fault a save can meet, from its first statement to the commit: the stored
+// property stays as it was, the error is shown and the entry stays open.
+class PropertyFaults : public RegisterTest, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(PropertyFaults, AChangeMeetingAFaultKeepsTheTableAsItWas) {
+    ASSERT_TRUE(window->loadProperty(u"VIDA01"_s, u"00123-00045"_s, core::EncodeDate(2020, 3, 1)));
+    click(*window, u"BTN_Modificar"_s);
+    fill(*window, u"Ed_Ubicacion"_s, u"otra"_s);
+    const test::TableSnapshot before(env, {u"YQ_SUP_BRAIZ"_s});
+    test::inject(env, GetParam());
+    click(*window, u"BTN_Confirma"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_BRAIZ"_s}), before);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(window->state(), real_estate::TFrmBienesRaices::State::Editing);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PropertyFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_SUP_BRAIZ"_s, 1, u"DELETE"_s),
+                                           test::Fault::raise(u"YQ_SUP_BRAIZ"_s, 1),
+                                           test::Fault::failCommit(u"YQ_SUP_BRAIZ"_s),
+                                           test::Fault::renameColumn(u"YQ_SUP_BRAIZ"_s, u"Ubicacion"_s)));
 
 }  // namespace
