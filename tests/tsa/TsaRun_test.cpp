@@ -257,3 +257,42 @@ INSTANTIATE_TEST_SUITE_P(
                       test::Fault::failCommit(u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s)));
 
 }  // namespace
+
+namespace {
+
+// The demo company's test of 28/06/2024 under "PROC-TSA", over the portfolios chosen for the run.
+TEST(TsaDemoRun, SelectsTheIncludedDemoPositionsAndLoadsTheirWriteOffs) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    DM_Variables_Menu().sDriver = u"SQLITE"_s;
+    DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
+    for (const char* cartera : {"VIDA01", "PATRIM01", "CUI01"}) {
+        core::Query q(env.db());
+        q.prepare(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', :c)"_s);
+        q.bind(u":pid"_s, session::RunId());
+        q.bind(u":c"_s, QString::fromLatin1(cartera));
+        q.exec();
+    }
+    QStringList folios;
+    tsa::Tdm_calcula_tsa dm;
+    dm.Desarrolla_Posicion = [&](tsa::Tdm_calcula_tsa&, const core::Query& p) {
+        folios << p.asString(u"FOLIO_INTERNO"_s) + u'/' + p.asString(u"ITEM_OMD"_s);
+    };
+    tsa::ArgumentosTSA a;
+    a.sOrigen_Llamada = u"TSA_COMPANIAS_NEW"_s;
+    a.dFecha_Cierre = dmy(28, 6, 2024);
+    a.sCartera = u"CONSOLIDA"_s;
+    a.sProceso = u"PROC-TSA"_s;
+    a.Castigo_Default = true;
+    dm.Calcula_TSA(a);
+    EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
+    EXPECT_EQ(folios, (QStringList{u"1002/1"_s, u"1001/1"_s, u"1001/2"_s}));  // DPF before BCU
+    QStringList carteras = dm.sString_Carteras;
+    carteras.sort();
+    EXPECT_EQ(carteras, (QStringList{u"CUI01"_s, u"PATRIM01"_s, u"VIDA01"_s}));
+    EXPECT_EQ(dm.Reg_CastClasif_Duration_New.filas.size(), 18u);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Cálculo del TSA Finalizado"_s);
+    delete Mensajes_Procesos::FrmMensajesProcesos.data();
+}
+
+}  // namespace
