@@ -11,20 +11,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
-#include "caches/CacheModules.h"
-#include "core/DateTime.h"
-#include "core/db/Database.h"
 #include "core/db/Query.h"
-#include "core/db/SqlScript.h"
 #include "core/db/TransactionGuard.h"
-#include "investments/InvestmentModules.h"
-#include "session/DM_Global_Var.h"
-#include "session/DM_Variables_Menu.h"
-#include "session/ModuleRegistry.h"
-#include "session/dmBaseDatos.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
-#include "valuation/ValuationModules.h"
 
 namespace {
 
@@ -86,25 +77,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     session::ModuleRegistry registry;
-    session::addSessionModules(registry);
-    caches::addCacheModules(registry);
-    investments::addInvestmentModules(registry);
-    valuation::addValuationModules(registry);
-    core::ConnectionParams params;
-    params.driverKind = u"SQLITE"_s;
-    params.database = u":memory:"_s;
-    db().open(params);
-    dmBaseDatos().openLocalConnection();
-    core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/schema"));
-    core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/demo"));
-    TDM_Variables_Menu& menu = DM_Variables_Menu();
-    menu.sEmpresa_Usuario = u"CORDILLERA"_s;
-    menu.sCodigo_Div_Geo_Usuario = u"13114"_s;
-    menu.sPais_Usuario = u"CL"_s;
-    menu.smoneda_nacional_gen = u"CLP"_s;
-    menu.sDriver = u"SQLITE"_s;
-    menu.sLlamado_Desde = u"NCG188"_s;
-    DM_Global_Var().Fecha_Nula = core::DateToStr(0);
+    bench_demo::openDemoDatabase(registry, QStringLiteral(XJV_SOURCE_DIR));
+    bench_demo::startDemoUser();
+    DM_Variables_Menu().sDriver = u"SQLITE"_s;
+    DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
     core::Query(db()).exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188'"_s);
     core::Query(db()).exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', 'Mon_Proces', 'CLP')"_s);
 
