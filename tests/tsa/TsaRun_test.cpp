@@ -286,7 +286,8 @@ TEST(TsaDemoRun, SelectsTheIncludedDemoPositionsAndLoadsTheirWriteOffs) {
     a.Castigo_Default = true;
     dm.Calcula_TSA(a);
     EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
-    EXPECT_EQ(folios, (QStringList{u"1002/1"_s, u"1001/1"_s, u"1001/2"_s}));  // DPF before BCU
+    // DPF before BCU; within BCU (one rating) the portfolio PATRIM01 before VIDA01.
+    EXPECT_EQ(folios, (QStringList{u"1002/1"_s, u"1001/2"_s, u"1001/1"_s}));
     QStringList carteras = dm.sString_Carteras;
     carteras.sort();
     EXPECT_EQ(carteras, (QStringList{u"CUI01"_s, u"PATRIM01"_s, u"VIDA01"_s}));
