@@ -13,5 +13,6 @@ CREATE TABLE YQ_SUP_TSA_INCLUYE (
     Cartera        VARCHAR(10) COLLATE RTRIM DEFAULT '',
     Porcentaje     NUMERIC DEFAULT 0
 );
+-- Led by the columns the engine joins a valuation row on.
 CREATE UNIQUE INDEX YQ_SUP_TSA_INCLUYE_K ON YQ_SUP_TSA_INCLUYE
-    (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Nemotecnico, Proceso);
+    (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso, Cartera, Nemotecnico);

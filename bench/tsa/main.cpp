@@ -13,6 +13,8 @@
 
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
+#include "core/ScriptedUi.h"
+#include "core/Ui.h"
 #include "core/db/Query.h"
 #include "core/db/TransactionGuard.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_tsa [positions >= 1]\n");
         return 2;
     }
+    core::ScriptedUi mensajes;  // the run's closing box must not wait for a click
+    core::setUi(&mensajes);
     session::ModuleRegistry registry;
     bench_demo::openDemoDatabase(registry, QStringLiteral(XJV_SOURCE_DIR));
     bench_demo::startDemoUser();
