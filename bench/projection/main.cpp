@@ -11,9 +11,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
 #include "circular1512/ProjectionSelectionTable.h"
-#include "caches/CacheModules.h"
 #include "circular1512/ProjectionEngineRun.h"
 #include "circular1512/Tdm_Proyeccion_Vctos.h"
 #include "core/DateTime.h"
@@ -21,13 +21,11 @@
 #include "core/db/Query.h"
 #include "core/db/SqlScript.h"
 #include "core/db/TransactionGuard.h"
-#include "investments/InvestmentModules.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/ModuleRegistry.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
-#include "valuation/ValuationModules.h"
 
 namespace {
 
@@ -98,24 +96,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     session::ModuleRegistry registry;
-    session::addSessionModules(registry);
-    caches::addCacheModules(registry);
-    investments::addInvestmentModules(registry);
-    valuation::addValuationModules(registry);
-    core::ConnectionParams params;
-    params.driverKind = u"SQLITE"_s;
-    params.database = u":memory:"_s;
-    db().open(params);
-    dmBaseDatos().openLocalConnection();
-    core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/schema"));
-    core::runSqlDirectory(db(), QStringLiteral(XJV_SOURCE_DIR "/demo"));
+    bench_demo::openDemoDatabase(registry, QStringLiteral(XJV_SOURCE_DIR));
     core::runSqlText(db(), projection_fixture::kCreaSeleccion);
+    bench_demo::startDemoUser();
     TDM_Variables_Menu& menu = DM_Variables_Menu();
-    menu.sEmpresa_Usuario = u"CORDILLERA"_s;
-    menu.sCodigo_Div_Geo_Usuario = u"13114"_s;
-    menu.sPais_Usuario = u"CL"_s;
-    menu.smoneda_nacional_gen = u"CLP"_s;
-    DM_Global_Var().Fecha_Nula = core::DateToStr(0);
 
     llenaSeleccion(tenencias);
 

@@ -75,12 +75,16 @@ TEST(DayDifference, ThreeKinds) {
 
 TEST(MorosityWriteOff, TheLatestVersionInForceAndTheRangeOfUnpaidCoupons) {
     test::TestEnv env;
-    env.exec(QStringLiteral(
-        "INSERT INTO YQ_SUP_CAST_MOROSIDAD VALUES ('P1', '2023-01-01', NULL, 'BONO', 0, 99, 'VIEJO');"
-        "INSERT INTO YQ_SUP_CAST_MOROSIDAD VALUES ('P1', '2024-01-01', NULL, 'BONO', 1, 3, 'COMPRA');"
-        "INSERT INTO YQ_SUP_CAST_MOROSIDAD VALUES ('P1', '2024-01-01', NULL, 'BONO', 4, NULL, 'MERCADO');"
-        "INSERT INTO YQ_SUP_CAST_MOROSIDAD VALUES ('P1', '2024-06-01', '2024-06-10', 'BONO', 0, 99, 'VENCIDO');"
-        "INSERT INTO YQ_SUP_CAST_MOROSIDAD VALUES ('P2', '2024-01-01', NULL, 'BONO', 0, 99, 'OTRO')"));
+    // Columns named: the matrix also holds the percentage written off the flows.
+    for (const char* fila : {"'P1', '2023-01-01', NULL, 'BONO', 0, 99, 'VIEJO'",
+                             "'P1', '2024-01-01', NULL, 'BONO', 1, 3, 'COMPRA'",
+                             "'P1', '2024-01-01', NULL, 'BONO', 4, NULL, 'MERCADO'",
+                             "'P1', '2024-06-01', '2024-06-10', 'BONO', 0, 99, 'VENCIDO'",
+                             "'P2', '2024-01-01', NULL, 'BONO', 0, 99, 'OTRO'"}) {
+        env.exec(QStringLiteral("INSERT INTO YQ_SUP_CAST_MOROSIDAD (PROCESO, FECHA_DESDE, FECHA_HASTA, INSTRUMENTO,"
+                                " MESES_DESDE, MESES_HASTA, VALOR_ASIGNA) VALUES (%1)")
+                     .arg(QLatin1String(fila)));
+    }
     Tdm_Proyeccion_Vctos dm;
     const TDateTime at = day(2024, 6, 28);
     EXPECT_EQ(dm.Morosidad_Mdo_Cpa(QStringLiteral("BONO"), at, QStringLiteral("P1"), 2), u"COMPRA");

@@ -217,7 +217,9 @@ TEST(B1Classifications, SeriesOfTheDemoGiveTheirAmortisationType) {
 }
 
 TEST(B1Classifications, TheAssetSufficiencyTestListsTheItemOfItsProcess) {
-    const QString incluye = u"INSERT INTO YQ_SUP_TSA_INCLUYE VALUES ('2024-06-28', 'CORDILLERA', 'CRF', '8502', 1, 'TSA-A')"_s;
+    const QString incluye =
+        u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso)"
+        " VALUES ('2024-06-28', 'CORDILLERA', 'CRF', '8502', 1, 'TSA-A')"_s;
     const struct {
         const char* caso;
         bool conFecha;

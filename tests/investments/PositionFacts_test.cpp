@@ -250,7 +250,8 @@ TEST_F(PositionFacts, InvestmentMotiveOfTheLatestPurchase) {
 TEST_F(PositionFacts, ListedForTheTsa) {
     DM_Variables_Menu().sEmpresa_Usuario = u"EMPX"_s;
     env.exec(
-        u"INSERT INTO YQ_SUP_TSA_INCLUYE VALUES ('2024-06-30', 'EMPX', 'CRF', '5', 1, 'P1');"
+        u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso)"
+        u" VALUES ('2024-06-30', 'EMPX', 'CRF', '5', 1, 'P1');"
         u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Nemotecnico) VALUES ('EMPX', 'CRF', '5', 1, 'BONO5');"
         u"INSERT INTO YQ_SUP_TSA_ROLES VALUES ('2024-06-30', 'EMPX', '123-4')"_s);
     const TDateTime cierre = dmy(30, 6, 2024);

@@ -214,7 +214,14 @@ void TFrmMensajesProcesos::Mostrar_Progreso_Reg() {
     // Qt ignores a value beyond the maximum: past the last record the bar stays full.
     bar->setValue(std::min(bar->value() + 1, bar->maximum()));
     L_Reg_Count->setText(reports::recordLineText(bar->value(), Mensajes_Procesos::iNro_Registros));
-    L_Reg_Count->repaint();
+    // Painting the line at once for every record costs more than most records' own work: it is
+    // painted at once at most every 100 ms and at the last record, else with the next events.
+    if (!recordLinePainted_.isValid() || recordLinePainted_.elapsed() >= 100 || bar->value() == bar->maximum()) {
+        L_Reg_Count->repaint();
+        recordLinePainted_.start();
+    } else {
+        L_Reg_Count->update();
+    }
 }
 
 void TFrmMensajesProcesos::Mostrar_Mensaje(const QString& sMensaje, bool& bAbortar) {

@@ -10,6 +10,7 @@
 // declared its end, or after a cancel request once the button is enabled again.
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "core/DateTime.h"
 #include "reports/progress/ProcessErrorList.h"
@@ -87,4 +88,5 @@ class TFrmMensajesProcesos : public QDialog {
 
     QLabel* panels_[2] = {nullptr, nullptr};
     reports::MemTableModel* errorsModel_ = nullptr;
+    QElapsedTimer recordLinePainted_;
 };

@@ -1,0 +1,14 @@
+-- Scenario of a risk-based capital process code over a validity period: the process code of
+-- each family of parameter tables.
+CREATE TABLE YQ_SUP_ESCENARIOS_TSA (
+    PROCESO                 VARCHAR(30) COLLATE RTRIM NOT NULL,
+    FECHA_DESDE             DATE NOT NULL,
+    FECHA_HASTA             DATE,
+    ACTIVOS                 VARCHAR(30) COLLATE RTRIM,
+    CASTIGOS_RIESGO_CREDITO VARCHAR(30) COLLATE RTRIM,
+    CASTIGOS_RIESGO_PREPAGO VARCHAR(30) COLLATE RTRIM,
+    PASIVOS                 VARCHAR(30) COLLATE RTRIM,
+    TASA_REINVERSION        VARCHAR(30) COLLATE RTRIM,
+    CLASIFICADORA           VARCHAR(30) COLLATE RTRIM,
+    ORIGEN_TASA_MERCADO     VARCHAR(30) COLLATE RTRIM
+);

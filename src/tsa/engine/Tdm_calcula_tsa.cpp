@@ -1,0 +1,574 @@
+// The run driver: set-up, clearing of the date's earlier results, loading of the parameter tables,
+// the walk over the selected positions, the transfer of the aggregated flows and the end.
+
+#include "tsa/engine/Tdm_calcula_tsa.h"
+
+#include <QLocale>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "core/Strings.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "core/db/TransactionGuard.h"
+#include "investments/DM_ComunInversiones.h"
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "session/startup/RunId.h"
+#include "tsa/engine/PositionSelection.h"
+
+namespace tsa {
+
+namespace {
+
+const QString kCbr = QStringLiteral("SUPERINTENDENCIA CBR");
+const QString kModulo = QStringLiteral("Calculo de TSA");
+const QString kTituloFinal = QStringLiteral("Cálculo del TSA");
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+bool& abortar() { return DM_Variables_Menu().Abortar; }
+
+QString paramProceso(const QString& proceso, const QString& parametro) {
+    QString valor;
+    DM_Comun().Busca_param_proceso(proceso, parametro, valor);
+    return valor;
+}
+
+}  // namespace
+
+bool Tdm_calcula_tsa::esCbr() const { return DM_Variables_Menu().sLlamado_Desde == kCbr; }
+
+void Tdm_calcula_tsa::mostrar(const QString& texto) {
+    sMensaje = texto;
+    Mensajes_Procesos::Mostrar_Mensaje(sMensaje, abortar());
+}
+
+void Tdm_calcula_tsa::errorRow(const QString& sRegistro, const QString& sModulo, const QString& sDescripcion) {
+    Mensajes_Procesos::Insertar_Registro_Errores(DM_Variables_Menu().sEmpresa_Usuario, sModulo_Ejecutado,
+                                                 dFecha_Hora_Servidor, DM_Variables_Menu().sidentidad_usuario,
+                                                 sRegistro, sModulo, sDescripcion);
+}
+
+void Tdm_calcula_tsa::Calcula_TSA(const QString& sOrigen_Llamada, const QString& sEmpresa_Auditoria,
+                                  TDateTime dFecha_Cierre, const QString& sCartera, bool bInstrumentos,
+                                  bool Castigo_Default, bool Castigo_Prepago, bool Incorpora_Flujos_Externos,
+                                  bool Incorpora_RV, bool CalculoSuficienciaInSuficiencia, bool bEjecuta_Proceso,
+                                  const QString& sProceso, bool bCastigo_Adicional, bool bDetalle_Flujos,
+                                  bool bAporte, bool bFiltro_Folio_SVS, bool bExcluye_Instrumentos_SVS,
+                                  bool bInstrum_Auditar, double fFolio_OMD_SVS, double fItem_OMD_SVS,
+                                  const QString& sString_Grupos_Auditar, const QString& sString_Instrum_Auditar) {
+    Calcula_TSA(ArgumentosTSA{sOrigen_Llamada, sEmpresa_Auditoria, dFecha_Cierre, sCartera, bInstrumentos,
+                              Castigo_Default, Castigo_Prepago, Incorpora_Flujos_Externos, Incorpora_RV,
+                              CalculoSuficienciaInSuficiencia, bEjecuta_Proceso, sProceso, bCastigo_Adicional,
+                              bDetalle_Flujos, bAporte, bFiltro_Folio_SVS, bExcluye_Instrumentos_SVS, bInstrum_Auditar,
+                              fFolio_OMD_SVS, fItem_OMD_SVS, sString_Grupos_Auditar, sString_Instrum_Auditar});
+}
+
+void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
+    // 1. Start.
+    args = a;
+    familia.proceso = a.bEjecuta_Proceso;
+    resultado = Resultado::Terminado;
+    iPosiciones = 0;
+    abortar() = false;
+    Reg_Detalle_Flujos.clear();
+    fFormula_TSA = 0;
+    sRango_Castigo.clear();
+    sMoneda_Nacional = DM_Comun().moneda_nacional_pais_Usuario(DM_Variables_Menu().sPais_Usuario);
+    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
+
+    // 2. The progress window.
+    if (a.bEjecuta_Proceso) {
+        sModulo_Ejecutado = QStringLiteral("PROCESO TSA CBR");
+        sCaption = QStringLiteral("Aplicando ajustes y castigos TSA CBR para Proceso : ") + a.sProceso;
+    } else {
+        sModulo_Ejecutado = QStringLiteral("PROCESO TSA");
+        sCaption = QStringLiteral("Aplicando ajustes y castigos TSA");
+    }
+    auto* ventana = new TFrmMensajesProcesos;
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->setWindowTitle(sCaption);
+    Mensajes_Procesos::FrmMensajesProcesos = ventana;
+    ventana->show();
+    Mensajes_Procesos::Inicializar_Progreso(a.dFecha_Cierre, a.dFecha_Cierre);
+
+    // 3. Run values.
+    dFecha_Proceso = core::DateOf(a.dFecha_Cierre);
+    sCartera_TSA = a.sCartera;
+    sProceso_Ext = a.sProceso;
+    sProceso445 = a.sProceso;
+    iTipo_castigo = 1;
+
+    try {
+        dFecha_Hora_Servidor = DM_Comun().fecha_hora_Servidor();
+        // 4. Process record and scenario.
+        if (!procesoYEscenario()) {
+            DM_Comun().MensajeBox(QStringLiteral("Proceso TSA"),
+                                  QStringLiteral("No se encontraron escenarios para Proceso '") + a.sProceso +
+                                      QLatin1Char('\''));
+            resultado = Resultado::Fallido;
+            return;
+        }
+        // 5-7.
+        preparaInserts();
+        if (!monedas()) {
+            fallaParametro(QStringLiteral("No existe Moneda de Proceso en parametros de TSA, se debe ingresar "));
+            return;
+        }
+        empresasYCarteras();
+
+        // 8. One transaction from the clearing to the commit.
+        core::TransactionGuard transaccion(db());
+        limpia();
+        if (!cargaTablas()) {
+            return;  // the guard rolls the clearing back
+        }
+        monedasAdicionales();
+        recorrePosiciones();
+        traspasa();
+        borraNoIncorporados();
+        mostrar(QString());
+        if (a.CalculoSuficienciaInSuficiencia && !abortar()) {
+            tramifica();
+        }
+        // 20. A cancelled run keeps the earlier results: nothing of it is committed.
+        if (abortar()) {
+            resultado = Resultado::Abortado;
+        } else {
+            transaccion.commit();
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        errorRow(e.sql(), kModulo, e.driverText());
+        resultado = Resultado::Fallido;
+        mostrar(QStringLiteral("Proceso Fallido"));
+        Mensajes_Procesos::Termino_proceso();
+        return;
+    }
+    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
+    mostrar(QStringLiteral("Proceso Finalizado"));
+    Mensajes_Procesos::Termino_proceso();
+
+    // 21. A process run whose menu context changed meanwhile closes its window quietly.
+    if (a.bEjecuta_Proceso && !esCbr()) {
+        if (Mensajes_Procesos::FrmMensajesProcesos) {
+            Mensajes_Procesos::FrmMensajesProcesos->close();
+        }
+        return;
+    }
+    DM_Comun().MensajeBox(kTituloFinal, resultado == Resultado::Abortado ? QStringLiteral("Cálculo del TSA Abortado")
+                                                                          : QStringLiteral("Cálculo del TSA Finalizado"));
+}
+
+void Tdm_calcula_tsa::fallaParametro(const QString& mensaje) {
+    abortar() = true;
+    DM_Comun().MensajeBox(sCaption, mensaje);
+    Mensajes_Procesos::Termino_proceso();
+    mostrar(QStringLiteral("Proceso Finalizado"));
+    DM_Comun().MensajeBox(sCaption, sCaption + QStringLiteral(". Abortado por errores"));
+    resultado = Resultado::Fallido;
+}
+
+bool Tdm_calcula_tsa::procesoYEscenario() {
+    {
+        core::Query q(db());
+        q.prepare(QStringLiteral("SELECT PROCESO FROM YQ_TSA_PROCESOS WHERE FECHA_PROCESO = :FECHA_PROCESO"));
+        q.bindDate(QStringLiteral(":FECHA_PROCESO"), args.dFecha_Cierre);
+        q.exec();
+        const bool borrar = q.next() && !q.asString(0).trimmed().isEmpty();
+        q.finish();
+        if (borrar) {
+            q.prepare(QStringLiteral("DELETE FROM YQ_TSA_PROCESOS WHERE FECHA_PROCESO = :FECHA_PROCESO"));
+            q.bindDate(QStringLiteral(":FECHA_PROCESO"), args.dFecha_Cierre);
+            q.exec();
+        }
+        q.prepare(QStringLiteral("INSERT INTO YQ_TSA_PROCESOS (FECHA_PROCESO, EMPRESA, PROCESO)"
+                                 " VALUES (:FECHA_PROCESO, '', :PROCESO)"));
+        q.bindDate(QStringLiteral(":FECHA_PROCESO"), args.dFecha_Cierre);
+        q.bind(QStringLiteral(":PROCESO"), args.sProceso);
+        q.exec();
+    }
+    bEquiv_Clasif_Riesgo = false;
+    if (!esCbr()) {
+        sEscenario_Act = sEscenario_Cre = sEscenario_Pre = sEscenario_Pas = sEscenario_TRe = sEscenario_Cla =
+            sEscenario_Ori = args.sProceso;
+        return true;
+    }
+    core::Query q(db());
+    q.prepare(QStringLiteral("SELECT ACTIVOS, CASTIGOS_RIESGO_CREDITO, CASTIGOS_RIESGO_PREPAGO, PASIVOS,"
+                             " TASA_REINVERSION, CLASIFICADORA, ORIGEN_TASA_MERCADO FROM YQ_SUP_ESCENARIOS_TSA"
+                             " WHERE PROCESO = :PROCESO AND FECHA_DESDE <= :FECHA"
+                             " AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
+    q.bind(QStringLiteral(":PROCESO"), args.sProceso);
+    q.bindDate(QStringLiteral(":FECHA"), dFecha_Proceso);
+    q.exec();
+    if (!q.next()) {
+        return false;
+    }
+    sEscenario_Act = q.asString(0);
+    sEscenario_Cre = q.asString(1);
+    sEscenario_Pre = q.asString(2);
+    sEscenario_Pas = q.asString(3);
+    sEscenario_TRe = q.asString(4);
+    sEscenario_Cla = q.asString(5);
+    sEscenario_Ori = q.asString(6);
+    q.finish();
+    q.prepare(QStringLiteral("SELECT EQUIV_RIESGO FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :PROCESO"
+                             " AND FECHA_DESDE <= :FECHA AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
+    q.bind(QStringLiteral(":PROCESO"), sEscenario_TRe);
+    q.bindDate(QStringLiteral(":FECHA"), dFecha_Proceso);
+    q.exec();
+    bEquiv_Clasif_Riesgo = q.next() && q.asString(0) == QLatin1String("S");
+    return true;
+}
+
+void Tdm_calcula_tsa::preparaInserts() {
+    auto prepara = [](std::optional<core::Query>& q, const QString& sql) {
+        q.emplace(db());
+        q->prepare(sql);
+    };
+    prepara(Qry_Flujos_TSA, TsaFamily::insertSql(familia.flujos(), familia.columnasFlujos()));
+    prepara(Qry_Flujos_TSA_Det, TsaFamily::insertSql(familia.detalle(), familia.columnasDetalle()));
+    prepara(Qry_TSA_Aporte, TsaFamily::insertSql(familia.aporte(), familia.columnasAporte()));
+    prepara(Qry_Flujos_Incluye, TsaFamily::insertSql(familia.incluye(), familia.columnasIncluye()));
+}
+
+bool Tdm_calcula_tsa::monedas() {
+    sMon_Proces = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Proces"));
+    sMon_Conver = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Conver"));
+    sUtilizaProyeccion = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("Utiliza_Pr"));
+    return !sMon_Proces.isEmpty();
+}
+
+void Tdm_calcula_tsa::empresasYCarteras() {
+    const qint64 pid = session::RunId();
+    core::Query q(db());
+    q.prepare(QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"
+                             " AND Parametro = 'EMPRESA'"));
+    q.bind(QStringLiteral(":Proceso"), QString::number(pid));
+    q.exec();
+    sString_Empresas.clear();
+    while (q.next()) {
+        if (q.isNull(0)) {
+            break;
+        }
+        sString_Empresas << q.asString(0);
+    }
+    q.finish();
+    if (sString_Empresas.isEmpty()) {
+        sString_Empresas << DM_Variables_Menu().sEmpresa_Usuario;
+    }
+
+    sCodigo_Parametro = core::ToQDate(dFecha_Proceso).toString(QStringLiteral("ddMMyyyy"));
+    const QString clave = esCbr() ? args.sProceso : QStringLiteral("TSA-TABLA1");
+    q.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso AND Parametro = :Parametro"));
+    q.bind(QStringLiteral(":Proceso"), clave);
+    q.bind(QStringLiteral(":Parametro"), sCodigo_Parametro);
+    q.exec();
+    sString_Carteras.clear();
+    if (args.sCartera == QLatin1String("CONSOLIDA")) {
+        const core::InList empresas = core::makeInList(QStringLiteral("emp"), sString_Empresas);
+        q.prepare(QStringLiteral("SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Empresa IN ") + empresas.sql +
+                  QStringLiteral(" AND Pid = :Pid"));
+        q.bindAll(empresas.params);
+        q.bind(QStringLiteral(":Pid"), pid);
+        q.exec();
+        while (q.next()) {
+            sString_Carteras << q.asString(0);
+        }
+        q.finish();
+    } else {
+        sString_Carteras << args.sCartera;
+    }
+    for (const QString& cartera : std::as_const(sString_Carteras)) {
+        DM_Comun().Agrega_param_proceso(clave, sCodigo_Parametro, cartera);
+    }
+    sString_Instrumentos.clear();
+    if (args.bInstrumentos) {
+        q.prepare(QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"
+                                 " AND Parametro = 'STK_INST'"));
+        q.bind(QStringLiteral(":Proceso"), QString::number(pid));
+        q.exec();
+        while (q.next()) {
+            sString_Instrumentos << q.asString(0);
+        }
+    }
+}
+
+void Tdm_calcula_tsa::limpia() {
+    const bool pr = familia.proceso;
+    const QString enProceso = pr ? QStringLiteral(" AND PROCESO = :PROCESO") : QString();
+    auto borra = [&](const QString& tabla, const QString& columnaInstrumento) {
+        mostrar(QStringLiteral("Eliminando Proceso Anterior (%1)...").arg(tabla));
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE origen IN ('PREPAGO','FLUJOS_RF')"
+                                     " AND fecha_proceso = :fecha_proceso")
+                          .arg(tabla) +
+                      enProceso;
+        core::InList instrumentos;
+        if (!columnaInstrumento.isEmpty() && args.bInstrumentos) {
+            instrumentos = core::makeInList(QStringLiteral("ins"), sString_Instrumentos);
+            sql += QStringLiteral(" AND %1 IN ").arg(columnaInstrumento) + instrumentos.sql;
+        }
+        core::Query q(db());
+        q.prepare(sql);
+        q.bindDate(QStringLiteral(":fecha_proceso"), dFecha_Proceso);
+        if (pr) {
+            q.bind(QStringLiteral(":PROCESO"), args.sProceso);
+        }
+        q.bindAll(instrumentos.params);
+        q.exec();
+    };
+    try {
+        borra(familia.flujos(), QStringLiteral("Instrumento_origen"));
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+    if (args.bDetalle_Flujos) {
+        borra(familia.detalle(), QStringLiteral("Instrumento_origen"));
+    }
+    borra(familia.incluye(), QStringLiteral("Instrumento"));
+    if (args.bAporte) {
+        borra(familia.aporte(), QString());
+    }
+}
+
+bool Tdm_calcula_tsa::cargaTablas() {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const TDateTime d = dFecha_Proceso;
+    mostrar(QStringLiteral("Limpiando Array Resumen Flujos ..."));
+    mostrar(QStringLiteral("Limpiando Array Detalle Flujos ..."));
+    Reg_Detalle_Flujos.clear();
+
+    mostrar(QStringLiteral("Cargando Valores de Cambio a Memoria ..."));
+    mem.Carga_Valores_de_Cambio_Mem(QString(), d, d);
+    mem.Carga_UF_Mem(d);
+    mostrar(QStringLiteral("Cargando tabla de conversión de CLP a UF a Memoria ..."));
+    if (sUtilizaProyeccion == QLatin1String("S")) {
+        if (sMon_Conver.isEmpty()) {
+            fallaParametro(QStringLiteral("No existe Moneda de Conversión en parametros de TSA, se debe ingresar "));
+            return false;
+        }
+        bool ok = false;
+        Carga_CLP_a_Uf(ClpUfRun{sMon_Proces, sMon_Conver, dFecha_Proceso, dFecha_Hora_Servidor}, dFecha_Proceso,
+                       sModulo_Ejecutado, Array_Clp_a_Uf, ok);
+        if (!ok) {
+            Mensajes_Procesos::Termino_proceso();
+            mostrar(QStringLiteral("Proceso Finalizado"));
+            DM_Comun().MensajeBox(kTituloFinal, QStringLiteral("No Se Encuentran Tasas BCP-BCU"));
+            abortar() = true;
+            resultado = Resultado::Fallido;
+            return false;
+        }
+    }
+    mostrar(QStringLiteral("Cargando Nemotecnicos Cupones Cortados ... "));
+    if (DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S")) {
+        mem.Carga_Nemotecnicos_Mem(d);
+    }
+    mostrar(QStringLiteral("Cargando Cupones Impagos ... "));
+    mem.Carga_Folios_Impagos_Mem(d);
+    mostrar(QStringLiteral("Cargando IPC ... "));
+    mem.Carga_IpcBR_Mem(d);
+    mostrar(QStringLiteral("Cargando Parametros tasa base ... "));
+    mem.Carga_Valores_Tasa_base_Mem();
+    if (args.Castigo_Default) {
+        mostrar(QStringLiteral("Cargando Castigos por Clasificacion ... "));
+        Carga_Castigos_ClasifDuration_New(d, sEscenario_Cre, Reg_CastClasif_Duration_New);
+        mostrar(QStringLiteral("Cargando Castigos por Morosidad ... "));
+        Carga_Castigos_Por_Morosidad(d, sEscenario_Cre, Reg_CastigosMorosidad);
+        if (esCbr()) {
+            mostrar(QStringLiteral("Cargando Castigos por Morosidad en Relacion a Deuda/Garantia... "));
+            Carga_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(d, sEscenario_Cre, Reg_CastigosMorosidadDeuGtia);
+        }
+    }
+    if (DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S")) {
+        mostrar(QStringLiteral("Cargando Descriptores ..."));
+        mem.Carga_Descriptores_Mem(d);
+    }
+    mostrar(QStringLiteral("Cargando Emisor Pagador ... "));
+    mem.Carga_Emisor_Pagador_Mem(d);
+    fNodo_MH_Comercial = 0;
+    QString nodo;
+    if (DM_Comun().Busca_param_proceso(QStringLiteral("MAESTROMH"), QStringLiteral("INST-CONTA"), nodo)) {
+        fNodo_MH_Comercial = DM_ComunInversiones().Busca_NODO_Clasificacion(QStringLiteral("INST-CONTA"), nodo);
+    }
+    if (esCbr()) {
+        mostrar(QStringLiteral("Cargando Clasificaciones de Riesgo... "));
+        mem.Carga_Valores_Clasif_Riesgo_Mem(d);
+        sClasificadora_Default =
+            DM_Ayuda_Tipo_Empresas().Default_TipEmp(DM_Variables_Menu().sEmpresa_Usuario, 1, QStringLiteral("AGENCIACLA"));
+    }
+    return true;
+}
+
+void Tdm_calcula_tsa::monedasAdicionales() {
+    mostrar(QStringLiteral("Seleccionando Registros a procesar ... "));
+    core::Query q(db());
+    q.exec(QStringLiteral("SELECT valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'MON_ADIC'"));
+    QStringList valores;
+    while (q.next()) {
+        if (q.isNull(0)) {
+            break;
+        }
+        valores << q.asString(0);
+    }
+    String_Arr = {};
+    if (!valores.isEmpty()) {
+        DM_Comun().Separa_Campos_String(QLatin1Char(','), QLatin1Char('"'), valores.join(QLatin1Char(',')), String_Arr);
+    }
+}
+
+void Tdm_calcula_tsa::recorrePosiciones() {
+    SeleccionPosiciones s;
+    s.dFecha_Proceso = dFecha_Proceso;
+    s.sProceso = sEscenario_Act;
+    s.empresas = sString_Empresas;
+    s.carteras = sString_Carteras;
+    s.bInstrumentos = args.bInstrumentos;
+    s.instrumentos = sString_Instrumentos;
+    s.bDetalle_Flujos = args.bDetalle_Flujos;
+    s.pid = session::RunId();
+    s.fecha_creacion = dFecha_Hora_Servidor;
+    int filas = 0;
+    {
+        // The count runs the same statement: the progress bar knows its end without a second pass.
+        core::Params params;
+        core::Query cuenta(db());
+        cuenta.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + Seleccion_Posiciones_Sql(s, params) +
+                       QStringLiteral(") t"));
+        cuenta.bindAll(params);
+        cuenta.bindDate(QStringLiteral(":fecha_proceso"), s.dFecha_Proceso);
+        cuenta.bind(QStringLiteral(":Proceso"), s.sProceso);
+        cuenta.bind(QStringLiteral(":PID"), s.pid);
+        cuenta.bindDate(QStringLiteral(":fecha_creacion"), s.fecha_creacion);
+        cuenta.exec();
+        filas = cuenta.next() ? cuenta.asInt(0) : 0;
+    }
+    core::Query Qry_General(db());
+    Qry_General.setForwardOnly(true);
+    Selecciona_Posiciones(Qry_General, s);
+    Mensajes_Procesos::Inicializar_Progreso_Reg(filas);
+    sNemotecnico_Anterior.clear();
+    sFolio_Anterior = QStringLiteral("0");
+    fPeriodo = core::YearOf(dFecha_Proceso) * 100 + core::MonthOf(dFecha_Proceso);
+    while (!abortar() && Qry_General.next()) {
+        ++iPosiciones;
+        if (Desarrolla_Posicion) {
+            Desarrolla_Posicion(*this, Qry_General);
+        }
+        Mensajes_Procesos::Mostrar_Progreso_Reg();
+        mostrar(sMensaje);
+    }
+    Qry_General.finish();
+}
+
+void Tdm_calcula_tsa::Inserta_Registro_TSA(const TRegistroTSA& r, QString& /*Modulo_Error*/,
+                                           QString& /*String_Error*/, bool& Result) {
+    Result = true;
+    Reg_Detalle_Flujos.add(r.flujo);
+    if (!r.bincluye) {
+        return;
+    }
+    core::Query& q = *Qry_Flujos_Incluye;
+    q.bind(QStringLiteral(":EMPRESA"), r.flujo.sEmpresa);
+    q.bind(QStringLiteral(":CARTERA"), r.flujo.sCartera);
+    q.bind(QStringLiteral(":ORIGEN"), r.flujo.sOrigen);
+    q.bind(QStringLiteral(":TRANSACCION"), r.sTransaccion);
+    q.bind(QStringLiteral(":FOLIO_INTERNO"), r.sFolio_interno);
+    q.bind(QStringLiteral(":ITEM_OMD"), r.fItem_OMD);
+    if (familia.proceso) {
+        q.bind(QStringLiteral(":PROCESO"), r.flujo.sProceso);
+    }
+    q.bindDate(QStringLiteral(":FECHA_PROCESO"), r.flujo.dFecha_Proceso);
+    q.bind(QStringLiteral(":INSTRUMENTO"), r.flujo.sInstrumento);
+    q.bind(QStringLiteral(":TIPO_INCORPORACION"), r.flujo.sTipo_Incorporacion);
+    q.bind(QStringLiteral(":IDENTIFICACION_PREPAGO"), r.sIdentificacion_Prepago);
+    q.bind(QStringLiteral(":TASA_PREPAGO_PROMEDIO"), r.fTasa_Prepago_Promedio);
+    q.exec();
+}
+
+void Tdm_calcula_tsa::traspasa() {
+    mostrar(QStringLiteral("Traspasando Flujos RF a Tabla Fisica"));
+    core::Query& q = *Qry_Flujos_TSA;
+    for (const TDetalle_Flujos& r : Reg_Detalle_Flujos.rows()) {
+        q.bind(QStringLiteral(":EMPRESA"), r.EMPRESA);
+        q.bind(QStringLiteral(":CARTERA"), r.CARTERA);
+        q.bind(QStringLiteral(":INSTRUMENTO"), r.INSTRUMENTO);
+        q.bind(QStringLiteral(":INSTRUMENTO_ORIGEN"), r.INSTRUMENTO_ORIGEN);
+        if (familia.proceso) {
+            q.bind(QStringLiteral(":PROCESO"), r.PROCESO);
+        }
+        q.bindDate(QStringLiteral(":FECHA_PROCESO"), r.FECHA_PROCESO);
+        q.bind(QStringLiteral(":TRAMO"), r.TRAMO);
+        q.bind(QStringLiteral(":CLASIF_RIESGO"), r.CLASIF_RIESGO);
+        q.bind(QStringLiteral(":ORIGEN"), r.ORIGEN);
+        q.bind(QStringLiteral(":TIPO_INCORPORACION"), r.TIPO_INCORPORACION);
+        q.bind(QStringLiteral(":VALOR_FLUJO_ORIGINAL_UM"), r.VALOR_FLUJO_ORIGINAL_UM);
+        q.bind(QStringLiteral(":VALOR_FLUJO_ORIGINAL_MC"), r.VALOR_FLUJO_ORIGINAL_MC);
+        q.bind(QStringLiteral(":MONTO_MOROSIDAD"), r.MONTO_MOROSIDAD);
+        q.bind(QStringLiteral(":MONTO_PREPAGO_GENERAL"), r.MONTO_PREPAGO_GENERAL);
+        q.bind(QStringLiteral(":MONTO_PREPAGO_SALINSOL"), r.MONTO_PREPAGO_SALINSOL);
+        q.bind(QStringLiteral(":MONTO_PREPAGO_PROMEMI"), r.MONTO_PREPAGO_PROMEMI);
+        q.bind(QStringLiteral(":FLUJO_AJUSTADO"), r.FLUJO_AJUSTADO);
+        q.bind(QStringLiteral(":MONTO_PREPAGO_PROMPREPAG"), r.MONTO_PREPAGO_PROMPREPAG);
+        q.bind(QStringLiteral(":MONTO_PREPAGO"), r.MONTO_PREPAGO);
+        q.bind(QStringLiteral(":MONTO_DEFAULT_GENERAL"), r.MONTO_DEFAULT_GENERAL);
+        q.exec();
+    }
+}
+
+void Tdm_calcula_tsa::borraNoIncorporados() {
+    auto borra = [&](const QString& tabla, const QString& origenes) {
+        core::Query q(db());
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE origen IN %2 AND fecha_proceso = :fecha_proceso").arg(tabla, origenes) +
+                  (familia.proceso ? QStringLiteral(" AND PROCESO = :PROCESO") : QString()));
+        q.bindDate(QStringLiteral(":fecha_proceso"), dFecha_Proceso);
+        if (familia.proceso) {
+            q.bind(QStringLiteral(":PROCESO"), args.sProceso);
+        }
+        q.exec();
+    };
+    // Earlier equity flows go when this run does not incorporate its own.
+    if (!args.Incorpora_RV) {
+        const QString rv = QStringLiteral("('FLUJOS_RV')");
+        borra(familia.flujos(), rv);
+        if (args.bDetalle_Flujos) {
+            borra(familia.detalle(), rv);
+        }
+        if (args.bAporte) {
+            borra(familia.aporte(), rv);
+        }
+    }
+    if (!args.Incorpora_Flujos_Externos) {
+        const QString externos = QStringLiteral("('PASIVOS','BRAIZ','OTROS_ACT')");
+        borra(familia.flujos(), externos);
+        if (args.bDetalle_Flujos) {
+            borra(familia.detalle(), externos);
+        }
+    }
+}
+
+void Tdm_calcula_tsa::tramifica() {
+    mostrar(QStringLiteral("Tramificando"));
+    const QString P = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("PORCENTAJE"));
+    const QString B = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("TASA_BASE"));
+    bool ok = false;
+    double fPorcentaje_TSA = core::ParseNumber(P, QLocale().decimalPoint().at(0), &ok);
+    if (!ok) {
+        fPorcentaje_TSA = 0;
+        errorRow(QString(), kModulo, QStringLiteral("Problemas con Tasa de reinversion TSA (") + P + QLatin1Char(')'));
+    }
+    if (B.isEmpty()) {
+        errorRow(QString(), kModulo,
+                 QStringLiteral("Problemas con parametros para Calculo TSA, verifique en Parametros TSA (Tasa Base / % )"));
+        return;
+    }
+    if (Tramifica_Flujos) {
+        Tramifica_Flujos(*this, fPorcentaje_TSA, B);
+    }
+}
+
+}  // namespace tsa
