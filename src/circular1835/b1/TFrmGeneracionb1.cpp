@@ -13,7 +13,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-#include "circular1835/b1/B1WindowProgress.h"
+#include "circular1835/generator/WindowProgress.h"
 #include "circular1835/b1/B1WriteStep.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "core/Settings.h"
@@ -163,7 +163,7 @@ TFrmGeneracionb1::TFrmGeneracionb1(QWidget* parent) : QWidget(parent) {
     opcionesLectura.habilitaControles = [this](bool enabled) { habilitaControles(enabled); };
     opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
     opcionesLectura.abreProgreso = [this](bool bCierre) {
-        return std::make_unique<circular1835::B1WindowProgress>(circular1835::B1WindowProgress::Paso::Lectura, bCierre,
+        return std::make_unique<circular1835::generator::WindowProgress>(circular1835::generator::WindowProgress::Paso::Lectura, bCierre,
                                                                 ProgressBar1);
     };
 
@@ -362,7 +362,7 @@ void TFrmGeneracionb1::BtnGeneraClick() {
     const auto libera = ocupada();
     if (!session::fields::checkFields(this, windowTitle())) return;
     const bool bCierre = DM_Global_Var().bCierre;
-    circular1835::B1WindowProgress progress(circular1835::B1WindowProgress::Paso::Escritura, bCierre, ProgressBar1);
+    circular1835::generator::WindowProgress progress(circular1835::generator::WindowProgress::Paso::Escritura, bCierre, ProgressBar1);
     circular1835::generaArchivoB1(entradas(), bGenera_Var, bCierre, core::ui(), progress);
 }
 
