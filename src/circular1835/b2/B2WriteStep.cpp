@@ -47,9 +47,10 @@ Selection selectionB2(const generator::WriteRun& run) {
         QString factor;
         QString respalda = QStringLiteral("b2.ACTIVO_RESPALDA_FONDO");
         if (part == 1 || part == 3) {
-            factor = QStringLiteral("precio.PRECIO / 100");
+            // Decimal literals: integer columns would otherwise divide as integers.
+            factor = QStringLiteral("precio.PRECIO / 100.0");
         } else if (part == 2 || part == 4) {
-            factor = QStringLiteral("(100 - precio.PRECIO) / 100");
+            factor = QStringLiteral("(100.0 - precio.PRECIO) / 100.0");
             respalda = QStringLiteral("RTRIM(") +
                        dialect.concat({QStringLiteral("'APV'"),
                                        dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +

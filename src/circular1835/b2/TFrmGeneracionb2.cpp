@@ -58,7 +58,7 @@ TFrmGeneracionb2::TFrmGeneracionb2(QWidget* parent) : GeneratorWindow(windowFile
     BtnGenera = addButton("BtnGenera", QStringLiteral("&Generacion"));
     BtnTXT = addButton("BtnTXT", QStringLiteral("Archivo .csv"));
     BtnErrores = addButton("BtnErrores", QStringLiteral("&Errores"));
-    BTN_Salir = addButton("BTN_Salir", QStringLiteral("Salir"));
+    BTN_Salir = addButton("BTN_Salir", QStringLiteral("Salir"), false);
     BtnTXT->setEnabled(false);  // until a file is written
     connect(BtnLectura, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnLecturaClick);
     connect(BtnGenera, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnGeneraClick);

@@ -88,11 +88,12 @@ void GeneratorWindow::addRow(const QString& label, QWidget* control, QWidget* co
 
 void GeneratorWindow::addWide(QWidget* widget) { grid_->addWidget(widget, row_++, 0, 1, 3); }
 
-QPushButton* GeneratorWindow::addButton(const char* name, const QString& text) {
+QPushButton* GeneratorWindow::addButton(const char* name, const QString& text, bool stepControl) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
     buttons_->addWidget(b);
     buttonList_ << b;
+    if (stepControl) stepButtons_ << b;
     return b;
 }
 
@@ -109,7 +110,7 @@ QString GeneratorWindow::finish() {
             g->addWidget(box, fila, 1);
         };
         nodo(Ed_Custodiable, "Ed_Custodiable", QStringLiteral("Custodiable :"), 0);
-        nodo(Ed_Excepciones, "Ed_Excepciones", QStringLiteral("Excepción :"), 1);
+        nodo(Ed_Excepciones, "Ed_Excepciones", file_.excepcionLabel, 1);
         nodo(Ed_NoCustodiable, "Ed_NoCustodiable", QStringLiteral("No Custodiable :"), 2);
         addWide(custodia);
     }
@@ -228,11 +229,7 @@ void GeneratorWindow::Combo_CarteraNotInList() {
 
 QList<QWidget*> GeneratorWindow::stepControls() const {
     QList<QWidget*> controls;
-    for (QPushButton* b : buttonList_) {
-        if (b->objectName() != QLatin1String("TransparentButton1") && b->objectName() != QLatin1String("BTN_Salir")) {
-            controls << b;
-        }
-    }
+    for (QPushButton* b : stepButtons_) controls << b;
     controls << Combo_Cartera << Fecha_Proceso << DirectoryEdit1 << CheckBoxConsolida;
     return controls;
 }

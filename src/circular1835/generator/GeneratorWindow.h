@@ -29,6 +29,7 @@ struct WindowFile {
     QString caption;
     QString custodyGroup;    // caption of the custody group; empty: none
     QString custodyProcess;  // process of the saved custody nodes
+    QString excepcionLabel = QStringLiteral("Excepción :");
     int errorWidth = 250;
     QString erroresTitulo;  // the error report's title (the date text follows when it ends in " AL ")
     QString erroresNombre;
@@ -62,7 +63,8 @@ class GeneratorWindow : public QWidget {
     // A row of the inputs' grid (label, control, optional companion), the wide rows, the buttons.
     void addRow(const QString& label, QWidget* control, QWidget* companion = nullptr);
     void addWide(QWidget* widget);
-    QPushButton* addButton(const char* name, const QString& text);
+    // 'stepControl': disabled while a step reads or writes rows.
+    QPushButton* addButton(const char* name, const QString& text, bool stepControl = true);
     // Builds the custody group (when the file has one), the record bar and the column, and fills
     // the lists: call once every input was added. The holding code the profile's list found.
     QString finish();
@@ -82,6 +84,7 @@ class GeneratorWindow : public QWidget {
     QGridLayout* grid_ = nullptr;
     QVBoxLayout* buttons_ = nullptr;
     QList<QPushButton*> buttonList_;
+    QList<QPushButton*> stepButtons_;
     int row_ = 0;
     bool running_ = false;
 };
