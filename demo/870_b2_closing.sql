@@ -1,20 +1,17 @@
 -- The closing of 28 June 2024 of the demo company for the supervisor's file B2: committed equity
 -- positions valued that day and what the B2 read step asks of them.
 --   VIDA01  SQM-B      national share (presence 100: no book value), custody DCV
---   VIDA01  FALABELLA  national share of a related issuer, presence 20, lent under a repo sale
+--   VIDA01  FALAB      national share of a related issuer, presence 20, lent under a repo sale
 --   VIDA01  AAPL       foreign share held abroad (custody EXT), not in the file
 --   VIDA01  CFIRENTA   domestic investment fund, with subscribed units and fund data
 --   VIDA01  ISHEMERG   foreign fund, not in the file
 --   VIDA01  BSANTANDER share of an issuer without an address: refused with its reason
---   APV01   SQM-B      voluntary-pension portfolio (30 % in the first share of the file)
+--   CUI01   SQM-B      voluntary-pension portfolio (30 % in the first share of the file)
 -- and one uncommitted position, which the step never reads.
 
-INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera, Descripcion, TIPO_CARTERA, GRUPO_CONSOL, cod_ent_cli, Moneda_Cartera, prorrateo_valores)
-VALUES ('CORDILLERA', 'APV01', 'Ahorro Previsional Voluntario', 'SUBCAR', 1, 'CORDILLERA', 'CLP', 'N');
-INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'CARTERA', 'APV01', 'GRUPO', 2);
 INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, YQ_Nodo, Descripcion_Nodo, Orden, Nivel) VALUES ('CLAFON-132', 870, 870, 'OTROS APV', 1, 1);
-INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'CARTERA', 'APV01', 'CLAFON-132', 870);
-INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio) VALUES ('APV01', 'PART-APV', '2024-06-28', NULL, 30);
+INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'CARTERA', 'CUI01', 'CLAFON-132', 870);
+INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio) VALUES ('CUI01', 'PART-APV', '2024-06-28', NULL, 30);
 
 -- Issuers, fund administrators and the foreign custodian.
 INSERT INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Juridico_Natural, Razon_Social_Pat, Nombre_Fanta_Mat, Nombres, Credencial)
@@ -53,7 +50,7 @@ VALUES ('CFIE', 'Cuotas de Fondos Extranjeros', 'RV', NULL, NULL, 'N');
 INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Identidad, Codigo_Instrumento, Serie, Sector, Pais, Run, Moneda, Descripcion)
 VALUES ('SQM-B', '2000-01-01', NULL, 'SQM', 'ACC', 'B', 'MINERIA', 'CL', NULL, 'CLP', 'SQM serie B');
 INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Identidad, Codigo_Instrumento, Serie, Sector, Pais, Run, Moneda, Descripcion)
-VALUES ('FALABELLA', '2000-01-01', NULL, 'FALABELLA', 'ACC', 'UNICA', 'COMERCIO', 'CL', NULL, 'CLP', 'Falabella');
+VALUES ('FALAB', '2000-01-01', NULL, 'FALABELLA', 'ACC', 'UNICA', 'COMERCIO', 'CL', NULL, 'CLP', 'Falabella');
 INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Identidad, Codigo_Instrumento, Serie, Sector, Pais, Run, Moneda, Descripcion)
 VALUES ('AAPL', '2000-01-01', NULL, 'APPLE', 'ACE', 'UNICA', 'TECNOLOGIA', 'US', NULL, 'USD', 'Apple Inc.');
 INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Identidad, Codigo_Instrumento, Serie, Sector, Pais, Run, Moneda, Descripcion)
@@ -83,58 +80,58 @@ INSERT INTO YQ_FIN_NEM_DATADI_UNI (Nemotecnico, Cartera, Tipo_Dato, Fecha_Desde,
 INSERT INTO YQ_FIN_SUSCRITAS (FECHA_VIGENCIA, NEMOTECNICO, MONTO_SUSCRITO) VALUES ('2023-12-31', 'CFIRENTA', 2000000);
 INSERT INTO YQ_FIN_SUSCRITAS (FECHA_VIGENCIA, NEMOTECNICO, MONTO_SUSCRITO) VALUES ('2024-03-31', 'CFIRENTA', 2500000);
 INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio, Moneda) VALUES ('CFIRENTA', 'ECONOMICO', '2024-06-28', NULL, 10450, 'CLP');
-INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio, Moneda) VALUES ('FALABELLA', 'CIERRE', '2024-06-28', NULL, 2850, 'CLP');
+INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio, Moneda) VALUES ('FALAB', 'CIERRE', '2024-06-28', NULL, 2850, 'CLP');
 INSERT INTO YQ_SYS_DEF_HOLDING_FECHAS (SYS_CODIGO_HOLDING, CODIGO_EMPRESA, SYS_TIPO_RELACION, FECHA_DESDE, FECHA_HASTA, PORCEN_PATRIMONIO, PATRIMONIO, RESULTADO)
 VALUES ('GRUPOCORD', 'FALABELLA', 'FI', '2024-01-01', NULL, 1.25, 5400000, -120000);
 
 -- The equity operations, which give each position its custody, and a repo sale of Falabella
 -- shares still open at the closing.
-INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CRV', 'RV');
+INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('ARV', 'RV');
 INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('VPR', 'PACTO');
 INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('VPR', 'VENTA');
 INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('VPR', 'RV');
 INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)
-VALUES ('CORDILLERA', 'CRV', '8701', '2024-03-04', 'VIDA01', 'BESTADO', 'CLP', 'P-8701', '2024-03-04', NULL, 'PH');
+VALUES ('CORDILLERA', 'ARV', '8701', '2024-03-04', 'VIDA01', 'BESTADO', 'CLP', 'P-8701', '2024-03-04', NULL, 'PH');
 INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)
-VALUES ('CORDILLERA', 'CRV', '8702', '2024-04-10', 'VIDA01', 'BESTADO', 'USD', 'P-8702', '2024-04-10', NULL, 'PH');
+VALUES ('CORDILLERA', 'ARV', '8702', '2024-04-10', 'VIDA01', 'BESTADO', 'USD', 'P-8702', '2024-04-10', NULL, 'PH');
 INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)
-VALUES ('CORDILLERA', 'CRV', '8703', '2024-02-12', 'APV01', 'BESTADO', 'CLP', 'P-8703', '2024-02-12', NULL, 'PH');
+VALUES ('CORDILLERA', 'ARV', '8703', '2024-02-12', 'CUI01', 'BESTADO', 'CLP', 'P-8703', '2024-02-12', NULL, 'PH');
 INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)
 VALUES ('CORDILLERA', 'VPR', '8704', '2024-06-20', 'VIDA01', 'BESTADO', 'CLP', 'P-8704', '2024-06-20', '2024-07-05', 'PH');
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Vencimiento, Valor_Nominal, Custodia_Dest)
-VALUES ('CORDILLERA', 'VPR', '8704', 1, 'VIDA01', 'FALABELLA', 'A', 'FALABELLA', 'ACC', 'UNICA', 'CLP', '2024-07-05', 5000, 'DCV');
+VALUES ('CORDILLERA', 'VPR', '8704', 1, 'VIDA01', 'FALAB', 'A', 'FALABELLA', 'ACC', 'UNICA', 'CLP', '2024-07-05', 5000, 'DCV');
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Custodia_Dest)
-VALUES ('CORDILLERA', 'CRV', '8701', 1, 'VIDA01', 'SQM-B', 'A', 'SQM', 'ACC', 'B', 'CLP', 10000, 'DCV');
+VALUES ('CORDILLERA', 'ARV', '8701', 1, 'VIDA01', 'SQM-B', 'A', 'SQM', 'ACC', 'B', 'CLP', 10000, 'DCV');
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Custodia_Dest)
-VALUES ('CORDILLERA', 'CRV', '8701', 2, 'VIDA01', 'FALABELLA', 'A', 'FALABELLA', 'ACC', 'UNICA', 'CLP', 20000, 'DCV');
+VALUES ('CORDILLERA', 'ARV', '8701', 2, 'VIDA01', 'FALAB', 'A', 'FALABELLA', 'ACC', 'UNICA', 'CLP', 20000, 'DCV');
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Custodia_Dest)
-VALUES ('CORDILLERA', 'CRV', '8701', 3, 'VIDA01', 'CFIRENTA', 'A', 'AGFANDES', 'CFI', 'A', 'CLP', 50000, 'DCV');
+VALUES ('CORDILLERA', 'ARV', '8701', 3, 'VIDA01', 'CFIRENTA', 'A', 'AGFANDES', 'CFI', 'A', 'CLP', 50000, 'DCV');
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Custodia_Dest)
-VALUES ('CORDILLERA', 'CRV', '8701', 4, 'VIDA01', 'BSANTANDER', 'A', 'BSANTANDER', 'ACC', 'UNICA', 'CLP', 100000, 'DCV');
+VALUES ('CORDILLERA', 'ARV', '8701', 4, 'VIDA01', 'BSANTANDER', 'A', 'BSANTANDER', 'ACC', 'UNICA', 'CLP', 100000, 'DCV');
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Custodia_Dest)
-VALUES ('CORDILLERA', 'CRV', '8702', 1, 'VIDA01', 'AAPL', 'A', 'APPLE', 'ACE', 'UNICA', 'USD', 500, 'PERSHING');
+VALUES ('CORDILLERA', 'ARV', '8702', 1, 'VIDA01', 'AAPL', 'A', 'APPLE', 'ACE', 'UNICA', 'USD', 500, 'PERSHING');
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Custodia_Dest)
-VALUES ('CORDILLERA', 'CRV', '8702', 2, 'VIDA01', 'ISHEMERG', 'A', 'BLACKROCK', 'CFIE', 'UNICA', 'USD', 3000, 'PERSHING');
+VALUES ('CORDILLERA', 'ARV', '8702', 2, 'VIDA01', 'ISHEMERG', 'A', 'BLACKROCK', 'CFIE', 'UNICA', 'USD', 3000, 'PERSHING');
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Custodia_Dest)
-VALUES ('CORDILLERA', 'CRV', '8703', 1, 'APV01', 'SQM-B', 'A', 'SQM', 'ACC', 'B', 'CLP', 1000, 'DCV');
+VALUES ('CORDILLERA', 'ARV', '8703', 1, 'CUI01', 'SQM-B', 'A', 'SQM', 'ACC', 'B', 'CLP', 1000, 'DCV');
 
 -- The valuation of the closing (amounts in pesos).
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'CRV', 'SQM-B', 'ACC', 'B', 'T', 10000, 100, 18935000, 18935000, 18935000, 0, 18935000, 1750.25, 17503, 1893.50);
+VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'ARV', 'SQM-B', 'ACC', 'B', 'T', 10000, 100, 18935000, 18935000, 18935000, 0, 18935000, 1750.25, 17503, 1893.50);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'CRV', 'FALABELLA', 'ACC', 'UNICA', 'T', 20000, 20, 56200000, 57000000, 57000000, 1250000, 55750000, 2700, 54000, 2850);
+VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'ARV', 'FALAB', 'ACC', 'UNICA', 'T', 20000, 20, 56200000, 57000000, 57000000, 1250000, 55750000, 2700, 54000, 2850);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'CRV', 'AAPL', 'ACE', 'UNICA', 'T', 500, 0, 87960000, 87960000, 87960000, 0, 87960000, 165432.1, 0, 175920);
+VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'ARV', 'AAPL', 'ACE', 'UNICA', 'T', 500, 0, 87960000, 87960000, 87960000, 0, 87960000, 165432.1, 0, 175920);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'CRV', 'CFIRENTA', 'CFI', 'A', 'T', 50000, 0, 522500000, 522500000, 522500000, 0, 522500000, 10100, 505000, 10450);
+VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'ARV', 'CFIRENTA', 'CFI', 'A', 'T', 50000, 0, 522500000, 522500000, 522500000, 0, 522500000, 10100, 505000, 10450);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'CRV', 'ISHEMERG', 'CFIE', 'UNICA', 'T', 3000, 0, 121500000, 121500000, 121500000, 0, 121500000, 38000, 0, 40500);
+VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'ARV', 'ISHEMERG', 'CFIE', 'UNICA', 'T', 3000, 0, 121500000, 121500000, 121500000, 0, 121500000, 38000, 0, 40500);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'CRV', 'BSANTANDER', 'ACC', 'UNICA', 'T', 100000, 100, 4600000, 4600000, 4600000, 0, 4600000, 44, 4400, 46);
+VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'ARV', 'BSANTANDER', 'ACC', 'UNICA', 'T', 100000, 100, 4600000, 4600000, 4600000, 0, 4600000, 44, 4400, 46);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'APV01', '2024-06-28', 'CRV', 'SQM-B', 'ACC', 'B', 'T', 1000, 100, 1893500, 1893500, 1893500, 0, 1893500, 1800, 1800, 1893.50);
+VALUES ('CORDILLERA', 'CUI01', '2024-06-28', 'ARV', 'SQM-B', 'ACC', 'B', 'T', 1000, 100, 1893500, 1893500, 1893500, 0, 1893500, 1800, 1800, 1893.50);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'VPR', 'FALABELLA', 'ACC', 'UNICA', 'F', 5000, 20, 14050000, 14250000, 14250000, 0, 14250000, 2700, 13500, 2850);
+VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'VPR', 'FALAB', 'ACC', 'UNICA', 'F', 5000, 20, 14050000, 14250000, 14250000, 0, 14250000, 2700, 13500, 2850);
 
 -- The rights of the B2 generator window.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)

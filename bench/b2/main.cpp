@@ -58,16 +58,16 @@ void llenaTenencias(int tenencias) {
                     " Serie, Pais, Moneda) VALUES (:nemo, '2000-01-01', :emisor, 'ACC', 'UNICA', 'CL', 'CLP')"_s);
     core::Query operacion(db());
     operacion.prepare(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
-                      " Emisor, Instrumento, Valor_Nominal, Custodia_Dest) VALUES ('CORDILLERA', 'CRV', '8799', :item,"
+                      " Emisor, Instrumento, Valor_Nominal, Custodia_Dest) VALUES ('CORDILLERA', 'ARV', '8799', :item,"
                       " 'VIDA01', :nemo, :emisor, 'ACC', :cantidad, 'DCV')"_s);
     core::Query valor(db());
     valor.prepare(u"INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento,"
                   " Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision,"
                   " Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo) VALUES ('CORDILLERA', 'VIDA01', '2024-06-28',"
-                  " 'CRV', :nemo, 'ACC', 'UNICA', 'T', :cantidad, :presencia, :valor, :valor, :valor, 0, :valor, 1000,"
+                  " 'ARV', :nemo, 'ACC', 'UNICA', 'T', :cantidad, :presencia, :valor, :valor, :valor, 0, :valor, 1000,"
                   " :costo, 1100)"_s);
     core::Query(db()).exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
-                           " VALUES ('CORDILLERA', 'CRV', '8799', '2024-01-02', 'VIDA01')"_s);
+                           " VALUES ('CORDILLERA', 'ARV', '8799', '2024-01-02', 'VIDA01')"_s);
     const char* const emisores[] = {"SQM", "FALABELLA"};
     for (int i = 0; i < tenencias; ++i) {
         const QString nemo = u"BENCH%1"_s.arg(i, 6, 10, QLatin1Char('0'));

@@ -156,7 +156,7 @@ TEST(B2DemoFile, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
                      QString::number(q.asDouble(2), 'f', 0) + u" "_s + QString::number(q.asDouble(3)) + u" "_s + q.asString(4);
     }
     EXPECT_EQ(copia.join(u" | "_s).toStdString(),
-              "FALABELLA 90749000 20000 0 S/C | SQM-B 93007000 10000 0 S/C | CFIRENTA 76543210 50000 0 S/C");
+              "FALAB 90749000 20000 0 S/C | SQM-B 93007000 10000 0 S/C | CFIRENTA 76543210 50000 0 S/C");
 }
 
 // A holding of the voluntary-pension portfolio (its "PART-APV" price is 30) goes in two records:
@@ -164,7 +164,7 @@ TEST(B2DemoFile, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
 // and 5th characters.
 TEST(B2DemoFile, AVoluntaryPensionHoldingIsSplitByItsParticipation) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B2DemoClosing demo{env, u"APV01"_s};
+    test::B2DemoClosing demo{env, u"CUI01"_s};
     demo.read();
     QTemporaryDir dir;
     const Written w = write(demo, dir, false);
@@ -207,15 +207,15 @@ TEST(B2DemoFile, AForeignParticipationAbove60AtItsLatestPriceLeavesTheHoldingOut
         demo.read();
         env.exec(u"CREATE TEMP TABLE p (f, v); INSERT INTO p VALUES "_s + QLatin1String(c.precios) +
                  u"; INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Precio)"
-                 " SELECT 'FALABELLA', 'PART-EXT', f, v FROM p"_s);
+                 " SELECT 'FALAB', 'PART-EXT', f, v FROM p"_s);
         QTemporaryDir dir;
         const Written w = write(demo, dir, false);
         ASSERT_TRUE(w.outcome.ok);
         const bool falabella = std::any_of(w.lines.begin(), w.lines.end(),
-                                           [](const QString& l) { return l.mid(71, 60).trimmed() == u"FALABELLA"_s; });
+                                           [](const QString& l) { return l.mid(71, 60).trimmed() == u"FALAB"_s; });
         EXPECT_EQ(falabella, c.escrito);
         EXPECT_EQ(w.lines.last().left(7), c.escrito ? u"3000005"_s : u"3000004"_s);
-        EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUPER_B2 WHERE nemotecnico = 'FALABELLA'"_s).toInt(),
+        EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUPER_B2 WHERE nemotecnico = 'FALAB'"_s).toInt(),
                   c.escrito ? 1 : 0);
     }
 }

@@ -33,7 +33,7 @@ TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
     // Every committed position but the one whose issuer has no address; the uncommitted repo
     // position is never read.
     EXPECT_EQ(filas.join(u" | "_s).toStdString(),
-              "AAPL ACE US | CFIRENTA CFI CL | FALABELLA ACC CL | ISHEMERG CFIE US | SQM-B ACC CL")
+              "AAPL ACE US | CFIRENTA CFI CL | FALAB ACC CL | ISHEMERG CFIE US | SQM-B ACC CL")
         << errores.join(u'\n').toStdString();
     EXPECT_EQ(errores.join(u'\n').toStdString(), "BSANTANDER: Datos Emisor :  : No existe Pais,para Emisor BSANTANDER");
     EXPECT_EQ(demo.reportes, 1);
@@ -61,16 +61,16 @@ TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
         {"SQM-B", "NOMBRE_FONDO_P", u"NO APLICA"_s},
         {"SQM-B", "SIMULTANEA", u"NVS"_s},
         // Below 25 the book value stays; an issuer of the holding is related, with its figures.
-        {"FALABELLA", "VALOR_LIBRO", u"56200000"_s},
-        {"FALABELLA", "DETERIORO", u"1250"_s},
-        {"FALABELLA", "RELACIONADO", u"RE"_s},
-        {"FALABELLA", "FILIAL_COLIGADA", u"CO"_s},
-        {"FALABELLA", "PARTICIPACION_PORCENTUAL", u"1.25"_s},
-        {"FALABELLA", "PATRIMONIO_FILIAL", u"5400000"_s},
-        {"FALABELLA", "RESULTADO_SOCIEDAD_FILIAL", u"-120000"_s},
+        {"FALAB", "VALOR_LIBRO", u"56200000"_s},
+        {"FALAB", "DETERIORO", u"1250"_s},
+        {"FALAB", "RELACIONADO", u"RE"_s},
+        {"FALAB", "FILIAL_COLIGADA", u"CO"_s},
+        {"FALAB", "PARTICIPACION_PORCENTUAL", u"1.25"_s},
+        {"FALAB", "PATRIMONIO_FILIAL", u"5400000"_s},
+        {"FALAB", "RESULTADO_SOCIEDAD_FILIAL", u"-120000"_s},
         // 5,000 shares sold under a repo open at the closing are on loan.
-        {"FALABELLA", "ACCION_PRESTAMO", u"S"_s},
-        {"FALABELLA", "UNIDADES_EN_PRESTAMO", u"5000"_s},
+        {"FALAB", "ACCION_PRESTAMO", u"S"_s},
+        {"FALAB", "UNIDADES_EN_PRESTAMO", u"5000"_s},
         // The foreign share: held abroad, no RUT, cost from the average price.
         {"AAPL", "RUT_TXT", u"0"_s},
         {"AAPL", "DV_TXT", u""_s},
@@ -100,15 +100,15 @@ TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
 
 TEST(B2DemoRun, TheVoluntaryPensionPortfolioTakesItsFundClass) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B2DemoClosing demo{env, u"APV01"_s};
+    test::B2DemoClosing demo{env, u"CUI01"_s};
     demo.read();
     core::Query q = env.db().query();
     q.exec(u"SELECT Nemotecnico, Tipo_Fondo, ACTIVO_RESPALDA_FONDO, DESCRIPCION_FONDO, NOMBRE_CARTERA,"
-           " METOD_CLASIF_VALORIZ_EEFF FROM YQ_SUP_1835_B2 WHERE Cartera = 'APV01'"_s);
+           " METOD_CLASIF_VALORIZ_EEFF FROM YQ_SUP_1835_B2 WHERE Cartera = 'CUI01'"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asString(0).toStdString(), "SQM-B");
     EXPECT_EQ(q.asString(2).toStdString(), "OTRO");  // a share keeps 4 characters of the class
-    EXPECT_EQ(q.asString(3).toStdString(), "Ahorro Previsional Voluntario");
+    EXPECT_EQ(q.asString(3).toStdString(), "Seguros con Cuenta Única de In");
     EXPECT_EQ(q.asString(4).toStdString(), "NO APLICA");
     EXPECT_EQ(q.asString(5).toStdString(), "CUI");
     EXPECT_FALSE(q.next());
