@@ -2,7 +2,15 @@
 // 28/06/2024 into the work table, each refused one in the error list with its reason.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "circular1835/MenuEntries.h"
 #include "circular1835/support/B2DemoClosing.h"
+#include "session/shell/MenuCatalog.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "support/TestEnv.h"
@@ -112,6 +120,36 @@ TEST(B2DemoRun, TheVoluntaryPensionPortfolioTakesItsFundClass) {
     EXPECT_EQ(q.asString(4).toStdString(), "NO APLICA");
     EXPECT_EQ(q.asString(5).toStdString(), "CUI");
     EXPECT_FALSE(q.next());
+}
+
+// The window from the menu, as the demo user opens it: the company's portfolios, the B2 custody
+// nodes, "Archivo .csv" waiting for a file, the TSA date shown only with "Incluye TSA".
+TEST(B2DemoRun, TheMenuOpensTheGeneratorWindow) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    circular1835::addMenuEntries();
+    const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_50_02"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->path, (QStringList{u"Circulares"_s, u"Circular 1835"_s, u"Archivo B2"_s}));
+    std::unique_ptr<QWidget> created(entry->create());
+    auto* window = qobject_cast<TFrmGeneracionb2*>(created.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(created->objectName(), entry->formName);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Generación Archivo B2 (1835)");
+    QStringList carteras;
+    for (int i = 0; i < window->Combo_Cartera->count(); ++i) carteras << window->Combo_Cartera->itemText(i);
+    EXPECT_EQ(carteras.join(u" "_s).toStdString(), "CUI01 PATRIM01 VIDA01");
+    EXPECT_FALSE(window->BtnTXT->isEnabled());
+    EXPECT_TRUE(window->Fecha_TSA->isHidden());
+    window->Chk_Incluye_Tsa->setChecked(true);
+    window->Chk_Incluye_TsaClick();
+    EXPECT_FALSE(window->Fecha_TSA->isHidden());
+    // A run without a portfolio stops at once with its message.
+    window->BtnLecturaClick();
+    EXPECT_TRUE(env.ui().contains(u" Debe Seleccionar una Cartera"_s));
+    EXPECT_EQ(window->ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Detenido);
+    session::MenuCatalog::remove(u"XJV_SU_50_02"_s);
 }
 
 }  // namespace
