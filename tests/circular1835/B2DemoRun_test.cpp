@@ -4,9 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "circular1835/MenuEntries.h"
 #include "circular1835/support/B2DemoClosing.h"
@@ -128,7 +128,14 @@ TEST(B2DemoRun, TheMenuOpensTheGeneratorWindow) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
     DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
     circular1835::addMenuEntries();
+    // The catalogue is the program's: the entries this test added go at its end, whatever it finds.
+    const auto removeAdded = qScopeGuard([&before] {
+        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+            if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
+    });
     const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_50_02"_s);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->path, (QStringList{u"Circulares"_s, u"Circular 1835"_s, u"Archivo B2"_s}));
@@ -149,7 +156,6 @@ TEST(B2DemoRun, TheMenuOpensTheGeneratorWindow) {
     window->BtnLecturaClick();
     EXPECT_TRUE(env.ui().contains(u" Debe Seleccionar una Cartera"_s));
     EXPECT_EQ(window->ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Detenido);
-    session::MenuCatalog::remove(u"XJV_SU_50_02"_s);
 }
 
 }  // namespace
