@@ -13,5 +13,6 @@ CREATE TABLE YQ_FIN_NEM_RVARI (
     Moneda              VARCHAR(15) COLLATE RTRIM,
     Tasa_Base           VARCHAR(15) COLLATE RTRIM,
     Formula             VARCHAR(10) COLLATE RTRIM,
+    Descripcion         VARCHAR(60) COLLATE RTRIM,
     PRIMARY KEY (Codigo_Nemotecnico, Fecha_Desde)
 );

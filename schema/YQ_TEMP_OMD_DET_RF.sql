@@ -34,3 +34,5 @@ CREATE TABLE YQ_TEMP_OMD_DET_RF (
     Tasa_Financiera     NUMERIC,
     PRIMARY KEY (Pid, Empresa, Transaccion, Folio_Interno, Item_Omd)
 );
+-- A run's items of a ticker in a portfolio (units lent of an equity position).
+CREATE INDEX YQ_TEMP_OMD_DET_RF_NEMO ON YQ_TEMP_OMD_DET_RF (Pid, Empresa, Cartera, Nemotecnico);

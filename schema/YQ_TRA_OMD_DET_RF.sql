@@ -38,3 +38,5 @@ CREATE TABLE YQ_TRA_OMD_DET_RF (
     Item_Omd_Rel        NUMERIC,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno, Item_Omd)
 );
+-- The operations of a ticker (custody of an equity position).
+CREATE INDEX YQ_TRA_OMD_DET_RF_NEMO ON YQ_TRA_OMD_DET_RF (Empresa, Nemotecnico);

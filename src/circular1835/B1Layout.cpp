@@ -26,22 +26,8 @@ constexpr FieldKind A = FieldKind::Amount;
 constexpr FieldKind R = FieldKind::Rate;
 constexpr FieldKind D = FieldKind::Date;
 
-const RecordLayout kHeader{QStringLiteral("B1 encabezado"), kB1RecordLength,
-                           {
-                               {1, 1, C, QStringLiteral("1")},
-                               {2, 9, N, QStringLiteral("rut")},
-                               {11, 1, T, QStringLiteral("dv")},
-                               {12, 60, T, QStringLiteral("nombre")},
-                               {72, 6, T, QStringLiteral("periodo")},
-                               {78, 893, B, QString()},
-                           }};
-
-const RecordLayout kTrailer{QStringLiteral("B1 término"), kB1RecordLength,
-                            {
-                                {1, 1, C, QStringLiteral("3")},
-                                {2, 6, N, QStringLiteral("registros")},
-                                {8, 963, B, QString()},
-                            }};
+const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B1 encabezado"), kB1RecordLength);
+const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B1 término"), kB1RecordLength);
 
 // pos, width, kind, column of the as-written table, decimals, rules
 const RecordLayout kDetail{
@@ -336,17 +322,10 @@ const RecordLayout& b1TrailerLayout() {
 }
 
 RecordValues b1HeaderValues(const B1Company& company, TDateTime fechaProceso) {
-    int year = 0, month = 0, day = 0;
-    core::DecodeDate(fechaProceso, year, month, day);
-    return {{QStringLiteral("rut"), company.rut},
-            {QStringLiteral("dv"), company.dv},
-            {QStringLiteral("nombre"), DM_Comun().ValidaCaracteresCirculares(company.nombre)},
-            {QStringLiteral("periodo"), QStringLiteral("%1%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'))}};
+    return generator::headerValues(company, fechaProceso);
 }
 
-RecordValues b1TrailerValues(int selectedRows) {
-    return {{QStringLiteral("registros"), selectedRows + 2}};
-}
+RecordValues b1TrailerValues(int selectedRows) { return generator::trailerValues(selectedRows + 2); }
 
 RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
     RecordValues out;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "circular1835/b1/B1WorkRow.h"
+#include "circular1835/generator/GeneratorFile.h"
 #include "core/DateTime.h"
 #include "core/RecordLayout.h"
 #include "core/db/Query.h"
@@ -19,11 +20,7 @@ const core::RecordLayout& b1DetailLayout();
 const core::RecordLayout& b1TrailerLayout();
 
 // The reporting company of the header, which an internal "CLEAS" row also carries as its RUT.
-struct B1Company {
-    double rut = 0;
-    QString dv;
-    QString nombre;
-};
+using B1Company = generator::FileCompany;
 
 // Header values: the company and the period of the process date.
 core::RecordValues b1HeaderValues(const B1Company& company, TDateTime fechaProceso);

@@ -6,6 +6,7 @@
 #include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "circular1835/b1/registers/TFrmMantSpread.h"
+#include "circular1835/b2/TFrmGeneracionb2.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1835 {
@@ -71,6 +72,15 @@ void addMenuEntries() {
     spread.size = QSize(386, 269);
     spread.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(spread));
+
+    session::MenuEntry generacionB2;
+    generacionB2.name = QStringLiteral("XJV_SU_50_02");
+    generacionB2.caption = QStringLiteral("Generación de Archivo");
+    generacionB2.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B2")};
+    generacionB2.formName = QStringLiteral("FrmGeneracionb2");
+    generacionB2.create = [] { return new TFrmGeneracionb2; };
+    generacionB2.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB2));
 }
 
 }  // namespace circular1835

@@ -6,7 +6,7 @@
 #include "circular1835/b1/B1Caches.h"
 #include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1HoldingPhases.h"
-#include "circular1835/b1/B1WindowProgress.h"
+#include "circular1835/generator/WindowProgress.h"
 #include "circular1835/b1/B1WorkRow.h"
 #include "core/Progress.h"
 #include "core/Settings.h"
@@ -115,7 +115,8 @@ class ReadStep {
 
 void ReadStep::abreProgreso() {
     if (progreso_) return;
-    progreso_ = op_.abreProgreso ? op_.abreProgreso(bCierre_) : std::make_unique<B1WindowProgress>(B1WindowProgress::Paso::Lectura, bCierre_);
+    progreso_ = op_.abreProgreso ? op_.abreProgreso(bCierre_)
+                                 : std::make_unique<generator::WindowProgress>(generator::WindowProgress::Paso::Lectura, bCierre_);
 }
 
 // A stop after the windows were opened: the run's temporary detail goes and the window may close.

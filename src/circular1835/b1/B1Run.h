@@ -5,11 +5,11 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "caches/B1IdentityCaches.h"
+#include "circular1835/generator/GeneratorErrorList.h"
 
 #include "core/DateTime.h"
 
@@ -100,31 +100,8 @@ struct B1RunState {
     std::shared_ptr<B1ItemIndexes> indicesPorItem = std::make_shared<B1ItemIndexes>();
 };
 
-// One row of the window's error list; the newest row comes first.
-struct B1Error {
-    QString error;
-    QString nemotecnico;
-    QString emisor;
-    QString instrumento;
-    QString serie;
-    QString modulo;
-    QString moduloError;  // modulo + " : " + error
-};
-
-class B1ErrorList {
-  public:
-    // The holding being read: its ticker, issuer, instrument and series go into every row added.
-    void setHolding(const QString& nemotecnico, const QString& emisor, const QString& instrumento,
-                    const QString& serie);
-    void setHolding(const core::Query& positionRow);  // columns Nemotecnico, Emisor, Instrumento, Serie
-    void Inserta_Errores(const QString& modulo, const QString& mensaje);
-    void clear();
-    bool empty() const { return rows_.empty(); }
-    const std::deque<B1Error>& rows() const { return rows_; }
-
-  private:
-    std::deque<B1Error> rows_;  // newest first; a run adds one row per holding at most
-    QString nemotecnico_, emisor_, instrumento_, serie_;
-};
+// The window's error list is the generator frame's, its Error column 250 characters wide.
+using B1Error = generator::ErrorRow;
+using B1ErrorList = generator::ErrorList;
 
 }  // namespace circular1835

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QSettings>
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/B1Layout.h"
+#include "circular1835/generator/GeneratorFile.h"
 #include "core/AnsiTextFile.h"
 #include "core/KeptFile.h"
 #include "core/Progress.h"
@@ -17,12 +17,10 @@
 #include "core/db/Query.h"
 #include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
-#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Carteras.h"
 #include "session/startup/RunId.h"
 
 namespace circular1835 {
@@ -311,18 +309,6 @@ void bindSelection(core::Query& q, const Selection& s) {
     }
 }
 
-QStringList distinctOfRun(const QString& column, qint64 pid) {
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT DISTINCT %1 FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid ORDER BY %1").arg(column));
-    q.bind(QStringLiteral(":pid"), pid);
-    q.exec();
-    QStringList values;
-    while (q.next()) {
-        values << q.asString(0).trimmed();
-    }
-    return values;
-}
-
 // Whether the VaR selection holds any holding of these companies for the date.
 bool holdingsChosenForVar(TDateTime fecha, const QStringList& empresas) {
     const core::InList companies = core::makeInList(QStringLiteral("empresa"), empresas);
@@ -333,23 +319,6 @@ bool holdingsChosenForVar(TDateTime fecha, const QStringList& empresas) {
     q.bindAll(companies.params);
     q.exec();
     return q.next() && q.asInt(0) > 0;
-}
-
-QString groupLetter(const B1FormInputs& form, const QStringList& carteras) {
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    QString sql = QStringLiteral(
-        "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO "
-        "AND a.Nodo = b.Nodo WHERE a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO' AND a.ELEMENTO ");
-    if (form.consolida) {
-        const core::InList list = core::makeInList(QStringLiteral("car"), carteras);
-        q.prepare(sql + QStringLiteral("IN ") + list.sql);
-        q.bindAll(list.params);
-    } else {
-        q.prepare(sql + QStringLiteral("= :cartera"));
-        q.bind(QStringLiteral(":cartera"), form.cartera);
-    }
-    q.exec();
-    return q.next() ? q.asString(0).left(1) : QString();
 }
 
 // External rows carry their dates as yyyymmdd numbers, written as digits.
@@ -528,19 +497,11 @@ void bindAsWritten(core::Query& insert, const core::RecordValues& columns) {
     }
 }
 
-// The company of the header: the identity of the portfolio's client entity.
-bool reportingCompany(const QString& empresaUsuario, const QString& cartera, B1Company& company) {
-    QString descripcion, identidad, moneda, prorrateo;
-    bool found = false;
-    DM_Carteras().Leer_Cartera(empresaUsuario, cartera, descripcion, identidad, moneda, prorrateo, found);
-    return DM_ComunInversiones().Valores_Identidad(identidad, company.rut, company.dv, company.nombre);
-}
-
 }  // namespace
 
 QString b1FileName(TDateTime fechaProceso, const QString& grupo, bool bGeneraVar) {
-    return QStringLiteral("I") + core::ToQDate(fechaProceso).toString(QStringLiteral("yyMMdd")) + grupo +
-           (bGeneraVar ? QStringLiteral("_VaR.TXT") : QStringLiteral(".TXT"));
+    return generator::fileName(QLatin1Char('I'), fechaProceso, grupo,
+                               bGeneraVar ? QStringLiteral("_VaR.TXT") : QStringLiteral(".TXT"));
 }
 
 const QStringList& b1AsWrittenColumns() {
@@ -569,15 +530,7 @@ const QStringList& b1AsWrittenColumns() {
     return columns;
 }
 
-QString b1CsvSeparator() {
-    const QString ini = QDir(DM_Comun().directorio_windows()).filePath(QStringLiteral("WIN.INI"));
-    if (!QFileInfo::exists(ini)) {
-        return QStringLiteral(";");
-    }
-    QSettings settings(ini, QSettings::IniFormat);
-    const QString list = settings.value(QStringLiteral("intl/sList")).toString();
-    return list.isEmpty() ? QStringLiteral(";") : list.left(1);
-}
+QString b1CsvSeparator() { return generator::csvSeparator(); }
 
 B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool bCierre, core::Ui& ui,
                                core::Progress& progress) {
@@ -606,11 +559,11 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
         QStringList carteras;
         QString carteraEmpresa = form.cartera;
         if (form.consolida) {
-            empresas = distinctOfRun(QStringLiteral("Empresa"), pid);
+            empresas = generator::runPairs(QStringLiteral("Empresa"), pid);
             if (empresas.isEmpty()) {
                 empresas << empresaUsuario;
             }
-            carteras = distinctOfRun(QStringLiteral("Cartera"), pid);
+            carteras = generator::runPairs(QStringLiteral("Cartera"), pid);
             carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario, double(pid));
             DM_Global_Var().sCartera = carteraEmpresa;
         }
@@ -625,7 +578,7 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
             DM_FuncionesMemory().transaccion_implica_Mem(empresaUsuario, QStringLiteral("CARGAEXT"));
         const Selection selection = buildSelection(form, bGeneraVar, external, empresaUsuario, empresas, carteras);
 
-        const QString fileName = b1FileName(form.fechaProceso, groupLetter(form, carteras), bGeneraVar);
+        const QString fileName = b1FileName(form.fechaProceso, generator::groupLetter(form.consolida, form.cartera, carteras), bGeneraVar);
         const QString path = QDir(form.directorioDestino).filePath(fileName);
         outcome.archivo = path;
         if (QFileInfo::exists(path) && !bCierre &&
@@ -643,7 +596,7 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
         }
 
         B1Company company;
-        if (!reportingCompany(empresaUsuario, carteraEmpresa, company)) {
+        if (!generator::reportingCompany(empresaUsuario, carteraEmpresa, company)) {
             ui.error(kCaption, QStringLiteral("No Existe Información para Código de Identidad") + empresaUsuario);
             return outcome;
         }
@@ -744,25 +697,10 @@ bool exportaArchivoB1Csv(const B1FormInputs&, core::Ui& ui) {
     for (const core::RecordField& field : b1DetailLayout().fields) {
         columns << (field.kind == core::FieldKind::Constant ? QStringLiteral("tipo") : field.source);
     }
-    try {
-        const QString separator = b1CsvSeparator();
-        reports::ExportQuery query = reports::OpenExportQuery(
-            QStringLiteral("SELECT %1 FROM YQ_SUPER_B1 ORDER BY tipo_instrumento, folio_operacion, item_operacion")
-                .arg(columns.join(QStringLiteral(", "))));
-        const QString target = ui.saveFileName(QStringLiteral("Archivo B1"), QStringLiteral("B1.csv"),
-                                               QStringLiteral("Archivos .csv (*.csv);;Todos los archivos (*.*)"));
-        if (target.isEmpty()) {
-            return false;
-        }
-        RPreview().QueryToTxt(target, separator, query);
-        ui.information(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
-        return true;
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    } catch (const std::exception& e) {
-        ui.error(kCaption, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    return generator::exportCsv(
+        QStringLiteral("SELECT %1 FROM YQ_SUPER_B1 ORDER BY tipo_instrumento, folio_operacion, item_operacion")
+            .arg(columns.join(QStringLiteral(", "))),
+        QStringLiteral("Archivo B1"), QStringLiteral("B1.csv"), kCaption, ui);
 }
 
 }  // namespace circular1835

@@ -4,37 +4,20 @@
 // buttons that start its steps: the read step, the file, its VaR variant and separated-text copy,
 // and the error list report.
 
-#include <QScopeGuard>
-#include <QWidget>
-#include <functional>
-
 #include "circular1835/b1/B1ReadStep.h"
 #include "circular1835/b1/B1Run.h"
+#include "circular1835/generator/GeneratorWindow.h"
 #include "core/DateTime.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-
-class TFrmGeneracionb1 : public QWidget {
+class TFrmGeneracionb1 : public circular1835::generator::GeneratorWindow {
     Q_OBJECT
   public:
     explicit TFrmGeneracionb1(QWidget* parent = nullptr);
     ~TFrmGeneracionb1() override;
 
-    QComboBox* Combo_Cartera = nullptr;
-    QCheckBox* CheckBoxConsolida = nullptr;
-    QLineEdit* Fecha_Proceso = nullptr;  // dd/mm/yyyy
-    QLineEdit* DirectoryEdit1 = nullptr;
     QLineEdit* Fecha_TSA = nullptr;
-    QComboBox* Ed_Custodiable = nullptr;
-    QComboBox* Ed_Excepciones = nullptr;
-    QComboBox* Ed_NoCustodiable = nullptr;
     QCheckBox* Chk_Emisores = nullptr;
     QCheckBox* Chk_Instrumentos = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
     QPushButton* BtnLectura = nullptr;
     QPushButton* BtnGenera = nullptr;
     QPushButton* BtnGeneraVaR = nullptr;
@@ -43,15 +26,12 @@ class TFrmGeneracionb1 : public QWidget {
     QPushButton* Btn_Datos = nullptr;
     QPushButton* TransparentButton1 = nullptr;
 
-    circular1835::B1ErrorList T_Paradox;
     bool bGenera_Var = false;
 
     // How the read step is run from this window; tests replace the progress and the holdings.
     circular1835::B1ReadOptions opcionesLectura;
     circular1835::B1ReadOutcome ultimaLectura;
 
-    void CheckBoxConsolidaClick();
-    void Combo_CarteraNotInList();
     void Chk_EmisoresClick();
     void Chk_EmisoresExit();
     void Chk_InstrumentosClick();
@@ -60,7 +40,6 @@ class TFrmGeneracionb1 : public QWidget {
     void BtnGeneraClick();
     void BtnGeneraVaRClick();
     void BtnTXTClick();
-    void BtnErroresClick();
     void Btn_DatosClick();
     bool FormCloseQuery();
 
@@ -71,11 +50,6 @@ class TFrmGeneracionb1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FormCreate();
-    // Disables the window's actions until the guard returned goes.
-    QScopeGuard<std::function<void()>> ocupada();
-    bool enCurso_ = false;  // one of the window's runs goes on
-    void habilitaControles(bool enabled);
     void filtroExit(QCheckBox* box, const QString& parametro);
 };
 

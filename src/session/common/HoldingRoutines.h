@@ -43,4 +43,16 @@ class CommonHoldingRoutines {
     // Deletes the run's rows of YQ_TEMP_OMD_DET_RF and those created before the server date less
     // one day (left by runs that ended early). The date is the caller's process date, not used.
     void Borra_OMD_Re_Allocation(TDateTime dFecha);
+
+    // The custody destination of the ticker's latest operation on or before the date of that
+    // transaction (of the portfolio, when given), the ticker also found by its system code of the
+    // equivalence ('RV', 'NEMOTEC'); empty when none.
+    QString Busca_Custodia_RV(const QString& sEmpresa, const QString& sCartera, const QString& sTransaccion,
+                              TDateTime dFecha_Cierre, const QString& sNemotecnico);
+    // The ticker's hedge type (its datum 'TIPOCOB' for that portfolio, empty included) in force at
+    // the date; "N" when none.
+    QString Datos_Cobertura_Nemotecnico(const QString& sNemotecnico, const QString& sCartera, TDateTime dFecha_Proceso);
+    // The ticker's node description in classification "MCV_EEFF" when the portfolio is one of the
+    // user's company; empty when none.
+    QString Metodo_Clasificacion(const QString& sCartera, const QString& sNemotecnico);
 };

@@ -1,27 +1,26 @@
-#include "circular1835/b1/B1Run.h"
+#include "circular1835/generator/GeneratorErrorList.h"
 
-#include "core/Strings.h"
 #include "core/db/Query.h"
 
-namespace circular1835 {
+namespace circular1835::generator {
 
-void B1ErrorList::setHolding(const QString& nemotecnico, const QString& emisor, const QString& instrumento,
-                             const QString& serie) {
+void ErrorList::setHolding(const QString& nemotecnico, const QString& emisor, const QString& instrumento,
+                           const QString& serie) {
     nemotecnico_ = nemotecnico;
     emisor_ = emisor;
     instrumento_ = instrumento;
     serie_ = serie;
 }
 
-void B1ErrorList::setHolding(const core::Query& row) {
+void ErrorList::setHolding(const core::Query& row) {
     setHolding(row.asString(QStringLiteral("Nemotecnico")), row.asString(QStringLiteral("Emisor")),
                row.asString(QStringLiteral("Instrumento")), row.asString(QStringLiteral("Serie")));
 }
 
-void B1ErrorList::Inserta_Errores(const QString& modulo, const QString& mensaje) {
-    // The table's text fields have these lengths.
-    B1Error e;
-    e.error = mensaje.left(250);
+void ErrorList::Inserta_Errores(const QString& modulo, const QString& mensaje) {
+    // The list's text fields have these lengths.
+    ErrorRow e;
+    e.error = mensaje.left(errorWidth_);
     e.nemotecnico = nemotecnico_.left(30);
     e.emisor = emisor_.left(10);
     e.instrumento = instrumento_.left(10);
@@ -31,6 +30,6 @@ void B1ErrorList::Inserta_Errores(const QString& modulo, const QString& mensaje)
     rows_.push_front(std::move(e));
 }
 
-void B1ErrorList::clear() { rows_.clear(); }
+void ErrorList::clear() { rows_.clear(); }
 
-}  // namespace circular1835
+}  // namespace circular1835::generator

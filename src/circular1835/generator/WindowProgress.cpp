@@ -1,4 +1,4 @@
-#include "circular1835/b1/B1WindowProgress.h"
+#include "circular1835/generator/WindowProgress.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -8,16 +8,17 @@
 #include "reports/progress/TfrmAvance_Proceso.h"
 #include "reports/progress/WindowProgress.h"
 
-namespace circular1835 {
+namespace circular1835::generator {
 
-B1WindowProgress::B1WindowProgress(Paso paso, bool bCierre, QProgressBar* barra) : paso_(paso), barra_(barra) {
+WindowProgress::WindowProgress(Paso paso, bool bCierre, QProgressBar* barra, const QString& archivo)
+    : paso_(paso), barra_(barra) {
     // The progress windows belong to the window that started the run: they go with it, even when
     // the user never closes them.
     QWidget* dueno = barra ? barra->window() : QApplication::activeWindow();
     if (bCierre) {
         auto* avance = new TfrmAvance_Proceso(dueno);
         avance->setAttribute(Qt::WA_DeleteOnClose);
-        if (paso == Paso::Lectura) avance->setWindowTitle(QStringLiteral("Procesando Archivo B1 (1835)"));
+        if (paso == Paso::Lectura) avance->setWindowTitle(QStringLiteral("Procesando Archivo ") + archivo + QStringLiteral(" (1835)"));
         avance->show();
         avance->move(avance->x() + 110, avance->y());
         small_ = avance;
@@ -25,18 +26,18 @@ B1WindowProgress::B1WindowProgress(Paso paso, bool bCierre, QProgressBar* barra)
     } else if (paso == Paso::Lectura) {
         auto* ventana = new TFrmMensajesProcesos(dueno);
         ventana->setAttribute(Qt::WA_DeleteOnClose);
-        ventana->setWindowTitle(QStringLiteral("Proceso B1 (1835)"));
+        ventana->setWindowTitle(QStringLiteral("Proceso ") + archivo + QStringLiteral(" (1835)"));
         Mensajes_Procesos::FrmMensajesProcesos = ventana;
         ventana->show();
         inner_ = std::make_unique<reports::ProcessWindowProgress>(ventana);
     }
 }
 
-B1WindowProgress::~B1WindowProgress() {
+WindowProgress::~WindowProgress() {
     if (small_) small_->close();
 }
 
-void B1WindowProgress::start(const QString& text, int total) {
+void WindowProgress::start(const QString& text, int total) {
     // The write step names its file only when it starts: the small window takes that as its caption.
     if (small_ && paso_ == Paso::Escritura) small_->setWindowTitle(text);
     if (barra_) {
@@ -46,32 +47,32 @@ void B1WindowProgress::start(const QString& text, int total) {
     if (inner_) inner_->start(text, total);
 }
 
-void B1WindowProgress::setRecord(int done) {
+void WindowProgress::setRecord(int done) {
     if (barra_) barra_->setValue(done);
     if (inner_) inner_->setRecord(done);
 }
 
-void B1WindowProgress::setText(const QString& text) {
+void WindowProgress::setText(const QString& text) {
     if (inner_) inner_->setText(text);
 }
 
-void B1WindowProgress::setDays(TDateTime from, TDateTime current, TDateTime to) {
+void WindowProgress::setDays(TDateTime from, TDateTime current, TDateTime to) {
     if (inner_) inner_->setDays(from, current, to);
 }
 
-bool B1WindowProgress::cancelled() const {
+bool WindowProgress::cancelled() const {
     if (inner_) return cancelled_ || inner_->cancelled();
     QCoreApplication::processEvents();
     return cancelled_;
 }
 
-void B1WindowProgress::cancel() {
+void WindowProgress::cancel() {
     cancelled_ = true;
     if (inner_) inner_->cancel();
 }
 
-void B1WindowProgress::finish() {
+void WindowProgress::finish() {
     if (inner_) inner_->finish();
 }
 
-}  // namespace circular1835
+}  // namespace circular1835::generator

@@ -1,5 +1,5 @@
 #pragma once
-// The progress of a B1 step as the program shows it: the generator window's record bar and the
+// The progress of a generator step as the program shows it: the generator window's record bar and the
 // program's progress windows, the small one in the automatic run and, for a user's read step, the
 // process-messages window with its cancel button.
 
@@ -11,14 +11,15 @@
 class QProgressBar;
 class TfrmAvance_Proceso;
 
-namespace circular1835 {
+namespace circular1835::generator {
 
-class B1WindowProgress : public core::Progress {
+class WindowProgress : public core::Progress {
   public:
     enum class Paso { Lectura, Escritura };
-    // 'barra' is the window's record bar, or null for a step run without the window.
-    B1WindowProgress(Paso paso, bool bCierre, QProgressBar* barra = nullptr);
-    ~B1WindowProgress() override;
+    // 'barra' is the window's record bar, or null for a step run without the window; 'archivo'
+    // names the file in the windows' captions ("B1", "B2" ...).
+    WindowProgress(Paso paso, bool bCierre, QProgressBar* barra = nullptr, const QString& archivo = QStringLiteral("B1"));
+    ~WindowProgress() override;
 
     void start(const QString& text, int total) override;
     void setRecord(int done) override;
@@ -36,4 +37,4 @@ class B1WindowProgress : public core::Progress {
     bool cancelled_ = false;
 };
 
-}  // namespace circular1835
+}  // namespace circular1835::generator

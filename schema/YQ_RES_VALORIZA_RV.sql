@@ -1,0 +1,23 @@
+-- Equity valuation results of a closing: one row per committed or uncommitted position of a ticker
+-- in a portfolio and transaction, valued at the closing date.
+CREATE TABLE YQ_RES_VALORIZA_RV (
+    Empresa           VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Cartera           VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Fecha_Cierre      DATE NOT NULL,
+    Transaccion       VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Nemotecnico       VARCHAR(30) COLLATE RTRIM NOT NULL,
+    Instrumento       VARCHAR(10) COLLATE RTRIM,
+    Serie             VARCHAR(30) COLLATE RTRIM,
+    Comprometido      VARCHAR(1) COLLATE RTRIM,
+    Cantidad          NUMERIC,
+    PRESENCIA_BUR     NUMERIC,
+    Valor_Libro       NUMERIC,
+    Valor_Super       NUMERIC,
+    Valor_Mercado_MC  NUMERIC,
+    Provision         NUMERIC,
+    Total_Final       NUMERIC,
+    Precio_prom_cpa   NUMERIC,
+    COSTO_CORREGIDO   NUMERIC,
+    Precio_Mdo        NUMERIC,
+    PRIMARY KEY (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico)
+);

@@ -1,0 +1,13 @@
+-- Dated figures of each company of a holding: its share in the company, the company's equity and
+-- result, by relation type, each row valid from FECHA_DESDE to FECHA_HASTA (open when null).
+CREATE TABLE YQ_SYS_DEF_HOLDING_FECHAS (
+    SYS_CODIGO_HOLDING  VARCHAR(10) COLLATE RTRIM NOT NULL,
+    CODIGO_EMPRESA      VARCHAR(10) COLLATE RTRIM NOT NULL,
+    SYS_TIPO_RELACION   VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA_DESDE         DATE NOT NULL,
+    FECHA_HASTA         DATE,
+    PORCEN_PATRIMONIO   NUMERIC,
+    PATRIMONIO          NUMERIC,
+    RESULTADO           NUMERIC,
+    PRIMARY KEY (SYS_CODIGO_HOLDING, CODIGO_EMPRESA, SYS_TIPO_RELACION, FECHA_DESDE)
+);

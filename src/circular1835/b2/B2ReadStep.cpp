@@ -1,0 +1,717 @@
+#include "circular1835/b2/B2ReadStep.h"
+
+#include <QSet>
+
+#include "caches/B1IdentityCaches.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/B1Run.h"
+#include "circular1835/b2/B2WorkRow.h"
+#include "core/Rounding.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "core/db/WorkTable.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
+#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "session/lookups/DM_Carteras.h"
+#include "session/lookups/DM_Comun_Gestion.h"
+#include "session/lookups/DM_Holding_Empresas.h"
+#include "session/startup/RunId.h"
+
+namespace circular1835 {
+
+namespace {
+
+using generator::ErrorList;
+using generator::ReadRun;
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
+    for (const char* code : codes) {
+        if (value == QLatin1String(code)) return true;
+    }
+    return false;
+}
+
+QString nineDigits(const QString& number) {
+    bool ok = false;
+    const qlonglong n = number.toLongLong(&ok);
+    return ok ? QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) : number;
+}
+
+// A refusal: the error row and no work row.
+struct Refusal {
+    QString modulo;
+    QString texto;
+};
+
+class B2ReadBody : public generator::ReadBody {
+  public:
+    explicit B2ReadBody(const QString& sHolding) : sHolding_(sHolding.trimmed()) {}
+
+    const core::WorkTable& table() const override { return B2WorkRow::table(); }
+    void setUp(const ReadRun& run) override;
+    int count(const ReadRun& run) override;
+    void open(const ReadRun& run, core::Query& q) override;
+    bool derive(const core::Query& row, ErrorList& errores) override;
+    void insert(core::WorkTableWriter& writer) override { writer.insert(row_); }
+    void tearDown(const ReadRun& run) override { DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso); }
+
+  private:
+    QString selection(const ReadRun& run, const QString& columns, core::Params& params) const;
+    QString param(const QString& proceso, const QString& parametro, bool& found) const {
+        QString valor;
+        found = DM_Comun().Busca_param_proceso(proceso, parametro, valor);
+        return found ? valor : QString();
+    }
+    QString equivMem(const QString& proceso, const QString& objeto, const QString& sistema, bool& found) const {
+        QString valor;
+        DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, sistema.trimmed(), fecha_, valor, found);
+        return found ? valor.trimmed() : QString();
+    }
+    QString equiv(const QString& proceso, const QString& objeto, const QString& sistema) const {
+        QString valor;
+        DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, sistema.trimmed(), fecha_, valor);
+        return valor.trimmed();
+    }
+    QString nodo(const QString& objeto, const QString& elemento, const QString& clasif) const {
+        QString d;
+        return DM_ComunInversiones().Determina_Descripcion_nodo(objeto, elemento.trimmed(), clasif, d) ? d.trimmed()
+                                                                                                       : QString();
+    }
+    // The node description of a classification of any of the objects; found false when none.
+    QString nodoDe(const QString& objetos, const QString& elemento, const QString& clasif, bool& found);
+    QString datoNemotecnico(const QString& cartera, const QString& tipo);
+    double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
+    QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
+
+    void derivation(const core::Query& row, ErrorList& errores);  // throws Refusal
+    void montos(const core::Query& row);
+
+    QString sHolding_;
+    TDateTime fecha_ = 0;
+    QString empresaUsuario_;
+    QString codigoProcesoDeterioro_;
+    QString clasificadora_;
+    QString monedaRedondeo_;
+    QString metodoDefecto_;
+    int nodoCustodiable_ = 0, nodoExcepcion_ = 0, nodoNoCustodiable_ = 0;
+    QSet<QString> nemotecnicos_;  // the equity tickers of the master
+    B1IdentityCaches instrumentos_;
+    B1Statements sentencias_;
+    B2WorkRow row_;
+    QString instrumentoSup_;
+    QString paisSup_;
+};
+
+QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::Params& params) const {
+    const generator::Scope scope = generator::scopeOf(run, QStringLiteral("a."));
+    params = scope.params;
+    // The master's row in force at the date: a ticker with a history gives one row per position.
+    return QStringLiteral("SELECT ") + columns +
+           QStringLiteral(
+               " FROM YQ_RES_VALORIZA_RV a JOIN YQ_FIN_NEM_RVARI b ON a.Nemotecnico = b.Codigo_Nemotecnico"
+               " AND b.Fecha_Desde <= :fdesde AND (b.Fecha_Hasta IS NULL OR b.Fecha_Hasta >= :fhasta)"
+               " WHERE a.Fecha_Cierre = :fecha AND a.Comprometido = 'T'") +
+           scope.sql;
+}
+
+int B2ReadBody::count(const ReadRun& run) {
+    core::Params params;
+    core::Query q = db().query();
+    q.prepare(selection(run, QStringLiteral("COUNT(*)"), params));
+    q.bindAll(params);
+    for (const char* f : {":fdesde", ":fhasta", ":fecha"}) q.bindDate(QLatin1String(f), run.form.fechaProceso);
+    q.exec();
+    return q.next() ? q.asInt(0) : 0;
+}
+
+void B2ReadBody::open(const ReadRun& run, core::Query& q) {
+    core::Params params;
+    q.prepare(selection(run,
+                        QStringLiteral("a.Empresa, a.Cartera, a.Transaccion, a.Nemotecnico, a.Instrumento, a.Serie,"
+                                       " a.Cantidad, a.PRESENCIA_BUR, a.Valor_Libro, a.Valor_Super,"
+                                       " a.Valor_Mercado_MC, a.Provision, a.Total_Final, a.Precio_prom_cpa,"
+                                       " a.COSTO_CORREGIDO, a.Precio_Mdo, b.Codigo_Instrumento,"
+                                       " b.Serie AS Serie_Maestro, b.Codigo_Identidad, b.Pais AS Pais_Maestro,"
+                                       " b.Moneda"),
+                        params));
+    q.bindAll(params);
+    for (const char* f : {":fdesde", ":fhasta", ":fecha"}) q.bindDate(QLatin1String(f), run.form.fechaProceso);
+    q.exec();
+}
+
+void B2ReadBody::setUp(const ReadRun& run) {
+    TDM_Variables_Menu& menu = DM_Variables_Menu();
+    fecha_ = run.form.fechaProceso;
+    empresaUsuario_ = run.empresaUsuario.trimmed();
+    nodoCustodiable_ = run.nodoCustodiable;
+    nodoExcepcion_ = run.nodoExcepcion;
+    nodoNoCustodiable_ = run.nodoNoCustodiable;
+    bool found = false;
+    codigoProcesoDeterioro_ = param(QStringLiteral("VALORIZA"), QStringLiteral("CODPROCDET"), found);
+    if (!found) codigoProcesoDeterioro_ = QStringLiteral("PROV-1629");
+    metodoDefecto_ = param(QStringLiteral("PROC-EEFF"), QStringLiteral("P_DEFECTO"), found);
+    if (!found) metodoDefecto_ = QStringLiteral("VR");
+    clasificadora_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(empresaUsuario_, menu.fItem_Dir_Usuario,
+                                                              QStringLiteral("AGENCIACLA"));
+    // The rows of re-allocated operations that the units lent are summed over.
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), false, true, true, true, true, fecha_);
+
+    const QString cartera = run.form.consolida
+                                ? DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario_, double(run.pid))
+                                : run.form.cartera.trimmed();
+    QString descripcion, identidad, prorrateo;
+    DM_Carteras().Leer_Cartera(QString(), cartera, descripcion, identidad, monedaRedondeo_, prorrateo, found);
+
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    m.Carga_Valores_Equivalencia(fecha_);
+    m.Carga_Valores_Redondeo_Monedas_Mem(fecha_);
+    m.Carga_Identidad_Credencial_Mem();
+    m.Carga_Prohibicion_Emisor_Nemotecnico(fecha_);
+    m.Carga_Item_Direccion_Identidad_Mem(fecha_);
+    m.Carga_Valores_Division_Geografica_Mem();
+    m.Carga_Emisor_Pagador_Mem(fecha_);
+    m.Carga_Nro_Clasif_Riesgo();
+    m.Carga_Valores_Clasif_Riesgo_Mem(fecha_);
+    instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
+    core::Query q = db().query();
+    q.exec(QStringLiteral("SELECT DISTINCT Codigo_Nemotecnico FROM YQ_FIN_NEM_RVARI"));
+    while (q.next()) nemotecnicos_.insert(q.asString(0).trimmed());
+}
+
+QString B2ReadBody::nodoDe(const QString& objetos, const QString& elemento, const QString& clasif, bool& found) {
+    core::Query& q = sentencias_.consulta(
+        QStringLiteral("SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a JOIN YQ_SYS_EST_CLA b"
+                       " ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
+                       " WHERE a.OBJETO IN (:obj1, :obj2) AND a.ELEMENTO = :elemento AND a.CODIGO_CLASIF = :clasif"));
+    const QStringList obj = objetos.split(QLatin1Char(','));
+    q.bind(QStringLiteral(":obj1"), obj.first());
+    q.bind(QStringLiteral(":obj2"), obj.last());
+    q.bind(QStringLiteral(":elemento"), elemento.trimmed());
+    q.bind(QStringLiteral(":clasif"), clasif);
+    q.exec();
+    found = q.next();
+    return found ? q.asString(0).trimmed() : QString();
+}
+
+// The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
+QString B2ReadBody::datoNemotecnico(const QString& cartera, const QString& tipo) {
+    core::Query& q = sentencias_.consulta(
+        QStringLiteral("SELECT c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c WHERE c.Nemotecnico = :nemo AND c.Cartera = :car"
+                       " AND c.Tipo_Dato = :tipo AND c.Fecha_Desde <= :fdesde"
+                       " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL) ORDER BY c.Fecha_Desde DESC"));
+    for (const QString& c : {cartera.trimmed(), QString()}) {
+        q.bind(QStringLiteral(":nemo"), row_.Nemotecnico.str());
+        q.bind(QStringLiteral(":car"), c);
+        q.bind(QStringLiteral(":tipo"), tipo);
+        q.bindDate(QStringLiteral(":fdesde"), fecha_);
+        q.bindDate(QStringLiteral(":fhasta"), fecha_);
+        q.exec();
+        if (q.next()) return q.asString(0).trimmed();
+        q.finish();
+    }
+    return QString();
+}
+
+bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
+    row_.reset();
+    errores.setHolding(row.asString(QStringLiteral("Nemotecnico")).trimmed(), QString(),
+                       row.asString(QStringLiteral("Codigo_Instrumento")).trimmed(), QString());
+    try {
+        derivation(row, errores);
+    } catch (const Refusal& r) {
+        errores.Inserta_Errores(r.modulo, r.texto);
+        return false;
+    }
+    return true;
+}
+
+void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
+    const QString nemo = r.asString(QStringLiteral("Nemotecnico")).trimmed();
+    const QString emisor = r.asString(QStringLiteral("Codigo_Identidad")).trimmed();
+    const QString codInstrumento = r.asString(QStringLiteral("Codigo_Instrumento")).trimmed();
+    const QString instrumentoFila = r.asString(QStringLiteral("Instrumento")).trimmed();
+    const QString serieFila = r.asString(QStringLiteral("Serie")).trimmed();
+    const QString carteraFila = r.asString(QStringLiteral("Cartera")).trimmed();
+    const QString transaccion = r.asString(QStringLiteral("Transaccion")).trimmed();
+    const QString serieMaestro = r.asString(QStringLiteral("Serie_Maestro")).trimmed();
+    const QString kEquiv = QStringLiteral(" Equivalencia(SVS-1835): ");
+    const QString kSvs = QStringLiteral("SVS-1835");
+    bool found = false;
+
+    row_.Empresa = limpio(r.asString(QStringLiteral("Empresa")));
+    row_.Cartera = carteraFila;
+    row_.Fecha_Proceso = fecha_;
+    row_.Instrumento = limpio(codInstrumento);
+    row_.Nemotecnico = limpio(nemo);
+    QString metodo = metodoDefecto_;
+
+    // Issuer's country and its supervisor code.
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    QString pais;
+    m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(emisor, m.default_direccion_Mem(emisor, fecha_)), pais);
+    pais = pais.trimmed();
+    if (pais.isEmpty()) {
+        throw Refusal{QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Pais,para Emisor ") + emisor};
+    }
+    paisSup_ = equivMem(kSvs, QStringLiteral("PAISES"), pais, found);
+    if (!found) {
+        throw Refusal{kEquiv, QStringLiteral("No existe Código de Equivalencia Para Pais :") + pais +
+                                  QStringLiteral(" Emisor :") + emisor};
+    }
+    row_.PAIS = paisSup_;
+    const bool nacional = paisSup_ == QLatin1String("CL");
+
+    // Supervisor instrument.
+    instrumentoSup_.clear();
+    if (!instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, codInstrumento, QStringLiteral("0"), fecha_, serieMaestro,
+                                                      emisor, pais, instrumentoSup_)) {
+        instrumentoSup_ = equiv(kSvs, QStringLiteral("INSTRUM"), codInstrumento);
+    }
+    instrumentoSup_ = instrumentoSup_.trimmed();
+    if (instrumentoSup_.isEmpty()) {
+        throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + codInstrumento};
+    }
+    QString otrInv = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CLA-OTRINV"));
+    if (otrInv.isEmpty()) otrInv = nodo(QStringLiteral("INSTRUM"), instrumentoFila, QStringLiteral("CLA-OTRINV"));
+    instrumentoSup_ += otrInv;
+
+    // Currency.
+    const QString moneda = r.asString(QStringLiteral("Moneda")).trimmed();
+    row_.MONEDA = equiv(kSvs, QStringLiteral("MONEDA"), moneda);
+    if (row_.MONEDA.isEmpty()) {
+        throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda ") + moneda +
+                                  QStringLiteral(" Nemotécnico ") + nemo};
+    }
+
+    // Issuer's RUT.
+    QString credencial;
+    m.Busca_Identidad_Credencial_Mem(emisor, credencial);
+    credencial = credencial.trimmed();
+    if (credencial.isEmpty() && nacional) {
+        throw Refusal{QStringLiteral("Datos Emisor : "),
+                      QStringLiteral("No existe Credencial,Emisor ") + emisor + QStringLiteral(" Nemotécnico :") + nemo};
+    }
+    row_.RUT_TXT = QStringLiteral("0");
+    row_.DV_TXT = QString();
+    if (nacional) {
+        QString numero = limpio(credencial.section(QLatin1Char('-'), 0, 0)).trimmed();
+        if (numero.isEmpty()) numero = QStringLiteral("0");
+        row_.RUT_TXT = nineDigits(numero);
+        row_.DV_TXT = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
+    }
+
+    // Instrument's RUN.
+    row_.RUN_TXT = QStringLiteral("0");
+    row_.DV_RUN_TXT = QString();
+    QString runNumero = QStringLiteral("0");
+    QString runDv;
+    if (!isOneOf(instrumentoSup_, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"})) {
+        QString e, i, s, sector, p, run, mon;
+        bool ok = false;
+        DM_Comun_Gestion().Datos_Nemotecnico(nemo, fecha_, e, i, s, sector, p, run, mon, ok);
+        run = run.trimmed();
+        bool excepcion = false;
+        param(QStringLiteral("RUNB2_1835"), instrumentoSup_, excepcion);
+        if (run.isEmpty() && nacional && !excepcion) {
+            throw Refusal{QStringLiteral("Datos Instrumento : "), QStringLiteral("No existe RUN,Instrumento ") +
+                                                                      instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
+        }
+        if (nacional) {
+            runNumero = limpio(run.section(QLatin1Char('-'), 0, 0)).trimmed();
+            if (runNumero.isEmpty()) runNumero = QStringLiteral("0");
+            runNumero = nineDigits(runNumero);
+            runDv = limpio(run.section(QLatin1Char('-'), 1)).left(1);
+            row_.RUN_TXT = runNumero;
+            row_.DV_RUN_TXT = runDv;
+        }
+    }
+
+    // Private investment fund.
+    if (codInstrumento == QLatin1String("CFIP") || instrumentoSup_ == QLatin1String("CFIPOIND")) {
+        row_.RUT_FONDO_P = runNumero;
+        row_.DV_RUT_FONDO_P = runDv;
+        row_.RUN_TXT = QString();
+        row_.DV_RUN_TXT = QStringLiteral("0");
+        core::Query& q = sentencias_.consulta(
+            QStringLiteral("SELECT Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
+        q.bind(QStringLiteral(":nemo"), nemo);
+        q.exec();
+        row_.NOMBRE_FONDO_P = q.next() ? q.asString(0) : QString();
+    } else {
+        row_.RUT_FONDO_P = QStringLiteral("0");
+        row_.DV_RUT_FONDO_P = QStringLiteral("0");
+        row_.NOMBRE_FONDO_P = QStringLiteral("NO APLICA");
+    }
+
+    row_.Prohibicion = m.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, nemo) ? QStringLiteral("S") : QStringLiteral("N");
+
+    if (instrumentoSup_ == QLatin1String("CFI")) {
+        double precio = 0;
+        QString monedaPrecio;
+        bool hay = false;
+        DM_ComunInversiones().Leer_Precios_Renta_Variable(nemo, fecha_, QStringLiteral("ECONOMICO"), precio, monedaPrecio,
+                                                          hay);
+        row_.AJUSTE_VALOR = hay && precio > 0 ? QStringLiteral("S") : QStringLiteral("N");
+    }
+
+    row_.ACTIVO_MARGEN = QStringLiteral("N");
+    {
+        core::Query& q = sentencias_.consulta(
+            QStringLiteral("SELECT PORCEN_PATRIMONIO, PATRIMONIO, RESULTADO FROM YQ_SYS_DEF_HOLDING_FECHAS"
+                           " WHERE SYS_CODIGO_HOLDING = :holding AND CODIGO_EMPRESA = :emisor"
+                           " AND SYS_TIPO_RELACION = 'FI' AND FECHA_DESDE <= :fdesde"
+                           " AND (FECHA_HASTA >= :fhasta OR FECHA_HASTA IS NULL)"));
+        q.bind(QStringLiteral(":holding"), sHolding_);
+        q.bind(QStringLiteral(":emisor"), emisor);
+        q.bindDate(QStringLiteral(":fdesde"), fecha_);
+        q.bindDate(QStringLiteral(":fhasta"), fecha_);
+        q.exec();
+        if (q.next()) {
+            row_.PARTICIPACION_PORCENTUAL = q.asDouble(0);
+            row_.PATRIMONIO_FILIAL = q.asDouble(1);
+            row_.RESULTADO_SOCIEDAD_FILIAL = q.asDouble(2);
+        }
+    }
+
+    // Units lent under repurchase sales of equities in force at the date.
+    row_.ACCION_PRESTAMO = QStringLiteral("N");
+    {
+        core::Query& q = sentencias_.consulta(QStringLiteral(
+            "SELECT SUM(b.Valor_Nominal) FROM YQ_TEMP_OMD_DET_RF b JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno"
+            " AND a.Transaccion = b.Transaccion AND a.Empresa = b.Empresa"
+            " WHERE b.Empresa = :emp AND b.Cartera = :car AND b.Nemotecnico = :nemo AND b.Pid = :pid"
+            " AND a.Fecha_Operacion <= :fop AND a.Fecha_Vcto_Pacto >= :fvcto"
+            " AND b.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i"
+            " WHERE i.Implicancia IN ('PACTO', 'VENTA', 'RV') GROUP BY i.Codigo_Transaccion"
+            " HAVING COUNT(DISTINCT i.Implicancia) = 3)"));
+        q.bind(QStringLiteral(":emp"), empresaUsuario_);
+        q.bind(QStringLiteral(":car"), carteraFila);
+        q.bind(QStringLiteral(":nemo"), nemo);
+        q.bind(QStringLiteral(":pid"), QString::number(session::RunId()));
+        q.bindDate(QStringLiteral(":fop"), fecha_);
+        q.bindDate(QStringLiteral(":fvcto"), fecha_);
+        q.exec();
+        const double prestadas = q.next() ? q.asDouble(0) : 0;
+        if (prestadas > 0) {
+            row_.ACCION_PRESTAMO = QStringLiteral("S");
+            row_.UNIDADES_EN_PRESTAMO = prestadas;
+        }
+    }
+
+    // Fund classification of the ticker, else of the portfolio.
+    QString tipoFondo, descripcionFondo, nombreCartera;
+    QString descCartera, tipoCartera;
+    {
+        core::Query& q = sentencias_.consulta(QStringLiteral(
+            "SELECT DESCRIPCION, TIPO_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA = :emp AND COD_CARTERA = :car"));
+        q.bind(QStringLiteral(":emp"), empresaUsuario_);
+        q.bind(QStringLiteral(":car"), carteraFila);
+        q.exec();
+        if (q.next()) {
+            descCartera = q.asString(0).trimmed();
+            tipoCartera = q.asString(1).trimmed();
+        }
+    }
+    bool nemoClafon = false, carteraClafon = false, carteraGrupo = false;
+    const QString clafonNemo = nodoDe(QStringLiteral("NEMOTECNIC,NEMRVAR"), nemo, QStringLiteral("CLAFON-132"), nemoClafon);
+    const QString clafonCartera = nodoDe(QStringLiteral("CARTERA,CARTERA"), carteraFila, QStringLiteral("CLAFON-132"),
+                                         carteraClafon);
+    const QString grupo = nodoDe(QStringLiteral("CARTERA,CARTERA"), carteraFila, QStringLiteral("GRUPO"), carteraGrupo);
+    const QString vidaOGral = grupo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
+    if (nemoClafon) {
+        tipoFondo = clafonNemo;
+        descripcionFondo = limpio(descCartera);
+        nombreCartera = QStringLiteral("NO APLICA");
+        metodo = QStringLiteral("CUI");
+        if (!carteraClafon && carteraGrupo) {
+            tipoFondo = vidaOGral;
+            descripcionFondo = QStringLiteral("NO APLICA");
+        }
+    } else if (carteraClafon) {
+        tipoFondo = clafonCartera;
+        descripcionFondo = descCartera;
+        nombreCartera = QStringLiteral("NO APLICA");
+        metodo = QStringLiteral("CUI");
+    } else if (carteraGrupo) {
+        tipoFondo = vidaOGral;
+        descripcionFondo = QStringLiteral("NO APLICA");
+        nombreCartera = tipoCartera == QLatin1String("SUBCAR") ? limpio(descCartera) : QStringLiteral("NO APLICA");
+    } else {
+        throw Refusal{QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
+                      QStringLiteral("No Existe Clasificacion de cartera ;") + carteraFila};
+    }
+    row_.ACTIVO_RESPALDA_FONDO = tipoFondo.left(isOneOf(instrumentoSup_, {"ACC", "ACCR"}) ? 4 : 5);
+    row_.DESCRIPCION_FONDO = descripcionFondo;
+    row_.NOMBRE_CARTERA = nombreCartera;
+
+    // Custody.
+    const QString custodio = DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
+    row_.Custodia = custodio;
+    QString custodiaSup = QStringLiteral("DCV");
+    if (custodio != QLatin1String("DCV")) {
+        custodiaSup = QStringLiteral("EXT");
+        const QString e = equiv(kSvs, QStringLiteral("CUSTODIA"), custodio);
+        if (!e.isEmpty()) custodiaSup = e;
+    }
+    if (custodiaSup == QLatin1String("EXT")) {
+        core::Query& q = sentencias_.consulta(
+            QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :id"));
+        q.bind(QStringLiteral(":id"), custodio);
+        q.exec();
+        row_.Descripcion_Custodia = q.next() ? limpio(q.asString(0)) : QString();
+        if (row_.Descripcion_Custodia.isEmpty()) {
+            throw Refusal{QStringLiteral(" Custodia : "), QStringLiteral("No existe Razón Social Para Custodia ;") +
+                                                               custodio + QStringLiteral(" Nemotécnico ;") + nemo};
+        }
+    } else if (!isOneOf(custodiaSup, {"DCV", "CIA"})) {
+        throw Refusal{QStringLiteral("Equivalencia(SVS-1835): "),
+                      QStringLiteral("No existe Código de Equivalencia Para Custodia ;") + custodio +
+                          QStringLiteral(" Instrumento ;") + instrumentoFila + QStringLiteral(" Nemotécnico ;") + nemo};
+    }
+    row_.Custodia_INV = custodiaSup;
+
+    // Susceptible of custody.
+    {
+        core::Query& q = sentencias_.consulta(
+            QStringLiteral("SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA WHERE Empresa = :emp AND Fecha_Cierre = :fecha"
+                           " AND Transaccion = :tran AND Nemotecnico = :nemo"));
+        q.bind(QStringLiteral(":emp"), empresaUsuario_);
+        q.bindDate(QStringLiteral(":fecha"), fecha_);
+        q.bind(QStringLiteral(":tran"), transaccion);
+        q.bind(QStringLiteral(":nemo"), nemo);
+        q.exec();
+        if (q.next()) {
+            row_.SUSCEPTIBLE_CUSTODIA = QStringLiteral("N");
+        } else {
+            double nodoInstr = 0;
+            DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumentoFila,
+                                                               QStringLiteral("CUSTODIA"), nodoInstr);
+            const int n = static_cast<int>(nodoInstr);
+            const bool si = n != 0 && (n == nodoCustodiable_ || n == nodoExcepcion_);
+            row_.SUSCEPTIBLE_CUSTODIA = si ? QStringLiteral("S") : QStringLiteral("N");
+        }
+    }
+
+    // Related company.
+    row_.FILIAL_COLIGADA = QStringLiteral("NA");
+    {
+        QString razon;
+        bool relacionada = false;
+        DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, relacionada);
+        row_.RELACIONADO = relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
+        if (relacionada) {
+            QString relacion;
+            bool hay = false;
+            DM_Holding_Empresas().Descripcion_Relacion(emisor, relacion, hay);
+            if (hay) row_.FILIAL_COLIGADA = relacion.left(2);
+        }
+    }
+
+    // Risk rating.
+    {
+        QString origen = clasificadora_, tipo, clasificacion, pagador;
+        double factor = 0;
+        m.Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumentoFila, serieFila, nemo, fecha_, origen, tipo, false,
+                                              clasificacion, factor, pagador);
+        clasificacion = clasificacion.trimmed();
+        if (clasificacion.isEmpty()) clasificacion = QStringLiteral("S/C");
+        const QString e = equivMem(kSvs, QStringLiteral("RIESGO1835"), clasificacion, found);
+        row_.CLASIFICACION_RIESGO = found ? e : clasificacion;
+    }
+
+    // Ticker as reported.
+    QString reportado = equivMem(kSvs, QStringLiteral("NEMOTECNIC"), nemo, found);
+    if (!found) reportado = nemo;
+    if (isOneOf(instrumentoSup_, {"ADR", "ADRN"})) {
+        QString codigo = equiv(kSvs, QStringLiteral("ISIN"), reportado);
+        if (codigo.isEmpty()) codigo = equiv(kSvs, QStringLiteral("CUSIP"), reportado);
+        if (codigo.isEmpty()) {
+            errores.Inserta_Errores(kEquiv, QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :") + reportado);
+        } else {
+            reportado = codigo;
+        }
+    }
+    row_.Nemotecnico_Txt = limpio(reportado);
+
+    // Other deposited investments: the valuation instrument with the suffix.
+    QString sufijo = equivMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
+    if (!found) sufijo = equiv(QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
+    if (!sufijo.isEmpty()) {
+        if (instrumentoFila.size() > sufijo.size() && instrumentoFila.endsWith(sufijo)) sufijo.clear();
+        instrumentoSup_ = instrumentoFila + sufijo;
+    }
+    row_.Instrumento_Equiv = limpio(instrumentoSup_);
+    {
+        // The series: its equivalence, else the master's.
+        const QString s = equivMem(kSvs, QStringLiteral("NEMSERIE"), nemo, found);
+        row_.Serie = limpio(found ? s : serieMaestro);
+    }
+
+    montos(r);
+    {
+        double valor = 0;
+        QString modelo;
+        bool hay = false;
+        DM_ComunInversiones().Leer_PROV_VOLUNTARIA_B2(codigoProcesoDeterioro_, empresaUsuario_, carteraFila, nemo, fecha_,
+                                                      DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, hay);
+        row_.PROV_VOLUNTARIA = valor;
+        if (modelo.trimmed().isEmpty()) modelo = QStringLiteral("NO");
+        const QString n = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("MOD_PROPIO"));
+        row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? modelo.trimmed() : n;
+    }
+
+    // Methods.
+    const QString mcv = DM_Comun().Metodo_Clasificacion(carteraFila, nemo);
+    if (!mcv.isEmpty()) metodo = mcv;
+    row_.METOD_CLASIF_VALORIZ_EEFF = metodo;
+    const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CRI-VALORI"));
+    row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
+    QString modelo = param(carteraFila, QStringLiteral("MODELO-RV"), found);
+    if (!found) modelo = param(row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
+    if (!found) modelo = QStringLiteral("NO");
+    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("MODELO_VAL"));
+    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
+    QString cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, carteraFila, fecha_);
+    if (cobertura == QLatin1String("N")) cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, QString(), fecha_);
+    row_.COBERTURA = cobertura;
+
+    // Fund type.
+    row_.Tipo_Fondo = QStringLiteral("AC");
+    if (!isOneOf(instrumentoSup_, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"}) &&
+        !instrumentoSup_.startsWith(QLatin1String("ETF"))) {
+        bool clasificado = false;
+        const QString t = nodoDe(QStringLiteral("NEMRVAR,NEMRVAR"), nemo, QStringLiteral("TIPFON2202"), clasificado);
+        if (clasificado) {
+            row_.Tipo_Fondo = t;
+        } else if (!isOneOf(instrumentoSup_, {"ACC", "ACCR"})) {
+            throw Refusal{QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
+                          QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") + nemo};
+        }
+    }
+
+    // Economic activity of a share's issuer.
+    const bool accion = isOneOf(instrumentoSup_, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
+    if (accion) {
+        if (!nemotecnicos_.contains(nemo)) {
+            throw Refusal{QStringLiteral("Datos Nemotecnico : "), QStringLiteral("No existe Nemotecnico, Instrumento ") +
+                                                                     instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
+        }
+        const QString texto = QStringLiteral("No existe Act. Economica para Emisor;") + emisor +
+                              QStringLiteral(" Nemotécnico ;") + nemo;
+        bool hay = false;
+        const QString descripcion = nodoDe(QStringLiteral("EMISOR,EMISOR"), emisor, QStringLiteral("ACTECONOMI"), hay);
+        if (!hay) throw Refusal{QStringLiteral(" Act.Economica : "), texto};
+        double codigo = 0;
+        if (codigoActividadEconomica(descripcion, codigo)) {
+            row_.COD_ACTIVIDAD_ECONOMICA = codigo;
+        } else {
+            errores.Inserta_Errores(QStringLiteral(" Act.Economica : "), texto);
+        }
+    }
+
+    // Fund data.
+    row_.TIPO_INMOBILIARIO = QStringLiteral("NA");
+    if (isOneOf(instrumentoSup_, {"CFI", "CFIP", "CFIOIND", "CFIOIED", "CFIEOIED", "CFIPOIND"})) {
+        row_.COD_ACTIVIDAD_ECONOMICA = 0;
+        core::Query& q = sentencias_.consulta(
+            QStringLiteral("SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS WHERE NEMOTECNICO = :nemo"
+                           " ORDER BY FECHA_VIGENCIA DESC"));
+        q.bind(QStringLiteral(":nemo"), nemo);
+        q.exec();
+        row_.CUOTAS_SUSCRITAS = q.next() ? q.asDouble(0) : 0;
+        if (row_.CUOTAS_SUSCRITAS > 0) {
+            row_.PORCENTAJE_PARTICIPACION = row_.Unidades / row_.CUOTAS_SUSCRITAS * 100;
+        }
+        row_.SUBYACENTE = datoNemotecnico(carteraFila, QStringLiteral("SUBYACB2"));
+        row_.SEGMENTO_FONDO = datoNemotecnico(carteraFila, QStringLiteral("SEG-FONDO"));
+        const QString inmob = datoNemotecnico(carteraFila, QStringLiteral("TIPO-INMOB"));
+        row_.TIPO_INMOBILIARIO = inmob.isEmpty() ? QStringLiteral("NA") : inmob;
+    }
+    if (accion) row_.SEGMENTO_FONDO = QStringLiteral("AC");
+    row_.DESARROLLO_AVANCE = datoNemotecnico(carteraFila, QStringLiteral("DESAVANCE"));
+    row_.TIPO_GESTION = datoNemotecnico(carteraFila, QStringLiteral("TIPGESTION"));
+
+    // Effect on equity.
+    QString efecto = param(QStringLiteral("EFECTPATRI"), instrumentoFila, found);
+    if (!found) efecto = param(QStringLiteral("EFECTPATRI"), carteraFila, found);
+    if (!found) efecto = param(QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
+    if (!found) {
+        if (!carteraGrupo) {
+            throw Refusal{QStringLiteral(" Clasificacion Cartera (GRUPO) : "),
+                          QStringLiteral("No Existe Clasificacion de cartera, asignacion efecto patrimonio ; Asociado a "
+                                         "Cartera :") +
+                              carteraFila};
+        }
+        DM_Variables_Menu().sGrupo_Cartera = grupo;
+        efecto = grupo == QLatin1String("VIDA") ? QStringLiteral("NO") : QStringLiteral("SI");
+    }
+    row_.EFECTO_PATRIMONIO = efecto;
+    row_.SIMULTANEA = QStringLiteral("NVS");
+}
+
+void B2ReadBody::montos(const core::Query& r) {
+    const double cantidad = r.asDouble(QStringLiteral("Cantidad"));
+    const double presencia = r.asDouble(QStringLiteral("PRESENCIA_BUR"));
+    row_.Unidades = cantidad;
+    row_.PRESENCIA_BURSATIL = presencia;
+    row_.Precio_Mdo = r.asDouble(QStringLiteral("Precio_Mdo"));
+    row_.VALOR_LIBRO = instrumentoSup_ == QLatin1String("ACC") && presencia >= 25 ? 0 : r.asDouble(QStringLiteral("Valor_Libro"));
+    if (isOneOf(instrumentoSup_, {"ACCR", "ACCROIND", "CFIPOIND"})) {
+        row_.Valor_Bolsa = 0;
+        row_.Valor_Mercado = redondeo(r.asDouble(QStringLiteral("Valor_Mercado_MC")) / 1000);
+    } else {
+        row_.Valor_Bolsa = r.asDouble(QStringLiteral("Valor_Super"));
+        row_.Valor_Mercado = redondeo(r.asDouble(QStringLiteral("Valor_Super")) / 1000);
+    }
+    row_.DETERIORO = redondeo(r.asDouble(QStringLiteral("Provision")) / 1000);
+    row_.Valor_Final = redondeo(r.asDouble(QStringLiteral("Total_Final")) / 1000);
+    const double piso = empresaUsuario_ == QLatin1String("TORMIVAL") ? 0 : 1;
+    if (row_.Valor_Final < 1) row_.Valor_Final = piso;
+    if (row_.Valor_Mercado < 1) row_.Valor_Mercado = piso;
+    row_.VALOR_COSTO = paisSup_ == QLatin1String("CL")
+                           ? r.asDouble(QStringLiteral("COSTO_CORREGIDO"))
+                           : redondeo(r.asDouble(QStringLiteral("Precio_prom_cpa")) * cantidad / 1000);
+}
+
+}  // namespace
+
+const generator::ReadFile& b2ReadFile() {
+    static const generator::ReadFile file = [] {
+        generator::ReadFile f;
+        f.archivo = QStringLiteral("B2");
+        f.caption = kCaptionGeneracionB2;
+        f.workTable = QStringLiteral("YQ_SUP_1835_B2");
+        f.missingPortfolio = QStringLiteral(" Debe Seleccionar una Cartera");
+        f.noRows = QStringLiteral("No existen datos para Procesar");
+        f.custodyProcess = QStringLiteral("SUPERB2");
+        f.consolidationSkipsGrupo = true;
+        return f;
+    }();
+    return file;
+}
+
+generator::ReadOutcome ejecutaLecturaB2(const generator::Inputs& form, const QString& sHolding,
+                                        generator::ErrorList& errores, const generator::ReadOptions& opciones) {
+    B2ReadBody body(sHolding);
+    return generator::runReadStep(b2ReadFile(), form, errores, body, opciones);
+}
+
+bool codigoActividadEconomica(const QString& descripcion, double& codigo) {
+    const qsizetype cierre = descripcion.indexOf(QLatin1Char(']'));
+    if (cierre < 0) return false;
+    const qsizetype apertura = descripcion.lastIndexOf(QLatin1Char('['), cierre);
+    if (apertura < 0) return false;
+    bool ok = false;
+    const double n = descripcion.mid(apertura + 1, cierre - apertura - 1).trimmed().toDouble(&ok);
+    if (!ok) return false;
+    codigo = n;
+    return true;
+}
+
+}  // namespace circular1835

@@ -1,0 +1,117 @@
+#include "circular1835/b2/TFrmGeneracionb2.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "circular1835/b2/B2ReadStep.h"
+#include "circular1835/b2/B2WriteStep.h"
+#include "circular1835/generator/WindowProgress.h"
+#include "core/Ui.h"
+#include "session/DM_Global_Var.h"
+#include "session/fields/TypedField.h"
+
+TFrmGeneracionb2* FrmGeneracionb2 = nullptr;
+
+namespace {
+
+circular1835::generator::WindowFile windowFile() {
+    circular1835::generator::WindowFile f;
+    f.objectName = QStringLiteral("FrmGeneracionb2");
+    f.caption = circular1835::kCaptionGeneracionB2;
+    f.custodyGroup = QStringLiteral("Parámetros Clasificación Custodia");
+    f.custodyProcess = QStringLiteral("SUPERB2");
+    f.errorWidth = 60;
+    f.erroresTitulo = QStringLiteral("ERRORES EN GENERACION ARCHIVO B2 (1835)");
+    f.erroresNombre = QStringLiteral("ERRORES EN GENERACION ARCHIVO B2 (1835)");
+    return f;
+}
+
+}  // namespace
+
+TFrmGeneracionb2::TFrmGeneracionb2(QWidget* parent) : GeneratorWindow(windowFile(), parent) {
+    FrmGeneracionb2 = this;
+
+    Chk_Incluye_Tsa = new QCheckBox(QStringLiteral("Incluye TSA"), this);
+    Chk_Incluye_Tsa->setObjectName(QStringLiteral("Chk_Incluye_Tsa"));
+    auto* tsa = new QWidget(this);
+    auto* tsaLayout = new QHBoxLayout(tsa);
+    tsaLayout->setContentsMargins(0, 0, 0, 0);
+    Label7 = new QLabel(QStringLiteral("Fecha  TSA :"), tsa);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Fecha_TSA = new QLineEdit(tsa);
+    Fecha_TSA->setObjectName(QStringLiteral("Fecha_TSA"));
+    Fecha_TSA->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    session::fields::makeDate(Fecha_TSA, QStringLiteral("Fecha TSA"));
+    tsaLayout->addWidget(Chk_Incluye_Tsa);
+    tsaLayout->addWidget(Label7);
+    tsaLayout->addWidget(Fecha_TSA);
+    addWide(tsa);
+    Label7->setVisible(false);
+    Fecha_TSA->setVisible(false);
+    connect(Chk_Incluye_Tsa, &QCheckBox::clicked, this, &TFrmGeneracionb2::Chk_Incluye_TsaClick);
+
+    BtnLectura = addButton("BtnLectura", QStringLiteral("&Proceso"));
+    BtnGenera = addButton("BtnGenera", QStringLiteral("&Generacion"));
+    BtnTXT = addButton("BtnTXT", QStringLiteral("Archivo .csv"));
+    BtnErrores = addButton("BtnErrores", QStringLiteral("&Errores"));
+    BTN_Salir = addButton("BTN_Salir", QStringLiteral("Salir"), false);
+    BtnTXT->setEnabled(false);  // until a file is written
+    connect(BtnLectura, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnLecturaClick);
+    connect(BtnGenera, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnGeneraClick);
+    connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnTXTClick);
+    connect(BtnErrores, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnErroresClick);
+    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+
+    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
+    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
+    opcionesLectura.abreProgreso = [this](bool bCierre) {
+        using circular1835::generator::WindowProgress;
+        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1, QStringLiteral("B2"));
+    };
+
+    sHolding = finish();
+}
+
+TFrmGeneracionb2::~TFrmGeneracionb2() {
+    if (FrmGeneracionb2 == this) FrmGeneracionb2 = nullptr;
+}
+
+void TFrmGeneracionb2::Chk_Incluye_TsaClick() {
+    const bool visible = Chk_Incluye_Tsa->isChecked();
+    Label7->setVisible(visible);
+    Fecha_TSA->setVisible(visible);
+}
+
+void TFrmGeneracionb2::BtnLecturaClick() {
+    if (running()) return;
+    const auto release = busy();
+    if (!session::fields::checkFields(this, windowTitle())) return;
+    ultimaLectura = circular1835::ejecutaLecturaB2(inputs(), sHolding, T_Paradox, opcionesLectura);
+    focusOn(ultimaLectura.foco);
+}
+
+void TFrmGeneracionb2::BtnGeneraClick() {
+    if (running()) return;
+    bool written = false;
+    {
+        const auto release = busy();
+        if (!session::fields::checkFields(this, windowTitle())) return;
+        const bool bCierre = DM_Global_Var().bCierre;
+        enableStepControls(false);
+        using circular1835::generator::WindowProgress;
+        WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B2"));
+        written = circular1835::generaArchivoB2(inputs(), Chk_Incluye_Tsa->isChecked(), bCierre, core::ui(), progress).ok;
+        enableStepControls(true);
+    }
+    if (written) BtnTXT->setEnabled(true);
+}
+
+void TFrmGeneracionb2::BtnTXTClick() {
+    if (running()) return;
+    const auto release = busy();
+    circular1835::exportaArchivoB2Csv(Chk_Incluye_Tsa->isChecked(), core::ui());
+}

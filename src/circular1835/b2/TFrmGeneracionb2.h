@@ -1,0 +1,37 @@
+#pragma once
+// "Generación Archivo B2 (1835)": the generator frame's inputs, "Incluye TSA" with its date, and the
+// buttons of file B2's read step, file, separated-text copy and error list.
+
+#include "circular1835/generator/GeneratorWindow.h"
+
+class QLabel;
+
+class TFrmGeneracionb2 : public circular1835::generator::GeneratorWindow {
+    Q_OBJECT
+  public:
+    explicit TFrmGeneracionb2(QWidget* parent = nullptr);
+    ~TFrmGeneracionb2() override;
+
+    QCheckBox* Chk_Incluye_Tsa = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* Fecha_TSA = nullptr;
+    QPushButton* BtnLectura = nullptr;
+    QPushButton* BtnGenera = nullptr;
+    QPushButton* BtnTXT = nullptr;
+    QPushButton* BtnErrores = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+
+    QString sHolding;  // the holding of the user's company, when the profile consolidates by holding
+
+    // How the read step is run from this window; tests replace the progress.
+    circular1835::generator::ReadOptions opcionesLectura;
+    circular1835::generator::ReadOutcome ultimaLectura;
+
+    void BtnLecturaClick();
+    void BtnGeneraClick();
+    void BtnTXTClick();
+    void Chk_Incluye_TsaClick();
+};
+
+// The open generator window, for the automatic run.
+extern TFrmGeneracionb2* FrmGeneracionb2;

@@ -1,0 +1,132 @@
+#include "circular1835/generator/GeneratorFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "reports/export/RPreview.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Carteras.h"
+
+namespace circular1835::generator {
+
+namespace {
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+}  // namespace
+
+QString fileName(QChar letter, TDateTime fechaProceso, const QString& grupo, const QString& ending) {
+    return QString(letter) + core::ToQDate(fechaProceso).toString(QStringLiteral("yyMMdd")) + grupo + ending;
+}
+
+QString groupLetter(bool consolida, const QString& cartera, const QStringList& carteras) {
+    core::Query q = db().query();
+    const QString sql = QStringLiteral(
+        "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO "
+        "AND a.Nodo = b.Nodo WHERE a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO' AND a.ELEMENTO ");
+    if (consolida) {
+        const core::InList list = core::makeInList(QStringLiteral("car"), carteras);
+        q.prepare(sql + QStringLiteral("IN ") + list.sql);
+        q.bindAll(list.params);
+    } else {
+        q.prepare(sql + QStringLiteral("= :cartera"));
+        q.bind(QStringLiteral(":cartera"), cartera);
+    }
+    q.exec();
+    return q.next() ? q.asString(0).left(1) : QString();
+}
+
+QStringList runPairs(const QString& column, qint64 pid) {
+    const QString name = column == QLatin1String("Empresa") ? QStringLiteral("Empresa") : QStringLiteral("Cartera");
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT DISTINCT %1 FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid ORDER BY %1").arg(name));
+    q.bind(QStringLiteral(":pid"), pid);
+    q.exec();
+    QStringList values;
+    while (q.next()) {
+        values << q.asString(0).trimmed();
+    }
+    return values;
+}
+
+bool reportingCompany(const QString& empresaUsuario, const QString& cartera, FileCompany& company) {
+    QString descripcion, identidad, moneda, prorrateo;
+    bool found = false;
+    DM_Carteras().Leer_Cartera(empresaUsuario, cartera, descripcion, identidad, moneda, prorrateo, found);
+    return DM_ComunInversiones().Valores_Identidad(identidad, company.rut, company.dv, company.nombre);
+}
+
+core::RecordLayout headerLayout(const QString& name, int length) {
+    using core::FieldKind;
+    return {name,
+            length,
+            {
+                {1, 1, FieldKind::Constant, QStringLiteral("1")},
+                {2, 9, FieldKind::Digits, QStringLiteral("rut")},
+                {11, 1, FieldKind::Text, QStringLiteral("dv")},
+                {12, 60, FieldKind::Text, QStringLiteral("nombre")},
+                {72, 6, FieldKind::Text, QStringLiteral("periodo")},
+                {78, length - 77, FieldKind::Blanks, QString()},
+            }};
+}
+
+core::RecordLayout trailerLayout(const QString& name, int length) {
+    using core::FieldKind;
+    return {name,
+            length,
+            {
+                {1, 1, FieldKind::Constant, QStringLiteral("3")},
+                {2, 6, FieldKind::Digits, QStringLiteral("registros")},
+                {8, length - 7, FieldKind::Blanks, QString()},
+            }};
+}
+
+core::RecordValues headerValues(const FileCompany& company, TDateTime fechaProceso) {
+    int year = 0, month = 0, day = 0;
+    core::DecodeDate(fechaProceso, year, month, day);
+    return {{QStringLiteral("rut"), company.rut},
+            {QStringLiteral("dv"), company.dv},
+            {QStringLiteral("nombre"), DM_Comun().ValidaCaracteresCirculares(company.nombre)},
+            {QStringLiteral("periodo"),
+             QStringLiteral("%1%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'))}};
+}
+
+core::RecordValues trailerValues(int records) { return {{QStringLiteral("registros"), records}}; }
+
+QString csvSeparator() {
+    const QString ini = QDir(DM_Comun().directorio_windows()).filePath(QStringLiteral("WIN.INI"));
+    if (!QFileInfo::exists(ini)) {
+        return QStringLiteral(";");
+    }
+    QSettings settings(ini, QSettings::IniFormat);
+    const QString list = settings.value(QStringLiteral("intl/sList")).toString();
+    return list.isEmpty() ? QStringLiteral(";") : list.left(1);
+}
+
+bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo, const QString& caption,
+               core::Ui& ui) {
+    try {
+        const QString separator = csvSeparator();
+        reports::ExportQuery query = reports::OpenExportQuery(sql);
+        const QString target =
+            ui.saveFileName(titulo, archivo, QStringLiteral("Archivos .csv (*.csv);;Todos los archivos (*.*)"));
+        if (target.isEmpty()) {
+            return false;
+        }
+        RPreview().QueryToTxt(target, separator, query);
+        ui.information(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
+        return true;
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    } catch (const std::exception& e) {
+        ui.error(caption, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+}  // namespace circular1835::generator

@@ -1,0 +1,57 @@
+#pragma once
+// What the supervisor files of circular 1835 share around their detail records: the file's name
+// and group letter, the reporting company, the header and trailer records (built for each file's
+// record length), the list separator and the separated-text copy of an as-written table.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include "core/DateTime.h"
+#include "core/RecordLayout.h"
+
+namespace core {
+class Ui;
+}
+
+namespace circular1835::generator {
+
+// Letter, the date as yymmdd, the group letter, then 'ending' (".TXT", or a variant's).
+QString fileName(QChar letter, TDateTime fechaProceso, const QString& grupo,
+                 const QString& ending = QStringLiteral(".TXT"));
+
+// The first character of the 'GRUPO' node of the portfolio (consolidated: of the first of
+// 'carteras' that has one); empty when none. Throws DbError.
+QString groupLetter(bool consolida, const QString& cartera, const QStringList& carteras);
+
+// The distinct values of a column ("Empresa" or "Cartera") of the run's (company, portfolio)
+// pairs. Throws DbError.
+QStringList runPairs(const QString& column, qint64 pid);
+
+// The reporting company of the header: the identity of the portfolio's client entity.
+struct FileCompany {
+    double rut = 0;
+    QString dv;
+    QString nombre;
+};
+bool reportingCompany(const QString& empresaUsuario, const QString& cartera, FileCompany& company);
+
+// Header: "1", RUT (9), check digit, name (60), period yyyymm, blanks to 'length'.
+core::RecordLayout headerLayout(const QString& name, int length);
+// Trailer: "3", the record count (6), blanks to 'length'.
+core::RecordLayout trailerLayout(const QString& name, int length);
+core::RecordValues headerValues(const FileCompany& company, TDateTime fechaProceso);
+// 'records': every record of the file, header and trailer included.
+core::RecordValues trailerValues(int records);
+
+// The list separator of the separated-text copies: the first character of [intl] sList in the
+// WIN.INI of DM_Comun().directorio_windows(), ";" when missing or empty.
+QString csvSeparator();
+
+// "Archivo .csv": asks where ('titulo', proposing 'archivo') and writes the rows of 'sql' (no
+// parameters: an as-written table read whole) separated by csvSeparator(). False when cancelled
+// or failed (the failure shown).
+bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo, const QString& caption,
+               core::Ui& ui);
+
+}  // namespace circular1835::generator

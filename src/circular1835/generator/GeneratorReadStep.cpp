@@ -1,0 +1,262 @@
+#include "circular1835/generator/GeneratorReadStep.h"
+
+#include "circular1835/generator/GeneratorFile.h"
+#include "circular1835/generator/WindowProgress.h"
+#include "core/Progress.h"
+#include "core/Settings.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "core/db/WorkTable.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
+
+namespace circular1835::generator {
+
+namespace {
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+class ReadStep {
+  public:
+    ReadStep(const ReadFile& file, const Inputs& form, ErrorList& errores, ReadBody& body, const ReadOptions& options)
+        : file_(file), errores_(errores), body_(body), op_(options), bCierre_(DM_Global_Var().bCierre) {
+        out_.run.form = form;
+        out_.run.pid = session::RunId();
+        out_.run.empresaUsuario = DM_Variables_Menu().sEmpresa_Usuario;
+    }
+
+    ReadOutcome run() {
+        try {
+            if (!checks() || !setUpRun() || !replaceAsked()) {
+                closeProgress();
+                return out_;
+            }
+        } catch (const core::DbError& e) {
+            fail(e);
+            closeProgress();
+            return out_;
+        }
+        readRows();
+        end();
+        return out_;
+    }
+
+  private:
+    bool checks();
+    bool setUpRun();
+    bool replaceAsked();
+    void readRows();
+    bool loop(core::Query& source);
+    void end();
+    void fail(const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        out_.fin = ReadOutcome::Fin::Fallido;
+    }
+    void openProgress() {
+        if (progress_) return;
+        progress_ = op_.abreProgreso
+                        ? op_.abreProgreso(bCierre_)
+                        : std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre_, nullptr, file_.archivo);
+    }
+    void closeProgress() {
+        if (progress_) progress_->finish();
+        progress_.reset();
+    }
+
+    const ReadFile& file_;
+    ErrorList& errores_;
+    ReadBody& body_;
+    const ReadOptions& op_;
+    const bool bCierre_;
+    ReadOutcome out_;
+    std::unique_ptr<core::Progress> progress_;
+};
+
+bool ReadStep::checks() {
+    const Inputs& form = out_.run.form;
+    if (form.cartera.trimmed().isEmpty()) {
+        core::ui().error(file_.caption, file_.missingPortfolio);
+        out_.foco = Control::Cartera;
+        return false;
+    }
+    if (form.fechaProceso == 0) {
+        core::ui().error(file_.caption, QStringLiteral("Seleccione Fecha Proceso"));
+        out_.foco = Control::FechaProceso;
+        return false;
+    }
+    return true;
+}
+
+// The saved folder, the consolidation check, the custody nodes and the scope's lists.
+bool ReadStep::setUpRun() {
+    ReadRun& run = out_.run;
+    const QString ini = DM_Variables_Menu().sArchivo_Ini;
+    if (!ini.isEmpty()) {
+        core::IniSettings(ini).writeString(QStringLiteral("SVS-1835"), QStringLiteral("Directorio_Destino"),
+                                           run.form.directorioDestino);
+    }
+    if (run.form.consolida) {
+        QStringList empresas = runPairs(QStringLiteral("Empresa"), run.pid);
+        if (file_.consolidationSkipsGrupo) empresas.removeAll(QStringLiteral("GRUPO"));
+        if (empresas.size() > 1) {
+            core::ui().information(QStringLiteral("Generación de Archivos"),
+                                   QStringLiteral("Para esta generación, solo se pueden consolidar Carteras, No empresas"));
+            return false;
+        }
+        run.empresas = runPairs(QStringLiteral("Empresa"), run.pid);
+        run.carteras = runPairs(QStringLiteral("Cartera"), run.pid);
+    } else {
+        run.empresas = QStringList{run.empresaUsuario};
+        run.carteras = QStringList{run.form.cartera.trimmed()};
+    }
+    if (!file_.custodyProcess.isEmpty()) {
+        const QString textos[] = {run.form.custodiable, run.form.excepcion, run.form.noCustodiable};
+        int* nodos[] = {&run.nodoCustodiable, &run.nodoExcepcion, &run.nodoNoCustodiable};
+        for (int i = 0; i < 3; ++i) {
+            DM_Comun().Graba_param_proceso(file_.custodyProcess, QStringLiteral("CUSTODIA%1").arg(i + 1),
+                                           textos[i].left(30));
+            // The picker's text ends in the node's level marker: three characters left out.
+            core::Query q = db().query();
+            q.prepare(QStringLiteral("SELECT NODO FROM YQ_SYS_EST_CLA WHERE CODIGO_OBJETO = 'CUSTODIA'"
+                                     " AND DESCRIPCION_NODO LIKE :patron ORDER BY NODO"));
+            q.bind(QStringLiteral(":patron"), textos[i].left(qMax(0, textos[i].size() - 3)) + QStringLiteral("%"));
+            q.exec();
+            *nodos[i] = q.next() ? q.asInt(0) : 0;
+        }
+    }
+    if (bCierre_) openProgress();
+    return true;
+}
+
+bool ReadStep::replaceAsked() {
+    if (bCierre_) return true;
+    const Scope scope = scopeOf(out_.run, QString());
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT 1 FROM ") + file_.workTable +
+              QStringLiteral(" WHERE Fecha_Proceso = :Fecha_Proceso") + scope.sql);
+    q.bindAll(scope.params);
+    q.bindDate(QStringLiteral(":Fecha_Proceso"), out_.run.form.fechaProceso);
+    q.exec();
+    const bool existen = q.next();
+    q.finish();
+    return !existen || core::ui().question(file_.caption, file_.replaceQuestion, false);
+}
+
+void ReadStep::readRows() {
+    const ReadRun& run = out_.run;
+    openProgress();
+    bool setUp = false;
+    try {
+        if (!db().InTransaction()) db().StartTransaction();
+        const Scope scope = scopeOf(run, QString());
+        core::Query del = db().query();
+        del.prepare(QStringLiteral("DELETE FROM ") + file_.workTable +
+                    QStringLiteral(" WHERE Fecha_Proceso = :Fecha_Proceso") + scope.sql);
+        del.bindAll(scope.params);
+        del.bindDate(QStringLiteral(":Fecha_Proceso"), run.form.fechaProceso);
+        del.exec();
+        errores_.clear();
+
+        setUp = true;
+        body_.setUp(run);
+        const int total = body_.count(run);
+        progress_->start(QStringLiteral("Procesando Archivo ") + file_.archivo, total);
+        core::Query source(db());
+        body_.open(run, source);
+        if (!source.next()) {
+            // The scope holds no rows now: the deletion is what the run leaves.
+            out_.fin = ReadOutcome::Fin::Terminado;
+            if (!bCierre_) {
+                out_.fin = ReadOutcome::Fin::Detenido;
+                core::ui().information(QStringLiteral("Generación de Archivos"), file_.noRows);
+            }
+            body_.tearDown(run);
+            db().Commit();
+            return;
+        }
+        if (op_.habilitaControles) op_.habilitaControles(false);
+        if (!loop(source)) {
+            if (db().InTransaction()) db().Rollback();
+            body_.tearDown(run);
+            return;
+        }
+        body_.tearDown(run);
+        db().Commit();
+        out_.fin = ReadOutcome::Fin::Terminado;
+    } catch (const core::DbError& e) {
+        if (db().InTransaction()) db().Rollback();
+        fail(e);
+        errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), e.driverText());
+        if (setUp) {
+            try {
+                body_.tearDown(run);
+            } catch (const core::DbError& again) {
+                DM_Comun().ShowError(again);
+            }
+        }
+    }
+}
+
+// False when the user cancelled; a database error throws.
+bool ReadStep::loop(core::Query& source) {
+    core::WorkTableWriter writer(db(), body_.table());
+    do {
+        ++out_.leidos;
+        progress_->setRecord(out_.leidos);
+        if (body_.derive(source, errores_)) {
+            body_.insert(writer);
+            ++out_.insertados;
+        }
+        if (progress_->cancelled()) {
+            out_.fin = ReadOutcome::Fin::Cancelado;
+            return false;
+        }
+    } while (source.next());
+    return true;
+}
+
+void ReadStep::end() {
+    const bool terminado = out_.fin == ReadOutcome::Fin::Terminado;
+    closeProgress();
+    if (terminado && !bCierre_) {
+        core::ui().information(file_.caption, QStringLiteral("Proceso Finalizado"));
+    }
+    if (!errores_.empty()) {
+        if (!bCierre_ && op_.muestraErrores) op_.muestraErrores();
+        DM_Global_Var().bCierre = false;
+    }
+    if (op_.habilitaControles) op_.habilitaControles(true);
+}
+
+}  // namespace
+
+ReadOutcome runReadStep(const ReadFile& file, const Inputs& form, ErrorList& errores, ReadBody& body,
+                        const ReadOptions& options) {
+    ReadStep step(file, form, errores, body, options);
+    return step.run();
+}
+
+Scope scopeOf(const ReadRun& run, const QString& prefix) {
+    Scope scope;
+    if (!run.form.consolida) {
+        scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA = :scopeEmpresa AND ") + prefix +
+                    QStringLiteral("CARTERA = :scopeCartera");
+        scope.params.append({QStringLiteral(":scopeEmpresa"), run.empresaUsuario});
+        scope.params.append({QStringLiteral(":scopeCartera"), run.form.cartera.trimmed()});
+        return scope;
+    }
+    // Company and portfolio are each tested by themselves against the run's pairs.
+    const core::InList e = core::makeInList(QStringLiteral("scopeEmp"), run.empresas);
+    const core::InList c = core::makeInList(QStringLiteral("scopeCar"), run.carteras);
+    scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA IN ") + e.sql + QStringLiteral(" AND ") +
+                prefix + QStringLiteral("CARTERA IN ") + c.sql;
+    scope.params << e.params << c.params;
+    return scope;
+}
+
+}  // namespace circular1835::generator

@@ -1,0 +1,118 @@
+#pragma once
+// The read step every generator window shares ("&Proceso"): the input checks, the run's scope (one
+// portfolio, or the consolidated pairs of the run), the custody nodes, the replace question, the
+// scope's earlier work rows replaced, the loop over the source rows with progress and cancel, and
+// the end. A file gives its own values of the skeleton and a body that opens its source rows and
+// derives one work row from each.
+//
+// The run is all or nothing: the scope's earlier rows are deleted in the run's transaction, which
+// its rows join, so a run that fails or is cancelled leaves the work table as it was.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "circular1835/generator/GeneratorErrorList.h"
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+
+namespace core {
+class Progress;
+class WorkTableWriter;
+struct WorkTable;
+}  // namespace core
+
+namespace circular1835::generator {
+
+// The window's controls as the steps read them.
+struct Inputs {
+    QString cartera;         // portfolio box text ("CONSOLIDA" while a consolidated selection is active)
+    bool consolida = false;  // "Consolida" ticked
+    TDateTime fechaProceso = 0;
+    QString directorioDestino;
+    QString custodiable;  // texts of the three custody tree pickers
+    QString excepcion;
+    QString noCustodiable;
+};
+
+// The control a failed input check puts the focus on.
+enum class Control { Ninguno, Cartera, FechaProceso };
+
+// The read step's run, set up before the loop.
+struct ReadRun {
+    qint64 pid = 0;
+    QString empresaUsuario;
+    Inputs form;
+    QStringList empresas;  // consolidated: the run's pairs; else the user's company
+    QStringList carteras;  // consolidated: the run's pairs; else the portfolio
+    int nodoCustodiable = 0;
+    int nodoExcepcion = 0;
+    int nodoNoCustodiable = 0;
+};
+
+// A file's values of the skeleton.
+struct ReadFile {
+    QString archivo;           // "B2": the progress windows' captions
+    QString caption;           // the window's caption: title of its messages
+    QString workTable;         // the work table the step refills
+    QString missingPortfolio;  // message of an empty portfolio
+    QString noRows;            // message of a selection without rows
+    QString replaceQuestion = QStringLiteral("Generacion de Archivo Ya Existe, Reemplaza");
+    QString custodyProcess;  // process of the custody parameters ("SUPERB2"); empty: no custody group
+    bool consolidationSkipsGrupo = false;  // the company 'GRUPO' is no company of the pairs
+};
+
+// What a file adds to the skeleton.
+class ReadBody {
+  public:
+    virtual ~ReadBody() = default;
+    virtual const core::WorkTable& table() const = 0;
+    // After the deletion, before the selection: the run's parameters and caches. Throws DbError.
+    virtual void setUp(const ReadRun&) {}
+    virtual int count(const ReadRun& run) = 0;            // throws DbError
+    virtual void open(const ReadRun& run, core::Query& q) = 0;  // prepares and runs it; throws DbError
+    // Derives the work row of the current source row. False: refused, its error row added. A
+    // warning adds its row and still returns true. Throws DbError.
+    virtual bool derive(const core::Query& row, ErrorList& errores) = 0;
+    virtual void insert(core::WorkTableWriter& writer) = 0;  // the row derive() accepted
+    // At every end after setUp, whatever the outcome: what the run leaves behind goes.
+    virtual void tearDown(const ReadRun&) {}
+};
+
+struct ReadOptions {
+    // The run's progress. Empty: the program's windows; tests and the benchmark pass their own.
+    std::function<std::unique_ptr<core::Progress>(bool bCierre)> abreProgreso;
+    // The window's controls while the rows are read (false) and at the end (true).
+    std::function<void(bool)> habilitaControles;
+    // The error list report, shown at the end of a user's run that recorded errors.
+    std::function<void()> muestraErrores;
+};
+
+struct ReadOutcome {
+    enum class Fin {
+        Detenido,   // stopped by a check, a question or an empty selection
+        Terminado,  // every source row read
+        Cancelado,  // the user cancelled: nothing of the run kept
+        Fallido,    // a database error ended the run: nothing of the run kept
+    };
+    Fin fin = Fin::Detenido;
+    int leidos = 0;
+    int insertados = 0;
+    Control foco = Control::Ninguno;
+    ReadRun run;
+};
+
+// DM_Global_Var().bCierre (the automatic run) suppresses the questions and end messages.
+ReadOutcome runReadStep(const ReadFile& file, const Inputs& form, ErrorList& errores, ReadBody& body,
+                        const ReadOptions& options = {});
+
+// The run's scope of a table with company and portfolio columns: " AND ..." with its parameters.
+// 'prefix' is the table alias with its dot, or empty.
+struct Scope {
+    QString sql;
+    core::Params params;
+};
+Scope scopeOf(const ReadRun& run, const QString& prefix);
+
+}  // namespace circular1835::generator

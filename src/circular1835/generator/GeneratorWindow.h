@@ -1,0 +1,92 @@
+#pragma once
+// What the generator windows of circular 1835 share: the portfolio box (one portfolio, or
+// "CONSOLIDA" for the consolidated pairs of the run), the process date, the output folder, the
+// custody group, the record bar, the button column, the portfolio list by the profile's
+// consolidation level, the error list and its report, and the guard that keeps a second run from
+// starting inside a running one. A file's window adds its own inputs and buttons.
+
+#include <QScopeGuard>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "circular1835/generator/GeneratorErrorList.h"
+#include "circular1835/generator/GeneratorReadStep.h"
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+namespace circular1835::generator {
+
+// A file's values of the window.
+struct WindowFile {
+    QString objectName;
+    QString caption;
+    QString custodyGroup;    // caption of the custody group; empty: none
+    QString custodyProcess;  // process of the saved custody nodes
+    QString excepcionLabel = QStringLiteral("Excepción :");
+    int errorWidth = 250;
+    QString erroresTitulo;  // the error report's title (the date text follows when it ends in " AL ")
+    QString erroresNombre;
+};
+
+class GeneratorWindow : public QWidget {
+    Q_OBJECT
+  public:
+    GeneratorWindow(const WindowFile& file, QWidget* parent);
+
+    QComboBox* Combo_Cartera = nullptr;
+    QCheckBox* CheckBoxConsolida = nullptr;
+    QLineEdit* Fecha_Proceso = nullptr;  // dd/mm/yyyy
+    QLineEdit* DirectoryEdit1 = nullptr;
+    QComboBox* Ed_Custodiable = nullptr;
+    QComboBox* Ed_Excepciones = nullptr;
+    QComboBox* Ed_NoCustodiable = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    ErrorList T_Paradox;
+
+    void CheckBoxConsolidaClick();
+    void Combo_CarteraNotInList();
+    void BtnErroresClick();
+    bool FormCloseQuery();
+
+    // The window's common controls as the steps read them.
+    Inputs inputs() const;
+
+  protected:
+    // A row of the inputs' grid (label, control, optional companion), the wide rows, the buttons.
+    void addRow(const QString& label, QWidget* control, QWidget* companion = nullptr);
+    void addWide(QWidget* widget);
+    // 'stepControl': disabled while a step reads or writes rows.
+    QPushButton* addButton(const char* name, const QString& text, bool stepControl = true);
+    // Builds the custody group (when the file has one), the record bar and the column, and fills
+    // the lists: call once every input was added. The holding code the profile's list found.
+    QString finish();
+    // Disables the window's buttons until the guard returned goes.
+    QScopeGuard<std::function<void()>> busy();
+    bool running() const { return running_; }
+    // The controls a step disables while it reads or writes rows (and enables at its end).
+    virtual QList<QWidget*> stepControls() const;
+    void enableStepControls(bool enabled);
+    void focusOn(Control control);
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QString FormCreate();
+
+    WindowFile file_;
+    QGridLayout* grid_ = nullptr;
+    QVBoxLayout* buttons_ = nullptr;
+    QList<QPushButton*> buttonList_;
+    QList<QPushButton*> stepButtons_;
+    int row_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace circular1835::generator

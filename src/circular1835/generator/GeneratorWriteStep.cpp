@@ -1,0 +1,139 @@
+#include "circular1835/generator/GeneratorWriteStep.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "circular1835/generator/GeneratorFile.h"
+#include "core/AnsiTextFile.h"
+#include "core/KeptFile.h"
+#include "core/Progress.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/TransactionGuard.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
+
+namespace circular1835::generator {
+
+WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
+                          core::Progress& progress) {
+    WriteOutcome outcome;
+    if (form.cartera.trimmed().isEmpty()) {
+        ui.error(file.caption, file.missingPortfolio);
+        return outcome;
+    }
+    if (form.fechaProceso == 0) {
+        ui.error(file.caption, QStringLiteral("Seleccione Fecha Proceso"));
+        return outcome;
+    }
+    if (form.directorioDestino.trimmed().isEmpty()) {
+        ui.error(file.caption, file.missingFolder);
+        return outcome;
+    }
+
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    WriteRun run;
+    run.pid = session::RunId();
+    run.empresaUsuario = DM_Variables_Menu().sEmpresa_Usuario;
+    run.form = form;
+    run.empresas = QStringList{run.empresaUsuario};
+    run.carteras = QStringList{form.cartera.trimmed()};
+    run.carteraEmpresa = form.cartera.trimmed();
+    try {
+        if (form.consolida) {
+            run.empresas = runPairs(QStringLiteral("Empresa"), run.pid);
+            run.carteras = runPairs(QStringLiteral("Cartera"), run.pid);
+            run.carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(run.empresaUsuario, double(run.pid));
+        }
+        const QString name =
+            fileName(file.letter, form.fechaProceso, groupLetter(form.consolida, run.carteraEmpresa, run.carteras));
+        const QString path = QDir(form.directorioDestino).filePath(name);
+        outcome.archivo = path;
+        if (QFileInfo::exists(path) && !bCierre &&
+            !ui.question(file.caption,
+                         QStringLiteral("El archivo : ") + name + QStringLiteral(" ya existe.\n¿Desea Reemplazarlo?"))) {
+            return outcome;
+        }
+        FileCompany company;
+        if (!reportingCompany(run.empresaUsuario, run.carteraEmpresa, company)) {
+            ui.error(file.caption, file.missingIdentity);
+            return outcome;
+        }
+        core::AnsiTextFile text(path);
+        if (!text.open()) {
+            ui.error(file.caption, QStringLiteral("Archivo ") + name + QStringLiteral(" esta siendo utilizado ..."));
+            return outcome;
+        }
+        progress.start(QStringLiteral("Generando Archivo ") + path, body.count(run));
+
+        QString record, error;
+        const auto line = [&text](const QString& r) { text.writeLine(r); };
+        renderRecord(*file.header, headerValues(company, form.fechaProceso), record);
+        line(record);
+
+        core::TransactionGuard guard(db);
+        core::Query wipe = db.query();
+        wipe.exec(QStringLiteral("DELETE FROM ") + file.asWrittenTable);
+        body.begin(run);
+        body.open(run);
+        int selected = 0;
+        int written = 0;
+        const auto counting = [&](const QString& r) {
+            line(r);
+            ++written;
+        };
+        while (body.next()) {
+            if (progress.cancelled()) {
+                ui.error(file.caption, QStringLiteral("Generación cancelada: el archivo ") + name +
+                                           QStringLiteral(" y la tabla ") + file.asWrittenTable +
+                                           QStringLiteral(" no se modificaron"));
+                progress.finish();
+                return outcome;
+            }
+            if (!body.write(counting, error)) {
+                ui.error(file.caption, error);
+                progress.finish();
+                return outcome;
+            }
+            progress.setRecord(++selected);
+        }
+        renderRecord(*file.trailer, trailerValues(written + 2), record);
+        line(record);
+        // The file and the table are replaced together: the earlier file comes back when the
+        // table's commit fails.
+        core::KeptFile previous(path);
+        if (!previous.ok()) {
+            ui.error(file.caption, previous.error());
+            progress.finish();
+            return outcome;
+        }
+        QString saveError;
+        if (!text.commit(&saveError)) {
+            ui.error(file.caption, saveError);
+            progress.finish();
+            return outcome;
+        }
+        guard.commit();
+        previous.release();
+        progress.finish();
+        outcome.ok = true;
+        outcome.registros = written;
+        if (!bCierre) {
+            ui.information(QStringLiteral("Generación de Archivo"),
+                           QStringLiteral("El archivo ") + name +
+                               QStringLiteral(" ha sido creado exitósamente\ren la carpeta: ") +
+                               QDir::toNativeSeparators(QDir(form.directorioDestino).absolutePath() + QLatin1Char('/')));
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        progress.finish();
+        outcome.ok = false;
+    }
+    return outcome;
+}
+
+}  // namespace circular1835::generator

@@ -1,0 +1,67 @@
+#pragma once
+// The write step every generator window shares: the input checks, the file's name and the question
+// before an existing one is replaced, the header, the detail records of the file's selection, each
+// also kept in the as-written table, and the trailer. The file is written under a temporary name
+// and replaces an earlier one only when complete, together with the as-written table: a failed or
+// cancelled write leaves both as they were.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "circular1835/generator/GeneratorReadStep.h"
+#include "core/RecordLayout.h"
+
+namespace core {
+class Progress;
+class Ui;
+}  // namespace core
+
+namespace circular1835::generator {
+
+struct WriteRun {
+    qint64 pid = 0;
+    QString empresaUsuario;
+    Inputs form;
+    QStringList empresas;    // consolidated: the run's pairs; else the user's company
+    QStringList carteras;    // consolidated: the run's pairs; else the portfolio
+    QString carteraEmpresa;  // the portfolio whose client entity reports the file
+};
+
+// A file's values of the skeleton.
+struct WriteFile {
+    QString caption;
+    QChar letter;
+    const core::RecordLayout* header = nullptr;
+    const core::RecordLayout* trailer = nullptr;
+    QString asWrittenTable;
+    QString missingPortfolio;
+    QString missingFolder;
+    QString missingIdentity;
+};
+
+class WriteBody {
+  public:
+    virtual ~WriteBody() = default;
+    virtual int count(const WriteRun& run) = 0;  // the selection's rows; throws DbError
+    // After the as-written table was emptied, in the write's transaction. Throws DbError.
+    virtual void begin(const WriteRun&) {}
+    virtual void open(const WriteRun& run) = 0;  // the selection; throws DbError
+    virtual bool next() = 0;                     // to its next row; throws DbError
+    // The detail records of the current row through 'line' (none: the row is not reported), each
+    // also inserted into the as-written table. False with 'error' when a record cannot be rendered.
+    // Throws DbError.
+    virtual bool write(const std::function<void(const QString&)>& line, QString& error) = 0;
+};
+
+struct WriteOutcome {
+    bool ok = false;
+    QString archivo;    // full path
+    int registros = 0;  // detail records written
+};
+
+WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
+                          core::Progress& progress);
+
+}  // namespace circular1835::generator

@@ -1,0 +1,161 @@
+// The B2 read step on the demo closing, as a user runs it from the window: the equity positions of
+// 28/06/2024 into the work table, each refused one in the error list with its reason.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "circular1835/MenuEntries.h"
+#include "circular1835/support/B2DemoClosing.h"
+#include "session/shell/MenuCatalog.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString column(test::TestEnv& env, const QString& nemo, const QString& col) {
+    return env.db()
+        .scalar(u"SELECT "_s + col + u" FROM YQ_SUP_1835_B2 WHERE Cartera = 'VIDA01' AND Nemotecnico = '"_s + nemo + u"'"_s)
+        .toString();
+}
+
+TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::B2DemoClosing demo{env};
+    // As a profile that consolidates by holding finds it: the holding's figures of its companies.
+    demo.window->sHolding = u"GRUPOCORD"_s;
+    demo.read();
+
+    QStringList filas;
+    core::Query q = env.db().query();
+    q.exec(u"SELECT Nemotecnico, Instrumento_Equiv, PAIS FROM YQ_SUP_1835_B2 ORDER BY Nemotecnico"_s);
+    while (q.next()) filas << q.asString(0) + u" "_s + q.asString(1) + u" "_s + q.asString(2);
+    QStringList errores;
+    for (const auto& e : demo.window->T_Paradox.rows()) errores << e.nemotecnico + u": "_s + e.moduloError;
+    // Every committed position but the one whose issuer has no address; the uncommitted repo
+    // position is never read.
+    EXPECT_EQ(filas.join(u" | "_s).toStdString(),
+              "AAPL ACE US | CFIRENTA CFI CL | FALAB ACC CL | ISHEMERG CFIE US | SQM-B ACC CL")
+        << errores.join(u'\n').toStdString();
+    EXPECT_EQ(errores.join(u'\n').toStdString(), "BSANTANDER: Datos Emisor :  : No existe Pais,para Emisor BSANTANDER");
+    EXPECT_EQ(demo.reportes, 1);
+    EXPECT_EQ(demo.window->ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Terminado);
+
+    const struct {
+        const char* nemo;
+        const char* columna;
+        QString valor;
+    } casos[] = {
+        // A share with a presence of 25 or more has no book value; its cost is the corrected cost.
+        {"SQM-B", "VALOR_LIBRO", u"0"_s},
+        {"SQM-B", "VALOR_COSTO", u"17503"_s},
+        {"SQM-B", "Valor_Final", u"18935"_s},  // 18,935,000 pesos in thousands
+        {"SQM-B", "RUT_TXT", u"093007000"_s},
+        {"SQM-B", "DV_TXT", u"9"_s},
+        {"SQM-B", "COD_ACTIVIDAD_ECONOMICA", u"72900"_s},
+        {"SQM-B", "SEGMENTO_FONDO", u"AC"_s},
+        {"SQM-B", "Custodia_INV", u"DCV"_s},
+        {"SQM-B", "SUSCEPTIBLE_CUSTODIA", u"N"_s},
+        {"SQM-B", "RELACIONADO", u"NR"_s},
+        {"SQM-B", "FILIAL_COLIGADA", u"NA"_s},
+        {"SQM-B", "CLASIFICACION_RIESGO", u"S/C"_s},
+        {"SQM-B", "EFECTO_PATRIMONIO", u"SI"_s},  // the portfolio's group is not "VIDA"
+        {"SQM-B", "NOMBRE_FONDO_P", u"NO APLICA"_s},
+        {"SQM-B", "SIMULTANEA", u"NVS"_s},
+        // Below 25 the book value stays; an issuer of the holding is related, with its figures.
+        {"FALAB", "VALOR_LIBRO", u"56200000"_s},
+        {"FALAB", "DETERIORO", u"1250"_s},
+        {"FALAB", "RELACIONADO", u"RE"_s},
+        {"FALAB", "FILIAL_COLIGADA", u"CO"_s},
+        {"FALAB", "PARTICIPACION_PORCENTUAL", u"1.25"_s},
+        {"FALAB", "PATRIMONIO_FILIAL", u"5400000"_s},
+        {"FALAB", "RESULTADO_SOCIEDAD_FILIAL", u"-120000"_s},
+        // 5,000 shares sold under a repo open at the closing are on loan.
+        {"FALAB", "ACCION_PRESTAMO", u"S"_s},
+        {"FALAB", "UNIDADES_EN_PRESTAMO", u"5000"_s},
+        // The foreign share: held abroad, no RUT, cost from the average price.
+        {"AAPL", "RUT_TXT", u"0"_s},
+        {"AAPL", "DV_TXT", u""_s},
+        {"AAPL", "Custodia_INV", u"EXT"_s},
+        {"AAPL", "Descripcion_Custodia", u"Pershing LLC"_s},
+        {"AAPL", "VALOR_COSTO", u"82716"_s},  // 165,432.1 x 500 / 1000 = 82,716.05
+        {"AAPL", "MONEDA", u"US$"_s},
+        // The domestic fund: its RUN, its type, its economic-value adjustment, its subscribed
+        // units (the latest, 2,500,000) and the share held (50,000 of them: 2 %).
+        {"CFIRENTA", "RUN_TXT", u"000009123"_s},
+        {"CFIRENTA", "DV_RUN_TXT", u"4"_s},
+        {"CFIRENTA", "Tipo_Fondo", u"MX"_s},
+        {"CFIRENTA", "AJUSTE_VALOR", u"S"_s},
+        {"CFIRENTA", "CUOTAS_SUSCRITAS", u"2500000"_s},
+        {"CFIRENTA", "PORCENTAJE_PARTICIPACION", u"2"_s},
+        {"CFIRENTA", "SUBYACENTE", u"RF"_s},
+        {"CFIRENTA", "SEGMENTO_FONDO", u"DE"_s},
+        {"CFIRENTA", "TIPO_INMOBILIARIO", u"NA"_s},
+        {"CFIRENTA", "TIPO_GESTION", u"P"_s},  // the portfolio's own datum wins over the general one
+        {"CFIRENTA", "COD_ACTIVIDAD_ECONOMICA", u"0"_s},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(column(env, QLatin1String(c.nemo), QLatin1String(c.columna)).toStdString(), c.valor.toStdString())
+            << c.nemo << " " << c.columna;
+    }
+}
+
+TEST(B2DemoRun, TheVoluntaryPensionPortfolioTakesItsFundClass) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::B2DemoClosing demo{env, u"CUI01"_s};
+    demo.read();
+    core::Query q = env.db().query();
+    q.exec(u"SELECT Nemotecnico, Tipo_Fondo, ACTIVO_RESPALDA_FONDO, DESCRIPCION_FONDO, NOMBRE_CARTERA,"
+           " METOD_CLASIF_VALORIZ_EEFF FROM YQ_SUP_1835_B2 WHERE Cartera = 'CUI01'"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(0).toStdString(), "SQM-B");
+    EXPECT_EQ(q.asString(2).toStdString(), "OTRO");  // a share keeps 4 characters of the class
+    EXPECT_EQ(q.asString(3).toStdString(), "Seguros con Cuenta Única de In");
+    EXPECT_EQ(q.asString(4).toStdString(), "NO APLICA");
+    EXPECT_EQ(q.asString(5).toStdString(), "CUI");
+    EXPECT_FALSE(q.next());
+}
+
+// The window from the menu, as the demo user opens it: the company's portfolios, the B2 custody
+// nodes, "Archivo .csv" waiting for a file, the TSA date shown only with "Incluye TSA".
+TEST(B2DemoRun, TheMenuOpensTheGeneratorWindow) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
+    circular1835::addMenuEntries();
+    // The catalogue is the program's: the entries this test added go at its end, whatever it finds.
+    const auto removeAdded = qScopeGuard([&before] {
+        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+            if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
+    });
+    const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_50_02"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->path, (QStringList{u"Circulares"_s, u"Circular 1835"_s, u"Archivo B2"_s}));
+    std::unique_ptr<QWidget> created(entry->create());
+    auto* window = qobject_cast<TFrmGeneracionb2*>(created.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(created->objectName(), entry->formName);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Generación Archivo B2 (1835)");
+    QStringList carteras;
+    for (int i = 0; i < window->Combo_Cartera->count(); ++i) carteras << window->Combo_Cartera->itemText(i);
+    EXPECT_EQ(carteras.join(u" "_s).toStdString(), "CUI01 PATRIM01 VIDA01");
+    EXPECT_FALSE(window->BtnTXT->isEnabled());
+    EXPECT_TRUE(window->Fecha_TSA->isHidden());
+    window->Chk_Incluye_Tsa->setChecked(true);
+    window->Chk_Incluye_TsaClick();
+    EXPECT_FALSE(window->Fecha_TSA->isHidden());
+    // A run without a portfolio stops at once with its message.
+    window->BtnLecturaClick();
+    EXPECT_TRUE(env.ui().contains(u" Debe Seleccionar una Cartera"_s));
+    EXPECT_EQ(window->ultimaLectura.fin, circular1835::generator::ReadOutcome::Fin::Detenido);
+}
+
+}  // namespace
