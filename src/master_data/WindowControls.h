@@ -1,0 +1,31 @@
+#pragma once
+// Controls the master-data list windows build alike: named buttons with their hints, a filter with
+// the tick box that a change of its field ticks, and the check that a ticked date filter holds a date.
+
+#include <QString>
+#include <optional>
+
+#include "core/DateTime.h"
+
+class QCheckBox;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace master_data {
+
+QPushButton* namedButton(QWidget* parent, QLayout* layout, const char* name, const QString& text, const QString& hint = {});
+// The tick box of a filter field: a change of the field ticks it; the user may untick it.
+QCheckBox* filterTick(QWidget* parent, QLineEdit* field, const char* name);
+// The button beside a company field: the search over the companies of the session company's
+// holding; a choice fills the field.
+QPushButton* holdingCompanyButton(QWidget* parent, QLineEdit* field, const char* name);
+// A text field kept in capitals, of at most maxLength characters.
+QLineEdit* upperField(QWidget* parent, const char* name, int maxLength);
+
+// A ticked date filter: its date, or nothing after "message" (titled caption, focus on the field)
+// when it holds none. An unticked one gives the null date.
+std::optional<TDateTime> tickedDate(const QCheckBox* tick, QLineEdit* field, const QString& caption, const QString& message);
+
+}  // namespace master_data
