@@ -48,14 +48,7 @@ void bindValues(core::Query& q, const Inscripcion& r) {
 FilteredSql inscripcionesSelection(const InscripcionFilter& f) {
     FilteredSql s;
     s.sql = QStringLiteral(" SELECT * FROM YQ_FIN_INSCRIPCION WHERE Serie <> ' '");
-    if (f.inicial) {
-        s.sql += QStringLiteral(" AND Fecha_Vigencia >=:Fecha_Inicial");
-        s.days.append({QStringLiteral(":Fecha_Inicial"), *f.inicial});
-    }
-    if (f.final_) {
-        s.sql += QStringLiteral(" AND Fecha_Vigencia <=:Fecha_Final");
-        s.days.append({QStringLiteral(":Fecha_Final"), *f.final_});
-    }
+    appendValidityRange(s, f.vigencia);
     const std::pair<const std::optional<QString>*, const char*> texts[] = {{&f.emisor, "Codigo_Emisor"},
                                                                           {&f.instrumento, "Codigo_Instrumento"},
                                                                           {&f.serie, "Serie"},

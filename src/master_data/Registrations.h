@@ -33,8 +33,7 @@ struct Inscripcion {
 extern const Column kInscripcionColumns[9];
 
 struct InscripcionFilter {
-    std::optional<TDateTime> inicial;
-    std::optional<TDateTime> final_;
+    ValidityRange vigencia;
     std::optional<QString> emisor;
     std::optional<QString> instrumento;
     std::optional<QString> serie;

@@ -13,14 +13,7 @@ const Column kSuscritasColumns[3] = {{"FECHA_VIGENCIA", core::FieldType::Date},
 FilteredSql suscritasSelection(const SuscritasFilter& filter) {
     FilteredSql s;
     s.sql = QStringLiteral(" SELECT * FROM YQ_FIN_SUSCRITAS WHERE 1=1 ");
-    if (filter.inicial) {
-        s.sql += QStringLiteral(" AND Fecha_Vigencia >=:Fecha_Inicial");
-        s.days.append({QStringLiteral(":Fecha_Inicial"), *filter.inicial});
-    }
-    if (filter.final_) {
-        s.sql += QStringLiteral(" AND Fecha_Vigencia <=:Fecha_Final");
-        s.days.append({QStringLiteral(":Fecha_Final"), *filter.final_});
-    }
+    appendValidityRange(s, filter.vigencia);
     if (filter.nemotecnico) {
         s.sql += QStringLiteral(" AND Nemotecnico =:Nemotecnico");
         s.params.append({QStringLiteral(":Nemotecnico"), filter.nemotecnico->trimmed()});

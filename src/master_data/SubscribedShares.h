@@ -28,8 +28,7 @@ extern const Column kSuscritasColumns[3];
 
 // The ticked filters of the list; an unset one does not filter.
 struct SuscritasFilter {
-    std::optional<TDateTime> inicial;
-    std::optional<TDateTime> final_;
+    ValidityRange vigencia;
     std::optional<QString> nemotecnico;
 };
 FilteredSql suscritasSelection(const SuscritasFilter& filter);

@@ -132,15 +132,11 @@ TFrmAccCuotas_Suscritas::~TFrmAccCuotas_Suscritas() {
 }
 
 std::optional<SuscritasFilter> TFrmAccCuotas_Suscritas::filter() {
-    const std::optional<TDateTime> inicial =
-        tickedDate(edFInicialCHK, EdFecha_Desde, windowTitle(), QStringLiteral("Debe Ingresar Fecha Vigencia Inicial, Válida"));
-    if (!inicial) return std::nullopt;
-    const std::optional<TDateTime> final_ =
-        tickedDate(edFFinalCHK, EdFecha_Hasta, windowTitle(), QStringLiteral("Debe Ingresar Fecha Vigencia Final, Válida"));
-    if (!final_) return std::nullopt;
+    const std::optional<ValidityRange> vigencia =
+        tickedValidityRange(edFInicialCHK, EdFecha_Desde, edFFinalCHK, EdFecha_Hasta, windowTitle());
+    if (!vigencia) return std::nullopt;
     SuscritasFilter f;
-    if (edFInicialCHK->isChecked()) f.inicial = *inicial;
-    if (edFFinalCHK->isChecked()) f.final_ = *final_;
+    f.vigencia = *vigencia;
     if (edNemotecnicoCHK->isChecked()) f.nemotecnico = edNemotecnico->text().trimmed();
     return f;
 }

@@ -16,7 +16,7 @@ namespace master_data {
 
 using session::reg::refuse;
 
-TFrmInputAccCuotas::TFrmInputAccCuotas(QWidget* parent) : QDialog(parent) {
+TFrmInputAccCuotas::TFrmInputAccCuotas(QWidget* parent) : EntryDialog(parent) {
     setObjectName(QStringLiteral("FrmInputAccCuotas"));
     setWindowTitle(QStringLiteral("Ingreso Valores Serie"));
     auto* form = new QFormLayout;
@@ -40,6 +40,7 @@ TFrmInputAccCuotas::TFrmInputAccCuotas(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form);
     layout->addLayout(buttons);
     edMonto->setText(session::fields::numberText(0, 2));
+    firstField = edMonto;
 
     connect(Boton_buscar, &QPushButton::clicked, this, [this] {
         QString nemotecnico = edNemotecnico->text();
@@ -49,12 +50,6 @@ TFrmInputAccCuotas::TFrmInputAccCuotas(QWidget* parent) : QDialog(parent) {
     });
     connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TFrmInputAccCuotas::showEvent(QShowEvent* event) {
-    bCerrar = true;
-    QDialog::showEvent(event);
-    edMonto->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmInputAccCuotas::prepareInsert() {
@@ -89,15 +84,6 @@ bool TFrmInputAccCuotas::checkAccept() {
     if (session::fields::numberOf(edMonto).value_or(0) == 0)
         return refuse(caption, QStringLiteral("Debe Ingresar Monto Válido"), edMonto);
     return true;
-}
-
-void TFrmInputAccCuotas::done(int result) {
-    if (result == QDialog::Accepted) {
-        bCerrar = checkAccept();
-        if (!bCerrar) return;
-    }
-    bCerrar = true;
-    QDialog::done(result);
 }
 
 }  // namespace master_data

@@ -1,8 +1,7 @@
 #pragma once
 // The entry of one subscribed figure: ticker (from the search only), validity date and amount.
 
-#include <QDialog>
-
+#include "master_data/EntryDialog.h"
 #include "master_data/SubscribedShares.h"
 
 class QLineEdit;
@@ -10,7 +9,7 @@ class QPushButton;
 
 namespace master_data {
 
-class TFrmInputAccCuotas : public QDialog {
+class TFrmInputAccCuotas : public EntryDialog {
     Q_OBJECT
   public:
     explicit TFrmInputAccCuotas(QWidget* parent = nullptr);
@@ -22,20 +21,14 @@ class TFrmInputAccCuotas : public QDialog {
     QPushButton* Btn_Aceptar = nullptr;
     QPushButton* Btn_Cancelar = nullptr;
 
-    bool bCerrar = true;
-
     // Insert: the search enabled, no ticker, an empty date (the amount keeps its last value).
     void prepareInsert();
     // Modify: the row's values, ticker and date fixed.
     void prepareModify(const Suscrita& row);
     Suscrita row() const;
-    void done(int result) override;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    bool checkAccept();
+    bool checkAccept() override;
 };
 
 }  // namespace master_data

@@ -32,7 +32,7 @@ QLineEdit* shownOnly(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TFrmInputSeries::TFrmInputSeries(QWidget* parent) : QDialog(parent) {
+TFrmInputSeries::TFrmInputSeries(QWidget* parent) : EntryDialog(parent) {
     setObjectName(QStringLiteral("FrmInputSeries"));
     setWindowTitle(QStringLiteral("Ingreso Valores Serie"));
     auto* form = new QFormLayout;
@@ -70,6 +70,7 @@ TFrmInputSeries::TFrmInputSeries(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    firstField = edNumero_ins;
 
     connect(Boton_buscar, &QPushButton::clicked, this, [this] {
         QString emisor = edEmisor->text();
@@ -86,12 +87,6 @@ TFrmInputSeries::TFrmInputSeries(QWidget* parent) : QDialog(parent) {
     });
     connect(Btn_Aceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(Btn_Cancelar, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TFrmInputSeries::showEvent(QShowEvent* event) {
-    bCerrar = true;
-    QDialog::showEvent(event);
-    edNumero_ins->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmInputSeries::openCurrencies() {
@@ -155,15 +150,6 @@ bool TFrmInputSeries::checkAccept() {
     if (!session::fields::checkFields(this, caption)) return false;
     if (edSerie->text().trimmed().isEmpty()) return refuse(caption, QStringLiteral("Debe Ingresar Descriptor Válido"), edSerie);
     return true;
-}
-
-void TFrmInputSeries::done(int result) {
-    if (result == QDialog::Accepted) {
-        bCerrar = checkAccept();
-        if (!bCerrar) return;
-    }
-    bCerrar = true;
-    QDialog::done(result);
 }
 
 }  // namespace master_data

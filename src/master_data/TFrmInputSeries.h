@@ -2,8 +2,7 @@
 // The entry of one stock-exchange registration: the series (from the descriptor search only), its
 // number, date, amount and currency, the validity date and the series it covers.
 
-#include <QDialog>
-
+#include "master_data/EntryDialog.h"
 #include "master_data/Registrations.h"
 
 class QComboBox;
@@ -12,7 +11,7 @@ class QPushButton;
 
 namespace master_data {
 
-class TFrmInputSeries : public QDialog {
+class TFrmInputSeries : public EntryDialog {
     Q_OBJECT
   public:
     explicit TFrmInputSeries(QWidget* parent = nullptr);
@@ -31,19 +30,15 @@ class TFrmInputSeries : public QDialog {
     QPushButton* Btn_Aceptar = nullptr;
     QPushButton* Btn_Cancelar = nullptr;
 
-    bool bCerrar = true;
-
     void prepareInsert();
     void prepareModify(const Inscripcion& row);
     Inscripcion row() const;
-    void done(int result) override;
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    bool checkAccept() override;
 
   private:
     void openCurrencies();
-    bool checkAccept();
 };
 
 }  // namespace master_data

@@ -147,15 +147,11 @@ TFrmInscripciones::~TFrmInscripciones() {
 }
 
 std::optional<InscripcionFilter> TFrmInscripciones::filter() {
-    const std::optional<TDateTime> inicial =
-        tickedDate(edFInicialCHK, EdFecha_Desde, windowTitle(), QStringLiteral("Debe Ingresar Fecha Vigencia Inicial, Válida"));
-    if (!inicial) return std::nullopt;
-    const std::optional<TDateTime> final_ =
-        tickedDate(edFFinalCHK, EdFecha_Hasta, windowTitle(), QStringLiteral("Debe Ingresar Fecha Vigencia Final, Válida"));
-    if (!final_) return std::nullopt;
+    const std::optional<ValidityRange> vigencia =
+        tickedValidityRange(edFInicialCHK, EdFecha_Desde, edFFinalCHK, EdFecha_Hasta, windowTitle());
+    if (!vigencia) return std::nullopt;
     InscripcionFilter f;
-    if (edFInicialCHK->isChecked()) f.inicial = *inicial;
-    if (edFFinalCHK->isChecked()) f.final_ = *final_;
+    f.vigencia = *vigencia;
     if (edEmisorCHK->isChecked()) f.emisor = edEmisor->text().trimmed();
     if (edInstrumentoCHK->isChecked()) f.instrumento = edInstrumento->currentText().trimmed();
     if (edSerieCHK->isChecked()) f.serie = edSerie->text().trimmed();

@@ -47,14 +47,23 @@ QLineEdit* upperField(QWidget* parent, const char* name, int maxLength) {
     return e;
 }
 
-std::optional<TDateTime> tickedDate(const QCheckBox* tick, QLineEdit* field, const QString& caption, const QString& message) {
-    if (!tick->isChecked()) return core::kNullDate;
-    const std::optional<TDateTime> date = session::fields::dateOf(field);
-    if (!date || *date == core::kNullDate) {
-        session::reg::refuse(caption, message, field);
-        return std::nullopt;
+std::optional<ValidityRange> tickedValidityRange(const QCheckBox* fromTick, QLineEdit* from, const QCheckBox* toTick, QLineEdit* to,
+                                                 const QString& caption) {
+    ValidityRange range;
+    const std::pair<const QCheckBox*, QLineEdit*> ends[] = {{fromTick, from}, {toTick, to}};
+    const QString messages[] = {QStringLiteral("Debe Ingresar Fecha Vigencia Inicial, Válida"),
+                                QStringLiteral("Debe Ingresar Fecha Vigencia Final, Válida")};
+    std::optional<TDateTime>* targets[] = {&range.inicial, &range.final_};
+    for (int i = 0; i < 2; ++i) {
+        if (!ends[i].first->isChecked()) continue;
+        const std::optional<TDateTime> date = session::fields::dateOf(ends[i].second);
+        if (!date || *date == core::kNullDate) {
+            session::reg::refuse(caption, messages[i], ends[i].second);
+            return std::nullopt;
+        }
+        *targets[i] = date;
     }
-    return date;
+    return range;
 }
 
 }  // namespace master_data

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/DateTime.h"
+#include "master_data/RowColumns.h"
 
 class QCheckBox;
 class QLayout;
@@ -24,8 +25,9 @@ QPushButton* holdingCompanyButton(QWidget* parent, QLineEdit* field, const char*
 // A text field kept in capitals, of at most maxLength characters.
 QLineEdit* upperField(QWidget* parent, const char* name, int maxLength);
 
-// A ticked date filter: its date, or nothing after "message" (titled caption, focus on the field)
-// when it holds none. An unticked one gives the null date.
-std::optional<TDateTime> tickedDate(const QCheckBox* tick, QLineEdit* field, const QString& caption, const QString& message);
+// The ticked validity filters of a list ("Fecha Vig.Inicial", "Fecha Vig.Final"); nothing, after
+// the message that asks for it (focus on the field), when a ticked one holds no date.
+std::optional<ValidityRange> tickedValidityRange(const QCheckBox* fromTick, QLineEdit* from, const QCheckBox* toTick, QLineEdit* to,
+                                                 const QString& caption);
 
 }  // namespace master_data

@@ -65,6 +65,17 @@ void readRows(core::MemTable& table, std::span<const Column> columns, const Filt
     table.first();
 }
 
+void appendValidityRange(FilteredSql& s, const ValidityRange& range) {
+    if (range.inicial) {
+        s.sql += QStringLiteral(" AND Fecha_Vigencia >=:Fecha_Inicial");
+        s.days.append({QStringLiteral(":Fecha_Inicial"), *range.inicial});
+    }
+    if (range.final_) {
+        s.sql += QStringLiteral(" AND Fecha_Vigencia <=:Fecha_Final");
+        s.days.append({QStringLiteral(":Fecha_Final"), *range.final_});
+    }
+}
+
 core::Params exportParams(const FilteredSql& statement) {
     core::Params params = statement.params;
     for (const auto& [name, day] : statement.days) params.append({name, core::ToQDate(day)});

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 
 #include "core/DateTime.h"
@@ -33,6 +34,14 @@ struct FilteredSql {
     core::Params params;
     QList<QPair<QString, TDateTime>> days;
 };
+// The validity dates a list is narrowed to; an unset one does not narrow.
+struct ValidityRange {
+    std::optional<TDateTime> inicial;
+    std::optional<TDateTime> final_;
+};
+// " AND Fecha_Vigencia >=:Fecha_Inicial" and " AND Fecha_Vigencia <=:Fecha_Final" for the set ends.
+void appendValidityRange(FilteredSql& statement, const ValidityRange& range);
+
 // The statement's rows in place of the table's (the table keeps its fields); the first row current.
 void readRows(core::MemTable& table, std::span<const Column> columns, const FilteredSql& statement);
 // The statement's parameters for an export, days as the database keeps them.
