@@ -124,4 +124,17 @@ TEST_F(ValuationTypesTest, DeletingTakesOnlyTheRowShown) {
     EXPECT_EQ(window.state(), TFrmValoresCpaMdo::State::Empty);
 }
 
+TEST_F(ValuationTypesTest, AConsolidatingProfileOffersThePortfoliosOfTheWholeHoldingUntilACompanyIsChosen) {
+    const auto offered = [](const TFrmValoresCpaMdo& w, const QString& cartera) { return w.edCartera->findText(cartera) >= 0; };
+    EXPECT_FALSE(offered(window, u"GENERAL01"_s));
+    env.db().execute(u"UPDATE YQ_SYS_PERFIL SET CONSOLIDA = 'HOLDING' WHERE COD_PERFIL = 'INVERSIONES'"_s);
+    TFrmValoresCpaMdo holding;
+    EXPECT_TRUE(offered(holding, u"GENERAL01"_s));
+    EXPECT_TRUE(offered(holding, u"VIDA01"_s));
+    click(holding, u"BTN_Insertar"_s);
+    fill(holding, u"edEmpresa"_s, u"CORDGEN"_s);
+    EXPECT_TRUE(offered(holding, u"GENERAL01"_s));
+    EXPECT_FALSE(offered(holding, u"VIDA01"_s));
+}
+
 }  // namespace
