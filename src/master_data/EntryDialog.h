@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QLineEdit;
+
 namespace master_data {
 
 class EntryDialog : public QDialog {
@@ -19,6 +21,8 @@ class EntryDialog : public QDialog {
     // database error they raise is shown and refuses.
     virtual bool checkAccept() = 0;
     void showEvent(QShowEvent* event) override;
+    // The validity date of the entry: "Debe Ingresar Fecha de Vigencia Válida" when it holds none.
+    bool checkValidityDate(QLineEdit* field);
     QWidget* firstField = nullptr;
 };
 

@@ -77,9 +77,7 @@ Suscrita TFrmInputAccCuotas::row() const {
 
 bool TFrmInputAccCuotas::checkAccept() {
     const QString caption = windowTitle();
-    const std::optional<TDateTime> fecha = session::fields::dateOf(Ed_FechaVigencia);
-    if (!fecha || *fecha == core::kNullDate)
-        return refuse(caption, QStringLiteral("Debe Ingresar Fecha de Vigencia Válida"), Ed_FechaVigencia);
+    if (!checkValidityDate(Ed_FechaVigencia)) return false;
     if (!session::fields::checkField(edMonto, caption)) return false;
     if (session::fields::numberOf(edMonto).value_or(0) == 0)
         return refuse(caption, QStringLiteral("Debe Ingresar Monto Válido"), edMonto);

@@ -144,9 +144,7 @@ Inscripcion TFrmInputSeries::row() const {
 
 bool TFrmInputSeries::checkAccept() {
     const QString caption = windowTitle();
-    const std::optional<TDateTime> vigencia = session::fields::dateOf(Ed_FechaVigencia);
-    if (!vigencia || *vigencia == core::kNullDate)
-        return refuse(caption, QStringLiteral("Debe Ingresar Fecha de Vigencia Válida"), Ed_FechaVigencia);
+    if (!checkValidityDate(Ed_FechaVigencia)) return false;
     if (!session::fields::checkFields(this, caption)) return false;
     if (edSerie->text().trimmed().isEmpty()) return refuse(caption, QStringLiteral("Debe Ingresar Descriptor Válido"), edSerie);
     return true;
