@@ -6,6 +6,8 @@
 
 namespace master_data {
 
+using session::reg::appendValidityRange;
+
 const Column kInscripcionColumns[9] = {{"FECHA_VIGENCIA", core::FieldType::Date},
                                        {"CODIGO_EMISOR", core::FieldType::String, 10},
                                        {"CODIGO_INSTRUMENTO", core::FieldType::String, 10},

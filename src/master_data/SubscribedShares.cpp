@@ -6,6 +6,8 @@
 
 namespace master_data {
 
+using session::reg::appendValidityRange;
+
 const Column kSuscritasColumns[3] = {{"FECHA_VIGENCIA", core::FieldType::Date},
                                      {"NEMOTECNICO", core::FieldType::String, 20},
                                      {"MONTO_SUSCRITO", core::FieldType::Float}};

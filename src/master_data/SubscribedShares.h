@@ -17,6 +17,7 @@ namespace master_data {
 
 using session::reg::Column;
 using session::reg::FilteredSql;
+using session::reg::ValidityRange;
 
 struct Suscrita {
     TDateTime FECHA_VIGENCIA = core::kNullDate;

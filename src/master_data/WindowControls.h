@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/DateTime.h"
-#include "master_data/RowColumns.h"
+#include "session/register/RowColumns.h"
 
 class QCheckBox;
 class QLayout;
@@ -15,6 +15,8 @@ class QPushButton;
 class QWidget;
 
 namespace master_data {
+
+using session::reg::ValidityRange;
 
 QPushButton* namedButton(QWidget* parent, QLayout* layout, const char* name, const QString& text, const QString& hint = {});
 // The tick box of a filter field: a change of the field ticks it; the user may untick it.
