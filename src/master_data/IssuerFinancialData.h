@@ -7,12 +7,16 @@
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "session/register/RowColumns.h"
 
 namespace core {
 class Database;
 }
 
 namespace master_data {
+
+using session::reg::Column;
+using session::reg::FilteredSql;
 
 struct EstadoEmisor {
     QString EMISOR;
@@ -40,12 +44,6 @@ struct EstadoEmisorFilter {
     std::optional<QString> emisor;
 };
 
-// The list's statement with its values (dates among them, bound as the database keeps days).
-struct FilteredSql {
-    QString sql;
-    core::Params params;
-    QList<QPair<QString, TDateTime>> days;
-};
 FilteredSql estadoEmisorSelection(const EstadoEmisorFilter& filter);
 
 // The row with this issuer and start replaced (deleted and inserted again).

@@ -71,4 +71,10 @@ bool isGeneralCode(const QString& list, const QString& code) {
                 .isEmpty();
 }
 
+bool isCurrency(const QString& code) {
+    if (code.trimmed().isEmpty()) return false;
+    return !firstText(QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = :c"), {{QStringLiteral(":c"), code.trimmed()}})
+                .isEmpty();
+}
+
 }  // namespace master_data

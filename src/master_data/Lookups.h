@@ -22,5 +22,7 @@ QString generalCodeDescription(const QString& list, const QString& code);
 QString instrumentName(const QString& code);
 // True when the code is a row of the general list.
 bool isGeneralCode(const QString& list, const QString& code);
+// True when the code is a currency or unit of YQ_SYS_MONEDAS, of any type.
+bool isCurrency(const QString& code);
 
 }  // namespace master_data

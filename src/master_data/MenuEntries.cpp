@@ -1,8 +1,13 @@
 #include "master_data/MenuEntries.h"
 
+#include "master_data/TFrmAccCuotas_Suscritas.h"
 #include "master_data/TFrmAntecedentesEmisor.h"
+#include "master_data/TFrmDatosCompania.h"
 #include "master_data/TFrmDefinicionLimite.h"
+#include "master_data/TFrmEmisoresRelacionados.h"
+#include "master_data/TFrmInscripciones.h"
 #include "master_data/TFrmTipoLimites.h"
+#include "master_data/TFrmValoresCpaMdo.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace master_data {
@@ -34,6 +39,16 @@ void addMenuEntries() {
               [] { return new TFrmTipoLimites; });
     addWindow("XJV_SU_10_06", QStringLiteral("&Códigos de Límites"), limites, "FrmDefinicionLimite",
               [] { return new TFrmDefinicionLimite; });
+    addWindow("XJV_SU_10_22", QStringLiteral("Acciones/Cuotas Suscritas"), tablas, "FrmAccCuotas_Suscritas",
+              [] { return new TFrmAccCuotas_Suscritas; });
+    addWindow("XJV_SU_10_09", QStringLiteral("Tipo Valorización"), tablas, "FrmValoresCpaMdo",
+              [] { return new TFrmValoresCpaMdo; });
+    addWindow("XJV_SU_10_02", QStringLiteral("&Inscripciónes Bursátiles"), tablas, "FrmInscripciones",
+              [] { return new TFrmInscripciones; });
+    addWindow("XJV_SU_10_24", QStringLiteral("Datos Adicionales de la Compañia"), tablas, "FrmDatosCompania",
+              [] { return new TFrmDatosCompania; });
+    addWindow("XJV_SU_10_03", QStringLiteral("&Empresas  Relacionadas"), tablas, "FrmEmisoresRelacionados",
+              [] { return new TFrmEmisoresRelacionados; });
 }
 
 }  // namespace master_data

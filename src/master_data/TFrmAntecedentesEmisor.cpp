@@ -16,6 +16,7 @@
 #include "core/db/DbError.h"
 #include "reports/export/QueryExports.h"
 #include "master_data/TFrmIngresoAntEmisor.h"
+#include "master_data/TFrm_CargaEstadoEmi.h"
 #include "reports/export/TemplateFile.h"
 #include "reports/preview/Report.h"
 #include "reports/preview/TFrmRPreview.h"
@@ -28,6 +29,8 @@
 #include "session/register/RegisterChecks.h"
 
 namespace master_data {
+
+using session::reg::exportParams;
 
 using session::reg::fieldDate;
 
@@ -156,7 +159,8 @@ TFrmAntecedentesEmisor::TFrmAntecedentesEmisor(QWidget* parent) : QWidget(parent
     connect(BtnExcel, &QPushButton::clicked, this, &TFrmAntecedentesEmisor::exportList);
     connect(BtnTXT, &QPushButton::clicked, this, [this] { writeTemplate(); });
     connect(Btn_Carga, &QPushButton::clicked, this, [this] {
-        core::ui().information(windowTitle(), QStringLiteral("Carga de antecedentes de emisores no disponible en esta versión"));
+        TFrm_CargaEstadoEmi carga(this);
+        session::execModal(carga);
         refresh();
     });
     edGrupoCHK->setChecked(false);
@@ -304,9 +308,7 @@ void TFrmAntecedentesEmisor::print() {
 void TFrmAntecedentesEmisor::exportList() {
     if (Qry_Emisores.isEmpty()) return;
     const FilteredSql s = estadoEmisorSelection(filter());
-    core::Params params = s.params;
-    for (const auto& [name, day] : s.days) params.append({name, core::ToQDate(day)});
-    reports::exportQueryRows(s.sql, params, QStringLiteral("Antecedentes de Emisores"));
+    reports::exportQueryRows(s.sql, exportParams(s), QStringLiteral("Antecedentes de Emisores"));
 }
 
 QString TFrmAntecedentesEmisor::writeTemplate() {

@@ -45,7 +45,7 @@ bool exists(const QString& sql, const QString& code) {
 
 }  // namespace
 
-TFrmIngresoAntEmisor::TFrmIngresoAntEmisor(QWidget* parent) : QDialog(parent) {
+TFrmIngresoAntEmisor::TFrmIngresoAntEmisor(QWidget* parent) : EntryDialog(parent) {
     setObjectName(QStringLiteral("FrmIngresoAntEmisor"));
     setWindowTitle(QStringLiteral("Ingreso Antecedentes Emisor"));
     auto* form = new QFormLayout;
@@ -244,21 +244,6 @@ bool TFrmIngresoAntEmisor::checkAccept() {
     }
     // A code refused on leaving its field is refused again here, so that it cannot be stored.
     return ok && checkGroup() && checkMatriz() && checkMoneda();
-}
-
-void TFrmIngresoAntEmisor::done(int result) {
-    if (result == QDialog::Accepted) {
-        bCerrar = true;
-        try {
-            bCerrar = checkAccept();
-        } catch (const core::DbError& error) {
-            DM_Comun().ShowError(error);
-            bCerrar = false;
-        }
-        if (!bCerrar) return;
-    }
-    bCerrar = true;
-    QDialog::done(result);
 }
 
 }  // namespace master_data

@@ -1,8 +1,7 @@
 #pragma once
 // The entry of one issuer's financial data for a validity period.
 
-#include <QDialog>
-
+#include "master_data/EntryDialog.h"
 #include "master_data/IssuerFinancialData.h"
 
 class QComboBox;
@@ -11,7 +10,7 @@ class QPushButton;
 
 namespace master_data {
 
-class TFrmIngresoAntEmisor : public QDialog {
+class TFrmIngresoAntEmisor : public EntryDialog {
     Q_OBJECT
   public:
     explicit TFrmIngresoAntEmisor(QWidget* parent = nullptr);
@@ -35,7 +34,6 @@ class TFrmIngresoAntEmisor : public QDialog {
     QPushButton* Btn_Aceptar = nullptr;
     QPushButton* Btn_Cancelar = nullptr;
 
-    bool bCerrar = true;
     QString sMatriz;
     QString sModeda_Instrum;
 
@@ -43,11 +41,12 @@ class TFrmIngresoAntEmisor : public QDialog {
     void prepareInsert();
     void prepareModify(const EstadoEmisor& row);
     EstadoEmisor row() const;
-    void done(int result) override;
+
+  protected:
+    bool checkAccept() override;
 
   private:
     void openLookups();
-    bool checkAccept();
     // The checks on leaving a field that is not blank; false after the message.
     bool checkGroup();
     bool checkMatriz();

@@ -9,6 +9,11 @@
 
 #include "MasterDataFixture.h"
 #include "master_data/TFrmAntecedentesEmisor.h"
+#include "master_data/TFrmDatosCompania.h"
+#include "master_data/TFrmEmisoresRelacionados.h"
+#include "master_data/TFrmInputAccCuotas.h"
+#include "master_data/TFrmInputSeries.h"
+#include "master_data/TFrmValoresCpaMdo.h"
 #include "master_data/TFrmDefinicionLimite.h"
 #include "master_data/TFrmIngresoAntEmisor.h"
 #include "master_data/TFrmIngresoDefLimite.h"
@@ -70,6 +75,21 @@ std::unique_ptr<QWidget> issuerDialog() {
     return dialog;
 }
 
+std::unique_ptr<QWidget> subscribedDialog() {
+    auto dialog = std::make_unique<master_data::TFrmInputAccCuotas>();
+    dialog->prepareInsert();
+    fill(*dialog, u"Ed_FechaVigencia"_s, u"31/12/2024"_s);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> registrationDialog() {
+    auto dialog = std::make_unique<master_data::TFrmInputSeries>();
+    dialog->prepareInsert();
+    fill(*dialog, u"edSerie"_s, u"U"_s);
+    fill(*dialog, u"Ed_FechaVigencia"_s, u"31/12/2024"_s);
+    return dialog;
+}
+
 class MasterDataTypedInput : public test::MasterDataTest {};
 
 TEST_F(MasterDataTypedInput, EveryNumberAndDateFieldRefusesWhatIsNone) {
@@ -88,6 +108,16 @@ TEST_F(MasterDataTypedInput, EveryNumberAndDateFieldRefusesWhatIsNone) {
          {u"YQ_SUP_251_LIM_DET"_s}},
         {u"group member"_s, memberDialog, {u"Ed_Porcentaje_Max"_s}, u"Btn_Aceptar"_s, {u"YQ_SUP_251_RTPR_DET"_s}},
         {u"limit list"_s, listDialog, {u"Ed_Porcentaje"_s}, u"Btn_Agregar"_s, {u"YQ_SUP_251_LIM_LISTAVAL"_s}},
+        {u"subscribed shares"_s, subscribedDialog, {u"edMonto"_s, u"Ed_FechaVigencia"_s}, u"Btn_Aceptar"_s, {u"YQ_FIN_SUSCRITAS"_s}},
+        {u"registration"_s, registrationDialog,
+         {u"edNumero_ins"_s, u"EdFecha_inscripcion"_s, u"edMonto"_s, u"Ed_FechaVigencia"_s}, u"Btn_Aceptar"_s,
+         {u"YQ_FIN_INSCRIPCION"_s}},
+        {u"valuation type"_s, [] { return started<master_data::TFrmValoresCpaMdo>("BTN_Insertar"); },
+         {u"Ed_Desde"_s, u"Ed_Hasta"_s}, u"BTN_Confirma"_s, {u"YQ_SUP_VALUAC"_s}},
+        {u"related issuers"_s, [] { return started<master_data::TFrmEmisoresRelacionados>("BTN_Insertar"); },
+         {u"EdFechaDesde"_s, u"Ed_FechaHasta"_s}, u"SpeedButton12"_s, {u"YQ_SUP_EMISOR_REL"_s}},
+        {u"company data"_s, [] { return started<master_data::TFrmDatosCompania>("BTN_Insertar"); },
+         {u"ed_desde"_s, u"edValor"_s}, u"BTN_Confirmar"_s, {u"YQ_FIN_DATADIC_EMPRESA"_s}},
     };
     for (const test::EntryWindow& window : windows) test::expectTypedInputRefused(env, window);
 }

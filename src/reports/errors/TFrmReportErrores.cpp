@@ -1,6 +1,10 @@
 #include "reports/errors/TFrmReportErrores.h"
 
+#include "reports/preview/TFrmRPreview.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/ModuleRegistry.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
 
 TFrmReportErrores& FrmReportErrores() {
     return session::ModuleRegistry::get<TFrmReportErrores>();
@@ -27,3 +31,22 @@ reports::Report& TFrmReportErrores::prepareReport() {
 int TFrmReportErrores::Preview() {
     return reports::previewErrorReport(prepareReport());
 }
+
+namespace reports {
+
+void previewLoadErrors(const core::MemTable& errors, const QString& title) {
+    TFrmReportErrores form;
+    form.T_Paradox.copyFrom(errors);
+    bool found = false;
+    DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario, DM_Variables_Menu().fItem_Dir_Usuario,
+                                                      form.Label_Razon_Social, form.Label_Direccion, form.Label_Ubicacion, found);
+    form.Lbl_Titulo = title;
+    form.Report_Errores.name = title;
+    TFrmRPreview preview;
+    preview.Table_Qry = 1;
+    preview.Table_Excel.copyFrom(form.T_Paradox);
+    preview.setReport(&form.prepareReport());
+    session::execModal(preview);
+}
+
+}  // namespace reports

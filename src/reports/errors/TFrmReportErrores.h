@@ -23,3 +23,11 @@ class TFrmReportErrores : public reports::ErrorListHeading {
 };
 
 TFrmReportErrores& FrmReportErrores();
+
+namespace reports {
+
+// A load's error list (Modulo, Error) as the shared error report under the session company's
+// heading, titled and named title, previewed modally; its export button exports the list.
+void previewLoadErrors(const core::MemTable& errors, const QString& title);
+
+}  // namespace reports

@@ -27,7 +27,7 @@ bool fileAmount(const QString& field, double& value) {
 }
 
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds,
-                       const QString& shownName) {
+                       const QString& shownName, bool openWritten) {
     // The template goes to the temporary folder: without one (a relative path, or the file
     // system's root) it is refused rather than written somewhere the user would not look.
     const QFileInfo target(path);
@@ -57,7 +57,7 @@ bool writeTemplateFile(const QString& caption, const QString& path, const QStrin
         core::ui().warning(caption, QStringLiteral("No se Puede accesar el archivo"));
         return false;
     }
-    OpenGeneratedFile(path);
+    if (openWritten) OpenGeneratedFile(path);
     DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
     return true;
 }

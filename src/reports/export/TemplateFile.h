@@ -20,8 +20,9 @@ bool fileAmount(const QString& field, double& value);
 // Writes the lines as given (the last one ends too only when lastLineEnds). False when the user
 // keeps the existing file, the path has no temporary folder (relative, or in the root), or it
 // cannot be written ("No se Puede accesar el archivo", shown under
-// caption). The replace question names shownName (the path when empty).
+// caption). The replace question names shownName (the path when empty). The written file is opened
+// unless openWritten is false.
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds = true,
-                       const QString& shownName = {});
+                       const QString& shownName = {}, bool openWritten = true);
 
 }  // namespace reports

@@ -19,6 +19,10 @@ struct Condition {
 
     Condition& equals(const QString& column, const QString& value);
     Condition& equalsDay(const QString& column, TDateTime day);
+    // A blank value matches a NULL or an empty text (as Oracle keeps '' as NULL).
+    Condition& equalsOrBlank(const QString& column, const QString& value);
+    // The null date matches a NULL.
+    Condition& equalsDayOrNull(const QString& column, TDateTime day);
     void bind(core::Query& query) const;
 };
 

@@ -1,5 +1,8 @@
 #include "session/register/RowColumns.h"
 
+#include "core/db/Database.h"
+#include "session/dmBaseDatos.h"
+
 namespace session::reg {
 
 void defineFields(core::MemTable& table, std::span<const Column> columns) {
@@ -45,6 +48,38 @@ void bindColumns(core::Query& query, const core::MemTable& table, int row, std::
             query.bind(mark, value.asFloat());
         }
     }
+}
+
+void readRows(core::MemTable& table, std::span<const Column> columns, const FilteredSql& statement) {
+    table.clear();
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(statement.sql);
+    q.bindAll(statement.params);
+    for (const auto& [name, day] : statement.days) q.bindDate(name, day);
+    q.exec();
+    while (q.next()) {
+        table.append();
+        readColumns(q, table, columns);
+        table.post();
+    }
+    table.first();
+}
+
+void appendValidityRange(FilteredSql& s, const ValidityRange& range) {
+    if (range.inicial) {
+        s.sql += QStringLiteral(" AND Fecha_Vigencia >=:Fecha_Inicial");
+        s.days.append({QStringLiteral(":Fecha_Inicial"), *range.inicial});
+    }
+    if (range.final_) {
+        s.sql += QStringLiteral(" AND Fecha_Vigencia <=:Fecha_Final");
+        s.days.append({QStringLiteral(":Fecha_Final"), *range.final_});
+    }
+}
+
+core::Params exportParams(const FilteredSql& statement) {
+    core::Params params = statement.params;
+    for (const auto& [name, day] : statement.days) params.append({name, core::ToQDate(day)});
+    return params;
 }
 
 QString insertStatement(const QString& table, const QStringList& names) {

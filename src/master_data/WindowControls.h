@@ -1,0 +1,35 @@
+#pragma once
+// Controls the master-data list windows build alike: named buttons with their hints, a filter with
+// the tick box that a change of its field ticks, and the check that a ticked date filter holds a date.
+
+#include <QString>
+#include <optional>
+
+#include "core/DateTime.h"
+#include "session/register/RowColumns.h"
+
+class QCheckBox;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace master_data {
+
+using session::reg::ValidityRange;
+
+QPushButton* namedButton(QWidget* parent, QLayout* layout, const char* name, const QString& text, const QString& hint = {});
+// The tick box of a filter field: a change of the field ticks it; the user may untick it.
+QCheckBox* filterTick(QWidget* parent, QLineEdit* field, const char* name);
+// The button beside a company field: the search over the companies of the session company's
+// holding; a choice fills the field.
+QPushButton* holdingCompanyButton(QWidget* parent, QLineEdit* field, const char* name);
+// A text field kept in capitals, of at most maxLength characters.
+QLineEdit* upperField(QWidget* parent, const char* name, int maxLength);
+
+// The ticked validity filters of a list ("Fecha Vig.Inicial", "Fecha Vig.Final"); nothing, after
+// the message that asks for it (focus on the field), when a ticked one holds no date.
+std::optional<ValidityRange> tickedValidityRange(const QCheckBox* fromTick, QLineEdit* from, const QCheckBox* toTick, QLineEdit* to,
+                                                 const QString& caption);
+
+}  // namespace master_data
