@@ -51,6 +51,8 @@ class SubscribedSharesTest : public test::MasterDataTest {
     QTemporaryDir temp;
     test::TemporaryFolder folder;
     reports::ScopedFileOpener opener;
+    // The B2 closing's fund is not what these cases look at; it goes before the window reads the table.
+    const bool withoutB2Fund = (env.exec(u"DELETE FROM YQ_FIN_SUSCRITAS WHERE Nemotecnico = 'CFIRENTA'"_s), true);
     TFrmAccCuotas_Suscritas window;
 };
 
