@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "MasterDataFixture.h"
+#include "support/FaultInjection.h"
 #include "core/DateTime.h"
 #include "master_data/InstrumentGroupStore.h"
 #include "master_data/TFrmTipoLimites.h"
@@ -180,5 +181,27 @@ TEST_F(InstrumentGroupsTest, ASaveFailingHalfWayLeavesTheGroupAsItWas) {
                    " ON d.Codigo_RTPR = r.Codigo_RTPR AND d.Fecha_Desde = r.Fecha_Desde WHERE r.Codigo_RTPR = 'ESTATAL'"_s),
               u"Instrumentos del Estado y del Banco Central|BCU"_s);
 }
+
+// A change meets each fault a save can meet half way or at its commit: the group's tables stay as
+// they were and no success is told.
+class InstrumentGroupFaults : public InstrumentGroupsTest, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(InstrumentGroupFaults, AChangeMeetingAFaultLeavesTheGroupAsItWas) {
+    const QStringList tables{u"YQ_SUP_251_RTPR"_s, u"YQ_SUP_251_RTPR_DET"_s};
+    ASSERT_TRUE(window.loadGroup(u"ESTATAL"_s, core::EncodeDate(2024, 1, 1)));
+    click(window, u"EditarCia"_s);
+    fill(window, u"Memo_Descripcion"_s, u"Otra descripción"_s);
+    const test::TableSnapshot before(env, tables);
+    test::inject(env, GetParam());
+    click(window, u"Btn_Confirmar"_s);
+    EXPECT_EQ(test::TableSnapshot(env, tables), before);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, InstrumentGroupFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_SUP_251_RTPR_DET"_s, 1),
+                                           test::Fault::failCommit(u"YQ_SUP_251_RTPR_DET"_s),
+                                           test::Fault::renameColumn(u"YQ_SUP_251_RTPR_DET"_s, u"Instrumento"_s)));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "MasterDataFixture.h"
+#include "support/FaultInjection.h"
 #include "core/DateTime.h"
 #include "master_data/LimitStore.h"
 #include "master_data/TFrmDefinicionLimite.h"
@@ -300,6 +301,29 @@ TEST_F(LimitDefinitionsTest, ASaveFailingHalfWayLeavesTheVersionAsItWas) {
               before);
     EXPECT_EQ(before, u"DEPOSITOS BANCARIOS|1|BANCARIO,DEPOSITOS BANCARIOS|2|BANCARIO"_s);
 }
+
+// A change meets each fault a save can meet half way or at its commit: the limit's tables stay as
+// they were and no success is told.
+class LimitDefinitionFaults : public LimitDefinitionsTest, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(LimitDefinitionFaults, AChangeMeetingAFaultLeavesTheVersionAsItWas) {
+    const QStringList tables{u"YQ_SUP_251_LIM"_s, u"YQ_SUP_251_LIM_LISTAVAL"_s, u"YQ_SUP_251_LIM_DET"_s};
+    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
+    click(window, u"EditarCia"_s);
+    fill(window, u"Ed_Descripcion"_s, u"Otra descripcion"_s);
+    const test::TableSnapshot before(env, tables);
+    test::inject(env, GetParam());
+    click(window, u"SpeedButton12"_s);
+    EXPECT_EQ(test::TableSnapshot(env, tables), before);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LimitDefinitionFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_SUP_251_LIM_LISTAVAL"_s, 1),
+                                           test::Fault::raise(u"YQ_SUP_251_LIM_DET"_s, 1),
+                                           test::Fault::failCommit(u"YQ_SUP_251_LIM_LISTAVAL"_s),
+                                           test::Fault::renameColumn(u"YQ_SUP_251_LIM_LISTAVAL"_s, u"ITEM_ORDEN"_s)));
 
 }  // namespace
 
