@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QThread>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -145,11 +146,24 @@ TEST_F(ProgressWindow, DayAndRecordBars) {
 
     Mensajes_Procesos::Inicializar_Progreso_Reg(8);
     EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 0 de 8"));
+    // The first record shows at once; the next ones show once 100 ms have passed, and the last
+    // one always shows.
     for (int i = 0; i < 3; ++i) {
         Mensajes_Procesos::Mostrar_Progreso_Reg();
     }
-    EXPECT_EQ(window->Avance_Reg->value(), 3);
-    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 3 de 8"));
+    const int shown = window->Avance_Reg->value();
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, 3);
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro %1 de 8").arg(shown));
+    QThread::msleep(110);
+    Mensajes_Procesos::Mostrar_Progreso_Reg();
+    EXPECT_EQ(window->Avance_Reg->value(), 4);
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 4 de 8"));
+    for (int i = 4; i < 8; ++i) {
+        Mensajes_Procesos::Mostrar_Progreso_Reg();
+    }
+    EXPECT_EQ(window->Avance_Reg->value(), 8);
+    EXPECT_EQ(window->L_Reg_Count->text(), QStringLiteral("Procesando registro 8 de 8"));
 
     // No records: an empty bar, not Qt's busy indicator (a range of 0 to 0).
     Mensajes_Procesos::Inicializar_Progreso_Reg(0);

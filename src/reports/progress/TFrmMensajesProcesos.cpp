@@ -205,6 +205,8 @@ void TFrmMensajesProcesos::Inicializar_Progreso(TDateTime dFecha_Inicio, TDateTi
 void TFrmMensajesProcesos::Inicializar_Progreso_Reg(int iMax_regs) {
     L_Reg_Count->setText(reports::recordLineText(0, iMax_regs));
     reports::setProgressSteps(Avance_Reg, iMax_regs);
+    recordsDone_ = 0;
+    recordShown_.invalidate();
     Mensajes_Procesos::iNro_Registros = iMax_regs;
     repaint();
 }
@@ -212,16 +214,14 @@ void TFrmMensajesProcesos::Inicializar_Progreso_Reg(int iMax_regs) {
 void TFrmMensajesProcesos::Mostrar_Progreso_Reg() {
     QProgressBar* bar = Avance_Reg;
     // Qt ignores a value beyond the maximum: past the last record the bar stays full.
-    bar->setValue(std::min(bar->value() + 1, bar->maximum()));
-    L_Reg_Count->setText(reports::recordLineText(bar->value(), Mensajes_Procesos::iNro_Registros));
-    // Painting the line at once for every record costs more than most records' own work: it is
-    // painted at once at most every 100 ms and at the last record, else with the next events.
-    if (!recordLinePainted_.isValid() || recordLinePainted_.elapsed() >= 100 || bar->value() == bar->maximum()) {
-        L_Reg_Count->repaint();
-        recordLinePainted_.start();
-    } else {
-        L_Reg_Count->update();
-    }
+    recordsDone_ = std::min(recordsDone_ + 1, bar->maximum());
+    // Showing every record costs more than most records' own work (the window paints at each
+    // poll): the bar and the line follow at most every 100 ms, and at the last record.
+    if (recordShown_.isValid() && recordShown_.elapsed() < 100 && recordsDone_ != bar->maximum()) return;
+    bar->setValue(recordsDone_);
+    L_Reg_Count->setText(reports::recordLineText(recordsDone_, Mensajes_Procesos::iNro_Registros));
+    L_Reg_Count->repaint();
+    recordShown_.start();
 }
 
 void TFrmMensajesProcesos::Mostrar_Mensaje(const QString& sMensaje, bool& bAbortar) {

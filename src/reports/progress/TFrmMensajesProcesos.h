@@ -88,5 +88,6 @@ class TFrmMensajesProcesos : public QDialog {
 
     QLabel* panels_[2] = {nullptr, nullptr};
     reports::MemTableModel* errorsModel_ = nullptr;
-    QElapsedTimer recordLinePainted_;
+    int recordsDone_ = 0;
+    QElapsedTimer recordShown_;
 };
