@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "core/db/Query.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
@@ -74,7 +76,10 @@ class TsaRun : public ::testing::Test {
         };
     }
     void TearDown() override {
-        delete Mensajes_Procesos::FrmMensajesProcesos.data();
+        // Each run leaves its progress window open for the user to read: a test of several runs
+        // closes them all.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TFrmMensajesProcesos*>(w)) delete w;
         DM_Variables_Menu().sLlamado_Desde.clear();
     }
 
