@@ -120,6 +120,11 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
             return;
         }
         empresasYCarteras();
+        // Without a flow development the run would write no flows and end as if it had.
+        if (!Desarrolla_Posicion) {
+            fallaParametro(QStringLiteral("Desarrollo de flujos por posición no disponible en esta versión"));
+            return;
+        }
 
         // 8. One transaction from the clearing to the commit.
         core::TransactionGuard transaccion(db());
