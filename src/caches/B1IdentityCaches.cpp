@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Strings.h"
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/LookupSupport.h"
@@ -151,4 +152,36 @@ QString B1IdentityCaches::Custodia_Actual_Mem(const QString& sEmpresa, const QSt
         }
     }
     return {};
+}
+
+const QVariantList* B1IdentityCaches::Fila_Mem(const QString& sNombre, int claves,
+                                               const std::function<void(core::Query&)>& abre,
+                                               const QStringList& clave) {
+    const QChar sep(0x1f);
+    auto indice = indices_.find(sNombre);
+    if (indice == indices_.end()) {
+        QHash<QString, QVariantList> filas;
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        abre(q);
+        const int columnas = static_cast<int>(q.columnNames().size());
+        while (q.next()) {
+            QString k;
+            for (int c = 0; c < claves; ++c) {
+                if (c > 0) k += sep;
+                k += core::TrimRight(q.asString(c));
+            }
+            if (filas.contains(k)) continue;
+            QVariantList respuesta;
+            for (int c = claves; c < columnas; ++c) respuesta << q.value(c);
+            filas.insert(k, respuesta);
+        }
+        indice = indices_.insert(sNombre, std::move(filas));
+    }
+    QString k;
+    for (qsizetype c = 0; c < clave.size(); ++c) {
+        if (c > 0) k += sep;
+        k += core::TrimRight(clave[c]);
+    }
+    const auto fila = indice->constFind(k);
+    return fila == indice->constEnd() ? nullptr : &fila.value();
 }

@@ -5,11 +5,17 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
+
+namespace core {
+class Query;
+}
 
 class B1IdentityCaches {
   public:
@@ -48,6 +54,13 @@ class B1IdentityCaches {
         return *it;
     }
 
+    // The rows of a whole statement, read once under its name on the first ask and kept by the text
+    // of their first `claves` columns (trailing blanks dropped; the first row of a key wins), so a
+    // look-up asked once per holding costs no statement. `abre` prepares, binds and runs it; the
+    // answer is the row's other columns, or null when no row has the key.
+    const QVariantList* Fila_Mem(const QString& sNombre, int claves, const std::function<void(core::Query&)>& abre,
+                                 const QStringList& clave);
+
   private:
     struct TipoEmisor {
         QString identidad, tipo, descripcion;
@@ -69,4 +82,5 @@ class B1IdentityCaches {
     std::vector<std::pair<QString, QString>> tiposEmpresa_;  // identity, company type
     bool tiposEmpresaCargados_ = false;
     QHash<QString, QVariantList> respuestas_;
+    QHash<QString, QHash<QString, QVariantList>> indices_;
 };

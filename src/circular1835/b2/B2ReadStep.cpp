@@ -19,6 +19,7 @@
 #include "session/lookups/DM_Carteras.h"
 #include "session/lookups/DM_Comun_Gestion.h"
 #include "session/lookups/DM_Holding_Empresas.h"
+#include "session/lookups/LookupSupport.h"
 #include "session/startup/RunId.h"
 
 namespace circular1835 {
@@ -63,29 +64,51 @@ class B2ReadBody : public generator::ReadBody {
 
   private:
     QString selection(const ReadRun& run, const QString& columns, core::Params& params) const;
-    QString param(const QString& proceso, const QString& parametro, bool& found) const {
-        QString valor;
-        found = DM_Comun().Busca_param_proceso(proceso, parametro, valor);
-        return found ? valor : QString();
+    // Reference data the run does not write: each answer is read once per run.
+    template <class Calcula>
+    QVariantList recuerda(const QStringList& clave, Calcula&& calcula) {
+        return instrumentos_.Recuerda_Mem(clave.join(QChar(0x1f)), std::forward<Calcula>(calcula));
+    }
+    QString param(const QString& proceso, const QString& parametro, bool& found) {
+        const QVariantList r = recuerda({QStringLiteral("Busca_param_proceso"), proceso, parametro}, [&] {
+            QString valor;
+            const bool hay = DM_Comun().Busca_param_proceso(proceso, parametro, valor);
+            return QVariantList{hay, valor};
+        });
+        found = r[0].toBool();
+        return found ? r[1].toString() : QString();
     }
     QString equivMem(const QString& proceso, const QString& objeto, const QString& sistema, bool& found) const {
         QString valor;
         DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, sistema.trimmed(), fecha_, valor, found);
         return found ? valor.trimmed() : QString();
     }
-    QString equiv(const QString& proceso, const QString& objeto, const QString& sistema) const {
-        QString valor;
-        DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, sistema.trimmed(), fecha_, valor);
-        return valor.trimmed();
+    QString equiv(const QString& proceso, const QString& objeto, const QString& sistema) {
+        const QVariantList r = recuerda({QStringLiteral("Busca_Equivalencia"), proceso, objeto, sistema.trimmed()}, [&] {
+            QString valor;
+            DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, sistema.trimmed(), fecha_, valor);
+            return QVariantList{valor.trimmed()};
+        });
+        return r[0].toString();
     }
-    QString nodo(const QString& objeto, const QString& elemento, const QString& clasif) const {
-        QString d;
-        return DM_ComunInversiones().Determina_Descripcion_nodo(objeto, elemento.trimmed(), clasif, d) ? d.trimmed()
-                                                                                                       : QString();
+    // The classification row of the element, with its node's description.
+    const QVariantList* clasificacion(const QString& objeto, const QString& elemento, const QString& clasif);
+    QString nodo(const QString& objeto, const QString& elemento, const QString& clasif) {
+        const QVariantList* fila = clasificacion(objeto, elemento, clasif);
+        return fila ? fila->at(0).toString().trimmed() : QString();
     }
     // The node description of a classification of any of the objects; found false when none.
     QString nodoDe(const QString& objetos, const QString& elemento, const QString& clasif, bool& found);
     QString datoNemotecnico(const QString& cartera, const QString& tipo);
+    // The ticker's datum of that type for exactly that portfolio; null when it has none.
+    const QVariantList* datoUniversal(const QString& nemo, const QString& cartera, const QString& tipo);
+    QString cobertura(const QString& nemo, const QString& cartera);
+    QString custodiaRV(const QString& cartera, const QString& transaccion, const QString& nemo);
+    struct Cartera {
+        bool existe = false;
+        QString descripcion, tipo;
+    };
+    Cartera cartera(const QString& codigo);
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
 
@@ -184,38 +207,108 @@ void B2ReadBody::setUp(const ReadRun& run) {
     while (q.next()) nemotecnicos_.insert(q.asString(0).trimmed());
 }
 
+const QVariantList* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento, const QString& clasif) {
+    return instrumentos_.Fila_Mem(
+        QStringLiteral("clasificacion:") + clasif, 2,
+        [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
+                                     " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
+                                     " WHERE a.CODIGO_CLASIF = :clasif"));
+            q.bind(QStringLiteral(":clasif"), clasif);
+            q.exec();
+        },
+        {objeto, elemento.trimmed()});
+}
+
 QString B2ReadBody::nodoDe(const QString& objetos, const QString& elemento, const QString& clasif, bool& found) {
-    core::Query& q = sentencias_.consulta(
-        QStringLiteral("SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a JOIN YQ_SYS_EST_CLA b"
-                       " ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
-                       " WHERE a.OBJETO IN (:obj1, :obj2) AND a.ELEMENTO = :elemento AND a.CODIGO_CLASIF = :clasif"));
     const QStringList obj = objetos.split(QLatin1Char(','));
-    q.bind(QStringLiteral(":obj1"), obj.first());
-    q.bind(QStringLiteral(":obj2"), obj.last());
-    q.bind(QStringLiteral(":elemento"), elemento.trimmed());
-    q.bind(QStringLiteral(":clasif"), clasif);
-    q.exec();
-    found = q.next();
-    return found ? q.asString(0).trimmed() : QString();
+    const QVariantList* fila = clasificacion(obj.first(), elemento, clasif);
+    if (!fila) fila = clasificacion(obj.last(), elemento, clasif);
+    found = fila != nullptr;
+    return found ? fila->at(0).toString().trimmed() : QString();
+}
+
+B2ReadBody::Cartera B2ReadBody::cartera(const QString& codigo) {
+    const QVariantList r = recuerda({QStringLiteral("YQ_FIN_CARTERAS"), codigo}, [&] {
+        core::Query& q = sentencias_.consulta(QStringLiteral(
+            "SELECT DESCRIPCION, TIPO_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA = :emp AND COD_CARTERA = :car"));
+        q.bind(QStringLiteral(":emp"), empresaUsuario_);
+        q.bind(QStringLiteral(":car"), codigo);
+        q.exec();
+        if (!q.next()) return QVariantList{false, QString(), QString()};
+        QVariantList fila{true, q.asString(0).trimmed(), q.asString(1).trimmed()};
+        q.finish();
+        return fila;
+    });
+    return Cartera{r[0].toBool(), r[1].toString(), r[2].toString()};
+}
+
+// The custody of the ticker's latest operation of that transaction in the portfolio, as
+// Busca_Custodia_RV answers it; the run's operations are read once.
+QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transaccion, const QString& nemo) {
+    const QVariantList* sistema = instrumentos_.Fila_Mem(
+        QStringLiteral("custodiaSistema"), 1,
+        [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT Codigo_Equiv, Codigo_Sistema FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'RV'"
+                                     " AND Codigo_Objeto = 'NEMOTEC' AND ") +
+                      session::lookups::validOnDay(QString(), QStringLiteral("dia")));
+            session::lookups::bindValidOnDay(q, QStringLiteral("dia"), fecha_);
+            q.exec();
+        },
+        {nemo});
+    // A ticker known by another code in the operations takes the routine's own two-code search.
+    if (carteraFila.trimmed().isEmpty() ||
+        (sistema && !sistema->at(0).toString().trimmed().isEmpty() && sistema->at(0).toString().trimmed() != nemo)) {
+        return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
+    }
+    const QVariantList* fila = instrumentos_.Fila_Mem(
+        QStringLiteral("custodiaRV"), 3,
+        [&](core::Query& q) {
+            q.prepare(QStringLiteral(
+                "SELECT b.Cartera, b.Transaccion, b.Nemotecnico, b.Custodia_Dest FROM YQ_TRA_OMD a"
+                " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = a.Folio_Interno AND b.Transaccion = a.Transaccion"
+                " AND b.Empresa = a.Empresa WHERE b.Empresa = :emp AND a.Fecha_Operacion <= :fecha"
+                " ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno"));
+            q.bind(QStringLiteral(":emp"), empresaUsuario_);
+            q.bindDate(QStringLiteral(":fecha"), fecha_);
+            q.exec();
+        },
+        {carteraFila.trimmed(), transaccion.trimmed(), nemo});
+    return fila ? fila->at(0).toString().trimmed() : QString();
+}
+
+// The ticker's data of each type in force at the date, read once per run, the latest start first.
+const QVariantList* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, const QString& tipo) {
+    return instrumentos_.Fila_Mem(
+        QStringLiteral("datoUniversal:") + tipo, 2,
+        [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT c.Nemotecnico, c.Cartera, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
+                                     " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
+                                     " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
+                                     " ORDER BY c.Fecha_Desde DESC"));
+            q.bind(QStringLiteral(":tipo"), tipo);
+            q.bindDate(QStringLiteral(":fdesde"), fecha_);
+            q.bindDate(QStringLiteral(":fhasta"), fecha_);
+            q.exec();
+        },
+        {nemo, carteraFila.trimmed()});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
-QString B2ReadBody::datoNemotecnico(const QString& cartera, const QString& tipo) {
-    core::Query& q = sentencias_.consulta(
-        QStringLiteral("SELECT c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c WHERE c.Nemotecnico = :nemo AND c.Cartera = :car"
-                       " AND c.Tipo_Dato = :tipo AND c.Fecha_Desde <= :fdesde"
-                       " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL) ORDER BY c.Fecha_Desde DESC"));
-    for (const QString& c : {cartera.trimmed(), QString()}) {
-        q.bind(QStringLiteral(":nemo"), row_.Nemotecnico.str());
-        q.bind(QStringLiteral(":car"), c);
-        q.bind(QStringLiteral(":tipo"), tipo);
-        q.bindDate(QStringLiteral(":fdesde"), fecha_);
-        q.bindDate(QStringLiteral(":fhasta"), fecha_);
-        q.exec();
-        if (q.next()) return q.asString(0).trimmed();
-        q.finish();
+QString B2ReadBody::datoNemotecnico(const QString& carteraFila, const QString& tipo) {
+    for (const QString& c : {carteraFila, QString()}) {
+        if (const QVariantList* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo)) {
+            return fila->at(0).toString().trimmed();
+        }
     }
     return QString();
+}
+
+// The ticker's hedge type in the portfolio; "N" when it has none.
+QString B2ReadBody::cobertura(const QString& nemo, const QString& carteraFila) {
+    const QVariantList* fila = datoUniversal(nemo, carteraFila, QStringLiteral("TIPOCOB"));
+    const QString valor = fila ? fila->at(0).toString().trimmed() : QString();
+    return valor.isEmpty() ? QStringLiteral("N") : valor;
 }
 
 bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
@@ -361,43 +454,47 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     }
 
     row_.ACTIVO_MARGEN = QStringLiteral("N");
-    {
-        core::Query& q = sentencias_.consulta(
-            QStringLiteral("SELECT PORCEN_PATRIMONIO, PATRIMONIO, RESULTADO FROM YQ_SYS_DEF_HOLDING_FECHAS"
-                           " WHERE SYS_CODIGO_HOLDING = :holding AND CODIGO_EMPRESA = :emisor"
-                           " AND SYS_TIPO_RELACION = 'FI' AND FECHA_DESDE <= :fdesde"
-                           " AND (FECHA_HASTA >= :fhasta OR FECHA_HASTA IS NULL)"));
-        q.bind(QStringLiteral(":holding"), sHolding_);
-        q.bind(QStringLiteral(":emisor"), emisor);
-        q.bindDate(QStringLiteral(":fdesde"), fecha_);
-        q.bindDate(QStringLiteral(":fhasta"), fecha_);
-        q.exec();
-        if (q.next()) {
-            row_.PARTICIPACION_PORCENTUAL = q.asDouble(0);
-            row_.PATRIMONIO_FILIAL = q.asDouble(1);
-            row_.RESULTADO_SOCIEDAD_FILIAL = q.asDouble(2);
-        }
+    if (const QVariantList* filial = instrumentos_.Fila_Mem(
+            QStringLiteral("filiales"), 1,
+            [&](core::Query& q) {
+                q.prepare(QStringLiteral(
+                    "SELECT CODIGO_EMPRESA, PORCEN_PATRIMONIO, PATRIMONIO, RESULTADO FROM YQ_SYS_DEF_HOLDING_FECHAS"
+                    " WHERE SYS_CODIGO_HOLDING = :holding AND SYS_TIPO_RELACION = 'FI' AND FECHA_DESDE <= :fdesde"
+                    " AND (FECHA_HASTA >= :fhasta OR FECHA_HASTA IS NULL)"));
+                q.bind(QStringLiteral(":holding"), sHolding_);
+                q.bindDate(QStringLiteral(":fdesde"), fecha_);
+                q.bindDate(QStringLiteral(":fhasta"), fecha_);
+                q.exec();
+            },
+            {emisor})) {
+        row_.PARTICIPACION_PORCENTUAL = filial->at(0).toDouble();
+        row_.PATRIMONIO_FILIAL = filial->at(1).toDouble();
+        row_.RESULTADO_SOCIEDAD_FILIAL = filial->at(2).toDouble();
     }
 
     // Units lent under repurchase sales of equities in force at the date.
     row_.ACCION_PRESTAMO = QStringLiteral("N");
     {
-        core::Query& q = sentencias_.consulta(QStringLiteral(
-            "SELECT SUM(b.Valor_Nominal) FROM YQ_TEMP_OMD_DET_RF b JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno"
-            " AND a.Transaccion = b.Transaccion AND a.Empresa = b.Empresa"
-            " WHERE b.Empresa = :emp AND b.Cartera = :car AND b.Nemotecnico = :nemo AND b.Pid = :pid"
-            " AND a.Fecha_Operacion <= :fop AND a.Fecha_Vcto_Pacto >= :fvcto"
-            " AND b.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i"
-            " WHERE i.Implicancia IN ('PACTO', 'VENTA', 'RV') GROUP BY i.Codigo_Transaccion"
-            " HAVING COUNT(DISTINCT i.Implicancia) = 3)"));
-        q.bind(QStringLiteral(":emp"), empresaUsuario_);
-        q.bind(QStringLiteral(":car"), carteraFila);
-        q.bind(QStringLiteral(":nemo"), nemo);
-        q.bind(QStringLiteral(":pid"), QString::number(session::RunId()));
-        q.bindDate(QStringLiteral(":fop"), fecha_);
-        q.bindDate(QStringLiteral(":fvcto"), fecha_);
-        q.exec();
-        const double prestadas = q.next() ? q.asDouble(0) : 0;
+        // The re-allocation rows are written in setUp, before the first holding reads them.
+        const QVariantList* prestamo = instrumentos_.Fila_Mem(
+            QStringLiteral("prestamos"), 2,
+            [&](core::Query& q) {
+                q.prepare(QStringLiteral(
+                    "SELECT b.Cartera, b.Nemotecnico, SUM(b.Valor_Nominal) FROM YQ_TEMP_OMD_DET_RF b"
+                    " JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno"
+                    " AND a.Transaccion = b.Transaccion AND a.Empresa = b.Empresa"
+                    " WHERE b.Empresa = :emp AND b.Pid = :pid AND a.Fecha_Operacion <= :fop AND a.Fecha_Vcto_Pacto >= :fvcto"
+                    " AND b.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i"
+                    " WHERE i.Implicancia IN ('PACTO', 'VENTA', 'RV') GROUP BY i.Codigo_Transaccion"
+                    " HAVING COUNT(DISTINCT i.Implicancia) = 3) GROUP BY b.Cartera, b.Nemotecnico"));
+                q.bind(QStringLiteral(":emp"), empresaUsuario_);
+                q.bind(QStringLiteral(":pid"), QString::number(session::RunId()));
+                q.bindDate(QStringLiteral(":fop"), fecha_);
+                q.bindDate(QStringLiteral(":fvcto"), fecha_);
+                q.exec();
+            },
+            {carteraFila, nemo});
+        const double prestadas = prestamo ? prestamo->at(0).toDouble() : 0;
         if (prestadas > 0) {
             row_.ACCION_PRESTAMO = QStringLiteral("S");
             row_.UNIDADES_EN_PRESTAMO = prestadas;
@@ -406,18 +503,9 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
 
     // Fund classification of the ticker, else of the portfolio.
     QString tipoFondo, descripcionFondo, nombreCartera;
-    QString descCartera, tipoCartera;
-    {
-        core::Query& q = sentencias_.consulta(QStringLiteral(
-            "SELECT DESCRIPCION, TIPO_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA = :emp AND COD_CARTERA = :car"));
-        q.bind(QStringLiteral(":emp"), empresaUsuario_);
-        q.bind(QStringLiteral(":car"), carteraFila);
-        q.exec();
-        if (q.next()) {
-            descCartera = q.asString(0).trimmed();
-            tipoCartera = q.asString(1).trimmed();
-        }
-    }
+    const Cartera datosCartera = cartera(carteraFila);
+    const QString descCartera = datosCartera.descripcion;
+    const QString tipoCartera = datosCartera.tipo;
     bool nemoClafon = false, carteraClafon = false, carteraGrupo = false;
     const QString clafonNemo = nodoDe(QStringLiteral("NEMOTECNIC,NEMRVAR"), nemo, QStringLiteral("CLAFON-132"), nemoClafon);
     const QString clafonCartera = nodoDe(QStringLiteral("CARTERA,CARTERA"), carteraFila, QStringLiteral("CLAFON-132"),
@@ -451,7 +539,7 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     row_.NOMBRE_CARTERA = nombreCartera;
 
     // Custody.
-    const QString custodio = DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
+    const QString custodio = custodiaRV(carteraFila, transaccion, nemo);
     row_.Custodia = custodio;
     QString custodiaSup = QStringLiteral("DCV");
     if (custodio != QLatin1String("DCV")) {
@@ -478,21 +566,26 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
 
     // Susceptible of custody.
     {
-        core::Query& q = sentencias_.consulta(
-            QStringLiteral("SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA WHERE Empresa = :emp AND Fecha_Cierre = :fecha"
-                           " AND Transaccion = :tran AND Nemotecnico = :nemo"));
-        q.bind(QStringLiteral(":emp"), empresaUsuario_);
-        q.bindDate(QStringLiteral(":fecha"), fecha_);
-        q.bind(QStringLiteral(":tran"), transaccion);
-        q.bind(QStringLiteral(":nemo"), nemo);
-        q.exec();
-        if (q.next()) {
+        const QVariantList* excepcion = instrumentos_.Fila_Mem(
+            QStringLiteral("excepcionesCustodia"), 2,
+            [&](core::Query& q) {
+                q.prepare(QStringLiteral("SELECT Transaccion, Nemotecnico FROM YQ_SUP_EXCP_CUSTODIA"
+                                         " WHERE Empresa = :emp AND Fecha_Cierre = :fecha"));
+                q.bind(QStringLiteral(":emp"), empresaUsuario_);
+                q.bindDate(QStringLiteral(":fecha"), fecha_);
+                q.exec();
+            },
+            {transaccion, nemo});
+        if (excepcion) {
             row_.SUSCEPTIBLE_CUSTODIA = QStringLiteral("N");
         } else {
-            double nodoInstr = 0;
-            DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumentoFila,
-                                                               QStringLiteral("CUSTODIA"), nodoInstr);
-            const int n = static_cast<int>(nodoInstr);
+            const QVariantList r = recuerda({QStringLiteral("nodoCustodia"), instrumentoFila}, [&] {
+                double nodoInstr = 0;
+                DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumentoFila,
+                                                                   QStringLiteral("CUSTODIA"), nodoInstr);
+                return QVariantList{nodoInstr};
+            });
+            const int n = static_cast<int>(r[0].toDouble());
             const bool si = n != 0 && (n == nodoCustodiable_ || n == nodoExcepcion_);
             row_.SUSCEPTIBLE_CUSTODIA = si ? QStringLiteral("S") : QStringLiteral("N");
         }
@@ -501,16 +594,18 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     // Related company.
     row_.FILIAL_COLIGADA = QStringLiteral("NA");
     {
-        QString razon;
-        bool relacionada = false;
-        DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, relacionada);
-        row_.RELACIONADO = relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
-        if (relacionada) {
+        const QVariantList r = recuerda({QStringLiteral("relacionada"), emisor}, [&] {
+            QString razon;
+            bool relacionada = false;
+            DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, relacionada);
             QString relacion;
             bool hay = false;
-            DM_Holding_Empresas().Descripcion_Relacion(emisor, relacion, hay);
-            if (hay) row_.FILIAL_COLIGADA = relacion.left(2);
-        }
+            if (relacionada) DM_Holding_Empresas().Descripcion_Relacion(emisor, relacion, hay);
+            return QVariantList{relacionada, hay, relacion};
+        });
+        const bool relacionada = r[0].toBool();
+        row_.RELACIONADO = relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
+        if (relacionada && r[1].toBool()) row_.FILIAL_COLIGADA = r[2].toString().left(2);
     }
 
     // Risk rating.
@@ -558,8 +653,24 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
         double valor = 0;
         QString modelo;
         bool hay = false;
-        DM_ComunInversiones().Leer_PROV_VOLUNTARIA_B2(codigoProcesoDeterioro_, empresaUsuario_, carteraFila, nemo, fecha_,
-                                                      DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, hay);
+        // Few tickers carry a provision: the routine (and its conversion) runs only for those.
+        const QVariantList* provision = instrumentos_.Fila_Mem(
+            QStringLiteral("provisionesB2"), 2,
+            [&](core::Query& q) {
+                q.prepare(QStringLiteral("SELECT Cartera, Nemotecnico FROM YQ_RES_PROV_IMPAIRMENT_B2"
+                                         " WHERE Empresa = :empresa AND Codigo_Proceso = :proceso AND ") +
+                          session::lookups::validOnDay(QString(), QStringLiteral("fecha")));
+                q.bind(QStringLiteral(":empresa"), empresaUsuario_);
+                q.bind(QStringLiteral(":proceso"), codigoProcesoDeterioro_);
+                session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), fecha_);
+                q.exec();
+            },
+            {carteraFila, nemo});
+        if (provision) {
+            DM_ComunInversiones().Leer_PROV_VOLUNTARIA_B2(codigoProcesoDeterioro_, empresaUsuario_, carteraFila, nemo,
+                                                          fecha_, DM_Variables_Menu().smoneda_nacional_gen, valor,
+                                                          modelo, hay);
+        }
         row_.PROV_VOLUNTARIA = valor;
         if (modelo.trimmed().isEmpty()) modelo = QStringLiteral("NO");
         const QString n = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("MOD_PROPIO"));
@@ -567,8 +678,11 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     }
 
     // Methods.
-    const QString mcv = DM_Comun().Metodo_Clasificacion(carteraFila, nemo);
-    if (!mcv.isEmpty()) metodo = mcv;
+    if (datosCartera.existe) {
+        bool clasificado = false;
+        const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC,NEMRVAR"), nemo, QStringLiteral("MCV_EEFF"), clasificado);
+        if (!mcv.isEmpty()) metodo = mcv;
+    }
     row_.METOD_CLASIF_VALORIZ_EEFF = metodo;
     const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CRI-VALORI"));
     row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
@@ -577,9 +691,9 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     if (!found) modelo = QStringLiteral("NO");
     const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("MODELO_VAL"));
     row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
-    QString cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, carteraFila, fecha_);
-    if (cobertura == QLatin1String("N")) cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, QString(), fecha_);
-    row_.COBERTURA = cobertura;
+    QString tipoCobertura = cobertura(nemo, carteraFila);
+    if (tipoCobertura == QLatin1String("N")) tipoCobertura = cobertura(nemo, QString());
+    row_.COBERTURA = tipoCobertura;
 
     // Fund type.
     row_.Tipo_Fondo = QStringLiteral("AC");

@@ -44,14 +44,15 @@ const QSet<QString>& amountColumns() {
 // Nominals are whole units or cents: anything below this is what floating sums leave of zero.
 constexpr double kNominalTolerance = 1e-6;
 
-QString itemKey(const QString& company, const QString& transaction, const QString& folio, double item) {
-    return core::Trim(company) + QChar(0x1f) + core::Trim(transaction) + QChar(0x1f) + core::Trim(folio) +
-           QChar(0x1f) + QString::number(item, 'g', 15);
-}
+// One item of an operation, as the movements name it.
+struct ItemRef {
+    QVariant company, transaction, folio;
+    double item = 0;
+};
 
 struct Movements {
-    QSet<QString> notYetCreated;      // items a re-allocation after the day creates
-    QHash<QString, double> movedOut;  // nominal moved out of an item by the day
+    std::vector<ItemRef> notYetCreated;            // items a re-allocation after the day creates
+    std::vector<std::pair<ItemRef, double>> movedOut;  // nominal moved out of an item by the day
 };
 
 Movements readMovements(TDateTime day) {
@@ -64,19 +65,38 @@ Movements readMovements(TDateTime day) {
         "   AND t.Item_Omd <> t.Item_Movimiento"));
     query.exec();
     Movements movements;
+    QHash<QString, qsizetype> movedAt;
     while (query.next()) {
-        const QString company = query.asString(0);
-        const QString transaction = query.asString(1);
-        const QString folio = query.asString(2);
-        const QString target = itemKey(company, transaction, folio, query.asDouble(3));
+        ItemRef ref{query.value(0), query.value(1), query.value(2), query.asDouble(3)};
         if (core::DateOf(query.asDate(5)) > day) {
-            movements.notYetCreated.insert(target);
-        } else {
-            movements.movedOut[itemKey(company, transaction, folio, query.asDouble(4))] += query.asDouble(6);
+            movements.notYetCreated.push_back(ref);
+            continue;
         }
+        ref.item = query.asDouble(4);
+        const QString key = core::Trim(ref.company.toString()) + QChar(0x1f) + core::Trim(ref.transaction.toString()) +
+                            QChar(0x1f) + core::Trim(ref.folio.toString()) + QChar(0x1f) +
+                            QString::number(ref.item, 'g', 15);
+        auto at = movedAt.constFind(key);
+        if (at == movedAt.constEnd()) {
+            at = movedAt.insert(key, static_cast<qsizetype>(movements.movedOut.size()));
+            movements.movedOut.emplace_back(ref, 0.0);
+        }
+        movements.movedOut[static_cast<std::size_t>(*at)].second += query.asDouble(6);
     }
     return movements;
 }
+
+void bindItem(core::Query& q, const QString& pid, const ItemRef& ref) {
+    q.bind(QStringLiteral(":Pid"), pid);
+    q.bind(QStringLiteral(":Empresa"), ref.company);
+    q.bind(QStringLiteral(":Transaccion"), ref.transaction);
+    q.bind(QStringLiteral(":Folio_Interno"), ref.folio);
+    q.bind(QStringLiteral(":Item_Omd"), ref.item);
+}
+
+const QString kItemOfRun = QStringLiteral(
+    " WHERE Pid = :Pid AND Empresa = :Empresa AND Transaccion = :Transaccion AND Folio_Interno = :Folio_Interno"
+    " AND Item_Omd = :Item_Omd");
 
 }  // namespace
 
@@ -94,7 +114,10 @@ void CommonHoldingRoutines::Detalle_OMD_Re_Allocation(const QString& sCondicion,
     for (const QString& column : itemColumns()) {
         selected << QStringLiteral("b.") + column;
     }
-    QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) +
+    // The items are copied by the database itself; only the few moved ones are mended after.
+    QString sql = QStringLiteral("INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, ") +
+                  itemColumns().join(QStringLiteral(", ")) + QStringLiteral(") SELECT :Pid, :Fecha_Creacion, ") +
+                  selected.join(QStringLiteral(", ")) +
                   QStringLiteral(
                       "  FROM YQ_TRA_OMD a, YQ_TRA_OMD_DET_RF b"
                       " WHERE b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion"
@@ -113,8 +136,7 @@ void CommonHoldingRoutines::Detalle_OMD_Re_Allocation(const QString& sCondicion,
         sql +=
             QStringLiteral(" AND (b.Fecha_Vencimiento IS NULL OR b.Fecha_Vencimiento >= :Fecha_Vencimiento)");
     }
-    sql += QStringLiteral(" AND (") + condition + QStringLiteral(")") +
-           QStringLiteral(" ORDER BY b.Empresa, b.Transaccion, b.Folio_Interno, b.Item_Omd");
+    sql += QStringLiteral(" AND (") + condition + QStringLiteral(")");
 
     const Movements movements = readMovements(day);
     const QString pid = QString::number(session::RunId());
@@ -126,6 +148,8 @@ void CommonHoldingRoutines::Detalle_OMD_Re_Allocation(const QString& sCondicion,
     clear.exec();
 
     core::Query items = prepareOnMainDb(sql);
+    items.bind(QStringLiteral(":Pid"), pid);
+    items.bindDate(QStringLiteral(":Fecha_Creacion"), created);
     items.bindDate(QStringLiteral(":Fecha_Operacion"), day);
     if (bSolo_Compras) {
         items.bind(QStringLiteral(":Compra"), QStringLiteral("COMPRA"));
@@ -138,51 +162,42 @@ void CommonHoldingRoutines::Detalle_OMD_Re_Allocation(const QString& sCondicion,
     }
     items.exec();
 
-    // Read first, then write: not every driver keeps a result open while the connection writes.
-    const int nominalAt = static_cast<int>(itemColumns().indexOf(QStringLiteral("Valor_Nominal")));
-    std::vector<QVariantList> held;
-    while (items.next()) {
-        const QString key =
-            itemKey(items.asString(0), items.asString(1), items.asString(2), items.asDouble(3));
-        if (movements.notYetCreated.contains(key)) {
+    core::Query drop = prepareOnMainDb(QStringLiteral("DELETE FROM YQ_TEMP_OMD_DET_RF") + kItemOfRun);
+    for (const ItemRef& ref : movements.notYetCreated) {
+        bindItem(drop, pid, ref);
+        drop.exec();
+    }
+
+    // What is left of an item part of which moved out: its amounts follow the nominal kept.
+    QStringList amounts(amountColumns().begin(), amountColumns().end());
+    amounts.sort();
+    QStringList assignments;
+    for (const QString& column : amounts) assignments << column + QStringLiteral(" = :") + column;
+    core::Query read = prepareOnMainDb(QStringLiteral("SELECT ") + amounts.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" FROM YQ_TEMP_OMD_DET_RF") + kItemOfRun);
+    core::Query mend = prepareOnMainDb(QStringLiteral("UPDATE YQ_TEMP_OMD_DET_RF SET ") +
+                                       assignments.join(QStringLiteral(", ")) + kItemOfRun);
+    const int nominalAt = static_cast<int>(amounts.indexOf(QStringLiteral("Valor_Nominal")));
+    for (const auto& [ref, moved] : movements.movedOut) {
+        if (moved == 0) continue;
+        bindItem(read, pid, ref);
+        read.exec();
+        if (!read.next()) continue;  // not among the items copied
+        const double nominal = read.asDouble(nominalAt);
+        const double kept = nominal - moved;
+        if (kept <= kNominalTolerance || nominal == 0) {
+            read.finish();
+            bindItem(drop, pid, ref);
+            drop.exec();
             continue;
         }
-        QVariantList row;
-        for (int column = 0; column < itemColumns().size(); ++column) {
-            row << items.value(column);
+        bindItem(mend, pid, ref);
+        for (int column = 0; column < amounts.size(); ++column) {
+            mend.bind(QLatin1Char(':') + amounts.at(column),
+                      read.isNull(column) ? QVariant() : QVariant(read.asDouble(column) * kept / nominal));
         }
-        const double moved = movements.movedOut.value(key, 0.0);
-        if (moved != 0) {
-            const double nominal = items.asDouble(nominalAt);
-            const double kept = nominal - moved;
-            if (kept <= kNominalTolerance || nominal == 0) {
-                continue;
-            }
-            for (int column = 0; column < itemColumns().size(); ++column) {
-                if (amountColumns().contains(itemColumns().at(column)) && !items.isNull(column)) {
-                    row[column] = items.asDouble(column) * kept / nominal;
-                }
-            }
-        }
-        held.push_back(std::move(row));
-    }
-    items.finish();
-
-    QStringList placeholders;
-    for (const QString& column : itemColumns()) {
-        placeholders << QLatin1Char(':') + column;
-    }
-    core::Query insert = prepareOnMainDb(
-        QStringLiteral("INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, ") +
-        itemColumns().join(QStringLiteral(", ")) + QStringLiteral(") VALUES (:Pid, :Fecha_Creacion, ") +
-        placeholders.join(QStringLiteral(", ")) + QStringLiteral(")"));
-    for (const QVariantList& row : held) {
-        insert.bind(QStringLiteral(":Pid"), pid);
-        insert.bindDate(QStringLiteral(":Fecha_Creacion"), created);
-        for (int column = 0; column < row.size(); ++column) {
-            insert.bind(placeholders.at(column), row.at(column));
-        }
-        insert.exec();
+        read.finish();
+        mend.exec();
     }
     guard.commit();
 }
