@@ -1,12 +1,14 @@
 #include "circular1835/b2/B2WriteStep.h"
 
 #include <QDate>
+#include <QSet>
 #include <memory>
 
 #include "circular1835/b2/B2Layout.h"
 #include "circular1835/b2/B2ReadStep.h"
 #include "circular1835/b2/B2WorkRow.h"
 #include "circular1835/generator/GeneratorFile.h"
+#include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
 #include "core/db/InList.h"
@@ -149,11 +151,16 @@ class B2WriteBody : public generator::WriteBody {
         insert_ = std::make_unique<core::Query>(db());
         insert_->prepare(QStringLiteral("INSERT INTO YQ_SUPER_B2 (%1) VALUES (%2)")
                              .arg(b2AsWrittenColumns().join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
-        extranjera_ = std::make_unique<core::Query>(db());
-        extranjera_->prepare(QStringLiteral(
-            "SELECT 1 FROM YQ_FIN_PRECIOS p WHERE p.Nemotecnico = :nemo AND p.Tipo_Precio = 'PART-EXT'"
+        // The tickers mostly of foreign participation at their latest price, read once.
+        extranjeras_.clear();
+        core::Query q(db());
+        q.prepare(QStringLiteral(
+            "SELECT p.Nemotecnico FROM YQ_FIN_PRECIOS p WHERE p.Tipo_Precio = 'PART-EXT'"
             " AND p.Precio > 60 AND p.Fecha_Precio = (SELECT MAX(q.Fecha_Precio) FROM YQ_FIN_PRECIOS q"
-            " WHERE q.Nemotecnico = :nemo2 AND q.Tipo_Precio = 'PART-EXT' AND q.Fecha_Precio <= :fecha)"));
+            " WHERE q.Nemotecnico = p.Nemotecnico AND q.Tipo_Precio = 'PART-EXT' AND q.Fecha_Precio <= :fecha)"));
+        q.bindDate(QStringLiteral(":fecha"), fecha_);
+        q.exec();
+        while (q.next()) extranjeras_.insert(core::TrimRight(q.asString(0)));
     }
     void open(const generator::WriteRun& run) override {
         const Selection s = selectionB2(run);
@@ -163,12 +170,7 @@ class B2WriteBody : public generator::WriteBody {
     bool write(const std::function<void(const QString&)>& line, QString& error) override {
         reader_->read(row_);
         // A holding mostly of foreign participation at its latest price is not reported.
-        extranjera_->finish();
-        extranjera_->bind(QStringLiteral(":nemo"), row_.Nemotecnico.str());
-        extranjera_->bind(QStringLiteral(":nemo2"), row_.Nemotecnico.str());
-        extranjera_->bindDate(QStringLiteral(":fecha"), fecha_);
-        extranjera_->exec();
-        if (extranjera_->next()) return true;
+        if (extranjeras_.contains(core::TrimRight(row_.Nemotecnico.str()))) return true;
         const B2Detail d = b2Detail(row_, incluyeTsa_);
         QString record;
         if (!core::renderRecord(b2DetailLayout(), d.file, record, &error)) {
@@ -189,7 +191,7 @@ class B2WriteBody : public generator::WriteBody {
     B2WorkRow row_;
     std::unique_ptr<core::WorkTableReader> reader_;
     std::unique_ptr<core::Query> insert_;
-    std::unique_ptr<core::Query> extranjera_;
+    QSet<QString> extranjeras_;
 };
 
 }  // namespace

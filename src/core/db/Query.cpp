@@ -140,7 +140,7 @@ void Query::giveBack() {
     pooled_ = false;
     query_.finish();
     if (pool_) {
-        pool_->put(sql_, std::move(query_), std::move(boundNames_));
+        pool_->put(sql_, std::move(query_), QStringList(boundNames_.cbegin(), boundNames_.cend()));
     }
     boundNames_.clear();
 }
@@ -177,7 +177,9 @@ void Query::prepare(const QString& sql) {
         pool_->clear();
     }
     const bool keeps = pool_ && forwardOnly_ && rowStatement;
-    if (keeps && pool_->take(sql, query_, boundNames_)) {
+    QStringList lastBound;
+    if (keeps && pool_->take(sql, query_, lastBound)) {
+        boundNames_ = QSet<QString>(lastBound.cbegin(), lastBound.cend());
         requireConnection();
         // Values bound by the statement's last user must not leak into this one.
         for (const QString& name : std::as_const(boundNames_)) {
@@ -199,9 +201,7 @@ void Query::prepare(const QString& sql) {
 
 void Query::bindValue(const QString& name, const QVariant& value) {
     const QString key = placeholder(name);
-    if (pooled_ && !boundNames_.contains(key)) {
-        boundNames_.append(key);
-    }
+    if (pooled_) boundNames_.insert(key);
     query_.bindValue(key, value);
 }
 

@@ -5,6 +5,7 @@
 // connection's pool when the Query is done with it, so preparing the same text again is cheap.
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QPair>
 #include <QSqlQuery>
@@ -109,7 +110,7 @@ class Query {
     std::shared_ptr<detail::StatementPool> pool_;
     bool pooled_ = false;  // query_ is prepared for sql_ and goes back to the pool
     bool forwardOnly_ = true;
-    QStringList boundNames_;  // bound on the pooled statement: cleared before its next use
+    QSet<QString> boundNames_;  // bound on the pooled statement: cleared before its next use
     DbKind kind_ = DbKind::Sqlite;
     bool odbc_ = false;
     QString sql_;
