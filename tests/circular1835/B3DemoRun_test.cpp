@@ -234,7 +234,7 @@ TEST(B3DemoRun, TheMenuOpensTheGeneratorWindow) {
     // Letters typed in the TSA date do not get in.
     window->Fecha_TSA->setText(u"ab/cd/efgh"_s);
     EXPECT_FALSE(window->Fecha_TSA->text().contains(QRegularExpression(u"[a-z]"_s)));
-    EXPECT_FALSE(session::fields::dateOf(window->Fecha_TSA).has_value());
+    EXPECT_EQ(session::fields::dateOf(window->Fecha_TSA).value_or(-1), core::kNullDate);  // no TSA date
 }
 
 // "&Informe": the work rows of the date and portfolio, grouped by portfolio, with their totals.

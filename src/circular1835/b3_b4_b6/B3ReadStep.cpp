@@ -89,8 +89,8 @@ Selection selectionB3(const ReadRun& run) {
             if (fija) {
                 sql += QStringLiteral(
                     "a.Emisor, a.Instrumento, a.Moneda_Instrum, a.Nemotecnico, c.Moneda_Operacion, b.Custodia_Dest,"
-                    " a.Serie, a.Serie AS Serie_rv, a.Motivo_Inv, '' AS Pais, 0 AS Precio_Mdo,"
-                    " SUM(a.Valor_Nominal) AS Valor_Nominal, SUM(a.Valor_Pte_MC_Cpa) AS Valor_Pte_MC_Cpa"
+                    " a.Serie, a.Serie AS Serie_rv, a.Motivo_Inv, '' AS Pais, 0.0 AS Precio_Mdo,"
+                    " 1.0 * SUM(a.Valor_Nominal) AS Valor_Nominal, 1.0 * SUM(a.Valor_Pte_MC_Cpa) AS Valor_Pte_MC_Cpa"
                     " FROM YQ_RES_MERCADO a JOIN YQ_TEMP_OMD_DET_RF b ON a.Empresa = b.Empresa"
                     " AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd = b.Item_Omd"
                     " JOIN YQ_TRA_OMD c ON a.Empresa = c.Empresa AND a.Transaccion = c.Transaccion"
@@ -99,8 +99,8 @@ Selection selectionB3(const ReadRun& run) {
                 sql += QStringLiteral(
                     "b.Codigo_Identidad AS Emisor, b.Codigo_Instrumento AS Instrumento, b.Moneda AS Moneda_Instrum,"
                     " a.Nemotecnico, '' AS Moneda_Operacion, '' AS Custodia_Dest, b.Run AS Serie, b.Serie AS Serie_rv,"
-                    " '' AS Motivo_Inv, b.Pais AS Pais, a.Precio_Mdo,"
-                    " SUM(a.Cantidad) AS Valor_Nominal, SUM(a.Valor_Mercado_MC) AS Valor_Pte_MC_Cpa"
+                    " '' AS Motivo_Inv, b.Pais AS Pais, 1.0 * a.Precio_Mdo AS Precio_Mdo,"
+                    " 1.0 * SUM(a.Cantidad) AS Valor_Nominal, 1.0 * SUM(a.Valor_Mercado_MC) AS Valor_Pte_MC_Cpa"
                     " FROM YQ_RES_VALORIZA_RV a JOIN YQ_FIN_NEM_RVARI b ON a.Nemotecnico = b.Codigo_Nemotecnico"
                     // The master's row in force: a ticker with a history would count its units twice.
                     " AND b.Fecha_Desde <= ") +
@@ -143,6 +143,8 @@ Selection selectionB3(const ReadRun& run) {
             (fija ? renta : variable) << sql;
         }
     }
+    // The figures are decimals in every part ("1.0 *"): through ODBC the first row's kind is the
+    // column's, and a whole number there would cut the decimals of the rows after it.
     // UNION within a side: an instrument under two chosen nodes with the same flag gives one row.
     s.sql = QStringLiteral("SELECT * FROM (") + renta.join(QStringLiteral(" UNION ")) +
             QStringLiteral(") rf UNION ALL SELECT * FROM (") + variable.join(QStringLiteral(" UNION ")) +

@@ -63,8 +63,9 @@ Selection selectionB3(const generator::WriteRun& run) {
             const QString name = QLatin1String(c.name);
             const QString column = QStringLiteral("b3.") + name;
             if (summedColumns().contains(name)) {
-                columns << QStringLiteral("SUM(") + column + (factor.isEmpty() ? QString() : QStringLiteral(" * ") + factor) +
-                               QStringLiteral(") AS ") + name;
+                // Decimals in every block: through ODBC the first row's kind is the column's.
+                columns << QStringLiteral("SUM(") + column + QStringLiteral(" * ") +
+                               (factor.isEmpty() ? QStringLiteral("1.0") : factor) + QStringLiteral(") AS ") + name;
             } else if (looseColumns().contains(name)) {
                 columns << QStringLiteral("MIN(") + column + QStringLiteral(") AS ") + name;
             } else {
