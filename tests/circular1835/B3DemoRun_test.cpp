@@ -116,6 +116,57 @@ TEST(B3DemoRun, TheDemoClosingFillsTheWorkTableFromBothValuations) {
     }
 }
 
+// Which holdings a run reports, with which custody flag, and which it refuses or leaves out
+// without a trace, as the demo's data are changed.
+TEST(B3DemoRun, CustodyClassesAndCountriesDecideWhatIsReported) {
+    const struct {
+        const char* caso;
+        const char* sql;
+        const char* filas;    // ticker and custody flag of each work row
+        const char* errores;  // tickers of the error rows
+    } casos[] = {
+        {"the demo", "", "CFMAHORRO S | CFMRENTA S", "CFMGLOBAL"},
+        // Exception node only: the equity holding listed with folio 0 is not custodiable.
+        {"exception node, one listed",
+         "UPDATE YQ_SYS_CLASIF_OBJ SET Nodo = 2 WHERE Elemento = 'CFM' AND Codigo_Clasif = 'CUSTODIA';"
+         "INSERT INTO YQ_SUP_EXCP_CUSTODIA (Empresa, Fecha_Cierre, Transaccion, Folio_Interno, Item_Omd, Nemotecnico)"
+         " VALUES ('CORDILLERA', '2024-06-28', 'CRV', '0', 0, 'CFMRENTA')",
+         "CFMAHORRO S | CFMRENTA N", "CFMGLOBAL"},
+        {"not custodiable node", "UPDATE YQ_SYS_CLASIF_OBJ SET Nodo = 3 WHERE Elemento = 'CFM' AND Codigo_Clasif = 'CUSTODIA'",
+         "CFMAHORRO N | CFMRENTA N", "CFMGLOBAL"},
+        // No custody class at all: refused; a class under none of the chosen nodes: left out.
+        {"no custody class", "DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Elemento = 'CFM' AND Codigo_Clasif = 'CUSTODIA'", "",
+         "CFMAHORRO CFMGLOBAL CFMRENTA"},
+        {"another node", "UPDATE YQ_SYS_CLASIF_OBJ SET Nodo = 99 WHERE Elemento = 'CFM' AND Codigo_Clasif = 'CUSTODIA'", "", ""},
+        // Mostly foreign participation at the latest price: above 60 left out, 60 reported.
+        {"foreign 61", "INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Precio) VALUES ('CFMRENTA', 'PART-EXT', '2024-06-20', 61)",
+         "CFMAHORRO S", "CFMGLOBAL"},
+        {"foreign 60", "INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Precio) VALUES ('CFMRENTA', 'PART-EXT', '2024-06-20', 60)",
+         "CFMAHORRO S | CFMRENTA S", "CFMGLOBAL"},
+        // A fund manager outside Chile: nothing of it, not even an error.
+        {"manager abroad", "UPDATE YQ_SYS_ID_DIR SET Codigo_Geo = 'US' WHERE Codigo_Identidad = 'AGFANDES'", "", ""},
+        // The fund's unit without a RUN of the right form.
+        {"RUN without its digit", "UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = '8401' WHERE Codigo_Sistema = 'CFMAHORRO'",
+         "CFMRENTA S", "CFMAHORRO CFMGLOBAL"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        for (const QString& sql : QString::fromUtf8(c.sql).split(u';', Qt::SkipEmptyParts)) env.exec(sql);
+        test::B3DemoClosing demo{env};
+        demo.read();
+        QStringList filas;
+        core::Query q = env.db().query();
+        q.exec(u"SELECT Nemotecnico, Susceptible_de_Custodia FROM YQ_SUP_1835_B3 ORDER BY Nemotecnico"_s);
+        while (q.next()) filas << q.asString(0) + u" "_s + q.asString(1);
+        QStringList conError;
+        for (const auto& e : demo.window->T_Paradox.rows()) conError << e.nemotecnico;
+        conError.sort();
+        EXPECT_EQ(filas.join(u" | "_s).toStdString(), c.filas) << errores(*demo.window).join(u'\n').toStdString();
+        EXPECT_EQ(conError.join(u' ').toStdString(), c.errores) << errores(*demo.window).join(u'\n').toStdString();
+    }
+}
+
 // The TSA date is checked before anything is read; "Incluye CFM desde R.V." marks the equity rows.
 TEST(B3DemoRun, TheTsaDateIsCheckedBeforeTheRun) {
     const struct {

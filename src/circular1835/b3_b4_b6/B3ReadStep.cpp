@@ -195,8 +195,7 @@ class B3ReadBody : public generator::ReadBody {
     double valorAlCierreAnterior(const Holding& h, double unidades);
     double comprasPeriodo(const Holding& h, const QString& monedaOperacion);
     double correccionMonetaria(const Holding& h, const QString& custodiaDest);
-    QString custodioFija(const Holding& h);
-    QString custodioVariable(const Holding& h);
+    QString custodioItems(const Holding& h);
 
     void derivation(const core::Query& r);  // throws Refusal, Skip, ReadStopped
     void pais(const Holding& h, QString& paisEmisor);
@@ -440,7 +439,7 @@ void B3ReadBody::derivation(const core::Query& r) {
         valor += correccionMonetaria(h, custodiaDest);
         row_.VALOR_INVERSION_ACTUALIZADO = valor;
 
-        QString custodio = custodioFija(h);
+        QString custodio = custodioItems(h);
         if (custodio.isEmpty()) custodio = limpio(custodiaDest);
         custodia(h, custodio);
         row_.PROHIBICION = DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.emisor, QString())
@@ -532,7 +531,7 @@ void B3ReadBody::derivation(const core::Query& r) {
         row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("VR");
         fondo(h, false);
 
-        QString custodio = custodioVariable(h);
+        QString custodio = custodioItems(h);
         if (custodio.trimmed().isEmpty()) {
             custodio = DM_Comun().Busca_Custodia_RV(empresaUsuario_, QString(), QStringLiteral("CRV"), fecha_, h.nemo);
         }
@@ -718,43 +717,32 @@ double B3ReadBody::correccionMonetaria(const Holding& h, const QString& custodia
     return q.next() ? q.asDouble(0) : 0;
 }
 
-// The custodian of the holding's equity-implied items at their latest custody change.
-QString B3ReadBody::custodioFija(const Holding& h) {
-    core::Query& q = sentencias_.consulta(QStringLiteral(
+// The custodian of the holding's items of the run at their latest custody change: on the
+// fixed-income side those of its issuer and instrument under an equity-implied transaction, on the
+// equity side any of its ticker.
+QString B3ReadBody::custodioItems(const Holding& h) {
+    QString sql = QStringLiteral(
         "SELECT b.Custodia FROM YQ_TEMP_OMD_DET_RF a JOIN YQ_TRA_CUSTODIA b ON a.Empresa = b.Empresa"
         " AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd = b.Item_Omd"
-        " WHERE a.Pid = :pid AND a.Empresa = :emp AND a.Emisor = :emisor AND a.Instrumento = :instrumento"
-        " AND a.Moneda_Instrum = :moneda AND a.Nemotecnico = :nemo"
-        " AND a.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Implicancia = 'RV')"
+        " WHERE a.Pid = :pid AND a.Empresa = :emp AND a.Moneda_Instrum = :moneda AND a.Nemotecnico = :nemo"
         " AND b.Fecha = (SELECT MAX(x.Fecha) FROM YQ_TRA_CUSTODIA x WHERE x.Fecha <= :fecha AND x.Empresa = :emp2"
-        " AND x.Folio_Interno = b.Folio_Interno AND x.Item_Omd = b.Item_Omd AND x.Transaccion = b.Transaccion)"));
-    q.bind(QStringLiteral(":pid"), QString::number(pid_));
-    q.bind(QStringLiteral(":emp"), empresaUsuario_);
-    q.bind(QStringLiteral(":emp2"), empresaUsuario_);
-    q.bind(QStringLiteral(":emisor"), h.emisor);
-    q.bind(QStringLiteral(":instrumento"), h.instrumento);
-    q.bind(QStringLiteral(":moneda"), h.moneda);
-    q.bind(QStringLiteral(":nemo"), h.nemo);
-    q.bindDate(QStringLiteral(":fecha"), fecha_);
-    q.exec();
-    const QString custodio = q.next() && !q.isNull(0) ? limpio(q.asString(0)) : QString();
-    q.finish();
-    return custodio;
-}
-
-QString B3ReadBody::custodioVariable(const Holding& h) {
-    core::Query& q = sentencias_.consulta(QStringLiteral(
-        "SELECT b.Custodia FROM YQ_TEMP_OMD_DET_RF a JOIN YQ_TRA_CUSTODIA b ON a.Empresa = b.Empresa"
-        " AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd = b.Item_Omd"
-        " WHERE a.Nemotecnico = :nemo AND a.Pid = :pid AND a.Empresa = :emp AND a.Moneda_Instrum = :moneda"
-        " AND b.Fecha = (SELECT MAX(x.Fecha) FROM YQ_TRA_CUSTODIA x WHERE x.Fecha <= :fecha AND x.Empresa = :emp2"
-        " AND x.Folio_Interno = b.Folio_Interno AND x.Item_Omd = b.Item_Omd AND x.Transaccion = b.Transaccion)"));
+        " AND x.Folio_Interno = b.Folio_Interno AND x.Item_Omd = b.Item_Omd AND x.Transaccion = b.Transaccion)");
+    if (h.fija) {
+        sql += QStringLiteral(
+            " AND a.Emisor = :emisor AND a.Instrumento = :instrumento"
+            " AND a.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Implicancia = 'RV')");
+    }
+    core::Query& q = sentencias_.consulta(sql);
     q.bind(QStringLiteral(":pid"), QString::number(pid_));
     q.bind(QStringLiteral(":emp"), empresaUsuario_);
     q.bind(QStringLiteral(":emp2"), empresaUsuario_);
     q.bind(QStringLiteral(":moneda"), h.moneda);
     q.bind(QStringLiteral(":nemo"), h.nemo);
     q.bindDate(QStringLiteral(":fecha"), fecha_);
+    if (h.fija) {
+        q.bind(QStringLiteral(":emisor"), h.emisor);
+        q.bind(QStringLiteral(":instrumento"), h.instrumento);
+    }
     q.exec();
     const QString custodio = q.next() && !q.isNull(0) ? limpio(q.asString(0)) : QString();
     q.finish();
