@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "circular1835/b3_b4_b6/B3WorkRow.h"
@@ -128,6 +130,32 @@ TEST(B3File, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
     }
     EXPECT_EQ(copia.join(u" | "_s).toStdString(),
               "CFMAHORRO 8401-K 1234.56789 1962500 GRAL | CFMRENTA 9555-2 20000.00000 29800000 GRAL");
+}
+
+// "Archivo .csv" waits for a file of the window; then it copies the as-written table in the file's
+// field order, the voluntary provision left out.
+TEST(B3File, TheWindowsSeparatedTextCopyFollowsItsFile) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::B3DemoClosing demo{env};
+    demo.read();
+    QTemporaryDir dir;
+    demo.window->DirectoryEdit1->setText(dir.path());
+    EXPECT_FALSE(demo.window->BtnTXT->isEnabled());
+    demo.window->BtnGeneraClick();
+    ASSERT_TRUE(demo.window->BtnTXT->isEnabled()) << env.ui().lastMessage().text.toStdString();
+    EXPECT_TRUE(env.ui().contains(u"El archivo F240628P.TXT ha sido creado exitósamente"_s));
+    const QString target = QDir(dir.path()).filePath(u"B3.csv"_s);
+    env.ui().answerFileName(target);
+    demo.window->BtnTXTClick();
+    EXPECT_EQ(env.ui().lastMessage().text, u"El Archivo se Genero exitosamente"_s);
+    QStringList lines;
+    ASSERT_TRUE(core::readAnsiLines(target, lines));
+    ASSERT_EQ(lines.size(), 3);
+    const QStringList columnas = lines[0].toUpper().split(u';', Qt::SkipEmptyParts);
+    EXPECT_EQ(columnas.size(), 34);
+    EXPECT_EQ(columnas.mid(0, 4).join(u' ').toStdString(), "TIPO RUT_ADMINISTRADORA VERIFICADOR_ADMINISTRADORA RUN");
+    EXPECT_FALSE(columnas.contains(u"PROVISION_VOLUNTARIA"_s));
+    EXPECT_TRUE(lines[1].startsWith(u"2;76543210;3;8401;K;CFM;CFMAHORRO;RF;"_s)) << lines[1].toStdString();
 }
 
 // One work row of a fund in a portfolio, stored as the read step would.
