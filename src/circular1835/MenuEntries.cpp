@@ -7,6 +7,7 @@
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
+#include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1835 {
@@ -81,6 +82,15 @@ void addMenuEntries() {
     generacionB2.create = [] { return new TFrmGeneracionb2; };
     generacionB2.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB2));
+
+    session::MenuEntry generacionB3;
+    generacionB3.name = QStringLiteral("XJV_SU_50_03");
+    generacionB3.caption = QStringLiteral("Generación de Archivo");
+    generacionB3.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B3")};
+    generacionB3.formName = QStringLiteral("FrmGeneracionb3");
+    generacionB3.create = [] { return new TFrmGeneracionb3; };
+    generacionB3.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB3));
 }
 
 }  // namespace circular1835

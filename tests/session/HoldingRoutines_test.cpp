@@ -188,6 +188,11 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
                                            {u"8506/1"_s, u"VIDA01 12000.00 450500000 12000.00"_s},
                                            {u"8507/1"_s, u"VIDA01 1500.00 49850000 1330.20"_s}};
     const QString matured8508 = u"VIDA01 800.00 26100000 820.40"_s;
+    // The B3 closing's fund units of PATRIM01: one bought as fixed income in May, two as equities
+    // in June.
+    const QMap<QString, QString> b3Closing{{u"8751/1"_s, u"PATRIM01 1234.57 1950000 1234.57"_s},
+                                           {u"8752/1"_s, u"PATRIM01 20000.00 29800000 0.00"_s},
+                                           {u"8752/2"_s, u"PATRIM01 5000.00 6100000 0.00"_s}};
     const auto with = [](QMap<QString, QString> items, const QMap<QString, QString>& more) {
         items.insert(more);
         return items;
@@ -202,8 +207,9 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
         {"before the re-allocation",
          day(2024, 6, 26),
          false,
-         with(withMethodHoldings({{u"1001/1"_s, vida1001}, {u"1002/1"_s, cui1002}, {u"2001/1"_s, general2001}}, true),
-              b1Closing)},
+         with(with(withMethodHoldings({{u"1001/1"_s, vida1001}, {u"1002/1"_s, cui1002}, {u"2001/1"_s, general2001}}, true),
+                   b1Closing),
+              b3Closing)},
         {"on the day of the re-allocation",
          day(2024, 6, 27),
          false,
@@ -212,7 +218,7 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
                                   {u"1002/1"_s, cui1002},
                                   {u"2001/1"_s, general2001}},
                                  true),
-              b1Closing)},
+              with(b1Closing, b3Closing))},
         {"matured deposit included",
          day(2024, 6, 28),
          true,
@@ -223,7 +229,7 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
                                   {u"2001/1"_s, general2001},
                                   {u"8508/1"_s, matured8508}},
                                  true),
-              b1Closing)},
+              with(b1Closing, b3Closing))},
         // Only the bonds were bought by then; the deposit of folio 1003 matured in January; the
         // recognition bond 8508, bought in 2019, is held until May.
         {"before the later purchases",
@@ -259,13 +265,13 @@ TEST(DetalleOmdReAllocation, PurchaseSwitchesAndExtraCondition) {
     // Folio 1101's eleven items, as the keys sort.
     const QString f1101 = u"1101/1 1101/10 1101/11 1101/2 1101/3 1101/4 1101/5 1101/6 1101/7 1101/8 1101/9"_s;
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 2001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);  // purchases only
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 2001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1 8751/1 8752/1 8752/2"_s);  // purchases only
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);  // and derivatives
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1 8751/1 8752/1 8752/2"_s);  // and derivatives
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, false, false, false, false, false, june);
     EXPECT_EQ(folios(),
               u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 4001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"
-              " 8701/1 8701/2 8701/3 8701/4 8702/1 8702/2 8703/1 8704/1"_s);  // every transaction (equities included)
+              " 8701/1 8701/2 8701/3 8701/4 8702/1 8702/2 8703/1 8704/1 8751/1 8752/1 8752/2"_s);  // every transaction (equities included)
     DM_Comun().Detalle_OMD_Re_Allocation(u"b.Cartera = 'VIDA01' AND a.Empresa = 'CORDILLERA'"_s, true, false,
                                          false, false, false, june);
     EXPECT_EQ(folios(), u"1001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);
@@ -301,7 +307,8 @@ TEST(DetalleOmdReAllocation, RunsInTheCallersTransactionAndKeepsOtherRuns) {
     env.db().StartTransaction();
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, day(2024, 6, 28));
     EXPECT_TRUE(env.db().InTransaction());
-    EXPECT_EQ(runItems(env, runId()).size(), 23);  // four of the bond and deposits, twelve of the methods, seven of the B1 closing
+    // Four of the bond and deposits, twelve of the methods, seven of the B1 closing, three of the B3 closing.
+    EXPECT_EQ(runItems(env, runId()).size(), 26);
     env.db().Rollback();
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_EQ(runItems(env, u"1"_s).size(), 1);
@@ -317,7 +324,7 @@ TEST(BorraOmdReAllocation, ClearsTheRunAndWhatOlderRunsLeft) {
         INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, Empresa, Transaccion, Folio_Interno, Item_Omd)
             VALUES ('2', datetime('now', 'localtime', '-2 hours'), 'X', 'CRF', '9', 1);
     )"_s);
-    ASSERT_EQ(runItems(env, runId()).size(), 23);
+    ASSERT_EQ(runItems(env, runId()).size(), 26);
     DM_Comun().Borra_OMD_Re_Allocation(day(2024, 6, 28));
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_TRUE(runItems(env, u"1"_s).isEmpty());  // left three days ago

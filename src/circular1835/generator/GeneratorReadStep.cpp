@@ -32,7 +32,7 @@ class ReadStep {
 
     ReadOutcome run() {
         try {
-            if (!checks() || !setUpRun() || !replaceAsked()) {
+            if (!checks() || !body_.accepts(out_.run, out_.foco) || !setUpRun() || !replaceAsked()) {
                 closeProgress();
                 return out_;
             }
@@ -52,6 +52,7 @@ class ReadStep {
     bool replaceAsked();
     void readRows();
     bool loop(core::Query& source);
+    void tearDownAfterFailure(bool setUp);
     void end();
     void fail(const core::DbError& e) {
         DM_Comun().ShowError(e);
@@ -188,17 +189,26 @@ void ReadStep::readRows() {
         body_.tearDown(run);
         db().Commit();
         out_.fin = ReadOutcome::Fin::Terminado;
+    } catch (const ReadStopped& stop) {
+        if (db().InTransaction()) db().Rollback();
+        out_.fin = ReadOutcome::Fin::Detenido;
+        closeProgress();
+        core::ui().error(file_.caption, stop.message);
+        tearDownAfterFailure(setUp);
     } catch (const core::DbError& e) {
         if (db().InTransaction()) db().Rollback();
         fail(e);
         errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), e.driverText());
-        if (setUp) {
-            try {
-                body_.tearDown(run);
-            } catch (const core::DbError& again) {
-                DM_Comun().ShowError(again);
-            }
-        }
+        tearDownAfterFailure(setUp);
+    }
+}
+
+void ReadStep::tearDownAfterFailure(bool setUp) {
+    if (!setUp) return;
+    try {
+        body_.tearDown(out_.run);
+    } catch (const core::DbError& again) {
+        DM_Comun().ShowError(again);
     }
 }
 

@@ -63,17 +63,26 @@ struct ReadFile {
     bool consolidationSkipsGrupo = false;  // the company 'GRUPO' is no company of the pairs
 };
 
+// Thrown by a body that cannot go past a holding: the whole run stops with the message (an error
+// box with the window's caption) and nothing of it is kept.
+struct ReadStopped {
+    QString message;
+};
+
 // What a file adds to the skeleton.
 class ReadBody {
   public:
     virtual ~ReadBody() = default;
     virtual const core::WorkTable& table() const = 0;
+    // The file's own checks of its inputs, after the common ones and before anything is read or
+    // written. False: the step stops (the body said why), with the focus on 'foco'. Throws DbError.
+    virtual bool accepts(const ReadRun&, Control& /*foco*/) { return true; }
     // After the deletion, before the selection: the run's parameters and caches. Throws DbError.
     virtual void setUp(const ReadRun&) {}
     virtual int count(const ReadRun& run) = 0;            // throws DbError
     virtual void open(const ReadRun& run, core::Query& q) = 0;  // prepares and runs it; throws DbError
     // Derives the work row of the current source row. False: refused, its error row added. A
-    // warning adds its row and still returns true. Throws DbError.
+    // warning adds its row and still returns true. Throws DbError or ReadStopped.
     virtual bool derive(const core::Query& row, ErrorList& errores) = 0;
     virtual void insert(core::WorkTableWriter& writer) = 0;  // the row derive() accepted
     // At every end after setUp, whatever the outcome: what the run leaves behind goes.
