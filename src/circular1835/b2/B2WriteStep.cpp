@@ -11,7 +11,6 @@
 #include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
-#include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "session/dmBaseDatos.h"
@@ -69,16 +68,9 @@ Selection selectionB2(const generator::WriteRun& run) {
             }
             columns << expr + QStringLiteral(" AS ") + name;
         }
-        const QString apvCarteras =
-            QStringLiteral("SELECT pc.Nemotecnico FROM YQ_FIN_PRECIOS pc JOIN YQ_FIN_CARTERAS cc"
-                           " ON cc.COD_CARTERA = pc.Nemotecnico WHERE pc.Tipo_Precio = 'PART-APV'"
-                           " AND pc.Fecha_Precio = ") +
-            p(QStringLiteral("fcar"));
+        const QString apvCarteras = generator::pricedPortfolios(p(QStringLiteral("fcar")));
         QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM YQ_SUP_1835_B2 b2 LEFT JOIN (SELECT a.ELEMENTO, b.DESCRIPCION_NODO"
-                                     " FROM YQ_SYS_CLASIF_OBJ a JOIN YQ_SYS_EST_CLA b ON b.CODIGO_OBJETO = a.CODIGO_CLASIF"
-                                     " AND b.NODO = a.NODO WHERE a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'CLAFON-132')"
-                                     " cla ON cla.ELEMENTO = b2.Cartera");
+                      QStringLiteral(" FROM YQ_SUP_1835_B2 b2") + generator::fundClassJoin(QStringLiteral("b2.Cartera"));
         if (part <= 4) {
             sql += QStringLiteral(" JOIN YQ_FIN_PRECIOS precio ON precio.Nemotecnico = ") +
                    (part <= 2 ? QStringLiteral("b2.Cartera") : QStringLiteral("b2.Nemotecnico")) +
@@ -90,17 +82,9 @@ Selection selectionB2(const generator::WriteRun& run) {
                QStringLiteral(" AND b2.Pais = 'CL' AND b2.Instrumento_Equiv IN ('ACC', 'ACCOIND', 'ACCROIND', 'ACCOIED',"
                               " 'ACCR', 'CFI', 'CFIP', 'CFIOIND', 'CFIOIED', 'CFIEOIED', 'CFIPOIND', 'ADR', 'ADRN')");
         s.params.append({p(QStringLiteral("fecha")), fecha});
-        if (run.form.consolida) {
-            const core::InList e = core::makeInList(QStringLiteral("emp") + n + QLatin1Char('_'), run.empresas);
-            const core::InList c = core::makeInList(QStringLiteral("car") + n + QLatin1Char('_'), run.carteras);
-            sql += QStringLiteral(" AND b2.Empresa IN ") + e.sql + QStringLiteral(" AND b2.Cartera IN ") + c.sql;
-            s.params << e.params << c.params;
-        } else {
-            sql += QStringLiteral(" AND b2.Empresa = ") + p(QStringLiteral("empresa")) + QStringLiteral(" AND b2.Cartera = ") +
-                   p(QStringLiteral("cartera"));
-            s.params.append({p(QStringLiteral("empresa")), run.empresaUsuario});
-            s.params.append({p(QStringLiteral("cartera")), run.form.cartera.trimmed()});
-        }
+        const generator::Scope scope = generator::scopeOf(run, QStringLiteral("b2."), n);
+        sql += scope.sql;
+        s.params << scope.params;
         switch (part) {
             case 1:
             case 2:

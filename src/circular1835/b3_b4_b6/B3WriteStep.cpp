@@ -9,7 +9,6 @@
 #include "circular1835/generator/GeneratorFile.h"
 #include "core/db/Database.h"
 #include "core/db/Dialect.h"
-#include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "session/dmBaseDatos.h"
@@ -74,16 +73,9 @@ Selection selectionB3(const generator::WriteRun& run) {
             }
         }
         if (!factor.isEmpty()) groups << QStringLiteral("precio.PRECIO");
-        const QString carterasConPrecio =
-            QStringLiteral("SELECT pc.Nemotecnico FROM YQ_FIN_PRECIOS pc JOIN YQ_FIN_CARTERAS cc"
-                           " ON cc.COD_CARTERA = pc.Nemotecnico WHERE pc.Tipo_Precio = 'PART-APV'"
-                           " AND pc.Fecha_Precio = ") +
-            p("fcar");
+        const QString carterasConPrecio = generator::pricedPortfolios(p("fcar"));
         QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM YQ_SUP_1835_B3 b3 LEFT JOIN (SELECT a.ELEMENTO, b.DESCRIPCION_NODO"
-                                     " FROM YQ_SYS_CLASIF_OBJ a JOIN YQ_SYS_EST_CLA b ON b.CODIGO_OBJETO = a.CODIGO_CLASIF"
-                                     " AND b.NODO = a.NODO WHERE a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'CLAFON-132')"
-                                     " cla ON cla.ELEMENTO = b3.CARTERA");
+                      QStringLiteral(" FROM YQ_SUP_1835_B3 b3") + generator::fundClassJoin(QStringLiteral("b3.CARTERA"));
         if (!factor.isEmpty()) {
             sql += QStringLiteral(" JOIN YQ_FIN_PRECIOS precio ON precio.Nemotecnico = ") +
                    (block <= 2 ? QStringLiteral("b3.CARTERA") : QStringLiteral("b3.Nemotecnico")) +
@@ -94,16 +86,9 @@ Selection selectionB3(const generator::WriteRun& run) {
         }
         sql += QStringLiteral(" WHERE b3.FECHA_PROCESO = ") + p("fecha");
         s.params.append({p("fecha"), fecha});
-        if (run.form.consolida) {
-            const core::InList e = core::makeInList(QStringLiteral("emp") + n + QLatin1Char('_'), run.empresas);
-            const core::InList c = core::makeInList(QStringLiteral("car") + n + QLatin1Char('_'), run.carteras);
-            sql += QStringLiteral(" AND b3.EMPRESA IN ") + e.sql + QStringLiteral(" AND b3.CARTERA IN ") + c.sql;
-            s.params << e.params << c.params;
-        } else {
-            sql += QStringLiteral(" AND b3.EMPRESA = ") + p("empresa") + QStringLiteral(" AND b3.CARTERA = ") + p("cartera");
-            s.params.append({p("empresa"), run.empresaUsuario});
-            s.params.append({p("cartera"), run.form.cartera.trimmed()});
-        }
+        const generator::Scope scope = generator::scopeOf(run, QStringLiteral("b3."), n);
+        sql += scope.sql;
+        s.params << scope.params;
         switch (block) {
             case 1:
                 sql += QStringLiteral(" AND cla.DESCRIPCION_NODO LIKE 'APV%'");

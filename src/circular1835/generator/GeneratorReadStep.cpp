@@ -251,22 +251,30 @@ ReadOutcome runReadStep(const ReadFile& file, const Inputs& form, ErrorList& err
     return step.run();
 }
 
-Scope scopeOf(const ReadRun& run, const QString& prefix) {
+Scope scopeOf(bool consolida, const QString& empresa, const QString& cartera, const QStringList& empresas,
+              const QStringList& carteras, const QString& prefix, const QString& suffix) {
     Scope scope;
-    if (!run.form.consolida) {
-        scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA = :scopeEmpresa AND ") + prefix +
-                    QStringLiteral("CARTERA = :scopeCartera");
-        scope.params.append({QStringLiteral(":scopeEmpresa"), run.empresaUsuario});
-        scope.params.append({QStringLiteral(":scopeCartera"), run.form.cartera.trimmed()});
+    if (!consolida) {
+        const QString e = QStringLiteral(":scopeEmpresa") + suffix;
+        const QString c = QStringLiteral(":scopeCartera") + suffix;
+        scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA = ") + e + QStringLiteral(" AND ") +
+                    prefix + QStringLiteral("CARTERA = ") + c;
+        scope.params.append({e, empresa});
+        scope.params.append({c, cartera.trimmed()});
         return scope;
     }
     // Company and portfolio are each tested by themselves against the run's pairs.
-    const core::InList e = core::makeInList(QStringLiteral("scopeEmp"), run.empresas);
-    const core::InList c = core::makeInList(QStringLiteral("scopeCar"), run.carteras);
+    const core::InList e = core::makeInList(QStringLiteral("scopeEmp") + suffix + QLatin1Char('_'), empresas);
+    const core::InList c = core::makeInList(QStringLiteral("scopeCar") + suffix + QLatin1Char('_'), carteras);
     scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA IN ") + e.sql + QStringLiteral(" AND ") +
                 prefix + QStringLiteral("CARTERA IN ") + c.sql;
     scope.params << e.params << c.params;
     return scope;
+}
+
+Scope scopeOf(const ReadRun& run, const QString& prefix) {
+    return scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas, run.carteras, prefix,
+                   QString());
 }
 
 }  // namespace circular1835::generator

@@ -123,5 +123,9 @@ struct Scope {
     core::Params params;
 };
 Scope scopeOf(const ReadRun& run, const QString& prefix);
+// The same for any run: the consolidated pairs, else the company and portfolio; parameter names end
+// in `suffix`, so several scopes can stand in one statement.
+Scope scopeOf(bool consolida, const QString& empresa, const QString& cartera, const QStringList& empresas,
+              const QStringList& carteras, const QString& prefix, const QString& suffix);
 
 }  // namespace circular1835::generator

@@ -136,4 +136,23 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
     return outcome;
 }
 
+Scope scopeOf(const WriteRun& run, const QString& prefix, const QString& suffix) {
+    return scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas, run.carteras, prefix,
+                   suffix);
+}
+
+QString fundClassJoin(const QString& portfolioColumn) {
+    return QStringLiteral(" LEFT JOIN (SELECT a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
+                          " JOIN YQ_SYS_EST_CLA b ON b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
+                          " WHERE a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'CLAFON-132') cla ON cla.ELEMENTO = ") +
+           portfolioColumn;
+}
+
+QString pricedPortfolios(const QString& dateParam) {
+    return QStringLiteral("SELECT pc.Nemotecnico FROM YQ_FIN_PRECIOS pc JOIN YQ_FIN_CARTERAS cc"
+                          " ON cc.COD_CARTERA = pc.Nemotecnico WHERE pc.Tipo_Precio = 'PART-APV'"
+                          " AND pc.Fecha_Precio = ") +
+           dateParam;
+}
+
 }  // namespace circular1835::generator

@@ -61,6 +61,14 @@ struct WriteOutcome {
     int registros = 0;  // detail records written
 };
 
+// The selection of a run's rows in the work table (alias with its dot), the names of its
+// parameters ending in `suffix`.
+Scope scopeOf(const WriteRun& run, const QString& prefix, const QString& suffix);
+// Each row's portfolio (the column named) joined to its unit-linked fund class as `cla`.
+QString fundClassJoin(const QString& portfolioColumn);
+// The portfolios priced by their voluntary-pension participation on the date parameter named.
+QString pricedPortfolios(const QString& dateParam);
+
 WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
                           core::Progress& progress);
 
