@@ -85,7 +85,22 @@ bool B1ReferenceCaches::Busca_Prohibicion_Folios_Mem(const QString& sEmpresa, co
     });
 }
 
+void B1ReferenceCaches::Carga_Nemotecnicos_RVari_Mem() {
+    core::Query q = abre(QStringLiteral("SELECT Codigo_Nemotecnico FROM YQ_FIN_NEM_RVARI ORDER BY Codigo_Nemotecnico"), 0,
+                         false);
+    nemotecnicosRVari_.clear();
+    while (q.next()) nemotecnicosRVari_.push_back(q.asString(0).trimmed());
+    // Trimmed codes may sort apart from the database's order, and a ticker with a history repeats.
+    std::sort(nemotecnicosRVari_.begin(), nemotecnicosRVari_.end());
+    nemotecnicosRVari_.erase(std::unique(nemotecnicosRVari_.begin(), nemotecnicosRVari_.end()), nemotecnicosRVari_.end());
+}
+
+bool B1ReferenceCaches::Existe_Nemotecnico_RVari_Mem(const QString& sNemotecnico) const {
+    return std::binary_search(nemotecnicosRVari_.begin(), nemotecnicosRVari_.end(), sNemotecnico.trimmed());
+}
+
 void B1ReferenceCaches::forgetB1ReferenceCaches() {
+    nemotecnicosRVari_.clear();
     credenciales_.clear();
     prohibicionesEmisor_.clear();
     prohibicionesFolio_.clear();

@@ -26,6 +26,10 @@ class B1ReferenceCaches {
     bool Busca_Prohibicion_Folios_Mem(const QString& sEmpresa, const QString& sCartera, const QString& sTransaccion,
                                       const QString& sFolio, double fItem_Omd) const;
 
+    // The tickers of the equity master YQ_FIN_NEM_RVARI, trimmed, each once.
+    void Carga_Nemotecnicos_RVari_Mem();
+    bool Existe_Nemotecnico_RVari_Mem(const QString& sNemotecnico) const;
+
     void forgetB1ReferenceCaches();
 
   private:
@@ -47,4 +51,5 @@ class B1ReferenceCaches {
     std::vector<Credencial> credenciales_;
     std::vector<ProhibicionEmisor> prohibicionesEmisor_;
     std::vector<ProhibicionFolio> prohibicionesFolio_;
+    std::vector<QString> nemotecnicosRVari_;  // sorted
 };

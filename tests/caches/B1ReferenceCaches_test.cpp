@@ -54,6 +54,18 @@ TEST_F(B1ReferenceCachesTest, ProhibitionsOfIssuerOrTickerInForceAtTheDay) {
     }
 }
 
+TEST_F(B1ReferenceCachesTest, EquityTickersAreFoundTrimmedWhateverTheirHistory) {
+    env.exec(u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Fecha_Hasta) VALUES ('ZZTEST ', '2020-01-01', '2022-12-31');"
+             "INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde) VALUES ('ZZTEST', '2023-01-01');"
+             "INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde) VALUES ('AATEST', '2023-01-01')"_s);
+    m.Carga_Nemotecnicos_RVari_Mem();
+    for (const QString& nemo : {u"ZZTEST"_s, u" ZZTEST "_s, u"AATEST"_s}) {
+        EXPECT_TRUE(m.Existe_Nemotecnico_RVari_Mem(nemo)) << nemo.toStdString();
+    }
+    EXPECT_FALSE(m.Existe_Nemotecnico_RVari_Mem(u"ZZTES"_s));
+    EXPECT_FALSE(m.Existe_Nemotecnico_RVari_Mem(QString()));
+}
+
 TEST_F(B1ReferenceCachesTest, APledgedItemIsFoundByItsFullKeyWithTheFolioAsANumber) {
     env.exec(u"INSERT INTO YQ_TRA_PROHIBICION_OMD VALUES ('CORDILLERA', 'VIDA01', 'CPA', '000123', 2, '2024-01-01', NULL);"
              "INSERT INTO YQ_TRA_PROHIBICION_OMD VALUES ('CORDILLERA', 'VIDA01', 'CPA', '45', 1, '2024-01-01', '2024-03-31')"_s);

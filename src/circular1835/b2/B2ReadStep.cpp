@@ -1,7 +1,5 @@
 #include "circular1835/b2/B2ReadStep.h"
 
-#include <QSet>
-
 #include "caches/B1IdentityCaches.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Run.h"
@@ -123,7 +121,6 @@ class B2ReadBody : public generator::ReadBody {
     QString monedaRedondeo_;
     QString metodoDefecto_;
     int nodoCustodiable_ = 0, nodoExcepcion_ = 0, nodoNoCustodiable_ = 0;
-    QSet<QString> nemotecnicos_;  // the equity tickers of the master
     B1IdentityCaches instrumentos_;
     B1Statements sentencias_;
     B2WorkRow row_;
@@ -201,10 +198,8 @@ void B2ReadBody::setUp(const ReadRun& run) {
     m.Carga_Emisor_Pagador_Mem(fecha_);
     m.Carga_Nro_Clasif_Riesgo();
     m.Carga_Valores_Clasif_Riesgo_Mem(fecha_);
+    m.Carga_Nemotecnicos_RVari_Mem();
     instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
-    core::Query q = db().query();
-    q.exec(QStringLiteral("SELECT DISTINCT Codigo_Nemotecnico FROM YQ_FIN_NEM_RVARI"));
-    while (q.next()) nemotecnicos_.insert(q.asString(0).trimmed());
 }
 
 const QVariantList* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento, const QString& clasif) {
@@ -712,7 +707,7 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     // Economic activity of a share's issuer.
     const bool accion = isOneOf(instrumentoSup_, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
     if (accion) {
-        if (!nemotecnicos_.contains(nemo)) {
+        if (!m.Existe_Nemotecnico_RVari_Mem(nemo)) {
             throw Refusal{QStringLiteral("Datos Nemotecnico : "), QStringLiteral("No existe Nemotecnico, Instrumento ") +
                                                                      instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
         }
