@@ -53,15 +53,22 @@ QString ticker(core::Database& db, const LoanKey& key) {
     return q.next() ? q.asString(0).trimmed() : QString();
 }
 
-// The first node of the classification whose description starts with code over its first length
-// characters; 0 when none. Compared here, so that no dialect's substring is needed.
+QString trimmedRight(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ') --end;
+    return text.left(end);
+}
+
+// The first node of the classification whose description's first length characters are the code,
+// trailing blanks aside as the databases compare text; 0 when none. Compared here, so that no
+// dialect's substring is needed.
 double nodeStartingWith(core::Database& db, const QString& classification, const QString& code, int length) {
     core::Query q = db.query();
     q.prepare(QStringLiteral("SELECT Nodo, Descripcion_Nodo FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = :c ORDER BY Nodo"));
     q.bind(QStringLiteral(":c"), classification);
     q.exec();
     while (q.next()) {
-        if (q.asString(1).left(length) == code.left(length)) return q.asDouble(0);
+        if (trimmedRight(q.asString(1).left(length)) == trimmedRight(code.left(length))) return q.asDouble(0);
     }
     return 0;
 }

@@ -75,9 +75,9 @@ TFrmTasacionBienR::TFrmTasacionBienR(QWidget* parent) : QDialog(parent) {
     editor_.show = [this](State s) { showState(s); };
     editor_.clear = [this] { clearFields(); };
     editor_.validate = [this] { return checkSave(); };
-    // Replacing the appraisal of a start already kept is asked first.
+    // Replacing the appraisal of a start already kept is asked first (a delete asks its own question).
     editor_.storeReady = [this] {
-        if (!appraisalExists(key(), fieldDate(edFecha_Desde))) return true;
+        if (!editor_.open() || !appraisalExists(key(), fieldDate(edFecha_Desde))) return true;
         return core::ui().question(QStringLiteral("Tasación Mutuo Hipotecario"),
                                    QStringLiteral("Ya existe un registro a esta fecha, desea reemplazarlo?"), false);
     };
