@@ -3,7 +3,6 @@
 #include "core/db/Database.h"
 #include "mortgage_loans/LoanTables.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 
 namespace mortgage_loans {
@@ -89,11 +88,6 @@ void deleteAppraisal(core::Database& db, const LoanKey& key, TDateTime desde) {
                                     bindRow(q, key, desde);
                                     q.exec();
                                 });
-}
-
-QStringList appraisalCurrencies() {
-    return session::reg::readCodes(
-        QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda"));
 }
 
 }  // namespace mortgage_loans

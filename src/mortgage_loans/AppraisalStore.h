@@ -4,7 +4,6 @@
 // none).
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 #include "core/DateTime.h"
@@ -29,7 +28,5 @@ bool appraisalExists(const LoanKey& key, TDateTime desde);
 // Replaces the appraisal of that start; the end is written only when there is one.
 void writeAppraisal(core::Database& db, const LoanKey& key, const Appraisal& appraisal);
 void deleteAppraisal(core::Database& db, const LoanKey& key, TDateTime desde);
-// The currencies and indexed units an appraisal may be in.
-QStringList appraisalCurrencies();
 
 }  // namespace mortgage_loans

@@ -17,11 +17,11 @@ QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QS
     return b;
 }
 
-QLineEdit* textField(QWidget* parent, const char* name, int maxLength) {
+QLineEdit* textField(QWidget* parent, const char* name, int maxLength, bool upperCase) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     if (maxLength > 0) e->setMaxLength(maxLength);
-    session::reg::keepUpperCase(e);
+    if (upperCase) session::reg::keepUpperCase(e);
     return e;
 }
 

@@ -11,6 +11,7 @@
 #include "core/db/DbError.h"
 #include "mortgage_loans/AppraisalStore.h"
 #include "mortgage_loans/Controls.h"
+#include "mortgage_loans/LoanTables.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/TFrmBusqueda.h"
@@ -89,7 +90,7 @@ TFrmTasacionBienR::TFrmTasacionBienR(QWidget* parent) : QDialog(parent) {
     connect(Btn_Tasacion, &QPushButton::clicked, this, &TFrmTasacionBienR::search);
     connect(salir, &QPushButton::clicked, this, &QDialog::reject);
     try {
-        session::reg::fillLookup(Cbo_Moneda, appraisalCurrencies());
+        session::reg::fillLookup(Cbo_Moneda, currencyCodes());
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
