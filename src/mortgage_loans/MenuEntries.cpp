@@ -7,6 +7,7 @@
 #include "mortgage_loans/TFrmBienRaiz.h"
 #include "mortgage_loans/TFrmCreditosSindicados.h"
 #include "mortgage_loans/TFrmIDCredito.h"
+#include "mortgage_loans/TFrmInformeDeudaGarantia.h"
 #include "session/DM_Comun.h"
 #include "session/TFRM_MenuSuper.h"
 #include "session/shell/MenuDispatch.h"
@@ -34,6 +35,8 @@ session::MenuEntry window(const char* name, const QString& caption, const char* 
 void addMenuEntries() {
     session::MenuCatalog::add(window("XJV_SU_10_17", QStringLiteral("Mantenedor Datos Anexos MH"), "FrmBienRaiz",
                                      QSize(595, 476), [] { return new TFrmBienRaiz; }));
+    session::MenuCatalog::add(window("XJV_SU_10_20", QStringLiteral("Informe Relacion Deuda Garantia"),
+                                     "FrmInformeDeudaGarantia", QSize(430, 181), [] { return new TFrmInformeDeudaGarantia; }));
     session::MenuCatalog::add(window("XJV_SU_10_23", QStringLiteral("ID Credito Sindicado"), "FrmIDCredito",
                                      QSize(598, 331), [] { return new TFrmIDCredito; }));
     // The form of the syndicated credits is chosen afresh at every use: the one with the identifier
