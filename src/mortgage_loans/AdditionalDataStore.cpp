@@ -11,15 +11,11 @@ namespace mortgage_loans {
 
 namespace {
 
-using core::FieldType;
-using session::reg::Column;
-
 constexpr std::array kCustody{
-    Column{"Empresa", FieldType::String, 10},     Column{"Transaccion", FieldType::String, 10},
-    Column{"Folio_interno", FieldType::String, 15}, Column{"Item_omd", FieldType::Float},
-    Column{"Fecha_Ingreso", FieldType::Date},     Column{"Fecha_Retiro", FieldType::Date},
-    Column{"Custodia", FieldType::String, 10},    Column{"Quien_Retira", FieldType::String, 60},
-    Column{"Observacion", FieldType::String, 60}, Column{"Notaria", FieldType::String, 10}};
+    textColumn("Empresa", 10),     textColumn("Transaccion", 10),  textColumn("Folio_interno", 15),
+    numberColumn("Item_omd"),      dateColumn("Fecha_Ingreso"),     dateColumn("Fecha_Retiro"),
+    textColumn("Custodia", 10),    textColumn("Quien_Retira", 60), textColumn("Observacion", 60),
+    textColumn("Notaria", 10)};
 
 const char* const kAmounts[] = {"Renta_Liquida",   "Activos",       "Pasivos",           "Patrimonio",
                                 "Mts_Construccion", "Mts_Terreno",  "Valor_Construccion", "Valor_Terreno",

@@ -14,11 +14,8 @@ namespace mortgage_loans {
 
 namespace {
 
-using core::FieldType;
-using session::reg::Column;
-
-constexpr Column text(const char* name, int size) { return {name, FieldType::String, size}; }
-constexpr Column number(const char* name) { return {name, FieldType::Float}; }
+constexpr auto text = textColumn;
+constexpr auto number = numberColumn;
 
 constexpr std::array kCredit{text("ID_Credito", 30),      text("Descripcion", 60), text("Codigo_Identidad", 10),
                              text("Moneda_Prestamo", 15), number("Monto_Prestamo"), text("Lider", 10)};

@@ -16,12 +16,9 @@ namespace mortgage_loans {
 
 namespace {
 
-using core::FieldType;
-using session::reg::Column;
-
-constexpr Column text(const char* name, int size) { return {name, FieldType::String, size}; }
-constexpr Column number(const char* name) { return {name, FieldType::Float}; }
-constexpr Column date(const char* name) { return {name, FieldType::Date}; }
+constexpr auto text = textColumn;
+constexpr auto number = numberColumn;
+constexpr auto date = dateColumn;
 
 // The stored columns but the deed's serial, which the window keeps as Corr_Anual.
 constexpr std::array kLoan{

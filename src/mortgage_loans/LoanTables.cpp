@@ -1,6 +1,10 @@
 #include "mortgage_loans/LoanTables.h"
 
+#include "core/db/DbError.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/register/LookupField.h"
 
 namespace mortgage_loans {
@@ -22,6 +26,24 @@ void bindLoanKey(core::Query& query, const LoanKey& key) {
 QStringList currencyCodes() {
     return session::reg::readCodes(
         QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda"));
+}
+
+std::optional<ChosenPurchase> choosePurchase(const QString& instrumentoSuper, const QString& folio) {
+    const auto& menu = DM_Variables_Menu();
+    QString cartera, transaccion, elegido = folio;
+    double item = 0;
+    TDateTime fecha = core::kNullDate;
+    bool ok = false;
+    try {
+        DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item_Instrum(menu.sLogin_sistema, menu.sEmpresa_Usuario, cartera,
+                                                                      menu.sPrivilegio_Usuario, instrumentoSuper, elegido,
+                                                                      item, transaccion, fecha, ok);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return std::nullopt;
+    }
+    if (!ok) return std::nullopt;
+    return ChosenPurchase{elegido.trimmed(), item, transaccion.trimmed()};
 }
 
 }  // namespace mortgage_loans

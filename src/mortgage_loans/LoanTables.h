@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "core/db/Database.h"
 #include "mortgage_loans/LoanStore.h"
+#include "session/register/RowColumns.h"
 
 namespace mortgage_loans {
 
@@ -16,5 +19,20 @@ QString loanKeyWhere();
 void bindLoanKey(core::Query& query, const LoanKey& key);
 // The currencies and indexed units an appraisal or a credit may be in.
 QStringList currencyCodes();
+
+// The columns of the annex tables, written as data.
+constexpr session::reg::Column textColumn(const char* name, int size) { return {name, core::FieldType::String, size}; }
+constexpr session::reg::Column numberColumn(const char* name) { return {name, core::FieldType::Float}; }
+constexpr session::reg::Column dateColumn(const char* name) { return {name, core::FieldType::Date}; }
+
+// The purchase search of the company's items whose instrument has the supervisor's code ("MH",
+// "CS"): without a folio item 1 of each folio, with one the folio's items. Nothing when the user
+// chose nothing; a database error is shown and gives nothing.
+struct ChosenPurchase {
+    QString folio;
+    double item = 0;
+    QString transaccion;
+};
+std::optional<ChosenPurchase> choosePurchase(const QString& instrumentoSuper, const QString& folio = {});
 
 }  // namespace mortgage_loans

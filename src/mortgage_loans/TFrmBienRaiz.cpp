@@ -14,6 +14,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "mortgage_loans/Controls.h"
+#include "mortgage_loans/LoanTables.h"
 #include "mortgage_loans/TFrmAdicionalBienR.h"
 #include "mortgage_loans/TFrmTasacionBienR.h"
 #include "session/DM_Comun.h"
@@ -22,7 +23,6 @@
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
-#include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/register/TreeLookup.h"
@@ -335,6 +335,14 @@ bool TFrmBienRaiz::loadLoan(const LoanKey& key) {
     }
 }
 
+void TFrmBienRaiz::markCommercialShown() {
+    try {
+        markCommercial();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
 void TFrmBienRaiz::markCommercial() {
     if (!switches_.instConta) {
         Chk_Comercial->setChecked(false);
@@ -346,44 +354,21 @@ void TFrmBienRaiz::markCommercial() {
 
 void TFrmBienRaiz::chooseFolio() {
     if (editor_.state() != State::Inserting) return;
-    QString cartera, folio, transaccion;
-    double item = 0;
-    TDateTime fecha = core::kNullDate;
-    bool ok = false;
-    const auto& menu = DM_Variables_Menu();
-    try {
-        DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item_Instrum(menu.sLogin_sistema, empresa(), cartera,
-                                                                      menu.sPrivilegio_Usuario, QStringLiteral("MH"),
-                                                                      folio, item, transaccion, fecha, ok);
-        if (ok) {
-            Ed_Folio_Interno->setText(folio.trimmed());
-            Ed_Item_Omd->setText(QStringLiteral("0"));
-            transaccion_ = transaccion.trimmed();
-            BTN_buscar_Transacciones_item->setEnabled(true);
-        }
-        markCommercial();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
+    if (const std::optional<ChosenPurchase> chosen = choosePurchase(QStringLiteral("MH"))) {
+        Ed_Folio_Interno->setText(chosen->folio);
+        Ed_Item_Omd->setText(QStringLiteral("0"));
+        transaccion_ = chosen->transaccion;
+        BTN_buscar_Transacciones_item->setEnabled(true);
     }
+    markCommercialShown();
 }
 
 void TFrmBienRaiz::chooseItem() {
     if (!editor_.open() || text(Ed_Folio_Interno).isEmpty()) return;
-    QString cartera, transaccion;
-    QString folio = QString::number(text(Ed_Folio_Interno).toDouble(), 'f', 0);
-    double item = 0;
-    TDateTime fecha = core::kNullDate;
-    bool ok = false;
-    const auto& menu = DM_Variables_Menu();
-    try {
-        DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item_Instrum(menu.sLogin_sistema, empresa(), cartera,
-                                                                      menu.sPrivilegio_Usuario, QStringLiteral("MH"),
-                                                                      folio, item, transaccion, fecha, ok);
-        if (ok) Ed_Item_Omd->setText(itemText(item));
-        markCommercial();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    const QString folio = QString::number(text(Ed_Folio_Interno).toDouble(), 'f', 0);
+    if (const std::optional<ChosenPurchase> chosen = choosePurchase(QStringLiteral("MH"), folio))
+        Ed_Item_Omd->setText(itemText(chosen->item));
+    markCommercialShown();
 }
 
 void TFrmBienRaiz::chooseAdministrator() {

@@ -100,6 +100,7 @@ class TFrmBienRaiz : public QWidget {
     void clearRecord();
     bool checkSave();
     void markCommercial();
+    void markCommercialShown();  // the same, a database error shown
     const core::MemTable& recordOnScreen();
     QString caption() const { return windowTitle(); }
 

@@ -18,7 +18,6 @@
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Identidades.h"
-#include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/tools/ValRut.h"
@@ -258,43 +257,20 @@ bool TFrmCreditosSindicados::showItem(const LoanKey& key) {
 
 void TFrmCreditosSindicados::choosePurchase() {
     if (editor_.state() != State::Inserting) return;
-    QString cartera, folio, transaccion;
-    double item = 0;
-    TDateTime fecha = core::kNullDate;
-    bool ok = false;
-    const auto& menu = DM_Variables_Menu();
-    try {
-        DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item_Instrum(menu.sLogin_sistema, menu.sEmpresa_Usuario, cartera,
-                                                                      menu.sPrivilegio_Usuario, QStringLiteral("CS"),
-                                                                      folio, item, transaccion, fecha, ok);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return;
-    }
-    if (!ok) return;
-    Ed_Folio_Interno->setText(QString::number(folio.trimmed().toDouble(), 'f', 0));
-    Ed_Item_Omd->setText(QString::number(item, 'f', 0));
-    sTransaccion = transaccion.trimmed();
+    const std::optional<ChosenPurchase> chosen = mortgage_loans::choosePurchase(QStringLiteral("CS"));
+    if (!chosen) return;
+    Ed_Folio_Interno->setText(QString::number(chosen->folio.toDouble(), 'f', 0));
+    Ed_Item_Omd->setText(QString::number(chosen->item, 'f', 0));
+    sTransaccion = chosen->transaccion;
     BTN_buscar_Transacciones_item->setEnabled(true);
 }
 
 void TFrmCreditosSindicados::chooseItem() {
-    if (!editor_.open()) return;
-    QString folio = withRegister_ ? QString::number(text(Ed_Folio_Interno).toDouble(), 'f', 0) : text(Ed_Folio_Interno);
-    if (text(Ed_Folio_Interno).isEmpty()) return;
-    QString cartera, transaccion;
-    double item = 0;
-    TDateTime fecha = core::kNullDate;
-    bool ok = false;
-    const auto& menu = DM_Variables_Menu();
-    try {
-        DM_Ayuda_Transacciones().Ayuda_Transacciones_Con_Item_Instrum(menu.sLogin_sistema, menu.sEmpresa_Usuario, cartera,
-                                                                      menu.sPrivilegio_Usuario, QStringLiteral("CS"),
-                                                                      folio, item, transaccion, fecha, ok);
-        if (ok) Ed_Item_Omd->setText(QString::number(item, 'f', 0));
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    if (!editor_.open() || text(Ed_Folio_Interno).isEmpty()) return;
+    // The older form hands the folio over as it stands.
+    const QString folio = withRegister_ ? QString::number(text(Ed_Folio_Interno).toDouble(), 'f', 0) : text(Ed_Folio_Interno);
+    if (const std::optional<ChosenPurchase> chosen = mortgage_loans::choosePurchase(QStringLiteral("CS"), folio))
+        Ed_Item_Omd->setText(QString::number(chosen->item, 'f', 0));
 }
 
 void TFrmCreditosSindicados::chooseLeader() {
