@@ -6,6 +6,7 @@
 #include "circular1512/MenuEntries.h"
 #include "circular1835/MenuEntries.h"
 #include "master_data/MenuEntries.h"
+#include "mortgage_loans/MenuEntries.h"
 #include "real_estate/MenuEntries.h"
 #include "core/ScriptedUi.h"
 #include "core/SpanishButtons.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     real_estate::addMenuEntries();
     circular1835::addMenuEntries();
     master_data::addMenuEntries();
+    mortgage_loans::addMenuEntries();
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

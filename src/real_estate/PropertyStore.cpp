@@ -241,11 +241,6 @@ QStringList propertyCurrencies() {
         QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda"));
 }
 
-QList<session::reg::TreeNode> geographyNodes() {
-    return session::reg::readTreeNodes(QStringLiteral(
-        "SELECT Cod_Desc_Division, IN__COD_DESC_DIVIS, Descripcion FROM YQ_SYS_DESC_GEO ORDER BY NIVEL_DIV, Descripcion"));
-}
-
 QString propertySearchSql(const core::Dialect& dialect) {
     const QString folioItem = dialect.concat(
         {QStringLiteral("b.Folio_Interno"), QStringLiteral("'-'"), QStringLiteral("CAST(b.Item_Omd AS VARCHAR(20))")});

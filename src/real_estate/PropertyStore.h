@@ -74,7 +74,6 @@ std::optional<CommuneParents> communeParents(const QString& comuna);
 // The look-ups of the window.
 QStringList instrumentCodes();
 QStringList propertyCurrencies();
-QList<session::reg::TreeNode> geographyNodes();
 
 // The statement of the property search ("Busca de Bienes Raíces") in the database's own dialect.
 QString propertySearchSql(const core::Dialect& dialect);

@@ -424,7 +424,7 @@ bool TFrmBienesRaices::fillLookups() {
     fillGeneralCodes(Cbo_Tipo_Gestion, QStringLiteral("TIP-GESTB4"));
     fillLookup(Cbo_Instrumento, instrumentCodes());
     fillLookup(Cbo_Moneda_Braiz, propertyCurrencies());
-    const QList<session::reg::TreeNode> geography = geographyNodes();
+    const QList<session::reg::TreeNode> geography = session::reg::geographyNodes();
     for (session::reg::TreeLookup* t : {Tree_Comuna, Tree_Ciudad, Tree_Pais}) t->load(geography);
     return true;
 }

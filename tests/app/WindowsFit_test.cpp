@@ -16,6 +16,7 @@
 #include "circular1512/MenuEntries.h"
 #include "circular1835/MenuEntries.h"
 #include "master_data/MenuEntries.h"
+#include "mortgage_loans/MenuEntries.h"
 #include "real_estate/MenuEntries.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/TFRM_MenuSuper.h"
@@ -47,6 +48,7 @@ void addEveryMenuEntry() {
         real_estate::addMenuEntries();
         circular1835::addMenuEntries();
         master_data::addMenuEntries();
+        mortgage_loans::addMenuEntries();
         added = true;
     }
 }

@@ -155,7 +155,7 @@ const QString kHipotecario =
     "INSERT INTO YQ_SYS_ID_TIPO (Codigo_Identidad, Tipo_Empresa, Fecha_Desde) VALUES ('BESTADO', 'BCO', '2000-01-01');"
     "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'FIN1', 'VIV', '2000-01-01', NULL, '3');"
     "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'RELDEUDOR', 'A', '2000-01-01', NULL, 'RE');"
-    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CRF', '77', 1, '2024-07-01', NULL, 95000000, 'CLP')"_s;
+    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('CORDILLERA', 'CRF', '77', 1, '2024-07-01', NULL, 95000000, 'CLP')"_s;
 
 const Caso kMH{u"MH"_s, b1DatosHipotecarioSindicadoCleas, [](B1RunState& r) { r.bImplicancia_AdminisMH = true; }};
 
@@ -364,8 +364,8 @@ const QString kMontos =
     " DIVIDENDO_IMPAGO_UM, DIVIDENDO_IMPAGO_MC, PROVISION_UM, PROVISION_MC, NRO_DIVIDENDOS_IMP, FECHA_PRIMER_DIV)"
     " VALUES ('2024-02-01', 'CORDILLERA', 'VIDA01', 'CRF', '77', 1, 10, 10000, 0, 0, 1, '2024-07-01'),"
     " ('2025-03-10', 'CORDILLERA', 'VIDA01', 'CRF', '77', 1, 30, 30000, 3, 3000, 2, '2024-07-01');"
-    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CRF', '77', 1, '2024-01-15', '2024-12-31', 1600, 'CLP');"
-    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CRF', '77', 1, '2025-01-01', NULL, 2000, 'CLP')"_s;
+    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('CORDILLERA', 'CRF', '77', 1, '2024-01-15', '2024-12-31', 1600, 'CLP');"
+    "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('CORDILLERA', 'CRF', '77', 1, '2025-01-01', NULL, 2000, 'CLP')"_s;
 
 const Caso kMontosMH{u"MH"_s, [](B1Holding& h) { return b1MontosLeasingHipotecario(h) && b1PlazoContratoYGarantias(h); }};
 

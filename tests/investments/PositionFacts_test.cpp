@@ -25,9 +25,9 @@ class PositionFacts : public ::testing::Test {
 
 TEST_F(PositionFacts, AppraisalValidAtTheDateWithTheLatestStart) {
     env.exec(
-        u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('EMPX', 'CBR', '7', 1, '2023-01-01', NULL, 5000, 'UF');"
-        u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('EMPX', 'CBR', '7', 1, '2024-01-01', NULL, 5200, 'UF');"
-        u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('EMPX', 'CBR', '7', 1, '2024-07-01', NULL, 5400, 'UF')"_s);
+        u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('EMPX', 'CBR', '7', 1, '2023-01-01', NULL, 5000, 'UF');"
+        u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('EMPX', 'CBR', '7', 1, '2024-01-01', NULL, 5200, 'UF');"
+        u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('EMPX', 'CBR', '7', 1, '2024-07-01', NULL, 5400, 'UF')"_s);
     TDateTime desde = -1;
     QString moneda = u"?"_s;
     EXPECT_EQ(facts().Tasacion_Omd_Braiz(u"EMPX"_s, u"CBR"_s, u"7"_s, 1, dmy(30, 6, 2024), desde, moneda), 5200);

@@ -158,10 +158,10 @@ TEST_F(HousingCount, CountsAppraisedHousingAndNeverGivesZero) {
                      .arg(QString::fromLatin1(folio)));
     }
     env.exec(QStringLiteral(
-        "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CMH', '1', 1, '2024-01-01', NULL, NULL, NULL);"
-        "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CMH', '2', 1, '2024-01-01', '2024-06-30', NULL, NULL);"
-        "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CMH', '3', 1, '2024-01-01', '2024-06-29', NULL, NULL);"
-        "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ VALUES ('CORDILLERA', 'CMH', '4', 1, '2024-07-01', NULL, NULL, NULL)"));
+        "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('CORDILLERA', 'CMH', '1', 1, '2024-01-01', NULL, NULL, NULL);"
+        "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('CORDILLERA', 'CMH', '2', 1, '2024-01-01', '2024-06-30', NULL, NULL);"
+        "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('CORDILLERA', 'CMH', '3', 1, '2024-01-01', '2024-06-29', NULL, NULL);"
+        "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Fecha_Hasta, Tasacion_1, Moneda_Tas) VALUES ('CORDILLERA', 'CMH', '4', 1, '2024-07-01', NULL, NULL, NULL)"));
     for (int call = 0; call < 2; ++call) {  // the statement is built afresh: the same answer twice
         frm_funciones_report().Total_viviendas_cartera(day(2024, 6, 30), QStringLiteral("MH01"), count);
         EXPECT_EQ(count, 2);

@@ -105,4 +105,9 @@ QList<TreeNode> readTreeNodes(const QString& sql) {
     return nodes;
 }
 
+QList<TreeNode> geographyNodes() {
+    return readTreeNodes(QStringLiteral(
+        "SELECT Cod_Desc_Division, IN__COD_DESC_DIVIS, Descripcion FROM YQ_SYS_DESC_GEO ORDER BY NIVEL_DIV, Descripcion"));
+}
+
 }  // namespace session::reg

@@ -43,5 +43,7 @@ class TreeLookup : public QComboBox {
 
 // The rows of a statement whose first three columns are key, parent and text, trimmed.
 QList<TreeNode> readTreeNodes(const QString& sql);
+// The geographic divisions (YQ_SYS_DESC_GEO): country, region, city, commune, parents selectable.
+QList<TreeNode> geographyNodes();
 
 }  // namespace session::reg

@@ -1,0 +1,85 @@
+#pragma once
+// The additional data of purchase items that are syndicated credits: the credit's identifier (its
+// debtor, amount, currency and leader then come from the identifier register), the holder's share
+// and the leader's classification flag. The older form, for companies without the register, has
+// the user type the debtor, amount and currency instead.
+
+#include <QWidget>
+
+#include "core/db/MemTable.h"
+#include "mortgage_loans/LoanStore.h"
+#include "session/register/FieldBinding.h"
+#include "session/register/RecordEditor.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace mortgage_loans {
+
+class TFrmCreditosSindicados : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFrmCreditosSindicados(QWidget* parent = nullptr);
+
+    using State = session::reg::RecordEditor::State;
+
+    QPushButton* BTN_Insertar = nullptr;
+    QPushButton* BTN_Eliminar = nullptr;
+    QPushButton* BTN_Modificar = nullptr;
+    QPushButton* BTN_Confirma = nullptr;
+    QPushButton* BTN_Cancela = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QPushButton* BTN_Buscar = nullptr;
+    QPushButton* BTN_buscar_Transacciones = nullptr;
+    QPushButton* BTN_buscar_Transacciones_item = nullptr;
+    QPushButton* Btn_Lider = nullptr;
+    QLineEdit* Ed_Folio_Interno = nullptr;
+    QLineEdit* Ed_Item_Omd = nullptr;
+    QComboBox* Ed_ID_Credito = nullptr;  // none in the older form
+    QLineEdit* Ed_Deudor = nullptr;
+    QLineEdit* Ed_Credencial = nullptr;
+    QLineEdit* Ed_Porcentaje = nullptr;
+    QLineEdit* Ed_Monto_Prestamo = nullptr;
+    QComboBox* Combo_Moneda = nullptr;
+    QLineEdit* Ed_Lider = nullptr;
+    QComboBox* Combo_Clasif_Bco_Lider = nullptr;
+
+    State state() const { return editor_.state(); }
+    void insertRecord();
+    void modifyRecord();
+    void cancelRecord();
+    bool save();
+    bool remove();
+    void search();
+    bool showItem(const LoanKey& key);
+    void choosePurchase();
+    void chooseItem();
+    void chooseLeader();
+    // The identifier chosen fills the debtor, amount, currency and leader from the register.
+    void identifierChanged();
+
+  protected:
+    // The older form: withRegister false.
+    TFrmCreditosSindicados(bool withRegister, QWidget* parent);
+
+  private:
+    void build();
+    void showState(State state);
+    bool checkSave();
+    QString caption() const { return windowTitle(); }
+
+    const bool withRegister_;
+    session::reg::RecordEditor editor_;
+    core::MemTable record_;
+    session::reg::FieldBinding binding_;
+    QString sTransaccion;
+};
+
+class TFrmCreditosSindicados_Anterior : public TFrmCreditosSindicados {
+    Q_OBJECT
+  public:
+    explicit TFrmCreditosSindicados_Anterior(QWidget* parent = nullptr);
+};
+
+}  // namespace mortgage_loans

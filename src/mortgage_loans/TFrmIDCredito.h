@@ -1,0 +1,63 @@
+#pragma once
+// The register of syndicated credit identifiers: each credit's description, debtor, currency, total
+// amount and leader bank, entered, changed and deleted one at a time.
+
+#include <QWidget>
+
+#include "core/db/MemTable.h"
+#include "session/register/FieldBinding.h"
+#include "session/register/RecordEditor.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace mortgage_loans {
+
+class TFrmIDCredito : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFrmIDCredito(QWidget* parent = nullptr);
+
+    using State = session::reg::RecordEditor::State;
+
+    QPushButton* BTN_Insertar = nullptr;
+    QPushButton* BTN_Eliminar = nullptr;
+    QPushButton* BTN_Modificar = nullptr;
+    QPushButton* BTN_Confirma = nullptr;
+    QPushButton* BTN_Cancela = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QPushButton* BTN_Buscar = nullptr;
+    QPushButton* Btn_Deudor = nullptr;
+    QPushButton* Btn_Lider = nullptr;
+    QLineEdit* Ed_ID_Credito = nullptr;
+    QLineEdit* Ed_Descripcion = nullptr;
+    QLineEdit* Ed_Deudor = nullptr;
+    QComboBox* Ed_Moneda_Prestamo = nullptr;
+    QLineEdit* Ed_Monto_Prestamo = nullptr;
+    QLineEdit* Ed_Lider = nullptr;
+
+    State state() const { return editor_.state(); }
+    void insertRecord();
+    void modifyRecord();
+    void cancelRecord();
+    bool save();
+    bool remove();
+    void search();
+    bool showCredit(const QString& idCredito);
+
+  protected:
+    // A credit being entered with its identifier is not dropped: it is saved or cancelled first.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void showState(State state);
+    QString caption() const { return windowTitle(); }
+
+    session::reg::RecordEditor editor_;
+    core::MemTable record_;
+    session::reg::FieldBinding binding_;
+    QList<QWidget*> fields_;
+};
+
+}  // namespace mortgage_loans
