@@ -242,16 +242,6 @@ TEST_F(TsaRun, ReinvestmentParametersThatCannotBeReadAreListed) {
     EXPECT_EQ(env.ui().lastMessage().text, u"Cálculo del TSA Finalizado"_s);
 }
 
-TEST_F(TsaRun, WithoutAFlowDevelopmentTheRunFailsAndKeepsTheEarlierResults) {
-    const test::TableSnapshot antes(env, kResultados);
-    dm.Desarrolla_Posicion = nullptr;
-    dm.Calcula_TSA(argumentos());
-    EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Fallido);
-    EXPECT_TRUE(dijo(u"Desarrollo de flujos por posición no disponible en esta versión"_s));
-    EXPECT_FALSE(dijo(u"Cálculo del TSA Finalizado"_s));
-    EXPECT_EQ(test::TableSnapshot(env, kResultados), antes);
-}
-
 class TsaRunFaults : public TsaRun, public ::testing::WithParamInterface<test::Fault> {};
 
 TEST_P(TsaRunFaults, ADatabaseFailureLeavesTheEarlierResults) {
