@@ -2,7 +2,7 @@
 // its indexed central-bank bond in a portfolio of their own: each develops its remaining coupons
 // through the valuation engine's coupon table, converted into pesos, and the run buckets them and
 // computes the sufficiency. Prints positions and flows per second beside the floor: the positions
-// read and the same aggregated rows written through SQLite's own interface (one bare query, one
+// read and the same flow (detail) rows written through SQLite's own interface (one bare query, one
 // prepared insert, one transaction). Prints the figures; nothing is asserted.
 //
 //     bench_tsa [positions]
@@ -66,7 +66,7 @@ void llenaPosiciones(int posiciones) {
 
 int cuentaFilas() {
     core::Query q(db());
-    q.exec(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_DET_NEW"_s);
+    q.exec(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     return q.next() ? q.asInt(0) : 0;
 }
 
@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     a.sCartera = u"BENCH"_s;
     a.sProceso = u"BENCH"_s;
     a.CalculoSuficienciaInSuficiencia = true;
+    a.bDetalle_Flujos = true;  // one detail row per developed flow
     auto start = std::chrono::steady_clock::now();
     dm.Calcula_TSA(a);
     const double tMotor = seconds(std::chrono::steady_clock::now() - start);
@@ -112,21 +113,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The floor: the positions read and the run's own aggregated rows written again, bare.
-    const std::vector<bench_floor::Row> rows = bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET_NEW");
-    core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET_NEW"_s);
+    // The floor: the positions read and the run's own flow rows written again, bare.
+    const std::vector<bench_floor::Row> rows = bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET");
+    core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     start = std::chrono::steady_clock::now();
-    bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_MERCADO", "YQ_SUP_TSA_FLUJOS_DET_NEW", rows);
+    bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_MERCADO", "YQ_SUP_TSA_FLUJOS_DET", rows);
     const double tPiso = seconds(std::chrono::steady_clock::now() - start);
 
     core::Query q(db());
     q.exec(u"SELECT COUNT(*), MAX(Suficiencia) FROM YQ_SUP_TSA_FLUJOS_RES"_s);
     q.next();
-    std::printf("TSA run of %d positions at %s: %d aggregated rows, %d buckets, sufficiency %.0f in %.2f s\n",
+    std::printf("TSA run of %d positions at %s: %d flow rows, %d buckets, sufficiency %.0f in %.2f s\n",
                 posiciones, core::DateToStr(kFecha).toLocal8Bit().constData(), filas, q.asInt(0), q.asDouble(1),
                 tMotor);
     std::printf("  positions per second: %.0f\n", posiciones / tMotor);
-    std::printf("  aggregated flow rows per second: %.0f\n", filas / tMotor);
+    std::printf("  flow rows per second: %.0f\n", filas / tMotor);
     std::printf("Floor: %d rows read and written through SQLite's own interface in one transaction in %.2f s"
                 " (%.0f rows per second)\n",
                 cuentaFilas(), tPiso, cuentaFilas() / tPiso);
