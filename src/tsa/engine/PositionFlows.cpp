@@ -309,7 +309,8 @@ void Posicion::desarrolla() {
         }
     }
     dm_.basePosicion = cache.base;
-    TArray_Mem_Desarr tabla = cache.tabla;
+    // Nothing below changes the table: every position of the ticker reads the same one.
+    const TArray_Mem_Desarr& tabla = cache.tabla;
 
     // 10. Prepayment date of the rows.
     const TDateTime auxFecha =
@@ -333,7 +334,7 @@ void Posicion::desarrolla() {
     const int ultimo = std::min(static_cast<int>(std::trunc(RegDes.NRO_CUPONES)), tabla.lastCoupon);
     const double base = RegDes.BASE_ORIGINAL;
     for (int i = vigente; i <= ultimo; ++i) {
-        TRegArrayMemDesarr& c = tabla[static_cast<std::size_t>(i)];
+        const TRegArrayMemDesarr& c = tabla[static_cast<std::size_t>(i)];
         const double tramo = DM_ComunInversiones().Calcula_Tramo_Por_Mes(fecha, c.Fecha_Vcto);
         if (tramo < 0 || tramo >= kTramos) {
             dm_.errorRow(referenciaCorta(), kModulo,
