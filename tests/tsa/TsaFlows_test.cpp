@@ -17,6 +17,7 @@
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
+#include "DemoPortfolios.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -33,13 +34,9 @@ class TsaFlows : public ::testing::Test {
         test::startDemoUserSession();
         DM_Variables_Menu().sDriver = u"SQLITE"_s;
         DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
-        for (const char* cartera : {"VIDA01", "PATRIM01", "CUI01"}) {
-            core::Query q(env.db());
-            q.prepare(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', :c)"_s);
-            q.bind(u":pid"_s, session::RunId());
-            q.bind(u":c"_s, QString::fromLatin1(cartera));
-            q.exec();
-        }
+        tsa_test::eligeCarterasDemo(env);
+        // Positions in UF develop their coupons, converted into pesos.
+        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'MON_ADIC', 'UF')"_s);
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -134,6 +131,23 @@ TEST_F(TsaFlows, CouponFlowsAreTheValuationCouponTableForTheNominalHeld) {
     q.exec(u"SELECT Suficiencia FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO = 1"_s);
     ASSERT_TRUE(q.next());
     EXPECT_GT(q.asDouble(0), 0);
+}
+
+TEST_F(TsaFlows, APositionInACurrencyNeitherProjectedNorAdditionalEntersWithItsMarketValue) {
+    env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Parametro = 'MON_ADIC'"_s);
+    dm.Calcula_TSA(argumentos(true));
+    core::Query q(env.db());
+    q.exec(u"SELECT ITEM_OMD, NRO_CUPON, TRAMO, substr(FECHA_FLUJO, 1, 10), TIPO_INCORPORACION FROM YQ_SUP_TSA_FLUJOS_DET"
+           " WHERE FOLIO_INTERNO = '1001' ORDER BY ITEM_OMD"_s);
+    for (int item : {1, 2}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asInt(0), item);
+        EXPECT_EQ(q.asInt(1), 0);
+        EXPECT_EQ(q.asInt(2), 1);
+        EXPECT_EQ(q.asString(3), u"2024-06-29"_s);  // the day after the process date
+        EXPECT_EQ(q.asString(4), u"V"_s);
+    }
+    EXPECT_FALSE(q.next());
 }
 
 TEST_F(TsaFlows, APositionThatCannotBeDevelopedIsListedAndTheRunGoesOn) {

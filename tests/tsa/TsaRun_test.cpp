@@ -16,6 +16,7 @@
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
+#include "DemoPortfolios.h"
 
 namespace {
 
@@ -271,13 +272,7 @@ TEST(TsaDemoRun, SelectsTheIncludedDemoPositionsAndLoadsTheirWriteOffs) {
     test::startDemoUserSession();
     DM_Variables_Menu().sDriver = u"SQLITE"_s;
     DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
-    for (const char* cartera : {"VIDA01", "PATRIM01", "CUI01"}) {
-        core::Query q(env.db());
-        q.prepare(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', :c)"_s);
-        q.bind(u":pid"_s, session::RunId());
-        q.bind(u":c"_s, QString::fromLatin1(cartera));
-        q.exec();
-    }
+    tsa_test::eligeCarterasDemo(env);
     QStringList folios;
     tsa::Tdm_calcula_tsa dm;
     dm.Desarrolla_Posicion = [&](tsa::Tdm_calcula_tsa&, const core::Query& p) {

@@ -29,4 +29,9 @@ core::Query abre(const QString& sql, TDateTime fecha, const QString& proceso) {
 
 QString numeroRegional(double v) { return core::FormatGeneral(v, QLocale().decimalPoint().at(0)).trimmed(); }
 
+QString rangoDeltaTasas(double cambioDesde, double cambioHasta, double mesesDesde, double mesesHasta) {
+    return QStringLiteral("%DT:") + numeroRegional(cambioDesde) + QLatin1Char('/') + numeroRegional(cambioHasta) +
+           QStringLiteral(" - ") + numeroRegional(mesesDesde) + QLatin1Char('/') + numeroRegional(mesesHasta);
+}
+
 }  // namespace tsa::parametros

@@ -23,4 +23,7 @@ inline bool enRango(double v, double desde, double hasta, bool topeAbierto) {
 // A bound as the range texts show it: general format in the regional decimal separator, trimmed.
 QString numeroRegional(double v);
 
+// "%DT:" + the spread range + " - " + the months range, as the write-off rows show a matched range.
+QString rangoDeltaTasas(double cambioDesde, double cambioHasta, double mesesDesde, double mesesHasta);
+
 }  // namespace tsa::parametros

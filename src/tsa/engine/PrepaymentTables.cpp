@@ -44,8 +44,13 @@ QString matrizConDetalle(const QString& cabecera, const QString& detalle, const 
                           " b.PTJE_PTE_DESDE, b.PTJE_PTE_HASTA");
 }
 
-template <class Tabla>
-void cargaMatrizConDetalle(core::Query& q, Tabla& Reg) {
+void devuelve(const TPrepagoMatrizMontos::Fila& f, double& anosDesde, double& anosHasta, double& pteDesde,
+              double& pteHasta, double& montoDesde, double& montoHasta, double& ptje) {
+    anosDesde = f.Anos_Emi_Desde, anosHasta = f.Anos_Emi_Hasta, pteDesde = f.Ptje_Pte_Desde;
+    pteHasta = f.Ptje_Pte_Hasta, montoDesde = f.Monto_Desde, montoHasta = f.Monto_Hasta, ptje = f.Ptje_Castigo;
+}
+
+void cargaMatrizConDetalle(core::Query& q, TPrepagoMatrizMontos& Reg) {
     Reg.filas.clear();
     while (q.next()) {
         if (q.asDouble(8) == 0) continue;
@@ -156,11 +161,9 @@ void Busca_Prepagos_Por_SaldoInsoluto(const TPrepagoSaldoInsoluto& Reg, const QS
     Result = false;
     for (const auto& f : Reg.filas) {
         if (f.Instrumento == sInstrumento && enRango(sSpreadTasaEmi, f.Ptje_Pte_Desde, f.Ptje_Pte_Hasta, true) &&
-            enRango(fSaldoInsoluto, f.Saldo_Desde, f.Saldo_Hasta, true)) {
-            fAnos_Emi_Desde = f.Anos_Emi_Desde, fAnos_Emi_Hasta = f.Anos_Emi_Hasta;
-            fPtje_Pte_Desde = f.Ptje_Pte_Desde, fPtje_Pte_Hasta = f.Ptje_Pte_Hasta;
-            fSaldo_Desde = f.Saldo_Desde, fSaldo_Hasta = f.Saldo_Hasta;
-            fPtje_Prepago = f.Ptje_Castigo;
+            enRango(fSaldoInsoluto, f.Monto_Desde, f.Monto_Hasta, true)) {
+            devuelve(f, fAnos_Emi_Desde, fAnos_Emi_Hasta, fPtje_Pte_Desde, fPtje_Pte_Hasta, fSaldo_Desde, fSaldo_Hasta,
+                     fPtje_Prepago);
             Result = true;
             return;
         }
@@ -212,11 +215,9 @@ void Busca_Prepagos_Por_PromedioEmision(const TPrepagoPromedioEmision& Reg, cons
             fMontoPromedio = DM_Comun().Redondeo(2, fMontoPromedio);
         }
         if (enRango(sSpreadTasaEmi, f.Ptje_Pte_Desde, f.Ptje_Pte_Hasta, true) &&
-            enRango(fMontoPromedio, f.Montoemi_Desde, f.Montoemi_Hasta, true)) {
-            fAnos_Emi_Desde = f.Anos_Emi_Desde, fAnos_Emi_Hasta = f.Anos_Emi_Hasta;
-            fPtje_Pte_Desde = f.Ptje_Pte_Desde, fPtje_Pte_Hasta = f.Ptje_Pte_Hasta;
-            fMontoemi_Desde = f.Montoemi_Desde, fMontoemi_Hasta = f.Montoemi_Hasta;
-            fPtje_Prepago = f.Ptje_Castigo;
+            enRango(fMontoPromedio, f.Monto_Desde, f.Monto_Hasta, true)) {
+            devuelve(f, fAnos_Emi_Desde, fAnos_Emi_Hasta, fPtje_Pte_Desde, fPtje_Pte_Hasta, fMontoemi_Desde,
+                     fMontoemi_Hasta, fPtje_Prepago);
             Result = true;
             return;
         }
@@ -260,9 +261,8 @@ void Busca_Prepagos_Por_Delta_Tasa_Meses_al_Prepago(const TPrepagoDeltaTasas& Re
             enRango(fMesesPara_Prepago, f.MESES_DESDE, f.MESES_HASTA, true)) {
             Ptje_Castigo = f.Ptje_Castigo;
             Result = true;
-            sRango_Castigo = QStringLiteral("%DT:") + numeroRegional(f.PORC_CAMBIO_DESDE) + QLatin1Char('/') +
-                             numeroRegional(f.PORC_CAMBIO_HASTA) + QStringLiteral(" - ") +
-                             numeroRegional(f.MESES_DESDE) + QLatin1Char('/') + numeroRegional(f.MESES_HASTA);
+            sRango_Castigo =
+                parametros::rangoDeltaTasas(f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA, f.MESES_DESDE, f.MESES_HASTA);
             return;
         }
     }

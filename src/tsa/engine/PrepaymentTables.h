@@ -21,25 +21,19 @@ struct TPrepagoDuration {
     std::vector<Fila> filas;
 };
 
-struct TPrepagoSaldoInsoluto {
+// A prepayment matrix by instrument, years of issue (returned, never tested), spread and an amount:
+// the outstanding balance, or the issuer's average issue amount.
+struct TPrepagoMatrizMontos {
     struct Fila {
         QString Instrumento;
         TDateTime Fecha_Desde = 0;
         double Anos_Emi_Desde = 0, Anos_Emi_Hasta = 0, Ptje_Pte_Desde = 0, Ptje_Pte_Hasta = 0;
-        double Saldo_Desde = 0, Saldo_Hasta = 0, Ptje_Castigo = 0;
+        double Monto_Desde = 0, Monto_Hasta = 0, Ptje_Castigo = 0;
     };
     std::vector<Fila> filas;
 };
-
-struct TPrepagoPromedioEmision {
-    struct Fila {
-        QString Instrumento;
-        TDateTime Fecha_Desde = 0;
-        double Anos_Emi_Desde = 0, Anos_Emi_Hasta = 0, Ptje_Pte_Desde = 0, Ptje_Pte_Hasta = 0;
-        double Montoemi_Desde = 0, Montoemi_Hasta = 0, Ptje_Castigo = 0;
-    };
-    std::vector<Fila> filas;
-};
+using TPrepagoSaldoInsoluto = TPrepagoMatrizMontos;
+using TPrepagoPromedioEmision = TPrepagoMatrizMontos;
 
 struct TPrepagoTasaSegunFuente {
     struct Fila {

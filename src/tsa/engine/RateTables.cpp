@@ -22,17 +22,40 @@ void InsertaError(const RegistroErrores& r, const QString& sRegistro, const QStr
                                                  sRegistro, sModulo, sDescripcion);
 }
 
-void Carga_Tasa_Promedio_Otorgamiento(TDateTime Fecha_Proceso, const QString& Proceso, TTasaPromedioOtorgamiento& Reg) {
-    core::Query q = abre(QStringLiteral("SELECT INSTRUMENTO, FECHA, ANOS_DESDE, ANOS_HASTA, VALOR_DESDE, VALOR_HASTA,"
-                                        " TASA FROM YQ_FIN_TASA_VALOR_PROMEDIO_DET"
-                                        " WHERE FECHA = :fecha_proceso AND PROCESO = :Proceso"),
-                         Fecha_Proceso, Proceso);
+namespace {
+
+// Rows of a rate by two ranges; a rate of 0 is no row.
+void cargaDosRangos(core::Query& q, TTasaDosRangos& Reg) {
     Reg.filas.clear();
     while (q.next()) {
         if (q.asDouble(6) == 0) continue;
         Reg.filas.push_back({q.asString(0), q.asDate(1), q.asDouble(2), q.asDouble(3), q.asDouble(4), q.asDouble(5),
                              q.asDouble(6)});
     }
+}
+
+void buscaDosRangos(const TTasaDosRangos& Reg, const QString& sInstrumento, double v1, double v2, double& Desde1,
+                    double& Hasta1, double& Desde2, double& Hasta2, double& Tasa, bool& Result) {
+    Desde1 = Hasta1 = Desde2 = Hasta2 = Tasa = 0;
+    Result = false;
+    for (const auto& f : Reg.filas) {
+        if (f.Instrumento == sInstrumento && enRango(v1, f.Desde1, f.Hasta1, true) &&
+            enRango(v2, f.Desde2, f.Hasta2, true)) {
+            Desde1 = f.Desde1, Hasta1 = f.Hasta1, Desde2 = f.Desde2, Hasta2 = f.Hasta2, Tasa = f.Tasa;
+            Result = true;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void Carga_Tasa_Promedio_Otorgamiento(TDateTime Fecha_Proceso, const QString& Proceso, TTasaPromedioOtorgamiento& Reg) {
+    core::Query q = abre(QStringLiteral("SELECT INSTRUMENTO, FECHA, ANOS_DESDE, ANOS_HASTA, VALOR_DESDE, VALOR_HASTA,"
+                                        " TASA FROM YQ_FIN_TASA_VALOR_PROMEDIO_DET"
+                                        " WHERE FECHA = :fecha_proceso AND PROCESO = :Proceso"),
+                         Fecha_Proceso, Proceso);
+    cargaDosRangos(q, Reg);
 }
 
 void Carga_Nro_Clasificacion_Riesgo(TDateTime /*Fecha_Proceso*/, TNroClasifRiesgo& Reg) {
@@ -118,29 +141,15 @@ void Carga_Tasa_Deuda_Garantia(TDateTime Fecha_Proceso, const QString& Proceso, 
                                         " AND FECHA = (SELECT MAX(m.FECHA) FROM YQ_SUP_MATRIZ_DEUDA_GARANT_DET m"
                                         "   WHERE m.FECHA <= :fecha_proceso AND m.PROCESO = :Proceso)"),
                          Fecha_Proceso, Proceso);
-    Reg.filas.clear();
-    while (q.next()) {
-        if (q.asDouble(6) == 0) continue;
-        Reg.filas.push_back({q.asString(0), q.asDate(1), q.asDouble(2), q.asDouble(3), q.asDouble(4), q.asDouble(5),
-                             q.asDouble(6)});
-    }
+    cargaDosRangos(q, Reg);
 }
 
 void Busca_Tasa_Promedio_Otorgamiento(const TTasaPromedioOtorgamiento& Reg, const QString& sInstrumento,
                                       double fPlazo_en_anos, double fSaldoInsoluto, double& Anos_Desde,
                                       double& Anos_Hasta, double& Valor_Desde, double& Valor_Hasta, double& Tasa,
                                       bool& Result) {
-    Anos_Desde = Anos_Hasta = Valor_Desde = Valor_Hasta = Tasa = 0;
-    Result = false;
-    for (const auto& f : Reg.filas) {
-        if (f.Instrumento == sInstrumento && enRango(fPlazo_en_anos, f.Anos_Desde, f.Anos_Hasta, true) &&
-            enRango(fSaldoInsoluto, f.Valor_Desde, f.Valor_Hasta, true)) {
-            Anos_Desde = f.Anos_Desde, Anos_Hasta = f.Anos_Hasta, Valor_Desde = f.Valor_Desde;
-            Valor_Hasta = f.Valor_Hasta, Tasa = f.Tasa;
-            Result = true;
-            return;
-        }
-    }
+    buscaDosRangos(Reg, sInstrumento, fPlazo_en_anos, fSaldoInsoluto, Anos_Desde, Anos_Hasta, Valor_Desde, Valor_Hasta,
+                   Tasa, Result);
 }
 
 void Busca_Nro_Clasificacion_Riesgo(const TNroClasifRiesgo& Reg, const QString& Clasificacion, double& fNroClasif,
@@ -216,18 +225,8 @@ void Busca_Tasa_Reinversion_Anos(const TTasa_Reinversion_Anos& Reg, double fAnos
 void Busca_Tasa_Deuda_Garantia(const TTasaDeudaGarantia& Reg, const QString& sInstrumento, double fDias_Morosidad,
                                double fSaldoInsoluto, double& Dias_Desde, double& Dias_Hasta, double& Valor_Desde,
                                double& Valor_Hasta, double& Tasa, bool& Result) {
-    Dias_Desde = Dias_Hasta = Valor_Desde = Valor_Hasta = Tasa = 0;
-    Result = false;
-    const double relacion = DM_Comun().Redondeo(8, fSaldoInsoluto);
-    for (const auto& f : Reg.filas) {
-        if (f.Instrumento == sInstrumento && enRango(fDias_Morosidad, f.Dias_Desde, f.Dias_Hasta, true) &&
-            enRango(relacion, f.Valor_Desde, f.Valor_Hasta, true)) {
-            Dias_Desde = f.Dias_Desde, Dias_Hasta = f.Dias_Hasta, Valor_Desde = f.Valor_Desde;
-            Valor_Hasta = f.Valor_Hasta, Tasa = f.Tasa;
-            Result = true;
-            return;
-        }
-    }
+    buscaDosRangos(Reg, sInstrumento, fDias_Morosidad, DM_Comun().Redondeo(8, fSaldoInsoluto), Dias_Desde, Dias_Hasta,
+                   Valor_Desde, Valor_Hasta, Tasa, Result);
 }
 
 void obtiene_tasa_reinversion_cbr(const QString& sEscenario_TRe, TDateTime dfecha_Proceso, QString& sPorcentaje_TSA,

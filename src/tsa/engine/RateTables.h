@@ -13,14 +13,18 @@
 
 namespace tsa {
 
-struct TTasaPromedioOtorgamiento {
+// A rate by instrument and two ranges, both with open tops: the average granting rate by term in
+// years and outstanding balance, and the rate by days of delinquency and debt/guarantee ratio (%).
+struct TTasaDosRangos {
     struct Fila {
         QString Instrumento;
         TDateTime Fecha = 0;
-        double Anos_Desde = 0, Anos_Hasta = 0, Valor_Desde = 0, Valor_Hasta = 0, Tasa = 0;
+        double Desde1 = 0, Hasta1 = 0, Desde2 = 0, Hasta2 = 0, Tasa = 0;
     };
     std::vector<Fila> filas;
 };
+using TTasaPromedioOtorgamiento = TTasaDosRangos;
+using TTasaDeudaGarantia = TTasaDosRangos;
 
 struct TNroClasifRiesgo {
     struct Fila {
@@ -57,15 +61,6 @@ struct TTasa_Reinversion_Anos {
     };
     std::vector<Fila> filas;
     bool cargada = false;  // a table never loaded leaves the caller's rate alone
-};
-
-struct TTasaDeudaGarantia {
-    struct Fila {
-        QString Instrumento;
-        TDateTime Fecha = 0;
-        double Dias_Desde = 0, Dias_Hasta = 0, Valor_Desde = 0, Valor_Hasta = 0, Tasa = 0;
-    };
-    std::vector<Fila> filas;
 };
 
 // Who error rows of a loader are written for.

@@ -11,7 +11,6 @@ namespace {
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 using parametros::abre;
 using parametros::enRango;
-using parametros::numeroRegional;
 using parametros::versionVigente;
 
 }  // namespace
@@ -132,9 +131,8 @@ void Busca_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(const TCastigosMorosi
             enRango(fMesesPara_Castigo, f.MESES_DESDE, f.MESES_HASTA, true)) {
             Ptje_Castigo = f.Ptje_Castigo;
             Result = true;
-            sRango_Castigo = QStringLiteral("%DT:") + numeroRegional(f.PORC_CAMBIO_DESDE) + QLatin1Char('/') +
-                             numeroRegional(f.PORC_CAMBIO_HASTA) + QStringLiteral(" - ") +
-                             numeroRegional(f.MESES_DESDE) + QLatin1Char('/') + numeroRegional(f.MESES_HASTA);
+            sRango_Castigo =
+                parametros::rangoDeltaTasas(f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA, f.MESES_DESDE, f.MESES_HASTA);
             return;
         }
     }
