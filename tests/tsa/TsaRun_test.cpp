@@ -182,6 +182,12 @@ TEST_F(TsaRun, RiskBasedCapitalRunsOfTwoProcessesStayApart) {
               (QStringList{u"CBR1|BE|1000"_s, u"CBR1|LH|400"_s, u"CBR2|BE|800"_s}));
     EXPECT_EQ(filas(u"SELECT PROCESO FROM YQ_TSA_PROCESOS"_s), QStringList{u"CBR1"_s});
     EXPECT_EQ(filas(u"SELECT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CBR2'"_s), QStringList{u"CUI"_s});
+    // Each process keeps its own buckets, dated at the month ends.
+    EXPECT_EQ(filas(u"SELECT PROCESO, TRAMO, ACTIVO, substr(FECHA_TRAMO, 1, 10) FROM YQ_RES_FLUJOS_PROCRES"
+                    " ORDER BY PROCESO, TRAMO"_s),
+              (QStringList{u"CBR1|1|700|2024-07-31"_s, u"CBR1|2|700|2024-08-31"_s, u"CBR2|1|400|2024-07-31"_s,
+                           u"CBR2|2|400|2024-08-31"_s}));
+    EXPECT_TRUE(filas(u"SELECT 1 FROM YQ_SUP_TSA_FLUJOS_RES"_s).isEmpty());
 }
 
 TEST_F(TsaRun, StopsWithoutScenarioOrProcessCurrencyLeavingTheResults) {

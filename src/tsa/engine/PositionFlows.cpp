@@ -149,6 +149,16 @@ void Posicion::desarrolla() {
     sInstrumento = s("INSTRUMENTO");
     sSerie = s("SERIE");
     sClasif_Riesgo = s("CLASIF_RIESGO");
+    QString tipoClasif = s("TIPO_CLASIF_RIESGO").trimmed();
+    if (tipoClasif.isEmpty()) tipoClasif = QStringLiteral("L");
+    // A risk-based capital scenario may rate positions by an agency other than the company's own.
+    if (dm_.esCbr() && dm_.sEscenario_Cla != dm_.sClasificadora_Default) {
+        QString origen = dm_.sEscenario_Cla, clasif, pagador;
+        double factor = 0;
+        DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(sEmisor, sInstrumento, sSerie, s("NEMOTECNICO"), fecha,
+                                                                 origen, tipoClasif, false, clasif, factor, pagador);
+        if (!clasif.trimmed().isEmpty()) sClasif_Riesgo = clasif;
+    }
     sOpcion_Prepago = s("OPCION_PREPAGO");
     equivalencia();
 
@@ -196,10 +206,21 @@ void Posicion::desarrolla() {
 
     // 5. Descriptor.
     const QString tipo = s("Tipo_instrum");
+    CacheDesarrollo& cache = dm_.cacheDesarrollo;
+    if (cache.fechaVigente < 0) {
+        cache.fechaVigente =
+            DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("FECHAVIG")) ? 1 : 0;
+    }
+    const bool fechaVigente = cache.fechaVigente == 1;
     QString modulo, texto;
     bool ok = false;
     if (tipo == QLatin1String("S")) {
         DM_FuncionesMemory().Carga_Descriptor_Mem(sEmisor, sInstrumento, sSerie, RegDes, modulo, texto, ok);
+    } else if (fechaVigente) {
+        Valoriza_General::Carga_RegDes_Vig(tipo, s("NEMOTECNICO"), sEmisor, sInstrumento, sSerie, fecha,
+                                           s("MONEDA_INSTRUM"), d("TASA_EMISION"), RegDes, modulo, texto, ok);
+        RegDes.OPCION_PREPAGO = QStringLiteral("S");
+        RegDes.FECHA_PREPAGO = f("FECHA_EMISION");
     } else {
         Valoriza_General::Carga_RegDes(tipo, s("NEMOTECNICO"), sEmisor, sInstrumento, sSerie, s("MONEDA_INSTRUM"),
                                        d("TASA_EMISION"), RegDes, modulo, texto, ok);
@@ -226,7 +247,6 @@ void Posicion::desarrolla() {
     const double fSaldoInsoluto_MC = fSaldoInsoluto_UM * fParidad;
 
     // 9. The table of the previous position of the same ticker is reused.
-    CacheDesarrollo& cache = dm_.cacheDesarrollo;
     const bool reusa = s("NEMOTECNICO") == dm_.sNemotecnico_Anterior && tipo != QLatin1String("U") &&
                        sInstrumento != QLatin1String("MH");
     if (!reusa) {
@@ -260,10 +280,17 @@ void Posicion::desarrolla() {
         QString metodo;
         const TRegFormulaPAR formula;
         cache.tabla = TArray_Mem_Desarr{};
-        Valoriza_General::Carga_TabDesarr(tipo, sEmisor, sInstrumento, sSerie, s("NEMOTECNICO"), s("tipo_nominales"),
-                                          nominal, RegDes.TASA_EMISION, f("FECHA_EMISION"), vencimiento, fecha,
-                                          RegDes.TASA_VALOR_PAR, false, cache.tabla, RegDes, fechas, metodo, formula,
-                                          modulo, texto, ok);
+        if (fechaVigente) {
+            Valoriza_General::Carga_TabDesarr_Vig(tipo, sEmisor, sInstrumento, sSerie, fecha, s("NEMOTECNICO"),
+                                                  s("tipo_nominales"), nominal, RegDes.TASA_EMISION, f("FECHA_EMISION"),
+                                                  vencimiento, fecha, RegDes.TASA_VALOR_PAR, false, cache.tabla, RegDes,
+                                                  fechas, metodo, formula, modulo, texto, ok);
+        } else {
+            Valoriza_General::Carga_TabDesarr(tipo, sEmisor, sInstrumento, sSerie, s("NEMOTECNICO"),
+                                              s("tipo_nominales"), nominal, RegDes.TASA_EMISION, f("FECHA_EMISION"),
+                                              vencimiento, fecha, RegDes.TASA_VALOR_PAR, false, cache.tabla, RegDes,
+                                              fechas, metodo, formula, modulo, texto, ok);
+        }
         if (!ok) {
             dm_.sNemotecnico_Anterior.clear();
             dm_.errorRow(referenciaLarga(), modulo, texto);

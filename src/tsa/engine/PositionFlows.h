@@ -20,6 +20,7 @@ struct CacheDesarrollo {
     TArray_Mem_Desarr tabla;
     double fTasaMercado = 0;
     BaseTasaTramos base;
+    int fechaVigente = -1;  // descriptors and tables in force at the date (1) or not (0); -1 not yet asked
     // Issuer types and instrument equivalences, loaded on first use at the process date.
     std::shared_ptr<B1IdentityCaches> identidades = std::make_shared<B1IdentityCaches>();
 };

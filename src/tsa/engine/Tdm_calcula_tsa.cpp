@@ -495,6 +495,7 @@ void Tdm_calcula_tsa::recorrePosiciones() {
     Selecciona_Posiciones(Qry_General, s);
     Mensajes_Procesos::Inicializar_Progreso_Reg(filas);
     sNemotecnico_Anterior.clear();
+    cacheDesarrollo = CacheDesarrollo{};
     sFolio_Anterior = QStringLiteral("0");
     fPeriodo = core::YearOf(dFecha_Proceso) * 100 + core::MonthOf(dFecha_Proceso);
     while (!abortar() && Qry_General.next()) {
