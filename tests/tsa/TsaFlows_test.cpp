@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cmath>
 
 #include "core/db/Query.h"
 #include "records/ValuationRecords.h"
@@ -98,7 +99,7 @@ TEST_F(TsaFlows, CouponFlowsAreTheValuationCouponTableForTheNominalHeld) {
         const double nominal = q.asDouble(0);  // the nominal held at the date
         ASSERT_GT(nominal, 0);
         q.prepare(u"SELECT substr(FECHA_FLUJO, 1, 10), NRO_CUPON, VALOR_FLUJO_ORIGINAL_UM, FACTOR_CONVERSION,"
-                  " FLUJO_AJUSTADO, TRAMO FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = :i"
+                  " FLUJO_AJUSTADO, TASA_DESCUENTO, FLUJO_DESCONTADO FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = :i"
                   " AND ORIGEN = 'FLUJOS_RF' ORDER BY NRO_CUPON"_s);
         q.bind(u":i"_s, item);
         q.exec();
@@ -112,6 +113,12 @@ TEST_F(TsaFlows, CouponFlowsAreTheValuationCouponTableForTheNominalHeld) {
             EXPECT_NEAR(q.asDouble(2), um, 1e-6) << i;
             EXPECT_GT(q.asDouble(3), 1000);  // pesos per UF
             EXPECT_NEAR(q.asDouble(4), um * q.asDouble(3), 1e-4) << i;
+            // Discounted at the demo's reinvestment rate of its term (3.5 % up to 5 years, 3 % after)
+            // with the bond's compound 365-day base rate.
+            const double dias = c.Fecha_Vcto - kFecha;
+            const double tasa = std::round(dias / 365.25 * 100) / 100 <= 5 ? 3.5 : 3;
+            EXPECT_EQ(q.asDouble(5), tasa) << i;
+            EXPECT_NEAR(q.asDouble(6), q.asDouble(4) / std::pow(1 + tasa / 100, dias / 365), 0.5) << i;
         }
         EXPECT_FALSE(q.next());
         EXPECT_GT(cupones, 1);
