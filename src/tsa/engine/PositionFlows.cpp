@@ -64,11 +64,18 @@ bool Posicion::paridad(int tramo, double& factor, bool largaEnFallo) {
         factor = 1 / uf;
         return true;
     }
+    // Every flow of every position converts at the process date: one answer per currency and run.
+    auto& paridades = dm_.cacheDesarrollo.paridades;
+    if (const auto it = paridades.find(sMoneda_Instrum); it != paridades.end()) {
+        factor = it.value();
+        return true;
+    }
     double valor = 0;
     QString modulo, texto;
     bool ok = false;
     DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(sMoneda_Instrum, dm_.sMon_Proces, QStringLiteral("BC"),
                                                                 dm_.dFecha_Proceso, 1, valor, modulo, texto, ok);
+    if (ok) paridades[sMoneda_Instrum] = valor;
     if (!ok) {
         dm_.errorRow(largaEnFallo ? referenciaLarga() : referenciaCorta(), modulo, texto);
         factor = 1;

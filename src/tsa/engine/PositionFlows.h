@@ -5,6 +5,7 @@
 // position that is valued instead of developed). A position that cannot be developed gets an
 // error row with its keys and the run goes on with the next one.
 
+#include <QHash>
 #include <memory>
 
 #include "caches/B1IdentityCaches.h"
@@ -20,6 +21,7 @@ struct CacheDesarrollo {
     TArray_Mem_Desarr tabla;
     double fTasaMercado = 0;
     BaseTasaTramos base;
+    QHash<QString, double> paridades;  // value of one unit of a currency in the process currency
     int fechaVigente = -1;  // descriptors and tables in force at the date (1) or not (0); -1 not yet asked
     // Issuer types and instrument equivalences, loaded on first use at the process date.
     std::shared_ptr<B1IdentityCaches> identidades = std::make_shared<B1IdentityCaches>();
