@@ -1,8 +1,9 @@
-// Runs the adequacy-test engine over N synthetic positions (default 100,000) of the demo company,
-// each developing one flow per month bucket 1 to 5 under its own instrument, and prints positions
-// and flow rows per second beside the floor: the positions read and the same aggregated rows
-// written through SQLite's own interface (one bare query, one prepared insert, one transaction).
-// Prints the figures; nothing is asserted.
+// Runs the adequacy-test engine over N positions (default 100,000) of the demo company, copies of
+// its indexed central-bank bond in a portfolio of their own: each develops its remaining coupons
+// through the valuation engine's coupon table, converted into pesos, and the run buckets them and
+// computes the sufficiency. Prints positions and flows per second beside the floor: the positions
+// read and the same flow (detail) rows written through SQLite's own interface (one bare query, one
+// prepared insert, one transaction). Prints the figures; nothing is asserted.
 //
 //     bench_tsa [positions]
 
@@ -24,34 +25,37 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
-constexpr int kTramos = 5;
-
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
+// Copies of the demo's holding 1001/1 (and its operation detail), one folio each.
 void llenaPosiciones(int posiciones) {
     core::TransactionGuard guard(db());
+    core::Query(db()).exec(u"CREATE TEMP TABLE m AS SELECT * FROM YQ_RES_MERCADO WHERE Folio_Interno = '1001'"
+                           " AND Item_Omd = 1 AND Fecha_Cierre LIKE '2024-06-28%'"_s);
+    core::Query(db()).exec(u"CREATE TEMP TABLE d AS SELECT * FROM YQ_TRA_OMD_DET_RF WHERE Folio_Interno = '1001'"
+                           " AND Item_Omd = 1"_s);
+    core::Query(db()).exec(u"UPDATE m SET Cartera = 'BENCH', Transaccion = 'CPA'"_s);
+    core::Query(db()).exec(u"UPDATE d SET Transaccion = 'CPA'"_s);
+    core::Query folioM(db());
+    folioM.prepare(u"UPDATE m SET Folio_Interno = :folio"_s);
+    core::Query folioD(db());
+    folioD.prepare(u"UPDATE d SET Folio_Interno = :folio"_s);
     core::Query mercado(db());
-    mercado.prepare(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno,"
-                    " Item_Omd, Instrumento, Clasif_Riesgo, Valor_Nominal, Comprometido)"
-                    " VALUES (:f, 'CORDILLERA', 'BENCH', 'CPA', :folio, 1, :ins, :clasif, :nominal, 'T')"_s);
+    mercado.prepare(u"INSERT INTO YQ_RES_MERCADO SELECT * FROM m"_s);
     core::Query detalle(db());
-    detalle.prepare(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Instrum)"
-                    " VALUES ('CORDILLERA', 'CPA', :folio, 1, 'N')"_s);
+    detalle.prepare(u"INSERT INTO YQ_TRA_OMD_DET_RF SELECT * FROM d"_s);
     core::Query incluye(db());
     incluye.prepare(u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd,"
                     " Proceso, Incluye_en_Detalle) VALUES (:f, 'CORDILLERA', 'CPA', :folio, 1, 'BENCH', 'S')"_s);
-    const char* const clasif[] = {"AAA", "AA", "A"};
     for (int i = 0; i < posiciones; ++i) {
         const QString folio = u"B"_s + QString::number(i + 1);
-        mercado.bindDate(u":f"_s, kFecha);
-        mercado.bindAll({{u":folio"_s, folio},
-                         {u":ins"_s, u"I"_s + QString::number(i + 1)},
-                         {u":clasif"_s, QString::fromLatin1(clasif[i % 3])},
-                         {u":nominal"_s, 1000.0 + i}});
+        folioM.bind(u":folio"_s, folio);
+        folioM.exec();
+        folioD.bind(u":folio"_s, folio);
+        folioD.exec();
         mercado.exec();
-        detalle.bind(u":folio"_s, folio);
         detalle.exec();
         incluye.bindDate(u":f"_s, kFecha);
         incluye.bind(u":folio"_s, folio);
@@ -62,7 +66,7 @@ void llenaPosiciones(int posiciones) {
 
 int cuentaFilas() {
     core::Query q(db());
-    q.exec(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_DET_NEW"_s);
+    q.exec(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     return q.next() ? q.asInt(0) : 0;
 }
 
@@ -86,40 +90,20 @@ int main(int argc, char** argv) {
     DM_Variables_Menu().sDriver = u"SQLITE"_s;
     DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
     core::Query(db()).exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188'"_s);
-    core::Query(db()).exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', 'Mon_Proces', 'CLP')"_s);
+    for (const char* p : {"'Mon_Proces', 'CLP'", "'MON_ADIC', 'UF'", "'TASA_BASE', 'TIR'", "'PORCENTAJE', '3'"}) {
+        core::Query(db()).exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', "_s + QLatin1String(p) + u')');
+    }
 
     llenaPosiciones(posiciones);
 
-    long flujos = 0;
-    tsa::Tdm_calcula_tsa dm;
-    dm.Desarrolla_Posicion = [&flujos](tsa::Tdm_calcula_tsa& m, const core::Query& p) {
-        tsa::TRegistroTSA r;
-        r.flujo.sEmpresa = p.asString(u"EMPRESA"_s);
-        r.flujo.sCartera = p.asString(u"CARTERA"_s);
-        r.flujo.sInstrumento = p.asString(u"INSTRUMENTO"_s);
-        r.flujo.sInstrumento_equiv = u"BE"_s;
-        r.flujo.sClasif_Riesgo = p.asString(u"CLASIF_RIESGO"_s);
-        r.flujo.dFecha_Proceso = m.dFecha_Proceso;
-        r.flujo.sOrigen = u"FLUJOS_RF"_s;
-        r.flujo.sTipo_Incorporacion = u"F"_s;
-        const double nominal = p.asDouble(u"VALOR_NOMINAL"_s);
-        QString modulo;
-        QString texto;
-        bool ok = false;
-        for (int tramo = 1; tramo <= kTramos; ++tramo) {
-            r.flujo.ftramo = tramo;
-            r.flujo.fvalor_flujo_original_um = nominal / kTramos;
-            r.flujo.fvalor_flujo_original_mc = nominal / kTramos;
-            r.flujo.fflujo_ajustado = nominal / kTramos;
-            m.Inserta_Registro_TSA(r, modulo, texto, ok);
-            ++flujos;
-        }
-    };
+    tsa::Tdm_calcula_tsa dm;  // with its own flow development and bucketing
     tsa::ArgumentosTSA a;
     a.sOrigen_Llamada = u"TSA_COMPANIAS_NEW"_s;
     a.dFecha_Cierre = kFecha;
     a.sCartera = u"BENCH"_s;
     a.sProceso = u"BENCH"_s;
+    a.CalculoSuficienciaInSuficiencia = true;
+    a.bDetalle_Flujos = true;  // one detail row per developed flow
     auto start = std::chrono::steady_clock::now();
     dm.Calcula_TSA(a);
     const double tMotor = seconds(std::chrono::steady_clock::now() - start);
@@ -129,15 +113,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The floor: the positions read and the run's own aggregated rows written again, bare.
-    const std::vector<bench_floor::Row> rows = bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET_NEW");
-    core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET_NEW"_s);
+    // The floor: the positions read and the run's own flow rows written again, bare.
+    const std::vector<bench_floor::Row> rows = bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET");
+    core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     start = std::chrono::steady_clock::now();
-    bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_MERCADO", "YQ_SUP_TSA_FLUJOS_DET_NEW", rows);
+    bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_MERCADO", "YQ_SUP_TSA_FLUJOS_DET", rows);
     const double tPiso = seconds(std::chrono::steady_clock::now() - start);
 
-    std::printf("TSA run of %d positions at %s: %ld flows, %d aggregated rows in %.2f s\n", posiciones,
-                core::DateToStr(kFecha).toLocal8Bit().constData(), flujos, filas, tMotor);
+    core::Query q(db());
+    q.exec(u"SELECT COUNT(*), MAX(Suficiencia) FROM YQ_SUP_TSA_FLUJOS_RES"_s);
+    q.next();
+    std::printf("TSA run of %d positions at %s: %d flow rows, %d buckets, sufficiency %.0f in %.2f s\n",
+                posiciones, core::DateToStr(kFecha).toLocal8Bit().constData(), filas, q.asInt(0), q.asDouble(1),
+                tMotor);
     std::printf("  positions per second: %.0f\n", posiciones / tMotor);
     std::printf("  flow rows per second: %.0f\n", filas / tMotor);
     std::printf("Floor: %d rows read and written through SQLite's own interface in one transaction in %.2f s"

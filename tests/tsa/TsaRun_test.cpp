@@ -16,6 +16,7 @@
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
+#include "DemoPortfolios.h"
 
 namespace {
 
@@ -181,6 +182,12 @@ TEST_F(TsaRun, RiskBasedCapitalRunsOfTwoProcessesStayApart) {
               (QStringList{u"CBR1|BE|1000"_s, u"CBR1|LH|400"_s, u"CBR2|BE|800"_s}));
     EXPECT_EQ(filas(u"SELECT PROCESO FROM YQ_TSA_PROCESOS"_s), QStringList{u"CBR1"_s});
     EXPECT_EQ(filas(u"SELECT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CBR2'"_s), QStringList{u"CUI"_s});
+    // Each process keeps its own buckets, dated at the month ends.
+    EXPECT_EQ(filas(u"SELECT PROCESO, TRAMO, ACTIVO, substr(FECHA_TRAMO, 1, 10) FROM YQ_RES_FLUJOS_PROCRES"
+                    " ORDER BY PROCESO, TRAMO"_s),
+              (QStringList{u"CBR1|1|700|2024-07-31"_s, u"CBR1|2|700|2024-08-31"_s, u"CBR2|1|400|2024-07-31"_s,
+                           u"CBR2|2|400|2024-08-31"_s}));
+    EXPECT_TRUE(filas(u"SELECT 1 FROM YQ_SUP_TSA_FLUJOS_RES"_s).isEmpty());
 }
 
 TEST_F(TsaRun, StopsWithoutScenarioOrProcessCurrencyLeavingTheResults) {
@@ -242,14 +249,54 @@ TEST_F(TsaRun, ReinvestmentParametersThatCannotBeReadAreListed) {
     EXPECT_EQ(env.ui().lastMessage().text, u"Cálculo del TSA Finalizado"_s);
 }
 
-TEST_F(TsaRun, WithoutAFlowDevelopmentTheRunFailsAndKeepsTheEarlierResults) {
-    const test::TableSnapshot antes(env, kResultados);
-    dm.Desarrolla_Posicion = nullptr;
-    dm.Calcula_TSA(argumentos());
-    EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Fallido);
-    EXPECT_TRUE(dijo(u"Desarrollo de flujos por posición no disponible en esta versión"_s));
-    EXPECT_FALSE(dijo(u"Cálculo del TSA Finalizado"_s));
-    EXPECT_EQ(test::TableSnapshot(env, kResultados), antes);
+TEST_F(TsaRun, DetailRowsDiscountEachFlowAtTheReinvestmentRateOfItsTerm) {
+    env.exec(u"INSERT INTO YQ_SUP_CAST_TASA_REINVERSION VALUES ('TSA01', '2024-01-01', NULL, 0, 10, 6)"_s);
+    struct Flujo {
+        int dias;             // from the process date
+        double ajustado, prepago;
+        const char* interes;  // of the position's base rate
+        double tasa, guardado, descontado;
+    };
+    const double anual = 1.06;
+    const Flujo flujos[] = {
+        {0, 100, 0, "C", 0, 100, 100},                           // on the process date: no term, factor 1
+        {365, -50, 30, "C", 6, 0, 30 / anual},                   // a negative flow is kept as 0
+        {730, 200, 0, "S", 6, 200, 200 / (1 + 0.06 * 730 / 365)},  // simple interest
+        {4000, 80, 0, "C", 0, 80, 80},                           // beyond the table's years: rate 0
+    };
+    dm.Desarrolla_Posicion = [&](tsa::Tdm_calcula_tsa& m, const core::Query& p) {
+        if (p.asString(u"FOLIO_INTERNO"_s) != u"F1"_s) return;
+        for (const Flujo& f : flujos) {
+            tsa::TRegistroTSA r;
+            r.flujo.sEmpresa = p.asString(u"EMPRESA"_s);
+            r.flujo.sCartera = p.asString(u"CARTERA"_s);
+            r.flujo.dFecha_Proceso = m.dFecha_Proceso;
+            r.flujo.sOrigen = u"FLUJOS_RF"_s;
+            r.flujo.ftramo = 1;
+            r.flujo.fflujo_ajustado = f.ajustado;
+            r.flujo.fMonto_Prepago = f.prepago;
+            r.sFolio_interno = u"F1"_s;
+            r.detalle.dFecha_Vencimiento = m.dFecha_Proceso + f.dias;
+            r.detalle.sMoneda_Instrum = u"CLP"_s;
+            r.detalle.base.sTipoInteres = QString::fromLatin1(f.interes);
+            QString modulo, texto;
+            bool ok = false;
+            m.Inserta_Registro_TSA(r, modulo, texto, ok);
+        }
+    };
+    tsa::ArgumentosTSA a = argumentos();
+    a.bDetalle_Flujos = true;
+    dm.Calcula_TSA(a);
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
+    core::Query q(env.db());
+    q.exec(u"SELECT FLUJO_AJUSTADO, TASA_DESCUENTO, FLUJO_DESCONTADO FROM YQ_SUP_TSA_FLUJOS_DET ORDER BY FECHA_FLUJO"_s);
+    for (const Flujo& f : flujos) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asDouble(0), f.guardado) << f.dias;
+        EXPECT_EQ(q.asDouble(1), f.tasa) << f.dias;
+        EXPECT_NEAR(q.asDouble(2), f.descontado, 0.5) << f.dias;  // rounded as pesos are
+    }
+    EXPECT_FALSE(q.next());
 }
 
 class TsaRunFaults : public TsaRun, public ::testing::WithParamInterface<test::Fault> {};
@@ -281,13 +328,7 @@ TEST(TsaDemoRun, SelectsTheIncludedDemoPositionsAndLoadsTheirWriteOffs) {
     test::startDemoUserSession();
     DM_Variables_Menu().sDriver = u"SQLITE"_s;
     DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
-    for (const char* cartera : {"VIDA01", "PATRIM01", "CUI01"}) {
-        core::Query q(env.db());
-        q.prepare(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', :c)"_s);
-        q.bind(u":pid"_s, session::RunId());
-        q.bind(u":c"_s, QString::fromLatin1(cartera));
-        q.exec();
-    }
+    tsa_test::eligeCarterasDemo(env);
     QStringList folios;
     tsa::Tdm_calcula_tsa dm;
     dm.Desarrolla_Posicion = [&](tsa::Tdm_calcula_tsa&, const core::Query& p) {

@@ -4,6 +4,8 @@
 #include "tsa/engine/Tdm_calcula_tsa.h"
 
 #include <QLocale>
+#include <QVariant>
+#include <algorithm>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
@@ -39,6 +41,14 @@ QString paramProceso(const QString& proceso, const QString& parametro) {
 }
 
 }  // namespace
+
+Tdm_calcula_tsa::Tdm_calcula_tsa()
+    : Desarrolla_Posicion(Desarrolla_Flujos_Posicion),
+      Tramifica_Flujos([](Tdm_calcula_tsa& m, double fPorcentaje_TSA, const QString& sTasa_Base_TSA) {
+          tsa::Tramifica_Flujos(m.dFecha_Proceso, m.sModulo_Ejecutado, m.Array_Resumen, fPorcentaje_TSA,
+                                sTasa_Base_TSA, m.args.sProceso, m.args.bEjecuta_Proceso, m.args.bCastigo_Adicional,
+                                m.baseReinversion, m.Reg_Tasa_Reinversion_Anos, m.errores());
+      }) {}
 
 bool Tdm_calcula_tsa::esCbr() const { return DM_Variables_Menu().sLlamado_Desde == kCbr; }
 
@@ -120,11 +130,6 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
             return;
         }
         empresasYCarteras();
-        // Without a flow development the run would write no flows and end as if it had.
-        if (!Desarrolla_Posicion) {
-            fallaParametro(QStringLiteral("Desarrollo de flujos por posición no disponible en esta versión"));
-            return;
-        }
 
         // 8. One transaction from the clearing to the commit.
         core::TransactionGuard transaccion(db());
@@ -379,11 +384,17 @@ bool Tdm_calcula_tsa::cargaTablas() {
     mem.Carga_IpcBR_Mem(d);
     mostrar(QStringLiteral("Cargando Parametros tasa base ... "));
     mem.Carga_Valores_Tasa_base_Mem();
+    mem.Carga_Base_Conversion_Mem();
+    if (args.Castigo_Prepago) {
+        mostrar(QStringLiteral("Cargando Montos Promedios ... "));
+        Carga_MontoPromedioEmision(d, sMon_Proces, errores(), Reg_MontoPromedioEmision);
+    }
     if (args.Castigo_Default) {
         mostrar(QStringLiteral("Cargando Castigos por Clasificacion ... "));
         Carga_Castigos_ClasifDuration_New(d, sEscenario_Cre, Reg_CastClasif_Duration_New);
         mostrar(QStringLiteral("Cargando Castigos por Morosidad ... "));
         Carga_Castigos_Por_Morosidad(d, sEscenario_Cre, Reg_CastigosMorosidad);
+        Carga_Tasa_Deuda_Garantia(d, sEscenario_Cre, Reg_TasaDeudaGarantia);
         if (esCbr()) {
             mostrar(QStringLiteral("Cargando Castigos por Morosidad en Relacion a Deuda/Garantia... "));
             Carga_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(d, sEscenario_Cre, Reg_CastigosMorosidadDeuGtia);
@@ -393,8 +404,35 @@ bool Tdm_calcula_tsa::cargaTablas() {
         mostrar(QStringLiteral("Cargando Descriptores ..."));
         mem.Carga_Descriptores_Mem(d);
     }
+    const QString& pre = sEscenario_Pre;
+    mostrar(QStringLiteral("Cargando Prepagos por Duration ..."));
+    Carga_Prepagos_Por_Duration(d, pre, Reg_PrepagoDuration);
+    mostrar(QStringLiteral("Cargando Prepagos por Saldo Insoluto ..."));
+    Carga_Prepagos_Por_SaldoInsoluto(d, pre, Reg_PrepagoSaldoInsoluto);
+    mostrar(QStringLiteral("Cargando Prepagos por Promedio Emision ..."));
+    Carga_Prepagos_Por_PromedioEmision(d, pre, Reg_PrepagoPromedioEmision);
+    mostrar(QStringLiteral("Cargando Prepagos por Tasas Especiales ..."));
+    Carga_Prepagos_Por_TasaEspeciales(d, pre, Reg_PrepagoTasaEspeciales);
+    mostrar(QStringLiteral("Cargando Prepagos por Tasas Segun Fuente ..."));
+    Carga_Prepagos_Por_TasaSegunFuent1(d, pre, Reg_PrepagoTasaSegunFuent1);
+    Carga_Prepagos_Por_TasaSegunFuente(d, pre, Reg_PrepagoTasaSegunFuente);
+    mostrar(QStringLiteral("Cargando Prepagos por delta tasas y meses restantes al prepago ..."));
+    Carga_Prepagos_Por_Delta_Tasa_Meses_al_Prepago(d, pre, Reg_PrepagoDeltaTasas);
+    mostrar(QStringLiteral("Cargando Tasa Promedio de Otorgamiento ... "));
+    Carga_Tasa_Promedio_Otorgamiento(d, pre, Reg_TasaPromedioOtorgamiento);
+    mostrar(QStringLiteral("Cargando Clasificacion de Riesgo ... "));
+    Carga_Nro_Clasificacion_Riesgo(d, Reg_NroClasifRiesgo);
+    mostrar(QStringLiteral("Cargando Tasa Mercado para Letras ... "));
+    Carga_TasaMercado_Letras(d, pre, Reg_NroClasifRiesgo, Reg_TasaMercadoLetras);
     mostrar(QStringLiteral("Cargando Emisor Pagador ... "));
     mem.Carga_Emisor_Pagador_Mem(d);
+    // A run that does not load the table by years uses none, never an earlier run's.
+    Reg_Tasa_Reinversion_Anos = {};
+    const QString contexto = DM_Variables_Menu().sLlamado_Desde;
+    if (esCbr() || contexto == QLatin1String("NCG188") || contexto == QLatin1String("SUPERINTENDENCIA")) {
+        mostrar(QStringLiteral("Cargando Tasas de Reinversion segun Años... "));
+        Carga_Tasa_Reinversion_Anos(args.sOrigen_Llamada, d, sEscenario_TRe, Reg_Tasa_Reinversion_Anos);
+    }
     fNodo_MH_Comercial = 0;
     QString nodo;
     if (DM_Comun().Busca_param_proceso(QStringLiteral("MAESTROMH"), QStringLiteral("INST-CONTA"), nodo)) {
@@ -457,6 +495,7 @@ void Tdm_calcula_tsa::recorrePosiciones() {
     Selecciona_Posiciones(Qry_General, s);
     Mensajes_Procesos::Inicializar_Progreso_Reg(filas);
     sNemotecnico_Anterior.clear();
+    cacheDesarrollo = CacheDesarrollo{};
     sFolio_Anterior = QStringLiteral("0");
     fPeriodo = core::YearOf(dFecha_Proceso) * 100 + core::MonthOf(dFecha_Proceso);
     while (!abortar() && Qry_General.next()) {
@@ -474,6 +513,9 @@ void Tdm_calcula_tsa::Inserta_Registro_TSA(const TRegistroTSA& r, QString& /*Mod
                                            QString& /*String_Error*/, bool& Result) {
     Result = true;
     Reg_Detalle_Flujos.add(r.flujo);
+    if (args.bDetalle_Flujos) {
+        insertaDetalle(r);
+    }
     if (!r.bincluye) {
         return;
     }
@@ -492,6 +534,72 @@ void Tdm_calcula_tsa::Inserta_Registro_TSA(const TRegistroTSA& r, QString& /*Mod
     q.bind(QStringLiteral(":TIPO_INCORPORACION"), r.flujo.sTipo_Incorporacion);
     q.bind(QStringLiteral(":IDENTIFICACION_PREPAGO"), r.sIdentificacion_Prepago);
     q.bind(QStringLiteral(":TASA_PREPAGO_PROMEDIO"), r.fTasa_Prepago_Promedio);
+    q.exec();
+}
+
+void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {
+    const TFlujoAgregable& a = r.flujo;
+    const TDetalleFlujo& x = r.detalle;
+    // The flow discounted to the process date at the reinvestment rate of its term.
+    double dias = 0, enteros = 0, anos = 0, meses = 0;
+    DM_ComunInversiones().calculo_de_dias(dFecha_Proceso, x.dFecha_Vencimiento, x.base.sTipoCalculoDias,
+                                          DM_Variables_Menu().sPais_Usuario, dias, enteros, anos, meses);
+    double tasa = 0;  // the flows carry no default percentage of their own
+    bool existe = false;
+    Busca_Tasa_Reinversion_Anos(Reg_Tasa_Reinversion_Anos, anos, tasa, existe);
+    const double factor = x.base.sTipoInteres == QLatin1String("C")
+                              ? DM_ComunInversiones().Interes_Compuesto(tasa, x.base.fBase_Porcen_Tasa, dias, x.base.iBaseTasa)
+                              : DM_ComunInversiones().Interes_Simple(tasa, x.base.fBase_Porcen_Tasa, dias, x.base.iBaseTasa);
+    const double ajustado = std::max(a.fflujo_ajustado, 0.0);
+    const double descontado =
+        factor != 0 ? DM_FuncionesMemory().Redondeo_moneda_Mem(x.sMoneda_Instrum, dFecha_Proceso,
+                                                               (ajustado + a.fMonto_Prepago) / factor)
+                    : 0;
+    core::Query& q = *Qry_Flujos_TSA_Det;
+    const std::initializer_list<std::pair<const char*, QVariant>> valores{
+        {"EMPRESA", a.sEmpresa}, {"CARTERA", a.sCartera}, {"TRANSACCION", r.sTransaccion},
+        {"FOLIO_INTERNO", r.sFolio_interno}, {"ITEM_OMD", r.fItem_OMD}, {"EMISOR", x.sEmisor},
+        {"INSTRUMENTO", a.sInstrumento_equiv}, {"INSTRUMENTO_ORIGEN", a.sInstrumento}, {"SERIE", x.sSerie},
+        {"NEMOTECNICO", x.sNemotecnico}, {"NOMINALES", x.fNominales}, {"MONEDA_INSTRUM", x.sMoneda_Instrum},
+        {"NRO_CUPON", x.iNro_Cupon}, {"TOTAL_CUPONES", x.iTotal_Cupones}, {"INTERESES", x.fIntereses},
+        {"AMORTIZACION", x.fAmortizacion}, {"VALOR_FLUJO_ORIGINAL_UM", a.fvalor_flujo_original_um},
+        {"VALOR_FLUJO_ORIGINAL_MC", a.fvalor_flujo_original_mc}, {"FACTOR_CONVERSION", x.ffactor_conversion},
+        {"PREPAGABLE", x.sPrepagable}, {"TASA_EMISION", x.fTasa_Emision}, {"TASA_COMPRA", x.fTasa_Compra},
+        {"TASA_MERCADO", x.fTasa_Mercado}, {"TRAMO", a.ftramo}, {"VALOR_MERCADO_UM", x.fvalor_mercado_um},
+        {"VALOR_MERCADO_MC", x.fvalor_mercado_mc}, {"CLASIF_RIESGO", a.sClasif_Riesgo},
+        {"PTJE_DEFAULT_GENERAL", a.bResult_castigo_Clasif ? x.fptje_default_general : 0.0},
+        {"MONTO_DEFAULT_GENERAL", a.bResult_castigo_Clasif ? a.fmonto_default_general : 0.0},
+        {"CUPONES_IMPAGOS", x.fNro_Cuotas_Impagas},
+        {"PTJE_MOROSIDAD", a.bResult_castigo_Morosidad ? x.fptje_morosidad : 0.0},
+        {"MONTO_MOROSIDAD", a.bResult_castigo_Morosidad ? a.fmonto_morosidad : 0.0},
+        {"DURATION_MOD_TASA_EMISION", x.fduration_mod_tasa_emision}, {"PTJE_PREPAGO_GENERAL", 0.0},
+        {"MONTO_PREPAGO_GENERAL", a.fmonto_prepago_general}, {"MESES_RESTANTES_AL_PREPAGO", 0.0},
+        {"SALDO_INSOLUTO", x.fSaldo_Insoluto}, {"PTJE_PREPAGO_SALINSOL", 0.0},
+        {"MONTO_PREPAGO_SALINSOL", a.fmonto_prepago_salinsol}, {"MONTO_PROMEMI", 0.0}, {"PTJE_PREPAGO_PROMEMI", 0.0},
+        {"MONTO_PREPAGO_PROMEMI", a.fmonto_prepago_promemi}, {"FLUJO_AJUSTADO", ajustado},
+        {"CASTIGABLE", x.fCastigable}, {"ORIGEN", a.sOrigen},
+        {"SALDO_INSOLUTO_ORIGINAL_UM", x.fSaldo_Insoluto_Original_um},
+        {"SALDO_INSOLUTO_ORIGINAL_MC", x.fSaldo_Insoluto_Original_mc},
+        {"SALDO_INSOLUTO_AJUSTADO", x.fSaldo_Insoluto_Ajustado}, {"PTJE_PREPAGO_PROMPREPAG", 0.0},
+        {"MONTO_PREPAGO_PROMPREPAG", a.fMonto_Prepago_Promprepag}, {"MONTO_PREPAGO", a.fMonto_Prepago},
+        {"SALDO_INSOLUTO_PREPAGO", x.fSaldo_Insoluto_Prepago}, {"AMORTIZACION_ORIGINAL", x.fAmortizacion_Original},
+        {"FORMULA_TSA", fFormula_TSA}, {"RANGO_CASTIGO", sRango_Castigo},
+        {"IDENTIFICACION_PREPAGO", r.sIdentificacion_Prepago}, {"TASA_PREPAGO_PROMEDIO", r.fTasa_Prepago_Promedio},
+        {"TIPO_INCORPORACION", a.sTipo_Incorporacion}, {"VALOR_RETASACION", 0.0}, {"RELACION_DEUDA_GARANTIA", 0.0},
+        {"MOROSIDAD_DIAS", 0.0}, {"TASA_DESCUENTO", tasa}, {"FLUJO_DESCONTADO", descontado},
+        {"TASA_SUSTIT_EMISION", x.fTasa_Prepago}};
+    for (const auto& [columna, valor] : valores) {
+        q.bind(QLatin1Char(':') + QLatin1String(columna), valor);
+    }
+    q.bindDate(QStringLiteral(":FECHA_PROCESO"), a.dFecha_Proceso);
+    q.bindDate(QStringLiteral(":FECHA_FLUJO"), x.dFecha_Vencimiento);
+    q.bindDate(QStringLiteral(":FECHA_PREPAGO"), x.dFecha_Prepago);
+    if (familia.proceso) {
+        q.bind(QStringLiteral(":PROCESO"), a.sProceso);
+        q.bind(QStringLiteral(":PTJE_CASTIGO_CLASIF"), 0.0);
+        q.bind(QStringLiteral(":MONTO_CASTIGO_CLASIF"), 0.0);
+        q.bind(QStringLiteral(":RANGO_CASTIGO_CLASIF"), QString());
+    }
     q.exec();
 }
 
@@ -558,8 +666,14 @@ void Tdm_calcula_tsa::borraNoIncorporados() {
 
 void Tdm_calcula_tsa::tramifica() {
     mostrar(QStringLiteral("Tramificando"));
-    const QString P = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("PORCENTAJE"));
-    const QString B = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("TASA_BASE"));
+    QString P, B;
+    if (esCbr()) {
+        obtiene_tasa_reinversion_cbr(sEscenario_TRe, dFecha_Proceso, P, B);
+    }
+    if (P == QLatin1String("0") || B.isEmpty()) {
+        P = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("PORCENTAJE"));
+        B = paramProceso(QStringLiteral("CIR-188"), QStringLiteral("TASA_BASE"));
+    }
     bool ok = false;
     double fPorcentaje_TSA = core::ParseNumber(P, QLocale().decimalPoint().at(0), &ok);
     if (!ok) {
@@ -570,6 +684,17 @@ void Tdm_calcula_tsa::tramifica() {
         errorRow(QString(), kModulo,
                  QStringLiteral("Problemas con parametros para Calculo TSA, verifique en Parametros TSA (Tasa Base / % )"));
         return;
+    }
+    {
+        BaseTasaTramos& b = baseReinversion;
+        int mensual = 0, vigencia = 0, vigenciaMeses = 0;
+        QString pais, modulo, texto, tipo, anualidad;
+        double periodo = 0;
+        bool ok = false;
+        DM_FuncionesMemory().Obtener_Tasa_base_Mem(B, b.iBaseTasa, b.sTipoInteres, mensual, b.sTipoCalculoDias, vigencia,
+                                                   vigenciaMeses, pais, modulo, texto, ok);
+        DM_FuncionesMemory().Obtener_Base_Conversion_Mem(B, tipo, periodo, anualidad, b.fBase_Porcen_Tasa, modulo, texto,
+                                                         ok);
     }
     if (Tramifica_Flujos) {
         Tramifica_Flujos(*this, fPorcentaje_TSA, B);

@@ -17,6 +17,10 @@
 #include "session/common/GeneralRoutines.h"
 #include "tsa/engine/ClpUfProjection.h"
 #include "tsa/engine/FlowAggregate.h"
+#include "tsa/engine/MonthlyBuckets.h"
+#include "tsa/engine/PositionFlows.h"
+#include "tsa/engine/PrepaymentTables.h"
+#include "tsa/engine/RateTables.h"
 #include "tsa/engine/TsaResultTables.h"
 #include "tsa/engine/WriteOffTables.h"
 
@@ -48,10 +52,48 @@ struct ArgumentosTSA {
     QString sString_Instrum_Auditar;
 };
 
+// What the detail row of one flow adds to its aggregate part (kept only when the run asks for the
+// detail of flows); amounts of write-offs and prepayments not applied stay 0.
+struct TDetalleFlujo {
+    QString sEmisor;
+    QString sSerie;
+    QString sNemotecnico;
+    double fNominales = 0;
+    QString sMoneda_Instrum;
+    int iNro_Cupon = 0;
+    int iTotal_Cupones = 0;
+    TDateTime dFecha_Vencimiento = 0;
+    double fIntereses = 0;
+    double fAmortizacion = 0;
+    double ffactor_conversion = 0;
+    QString sPrepagable;
+    TDateTime dFecha_Prepago = 0;
+    double fTasa_Emision = 0;
+    double fTasa_Compra = 0;
+    double fTasa_Mercado = 0;
+    double fvalor_mercado_um = 0;
+    double fvalor_mercado_mc = 0;
+    double fptje_default_general = 0;
+    double fNro_Cuotas_Impagas = 0;
+    double fptje_morosidad = 0;
+    double fduration_mod_tasa_emision = 0;
+    double fSaldo_Insoluto = 0;
+    QString fCastigable = QStringLiteral("N");
+    double fSaldo_Insoluto_Original_um = 0;
+    double fSaldo_Insoluto_Original_mc = 0;
+    double fSaldo_Insoluto_Ajustado = 0;
+    double fSaldo_Insoluto_Prepago = 0;
+    double fAmortizacion_Original = 0;
+    double fTasa_Prepago = 0;
+    // The position's base-rate convention, which discounts the flow.
+    BaseTasaTramos base;
+};
+
 // One flow handed over by the development of a position: the aggregate's part and, when the flow's
 // operation is included in the run's inclusion log, that row's values.
 struct TRegistroTSA {
     TFlujoAgregable flujo;
+    TDetalleFlujo detalle;
     QString sTransaccion;
     QString sFolio_interno;
     double fItem_OMD = 0;
@@ -64,7 +106,7 @@ class Tdm_calcula_tsa {
   public:
     enum class Resultado { Terminado, Abortado, Fallido };
 
-    Tdm_calcula_tsa() = default;
+    Tdm_calcula_tsa();
     Tdm_calcula_tsa(const Tdm_calcula_tsa&) = delete;
     Tdm_calcula_tsa& operator=(const Tdm_calcula_tsa&) = delete;
 
@@ -77,16 +119,17 @@ class Tdm_calcula_tsa {
                      const QString& sString_Instrum_Auditar);
     void Calcula_TSA(const ArgumentosTSA& a);
 
-    // Adds one developed flow to the aggregate and, for an included operation, writes its
-    // inclusion-log row (a database error goes through to the run).
+    // Adds one developed flow to the aggregate, writes its detail row when the run keeps the detail
+    // and, for an included operation, its inclusion-log row (a database error goes through to the
+    // run: a run never ends with part of its flows).
     void Inserta_Registro_TSA(const TRegistroTSA& r, QString& Modulo_Error, QString& String_Error, bool& Result);
 
     // ---- Stages of the run that other pieces of the engine supply ------------------------------
     // Develops the position the selection stands on into its flows (Inserta_Registro_TSA); never
-    // moves the query. Without it the positions are walked and develop no flow.
+    // moves the query. By default each position's coupons (PositionFlows); a run without one fails.
     std::function<void(Tdm_calcula_tsa&, const core::Query&)> Desarrolla_Posicion;
     // Buckets the run's flows and computes reinvestment and sufficiency, given the percentage and
-    // the base-rate code. Without it the run ends after its parameter checks.
+    // the base-rate code. By default the monthly buckets; without it the run ends after its checks.
     std::function<void(Tdm_calcula_tsa&, double fPorcentaje_TSA, const QString& sTasa_Base_TSA)> Tramifica_Flujos;
 
     // ---- Run values ------------------------------------------------------------------------------
@@ -124,13 +167,35 @@ class Tdm_calcula_tsa {
     TCastigosClasif_DurationNew Reg_CastClasif_Duration_New;
     TCastigosMorosidad Reg_CastigosMorosidad;
     TCastigosMorosidadDeuGtia Reg_CastigosMorosidadDeuGtia;
+    // Rate, reference and prepayment tables of the run.
+    TTasa_Reinversion_Anos Reg_Tasa_Reinversion_Anos;
+    TTasaDeudaGarantia Reg_TasaDeudaGarantia;
+    TTasaPromedioOtorgamiento Reg_TasaPromedioOtorgamiento;
+    TNroClasifRiesgo Reg_NroClasifRiesgo;
+    TTasaMercadoLetras Reg_TasaMercadoLetras;
+    TMontoPromedioEmision Reg_MontoPromedioEmision;
+    TPrepagoDuration Reg_PrepagoDuration;
+    TPrepagoSaldoInsoluto Reg_PrepagoSaldoInsoluto;
+    TPrepagoPromedioEmision Reg_PrepagoPromedioEmision;
+    TPrepagoTasaEspeciales Reg_PrepagoTasaEspeciales;
+    TPrepagoTasaSegunFuente Reg_PrepagoTasaSegunFuente;
+    TPrepagoTasaSegunFuente Reg_PrepagoTasaSegunFuent1;
+    TPrepagoDeltaTasas Reg_PrepagoDeltaTasas;
+    // The reinvestment base rate the buckets are computed with, and the buckets of the last run.
+    BaseTasaTramos baseReinversion;
+    CacheDesarrollo cacheDesarrollo;
+    BaseTasaTramos basePosicion;  // of the position being developed
+    TArray_Resumen Array_Resumen;
+    RegistroErrores errores() const { return {sModulo_Ejecutado, dFecha_Hora_Servidor}; }
+    void errorRow(const QString& sRegistro, const QString& sModulo, const QString& sDescripcion);
+    bool esCbr() const;
     int iPosiciones = 0;  // positions walked by the last run
     Resultado resultado = Resultado::Terminado;
 
-  private:
-    bool esCbr() const;
     void mostrar(const QString& texto);
-    void errorRow(const QString& sRegistro, const QString& sModulo, const QString& sDescripcion);
+
+  private:
+    void insertaDetalle(const TRegistroTSA& r);
     bool procesoYEscenario();
     bool monedas();
     void empresasYCarteras();

@@ -1,42 +1,17 @@
 #include "tsa/engine/WriteOffTables.h"
 
-#include <QLocale>
-
-#include "core/Strings.h"
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
+#include "tsa/engine/ParameterTable.h"
 
 namespace tsa {
 
 namespace {
 
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
-
-// The rows of table t (alias) valid at the date under the scenario, in their latest version.
-QString versionVigente(const QString& tabla, const QString& alias) {
-    return QStringLiteral(
-               "%2.PROCESO = :Proceso AND %2.FECHA_DESDE <= :fecha_proceso"
-               " AND (%2.FECHA_HASTA >= :fecha_proceso OR %2.FECHA_HASTA IS NULL)"
-               " AND %2.FECHA_DESDE = (SELECT MAX(v.FECHA_DESDE) FROM %1 v WHERE v.PROCESO = :Proceso"
-               " AND v.FECHA_DESDE <= :fecha_proceso AND (v.FECHA_HASTA >= :fecha_proceso OR v.FECHA_HASTA IS NULL))")
-        .arg(tabla, alias);
-}
-
-core::Query abre(const QString& sql, TDateTime fecha, const QString& proceso) {
-    core::Query q(db());
-    q.prepare(sql);
-    q.bindDate(QStringLiteral(":fecha_proceso"), fecha);
-    q.bind(QStringLiteral(":Proceso"), proceso);
-    q.exec();
-    return q;
-}
-
-// desde <= v <= hasta; with an open top a hasta of 0 takes every v from desde up.
-bool enRango(double v, double desde, double hasta, bool topeAbierto) {
-    return desde <= v && (v <= hasta || (topeAbierto && hasta == 0));
-}
-
-QString numeroRegional(double v) { return core::FormatGeneral(v, QLocale().decimalPoint().at(0)).trimmed(); }
+using parametros::abre;
+using parametros::enRango;
+using parametros::versionVigente;
 
 }  // namespace
 
@@ -156,9 +131,8 @@ void Busca_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(const TCastigosMorosi
             enRango(fMesesPara_Castigo, f.MESES_DESDE, f.MESES_HASTA, true)) {
             Ptje_Castigo = f.Ptje_Castigo;
             Result = true;
-            sRango_Castigo = QStringLiteral("%DT:") + numeroRegional(f.PORC_CAMBIO_DESDE) + QLatin1Char('/') +
-                             numeroRegional(f.PORC_CAMBIO_HASTA) + QStringLiteral(" - ") +
-                             numeroRegional(f.MESES_DESDE) + QLatin1Char('/') + numeroRegional(f.MESES_HASTA);
+            sRango_Castigo =
+                parametros::rangoDeltaTasas(f.PORC_CAMBIO_DESDE, f.PORC_CAMBIO_HASTA, f.MESES_DESDE, f.MESES_HASTA);
             return;
         }
     }

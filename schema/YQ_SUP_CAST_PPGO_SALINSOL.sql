@@ -1,0 +1,11 @@
+-- Header of the prepayment matrix by outstanding balance: instrument, years and spread ranges.
+CREATE TABLE YQ_SUP_CAST_PPGO_SALINSOL (
+    PROCESO        VARCHAR(30) COLLATE RTRIM NOT NULL,
+    INSTRUMENTO    VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA_DESDE    DATE NOT NULL,
+    FECHA_HASTA    DATE,
+    ANOS_EMI_DESDE NUMERIC,
+    ANOS_EMI_HASTA NUMERIC,
+    PTJE_PTE_DESDE NUMERIC,
+    PTJE_PTE_HASTA NUMERIC
+);

@@ -1,0 +1,11 @@
+-- Rate by days of delinquency and debt/guarantee ratio (percent) for impaired mortgage loans.
+CREATE TABLE YQ_SUP_MATRIZ_DEUDA_GARANT_DET (
+    PROCESO     VARCHAR(30) COLLATE RTRIM NOT NULL,
+    INSTRUMENTO VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA       DATE NOT NULL,
+    DIAS_DESDE  NUMERIC,
+    DIAS_HASTA  NUMERIC,
+    VALOR_DESDE NUMERIC,
+    VALOR_HASTA NUMERIC,
+    TASA        NUMERIC
+);

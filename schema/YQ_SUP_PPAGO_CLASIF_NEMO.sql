@@ -1,0 +1,11 @@
+-- Special prepayment percentages for the tickers classified under a node of a classification.
+CREATE TABLE YQ_SUP_PPAGO_CLASIF_NEMO (
+    PROCESO            VARCHAR(30) COLLATE RTRIM NOT NULL,
+    FECHA_DESDE        DATE NOT NULL,
+    FECHA_HASTA        DATE,
+    TIPO_CLASIFICACION VARCHAR(10) COLLATE RTRIM NOT NULL,
+    CLASIFICACION      NUMERIC NOT NULL,
+    PTJE_CASTIGO       NUMERIC,
+    ANOS_EMI_DESDE     NUMERIC,
+    ANOS_EMI_HASTA     NUMERIC
+);

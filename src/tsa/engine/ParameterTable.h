@@ -1,0 +1,29 @@
+#pragma once
+// What every in-memory parameter table of the adequacy test shares: the rows of a scenario's
+// version valid at the process date, range tests with or without an open top, and range texts.
+
+#include <QString>
+
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+
+namespace tsa::parametros {
+
+// Condition on table 'tabla' (alias) for its latest version valid at :fecha_proceso under :Proceso.
+QString versionVigente(const QString& tabla, const QString& alias);
+
+// Prepares and runs sql with :fecha_proceso and :Proceso bound.
+core::Query abre(const QString& sql, TDateTime fecha, const QString& proceso);
+
+// desde <= v <= hasta; with an open top a hasta of 0 takes every v from desde up.
+inline bool enRango(double v, double desde, double hasta, bool topeAbierto) {
+    return desde <= v && (v <= hasta || (topeAbierto && hasta == 0));
+}
+
+// A bound as the range texts show it: general format in the regional decimal separator, trimmed.
+QString numeroRegional(double v);
+
+// "%DT:" + the spread range + " - " + the months range, as the write-off rows show a matched range.
+QString rangoDeltaTasas(double cambioDesde, double cambioHasta, double mesesDesde, double mesesHasta);
+
+}  // namespace tsa::parametros

@@ -1,0 +1,196 @@
+// The engine's own flow development on the demo company's test of 28/06/2024: the coupons of a
+// position are the valuation engine's coupon table for the nominal held, a position that cannot be
+// developed is listed and the others go on, and a failure half way leaves the earlier results.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cmath>
+
+#include "core/db/Query.h"
+#include "records/ValuationRecords.h"
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/startup/RunId.h"
+#include "support/Dates.h"
+#include "support/DemoSession.h"
+#include "support/FaultInjection.h"
+#include "support/TestEnv.h"
+#include "tsa/engine/Tdm_calcula_tsa.h"
+#include "DemoPortfolios.h"
+#include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
+#include "valuation/entry/Valoriza_General.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using test::dmy;
+
+const TDateTime kFecha = dmy(28, 6, 2024);
+
+class TsaFlows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::startDemoUserSession();
+        DM_Variables_Menu().sDriver = u"SQLITE"_s;
+        DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
+        tsa_test::eligeCarterasDemo(env);
+        // Positions in UF develop their coupons, converted into pesos.
+        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'MON_ADIC', 'UF')"_s);
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TFrmMensajesProcesos*>(w)) delete w;
+        DM_Variables_Menu().sLlamado_Desde.clear();
+    }
+    tsa::ArgumentosTSA argumentos(bool detalle) {
+        tsa::ArgumentosTSA a;
+        a.sOrigen_Llamada = u"TSA_COMPANIAS_NEW"_s;
+        a.dFecha_Cierre = kFecha;
+        a.sCartera = u"CONSOLIDA"_s;
+        a.sProceso = u"PROC-TSA"_s;
+        a.bDetalle_Flujos = detalle;
+        a.CalculoSuficienciaInSuficiencia = true;
+        return a;
+    }
+    QStringList errores() {
+        QStringList r;
+        core::MemTable& t = Mensajes_Procesos::FrmMensajesProcesos->T_Errores;
+        for (t.first(); !t.eof(); t.next()) r << t.asString(u"REGISTRO"_s) + u" | "_s + t.asString(u"DESCRIPCION"_s);
+        return r;
+    }
+
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    tsa::Tdm_calcula_tsa dm;
+};
+
+TEST_F(TsaFlows, CouponFlowsAreTheValuationCouponTableForTheNominalHeld) {
+    dm.Calcula_TSA(argumentos(true));
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+
+    // The coupon table as the valuation engine builds it, from the coupon in force on.
+    TReg_descriptor des;
+    QString modulo, texto;
+    bool ok = false;
+    Valoriza_General::Carga_RegDes(u"S"_s, u"BCU0300130"_s, u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, u"UF"_s, 2.35,
+                                   des, modulo, texto, ok);
+    ASSERT_TRUE(ok) << texto.toStdString();
+    TArray_Mem_Desarr tabla;
+    TRegistro_Fechas fechas;
+    fechas.Fecha_Calculo = kFecha;
+    TDateTime vcto = dmy(1, 1, 2030);
+    QString metodo;
+    Valoriza_General::Carga_TabDesarr(u"S"_s, u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, u"BCU0300130"_s, u"F"_s, 10000,
+                                      des.TASA_EMISION, dmy(1, 1, 2020), vcto, kFecha, des.TASA_VALOR_PAR, false, tabla,
+                                      des, fechas, metodo, TRegFormulaPAR{}, modulo, texto, ok);
+    ASSERT_TRUE(ok) << texto.toStdString();
+    int vigente = 0;
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(tabla, des, kFecha, false, vigente, modulo, texto, ok);
+    ASSERT_TRUE(ok);
+
+    for (int item : {1, 2}) {
+        core::Query q(env.db());
+        q.prepare(u"SELECT SUM(VALOR_NOMINAL) FROM YQ_RES_MERCADO WHERE Folio_Interno = '1001' AND Item_Omd = :i"
+                  " AND Fecha_Cierre LIKE '2024-06-28%'"_s);
+        q.bind(u":i"_s, item);
+        q.exec();
+        ASSERT_TRUE(q.next());
+        const double nominal = q.asDouble(0);  // the nominal held at the date
+        ASSERT_GT(nominal, 0);
+        q.prepare(u"SELECT substr(FECHA_FLUJO, 1, 10), NRO_CUPON, VALOR_FLUJO_ORIGINAL_UM, FACTOR_CONVERSION,"
+                  " FLUJO_AJUSTADO, TASA_DESCUENTO, FLUJO_DESCONTADO FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = :i"
+                  " AND ORIGEN = 'FLUJOS_RF' ORDER BY NRO_CUPON"_s);
+        q.bind(u":i"_s, item);
+        q.exec();
+        int cupones = 0;
+        for (int i = vigente; i <= tabla.lastCoupon; ++i, ++cupones) {
+            const TRegArrayMemDesarr& c = tabla[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(q.next()) << "cupón " << i;
+            EXPECT_EQ(q.asString(0), core::ToQDate(c.Fecha_Vcto).toString(Qt::ISODate));
+            EXPECT_EQ(q.asInt(1), i);
+            const double um = nominal * c.Valor_Cupon / des.BASE_ORIGINAL;
+            EXPECT_NEAR(q.asDouble(2), um, 1e-6) << i;
+            EXPECT_GT(q.asDouble(3), 1000);  // pesos per UF
+            EXPECT_NEAR(q.asDouble(4), um * q.asDouble(3), 1e-4) << i;
+            // Discounted at the demo's reinvestment rate of its term (3.5 % up to 5 years, 3 % after)
+            // with the bond's compound 365-day base rate.
+            const double dias = c.Fecha_Vcto - kFecha;
+            const double tasa = std::round(dias / 365.25 * 100) / 100 <= 5 ? 3.5 : 3;
+            EXPECT_EQ(q.asDouble(5), tasa) << i;
+            EXPECT_NEAR(q.asDouble(6), q.asDouble(4) / std::pow(1 + tasa / 100, dias / 365), 0.5) << i;
+        }
+        EXPECT_FALSE(q.next());
+        EXPECT_GT(cupones, 1);
+    }
+    // The position kept out of the detail is still in the aggregated flows; the buckets are written.
+    core::Query q(env.db());
+    q.exec(u"SELECT COUNT(DISTINCT TRAMO), SUM(FLUJO_AJUSTADO) FROM YQ_SUP_TSA_FLUJOS_DET_NEW"
+           " WHERE FECHA_PROCESO LIKE '2024-06-28%' AND TRAMO > 0"_s);
+    ASSERT_TRUE(q.next());
+    const int tramos = q.asInt(0);
+    const double total = q.asDouble(1);
+    q.exec(u"SELECT COUNT(*), SUM(ACTIVO), SUM(Suficiencia) FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO > 1"
+           " OR ACTIVO <> 0"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asInt(0), tramos);
+    EXPECT_NEAR(q.asDouble(1), total, 1e-3);
+    q.exec(u"SELECT Suficiencia FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO = 1"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_GT(q.asDouble(0), 0);
+}
+
+TEST_F(TsaFlows, APositionInACurrencyNeitherProjectedNorAdditionalEntersWithItsMarketValue) {
+    env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Parametro = 'MON_ADIC'"_s);
+    dm.Calcula_TSA(argumentos(true));
+    core::Query q(env.db());
+    q.exec(u"SELECT ITEM_OMD, NRO_CUPON, TRAMO, substr(FECHA_FLUJO, 1, 10), TIPO_INCORPORACION FROM YQ_SUP_TSA_FLUJOS_DET"
+           " WHERE FOLIO_INTERNO = '1001' ORDER BY ITEM_OMD"_s);
+    for (int item : {1, 2}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asInt(0), item);
+        EXPECT_EQ(q.asInt(1), 0);
+        EXPECT_EQ(q.asInt(2), 1);
+        EXPECT_EQ(q.asString(3), u"2024-06-29"_s);  // the day after the process date
+        EXPECT_EQ(q.asString(4), u"V"_s);
+    }
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(TsaFlows, APositionThatCannotBeDevelopedIsListedAndTheRunGoesOn) {
+    env.exec(u"UPDATE YQ_FIN_DESCRIPTOR SET BASE_ORIGINAL = 0 WHERE Serie = 'BCU0300130'"_s);
+    dm.Calcula_TSA(argumentos(false));
+    EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
+    const QStringList e = errores();
+    EXPECT_EQ(e.filter(u"Base original del descriptor en 0, verifique.."_s).size(), 2) << e.join(u'\n').toStdString();
+    EXPECT_TRUE(e.filter(u"BCENTRAL-BCU-BCU0300130//BCU0300130 (1001-1)"_s).size() == 1) << e.join(u'\n').toStdString();
+    core::Query q(env.db());
+    q.exec(u"SELECT DISTINCT INSTRUMENTO_ORIGEN FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE ORIGEN = 'FLUJOS_RF'"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(0), u"DPF"_s);
+    EXPECT_FALSE(q.next());
+}
+
+class TsaFlowsFaults : public TsaFlows, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(TsaFlowsFaults, AFailureHalfWayLeavesTheEarlierResults) {
+    dm.Calcula_TSA(argumentos(true));  // the earlier results of the date
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
+    const QStringList tablas{u"YQ_SUP_TSA_FLUJOS_DET"_s, u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s, u"YQ_SUP_TSA_FLUJOS_RES"_s,
+                             u"YQ_SUP_TSA_FLUJOS_DET_INCLUYE"_s};
+    const test::TableSnapshot antes(env, tablas);
+    test::inject(env, GetParam());
+    tsa::Tdm_calcula_tsa otro;
+    otro.Calcula_TSA(argumentos(true));
+    EXPECT_EQ(otro.resultado, tsa::Tdm_calcula_tsa::Resultado::Fallido);
+    EXPECT_EQ(test::TableSnapshot(env, tablas), antes);
+    EXPECT_GE(test::databaseErrorBoxes(env), 1);
+    EXPECT_NE(env.ui().lastMessage().text, u"Cálculo del TSA Finalizado"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TsaFlowsFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_DET"_s, 3),
+                                           test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_RES"_s, 2),
+                                           test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_RES"_s, 1, u"DELETE"_s)));
+
+}  // namespace
