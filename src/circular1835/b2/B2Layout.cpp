@@ -93,8 +93,6 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// A number field of a text column: its number when not blank, else 0.
-double numberOf(const QString& text) { return text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble(); }
 
 }  // namespace
 
@@ -126,8 +124,8 @@ B2Detail b2Detail(const B2WorkRow& row, bool incluyeTsa) {
     row.recordValues(f);
     const double rut = comun.Str_Is_Num(row.RUT_TXT.str()) ? row.RUT_TXT.str().toDouble() : 0;
     f.insert(QStringLiteral("rut"), rut);
-    f.insert(QStringLiteral("run"), numberOf(row.RUN_TXT));
-    f.insert(QStringLiteral("rut_fondo_p"), numberOf(row.RUT_FONDO_P));
+    f.insert(QStringLiteral("run"), generator::numberOfText(row.RUN_TXT));
+    f.insert(QStringLiteral("rut_fondo_p"), generator::numberOfText(row.RUT_FONDO_P));
     f.insert(QStringLiteral("tipo_instrumento"), limpio(row.Instrumento_Equiv));
     f.insert(QStringLiteral("nemotecnico"), limpio(row.Nemotecnico_Txt));
     f.insert(QStringLiteral("serie"), limpio(row.Serie));
@@ -147,7 +145,7 @@ B2Detail b2Detail(const B2WorkRow& row, bool incluyeTsa) {
         2.0,
         rut,
         cut(row.DV_TXT, 1),
-        numberOf(row.RUN_TXT),
+        generator::numberOfText(row.RUN_TXT),
         cut(row.DV_RUN_TXT, 1),
         row.Instrumento_Equiv.str(),
         row.Nemotecnico_Txt.str(),
@@ -187,7 +185,7 @@ B2Detail b2Detail(const B2WorkRow& row, bool incluyeTsa) {
         row.RESULTADO_SOCIEDAD_FILIAL,
         cut(row.MONEDA, 6),
         cut(row.Tipo_Fondo, 2),
-        numberOf(row.RUT_FONDO_P),
+        generator::numberOfText(row.RUT_FONDO_P),
         cut(row.DV_RUT_FONDO_P, 1),
         cut(row.NOMBRE_FONDO_P, 30),
         row.COD_ACTIVIDAD_ECONOMICA,

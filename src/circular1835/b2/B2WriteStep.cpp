@@ -121,12 +121,7 @@ class B2WriteBody : public generator::WriteBody {
 
     int count(const generator::WriteRun& run) override {
         const Selection s = selectionB2(run);
-        core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql.section(QStringLiteral(" ORDER BY "), 0, 0) +
-                  QStringLiteral(") t"));
-        q.bindAll(s.params);
-        q.exec();
-        return q.next() ? q.asInt(0) : 0;
+        return generator::countRows(s.sql, s.params);
     }
     void begin(const generator::WriteRun& run) override {
         fecha_ = run.form.fechaProceso;

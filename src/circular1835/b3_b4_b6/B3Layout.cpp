@@ -66,8 +66,6 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// The RUN is kept as text; the file writes its digits as a number (blank: 0).
-double numberOf(const QString& text) { return text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble(); }
 
 }  // namespace
 
@@ -90,13 +88,13 @@ const QStringList& b3AsWrittenColumns() {
 B3Detail b3Detail(const B3WorkRow& row) {
     B3Detail d;
     row.recordValues(d.file);
-    d.file.insert(QStringLiteral("run"), numberOf(row.RUN));
+    d.file.insert(QStringLiteral("run"), generator::numberOfText(row.RUN));
 
     const QVariant values[] = {
         2.0,
         row.rut_administradora,
         row.verificador_administradora.str(),
-        numberOf(row.RUN),
+        generator::numberOfText(row.RUN),
         row.DIG_RUN.str(),
         row.TIPO_INSTRUMENTO.str(),
         row.Nemotecnico.str().left(10),

@@ -125,12 +125,7 @@ class B3WriteBody : public generator::WriteBody {
   public:
     int count(const generator::WriteRun& run) override {
         const Selection s = selectionB3(run);
-        core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql.section(QStringLiteral(" ORDER BY "), 0, 0) +
-                  QStringLiteral(") t"));
-        q.bindAll(s.params);
-        q.exec();
-        return q.next() ? q.asInt(0) : 0;
+        return generator::countRows(s.sql, s.params);
     }
     void begin(const generator::WriteRun&) override {
         QStringList names;

@@ -129,4 +129,6 @@ bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo
     return false;
 }
 
+double numberOfText(const QString& text) { return text.trimmed().isEmpty() ? 0 : text.trimmed().toDouble(); }
+
 }  // namespace circular1835::generator

@@ -47,6 +47,8 @@ core::RecordValues trailerValues(int records);
 // The list separator of the separated-text copies: the first character of [intl] sList in the
 // WIN.INI of DM_Comun().directorio_windows(), ";" when missing or empty.
 QString csvSeparator();
+// A number kept as text in a work row, as a number field of a file writes it (blank: 0).
+double numberOfText(const QString& text);
 
 // "Archivo .csv": asks where ('titulo', proposing 'archivo') and writes the rows of 'sql' (no
 // parameters: an as-written table read whole) separated by csvSeparator(). False when cancelled

@@ -141,6 +141,15 @@ Scope scopeOf(const WriteRun& run, const QString& prefix, const QString& suffix)
                    suffix);
 }
 
+int countRows(const QString& sql, const core::Params& params) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + sql.section(QStringLiteral(" ORDER BY "), 0, 0) +
+              QStringLiteral(") t"));
+    q.bindAll(params);
+    q.exec();
+    return q.next() ? q.asInt(0) : 0;
+}
+
 QString fundClassJoin(const QString& portfolioColumn) {
     return QStringLiteral(" LEFT JOIN (SELECT a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
                           " JOIN YQ_SYS_EST_CLA b ON b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"

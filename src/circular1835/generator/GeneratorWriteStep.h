@@ -64,6 +64,8 @@ struct WriteOutcome {
 // The selection of a run's rows in the work table (alias with its dot), the names of its
 // parameters ending in `suffix`.
 Scope scopeOf(const WriteRun& run, const QString& prefix, const QString& suffix);
+// How many rows a file's selection gives (its ORDER BY left out).
+int countRows(const QString& sql, const core::Params& params);
 // Each row's portfolio (the column named) joined to its unit-linked fund class as `cla`.
 QString fundClassJoin(const QString& portfolioColumn);
 // The portfolios priced by their voluntary-pension participation on the date parameter named.
