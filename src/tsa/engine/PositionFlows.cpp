@@ -91,8 +91,18 @@ void Posicion::equivalencia() {
     QString tipoEmisor, descripcion, equiv;
     bool encontro = false;
     identidades.Tipo_Emisor_Mem(sEmisor, dm_.dFecha_Proceso, tipoEmisor, descripcion, encontro);
+    // The issuer's country, by its default address at the date: equivalences may be by country.
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    if (!dm_.cacheDesarrollo.direccionesCargadas) {
+        mem.Carga_Item_Direccion_Identidad_Mem(dm_.dFecha_Proceso);
+        mem.Carga_Valores_Division_Geografica_Mem();
+        dm_.cacheDesarrollo.direccionesCargadas = true;
+    }
+    QString pais;
+    mem.Pais_Para_CodGeo_Mem(mem.Codigo_Geo_IdDir_Mem(sEmisor, mem.default_direccion_Mem(sEmisor, dm_.dFecha_Proceso)),
+                             pais);
     identidades.Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-1835"), sInstrumento, tipoEmisor,
-                                               dm_.dFecha_Proceso, sSerie, sEmisor, QString(), equiv);
+                                               dm_.dFecha_Proceso, sSerie, sEmisor, pais.trimmed(), equiv);
     if (equiv.isEmpty()) {
         DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTRUM"), sInstrumento,
                                                     dm_.dFecha_Proceso, equiv, encontro);
