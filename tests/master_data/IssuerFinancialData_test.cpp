@@ -198,6 +198,10 @@ TEST_P(IssuerFinancialDataFaults, AChangeMeetingAFaultLeavesTheRowsAsTheyWere) {
         test::inject(env, fault);
         click(d, u"Btn_Aceptar"_s);
     };
+    // A change or delete works on BESTADO's 2024 row, selected in the list.
+    if (GetParam().change != Change::Replace) {
+        ASSERT_GE(rowOf(u"BESTADO"_s, core::EncodeDate(2024, 1, 1)), 0);
+    }
     switch (GetParam().change) {
         case Change::Replace:  // CMPC's 2024 start is stored: deleted, then inserted again
             dialogs.then([&](QDialog& d) {
@@ -207,7 +211,6 @@ TEST_P(IssuerFinancialDataFaults, AChangeMeetingAFaultLeavesTheRowsAsTheyWere) {
             click(window, u"BTN_Insertar"_s);
             break;
         case Change::Modify:
-            ASSERT_GE(rowOf(u"BESTADO"_s, core::EncodeDate(2024, 1, 1)), 0);
             dialogs.then([&](QDialog& d) {
                 fill(d, u"Ed_Patrimonio"_s, u"1"_s);
                 fill(d, u"Ed_FechaHasta"_s, u"31/12/2024"_s);
@@ -216,7 +219,6 @@ TEST_P(IssuerFinancialDataFaults, AChangeMeetingAFaultLeavesTheRowsAsTheyWere) {
             click(window, u"BTN_Modificar"_s);
             break;
         case Change::Delete:
-            ASSERT_GE(rowOf(u"BESTADO"_s, core::EncodeDate(2024, 1, 1)), 0);
             test::inject(env, fault);
             env.ui().answerQuestion(true);
             click(window, u"BTN_Eliminar"_s);
