@@ -17,6 +17,7 @@
 #include "reports/preview/TFrmRPreview.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
+#include "support/ProgressWindows.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/Dates.h"
@@ -49,7 +50,7 @@ class CouponCalculation : public ::testing::Test {
         test::startDemoUserSession();
         DM_Variables_Menu().sDriver = u"SQLITE"_s;
     }
-    void TearDown() override { delete Mensajes_Procesos::FrmMensajesProcesos.data(); }
+    void TearDown() override { test::closeProgressWindows(); }
 
     void corre(TDateTime corte = kCorte) {
         delete Mensajes_Procesos::FrmMensajesProcesos.data();

@@ -14,6 +14,7 @@
 #include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
+#include "support/FaultInjection.h"
 #include "support/TemporaryFolder.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,6 +22,7 @@ using master_data::TFrmAntecedentesEmisor;
 using session::reg::click;
 using session::reg::fill;
 using session::reg::focusedName;
+using test::TableSnapshot;
 
 namespace {
 
@@ -170,15 +172,74 @@ TEST_F(IssuerFinancialDataTest, FilteringByEndDateHidesOpenRows) {
     EXPECT_EQ(listed, QStringList{u"BCENTRAL"_s});
 }
 
-TEST_F(IssuerFinancialDataTest, AFailedReplaceKeepsTheEarlierRow) {
-    refuseInsertsInto(u"YQ_FIN_ESTADO_EMI"_s);
-    dialogs.then([](QDialog& d) {
-        fillEntry(d, u"CMPC"_s, u"01/01/2024"_s);
-        click(d, u"Btn_Aceptar"_s);
-    });
-    click(window, u"BTN_Insertar"_s);
-    EXPECT_EQ(rows(u"SELECT CAST(PATRIMONIO AS INTEGER) FROM YQ_FIN_ESTADO_EMI WHERE EMISOR = 'CMPC'"_s), u"7800000000"_s);
+// Each change of the register meets a fault half way or at its commit: the stored rows stay as
+// they were, the database's error is shown and no transaction is left open.
+enum class Change { Replace, Modify, Delete };
+
+struct ChangeFault {
+    Change change;
+    test::Fault fault;
+};
+
+void PrintTo(const ChangeFault& c, std::ostream* os) {
+    static const char* const names[] = {"replace", "modify", "delete"};
+    *os << names[static_cast<int>(c.change)] << ": " << c.fault.name().toStdString();
 }
+
+class IssuerFinancialDataFaults : public IssuerFinancialDataTest, public ::testing::WithParamInterface<ChangeFault> {};
+
+TEST_P(IssuerFinancialDataFaults, AChangeMeetingAFaultLeavesTheRowsAsTheyWere) {
+    const QStringList tables{u"YQ_FIN_ESTADO_EMI"_s};
+    const TableSnapshot before(env, tables);
+    const test::Fault& fault = GetParam().fault;
+    // The fault comes once the entry is accepted, so that it meets the write and not the reading
+    // of the row being changed.
+    const auto acceptUnderFault = [&](QDialog& d) {
+        test::inject(env, fault);
+        click(d, u"Btn_Aceptar"_s);
+    };
+    // A change or delete works on BESTADO's 2024 row, selected in the list.
+    if (GetParam().change != Change::Replace) {
+        ASSERT_GE(rowOf(u"BESTADO"_s, core::EncodeDate(2024, 1, 1)), 0);
+    }
+    switch (GetParam().change) {
+        case Change::Replace:  // CMPC's 2024 start is stored: deleted, then inserted again
+            dialogs.then([&](QDialog& d) {
+                fillEntry(d, u"CMPC"_s, u"01/01/2024"_s);
+                acceptUnderFault(d);
+            });
+            click(window, u"BTN_Insertar"_s);
+            break;
+        case Change::Modify:
+            dialogs.then([&](QDialog& d) {
+                fill(d, u"Ed_Patrimonio"_s, u"1"_s);
+                fill(d, u"Ed_FechaHasta"_s, u"31/12/2024"_s);
+                acceptUnderFault(d);
+            });
+            click(window, u"BTN_Modificar"_s);
+            break;
+        case Change::Delete:
+            test::inject(env, fault);
+            env.ui().answerQuestion(true);
+            click(window, u"BTN_Eliminar"_s);
+            break;
+    }
+    EXPECT_EQ(TableSnapshot(env, tables), before);
+    EXPECT_TRUE(env.ui().contains(fault.shownText()));
+    EXPECT_GE(test::databaseErrorBoxes(env), 1);
+    EXPECT_FALSE(env.db().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, IssuerFinancialDataFaults,
+    ::testing::Values(ChangeFault{Change::Replace, test::Fault::raise(u"YQ_FIN_ESTADO_EMI"_s, 1)},
+                      ChangeFault{Change::Replace, test::Fault::raise(u"YQ_FIN_ESTADO_EMI"_s, 1, u"DELETE"_s)},
+                      ChangeFault{Change::Replace, test::Fault::failCommit(u"YQ_FIN_ESTADO_EMI"_s)},
+                      ChangeFault{Change::Replace, test::Fault::renameColumn(u"YQ_FIN_ESTADO_EMI"_s, u"PATRIMONIO"_s)},
+                      ChangeFault{Change::Modify, test::Fault::raise(u"YQ_FIN_ESTADO_EMI"_s, 1, u"UPDATE"_s)},
+                      ChangeFault{Change::Modify, test::Fault::renameColumn(u"YQ_FIN_ESTADO_EMI"_s, u"FECHA_HASTA"_s)},
+                      ChangeFault{Change::Delete, test::Fault::raise(u"YQ_FIN_ESTADO_EMI"_s, 1, u"DELETE"_s)},
+                      ChangeFault{Change::Delete, test::Fault::renameColumn(u"YQ_FIN_ESTADO_EMI"_s, u"FECHA_DESDE"_s)}));
 
 TEST_F(IssuerFinancialDataTest, TheTemplateHoldsTheLoadColumnsAndASample) {
     reports::ScopedFileOpener opener;
