@@ -191,7 +191,7 @@ void TFrmBienRaiz::buildLayout() {
     // The master list, the cover report and the additional-fields load come with a later version.
     for (QPushButton* later : {BTN_Excel, BtnInforme, Btn_Carga}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
-            core::ui().information(caption(), QStringLiteral("No disponible en esta versión: ") +
+            core::ui().error(caption(), QStringLiteral("No disponible en esta versión: ") +
                                                   later->text().remove(QLatin1Char('&')));
         });
     }

@@ -208,7 +208,7 @@ void TFrmBienesRaices::buildLayout() {
     connect(Btn_Estructura, &QPushButton::clicked, this, &TFrmBienesRaices::writeRegisterTemplate);
     // The Peruvian load comes with a later version.
     connect(Btn_Carga_Peru, &QPushButton::clicked, this, [this] {
-        core::ui().information(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
+        core::ui().error(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
     });
     connect(Btn_CierraVig, &QPushButton::clicked, this, &TFrmBienesRaices::closeValidity);
     connect(BtnTXTVig, &QPushButton::clicked, this, &TFrmBienesRaices::writeValidityTemplate);
@@ -777,7 +777,7 @@ void TFrmBienesRaices::loadRegister() {
 
 void TFrmBienesRaices::writeRegisterTemplate() {
     if (!cargaBraiz_) {
-        core::ui().information(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
+        core::ui().error(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
         return;
     }
     const QString path = core::ui().saveFileName(QStringLiteral("Bienes Raices"), QStringLiteral("Bienes_Raices.csv"),

@@ -12,7 +12,7 @@ namespace real_estate {
 void PropertyPage::openLoad() {
     std::unique_ptr<PageLoadWindow> load(createLoad());
     if (!load) {
-        core::ui().information(windowTitle(), QStringLiteral("Carga no disponible en esta versión: ") + loadName());
+        core::ui().error(windowTitle(), QStringLiteral("Carga no disponible en esta versión: ") + loadName());
         return;
     }
     session::execModal(*load);
