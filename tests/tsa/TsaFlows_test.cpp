@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cmath>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "core/db/Query.h"
 #include "records/ValuationRecords.h"
 #include "reports/progress/Mensajes_Procesos.h"
@@ -171,6 +172,40 @@ TEST_F(TsaFlows, APositionThatCannotBeDevelopedIsListedAndTheRunGoesOn) {
     EXPECT_FALSE(q.next());
 }
 
+TEST_F(TsaFlows, ARiskBasedCapitalScenarioPricesByItsOwnSourceOfMarketRates) {
+    DM_Variables_Menu().sLlamado_Desde = u"SUPERINTENDENCIA CBR"_s;
+    env.exec(u"UPDATE YQ_SUP_ESCENARIOS_TSA SET ORIGEN_TASA_MERCADO = 'RIESGO' WHERE PROCESO = 'CBR-BASE';"
+             "INSERT INTO YQ_FIN_TASA_MERCAD (Codigo_Nemotecnico, Fecha, Origen, Valor, Tipo)"
+             " VALUES ('BCU0300130', '2024-06-28', 'RIESGO', 4.25, 'TIR')"_s);
+    tsa::ArgumentosTSA a = argumentos(true);
+    a.sOrigen_Llamada = u"TSA_CBR"_s;
+    a.bEjecuta_Proceso = true;
+    a.sProceso = u"CBR-BASE"_s;
+    dm.Calcula_TSA(a);
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+    core::Query q(env.db());
+    q.exec(u"SELECT NEMOTECNICO, MIN(TASA_MERCADO), MAX(TASA_MERCADO), COUNT(*) FROM YQ_RES_FLUJOS_PROCDET"
+           " WHERE ORIGEN = 'FLUJOS_RF' GROUP BY NEMOTECNICO"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(0), u"BCU0300130"_s);
+    EXPECT_EQ(q.asDouble(1), 4.25);
+    EXPECT_EQ(q.asDouble(2), 4.25);
+    EXPECT_GT(q.asInt(3), 1);
+    EXPECT_FALSE(q.next());
+
+    // A source without a rate for the ticker leaves the valuation's.
+    env.exec(u"DELETE FROM YQ_FIN_TASA_MERCAD WHERE Origen = 'RIESGO'"_s);
+    DM_FuncionesMemory().clearAll();  // the rates of the date stay cached for the session
+    tsa::Tdm_calcula_tsa otro;
+    otro.Calcula_TSA(a);
+    q.exec(u"SELECT DISTINCT d.TASA_MERCADO - m.TASA_MERCADO_MDO FROM YQ_RES_FLUJOS_PROCDET d JOIN YQ_RES_MERCADO m"
+           " ON m.Folio_Interno = d.FOLIO_INTERNO AND m.Item_Omd = d.ITEM_OMD AND m.Fecha_Cierre LIKE '2024-06-28%'"
+           " WHERE d.ORIGEN = 'FLUJOS_RF'"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asDouble(0), 0);
+    EXPECT_FALSE(q.next());
+}
+
 class TsaFlowsFaults : public TsaFlows, public ::testing::WithParamInterface<test::Fault> {};
 
 TEST_P(TsaFlowsFaults, AFailureHalfWayLeavesTheEarlierResults) {
@@ -194,3 +229,4 @@ INSTANTIATE_TEST_SUITE_P(Faults, TsaFlowsFaults,
                                            test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_RES"_s, 1, u"DELETE"_s)));
 
 }  // namespace
+

@@ -43,6 +43,7 @@ class Posicion {
     bool paridad(int tramo, double& factor, bool largaEnFallo);
     void equivalencia();
     bool fila(TRegistroTSA& r, const QString& tipoIncorporacion);
+    double tasaMercado(const TRegistro_Fechas& fechas) const;
 
     Tdm_calcula_tsa& dm_;
     const core::Query& p_;
@@ -119,6 +120,20 @@ void Posicion::equivalencia() {
                                  ? QStringLiteral("MHB")
                                  : QStringLiteral("MHA");
     }
+}
+
+// A risk-based capital scenario may price positions by another source of market rates than the
+// valuation's; a source without a rate for the ticker leaves the valuation's.
+double Posicion::tasaMercado(const TRegistro_Fechas& fechas) const {
+    if (dm_.esCbr() && s("ORIGEN_MDO") != dm_.sEscenario_Ori) {
+        QString origen = dm_.sEscenario_Ori, tipo;
+        double tasa = 0;
+        if (DM_ComunInversiones().lee_tasa_mercado(s("NEMOTECNICO"), s("Tipo_instrum"), sInstrumento, fechas,
+                                                   s("TIPO_VALUAC_MDO"), dm_.dFecha_Proceso, origen, tasa, tipo)) {
+            return tasa;
+        }
+    }
+    return d("TASA_MERCADO_MDO");
 }
 
 // The values every row of the position carries.
@@ -287,13 +302,13 @@ void Posicion::desarrolla() {
             return;
         }
         dm_.sNemotecnico_Anterior = s("NEMOTECNICO");
-        cache.fTasaMercado = d("TASA_MERCADO_MDO");
         TDateTime vencimiento = f("FECHA_VCTO");
         TRegistro_Fechas fechas;
         fechas.Fecha_Calculo = fecha;
         fechas.Fecha_Compra = f("FECHA_OPERACION");
         fechas.Fecha_Emision = f("FECHA_EMISION");
         fechas.Fecha_Vencimiento = vencimiento;
+        cache.fTasaMercado = tasaMercado(fechas);
         QString metodo;
         const TRegFormulaPAR formula;
         cache.tabla = TArray_Mem_Desarr{};
