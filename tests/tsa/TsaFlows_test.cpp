@@ -20,6 +20,7 @@
 #include "support/TestEnv.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
 #include "DemoPortfolios.h"
+#include "DemoRun.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -28,43 +29,9 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using test::dmy;
 
-const TDateTime kFecha = dmy(28, 6, 2024);
+using tsa_test::kFecha;
 
-class TsaFlows : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        test::startDemoUserSession();
-        DM_Variables_Menu().sDriver = u"SQLITE"_s;
-        DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
-        tsa_test::eligeCarterasDemo(env);
-        // Positions in UF develop their coupons, converted into pesos.
-        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'MON_ADIC', 'UF')"_s);
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TFrmMensajesProcesos*>(w)) delete w;
-        DM_Variables_Menu().sLlamado_Desde.clear();
-    }
-    tsa::ArgumentosTSA argumentos(bool detalle) {
-        tsa::ArgumentosTSA a;
-        a.sOrigen_Llamada = u"TSA_COMPANIAS_NEW"_s;
-        a.dFecha_Cierre = kFecha;
-        a.sCartera = u"CONSOLIDA"_s;
-        a.sProceso = u"PROC-TSA"_s;
-        a.bDetalle_Flujos = detalle;
-        a.CalculoSuficienciaInSuficiencia = true;
-        return a;
-    }
-    QStringList errores() {
-        QStringList r;
-        core::MemTable& t = Mensajes_Procesos::FrmMensajesProcesos->T_Errores;
-        for (t.first(); !t.eof(); t.next()) r << t.asString(u"REGISTRO"_s) + u" | "_s + t.asString(u"DESCRIPCION"_s);
-        return r;
-    }
-
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    tsa::Tdm_calcula_tsa dm;
-};
+using TsaFlows = tsa_test::DemoRun;
 
 TEST_F(TsaFlows, CouponFlowsAreTheValuationCouponTableForTheNominalHeld) {
     dm.Calcula_TSA(argumentos(true));

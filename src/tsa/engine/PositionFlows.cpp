@@ -1,6 +1,8 @@
 #include "tsa/engine/PositionFlows.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Strings.h"
@@ -8,6 +10,7 @@
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
+#include "tsa/engine/CreditWriteOffs.h"
 #include "tsa/engine/ParameterTable.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
@@ -20,6 +23,13 @@ namespace {
 const QString kModulo = QStringLiteral("Calculo de TSA");
 
 QString numero(double v) { return parametros::numeroRegional(v); }
+
+// What a prepayment event leaves on the coupon that receives it.
+struct AuxiliarCupon {
+    double Tramo = 0;
+    double Saldo_insoluto_Prepago = 0;
+    double Monto_Prepago = 0;  // series only: the amount travels with the coupon's flow row
+};
 
 // One position of the selection while it is developed.
 class Posicion {
@@ -42,13 +52,17 @@ class Posicion {
     }
     bool paridad(int tramo, double& factor, bool largaEnFallo);
     void equivalencia();
-    bool fila(TRegistroTSA& r, const QString& tipoIncorporacion);
+    bool fila(TRegistroTSA& r, const QString& tipoIncorporacion, bool prepago = false);
     double tasaMercado(const TRegistro_Fechas& fechas) const;
+    bool eventosPrepago(TArray_Mem_Desarr& t, int iCupon_Vigente, std::vector<AuxiliarCupon>& aux);
+    bool castigoMorosidad(const TArray_Mem_Desarr& t, double fSaldoInsoluto_UM);
 
     Tdm_calcula_tsa& dm_;
     const core::Query& p_;
-    QString sEmisor, sInstrumento, sSerie, sInstrumento_Equiv, sClasif_Riesgo, sMoneda_Instrum, sOpcion_Prepago;
+    QString sEmisor, sInstrumento, sSerie, sInstrumento_Equiv, sClasif_Riesgo, sMoneda_Instrum, sOpcion_Prepago,
+        sInstrumento_Castigo;
     TReg_descriptor RegDes;
+    CastigosPosicion castigos;
 };
 
 // The factor of one unit of the instrument's currency in the process currency, for month 'tramo'.
@@ -137,15 +151,15 @@ double Posicion::tasaMercado(const TRegistro_Fechas& fechas) const {
 }
 
 // The values every row of the position carries.
-bool Posicion::fila(TRegistroTSA& r, const QString& tipoIncorporacion) {
+bool Posicion::fila(TRegistroTSA& r, const QString& tipoIncorporacion, bool prepago) {
     TFlujoAgregable& a = r.flujo;
     a.sEmpresa = s("EMPRESA");
     a.sCartera = s("CARTERA");
     a.sInstrumento = sInstrumento;
     a.sInstrumento_equiv = sInstrumento_Equiv;
-    a.sClasif_Riesgo = sClasif_Riesgo;
+    a.sClasif_Riesgo = prepago ? QString() : sClasif_Riesgo;
     a.sProceso = dm_.args.sProceso;
-    a.sOrigen = QStringLiteral("FLUJOS_RF");
+    a.sOrigen = prepago ? QStringLiteral("PREPAGO") : QStringLiteral("FLUJOS_RF");
     a.sTipo_Incorporacion = tipoIncorporacion;
     a.dFecha_Proceso = dm_.dFecha_Proceso;
     r.sTransaccion = s("TRANSACCION");
@@ -156,7 +170,7 @@ bool Posicion::fila(TRegistroTSA& r, const QString& tipoIncorporacion) {
     x.sSerie = sSerie;
     x.sNemotecnico = s("NEMOTECNICO");
     x.fNominales = d("VALOR_NOMINAL");
-    x.sMoneda_Instrum = s("MONEDA_INSTRUM");
+    x.sMoneda_Instrum = prepago ? sMoneda_Instrum : s("MONEDA_INSTRUM");
     x.fTasa_Emision = d("TASA_EMISION");
     x.base = dm_.basePosicion;
     QString modulo, texto;
@@ -191,6 +205,7 @@ void Posicion::desarrolla() {
                                                                  origen, tipoClasif, false, clasif, factor, pagador);
         if (!clasif.trimmed().isEmpty()) sClasif_Riesgo = clasif;
     }
+    sInstrumento_Castigo = instrumentoCastigo(dm_, sInstrumento, s("NEMOTECNICO"));
     sOpcion_Prepago = s("OPCION_PREPAGO");
     equivalencia();
 
@@ -268,15 +283,25 @@ void Posicion::desarrolla() {
     sMoneda_Instrum = RegDes.UNIDAD_MON.trimmed();
     double fParidad = 1;
     if (!paridad(0, fParidad, true)) return;
+    // 7. Outstanding balance and the position's credit write-offs.
+    const double fSaldoInsoluto_UM =
+        RegDes.BASE_ORIGINAL != 0 ? d("SALDO_INSOLUTO") * nominal / RegDes.BASE_ORIGINAL : 0;
+    const double fSaldoInsoluto_MC = fSaldoInsoluto_UM * fParidad;
+    castigos = CastigosPosicion{};
+    if (dm_.args.Castigo_Default) {
+        castigoPorDefault(dm_, sInstrumento_Castigo, tipoClasif, sClasif_Riesgo, d("DURATION_MOD_TASA_EMI"), castigos);
+        if (dm_.esCbr() &&
+            !factorCapitalDeudaGarantia(dm_, sInstrumento, sInstrumento_Castigo, d("TASACION_1"), fSaldoInsoluto_MC,
+                                        d("CUPONES_IMPAGOS"), referenciaLarga(), castigos)) {
+            return;
+        }
+    }
     // 8. A zero base would divide every amount.
     if (RegDes.BASE_ORIGINAL == 0) {
         const QString m = QStringLiteral("Base original del descriptor en 0, verifique..");
         dm_.errorRow(referenciaLarga(), m, m);
         return;
     }
-    // 7. Outstanding balance.
-    const double fSaldoInsoluto_UM = d("SALDO_INSOLUTO") * nominal / RegDes.BASE_ORIGINAL;
-    const double fSaldoInsoluto_MC = fSaldoInsoluto_UM * fParidad;
 
     // 9. The table of the previous position of the same ticker is reused.
     const bool reusa = s("NEMOTECNICO") == dm_.sNemotecnico_Anterior && tipo != QLatin1String("U") &&
@@ -345,6 +370,11 @@ void Posicion::desarrolla() {
                 }
             }
         }
+        // The prepayment assumption belongs to the ticker.
+        const EntradaPrepago entrada{sInstrumento, sInstrumento_Castigo, sEmisor, s("NEMOTECNICO"), sClasif_Riesgo,
+                                     d("PLAZO_AL_VCTO"), fSaldoInsoluto_MC, RegDes.TASA_EMISION,
+                                     d("DURATION_MOD_TASA_EMI")};
+        buscaPrepago(dm_, entrada, RegDes, cache.fTasaMercado, cache.prepago);
         // The base rate of the position's own par rate discounts its detail rows.
         BaseTasaTramos& b = cache.base;
         int mensual = 0, vigencia = 0, vigenciaMeses = 0;
@@ -368,19 +398,39 @@ void Posicion::desarrolla() {
         }
     }
     dm_.basePosicion = cache.base;
-    // Nothing below changes the table: every position of the ticker reads the same one.
-    const TArray_Mem_Desarr& tabla = cache.tabla;
+    const PrepagoPosicion& pre = cache.prepago;
 
-    // 10. Prepayment date of the rows.
-    const TDateTime auxFecha =
-        (RegDes.OPCION_PREPAGO == QLatin1String("V") || RegDes.OPCION_PREPAGO == QLatin1String("S")) ? fecha : 0;
-    // 12. Coupon in force: one maturing on the process date is paid.
+    // 10. Prepayment date of the rows, and the first coupon a prepayment event may fall on.
+    TDateTime auxFecha = 0;
+    if (pre.bResult_Prepago_General || pre.bResult_Prepago_Delta_Tasas_Meses) {
+        auxFecha = RegDes.FECHA_PREPAGO != 0 ? RegDes.FECHA_PREPAGO : fecha;
+    } else if (RegDes.OPCION_PREPAGO == QLatin1String("V") || RegDes.OPCION_PREPAGO == QLatin1String("S")) {
+        auxFecha = fecha;
+    }
     int vigente = 0;
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(cache.tabla, RegDes, auxFecha, true, vigente, modulo, texto, ok);
+    if (!ok) {
+        dm_.errorRow(referenciaLarga(), modulo, texto);
+        return;
+    }
+    // 11. Prepayment events work on a copy: the ticker's table stays contractual for the next position.
+    std::vector<AuxiliarCupon> aux(static_cast<std::size_t>(cache.tabla.lastCoupon) + 1);
+    std::optional<TArray_Mem_Desarr> trabajo;
+    if (pre.fPtje_Prepago > 0) {
+        trabajo = cache.tabla;
+        if (!eventosPrepago(*trabajo, vigente, aux)) return;
+    }
+    const TArray_Mem_Desarr& tabla = trabajo ? *trabajo : cache.tabla;  // after the events
+    const TArray_Mem_Desarr& original = cache.tabla;                    // before them
+
+    // 12. Coupon in force: one maturing on the process date is paid.
     DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(tabla, RegDes, fecha, false, vigente, modulo, texto, ok);
     if (!ok) {
         dm_.errorRow(referenciaLarga(), modulo, texto);
         return;
     }
+    if (dm_.args.Castigo_Default && !castigoMorosidad(tabla, fSaldoInsoluto_UM)) return;
+
     // 13. One row per remaining coupon.
     QString valorMorosidad;
     if (dm_.args.Castigo_Default) {
@@ -390,10 +440,13 @@ void Posicion::desarrolla() {
     const bool valorado = (sMoneda_Instrum != dm_.sMon_Proces && sMoneda_Instrum != dm_.sMon_Conver &&
                            DM_Comun().CastigaMoneda_Tsa(sMoneda_Instrum, dm_.String_Arr)) ||
                           !valorMorosidad.isEmpty();
-    const int ultimo = std::min(static_cast<int>(std::trunc(RegDes.NRO_CUPONES)), tabla.lastCoupon);
+    const int nroCupones = static_cast<int>(std::trunc(RegDes.NRO_CUPONES));
+    const int ultimo = std::min(nroCupones, tabla.lastCoupon);
     const double base = RegDes.BASE_ORIGINAL;
+    const double escala = nominal / base;
     for (int i = vigente; i <= ultimo; ++i) {
         const TRegArrayMemDesarr& c = tabla[static_cast<std::size_t>(i)];
+        const TRegArrayMemDesarr& o = original[static_cast<std::size_t>(i)];
         const double tramo = DM_ComunInversiones().Calcula_Tramo_Por_Mes(fecha, c.Fecha_Vcto);
         if (tramo < 0 || tramo >= kTramos) {
             dm_.errorRow(referenciaCorta(), kModulo,
@@ -407,23 +460,51 @@ void Posicion::desarrolla() {
             dm_.sNemotecnico_Anterior.clear();
             return;
         }
-        const double escala = nominal / base;
-        const double original = escala * c.Valor_Cupon;
+        double flujoUm = escala * o.Valor_Cupon;     // contractual, in the instrument's unit
+        double contractual = flujoUm * factor;       // O: before prepayments
+        double despues = escala * c.Valor_Cupon * factor;  // A: after them
+        // A leasing contract's last flow is worth at most the leased property's appraisal.
+        if (sInstrumento_Equiv == QLatin1String("CLEAS") && i == nroCupones) {
+            double tasacion = 0;
+            bool hay = false;
+            Valor_Tasacion(s("EMPRESA"), s("FOLIO_INTERNO").trimmed(), d("ITEM_OMD"), sInstrumento, fecha, tasacion,
+                           hay);
+            if (hay && despues > tasacion) {
+                despues = contractual = tasacion;
+                flujoUm = tasacion;
+            }
+        }
         TRegistroTSA r;
         r.bincluye = i == vigente;
         if (valorado) {
             r.flujo.ftramo = 1;
-            r.flujo.fvalor_flujo_original_mc = original * factor;
+            r.flujo.fvalor_flujo_original_mc = escala * o.Valor_Cupon * factor;
             r.flujo.fflujo_ajustado = d("VALOR_FINAL_SVS_UM") * factor;
             r.detalle.dFecha_Vencimiento = fecha + 1;
             r.detalle.fNro_Cuotas_Impagas = d("CUPONES_IMPAGOS");
+            r.detalle.fTasa_Prepago = pre.fTasa_Prepago;
             fila(r, QStringLiteral("V"));
             break;
         }
-        r.flujo.ftramo = tramo;
-        r.flujo.fvalor_flujo_original_um = original;
-        r.flujo.fvalor_flujo_original_mc = original * factor;
-        r.flujo.fflujo_ajustado = original * factor;
+        TFlujoAgregable& a = r.flujo;
+        a.ftramo = tramo;
+        a.fvalor_flujo_original_um = flujoUm;
+        a.fvalor_flujo_original_mc = flujoUm * factor;
+        a.fmonto_default_general = contractual * castigos.fPtje_castigo_Clasif / 100;
+        a.fmonto_morosidad = contractual * castigos.fPtje_castigo_Morosidad / 100;
+        a.fflujo_ajustado = despues - a.fmonto_default_general - a.fmonto_morosidad;
+        a.fmonto_prepago_general = a.fmonto_prepago_salinsol = a.fmonto_prepago_promemi =
+            a.fMonto_Prepago_Promprepag = contractual - despues;
+        a.fMonto_Prepago = aux[static_cast<std::size_t>(i)].Monto_Prepago;
+        a.bResult_castigo_Clasif = castigos.bResult_castigo_Clasif;
+        a.bResult_castigo_Morosidad = castigos.bResult_castigo_Morosidad;
+        a.bResult_Prepago_General = pre.bResult_Prepago_General;
+        a.bResult_Prepago_Delta_Tasas_Meses = pre.bResult_Prepago_Delta_Tasas_Meses;
+        a.bResult_Prepago_Saldo_Insoluto = pre.bResult_Prepago_Saldo_Insoluto;
+        a.bResult_Prepago_Promedio_Emision = pre.bResult_Prepago_Promedio_Emision;
+        a.bResult_Prepago_TasaSegunFuente = pre.bResult_Prepago_TasaSegunFuente;
+        r.sIdentificacion_Prepago = pre.sIdentificacion_Prepago;
+        r.fTasa_Prepago_Promedio = pre.fTasa_Prepago_Promedio;
         TDetalleFlujo& x = r.detalle;
         x.iNro_Cupon = static_cast<int>(c.Nro_Cupon);
         x.iTotal_Cupones = static_cast<int>(RegDes.NRO_CUPONES);
@@ -437,14 +518,138 @@ void Posicion::desarrolla() {
         x.fTasa_Mercado = cache.fTasaMercado;
         x.fvalor_mercado_um = d("VALOR_PTE_UM_MDO");
         x.fvalor_mercado_mc = d("VALOR_PTE_MC_MDO");
+        x.fptje_default_general = castigos.fPtje_castigo_Clasif;
         x.fNro_Cuotas_Impagas = d("CUPONES_IMPAGOS");
-        x.fSaldo_Insoluto = DM_Comun().Redondeo(2, escala * c.Saldo_Insoluto);
+        x.fptje_morosidad = castigos.fPtje_castigo_Morosidad;
+        x.fptje_morosidad_DeuGar = castigos.fPtje_castigo_Morosidad_DeuGTia;
+        x.fmonto_morosidad_DeuGar = contractual * castigos.fPtje_castigo_Morosidad_DeuGTia / 100;
+        x.bResult_castigo_Morosidad_DeuGtia = castigos.bResult_castigo_Morosidad_DeuGtia;
+        x.fduration_mod_tasa_emision = d("DURATION_MOD_TASA_EMI");
+        x.fptje_prepago = pre.fPtje_Prepago;
+        x.fMESES_RESTANTES_AL_PREPAGO = pre.fMesesPara_Prepago;
+        x.fmonto_promemi = pre.fPromedio_Emision;
+        x.fSaldo_Insoluto = DM_Comun().Redondeo(2, escala * o.Saldo_Insoluto);
         x.fSaldo_Insoluto_Original_um = fSaldoInsoluto_UM;
         x.fSaldo_Insoluto_Original_mc = fSaldoInsoluto_MC;
         x.fSaldo_Insoluto_Ajustado = escala * c.Saldo_Insoluto * factor;
-        x.fAmortizacion_Original = escala * c.Amortizacion * factor;
+        x.fSaldo_Insoluto_Prepago = aux[static_cast<std::size_t>(i)].Saldo_insoluto_Prepago;
+        x.fAmortizacion_Original = escala * o.Amortizacion * factor;
+        x.fTasa_Prepago = pre.fTasa_Prepago;
+        x.fValor_Retasacion = castigos.fValor_Retasacion;
+        x.frelacion_deuda_garan = castigos.fPorc_Deuda_Garantia;
+        x.fmorosidad_dias = castigos.fDias_Morosidad;
         fila(r, QStringLiteral("F"));
     }
+}
+
+// The delinquency write-off, after the prepayment events: mortgage loans from their impairment data.
+bool Posicion::castigoMorosidad(const TArray_Mem_Desarr& t, double fSaldoInsoluto_UM) {
+    castigos.fPtje_castigo_Morosidad = castigos.fValor_Retasacion = castigos.fPorc_Deuda_Garantia =
+        castigos.fDias_Morosidad = 0;
+    if (sInstrumento == QLatin1String("MH")) {
+        const OperacionDeterioro op{s("EMPRESA"), s("TRANSACCION"), s("FOLIO_INTERNO"), d("ITEM_OMD"), sEmisor,
+                                    sInstrumento_Castigo, sSerie, s("NEMOTECNICO"), s("MONEDA_INSTRUM"),
+                                    dm_.dFecha_Proceso, fSaldoInsoluto_UM};
+        Obtencion_Dato_Deterioro(dm_, op, t, RegDes, castigos.fValor_Retasacion, castigos.fPorc_Deuda_Garantia,
+                                 castigos.fDias_Morosidad, castigos.fPtje_castigo_Morosidad,
+                                 castigos.bResult_castigo_Morosidad);
+    } else {
+        Busca_Castigos_Por_Morosidad(dm_.Reg_CastigosMorosidad, sInstrumento_Castigo, d("CUPONES_IMPAGOS"),
+                                     castigos.fPtje_castigo_Morosidad, castigos.bResult_castigo_Morosidad);
+    }
+    return true;
+}
+
+// The balance is reduced by the prepayment percentage at one coupon per year of the range, the
+// later coupons rescaled; an instrument other than a series gets one prepayment row per event.
+bool Posicion::eventosPrepago(TArray_Mem_Desarr& t, int iCupon_Vigente, std::vector<AuxiliarCupon>& aux) {
+    const PrepagoPosicion& pre = dm_.cacheDesarrollo.prepago;
+    const BaseTasaTramos& b = dm_.cacheDesarrollo.base;
+    const double p = pre.fPtje_Prepago;
+    const double base = RegDes.BASE_ORIGINAL;
+    const double nominal = d("VALOR_NOMINAL");
+    const bool serie = s("Tipo_instrum") == QLatin1String("S");
+    const auto aj = [&](double x) {
+        return DM_Comun().ajusta_decimales(RegDes.TIPO_AJUSTE, static_cast<int>(std::trunc(RegDes.DECIMAL_AJUSTE)), x);
+    };
+    const TDateTime fecha = dm_.dFecha_Proceso;
+    const QDate proceso = core::ToQDate(fecha);
+    // A 29 February with no date of its own in the target year: the previous event's limit, or the
+    // last day of February when it is the position's first event.
+    TDateTime limite = 0;
+    double saldoCuponUno = 0;
+    const int ultimo = std::min(static_cast<int>(std::trunc(RegDes.NRO_CUPONES)), t.lastCoupon);
+    for (int j = static_cast<int>(std::trunc(pre.fAnos_Emi_Desde)); j <= static_cast<int>(std::trunc(pre.fAnos_Emi_Hasta));
+         ++j) {
+        TDateTime propio = 0;
+        if (core::TryEncodeDate(proceso.year() + j, proceso.month(), proceso.day(), propio)) {
+            limite = propio;
+        } else if (limite == 0) {
+            limite = core::EndOfMonth(core::EncodeDate(proceso.year() + j, proceso.month(), 1));
+        }
+        int i = iCupon_Vigente;
+        while (i <= ultimo && t[static_cast<std::size_t>(i)].Fecha_Vcto <= limite) ++i;
+        if (i > ultimo) continue;
+        const TDateTime dFecha_Prepago = serie ? t[static_cast<std::size_t>(i)].Fecha_Vcto : fecha + 1;
+        QString modulo, texto;
+        bool ok = false;
+        DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(t, RegDes, dFecha_Prepago, true, iCupon_Vigente, modulo, texto, ok);
+        if (!ok) {
+            dm_.errorRow(referenciaLarga(), modulo, texto);
+            return false;
+        }
+        double tramo = DM_ComunInversiones().Calcula_Tramo_Por_Mes(fecha, dFecha_Prepago);
+        if (tramo < 0 || tramo >= kTramos) {
+            dm_.errorRow(referenciaCorta(), kModulo,
+                         QStringLiteral("No pudo calcular tramo (Fecha Proceso: ") + core::DateToStr(fecha) +
+                             QStringLiteral(" / Fecha Vcto.: ") + core::DateToStr(dFecha_Prepago) + QLatin1Char(')'));
+            dm_.sNemotecnico_Anterior.clear();
+            return false;
+        }
+        AuxiliarCupon& ax = aux[static_cast<std::size_t>(i)];
+        ax.Tramo = tramo;
+        double factor = 1;
+        paridad(static_cast<int>(tramo), factor, true);
+        double monto = 0;
+        if (iCupon_Vigente == 1) {
+            monto = p / 100 * base;
+            ax.Saldo_insoluto_Prepago = aj(p / 100 * base * factor);
+            saldoCuponUno = aj((1 - p / 100) * base);
+        } else {
+            TRegArrayMemDesarr& previo = t[static_cast<std::size_t>(iCupon_Vigente - 1)];
+            const double saldo = previo.Saldo_Insoluto;
+            monto = p / 100 * saldo;
+            ax.Saldo_insoluto_Prepago = aj(nominal * saldo / base * factor);
+            previo.Saldo_Insoluto = aj((1 - p / 100) * saldo);
+        }
+        monto = base == 1 ? nominal * monto / 100 : nominal * monto / base;
+        monto = aj(monto * factor);
+        if (serie) {
+            ax.Monto_Prepago = monto;
+        } else {
+            TRegistroTSA r;
+            r.flujo.ftramo = tramo == 0 ? 1 : tramo;
+            r.flujo.fMonto_Prepago = monto;
+            r.sIdentificacion_Prepago = pre.sIdentificacion_Prepago;
+            r.fTasa_Prepago_Promedio = pre.fTasa_Prepago_Promedio;
+            r.bincluye = true;
+            r.detalle.iTotal_Cupones = 1;
+            r.detalle.dFecha_Vencimiento = dFecha_Prepago;
+            r.detalle.fTasa_Prepago = pre.fTasa_Prepago;
+            if (!fila(r, QStringLiteral("F"), true)) {
+                dm_.errorRow(referenciaLarga(), kModulo, QStringLiteral("Se produjo error al insertar flujo"));
+                return false;
+            }
+        }
+        recalcula_Cupones(b.sTipoCalculoDias, QString(), b.sTipoInteres, dFecha_Prepago, RegDes.TASA_EMISION,
+                          b.fBase_Porcen_Tasa, QStringLiteral("PROPORCIONAL"), saldoCuponUno, t, RegDes, modulo, texto,
+                          ok);
+        if (!ok) {
+            dm_.errorRow(referenciaLarga(), modulo, texto);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace

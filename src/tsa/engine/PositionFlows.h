@@ -12,15 +12,18 @@
 #include "core/db/Query.h"
 #include "records/CouponTableRecord.h"
 #include "tsa/engine/MonthlyBuckets.h"
+#include "tsa/engine/PrepaymentSearch.h"
 
 namespace tsa {
 
-// The last freshly developed ticker's table (per base unit), market rate and base rate: the next
-// position of the same ticker starts from them.
+// The last freshly developed ticker's table (per base unit), market rate, base rate and prepayment
+// assumption: the next position of the same ticker starts from them.
 struct CacheDesarrollo {
     TArray_Mem_Desarr tabla;
     double fTasaMercado = 0;
     BaseTasaTramos base;
+    PrepagoPosicion prepago;
+    QHash<QString, bool> enMatrizDeudaGarantia;  // instruments the capital-factor matrix lists
     QHash<QString, double> paridades;  // value of one unit of a currency in the process currency
     int fechaVigente = -1;  // descriptors and tables in force at the date (1) or not (0); -1 not yet asked
     bool direccionesCargadas = false;  // issuers' addresses and geography at the process date

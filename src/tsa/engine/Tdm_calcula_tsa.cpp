@@ -555,6 +555,9 @@ void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {
         factor != 0 ? DM_FuncionesMemory().Redondeo_moneda_Mem(x.sMoneda_Instrum, dFecha_Proceso,
                                                                (ajustado + a.fMonto_Prepago) / factor)
                     : 0;
+    const bool general = a.bResult_Prepago_General || a.bResult_Prepago_Delta_Tasas_Meses;
+    const double deuGarPtje = x.bResult_castigo_Morosidad_DeuGtia ? x.fptje_morosidad_DeuGar : 0.0;
+    const double deuGarMonto = x.bResult_castigo_Morosidad_DeuGtia ? x.fmonto_morosidad_DeuGar : 0.0;
     core::Query& q = *Qry_Flujos_TSA_Det;
     const std::initializer_list<std::pair<const char*, QVariant>> valores{
         {"EMPRESA", a.sEmpresa}, {"CARTERA", a.sCartera}, {"TRANSACCION", r.sTransaccion},
@@ -570,23 +573,32 @@ void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {
         {"PTJE_DEFAULT_GENERAL", a.bResult_castigo_Clasif ? x.fptje_default_general : 0.0},
         {"MONTO_DEFAULT_GENERAL", a.bResult_castigo_Clasif ? a.fmonto_default_general : 0.0},
         {"CUPONES_IMPAGOS", x.fNro_Cuotas_Impagas},
-        {"PTJE_MOROSIDAD", a.bResult_castigo_Morosidad ? x.fptje_morosidad : 0.0},
-        {"MONTO_MOROSIDAD", a.bResult_castigo_Morosidad ? a.fmonto_morosidad : 0.0},
-        {"DURATION_MOD_TASA_EMISION", x.fduration_mod_tasa_emision}, {"PTJE_PREPAGO_GENERAL", 0.0},
-        {"MONTO_PREPAGO_GENERAL", a.fmonto_prepago_general}, {"MESES_RESTANTES_AL_PREPAGO", 0.0},
-        {"SALDO_INSOLUTO", x.fSaldo_Insoluto}, {"PTJE_PREPAGO_SALINSOL", 0.0},
-        {"MONTO_PREPAGO_SALINSOL", a.fmonto_prepago_salinsol}, {"MONTO_PROMEMI", 0.0}, {"PTJE_PREPAGO_PROMEMI", 0.0},
-        {"MONTO_PREPAGO_PROMEMI", a.fmonto_prepago_promemi}, {"FLUJO_AJUSTADO", ajustado},
+        {"PTJE_MOROSIDAD", (a.bResult_castigo_Morosidad ? x.fptje_morosidad : 0.0) + deuGarPtje},
+        {"MONTO_MOROSIDAD", (a.bResult_castigo_Morosidad ? a.fmonto_morosidad : 0.0) + deuGarMonto},
+        {"DURATION_MOD_TASA_EMISION", x.fduration_mod_tasa_emision},
+        {"PTJE_PREPAGO_GENERAL", general ? x.fptje_prepago : 0.0},
+        {"MONTO_PREPAGO_GENERAL", general ? a.fmonto_prepago_general : 0.0},
+        {"MESES_RESTANTES_AL_PREPAGO",
+         !a.bResult_Prepago_General && a.bResult_Prepago_Delta_Tasas_Meses ? x.fMESES_RESTANTES_AL_PREPAGO : 0.0},
+        {"SALDO_INSOLUTO", x.fSaldo_Insoluto},
+        {"PTJE_PREPAGO_SALINSOL", a.bResult_Prepago_Saldo_Insoluto ? x.fptje_prepago : 0.0},
+        {"MONTO_PREPAGO_SALINSOL", a.bResult_Prepago_Saldo_Insoluto ? a.fmonto_prepago_salinsol : 0.0},
+        {"MONTO_PROMEMI", x.fmonto_promemi},
+        {"PTJE_PREPAGO_PROMEMI", a.bResult_Prepago_Promedio_Emision ? x.fptje_prepago : 0.0},
+        {"MONTO_PREPAGO_PROMEMI", a.bResult_Prepago_Promedio_Emision ? a.fmonto_prepago_promemi : 0.0},
+        {"FLUJO_AJUSTADO", ajustado},
         {"CASTIGABLE", x.fCastigable}, {"ORIGEN", a.sOrigen},
         {"SALDO_INSOLUTO_ORIGINAL_UM", x.fSaldo_Insoluto_Original_um},
         {"SALDO_INSOLUTO_ORIGINAL_MC", x.fSaldo_Insoluto_Original_mc},
-        {"SALDO_INSOLUTO_AJUSTADO", x.fSaldo_Insoluto_Ajustado}, {"PTJE_PREPAGO_PROMPREPAG", 0.0},
-        {"MONTO_PREPAGO_PROMPREPAG", a.fMonto_Prepago_Promprepag}, {"MONTO_PREPAGO", a.fMonto_Prepago},
+        {"SALDO_INSOLUTO_AJUSTADO", x.fSaldo_Insoluto_Ajustado},
+        {"PTJE_PREPAGO_PROMPREPAG", a.bResult_Prepago_TasaSegunFuente ? x.fptje_prepago : 0.0},
+        {"MONTO_PREPAGO_PROMPREPAG", a.bResult_Prepago_TasaSegunFuente ? a.fMonto_Prepago_Promprepag : 0.0},
+        {"MONTO_PREPAGO", a.fMonto_Prepago},
         {"SALDO_INSOLUTO_PREPAGO", x.fSaldo_Insoluto_Prepago}, {"AMORTIZACION_ORIGINAL", x.fAmortizacion_Original},
         {"FORMULA_TSA", fFormula_TSA}, {"RANGO_CASTIGO", sRango_Castigo},
         {"IDENTIFICACION_PREPAGO", r.sIdentificacion_Prepago}, {"TASA_PREPAGO_PROMEDIO", r.fTasa_Prepago_Promedio},
-        {"TIPO_INCORPORACION", a.sTipo_Incorporacion}, {"VALOR_RETASACION", 0.0}, {"RELACION_DEUDA_GARANTIA", 0.0},
-        {"MOROSIDAD_DIAS", 0.0}, {"TASA_DESCUENTO", tasa}, {"FLUJO_DESCONTADO", descontado},
+        {"TIPO_INCORPORACION", a.sTipo_Incorporacion}, {"VALOR_RETASACION", x.fValor_Retasacion},
+        {"RELACION_DEUDA_GARANTIA", x.frelacion_deuda_garan}, {"MOROSIDAD_DIAS", x.fmorosidad_dias}, {"TASA_DESCUENTO", tasa}, {"FLUJO_DESCONTADO", descontado},
         {"TASA_SUSTIT_EMISION", x.fTasa_Prepago}};
     for (const auto& [columna, valor] : valores) {
         q.bind(QLatin1Char(':') + QLatin1String(columna), valor);

@@ -85,6 +85,15 @@ struct TDetalleFlujo {
     double fSaldo_Insoluto_Prepago = 0;
     double fAmortizacion_Original = 0;
     double fTasa_Prepago = 0;
+    double fptje_morosidad_DeuGar = 0;
+    double fmonto_morosidad_DeuGar = 0;
+    bool bResult_castigo_Morosidad_DeuGtia = false;
+    double fptje_prepago = 0;  // the one percentage of the four prepayment columns
+    double fMESES_RESTANTES_AL_PREPAGO = 0;
+    double fmonto_promemi = 0;
+    double fValor_Retasacion = 0;
+    double frelacion_deuda_garan = 0;
+    double fmorosidad_dias = 0;
     // The position's base-rate convention, which discounts the flow.
     BaseTasaTramos base;
 };
