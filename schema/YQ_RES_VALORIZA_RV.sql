@@ -19,5 +19,7 @@ CREATE TABLE YQ_RES_VALORIZA_RV (
     Precio_prom_cpa   NUMERIC,
     COSTO_CORREGIDO   NUMERIC,
     Precio_Mdo        NUMERIC,
+    Moneda_Precio_Mdo VARCHAR(10) COLLATE RTRIM,  -- currency of the market price
+    Valor_Mercado     NUMERIC,                    -- market value in that currency
     PRIMARY KEY (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico)
 );

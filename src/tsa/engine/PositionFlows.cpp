@@ -540,6 +540,13 @@ void Posicion::desarrolla() {
         x.fmorosidad_dias = castigos.fDias_Morosidad;
         fila(r, QStringLiteral("F"));
     }
+    // 14. The item's adjusted rate of return, from the rows just written.
+    if (dm_.args.bAporte) {
+        bool hay = false;
+        dm_.TIR_Ajustada(s("EMPRESA"), s("CARTERA"), s("TRANSACCION"), s("FOLIO_INTERNO"), d("ITEM_OMD"),
+                         QStringLiteral("FLUJOS_RF"), cache.base, modulo, texto, hay);
+        if (!hay) dm_.errorRow(referenciaLarga(), modulo, texto);
+    }
 }
 
 // The delinquency write-off, after the prepayment events: mortgage loans from their impairment data.

@@ -140,7 +140,7 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
         monedasAdicionales();
         recorrePosiciones();
         traspasa();
-        borraNoIncorporados();
+        incorporaOtrosFlujos();
         mostrar(QString());
         if (a.CalculoSuficienciaInSuficiencia && !abortar()) {
             tramifica();
@@ -645,34 +645,30 @@ void Tdm_calcula_tsa::traspasa() {
     }
 }
 
-void Tdm_calcula_tsa::borraNoIncorporados() {
-    auto borra = [&](const QString& tabla, const QString& origenes) {
-        core::Query q(db());
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE origen IN %2 AND fecha_proceso = :fecha_proceso").arg(tabla, origenes) +
-                  (familia.proceso ? QStringLiteral(" AND PROCESO = :PROCESO") : QString()));
-        q.bindDate(QStringLiteral(":fecha_proceso"), dFecha_Proceso);
-        if (familia.proceso) {
-            q.bind(QStringLiteral(":PROCESO"), args.sProceso);
+void Tdm_calcula_tsa::incorporaOtrosFlujos() {
+    // Equities, other assets and liabilities: this run's own, or none of an earlier run's.
+    if (args.Incorpora_RV) {
+        if (!abortar()) {
+            mostrar(QStringLiteral("Incorpora Flujos RV"));
+            Incorpora_Flujos_RV();
         }
-        q.exec();
-    };
-    // Earlier equity flows go when this run does not incorporate its own.
-    if (!args.Incorpora_RV) {
-        const QString rv = QStringLiteral("('FLUJOS_RV')");
-        borra(familia.flujos(), rv);
-        if (args.bDetalle_Flujos) {
-            borra(familia.detalle(), rv);
-        }
-        if (args.bAporte) {
-            borra(familia.aporte(), rv);
-        }
+    } else {
+        const QStringList rv{QStringLiteral("FLUJOS_RV")};
+        borraOrigen(familia.flujos(), rv);
+        if (args.bDetalle_Flujos) borraOrigen(familia.detalle(), rv);
+        if (args.bAporte) borraOrigen(familia.aporte(), rv);
     }
-    if (!args.Incorpora_Flujos_Externos) {
-        const QString externos = QStringLiteral("('PASIVOS','BRAIZ','OTROS_ACT')");
-        borra(familia.flujos(), externos);
-        if (args.bDetalle_Flujos) {
-            borra(familia.detalle(), externos);
+    if (args.Incorpora_Flujos_Externos) {
+        if (!abortar()) {
+            mostrar(QStringLiteral("Incorpora Flujos Activos"));
+            Incorpora_Flujos_Activos();
+            mostrar(QStringLiteral("Incorpora Flujos Pasivos"));
+            Incorpora_Flujos_Pasivos();
         }
+    } else {
+        const QStringList externos{QStringLiteral("PASIVOS"), QStringLiteral("BRAIZ"), QStringLiteral("OTROS_ACT")};
+        borraOrigen(familia.flujos(), externos);
+        if (args.bDetalle_Flujos) borraOrigen(familia.detalle(), externos);
     }
 }
 

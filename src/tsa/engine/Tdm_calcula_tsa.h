@@ -133,6 +133,23 @@ class Tdm_calcula_tsa {
     // run: a run never ends with part of its flows).
     void Inserta_Registro_TSA(const TRegistroTSA& r, QString& Modulo_Error, QString& String_Error, bool& Result);
 
+    // Equities and fund units enter bucket 1 at their market value converted into the process
+    // currency, summed per instrument; with the run's detail also one row per ticker. A selection
+    // run counts only the selected holdings, each at its selected percentage.
+    void Incorpora_Flujos_RV();
+    // A ticker whose latest foreign-participation price on or before the date is above 60 is
+    // reported with the code of investments abroad.
+    bool Busca_Precio_Part_Ext(TDateTime dFecha_Proceso, const QString& sNemotecnico);
+    // The scenario's flows of other assets and of liabilities, copied into the run's flows (and
+    // detail) in place of the date's earlier ones.
+    void Incorpora_Flujos_Activos();
+    void Incorpora_Flujos_Pasivos();
+    // The rate at which the item's adjusted contributions, discounted, are worth its present value
+    // in the test; stored as the item's contribution row. False with the texts when none is found.
+    void TIR_Ajustada(const QString& sEmpresa, const QString& sCartera, const QString& sTransaccion,
+                      const QString& sFolio_interno, double fItem_omd, const QString& sOrigen,
+                      const BaseTasaTramos& base, QString& sModulo_Error, QString& sString_Error, bool& bResult);
+
     // ---- Stages of the run that other pieces of the engine supply ------------------------------
     // Develops the position the selection stands on into its flows (Inserta_Registro_TSA); never
     // moves the query. By default each position's coupons (PositionFlows); a run without one fails.
@@ -214,7 +231,10 @@ class Tdm_calcula_tsa {
     void monedasAdicionales();
     void recorrePosiciones();
     void traspasa();
-    void borraNoIncorporados();
+    void incorporaOtrosFlujos();
+    void incorporaExternos(const QString& tabla, const QStringList& origenes, const QString& escenario,
+                           const QString& columnaAjustado, bool conOriginal, const QString& texto);
+    void borraOrigen(const QString& tabla, const QStringList& origenes);
     void tramifica();
     void fallaParametro(const QString& mensaje);
 

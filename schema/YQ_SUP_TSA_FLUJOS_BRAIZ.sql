@@ -1,0 +1,12 @@
+-- Flows of real estate and other assets the adequacy test takes from outside, by process or
+-- scenario, process date, flow origin and code, and month bucket.
+CREATE TABLE YQ_SUP_TSA_FLUJOS_BRAIZ (
+    PROCESO                  VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA_PROCESO            DATE NOT NULL,
+    ORIGEN_FLUJO             VARCHAR(20) COLLATE RTRIM NOT NULL,
+    CODIGO_FLUJO             VARCHAR(20) COLLATE RTRIM NOT NULL,
+    TRAMO                    NUMERIC NOT NULL,
+    VALOR_FLUJO_ORIGINAL_MC  NUMERIC,
+    VALOR_FLUJO              NUMERIC,
+    PRIMARY KEY (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO)
+);
