@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/db/Query.h"
+#include "support/FaultInjection.h"
 #include "DemoRun.h"
 
 namespace {
@@ -120,5 +121,27 @@ TEST_F(TsaOtherFlows, EachItemsAdjustedRateDiscountsItsContributionsToItsPresent
     }
     EXPECT_EQ(items, 2) << errores().join(u'\n').toStdString();
 }
+
+class TsaOtherFlowsFaults : public TsaOtherFlows, public ::testing::WithParamInterface<test::Fault> {};
+
+TEST_P(TsaOtherFlowsFaults, AFailureInTheLaterStagesLeavesTheEarlierResults) {
+    tsa::ArgumentosTSA a = argumentos(true);
+    a.Incorpora_RV = a.Incorpora_Flujos_Externos = a.bAporte = true;
+    dm.Calcula_TSA(a);
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+    const QStringList tablas{u"YQ_SUP_TSA_FLUJOS_DET"_s, u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s, u"YQ_SUP_TSA_FLUJOS_RES"_s,
+                             u"YQ_SUP_TSA_APORTE"_s};
+    const test::TableSnapshot antes(env, tablas);
+    test::inject(env, GetParam());
+    tsa::Tdm_calcula_tsa otro;
+    otro.Calcula_TSA(a);
+    EXPECT_EQ(otro.resultado, tsa::Tdm_calcula_tsa::Resultado::Fallido);
+    EXPECT_EQ(test::TableSnapshot(env, tablas), antes);
+    EXPECT_GE(test::databaseErrorBoxes(env), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TsaOtherFlowsFaults,
+                         ::testing::Values(test::Fault::raise(u"YQ_SUP_TSA_APORTE"_s, 2),
+                                           test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s, 1, u"UPDATE"_s)));
 
 }  // namespace
