@@ -17,6 +17,7 @@
 #include "session/TFRM_MenuSuper.h"
 #include "session/startup/FatalError.h"
 #include "session/startup/Startup.h"
+#include "tsa/process/ProcessMenu.h"
 #include "valuation/ValuationModules.h"
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     circular1835::addMenuEntries();
     master_data::addMenuEntries();
     mortgage_loans::addMenuEntries();
+    tsa::addProcessMenuEntries();
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

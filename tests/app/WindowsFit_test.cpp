@@ -24,6 +24,7 @@
 #include "session/shell/MenuCatalog.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
+#include "tsa/process/ProcessMenu.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void addEveryMenuEntry() {
         circular1835::addMenuEntries();
         master_data::addMenuEntries();
         mortgage_loans::addMenuEntries();
+        tsa::addProcessMenuEntries();
         added = true;
     }
 }

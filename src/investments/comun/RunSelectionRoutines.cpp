@@ -38,13 +38,27 @@ QString RunSelectionRoutines::String_Empresas(double /*fPid*/) {
     return inListText(q);
 }
 
-QString RunSelectionRoutines::String_Carteras(double /*fPid*/) {
+namespace {
+core::Query carterasDelProceso() {
     core::Query q = prepareOnMainDb(QStringLiteral(
         "SELECT Distinct a.Cartera   FROM YQ_SYS_PARAM_EMPRESA a       ,YQ_FIN_CARTERAS      b "
         " WHERE a.pid = :pid   AND b.Cod_Cartera = a.Cartera  ORDER BY Cartera"));
     q.bind(QStringLiteral(":pid"), session::RunId());
     q.exec();
+    return q;
+}
+}  // namespace
+
+QString RunSelectionRoutines::String_Carteras(double /*fPid*/) {
+    core::Query q = carterasDelProceso();
     return inListText(q);
+}
+
+QStringList RunSelectionRoutines::Carteras() {
+    core::Query q = carterasDelProceso();
+    QStringList carteras;
+    while (q.next()) carteras << q.asString(0);
+    return carteras;
 }
 
 QString RunSelectionRoutines::String_Seleccion(const QString& sParametro) {

@@ -8,6 +8,7 @@
 // Database errors are not caught. Implemented in RunSelectionRoutines.cpp.
 
 #include <QString>
+#include <QStringList>
 
 class RunSelectionRoutines {
   public:
@@ -16,6 +17,8 @@ class RunSelectionRoutines {
     QString String_Empresas(double fPid);
     // The run's portfolios that exist in the portfolio master, ordered; fPid as above.
     QString String_Carteras(double fPid);
+    // The same portfolios as values, for a statement that binds them.
+    QStringList Carteras();
     // The distinct values of the parameter under the current run id written as a whole number.
     QString String_Seleccion(const QString& sParametro);
     // The distinct values of the parameter under the given process.

@@ -34,8 +34,9 @@ int TFrmReportErrores::Preview() {
 
 namespace reports {
 
-void previewLoadErrors(const core::MemTable& errors, const QString& title) {
+void previewLoadErrors(const core::MemTable& errors, const QString& title, const QString& subtitle) {
     TFrmReportErrores form;
+    form.Memo2 = subtitle;
     form.T_Paradox.copyFrom(errors);
     bool found = false;
     DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario, DM_Variables_Menu().fItem_Dir_Usuario,

@@ -27,7 +27,8 @@ TFrmReportErrores& FrmReportErrores();
 namespace reports {
 
 // A load's error list (Modulo, Error) as the shared error report under the session company's
-// heading, titled and named title, previewed modally; its export button exports the list.
-void previewLoadErrors(const core::MemTable& errors, const QString& title);
+// heading, titled and named title (with a line under it when given), previewed modally; its
+// export button exports the list.
+void previewLoadErrors(const core::MemTable& errors, const QString& title, const QString& subtitle = {});
 
 }  // namespace reports

@@ -35,3 +35,21 @@ QString rangoDeltaTasas(double cambioDesde, double cambioHasta, double mesesDesd
 }
 
 }  // namespace tsa::parametros
+
+namespace tsa {
+
+bool Lee_Escenario(const QString& sProceso, TDateTime dFecha, EscenarioTsa& e) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(QStringLiteral("SELECT ACTIVOS, CASTIGOS_RIESGO_CREDITO, CASTIGOS_RIESGO_PREPAGO, PASIVOS,"
+                             " TASA_REINVERSION, CLASIFICADORA, ORIGEN_TASA_MERCADO FROM YQ_SUP_ESCENARIOS_TSA"
+                             " WHERE PROCESO = :PROCESO AND FECHA_DESDE <= :FECHA"
+                             " AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
+    q.bind(QStringLiteral(":PROCESO"), sProceso);
+    q.bindDate(QStringLiteral(":FECHA"), core::DateOf(dFecha));
+    q.exec();
+    if (!q.next()) return false;
+    e = {q.asString(0), q.asString(1), q.asString(2), q.asString(3), q.asString(4), q.asString(5), q.asString(6)};
+    return true;
+}
+
+}  // namespace tsa

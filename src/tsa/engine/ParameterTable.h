@@ -27,3 +27,15 @@ QString numeroRegional(double v);
 QString rangoDeltaTasas(double cambioDesde, double cambioHasta, double mesesDesde, double mesesHasta);
 
 }  // namespace tsa::parametros
+
+namespace tsa {
+
+// The seven parts of a risk-based capital process's scenario: the codes under which each family
+// of inputs is read.
+struct EscenarioTsa {
+    QString Act, Cre, Pre, Pas, TRe, Cla, Ori;
+};
+// The process's scenario in force at the date (its first row); false when it has none.
+bool Lee_Escenario(const QString& sProceso, TDateTime dFecha, EscenarioTsa& e);
+
+}  // namespace tsa

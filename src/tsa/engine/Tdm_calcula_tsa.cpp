@@ -21,6 +21,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/startup/RunId.h"
+#include "tsa/engine/ParameterTable.h"
 #include "tsa/engine/PositionSelection.h"
 
 namespace tsa {
@@ -208,25 +209,18 @@ bool Tdm_calcula_tsa::procesoYEscenario() {
             sEscenario_Ori = args.sProceso;
         return true;
     }
-    core::Query q(db());
-    q.prepare(QStringLiteral("SELECT ACTIVOS, CASTIGOS_RIESGO_CREDITO, CASTIGOS_RIESGO_PREPAGO, PASIVOS,"
-                             " TASA_REINVERSION, CLASIFICADORA, ORIGEN_TASA_MERCADO FROM YQ_SUP_ESCENARIOS_TSA"
-                             " WHERE PROCESO = :PROCESO AND FECHA_DESDE <= :FECHA"
-                             " AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
-    q.bind(QStringLiteral(":PROCESO"), args.sProceso);
-    q.bindDate(QStringLiteral(":FECHA"), dFecha_Proceso);
-    q.exec();
-    if (!q.next()) {
+    EscenarioTsa e;
+    if (!Lee_Escenario(args.sProceso, dFecha_Proceso, e)) {
         return false;
     }
-    sEscenario_Act = q.asString(0);
-    sEscenario_Cre = q.asString(1);
-    sEscenario_Pre = q.asString(2);
-    sEscenario_Pas = q.asString(3);
-    sEscenario_TRe = q.asString(4);
-    sEscenario_Cla = q.asString(5);
-    sEscenario_Ori = q.asString(6);
-    q.finish();
+    sEscenario_Act = e.Act;
+    sEscenario_Cre = e.Cre;
+    sEscenario_Pre = e.Pre;
+    sEscenario_Pas = e.Pas;
+    sEscenario_TRe = e.TRe;
+    sEscenario_Cla = e.Cla;
+    sEscenario_Ori = e.Ori;
+    core::Query q(db());
     q.prepare(QStringLiteral("SELECT EQUIV_RIESGO FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :PROCESO"
                              " AND FECHA_DESDE <= :FECHA AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
     q.bind(QStringLiteral(":PROCESO"), sEscenario_TRe);

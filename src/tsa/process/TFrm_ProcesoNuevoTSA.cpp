@@ -1,0 +1,426 @@
+#include "tsa/process/TFrm_ProcesoNuevoTSA.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "investments/comun/RunSelectionRoutines.h"
+#include "reports/errors/TFrmReportErrores.h"
+#include "reports/errors/TReport_ErroresValStock.h"
+#include "reports/progress/Mensajes_Procesos.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dialogs/Frm_SeleccionDatos.h"
+#include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
+#include "session/register/LookupField.h"
+#include "session/shell/MenuDispatch.h"
+#include "session/startup/RunId.h"
+#include "tsa/engine/ParameterTable.h"
+#include "tsa/engine/Tdm_calcula_tsa.h"
+#include "tsa/process/TFrm_ParamTasaConver.h"
+
+namespace {
+
+const QString kCbr = QStringLiteral("SUPERINTENDENCIA CBR");
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+QString pidText() { return QString::number(session::RunId()); }
+
+}  // namespace
+
+TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
+    : QWidget(parent),
+      Report_Errores(std::make_unique<TReport_ErroresValStock>()),
+      T_ErroresValida(QStringLiteral("T_ErroresValida")) {
+    setObjectName(QStringLiteral("Frm_ProcesoNuevoTsa"));
+    setWindowTitle(QStringLiteral("Proceso TSA."));
+    auto* raiz = new QVBoxLayout(this);
+
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(new QLabel(QStringLiteral("Fecha de Cierre"), this));
+    Fecha_Proceso = session::fields::dateField(this, QStringLiteral("Fecha_Proceso"), QStringLiteral("Fecha de Cierre"));
+    barra->addWidget(Fecha_Proceso);
+    Label_Proceso = new QLabel(QStringLiteral("Proceso"), this);
+    Label_Proceso->setObjectName(QStringLiteral("Label_Proceso"));
+    barra->addWidget(Label_Proceso);
+    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"));
+    barra->addWidget(ed_Cod_proceso, 1);
+    BTN_Salir = new QPushButton(QStringLiteral("Salir"), this);
+    BTN_Salir->setObjectName(QStringLiteral("BTN_Salir"));
+    barra->addWidget(BTN_Salir);
+    raiz->addLayout(barra);
+
+    PageControl = new QTabWidget(this);
+    auto* proceso = new QWidget(PageControl);
+    auto* grid = new QGridLayout(proceso);
+    const auto boton = [&](const QString& nombre, const QString& texto, int fila, int columna) {
+        auto* b = new QPushButton(texto, proceso);
+        b->setObjectName(nombre);
+        grid->addWidget(b, fila, columna);
+        return b;
+    };
+    Btn_Carteras = boton(QStringLiteral("Btn_Carteras"), QStringLiteral("Carteras"), 0, 0);
+    Btn_Instrumentos = boton(QStringLiteral("Btn_Instrumentos"), QStringLiteral("Instrumentos"), 1, 0);
+    Btn_Parametros = boton(QStringLiteral("Btn_Parametros"), QStringLiteral("Parametros Proceso"), 2, 0);
+    BTN_Proceso = boton(QStringLiteral("BTN_Proceso"), QStringLiteral("Procesar"), 3, 0);
+    Btn_Errores = boton(QStringLiteral("Btn_Errores"), QStringLiteral("&Errores"), 4, 0);
+    Btn_Errores->setToolTip(QStringLiteral("Impresión de Errores Generados en Proceso"));
+    Btn_Escenario = boton(QStringLiteral("Btn_Escenario"), QStringLiteral("Proceso/Escenario"), 5, 0);
+    Btn_Escenario->setVisible(false);
+    Btn_Validar = boton(QStringLiteral("Btn_Validar"), QStringLiteral("Validar Datos Proceso"), 6, 0);
+    const auto marca = [&](QWidget* padre, const QString& nombre, const QString& texto, bool marcada) {
+        auto* c = new QCheckBox(texto, padre);
+        c->setObjectName(nombre);
+        c->setChecked(marcada);
+        return c;
+    };
+    Chk_Flujos_Folio = marca(proceso, QStringLiteral("Chk_Flujos_Folio"), QStringLiteral("Generar Flujos por Folio"), false);
+    Chk_Aporte = marca(proceso, QStringLiteral("Chk_Aporte"), QStringLiteral("Generar Aporte"), false);
+    grid->addWidget(Chk_Flujos_Folio, 0, 1);
+    grid->addWidget(Chk_Aporte, 1, 1);
+    auto* ejecucion = new QGroupBox(QStringLiteral("Ejecución"), proceso);
+    auto* le = new QVBoxLayout(ejecucion);
+    Chk_Proceso_Completo = marca(ejecucion, QStringLiteral("Chk_Proceso_Completo"), QStringLiteral("Proceso Completo"), true);
+    Chk_Castigo_Default =
+        marca(ejecucion, QStringLiteral("Chk_Castigo_Default"), QStringLiteral("Actualiza Castigos Default"), true);
+    Chk_Castigo_Prepago =
+        marca(ejecucion, QStringLiteral("Chk_Castigo_Prepago"), QStringLiteral("Actualiza Castigos Prepago"), true);
+    Chk_Flujos_Externos = marca(ejecucion, QStringLiteral("Chk_Flujos_Externos"),
+                                QStringLiteral("Incorporación de Flujos Externos."), true);
+    Chk_Renta_Variable = marca(ejecucion, QStringLiteral("Chk_Renta_Variable"),
+                               QStringLiteral("Incorporación de Renta Variable."), true);
+    Chk_Suficiencia = marca(ejecucion, QStringLiteral("Chk_Suficiencia"),
+                            QStringLiteral("Calculo de Suficiencia / Insuficiencia "), true);
+    le->addWidget(Chk_Proceso_Completo);
+    for (QCheckBox* c : partes()) {
+        c->setEnabled(false);
+        le->addWidget(c);
+    }
+    grid->addWidget(ejecucion, 2, 1, 5, 1);
+    PageControl->addTab(proceso, QStringLiteral("Proceso"));
+    raiz->addWidget(PageControl);
+
+    T_ErroresValida.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
+    T_ErroresValida.addField(QStringLiteral("Error"), core::FieldType::String, 200);
+
+    connect(Fecha_Proceso, &QLineEdit::editingFinished, this, [this] { ed_Cod_procesoChange(true); });
+    connect(ed_Cod_proceso, &QComboBox::currentTextChanged, this, [this] { ed_Cod_procesoChange(false); });
+    connect(Chk_Proceso_Completo, &QCheckBox::clicked, this, &TFrm_ProcesoNuevoTSA::Chk_Proceso_CompletoClick);
+    connect(Btn_Carteras, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_CarterasClick);
+    connect(Btn_Instrumentos, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_InstrumentosClick);
+    connect(Btn_Parametros, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_ParametrosClick);
+    connect(BTN_Proceso, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::BTN_ProcesoClick);
+    connect(Btn_Validar, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_ValidarClick);
+    connect(Btn_Errores, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_ErroresClick);
+    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+    runEngine = [](const tsa::ArgumentosTSA& a) {
+        tsa::Tdm_calcula_tsa dm;
+        dm.Calcula_TSA(a);
+    };
+
+    try {
+        Btn_Errores->setEnabled(DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario,
+                                                               QStringLiteral("ERRORTSA")));
+        session::reg::fillGeneralCodes(ed_Cod_proceso, QStringLiteral("ESCENARIO"));
+        QString defecto;
+        if (DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto)) {
+            ed_Cod_proceso->setEditText(defecto.trimmed());
+        } else {
+            core::ui().information(windowTitle(),
+                                   QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
+            cerrarAlMostrar = true;
+        }
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+TFrm_ProcesoNuevoTSA::~TFrm_ProcesoNuevoTSA() = default;
+
+QList<QCheckBox*> TFrm_ProcesoNuevoTSA::partes() const {
+    return {Chk_Castigo_Default, Chk_Castigo_Prepago, Chk_Flujos_Externos, Chk_Renta_Variable, Chk_Suficiencia};
+}
+
+QList<QWidget*> TFrm_ProcesoNuevoTSA::controlesDeCorrida() const {
+    QList<QWidget*> c{Chk_Proceso_Completo, Chk_Flujos_Folio, Chk_Aporte, Fecha_Proceso, ed_Cod_proceso, Btn_Carteras,
+                      Btn_Parametros, Btn_Escenario, Btn_Instrumentos, BTN_Proceso};
+    for (QCheckBox* p : partes()) c << p;
+    return c;
+}
+
+bool TFrm_ProcesoNuevoTSA::esCbr() const { return DM_Variables_Menu().sLlamado_Desde == kCbr; }
+
+void TFrm_ProcesoNuevoTSA::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+    if (cerrarAlMostrar) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TFrm_ProcesoNuevoTSA::FormShow() {
+    T_ErroresValida.clear();
+    try {
+        if (esCbr()) {
+            setWindowTitle(QStringLiteral("Proceso CBR."));
+            Label_Proceso->setText(QStringLiteral("Proceso "));
+            const QSignalBlocker quieto(ed_Cod_proceso);
+            session::reg::fillGeneralCodes(ed_Cod_proceso, QStringLiteral("PROCESCE"));
+            ed_Cod_proceso->setEditText(QString());
+            Btn_Escenario->setVisible(true);
+        }
+        if (DM_FuncionesMemory().transaccion_implica_Mem(QStringLiteral("TSA"), QStringLiteral("SIN-APORTE"))) {
+            Chk_Aporte->setChecked(false);
+            Chk_Aporte->setVisible(false);
+        }
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrm_ProcesoNuevoTSA::ed_Cod_procesoChange(bool /*desdeFecha*/) {
+    const auto fecha = session::fields::dateOf(Fecha_Proceso);
+    const QString codigo = ed_Cod_proceso->currentText().trimmed();
+    if (!fecha || *fecha == 0 || codigo.isEmpty()) return;
+    if (esCbr()) {
+        try {
+            tsa::EscenarioTsa e;
+            if (!tsa::Lee_Escenario(codigo, *fecha, e)) {
+                core::ui().information(windowTitle(),
+                                       QStringLiteral("No se encontraron escenarios para proceso '") + codigo +
+                                           QLatin1Char('\''));
+                return;
+            }
+            sEscenario_Act = e.Act;
+            sEscenario_Cre = e.Cre;
+            sEscenario_Pre = e.Pre;
+            sEscenario_Pas = e.Pas;
+            sEscenario_TRe = e.TRe;
+            sEscenario_Cla = e.Cla;
+        } catch (const core::DbError& error) {
+            DM_Comun().ShowError(error);
+            return;
+        }
+    } else {
+        sEscenario_Act = sEscenario_Cre = sEscenario_Pre = sEscenario_Pas = sEscenario_TRe = sEscenario_Cla = codigo;
+    }
+    DM_Global_Var().sTipo_Proceso_TSA = sEscenario_Act.trimmed();
+}
+
+void TFrm_ProcesoNuevoTSA::Chk_Proceso_CompletoClick() {
+    const bool completo = Chk_Proceso_Completo->isChecked();
+    for (QCheckBox* c : partes()) {
+        c->setChecked(completo);
+        c->setEnabled(!completo);
+    }
+}
+
+void TFrm_ProcesoNuevoTSA::Btn_CarterasClick() {
+    try {
+        FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrm_ProcesoNuevoTSA::Btn_InstrumentosClick() {
+    try {
+        Frm_SeleccionDatos::SeleccionParametros(QStringLiteral("YQ_FIN_INSTRUM"), QStringLiteral("COD_INSTRUMENTO"),
+                                                QString(), QStringLiteral("STK_INST"));
+        core::Query q(db());
+        q.prepare(QStringLiteral("SELECT 1 FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p AND Parametro = 'STK_INST'"));
+        q.bind(QStringLiteral(":p"), pidText());
+        q.exec();
+        Reg_Parametros.bInstrumentos = q.next();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrm_ProcesoNuevoTSA::Btn_ParametrosClick() {
+    auto* parametros = new TFrm_ParamTasaConver;
+    if (QMdiArea* area = session::mdiAreaOf(this)) {
+        session::showAsMdiChild(*area, parametros, QSize(567, 443));
+    } else {
+        parametros->resize(567, 443);
+        parametros->show();
+    }
+}
+
+bool TFrm_ProcesoNuevoTSA::fechaYCodigo(TDateTime& fecha) {
+    if (!session::fields::checkField(Fecha_Proceso, windowTitle())) return false;
+    const auto f = session::fields::dateOf(Fecha_Proceso);
+    if (!f || *f == 0) {
+        core::ui().information(windowTitle(), QStringLiteral("Fecha no valida"));
+        return false;
+    }
+    if (ed_Cod_proceso->currentText().trimmed().isEmpty()) {
+        core::ui().warning(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
+        return false;
+    }
+    fecha = *f;
+    return true;
+}
+
+void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
+    TDateTime fecha = 0;
+    if (!fechaYCodigo(fecha)) return;
+    QStringList carteras;
+    try {
+        carteras = RunSelectionRoutines().Carteras();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return;
+    }
+    if (carteras.isEmpty()) {
+        core::ui().information(windowTitle(), QStringLiteral("Se debe ingresar cartera"));
+        return;
+    }
+    Btn_Errores->setEnabled(false);
+    const QList<QCheckBox*> p = partes();
+    if (std::none_of(p.begin(), p.end(), [](QCheckBox* c) { return c->isChecked(); })) {
+        core::ui().information(windowTitle(), QStringLiteral("Se debe ingresar proceso a ejecutar"));
+        return;
+    }
+    DM_Variables_Menu().Abortar = false;
+    try {
+        const core::InList lista = core::makeInList(QStringLiteral("car"), carteras);
+        core::Query q(db());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_TSA_INCLUYE a, YQ_TRA_OMD_DET_RF b"
+                                 " WHERE a.Folio_Interno = b.Folio_Interno AND a.Transaccion = b.Transaccion"
+                                 " AND a.Item_Omd = b.Item_Omd AND a.Empresa = b.Empresa AND a.Fecha_Cierre = :f"
+                                 " AND a.Proceso = :p AND a.Empresa = :e AND b.Cartera IN ") +
+                  lista.sql);
+        q.bindAll(lista.params);
+        q.bindDate(QStringLiteral(":f"), fecha);
+        q.bind(QStringLiteral(":p"), sEscenario_Act);
+        q.bind(QStringLiteral(":e"), DM_Variables_Menu().sEmpresa_Usuario);
+        q.exec();
+        if (!q.next() || q.asInt(0) == 0) {
+            core::ui().information(windowTitle(), QStringLiteral("No se indicaron OMDs a incluir"));
+            return;
+        }
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return;
+    }
+    Reg_Parametros.bCarteras = true;
+    Reg_Parametros.sCartera = QStringLiteral("CONSOLIDA");
+    const QList<QWidget*> controles = controlesDeCorrida();
+    for (QWidget* w : controles) w->setEnabled(false);
+    Btn_Errores->setEnabled(false);
+
+    tsa::ArgumentosTSA a;
+    a.sOrigen_Llamada = esCbr() ? QStringLiteral("TSA_CBR") : QStringLiteral("TSA_COMPANIAS_NEW");
+    a.dFecha_Cierre = fecha;
+    a.sCartera = Reg_Parametros.sCartera;
+    a.bInstrumentos = Reg_Parametros.bInstrumentos;
+    a.Castigo_Default = Chk_Castigo_Default->isChecked();
+    a.Castigo_Prepago = Chk_Castigo_Prepago->isChecked();
+    a.Incorpora_Flujos_Externos = Chk_Flujos_Externos->isChecked();
+    a.Incorpora_RV = Chk_Renta_Variable->isChecked();
+    a.CalculoSuficienciaInSuficiencia = Chk_Suficiencia->isChecked();
+    a.bEjecuta_Proceso = esCbr();
+    a.sProceso = ed_Cod_proceso->currentText();
+    a.bDetalle_Flujos = Chk_Flujos_Folio->isChecked();
+    a.bAporte = Chk_Aporte->isChecked() && Chk_Aporte->isVisible();
+    runEngine(a);
+
+    for (QWidget* w : controles) w->setEnabled(true);
+    TFrmMensajesProcesos* progreso = Mensajes_Procesos::FrmMensajesProcesos;
+    if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre && !DM_Variables_Menu().Abortar) {
+        Btn_Errores->setEnabled(true);
+        Report_Errores->appendErrors(progreso->T_Errores);
+        Btn_ErroresClick();
+    }
+}
+
+void TFrm_ProcesoNuevoTSA::Btn_ValidarClick() {
+    TDateTime fecha = 0;
+    if (!fechaYCodigo(fecha)) return;
+    const QString codigo = ed_Cod_proceso->currentText();
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    struct Prueba {
+        QString sql;
+        bool conEmpresa;
+        QString modulo;
+        QString texto;
+    };
+    const QString alFecha = QStringLiteral("No se encontraron datos al ") + Fecha_Proceso->text();
+    const QList<Prueba> pruebas{
+        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_RESTECPAT WHERE Periodo = :f AND Empresa = :e"), true,
+         QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Proceso = :p AND Empresa = :e"),
+         true, QStringLiteral("Seleccion de Activos"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_FLUJOS_BRAIZ WHERE Fecha_Proceso = :f AND Proceso = :p"), false,
+         QStringLiteral("Flujos de Activos"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE Fecha_Proceso = :f AND Proceso = :p"), false,
+         QStringLiteral("Flujos de Pasivos"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_SUP_CAST_TASA_REINVERSION WHERE Fecha_Desde = :f AND Proceso = :p"), false,
+         QStringLiteral("Tasa Reinversión"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_FIN_TASA_DURATION WHERE Fecha = :f AND Proceso = :p"), false,
+         QStringLiteral("Tasa Mercado LH"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_FIN_TASA_VALOR_PROMEDIO WHERE Fecha = :f AND Proceso = :p"), false,
+         QStringLiteral("Tasa Mercado MH"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE Fecha = :f AND Fuente = 'TASAPREPAG'"
+                        " AND Proceso = :p"),
+         false, QStringLiteral("Tasa Clausula de Prepago"),
+         QStringLiteral("No se encontraron datos fuente TASAPREPAG al ") + Fecha_Proceso->text()}};
+    T_ErroresValida.clear();
+    try {
+        for (const Prueba& p : pruebas) {
+            core::Query q(db());
+            q.prepare(p.sql);
+            q.bindDate(QStringLiteral(":f"), fecha);
+            if (p.sql.contains(QLatin1String(":p"))) q.bind(QStringLiteral(":p"), codigo);
+            if (p.conEmpresa) q.bind(QStringLiteral(":e"), empresa);
+            q.exec();
+            if (q.next()) continue;
+            T_ErroresValida.append();
+            T_ErroresValida.setValue(QStringLiteral("Modulo"), p.modulo);
+            QString texto = p.texto;
+            T_ErroresValida.setValue(QStringLiteral("Error"), texto.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            T_ErroresValida.post();
+        }
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return;
+    }
+    if (T_ErroresValida.recordCount() == 0) {
+        DM_Comun().MensajeBox(windowTitle(), QStringLiteral("No se encontraron errores en la validacion de datos proceso"));
+        return;
+    }
+    try {
+        reports::previewLoadErrors(T_ErroresValida, QStringLiteral("VALIDACION DATOS PROCESO"), QStringLiteral("Mantenedor"));
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrm_ProcesoNuevoTSA::Btn_ErroresClick() {
+    Report_Errores->frxReport1.name = QStringLiteral("Errores Proceso de Valorización");
+    try {
+        Report_Errores->preview(this);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The management window of the asset adequacy test, for the regulatory test ("Proceso TSA.") and
+// the risk-based capital process ("Proceso CBR."), as the menu entry that opened it says: the
+// closing date and process code with its scenario, the companies, portfolios and instruments, the
+// parts of the run, the check that the date's parameter data exist, the run and its error report.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "core/DateTime.h"
+#include "core/db/MemTable.h"
+#include "records/ValuationRecords.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TReport_ErroresValStock;
+
+namespace tsa {
+struct ArgumentosTSA;
+}
+
+class TFrm_ProcesoNuevoTSA : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFrm_ProcesoNuevoTSA(QWidget* parent = nullptr);
+    ~TFrm_ProcesoNuevoTSA() override;
+
+    QLineEdit* Fecha_Proceso = nullptr;
+    QLabel* Label_Proceso = nullptr;
+    QComboBox* ed_Cod_proceso = nullptr;
+    QTabWidget* PageControl = nullptr;
+    QPushButton* Btn_Carteras = nullptr;
+    QPushButton* Btn_Instrumentos = nullptr;
+    QPushButton* Btn_Parametros = nullptr;  // "Parametros Proceso"
+    QPushButton* BTN_Proceso = nullptr;     // "Procesar"
+    QPushButton* Btn_Errores = nullptr;
+    QPushButton* Btn_Escenario = nullptr;   // "Proceso/Escenario", CBR only
+    QPushButton* Btn_Validar = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QCheckBox* Chk_Flujos_Folio = nullptr;  // "Generar Flujos por Folio"
+    QCheckBox* Chk_Aporte = nullptr;        // "Generar Aporte"
+    QCheckBox* Chk_Proceso_Completo = nullptr;
+    QCheckBox* Chk_Castigo_Default = nullptr;
+    QCheckBox* Chk_Castigo_Prepago = nullptr;
+    QCheckBox* Chk_Flujos_Externos = nullptr;
+    QCheckBox* Chk_Renta_Variable = nullptr;
+    QCheckBox* Chk_Suficiencia = nullptr;
+
+    TParametros Reg_Parametros;
+    QString sEscenario_Act, sEscenario_Cre, sEscenario_Pre, sEscenario_Pas, sEscenario_TRe, sEscenario_Cla;
+    std::unique_ptr<TReport_ErroresValStock> Report_Errores;  // its T_Errores: the runs' error rows
+    core::MemTable T_ErroresValida;   // Modulo, Error
+    bool cerrarAlMostrar = false;     // no default process code: the window closes once shown
+
+    // The engine run; tests put a recorder here.
+    std::function<void(const tsa::ArgumentosTSA&)> runEngine;
+
+    void FormShow();
+    void ed_Cod_procesoChange(bool desdeFecha = false);
+    void Fecha_ProcesoChange();
+    void Chk_Proceso_CompletoClick();
+    void Btn_CarterasClick();
+    void Btn_InstrumentosClick();
+    void Btn_ParametrosClick();
+    void BTN_ProcesoClick();
+    void Btn_ValidarClick();
+    void Btn_ErroresClick();
+    bool esCbr() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QList<QCheckBox*> partes() const;
+    QList<QWidget*> controlesDeCorrida() const;
+    bool fechaYCodigo(TDateTime& fecha);
+    bool shown_ = false;
+};

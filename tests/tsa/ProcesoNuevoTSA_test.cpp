@@ -1,0 +1,189 @@
+// The adequacy test's process window, driven as a user would over the demo closing of 28/06/2024:
+// its checks before a run, the arguments the engine receives in each context, the validation of
+// the date's parameter data and the run's error report.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+#include <optional>
+
+#include "reports/errors/TReport_ErroresValStock.h"
+#include "reports/preview/Report.h"
+#include "reports/preview/TFrmRPreview.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "support/FormDriver.h"
+#include "support/TypedInput.h"
+#include "tsa/engine/Tdm_calcula_tsa.h"
+#include "tsa/process/TFrm_ProcesoNuevoTSA.h"
+#include "DemoRun.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using session::reg::click;
+using session::reg::fill;
+
+class ProcesoNuevoTSA : public tsa_test::DemoRun {
+  protected:
+    // The window as the menu entry of the context opens it, the engine replaced by a recorder.
+    std::unique_ptr<TFrm_ProcesoNuevoTSA> abre(const QString& contexto = u"NCG188"_s) {
+        DM_Variables_Menu().sLlamado_Desde = contexto;
+        auto w = std::make_unique<TFrm_ProcesoNuevoTSA>();
+        w->runEngine = [this](const tsa::ArgumentosTSA& a) { corrida = a; };
+        w->show();
+        return w;
+    }
+    void fecha(TFrm_ProcesoNuevoTSA& w, const QString& texto) {
+        fill(w, u"Fecha_Proceso"_s, texto);
+        emit w.Fecha_Proceso->editingFinished();
+    }
+    std::optional<tsa::ArgumentosTSA> corrida;
+};
+
+TEST_F(ProcesoNuevoTSA, ARegulatoryRunTakesTheDefaultCodeAsEveryScenarioPart) {
+    auto w = abre();
+    EXPECT_EQ(w->windowTitle(), u"Proceso TSA."_s);
+    EXPECT_EQ(w->ed_Cod_proceso->currentText(), u"PROC-TSA"_s);
+    EXPECT_TRUE(w->sEscenario_Act.isEmpty());  // nothing until a date is entered
+    fecha(*w, u"28/06/2024"_s);
+    EXPECT_EQ(w->sEscenario_Act, u"PROC-TSA"_s);
+    EXPECT_EQ(w->sEscenario_Cla, u"PROC-TSA"_s);
+    fill(*w, u"Chk_Flujos_Folio"_s, u"S"_s);
+    click(*w, u"BTN_Proceso"_s);
+    ASSERT_TRUE(corrida) << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(corrida->sOrigen_Llamada, u"TSA_COMPANIAS_NEW"_s);
+    EXPECT_FALSE(corrida->bEjecuta_Proceso);
+    EXPECT_EQ(corrida->sProceso, u"PROC-TSA"_s);
+    EXPECT_EQ(corrida->sCartera, u"CONSOLIDA"_s);
+    EXPECT_TRUE(corrida->Castigo_Default && corrida->Castigo_Prepago && corrida->Incorpora_Flujos_Externos &&
+                corrida->Incorpora_RV && corrida->CalculoSuficienciaInSuficiencia);
+    EXPECT_TRUE(corrida->bDetalle_Flujos);
+    EXPECT_FALSE(corrida->bAporte);
+    // After the run the parts are enabled again, still ticked.
+    EXPECT_TRUE(w->Chk_Castigo_Default->isEnabled());
+    EXPECT_TRUE(w->Chk_Castigo_Default->isChecked());
+    EXPECT_TRUE(w->BTN_Proceso->isEnabled());
+}
+
+TEST_F(ProcesoNuevoTSA, EachCheckBeforeARunStopsItWithItsMessage) {
+    struct Caso {
+        QString nombre;
+        std::function<void(TFrm_ProcesoNuevoTSA&)> prepara;
+        QString mensaje;
+    };
+    const QList<Caso> casos{
+        {u"sin fecha"_s, [](TFrm_ProcesoNuevoTSA&) {}, u"Fecha no valida"_s},
+        {u"sin código"_s,
+         [this](TFrm_ProcesoNuevoTSA& w) {
+             fecha(w, u"28/06/2024"_s);
+             w.ed_Cod_proceso->setEditText(QString());
+         },
+         u"Debe indicar código Proceso"_s},
+        {u"sin partes"_s,
+         [this](TFrm_ProcesoNuevoTSA& w) {
+             fecha(w, u"28/06/2024"_s);
+             w.Chk_Proceso_Completo->click();
+         },
+         u"Se debe ingresar proceso a ejecutar"_s},
+        {u"sin operaciones"_s, [this](TFrm_ProcesoNuevoTSA& w) { fecha(w, u"27/06/2024"_s); },
+         u"No se indicaron OMDs a incluir"_s},
+        {u"sin carteras"_s,
+         [this](TFrm_ProcesoNuevoTSA& w) {
+             env.exec(u"DELETE FROM YQ_SYS_PARAM_EMPRESA"_s);
+             fecha(w, u"28/06/2024"_s);
+         },
+         u"Se debe ingresar cartera"_s},
+    };
+    for (const Caso& k : casos) {
+        env.ui().clear();
+        corrida.reset();
+        auto w = abre();
+        k.prepara(*w);
+        click(*w, u"BTN_Proceso"_s);
+        EXPECT_FALSE(corrida) << k.nombre.toStdString();
+        EXPECT_EQ(env.ui().lastMessage().text, k.mensaje) << k.nombre.toStdString();
+    }
+}
+
+TEST_F(ProcesoNuevoTSA, ARiskBasedCapitalRunTakesTheScenarioOfItsProcessCode) {
+    auto w = abre(u"SUPERINTENDENCIA CBR"_s);
+    EXPECT_EQ(w->windowTitle(), u"Proceso CBR."_s);
+    EXPECT_EQ(w->Label_Proceso->text(), u"Proceso "_s);
+    EXPECT_TRUE(w->ed_Cod_proceso->currentText().isEmpty());
+    EXPECT_GE(w->ed_Cod_proceso->findText(u"CBR-BASE"_s), 0);
+    EXPECT_TRUE(w->Btn_Escenario->isVisible());
+    fecha(*w, u"28/06/2024"_s);
+    fill(*w, u"ed_Cod_proceso"_s, u"CBR-BASE"_s);
+    EXPECT_EQ(w->sEscenario_Act, u"PROC-TSA"_s);
+    // A code without a scenario at the date keeps the parts of the last one found.
+    env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCESCE', 'CBR-NADA', 'x')"_s);
+    w->ed_Cod_proceso->addItem(u"CBR-NADA"_s);
+    fill(*w, u"ed_Cod_proceso"_s, u"CBR-NADA"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"No se encontraron escenarios para proceso 'CBR-NADA'"_s);
+    EXPECT_EQ(w->sEscenario_Act, u"PROC-TSA"_s);
+    fill(*w, u"ed_Cod_proceso"_s, u"CBR-BASE"_s);
+    click(*w, u"BTN_Proceso"_s);
+    ASSERT_TRUE(corrida) << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(corrida->sOrigen_Llamada, u"TSA_CBR"_s);
+    EXPECT_TRUE(corrida->bEjecuta_Proceso);
+    EXPECT_EQ(corrida->sProceso, u"CBR-BASE"_s);
+    DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
+}
+
+TEST_F(ProcesoNuevoTSA, TheValidationListsTheParameterDataMissingAtTheDate) {
+    auto w = abre();
+    fecha(*w, u"28/06/2024"_s);
+    session::DialogScript script;
+    QStringList hallazgos;
+    QString titulo;
+    script.then([&](QDialog& d) {
+        auto& preview = dynamic_cast<TFrmRPreview&>(d);
+        titulo = preview.report()->title;
+        core::MemTable& t = preview.Table_Excel;
+        for (t.first(); !t.eof(); t.next()) hallazgos << t.asString(u"Modulo"_s) + u" | "_s + t.asString(u"Error"_s);
+    });
+    click(*w, u"Btn_Validar"_s);
+    EXPECT_EQ(titulo, u"VALIDACION DATOS PROCESO"_s);
+    // The demo has the selection and the external flows of the date, none of the rate tables.
+    EXPECT_EQ(hallazgos, (QStringList{u"Reserva Técnica / Patrimonio de Riesgo | No se encontraron datos al 28/06/2024"_s,
+                                      u"Tasa Reinversión | No se encontraron datos al 28/06/2024"_s,
+                                      u"Tasa Mercado LH | No se encontraron datos al 28/06/2024"_s,
+                                      u"Tasa Mercado MH | No se encontraron datos al 28/06/2024"_s,
+                                      u"Tasa Clausula de Prepago | No se encontraron datos fuente TASAPREPAG al 28/06/2024"_s}));
+}
+
+TEST_F(ProcesoNuevoTSA, TheEngineRunsAndItsErrorsAreReported) {
+    env.exec(u"UPDATE YQ_FIN_DESCRIPTOR SET BASE_ORIGINAL = 0 WHERE Serie = 'BCU0300130'"_s);
+    auto w = abre();
+    w->runEngine = [](const tsa::ArgumentosTSA& a) {
+        tsa::Tdm_calcula_tsa dm;
+        dm.Calcula_TSA(a);
+    };
+    fecha(*w, u"28/06/2024"_s);
+    session::DialogScript script;
+    int errores = -1;
+    script.then([&](QDialog& d) { errores = dynamic_cast<TFrmRPreview&>(d).Table_Excel.recordCount(); });
+    click(*w, u"BTN_Proceso"_s);
+    EXPECT_GE(errores, 2);
+    EXPECT_TRUE(w->Btn_Errores->isEnabled());
+    EXPECT_GE(w->Report_Errores->T_Errores.recordCount(), 2);
+}
+
+TEST_F(ProcesoNuevoTSA, LettersInTheDateAreRefused) {
+    test::expectTypedInputRefused(env, {u"TFrm_ProcesoNuevoTSA"_s,
+                                        [this] {
+                                            auto w = abre();
+                                            return std::unique_ptr<QWidget>(std::move(w));
+                                        },
+                                        {u"Fecha_Proceso"_s},
+                                        u"BTN_Proceso"_s,
+                                        {u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s}});
+}
+
+}  // namespace
