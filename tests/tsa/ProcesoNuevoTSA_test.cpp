@@ -20,7 +20,12 @@
 #include "support/FormDriver.h"
 #include "support/TypedInput.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
+#include "tsa/process/SufficiencyViews.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
+#include "core/db/Query.h"
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cmath>
 #include "DemoRun.h"
 
 namespace {
@@ -184,6 +189,45 @@ TEST_F(ProcesoNuevoTSA, LettersInTheDateAreRefused) {
                                         {u"Fecha_Proceso"_s},
                                         u"BTN_Proceso"_s,
                                         {u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s}});
+}
+
+TEST_F(ProcesoNuevoTSA, TheResultsShowTheSufficiencyFourWays) {
+    // Assets first, one late liability above them all: the month differences change sign once.
+    env.exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE TRAMO IN (1, 2);"
+             "UPDATE YQ_SUP_TSA_FLUJOS_PASIVOS SET TRAMO = 120, VALOR_FLUJO_AJUSTADO = 900000000"_s);
+    tsa::ArgumentosTSA a = argumentos(true);
+    a.Castigo_Default = a.Incorpora_Flujos_Externos = true;
+    dm.Calcula_TSA(a);
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
+    auto w = abre();
+    fecha(*w, u"28/06/2024"_s);
+    w->PageControl->setCurrentIndex(1);
+    const QLocale local;
+    const auto numero = [&](const QLabel* l) { return local.toDouble(l->text()); };
+    core::Query q(env.db());
+    q.exec(u"SELECT Suficiencia, (SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_RES) FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO = 1"_s);
+    ASSERT_TRUE(q.next());
+    // As the test computed it.
+    EXPECT_NEAR(numero(w->Resultados[0].suficiencia), q.asDouble(0), 0.006);
+    // Without write-offs every month is there, the sufficiency being the present values' difference
+    // and its rate the one that discounts the month differences to nothing.
+    const auto& sin = w->Resultados[1];
+    EXPECT_EQ(sin.grilla->rowCount(), q.asInt(1));
+    EXPECT_NEAR(numero(sin.suficiencia), numero(sin.vpActivos) - numero(sin.vpPasivos), 0.011);
+    const tsa::VistaSuficiencia v =
+        tsa::Seleccion_Suficiencia(tsa::PaginaSuficiencia::SinCastigos, tsa_test::kFecha, false, QString());
+    EXPECT_NEAR(numero(sin.tir), v.tir, 1e-4);
+    double descontado = 0;
+    for (const tsa::FilaSuficiencia& f : v.filas) {
+        if (f.Mes == 0) continue;
+        TDateTime dia = 0;
+        tsa::ObtieneFechaPorTramo(tsa_test::kFecha, static_cast<int>(f.Mes), dia);
+        descontado += f.Diferencia / std::pow(1 + v.tir / 100, (dia - tsa_test::kFecha) / 365);
+    }
+    EXPECT_NEAR(descontado, 0, 1e-3);
+    EXPECT_GT(v.tir, -99);
+    // The liabilities reach every page.
+    EXPECT_GT(numero(w->Resultados[2].vpPasivos), 0);
 }
 
 }  // namespace

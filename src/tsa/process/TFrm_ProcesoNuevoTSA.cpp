@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -35,7 +38,9 @@
 #include "session/startup/RunId.h"
 #include "tsa/engine/ParameterTable.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
+#include "tsa/process/SufficiencyViews.h"
 #include "tsa/process/TFrm_ParamTasaConver.h"
+#include "reports/export/RPreview.h"
 
 namespace {
 
@@ -117,7 +122,61 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     }
     grid->addWidget(ejecucion, 2, 1, 5, 1);
     PageControl->addTab(proceso, QStringLiteral("Proceso"));
+
+    auto* resultados = new QWidget(PageControl);
+    auto* lr = new QVBoxLayout(resultados);
+    Paginas_Suficiencia = new QTabWidget(resultados);
+    const QStringList titulos{QStringLiteral("Mes"),
+                              QStringLiteral("Monto\nPasivo"),
+                              QStringLiteral("Monto\nActivo"),
+                              QStringLiteral("Monto\nActivo Castigado"),
+                              QStringLiteral("Diferencia"),
+                              QStringLiteral("Monto\nAcumulado"),
+                              QStringLiteral("Flujos\nDisponibles"),
+                              QStringLiteral("Tasa\nDescuento"),
+                              QStringLiteral("Valor Presente\nPasivo"),
+                              QStringLiteral("Valor Presente\nActivo")};
+    for (const QString& nombre : {QStringLiteral("Normativo"), QStringLiteral("Sin Castigos"),
+                                  QStringLiteral("Solo Castigo por Default"), QStringLiteral("Solo Castigo por Prepago")}) {
+        auto* pagina = new QWidget(Paginas_Suficiencia);
+        auto* lp = new QVBoxLayout(pagina);
+        PaginaResultados r;
+        r.grilla = new QTableWidget(0, titulos.size(), pagina);
+        r.grilla->setHorizontalHeaderLabels(titulos);
+        r.grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        lp->addWidget(r.grilla);
+        auto* totales = new QGridLayout;
+        const auto etiqueta = [&](const QString& texto, int columna) {
+            totales->addWidget(new QLabel(texto, pagina), 0, columna);
+            auto* valor = new QLabel(pagina);
+            totales->addWidget(valor, 1, columna);
+            return valor;
+        };
+        r.vpActivos = etiqueta(QStringLiteral("VP Total Activos"), 0);
+        r.vpPasivos = etiqueta(QStringLiteral("VP Total Pasivos"), 1);
+        r.suficiencia = etiqueta(QStringLiteral("Monto Suficiencia"), 2);
+        r.tir = etiqueta(QStringLiteral("TIR"), 3);
+        lp->addLayout(totales);
+        Resultados << r;
+        Paginas_Suficiencia->addTab(pagina, nombre);
+    }
+    lr->addWidget(Paginas_Suficiencia);
+    auto* acciones = new QHBoxLayout;
+    acciones->addStretch();
+    auto* excel = new QPushButton(QStringLiteral("Excel"), resultados);
+    excel->setObjectName(QStringLiteral("Btn_Excel_Suficiencia"));
+    auto* copiar = new QPushButton(QStringLiteral("Copiar"), resultados);
+    copiar->setObjectName(QStringLiteral("Btn_Copiar_Suficiencia"));
+    acciones->addWidget(excel);
+    acciones->addWidget(copiar);
+    lr->addLayout(acciones);
+    PageControl->addTab(resultados, QStringLiteral("Resultados"));
     raiz->addWidget(PageControl);
+    connect(excel, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaSuficiencia);
+    connect(copiar, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::copiaSuficiencia);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this, resultados](int) {
+        if (PageControl->currentWidget() == resultados && !resultadosLeidos_) Seleccion_Suficiencia_de_Activos();
+    });
 
     T_ErroresValida.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
     T_ErroresValida.addField(QStringLiteral("Error"), core::FieldType::String, 200);
@@ -198,6 +257,7 @@ void TFrm_ProcesoNuevoTSA::FormShow() {
 }
 
 void TFrm_ProcesoNuevoTSA::ed_Cod_procesoChange(bool /*desdeFecha*/) {
+    resultadosLeidos_ = false;
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
     const QString codigo = ed_Cod_proceso->currentText().trimmed();
     if (!fecha || *fecha == 0 || codigo.isEmpty()) return;
@@ -346,6 +406,7 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     runEngine(a);
 
     for (QWidget* w : controles) w->setEnabled(true);
+    resultadosLeidos_ = false;
     TFrmMensajesProcesos* progreso = Mensajes_Procesos::FrmMensajesProcesos;
     if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre && !DM_Variables_Menu().Abortar) {
         Btn_Errores->setEnabled(true);
@@ -423,4 +484,84 @@ void TFrm_ProcesoNuevoTSA::Btn_ErroresClick() {
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
+}
+
+void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
+    const auto fecha = session::fields::dateOf(Fecha_Proceso);
+    const QLocale local;
+    const auto cifra = [&](double v, int decimales) { return local.toString(v, 'f', decimales); };
+    const QList<tsa::PaginaSuficiencia> paginas{tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
+                                               tsa::PaginaSuficiencia::CastigoDefault,
+                                               tsa::PaginaSuficiencia::CastigoPrepago};
+    try {
+        for (int p = 0; p < paginas.size(); ++p) {
+            PaginaResultados& r = Resultados[p];
+            r.grilla->setRowCount(0);
+            tsa::VistaSuficiencia v;
+            if (fecha && *fecha != 0) {
+                v = tsa::Seleccion_Suficiencia(paginas[p], *fecha, esCbr(), ed_Cod_proceso->currentText());
+            }
+            for (const tsa::FilaSuficiencia& f : v.filas) {
+                const int fila = r.grilla->rowCount();
+                r.grilla->insertRow(fila);
+                const QStringList valores{local.toString(f.Mes, 'f', 0),         cifra(f.Monto_Pasivo, 2),
+                                          cifra(f.Monto_Activo, 2),              cifra(f.Monto_Activo_Castigado, 2),
+                                          cifra(f.Diferencia, 2),                cifra(f.Monto_Acumulado, 2),
+                                          cifra(f.Flujos_Disponibles, 2),        cifra(f.tasa_descuento, 4),
+                                          cifra(f.Valor_Presente_Pasivo, 2),     cifra(f.Valor_Presente_Activo, 2)};
+                for (int c = 0; c < valores.size(); ++c) {
+                    auto* item = new QTableWidgetItem(valores[c]);
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    r.grilla->setItem(fila, c, item);
+                }
+            }
+            r.vpActivos->setText(cifra(v.vpActivos, 2));
+            r.vpPasivos->setText(cifra(v.vpPasivos, 2));
+            r.suficiencia->setText(cifra(v.suficiencia, 2));
+            r.tir->setText(cifra(v.tir, 4));
+        }
+        resultadosLeidos_ = true;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+namespace {
+
+// The grid as shown: its headers (line breaks as blanks) and its texts.
+core::MemTable tablaDe(const QTableWidget& grilla) {
+    core::MemTable t(QStringLiteral("Suficiencia"));
+    for (int c = 0; c < grilla.columnCount(); ++c) {
+        t.addField(grilla.horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                   core::FieldType::String, 30);
+    }
+    for (int r = 0; r < grilla.rowCount(); ++r) {
+        t.append();
+        for (int c = 0; c < grilla.columnCount(); ++c) t.setValue(t.fieldName(c), grilla.item(r, c)->text());
+        t.post();
+    }
+    return t;
+}
+
+}  // namespace
+
+void TFrm_ProcesoNuevoTSA::exportaSuficiencia() {
+    const int p = Paginas_Suficiencia->currentIndex();
+    core::MemTable t = tablaDe(*Resultados[p].grilla);
+    const QList<tsa::PaginaSuficiencia> paginas{tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
+                                               tsa::PaginaSuficiencia::CastigoDefault,
+                                               tsa::PaginaSuficiencia::CastigoPrepago};
+    RPreview().Genera_Excel_Table(t, tsa::tituloSuficiencia(paginas[p]));
+}
+
+void TFrm_ProcesoNuevoTSA::copiaSuficiencia() {
+    const QTableWidget& g = *Resultados[Paginas_Suficiencia->currentIndex()].grilla;
+    QString texto;
+    for (int c = 0; c < g.columnCount(); ++c) texto += g.horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\t');
+    texto += QLatin1Char('\n');
+    for (int r = 0; r < g.rowCount(); ++r) {
+        for (int c = 0; c < g.columnCount(); ++c) texto += g.item(r, c)->text() + QLatin1Char('\t');
+        texto += QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(texto);
 }

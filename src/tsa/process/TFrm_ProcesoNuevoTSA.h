@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 class TReport_ErroresValStock;
 
 namespace tsa {
@@ -51,6 +52,17 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     QCheckBox* Chk_Renta_Variable = nullptr;
     QCheckBox* Chk_Suficiencia = nullptr;
 
+    // "Resultados": the four sufficiency pages, each a grid and its four totals.
+    struct PaginaResultados {
+        QTableWidget* grilla = nullptr;
+        QLabel* vpActivos = nullptr;
+        QLabel* vpPasivos = nullptr;
+        QLabel* suficiencia = nullptr;
+        QLabel* tir = nullptr;
+    };
+    QTabWidget* Paginas_Suficiencia = nullptr;
+    QList<PaginaResultados> Resultados;
+
     TParametros Reg_Parametros;
     QString sEscenario_Act, sEscenario_Cre, sEscenario_Pre, sEscenario_Pas, sEscenario_TRe, sEscenario_Cla;
     std::unique_ptr<TReport_ErroresValStock> Report_Errores;  // its T_Errores: the runs' error rows
@@ -70,6 +82,10 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     void BTN_ProcesoClick();
     void Btn_ValidarClick();
     void Btn_ErroresClick();
+    // Reads the four sufficiency pages of the window's date again.
+    void Seleccion_Suficiencia_de_Activos();
+    void exportaSuficiencia();
+    void copiaSuficiencia();
     bool esCbr() const;
 
   protected:
@@ -80,4 +96,5 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     QList<QWidget*> controlesDeCorrida() const;
     bool fechaYCodigo(TDateTime& fecha);
     bool shown_ = false;
+    bool resultadosLeidos_ = false;  // a new date, code or run reads them again when shown
 };
