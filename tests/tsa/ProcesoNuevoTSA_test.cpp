@@ -230,4 +230,35 @@ TEST_F(ProcesoNuevoTSA, TheResultsShowTheSufficiencyFourWays) {
     EXPECT_GT(numero(w->Resultados[2].vpPasivos), 0);
 }
 
+TEST_F(ProcesoNuevoTSA, TheContributionsShowEachOperationAndTheComparisonWithAnEarlierDate) {
+    tsa::ArgumentosTSA a = argumentos(true);
+    a.bAporte = true;
+    dm.Calcula_TSA(a);
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
+    auto w = abre();
+    fecha(*w, u"28/06/2024"_s);
+    w->PageControl->setCurrentIndex(2);
+    // One row per operation with detail and contribution: the two items of folio 1001.
+    ASSERT_EQ(w->Grilla_AporteDet->rowCount(), 2);
+    const QLocale local;
+    core::Query q(env.db());
+    q.exec(u"SELECT APORTE, TASA_AJUSTADA FROM YQ_SUP_TSA_APORTE WHERE FOLIO_INTERNO = '1001' ORDER BY ITEM_OMD"_s);
+    for (int fila = 0; fila < 2; ++fila) {
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(w->Grilla_AporteDet->item(fila, 4)->text(), u"1001"_s);
+        EXPECT_NEAR(local.toDouble(w->Grilla_AporteDet->item(fila, 30)->text()), q.asDouble(0), 0.006);
+        EXPECT_NEAR(local.toDouble(w->Grilla_AporteDet->item(fila, 32)->text()), q.asDouble(1), 0.006);
+    }
+    // Compared with itself every instrument changes by nothing.
+    fill(*w, u"Ed_Fecha_Ant"_s, u"28/06/2024"_s);
+    emit w->Ed_Fecha_Ant->editingFinished();
+    ASSERT_GE(w->Grilla_AporteRes->rowCount(), 1);
+    for (int fila = 0; fila < w->Grilla_AporteRes->rowCount(); ++fila) {
+        EXPECT_EQ(local.toDouble(w->Grilla_AporteRes->item(fila, 3)->text()), 0);
+        EXPECT_EQ(w->Grilla_AporteRes->item(fila, 1)->text(), w->Grilla_AporteRes->item(fila, 2)->text());
+    }
+    EXPECT_EQ(w->Totales_Actual.suficiencia->text(), w->Totales_Anterior.suficiencia->text());
+    EXPECT_EQ(w->Lb_Mes_Actual->text(), u"Valores al 28/06/2024"_s);
+}
+
 }  // namespace

@@ -38,6 +38,7 @@
 #include "session/startup/RunId.h"
 #include "tsa/engine/ParameterTable.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
+#include "tsa/process/ContributionViews.h"
 #include "tsa/process/SufficiencyViews.h"
 #include "tsa/process/TFrm_ParamTasaConver.h"
 #include "reports/export/RPreview.h"
@@ -171,7 +172,62 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     acciones->addWidget(copiar);
     lr->addLayout(acciones);
     PageControl->addTab(resultados, QStringLiteral("Resultados"));
+
+    auto* aporte = new QWidget(PageControl);
+    auto* la = new QVBoxLayout(aporte);
+    Paginas_Aporte = new QTabWidget(aporte);
+    Grilla_AporteDet = new QTableWidget(Paginas_Aporte);
+    Grilla_AporteDet->setObjectName(QStringLiteral("Grilla_AporteDet"));
+    Grilla_AporteDet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Paginas_Aporte->addTab(Grilla_AporteDet, QStringLiteral("Detallado por OMD"));
+    auto* comparativo = new QWidget(Paginas_Aporte);
+    auto* lc = new QHBoxLayout(comparativo);
+    Grilla_AporteRes = new QTableWidget(comparativo);
+    Grilla_AporteRes->setObjectName(QStringLiteral("Grilla_AporteRes"));
+    Grilla_AporteRes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lc->addWidget(Grilla_AporteRes, 1);
+    auto* panel = new QGridLayout;
+    panel->addWidget(new QLabel(QStringLiteral("Valores al"), comparativo), 0, 0);
+    Ed_Fecha_Ant = session::fields::dateField(comparativo, QStringLiteral("Ed_Fecha_Ant"), QStringLiteral("Valores al"));
+    panel->addWidget(Ed_Fecha_Ant, 0, 1);
+    Lb_Mes_Actual = new QLabel(QStringLiteral("Valores al"), comparativo);
+    Lb_Mes_Actual->setObjectName(QStringLiteral("Lb_Mes_Actual"));
+    panel->addWidget(Lb_Mes_Actual, 0, 2);
+    int filaPanel = 1;
+    for (const QString& texto : {QStringLiteral("VP Total Activos"), QStringLiteral("VP Total Pasivos"),
+                                 QStringLiteral("Monto Suficiencia"), QStringLiteral("TIR")}) {
+        panel->addWidget(new QLabel(texto, comparativo), filaPanel, 0);
+        auto* antes = new QLabel(comparativo);
+        auto* ahora = new QLabel(comparativo);
+        panel->addWidget(antes, filaPanel, 1);
+        panel->addWidget(ahora, filaPanel, 2);
+        QLabel** destino[] = {&Totales_Anterior.vpActivos, &Totales_Anterior.vpPasivos, &Totales_Anterior.suficiencia,
+                              &Totales_Anterior.tir};
+        QLabel** destinoActual[] = {&Totales_Actual.vpActivos, &Totales_Actual.vpPasivos, &Totales_Actual.suficiencia,
+                                    &Totales_Actual.tir};
+        *destino[filaPanel - 1] = antes;
+        *destinoActual[filaPanel - 1] = ahora;
+        ++filaPanel;
+    }
+    lc->addLayout(panel);
+    Paginas_Aporte->addTab(comparativo, QStringLiteral("Resumen Comparativo"));
+    la->addWidget(Paginas_Aporte);
+    auto* accionesAporte = new QHBoxLayout;
+    accionesAporte->addStretch();
+    auto* excelAporte = new QPushButton(QStringLiteral("Excel"), aporte);
+    excelAporte->setObjectName(QStringLiteral("Btn_Excel_Aporte"));
+    accionesAporte->addWidget(excelAporte);
+    la->addLayout(accionesAporte);
+    PageControl->addTab(aporte, QStringLiteral("Aporte"));
     raiz->addWidget(PageControl);
+    connect(excelAporte, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaAporte);
+    connect(Ed_Fecha_Ant, &QLineEdit::editingFinished, this, [this] {
+        aporteLeido_ = false;
+        Seleccion_Aporte();
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this, aporte](int) {
+        if (PageControl->currentWidget() == aporte && !aporteLeido_) Seleccion_Aporte();
+    });
     connect(excel, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaSuficiencia);
     connect(copiar, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::copiaSuficiencia);
     connect(PageControl, &QTabWidget::currentChanged, this, [this, resultados](int) {
@@ -257,7 +313,7 @@ void TFrm_ProcesoNuevoTSA::FormShow() {
 }
 
 void TFrm_ProcesoNuevoTSA::ed_Cod_procesoChange(bool /*desdeFecha*/) {
-    resultadosLeidos_ = false;
+    resultadosLeidos_ = aporteLeido_ = false;
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
     const QString codigo = ed_Cod_proceso->currentText().trimmed();
     if (!fecha || *fecha == 0 || codigo.isEmpty()) return;
@@ -406,7 +462,7 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     runEngine(a);
 
     for (QWidget* w : controles) w->setEnabled(true);
-    resultadosLeidos_ = false;
+    resultadosLeidos_ = aporteLeido_ = false;
     TFrmMensajesProcesos* progreso = Mensajes_Procesos::FrmMensajesProcesos;
     if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre && !DM_Variables_Menu().Abortar) {
         Btn_Errores->setEnabled(true);
@@ -564,4 +620,78 @@ void TFrm_ProcesoNuevoTSA::copiaSuficiencia() {
         texto += QLatin1Char('\n');
     }
     QGuiApplication::clipboard()->setText(texto);
+}
+
+namespace {
+
+// A view's rows as the grid shows them: texts as the table holds them, numbers in the session's format.
+void llena(QTableWidget& grilla, const core::MemTable& t, const QStringList& titulos) {
+    grilla.clear();
+    grilla.setColumnCount(t.fieldCount());
+    grilla.setHorizontalHeaderLabels(titulos);
+    grilla.setRowCount(0);
+    const QLocale local;
+    for (int r : t.rows()) {
+        const int fila = grilla.rowCount();
+        grilla.insertRow(fila);
+        for (int c = 0; c < t.fieldCount(); ++c) {
+            const QVariant v = t.at(r, c).value();
+            const bool numero = t.fieldType(c) == core::FieldType::Float || t.fieldType(c) == core::FieldType::Integer;
+            auto* item = new QTableWidgetItem(v.isNull() ? QString()
+                                              : numero   ? local.toString(v.toDouble(), 'f', 2)
+                                                         : v.toString().trimmed());
+            if (numero) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grilla.setItem(fila, c, item);
+        }
+    }
+}
+
+}  // namespace
+
+void TFrm_ProcesoNuevoTSA::Seleccion_Aporte() {
+    const auto fecha = session::fields::dateOf(Fecha_Proceso);
+    if (!fecha || *fecha == 0) return;
+    const QLocale local;
+    const auto totales = [&](PaginaResultados& p, const tsa::TotalesSuficiencia& t) {
+        p.vpActivos->setText(local.toString(t.vpActivos, 'f', 2));
+        p.vpPasivos->setText(local.toString(t.vpPasivos, 'f', 2));
+        p.suficiencia->setText(local.toString(t.suficiencia, 'f', 2));
+        p.tir->setText(local.toString(t.tir, 'f', 4));
+    };
+    try {
+        const QString proceso = ed_Cod_proceso->currentText();
+        llena(*Grilla_AporteDet, tsa::Seleccion_Aporte_Detallado(*fecha, esCbr(), proceso),
+              {QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Origen"), QStringLiteral("Transacción"),
+               QStringLiteral("Folio Interno"), QStringLiteral("Item OMD"), QStringLiteral("Emisor"),
+               QStringLiteral("Instrumento"), QStringLiteral("Serie"), QStringLiteral("Nemotécnico"),
+               QStringLiteral("Fecha\nProceso"), QStringLiteral("Nominales"), QStringLiteral("Moneda\nInstrumento"),
+               QStringLiteral("Total\nCupones"), QStringLiteral("Prepagable"), QStringLiteral("Clasificacion\nRiesgo"),
+               QStringLiteral("Ptje. Default\nGeneral"), QStringLiteral("MMonto Default\nGeneral"),
+               QStringLiteral("Cupones\nImpagos"), QStringLiteral("Ptje.\nMorosidad"),
+               QStringLiteral("Duration Mod.\nTasa Emision"), QStringLiteral("Ptje. Prepago\nGeneral"),
+               QStringLiteral("Formula TSA"), QStringLiteral("Tasa\nEmision"), QStringLiteral("Tasa\nCompra"),
+               QStringLiteral("Tasa\nMercado"), QStringLiteral("Tasa\nSustitucion"), QStringLiteral("Saldo\nInsoluto"),
+               QStringLiteral("Valor\nMercado UM"), QStringLiteral("Valor\nPresente TC"), QStringLiteral("Aporte"),
+               QStringLiteral("Valor\nPresente TSA"), QStringLiteral("Tasa\nAjustada")});
+        Lb_Mes_Actual->setText(QStringLiteral("Valores al ") + Fecha_Proceso->text());
+        totales(Totales_Actual, tsa::totalesDelResumen(*fecha, esCbr(), proceso));
+        const auto anterior = session::fields::dateOf(Ed_Fecha_Ant);
+        if (anterior && *anterior != 0) {
+            llena(*Grilla_AporteRes, tsa::Seleccion_Aporte_Resumido(*fecha, *anterior, esCbr(), proceso),
+                  {QStringLiteral("Instrumento"), QStringLiteral("Aporte Mes\n(Mes Anterior)"),
+                   QStringLiteral("Aporte Mes\n(Mes Actual)"), QStringLiteral("Diferencia"),
+                   QStringLiteral("% Variacion")});
+            totales(Totales_Anterior, tsa::totalesDelResumen(*anterior, esCbr(), proceso));
+        }
+        aporteLeido_ = true;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrm_ProcesoNuevoTSA::exportaAporte() {
+    const bool detalle = Paginas_Aporte->currentIndex() == 0;
+    core::MemTable t = tablaDe(detalle ? *Grilla_AporteDet : *Grilla_AporteRes);
+    RPreview().Genera_Excel_Table(t, detalle ? QStringLiteral("Aporte Detalle por OMD")
+                                             : QStringLiteral("Aporte Resumen Comparativo"));
 }

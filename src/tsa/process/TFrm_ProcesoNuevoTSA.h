@@ -63,6 +63,14 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     QTabWidget* Paginas_Suficiencia = nullptr;
     QList<PaginaResultados> Resultados;
 
+    // "Aporte": the contribution of each operation and the comparison with an earlier date.
+    QTableWidget* Grilla_AporteDet = nullptr;
+    QTableWidget* Grilla_AporteRes = nullptr;
+    QLineEdit* Ed_Fecha_Ant = nullptr;
+    QLabel* Lb_Mes_Actual = nullptr;
+    PaginaResultados Totales_Anterior, Totales_Actual;  // their grids unused
+    QTabWidget* Paginas_Aporte = nullptr;
+
     TParametros Reg_Parametros;
     QString sEscenario_Act, sEscenario_Cre, sEscenario_Pre, sEscenario_Pas, sEscenario_TRe, sEscenario_Cla;
     std::unique_ptr<TReport_ErroresValStock> Report_Errores;  // its T_Errores: the runs' error rows
@@ -86,6 +94,8 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     void Seleccion_Suficiencia_de_Activos();
     void exportaSuficiencia();
     void copiaSuficiencia();
+    void Seleccion_Aporte();
+    void exportaAporte();
     bool esCbr() const;
 
   protected:
@@ -97,4 +107,5 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     bool fechaYCodigo(TDateTime& fecha);
     bool shown_ = false;
     bool resultadosLeidos_ = false;  // a new date, code or run reads them again when shown
+    bool aporteLeido_ = false;
 };
