@@ -8,6 +8,8 @@
 #include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
+#include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
+#include "circular1835/b3_b4_b6/TfrmSeleccionB4Roles.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1835 {
@@ -91,6 +93,37 @@ void addMenuEntries() {
     generacionB3.create = [] { return new TFrmGeneracionb3; };
     generacionB3.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB3));
+
+    const QStringList archivoB4{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                                QStringLiteral("Archivo B4")};
+    session::MenuEntry generacionB4;
+    generacionB4.name = QStringLiteral("XJV_SU_50_04");
+    generacionB4.caption = QStringLiteral("Generación de Archivo");
+    generacionB4.path = archivoB4;
+    generacionB4.formName = QStringLiteral("Frmgeneracionb4");
+    generacionB4.create = [] { return new TFrmgeneracionb4; };
+    generacionB4.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB4));
+
+    session::MenuEntry rolesVar;
+    rolesVar.name = QStringLiteral("XJV_SU_50_12_02");
+    rolesVar.caption = QStringLiteral("Selección de Activos Var");
+    rolesVar.path = archivoB4;
+    rolesVar.formName = QStringLiteral("frmSeleccionB4VAR");
+    rolesVar.create = [] { return new TfrmSeleccionB4VAR; };
+    rolesVar.size = QSize(700, 400);
+    rolesVar.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(rolesVar));
+
+    session::MenuEntry rolesTsa;
+    rolesTsa.name = QStringLiteral("XJV_SU_50_04_03");
+    rolesTsa.caption = QStringLiteral("Selección de Roles para TSA");
+    rolesTsa.path = archivoB4;
+    rolesTsa.formName = QStringLiteral("frmSeleccionB4TSA");
+    rolesTsa.create = [] { return new TfrmSeleccionB4TSA; };
+    rolesTsa.size = QSize(700, 400);
+    rolesTsa.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(rolesTsa));
 }
 
 }  // namespace circular1835

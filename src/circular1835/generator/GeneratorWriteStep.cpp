@@ -50,7 +50,8 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
             run.carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(run.empresaUsuario, double(run.pid));
         }
         const QString name =
-            fileName(file.letter, form.fechaProceso, groupLetter(form.consolida, run.carteraEmpresa, run.carteras));
+            fileName(file.letter, form.fechaProceso, groupLetter(form.consolida, run.carteraEmpresa, run.carteras),
+                     file.ending);
         const QString path = QDir(form.directorioDestino).filePath(name);
         outcome.archivo = path;
         if (QFileInfo::exists(path) && !bCierre &&

@@ -39,6 +39,7 @@ struct WriteFile {
     QString missingPortfolio;
     QString missingFolder;
     QString missingIdentity;
+    QString ending = QStringLiteral(".TXT");  // a variant's own ending ("_Var.TXT")
 };
 
 class WriteBody {
