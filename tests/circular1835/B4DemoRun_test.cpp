@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <cmath>
 
 #include "circular1835/MenuEntries.h"
@@ -169,6 +170,59 @@ TEST(B4DemoRun, ARollWithoutBookValuesIsListedOnlyWhenTheCompanyAsksForIt) {
     }
 }
 
+// A property under financial leasing (supervisor code 'CLEAS') takes its final value, ticker and
+// remaining term from its B1 work row: refused when its use is not leasing, or without that row.
+TEST(B4DemoRun, ALeasedPropertyTakesItsB1WorkRow) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    env.exec(u"UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'CLEAS' WHERE Codigo_Proceso = 'SVS-1835'"
+             " AND Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'LE'"_s);
+    const QString leasing = u"00789-00033"_s;
+    const struct {
+        const char* uso;
+        bool filaB1;
+        const char* error;  // empty: written
+    } casos[] = {
+        {"A", true, "Uso No corresponde a Instrumento Leasing : Rol :00789-00033"},
+        {"L", false, "No existen Datos en Archivo B1 : Rol :00789-00033 Folio :8506 Item :1"},
+        {"L", true, ""},
+    };
+    test::B4DemoClosing demo{env};
+    for (const auto& c : casos) {
+        env.exec(u"UPDATE YQ_SUP_BRAIZ SET Uso = '"_s + QString::fromLatin1(c.uso) + u"' WHERE Rol = '00789-00033'"_s);
+        env.exec(u"DELETE FROM YQ_SUP_1835_B1"_s);
+        if (c.filaB1) {
+            env.exec(u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD,"
+                     " Valor_Final_MC, Nemotecnico_txt, SALDO_PLAZO_CONTRATO) VALUES ('CORDILLERA', 'VIDA01', '2024-06-28',"
+                     " 'CRF', '8506', 1, 9000, 'LEAS-TEST', -3)"_s);
+        }
+        if (&c != casos) env.ui().answerQuestion(true);  // the rows of the run before are replaced
+        demo.read();
+        const bool refused = errores(*demo.window).join(u'\n').contains(QString::fromUtf8(c.error));
+        EXPECT_EQ(column(env, leasing, u"Rol"_s).isValid(), !*c.error) << c.uso;
+        if (*c.error) {
+            EXPECT_TRUE(refused) << c.error;
+        }
+    }
+    // Book value 12,002.4 + VAT credit 1,500 against the B1 final value 9,000 and the appraisal of
+    // UF 16,000 in thousands of pesos: the B1 value is the final value, the rest the provision.
+    const struct {
+        const char* columna;
+        QVariant valor;
+    } valores[] = {
+        {"Valor_Final", 9000.0},        {"Provision", 4502.0},        {"Valor_Contable", 13502.0},
+        {"Nemotecnico_txt", u"LEAS-TEST"_s}, {"SALDO_PLAZO_ARRIENDO", 0.0}, {"Tipo_Instrumento_txt", u"CLEAS"_s},
+        {"Comuna", u"101"_s},           {"MONTO_ARRIENDO", 0.0},
+    };
+    for (const auto& v : valores) {
+        const QVariant got = column(env, leasing, QString::fromLatin1(v.columna));
+        if (v.valor.typeId() == QMetaType::Double) {
+            EXPECT_NEAR(got.toDouble(), v.valor.toDouble(), 1e-6) << v.columna;
+        } else {
+            EXPECT_EQ(got.toString().toStdString(), v.valor.toString().toStdString()) << v.columna;
+        }
+    }
+}
+
 // A database failure on the third row ends the run as failed: the work rows of the date are those
 // of the run before, every row of this one rolled back.
 TEST(B4DemoRun, AFailureHalfWayKeepsTheEarlierWorkRows) {
@@ -208,7 +262,14 @@ TEST(B4DemoRun, AConsolidationOfTwoCompaniesIsRefused) {
 
 TEST(B4DemoRun, TheWindowsOpenFromTheMenu) {
     test::TestEnv env{test::TestEnv::WithDemoData};
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
     circular1835::addMenuEntries();
+    // The catalogue outlives the test: what it added goes.
+    const auto cleanup = qScopeGuard([&before] {
+        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+            if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
+    });
     for (const char* name : {"XJV_SU_50_04", "XJV_SU_50_12_02", "XJV_SU_50_04_03"}) {
         const session::MenuEntry* entry = session::MenuCatalog::find(QString::fromLatin1(name));
         ASSERT_NE(entry, nullptr) << name;
