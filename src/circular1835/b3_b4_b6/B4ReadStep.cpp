@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <optional>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Run.h"
@@ -111,7 +112,7 @@ class B4ReadBody : public generator::ReadBody {
         DM_FuncionesMemory().Busca_Equivalencia_Mem(kSvs, objeto, sistema.trimmed(), fecha_, valor, found);
         return found ? valor.trimmed() : QString();
     }
-    QString descripcionGeo(const QString& codigo);
+    std::optional<QString> descripcionGeo(const QString& codigo);
     double contratos(const Holding& h);
     void valores(const Holding& h, double& book);
     Appraisals tasaciones(const Holding& h, ErrorList& errores);
@@ -344,12 +345,13 @@ double B4ReadBody::archivoB1(const Holding& h) {
     return q.asDouble(0);
 }
 
-QString B4ReadBody::descripcionGeo(const QString& codigo) {
+std::optional<QString> B4ReadBody::descripcionGeo(const QString& codigo) {
     core::Query& q = sentencias_.consulta(
         QStringLiteral("SELECT DESCRIPCION FROM YQ_SYS_DESC_GEO WHERE COD_DESC_DIVISION = :codigo"));
     q.bind(QStringLiteral(":codigo"), codigo);
     q.exec();
-    return q.next() ? q.asString(0).trimmed() + QStringLiteral(" ") : QString();  // blank-ended: found
+    if (!q.next()) return std::nullopt;
+    return q.asString(0).trimmed();
 }
 
 void B4ReadBody::comunaCiudad(const Holding& h) {
@@ -362,7 +364,7 @@ void B4ReadBody::comunaCiudad(const Holding& h) {
         throw Refusal{QStringLiteral("Datos Adicionales : "), QStringLiteral("Código de Ciudad No Ingresado :") + ubicado};
     }
     if (h.pais != QLatin1String("CL")) return;
-    if (descripcionGeo(h.comuna).isEmpty()) {
+    if (!descripcionGeo(h.comuna)) {
         throw Refusal{QStringLiteral("Código Sistema : "),
                       QStringLiteral("No Existe Descripción para Código de Comuna :") + h.comuna + ubicado};
     }
@@ -374,12 +376,12 @@ void B4ReadBody::comunaCiudad(const Holding& h) {
                           h.comuna + QStringLiteral(" Rol :") + h.rol};
     }
     row_.Comuna = limpio(comuna.left(30));
-    const QString ciudad = descripcionGeo(h.ciudad);
-    if (ciudad.isEmpty()) {
+    const std::optional<QString> ciudad = descripcionGeo(h.ciudad);
+    if (!ciudad) {
         throw Refusal{QStringLiteral("Código Sistema : "),
                       QStringLiteral("No Existe Descripción para Código de Ciudad :") + h.ciudad + ubicado};
     }
-    row_.Ciudad = limpio(ciudad.trimmed().left(30));
+    row_.Ciudad = limpio(ciudad->left(30));
 }
 
 // The fund the property backs: the portfolio's unit-linked class, else its group.
