@@ -155,13 +155,13 @@ TEST(B4DemoRun, TheUnderConstructionTickReadsTheirAppraisalsAndIsRemembered) {
 TEST(B4DemoRun, ARollWithoutBookValuesIsListedOnlyWhenTheCompanyAsksForIt) {
     for (const char* parametro : {"", "si"}) {
         test::TestEnv env{test::TestEnv::WithDemoData};
+        test::B4DemoClosing demo{env};
         env.exec(u"DELETE FROM YQ_SUP_BRAIZ_DAT WHERE Rol = '00555-00021'"_s);
         if (*parametro) {
             env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor)"
                      " VALUES ('CIR1835-B4', 'ERRORVIGBZ', '"_s +
                      QString::fromLatin1(parametro) + u"')"_s);
         }
-        test::B4DemoClosing demo{env};
         demo.read();
         EXPECT_FALSE(column(env, u"00555-00021"_s, u"Rol"_s).isValid()) << parametro;
         EXPECT_EQ(errores(*demo.window).join(u'\n').contains(u"No existen Valores Contables : Rol :00555-00021"_s),

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "circular1835/b3_b4_b6/TfrmSeleccionB4Roles.h"
+#include "circular1835/support/B4DemoClosing.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "session/DM_Variables_Menu.h"
@@ -50,6 +51,7 @@ std::unique_ptr<Window> open(const QString& fecha) {
 
 TEST(B4RollSelection, TheTwinsListTheRollsWithTheMarksOfTheirOwnTable) {
     test::TestEnv env{test::TestEnv::WithDemoData};
+    test::loadB4Properties(env);
     auto var = open<TfrmSeleccionB4VAR>(u"28/06/2024"_s);
     var->BTN_SeleccionarClick();
     // Rolls in force with their values row of the date (the register's others have theirs at
@@ -83,6 +85,7 @@ TEST(B4RollSelection, TheTwinsListTheRollsWithTheMarksOfTheirOwnTable) {
 // and leaving without OK stores nothing.
 TEST(B4RollSelection, AnEarlierSelectionIsProposedForANewDate) {
     test::TestEnv env{test::TestEnv::WithDemoData};
+    test::loadB4Properties(env);
     env.exec(u"INSERT INTO YQ_SUP_BRAIZ_DAT (Cartera, Rol, Fecha_Vigencia, Costo_Actualizado, Fecha_Desde)"
              " SELECT Cartera, Rol, '2024-07-31', Costo_Actualizado, Fecha_Desde FROM YQ_SUP_BRAIZ_DAT"
              " WHERE Fecha_Vigencia = '2024-06-28'"_s);
@@ -109,6 +112,7 @@ TEST(B4RollSelection, AnEarlierSelectionIsProposedForANewDate) {
 // Marks by hand and all at once replace those of the listed rolls; a roll filtered out keeps its own.
 TEST(B4RollSelection, OkReplacesTheMarksOfTheListedRollsOnly) {
     test::TestEnv env{test::TestEnv::WithDemoData};
+    test::loadB4Properties(env);
     auto w = open<TfrmSeleccionB4TSA>(u"28/06/2024"_s);
     w->edRol->setText(u"%2"_s);
     w->edRolCHK->setChecked(true);  // the shop only, not the office marked for TSA
@@ -131,6 +135,7 @@ TEST(B4RollSelection, OkReplacesTheMarksOfTheListedRollsOnly) {
 // A database failure while storing: the marks of the date stay as they were and the list stays.
 TEST(B4RollSelection, AFailedOkStoresNothing) {
     test::TestEnv env{test::TestEnv::WithDemoData};
+    test::loadB4Properties(env);
     auto w = open<TfrmSeleccionB4VAR>(u"28/06/2024"_s);
     w->BTN_SeleccionarClick();
     w->CheckBox1->setChecked(true);
@@ -146,6 +151,7 @@ TEST(B4RollSelection, AFailedOkStoresNothing) {
 
 TEST(B4RollSelection, MissingInputsAndEmptyListsAreSaid) {
     test::TestEnv env{test::TestEnv::WithDemoData};
+    test::loadB4Properties(env);
     const struct {
         const char* cartera;
         const char* fecha;

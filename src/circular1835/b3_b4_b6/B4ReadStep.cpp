@@ -8,13 +8,11 @@
 #include "circular1835/b1/B1Run.h"
 #include "circular1835/b3_b4_b6/B4WorkRow.h"
 #include "circular1835/generator/GeneratorWriteStep.h"
-#include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
-#include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Carteras.h"
 
 namespace circular1835 {
@@ -23,8 +21,6 @@ namespace {
 
 using generator::ErrorList;
 using generator::ReadRun;
-
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
 const QString kSvs = QStringLiteral("SVS-1835");
 const QString kProceso = QStringLiteral("CIR1835-B4");
@@ -112,6 +108,9 @@ class B4ReadBody : public generator::ReadBody {
         DM_FuncionesMemory().Busca_Equivalencia_Mem(kSvs, objeto, sistema.trimmed(), fecha_, valor, found);
         return found ? valor.trimmed() : QString();
     }
+    // The statement of the property's rows: its portfolio, roll and register period (:cartera, :rol,
+    // :desde) and the process date as :f1 .. :f<fechas> bound; the caller binds the rest and runs it.
+    core::Query& porPropiedad(const QString& sql, const Holding& h, int fechas);
     std::optional<QString> descripcionGeo(const QString& codigo);
     double contratos(const Holding& h);
     void valores(const Holding& h, double& book);
@@ -187,10 +186,19 @@ bool B4ReadBody::derive(const core::Query& row, ErrorList& errores) {
     return true;
 }
 
+core::Query& B4ReadBody::porPropiedad(const QString& sql, const Holding& h, int fechas) {
+    core::Query& q = sentencias_.consulta(sql);
+    q.bind(QStringLiteral(":cartera"), h.cartera);
+    q.bind(QStringLiteral(":rol"), h.rol);
+    q.bindDate(QStringLiteral(":desde"), h.fechaDesde);
+    for (int i = 1; i <= fechas; ++i) q.bindDate(QStringLiteral(":f") + QString::number(i), fecha_);
+    return q;
+}
+
 // The lease contracts in force: per leased unit its latest version, summed by currency and
 // converted to UF (a currency without its value adds nothing).
 double B4ReadBody::contratos(const Holding& h) {
-    core::Query& q = sentencias_.consulta(QStringLiteral(
+    core::Query& q = porPropiedad(QStringLiteral(
         "SELECT k.Moneda, SUM(k.Monto_Contrato) FROM YQ_SUP_BRAIZ_CONTRATO k WHERE k.Cartera = :cartera"
         " AND k.Rol = :rol AND k.Fecha_Desde = :desde AND k.Fecha_Desde_Con <= :f1"
         " AND (k.Fecha_Hasta_Con >= :f2 OR k.Fecha_Hasta_Con IS NULL)"
@@ -198,11 +206,8 @@ double B4ReadBody::contratos(const Holding& h) {
         " WHERE m.Cartera = k.Cartera AND m.Rol = k.Rol AND m.Fecha_Desde = k.Fecha_Desde"
         " AND (m.Unidad = k.Unidad OR (m.Unidad IS NULL AND k.Unidad IS NULL))"
         " AND m.Fecha_Desde_Con <= :f3 AND (m.Fecha_Hasta_Con >= :f4 OR m.Fecha_Hasta_Con IS NULL))"
-        " GROUP BY k.Moneda"));
-    q.bind(QStringLiteral(":cartera"), h.cartera);
-    q.bind(QStringLiteral(":rol"), h.rol);
-    q.bindDate(QStringLiteral(":desde"), h.fechaDesde);
-    for (const char* f : {":f1", ":f2", ":f3", ":f4"}) q.bindDate(QLatin1String(f), fecha_);
+        " GROUP BY k.Moneda"),
+                                  h, 4);
     q.exec();
     double total = 0;
     while (q.next()) {
@@ -218,14 +223,11 @@ double B4ReadBody::contratos(const Holding& h) {
 
 // The book values in force; none: left out (listed only when the company asks for it).
 void B4ReadBody::valores(const Holding& h, double& book) {
-    core::Query& q = sentencias_.consulta(QStringLiteral(
+    core::Query& q = porPropiedad(QStringLiteral(
         "SELECT Costo_Actualizado, Depreciacion_Acumu, Valor_Contable, Iva_Credito, Copropietaria, Prohibicion_Gravamen"
         " FROM YQ_SUP_BRAIZ_DAT WHERE Cartera = :cartera AND Rol = :rol AND Fecha_Desde >= :desde"
-        " AND Fecha_Vigencia >= :fecha ORDER BY Fecha_Vigencia, Fecha_Desde DESC"));
-    q.bind(QStringLiteral(":cartera"), h.cartera);
-    q.bind(QStringLiteral(":rol"), h.rol);
-    q.bindDate(QStringLiteral(":desde"), h.fechaDesde);
-    q.bindDate(QStringLiteral(":fecha"), fecha_);
+        " AND Fecha_Vigencia >= :f1 ORDER BY Fecha_Vigencia, Fecha_Desde DESC"),
+                                  h, 1);
     q.exec();
     if (!q.next() || q.isNull(0)) {
         if (reportaSinValores_) {
@@ -256,15 +258,11 @@ double B4ReadBody::tasacionConvertida(double raw, const QString& moneda) {
 B4ReadBody::Appraisals B4ReadBody::tasaciones(const Holding& h, ErrorList& errores) {
     Appraisals a;
     if (h.obra != QLatin1String("N") && !b4_.obrasEnConstruccion) return a;
-    core::Query& q = sentencias_.consulta(QStringLiteral(
+    core::Query& q = porPropiedad(QStringLiteral(
         "SELECT Tasacion_1, Tasacion_2, Nombre_Tasador_1, Nombre_Tasador_2, Fecha_Tasacion_1, Fecha_Tasacion_2"
-        " FROM YQ_SUP_BRAIZ_TAS WHERE Cartera = :cartera AND Rol = :rol AND Fecha_Desde_Master = :master"
-        " AND Fecha_Desde <= :f1 AND (Fecha_Hasta >= :f2 OR Fecha_Hasta IS NULL) ORDER BY Fecha_Desde DESC"));
-    q.bind(QStringLiteral(":cartera"), h.cartera);
-    q.bind(QStringLiteral(":rol"), h.rol);
-    q.bindDate(QStringLiteral(":master"), h.fechaDesde);
-    q.bindDate(QStringLiteral(":f1"), fecha_);
-    q.bindDate(QStringLiteral(":f2"), fecha_);
+        " FROM YQ_SUP_BRAIZ_TAS WHERE Cartera = :cartera AND Rol = :rol AND Fecha_Desde_Master = :desde"
+        " AND Fecha_Desde <= :f1 AND (Fecha_Hasta >= :f2 OR Fecha_Hasta IS NULL) ORDER BY Fecha_Desde DESC"),
+                                  h, 2);
     q.exec();
     const bool noHabitacional = h.destino == QLatin1String("NH");
     if (!q.next() || q.isNull(0)) {
@@ -386,7 +384,8 @@ void B4ReadBody::comunaCiudad(const Holding& h) {
 
 // The fund the property backs: the portfolio's unit-linked class, else its group.
 void B4ReadBody::clasificacion(const Holding& h) {
-    for (const QString clasif : {QStringLiteral("CLAFON-132"), QStringLiteral("GRUPO")}) {
+    for (const char* const codigo : {"CLAFON-132", "GRUPO"}) {
+        const QString clasif = QString::fromLatin1(codigo);
         core::Query& q = sentencias_.consulta(QStringLiteral(
             "SELECT c.DESCRIPCION, b.DESCRIPCION_NODO, c.TIPO_CARTERA FROM YQ_SYS_CLASIF_OBJ a"
             " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
@@ -538,16 +537,12 @@ void B4ReadBody::derivation(const core::Query& r, ErrorList& errores) {
         row_.VALOR_TASACION_CONSTRU_M2 = DM_Comun().Redondeo(2, base / row_.TOTAL_M2_CONSTRUCCION);
     }
 
-    core::Query& q = sentencias_.consulta(QStringLiteral(
+    core::Query& q = porPropiedad(QStringLiteral(
         "SELECT Desarrollo_Avance FROM YQ_SUP_BRAIZ_DAVANCE WHERE Empresa = :empresa AND Cartera = :cartera"
-        " AND Rol = :rol AND Fecha_Desde_Master = :master AND Fecha_Desde <= :f1"
-        " AND (Fecha_Hasta >= :f2 OR Fecha_Hasta IS NULL) ORDER BY Fecha_Desde DESC"));
+        " AND Rol = :rol AND Fecha_Desde_Master = :desde AND Fecha_Desde <= :f1"
+        " AND (Fecha_Hasta >= :f2 OR Fecha_Hasta IS NULL) ORDER BY Fecha_Desde DESC"),
+                                  h, 2);
     q.bind(QStringLiteral(":empresa"), empresaUsuario_);
-    q.bind(QStringLiteral(":cartera"), h.cartera);
-    q.bind(QStringLiteral(":rol"), h.rol);
-    q.bindDate(QStringLiteral(":master"), h.fechaDesde);
-    q.bindDate(QStringLiteral(":f1"), fecha_);
-    q.bindDate(QStringLiteral(":f2"), fecha_);
     q.exec();
     if (q.next()) row_.DESARROLLO_AVANCE = q.asString(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The B4 read step run from the generator window over the demo closing (28/06/2024) of the life
-// portfolio, as a user starts it, with the closing as TSA date.
+// portfolio with the B4 properties of tests/circular1835/data, as a user starts it, with the
+// closing as TSA date.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 
 #include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
 #include "core/Progress.h"
+#include "core/db/SqlScript.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/DemoSession.h"
@@ -16,12 +18,16 @@
 
 namespace test {
 
+inline void loadB4Properties(TestEnv& env) {
+    core::runSqlScript(env.db(), QStringLiteral(XJV_SOURCE_DIR "/tests/circular1835/data/B4Properties.sql"));
+}
+
 struct B4DemoClosing {
     std::unique_ptr<TFrmgeneracionb4> window;
     int reportes = 0;  // times the error list was shown
 
     explicit B4DemoClosing(TestEnv& env) {
-        (void)env;
+        loadB4Properties(env);
         startDemoUserSession();
         DM_Variables_Menu().sperfil_usuario = QStringLiteral("INVERSIONES");
         open();
