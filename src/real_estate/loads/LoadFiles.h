@@ -20,6 +20,8 @@ using reports::fileAmount;
 
 // Whether the general code list holds the code (YQ_SYS_COD_DET); read afresh for every call.
 bool generalCodeExists(const QString& list, const QString& code);
+// Whether the company holds the ROL in its register, whatever the period.
+bool rolInRegister(const QString& rol, const QString& empresa);
 // The text between two double-quote characters, as the load messages quote a field.
 inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 

@@ -54,15 +54,6 @@ const Figure kFigures[] = {
 };
 constexpr int kFigureCount = static_cast<int>(std::size(kFigures));
 
-bool rolInRegister(const QString& rol, const QString& empresa) {
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_BRAIZ WHERE Rol = :r AND Empresa = :e"));
-    q.bind(QStringLiteral(":r"), rol);
-    q.bind(QStringLiteral(":e"), empresa);
-    q.exec();
-    return q.next();
-}
-
 }  // namespace
 
 TFrmCargaRecaudacionArriendo::TFrmCargaRecaudacionArriendo(QWidget* parent)
