@@ -34,3 +34,5 @@ INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_
 VALUES ('INVERSIONES', 'XJV_SU_10_25_02', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_10_25_03', 'S', 'S', 'S', 'S');
+-- The folio counter that numbers the automatic ROLs of the Peruvian register load.
+INSERT INTO YQ_SYS_FOLIOS_DET (Codigo_Identidad, Entidad, Transaccion, Tipo_Folio, Fecha_Desde, Fecha_Hasta, Folio_Actual) VALUES ('CORDILLERA', ' ', 'BRAIZ', 'I', '2000-01-01', NULL, 1);

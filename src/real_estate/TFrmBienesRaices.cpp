@@ -209,10 +209,7 @@ void TFrmBienesRaices::buildLayout() {
     });
     connect(Btn_Carga, &QPushButton::clicked, this, &TFrmBienesRaices::loadRegister);
     connect(Btn_Estructura, &QPushButton::clicked, this, &TFrmBienesRaices::writeRegisterTemplate);
-    // The Peruvian load comes with a later version.
-    connect(Btn_Carga_Peru, &QPushButton::clicked, this, [this] {
-        core::ui().error(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
-    });
+    connect(Btn_Carga_Peru, &QPushButton::clicked, this, &TFrmBienesRaices::loadPeruvianRegister);
     connect(Btn_CierraVig, &QPushButton::clicked, this, &TFrmBienesRaices::closeValidity);
     connect(BtnTXTVig, &QPushButton::clicked, this, &TFrmBienesRaices::writeValidityTemplate);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmBienesRaices::printErrors);
@@ -786,15 +783,25 @@ void TFrmBienesRaices::loadRegister() {
     load.run(FilenameEdit1->text().trimmed(), caption());
 }
 
+void TFrmBienesRaices::loadPeruvianRegister() {
+    BtnErrores->setEnabled(false);
+    RegisterLoad load;
+    load.progress = [this](int done, int total) {
+        ProgressBar1->setMaximum(qMax(total, 1));
+        ProgressBar1->setValue(done + 1);
+        QCoreApplication::processEvents();
+    };
+    load.runPeruvian(FilenameEdit1->text().trimmed(), caption());
+}
+
 void TFrmBienesRaices::writeRegisterTemplate() {
-    if (!cargaBraiz_) {
-        core::ui().error(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
-        return;
-    }
     const QString path = core::ui().saveFileName(QStringLiteral("Bienes Raices"), QStringLiteral("Bienes_Raices.csv"),
                                                  QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
-    writeTemplateFile(caption(), path, RegisterLoad::templateLines(reports::ExcelExportSettings::read().Separador), true);
+    const QString separator = reports::ExcelExportSettings::read().Separador;
+    writeTemplateFile(caption(), path,
+                      cargaBraiz_ ? RegisterLoad::templateLines(separator) : RegisterLoad::peruvianTemplateLines(separator),
+                      true);
 }
 
 void TFrmBienesRaices::writeValidityTemplate() {

@@ -136,6 +136,8 @@ class TFrmBienesRaices : public QWidget {
     // The Chilean register load from the panel's file and its template.
     void loadRegister();
     void writeRegisterTemplate();
+    // The Peruvian register load from the panel's file.
+    void loadPeruvianRegister();
     // The file-driven close of property periods, its template and its error report.
     void closeValidity();
     void writeValidityTemplate();

@@ -38,6 +38,12 @@ bool rolInRegister(const QString& rol, const QString& empresa) {
     return q.next();
 }
 
+QString rolNotInForce(int line, const QString& rol, const QString& empresa, const QString& cartera, const QString& desde) {
+    return QStringLiteral("Lectura ROL ( Linea ") + QString::number(line) + QStringLiteral(") No existe ROL :") + rol +
+           QStringLiteral(" Empresa :") + empresa + QStringLiteral(" Cartera :") + cartera + QStringLiteral(" Fecha Desde :") +
+           desde;
+}
+
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds) {
     // Every line that ends carries one blank before its end.
     QStringList padded;

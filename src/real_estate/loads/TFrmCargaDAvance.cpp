@@ -52,10 +52,7 @@ void TFrmCargaDAvance::loadLine(const Line& line) {
         return error(QStringLiteral("Codigo de Desarro Avance es incorrecto"));
     TDateTime master = core::kNullDate;
     if (!DM_Comun().Existe_Rol_Cartera(empresa, cartera, rol, desde, master))
-        return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
-                               QStringLiteral(" No existe ROL :") + rol + QStringLiteral(" Empresa :") + empresa +
-                               QStringLiteral(" Cartera :") + cartera + QStringLiteral(" Fecha Desde :") +
-                               f.value(5).trimmed());
+        return Inserta_Errores(rolNotInForce(line.number, rol, empresa, cartera, f.value(5).trimmed()));
 
     const QString owner = DM_Variables_Menu().sEmpresa_Usuario;
     writeRow([&](core::Database& db) {

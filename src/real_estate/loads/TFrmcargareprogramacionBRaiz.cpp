@@ -53,10 +53,7 @@ void TFrmcargareprogramacionBRaiz::loadLine(const Line& line) {
 
     TDateTime desde = core::kNullDate;
     if (!DM_Comun().Existe_Rol_Cartera(empresa, DM_Global_Var().sCartera, rol, pago, desde))
-        return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
-                               QStringLiteral(" No existe ROL :") + rol + QStringLiteral(" Empresa :") + empresa +
-                               QStringLiteral(" Cartera :") + DM_Global_Var().sCartera +
-                               QStringLiteral(" Fecha Desde :") + desdeText.trimmed());
+        return Inserta_Errores(rolNotInForce(line.number, rol, empresa, DM_Global_Var().sCartera, desdeText.trimmed()));
 
     writeRow([&](core::Database& db) {
         // A line without a unit replaces every unit's row of its month.
