@@ -31,8 +31,8 @@ void landscape(reports::Report& report) {
     report.orientationFixed = true;
 }
 
-reports::ReportColumn& amount(reports::Report& report, const char* column, const char* label) {
-    return report.addColumn(QString::fromLatin1(column), QString::fromUtf8(label), 10, reports::ColumnFormat::Number, 2);
+reports::ReportColumn& amount(reports::Report& report, const char* column, const QString& label) {
+    return report.addColumn(QString::fromLatin1(column), label, 10, reports::ColumnFormat::Number, 2);
 }
 
 // The date's result rows of identifiers not dropped at the date; its two marks end in n.
@@ -53,11 +53,11 @@ reports::Report identifierValuesReport(const QString& identificador) {
     report.title = report.name;
     landscape(report);
     report.addColumn(QStringLiteral("FECHA"), QStringLiteral("Fecha Proceso"), 8, reports::ColumnFormat::Date);
-    for (const Amount& a : kAmounts) amount(report, a.column, a.label);
-    amount(report, "VIDA_UTIL_ASIGNADA", "Vida\nUtil\nAsignada");
-    amount(report, "VIDA_UTIL_UTILIZADA", "Vida\nUtil\nUtilizada");
-    amount(report, "VIDA_UTIL_UTILIZADA_PERIODO", "Vida\nUtil\nUtilizada\nPeríodo");
-    amount(report, "VIDA_UTIL_POR_USAR", "Vida\nUtil\npor Usar");
+    for (const Amount& a : kAmounts) amount(report, a.column, QString::fromUtf8(a.label));
+    amount(report, "VIDA_UTIL_ASIGNADA", QStringLiteral("Vida\nUtil\nAsignada"));
+    amount(report, "VIDA_UTIL_UTILIZADA", QStringLiteral("Vida\nUtil\nUtilizada"));
+    amount(report, "VIDA_UTIL_UTILIZADA_PERIODO", QStringLiteral("Vida\nUtil\nUtilizada\nPeríodo"));
+    amount(report, "VIDA_UTIL_POR_USAR", QStringLiteral("Vida\nUtil\npor Usar"));
     report.addGroup(QStringLiteral("IDENTIFICADOR"), QStringLiteral("Identificador: %1"), QString());
     report.totalLabel.clear();
     report.setRowsFromSql(QStringLiteral("SELECT * FROM YQ_BRAIZ_VALORES WHERE IDENTIFICADOR = :id ORDER BY FECHA"),
@@ -75,9 +75,9 @@ reports::Report bookValueDetailReport(TDateTime fecha, const QString& dateText) 
     report.addColumn(QStringLiteral("DESCRIPCION"), QStringLiteral("Descripción"), 14);
     report.addColumn(QStringLiteral("TIPO"), QStringLiteral("Tipo\nBien"), 6);
     report.addColumn(QStringLiteral("FECHA_COMPRA"), QStringLiteral("Fecha\nCompra"), 8, reports::ColumnFormat::Date);
-    for (const Amount& a : kAmounts) amount(report, a.column, a.label);
-    amount(report, "VIDA_UTIL_UTILIZADA", "Vida\nUtil\nUtilizada");
-    amount(report, "VIDA_UTIL_POR_USAR", "Vida\nUtil\npor Usar");
+    for (const Amount& a : kAmounts) amount(report, a.column, QString::fromUtf8(a.label));
+    amount(report, "VIDA_UTIL_UTILIZADA", QStringLiteral("Vida\nUtil\nUtilizada"));
+    amount(report, "VIDA_UTIL_POR_USAR", QStringLiteral("Vida\nUtil\npor Usar"));
     report.totalLabel.clear();
     core::Params params;
     bindHeld(params, 0, fecha);
