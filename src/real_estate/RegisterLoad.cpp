@@ -1,5 +1,7 @@
 #include "real_estate/RegisterLoad.h"
 
+#include <QDate>
+
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -9,6 +11,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Codigos_generales.h"
 #include "session/lookups/DM_Ayuda_Monedas.h"
 #include "session/register/LoadRun.h"
 #include "session/tools/ValRut.h"
@@ -50,19 +53,53 @@ bool exists(const QString& sql, const core::Params& params) {
     return q.next();
 }
 
+// The company that owns the portfolio; an unknown portfolio has none and is refused like another
+// company's.
+QString portfolioOwner(const QString& cartera) {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT Cod_Empresa FROM YQ_FIN_CARTERAS WHERE Cod_Cartera = :c"));
+    q.bind(QStringLiteral(":c"), cartera);
+    q.exec();
+    return q.next() ? q.asString(0).trimmed() : QString();
+}
+
+// The kind codes of a Peruvian line, in the order of the register's twelve kind flags; any other
+// code marks the last one (other).
+const char* const kPeruvianKinds[] = {"LO", "OF", "BO", "ES", "TE", "CA", "ED", "PC", "PI", "DP", "OC"};
+
+// A Peruvian purchase date: year, month and day from characters 1-4, 5-6 and 7-8.
+TDateTime compactDate(const QString& field) {
+    bool okYear = false, okMonth = false, okDay = false;
+    const QString text = field.trimmed();
+    const int year = text.mid(0, 4).toInt(&okYear);
+    const int month = text.mid(4, 2).toInt(&okMonth);
+    const int day = text.mid(6, 2).toInt(&okDay);
+    if (!okYear || !okMonth || !okDay || !QDate::isValid(year, month, day)) return core::kNullDate;
+    return core::EncodeDate(year, month, day);
+}
+
 }  // namespace
 
-bool RegisterLoad::run(const QString& fileName, const QString& caption) {
+bool RegisterLoad::runLines(const QString& fileName, const QString& caption, int fieldCount,
+                            const std::function<QString(const QStringList&)>& line) {
     session::reg::LoadRun load(caption, session::reg::LoadTransaction::AllOrNothing);
     load.missingTitle = QStringLiteral("Generación de Archivo");
     load.separator = loadSeparator();
-    load.fieldCount = 42;
+    load.fieldCount = fieldCount;
     load.progress = progress;
-    if (load.run(fileName, [this](const session::reg::LoadLine& line, core::Database&) { return loadLine(line.fields); }) !=
+    if (load.run(fileName, [&](const session::reg::LoadLine& text, core::Database&) { return line(text.fields); }) !=
         session::reg::LoadOutcome::Loaded)
         return false;
     core::ui().information(caption, QStringLiteral("Carga Masiva de Bienes Raices Realizada"));
     return true;
+}
+
+bool RegisterLoad::run(const QString& fileName, const QString& caption) {
+    return runLines(fileName, caption, 42, [this](const QStringList& f) { return loadLine(f); });
+}
+
+bool RegisterLoad::runPeruvian(const QString& fileName, const QString& caption) {
+    return runLines(fileName, caption, 23, [this](const QStringList& f) { return loadPeruvianLine(f); });
 }
 
 QString RegisterLoad::loadLine(const QStringList& f) {
@@ -105,15 +142,7 @@ QString RegisterLoad::loadLine(const QStringList& f) {
     const QString ciudad = divisionCode(pais, QStringLiteral("CIUDAD"), upper(23));
     if (ciudad.isEmpty()) return QStringLiteral("Ciudad no existe ...") + upper(23);
     const QString cartera = f[27].trimmed();
-    QString owner;
-    {
-        core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT Cod_Empresa FROM YQ_FIN_CARTERAS WHERE Cod_Cartera = :c"));
-        q.bind(QStringLiteral(":c"), cartera);
-        q.exec();
-        // An unknown portfolio has no owner and is refused like another company's.
-        if (q.next()) owner = q.asString(0).trimmed();
-    }
+    const QString owner = portfolioOwner(cartera);
     if (owner != empresa) return QStringLiteral("Empresa Archivo es distinta a Empresa Cartera ...") + owner;
     const QString moneda = f[28].trimmed();
     if (!DM_Ayuda_Monedas().Existe_moneda(moneda, QStringLiteral("M")) &&
@@ -216,6 +245,92 @@ QString RegisterLoad::loadLine(const QStringList& f) {
     ins.bindDate(QStringLiteral(":Fecha_de_Compra"), compra);
     ins.exec();
     return {};
+}
+
+QString RegisterLoad::loadPeruvianLine(const QStringList& f) {
+    const QString empresa = f[0].trimmed();
+    const QString cartera = f[1].trimmed();
+    if (portfolioOwner(cartera) != empresa) return QStringLiteral("Empresa Archivo es distinta a Empresa Cartera ...");
+    const QString tipoInmueble = f[3].trimmed();
+    if (!generalCodeExists(QStringLiteral("TIPINMU"), tipoInmueble)) return QStringLiteral("Tipo Inmueble no existe ...");
+    const QString uso = f[5].trimmed();
+    if (!generalCodeExists(QStringLiteral("USOBZ"), uso)) return QStringLiteral("Uso no existe ...");
+    const QString ubicacion = DM_Comun().ValidaCaracteresCirculares(f[7].left(60).trimmed()).left(60).trimmed();
+    const TDateTime compra = compactDate(f[9]);
+    if (compra == core::kNullDate) return QStringLiteral("Fecha Compra invalida ...") + f[9];
+    if (!generalCodeExists(QStringLiteral("SIONO"), f[19].trimmed())) return QStringLiteral("Prohibicion no existe ...");
+    double folio = 0;
+    bool ok = false;
+    DM_Comun().Leer_Grabar_Folio(empresa, QStringLiteral(" "), QStringLiteral("BRAIZ"), QStringLiteral("I"), compra, folio, ok);
+    if (!ok) return QStringLiteral("Folio de Bien Raiz no Definido (BRAIZ)...");
+    const QString pais = DM_Variables_Menu().sPais_Usuario.trimmed();
+    // A Chilean user's file may give the ROL; otherwise the folio makes it.
+    const QString rolArchivo = f[22].trimmed();
+    const bool rolDelArchivo = pais == QLatin1String("CL") && !rolArchivo.isEmpty() && rolArchivo != QLatin1String("0");
+    const QString rol = rolDelArchivo ? rolArchivo.left(11) : QString::number(qRound64(folio)) + QStringLiteral("AUT");
+
+    const QString kind = f[4].trimmed();
+    int flag = 11;
+    for (int i = 0; i < 11; ++i)
+        if (kind == QLatin1String(kPeruvianKinds[i])) flag = i;
+    QList<std::pair<QString, QVariant>> values = {
+        {QStringLiteral("Empresa"), empresa},
+        {QStringLiteral("Cartera"), cartera},
+        {QStringLiteral("Cuenta_Analitica"), f[2].trimmed()},
+        {QStringLiteral("Tipo_Inmueble"), tipoInmueble},
+        {QStringLiteral("Uso"), uso},
+        {QStringLiteral("reg_publico"), f[6].trimmed()},
+        {QStringLiteral("Ubicacion"), ubicacion},
+        {QStringLiteral("Rol"), rol},
+        {QStringLiteral("Pais"), pais},
+        {QStringLiteral("Comuna"), pais},
+        {QStringLiteral("Ciudad"), pais},
+        {QStringLiteral("Destino"), DM_Codigos_generales().default_codgen(QStringLiteral("DESTINOBZ"), QStringLiteral("FI"),
+                                                                          QStringLiteral(" "))},
+        {QStringLiteral("Porcen_Uso_Propio"), 100.0},
+        {QStringLiteral("Tipo_Instrumento"), QStringLiteral("BZ")},
+        {QStringLiteral("Moneda_Braiz"), DM_Comun().moneda_nacional()}};
+    for (int i = 0; i < 12; ++i)
+        values.append({QString::fromLatin1(propertyKindColumns()[i].name), i == flag ? QStringLiteral("S") : QStringLiteral("N")});
+    QStringList columns, marks;
+    for (const auto& [column, value] : values) {
+        columns << column;
+        marks << QLatin1Char(':') + column;
+    }
+    core::Query ins = db().query();
+    ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_BRAIZ (%1, Fecha_de_Compra, Fecha_Desde) VALUES (%2, :Fecha_de_Compra,"
+                               " :Fecha_Desde)")
+                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    for (const auto& [column, value] : values) ins.bind(QLatin1Char(':') + column, value);
+    ins.bindDate(QStringLiteral(":Fecha_de_Compra"), compra);
+    ins.bindDate(QStringLiteral(":Fecha_Desde"), core::EncodeDate(1900, 1, 1));
+    ins.exec();
+    return {};
+}
+
+QStringList RegisterLoad::peruvianTemplateLines(const QString& separator) {
+    const QStringList titles = {
+        QStringLiteral("EMPRESA"),        QStringLiteral("CARTERA"),       QStringLiteral("CTA ANALITICA"),
+        QStringLiteral("URBANO"),         QStringLiteral("DESCRIPCION"),   QStringLiteral("USO"),
+        QStringLiteral("NRO REGISTRO"),   QStringLiteral("UBICACION"),     QStringLiteral("AMBITO"),
+        QStringLiteral("FECHA COMPRA"),   QStringLiteral("COSTO"),         QStringLiteral("DEPRECIACION"),
+        QStringLiteral("VALOR CONTABLE"), QStringLiteral("PROVISION"),     QStringLiteral("VALOR FINAL"),
+        QStringLiteral("VALOR COMERCIAL"), QStringLiteral("VALOR RELACION"), QStringLiteral("FECHA TASACION"),
+        QStringLiteral("TASADOR"),        QStringLiteral("PROHIBICION"),   QStringLiteral("ELEGIBILIDAD"),
+        QStringLiteral("RUBRO INVERSION"), QStringLiteral("SE DEBE ELIMINAR ESTA FILA DE LOS TITULOS")};
+    // The purchase date in the form the load reads (yyyymmdd).
+    QStringList sample = {DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("VIDA"), QStringLiteral("12345678901"),
+                          QStringLiteral("UR"), QStringLiteral("LO"), QStringLiteral("A"), QStringLiteral("123456"),
+                          QStringLiteral("AV. JAVIER PRADO ESTE 4200"), QStringLiteral("A"), QStringLiteral("19800101")};
+    for (int i = 0; i < 7; ++i) sample << QStringLiteral("12345");
+    sample << QStringLiteral("01/02/1980") << QStringLiteral("TASACIONES LIMA") << QStringLiteral("N") << QStringLiteral("IE")
+           << QStringLiteral("B) DEPOSITOS E IMPOSICIONES");
+    const auto line = [&](const QStringList& values) {
+        QString out;
+        for (const QString& v : values) out += v + separator;
+        return out;
+    };
+    return {line(titles), line(sample)};
 }
 
 QStringList RegisterLoad::templateLines(const QString& separator) {

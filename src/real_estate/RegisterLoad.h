@@ -1,8 +1,8 @@
 #pragma once
-// The Chilean load of the property register (YQ_SUP_BRAIZ) from a separated file: every line is
-// checked against the code lists, geography, currencies, equivalences and purchases and replaces
-// the row of its key. The whole file is one transaction: the first rejected line (told to the
-// user) undoes every row of the file and ends the load.
+// The loads of the property register (YQ_SUP_BRAIZ) from a separated file. The Chilean load checks
+// every line against the code lists, geography, currencies, equivalences and purchases and replaces
+// the row of its key; the Peruvian one adds new rows. The whole file is one transaction: the first
+// rejected line (told to the user) undoes every row of the file and ends the load.
 
 #include <QString>
 #include <QStringList>
@@ -23,9 +23,17 @@ class RegisterLoad {
     // The template's lines: titles and two samples (a leasing and a direct property).
     static QStringList templateLines(const QString& separator);
 
+    // The Peruvian load: new rows only, from 1 January 1900, each with a folio of the company's
+    // "BRAIZ" counter and the ROL that folio makes (unless a Chilean user's file gives one).
+    bool runPeruvian(const QString& fileName, const QString& caption);
+    static QStringList peruvianTemplateLines(const QString& separator);
+
   private:
+    bool runLines(const QString& fileName, const QString& caption, int fieldCount,
+                  const std::function<QString(const QStringList&)>& line);
     // The line's rejection message; empty when it was written or skipped by the user.
     QString loadLine(const QStringList& f);
+    QString loadPeruvianLine(const QStringList& f);
 };
 
 }  // namespace real_estate

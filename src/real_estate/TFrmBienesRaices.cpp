@@ -19,6 +19,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "investments/comun/EquivalenceRoutines.h"
+#include "real_estate/ErrorReport.h"
 #include "real_estate/PropertyStore.h"
 #include "real_estate/RegisterLoad.h"
 #include "real_estate/ValidityClose.h"
@@ -26,18 +27,18 @@
 #include "real_estate/pages/PropertyPage.h"
 #include "real_estate/pages/TFrmArriendosBRaiz.h"
 #include "real_estate/pages/TFrmContratoBRaiz.h"
+#include "real_estate/pages/TFrmDesarrolloAvance.h"
+#include "real_estate/pages/TFrmReprogramacionBRaiz.h"
 #include "real_estate/pages/TFrmTasacionBRaiz.h"
 #include "real_estate/pages/TFrmVigenciaBRaiz.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "reports/errors/TFrmReport_Errores.h"
 #include "reports/export/RPreview.h"
 #include "session/dialogs/ClasificaObjetos.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/lookups/DM_Ayuda_Identidades.h"
-#include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/fields/TypedField.h"
 #include "session/register/FieldRow.h"
@@ -97,6 +98,8 @@ TFrmBienesRaices::TFrmBienesRaices(QWidget* parent) : QWidget(parent) {
     FrmTasacionBRaiz = new TFrmTasacionBRaiz(this);
     FrmContratoBRaiz = new TFrmContratoBRaiz(this);
     FrmArriendosBRaiz = new TFrmArriendosBRaiz(this);
+    FrmReprogramacionBRaiz = new TFrmReprogramacionBRaiz(this);
+    FrmDesarrolloAvance = new TFrmDesarrolloAvance(this);
     editor_.clear = [this] { clearRecord(); };
     editor_.validate = [this] {
         return session::fields::checkFields(this, kSaveTitle) && checkSave(savingTransaccion_);
@@ -206,10 +209,7 @@ void TFrmBienesRaices::buildLayout() {
     });
     connect(Btn_Carga, &QPushButton::clicked, this, &TFrmBienesRaices::loadRegister);
     connect(Btn_Estructura, &QPushButton::clicked, this, &TFrmBienesRaices::writeRegisterTemplate);
-    // The Peruvian load comes with a later version.
-    connect(Btn_Carga_Peru, &QPushButton::clicked, this, [this] {
-        core::ui().error(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
-    });
+    connect(Btn_Carga_Peru, &QPushButton::clicked, this, &TFrmBienesRaices::loadPeruvianRegister);
     connect(Btn_CierraVig, &QPushButton::clicked, this, &TFrmBienesRaices::closeValidity);
     connect(BtnTXTVig, &QPushButton::clicked, this, &TFrmBienesRaices::writeValidityTemplate);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmBienesRaices::printErrors);
@@ -328,8 +328,11 @@ void TFrmBienesRaices::buildLayout() {
     auto* tasacion = button(this, "BTN_Tasacion", QStringLiteral("Tasación"));
     auto* contrato = button(this, "Btn_Contrato", QStringLiteral("Contrato"));
     auto* recaudacion = button(this, "Btn_Recaudacion", QStringLiteral("Recaudacion Arr."));
+    auto* reprogramacion = button(this, "Btn_Reprogramacion", QStringLiteral("Reprogramacion"));
+    auto* avance = button(this, "Btn_Desarrollo_Avance", QStringLiteral("Desarrollo Avance"));
     auto* clasificacion = button(this, "Btn_Clasificacion", QStringLiteral("Clasificación"));
-    for (QPushButton* b : {vigencia, tasacion, contrato, recaudacion, clasificacion}) pages->addWidget(b);
+    for (QPushButton* b : {vigencia, tasacion, contrato, recaudacion, reprogramacion, avance, clasificacion})
+        pages->addWidget(b);
     pages->addStretch();
     layout->addLayout(pages);
 
@@ -348,6 +351,11 @@ void TFrmBienesRaices::buildLayout() {
         openPage(FrmContratoBRaiz);
     });
     connect(recaudacion, &QPushButton::clicked, this, [this] { openPage(FrmArriendosBRaiz); });
+    connect(reprogramacion, &QPushButton::clicked, this, [this] { openPage(FrmReprogramacionBRaiz); });
+    connect(avance, &QPushButton::clicked, this, [this] {
+        FrmDesarrolloAvance->setCommune(text(Ed_Comuna), Tree_Comuna->currentText());
+        openPage(FrmDesarrolloAvance);
+    });
     connect(clasificacion, &QPushButton::clicked, this, [this] {
         if (editor_.state() != State::Browse || text(Ed_Rol).isEmpty()) return;
         session::Asigna_Clasificacion(empresa(), QStringLiteral("BRAIZ"), text(Ed_Rol), QStringLiteral("ROL: ") + text(Ed_Rol));
@@ -775,15 +783,25 @@ void TFrmBienesRaices::loadRegister() {
     load.run(FilenameEdit1->text().trimmed(), caption());
 }
 
+void TFrmBienesRaices::loadPeruvianRegister() {
+    BtnErrores->setEnabled(false);
+    RegisterLoad load;
+    load.progress = [this](int done, int total) {
+        ProgressBar1->setMaximum(qMax(total, 1));
+        ProgressBar1->setValue(done + 1);
+        QCoreApplication::processEvents();
+    };
+    load.runPeruvian(FilenameEdit1->text().trimmed(), caption());
+}
+
 void TFrmBienesRaices::writeRegisterTemplate() {
-    if (!cargaBraiz_) {
-        core::ui().error(caption(), QStringLiteral("Carga no disponible en esta versión: Carga BBRR (Perú)"));
-        return;
-    }
     const QString path = core::ui().saveFileName(QStringLiteral("Bienes Raices"), QStringLiteral("Bienes_Raices.csv"),
                                                  QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
-    writeTemplateFile(caption(), path, RegisterLoad::templateLines(reports::ExcelExportSettings::read().Separador), true);
+    const QString separator = reports::ExcelExportSettings::read().Separador;
+    writeTemplateFile(caption(), path,
+                      cargaBraiz_ ? RegisterLoad::templateLines(separator) : RegisterLoad::peruvianTemplateLines(separator),
+                      true);
 }
 
 void TFrmBienesRaices::writeValidityTemplate() {
@@ -794,21 +812,7 @@ void TFrmBienesRaices::writeValidityTemplate() {
 }
 
 void TFrmBienesRaices::printErrors() {
-    try {
-        TFrmReport_Errores report;
-        const QString title = QStringLiteral("ERRORES EN ARCHIVO VIGENCIAS (BBRR) ");
-        bool found = false;
-        DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
-                                                          DM_Variables_Menu().fItem_Dir_Usuario,
-                                                          report.Label_Razon_Social, report.Label_Direccion,
-                                                          report.Label_Ubicacion, found);
-        report.Lbl_Titulo = title;
-        report.frxReport1.name = title;
-        report.T_Paradox.copyFrom(T_Paradox);
-        report.Preview();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    previewErrorList(T_Paradox, QStringLiteral("ERRORES EN ARCHIVO VIGENCIAS (BBRR) "));
 }
 
 }  // namespace real_estate

@@ -35,6 +35,8 @@ class TFrmVigenciaBRaiz;
 class TFrmTasacionBRaiz;
 class TFrmContratoBRaiz;
 class TFrmArriendosBRaiz;
+class TFrmReprogramacionBRaiz;
+class TFrmDesarrolloAvance;
 
 class TFrmBienesRaices : public QWidget {
     Q_OBJECT
@@ -107,6 +109,8 @@ class TFrmBienesRaices : public QWidget {
     TFrmTasacionBRaiz* FrmTasacionBRaiz = nullptr;
     TFrmContratoBRaiz* FrmContratoBRaiz = nullptr;
     TFrmArriendosBRaiz* FrmArriendosBRaiz = nullptr;
+    TFrmReprogramacionBRaiz* FrmReprogramacionBRaiz = nullptr;
+    TFrmDesarrolloAvance* FrmDesarrolloAvance = nullptr;
 
     State state() const { return editor_.state(); }
     void insertRecord();
@@ -132,6 +136,8 @@ class TFrmBienesRaices : public QWidget {
     // The Chilean register load from the panel's file and its template.
     void loadRegister();
     void writeRegisterTemplate();
+    // The Peruvian register load from the panel's file.
+    void loadPeruvianRegister();
     // The file-driven close of property periods, its template and its error report.
     void closeValidity();
     void writeValidityTemplate();

@@ -11,9 +11,11 @@
 #include "RealEstateFixture.h"
 #include "core/DateTime.h"
 #include "real_estate/loads/TFrmCargaContratoArriendo_CSV.h"
+#include "real_estate/loads/TFrmCargaDAvance.h"
 #include "real_estate/loads/TFrmCargaRecaudacionArriendo.h"
 #include "real_estate/loads/TFrmCargaTasacionBZCSV.h"
 #include "real_estate/loads/TFrnCargaValoresVigentes.h"
+#include "real_estate/loads/TFrmcargareprogramacionBRaiz.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
 #include "support/TemporaryFolder.h"
@@ -326,6 +328,15 @@ TEST_F(PageLoads, AnInsertFailingAfterItsDeleteKeepsTheStoredRowAndFailsTheRun) 
              return load;
          },
          "BitBtn1", rentLine("00123-00045;;LOCAL 9;01/02/2024"), "UNIDAD = 'LOCAL 9'"},
+        {"YQ_SUP_BRAIZ_DAVANCE", [] { return std::make_unique<real_estate::TFrmCargaDAvance>(); }, "Btn_Carga",
+         "CORDILLERA;VIDA01;00123-00045;;13114;01/03/2020;;TE\r\n", "Rol = '00123-00045' AND Fecha_Desde = '2020-03-01'"},
+        {"YQ_SUP_BRAIZ_REPROGRAMACION",
+         [] {
+             auto load = std::make_unique<real_estate::TFrmcargareprogramacionBRaiz>();
+             load->sCartera_Registro = u"VIDA01"_s;
+             return load;
+         },
+         "BitBtn1", "00456-00012;;;15/03/2024;PDC;5000\r\n", "ROL = '00456-00012' AND FECHA_PAGO = '2024-03-31'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

@@ -131,4 +131,82 @@ TEST_F(RegisterLoadTest, TheTemplateHoldsTheTitlesAndTwoSamples) {
     EXPECT_EQ(env.ui().lastMessage().text, u"Local no existe ...LOCAL"_s);
 }
 
+// ---- The Peruvian load ----------------------------------------------------------------------
+
+class PeruvianLoadTest : public test::RealEstateTest {
+  protected:
+    PeruvianLoadTest() {
+        DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+        env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'BRAIZ')"_s);
+        env.exec(u"UPDATE YQ_SYS_FOLIOS_DET SET Folio_Actual = 15 WHERE Codigo_Identidad = 'CORDILLERA' AND Transaccion = 'BRAIZ'"_s);
+        env.exec(u"INSERT INTO YQ_SYS_COD_DEFAULT (Cod_General, Sistema, Transaccion, Cod_Detail) VALUES ('DESTINOBZ', 'FI', ' ', 'OF')"_s);
+        DM_FuncionesMemory().clearAll();
+        window = std::make_unique<real_estate::TFrmBienesRaices>();
+        window->show();
+    }
+    // A local bought on 15/01/2024; changes replace fields by number.
+    static QByteArray line(const std::map<int, QByteArray>& changes = {}) {
+        QList<QByteArray> f = {"CORDILLERA", "VIDA01", "12345678901", "01", "LO", "A", "123456",
+                               "Av. Javier Prado \xc3\xb1 4200 #1", "A", "20240115"};
+        for (int i = 0; i < 7; ++i) f << "12345";
+        f << "01/02/1980" << "TASADOR" << "N" << "IE" << "B) DEPOSITOS" << "0";
+        for (const auto& [i, v] : changes) f[i] = v;
+        return f.join(';') + "\r\n";
+    }
+    void load(const QByteArray& content) {
+        const QString path = dir.filePath(u"peru.csv"_s);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        f.close();
+        fill(*window, u"FilenameEdit1"_s, path);
+        click(*window, u"Btn_Carga_Peru"_s);
+    }
+    QString counter() { return value(u"SELECT Folio_Actual FROM YQ_SYS_FOLIOS_DET"_s); }
+
+    QTemporaryDir dir;
+    reports::ScopedFileOpener opener;
+};
+
+TEST_F(PeruvianLoadTest, EveryLineTakesAFolioAndAddsARowFrom1900) {
+    EXPECT_FALSE(window->Btn_Carga_Peru->isHidden());
+    load(line() + line({{4, "lo"}, {22, "00888-00001"}}));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Carga Masiva de Bienes Raices Realizada"_s);
+    // The same line again is a new row with a new automatic ROL; the ROL given by the file took a
+    // folio too.
+    load(line());
+    EXPECT_EQ(counter(), u"18"_s);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol IN ('15AUT', '17AUT')"_s), 2);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00888-00001'"_s), 1);
+    EXPECT_EQ(value(u"SELECT Local || Otros || Destino || Porcen_Uso_Propio || Tipo_Instrumento || Moneda_Braiz || Pais ||"
+                    " Comuna || Fecha_Desde || Fecha_de_Compra || Cuenta_Analitica || reg_publico || '|' || Ubicacion"
+                    " FROM YQ_SUP_BRAIZ WHERE Rol = '15AUT'"_s),
+              u"SNOF100BZCLPCLCL1900-01-012024-01-1512345678901123456|Av. Javier Prado n 4200 #1"_s);
+    // The kind code is not upper-cased: "lo" is another kind.
+    EXPECT_EQ(value(u"SELECT Local || Otros FROM YQ_SUP_BRAIZ WHERE Rol = '00888-00001'"_s),
+              u"NS"_s);
+}
+
+TEST_F(PeruvianLoadTest, ARejectedLineUndoesTheFileAndItsFolios) {
+    struct Case {
+        std::map<int, QByteArray> changes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{{1, "VIDA02"}}, "Empresa Archivo es distinta a Empresa Cartera ..."},
+        {{{3, "99"}}, "Tipo Inmueble no existe ..."},
+        {{{5, "Z"}}, "Uso no existe ..."},
+        {{{9, "01/01/1980"}}, "Fecha Compra invalida ...01/01/1980"},
+        {{{19, "s"}}, "Prohibicion no existe ..."},
+        {{{9, "19990101"}}, "Folio de Bien Raiz no Definido (BRAIZ)..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        load(line() + line(c.changes));
+        EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(counter(), u"15"_s);
+        EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol LIKE '%AUT'"_s), 0);
+    }
+}
+
 }  // namespace

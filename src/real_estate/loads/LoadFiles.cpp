@@ -29,6 +29,21 @@ bool generalCodeExists(const QString& list, const QString& code) {
     return q.next();
 }
 
+bool rolInRegister(const QString& rol, const QString& empresa) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_BRAIZ WHERE Rol = :r AND Empresa = :e"));
+    q.bind(QStringLiteral(":r"), rol);
+    q.bind(QStringLiteral(":e"), empresa);
+    q.exec();
+    return q.next();
+}
+
+QString rolNotInForce(int line, const QString& rol, const QString& empresa, const QString& cartera, const QString& desde) {
+    return QStringLiteral("Lectura ROL ( Linea ") + QString::number(line) + QStringLiteral(") No existe ROL :") + rol +
+           QStringLiteral(" Empresa :") + empresa + QStringLiteral(" Cartera :") + cartera + QStringLiteral(" Fecha Desde :") +
+           desde;
+}
+
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds) {
     // Every line that ends carries one blank before its end.
     QStringList padded;

@@ -20,6 +20,11 @@ using reports::fileAmount;
 
 // Whether the general code list holds the code (YQ_SYS_COD_DET); read afresh for every call.
 bool generalCodeExists(const QString& list, const QString& code);
+// Whether the company holds the ROL in its register, whatever the period.
+bool rolInRegister(const QString& rol, const QString& empresa);
+// "Lectura ROL ( Linea n) No existe ROL :... Empresa :... Cartera :... Fecha Desde :...": a line whose
+// ROL has no property period in force.
+QString rolNotInForce(int line, const QString& rol, const QString& empresa, const QString& cartera, const QString& desde);
 // The text between two double-quote characters, as the load messages quote a field.
 inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 

@@ -149,8 +149,7 @@ void PageLoadWindow::run(bool separated) {
         load.run(FilenameEdit1->text().trimmed(), [&](const session::reg::LoadLine& text, core::Database&) {
             ProgressBar1->setValue(ProgressBar1->value() + 1);
             if (separated)
-                Lbl_Proceso->setText(
-                    QStringLiteral("Registros Procesados: %1 de un Total de: %2").arg(text.number).arg(total));
+                Lbl_Proceso->setText(progressText(text.number, total));
             loadLine(Line{text.number, separated, text.fields});
             return QString();
         });

@@ -82,6 +82,10 @@ class PageLoadWindow : public QDialog {
     virtual QString separatedTemplateName() const { return templateName(); }
     virtual QStringList separatedTemplate(const QString& separator) const = 0;
     virtual QStringList fixedTemplate() const = 0;
+    // What the progress label says while a separated file is read.
+    virtual QString progressText(int number, int total) const {
+        return QStringLiteral("Registros Procesados: %1 de un Total de: %2").arg(number).arg(total);
+    }
     // Whether the separated template's sample line ends with a line end too.
     virtual bool separatedSampleEnds() const { return false; }
 

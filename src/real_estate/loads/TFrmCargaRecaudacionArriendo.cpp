@@ -54,15 +54,6 @@ const Figure kFigures[] = {
 };
 constexpr int kFigureCount = static_cast<int>(std::size(kFigures));
 
-bool rolInRegister(const QString& rol, const QString& empresa) {
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_BRAIZ WHERE Rol = :r AND Empresa = :e"));
-    q.bind(QStringLiteral(":r"), rol);
-    q.bind(QStringLiteral(":e"), empresa);
-    q.exec();
-    return q.next();
-}
-
 }  // namespace
 
 TFrmCargaRecaudacionArriendo::TFrmCargaRecaudacionArriendo(QWidget* parent)
@@ -109,10 +100,7 @@ void TFrmCargaRecaudacionArriendo::loadLine(const Line& line) {
 
     TDateTime desde = core::kNullDate;
     if (!DM_Comun().Existe_Rol_Cartera(empresa, DM_Global_Var().sCartera, rol, pago, desde))
-        return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
-                               QStringLiteral(" No existe ROL :") + rol + QStringLiteral(" Empresa :") + empresa +
-                               QStringLiteral(" Cartera :") + DM_Global_Var().sCartera +
-                               QStringLiteral(" Fecha Desde :") + desdeText.trimmed());
+        return Inserta_Errores(rolNotInForce(line.number, rol, empresa, DM_Global_Var().sCartera, desdeText.trimmed()));
 
     writeRow([&](core::Database& db) {
         core::Query del = db.query();

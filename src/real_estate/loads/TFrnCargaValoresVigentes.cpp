@@ -60,10 +60,7 @@ void TFrnCargaValoresVigentes::loadLine(const Line& line) {
     if (!fileAmount(f[10], copro)) return amountError("Copropietaria");
 
     if (!DM_Comun().Existe_Rol_Cartera(empresa, cartera, rol, vigencia, dFecha_Desde))
-        return Inserta_Errores(QStringLiteral("Lectura ROL ( Linea ") + n + QStringLiteral(")") +
-                               QStringLiteral(" No existe ROL :") + rol + QStringLiteral(" Empresa :") + empresa +
-                               QStringLiteral(" Cartera :") + cartera + QStringLiteral(" Fecha Desde :") +
-                               dateText(dFecha_Desde));
+        return Inserta_Errores(rolNotInForce(line.number, rol, empresa, cartera, dateText(dFecha_Desde)));
     const QString prohibicion = line.separated ? f[11].trimmed().left(2) : f[11].left(1);
     writeRow([&](core::Database& db) {
         core::Query del = db.query();

@@ -184,15 +184,27 @@ QComboBox* PageFrame::addLookup(const QString& objectName, const QString& label,
     return field;
 }
 
+QLineEdit* PageFrame::addShown(const QString& objectName, const QString& label) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    field->setReadOnly(true);
+    const int row = grid_->rowCount();
+    grid_->addWidget(new QLabel(label, this), row, 0);
+    grid_->addWidget(field, row, 1);
+    return field;
+}
+
 void PageFrame::exportRows() {
-    if (core::ui().question(windowTitle(), QStringLiteral("¿Obtener Solo los del Rol?"), false)) {
+    Condition scope = exportScope();
+    const bool onlyRol = core::ui().question(windowTitle(), QStringLiteral("¿Obtener Solo los del Rol?"), false);
+    if (onlyRol) {
         if (owner_.rol.isEmpty()) return;
-        exportQuery(QStringLiteral("SELECT * FROM %1 WHERE Rol = :rol").arg(table()), {{QStringLiteral(":rol"), owner_.rol}},
-                    exportText() + QStringLiteral(" para Rol: ") + owner_.rol);
-    } else {
-        exportQuery(QStringLiteral("SELECT * FROM %1").arg(table()), {},
-                    exportText() + QStringLiteral(" para Todos los Roles"));
+        scope.equals(QStringLiteral("Rol"), owner_.rol);
     }
+    const QString sql = scope.where.isEmpty() ? QStringLiteral("SELECT * FROM %1").arg(table())
+                                              : QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table(), scope.where);
+    exportQuery(sql, scope.params,
+                exportText() + (onlyRol ? QStringLiteral(" para Rol: ") + owner_.rol : QStringLiteral(" para Todos los Roles")));
 }
 
 bool PageFrame::ownerChecked(OwnerStep step) const {
@@ -291,15 +303,15 @@ bool PageFrame::save() {
         return true;
     };
     const bool saved = editor_.save([this](core::Database& db) {
-        deleteKey(db);
+        deleteKey(db, false);
         insert(db);
     });
     if (saved) cancel();
     return saved;
 }
 
-void PageFrame::deleteKey(core::Database& db) {
-    const Condition key = keyCondition();
+void PageFrame::deleteKey(core::Database& db, bool removing) {
+    const Condition key = removing ? deleteCondition() : keyCondition();
     core::Query q = db.query();
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table(), key.where));
     key.bind(q);
@@ -322,7 +334,7 @@ bool PageFrame::remove() {
     if (!checkDelete()) return false;
     // The key shown is deleted whatever the mode.
     editor_.storeReady = [this] { return ownerChecked(OwnerStep::Delete); };
-    return editor_.remove(deleteTitle(), deleteQuestion(), [this](core::Database& db) { deleteKey(db); }, false,
+    return editor_.remove(deleteTitle(), deleteQuestion(), [this](core::Database& db) { deleteKey(db, true); }, false,
                           session::reg::RecordEditor::DeleteFrom::AnyState);
 }
 

@@ -82,6 +82,8 @@ class PageFrame : public QDialog {
     QComboBox* addLookup(const QString& objectName, const QString& label, bool key = false);
     // One that refuses an unlisted code as "¡Código <kind> Incorrecto!" titled title.
     QComboBox* addLookup(const QString& objectName, const QString& label, const QString& kind, const QString& title);
+    // A read-only field in the same grid that the page fills itself (no entry: never emptied).
+    QLineEdit* addShown(const QString& objectName, const QString& label);
     // The row's first key date (Change and Delete do nothing without it), the field New focuses
     // and the one Change focuses.
     virtual QLineEdit* keyDateField() const = 0;
@@ -100,6 +102,10 @@ class PageFrame : public QDialog {
     // The stored rows of the shown key: a table and a WHERE condition with its values.
     virtual QString table() const = 0;
     virtual Condition keyCondition() const = 0;
+    // What Delete removes: the key unless the page narrows it further.
+    virtual Condition deleteCondition() const { return keyCondition(); }
+    // The rows a page's exports are limited to besides the ROL (none: every row); text columns only.
+    virtual Condition exportScope() const { return {}; }
     virtual void insert(core::Database& db) = 0;
     // Titles of the replace question, the delete question and the delete checks.
     virtual QString replaceTitle() const { return windowTitle(); }
@@ -123,7 +129,7 @@ class PageFrame : public QDialog {
   private:
     void showMode(session::reg::RecordEditor::State state);
     bool keyStored();
-    void deleteKey(core::Database& db);
+    void deleteKey(core::Database& db, bool removing);
     bool ownerChecked(OwnerStep step) const;
 
     PageOwnerRecord owner_;

@@ -17,6 +17,11 @@ session::reg::Condition periodCondition(const real_estate::PageOwnerRecord& owne
 
 void showAmount(QLineEdit* field, double value) { field->setText(session::fields::numberText(value, 2)); }
 
+void toMonthEnd(QLineEdit* field) {
+    const TDateTime day = session::reg::fieldDate(field);
+    field->setText(session::reg::dateText(day == core::kNullDate ? day : core::EndOfMonth(day)));
+}
+
 QString shownDate(const QVariant& value) {
     if (value.isNull() || !value.isValid()) return {};
     return session::reg::dateText(value.toDouble());

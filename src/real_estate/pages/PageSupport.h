@@ -16,6 +16,8 @@ session::reg::Condition periodCondition(const real_estate::PageOwnerRecord& owne
                                         const QString& startColumn = QStringLiteral("Fecha_Desde"),
                                         bool withCartera = true);
 void showAmount(QLineEdit* field, double value);
+// Replaces the field's date by the last day of its month (an unreadable date empties it).
+void toMonthEnd(QLineEdit* field);
 // A date of a search row (a TDateTime in a double, or NULL) as a field shows it.
 QString shownDate(const QVariant& value);
 

@@ -65,10 +65,7 @@ TFrmArriendosBRaiz::TFrmArriendosBRaiz(QWidget* parent)
     connect(Ed_fecha_Pago, &QLineEdit::editingFinished, this, &TFrmArriendosBRaiz::toMonthEnd);
 }
 
-void TFrmArriendosBRaiz::toMonthEnd() {
-    const TDateTime day = fieldDate(Ed_fecha_Pago);
-    Ed_fecha_Pago->setText(session::reg::dateText(day == core::kNullDate ? day : core::EndOfMonth(day)));
-}
+void TFrmArriendosBRaiz::toMonthEnd() { real_estate::toMonthEnd(Ed_fecha_Pago); }
 
 bool TFrmArriendosBRaiz::checkSave() {
     if (fieldDate(Ed_fecha_Pago) == core::kNullDate)

@@ -77,6 +77,12 @@ class CommonDatabaseRoutines {
     bool Existe_Rol_Cartera(const QString& sEmpresa, const QString& sCartera, const QString& sRol, TDateTime dFecha,
                             TDateTime& dFecha_Desde);
     void habilita_mapeo();
+    // Takes the next folio of the counter of identity, entity, transaction and kind ("I" internal,
+    // "P" pre-printed) in force at the date (the latest start): the counter advances by one and the
+    // folio is the value before. ok is false when no counter applies. Runs in the caller's
+    // transaction when one is open, so that a load undone gives its folios back.
+    void Leer_Grabar_Folio(const QString& sIdentidad, const QString& sEntidad, const QString& sTransaccion,
+                           const QString& sTipo_Folio, TDateTime dFecha, double& fFolio, bool& ok);
 
     // ---- Holidays and business days ----------------------------------------------------------
     // A holiday row of the division for the date's day and month, in its year or in every year (0).

@@ -99,6 +99,44 @@ bool CommonDatabaseRoutines::Existe_Rol_Cartera(const QString& sEmpresa, const Q
     return true;
 }
 
+void CommonDatabaseRoutines::Leer_Grabar_Folio(const QString& sIdentidad, const QString& sEntidad,
+                                               const QString& sTransaccion, const QString& sTipo_Folio, TDateTime dFecha,
+                                               double& fFolio, bool& ok) {
+    ok = false;
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    const auto bindKey = [&](core::Query& q) {
+        q.bind(QStringLiteral(":i"), sIdentidad);
+        q.bind(QStringLiteral(":e"), sEntidad);
+        q.bind(QStringLiteral(":t"), sTransaccion);
+        q.bind(QStringLiteral(":k"), sTipo_Folio);
+    };
+    const QString key = QStringLiteral("Codigo_Identidad = :i AND Entidad = :e AND Transaccion = :t AND Tipo_Folio = :k");
+    core::Query find = db.query();
+    find.prepare(QStringLiteral("SELECT MAX(Fecha_Desde) FROM YQ_SYS_FOLIOS_DET WHERE ") + key +
+                 QStringLiteral(" AND Fecha_Desde <= :d AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :h)"));
+    bindKey(find);
+    find.bindDate(QStringLiteral(":d"), dFecha);
+    find.bindDate(QStringLiteral(":h"), dFecha);
+    find.exec();
+    if (!find.next() || find.isNull(0)) return;
+    const TDateTime desde = find.asDate(0);
+    // The update first: it holds the counter's row until the caller's transaction ends.
+    core::Query next = db.query();
+    next.prepare(QStringLiteral("UPDATE YQ_SYS_FOLIOS_DET SET Folio_Actual = Folio_Actual + 1 WHERE ") + key +
+                 QStringLiteral(" AND Fecha_Desde = :d"));
+    bindKey(next);
+    next.bindDate(QStringLiteral(":d"), desde);
+    next.exec();
+    core::Query read = db.query();
+    read.prepare(QStringLiteral("SELECT Folio_Actual FROM YQ_SYS_FOLIOS_DET WHERE ") + key + QStringLiteral(" AND Fecha_Desde = :d"));
+    bindKey(read);
+    read.bindDate(QStringLiteral(":d"), desde);
+    read.exec();
+    if (!read.next()) return;
+    fFolio = read.asDouble(0) - 1;
+    ok = true;
+}
+
 // Our queries convert each column by the reader the caller asks for, so there are no type-mapping
 // rules to restore; kept for the callers that re-enable them after a process.
 void CommonDatabaseRoutines::habilita_mapeo() {}

@@ -88,6 +88,7 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
             if (refused) refused(number, refusal);
         }
         if (progress) progress(number, total_);
+        if (rule_ == LoadTransaction::WholeFile && refused_ > 0) return LoadOutcome::Refused;  // the guard undoes it
         if (whole) whole->commit();
     } catch (const core::DbError& error) {
         whole.reset();

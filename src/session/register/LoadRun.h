@@ -32,6 +32,9 @@ enum class LoadTransaction {
     // The file is one transaction; a refused line is listed and skipped and the accepted lines are
     // committed together at the end. A database error or a cancel undoes them all.
     PerLine,
+    // The file is one transaction; every line is checked and a refused one listed, and the file is
+    // committed only when no line was refused (otherwise nothing of it stays: Refused).
+    WholeFile,
     // Each accepted line's writes are a transaction of their own (a failed insert after the delete of
     // its key keeps the stored row); a refused line is listed and skipped. What was committed before
     // a database error or a cancel stays.
@@ -40,7 +43,7 @@ enum class LoadTransaction {
 
 enum class LoadOutcome {
     Loaded,     // every line read (refused lines of PerLine and PerRecord listed)
-    Refused,    // AllOrNothing stopped at a refused line: nothing written
+    Refused,    // AllOrNothing stopped at a refused line, or WholeFile had one: nothing written
     Cancelled,  // the user cancelled between lines
     Failed,     // no file, an unreadable or empty one, or a database error: told to the user
 };

@@ -1,0 +1,13 @@
+-- The separately accounted components (identifiers) of a ROL of the property register.
+CREATE TABLE YQ_BRAIZ (
+    IDENTIFICADOR       VARCHAR(30) COLLATE RTRIM NOT NULL,
+    DESCRIPCION         VARCHAR(60) COLLATE RTRIM,
+    ROL_AGRUPA          VARCHAR(11) COLLATE RTRIM,
+    TIPO                VARCHAR(10) COLLATE RTRIM,
+    FECHA_COMPRA        DATE,
+    MONEDA_VALOR        VARCHAR(15) COLLATE RTRIM,
+    VALOR_COMPRA        NUMERIC,
+    VIDA_UTIL_ASIGNADA  NUMERIC,
+    FECHA_BAJA          DATE,
+    PRIMARY KEY (IDENTIFICADOR)
+);
