@@ -41,7 +41,7 @@ struct MatrixTable {
     bool keyedByInstrument = false;
     std::vector<MatrixColumn> columns;
     QString rowOrder;                                       // "MESES_DESDE, MESES_HASTA"
-    QString searchOrder = QStringLiteral("FECHA_DESDE DESC");  // the stored versions, newest first
+    QString searchOrder = QStringLiteral("FECHA_DESDE DESC, FECHA_HASTA DESC");  // newest first
     // ANOS_EMI_DESDE/HASTA: the same on every row of a version, kept by the window's two year edits.
     bool withYears = false;
 };
