@@ -28,6 +28,15 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace test {
 
+// The first column of a statement's rows, trimmed.
+inline QStringList rowsOf(TestEnv& env, const QString& sql) {
+    core::Query q = env.db().query();
+    q.exec(sql);
+    QStringList out;
+    while (q.next()) out << q.asString(0).trimmed();
+    return out;
+}
+
 class MatrixMaintainerTest : public ::testing::Test {
   protected:
     MatrixMaintainerTest() {
