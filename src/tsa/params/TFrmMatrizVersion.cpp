@@ -92,7 +92,11 @@ TFrmMatrizVersion::TFrmMatrizVersion(MaintainerOptions options, QWidget* parent)
     showState(State::Empty);
 }
 
-TFrmMatrizVersion::~TFrmMatrizVersion() = default;
+TFrmMatrizVersion::~TFrmMatrizVersion() {
+    // The grid and its model read the memory table, which goes before the window's children do.
+    delete Grilla;
+    delete model_;
+}
 
 void TFrmMatrizVersion::build() {
     auto* layout = new QVBoxLayout(this);
