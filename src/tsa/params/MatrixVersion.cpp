@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/dmBaseDatos.h"
+#include "session/register/RowColumns.h"
 
 namespace tsa::params {
 
@@ -131,22 +132,16 @@ Years readVersion(const MatrixTable& table, const VersionKey& key, core::MemTabl
 
 void replaceVersion(core::Database& db, const MatrixTable& table, const VersionKey& key, TDateTime previousHasta,
                     const core::MemTable& rows, const Years& years) {
-    core::Query del = db.query();
     VersionKey stored = key;
     stored.hasta = previousHasta;
-    del.prepare(QStringLiteral("DELETE FROM ") + table.table + keyCondition(table, stored, true));
-    bindKey(del, table, stored, previousHasta);
-    del.exec();
+    deleteVersion(db, table, stored);
 
     QStringList names{QStringLiteral("PROCESO"), QStringLiteral("FECHA_DESDE"), QStringLiteral("FECHA_HASTA")};
     if (table.keyedByInstrument) names << QStringLiteral("INSTRUMENTO");
     if (table.withYears) names << QStringLiteral("ANOS_EMI_DESDE") << QStringLiteral("ANOS_EMI_HASTA");
     names << columnNames(table.columns);
-    QStringList params;
-    for (const QString& n : names) params << QLatin1Char(':') + n;
     core::Query ins = db.query();
-    ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table.table, names.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    ins.prepare(session::reg::insertStatement(table.table, names));
     for (int row : rows.rows()) {
         ins.bind(QStringLiteral(":PROCESO"), key.proceso.trimmed());
         ins.bindDate(QStringLiteral(":FECHA_DESDE"), key.desde);
@@ -172,7 +167,6 @@ void deleteVersion(core::Database& db, const MatrixTable& table, const VersionKe
     del.exec();
 }
 
-
 void readDetail(const DetailTable& detail, const KeyValues& key, core::MemTable& rows) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(columnNames(detail.columns).join(QStringLiteral(", ")), detail.table) +
@@ -188,11 +182,8 @@ void replaceDetail(core::Database& db, const DetailTable& detail, const KeyValue
     QStringList columns;
     for (const KeyValue& k : key + extra) columns << k.column;
     columns << columnNames(detail.columns);
-    QStringList params;
-    for (const QString& c : columns) params << QLatin1Char(':') + c;
     core::Query ins = db.query();
-    ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(detail.table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    ins.prepare(session::reg::insertStatement(detail.table, columns));
     for (int row : rows.rows()) {
         bindValues(ins, key + extra, QStringLiteral(":"));
         bindRow(ins, detail.columns, rows, row);

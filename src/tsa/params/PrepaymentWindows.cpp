@@ -1,6 +1,5 @@
 #include "tsa/params/PrepaymentWindows.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -100,9 +99,6 @@ const DetailTable kBalanceDetail{QStringLiteral("YQ_SUP_CAST_PPGO_SALINSOL_DET")
                                   {"PTJE_CASTIGO", "% Castigo", Kind::Number, 10, 2}},
                                  QStringLiteral("SALDO_DESDE, SALDO_HASTA")};
 
-// A row's bound, absent when the cell is empty (an optional upper bound of zero is empty too).
-bool boundGiven(const core::MemTable& rows, int row, const QString& field) { return !rows.at(row, field).isNull(); }
-
 }  // namespace
 
 TFrm_PrepagoInstrumento::TFrm_PrepagoInstrumento(QWidget* parent) : TFrmMatrizVersion(prepaymentInstruments(), parent) {}
@@ -112,23 +108,14 @@ TFrm_PrepagoGeneral::TFrm_PrepagoGeneral(QWidget* parent) : TFrmMatrizVersion(ge
 TFrm_PrepagoGeneralDeltaTasaMeses::TFrm_PrepagoGeneralDeltaTasaMeses(QWidget* parent)
     : TFrmMatrizVersion(deltaRate(), parent), Tbl_Prepag_Det(QStringLiteral("Tbl_Prepag_Det")) {
     defineRows(Tbl_Prepag_Det, kMonthsDetail.columns);
-    auto* months = new QAction(QStringLiteral("Meses restantes a fecha prepago"), PopupGrilla);
-    months->setObjectName(QStringLiteral("Mesesrestantesafechaprepago1"));
-    connect(months, &QAction::triggered, this, [this] { Mesesrestantesafechaprepago1Click(); });
-    addPopupEntry(months);
+    addPopupEntry("Mesesrestantesafechaprepago1", QStringLiteral("Meses restantes a fecha prepago"),
+                  [this] { Mesesrestantesafechaprepago1Click(); });
 }
 
 void TFrm_PrepagoGeneralDeltaTasaMeses::Mesesrestantesafechaprepago1Click() {
-    const int row = currentGridRow();
-    const int stored = row < 0 ? -1 : model_->storedRow(row);
-    if (stored < 0 || !boundGiven(Tbl_Filas, stored, QStringLiteral("PORC_CAMBIO_DESDE"))) {
-        session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar porcentaje variación Desde"));
-        return;
-    }
-    if (!boundGiven(Tbl_Filas, stored, QStringLiteral("PORC_CAMBIO_HASTA"))) {
-        session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar porcentaje variación Hasta"));
-        return;
-    }
+    const int stored = rowWithBounds(QStringLiteral("PORC_CAMBIO_DESDE"), QStringLiteral("Debe ingresar porcentaje variación Desde"),
+                                     QStringLiteral("PORC_CAMBIO_HASTA"), QStringLiteral("Debe ingresar porcentaje variación Hasta"));
+    if (stored < 0) return;
     const VersionKey key = currentKey();
     DetailEdit edit{QStringLiteral("FrmPrepagoGeneralDeltaTasaMesesDet"), QStringLiteral("Meses restantes a la fecha de prepago"),
                     kMonthsDetail,
@@ -143,10 +130,8 @@ void TFrm_PrepagoGeneralDeltaTasaMeses::Mesesrestantesafechaprepago1Click() {
 TFrm_PrepagoSaldoInsoluto::TFrm_PrepagoSaldoInsoluto(QWidget* parent)
     : TFrmMatrizVersion(outstandingBalance(), parent), Tbl_Saldos(QStringLiteral("Tbl_Saldos")) {
     defineRows(Tbl_Saldos, kBalanceDetail.columns);
-    auto* balances = new QAction(QStringLiteral("Saldo por amortizar del credito"), PopupGrilla);
-    balances->setObjectName(QStringLiteral("Saldoporamortizardelcredito1"));
-    connect(balances, &QAction::triggered, this, [this] { Saldoporamortizardelcredito1Click(); });
-    addPopupEntry(balances);
+    addPopupEntry("Saldoporamortizardelcredito1", QStringLiteral("Saldo por amortizar del credito"),
+                  [this] { Saldoporamortizardelcredito1Click(); });
 }
 
 KeyValues TFrm_PrepagoSaldoInsoluto::rangeKey(int row) const {
@@ -160,16 +145,10 @@ KeyValues TFrm_PrepagoSaldoInsoluto::rangeKey(int row) const {
 }
 
 void TFrm_PrepagoSaldoInsoluto::Saldoporamortizardelcredito1Click() {
+    if (rowWithBounds(QStringLiteral("PTJE_PTE_DESDE"), QStringLiteral("Debe ingresar Cambio % Desde"),
+                      QStringLiteral("PTJE_PTE_HASTA"), QStringLiteral("Debe ingresar Cambio % Hasta")) < 0)
+        return;
     const int row = currentGridRow();
-    const int stored = row < 0 ? -1 : model_->storedRow(row);
-    if (stored < 0 || !boundGiven(Tbl_Filas, stored, QStringLiteral("PTJE_PTE_DESDE"))) {
-        session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Cambio % Desde"));
-        return;
-    }
-    if (!boundGiven(Tbl_Filas, stored, QStringLiteral("PTJE_PTE_HASTA"))) {
-        session::reg::refuse(windowTitle(), QStringLiteral("Debe ingresar Cambio % Hasta"));
-        return;
-    }
     const Years years = currentYears();
     DetailEdit edit{QStringLiteral("Frm_PrepagoSaldoInsolutoDet"), QStringLiteral("Saldo por amortizar del credito."),
                     kBalanceDetail, rangeKey(row),

@@ -1,6 +1,5 @@
 #include "tsa/params/SpecialClassification.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -65,6 +64,15 @@ QList<session::reg::TreeNode> classificationNodes(const QString& object) {
     return nodes;
 }
 
+// The dialog's choice into the current row, appended or edited.
+void putChoice(core::MemTable& rows, const QString& code, const QString& description, double castigo, double nodo) {
+    rows.setValue(QStringLiteral("TIPO_CLASIFICACION"), code);
+    rows.setValue(QStringLiteral("DESCRIPCION"), description);
+    rows.setValue(QStringLiteral("PTJE_CASTIGO"), castigo);
+    rows.setValue(QStringLiteral("CLASIFICACION"), nodo);
+    rows.post();
+}
+
 }  // namespace
 
 TFrm_CastigoPorClasificacion::TFrm_CastigoPorClasificacion(QWidget* parent) : QDialog(parent) {
@@ -123,15 +131,9 @@ void Asigna_Clasificacion_Castigo(const QString& sModo, QString& sCodigo, QStrin
 
 TFrm_CastigoPorClasificacionNemotecnico::TFrm_CastigoPorClasificacionNemotecnico(QWidget* parent)
     : TFrmMatrizVersion(specialClassification(), parent) {
-    auto entry = [this](const char* name, const QString& caption, void (TFrm_CastigoPorClasificacionNemotecnico::*handler)()) {
-        auto* action = new QAction(caption, PopupGrilla);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
-        addPopupEntry(action);
-    };
-    entry("Ingresa1", QStringLiteral("Ingresa"), &TFrm_CastigoPorClasificacionNemotecnico::Ingresa1Click);
-    entry("Modifica1", QStringLiteral("Modifica"), &TFrm_CastigoPorClasificacionNemotecnico::Modifica1Click);
-    entry("Elimina1", QStringLiteral("Elimina "), &TFrm_CastigoPorClasificacionNemotecnico::Elimina1Click);
+    addPopupEntry("Ingresa1", QStringLiteral("Ingresa"), [this] { Ingresa1Click(); });
+    addPopupEntry("Modifica1", QStringLiteral("Modifica"), [this] { Modifica1Click(); });
+    addPopupEntry("Elimina1", QStringLiteral("Elimina "), [this] { Elimina1Click(); });
 }
 
 void TFrm_CastigoPorClasificacionNemotecnico::rowsShown() {
@@ -154,11 +156,7 @@ void TFrm_CastigoPorClasificacionNemotecnico::Ingresa1Click() {
     Asigna_Clasificacion_Castigo(QStringLiteral("I"), code, description, castigo, nodo, accepted);
     if (!accepted) return;
     Tbl_Filas.append();
-    Tbl_Filas.setValue(QStringLiteral("TIPO_CLASIFICACION"), code);
-    Tbl_Filas.setValue(QStringLiteral("DESCRIPCION"), description);
-    Tbl_Filas.setValue(QStringLiteral("PTJE_CASTIGO"), castigo);
-    Tbl_Filas.setValue(QStringLiteral("CLASIFICACION"), nodo);
-    Tbl_Filas.post();
+    putChoice(Tbl_Filas, code, description, castigo, nodo);
     model_->reload();
     Grilla->setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
 }
@@ -175,11 +173,7 @@ void TFrm_CastigoPorClasificacionNemotecnico::Modifica1Click() {
     Asigna_Clasificacion_Castigo(QStringLiteral("M"), code, description, castigo, nodo, accepted);
     if (!accepted) return;
     editStoredRow(Tbl_Filas, stored);
-    Tbl_Filas.setValue(QStringLiteral("TIPO_CLASIFICACION"), code);
-    Tbl_Filas.setValue(QStringLiteral("DESCRIPCION"), description);
-    Tbl_Filas.setValue(QStringLiteral("PTJE_CASTIGO"), castigo);
-    Tbl_Filas.setValue(QStringLiteral("CLASIFICACION"), nodo);
-    Tbl_Filas.post();
+    putChoice(Tbl_Filas, code, description, castigo, nodo);
     model_->reload();
     Grilla->setCurrentIndex(model_->index(row, 0));
 }

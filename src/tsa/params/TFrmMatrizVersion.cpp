@@ -188,12 +188,8 @@ void TFrmMatrizVersion::build() {
         Grilla->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(Grilla, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& at) { PopupGrilla->popup(Grilla->viewport()->mapToGlobal(at)); });
-        if (options_.editor == MaintainerOptions::Editor::Grid) {
-            auto* remove = new QAction(options_.rowRemovalCaption, PopupGrilla);
-            remove->setObjectName(QStringLiteral("Elimina1"));
-            connect(remove, &QAction::triggered, this, [this] { Elimina1Click(); });
-            addPopupEntry(remove);
-        }
+        if (options_.editor == MaintainerOptions::Editor::Grid)
+            addPopupEntry("Elimina1", options_.rowRemovalCaption, [this] { Elimina1Click(); });
         layout->addWidget(Grilla, 1);
     }
 
@@ -209,6 +205,28 @@ void TFrmMatrizVersion::build() {
 void TFrmMatrizVersion::addPopupEntry(QAction* action) {
     PopupGrilla->addAction(action);
     addAction(action);
+}
+
+void TFrmMatrizVersion::addPopupEntry(const char* name, const QString& caption, const std::function<void()>& handler) {
+    auto* action = new QAction(caption, PopupGrilla);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, handler);
+    addPopupEntry(action);
+}
+
+int TFrmMatrizVersion::rowWithBounds(const QString& lower, const QString& lowerMissing, const QString& upper,
+                                     const QString& upperMissing) {
+    const int row = currentGridRow();
+    const int stored = row < 0 ? -1 : model_->storedRow(row);
+    if (stored < 0 || Tbl_Filas.at(stored, lower).isNull()) {
+        refuse(windowTitle(), lowerMissing);
+        return -1;
+    }
+    if (Tbl_Filas.at(stored, upper).isNull()) {
+        refuse(windowTitle(), upperMissing);
+        return -1;
+    }
+    return stored;
 }
 
 bool TFrmMatrizVersion::configureContext() {

@@ -5,6 +5,7 @@
 // transaction. Each window gives its table, its columns and the few ways it differs.
 
 #include <QWidget>
+#include <functional>
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
@@ -131,6 +132,11 @@ class TFrmMatrizVersion : public QWidget {
     void refreshRows();
     void showState(session::reg::RecordEditor::State state);
     void addPopupEntry(QAction* action);
+    // A pop-up entry of the grid, with its object name and caption, that runs handler.
+    void addPopupEntry(const char* name, const QString& caption, const std::function<void()>& handler);
+    // The memory row of the grid's current row when both its bounds are given; otherwise the
+    // message of the first one missing, and -1.
+    int rowWithBounds(const QString& lower, const QString& lowerMissing, const QString& upper, const QString& upperMissing);
 
     MaintainerOptions options_;
     session::reg::RecordEditor editor_;
