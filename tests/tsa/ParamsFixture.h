@@ -19,6 +19,7 @@
 #include "support/LocaleGuard.h"
 #include "support/DemoSession.h"
 #include "support/FormDriver.h"
+#include "support/TableRows.h"
 #include "support/TestEnv.h"
 #include "tsa/params/MatrixRowsModel.h"
 #include "tsa/params/TFrmMatrizVersion.h"
@@ -46,18 +47,7 @@ class MatrixMaintainerTest : public ::testing::Test {
     }
 
     // The rows of a statement, columns joined by '|' and rows by ',' (NULL as "null").
-    QString rows(const QString& sql) {
-        core::Query q = env.db().query();
-        q.exec(sql);
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int c = 0; c < q.columnNames().size(); ++c)
-                cells << (q.isNull(c) ? QStringLiteral("null") : q.asString(c).trimmed());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out.join(QLatin1Char(','));
-    }
+    QString rows(const QString& sql) { return tableRows(env, sql); }
 
     // Types the texts of one new row at the end of the grid; false when a cell refused its text.
     static bool typeRow(tsa::params::TFrmMatrizVersion& w, const QStringList& cells) {

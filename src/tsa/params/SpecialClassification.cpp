@@ -100,6 +100,10 @@ void TFrm_CastigoPorClasificacion::edCod_ClasifExit() {
     edClasificacion->load(classificationNodes(edCod_Clasif->currentText()));
 }
 
+void TFrm_CastigoPorClasificacion::accept() {
+    if (session::fields::checkFields(this, windowTitle())) QDialog::accept();
+}
+
 void Asigna_Clasificacion_Castigo(const QString& sModo, QString& sCodigo, QString& sDescripcion, double& fCastigo,
                                   double& fNodo, bool& bAcepta) {
     bAcepta = false;
@@ -115,10 +119,7 @@ void Asigna_Clasificacion_Castigo(const QString& sModo, QString& sCodigo, QStrin
             dialog.edClasificacion->position(QString::number(fNodo, 'g', 15));
             dialog.edCastigo->setText(session::fields::numberText(fCastigo));
         }
-        for (;;) {
-            if (session::execModal(dialog) != QDialog::Accepted) return;
-            if (session::fields::checkFields(&dialog, dialog.windowTitle())) break;
-        }
+        if (session::execModal(dialog) != QDialog::Accepted) return;
         sCodigo = dialog.edCod_Clasif->currentText().trimmed().toUpper();
         sDescripcion = dialog.edClasificacion->key().isEmpty() ? QString() : dialog.edClasificacion->currentText();
         fCastigo = session::fields::numberOf(dialog.edCastigo).value_or(0);

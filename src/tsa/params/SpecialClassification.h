@@ -26,6 +26,8 @@ class TFrm_CastigoPorClasificacion : public QDialog {
 
     // The node tree of the object now chosen.
     void edCod_ClasifExit();
+    // "Acepta" closes only with a percentage that is a number.
+    void accept() override;
 };
 
 // Mode "I" enters, any other modifies. Accepted: the code, the node's description, the percentage
