@@ -1,6 +1,7 @@
 -- The maintainers of the adequacy test's write-off and prepayment matrices: the demo profile's
--- rights to their menu entries in both branches, the process and scenario codes they offer, the
--- default process of the TSA branch and a general default write-off by classification.
+-- rights to their menu entries in both branches, the process and scenario codes they offer (the
+-- default process of the TSA branch comes with the process window) and a general default
+-- write-off by classification.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_23_01', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
@@ -35,9 +36,7 @@ INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_
 VALUES ('INVERSIONES', 'XJV_SU_62_08', 'S', 'S', 'S', 'S');
 
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPPROC', 'PROC-TSA', 'Test de suficiencia de activos');
-INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('ESCENARIO', 'PROC-TSA', 'Escenario de la TSA');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('ESCENARIO', 'CBR-BASE', 'Escenario base CBR');
-INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('PROC-TSA', 'P_DEFECTO', 'PROC-TSA');
 
 INSERT INTO YQ_SUP_CAS_DEFGEN (PROCESO, FECHA_DESDE, FECHA_HASTA, CLASIFICACION, PTJE_CASTIGO) VALUES ('PROC-TSA', '2024-01-01', NULL, 'AAA', 0);
 INSERT INTO YQ_SUP_CAS_DEFGEN (PROCESO, FECHA_DESDE, FECHA_HASTA, CLASIFICACION, PTJE_CASTIGO) VALUES ('PROC-TSA', '2024-01-01', NULL, 'AA', 0.5);
