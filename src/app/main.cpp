@@ -8,6 +8,7 @@
 #include "master_data/MenuEntries.h"
 #include "mortgage_loans/MenuEntries.h"
 #include "real_estate/MenuEntries.h"
+#include "tsa/MenuEntries.h"
 #include "core/ScriptedUi.h"
 #include "core/SpanishButtons.h"
 #include "core/Ui.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     master_data::addMenuEntries();
     mortgage_loans::addMenuEntries();
     tsa::addProcessMenuEntries();
+    tsa::addMenuEntries();
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

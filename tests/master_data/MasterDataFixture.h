@@ -10,6 +10,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "support/FormDriver.h"
 #include "support/DemoSession.h"
+#include "support/TableRows.h"
 #include "support/TestEnv.h"
 
 namespace test {
@@ -28,18 +29,7 @@ class MasterDataTest : public ::testing::Test {
     }
 
     // The rows of a statement, columns joined by '|' and rows by ',' (NULL as "null").
-    QString rows(const QString& sql) {
-        core::Query q = env.db().query();
-        q.exec(sql);
-        QStringList out;
-        while (q.next()) {
-            QStringList cells;
-            for (int c = 0; c < q.columnNames().size(); ++c)
-                cells << (q.isNull(c) ? QStringLiteral("null") : q.asString(c).trimmed());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out.join(QLatin1Char(','));
-    }
+    QString rows(const QString& sql) { return tableRows(env, sql); }
 
     // A trigger that aborts the insert into the table (a trigger body holds ';', which exec splits on).
     void refuseInsertsInto(const QString& table) {

@@ -1,0 +1,78 @@
+#include "tsa/MenuEntries.h"
+
+#include "session/shell/MenuCatalog.h"
+#include "tsa/params/PrepaymentWindows.h"
+#include "tsa/params/SpecialClassification.h"
+#include "tsa/params/WriteOffWindows.h"
+
+namespace tsa {
+
+namespace {
+
+using params::TFrm_CastigoDefault;
+using params::TFrm_CastigoMorosidad;
+using params::TFrm_CastigoPorClasificacionNemotecnico;
+using params::TFrm_DefaultInstrumento;
+using params::TFrm_PrepagoGeneral;
+using params::TFrm_PrepagoGeneralDeltaTasaMeses;
+using params::TFrm_PrepagoInstrumento;
+using params::TFrm_PrepagoSaldoInsoluto;
+
+struct Maintainer {
+    const char* tsaName;
+    const char* cbrName;
+    const char* caption;
+    const char* group;  // "Default" or "Prepago" under "Mantenedores" > "Castigos"
+    const char* formName;
+    QSize size;
+    std::function<QWidget*()> create;
+};
+
+// Both branches open the one window of a form name; each sets the calling context the window
+// configures itself from when first shown.
+void addBoth(const Maintainer& m) {
+    const QStringList castigos{QStringLiteral("Mantenedores"), QStringLiteral("Castigos"), QString::fromUtf8(m.group)};
+    session::MenuEntry entry;
+    entry.caption = QString::fromUtf8(m.caption);
+    entry.formName = QString::fromLatin1(m.formName);
+    entry.size = m.size;
+    entry.create = m.create;
+    entry.placeWhenOpen = false;
+
+    entry.name = QString::fromLatin1(m.tsaName);
+    entry.path = QStringList{QStringLiteral("Test de Suficiencia de activos")} + castigos;
+    entry.llamadoDesde = QStringLiteral("NCG188");
+    session::MenuCatalog::add(entry);
+
+    entry.name = QString::fromLatin1(m.cbrName);
+    entry.path = QStringList{QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR")} + castigos;
+    entry.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
+    session::MenuCatalog::add(entry);
+}
+
+}  // namespace
+
+void addMenuEntries() {
+    const Maintainer maintainers[] = {
+        {"XJV_SU_23_01", "XJV_SU_71_01", "Instrumentos en Default General", "Default", "Frm_DefaultInstrumento",
+         QSize(357, 327), [] { return new TFrm_DefaultInstrumento; }},
+        {"XJV_SU_23_02", "XJV_SU_71_02", "Default General (clasificaciones de Riesgo)", "Default", "Frm_CastigoDefault",
+         QSize(369, 300), [] { return new TFrm_CastigoDefault; }},
+        {"XJV_SU_23_03", "XJV_SU_71_03", "Morosidad", "Default", "Frm_CastigoMorosidad", QSize(423, 300),
+         [] { return new TFrm_CastigoMorosidad; }},
+        {"XJV_SU_24_01", "XJV_SU_62_01", "Instrumentos en Prepago General", "Prepago", "Frm_PrepagoInstrumento",
+         QSize(378, 326), [] { return new TFrm_PrepagoInstrumento; }},
+        {"XJV_SU_24_02", "XJV_SU_62_02", "Prepago General por Duración", "Prepago", "Frm_PrepagoGeneral", QSize(369, 300),
+         [] { return new TFrm_PrepagoGeneral; }},
+        {"XJV_SU_24_08", "XJV_SU_62_03", "Castigo Prepago General segun Delta Tasa y Meses restantes al Prepago", "Prepago",
+         "Frm_PrepagoGeneralDeltaTasaMeses", QSize(590, 300), [] { return new TFrm_PrepagoGeneralDeltaTasaMeses; }},
+        {"XJV_SU_24_03", "XJV_SU_62_05", "Matriz de Prepagos por Saldo Insoluto", "Prepago", "Frm_PrepagoSaldoInsoluto",
+         QSize(375, 369), [] { return new TFrm_PrepagoSaldoInsoluto; }},
+        {"XJV_SU_24_06", "XJV_SU_62_08", "Clasificación para Tasa de Prepago Especiales", "Prepago",
+         "Frm_CastigoPorClasificacionNemotecnico", QSize(506, 318),
+         [] { return new TFrm_CastigoPorClasificacionNemotecnico; }},
+    };
+    for (const Maintainer& m : maintainers) addBoth(m);
+}
+
+}  // namespace tsa
