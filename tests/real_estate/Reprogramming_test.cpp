@@ -53,6 +53,17 @@ class Reprogramming : public test::RealEstateTest {
     reports::ScopedFileOpener opener;
 };
 
+TEST_F(Reprogramming, CancelEmptiesTheFieldsAndSetsTheAmountToZero) {
+    onPage([&](real_estate::TFrmReprogramacionBRaiz& page) {
+        click(page, u"BTN_Insertar"_s);
+        fill(page, u"Ed_Unidad"_s, u"local 2"_s);
+        fill(page, u"Ed_monto_Total"_s, u"15"_s);
+        click(page, u"BTN_Cancela"_s);
+        EXPECT_TRUE(page.Ed_Unidad->text().isEmpty());
+        EXPECT_EQ(page.Ed_monto_Total->text(), u"0"_s);
+    });
+}
+
 TEST_F(Reprogramming, APageRowIsKeptAtItsMonthEndAndAskedBeforeReplacing) {
     onPage([&](real_estate::TFrmReprogramacionBRaiz& page) {
         EXPECT_TRUE(page.Ed_Cartera->isHidden());

@@ -276,7 +276,10 @@ void PageFrame::changeRow() {
     firstChangeField()->setFocus(Qt::OtherFocusReason);
 }
 
-void PageFrame::cancel() { editor_.cancel(); }
+void PageFrame::cancel() {
+    editor_.cancel();
+    afterCancel();
+}
 
 bool PageFrame::keyStored() {
     const Condition key = keyCondition();

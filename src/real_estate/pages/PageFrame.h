@@ -63,6 +63,8 @@ class PageFrame : public QDialog {
     virtual void exportRows();
     // The page's load window, shown modally (a page without loads leaves the button hidden).
     virtual void openLoad() {}
+    // What a page shows once its fields are emptied by Cancel.
+    virtual void afterCancel() {}
 
     void insertRow();
     void changeRow();

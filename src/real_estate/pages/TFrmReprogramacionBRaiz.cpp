@@ -99,4 +99,6 @@ PageLoadWindow* TFrmReprogramacionBRaiz::createLoad() {
     return load;
 }
 
+void TFrmReprogramacionBRaiz::afterCancel() { Ed_monto_Total->setText(QStringLiteral("0")); }
+
 }  // namespace real_estate

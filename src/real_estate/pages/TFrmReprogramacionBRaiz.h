@@ -36,6 +36,7 @@ class TFrmReprogramacionBRaiz : public PropertyPage {
     Condition searchCondition() const override;
     void fillFound(const QVariantList& row) override;
     QStringList searchDateColumns() const override { return {QStringLiteral("Fecha Pago")}; }
+    void afterCancel() override;
 };
 
 }  // namespace real_estate
