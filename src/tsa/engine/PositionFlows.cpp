@@ -55,7 +55,7 @@ class Posicion {
     bool fila(TRegistroTSA& r, const QString& tipoIncorporacion, bool prepago = false);
     double tasaMercado(const TRegistro_Fechas& fechas) const;
     bool eventosPrepago(TArray_Mem_Desarr& t, int iCupon_Vigente, std::vector<AuxiliarCupon>& aux);
-    bool castigoMorosidad(const TArray_Mem_Desarr& t, double fSaldoInsoluto_UM);
+    void castigoMorosidad(const TArray_Mem_Desarr& t, double fSaldoInsoluto_UM);
 
     Tdm_calcula_tsa& dm_;
     const core::Query& p_;
@@ -429,7 +429,7 @@ void Posicion::desarrolla() {
         dm_.errorRow(referenciaLarga(), modulo, texto);
         return;
     }
-    if (dm_.args.Castigo_Default && !castigoMorosidad(tabla, fSaldoInsoluto_UM)) return;
+    if (dm_.args.Castigo_Default) castigoMorosidad(tabla, fSaldoInsoluto_UM);
 
     // 13. One row per remaining coupon.
     QString valorMorosidad;
@@ -550,7 +550,7 @@ void Posicion::desarrolla() {
 }
 
 // The delinquency write-off, after the prepayment events: mortgage loans from their impairment data.
-bool Posicion::castigoMorosidad(const TArray_Mem_Desarr& t, double fSaldoInsoluto_UM) {
+void Posicion::castigoMorosidad(const TArray_Mem_Desarr& t, double fSaldoInsoluto_UM) {
     castigos.fPtje_castigo_Morosidad = castigos.fValor_Retasacion = castigos.fPorc_Deuda_Garantia =
         castigos.fDias_Morosidad = 0;
     if (sInstrumento == QLatin1String("MH")) {
@@ -564,7 +564,6 @@ bool Posicion::castigoMorosidad(const TArray_Mem_Desarr& t, double fSaldoInsolut
         Busca_Castigos_Por_Morosidad(dm_.Reg_CastigosMorosidad, sInstrumento_Castigo, d("CUPONES_IMPAGOS"),
                                      castigos.fPtje_castigo_Morosidad, castigos.bResult_castigo_Morosidad);
     }
-    return true;
 }
 
 // The balance is reduced by the prepayment percentage at one coupon per year of the range, the
