@@ -123,6 +123,8 @@ TEST_F(ProcesoNuevoTSA, ARiskBasedCapitalRunTakesTheScenarioOfItsProcessCode) {
     EXPECT_TRUE(w->ed_Cod_proceso->currentText().isEmpty());
     EXPECT_GE(w->ed_Cod_proceso->findText(u"CBR-BASE"_s), 0);
     EXPECT_TRUE(w->Btn_Escenario->isVisible());
+    click(*w, u"Btn_Escenario"_s);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
     fecha(*w, u"28/06/2024"_s);
     fill(*w, u"ed_Cod_proceso"_s, u"CBR-BASE"_s);
     EXPECT_EQ(w->sEscenario_Act, u"PROC-TSA"_s);

@@ -247,6 +247,10 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     connect(Btn_Validar, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_ValidarClick);
     connect(Btn_Errores, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_ErroresClick);
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+    // The scenario windows it opens come with a later version: say so rather than do nothing.
+    connect(Btn_Escenario, &QPushButton::clicked, this, [this] {
+        core::ui().error(windowTitle(), QStringLiteral("Proceso/Escenario no disponible en esta versión"));
+    });
     runEngine = [](const tsa::ArgumentosTSA& a) {
         tsa::Tdm_calcula_tsa dm;
         dm.Calcula_TSA(a);
@@ -390,7 +394,7 @@ bool TFrm_ProcesoNuevoTSA::fechaYCodigo(TDateTime& fecha) {
         return false;
     }
     if (ed_Cod_proceso->currentText().trimmed().isEmpty()) {
-        core::ui().warning(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
+        core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
         return false;
     }
     fecha = *f;
