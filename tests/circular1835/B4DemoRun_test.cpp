@@ -52,7 +52,7 @@ double vidaRestante(const QDate& compra, int meses) {
 
 TEST(B4DemoRun, TheDemoClosingValuesEveryPropertyByRoll) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     demo.read();
     ASSERT_EQ(demo.window->ultimaLectura.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
 
@@ -135,7 +135,7 @@ TEST(B4DemoRun, TheDemoClosingValuesEveryPropertyByRoll) {
 // unticked, it is forgotten.
 TEST(B4DemoRun, TheUnderConstructionTickReadsTheirAppraisalsAndIsRemembered) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     EXPECT_FALSE(demo.window->Chk_Obras_en_Construccion->isChecked());
     demo.window->Chk_Obras_en_Construccion->setChecked(true);
     demo.read();
@@ -155,7 +155,7 @@ TEST(B4DemoRun, TheUnderConstructionTickReadsTheirAppraisalsAndIsRemembered) {
 TEST(B4DemoRun, ARollWithoutBookValuesIsListedOnlyWhenTheCompanyAsksForIt) {
     for (const char* parametro : {"", "si"}) {
         test::TestEnv env{test::TestEnv::WithDemoData};
-        test::B4DemoClosing demo{env};
+        test::B4DemoClosing demo;
         env.exec(u"DELETE FROM YQ_SUP_BRAIZ_DAT WHERE Rol = '00555-00021'"_s);
         if (*parametro) {
             env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor)"
@@ -186,7 +186,7 @@ TEST(B4DemoRun, ALeasedPropertyTakesItsB1WorkRow) {
         {"L", false, "No existen Datos en Archivo B1 : Rol :00789-00033 Folio :8506 Item :1"},
         {"L", true, ""},
     };
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     for (const auto& c : casos) {
         env.exec(u"UPDATE YQ_SUP_BRAIZ SET Uso = '"_s + QString::fromLatin1(c.uso) + u"' WHERE Rol = '00789-00033'"_s);
         env.exec(u"DELETE FROM YQ_SUP_1835_B1"_s);
@@ -227,7 +227,7 @@ TEST(B4DemoRun, ALeasedPropertyTakesItsB1WorkRow) {
 // of the run before, every row of this one rolled back.
 TEST(B4DemoRun, AFailureHalfWayKeepsTheEarlierWorkRows) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     demo.read();
     const test::TableSnapshot before(env, {u"YQ_SUP_1835_B4"_s});
     test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B4"_s, 3));
@@ -243,7 +243,7 @@ TEST(B4DemoRun, AFailureHalfWayKeepsTheEarlierWorkRows) {
 // The consolidation of two companies is refused before anything is deleted.
 TEST(B4DemoRun, AConsolidationOfTwoCompaniesIsRefused) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     demo.read();
     const test::TableSnapshot before(env, {u"YQ_SUP_1835_B4"_s});
     const qint64 pid = session::RunId();

@@ -112,7 +112,7 @@ void compare(const QString& line, const QString& expected, int detail) {
 
 TEST(B4File, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     demo.read();
     QTemporaryDir dir;
     const Written w = write(demo.window->inputs(), dir);
@@ -154,7 +154,7 @@ TEST(B4File, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
 // "&SVS" writes the whole file again.
 TEST(B4File, TheVarVariantKeepsThePickedRolls) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     demo.read();
     QTemporaryDir dir;
     demo.window->DirectoryEdit1->setText(dir.path());
@@ -186,7 +186,7 @@ TEST(B4File, TheVarVariantKeepsThePickedRolls) {
 // writes every appraisal as stored.
 TEST(B4File, ExternalRowsOfTheMonthFollowTheWorkRows) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     demo.read();
     env.exec(u"INSERT INTO YQ_EXTERNA_B4 (PERIODO, Rol, Local, Oficina, Bodega, Estacionamiento, Terreno, Casa, Edificio,"
              " Piso_Completo, Piso_InCompleto, Departamento, OBRA_EN_CONSTRUCCION, Otros, Tipo_de_Inmueble, Destino, Uso,"
@@ -273,7 +273,7 @@ TEST(B4File, TheDetailFieldsFollowTheirRules) {
 // A database failure on the second as-written row: no file, and the table as it was.
 TEST(B4File, AFailureHalfWayLeavesNoFileAndTheTableAsItWas) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo{env};
+    test::B4DemoClosing demo;
     demo.read();
     QTemporaryDir dir;
     ASSERT_TRUE(write(demo.window->inputs(), dir).outcome.ok);

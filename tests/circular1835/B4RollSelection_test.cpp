@@ -51,7 +51,6 @@ std::unique_ptr<Window> open(const QString& fecha) {
 
 TEST(B4RollSelection, TheTwinsListTheRollsWithTheMarksOfTheirOwnTable) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::loadB4Properties(env);
     auto var = open<TfrmSeleccionB4VAR>(u"28/06/2024"_s);
     var->BTN_SeleccionarClick();
     // Rolls in force with their values row of the date (the register's others have theirs at
@@ -85,7 +84,6 @@ TEST(B4RollSelection, TheTwinsListTheRollsWithTheMarksOfTheirOwnTable) {
 // and leaving without OK stores nothing.
 TEST(B4RollSelection, AnEarlierSelectionIsProposedForANewDate) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::loadB4Properties(env);
     env.exec(u"INSERT INTO YQ_SUP_BRAIZ_DAT (Cartera, Rol, Fecha_Vigencia, Costo_Actualizado, Fecha_Desde)"
              " SELECT Cartera, Rol, '2024-07-31', Costo_Actualizado, Fecha_Desde FROM YQ_SUP_BRAIZ_DAT"
              " WHERE Fecha_Vigencia = '2024-06-28'"_s);
@@ -112,7 +110,6 @@ TEST(B4RollSelection, AnEarlierSelectionIsProposedForANewDate) {
 // Marks by hand and all at once replace those of the listed rolls; a roll filtered out keeps its own.
 TEST(B4RollSelection, OkReplacesTheMarksOfTheListedRollsOnly) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::loadB4Properties(env);
     auto w = open<TfrmSeleccionB4TSA>(u"28/06/2024"_s);
     w->edRol->setText(u"%2"_s);
     w->edRolCHK->setChecked(true);  // the shop only, not the office marked for TSA
@@ -135,7 +132,6 @@ TEST(B4RollSelection, OkReplacesTheMarksOfTheListedRollsOnly) {
 // A database failure while storing: the marks of the date stay as they were and the list stays.
 TEST(B4RollSelection, AFailedOkStoresNothing) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::loadB4Properties(env);
     auto w = open<TfrmSeleccionB4VAR>(u"28/06/2024"_s);
     w->BTN_SeleccionarClick();
     w->CheckBox1->setChecked(true);
@@ -151,7 +147,6 @@ TEST(B4RollSelection, AFailedOkStoresNothing) {
 
 TEST(B4RollSelection, MissingInputsAndEmptyListsAreSaid) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    test::loadB4Properties(env);
     const struct {
         const char* cartera;
         const char* fecha;

@@ -61,7 +61,8 @@ class AppraisalChecks : public test::RealEstateTest {
 
 TEST_F(AppraisalChecks, OldLatestAppraisalsOfPropertiesInForceAreListed) {
     // 00456: a fresh appraisal replaces the old one; 00123: one in the future does not count;
-    // a closed property's old appraisal is left out; the leased property 00789 is as old.
+    // a closed property's old appraisal is left out; the leased property 00789 and the B4 closing's
+    // three appraised properties are as old.
     env.exec(u"INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde) VALUES ('VIDA01', '00456-00012', '2021-07-01', '%1');"
              "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde) VALUES ('VIDA01', '00123-00045', '2020-03-01', '2999-01-01');"
              "INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta) VALUES ('CORDILLERA', 'VIDA01', 'CERRADO', '2010-01-01', '2015-12-31');"
@@ -69,11 +70,12 @@ TEST_F(AppraisalChecks, OldLatestAppraisalsOfPropertiesInForceAreListed) {
                  .arg(today));
     runCheck(u""_s);  // empty: 22 months
     ASSERT_EQ(page.titles, QStringList{u"Validacion Fechas de Tasaciones"_s});
-    ASSERT_EQ(page.rows.value(0).size(), 2);
+    ASSERT_EQ(page.rows.value(0).size(), 5);
     const QStringList row = page.rows[0][0].split(u'|');
     EXPECT_EQ(row.mid(0, 4), (QStringList{u"00123-00045"_s, u"2020-03-01"_s, u"2024-06-30"_s, today}));
     EXPECT_GT(row[4].toDouble(), 22);
-    EXPECT_EQ(page.rows[0][1].split(u'|').mid(0, 3), (QStringList{u"00789-00033"_s, u"2024-05-31"_s, u"2024-05-15"_s}));
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(page.rows[0][i].section(u'|', 0, 0), u"00555-0002%1"_s.arg(i));
+    EXPECT_EQ(page.rows[0][4].split(u'|').mid(0, 3), (QStringList{u"00789-00033"_s, u"2024-05-31"_s, u"2024-05-15"_s}));
 
     // A count beyond the appraisal's age lists nothing; a count that is no number runs nothing.
     runCheck(u"600"_s);
@@ -91,7 +93,7 @@ TEST_F(AppraisalChecks, ClosingTheMonthsDialogExportsNothing) {
 TEST_F(AppraisalChecks, AllAppraisalsOfEveryRol) {
     click(page, u"Btn_Todas_Tasaciones"_s);
     ASSERT_EQ(page.titles, QStringList{u"Tasacion de Bienes Raices para Todos los Roles"_s});
-    EXPECT_EQ(page.rows[0].size(), 3);
+    EXPECT_EQ(page.rows[0].size(), 6);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(ValuesLoad, ASeparatedFileLoadsItsGoodLinesAndListsTheOthers) {
                   1);
         EXPECT_EQ(values(u"Fecha_Vigencia <> '2026-01-31' AND Fecha_Vigencia > '2025-01-01'"_s), 0);
         const QStringList e = errors();
-        ASSERT_EQ(e.size(), 10) << e.join(u'\n').toStdString();
+        ASSERT_EQ(e.size(), 14) << e.join(u'\n').toStdString();
         EXPECT_EQ(e[0], u"Lectura Fecha Vigencia ( Linea 1) Datos Incorrectos de Fecha Vigencia "_s);
         EXPECT_TRUE(e[1].startsWith(u"Lectura ROL ( Linea 2) No existe ROL :123-4567"_s)) << e[1].toStdString();
         EXPECT_EQ(e[2], u"Lectura ROL ( Linea 4) Valor Contable :801 No Corresponde  Empresa :CORDILLERA"
@@ -103,7 +103,9 @@ TEST_F(ValuesLoad, ASeparatedFileLoadsItsGoodLinesAndListsTheOthers) {
         // The properties in force at the last line's date without values there, of any company.
         EXPECT_EQ(e[8], u"Lectura ROL  ADVERTENCIA, ROL :00456-00012 Vigente y No Cargado  Empresa :CORDILLERA"
                         " Cartera :VIDA01"_s);
-        EXPECT_EQ(e[9], u"Lectura ROL  ADVERTENCIA, ROL :00789-00033 Vigente y No Cargado  Empresa :CORDILLERA"
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_TRUE(e[8 + i].startsWith(u"Lectura ROL  ADVERTENCIA, ROL :00555-0002%1 "_s.arg(i))) << e[8 + i].toStdString();
+        EXPECT_EQ(e[13], u"Lectura ROL  ADVERTENCIA, ROL :00789-00033 Vigente y No Cargado  Empresa :CORDILLERA"
                         " Cartera :VIDA01"_s);
         EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 8"_s);
         EXPECT_TRUE(load.BtnErrores->isEnabled());
@@ -136,7 +138,7 @@ TEST_F(ValuesLoad, AFixedWidthLineIsCutByPosition) {
                      " AND Valor_Final = 900 AND Copropietaria = 1 AND Prohibicion_Gravamen = 'S'"_s),
               1);
     // The fixed-width totals count the closing warnings too.
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 2"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 6"_s);
 }
 
 TEST_F(ValuesLoad, AnAbortKeepsTheWrittenLinesExceptOnOracle) {

@@ -1,7 +1,6 @@
 #pragma once
 // The B4 read step run from the generator window over the demo closing (28/06/2024) of the life
-// portfolio with the B4 properties of tests/circular1835/data, as a user starts it, with the
-// closing as TSA date.
+// portfolio, as a user starts it, with the closing as TSA date.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,16 +17,11 @@
 
 namespace test {
 
-inline void loadB4Properties(TestEnv& env) {
-    core::runSqlScript(env.db(), QStringLiteral(XJV_SOURCE_DIR "/tests/circular1835/data/B4Properties.sql"));
-}
-
 struct B4DemoClosing {
     std::unique_ptr<TFrmgeneracionb4> window;
     int reportes = 0;  // times the error list was shown
 
-    explicit B4DemoClosing(TestEnv& env) {
-        loadB4Properties(env);
+    B4DemoClosing() {
         startDemoUserSession();
         DM_Variables_Menu().sperfil_usuario = QStringLiteral("INVERSIONES");
         open();

@@ -3,8 +3,7 @@
 -- besides the two leased properties of the demo register (lease contracts in UF): an own-use office
 -- appraised twice long ago (a warning), a mixed-use shop partly leased and picked for the VaR file,
 -- a building under construction with its development stage, and a property without its commune
--- (refused, with its error row). Kept beside the tests while the register's own tests count the
--- demo register whole.
+-- (refused, with its error row).
 
 -- Own use: an office floor bought in 2015, appraised twice in 2022 (the later appraisal is 23
 -- months old at the closing), in the TSA selection of the closing.
