@@ -33,3 +33,9 @@ INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_
 VALUES ('INVERSIONES', 'XJV_SU_10_21', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_10_23', 'S', 'S', 'S', 'S');
+
+-- The mortgage loans' loads: general data with appraisal and notary, appraisals alone.
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_10_19', 'S', 'S', 'S', 'S');
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_10_30', 'S', 'S', 'S', 'S');

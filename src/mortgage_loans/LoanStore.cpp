@@ -187,6 +187,12 @@ ClassificationSwitches classificationSwitches() {
             processParameter("MAESTROMH", "INST-CONTA")};
 }
 
+void classifyLoan(core::Database& db, const LoanKey& key, const ClassificationSwitches& switches,
+                  const QString& tipoDeudor, const QString& tipoCredito) {
+    if (switches.tipoDeudor) asigna_clasificacion(db, key, *switches.tipoDeudor, tipoDeudor, false, 1);
+    if (switches.tipoCredito) asigna_clasificacion(db, key, *switches.tipoCredito, tipoCredito, true, 2);
+}
+
 void writeLoan(core::Database& db, const core::MemTable& record, const ClassificationSwitches& switches,
                bool commercial) {
     const LoanKey key = keyOf(record);
@@ -197,12 +203,8 @@ void writeLoan(core::Database& db, const core::MemTable& record, const Classific
         bindLoanKey(del, written);
         del.exec();
     });
-    if (switches.tipoDeudor)
-        asigna_clasificacion(db, key, *switches.tipoDeudor, record.asString(QStringLiteral("Tipo_Deudor")).trimmed(),
-                             false, 1);
-    if (switches.tipoCredito)
-        asigna_clasificacion(db, key, *switches.tipoCredito, record.asString(QStringLiteral("Tipo_Credito")).trimmed(),
-                             true, 2);
+    classifyLoan(db, key, switches, record.asString(QStringLiteral("Tipo_Deudor")).trimmed(),
+                 record.asString(QStringLiteral("Tipo_Credito")).trimmed());
     session::reg::refuseOnError(QStringLiteral("ERROR AL GRABAR"),
                                 QStringLiteral("Error al Insertar Registro en Tabla ") + kDatBraiz, [&] {
                                     core::Query ins = db.query();

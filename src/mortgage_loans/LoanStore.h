@@ -49,6 +49,10 @@ struct ClassificationSwitches {
 };
 ClassificationSwitches classificationSwitches();
 
+// The ticker of the loan's purchase item classified by debtor type and by credit type (through its
+// supervisor equivalence), each only under its switch.
+void classifyLoan(core::Database& db, const LoanKey& key, const ClassificationSwitches& switches,
+                  const QString& tipoDeudor, const QString& tipoCredito);
 // Replaces the loan of the record's current row under the user's company (deleted, classified,
 // inserted); commercial says how the commercial box stood (ignored without its switch). Statement
 // failures name their table through step, as the window reports them.

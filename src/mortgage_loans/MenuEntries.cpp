@@ -8,6 +8,9 @@
 #include "mortgage_loans/TFrmCreditosSindicados.h"
 #include "mortgage_loans/TFrmIDCredito.h"
 #include "mortgage_loans/TFrmInformeDeudaGarantia.h"
+#include "mortgage_loans/loads/TFrmCargaEndoso.h"
+#include "mortgage_loans/loads/TFrmCargaSoloTasacionMH.h"
+#include "mortgage_loans/loads/TFrmCargaTasacionMH.h"
 #include "session/DM_Comun.h"
 #include "session/TFRM_MenuSuper.h"
 #include "session/shell/MenuDispatch.h"
@@ -39,6 +42,12 @@ void addMenuEntries() {
                                      "FrmInformeDeudaGarantia", QSize(430, 181), [] { return new TFrmInformeDeudaGarantia; }));
     session::MenuCatalog::add(window("XJV_SU_10_23", QStringLiteral("ID Credito Sindicado"), "FrmIDCredito",
                                      QSize(598, 331), [] { return new TFrmIDCredito; }));
+    session::MenuCatalog::add(window("XJV_SU_10_19", QStringLiteral("Carga Datos Adicionales"), "FrmCargaTasacionMH",
+                                     QSize(520, 260), [] { return new TFrmCargaTasacionMH; }));
+    session::MenuCatalog::add(window("XJV_SU_10_30", QStringLiteral("Carga de Tasaciones"), "FrmCargaSoloTasacionMH",
+                                     QSize(465, 215), [] { return new TFrmCargaSoloTasacionMH; }));
+    session::MenuCatalog::add(window("XJV_SU_10_40", QStringLiteral("Carga Endosos"), "FrmCargaEndoso",
+                                     QSize(520, 240), [] { return new TFrmCargaEndoso; }));
     // The form of the syndicated credits is chosen afresh at every use: the one with the identifier
     // register once the register holds a credit, the older one before.
     session::MenuEntry creditos = window("XJV_SU_10_21", QStringLiteral("Creditos Sindicados"), "FrmCreditosSindicados",

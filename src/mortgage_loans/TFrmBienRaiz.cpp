@@ -17,6 +17,7 @@
 #include "mortgage_loans/LoanTables.h"
 #include "mortgage_loans/TFrmAdicionalBienR.h"
 #include "mortgage_loans/TFrmTasacionBienR.h"
+#include "mortgage_loans/loads/TFrmCargaCamposAdicionales.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
@@ -188,8 +189,12 @@ void TFrmBienRaiz::buildLayout() {
     connect(BTN_Adicionales, &QPushButton::clicked, this, &TFrmBienRaiz::openAdditionalData);
     connect(Tree_Ubicacion, &session::reg::TreeLookup::chosen, this, [this](const QString& key) { Ed_Ubicacion->setText(key); });
     connect(Ed_Ubicacion, &QLineEdit::editingFinished, this, [this] { Tree_Ubicacion->position(text(Ed_Ubicacion)); });
-    // The master list, the cover report and the additional-fields load come with a later version.
-    for (QPushButton* later : {BTN_Excel, BtnInforme, Btn_Carga}) {
+    connect(Btn_Carga, &QPushButton::clicked, this, [this] {
+        TFrmCargaCamposAdicionales load(this);
+        session::execModal(load);
+    });
+    // The master list and the cover report come with a later version.
+    for (QPushButton* later : {BTN_Excel, BtnInforme}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             core::ui().error(caption(), QStringLiteral("No disponible en esta versión: ") +
                                                   later->text().remove(QLatin1Char('&')));

@@ -35,7 +35,7 @@ QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QS
 
 }  // namespace
 
-PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent, int errorWidth) : QDialog(parent) {
+PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent, int errorWidth, Forms forms) : QDialog(parent) {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     auto* file = new QHBoxLayout;
@@ -58,6 +58,12 @@ PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent, int erro
     layout->addLayout(buttons);
     BTN_Abortar->setEnabled(false);
     BtnErrores->setEnabled(false);
+    if (forms == Forms::SeparatedOnly) {
+        Btn_Carga_Txt->hide();
+        Btn_Estru_Txt->hide();
+        Btn_Carga_Csv->setText(QStringLiteral("&Cargar"));
+        Btn_Estru_Csv->setText(QStringLiteral("&Estructura"));
+    }
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -82,7 +88,7 @@ PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent, int erro
     connect(Btn_Carga_Txt, &QPushButton::clicked, this, &PageLoadWindow::loadFixed);
     connect(Btn_Estru_Csv, &QPushButton::clicked, this, &PageLoadWindow::writeSeparatedTemplate);
     connect(Btn_Estru_Txt, &QPushButton::clicked, this, &PageLoadWindow::writeFixedTemplate);
-    connect(BtnErrores, &QPushButton::clicked, this, &PageLoadWindow::showErrors);
+    connect(BtnErrores, &QPushButton::clicked, this, [this] { showErrors(); });
     connect(BTN_Abortar, &QPushButton::clicked, this, [this] { bAbortar = true; });
     connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -115,13 +121,16 @@ void PageLoadWindow::setRunning(bool running) {
     for (QPushButton* b : {Btn_Carga_Csv, Btn_Carga_Txt, Btn_Estru_Csv, Btn_Estru_Txt}) b->setEnabled(!running);
 }
 
+QChar PageLoadWindow::fileSeparator() const { return loadSeparator(); }
+
 void PageLoadWindow::run(bool separated) {
+    if (!acceptsFile(FilenameEdit1->text().trimmed())) return;
     // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and
     // insert stand or fall together and the lines before stay.
     const bool oracle = DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
     session::reg::LoadRun load(windowTitle(), oracle ? session::reg::LoadTransaction::PerLine
                                                      : session::reg::LoadTransaction::PerRecord);
-    load.separator = loadSeparator();
+    load.separator = fileSeparator();
     if (!separated) load.widths = fixedWidths();
     bool started = false;
     int total = 0;
@@ -133,7 +142,7 @@ void PageLoadWindow::run(bool separated) {
         BTN_Abortar->setEnabled(true);
         setRunning(true);
         bAbortar = false;
-        T_Paradox.clear();
+        if (!keepErrorsAcrossRuns) T_Paradox.clear();
         ProgressBar1->setValue(0);
         fCont_Grabados = 0;
         fCont_Errores = 0;
@@ -173,7 +182,7 @@ void PageLoadWindow::run(bool separated) {
         core::ui().information(windowTitle(), QStringLiteral("Proceso Finalizado"));
     if (!T_Paradox.isEmpty()) {
         if (separated) BtnErrores->setEnabled(true);
-        showErrors();
+        if (showsErrorsAtEnd) showErrors();
     }
     setRunning(false);
 }

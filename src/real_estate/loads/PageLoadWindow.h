@@ -1,7 +1,8 @@
 #pragma once
-// The frame of the property pages' load windows: a file of separated or fixed-width lines read line
-// by line, each line checked by the load and written (delete of its key, insert) or listed in the
-// error list; an abort between lines; the template files of both forms.
+// The frame of the property pages' load windows, and of the mortgage loans' (one form only): a file of
+// separated or fixed-width lines read line by line, each line checked by the load and written
+// (delete of its key, insert) or listed in the error list; an abort between lines; the template
+// files of both forms.
 //
 // The run is the register kit's load loop: on Oracle the run is one transaction (an abort undoes
 // it); elsewhere each line's writes are one transaction, so an abort keeps the lines already
@@ -50,15 +51,19 @@ class PageLoadWindow : public QDialog {
     void loadFixed() { run(false); }
     void writeSeparatedTemplate();
     void writeFixedTemplate();
-    void showErrors();
+    virtual void showErrors();
     void Inserta_Errores(const QString& sMensaje);
 
     // Runs once per line, before the line is read: a test's way of pressing "&Abortar" mid-run.
     std::function<void(int lineNumber)> beforeLine;
 
   protected:
+    // A load of separated files only has one "&Cargar" and one "&Estructura" (the fixed-width
+    // buttons are hidden).
+    enum class Forms { SeparatedAndFixed, SeparatedOnly };
     // errorWidth: the error list's column width, as the load's list declares it.
-    PageLoadWindow(const QString& caption, QWidget* parent, int errorWidth = 80);
+    PageLoadWindow(const QString& caption, QWidget* parent, int errorWidth = 80,
+                   Forms forms = Forms::SeparatedAndFixed);
 
     // One line of the file: its number (from 1) and its fields, trimmed only where the load says.
     struct Line {
@@ -88,6 +93,14 @@ class PageLoadWindow : public QDialog {
     }
     // Whether the separated template's sample line ends with a line end too.
     virtual bool separatedSampleEnds() const { return false; }
+    // The separator of a separated file: the settings' one unless the load has its own.
+    virtual QChar fileSeparator() const;
+    // A file refused by its name before it is read (the load tells the user why).
+    virtual bool acceptsFile(const QString& fileName) { Q_UNUSED(fileName); return true; }
+    // A load whose error list grows over its runs until the window closes.
+    bool keepErrorsAcrossRuns = false;
+    // Whether the error list is shown when a run ends with errors (else only "&Errores" shows it).
+    bool showsErrorsAtEnd = true;
 
     // The names a load gives its controls (an empty name keeps the frame's).
     void nameControls(const char* loadSeparated, const char* loadFixed, const char* separatedTemplate,

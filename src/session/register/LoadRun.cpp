@@ -54,13 +54,14 @@ LoadOutcome LoadRun::run(const QString& fileName, const LineLoad& load) {
     QStringList lines;
     if (!readLines(fileName, lines)) return LoadOutcome::Failed;
     total_ = static_cast<int>(lines.size());
-    if (started) started(total_);
 
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     // The run's own transaction (AllOrNothing, PerLine) or one per accepted line (PerRecord).
     std::unique_ptr<core::TransactionGuard> whole;
     try {
         if (rule_ != LoadTransaction::PerRecord) whole = std::make_unique<core::TransactionGuard>(db);
+        // Inside the run's transaction: what a load writes before its first line goes with the file.
+        if (started) started(total_);
         int number = 0;
         for (const QString& text : lines) {
             if (progress) progress(number, total_);

@@ -67,7 +67,8 @@ class LoadRun {
     // Title of "No se encontro archivo: <name>" (the caption when empty).
     QString missingTitle;
 
-    // Called once the file passed its checks, before the first line (a window resets its list).
+    // Called once the file passed its checks, before the first line (a window resets its list). It
+    // runs inside the run's transaction, if any; a core::DbError it throws fails the run.
     std::function<void(int total)> started;
     // Called before each line with the lines done and the total, and once more at the end.
     std::function<void(int done, int total)> progress;

@@ -1,0 +1,65 @@
+#include "mortgage_loans/loads/LoanLoadWindow.h"
+
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/Ui.h"
+#include "real_estate/ErrorReport.h"
+#include "real_estate/loads/LoadFiles.h"
+#include "session/dialogs/RadioGroup.h"
+
+namespace mortgage_loans {
+
+LoanLoadWindow::LoanLoadWindow(const QString& caption, const QString& reportTitle, Modes modes, QWidget* parent)
+    : PageLoadWindow(caption, parent, 60, Forms::SeparatedOnly), reportTitle_(reportTitle) {
+    nameControls("BitBtn1", "", "BtnTXT", "", "");
+    for (const auto& [name, width] : {std::pair{"Nemotecnico", 30}, {"Emisor", 10}, {"Instrumento", 10},
+                                      {"Serie", 30}, {"Modulo", 60}, {"Modulo_Error", 250}})
+        T_Paradox.addField(QString::fromLatin1(name), core::FieldType::String, width);
+    browseFilter = QStringLiteral("Archivos (*.txt *.csv)");
+    FilenameEdit1->setText(QStringLiteral("*.*"));
+    if (modes == Modes::None) return;
+
+    QList<QRadioButton*> buttons;
+    Radio_Datos = session::radioGroup(this, QStringLiteral("Radio_Datos"), QString(),
+                                      {QStringLiteral("Actualiza y agrega datos"), QStringLiteral("Borra y agrega datos")},
+                                      buttons);
+    Radio_Actualiza = buttons.value(0);
+    Radio_Borra = buttons.value(1);
+    layout()->addWidget(Radio_Datos);
+    if (modes == Modes::UpdateOrDeleteAsked) {
+        connect(Radio_Borra, &QRadioButton::clicked, this, [this] {
+            if (!core::ui().question(windowTitle(), QStringLiteral("¿Esta seguro de que desea borrar registros?"), false))
+                Radio_Actualiza->setChecked(true);
+        });
+    }
+}
+
+bool LoanLoadWindow::deletesFirst() const { return Radio_Borra != nullptr && Radio_Borra->isChecked(); }
+
+void LoanLoadWindow::addError(const QString& modulo, const QString& error) {
+    T_Paradox.first();
+    T_Paradox.insert();  // the latest error first
+    T_Paradox.setValue(QStringLiteral("Error"), error);
+    T_Paradox.setValue(QStringLiteral("Modulo"), modulo);
+    T_Paradox.setValue(QStringLiteral("Modulo_Error"), modulo + QStringLiteral(" : ") + error);
+    T_Paradox.post();
+    fCont_Errores += 1;
+}
+
+void LoanLoadWindow::showErrors() {
+    if (T_Paradox.isEmpty()) return;
+    real_estate::previewErrorList(T_Paradox, reportTitle_, true);
+}
+
+bool LoanLoadWindow::number(const QString& field, double& value) { return real_estate::fileAmount(field.trimmed(), value); }
+
+TDateTime LoanLoadWindow::date(const QString& field) { return real_estate::fileDate(field, false); }
+
+QString LoanLoadWindow::itemText(double item) { return QLocale::c().toString(item, 'g', 15); }
+
+}  // namespace mortgage_loans

@@ -1,0 +1,36 @@
+#pragma once
+// Load of the endorsement flag of mortgage loans: every loan of every company first marked endorsed
+// (when the box is ticked), then the file's loans set to the flag each line gives ("N" for those
+// not endorsed). The refused lines gather over the window's loads.
+
+#include "real_estate/loads/PageLoadWindow.h"
+
+class QCheckBox;
+
+namespace mortgage_loans {
+
+class TFrmCargaEndoso : public real_estate::PageLoadWindow {
+    Q_OBJECT
+  public:
+    QCheckBox* Chck_Endoso = nullptr;
+
+    explicit TFrmCargaEndoso(QWidget* parent = nullptr);
+
+  protected:
+    void beforeLines(bool separated) override;
+    void loadLine(const Line& line) override;
+    QList<int> fixedWidths() const override { return {}; }
+    QStringList fixedTemplate() const override { return {}; }
+    QString errorTitle() const override { return QStringLiteral("Errores en Carga de Endosos de MH"); }
+    QString templateName() const override { return QStringLiteral("Datos Endoso"); }
+    QStringList separatedTemplate(const QString& separator) const override;
+    bool separatedSampleEnds() const override { return true; }
+    QString progressText(int number, int total) const override {
+        return QStringLiteral("Regsitros Procesador: %1 de un Total de: %2").arg(number).arg(total);
+    }
+
+  private:
+    void addError(int line, const QString& folio, double item, const QString& error);
+};
+
+}  // namespace mortgage_loans
