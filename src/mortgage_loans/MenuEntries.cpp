@@ -7,6 +7,7 @@
 #include "mortgage_loans/TFrmBienRaiz.h"
 #include "mortgage_loans/TFrmCreditosSindicados.h"
 #include "mortgage_loans/TFrmIDCredito.h"
+#include "mortgage_loans/TFrmInformeBraiz.h"
 #include "mortgage_loans/TFrmInformeDeudaGarantia.h"
 #include "mortgage_loans/loads/TFrmCargaEndoso.h"
 #include "mortgage_loans/loads/TFrmCargaSoloTasacionMH.h"
@@ -42,6 +43,8 @@ void addMenuEntries() {
                                      "FrmInformeDeudaGarantia", QSize(430, 181), [] { return new TFrmInformeDeudaGarantia; }));
     session::MenuCatalog::add(window("XJV_SU_10_23", QStringLiteral("ID Credito Sindicado"), "FrmIDCredito",
                                      QSize(598, 331), [] { return new TFrmIDCredito; }));
+    session::MenuCatalog::add(window("XJV_SU_10_18", QStringLiteral("Informe Datos Anexos MH"), "FrmInformeBraiz",
+                                     QSize(430, 181), [] { return new TFrmInformeBraiz; }));
     session::MenuCatalog::add(window("XJV_SU_10_19", QStringLiteral("Carga Datos Adicionales"), "FrmCargaTasacionMH",
                                      QSize(520, 260), [] { return new TFrmCargaTasacionMH; }));
     session::MenuCatalog::add(window("XJV_SU_10_30", QStringLiteral("Carga de Tasaciones"), "FrmCargaSoloTasacionMH",

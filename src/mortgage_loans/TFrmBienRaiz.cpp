@@ -16,6 +16,7 @@
 #include "mortgage_loans/Controls.h"
 #include "mortgage_loans/LoanTables.h"
 #include "mortgage_loans/TFrmAdicionalBienR.h"
+#include "mortgage_loans/TFrmInformeBraiz.h"
 #include "mortgage_loans/TFrmTasacionBienR.h"
 #include "mortgage_loans/loads/TFrmCargaCamposAdicionales.h"
 #include "session/DM_Comun.h"
@@ -193,8 +194,12 @@ void TFrmBienRaiz::buildLayout() {
         TFrmCargaCamposAdicionales load(this);
         session::execModal(load);
     });
-    // The master list and the cover report come with a later version.
-    for (QPushButton* later : {BTN_Excel, BtnInforme}) {
+    connect(BTN_Excel, &QPushButton::clicked, this, [this] {
+        TFrm_Excel_MH excel(this);
+        session::execModal(excel);
+    });
+    // The cover report comes with a later version.
+    for (QPushButton* later : {BtnInforme}) {
         connect(later, &QPushButton::clicked, this, [this, later] {
             core::ui().error(caption(), QStringLiteral("No disponible en esta versión: ") +
                                                   later->text().remove(QLatin1Char('&')));

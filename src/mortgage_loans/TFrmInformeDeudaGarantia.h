@@ -2,12 +2,7 @@
 // "Informe Relacion Deuda Garantia": the debt/guarantee report of a closing date, for one portfolio
 // or the consolidated selection, shown in the report preview.
 
-#include <QWidget>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "mortgage_loans/PortfolioDateWindow.h"
 
 namespace reports {
 class Report;
@@ -15,20 +10,15 @@ class Report;
 
 namespace mortgage_loans {
 
-class TFrmInformeDeudaGarantia : public QWidget {
+class TFrmInformeDeudaGarantia : public PortfolioDateWindow {
     Q_OBJECT
   public:
     explicit TFrmInformeDeudaGarantia(QWidget* parent = nullptr);
 
-    QComboBox* Combo_Cartera = nullptr;
-    QCheckBox* CheckBoxConsolida = nullptr;
-    QLineEdit* Fecha_Proceso = nullptr;
-    QPushButton* BtnGenera = nullptr;
-
     // The checks, then the report of the inputs; false, after the message, when one is missing.
     bool prepareReport(reports::Report& report);
     // "Imprime": the report in the preview window.
-    void print();
+    void print() override;
 };
 
 }  // namespace mortgage_loans
