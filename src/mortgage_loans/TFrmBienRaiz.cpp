@@ -14,11 +14,13 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "mortgage_loans/Controls.h"
+#include "mortgage_loans/CoverReport.h"
 #include "mortgage_loans/LoanTables.h"
 #include "mortgage_loans/TFrmAdicionalBienR.h"
 #include "mortgage_loans/TFrmInformeBraiz.h"
 #include "mortgage_loans/TFrmTasacionBienR.h"
 #include "mortgage_loans/loads/TFrmCargaCamposAdicionales.h"
+#include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
@@ -198,13 +200,7 @@ void TFrmBienRaiz::buildLayout() {
         TFrm_Excel_MH excel(this);
         session::execModal(excel);
     });
-    // The cover report comes with a later version.
-    for (QPushButton* later : {BtnInforme}) {
-        connect(later, &QPushButton::clicked, this, [this, later] {
-            core::ui().error(caption(), QStringLiteral("No disponible en esta versión: ") +
-                                                  later->text().remove(QLatin1Char('&')));
-        });
-    }
+    connect(BtnInforme, &QPushButton::clicked, this, &TFrmBienRaiz::printCover);
 }
 
 void TFrmBienRaiz::bindFields() {
@@ -387,6 +383,21 @@ void TFrmBienRaiz::chooseAdministrator() {
     try {
         if (DM_Ayuda_Tipo_Empresas().Ayuda_Tipo_Empresa(codigo, QStringLiteral("AMH"), DM_Comun().fecha_hora_Servidor()))
             Combo_Administradora->setText(codigo.trimmed());
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrmBienRaiz::printCover() {
+    if (editor_.state() != State::Browse || text(Ed_Folio_Interno).isEmpty()) return;
+    try {
+        LoanCover cover;
+        readLoanCover(text(Ed_Folio_Interno), shownKey().item, cover);
+        reports::Report report = loanCoverReport(cover);
+        TFrmRPreview preview(this);
+        preview.Table_Qry = 1;
+        preview.Table_Excel.copyFrom(cover.T_Caratula_Mutuo);
+        preview.ShowReport(report);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }

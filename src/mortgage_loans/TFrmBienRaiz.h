@@ -84,6 +84,7 @@ class TFrmBienRaiz : public QWidget {
     void chooseItem();
     void chooseAdministrator();
     // The pages of the shown loan, modally; nothing unless a saved loan is shown.
+    void printCover();
     void openAppraisals();
     void openAdditionalData();
     // The loan shown (its own company's key).
