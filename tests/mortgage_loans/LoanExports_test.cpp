@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -125,7 +126,14 @@ TEST_F(LoanExports, TheAnnexWindowChecksItsInputsAndExports) {
     EXPECT_TRUE(opener.opened().isEmpty());
     fill(window, u"Fecha_Proceso"_s, u"28/06/2024"_s);
     click(window, u"BtnGenera"_s);
-    EXPECT_EQ(opener.opened().size(), 1);
+    ASSERT_EQ(opener.opened().size(), 1);
+    // The sheet as written: the labelled columns and the demo loan's row.
+    QFile sheet(opener.opened()[0]);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    const QString written = QString::fromLatin1(sheet.readAll());
+    for (const QString& part : {u"Informe Datos Anexos MH"_s, u"Tasacion_1_MC"_s, u"Comuna"_s, u"Foja"_s,
+                                u"JUAN PEREZ SOTO"_s, u"8505"_s})
+        EXPECT_TRUE(written.contains(part)) << part.toStdString();
 }
 
 }  // namespace
