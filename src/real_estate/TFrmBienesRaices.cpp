@@ -19,7 +19,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "investments/comun/EquivalenceRoutines.h"
-#include "real_estate/ErrorReport.h"
+#include "reports/errors/ErrorListPreview.h"
 #include "real_estate/PropertyStore.h"
 #include "real_estate/RegisterLoad.h"
 #include "real_estate/ValidityClose.h"
@@ -799,7 +799,7 @@ void TFrmBienesRaices::writeRegisterTemplate() {
                                                  QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
     const QString separator = reports::ExcelExportSettings::read().Separador;
-    writeTemplateFile(caption(), path,
+    reports::writeBlankEndedTemplate(caption(), path,
                       cargaBraiz_ ? RegisterLoad::templateLines(separator) : RegisterLoad::peruvianTemplateLines(separator),
                       true);
 }
@@ -808,11 +808,11 @@ void TFrmBienesRaices::writeValidityTemplate() {
     const QString path = core::ui().saveFileName(QStringLiteral("BBRR Vigencia"), QStringLiteral("BBRR Vigencia.csv"),
                                                  QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
-    writeTemplateFile(caption(), path, ValidityClose::templateLines(reports::ExcelExportSettings::read().Separador), true);
+    reports::writeBlankEndedTemplate(caption(), path, ValidityClose::templateLines(reports::ExcelExportSettings::read().Separador), true);
 }
 
 void TFrmBienesRaices::printErrors() {
-    previewErrorList(T_Paradox, QStringLiteral("ERRORES EN ARCHIVO VIGENCIAS (BBRR) "));
+    reports::previewErrorList(T_Paradox, QStringLiteral("ERRORES EN ARCHIVO VIGENCIAS (BBRR) "));
 }
 
 }  // namespace real_estate

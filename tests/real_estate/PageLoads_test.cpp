@@ -36,7 +36,7 @@ class PageLoads : public test::RealEstateTest {
     }
 
     // Runs the load's button over a file of these lines.
-    void run(real_estate::PageLoadWindow& load, const QString& button, const QByteArray& lines) {
+    void run(reports::FileLoadWindow& load, const QString& button, const QByteArray& lines) {
         const QString path = dir.filePath(u"carga.txt"_s);
         QFile f(path);
         f.open(QIODevice::WriteOnly);
@@ -45,7 +45,7 @@ class PageLoads : public test::RealEstateTest {
         fill(load, u"FilenameEdit1"_s, path);
         click(load, button);
     }
-    static QStringList errors(const real_estate::PageLoadWindow& load) {
+    static QStringList errors(const reports::FileLoadWindow& load) {
         QStringList out;
         for (int r : load.T_Paradox.rows()) out << load.T_Paradox.at(r, u"Error"_s).asString();
         return out;
@@ -306,7 +306,7 @@ TEST_F(PageLoads, RentCollection) {
 TEST_F(PageLoads, AnInsertFailingAfterItsDeleteKeepsTheStoredRowAndFailsTheRun) {
     struct Case {
         const char* table;
-        std::function<std::unique_ptr<real_estate::PageLoadWindow>()> window;
+        std::function<std::unique_ptr<reports::FileLoadWindow>()> window;
         const char* button;
         QByteArray line;
         const char* where;
@@ -342,7 +342,7 @@ TEST_F(PageLoads, AnInsertFailingAfterItsDeleteKeepsTheStoredRowAndFailsTheRun) 
         SCOPED_TRACE(c.table);
         const QString table = QString::fromLatin1(c.table);
         const QString where = QString::fromLatin1(c.where);
-        std::unique_ptr<real_estate::PageLoadWindow> load = c.window();
+        std::unique_ptr<reports::FileLoadWindow> load = c.window();
         run(*load, QString::fromLatin1(c.button), c.line);
         ASSERT_EQ(count(table, where), 1);
         EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));

@@ -8,14 +8,15 @@
 #include <QRadioButton>
 
 #include "core/Ui.h"
-#include "real_estate/ErrorReport.h"
-#include "real_estate/loads/LoadFiles.h"
+#include "reports/errors/ErrorListPreview.h"
+#include "reports/export/TemplateFile.h"
 #include "session/dialogs/RadioGroup.h"
+#include "session/lookups/DM_Codigos_generales.h"
 
 namespace mortgage_loans {
 
 LoanLoadWindow::LoanLoadWindow(const QString& caption, const QString& reportTitle, Modes modes, QWidget* parent)
-    : PageLoadWindow(caption, parent, 60, Forms::SeparatedOnly), reportTitle_(reportTitle) {
+    : reports::FileLoadWindow(caption, parent, 60, Forms::SeparatedOnly), reportTitle_(reportTitle) {
     nameControls("BitBtn1", "", "BtnTXT", "", "");
     for (const auto& [name, width] : {std::pair{"Nemotecnico", 30}, {"Emisor", 10}, {"Instrumento", 10},
                                       {"Serie", 30}, {"Modulo", 60}, {"Modulo_Error", 250}})
@@ -53,12 +54,19 @@ void LoanLoadWindow::addError(const QString& modulo, const QString& error) {
 
 void LoanLoadWindow::showErrors() {
     if (T_Paradox.isEmpty()) return;
-    real_estate::previewErrorList(T_Paradox, reportTitle_, true);
+    reports::previewErrorList(T_Paradox, reportTitle_, true);
 }
 
-bool LoanLoadWindow::number(const QString& field, double& value) { return real_estate::fileAmount(field.trimmed(), value); }
+bool LoanLoadWindow::number(const QString& field, double& value) { return reports::fileAmount(field.trimmed(), value); }
 
-TDateTime LoanLoadWindow::date(const QString& field) { return real_estate::fileDate(field, false); }
+TDateTime LoanLoadWindow::date(const QString& field) { return reports::fileDate(field, false); }
+
+bool LoanLoadWindow::inList(const QString& list, const QString& code) {
+    QString descripcion;
+    bool found = false;
+    DM_Codigos_generales().Leer_Codigo_General(list, code, descripcion, found);
+    return found;
+}
 
 QString LoanLoadWindow::itemText(double item) { return QLocale::c().toString(item, 'g', 15); }
 

@@ -7,14 +7,14 @@
 #include <QString>
 
 #include "core/DateTime.h"
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 class QGroupBox;
 class QRadioButton;
 
 namespace mortgage_loans {
 
-class LoanLoadWindow : public real_estate::PageLoadWindow {
+class LoanLoadWindow : public reports::FileLoadWindow {
     Q_OBJECT
   public:
     QGroupBox* Radio_Datos = nullptr;  // null for a load without write modes
@@ -46,6 +46,8 @@ class LoanLoadWindow : public real_estate::PageLoadWindow {
     static bool number(const QString& field, double& value);
     // DDMMYYYY by position, each part trimmed; the null date when it is none.
     static TDateTime date(const QString& field);
+    // Whether the general code list holds the code.
+    static bool inList(const QString& list, const QString& code);
     // The item as messages write it: without decimals when whole.
     static QString itemText(double item);
 

@@ -5,7 +5,6 @@
 #include "core/db/Database.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mortgage_loans/LoanTables.h"
-#include "real_estate/loads/LoadFiles.h"
 #include "session/DM_Variables_Menu.h"
 
 namespace mortgage_loans {
@@ -30,10 +29,10 @@ void TFrmCargaCamposAdicionales::loadLine(const Line& line) {
     if (!DM_ComunInversiones().Existe_Folio_Item_Compra(empresa, key.transaccion, key.folio, key.item))
         return addError(QStringLiteral("NO Existe Omd") + n, wrong);
     const QString tipoDeudor = field(4);
-    if (!real_estate::generalCodeExists(QStringLiteral("TIPDEU"), tipoDeudor))
+    if (!inList(QStringLiteral("TIPDEU"), tipoDeudor))
         return addError(QStringLiteral("NO Existe Tipo de Deudor") + n, wrong);
     const QString finalidad = field(5);
-    if (!real_estate::generalCodeExists(QStringLiteral("FINALIDAD"), finalidad))
+    if (!inList(QStringLiteral("FINALIDAD"), finalidad))
         return addError(QStringLiteral("NO Existe Finalidad") + n, wrong);
     const TDateTime escritura = date(f.value(6));
     if (escritura == core::kNullDate)
@@ -41,7 +40,7 @@ void TFrmCargaCamposAdicionales::loadLine(const Line& line) {
     double correlativo = 0;
     if (!number(f.value(7), correlativo)) return addError(QStringLiteral("Lectura Correlativo Anual") + n, wrong);
     const QString tipoCredito = field(8);
-    if (!real_estate::generalCodeExists(QStringLiteral("TIPCRE"), tipoCredito))
+    if (!inList(QStringLiteral("TIPCRE"), tipoCredito))
         return addError(QStringLiteral("NO Existe Tipo de Credito") + n, wrong);
 
     writeRow([&](core::Database& db) {

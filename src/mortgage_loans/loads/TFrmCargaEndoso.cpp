@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "core/db/Database.h"
-#include "real_estate/loads/LoadFiles.h"
+#include "reports/export/TemplateFile.h"
 #include "session/dmBaseDatos.h"
 
 namespace mortgage_loans {
 
 TFrmCargaEndoso::TFrmCargaEndoso(QWidget* parent)
-    : PageLoadWindow(QStringLiteral("Carga de Endosos"), parent, 30, Forms::SeparatedOnly) {
+    : reports::FileLoadWindow(QStringLiteral("Carga de Endosos"), parent, 30, Forms::SeparatedOnly) {
     setObjectName(QStringLiteral("FrmCargaEndoso"));
     nameControls("BitBtn1", "", "BtnTXT", "", "");
     BtnErrores->setObjectName(QStringLiteral("BitBtn2"));
@@ -57,7 +57,7 @@ void TFrmCargaEndoso::loadLine(const Line& line) {
     const QString endoso = line.fields.value(3).trimmed();
     double item = 0;
     // A line whose item is no number (the template's title line) is listed rather than written.
-    if (!real_estate::fileAmount(line.fields.value(2).trimmed(), item))
+    if (!reports::fileAmount(line.fields.value(2).trimmed(), item))
         return addError(line.number, folio, 0, QStringLiteral("Datos Incorrectos Item Omd"));
     if (endoso.isEmpty()) return addError(line.number, folio, item, QStringLiteral("Endoso no puede ser Blanco"));
     writeRow([&](core::Database& db) {

@@ -3,13 +3,13 @@
 // (when the box is ticked), then the file's loans set to the flag each line gives ("N" for those
 // not endorsed). The refused lines gather over the window's loads.
 
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 class QCheckBox;
 
 namespace mortgage_loans {
 
-class TFrmCargaEndoso : public real_estate::PageLoadWindow {
+class TFrmCargaEndoso : public reports::FileLoadWindow {
     Q_OBJECT
   public:
     QCheckBox* Chck_Endoso = nullptr;

@@ -6,7 +6,6 @@
 #include "core/db/Database.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mortgage_loans/loads/LoanWrites.h"
-#include "real_estate/loads/LoadFiles.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 
@@ -55,10 +54,10 @@ void TFrmCargaTasacionMH::loadLine(const Line& line) {
     if (!DM_ComunInversiones().Existe_Moneda_Indice(loan.appraisal.moneda))
         return addError(QStringLiteral("Lectura Moneda Tasación") + n, QStringLiteral(" No existe Moneda ") + loan.appraisal.moneda);
     loan.tipoDeudor = field(14);
-    if (!real_estate::generalCodeExists(QStringLiteral("TIPDEU"), loan.tipoDeudor))
+    if (!inList(QStringLiteral("TIPDEU"), loan.tipoDeudor))
         return addError(QStringLiteral("NO Existe Tipo de Deudor") + n, kIncorrectos);
     loan.finalidad = field(15);
-    if (!real_estate::generalCodeExists(QStringLiteral("FINALIDAD"), loan.finalidad))
+    if (!inList(QStringLiteral("FINALIDAD"), loan.finalidad))
         return addError(QStringLiteral("NO Existe Finalidad") + n, kIncorrectos);
     loan.fechaEscritura = date(f.value(16));
     if (loan.fechaEscritura == core::kNullDate)
@@ -73,10 +72,10 @@ void TFrmCargaTasacionMH::loadLine(const Line& line) {
         return addError(QStringLiteral("Lectura Administradora") + n,
                         QStringLiteral(" Datos Incorrectos para Administradora ") + loan.administradora);
     loan.grupo = field(24);
-    if (!real_estate::generalCodeExists(QStringLiteral("GRUPOSEMP"), loan.grupo))
+    if (!inList(QStringLiteral("GRUPOSEMP"), loan.grupo))
         return addError(QStringLiteral("NO Existe Grupo Empresarial") + n, QStringLiteral(" Datos Incorrectos para Grupo Empresarial "));
     loan.tipoCredito = field(18);
-    if (!real_estate::generalCodeExists(QStringLiteral("TIPCRE"), loan.tipoCredito))
+    if (!inList(QStringLiteral("TIPCRE"), loan.tipoCredito))
         return addError(QStringLiteral("NO Existe Tipo de Credito") + n, kIncorrectos);
 
     loan.deudor = field(3).left(60);

@@ -16,7 +16,7 @@
 #include "core/db/DbError.h"
 #include "real_estate/book_value/IdentifierStore.h"
 #include "real_estate/loads/LoadFiles.h"
-#include "real_estate/ErrorReport.h"
+#include "reports/errors/ErrorListPreview.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -241,7 +241,7 @@ void TFrm_CargaDetalleRol::load() {
 }
 
 void TFrm_CargaDetalleRol::showErrors() {
-    previewErrorList(T_Paradox,
+    reports::previewErrorList(T_Paradox,
                      loading() ? QStringLiteral("ERRORES EN CARGA DETALLE ROL") : QStringLiteral("ERRORES EN BAJA DE ROL"));
 }
 
@@ -264,7 +264,7 @@ void TFrm_CargaDetalleRol::writeTemplate() {
                                    : QStringLiteral("Estructura Carga Baja Rol");
     const QString path = core::ui().saveFileName(name, name + QStringLiteral(".csv"), QStringLiteral("Archivos CSV (*.csv)"));
     if (path.isEmpty()) return;
-    writeTemplateFile(windowTitle(), path, templateLines(reports::ExcelExportSettings::read().Separador), false);
+    reports::writeBlankEndedTemplate(windowTitle(), path, templateLines(reports::ExcelExportSettings::read().Separador), false);
 }
 
 }  // namespace real_estate

@@ -13,7 +13,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "real_estate/book_value/BookValueCalculation.h"
-#include "real_estate/ErrorReport.h"
+#include "reports/errors/ErrorListPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/fields/TypedField.h"
@@ -127,7 +127,7 @@ void TFrm_ProcesoCalculoBRaiz::runCalculation() {
 }
 
 void TFrm_ProcesoCalculoBRaiz::showErrors() {
-    previewErrorList(T_Errores, QStringLiteral("ERRORES EN PROCESO CALCULO BIEN RAIZ AL ") + Fecha_Proceso->text().trimmed(),
+    reports::previewErrorList(T_Errores, QStringLiteral("ERRORES EN PROCESO CALCULO BIEN RAIZ AL ") + Fecha_Proceso->text().trimmed(),
                      true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the real-estate loads share about their files: the separator, dates and amounts as the
-// files write them, and the template files with their replace question.
+// files write them (those of every load), the code and ROL checks and the messages' quoting.
 
 #include <QChar>
 #include <QString>
@@ -12,10 +12,7 @@
 namespace real_estate {
 
 using reports::loadSeparator;
-// A date of a file: dd?mm?yyyy by position in a separated field (any characters between the parts;
-// each part trimmed), ddmmyyyy in a fixed-width one; the null date when it cannot be read or does
-// not exist.
-TDateTime fileDate(const QString& field, bool separated);
+using reports::fileDate;
 using reports::fileAmount;
 
 // Whether the general code list holds the code (YQ_SYS_COD_DET); read afresh for every call.
@@ -27,10 +24,5 @@ bool rolInRegister(const QString& rol, const QString& empresa);
 QString rolNotInForce(int line, const QString& rol, const QString& empresa, const QString& cartera, const QString& desde);
 // The text between two double-quote characters, as the load messages quote a field.
 inline QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
-// Writes a template (each line followed by one blank; the last line ends too only when lastLineEnds)
-// after asking to replace an existing file, opens it with the desktop and says so. False when it
-// was not written (refused, or "No se Puede accesar el archivo").
-bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds);
 
 }  // namespace real_estate

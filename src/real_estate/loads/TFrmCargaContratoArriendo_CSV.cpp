@@ -29,7 +29,7 @@ bool validRut(const QString& rut) {
 }  // namespace
 
 TFrmCargaContratoArriendo_CSV::TFrmCargaContratoArriendo_CSV(QWidget* parent)
-    : PageLoadWindow(QStringLiteral("Carga de Contrato de Arriendo Bienes Raíces (csv)"), parent, 120) {
+    : reports::FileLoadWindow(QStringLiteral("Carga de Contrato de Arriendo Bienes Raíces (csv)"), parent, 120) {
     setObjectName(QStringLiteral("FrmCargaContratoArriendo_CSV"));
     nameControls("BitBtn1", "BitBtn2", "BtnTXT", "BitBtn3", "f");
 }

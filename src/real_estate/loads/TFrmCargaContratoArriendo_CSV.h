@@ -3,11 +3,11 @@
 // file. Besides the property, each line's currency, contract type, activity and relation codes are
 // checked against their lists, and in the separated form the lessee's RUT.
 
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 namespace real_estate {
 
-class TFrmCargaContratoArriendo_CSV : public PageLoadWindow {
+class TFrmCargaContratoArriendo_CSV : public reports::FileLoadWindow {
     Q_OBJECT
   public:
     explicit TFrmCargaContratoArriendo_CSV(QWidget* parent = nullptr);

@@ -11,7 +11,7 @@
 namespace real_estate {
 
 TFrmCargaDAvance::TFrmCargaDAvance(QWidget* parent)
-    : PageLoadWindow(QStringLiteral("Carga Valores Desarrollo Avance Bienes Raices"), parent, 100) {
+    : reports::FileLoadWindow(QStringLiteral("Carga Valores Desarrollo Avance Bienes Raices"), parent, 100) {
     setObjectName(QStringLiteral("FrmCargaDAvance"));
     nameControls("Btn_Carga", "", "Btn_Estructura", "", "");
     BtnErrores->setObjectName(QStringLiteral("Btn_Errores"));

@@ -3,11 +3,11 @@
 // names the company of each line for the property check, but every row is written under the
 // session's company.
 
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 namespace real_estate {
 
-class TFrmCargaDAvance : public PageLoadWindow {
+class TFrmCargaDAvance : public reports::FileLoadWindow {
     Q_OBJECT
   public:
     explicit TFrmCargaDAvance(QWidget* parent = nullptr);

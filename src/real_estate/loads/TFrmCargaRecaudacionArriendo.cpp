@@ -57,7 +57,7 @@ constexpr int kFigureCount = static_cast<int>(std::size(kFigures));
 }  // namespace
 
 TFrmCargaRecaudacionArriendo::TFrmCargaRecaudacionArriendo(QWidget* parent)
-    : PageLoadWindow(QStringLiteral("Carga Recaudacion de Arriendos Bienes Raices"), parent) {
+    : reports::FileLoadWindow(QStringLiteral("Carga Recaudacion de Arriendos Bienes Raices"), parent) {
     setObjectName(QStringLiteral("FrmCargaRecaudacionArriendo"));
     nameControls("BitBtn1", "", "BtnTXT", "", "f");
     Btn_Carga_Csv->setText(QStringLiteral("&Cargar"));

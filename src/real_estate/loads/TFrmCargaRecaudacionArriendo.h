@@ -3,11 +3,11 @@
 // (YQ_SUP_BRAIZ_ARRIENDO) from a separated file. The file names ROLs of the session's company only;
 // the portfolio of the property check is the one shown in the register.
 
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 namespace real_estate {
 
-class TFrmCargaRecaudacionArriendo : public PageLoadWindow {
+class TFrmCargaRecaudacionArriendo : public reports::FileLoadWindow {
     Q_OBJECT
   public:
     explicit TFrmCargaRecaudacionArriendo(QWidget* parent = nullptr);

@@ -11,7 +11,7 @@
 namespace real_estate {
 
 TFrmCargaTasacionBZCSV::TFrmCargaTasacionBZCSV(QWidget* parent)
-    : PageLoadWindow(QStringLiteral("Carga Tasaciones de Bienes Raices"), parent) {
+    : reports::FileLoadWindow(QStringLiteral("Carga Tasaciones de Bienes Raices"), parent) {
     setObjectName(QStringLiteral("FrmCargaTasacionBZCSV"));
     nameControls("BitBtn1", "BitBtn2", "BtnTXT", "BitBtn3", "");
 }

@@ -3,11 +3,11 @@
 // first line that would go in front of a later appraisal of its property the user is asked once
 // whether to go on; Cancel stops the writing, the remaining lines are still checked and listed.
 
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 namespace real_estate {
 
-class TFrmCargaTasacionBZCSV : public PageLoadWindow {
+class TFrmCargaTasacionBZCSV : public reports::FileLoadWindow {
     Q_OBJECT
   public:
     explicit TFrmCargaTasacionBZCSV(QWidget* parent = nullptr);

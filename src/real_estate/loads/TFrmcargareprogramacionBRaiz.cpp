@@ -11,7 +11,7 @@
 namespace real_estate {
 
 TFrmcargareprogramacionBRaiz::TFrmcargareprogramacionBRaiz(QWidget* parent)
-    : PageLoadWindow(QStringLiteral("Carga Reprogramaciones Bien Raiz"), parent) {
+    : reports::FileLoadWindow(QStringLiteral("Carga Reprogramaciones Bien Raiz"), parent) {
     setObjectName(QStringLiteral("FrmcargareprogramacionBRaiz"));
     nameControls("BitBtn1", "", "BtnTXT", "", "f");
     Btn_Carga_Csv->setText(QStringLiteral("&Cargar"));

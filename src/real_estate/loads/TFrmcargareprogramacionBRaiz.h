@@ -3,11 +3,11 @@
 // ROLs of the session's company only; the portfolio of the property check is the one shown in the
 // register.
 
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 namespace real_estate {
 
-class TFrmcargareprogramacionBRaiz : public PageLoadWindow {
+class TFrmcargareprogramacionBRaiz : public reports::FileLoadWindow {
     Q_OBJECT
   public:
     explicit TFrmcargareprogramacionBRaiz(QWidget* parent = nullptr);

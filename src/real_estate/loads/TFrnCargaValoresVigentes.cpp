@@ -18,7 +18,7 @@ bool sameCents(double a, double b) { return qRound64(a * 100) == qRound64(b * 10
 }  // namespace
 
 TFrnCargaValoresVigentes::TFrnCargaValoresVigentes(QWidget* parent)
-    : PageLoadWindow(QStringLiteral("Carga de Valores Vigentes Bienes Raíces (csv)"), parent) {
+    : reports::FileLoadWindow(QStringLiteral("Carga de Valores Vigentes Bienes Raíces (csv)"), parent) {
     setObjectName(QStringLiteral("FrnCargaValoresVigentes"));
 }
 

@@ -4,11 +4,11 @@
 // - provision + VAT credit) and its ROL must be in force; afterwards every property in force
 // without values at the last line's date is listed as a warning.
 
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 namespace real_estate {
 
-class TFrnCargaValoresVigentes : public PageLoadWindow {
+class TFrnCargaValoresVigentes : public reports::FileLoadWindow {
     Q_OBJECT
   public:
     explicit TFrnCargaValoresVigentes(QWidget* parent = nullptr);

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "core/Ui.h"
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 #include "reports/export/QueryExports.h"
 #include "session/dialogs/ModalDialog.h"
 
 namespace real_estate {
 
 void PropertyPage::openLoad() {
-    std::unique_ptr<PageLoadWindow> load(createLoad());
+    std::unique_ptr<reports::FileLoadWindow> load(createLoad());
     if (!load) {
         core::ui().error(windowTitle(), QStringLiteral("Carga no disponible en esta versión: ") + loadName());
         return;

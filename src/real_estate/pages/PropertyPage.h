@@ -3,9 +3,11 @@
 
 #include "real_estate/pages/PageFrame.h"
 
-namespace real_estate {
+namespace reports {
+class FileLoadWindow;
+}
 
-class PageLoadWindow;
+namespace real_estate {
 
 class PropertyPage : public PageFrame {
     Q_OBJECT
@@ -18,7 +20,7 @@ class PropertyPage : public PageFrame {
     void exportQuery(const QString& sql, const core::Params& params, const QString& title) override;
     // A new load window handed what it needs from the page; null while this page's load is not
     // part of this version (the user is told so).
-    virtual PageLoadWindow* createLoad() { return nullptr; }
+    virtual reports::FileLoadWindow* createLoad() { return nullptr; }
     virtual QString loadName() const = 0;
 };
 

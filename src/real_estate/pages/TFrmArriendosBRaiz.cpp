@@ -121,7 +121,7 @@ void TFrmArriendosBRaiz::fillFound(const QVariantList& row) {
     for (int i = 0; i < kFigures; ++i) showAmount(figures[i], row.value(i + 2).toDouble());
 }
 
-PageLoadWindow* TFrmArriendosBRaiz::createLoad() {
+reports::FileLoadWindow* TFrmArriendosBRaiz::createLoad() {
     auto* load = new TFrmCargaRecaudacionArriendo(this);
     load->sCartera_Registro = ownerRecord().cartera;
     return load;

@@ -29,7 +29,7 @@ class TFrmArriendosBRaiz : public PropertyPage {
     QString exportText() const override { return QStringLiteral("Recaudacion de Arriendo de Bienes Raices"); }
     bool checkDelete() override;
     QString loadName() const override { return QStringLiteral("Carga Recaudacion de Arriendos Bienes Raices"); }
-    PageLoadWindow* createLoad() override;
+    reports::FileLoadWindow* createLoad() override;
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_ARRIENDO"); }
     session::reg::Condition keyCondition() const override;
     void insert(core::Database& db) override;

@@ -159,7 +159,7 @@ void TFrmContratoBRaiz::fillFound(const QVariantList& row) {
     Ed_Relacion->setEditText(row.value(9).toString().trimmed());
 }
 
-PageLoadWindow* TFrmContratoBRaiz::createLoad() {
+reports::FileLoadWindow* TFrmContratoBRaiz::createLoad() {
     auto* load = new TFrmCargaContratoArriendo_CSV(this);
     load->dFecha_Desde_Master = ownerRecord().fechaDesde;
     return load;

@@ -117,6 +117,6 @@ void TFrmDesarrolloAvance::fillFound(const QVariantList& row) {
     Ed_Fecha_Hasta_DA->setText(shownDate(row.value(2)));
 }
 
-PageLoadWindow* TFrmDesarrolloAvance::createLoad() { return new TFrmCargaDAvance(this); }
+reports::FileLoadWindow* TFrmDesarrolloAvance::createLoad() { return new TFrmCargaDAvance(this); }
 
 }  // namespace real_estate

@@ -38,7 +38,7 @@ class TFrmDesarrolloAvance : public PropertyPage {
     QString checkTitle() const override { return QStringLiteral("Desarrollo Avance Bienes Raíces"); }
     QString exportText() const override { return QStringLiteral("Desarrollo Avance de Bienes Raices"); }
     QString loadName() const override { return QStringLiteral("Carga Valores Desarrollo Avance Bienes Raices"); }
-    PageLoadWindow* createLoad() override;
+    reports::FileLoadWindow* createLoad() override;
     QString searchColumns() const override;
     Condition searchCondition() const override;
     void fillFound(const QVariantList& row) override;

@@ -93,7 +93,7 @@ void TFrmReprogramacionBRaiz::fillFound(const QVariantList& row) {
     showAmount(Ed_monto_Total, row.value(3).toDouble());
 }
 
-PageLoadWindow* TFrmReprogramacionBRaiz::createLoad() {
+reports::FileLoadWindow* TFrmReprogramacionBRaiz::createLoad() {
     auto* load = new TFrmcargareprogramacionBRaiz(this);
     load->sCartera_Registro = ownerRecord().cartera;
     return load;

@@ -31,7 +31,7 @@ class TFrmReprogramacionBRaiz : public PropertyPage {
     QString deleteTitle() const override { return windowTitle(); }
     QString exportText() const override { return QStringLiteral("Reprogramacion de Bienes Raices"); }
     QString loadName() const override { return QStringLiteral("Carga Reprogramaciones Bien Raiz"); }
-    PageLoadWindow* createLoad() override;
+    reports::FileLoadWindow* createLoad() override;
     QString searchColumns() const override;
     Condition searchCondition() const override;
     void fillFound(const QVariantList& row) override;

@@ -183,7 +183,7 @@ void TFrmTasacionBRaiz::fillFound(const QVariantList& row) {
     EdFecha_Tasacion2->setText(shownDate(row.value(7)));
 }
 
-PageLoadWindow* TFrmTasacionBRaiz::createLoad() {
+reports::FileLoadWindow* TFrmTasacionBRaiz::createLoad() {
     return new TFrmCargaTasacionBZCSV(this);
 }
 

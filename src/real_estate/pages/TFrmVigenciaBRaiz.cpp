@@ -37,7 +37,7 @@ TFrmVigenciaBRaiz::TFrmVigenciaBRaiz(QWidget* parent)
     connect(Ed_Valor_Final, &QLineEdit::editingFinished, this, &TFrmVigenciaBRaiz::checkFinalValue);
 }
 
-PageLoadWindow* TFrmVigenciaBRaiz::createLoad() {
+reports::FileLoadWindow* TFrmVigenciaBRaiz::createLoad() {
     auto* load = new TFrnCargaValoresVigentes(this);
     load->dFecha_Desde = ownerRecord().fechaDesde;
     return load;

@@ -33,7 +33,7 @@ class TFrmVigenciaBRaiz : public PropertyPage {
     QString exportText() const override { return QStringLiteral("Valores Vigente de Bienes Raices"); }
     bool checksOwner(OwnerStep) const override { return true; }
     QString loadName() const override { return QStringLiteral("Carga de Valores Vigentes Bienes Raíces (csv)"); }
-    PageLoadWindow* createLoad() override;
+    reports::FileLoadWindow* createLoad() override;
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_DAT"); }
     session::reg::Condition keyCondition() const override;
     void insert(core::Database& db) override;

@@ -1,5 +1,7 @@
 #include "reports/export/TemplateFile.h"
 
+#include "core/DateTime.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,6 +21,19 @@ QString exportSeparator() {
 }
 
 QChar loadSeparator() { return exportSeparator().at(0); }
+
+TDateTime fileDate(const QString& field, bool separated) {
+    const QString day = field.mid(0, 2);
+    const QString month = field.mid(separated ? 3 : 2, 2);
+    const QString year = field.mid(separated ? 6 : 4, 4);
+    bool okDay = false, okMonth = false, okYear = false;
+    const int d = day.trimmed().toInt(&okDay);
+    const int m = month.trimmed().toInt(&okMonth);
+    const int y = year.trimmed().toInt(&okYear);
+    TDateTime date = core::kNullDate;
+    if (!okDay || !okMonth || !okYear || !core::TryEncodeDate(y, m, d, date)) return core::kNullDate;
+    return date;
+}
 
 bool fileAmount(const QString& field, double& value) {
     bool ok = false;
@@ -60,6 +75,13 @@ bool writeTemplateFile(const QString& caption, const QString& path, const QStrin
     if (openWritten) OpenGeneratedFile(path);
     DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
     return true;
+}
+
+bool writeBlankEndedTemplate(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds) {
+    QStringList padded;
+    for (int i = 0; i < lines.size(); ++i)
+        padded << (i + 1 < lines.size() || lastLineEnds ? lines[i] + QLatin1Char(' ') : lines[i]);
+    return writeTemplateFile(caption, path, padded, lastLineEnds);
 }
 
 }  // namespace reports

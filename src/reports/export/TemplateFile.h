@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/DateTime.h"
+
 namespace reports {
 
 // The program's export separator as set ([Excel] Separador), ";" when none is set.
@@ -16,6 +18,10 @@ QChar loadSeparator();
 // An amount written with the session's decimal separator and no thousands separators; false (and
 // 0) when the field holds none.
 bool fileAmount(const QString& field, double& value);
+// A date of a file: dd?mm?yyyy by position in a separated field (any characters between the parts;
+// each part trimmed), ddmmyyyy in a fixed-width one; the null date when it cannot be read or does
+// not exist.
+TDateTime fileDate(const QString& field, bool separated);
 
 // Writes the lines as given (the last one ends too only when lastLineEnds). False when the user
 // keeps the existing file, the path has no temporary folder (relative, or in the root), or it
@@ -24,5 +30,7 @@ bool fileAmount(const QString& field, double& value);
 // unless openWritten is false.
 bool writeTemplateFile(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds = true,
                        const QString& shownName = {}, bool openWritten = true);
+// The same with one blank before every line end, as the load templates carry it.
+bool writeBlankEndedTemplate(const QString& caption, const QString& path, const QStringList& lines, bool lastLineEnds);
 
 }  // namespace reports

@@ -1,8 +1,7 @@
 #pragma once
-// The frame of the property pages' load windows, and of the mortgage loans' (one form only): a file of
-// separated or fixed-width lines read line by line, each line checked by the load and written
-// (delete of its key, insert) or listed in the error list; an abort between lines; the template
-// files of both forms.
+// The frame of the load windows: a file of separated or fixed-width lines (or one form only) read
+// line by line, each line checked by the load and written (delete of its key, insert) or listed in
+// the error list; an abort between lines; the template files of both forms.
 //
 // The run is the register kit's load loop: on Oracle the run is one transaction (an abort undoes
 // it); elsewhere each line's writes are one transaction, so an abort keeps the lines already
@@ -24,9 +23,9 @@ namespace core {
 class Database;
 }
 
-namespace real_estate {
+namespace reports {
 
-class PageLoadWindow : public QDialog {
+class FileLoadWindow : public QDialog {
     Q_OBJECT
   public:
     QLineEdit* FilenameEdit1 = nullptr;
@@ -62,7 +61,7 @@ class PageLoadWindow : public QDialog {
     // buttons are hidden).
     enum class Forms { SeparatedAndFixed, SeparatedOnly };
     // errorWidth: the error list's column width, as the load's list declares it.
-    PageLoadWindow(const QString& caption, QWidget* parent, int errorWidth = 80,
+    FileLoadWindow(const QString& caption, QWidget* parent, int errorWidth = 80,
                    Forms forms = Forms::SeparatedAndFixed);
 
     // One line of the file: its number (from 1) and its fields, trimmed only where the load says.
@@ -117,4 +116,4 @@ class PageLoadWindow : public QDialog {
     void setRunning(bool running);
 };
 
-}  // namespace real_estate
+}  // namespace reports

@@ -1,4 +1,4 @@
-#include "real_estate/loads/PageLoadWindow.h"
+#include "reports/loads/FileLoadWindow.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
-#include "real_estate/loads/LoadFiles.h"
+#include "reports/export/TemplateFile.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
@@ -20,7 +20,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/register/LoadRun.h"
 
-namespace real_estate {
+namespace reports {
 
 namespace {
 
@@ -35,7 +35,7 @@ QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QS
 
 }  // namespace
 
-PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent, int errorWidth, Forms forms) : QDialog(parent) {
+FileLoadWindow::FileLoadWindow(const QString& caption, QWidget* parent, int errorWidth, Forms forms) : QDialog(parent) {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     auto* file = new QHBoxLayout;
@@ -84,16 +84,16 @@ PageLoadWindow::PageLoadWindow(const QString& caption, QWidget* parent, int erro
                                                      browseFilter);
         if (!name.isEmpty()) FilenameEdit1->setText(name);
     });
-    connect(Btn_Carga_Csv, &QPushButton::clicked, this, &PageLoadWindow::loadSeparated);
-    connect(Btn_Carga_Txt, &QPushButton::clicked, this, &PageLoadWindow::loadFixed);
-    connect(Btn_Estru_Csv, &QPushButton::clicked, this, &PageLoadWindow::writeSeparatedTemplate);
-    connect(Btn_Estru_Txt, &QPushButton::clicked, this, &PageLoadWindow::writeFixedTemplate);
+    connect(Btn_Carga_Csv, &QPushButton::clicked, this, &FileLoadWindow::loadSeparated);
+    connect(Btn_Carga_Txt, &QPushButton::clicked, this, &FileLoadWindow::loadFixed);
+    connect(Btn_Estru_Csv, &QPushButton::clicked, this, &FileLoadWindow::writeSeparatedTemplate);
+    connect(Btn_Estru_Txt, &QPushButton::clicked, this, &FileLoadWindow::writeFixedTemplate);
     connect(BtnErrores, &QPushButton::clicked, this, [this] { showErrors(); });
     connect(BTN_Abortar, &QPushButton::clicked, this, [this] { bAbortar = true; });
     connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void PageLoadWindow::nameControls(const char* loadSeparated, const char* loadFixed, const char* separatedTemplate,
+void FileLoadWindow::nameControls(const char* loadSeparated, const char* loadFixed, const char* separatedTemplate,
                                   const char* fixedTemplate, const char* exit) {
     const std::pair<QPushButton*, const char*> names[] = {{Btn_Carga_Csv, loadSeparated},
                                                           {Btn_Carga_Txt, loadFixed},
@@ -104,26 +104,26 @@ void PageLoadWindow::nameControls(const char* loadSeparated, const char* loadFix
         if (*name != '\0') b->setObjectName(QString::fromLatin1(name));
 }
 
-void PageLoadWindow::Inserta_Errores(const QString& sMensaje) {
+void FileLoadWindow::Inserta_Errores(const QString& sMensaje) {
     T_Paradox.append();
     T_Paradox.setValue(QStringLiteral("Error"), sMensaje);
     T_Paradox.post();
     fCont_Errores += 1;
 }
 
-void PageLoadWindow::showErrors() {
+void FileLoadWindow::showErrors() {
     if (T_Paradox.isEmpty()) return;
     RPreview().Genera_Excel_Table(T_Paradox, errorTitle());
 }
 
-void PageLoadWindow::setRunning(bool running) {
+void FileLoadWindow::setRunning(bool running) {
     // Both forms: a second start while a run goes on would read the file twice.
     for (QPushButton* b : {Btn_Carga_Csv, Btn_Carga_Txt, Btn_Estru_Csv, Btn_Estru_Txt}) b->setEnabled(!running);
 }
 
-QChar PageLoadWindow::fileSeparator() const { return loadSeparator(); }
+QChar FileLoadWindow::fileSeparator() const { return loadSeparator(); }
 
-void PageLoadWindow::run(bool separated) {
+void FileLoadWindow::run(bool separated) {
     if (!acceptsFile(FilenameEdit1->text().trimmed())) return;
     // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and
     // insert stand or fall together and the lines before stay.
@@ -187,26 +187,26 @@ void PageLoadWindow::run(bool separated) {
     setRunning(false);
 }
 
-void PageLoadWindow::writeRow(const std::function<void(core::Database&)>& deleteAndInsert) {
+void FileLoadWindow::writeRow(const std::function<void(core::Database&)>& deleteAndInsert) {
     deleteAndInsert(dmBaseDatos().Conexion_BaseDatos);
     fCont_Grabados += 1;
 }
 
-QString PageLoadWindow::amountText(double value) { return QLocale().toString(value, 'g', 15); }
+QString FileLoadWindow::amountText(double value) { return QLocale().toString(value, 'g', 15); }
 
-QString PageLoadWindow::dateText(TDateTime date) { return core::DateToStr(date); }
+QString FileLoadWindow::dateText(TDateTime date) { return core::DateToStr(date); }
 
-void PageLoadWindow::writeSeparatedTemplate() {
+void FileLoadWindow::writeSeparatedTemplate() {
     const QString separator = reports::ExcelExportSettings::read().Separador;
-    writeTemplateFile(windowTitle(), DM_Comun().directorio_temp() + separatedTemplateName() + QStringLiteral(".csv"),
+    writeBlankEndedTemplate(windowTitle(), DM_Comun().directorio_temp() + separatedTemplateName() + QStringLiteral(".csv"),
                       separatedTemplate(separator), separatedSampleEnds());
 }
 
-void PageLoadWindow::writeFixedTemplate() {
+void FileLoadWindow::writeFixedTemplate() {
     const QString path = core::ui().saveFileName(templateName(), templateName() + QStringLiteral(".txt"),
                                                  QStringLiteral("Archivos txt (*.txt)"));
     if (path.isEmpty()) return;
-    writeTemplateFile(windowTitle(), path, fixedTemplate(), false);
+    writeBlankEndedTemplate(windowTitle(), path, fixedTemplate(), false);
 }
 
-}  // namespace real_estate
+}  // namespace reports

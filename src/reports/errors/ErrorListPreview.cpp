@@ -1,4 +1,4 @@
-#include "real_estate/ErrorReport.h"
+#include "reports/errors/ErrorListPreview.h"
 
 #include "core/db/DbError.h"
 #include "reports/errors/TFrmReport_Errores.h"
@@ -6,7 +6,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 
-namespace real_estate {
+namespace reports {
 
 void previewErrorList(const core::MemTable& errors, const QString& title, bool exportRows) {
     try {
@@ -33,4 +33,4 @@ void previewErrorList(const core::MemTable& errors, const QString& title, bool e
     }
 }
 
-}  // namespace real_estate
+}  // namespace reports
