@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "circular1835/b1/registers/ProvisionRegister.h"
+#include "circular1835/b1/registers/TFrmCargaValoresProvision_B1.h"
 #include "circular1835/b1/registers/TFrmIngValoresProvision_B1.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "reports/export/GeneratedFiles.h"
@@ -461,10 +462,87 @@ TEST_F(ProvisionRegisterTest, TheTemplateUsesTheProgramsSeparatorAndAsksBeforeRe
     EXPECT_EQ(opener.opened().size(), 2);
 }
 
-TEST_F(ProvisionRegisterTest, TheMassLoadIsNotAvailableYet) {
+// The mass load from the register: good lines replace their holding's value of the date and process,
+// each refused line is listed with its line and column, the latest first.
+TEST_F(ProvisionRegisterTest, TheMassLoadReplacesValuesAndListsRefusedLines) {
+    QTemporaryDir dir;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    const QString path = dir.filePath(u"impairment.csv"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("FECHA PROCESO;TRANSACCION;FOLIO INTERNO;ITEM OMD;CODIGO PROCESO;MONEDA;VALOR;MODELO PROPIO;STAGE;PRECIO;"
+            "DETERIORO UNITARIO;EMPRESA (OPCIONAL)\r\n"
+            "30062024;C;7001;1;DET_ADIC;CLP;1000;SI\r\n"                    // no company: the user's
+            "30062024;C;7001;1;DET_ADIC;CLP;2000;NO;2;97;5;CORDILLERA\r\n"  // the same holding: this value stays
+            "\r\n"
+            "31022024;C;7001;1;DET_ADIC;CLP;1000;SI\r\n"
+            "30062024;C;7001;x;DET_ADIC;CLP;1000;SI\r\n"
+            "30062024;C;9999;1;DET_ADIC;CLP;1000;SI\r\n"
+            "30062024;C;7001;1;NADA;CLP;1000;SI\r\n"
+            "30062024;C;7001;1;DET_ADIC;CLP;mil;SI\r\n"
+            "30062024;C;7001;1;DET_ADIC;CLP;1000;si\r\n"
+            "30062024;C;7001;1;DET_ADIC;CLP;1000;SI;dos\r\n"
+            "30062024;C;7001;1;DET_ADIC;CLP;1000;SI; ;x\r\n"
+            "30062024;C;7001;1;DET_ADIC;CLP;1000;SI;;;x\r\n"
+            "30062024;C;7001;1;DET_ADIC;CLP;1000;SI;;;;NADIE\r\n");
+    f.close();
+    session::DialogScript script;
+    QStringList errors;
+    script.then([&](QDialog& load) {
+        fill(load, u"FilenameEdit1"_s, path);
+        session::DialogScript report;
+        report.then([](QDialog& preview) { preview.reject(); });
+        click(load, u"Btn_Cargar"_s);
+        auto& l = static_cast<circular1835::TFrmCargaValoresProvision_B1&>(load);
+        for (int r : l.T_Paradox.rows()) errors << l.T_Paradox.at(r, u"Modulo_Error"_s).asString();
+        load.reject();
+    });
     click(*window, u"BTN_Carga_Masiva"_s);
-    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
-    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"no disponible en esta versión"_s));
+    EXPECT_EQ(errors, (QStringList{
+                          u" Linea (14) Columna (12) : Código identidad \"NADIE\" No existe."_s,
+                          u" Linea (13) Columna (11) : Deterioro unitario\"x\" Debe ser numérico"_s,
+                          u" Linea (12) Columna (10) : Precio Deterioro \"x\" Debe ser numérico"_s,
+                          u" Linea (11) Columna (9) : Stage \"dos\" Debe ser numérico"_s,
+                          u" Linea (10) Columna (8) : Modelo Propio no valido \"si\" Debe ser SI o NO"_s,
+                          u" Linea (9) Columna (7) : Valor deterioro no valido \"mil\""_s,
+                          u" Linea (8) Columna (5) : Codigo proceso no valido \"NADA\" para Cod. General PROCPROV"_s,
+                          u" Linea (7) Columna (12) (2) (3) (4) : Operación no existe \"CORDILLERA\"-\"C\" \"9999\"-\"1\" \""_s,
+                          u" Linea (6) Columna (4) : Item OMD no valido \"x\""_s,
+                          u" Linea (5) Columna (1) : Fecha no invalida \"31022024\""_s,
+                          u" Linea (4) Columna (1) : Fecha no invalida \"\""_s,
+                          u" Linea (1) Columna (12) : Código identidad \"EMPRESA (OPCIONAL)\" No existe."_s}));
+    core::Query q = env.db().query();
+    q.exec(u"SELECT Empresa, Valor, Modelo_Propio, Stage, Precio, DETERIORO_UNITARIO, Tipo_Carga, Fecha_Hasta"
+           " FROM YQ_RES_PROV_IMPAIRMENT WHERE Folio_Interno = '7001'"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(0).trimmed() + u'/' + q.asString(1) + u'/' + q.asString(2) + u'/' + q.asString(3) + u'/' +
+                  q.asString(4) + u'/' + q.asString(5) + u'/' + q.asString(6) + u'/' + q.asString(7),
+              u"CORDILLERA/2000/NO/2/97/5/2/2024-06-30"_s);
+    EXPECT_FALSE(q.next());
+}
+
+// A database error ends the load as failed: the lines before it stay, the line it struck leaves nothing.
+TEST_F(ProvisionRegisterTest, AFailingInsertEndsTheMassLoad) {
+    env.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera) VALUES"
+             " ('CORDILLERA', 'C', '7002', 1, 'VIDA01')"_s);
+    test::inject(env, test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT"_s, 2));
+    QTemporaryDir dir;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    const QString path = dir.filePath(u"impairment.csv"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("30062024;C;7001;1;DET_ADIC;CLP;1000;SI\r\n30062024;C;7002;1;DET_ADIC;CLP;1000;SI\r\n");
+    f.close();
+    circular1835::TFrmCargaValoresProvision_B1 load;
+    fill(load, u"FilenameEdit1"_s, path);
+    click(load, u"Btn_Cargar"_s);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Terminado por Error de Base de Datos"_s);
+    core::Query q = env.db().query();
+    q.exec(u"SELECT Folio_Interno FROM YQ_RES_PROV_IMPAIRMENT WHERE Folio_Interno IN ('7001', '7002')"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asString(0).trimmed(), u"7001"_s);
+    EXPECT_FALSE(q.next());
 }
 
 TEST_F(ProvisionRegisterTest, TheEntrysNumbersAndDatesRefuseWhatIsNone) {

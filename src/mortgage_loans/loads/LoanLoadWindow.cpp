@@ -16,11 +16,9 @@
 namespace mortgage_loans {
 
 LoanLoadWindow::LoanLoadWindow(const QString& caption, const QString& reportTitle, Modes modes, QWidget* parent)
-    : reports::FileLoadWindow(caption, parent, 60, Forms::SeparatedOnly), reportTitle_(reportTitle) {
+    : reports::FileLoadWindow(caption, parent, 60, Forms::SeparatedOnly) {
     nameControls("BitBtn1", "", "BtnTXT", "", "");
-    for (const auto& [name, width] : {std::pair{"Nemotecnico", 30}, {"Emisor", 10}, {"Instrumento", 10},
-                                      {"Serie", 30}, {"Modulo", 60}, {"Modulo_Error", 250}})
-        T_Paradox.addField(QString::fromLatin1(name), core::FieldType::String, width);
+    useModuleErrors(reportTitle);
     browseFilter = QStringLiteral("Archivos (*.txt *.csv)");
     FilenameEdit1->setText(QStringLiteral("*.*"));
     if (modes == Modes::None) return;
@@ -41,21 +39,6 @@ LoanLoadWindow::LoanLoadWindow(const QString& caption, const QString& reportTitl
 }
 
 bool LoanLoadWindow::deletesFirst() const { return Radio_Borra != nullptr && Radio_Borra->isChecked(); }
-
-void LoanLoadWindow::addError(const QString& modulo, const QString& error) {
-    T_Paradox.first();
-    T_Paradox.insert();  // the latest error first
-    T_Paradox.setValue(QStringLiteral("Error"), error);
-    T_Paradox.setValue(QStringLiteral("Modulo"), modulo);
-    T_Paradox.setValue(QStringLiteral("Modulo_Error"), modulo + QStringLiteral(" : ") + error);
-    T_Paradox.post();
-    fCont_Errores += 1;
-}
-
-void LoanLoadWindow::showErrors() {
-    if (T_Paradox.isEmpty()) return;
-    reports::previewErrorList(T_Paradox, reportTitle_, true);
-}
 
 bool LoanLoadWindow::number(const QString& field, double& value) { return reports::fileAmount(field.trimmed(), value); }
 

@@ -23,14 +23,13 @@ class LoanLoadWindow : public reports::FileLoadWindow {
 
     // "Borra y agrega datos" chosen.
     bool deletesFirst() const;
-    void showErrors() override;
 
   protected:
     enum class Modes { None, UpdateOrDelete, UpdateOrDeleteAsked };
     LoanLoadWindow(const QString& caption, const QString& reportTitle, Modes modes, QWidget* parent);
 
     // A line's first failed check: its module text and its error text.
-    void addError(const QString& modulo, const QString& error);
+    void addError(const QString& modulo, const QString& error) { addModuleError(modulo, error); }
     QChar fileSeparator() const override { return QLatin1Char(';'); }
     QString progressText(int number, int total) const override {
         return QStringLiteral("Regsitros Procesador: %1 de un Total de: %2").arg(number).arg(total);
@@ -38,7 +37,6 @@ class LoanLoadWindow : public reports::FileLoadWindow {
     // Only separated files are read: the fixed-width form has no layout here.
     QList<int> fixedWidths() const override { return {}; }
     QStringList fixedTemplate() const override { return {}; }
-    QString errorTitle() const override { return reportTitle_; }
 
     // "( Línea n)" as the messages close.
     static QString lineTag(int number) { return QStringLiteral(" ( Línea %1)").arg(number); }
@@ -50,9 +48,6 @@ class LoanLoadWindow : public reports::FileLoadWindow {
     static bool inList(const QString& list, const QString& code);
     // The item as messages write it: without decimals when whole.
     static QString itemText(double item);
-
-  private:
-    QString reportTitle_;
 };
 
 }  // namespace mortgage_loans

@@ -13,6 +13,7 @@
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "reports/export/TemplateFile.h"
+#include "reports/errors/ErrorListPreview.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
@@ -111,9 +112,29 @@ void FileLoadWindow::Inserta_Errores(const QString& sMensaje) {
     fCont_Errores += 1;
 }
 
+void FileLoadWindow::useModuleErrors(const QString& reportTitle) {
+    moduleReportTitle_ = reportTitle;
+    for (const auto& [name, width] : {std::pair{"Nemotecnico", 30}, {"Emisor", 10}, {"Instrumento", 10},
+                                      {"Serie", 30}, {"Modulo", 60}, {"Modulo_Error", 250}})
+        T_Paradox.addField(QString::fromLatin1(name), core::FieldType::String, width);
+}
+
+void FileLoadWindow::addModuleError(const QString& modulo, const QString& error) {
+    T_Paradox.first();
+    T_Paradox.insert();
+    T_Paradox.setValue(QStringLiteral("Error"), error);
+    T_Paradox.setValue(QStringLiteral("Modulo"), modulo);
+    T_Paradox.setValue(QStringLiteral("Modulo_Error"), modulo + QStringLiteral(" : ") + error);
+    T_Paradox.post();
+    fCont_Errores += 1;
+}
+
 void FileLoadWindow::showErrors() {
     if (T_Paradox.isEmpty()) return;
-    RPreview().Genera_Excel_Table(T_Paradox, errorTitle());
+    if (!moduleReportTitle_.isEmpty())
+        previewErrorList(T_Paradox, moduleReportTitle_, true);
+    else
+        RPreview().Genera_Excel_Table(T_Paradox, errorTitle());
 }
 
 void FileLoadWindow::setRunning(bool running) {

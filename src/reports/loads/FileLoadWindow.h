@@ -79,7 +79,8 @@ class FileLoadWindow : public QDialog {
     virtual void beforeLines(bool separated) { Q_UNUSED(separated); }
     // After the last line (also after an abort).
     virtual void afterLines(bool separated) { Q_UNUSED(separated); }
-    virtual QString errorTitle() const = 0;
+    // The error list's title; that of the seven-field report when the load uses it.
+    virtual QString errorTitle() const { return moduleReportTitle_; }
     // The fixed name of both templates, without extension, and their two lines.
     virtual QString templateName() const = 0;
     // The separated template's name when it differs from the fixed one's.
@@ -96,6 +97,12 @@ class FileLoadWindow : public QDialog {
     virtual QChar fileSeparator() const;
     // A file refused by its name before it is read (the load tells the user why).
     virtual bool acceptsFile(const QString& fileName) { Q_UNUSED(fileName); return true; }
+    // The shared seven-field error list (Error, Nemotecnico, Emisor, Instrumento, Serie, Modulo,
+    // Modulo_Error), previewed under the user's company heading with reportTitle and its rows for
+    // export; the window's own list is kept otherwise.
+    void useModuleErrors(const QString& reportTitle);
+    // A refused line in that list: its module text and its error, the latest first.
+    void addModuleError(const QString& modulo, const QString& error);
     // A load whose error list grows over its runs until the window closes.
     bool keepErrorsAcrossRuns = false;
     // Whether the error list is shown when a run ends with errors (else only "&Errores" shows it).
@@ -113,6 +120,7 @@ class FileLoadWindow : public QDialog {
 
   private:
     void run(bool separated);
+    QString moduleReportTitle_;
     void setRunning(bool running);
 };
 

@@ -13,6 +13,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/registers/RegisterInputs.h"
+#include "circular1835/b1/registers/TFrmCargaValoresProvision_B1.h"
 #include "circular1835/b1/registers/TFrmIngValoresProvision_B1.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
@@ -318,7 +319,8 @@ void TFrmValoresProvisionB1::BTN_InformeClick() {
 }
 
 void TFrmValoresProvisionB1::BTN_Carga_MasivaClick() {
-    core::ui().error(windowTitle(), QStringLiteral("Carga Masiva de Valores Provision no disponible en esta versión"));
+    TFrmCargaValoresProvision_B1 load(this);
+    session::execModal(load);
 }
 
 QString TFrmValoresProvisionB1::BTN_EstructuraClick() {
