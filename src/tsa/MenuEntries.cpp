@@ -4,6 +4,7 @@
 #include "tsa/params/PrepaymentWindows.h"
 #include "tsa/params/SpecialClassification.h"
 #include "tsa/params/WriteOffWindows.h"
+#include "tsa/selection/TFrmSeleccionActivos.h"
 
 namespace tsa {
 
@@ -73,6 +74,18 @@ void addMenuEntries() {
          [] { return new TFrm_CastigoPorClasificacionNemotecnico; }},
     };
     for (const Maintainer& m : maintainers) addBoth(m);
+
+    // The asset selection of the process and closing date the process window handed over last
+    // (or of the default process, the date typed in the window).
+    session::MenuEntry seleccion;
+    seleccion.name = QStringLiteral("XJV_SU_100_02");
+    seleccion.caption = QStringLiteral("Seleccion de Activos");
+    seleccion.path = QStringList{QStringLiteral("Test de Suficiencia de activos")};
+    seleccion.formName = QStringLiteral("Frm_Seleccion_Activos");
+    seleccion.size = QSize(916, 506);
+    seleccion.create = [] { return new TFrmSeleccionActivos; };
+    seleccion.llamadoDesde = QStringLiteral("NCG188");
+    session::MenuCatalog::add(std::move(seleccion));
 }
 
 }  // namespace tsa

@@ -1,0 +1,607 @@
+#include "tsa/selection/AssetSelection.h"
+
+#include <QSet>
+
+#include "core/Progress.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "core/db/TransactionGuard.h"
+#include "session/dmBaseDatos.h"
+
+namespace tsa {
+
+namespace {
+
+using core::FieldType;
+
+core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+
+const QString kMarcas = QStringLiteral("YQ_SUP_TSA_INCLUYE");
+
+QStringList readTexts(const QString& sql, const core::Params& params) {
+    core::Query q = db().query();
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    QStringList out;
+    while (q.next()) out << q.asString(0).trimmed();
+    return out;
+}
+
+QStringList pidColumn(const char* column, qint64 pid) {
+    return readTexts(QStringLiteral("SELECT DISTINCT ") + QLatin1String(column) +
+                         QStringLiteral(" FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid AND ") + QLatin1String(column) +
+                         QStringLiteral(" IS NOT NULL"),
+                     {{QStringLiteral(":pid"), pid}});
+}
+
+// The company and portfolio condition on the block's table a, with its parameters; nullopt when a
+// consolidation has no pairs under the pid (the message said).
+std::optional<QString> scopeCondition(const AssetSelectionScope& s, core::Params& params, core::Ui& ui) {
+    if (!s.consolida) {
+        params.append({QStringLiteral(":Empresa"), s.empresa});
+        params.append({QStringLiteral(":Cartera"), s.cartera.trimmed()});
+        return QStringLiteral(" AND a.Empresa = :Empresa AND a.Cartera = :Cartera");
+    }
+    const QStringList empresas = pidColumn("Empresa", s.pid);
+    if (empresas.isEmpty()) {
+        ui.information(QStringLiteral(" Informe Consolidado"),
+                       QStringLiteral("Faltan datos de Empresa, Cartera Para Informe Consolidado"));
+        return std::nullopt;
+    }
+    // Company and portfolio each against the pid's list, not as pairs.
+    const core::InList e = core::makeInList(QStringLiteral("emp_"), empresas);
+    const core::InList c = core::makeInList(QStringLiteral("car_"), pidColumn("Cartera", s.pid));
+    params << e.params << c.params;
+    return QStringLiteral(" AND a.Empresa IN ") + e.sql + QStringLiteral(" AND a.Cartera IN ") + c.sql;
+}
+
+struct FilterColumn {
+    const AssetFilter AssetSelectionScope::*filter;
+    const char* param;
+    const char* fixedIncome;  // column of YQ_RES_MERCADO a
+    const char* equity;       // of YQ_RES_VALORIZA_RV a (c: YQ_FIN_NEM_RVARI); null: not applied
+};
+
+const FilterColumn kFilters[] = {
+    {&AssetSelectionScope::emisor, ":Emisor", "a.Emisor", "c.Codigo_Identidad"},
+    {&AssetSelectionScope::instrumento, ":Instrumento", "a.Instrumento", "a.Instrumento"},
+    {&AssetSelectionScope::serie, ":Serie", "a.Serie", nullptr},
+    {&AssetSelectionScope::nemotecnico, ":Nemotecnico", "a.Nemotecnico", "a.Nemotecnico"},
+    {&AssetSelectionScope::moneda, ":Moneda", "a.Moneda_Instrum", "a.Moneda_Precio_Mdo"},
+};
+
+QString filterCondition(const AssetSelectionScope& s, bool equity, core::Params& params) {
+    QString sql;
+    for (const FilterColumn& f : kFilters) {
+        const AssetFilter& filter = s.*f.filter;
+        const char* column = equity ? f.equity : f.fixedIncome;
+        if (!filter.on || column == nullptr) continue;
+        sql += QStringLiteral(" AND ") + QLatin1String(column) + QStringLiteral(" LIKE ") + QLatin1String(f.param);
+        params.append({QLatin1String(f.param), filter.text});
+    }
+    return sql;
+}
+
+void commonParams(const AssetSelectionScope& s, core::Query& q) {
+    q.bindDate(QStringLiteral(":Fecha_cierre"), s.fechaCierre);
+    q.bindDate(QStringLiteral(":Aux_Fecha_Seleccion"), s.fechaMarcas);
+    q.bind(QStringLiteral(":Proceso"), s.proceso);
+}
+
+void defineTables(std::array<core::MemTable, 5>& t) {
+    const auto positionFields = [](core::MemTable& m, bool renta_fija) {
+        m.addField(QStringLiteral("Folio_Interno"), FieldType::String, 15);
+        m.addField(QStringLiteral("Item_Omd"), FieldType::Float);
+        m.addField(QStringLiteral("Checked"), FieldType::String, 1);
+        m.addField(QStringLiteral("Detalle"), FieldType::String, 1);
+        m.addField(QStringLiteral("Nemotecnico"), FieldType::String, 30);
+        if (renta_fija) {
+            m.addField(QStringLiteral("Instrumento"), FieldType::String, 10);
+            m.addField(QStringLiteral("Emisor"), FieldType::String, 10);
+            m.addField(QStringLiteral("Fecha_Compra"), FieldType::Date);
+        } else {
+            m.addField(QStringLiteral("Emisor"), FieldType::String, 10);
+            m.addField(QStringLiteral("Instrumento"), FieldType::String, 10);
+        }
+        m.addField(QStringLiteral("Moneda_Instrum"), FieldType::String, 15);
+        m.addField(QStringLiteral("Valor_Nominal"), FieldType::Float);
+        m.addField(QStringLiteral("Clasif_Riesgo"), FieldType::String, 10);
+        m.addField(QStringLiteral("Cupones_Impagos"), FieldType::Float);
+        m.addField(QStringLiteral("Valor_Final_SVS_MC"), FieldType::Float);
+        m.addField(QStringLiteral("Empresa"), FieldType::String, 10);
+        m.addField(QStringLiteral("Transaccion"), FieldType::String, 10);
+        m.setIndexFieldNames(QStringLiteral("Folio_Interno;Item_Omd;Transaccion;Empresa"));
+    };
+    positionFields(t[0], true);
+    positionFields(t[1], false);
+
+    core::MemTable& rv = t[2];
+    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, FieldType, int>>{
+             {"Nemotecnico", FieldType::String, 30},     {"Cartera", FieldType::String, 10},
+             {"Checked", FieldType::String, 1},          {"Detalle", FieldType::String, 1},
+             {"Empresa", FieldType::String, 10},         {"Transaccion", FieldType::String, 10},
+             {"Emisor", FieldType::String, 10},          {"Instrumento", FieldType::String, 10},
+             {"Moneda_Instrum", FieldType::String, 15},  {"Valor_Mercado_UM", FieldType::Float, 0},
+             {"Valor_Mercado_MC", FieldType::Float, 0},  {"Porcen_Asignado", FieldType::Float, 0},
+             {"Valor_Asignado", FieldType::Float, 0}})
+        rv.addField(QLatin1String(name), type, size);
+    rv.setIndexFieldNames(QStringLiteral("Nemotecnico;Cartera"));
+
+    core::MemTable& br = t[3];
+    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, FieldType, int>>{
+             {"Rol", FieldType::String, 11},           {"Checked", FieldType::String, 1},
+             {"Detalle", FieldType::String, 1},        {"Ubicacion", FieldType::String, 60},
+             {"Ciudad", FieldType::String, 30},        {"Comuna", FieldType::String, 10},
+             {"Pais", FieldType::String, 10},          {"Moneda_BRaiz", FieldType::String, 15},
+             {"Valor_Tasacion", FieldType::Float, 0},  {"Empresa", FieldType::String, 10},
+             {"Transaccion", FieldType::String, 10}})
+        br.addField(QLatin1String(name), type, size);
+    br.setIndexFieldNames(QStringLiteral("Rol"));
+
+    core::MemTable& of = t[4];
+    of.addField(QStringLiteral("Checked"), FieldType::String, 1);
+    of.addField(QStringLiteral("Origen_Flujo"), FieldType::String, 15);
+    of.addField(QStringLiteral("Codigo_Flujo"), FieldType::String, 15);
+    of.addField(QStringLiteral("Monto_Asignado"), FieldType::Float);
+}
+
+// Appends the query's rows to the page table, each field from the result column of its name.
+void appendRows(core::Query& q, core::MemTable& t, const QHash<QString, QString>& renamed = {}) {
+    const QStringList columns = q.columnNames();
+    while (q.next()) {
+        t.append();
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString field = renamed.value(columns[c].toLower(), columns[c]);
+            const int i = t.fieldIndex(field);
+            if (i < 0) continue;
+            if (t.fieldType(i) == FieldType::String) {
+                t.field(i).setValue(q.asString(c).trimmed());
+            } else if (t.fieldType(i) == FieldType::Date) {
+                t.field(i).setAsDate(q.asDate(c));
+            } else {
+                t.field(i).setValue(q.asDouble(c));
+            }
+        }
+        t.post();
+    }
+}
+
+bool isS(const core::MemTable& t, int row, const char* field) {
+    return t.at(row, QLatin1String(field)).asString() == QLatin1String("S");
+}
+
+void setText(core::MemTable& t, int row, const char* field, const QString& value) {
+    t.setRecNo(row + 1);
+    t.edit();
+    t.setValue(QLatin1String(field), value);
+    t.post();
+}
+
+}  // namespace
+
+AssetSelection::AssetSelection() {
+    for (AssetPage p : kAssetPages) tables_[index(p)].setName(tableName(p));
+    defineTables(tables_);
+}
+
+QString AssetSelection::tableName(AssetPage page) {
+    static const char* names[] = {"T_Paradox_inc", "T_Paradox_Swap", "T_Paradox_RV", "T_Paradox_BRaices",
+                                  "T_Paradox_OtrosFlujosAct"};
+    return QLatin1String(names[index(page)]);
+}
+
+QString AssetSelection::valueField(AssetPage page) {
+    switch (page) {
+    case AssetPage::RentaVariable: return QStringLiteral("Valor_Asignado");
+    case AssetPage::BienesRaices: return QStringLiteral("Valor_Tasacion");
+    case AssetPage::OtrosFlujos: return QStringLiteral("Monto_Asignado");
+    default: return QStringLiteral("Valor_Final_SVS_MC");
+    }
+}
+
+bool AssetSelection::load(AssetPage page, const AssetSelectionScope& s, core::Ui& ui) {
+    core::MemTable& t = table(page);
+    t.clear();
+    core::Params params;
+    QString sql;
+    if (page == AssetPage::RentaFija || page == AssetPage::Swap) {
+        const QStringList b4 = readTexts(
+            QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'TSA' AND Parametro = 'B4'"), {});
+        bool b4Data = false;
+        if (!b4.isEmpty()) {
+            core::Query q = db().query();
+            q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_1835_B4 WHERE Fecha_Proceso = :f"));
+            q.bindDate(QStringLiteral(":f"), s.fechaCierre);
+            q.exec();
+            b4Data = q.next();
+            if (!b4Data)
+                ui.information(QStringLiteral("Incluye OMD."),
+                               QStringLiteral("No se encuentra Proceso de B4 a la fecha Solicitada ") +
+                                   core::DateToStr(s.fechaCierre));
+        }
+        const auto scope = scopeCondition(s, params, ui);
+        if (!scope) return false;
+        const QString filters = filterCondition(s, false, params);
+        const core::InList b4List = core::makeInList(QStringLiteral("b4_"), b4);
+        if (!b4.isEmpty()) params << b4List.params;
+        const QString kind =
+            page == AssetPage::RentaFija
+                ? QStringLiteral(" AND a.Transaccion NOT IN (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC"
+                                 " WHERE Implicancia IN ('PACTO', 'DERIVADO'))")
+                : QStringLiteral(" AND a.Transaccion IN (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC"
+                                 " WHERE Implicancia = 'DERIVADO') AND a.Item_Omd = 2");
+        const QString grouped = QStringLiteral(
+            "a.Empresa, a.Transaccion, a.Folio_Interno, a.Item_Omd, a.Emisor, a.Instrumento, a.Nemotecnico,"
+            " a.Fecha_Operacion, a.Moneda_Instrum, a.Clasif_Riesgo, a.Cupones_Impagos");
+        const auto block = [&](bool marked, bool ofB4) {
+            const QString v = marked ? QStringLiteral("c") : QStringLiteral("b");
+            const bool fromB4 = ofB4 && b4Data;
+            QString b = QStringLiteral("SELECT ") +
+                        (marked ? QStringLiteral("'S' AS Checked, b.Incluye_en_Detalle AS Incluye_en_Detalle, ")
+                                : QStringLiteral("'N' AS Checked, 'N' AS Incluye_en_Detalle, ")) +
+                        grouped + QStringLiteral(", SUM(a.Valor_Nominal) AS Valor_Nominal, ") +
+                        (fromB4 ? QStringLiteral("SUM(") + v + QStringLiteral(".Valor_Final) * 1000")
+                                : QStringLiteral("SUM(a.Valor_Final_SVS_MC)")) +
+                        QStringLiteral(" AS Valor_Final_SVS_MC FROM YQ_RES_MERCADO a");
+            if (marked)
+                b += QStringLiteral(" JOIN YQ_SUP_TSA_INCLUYE b ON b.Fecha_Cierre = :Aux_Fecha_Seleccion"
+                                    " AND b.Folio_Interno = a.Folio_Interno AND b.Item_Omd = a.Item_Omd"
+                                    " AND b.Transaccion = a.Transaccion AND b.Empresa = a.Empresa AND b.Proceso = :Proceso");
+            if (fromB4)
+                b += QStringLiteral(" LEFT OUTER JOIN YQ_SUP_1835_B4 ") + v + QStringLiteral(" ON a.Fecha_Cierre = ") + v +
+                     QStringLiteral(".Fecha_Proceso AND a.Empresa = ") + v + QStringLiteral(".Empresa AND a.Transaccion = ") +
+                     v + QStringLiteral(".Transaccion AND a.Folio_Interno = ") + v +
+                     QStringLiteral(".Folio_Interno AND a.Item_Omd = ") + v + QStringLiteral(".Item_Omd AND ") + v +
+                     QStringLiteral(".Uso = 'L'");
+            b += QStringLiteral(" WHERE a.Fecha_Cierre = :Fecha_cierre AND a.Comprometido <> 'I'");
+            if (!b4.isEmpty()) b += (ofB4 ? QStringLiteral(" AND a.Instrumento IN ") : QStringLiteral(" AND a.Instrumento NOT IN ")) + b4List.sql;
+            b += kind;
+            if (!marked)
+                b += QStringLiteral(
+                    " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE i WHERE i.Empresa = a.Empresa"
+                    " AND i.Transaccion = a.Transaccion AND i.Folio_Interno = a.Folio_Interno AND i.Item_Omd = a.Item_Omd"
+                    " AND i.Fecha_Cierre = :Aux_Fecha_Seleccion AND i.Proceso = :Proceso)"
+                    " AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_EXCLUYE e WHERE e.Empresa = a.Empresa"
+                    " AND e.Transaccion = a.Transaccion AND e.Folio_Interno = a.Folio_Interno AND e.Item_Omd = a.Item_Omd"
+                    " AND e.Fecha_Cierre = a.Fecha_Cierre AND e.Proceso = :Proceso)");
+            b += *scope + filters + QStringLiteral(" GROUP BY ") +
+                 (marked ? QStringLiteral("b.Incluye_en_Detalle, ") : QString()) + grouped;
+            return b;
+        };
+        QStringList blocks;
+        for (bool marked : {false, true}) {
+            if (!marked && s.soloMarcados) continue;
+            blocks << block(marked, false);
+            if (!b4.isEmpty()) blocks << block(marked, true);
+        }
+        sql = blocks.join(QStringLiteral(" UNION "));
+    } else if (page == AssetPage::RentaVariable) {
+        const auto scope = scopeCondition(s, params, ui);
+        if (!scope) return false;
+        const QString filters = filterCondition(s, true, params);
+        const QString grouped = QStringLiteral(
+            "a.Empresa, a.Cartera, a.Transaccion, c.Codigo_Identidad, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo");
+        const auto block = [&](bool marked) {
+            QString b = QStringLiteral("SELECT ") +
+                        (marked ? QStringLiteral("'S' AS Checked, b.Incluye_en_Detalle AS Incluye_en_Detalle, ")
+                                : QStringLiteral("'N' AS Checked, 'N' AS Incluye_en_Detalle, ")) +
+                        QStringLiteral("a.Empresa AS Empresa, a.Cartera AS Cartera, a.Transaccion AS Transaccion,"
+                                       " c.Codigo_Identidad AS Emisor, a.Instrumento AS Instrumento,"
+                                       " a.Nemotecnico AS Nemotecnico, a.Moneda_Precio_Mdo AS Moneda_Instrum, ") +
+                        (marked ? QStringLiteral("b.Porcentaje") : QStringLiteral("100")) +
+                        QStringLiteral(" AS Porcentaje, SUM(a.Valor_Mercado) AS Valor_Mercado_UM,"
+                                       " SUM(a.Valor_Mercado_MC) AS Valor_Mercado_MC"
+                                       " FROM YQ_RES_VALORIZA_RV a JOIN YQ_FIN_NEM_RVARI c ON c.Codigo_Nemotecnico = a.Nemotecnico");
+            if (marked)
+                b += QStringLiteral(" JOIN YQ_SUP_TSA_INCLUYE b ON b.Fecha_Cierre = :Aux_Fecha_Seleccion"
+                                    " AND b.Nemotecnico = a.Nemotecnico AND b.Transaccion = a.Transaccion"
+                                    " AND b.Cartera = a.Cartera AND b.Empresa = a.Empresa AND b.Proceso = :Proceso");
+            b += QStringLiteral(" WHERE a.Fecha_Cierre = :Fecha_cierre AND a.Transaccion NOT IN"
+                                " (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC WHERE Implicancia = 'PACTO')");
+            if (!marked)
+                b += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE i WHERE i.Empresa = a.Empresa"
+                                    " AND i.Cartera = a.Cartera AND i.Transaccion = a.Transaccion"
+                                    " AND i.Nemotecnico = a.Nemotecnico AND i.Fecha_Cierre = :Aux_Fecha_Seleccion"
+                                    " AND i.Proceso = :Proceso)");
+            b += *scope + filters + QStringLiteral(" GROUP BY ") +
+                 (marked ? QStringLiteral("b.Incluye_en_Detalle, b.Porcentaje, ") : QString()) + grouped;
+            return b;
+        };
+        sql = s.soloMarcados ? block(true) : block(false) + QStringLiteral(" UNION ") + block(true);
+    } else if (page == AssetPage::BienesRaices) {
+        const auto scope = scopeCondition(s, params, ui);
+        if (!scope) return false;
+        const QString inForce = QStringLiteral(
+            " FROM YQ_SUP_BRAIZ a JOIN YQ_SUP_BRAIZ_TAS b ON b.Rol = a.Rol AND b.Fecha_Desde_Master = a.Fecha_Desde"
+            " AND b.Fecha_Desde = (SELECT MAX(y.Fecha_Desde) FROM YQ_SUP_BRAIZ_TAS y WHERE y.Rol = a.Rol"
+            " AND y.Fecha_Desde_Master = a.Fecha_Desde AND y.Fecha_Desde <= :Fecha_cierre"
+            " AND (y.Fecha_Hasta >= :Fecha_cierre OR y.Fecha_Hasta IS NULL))");
+        const QString where = QStringLiteral(
+            " WHERE a.Tipo_Instrumento = 'BZ' AND a.Fecha_Desde = (SELECT MAX(x.Fecha_Desde) FROM YQ_SUP_BRAIZ x"
+            " WHERE x.Rol = a.Rol AND x.Tipo_Instrumento = 'BZ' AND x.Fecha_Desde <= :Fecha_cierre"
+            " AND (x.Fecha_Hasta >= :Fecha_cierre OR x.Fecha_Hasta IS NULL))");
+        const QString columns = QStringLiteral(
+            " a.Empresa AS Empresa, 'BRAIZ' AS Transaccion, a.Rol AS Rol, a.Ubicacion AS Ubicacion, a.Ciudad AS Ciudad,"
+            " a.Comuna AS Comuna, a.Pais AS Pais, a.Moneda_Braiz AS Moneda_BRaiz,"
+            " CASE WHEN b.Tasacion_1 < b.Tasacion_2 THEN b.Tasacion_1 ELSE b.Tasacion_2 END AS Valor_Tasacion");
+        const QString mark = QStringLiteral(
+            " c.Empresa = a.Empresa AND c.Transaccion = 'BRAIZ' AND c.Nemotecnico = a.Rol"
+            " AND c.Fecha_Cierre = :Aux_Fecha_Seleccion AND c.Proceso = :Proceso");
+        const QString unmarked = QStringLiteral("SELECT 'N' AS Checked, 'N' AS Incluye_en_Detalle,") + columns + inForce +
+                                 where + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE c WHERE") +
+                                 mark + QStringLiteral(")") + *scope;
+        const QString marked = QStringLiteral("SELECT 'S' AS Checked, c.Incluye_en_Detalle AS Incluye_en_Detalle,") +
+                               columns + inForce + QStringLiteral(" JOIN YQ_SUP_TSA_INCLUYE c ON") + mark + where + *scope;
+        sql = s.soloMarcados ? marked : unmarked + QStringLiteral(" UNION ") + marked;
+    } else {
+        // The marks of the closing date itself, whatever date the other pages show.
+        sql = QStringLiteral(
+            "SELECT CASE WHEN EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE b WHERE b.Fecha_Cierre = a.Fecha_Proceso"
+            " AND b.Proceso = a.Proceso AND b.Transaccion = a.Origen_Flujo AND b.Nemotecnico = a.Codigo_Flujo"
+            " AND b.Incluye_en_Detalle = 'S') THEN 'S' ELSE 'N' END AS Checked, a.Origen_Flujo AS Origen_Flujo,"
+            " a.Codigo_Flujo AS Codigo_Flujo, a.Valor_Flujo AS Monto_Asignado FROM YQ_SUP_TSA_FLUJOS_BRAIZ a"
+            " WHERE a.Fecha_Proceso = :Fecha_cierre AND a.Tramo = 0 AND a.Proceso = :Proceso");
+    }
+    core::Query q = db().query();
+    q.prepare(sql);
+    q.bindAll(params);
+    commonParams(s, q);
+    q.exec();
+    appendRows(q, t, {{QStringLiteral("incluye_en_detalle"), QStringLiteral("Detalle")},
+                      {QStringLiteral("fecha_operacion"), QStringLiteral("Fecha_Compra")},
+                      {QStringLiteral("porcentaje"), QStringLiteral("Porcen_Asignado")}});
+    if (page == AssetPage::RentaVariable) {
+        for (t.first(); !t.eof(); t.next()) {
+            t.edit();
+            t.setValue(QStringLiteral("Valor_Asignado"),
+                       t.asFloat(QStringLiteral("Valor_Mercado_MC")) * t.asFloat(QStringLiteral("Porcen_Asignado")) / 100);
+            t.post();
+        }
+    }
+    t.first();
+    return true;
+}
+
+void AssetSelection::loadAll(const AssetSelectionScope& scope, core::Ui& ui) {
+    sumaTotales_ = false;
+    for (AssetPage p : kAssetPages) {
+        try {
+            load(p, scope, ui);
+        } catch (...) {
+            sumaTotales_ = true;
+            throw;
+        }
+    }
+    sumaTotales_ = true;
+    recomputeTotals();
+}
+
+bool AssetSelection::shown() const {
+    for (AssetPage p : {AssetPage::RentaFija, AssetPage::Swap, AssetPage::RentaVariable, AssetPage::BienesRaices})
+        if (table(p).rowCount() > 0) return true;
+    return false;
+}
+
+double AssetSelection::grandTotal() const {
+    double sum = 0;
+    for (double t : totals_) sum += t;
+    return sum;
+}
+
+void AssetSelection::recomputeTotals() {
+    if (!sumaTotales_) return;
+    for (AssetPage p : kAssetPages) {
+        const core::MemTable& t = table(p);
+        double sum = 0;
+        for (int r : t.rows())
+            if (isS(t, r, "Checked")) sum += t.at(r, valueField(p)).asFloat();
+        totals_[index(p)] = sum;
+    }
+}
+
+void AssetSelection::addToTotals(AssetPage page, double amount) { totals_[index(page)] += amount; }
+
+void AssetSelection::setChecked(AssetPage page, int row, bool checked) {
+    core::MemTable& t = table(page);
+    if (isS(t, row, "Checked") == checked) return;
+    setText(t, row, "Checked", checked ? QStringLiteral("S") : QStringLiteral("N"));
+    const double value = t.at(row, valueField(page)).asFloat();
+    if (page == AssetPage::OtrosFlujos) {
+        addToTotals(page, checked ? value : -value);
+        return;
+    }
+    if (!sumaTotales_ || !shown()) return;
+    addToTotals(page, checked ? value : -value);
+    if (!checked) setText(t, row, "Detalle", QStringLiteral("N"));
+}
+
+void AssetSelection::setDetail(AssetPage page, int row, bool detail) {
+    if (page == AssetPage::OtrosFlujos) return;
+    core::MemTable& t = table(page);
+    // A row is in the detail only while it is checked.
+    if (detail && !isS(t, row, "Checked") && shown()) return;
+    setText(t, row, "Detalle", detail ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+void AssetSelection::setPercentage(int row, double percentage, core::Ui& ui, const QString& caption) {
+    core::MemTable& t = table(AssetPage::RentaVariable);
+    if (percentage < 1 || percentage > 100) {
+        ui.information(caption, QStringLiteral("Porcentaje Asignado debe estar en el rango de 1 A 100."));
+        percentage = 100;
+    }
+    const double before = t.at(row, QStringLiteral("Valor_Asignado")).asFloat();
+    const double after = t.at(row, QStringLiteral("Valor_Mercado_MC")).asFloat() * percentage / 100;
+    t.setRecNo(row + 1);
+    t.edit();
+    t.setValue(QStringLiteral("Porcen_Asignado"), percentage);
+    t.setValue(QStringLiteral("Valor_Asignado"), after);
+    t.post();
+    if (sumaTotales_ && shown() && isS(t, row, "Checked")) addToTotals(AssetPage::RentaVariable, after - before);
+}
+
+void AssetSelection::markAll(AssetPage page, bool checked) {
+    core::MemTable& t = table(page);
+    for (int r = 0; r < t.rowCount(); ++r) {
+        setText(t, r, "Checked", checked ? QStringLiteral("S") : QStringLiteral("N"));
+        if (!checked && page != AssetPage::OtrosFlujos && shown()) setText(t, r, "Detalle", QStringLiteral("N"));
+    }
+    recomputeTotals();
+}
+
+void AssetSelection::detailAll(AssetPage page, bool detail) {
+    if (page == AssetPage::OtrosFlujos) return;
+    core::MemTable& t = table(page);
+    for (int r = 0; r < t.rowCount(); ++r) {
+        if (detail && !isS(t, r, "Checked")) continue;
+        setText(t, r, "Detalle", detail ? QStringLiteral("S") : QStringLiteral("N"));
+    }
+}
+
+void AssetSelection::cancel() {
+    for (AssetPage p : {AssetPage::RentaFija, AssetPage::Swap, AssetPage::RentaVariable, AssetPage::BienesRaices}) {
+        table(p).clear();
+        totals_[index(p)] = 0;
+    }
+}
+
+TDateTime AssetSelection::previousMarksDate(TDateTime fecha, const QString& proceso) {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT MAX(Fecha_Cierre) FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre < :f AND Proceso = :p"));
+    q.bindDate(QStringLiteral(":f"), fecha);
+    q.bind(QStringLiteral(":p"), proceso);
+    q.exec();
+    return q.next() && !q.isNull(0) ? q.asDate(0) : core::kNullDate;
+}
+
+bool AssetSelection::hasMarks(TDateTime fecha, const QString& proceso) {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Proceso = :p"));
+    q.bindDate(QStringLiteral(":f"), fecha);
+    q.bind(QStringLiteral(":p"), proceso);
+    q.exec();
+    return q.next();
+}
+
+bool AssetSelection::save(const AssetSelectionScope& s, core::Ui& ui, const QString& caption, core::Progress* progress) {
+    QStringList carteras;
+    if (s.consolida) {
+        carteras = pidColumn("Cartera", s.pid);
+        if (carteras.isEmpty()) {
+            ui.information(caption, QStringLiteral("No se especificaron carteras en consolidación"));
+            return false;
+        }
+    } else {
+        carteras << s.cartera.trimmed();
+    }
+    int total = 0;
+    for (AssetPage p : kAssetPages) total += table(p).recordCount();
+    if (progress) progress->start(QString(), total);
+
+    const core::InList lista = core::makeInList(QStringLiteral("car_"), carteras);
+    const QString marks = QStringLiteral(
+        "DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :Fecha_cierre AND Empresa = :Empresa AND Proceso = :Proceso AND ");
+    const QString same = QStringLiteral("YQ_SUP_TSA_INCLUYE.");
+    QStringList deletes;
+    deletes << marks + QStringLiteral("EXISTS (SELECT 1 FROM YQ_TRA_FWD x WHERE x.Folio_Interno = ") + same +
+                   QStringLiteral("Folio_Interno AND x.Transaccion = ") + same + QStringLiteral("Transaccion AND x.Empresa = ") +
+                   same + QStringLiteral("Empresa AND x.Cartera IN ") + lista.sql + QStringLiteral(")");
+    core::Params filterParams;
+    QString fixedFilters = filterCondition(s, false, filterParams);
+    fixedFilters.replace(QStringLiteral("a."), QStringLiteral("x."));
+    deletes << marks + QStringLiteral("EXISTS (SELECT 1 FROM YQ_RES_MERCADO x WHERE x.Fecha_Cierre = ") + same +
+                   QStringLiteral("Fecha_Cierre AND x.Folio_Interno = ") + same + QStringLiteral("Folio_Interno AND x.Item_Omd = ") +
+                   same + QStringLiteral("Item_Omd AND x.Transaccion = ") + same + QStringLiteral("Transaccion AND x.Empresa = ") +
+                   same + QStringLiteral("Empresa AND x.Cartera IN ") + lista.sql + fixedFilters + QStringLiteral(")");
+    core::Params equityParams;
+    QString equityFilters = filterCondition(s, true, equityParams);
+    equityFilters.replace(QStringLiteral("a."), QStringLiteral("x."));
+    equityFilters.replace(QStringLiteral("c.Codigo_Identidad LIKE :Emisor"),
+                          QStringLiteral("x.Nemotecnico IN (SELECT n.Codigo_Nemotecnico FROM YQ_FIN_NEM_RVARI n"
+                                         " WHERE n.Codigo_Identidad LIKE :Emisor)"));
+    deletes << marks + QStringLiteral("EXISTS (SELECT 1 FROM YQ_RES_VALORIZA_RV x WHERE x.Fecha_Cierre = ") + same +
+                   QStringLiteral("Fecha_Cierre AND x.Nemotecnico = ") + same + QStringLiteral("Nemotecnico AND x.Transaccion = ") +
+                   same + QStringLiteral("Transaccion AND x.Cartera = ") + same + QStringLiteral("Cartera AND x.Empresa = ") +
+                   same + QStringLiteral("Empresa AND x.Cartera IN ") + lista.sql + equityFilters + QStringLiteral(")");
+    deletes << marks + QStringLiteral("EXISTS (SELECT 1 FROM YQ_SUP_BRAIZ x WHERE x.Rol = ") + same +
+                   QStringLiteral("Nemotecnico AND x.Empresa = ") + same + QStringLiteral("Empresa AND x.Cartera IN ") +
+                   lista.sql + QStringLiteral(")");
+    deletes << marks + QStringLiteral("Folio_Interno = '0' AND Item_Omd = 0");
+
+    core::TransactionGuard guard(db());
+    for (int d = 0; d < deletes.size(); ++d) {
+        core::Query q = db().query();
+        q.prepare(deletes[d]);
+        q.bindDate(QStringLiteral(":Fecha_cierre"), s.fechaCierre);
+        q.bind(QStringLiteral(":Empresa"), s.empresa);
+        q.bind(QStringLiteral(":Proceso"), s.proceso);
+        if (d < 4) q.bindAll(lista.params);
+        if (d == 1) q.bindAll(filterParams);
+        if (d == 2) q.bindAll(equityParams);
+        q.exec();
+    }
+    core::Query ins = db().query();
+    ins.prepare(QStringLiteral(
+        "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
+        " Incluye_en_Detalle, Nemotecnico, Cartera, Porcentaje) VALUES (:Fecha_Cierre, :Empresa, :Transaccion,"
+        " :Folio_Interno, :Item_Omd, :Proceso, :Incluye_en_Detalle, :Nemotecnico, :Cartera, :Porcentaje)"));
+    // A position listed twice (two rows of one key) is stored once.
+    QSet<QString> stored;
+    int done = 0;
+    for (AssetPage p : kAssetPages) {
+        const core::MemTable& t = table(p);
+        for (int r : t.rows()) {
+            if (progress) progress->setRecord(++done);
+            if (!isS(t, r, "Checked")) continue;
+            const auto text = [&](const char* f) {
+                return t.fieldIndex(QLatin1String(f)) < 0 ? QString() : t.at(r, QLatin1String(f)).asString();
+            };
+            QString empresa = text("Empresa"), transaccion = text("Transaccion"), folio, nemo, cartera, detalle = text("Detalle");
+            double item = 0, porcentaje = 0;
+            switch (p) {
+            case AssetPage::RentaFija:
+            case AssetPage::Swap:
+                folio = text("Folio_Interno");
+                item = t.at(r, QStringLiteral("Item_Omd")).asFloat();
+                break;
+            case AssetPage::RentaVariable:
+                nemo = text("Nemotecnico");
+                cartera = text("Cartera");
+                porcentaje = t.at(r, QStringLiteral("Porcen_Asignado")).asFloat();
+                break;
+            case AssetPage::BienesRaices:
+                transaccion = QStringLiteral("BRAIZ");
+                nemo = text("Rol");
+                break;
+            case AssetPage::OtrosFlujos:
+                empresa = s.empresa;
+                transaccion = text("Origen_Flujo");
+                nemo = text("Codigo_Flujo");
+                folio = QStringLiteral("0");
+                detalle = QStringLiteral("S");
+                break;
+            }
+            const QString key = QStringList{empresa, transaccion, folio, QString::number(item), nemo, cartera}.join(QChar(0));
+            if (stored.contains(key)) continue;
+            stored.insert(key);
+            ins.bindDate(QStringLiteral(":Fecha_Cierre"), s.fechaCierre);
+            ins.bind(QStringLiteral(":Empresa"), empresa);
+            ins.bind(QStringLiteral(":Transaccion"), transaccion);
+            ins.bind(QStringLiteral(":Folio_Interno"), folio);
+            ins.bind(QStringLiteral(":Item_Omd"), item);
+            ins.bind(QStringLiteral(":Proceso"), s.proceso);
+            ins.bind(QStringLiteral(":Incluye_en_Detalle"), detalle == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
+            ins.bind(QStringLiteral(":Nemotecnico"), nemo);
+            ins.bind(QStringLiteral(":Cartera"), cartera);
+            ins.bind(QStringLiteral(":Porcentaje"), porcentaje);
+            ins.exec();
+        }
+    }
+    guard.commit();
+    if (progress) progress->finish();
+    return true;
+}
+
+}  // namespace tsa
