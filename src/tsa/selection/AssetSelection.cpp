@@ -2,13 +2,13 @@
 
 #include <QSet>
 
-#include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "core/db/TransactionGuard.h"
 #include "session/dmBaseDatos.h"
+#include "session/register/LookupField.h"
 
 namespace tsa {
 
@@ -20,18 +20,8 @@ core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
 const QString kMarcas = QStringLiteral("YQ_SUP_TSA_INCLUYE");
 
-QStringList readTexts(const QString& sql, const core::Params& params) {
-    core::Query q = db().query();
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    QStringList out;
-    while (q.next()) out << q.asString(0).trimmed();
-    return out;
-}
-
 QStringList pidColumn(const char* column, qint64 pid) {
-    return readTexts(QStringLiteral("SELECT DISTINCT ") + QLatin1String(column) +
+    return session::reg::readCodes(QStringLiteral("SELECT DISTINCT ") + QLatin1String(column) +
                          QStringLiteral(" FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid AND ") + QLatin1String(column) +
                          QStringLiteral(" IS NOT NULL"),
                      {{QStringLiteral(":pid"), pid}});
@@ -149,7 +139,8 @@ void defineTables(std::array<core::MemTable, 5>& t) {
 }
 
 // Appends the query's rows to the page table, each field from the result column of its name.
-void appendRows(core::Query& q, core::MemTable& t, const QHash<QString, QString>& renamed = {}) {
+void appendRows(core::Query& q, core::MemTable& t, const QHash<QString, QString>& renamed,
+                const std::function<void(int, int)>& rowLoaded) {
     const QStringList columns = q.columnNames();
     while (q.next()) {
         t.append();
@@ -166,6 +157,7 @@ void appendRows(core::Query& q, core::MemTable& t, const QHash<QString, QString>
             }
         }
         t.post();
+        if (rowLoaded) rowLoaded(t.rowCount(), 0);
     }
 }
 
@@ -208,7 +200,7 @@ bool AssetSelection::load(AssetPage page, const AssetSelectionScope& s, core::Ui
     core::Params params;
     QString sql;
     if (page == AssetPage::RentaFija || page == AssetPage::Swap) {
-        const QStringList b4 = readTexts(
+        const QStringList b4 = session::reg::readCodes(
             QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'TSA' AND Parametro = 'B4'"), {});
         bool b4Data = false;
         if (!b4.isEmpty()) {
@@ -352,7 +344,8 @@ bool AssetSelection::load(AssetPage page, const AssetSelectionScope& s, core::Ui
     q.exec();
     appendRows(q, t, {{QStringLiteral("incluye_en_detalle"), QStringLiteral("Detalle")},
                       {QStringLiteral("fecha_operacion"), QStringLiteral("Fecha_Compra")},
-                      {QStringLiteral("porcentaje"), QStringLiteral("Porcen_Asignado")}});
+                      {QStringLiteral("porcentaje"), QStringLiteral("Porcen_Asignado")}},
+               rowLoaded);
     if (page == AssetPage::RentaVariable) {
         for (t.first(); !t.eof(); t.next()) {
             t.edit();
@@ -485,7 +478,7 @@ bool AssetSelection::hasMarks(TDateTime fecha, const QString& proceso) {
     return q.next();
 }
 
-bool AssetSelection::save(const AssetSelectionScope& s, core::Ui& ui, const QString& caption, core::Progress* progress) {
+bool AssetSelection::save(const AssetSelectionScope& s, core::Ui& ui, const QString& caption, const Progress& progress) {
     QStringList carteras;
     if (s.consolida) {
         carteras = pidColumn("Cartera", s.pid);
@@ -498,7 +491,6 @@ bool AssetSelection::save(const AssetSelectionScope& s, core::Ui& ui, const QStr
     }
     int total = 0;
     for (AssetPage p : kAssetPages) total += table(p).recordCount();
-    if (progress) progress->start(QString(), total);
 
     const core::InList lista = core::makeInList(QStringLiteral("car_"), carteras);
     const QString marks = QStringLiteral(
@@ -553,7 +545,7 @@ bool AssetSelection::save(const AssetSelectionScope& s, core::Ui& ui, const QStr
     for (AssetPage p : kAssetPages) {
         const core::MemTable& t = table(p);
         for (int r : t.rows()) {
-            if (progress) progress->setRecord(++done);
+            if (progress) progress(++done, total);
             if (!isS(t, r, "Checked")) continue;
             const auto text = [&](const char* f) {
                 return t.fieldIndex(QLatin1String(f)) < 0 ? QString() : t.at(r, QLatin1String(f)).asString();
@@ -600,7 +592,6 @@ bool AssetSelection::save(const AssetSelectionScope& s, core::Ui& ui, const QStr
         }
     }
     guard.commit();
-    if (progress) progress->finish();
     return true;
 }
 

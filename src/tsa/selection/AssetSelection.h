@@ -7,15 +7,15 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 
 namespace core {
-class Progress;
 class Ui;
-}  // namespace core
+}
 
 namespace tsa {
 
@@ -52,6 +52,9 @@ class AssetSelection {
     static QString valueField(AssetPage page);
     static QString tableName(AssetPage page);  // T_Paradox_inc ...
 
+    // Told after each row a page load appends (done, and 0 as the total is not known ahead).
+    std::function<void(int done, int total)> rowLoaded;
+
     // Fills a page from the database; false, with the message said, when a consolidation has no
     // pairs under the pid (the page stays empty). Throws DbError.
     bool load(AssetPage page, const AssetSelectionScope& scope, core::Ui& ui);
@@ -82,7 +85,8 @@ class AssetSelection {
     // Replaces the stored marks of the scope by the checked rows of the pages, in one transaction:
     // a failure keeps the stored marks as they were and the pages as they are. False, with the
     // message said, when a consolidation has no portfolios. Throws DbError.
-    bool save(const AssetSelectionScope& scope, core::Ui& ui, const QString& caption, core::Progress* progress = nullptr);
+    using Progress = std::function<void(int done, int total)>;
+    bool save(const AssetSelectionScope& scope, core::Ui& ui, const QString& caption, const Progress& progress = {});
 
   private:
     static int index(AssetPage page) { return static_cast<int>(page); }

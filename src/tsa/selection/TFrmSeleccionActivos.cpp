@@ -1,6 +1,7 @@
 #include "tsa/selection/TFrmSeleccionActivos.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -15,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/Progress.h"
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -27,6 +27,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
+#include "session/register/LookupField.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/register/RegisterChecks.h"
@@ -42,21 +43,6 @@ namespace {
 const QString kConsolida = QStringLiteral("CONSOLIDA");
 
 QString importe(double v) { return core::FormatFixedThousands(v, 2, u',', u'.'); }
-
-class BarProgress : public core::Progress {
-  public:
-    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
-    void start(const QString&, int total) override { bar_->setMaximum(total); }
-    void setRecord(int done) override { bar_->setValue(done); }
-    void setText(const QString&) override {}
-    void setDays(TDateTime, TDateTime, TDateTime) override {}
-    bool cancelled() const override { return false; }
-    void cancel() override {}
-    void finish() override { bar_->setValue(0); }
-
-  private:
-    QProgressBar* bar_;
-};
 
 QList<AssetPageModel::Column> columnas(AssetPage p) {
     switch (p) {
@@ -156,6 +142,12 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     const char* titulos[] = {"Renta Fija", "Swap", "Renta Variable", "Bienes Raices", "Otros Flujos de Activos"};
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setValue(0);
+    // The bar moves while a page fills.
+    seleccion_.rowLoaded = [this](int hechos, int total) {
+        ProgressBar1->setMaximum(total);
+        ProgressBar1->setValue(hechos);
+        QCoreApplication::processEvents();
+    };
 
     PageControl = named(new QTabWidget(this), "PageControl");
     for (AssetPage p : tsa::kAssetPages) {
@@ -302,12 +294,10 @@ void TFrmSeleccionActivos::FormActivate() {
         Cbo_Cartera->setEnabled(false);
     } else {
         try {
-            core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-            q.prepare(QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Cartera IN"
-                                     " (SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid) ORDER BY Cod_Cartera"));
-            q.bind(QStringLiteral(":pid"), session::RunId());
-            q.exec();
-            while (q.next()) Cbo_Cartera->addItem(q.asString(0).trimmed());
+            Cbo_Cartera->addItems(session::reg::readCodes(
+                QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Cartera IN"
+                               " (SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid) ORDER BY Cod_Cartera"),
+                {{QStringLiteral(":pid"), session::RunId()}}));
         } catch (const core::DbError& e) {
             DM_Comun().ShowError(e);
         }
@@ -384,6 +374,8 @@ void TFrmSeleccionActivos::cargaPaginas(TDateTime fechaMarcas) {
         DM_Comun().ShowError(e);
     }
     for (AssetPageModel* m : modelos_) m->refresh();
+    ProgressBar1->setMaximum(100);
+    ProgressBar1->setValue(0);
     bloquea(seleccion_.shown());
     muestraTotales();
 }
@@ -429,9 +421,12 @@ void TFrmSeleccionActivos::muestraTotales() {
 }
 
 void TFrmSeleccionActivos::BTN_MarcaClick() {
-    BarProgress progreso(ProgressBar1);
+    const auto progreso = [this](int hechos, int total) {
+        ProgressBar1->setMaximum(total);
+        ProgressBar1->setValue(hechos);
+    };
     try {
-        if (!seleccion_.save(alcance(), core::ui(), windowTitle(), &progreso)) return;
+        if (!seleccion_.save(alcance(), core::ui(), windowTitle(), progreso)) return;
     } catch (const core::DbError& e) {
         // Nothing stored: the pages stay for another try.
         DM_Comun().ShowError(e);
