@@ -109,6 +109,19 @@ TEST_F(AssetSelectionTest, PagesListThePortfolioPositionsWithTheMarksOfTheDate) 
     EXPECT_TRUE(sel.shown());
 }
 
+TEST_F(AssetSelectionTest, APageExportsEveryRowWithItsMark) {
+    sel.loadAll(scope(), env.ui());
+    const core::MemTable t = sel.exportTable(AssetPage::RentaVariable);
+    EXPECT_EQ(AssetSelection::exportTitle(AssetPage::RentaVariable), u"Seleccion Renta Variable"_s);
+    EXPECT_EQ(t.fieldNames(), (QStringList{u"Transaccion"_s, u"Nemotecnico"_s, u"Cartera"_s, u"Emisor"_s,
+                                           u"Instrumento"_s, u"Moneda_Instrum"_s, u"Valor_Mercado_UM"_s,
+                                           u"Valor_Mercado_MC"_s, u"Porcen_Asignado"_s, u"Seleccion"_s}));
+    QStringList marcas;
+    for (int r : t.rows()) marcas << t.at(r, u"Nemotecnico"_s).asString() + u'=' + t.at(r, u"Seleccion"_s).asString();
+    EXPECT_EQ(marcas, (QStringList{u"AAPL=N"_s, u"BSANTANDER=N"_s, u"CFIRENTA=N"_s, u"FALAB=S"_s, u"ISHEMERG=N"_s,
+                                   u"SQM-B=S"_s}));
+}
+
 TEST_F(AssetSelectionTest, ScopeFiltersAndOnlyMarkedNarrowTheLists) {
     struct Case {
         const char* name;

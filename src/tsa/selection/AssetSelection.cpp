@@ -460,6 +460,41 @@ void AssetSelection::cancel() {
     }
 }
 
+QString AssetSelection::exportTitle(AssetPage page) {
+    static const char* titles[] = {"Seleccion Renta Fija", "Seleccion Swap", "Seleccion Renta Variable",
+                                   "Seleccion Bienes Raices", ""};
+    return QLatin1String(titles[index(page)]);
+}
+
+core::MemTable AssetSelection::exportTable(AssetPage page) const {
+    static const QStringList columns[] = {
+        QStringLiteral("Transaccion,Folio_Interno,Item_Omd,Nemotecnico,Emisor,Instrumento,Fecha_Compra,Moneda_Instrum,"
+                       "Valor_Nominal,Clasif_Riesgo,Cupones_Impagos,Valor_Final_SVS_MC,Checked")
+            .split(QLatin1Char(',')),
+        QStringLiteral("Transaccion,Folio_Interno,Item_Omd,Nemotecnico,Emisor,Instrumento,Moneda_Instrum,Valor_Nominal,"
+                       "Clasif_Riesgo,Cupones_Impagos,Valor_Final_SVS_MC,Checked")
+            .split(QLatin1Char(',')),
+        QStringLiteral("Transaccion,Nemotecnico,Cartera,Emisor,Instrumento,Moneda_Instrum,Valor_Mercado_UM,"
+                       "Valor_Mercado_MC,Porcen_Asignado,Checked")
+            .split(QLatin1Char(',')),
+        QStringLiteral("Rol,Ubicacion,Ciudad,Comuna,Pais,Moneda_BRaiz,Valor_Tasacion,Checked").split(QLatin1Char(',')),
+        {},
+    };
+    const core::MemTable& t = table(page);
+    core::MemTable out(exportTitle(page));
+    for (const QString& c : columns[index(page)]) {
+        const int i = t.fieldIndex(c);
+        out.addField(c == QLatin1String("Checked") ? QStringLiteral("Seleccion") : t.fieldName(i), t.fieldType(i),
+                     t.fieldSize(i));
+    }
+    for (int r : t.rows()) {
+        out.append();
+        for (int c = 0; c < columns[index(page)].size(); ++c) out.field(c).setValue(t.at(r, columns[index(page)][c]).value());
+        out.post();
+    }
+    return out;
+}
+
 TDateTime AssetSelection::previousMarksDate(TDateTime fecha, const QString& proceso) {
     core::Query q = db().query();
     q.prepare(QStringLiteral("SELECT MAX(Fecha_Cierre) FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre < :f AND Proceso = :p"));

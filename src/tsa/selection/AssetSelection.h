@@ -78,6 +78,11 @@ class AssetSelection {
     // Empties the four position pages and their totals; the other flows stay.
     void cancel();
 
+    // A position page as exported, every row in the page's order, its mark as "Seleccion"; and the
+    // export's title ("Seleccion Renta Fija" ...).
+    core::MemTable exportTable(AssetPage page) const;
+    static QString exportTitle(AssetPage page);
+
     // The latest date before 'fecha' with marks of the process, or the null date.
     static TDateTime previousMarksDate(TDateTime fecha, const QString& proceso);
     static bool hasMarks(TDateTime fecha, const QString& proceso);

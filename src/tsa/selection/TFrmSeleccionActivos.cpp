@@ -1,5 +1,6 @@
 #include "tsa/selection/TFrmSeleccionActivos.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
+#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -159,6 +161,14 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
         Grillas[i]->setModel(modelos_[i]);
         Grillas[i]->verticalHeader()->hide();
         lp->addWidget(Grillas[i]);
+        // The position pages export through their pop-up menu; the other flows have none.
+        if (p != AssetPage::OtrosFlujos) {
+            auto* excel = new QAction(QStringLiteral("Excel"), Grillas[i]);
+            excel->setObjectName(QStringLiteral("Excel1"));
+            Grillas[i]->addAction(excel);
+            Grillas[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
+            connect(excel, &QAction::triggered, this, [this, p] { exportaExcel(p); });
+        }
         auto* pie = new QHBoxLayout;
         pie->addStretch();
         pie->addWidget(new QLabel(QStringLiteral("Total Seleccionado"), pagina));
@@ -483,6 +493,15 @@ void TFrmSeleccionActivos::CheckBoxConsolidaClick() {
     Cbo_Cartera->setEditText(QString());
     Cbo_Cartera->setEnabled(true);
     Cbo_Cartera->setFocus();
+}
+
+void TFrmSeleccionActivos::exportaExcel(AssetPage pagina) {
+    core::MemTable tabla = seleccion_.exportTable(pagina);
+    try {
+        RPreview().Genera_Excel_Table(tabla, tsa::AssetSelection::exportTitle(pagina));
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
 }
 
 void TFrmSeleccionActivos::BitBtn2Click() {

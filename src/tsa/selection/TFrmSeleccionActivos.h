@@ -69,6 +69,8 @@ class TFrmSeleccionActivos : public QWidget {
     void CheckBox2Click();
     void CheckBoxConsolidaClick();
     void BitBtn2Click();
+    // "Excel" of a position page's pop-up menu.
+    void exportaExcel(tsa::AssetPage pagina);
     // Re-applies the calling context (portfolio, closing date, process).
     void FormActivate();
 
