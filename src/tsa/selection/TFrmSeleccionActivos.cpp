@@ -34,11 +34,11 @@
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/register/RegisterChecks.h"
 #include "session/startup/RunId.h"
-#include "tsa/selection/AssetPageModel.h"
+#include "tsa/selection/MarkedListModel.h"
 #include "tsa/selection/TFrmCargaIncluyeTSA.h"
 
 using tsa::AssetPage;
-using tsa::AssetPageModel;
+using tsa::MarkedListModel;
 
 namespace {
 
@@ -46,7 +46,7 @@ const QString kConsolida = QStringLiteral("CONSOLIDA");
 
 QString importe(double v) { return core::FormatFixedThousands(v, 2, u',', u'.'); }
 
-QList<AssetPageModel::Column> columnas(AssetPage p) {
+QList<MarkedListModel::Column> columnas(AssetPage p) {
     switch (p) {
     case AssetPage::RentaFija:
         return {{"Folio_Interno", "Folio", -1},          {"Item_Omd", "Item", 0},
@@ -156,7 +156,15 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
         const int i = static_cast<int>(p);
         auto* pagina = new QWidget(PageControl);
         auto* lp = new QVBoxLayout(pagina);
-        modelos_[i] = new AssetPageModel(seleccion_, p, columnas(p), QStringLiteral("Incluye OMD."), this);
+        MarkedListModel::Rules reglas;
+        reglas.checked = [this, p](int fila, bool marcada) { seleccion_.setChecked(p, fila, marcada); };
+        if (p != AssetPage::OtrosFlujos)
+            reglas.detail = [this, p](int fila, bool detalle) { seleccion_.setDetail(p, fila, detalle); };
+        if (p == AssetPage::RentaVariable)
+            reglas.percentage = [this](int fila, double porcentaje) {
+                seleccion_.setPercentage(fila, porcentaje, core::ui(), QStringLiteral("Incluye OMD."));
+            };
+        modelos_[i] = new MarkedListModel(seleccion_.table(p), columnas(p), reglas, this);
         Grillas[i] = named(new QTableView(pagina), grillas[i]);
         Grillas[i]->setModel(modelos_[i]);
         Grillas[i]->verticalHeader()->hide();
@@ -176,7 +184,7 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
         pie->addWidget(EdTotales[i]);
         lp->addLayout(pie);
         PageControl->addTab(pagina, QLatin1String(titulos[i]));
-        connect(modelos_[i], &AssetPageModel::totalsChanged, this, &TFrmSeleccionActivos::muestraTotales);
+        connect(modelos_[i], &MarkedListModel::marksChanged, this, &TFrmSeleccionActivos::muestraTotales);
     }
 
     auto* parametros = new QGridLayout;
@@ -383,7 +391,7 @@ void TFrmSeleccionActivos::cargaPaginas(TDateTime fechaMarcas) {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    for (AssetPageModel* m : modelos_) m->refresh();
+    for (MarkedListModel* m : modelos_) m->refresh();
     ProgressBar1->setMaximum(100);
     ProgressBar1->setValue(0);
     bloquea(seleccion_.shown());
@@ -453,7 +461,7 @@ void TFrmSeleccionActivos::BTN_MarcaClick() {
 void TFrmSeleccionActivos::BTN_CancelaClick() {
     seleccion_.cancel();
     CheckBox1->setChecked(false);
-    for (AssetPageModel* m : modelos_) m->refresh();
+    for (MarkedListModel* m : modelos_) m->refresh();
     bloquea(false);
     muestraTotales();
     EdTotal->setText(importe(0));

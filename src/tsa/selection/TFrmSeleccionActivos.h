@@ -19,7 +19,7 @@ class QTableView;
 class QToolButton;
 
 namespace tsa {
-class AssetPageModel;
+class MarkedListModel;
 }
 
 class TFrmSeleccionActivos : public QWidget {
@@ -87,6 +87,6 @@ class TFrmSeleccionActivos : public QWidget {
     QString proceso() const;
 
     tsa::AssetSelection seleccion_;
-    std::array<tsa::AssetPageModel*, 5> modelos_{};
+    std::array<tsa::MarkedListModel*, 5> modelos_{};
     QString caption_;
 };

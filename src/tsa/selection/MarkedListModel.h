@@ -1,16 +1,19 @@
 #pragma once
-// The grid of one page of the asset selection over its page table: Checked and Detalle as check
-// boxes that follow the marking rules, an equity's percentage editable as a number, every other
+// The grid of a selection list over its in-memory table: Checked and Detalle as check boxes whose
+// changes go through the list's marking rules, a percentage editable as a number, every other
 // column read-only with its display format.
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <functional>
 
-#include "tsa/selection/AssetSelection.h"
+namespace core {
+class MemTable;
+}
 
 namespace tsa {
 
-class AssetPageModel : public QAbstractTableModel {
+class MarkedListModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     struct Column {
@@ -18,11 +21,17 @@ class AssetPageModel : public QAbstractTableModel {
         const char* title;
         int decimals;  // -1 text, -2 date, else a figure with thousands separators
     };
-    AssetPageModel(AssetSelection& selection, AssetPage page, QList<Column> columns, QString caption,
-                   QObject* parent = nullptr);
+    // The rules of the list: a change of a row's mark, detail flag or percentage.
+    struct Rules {
+        std::function<void(int row, bool checked)> checked;
+        std::function<void(int row, bool detail)> detail;
+        std::function<void(int row, double percentage)> percentage;
+    };
+    MarkedListModel(const core::MemTable& table, QList<Column> columns, Rules rules, QObject* parent = nullptr);
 
     void refresh();
-    AssetPage page() const { return page_; }
+    // While false (no list loaded) the marks cannot be changed.
+    void setMarksEditable(bool editable) { editable_ = editable; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -32,15 +41,15 @@ class AssetPageModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
   signals:
-    void totalsChanged();
+    void marksChanged();
 
   private:
     QString field(int column) const { return QLatin1String(columns_[column].field); }
 
-    AssetSelection& selection_;
-    AssetPage page_;
+    const core::MemTable& table_;
     QList<Column> columns_;
-    QString caption_;
+    Rules rules_;
+    bool editable_ = true;
 };
 
 }  // namespace tsa
