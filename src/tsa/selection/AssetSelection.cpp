@@ -82,29 +82,6 @@ void defineTables(std::array<core::MemTable, 5>& t) {
     of.addField(QStringLiteral("Monto_Asignado"), FieldType::Float);
 }
 
-// Appends the query's rows to the page table, each field from the result column of its name.
-void appendRows(core::Query& q, core::MemTable& t, const QHash<QString, QString>& renamed,
-                const std::function<void(int, int)>& rowLoaded) {
-    const QStringList columns = q.columnNames();
-    while (q.next()) {
-        t.append();
-        for (int c = 0; c < columns.size(); ++c) {
-            const QString field = renamed.value(columns[c].toLower(), columns[c]);
-            const int i = t.fieldIndex(field);
-            if (i < 0) continue;
-            if (t.fieldType(i) == FieldType::String) {
-                t.field(i).setValue(q.asString(c).trimmed());
-            } else if (t.fieldType(i) == FieldType::Date) {
-                t.field(i).setAsDate(q.asDate(c));
-            } else {
-                t.field(i).setValue(q.asDouble(c));
-            }
-        }
-        t.post();
-        if (rowLoaded) rowLoaded(t.rowCount(), 0);
-    }
-}
-
 bool isS(const core::MemTable& t, int row, const char* field) {
     return t.at(row, QLatin1String(field)).asString() == QLatin1String("S");
 }
@@ -286,7 +263,7 @@ bool AssetSelection::load(AssetPage page, const AssetSelectionScope& s, core::Ui
     q.bindAll(params);
     commonParams(s, q);
     q.exec();
-    appendRows(q, t, {{QStringLiteral("incluye_en_detalle"), QStringLiteral("Detalle")},
+    appendQueryRows(q, t, {{QStringLiteral("incluye_en_detalle"), QStringLiteral("Detalle")},
                       {QStringLiteral("fecha_operacion"), QStringLiteral("Fecha_Compra")},
                       {QStringLiteral("porcentaje"), QStringLiteral("Porcen_Asignado")}},
                rowLoaded);
@@ -471,48 +448,8 @@ bool AssetSelection::save(const AssetSelectionScope& s, core::Ui& ui, const QStr
     int total = 0;
     for (AssetPage p : kAssetPages) total += table(p).recordCount();
 
-    const core::InList lista = core::makeInList(QStringLiteral("car_"), carteras);
-    const QString marks = QStringLiteral(
-        "DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :Fecha_cierre AND Empresa = :Empresa AND Proceso = :Proceso AND ");
-    const QString same = QStringLiteral("YQ_SUP_TSA_INCLUYE.");
-    QStringList deletes;
-    deletes << marks + QStringLiteral("EXISTS (SELECT 1 FROM YQ_TRA_FWD x WHERE x.Folio_Interno = ") + same +
-                   QStringLiteral("Folio_Interno AND x.Transaccion = ") + same + QStringLiteral("Transaccion AND x.Empresa = ") +
-                   same + QStringLiteral("Empresa AND x.Cartera IN ") + lista.sql + QStringLiteral(")");
-    core::Params filterParams;
-    QString fixedFilters = filterCondition(s, false, filterParams);
-    fixedFilters.replace(QStringLiteral("a."), QStringLiteral("x."));
-    deletes << marks + QStringLiteral("EXISTS (SELECT 1 FROM YQ_RES_MERCADO x WHERE x.Fecha_Cierre = ") + same +
-                   QStringLiteral("Fecha_Cierre AND x.Folio_Interno = ") + same + QStringLiteral("Folio_Interno AND x.Item_Omd = ") +
-                   same + QStringLiteral("Item_Omd AND x.Transaccion = ") + same + QStringLiteral("Transaccion AND x.Empresa = ") +
-                   same + QStringLiteral("Empresa AND x.Cartera IN ") + lista.sql + fixedFilters + QStringLiteral(")");
-    core::Params equityParams;
-    QString equityFilters = filterCondition(s, true, equityParams);
-    equityFilters.replace(QStringLiteral("a."), QStringLiteral("x."));
-    equityFilters.replace(QStringLiteral("c.Codigo_Identidad LIKE :Emisor"),
-                          QStringLiteral("x.Nemotecnico IN (SELECT n.Codigo_Nemotecnico FROM YQ_FIN_NEM_RVARI n"
-                                         " WHERE n.Codigo_Identidad LIKE :Emisor)"));
-    deletes << marks + QStringLiteral("EXISTS (SELECT 1 FROM YQ_RES_VALORIZA_RV x WHERE x.Fecha_Cierre = ") + same +
-                   QStringLiteral("Fecha_Cierre AND x.Nemotecnico = ") + same + QStringLiteral("Nemotecnico AND x.Transaccion = ") +
-                   same + QStringLiteral("Transaccion AND x.Cartera = ") + same + QStringLiteral("Cartera AND x.Empresa = ") +
-                   same + QStringLiteral("Empresa AND x.Cartera IN ") + lista.sql + equityFilters + QStringLiteral(")");
-    deletes << marks + QStringLiteral("EXISTS (SELECT 1 FROM YQ_SUP_BRAIZ x WHERE x.Rol = ") + same +
-                   QStringLiteral("Nemotecnico AND x.Empresa = ") + same + QStringLiteral("Empresa AND x.Cartera IN ") +
-                   lista.sql + QStringLiteral(")");
-    deletes << marks + QStringLiteral("Folio_Interno = '0' AND Item_Omd = 0");
-
     core::TransactionGuard guard(db());
-    for (int d = 0; d < deletes.size(); ++d) {
-        core::Query q = db().query();
-        q.prepare(deletes[d]);
-        q.bindDate(QStringLiteral(":Fecha_cierre"), s.fechaCierre);
-        q.bind(QStringLiteral(":Empresa"), s.empresa);
-        q.bind(QStringLiteral(":Proceso"), s.proceso);
-        if (d < 4) q.bindAll(lista.params);
-        if (d == 1) q.bindAll(filterParams);
-        if (d == 2) q.bindAll(equityParams);
-        q.exec();
-    }
+    deleteListedMarks(s, carteras, true);
     core::Query ins = db().query();
     ins.prepare(QStringLiteral(
         "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"

@@ -14,35 +14,26 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "core/db/Query.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
-#include "session/register/LookupField.h"
-#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
-#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
-#include "session/register/RegisterChecks.h"
-#include "session/startup/RunId.h"
 #include "tsa/selection/MarkedListModel.h"
+#include "tsa/selection/SelectionParameters.h"
 #include "tsa/selection/TFrmCargaIncluyeTSA.h"
 
 using tsa::AssetPage;
 using tsa::MarkedListModel;
 
 namespace {
-
-const QString kConsolida = QStringLiteral("CONSOLIDA");
 
 QString importe(double v) { return core::FormatFixedThousands(v, 2, u',', u'.'); }
 
@@ -94,37 +85,19 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
         w->setObjectName(QLatin1String(name));
         return w;
     };
-    const auto filtro = [&](const char* name) {
-        auto* e = named(new QLineEdit(this), name);
-        e->setMaxLength(10);
-        session::reg::keepUpperCase(e);
-        return e;
-    };
-    Cbo_Cartera = named(new QComboBox(this), "Cbo_Cartera");
-    Cbo_Cartera->setEditable(true);
-    Cbo_Cartera->setMaxVisibleItems(6);
-    Cbo_Cartera->lineEdit()->setMaxLength(10);
-    session::reg::keepUpperCase(Cbo_Cartera->lineEdit());
-    CheckBoxConsolida = named(new QCheckBox(QStringLiteral("Consolida"), this), "CheckBoxConsolida");
-    Ed_Fecha_Cierre = session::fields::dateField(this, QStringLiteral("Ed_Fecha_Cierre"), QStringLiteral("Fecha Cierre"));
-    edEmisor = filtro("edEmisor");
-    edInstrumento = filtro("edInstrumento");
-    edSerie = filtro("edSerie");
-    edNemotecnico = filtro("edNemotecnico");
-    edMoneda = filtro("edMoneda");
-    edEmisorBtn = named(new QToolButton(this), "edEmisorBtn");
-    edEmisorBtn->setText(QStringLiteral("..."));
-    edNemotecnicoBtn = named(new QToolButton(this), "edNemotecnicoBtn");
-    edNemotecnicoBtn->setText(QStringLiteral("..."));
-    edEmisorCHK = named(new QCheckBox(this), "edEmisorCHK");
-    edInstrumentoCHK = named(new QCheckBox(this), "edInstrumentoCHK");
-    edSerieCHK = named(new QCheckBox(this), "edSerieCHK");
-    edNemotecnicoCHK = named(new QCheckBox(this), "edNemotecnicoCHK");
-    edMonedaCHK = named(new QCheckBox(this), "edMonedaCHK");
+    parametros_ = new tsa::SelectionParameters(this, QStringLiteral("Incluye OMD"));
+    Cbo_Cartera = parametros_->Cbo_Cartera;
+    CheckBoxConsolida = parametros_->CheckBoxConsolida;
+    Ed_Fecha_Cierre = parametros_->Ed_Fecha_Cierre;
+    edEmisor = parametros_->edEmisor;
+    edInstrumento = parametros_->edInstrumento;
+    edSerie = parametros_->edSerie;
+    edNemotecnico = parametros_->edNemotecnico;
+    edMoneda = parametros_->edMoneda;
+    CheckBox_SoloMarcados = parametros_->CheckBox_SoloMarcados;
     BTN_Seleccionar = named(new QPushButton(QStringLiteral("&Seleccionar"), this), "BTN_Seleccionar");
     BTN_Seleccionar->setDefault(true);
     BTN_Copia_Marca = named(new QPushButton(QStringLiteral("Copia &Marca Anterior"), this), "BTN_Copia_Marca");
-    CheckBox_SoloMarcados = named(new QCheckBox(QStringLiteral("Solo Marcados"), this), "CheckBox_SoloMarcados");
     BTN_Marca = named(new QPushButton(QStringLiteral("Aceptar"), this), "BTN_Marca");
     BTN_Cancela = named(new QPushButton(QStringLiteral("Cancelar"), this), "BTN_Cancela");
     CheckBox1 = named(new QCheckBox(QStringLiteral("Marcar / Desmarcar todo"), this), "CheckBox1");
@@ -187,29 +160,10 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
         connect(modelos_[i], &MarkedListModel::marksChanged, this, &TFrmSeleccionActivos::muestraTotales);
     }
 
-    auto* parametros = new QGridLayout;
-    parametros->addWidget(new QLabel(QStringLiteral("Cartera :"), this), 0, 0);
-    parametros->addWidget(Cbo_Cartera, 0, 1);
-    parametros->addWidget(CheckBoxConsolida, 0, 2);
-    parametros->addWidget(new QLabel(QStringLiteral("Fecha Cierre :"), this), 1, 0);
-    parametros->addWidget(Ed_Fecha_Cierre, 1, 1);
+    auto* parametros = parametros_->parametros;
     parametros->addWidget(new QLabel(QStringLiteral("Reserva Técnica"), this), 2, 0);
     parametros->addWidget(EdReserva, 2, 1);
-    int fila = 0;
-    auto* filtros = new QGridLayout;
-    const auto agrega = [&](const char* etiqueta, QLineEdit* e, QToolButton* b, QCheckBox* c) {
-        filtros->addWidget(new QLabel(QString::fromUtf8(etiqueta), this), fila, 0);
-        filtros->addWidget(e, fila, 1);
-        if (b) filtros->addWidget(b, fila, 2);
-        filtros->addWidget(c, fila, 3);
-        ++fila;
-        connect(e, &QLineEdit::textEdited, c, [c] { c->setChecked(true); });
-    };
-    agrega("Emisor :", edEmisor, edEmisorBtn, edEmisorCHK);
-    agrega("Instrumento :", edInstrumento, nullptr, edInstrumentoCHK);
-    agrega("Serie :", edSerie, nullptr, edSerieCHK);
-    agrega("Nemotécnico :", edNemotecnico, edNemotecnicoBtn, edNemotecnicoCHK);
-    agrega("Moneda :", edMoneda, nullptr, edMonedaCHK);
+    auto* filtros = parametros_->filtros;
     auto* botones = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Copia_Marca, CheckBox_SoloMarcados, btnCC})
         botones->addWidget(w);
@@ -229,7 +183,7 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     raiz->addWidget(PageControl, 1);
     raiz->addLayout(abajo);
 
-    connect(edEmisorCHK, &QCheckBox::clicked, this, [this] { BTN_Seleccionar->setEnabled(true); });
+    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this, [this] { BTN_Seleccionar->setEnabled(true); });
     connect(BTN_Seleccionar, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_SeleccionarClick);
     connect(BTN_Copia_Marca, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_Copia_MarcaClick);
     connect(CheckBox_SoloMarcados, &QCheckBox::toggled, this, &TFrmSeleccionActivos::BTN_SeleccionarClick);
@@ -237,43 +191,8 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_CancelaClick);
     connect(CheckBox1, &QCheckBox::clicked, this, &TFrmSeleccionActivos::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TFrmSeleccionActivos::CheckBox2Click);
-    connect(CheckBoxConsolida, &QCheckBox::clicked, this, &TFrmSeleccionActivos::CheckBoxConsolidaClick);
     connect(BitBtn2, &QPushButton::clicked, this, &TFrmSeleccionActivos::BitBtn2Click);
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
-    connect(edMoneda, &QLineEdit::editingFinished, this, [this] {
-        const QString codigo = edMoneda->text().trimmed();
-        if (codigo.isEmpty()) return;
-        try {
-            core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-            q.prepare(QStringLiteral("SELECT 1 FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = :m AND"
-                                     " (Tipo_Moneda <> 'T' OR Tipo_Moneda IS NULL)"));
-            q.bind(QStringLiteral(":m"), codigo);
-            q.exec();
-            if (q.next()) return;
-        } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
-            return;
-        }
-        core::ui().information(QStringLiteral("Incluye OMD"), QStringLiteral("¡Código Moneda Incorrecto!"));
-        edMoneda->clear();
-    });
-    connect(edEmisorBtn, &QToolButton::clicked, this, [this] {
-        QString codigo = edEmisor->text();
-        const TDateTime fecha = session::fields::dateOf(Ed_Fecha_Cierre).value_or(core::kNullDate);
-        if (DM_Ayuda_Tipo_Empresas().Ayuda_Tipo_Empresa(codigo, QStringLiteral("EMI"), fecha)) {
-            edEmisor->setText(codigo);
-            edEmisorCHK->setChecked(true);
-        }
-    });
-    connect(edNemotecnicoBtn, &QToolButton::clicked, this, [this] {
-        QString nemo = edNemotecnico->text();
-        const QString emisor = edEmisorCHK->isChecked() ? edEmisor->text() : QStringLiteral(" ");
-        if (DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico(nemo, emisor)) {
-            edNemotecnico->setText(nemo);
-            edNemotecnicoCHK->setChecked(true);
-        }
-    });
-
     caption_ = QStringLiteral("Incluye OMD. (Proceso: ") + proceso() + QLatin1Char(')');
     setWindowTitle(caption_);
     PageControl->setCurrentIndex(0);
@@ -282,17 +201,7 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     FormActivate();
 }
 
-QString TFrmSeleccionActivos::proceso() const {
-    QString codigo = DM_Global_Var().sTipo_Proceso_TSA.trimmed();
-    // Opened from the menu, before any process window: the default process of the test.
-    if (codigo.isEmpty()) {
-        try {
-            DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), codigo);
-        } catch (const core::DbError&) {
-        }
-    }
-    return codigo.trimmed();
-}
+QString TFrmSeleccionActivos::proceso() const { return tsa::SelectionParameters::proceso(); }
 
 AssetPage TFrmSeleccionActivos::paginaActiva() const { return static_cast<AssetPage>(PageControl->currentIndex()); }
 
@@ -302,30 +211,8 @@ bool TFrmSeleccionActivos::event(QEvent* e) {
 }
 
 void TFrmSeleccionActivos::FormActivate() {
-    const QString cartera = DM_Global_Var().sCarteraTSA.trimmed();
-    const TDateTime fecha = DM_Global_Var().dFechaCierreTSA;
     // While a selection is shown its parameters stay as loaded.
-    if (!BTN_Seleccionar->isEnabled()) return;
-    Cbo_Cartera->clear();
-    if (!cartera.isEmpty() && cartera != kConsolida) {
-        Cbo_Cartera->setEditText(cartera);
-        Cbo_Cartera->setEnabled(false);
-    } else {
-        try {
-            Cbo_Cartera->addItems(session::reg::readCodes(
-                QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Cartera IN"
-                               " (SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid) ORDER BY Cod_Cartera"),
-                {{QStringLiteral(":pid"), session::RunId()}}));
-        } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
-        }
-        Cbo_Cartera->setCurrentIndex(-1);
-        Cbo_Cartera->setEditText(CheckBoxConsolida->isChecked() ? kConsolida : QString());
-        Cbo_Cartera->setEnabled(!CheckBoxConsolida->isChecked());
-    }
-    // The calling window fixes the date; opened without one, the user types it.
-    Ed_Fecha_Cierre->setText(fecha == 0 ? Ed_Fecha_Cierre->text() : core::DateToStr(fecha));
-    Ed_Fecha_Cierre->setReadOnly(fecha != 0);
+    if (BTN_Seleccionar->isEnabled()) parametros_->activate(false);
 }
 
 void TFrmSeleccionActivos::reservaTecnica() {
@@ -349,39 +236,9 @@ void TFrmSeleccionActivos::reservaTecnica() {
     }
 }
 
-tsa::AssetSelectionScope TFrmSeleccionActivos::alcance() const {
-    tsa::AssetSelectionScope s;
-    s.empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    s.cartera = Cbo_Cartera->currentText().trimmed();
-    s.consolida = CheckBoxConsolida->isChecked();
-    s.pid = session::RunId();
-    s.fechaCierre = session::fields::dateOf(Ed_Fecha_Cierre).value_or(core::kNullDate);
-    s.proceso = proceso();
-    s.emisor = {edEmisorCHK->isChecked(), edEmisor->text()};
-    s.instrumento = {edInstrumentoCHK->isChecked(), edInstrumento->text()};
-    s.serie = {edSerieCHK->isChecked(), edSerie->text()};
-    s.nemotecnico = {edNemotecnicoCHK->isChecked(), edNemotecnico->text()};
-    s.moneda = {edMonedaCHK->isChecked(), edMoneda->text()};
-    s.soloMarcados = CheckBox_SoloMarcados->isChecked();
-    return s;
-}
+tsa::AssetSelectionScope TFrmSeleccionActivos::alcance() const { return parametros_->scope(); }
 
-bool TFrmSeleccionActivos::validaParametros(bool fechaPrimero) {
-    if (!session::fields::checkField(Ed_Fecha_Cierre, windowTitle())) return false;
-    const auto sinCartera = [this] {
-        if (!Cbo_Cartera->currentText().trimmed().isEmpty()) return false;
-        core::ui().information(windowTitle(), QStringLiteral("Debe Ingresar Cartera "));
-        Cbo_Cartera->setFocus();
-        return true;
-    };
-    const auto sinFecha = [this] {
-        if (session::fields::dateOf(Ed_Fecha_Cierre).value_or(core::kNullDate) != 0) return false;
-        core::ui().information(windowTitle(), QStringLiteral("Debe Ingresar Fecha Cierre "));
-        Ed_Fecha_Cierre->setFocus();
-        return true;
-    };
-    return fechaPrimero ? !sinFecha() && !sinCartera() : !sinCartera() && !sinFecha();
-}
+bool TFrmSeleccionActivos::validaParametros(bool fechaPrimero) { return parametros_->validate(windowTitle(), fechaPrimero); }
 
 void TFrmSeleccionActivos::cargaPaginas(TDateTime fechaMarcas) {
     tsa::AssetSelectionScope s = alcance();
@@ -423,12 +280,9 @@ void TFrmSeleccionActivos::BTN_Copia_MarcaClick() {
 }
 
 void TFrmSeleccionActivos::bloquea(bool shown) {
-    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Copia_Marca, Ed_Fecha_Cierre, edEmisor,
-                                                      edInstrumento, edSerie, edNemotecnico, edMoneda})
-        w->setEnabled(!shown);
-    const QString cartera = DM_Global_Var().sCarteraTSA.trimmed();
-    const bool fija = !cartera.isEmpty() && cartera != kConsolida;
-    Cbo_Cartera->setEnabled(!shown && !fija && !CheckBoxConsolida->isChecked());
+    BTN_Seleccionar->setEnabled(!shown);
+    BTN_Copia_Marca->setEnabled(!shown);
+    parametros_->lock(shown);
     BTN_Marca->setEnabled(shown);
     BTN_Cancela->setEnabled(shown);
 }
@@ -481,26 +335,6 @@ void TFrmSeleccionActivos::CheckBox2Click() {
     }
     seleccion_.detailAll(paginaActiva(), CheckBox2->isChecked());
     modelos_[PageControl->currentIndex()]->refresh();
-}
-
-void TFrmSeleccionActivos::CheckBoxConsolidaClick() {
-    if (CheckBoxConsolida->isChecked()) {
-        bool ok = false;
-        try {
-            ok = FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario);
-        } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
-        }
-        if (ok) {
-            Cbo_Cartera->setEditText(kConsolida);
-            Cbo_Cartera->setEnabled(false);
-            return;
-        }
-        CheckBoxConsolida->setChecked(false);
-    }
-    Cbo_Cartera->setEditText(QString());
-    Cbo_Cartera->setEnabled(true);
-    Cbo_Cartera->setFocus();
 }
 
 void TFrmSeleccionActivos::exportaExcel(AssetPage pagina) {

@@ -16,10 +16,10 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class QToolButton;
 
 namespace tsa {
 class MarkedListModel;
+class SelectionParameters;
 }
 
 class TFrmSeleccionActivos : public QWidget {
@@ -31,17 +31,10 @@ class TFrmSeleccionActivos : public QWidget {
     QCheckBox* CheckBoxConsolida = nullptr;
     QLineEdit* Ed_Fecha_Cierre = nullptr;
     QLineEdit* edEmisor = nullptr;
-    QToolButton* edEmisorBtn = nullptr;
     QLineEdit* edInstrumento = nullptr;
     QLineEdit* edSerie = nullptr;
     QLineEdit* edNemotecnico = nullptr;
-    QToolButton* edNemotecnicoBtn = nullptr;
     QLineEdit* edMoneda = nullptr;
-    QCheckBox* edEmisorCHK = nullptr;
-    QCheckBox* edInstrumentoCHK = nullptr;
-    QCheckBox* edSerieCHK = nullptr;
-    QCheckBox* edNemotecnicoCHK = nullptr;
-    QCheckBox* edMonedaCHK = nullptr;
     QPushButton* BTN_Seleccionar = nullptr;
     QPushButton* BTN_Copia_Marca = nullptr;
     QCheckBox* CheckBox_SoloMarcados = nullptr;
@@ -67,7 +60,6 @@ class TFrmSeleccionActivos : public QWidget {
     void BTN_CancelaClick();
     void CheckBox1Click();
     void CheckBox2Click();
-    void CheckBoxConsolidaClick();
     void BitBtn2Click();
     // "Excel" of a position page's pop-up menu.
     void exportaExcel(tsa::AssetPage pagina);
@@ -86,6 +78,7 @@ class TFrmSeleccionActivos : public QWidget {
     void reservaTecnica();
     QString proceso() const;
 
+    tsa::SelectionParameters* parametros_ = nullptr;
     tsa::AssetSelection seleccion_;
     std::array<tsa::MarkedListModel*, 5> modelos_{};
     QString caption_;
