@@ -27,7 +27,19 @@ const TDateTime kFecha = dmy(28, 6, 2024);
 
 class AssetSelectionTest : public ::testing::Test {
   protected:
-    void SetUp() override { test::startDemoUserSession(); }
+    void SetUp() override {
+        test::startDemoUserSession();
+        // A property held directly, its appraisal in force at the closing, and an earlier period of it.
+        env.exec(u"INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta, Tipo_Instrumento, Ubicacion,"
+                 " Ciudad, Comuna, Pais, Moneda_Braiz) VALUES ('CORDILLERA', 'VIDA01', '00900-00001', '2019-01-01', NULL,"
+                 " 'BZ', 'Av. Libertador 1500', '131', '13101', 'CL', 'UF');"
+                 "INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta, Tipo_Instrumento, Ubicacion)"
+                 " VALUES ('CORDILLERA', 'VIDA01', '00900-00001', '2015-01-01', '2018-12-31', 'BZ', 'Anterior');"
+                 "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Fecha_Hasta, Tasacion_1,"
+                 " Tasacion_2) VALUES ('VIDA01', '00900-00001', '2019-01-01', '2023-01-01', '2023-12-31', 40000, 41000);"
+                 "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Fecha_Hasta, Tasacion_1,"
+                 " Tasacion_2) VALUES ('VIDA01', '00900-00001', '2019-01-01', '2024-01-01', NULL, 45000, 43800)"_s);
+    }
 
     tsa::AssetSelectionScope scope(const QString& cartera = u"VIDA01"_s) const {
         tsa::AssetSelectionScope s;

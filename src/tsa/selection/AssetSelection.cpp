@@ -26,60 +26,26 @@ void commonParams(const AssetSelectionScope& s, core::Query& q) {
 }
 
 void defineTables(std::array<core::MemTable, 5>& t) {
-    const auto positionFields = [](core::MemTable& m, bool renta_fija) {
-        m.addField(QStringLiteral("Folio_Interno"), FieldType::String, 15);
-        m.addField(QStringLiteral("Item_Omd"), FieldType::Float);
-        m.addField(QStringLiteral("Checked"), FieldType::String, 1);
-        m.addField(QStringLiteral("Detalle"), FieldType::String, 1);
-        m.addField(QStringLiteral("Nemotecnico"), FieldType::String, 30);
-        if (renta_fija) {
-            m.addField(QStringLiteral("Instrumento"), FieldType::String, 10);
-            m.addField(QStringLiteral("Emisor"), FieldType::String, 10);
-            m.addField(QStringLiteral("Fecha_Compra"), FieldType::Date);
-        } else {
-            m.addField(QStringLiteral("Emisor"), FieldType::String, 10);
-            m.addField(QStringLiteral("Instrumento"), FieldType::String, 10);
-        }
-        m.addField(QStringLiteral("Moneda_Instrum"), FieldType::String, 15);
-        m.addField(QStringLiteral("Valor_Nominal"), FieldType::Float);
-        m.addField(QStringLiteral("Clasif_Riesgo"), FieldType::String, 10);
-        m.addField(QStringLiteral("Cupones_Impagos"), FieldType::Float);
-        m.addField(QStringLiteral("Valor_Final_SVS_MC"), FieldType::Float);
-        m.addField(QStringLiteral("Empresa"), FieldType::String, 10);
-        m.addField(QStringLiteral("Transaccion"), FieldType::String, 10);
-        m.setIndexFieldNames(QStringLiteral("Folio_Interno;Item_Omd;Transaccion;Empresa"));
-    };
-    positionFields(t[0], true);
-    positionFields(t[1], false);
-
-    core::MemTable& rv = t[2];
-    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, FieldType, int>>{
-             {"Nemotecnico", FieldType::String, 30},     {"Cartera", FieldType::String, 10},
-             {"Checked", FieldType::String, 1},          {"Detalle", FieldType::String, 1},
-             {"Empresa", FieldType::String, 10},         {"Transaccion", FieldType::String, 10},
-             {"Emisor", FieldType::String, 10},          {"Instrumento", FieldType::String, 10},
-             {"Moneda_Instrum", FieldType::String, 15},  {"Valor_Mercado_UM", FieldType::Float, 0},
-             {"Valor_Mercado_MC", FieldType::Float, 0},  {"Porcen_Asignado", FieldType::Float, 0},
-             {"Valor_Asignado", FieldType::Float, 0}})
-        rv.addField(QLatin1String(name), type, size);
-    rv.setIndexFieldNames(QStringLiteral("Nemotecnico;Cartera"));
-
-    core::MemTable& br = t[3];
-    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, FieldType, int>>{
-             {"Rol", FieldType::String, 11},           {"Checked", FieldType::String, 1},
-             {"Detalle", FieldType::String, 1},        {"Ubicacion", FieldType::String, 60},
-             {"Ciudad", FieldType::String, 30},        {"Comuna", FieldType::String, 10},
-             {"Pais", FieldType::String, 10},          {"Moneda_BRaiz", FieldType::String, 15},
-             {"Valor_Tasacion", FieldType::Float, 0},  {"Empresa", FieldType::String, 10},
-             {"Transaccion", FieldType::String, 10}})
-        br.addField(QLatin1String(name), type, size);
-    br.setIndexFieldNames(QStringLiteral("Rol"));
-
-    core::MemTable& of = t[4];
-    of.addField(QStringLiteral("Checked"), FieldType::String, 1);
-    of.addField(QStringLiteral("Origen_Flujo"), FieldType::String, 15);
-    of.addField(QStringLiteral("Codigo_Flujo"), FieldType::String, 15);
-    of.addField(QStringLiteral("Monto_Asignado"), FieldType::Float);
+    const FieldType S = FieldType::String, F = FieldType::Float;
+    addFields(t[0], {{"Folio_Interno", S, 15}, {"Item_Omd", F}, {"Checked", S, 1}, {"Detalle", S, 1},
+                     {"Nemotecnico", S, 30}, {"Instrumento", S, 10}, {"Emisor", S, 10}, {"Fecha_Compra", FieldType::Date},
+                     {"Moneda_Instrum", S, 15}, {"Valor_Nominal", F}, {"Clasif_Riesgo", S, 10}, {"Cupones_Impagos", F},
+                     {"Valor_Final_SVS_MC", F}, {"Empresa", S, 10}, {"Transaccion", S, 10}});
+    addFields(t[1], {{"Folio_Interno", S, 15}, {"Item_Omd", F}, {"Checked", S, 1}, {"Detalle", S, 1},
+                     {"Nemotecnico", S, 30}, {"Emisor", S, 10}, {"Instrumento", S, 10}, {"Moneda_Instrum", S, 15},
+                     {"Valor_Nominal", F}, {"Clasif_Riesgo", S, 10}, {"Cupones_Impagos", F}, {"Valor_Final_SVS_MC", F},
+                     {"Empresa", S, 10}, {"Transaccion", S, 10}});
+    addFields(t[2], {{"Nemotecnico", S, 30}, {"Cartera", S, 10}, {"Checked", S, 1}, {"Detalle", S, 1},
+                     {"Empresa", S, 10}, {"Transaccion", S, 10}, {"Emisor", S, 10}, {"Instrumento", S, 10},
+                     {"Moneda_Instrum", S, 15}, {"Valor_Mercado_UM", F}, {"Valor_Mercado_MC", F},
+                     {"Porcen_Asignado", F}, {"Valor_Asignado", F}});
+    addFields(t[3], {{"Rol", S, 11}, {"Checked", S, 1}, {"Detalle", S, 1}, {"Ubicacion", S, 60}, {"Ciudad", S, 30},
+                     {"Comuna", S, 10}, {"Pais", S, 10}, {"Moneda_BRaiz", S, 15}, {"Valor_Tasacion", F},
+                     {"Empresa", S, 10}, {"Transaccion", S, 10}});
+    addFields(t[4], {{"Checked", S, 1}, {"Origen_Flujo", S, 15}, {"Codigo_Flujo", S, 15}, {"Monto_Asignado", F}});
+    for (int i : {0, 1}) t[i].setIndexFieldNames(QStringLiteral("Folio_Interno;Item_Omd;Transaccion;Empresa"));
+    t[2].setIndexFieldNames(QStringLiteral("Nemotecnico;Cartera"));
+    t[3].setIndexFieldNames(QStringLiteral("Rol"));
 }
 
 bool isS(const core::MemTable& t, int row, const char* field) {

@@ -33,28 +33,19 @@ void setText(core::MemTable& t, int row, const char* field, bool on) {
 }  // namespace
 
 OperationList::OperationList(OperationListKind kind) : kind_(kind) {
-    const bool incluye = kind == OperationListKind::Incluye;
-    table_.setName(incluye ? QStringLiteral("T_Paradox_inc") : QStringLiteral("T_Paradox_exc"));
-    if (incluye) {
-        table_.addField(QStringLiteral("Folio_Interno"), FieldType::String, 15);
-        table_.addField(QStringLiteral("Checked"), FieldType::String, 1);
-        table_.addField(QStringLiteral("Detalle"), FieldType::String, 1);
+    const FieldType S = FieldType::String, F = FieldType::Float;
+    const std::initializer_list<FieldSpec> importes{{"Item_Omd", F},         {"Nemotecnico", S, 30},
+                                                     {"Tasa_Compra", F},      {"Valor_Pte_Mc_Cpa", F},
+                                                     {"Tasa_Mercado_Mdo", F}, {"Valor_Pte_Mc_Mdo", F}};
+    if (kind == OperationListKind::Incluye) {
+        table_.setName(QStringLiteral("T_Paradox_inc"));
+        addFields(table_, {{"Folio_Interno", S, 15}, {"Checked", S, 1}, {"Detalle", S, 1}});
+        addFields(table_, importes);
+        addFields(table_, {{"Empresa", S, 10}, {"Transaccion", S, 10}, {"Instrumento", S, 10}});
     } else {
-        table_.addField(QStringLiteral("Checked"), FieldType::String, 1);
-        table_.addField(QStringLiteral("Empresa"), FieldType::String, 10);
-        table_.addField(QStringLiteral("Transaccion"), FieldType::String, 10);
-        table_.addField(QStringLiteral("Folio_Interno"), FieldType::String, 15);
-    }
-    table_.addField(QStringLiteral("Item_Omd"), FieldType::Float);
-    table_.addField(QStringLiteral("Nemotecnico"), FieldType::String, 30);
-    table_.addField(QStringLiteral("Tasa_Compra"), FieldType::Float);
-    table_.addField(QStringLiteral("Valor_Pte_Mc_Cpa"), FieldType::Float);
-    table_.addField(QStringLiteral("Tasa_Mercado_Mdo"), FieldType::Float);
-    table_.addField(QStringLiteral("Valor_Pte_Mc_Mdo"), FieldType::Float);
-    if (incluye) {
-        table_.addField(QStringLiteral("Empresa"), FieldType::String, 10);
-        table_.addField(QStringLiteral("Transaccion"), FieldType::String, 10);
-        table_.addField(QStringLiteral("Instrumento"), FieldType::String, 10);
+        table_.setName(QStringLiteral("T_Paradox_exc"));
+        addFields(table_, {{"Checked", S, 1}, {"Empresa", S, 10}, {"Transaccion", S, 10}, {"Folio_Interno", S, 15}});
+        addFields(table_, importes);
     }
 }
 

@@ -64,6 +64,10 @@ QString filterCondition(const AssetSelectionScope& s, bool equity, core::Params&
     return sql;
 }
 
+void addFields(core::MemTable& table, std::initializer_list<FieldSpec> fields) {
+    for (const FieldSpec& f : fields) table.addField(QLatin1String(f.name), f.type, f.size);
+}
+
 void appendQueryRows(core::Query& q, core::MemTable& t, const QHash<QString, QString>& renamed,
                      const std::function<void(int, int)>& rowLoaded) {
     const QStringList columns = q.columnNames();

@@ -27,6 +27,14 @@ std::optional<QString> scopeCondition(const AssetSelectionScope& s, core::Params
 // (YQ_RES_MERCADO) or the equity columns (a: YQ_RES_VALORIZA_RV, c: YQ_FIN_NEM_RVARI).
 QString filterCondition(const AssetSelectionScope& s, bool equity, core::Params& params);
 
+// A field of an in-memory list: name, type and text width.
+struct FieldSpec {
+    const char* name;
+    core::FieldType type;
+    int size = 0;
+};
+void addFields(core::MemTable& table, std::initializer_list<FieldSpec> fields);
+
 // Appends the query's rows to the table, each field from the result column of its name (or of the
 // name that renamed maps the lower-case column to); rowLoaded follows each row.
 void appendQueryRows(core::Query& q, core::MemTable& t, const QHash<QString, QString>& renamed,
