@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "session/DM_Global_Var.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
+#include "support/FormDriver.h"
 #include "support/TableRows.h"
 #include "support/TestEnv.h"
 #include "tsa/selection/InclusionFileLoad.h"
+#include "tsa/selection/TFrmCargaIncluyeTSA.h"
 
 namespace {
 
@@ -128,6 +132,26 @@ TEST_F(InclusionFileLoadTest, WithoutAProcessCodeTheLoadCoversEveryProcess) {
     env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('PROC-TSA', 'P_DEFECTO', 'PROC-TSA')"_s);
     EXPECT_EQ(tsa::InclusionFileLoad::processCode(u"  "_s), u"PROC-TSA"_s);
     EXPECT_EQ(tsa::InclusionFileLoad::processCode(u"CBR-BASE "_s), u"CBR-BASE"_s);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InclusionFileLoadTest, TheWindowLoadsForTheHandedOverDateAndProcess) {
+    DM_Global_Var().dFechaCierreTSA = test::dmy(28, 6, 2024);
+    DM_Global_Var().sTipo_Proceso_TSA = u"PROC-TSA "_s;
+    TFrmCargaIncluyeTSA w(u"Renta Fija"_s);
+    EXPECT_EQ(w.windowTitle(), u"Carga de Folios para TSA (Renta Fija)"_s);
+    EXPECT_FALSE(w.BTN_Abortar->isEnabled());
+    session::reg::fill(w, u"FilenameEdit1"_s, file("CRF;8501;1\n"));
+    session::reg::click(w, u"BitBtn1"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Carga de Folios para TSA (Renta Fija)"_s);
+    EXPECT_EQ(marks(), kEquities + u",CRF|8501|1|||0|S|PROC-TSA"_s);
+    EXPECT_TRUE(w.BitBtn1->isEnabled());
+    DM_Global_Var().dFechaCierreTSA = 0;
+    DM_Global_Var().sTipo_Proceso_TSA.clear();
 }
 
 }  // namespace
