@@ -34,7 +34,7 @@ void setText(core::MemTable& t, int row, const char* field, bool on) {
 
 OperationList::OperationList(OperationListKind kind) : kind_(kind) {
     const FieldType S = FieldType::String, F = FieldType::Float;
-    const std::initializer_list<FieldSpec> importes{{"Item_Omd", F},         {"Nemotecnico", S, 30},
+    const std::initializer_list<FieldDef> importes{{"Item_Omd", F},         {"Nemotecnico", S, 30},
                                                      {"Tasa_Compra", F},      {"Valor_Pte_Mc_Cpa", F},
                                                      {"Tasa_Mercado_Mdo", F}, {"Valor_Pte_Mc_Mdo", F}};
     if (kind == OperationListKind::Incluye) {

@@ -64,8 +64,8 @@ QString filterCondition(const AssetSelectionScope& s, bool equity, core::Params&
     return sql;
 }
 
-void addFields(core::MemTable& table, std::initializer_list<FieldSpec> fields) {
-    for (const FieldSpec& f : fields) table.addField(QLatin1String(f.name), f.type, f.size);
+void addFields(core::MemTable& table, std::initializer_list<FieldDef> fields) {
+    for (const FieldDef& f : fields) table.addField(QLatin1String(f.name), f.type, f.size);
 }
 
 void appendQueryRows(core::Query& q, core::MemTable& t, const QHash<QString, QString>& renamed,

@@ -28,12 +28,12 @@ std::optional<QString> scopeCondition(const AssetSelectionScope& s, core::Params
 QString filterCondition(const AssetSelectionScope& s, bool equity, core::Params& params);
 
 // A field of an in-memory list: name, type and text width.
-struct FieldSpec {
+struct FieldDef {
     const char* name;
     core::FieldType type;
     int size = 0;
 };
-void addFields(core::MemTable& table, std::initializer_list<FieldSpec> fields);
+void addFields(core::MemTable& table, std::initializer_list<FieldDef> fields);
 
 // Appends the query's rows to the table, each field from the result column of its name (or of the
 // name that renamed maps the lower-case column to); rowLoaded follows each row.
