@@ -4,6 +4,8 @@
 #include "tsa/params/PrepaymentWindows.h"
 #include "tsa/params/SpecialClassification.h"
 #include "tsa/params/WriteOffWindows.h"
+#include "tsa/selection/TFrmSeleccionActivos.h"
+#include "tsa/selection/TFrmSeleccionOperaciones.h"
 
 namespace tsa {
 
@@ -73,6 +75,40 @@ void addMenuEntries() {
          [] { return new TFrm_CastigoPorClasificacionNemotecnico; }},
     };
     for (const Maintainer& m : maintainers) addBoth(m);
+
+    // The asset selection of the process and closing date the process window handed over last
+    // (or of the default process, the date typed in the window).
+    session::MenuEntry seleccion;
+    seleccion.name = QStringLiteral("XJV_SU_100_02");
+    seleccion.caption = QStringLiteral("Seleccion de Activos");
+    seleccion.path = QStringList{QStringLiteral("Test de Suficiencia de activos")};
+    seleccion.formName = QStringLiteral("Frm_Seleccion_Activos");
+    seleccion.size = QSize(916, 506);
+    seleccion.create = [] { return new TFrmSeleccionActivos; };
+    seleccion.llamadoDesde = QStringLiteral("NCG188");
+    session::MenuCatalog::add(std::move(seleccion));
+
+    // The fixed-income operations included in, or kept out of, the process of that closing date.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* formName;
+        std::function<QWidget*()> create;
+    } listas[] = {
+        {"XJV_SU_100_03", "Incluye OMD.", "Frm_SeleccionIncluye", [] { return new TFrm_SeleccionIncluye; }},
+        {"XJV_SU_100_04", "Excluye OMD.", "Frm_SeleccionExcluye", [] { return new TFrm_SeleccionExcluye; }},
+    };
+    for (const auto& l : listas) {
+        session::MenuEntry entry;
+        entry.name = QLatin1String(l.name);
+        entry.caption = QLatin1String(l.caption);
+        entry.path = QStringList{QStringLiteral("Test de Suficiencia de activos")};
+        entry.formName = QLatin1String(l.formName);
+        entry.size = QSize(750, 467);
+        entry.create = l.create;
+        entry.llamadoDesde = QStringLiteral("NCG188");
+        session::MenuCatalog::add(std::move(entry));
+    }
 }
 
 }  // namespace tsa

@@ -1,0 +1,141 @@
+#include "tsa/selection/InclusionFileLoad.h"
+
+#include <QSet>
+
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "reports/export/TemplateFile.h"
+#include "session/DM_Comun.h"
+#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/lookups/DM_Carteras.h"
+
+namespace tsa {
+
+using session::reg::LoadLine;
+using session::reg::LoadOutcome;
+
+InclusionFileLoad::InclusionFileLoad(const QString& kind) : rentaFija_(kind == QLatin1String("Renta Fija")) {
+    T_Paradox.addField(QStringLiteral("Error"), core::FieldType::String, 60);
+    T_Paradox.addField(QStringLiteral("Nemotecnico"), core::FieldType::String, 30);
+    T_Paradox.addField(QStringLiteral("Emisor"), core::FieldType::String, 10);
+    T_Paradox.addField(QStringLiteral("Instrumento"), core::FieldType::String, 10);
+    T_Paradox.addField(QStringLiteral("Serie"), core::FieldType::String, 30);
+    T_Paradox.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
+    T_Paradox.addField(QStringLiteral("Modulo_Error"), core::FieldType::String, 250);
+}
+
+QString InclusionFileLoad::processCode(const QString& handedOver) {
+    QString codigo = handedOver.trimmed();
+    if (codigo.isEmpty()) DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), codigo);
+    return codigo.trimmed();
+}
+
+void InclusionFileLoad::error(int line, const QString& modulo, const QString& texto) {
+    const QString referencia = modulo + QStringLiteral(" ( Línea ") + QString::number(line) + QStringLiteral(")");
+    T_Paradox.first();
+    T_Paradox.insert();
+    T_Paradox.setValue(QStringLiteral("Error"), texto);
+    T_Paradox.setValue(QStringLiteral("Modulo"), referencia);
+    T_Paradox.setValue(QStringLiteral("Modulo_Error"), referencia + QStringLiteral(" : ") + texto);
+    T_Paradox.post();
+}
+
+LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& caption) {
+    T_Paradox.clear();
+    session::reg::LoadRun load(caption, session::reg::LoadTransaction::WholeFile);
+    load.separator = reports::loadSeparator();
+    load.fieldCount = rentaFija_ ? 3 : 4;
+    load.cancelled = cancelled;
+    load.progress = progress;
+    const QString fecha = core::DateToStr(fechaCierre);
+    const bool conProceso = !proceso.isEmpty();
+    QSet<QString> cargadas;  // an operation given twice is loaded once
+    const LoadOutcome outcome = load.run(fileName, [&](const LoadLine& line, core::Database& db) -> QString {
+        if (line.number == 1) {
+            // The earlier inclusions of the kind go in the load's own transaction.
+            core::Query del = db.query();
+            del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Empresa = :e AND ") +
+                        (rentaFija_ ? QStringLiteral("Folio_Interno IS NOT NULL AND Folio_Interno <> ' '")
+                                    : QStringLiteral("Nemotecnico IS NOT NULL AND Nemotecnico <> ' '")) +
+                        (conProceso ? QStringLiteral(" AND Proceso = :p") : QString()));
+            del.bindDate(QStringLiteral(":f"), fechaCierre);
+            del.bind(QStringLiteral(":e"), empresa);
+            if (conProceso) del.bind(QStringLiteral(":p"), proceso);
+            del.exec();
+        }
+        const QString transaccion = line.fields.value(0).trimmed();
+        core::Query ins = db.query();
+        if (rentaFija_) {
+            const QString folio = line.fields.value(1).trimmed();
+            double item = 0;
+            if (!reports::fileAmount(line.fields.value(2).trimmed(), item)) {
+                error(line.number, QStringLiteral("Lectura Item omd"), QStringLiteral(" Datos Incorrectos en Item omd "));
+                return QStringLiteral("Item");
+            }
+            if (!DM_ComunInversiones().Existe_Folio_Item_Compra(empresa, transaccion, folio, item)) {
+                error(line.number, QStringLiteral("Lectura Folio-Item"),
+                      QStringLiteral(" No existe Folio :") + folio + QStringLiteral(" Fecha Cierre :") + fecha);
+                return QStringLiteral("Folio");
+            }
+            const QString clave = transaccion + QChar(0) + folio + QChar(0) + QString::number(item);
+            if (cargadas.contains(clave)) return {};
+            cargadas.insert(clave);
+            ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno,"
+                                       " Item_Omd, Incluye_en_Detalle, Proceso) VALUES (:f, :e, :t, :fo, :i, 'S', :p)"));
+            ins.bind(QStringLiteral(":fo"), folio);
+            ins.bind(QStringLiteral(":i"), item);
+        } else {
+            const QString nemo = line.fields.value(1).trimmed();
+            const QString cartera = line.fields.value(2).trimmed();
+            if (!DM_Ayuda_Nemotecnicos().Existe_Nemotecnico_RV(nemo, QStringLiteral(" "))) {
+                error(line.number, QStringLiteral("Lectura Nemotecncio"),
+                      QStringLiteral(" No existe Nemotecncio :") + nemo + QStringLiteral(" Fecha Cierre :") + fecha);
+                return QStringLiteral("Nemotecnico");
+            }
+            QString descripcion, identidad, moneda, prorrateo;
+            bool existe = false;
+            DM_Carteras().Leer_Cartera(empresa, cartera, descripcion, identidad, moneda, prorrateo, existe);
+            if (!existe) {
+                error(line.number, QStringLiteral("Lectura Cartera"),
+                      QStringLiteral(" No existe Cartera :") + cartera + QStringLiteral(" Fecha Cierre :") + fecha);
+                return QStringLiteral("Cartera");
+            }
+            double porcentaje = 0;
+            if (!reports::fileAmount(line.fields.value(3).trimmed(), porcentaje)) {
+                error(line.number, QStringLiteral("Lectura Item omd"), QStringLiteral(" Datos Incorrectos en Porcentaje "));
+                return QStringLiteral("Porcentaje");
+            }
+            const QString clave = transaccion + QChar(0) + nemo + QChar(0) + cartera;
+            if (cargadas.contains(clave)) return {};
+            cargadas.insert(clave);
+            ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Cartera, Transaccion,"
+                                       " Folio_Interno, Item_Omd, Nemotecnico, Porcentaje, Incluye_en_Detalle, Proceso)"
+                                       " VALUES (:f, :e, :c, :t, '', 0, :n, :po, 'S', :p)"));
+            ins.bind(QStringLiteral(":c"), cartera);
+            ins.bind(QStringLiteral(":n"), nemo);
+            ins.bind(QStringLiteral(":po"), porcentaje);
+        }
+        ins.bindDate(QStringLiteral(":f"), fechaCierre);
+        ins.bind(QStringLiteral(":e"), empresa);
+        ins.bind(QStringLiteral(":t"), transaccion);
+        if (conProceso) {
+            ins.bind(QStringLiteral(":p"), proceso);
+        } else {
+            ins.bindNull(QStringLiteral(":p"));
+        }
+        ins.exec();
+        return {};
+    });
+    T_Paradox.first();
+    switch (outcome) {
+    case LoadOutcome::Cancelled: core::ui().error(caption, QStringLiteral("Proceso Abortado por Usuario")); break;
+    case LoadOutcome::Refused: core::ui().error(caption, QStringLiteral("Proceso Finalizado con Errores")); break;
+    case LoadOutcome::Loaded: core::ui().information(caption, QStringLiteral("Proceso Finalizado")); break;
+    case LoadOutcome::Failed: break;
+    }
+    return outcome;
+}
+
+}  // namespace tsa
