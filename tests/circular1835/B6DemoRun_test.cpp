@@ -56,14 +56,15 @@ TEST(B6DemoRun, TheDemoClosingCopiesTheRegisterIntoTheWorkTable) {
              Case{"EQUIPOS-01", "", "NOMBRE_CARTERA", "NO APLICA"},
              // The supervisor's codes of currency and country; the head's order item.
              Case{"EQUIPOS-01", "", "UNIDAD_MONETARIA", "$$"},
-             Case{"FONDO-EXT-01", "", "UNIDAD_MONETARIA", "US$"},
-             Case{"FONDO-EXT-01", "", "PAIS", "US"},
-             Case{"FONDO-EXT-01", "", "ITEM_ORDEN", "2"},
+             Case{"FONDO-EXT-01", "VANGUARD-TOTAL-WORLD", "UNIDAD_MONETARIA", "US$"},
+             Case{"FONDO-EXT-01", "VANGUARD-TOTAL-WORLD", "PAIS", "US"},
+             Case{"FONDO-EXT-01", "VANGUARD-TOTAL-WORLD", "ITEM_ORDEN", "2"},
              // Only a foreign custody keeps its description.
              Case{"EQUIPOS-01", "", "Descripcion_Custodia", ""},
-             Case{"FONDO-EXT-01", "", "Descripcion_Custodia", "Pershing LLC, custodio de los valores en el extranjero"},
+             Case{"FONDO-EXT-01", "VANGUARD-TOTAL-WORLD", "Descripcion_Custodia",
+                  "Pershing LLC custodio de los valores en el extranjero"},
              // A regulator that is an identity is written by its name.
-             Case{"FONDO-EXT-01", "", "REGULADOR", "BlackRock Fund Advisors"},
+             Case{"FONDO-EXT-01", "VANGUARD-TOTAL-WORLD", "REGULADOR", "Banco Santander-Chile"},
              // "S" and "SI" are "SI", anything else "NO"; the own model's "S"/"N" become "SI"/"NO".
              Case{"EQUIPOS-01", "", "TSA", "SI"},
              Case{"CXC-ARRIENDOS", "", "TSA", "NO"},
@@ -103,7 +104,7 @@ TEST(B6DemoRun, TheFundClassificationOfThePortfolioDecidesOrRefuses) {
     EXPECT_EQ(e.moduloError, u"Clasificacion Cartera (CLAFON-132/GRUPO) :  : No Existe Clasificacion de cartera ;OTRAS01"_s);
     EXPECT_EQ(e.instrumento, u"PSCO"_s);
     EXPECT_EQ(demo.reportes, 1);
-    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B6"_s).toInt(), 0);
+    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B6 WHERE CARTERA = 'OTRAS01'"_s).toInt(), 0);
 }
 
 // A foreign ETF held in the B2 work table and a B1 holding whose instrument is declared become
@@ -124,6 +125,10 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
         " 'USD', 'PERSHING', 'EXT', 'Pershing LLC', 'S', 'BBB', 'VR', 'S', 'N', 'VR');"
         "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta,"
         " Codigo_Equiv) VALUES ('OTRINVDEP', 'INSTRUM', 'BCU', '2020-01-01', NULL, 'PSFI');"
+        "INSERT INTO YQ_SYS_ID_DIR (Codigo_Identidad, Item_Dir, Descripcion, Codigo_Geo, Fecha_Desde, Fecha_Hasta)"
+        " VALUES ('PERSHING', 1, 'One Pershing Plaza', 'US', '2000-01-01', NULL);"
+        "INSERT INTO YQ_FIN_EMISOR_REGULADOR (Codigo_Identidad, Codigo_Instrumento, Emisor_Regulador, Fecha_Desde,"
+        " Fecha_Hasta) VALUES ('BLACKROCK', 'CFIE', 'BSANTANDER', '2020-01-01', NULL);"
         "INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD, Nemotecnico,"
         " Nemotecnico_txt, EMISOR, INSTRUMENTO, Instrumento_Equiv, Moneda_Equiv, PAIS, Valor_Pte_MC_Cpa, Provision_MC,"
         " Valor_Final_MC, Valor_Pte_MC_Mdo, CUSTODIA, CUSTODIA_INV, TSA) VALUES"
@@ -140,8 +145,8 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
     EXPECT_EQ(column(env, u"INVEXT"_s, u"ITEM_ORDEN"_s, u"ISHEMERG"_s), u"2"_s);
     EXPECT_EQ(column(env, u"INVEXT"_s, u"CLASIF_RIESGO_PAIS"_s, u"ISHEMERG"_s), u"AA+"_s);  // the custodian's country
     EXPECT_EQ(column(env, u"INVEXT"_s, u"DESCRIPCION_ACTIVOS"_s, u"ISHEMERG"_s), u"ETF de acciones de mercados emergentes"_s);
-    // The ETF's issuer through its ticker regulates it.
-    EXPECT_EQ(column(env, u"INVEXT"_s, u"REGULADOR"_s, u"ISHEMERG"_s), u"BlackRock Fund Advisors"_s);
+    // The regulator of the ETF's issuer (found through its ticker) for its instrument, by name.
+    EXPECT_EQ(column(env, u"INVEXT"_s, u"REGULADOR"_s, u"ISHEMERG"_s), u"Banco Santander-Chile"_s);
     // A kind without supervisor code keeps no code; its custodian without address is listed.
     EXPECT_EQ(column(env, QString(), u"TIPO_INVERSION"_s, u"BCU0300330"_s), u"PSFI"_s);
     EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
@@ -151,7 +156,7 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
     EXPECT_TRUE(listed);
     // The foreign fund kept by hand under its own code, of the same kind, custodian and currency,
     // is still there.
-    EXPECT_EQ(column(env, u"FONDO-EXT-01"_s, u"VALOR_FINAL"_s), u"6234.7"_s);
+    EXPECT_EQ(column(env, u"FONDO-EXT-01"_s, u"VALOR_FINAL"_s, u"VANGUARD-TOTAL-WORLD"_s), u"6234.7"_s);
     EXPECT_EQ(demo.window->ultimaLectura.insertados, 7);
     // The other portfolio's holding is in the register, not in the work table of this read.
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_OTRASINV_DET1835 WHERE CARTERA = 'PATRIM01'"_s).toInt(), 1);

@@ -140,8 +140,8 @@ TEST(B6File, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
     EXPECT_EQ(ext.mid(91, 13), u"0000000005101"_s);
     EXPECT_EQ(ext.mid(63, 6), u"US$   "_s);
     EXPECT_EQ(ext.mid(209, 3), u"EXT"_s);
-    EXPECT_EQ(ext.mid(212, 60).trimmed(), u"Pershing LLC, custodio de los valores en el extranjero"_s);
-    EXPECT_EQ(ext.mid(470, 40).trimmed(), u"BlackRock Fund Advisors"_s);
+    EXPECT_EQ(ext.mid(212, 60).trimmed(), u"Pershing LLC custodio de los valores en el extranjero"_s);
+    EXPECT_EQ(ext.mid(470, 40).trimmed(), u"Banco Santander-Chile"_s);
     EXPECT_EQ(ext.mid(297, 8), u"20240601"_s);
     EXPECT_EQ(file[2].mid(212, 60), QString(60, u' '));  // custody DCV: no description
     EXPECT_EQ(file[2].mid(273, 10), u"N"_s + QString(9, u' '));
@@ -158,7 +158,7 @@ TEST(B6File, TheDemoFileReadsBackFieldByFieldAgainstItsWorkRows) {
                      .join(u'|');
     }
     EXPECT_EQ(copia, (QStringList{u"CXC-ARRIENDOS|0|25.5||SI|"_s, u"EQUIPOS-01|1000.4|50|AA|NO|"_s,
-                                  u"FONDO-EXT-01|5000|-1234.7|BBB|NO|BlackRock Fund Advisors"_s,
+                                  u"FONDO-EXT-01|5000|-1234.7|BBB|NO|Banco Santander-Chile"_s,
                                   u"OTROS-FONDOS|300|0|A|NO|"_s, u"OTROS-FONDOS|120|0|AA|NO|"_s}));
 }
 

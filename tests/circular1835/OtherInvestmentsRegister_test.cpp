@@ -250,11 +250,12 @@ TEST(OtherInvestmentsRegister, TheCustodyComesFromCustodianAndKind) {
     using circular1835::other_investments::custodyOf;
     EXPECT_EQ(custodyOf(u"DCV"_s, u"OIIF"_s, fecha).codigo, u"DCV"_s);
     EXPECT_EQ(custodyOf(u"CIA"_s, u"IMEQ"_s, fecha).codigo, u"CIA"_s);
-    EXPECT_EQ(custodyOf(u"PERSHING"_s, u"OIIF"_s, fecha).codigo, u"EXT"_s);
-    EXPECT_EQ(custodyOf(u"PERSHING"_s, u"IMEQ"_s, fecha).codigo, QString());
+    EXPECT_EQ(custodyOf(u"BESTADO"_s, u"OIIF"_s, fecha).codigo, u"EXT"_s);
+    EXPECT_EQ(custodyOf(u"BESTADO"_s, u"IMEQ"_s, fecha).codigo, QString());
+    EXPECT_EQ(custodyOf(u"BESTADO"_s, u"IMEQ"_s, fecha).nombre, u"Banco del Estado de Chile"_s);
     env.exec(u"INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta,"
-             " Codigo_Equiv) VALUES ('SVS-1835', 'CUSTODIA', 'PERSHING', '2020-01-01', NULL, 'PER')"_s);
-    EXPECT_EQ(custodyOf(u"PERSHING"_s, u"OIIF"_s, fecha).codigo, u"PER"_s);
+             " Codigo_Equiv) VALUES ('SVS-1835', 'CUSTODIA', 'BESTADO', '2020-01-01', NULL, 'BES')"_s);
+    EXPECT_EQ(custodyOf(u"BESTADO"_s, u"OIIF"_s, fecha).codigo, u"BES"_s);
     EXPECT_TRUE(custodyOf(u"NADIE"_s, u"OIIF"_s, fecha).sinNombre);
     EXPECT_FALSE(custodyOf(QString(), u"OIIF"_s, fecha).sinNombre);
 
