@@ -1,17 +1,13 @@
 -- File B6: the other investments of the demo closing (28/06/2024) in the register, one of each
--- group of kinds, a foreign custody, two tickers of one fund kind, a unit-linked portfolio and a
--- portfolio without fund classification whose row the read step refuses; the kinds and lists the
--- register asks for; the foreign ETF declared a depositable other investment, so that the B6 read
--- step takes it from the B2 work table; and the rights of the B6 windows.
+-- group of kinds, a foreign custody, two tickers of one fund kind, a unit-linked portfolio and one
+-- in the holding's general portfolio, which has no fund classification, so that the read step
+-- refuses it into its error list; the kinds and lists the register asks for; the supervisor's code
+-- and the risk report of foreign fund investments; and the rights of the B6 windows.
 
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_50_06', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_50_06_01', 'S', 'S', 'S', 'S');
-
--- Other investments kept apart from the life reserves, with no fund classification of their own.
-INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera, Descripcion, TIPO_CARTERA, GRUPO_CONSOL, cod_ent_cli, Moneda_Cartera, prorrateo_valores)
-VALUES ('CORDILLERA', 'OTRAS01', 'Otras Inversiones', 'CARTERA', 1, 'CORDILLERA', 'CLP', 'N');
 
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPINVER2', 'IMEQ', 'Equipos computacionales [3]');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPINVER2', 'IMMM', 'Muebles y máquinas [4]');
@@ -28,7 +24,6 @@ INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('CRIVA
 INSERT INTO YQ_SYS_ID_TIPO (Codigo_Identidad, Tipo_Empresa, Fecha_Desde, Fecha_Hasta) VALUES ('PERSHING', 'CUSTODIA', '2000-01-01', NULL);
 INSERT INTO YQ_SYS_TRANSACCION (CODIGO_TRANSACCION, DESCRIPCION) VALUES ('CRF', 'Compra de renta fija');
 INSERT INTO YQ_SYS_TRANSACCION (CODIGO_TRANSACCION, DESCRIPCION) VALUES ('CRV', 'Compra de renta variable');
-INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('OTRINVDEP', 'NEMOTECNIC', 'ISHEMERG', '2020-01-01', NULL, 'OIIF');
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('SVS-1835', 'B6', 'OIIF', '2020-01-01', NULL, 'INVEXT');
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('INF_RIESGO', 'NEMOTECNIC', 'ISHEMERG', '2024-03-31', NULL, 'ETF de acciones de mercados emergentes');
 
@@ -43,7 +38,7 @@ VALUES ('CORDILLERA', 'VIDA01', 'OTROS-FONDOS', 'OTROF', NULL, 'CLP', 6, 'DCV');
 INSERT INTO YQ_SUP_OTRASINV1835 (EMPRESA, CARTERA, CODIGO_INVERSION, TIPO_INVERSION, TIPO_INSTRUMENTO, UNIDAD_MONETARIA, ITEM_ORDEN, CUSTODIA)
 VALUES ('CORDILLERA', 'CUI01', 'MOBILIARIO-01', 'IMMM', NULL, 'UF', 4, 'DCV');
 INSERT INTO YQ_SUP_OTRASINV1835 (EMPRESA, CARTERA, CODIGO_INVERSION, TIPO_INVERSION, TIPO_INSTRUMENTO, UNIDAD_MONETARIA, ITEM_ORDEN, CUSTODIA)
-VALUES ('CORDILLERA', 'OTRAS01', 'SOCIEDAD-01', 'PSCO', NULL, 'CLP', 5, 'DCV');
+VALUES ('CORDILLERA', 'GENERAL01', 'SOCIEDAD-01', 'PSCO', NULL, 'CLP', 5, 'DCV');
 
 INSERT INTO YQ_SUP_OTRASINV_DET1835 (EMPRESA, CARTERA, CODIGO_INVERSION, TIPO_INVERSION, UNIDAD_MONETARIA, CUSTODIA, FECHA_PROCESO, COSTO_ACUMULADO, DEPRECIACION_ACUM, VALOR_MERCADO, PROVISION_VOLUNTARIA, VALOR_FINAL, PAIS, NEMOTECNICO, PROHIBICION, CLASIFICACION_RIESGO, CUSTODIA_INV, DESCRIPCION_CUSTODIA, TRANSACCION, SUSCEPTIBLES_DE_CUSTODIA, TSA, METOD_CLASIF_VALORIZ_EEFF, CRITERIO_VALORIZACION, MODELO_VALORACION, MODELO_PROPIO_DETERIORO, FECHA_INFORME, DESCRIPCION_ACTIVOS, CLASIF_RIESGO_PAIS, TIPO_ACTIVO, REGULADOR, COLIGADA_FILIAL_INMOB)
 VALUES ('CORDILLERA', 'VIDA01', 'EQUIPOS-01', 'IMEQ', 'CLP', 'DCV', '2024-06-28', 1000.4, 200, 800, 50, 750.4, 'CL', '', 'N', 'AA', 'DCV', 'Depósito Central de Valores S.A.', '', 'S', 'S', 'VR', 'CA', 'N', 'N', '2024-05-31', 'Servidores y equipos de la casa matriz', 'A', 'Equipos', '', 'N');
@@ -58,4 +53,4 @@ VALUES ('CORDILLERA', 'VIDA01', 'OTROS-FONDOS', 'OTROF', 'CLP', 'DCV', '2024-06-
 INSERT INTO YQ_SUP_OTRASINV_DET1835 (EMPRESA, CARTERA, CODIGO_INVERSION, TIPO_INVERSION, UNIDAD_MONETARIA, CUSTODIA, FECHA_PROCESO, COSTO_ACUMULADO, DEPRECIACION_ACUM, VALOR_MERCADO, PROVISION_VOLUNTARIA, VALOR_FINAL, PAIS, NEMOTECNICO, PROHIBICION, CLASIFICACION_RIESGO, CUSTODIA_INV, DESCRIPCION_CUSTODIA, TRANSACCION, SUSCEPTIBLES_DE_CUSTODIA, TSA, METOD_CLASIF_VALORIZ_EEFF, CRITERIO_VALORIZACION, MODELO_VALORACION, MODELO_PROPIO_DETERIORO, FECHA_INFORME, DESCRIPCION_ACTIVOS, CLASIF_RIESGO_PAIS, TIPO_ACTIVO, REGULADOR, COLIGADA_FILIAL_INMOB)
 VALUES ('CORDILLERA', 'CUI01', 'MOBILIARIO-01', 'IMMM', 'UF', 'DCV', '2024-06-28', 400, 100, 310, 0, 300, 'CL', '', 'N', 'AA', 'DCV', '', '', 'N', 'N', 'CA', 'CA', 'N', 'N', '2024-06-28', 'Mobiliario de oficinas', 'A', 'Muebles', '', 'N');
 INSERT INTO YQ_SUP_OTRASINV_DET1835 (EMPRESA, CARTERA, CODIGO_INVERSION, TIPO_INVERSION, UNIDAD_MONETARIA, CUSTODIA, FECHA_PROCESO, COSTO_ACUMULADO, DEPRECIACION_ACUM, VALOR_MERCADO, PROVISION_VOLUNTARIA, VALOR_FINAL, PAIS, NEMOTECNICO, PROHIBICION, CLASIFICACION_RIESGO, CUSTODIA_INV, DESCRIPCION_CUSTODIA, TRANSACCION, SUSCEPTIBLES_DE_CUSTODIA, TSA, METOD_CLASIF_VALORIZ_EEFF, CRITERIO_VALORIZACION, MODELO_VALORACION, MODELO_PROPIO_DETERIORO, FECHA_INFORME, DESCRIPCION_ACTIVOS, CLASIF_RIESGO_PAIS, TIPO_ACTIVO, REGULADOR, COLIGADA_FILIAL_INMOB)
-VALUES ('CORDILLERA', 'OTRAS01', 'SOCIEDAD-01', 'PSCO', 'CLP', 'DCV', '2024-06-28', 900, 0, 900, 0, 900, 'CL', '', 'N', 'A', 'DCV', '', '', 'N', 'N', 'CA', 'CA', 'N', 'N', NULL, 'Participación en sociedad de apoyo', 'A', 'Acciones no inscritas', '', 'N');
+VALUES ('CORDILLERA', 'GENERAL01', 'SOCIEDAD-01', 'PSCO', 'CLP', 'DCV', '2024-06-28', 900, 0, 900, 0, 900, 'CL', '', 'N', 'A', 'DCV', '', '', 'N', 'N', 'CA', 'CA', 'N', 'N', NULL, 'Participación en sociedad de apoyo', 'A', 'Acciones no inscritas', '', 'N');

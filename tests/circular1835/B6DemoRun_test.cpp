@@ -96,15 +96,15 @@ TEST(B6DemoRun, TheFundClassificationOfThePortfolioDecidesOrRefuses) {
         EXPECT_TRUE(column(env, u"MOBILIARIO-01"_s, u"DESCRIPCION_FONDO"_s).startsWith(u"Seguros con Cuenta"_s));
         EXPECT_EQ(column(env, u"MOBILIARIO-01"_s, u"NOMBRE_CARTERA"_s), u"NO APLICA"_s);
     }
-    test::B6DemoClosing demo(u"OTRAS01"_s);
+    test::B6DemoClosing demo(u"GENERAL01"_s);
     demo.read();
     EXPECT_EQ(demo.window->ultimaLectura.insertados, 0);
     ASSERT_EQ(demo.window->T_Paradox.rows().size(), 1u);
     const circular1835::generator::ErrorRow& e = demo.window->T_Paradox.rows().front();
-    EXPECT_EQ(e.moduloError, u"Clasificacion Cartera (CLAFON-132/GRUPO) :  : No Existe Clasificacion de cartera ;OTRAS01"_s);
+    EXPECT_EQ(e.moduloError, u"Clasificacion Cartera (CLAFON-132/GRUPO) :  : No Existe Clasificacion de cartera ;GENERAL01"_s);
     EXPECT_EQ(e.instrumento, u"PSCO"_s);
     EXPECT_EQ(demo.reportes, 1);
-    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B6 WHERE CARTERA = 'OTRAS01'"_s).toInt(), 0);
+    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B6 WHERE CARTERA = 'GENERAL01'"_s).toInt(), 0);
 }
 
 // A foreign ETF held in the B2 work table and a B1 holding whose instrument is declared become
@@ -125,6 +125,8 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
         " 'USD', 'PERSHING', 'EXT', 'Pershing LLC', 'S', 'BBB', 'VR', 'S', 'N', 'VR');"
         "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta,"
         " Codigo_Equiv) VALUES ('OTRINVDEP', 'INSTRUM', 'BCU', '2020-01-01', NULL, 'PSFI');"
+        "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta,"
+        " Codigo_Equiv) VALUES ('OTRINVDEP', 'NEMOTECNIC', 'ISHEMERG', '2020-01-01', NULL, 'OIIF');"
         "INSERT INTO YQ_SYS_ID_DIR (Codigo_Identidad, Item_Dir, Descripcion, Codigo_Geo, Fecha_Desde, Fecha_Hasta)"
         " VALUES ('PERSHING', 1, 'One Pershing Plaza', 'US', '2000-01-01', NULL);"
         "INSERT INTO YQ_FIN_EMISOR_REGULADOR (Codigo_Identidad, Codigo_Instrumento, Emisor_Regulador, Fecha_Desde,"
@@ -178,7 +180,9 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
 // on with the register as it was. A failure in the copy keeps nothing of the read.
 TEST(B6DemoRun, FailuresHalfWayKeepNothingOfTheirPart) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    env.exec(u"INSERT INTO YQ_SUP_1835_B2 (Empresa, Cartera, Fecha_Proceso, Instrumento, Instrumento_Equiv, Nemotecnico,"
+    env.exec(u"INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta,"
+             " Codigo_Equiv) VALUES ('OTRINVDEP', 'NEMOTECNIC', 'ISHEMERG', '2020-01-01', NULL, 'OIIF');"
+             "INSERT INTO YQ_SUP_1835_B2 (Empresa, Cartera, Fecha_Proceso, Instrumento, Instrumento_Equiv, Nemotecnico,"
              " Nemotecnico_Txt, VALOR_COSTO, Valor_Final, MONEDA, Custodia) VALUES"
              " ('CORDILLERA', 'VIDA01', '2024-06-28', 'CFIE', 'CFIE', 'ISHEMERG', 'ISHEMERG', 700, 690, 'USD', 'PERSHING'),"
              " ('CORDILLERA', 'PATRIM01', '2024-06-28', 'CFIE', 'CFIE', 'ISHEMERG', 'ISHEMERG', 50, 50, 'USD', 'PERSHING')"_s);
