@@ -10,6 +10,8 @@
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
 #include "circular1835/b3_b4_b6/TfrmSeleccionB4Roles.h"
+#include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
+#include "circular1835/other_investments/TFrmOtrasInversiones1835.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1835 {
@@ -124,6 +126,26 @@ void addMenuEntries() {
     rolesTsa.size = QSize(700, 400);
     rolesTsa.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(rolesTsa));
+
+    const QStringList archivoB6{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                                QStringLiteral("Archivo B6")};
+    session::MenuEntry generacionB6;
+    generacionB6.name = QStringLiteral("XJV_SU_50_06");
+    generacionB6.caption = QStringLiteral("Generación de Archivo");
+    generacionB6.path = archivoB6;
+    generacionB6.formName = QStringLiteral("Frmgeneracionb6");
+    generacionB6.create = [] { return new TFrmgeneracionb6; };
+    generacionB6.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB6));
+
+    session::MenuEntry otrasInversiones;
+    otrasInversiones.name = QStringLiteral("XJV_SU_50_06_01");
+    otrasInversiones.caption = QStringLiteral("Mantención Otras Inversiones");
+    otrasInversiones.path = archivoB6;
+    otrasInversiones.formName = QStringLiteral("FrmOtrasInversiones1835");
+    otrasInversiones.create = [] { return new other_investments::TFrmOtrasInversiones1835; };
+    otrasInversiones.size = QSize(732, 328);
+    session::MenuCatalog::add(std::move(otrasInversiones));
 }
 
 }  // namespace circular1835

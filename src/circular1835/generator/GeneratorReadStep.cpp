@@ -153,6 +153,8 @@ void ReadStep::readRows() {
     openProgress();
     bool setUp = false;
     try {
+        errores_.clear();
+        body_.beforeRun(run, errores_);
         if (!db().InTransaction()) db().StartTransaction();
         const Scope scope = scopeOf(run, QString());
         core::Query del = db().query();
@@ -161,7 +163,6 @@ void ReadStep::readRows() {
         del.bindAll(scope.params);
         del.bindDate(QStringLiteral(":Fecha_Proceso"), run.form.fechaProceso);
         del.exec();
-        errores_.clear();
 
         setUp = true;
         body_.setUp(run);

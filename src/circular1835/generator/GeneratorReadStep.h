@@ -77,6 +77,10 @@ class ReadBody {
     // The file's own checks of its inputs, after the common ones and before anything is read or
     // written. False: the step stops (the body said why), with the focus on 'foco'. Throws DbError.
     virtual bool accepts(const ReadRun&, Control& /*foco*/) { return true; }
+    // After the replace question and the emptied error list, before the run's transaction: work
+    // that keeps its own transaction whatever becomes of the run (a register the file reads).
+    // It reports its own failures; the run goes on.
+    virtual void beforeRun(const ReadRun&, ErrorList& /*errores*/) {}
     // After the deletion, before the selection: the run's parameters and caches. Throws DbError.
     virtual void setUp(const ReadRun&) {}
     virtual int count(const ReadRun& run) = 0;            // throws DbError

@@ -49,9 +49,7 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
             run.carteras = runPairs(QStringLiteral("Cartera"), run.pid);
             run.carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(run.empresaUsuario, double(run.pid));
         }
-        const QString name =
-            fileName(file.letter, form.fechaProceso, groupLetter(form.consolida, run.carteraEmpresa, run.carteras),
-                     file.ending);
+        const QString name = fileName(file.letter, form.fechaProceso, body.groupLetter(run), file.ending);
         const QString path = QDir(form.directorioDestino).filePath(name);
         outcome.archivo = path;
         if (QFileInfo::exists(path) && !bCierre &&
@@ -135,6 +133,10 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         outcome.ok = false;
     }
     return outcome;
+}
+
+QString WriteBody::groupLetter(const WriteRun& run) {
+    return generator::groupLetter(run.form.consolida, run.carteraEmpresa, run.carteras);
 }
 
 Scope scopeOf(const WriteRun& run, const QString& prefix, const QString& suffix) {

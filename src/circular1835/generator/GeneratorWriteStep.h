@@ -46,6 +46,9 @@ class WriteBody {
   public:
     virtual ~WriteBody() = default;
     virtual int count(const WriteRun& run) = 0;  // the selection's rows; throws DbError
+    // The group letter of the file's name; by default that of the run's portfolio (consolidated:
+    // of its pairs). Throws DbError.
+    virtual QString groupLetter(const WriteRun& run);
     // After the as-written table was emptied, in the write's transaction. Throws DbError.
     virtual void begin(const WriteRun&) {}
     virtual void open(const WriteRun& run) = 0;  // the selection; throws DbError

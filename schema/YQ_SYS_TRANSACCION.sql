@@ -1,0 +1,5 @@
+-- The transaction codes of the system with their descriptions.
+CREATE TABLE YQ_SYS_TRANSACCION (
+    CODIGO_TRANSACCION  VARCHAR(10) COLLATE RTRIM NOT NULL PRIMARY KEY,
+    DESCRIPCION         VARCHAR(60) COLLATE RTRIM
+);
