@@ -54,7 +54,7 @@ TEST_F(RateMaintainers, AReinvestmentLadderSavedFromTheGridIsWhatTheRunReads) {
     window.show();
     click(window, u"BTN_Insertar"_s);
     EXPECT_FALSE(window.BTN_Busca->isEnabled());
-    EXPECT_TRUE(window.edFechaDesde->text().isEmpty());
+    EXPECT_EQ(session::reg::fieldDate(window.edFechaDesde), 0);
     click(window, u"BTN_Confirma"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Debe Ingresar Fecha\nNo se grabará registro"_s);
     fill(window, u"edFechaDesde"_s, u"01/01/2024"_s);

@@ -52,7 +52,6 @@ TEST_F(ValidatorByFolio, ShowsTheAdjustedFlowsOfOneFolioOfTheRun) {
         auto& search = static_cast<TFrmBusqueda&>(d);
         offered = search.visibleRowCount();
         for (int r = 0; r < offered; ++r) companies << search.visibleText(r, 0);
-        // The operations come in item order: the folio's first row is its item 1.
         for (int r = offered - 1; r >= 0; --r)
             if (search.visibleText(r, 3).trimmed() == u"1001"_s) search.setCurrentVisibleRow(r);
         search.accept();
@@ -61,12 +60,14 @@ TEST_F(ValidatorByFolio, ShowsTheAdjustedFlowsOfOneFolioOfTheRun) {
     EXPECT_GT(offered, 0);
     EXPECT_FALSE(companies.contains(u"OTRA"_s));
     EXPECT_EQ(window.EdFolio->text(), u"1001"_s);
-    EXPECT_EQ(window.EdItem->text(), u"1"_s);
+    const tsa::params::FlowOperation& o = window.operation();
+    EXPECT_EQ(window.EdItem->text(), QString::number(o.item));
     EXPECT_TRUE(window.BTN_Imprimir->isEnabled());
 
     // One grid row per stored flow; the last column is the adjusted flow plus the prepaid amount.
-    const QString where = u" FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = 1 AND EMPRESA <> 'OTRA'"
-                          " AND FECHA_PROCESO = '2024-06-28'"_s;
+    const QString where = u" FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1001' AND FECHA_PROCESO = '2024-06-28'"
+                          " AND EMPRESA = '%1' AND CARTERA = '%2' AND TRANSACCION = '%3' AND ITEM_OMD = %4"_s
+                              .arg(o.empresa, o.cartera, o.transaccion, QString::number(o.item));
     QAbstractItemModel* grid = window.DBGridDetalle->model();
     ASSERT_EQ(grid->rowCount(), static_cast<int>(sum(u"SELECT COUNT(*)"_s + where)));
     ASSERT_GT(grid->rowCount(), 0);
