@@ -81,6 +81,13 @@ TEST_F(RatesByTicker, AFileLoadsUnderTheWindowsCodeAndTheRunReadsIt) {
     fill(window, u"Ed_Nemotecnico"_s, u"BES"_s);
     EXPECT_EQ(window.DBGrid1->currentIndex().row(), 1);
     EXPECT_TRUE(window.BTN_Imprimir->isEnabled());
+    int previews = 0;
+    dialogs.then([&previews](QDialog& d) {
+        ++previews;
+        d.reject();
+    });
+    click(window, u"BTN_Imprimir"_s);
+    EXPECT_EQ(previews, 1);
 }
 
 TEST_F(RatesByTicker, AnyRefusedLineOrFailureLoadsNothing) {

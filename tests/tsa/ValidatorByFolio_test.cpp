@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <QTemporaryDir>
+
 #include "DemoRun.h"
+#include "reports/export/GeneratedFiles.h"
 #include "core/db/Query.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "support/FormDriver.h"
 #include "support/LocaleGuard.h"
+#include "support/TemporaryFolder.h"
 #include "tsa/params/ValidatorByFolio.h"
 
 namespace {
@@ -31,6 +35,9 @@ class ValidatorByFolio : public tsa_test::DemoRun {
     }
     test::LocaleGuard locale{QLocale(QLocale::Spanish, QLocale::Chile)};
     session::DialogScript dialogs;
+    QTemporaryDir temp;
+    test::TemporaryFolder folder{temp.path()};
+    reports::ScopedFileOpener opener;
 };
 
 TEST_F(ValidatorByFolio, ShowsTheAdjustedFlowsOfOneFolioOfTheRun) {
@@ -80,6 +87,17 @@ TEST_F(ValidatorByFolio, ShowsTheAdjustedFlowsOfOneFolioOfTheRun) {
     EXPECT_NEAR(original, sum(u"SELECT SUM(VALOR_FLUJO_ORIGINAL_MC)"_s + where), 0.01 * grid->rowCount());
     EXPECT_NEAR(ajustado, sum(u"SELECT SUM(COALESCE(FLUJO_AJUSTADO, 0) + COALESCE(MONTO_PREPAGO, 0))"_s + where),
                 0.01 * grid->rowCount());
+
+    // The report previews the operation's flows; "Excel Completo" exports the flows of the date.
+    int previews = 0;
+    dialogs.then([&previews](QDialog& d) {
+        ++previews;
+        d.reject();
+    });
+    click(window, u"BTN_Imprimir"_s);
+    EXPECT_EQ(previews, 1);
+    click(window, u"Button1"_s);
+    EXPECT_EQ(opener.opened().size(), 1);
 
     // An instrument that is not the flows' origin finds none of them.
     fill(window, u"Ed_Instrumento"_s, u"DPF"_s);
