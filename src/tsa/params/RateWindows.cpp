@@ -1,5 +1,6 @@
 #include "tsa/params/RateWindows.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -345,6 +346,7 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
     session::reg::LoadRun run(caption, session::reg::LoadTransaction::AllOrNothing);
     run.separator = regionalListSeparator();
     run.fieldCount = 5;
+    run.progress = [](int, int) { QCoreApplication::processEvents(); };
     QStringList lines;
     if (!run.readLines(fileName, lines)) return false;
 
