@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
@@ -60,7 +62,45 @@ LoadControls addLoadControls(TFrmMatrizVersion* window) {
     return c;
 }
 
-std::optional<double> numberField(const LoadLine& line, int index) { return loadNumber(line.fields[index]); }
+// The load controls, their error list and their buttons wired to the window's load and template.
+template <class Window>
+void setUpLoad(Window* window) {
+    defineErrorList(window->T_Errores);
+    window->carga = addLoadControls(window);
+    QObject::connect(window->carga.BtnGenera, &QPushButton::clicked, window, [window] { window->BtnGeneraClick(); });
+    QObject::connect(window->carga.BtnTXT, &QPushButton::clicked, window, [window] { window->BtnTXTClick(); });
+}
+
+// The fields the rate files share, read in their order: instrument, date (dd?mm?yyyy), the
+// window's own codes (middle), the numbers from field firstNumber on and the process of field 8.
+struct RateLine {
+    QString instrument;
+    TDateTime date = 0;
+    std::vector<double> numbers;
+    QString proceso;
+};
+QString readRateLine(const LoadLine& line, const std::function<QString()>& middle, int firstNumber,
+                     const QStringList& numberNames, RateLine& out) {
+    const int n = line.number;
+    out.instrument = line.fields[0].trimmed();
+    if (!isInstrument(out.instrument)) return lineError(QStringLiteral("Codigo Instrumento"), n, kCodeSuffix);
+    const std::optional<TDateTime> date = loadDate(line.fields[1], 1, 4, 7);
+    if (!date) return lineError(QStringLiteral("Fecha"), n, kDateSuffix);
+    out.date = *date;
+    if (middle) {
+        const QString refusal = middle();
+        if (!refusal.isEmpty()) return refusal;
+    }
+    out.numbers.clear();
+    for (int i = 0; i < numberNames.size(); ++i) {
+        const std::optional<double> value = loadNumber(line.fields[firstNumber + i]);
+        if (!value) return lineError(numberNames[i], n, kNumberSuffix);
+        out.numbers.push_back(*value);
+    }
+    out.proceso = line.fields[7].trimmed();
+    if (!isGeneralCode(QStringLiteral("TIPPROC"), out.proceso)) return lineError(QStringLiteral("codigo Proceso"), n, kCodigoSuffix);
+    return {};
+}
 
 void deleteAndInsert(core::Database& db, const QString& table, const QList<QPair<QString, QVariant>>& key,
                      const QList<QPair<QString, QVariant>>& values) {
@@ -184,49 +224,38 @@ MaintainerOptions reinvestmentRate() {
 
 TFrm_TasaPromedioOtorgamiento::TFrm_TasaPromedioOtorgamiento(QWidget* parent)
     : TFrmMatrizConDetalle(grantingRate(), grantingRateDetail(), parent), T_Errores(QStringLiteral("T_Errores")) {
-    defineErrorList(T_Errores);
-    carga = addLoadControls(this);
-    connect(carga.BtnGenera, &QPushButton::clicked, this, [this] { BtnGeneraClick(); });
-    connect(carga.BtnTXT, &QPushButton::clicked, this, [this] { BtnTXTClick(); });
+    setUpLoad(this);
 }
 
 bool TFrm_TasaPromedioOtorgamiento::BtnGeneraClick() {
     // A line writes its term range unless the line before wrote the same one.
     std::optional<QStringList> lastRange;
-    const QString module = QStringLiteral("Carga de Tasa Promedio Otorgamineto");
     return loadWithErrorList(
         this, carga.FilenameEdit, carga.Lbl_Registro, T_Errores,
-        {module, QStringLiteral("Errores en Carga de Tasa Promedio Otorgamineto"), 8},
+        {QStringLiteral("Carga de Tasa Promedio Otorgamineto"), QStringLiteral("Errores en Carga de Tasa Promedio Otorgamineto"), 8},
         [&](const LoadLine& line, core::Database& db) {
-            const int n = line.number;
-            const QString instrument = line.fields[0].trimmed();
-            if (!isInstrument(instrument)) return lineError(QStringLiteral("Codigo Instrumento"), n, kCodeSuffix);
-            const std::optional<TDateTime> date = loadDate(line.fields[1], 1, 4, 7);
-            if (!date) return lineError(QStringLiteral("Fecha"), n, kDateSuffix);
-            const QStringList names{QStringLiteral("Años Desde"), QStringLiteral("Años Hasta"), QStringLiteral("Valor Desde"),
-                                    QStringLiteral("Valor Hasta"), QStringLiteral("Valor de Tasa")};
-            double v[5];
-            for (int i = 0; i < 5; ++i) {
-                const std::optional<double> value = numberField(line, 2 + i);
-                if (!value) return lineError(names[i], n, kNumberSuffix);
-                v[i] = *value;
-            }
-            const QString proceso = line.fields[7].trimmed();
-            if (!isGeneralCode(QStringLiteral("TIPPROC"), proceso)) return lineError(QStringLiteral("codigo Proceso"), n, kCodigoSuffix);
-            const QList<QPair<QString, QVariant>> range{{QStringLiteral("INSTRUMENTO"), instrument},
-                                                        {QStringLiteral("PROCESO"), proceso},
-                                                        {QStringLiteral("FECHA"), core::ToQDate(*date)},
-                                                        {QStringLiteral("ANOS_DESDE"), v[0]},
-                                                        {QStringLiteral("ANOS_HASTA"), v[1]}};
-            const QStringList rangeKey{instrument, proceso, QString::number(*date), QString::number(v[0]), QString::number(v[1])};
+            RateLine r;
+            const QString refusal = readRateLine(line, {}, 2,
+                                                 {QStringLiteral("Años Desde"), QStringLiteral("Años Hasta"), QStringLiteral("Valor Desde"),
+                                                  QStringLiteral("Valor Hasta"), QStringLiteral("Valor de Tasa")},
+                                                 r);
+            if (!refusal.isEmpty()) return refusal;
+            const QList<QPair<QString, QVariant>> range{{QStringLiteral("INSTRUMENTO"), r.instrument},
+                                                        {QStringLiteral("PROCESO"), r.proceso},
+                                                        {QStringLiteral("FECHA"), core::ToQDate(r.date)},
+                                                        {QStringLiteral("ANOS_DESDE"), r.numbers[0]},
+                                                        {QStringLiteral("ANOS_HASTA"), r.numbers[1]}};
+            const QStringList rangeKey{r.instrument, r.proceso, QString::number(r.date), QString::number(r.numbers[0]),
+                                       QString::number(r.numbers[1])};
             if (lastRange != rangeKey) {
                 deleteAndInsert(db, QStringLiteral("YQ_FIN_TASA_VALOR_PROMEDIO"), range, range);
                 lastRange = rangeKey;
             }
             QList<QPair<QString, QVariant>> amount = range;
-            amount << qMakePair(QStringLiteral("VALOR_DESDE"), QVariant(v[2])) << qMakePair(QStringLiteral("VALOR_HASTA"), QVariant(v[3]));
+            amount << qMakePair(QStringLiteral("VALOR_DESDE"), QVariant(r.numbers[2]))
+                   << qMakePair(QStringLiteral("VALOR_HASTA"), QVariant(r.numbers[3]));
             QList<QPair<QString, QVariant>> values = amount;
-            values << qMakePair(QStringLiteral("TASA"), QVariant(v[4]));
+            values << qMakePair(QStringLiteral("TASA"), QVariant(r.numbers[4]));
             deleteAndInsert(db, QStringLiteral("YQ_FIN_TASA_VALOR_PROMEDIO_DET"), amount, values);
             return QString();
         });
@@ -247,10 +276,7 @@ void TFrm_TasaPromedioOtorgamiento::BtnTXTClick() {
 
 TFrm_TasaMercadoLetras::TFrm_TasaMercadoLetras(QWidget* parent)
     : TFrmMatrizVersion(mortgageBondRate(), parent), T_Errores(QStringLiteral("T_Errores")) {
-    defineErrorList(T_Errores);
-    carga = addLoadControls(this);
-    connect(carga.BtnGenera, &QPushButton::clicked, this, [this] { BtnGeneraClick(); });
-    connect(carga.BtnTXT, &QPushButton::clicked, this, [this] { BtnTXTClick(); });
+    setUpLoad(this);
 }
 
 bool TFrm_TasaMercadoLetras::BtnGeneraClick() {
@@ -258,34 +284,28 @@ bool TFrm_TasaMercadoLetras::BtnGeneraClick() {
         this, carga.FilenameEdit, carga.Lbl_Registro, T_Errores,
         {QStringLiteral("Carga de Tasa Mercado Letras"), QStringLiteral("Errores en Carga de Tasa Mercado Letras Hipotecarias"), 8},
         [&](const LoadLine& line, core::Database& db) {
-            const int n = line.number;
-            const QString instrument = line.fields[0].trimmed();
-            if (!isInstrument(instrument)) return lineError(QStringLiteral("Codigo Instrumento"), n, kCodeSuffix);
-            const std::optional<TDateTime> date = loadDate(line.fields[1], 1, 4, 7);
-            if (!date) return lineError(QStringLiteral("Fecha"), n, kDateSuffix);
             const QString rating = line.fields[2].trimmed();
-            if (!isGeneralCode(QStringLiteral("SERIES"), rating)) return lineError(QStringLiteral("codigo Clasificacion"), n, kCodigoSuffix);
             const QString operation = line.fields[3].trimmed();
-            if (!isGeneralCode(QStringLiteral("OPECLASIF"), operation))
-                return lineError(QStringLiteral("codigo Operacion"), n, kCodigoSuffix);
-            const QStringList names{QStringLiteral("Años Desde"), QStringLiteral("Años Hasta"), QStringLiteral("Valor de Tasa")};
-            double v[3];
-            for (int i = 0; i < 3; ++i) {
-                const std::optional<double> value = numberField(line, 4 + i);
-                if (!value) return lineError(names[i], n, kNumberSuffix);
-                v[i] = *value;
-            }
-            const QString proceso = line.fields[7].trimmed();
-            if (!isGeneralCode(QStringLiteral("TIPPROC"), proceso)) return lineError(QStringLiteral("codigo Proceso"), n, kCodigoSuffix);
-            const QList<QPair<QString, QVariant>> key{{QStringLiteral("INSTRUMENTO"), instrument},
+            const auto codes = [&] {
+                if (!isGeneralCode(QStringLiteral("SERIES"), rating))
+                    return lineError(QStringLiteral("codigo Clasificacion"), line.number, kCodigoSuffix);
+                if (!isGeneralCode(QStringLiteral("OPECLASIF"), operation))
+                    return lineError(QStringLiteral("codigo Operacion"), line.number, kCodigoSuffix);
+                return QString();
+            };
+            RateLine r;
+            const QString refusal = readRateLine(
+                line, codes, 4, {QStringLiteral("Años Desde"), QStringLiteral("Años Hasta"), QStringLiteral("Valor de Tasa")}, r);
+            if (!refusal.isEmpty()) return refusal;
+            const QList<QPair<QString, QVariant>> key{{QStringLiteral("INSTRUMENTO"), r.instrument},
                                                       {QStringLiteral("CLASIFICACION"), rating},
                                                       {QStringLiteral("OPERACION"), operation},
-                                                      {QStringLiteral("FECHA"), core::ToQDate(*date)},
-                                                      {QStringLiteral("ANOS_DESDE"), v[0]},
-                                                      {QStringLiteral("ANOS_HASTA"), v[1]},
-                                                      {QStringLiteral("PROCESO"), proceso}};
+                                                      {QStringLiteral("FECHA"), core::ToQDate(r.date)},
+                                                      {QStringLiteral("ANOS_DESDE"), r.numbers[0]},
+                                                      {QStringLiteral("ANOS_HASTA"), r.numbers[1]},
+                                                      {QStringLiteral("PROCESO"), r.proceso}};
             QList<QPair<QString, QVariant>> values = key;
-            values << qMakePair(QStringLiteral("TASA"), QVariant(v[2]));
+            values << qMakePair(QStringLiteral("TASA"), QVariant(r.numbers[2]));
             deleteAndInsert(db, QStringLiteral("YQ_FIN_TASA_DURATION"), key, values);
             return QString();
         });
