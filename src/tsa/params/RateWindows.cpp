@@ -84,7 +84,7 @@ QString readRateLine(const LoadLine& line, const std::function<QString()>& middl
     const int n = line.number;
     out.instrument = line.fields[0].trimmed();
     if (!isInstrument(out.instrument)) return lineError(QStringLiteral("Codigo Instrumento"), n, kCodeSuffix);
-    const std::optional<TDateTime> date = loadDate(line.fields[1], 1, 4, 7);
+    const std::optional<TDateTime> date = loadDate(line.fields[1], true);
     if (!date) return lineError(QStringLiteral("Fecha"), n, kDateSuffix);
     out.date = *date;
     if (middle) {

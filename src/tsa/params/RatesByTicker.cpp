@@ -514,7 +514,7 @@ bool TFrm_PrecioTasaPorNemotecnico::BTN_CargaClick() {
             if (!isGeneralCode(QStringLiteral("TIPOVALOR"), source)) return QStringLiteral("Codigo FUENTE inválido : ") + source;
             const QString ticker = line.fields[1].trimmed();
             if (!isFixedIncomeTicker(ticker)) return QStringLiteral("Nemotécnico inválido : ") + ticker;
-            const std::optional<TDateTime> date = loadDate(line.fields[2], 1, 3, 5);
+            const std::optional<TDateTime> date = loadDate(line.fields[2], false);
             if (!date) return QStringLiteral("Fecha inválida ...");
             const std::optional<double> value = loadNumber(line.fields[3]);
             if (!value) return QStringLiteral("Valor No Numérico ...");

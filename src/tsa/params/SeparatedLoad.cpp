@@ -1,7 +1,6 @@
 #include "tsa/params/SeparatedLoad.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -39,14 +38,10 @@ std::optional<double> loadNumber(const QString& field) {
     }
 }
 
-std::optional<TDateTime> loadDate(const QString& field, int dayAt, int monthAt, int yearAt) {
-    bool okDay = false, okMonth = false, okYear = false;
-    const int day = field.mid(dayAt - 1, 2).trimmed().toInt(&okDay);
-    const int month = field.mid(monthAt - 1, 2).trimmed().toInt(&okMonth);
-    const int year = field.mid(yearAt - 1, 4).trimmed().toInt(&okYear);
-    const QDate date(year, month, day);
-    if (!okDay || !okMonth || !okYear || !date.isValid()) return std::nullopt;
-    return core::FromQDate(date);
+std::optional<TDateTime> loadDate(const QString& field, bool separated) {
+    const TDateTime date = reports::fileDate(field, separated);
+    if (date == core::kNullDate) return std::nullopt;
+    return date;
 }
 
 bool isGeneralCode(const QString& codGeneral, const QString& code) {
@@ -123,9 +118,8 @@ void writeLoadTemplate(const QString& caption, const QString& dialogTitle, const
     if (path.isEmpty()) return;
     const QString separator = reports::exportSeparator();
     QStringList text;
-    for (const TemplateLine& line : lines)
-        text << line.fields.join(separator) + (line.endsWithBlank ? QStringLiteral(" ") : QString());
-    reports::writeTemplateFile(caption, path, text, lines.isEmpty() || lines.last().endsWithBlank, {}, false);
+    for (const TemplateLine& line : lines) text << line.fields.join(separator);
+    reports::writeBlankEndedTemplate(caption, path, text, lines.isEmpty() || lines.last().endsWithBlank);
 }
 
 }  // namespace tsa::params

@@ -23,9 +23,8 @@ namespace tsa::params {
 
 // The field as a number: "." or "," before the decimals, blank 0; none when it is no number.
 std::optional<double> loadNumber(const QString& field);
-// The date whose day, month and year (four digits) start at the given positions (from 1) of the
-// field, two, two and four characters, each trimmed; none when they form no date.
-std::optional<TDateTime> loadDate(const QString& field, int dayAt, int monthAt, int yearAt);
+// The field as a date, dd?mm?yyyy when separated, else ddmmyyyy; none when it is no date.
+std::optional<TDateTime> loadDate(const QString& field, bool separated);
 // The code is a detail of the general code list.
 bool isGeneralCode(const QString& codGeneral, const QString& code);
 // The fixed-income ticker is in YQ_FIN_NEM_RFIJA.
@@ -55,11 +54,11 @@ QString lineError(const QString& what, int line, const QString& suffix);
 
 struct TemplateLine {
     QStringList fields;
-    bool endsWithBlank = true;  // a blank after the last field, then the line break
+    // Every line but the last ends with a blank and a line break; the last one too unless false.
+    bool endsWithBlank = true;
 };
 // Asks where to write the template (the dialog's title, the proposed file name) and writes its
-// lines, the fields joined by the export separator. The last line ends with a line break only when
-// it ends with a blank.
+// lines, the fields joined by the export separator.
 void writeLoadTemplate(const QString& caption, const QString& dialogTitle, const QString& proposedName,
                        const QList<TemplateLine>& lines);
 
