@@ -32,5 +32,7 @@ CREATE TABLE YQ_FIN_DESCRIPTOR (
     Fechas_SiNo         VARCHAR(1) COLLATE RTRIM,
     Tipo_Pago           VARCHAR(10) COLLATE RTRIM,
     Periodo_Gracia      NUMERIC,
+    -- How a prepayable series prepays; "VP" (at present value) needs no rate of its own.
+    Tipo_Prepago        VARCHAR(2) COLLATE RTRIM,
     PRIMARY KEY (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig)
 );

@@ -2,7 +2,10 @@
 
 #include "session/shell/MenuCatalog.h"
 #include "tsa/params/PrepaymentWindows.h"
+#include "tsa/params/RateWindows.h"
+#include "tsa/params/RatesByTicker.h"
 #include "tsa/params/SpecialClassification.h"
+#include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
 #include "tsa/selection/TFrmSeleccionOperaciones.h"
@@ -109,6 +112,42 @@ void addMenuEntries() {
         entry.llamadoDesde = QStringLiteral("NCG188");
         session::MenuCatalog::add(std::move(entry));
     }
+
+    const Maintainer rates[] = {
+        {"XJV_SU_24_05", "XJV_SU_62_09", "Mantenedor de Tasas Promedio de Prepago", "Prepago", "Frm_PrecioTasaPorNemotecnico",
+         QSize(366, 742), [] { return new params::TFrm_PrecioTasaPorNemotecnico; }},
+        {"XJV_SU_27_00", "XJV_SU_62_04", "Tasa Promedio de Otorgamiento", "Prepago", "Frm_TasaPromedioOtorgamiento",
+         QSize(300, 481), [] { return new params::TFrm_TasaPromedioOtorgamiento; }},
+        {"XJV_SU_24_07", "XJV_SU_62_06", "Tasa Mercado Para Letras Hipotecarias", "Prepago", "Frm_TasaMercadoLetras",
+         QSize(272, 459), [] { return new params::TFrm_TasaMercadoLetras; }},
+        {"XJV_SU_24_04", "XJV_SU_62_07", "Matriz de Prepagos por Monto Promedio de créditos", "Prepago",
+         "Frm_PrepagoPromedioEmision", QSize(430, 434), [] { return new params::TFrm_PrepagoPromedioEmision; }},
+    };
+    for (const Maintainer& m : rates) addBoth(m);
+
+    // The reinvestment rate sits directly under each branch's maintainers.
+    session::MenuEntry reinversion;
+    reinversion.caption = QStringLiteral("Tasa Reinversion por Periodo");
+    reinversion.formName = QStringLiteral("frmTasa_Reinversion_Anos");
+    reinversion.size = QSize(311, 443);
+    reinversion.create = [] { return new params::TfrmTasa_Reinversion_Anos; };
+    reinversion.name = QStringLiteral("XJV_SU_34_00");
+    reinversion.path = {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Mantenedores")};
+    reinversion.llamadoDesde = QStringLiteral("SUPERINTENDENCIA");
+    session::MenuCatalog::add(reinversion);
+    reinversion.name = QStringLiteral("XJV_SU_36_04");
+    reinversion.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"), QStringLiteral("Mantenedores")};
+    reinversion.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
+    session::MenuCatalog::add(reinversion);
+
+    session::MenuEntry validador;
+    validador.name = QStringLiteral("XJV_SU_32_02");
+    validador.caption = QStringLiteral("Validador por Folio");
+    validador.path = {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Reportes")};
+    validador.formName = QStringLiteral("FrmGestionTSA");
+    validador.size = QSize(713, 472);
+    validador.create = [] { return new params::TFrmGestionTSA; };
+    session::MenuCatalog::add(validador);
 }
 
 }  // namespace tsa

@@ -18,6 +18,7 @@ using session::reg::click;
 using session::reg::fill;
 using test::dmy;
 using tsa::params::TFrm_PrepagoGeneralDeltaTasaMeses;
+using tsa::params::TFrm_PrepagoPromedioEmision;
 using tsa::params::TFrm_PrepagoSaldoInsoluto;
 using tsa::params::TFrmDetalleMatriz;
 
@@ -251,6 +252,46 @@ TEST_F(PrepaymentMaintainers, ADetailThatFailsHalfWayKeepsTheStoredDetail) {
     window.Mesesrestantesafechaprepago1Click();
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_CAST_PPAGO_DEL_TAS_MES"_s}), before);
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+}
+
+TEST_F(PrepaymentMaintainers, AverageCreditAmountsStoreAnEmptyTopAsZeroAndRoundTripThroughTheRun) {
+    TFrm_PrepagoPromedioEmision window;
+    window.show();
+    click(window, u"BTN_Insertar"_s);
+    fill(window, u"EdInstrumento"_s, u"LH"_s);
+    fill(window, u"edFechaDesde"_s, u"01/01/2024"_s);
+    fill(window, u"edAnos_emi_desde"_s, u"0"_s);
+    fill(window, u"edAnos_emi_hasta"_s, u"4"_s);
+    ASSERT_TRUE(typeRow(window, {u"0"_s, u"10"_s}));
+    click(window, u"BTN_Confirma"_s);
+    onRow(window, 0);
+    detailRows({{u"0"_s, u"500"_s, u"2"_s}, {u"500"_s, u""_s, u"7,5"_s}});
+    window.Montopromediodecreditos1Click();
+    EXPECT_EQ(rows(u"SELECT MONTOEMI_DESDE, MONTOEMI_HASTA, CAST(ROUND(PTJE_CASTIGO * 10) AS INTEGER), ANOS_EMI_HASTA FROM YQ_SUP_CAST_PPGO_PROMEMI_DET"
+                   " ORDER BY 1"_s),
+              u"0|500|20|4,500|0|75|4"_s);
+    // Read back, the empty top shows as 0.
+    int shown = -1;
+    dialogs.then([&shown](QDialog& d) {
+        auto& detail = static_cast<TFrmDetalleMatriz&>(d);
+        shown = detail.model->rowCount();
+        EXPECT_EQ(detail.model->index(1, 1).data(Qt::EditRole).toDouble(), 0);
+        detail.reject();
+    });
+    window.Montopromediodecreditos1Click();
+    EXPECT_EQ(shown, 2);
+
+    tsa::TPrepagoPromedioEmision reg;
+    tsa::Carga_Prepagos_Por_PromedioEmision(dmy(30, 6, 2024), u"PROC-TSA"_s, reg);
+    ASSERT_EQ(reg.filas.size(), 2u);
+    EXPECT_EQ(reg.filas[1].Monto_Desde, 500);
+    EXPECT_EQ(reg.filas[1].Ptje_Castigo, 7.5);
+    EXPECT_EQ(reg.filas[1].Anos_Emi_Hasta, 4);
+
+    click(window, u"BTN_Modificar"_s);
+    onRow(window, 0);
+    window.Elimina1Click();
+    EXPECT_EQ(env.ui().lastMessage().text, u"No se puede eliminar, existen Monto promedio de créditos."_s);
 }
 
 }  // namespace

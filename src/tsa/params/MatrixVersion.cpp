@@ -12,11 +12,12 @@ namespace tsa::params {
 
 namespace {
 
-// " AND FECHA_DESDE = :desde ..." for the key; the end date only when set.
+// " WHERE PROCESO = :proceso AND <date> = :desde ..." for the key; the end date only when set.
 QString keyCondition(const MatrixTable& table, const VersionKey& key, bool withHasta) {
-    QString sql = QStringLiteral(" WHERE PROCESO = :proceso AND FECHA_DESDE = :desde");
+    QString sql = QStringLiteral(" WHERE PROCESO = :proceso AND %1 = :desde").arg(table.startColumn);
     if (table.keyedByInstrument) sql += QStringLiteral(" AND INSTRUMENTO = :instrumento");
-    if (withHasta && key.hasta != 0) sql += QStringLiteral(" AND FECHA_HASTA = :hasta");
+    for (size_t i = 0; i < table.keyCodes.size(); ++i) sql += QStringLiteral(" AND %1 = :codigo%2").arg(table.keyCodes[i].column).arg(i);
+    if (withHasta && table.withEnd && table.endInKey && key.hasta != 0) sql += QStringLiteral(" AND FECHA_HASTA = :hasta");
     return sql;
 }
 
@@ -24,7 +25,9 @@ void bindKey(core::Query& q, const MatrixTable& table, const VersionKey& key, TD
     q.bind(QStringLiteral(":proceso"), key.proceso.trimmed());
     q.bindDate(QStringLiteral(":desde"), key.desde);
     if (table.keyedByInstrument) q.bind(QStringLiteral(":instrumento"), key.instrumento.trimmed());
-    if (hasta != 0) q.bindDate(QStringLiteral(":hasta"), hasta);
+    for (size_t i = 0; i < table.keyCodes.size(); ++i)
+        q.bind(QStringLiteral(":codigo%1").arg(i), key.codes.value(static_cast<int>(i)).trimmed());
+    if (hasta != 0 && table.withEnd && table.endInKey) q.bindDate(QStringLiteral(":hasta"), hasta);
 }
 
 bool isOptionalEmpty(const MatrixColumn& c, const core::MemTable& rows, int row) {
@@ -104,13 +107,18 @@ void defineRows(core::MemTable& rows, const std::vector<MatrixColumn>& columns) 
 }
 
 session::SearchQuery versionSearch(const MatrixTable& table, const QString& proceso, const QString& caption) {
+    QStringList columns;
+    if (table.keyedByInstrument) columns << QStringLiteral("INSTRUMENTO");
+    columns << table.startColumn;
+    if (table.withEnd) columns << QStringLiteral("FECHA_HASTA");
+    for (const KeyCode& k : table.keyCodes) columns << k.column;
     session::SearchQuery search;
     search.caption = caption;
-    search.sql = QStringLiteral("SELECT DISTINCT %1FECHA_DESDE, FECHA_HASTA FROM %2 WHERE PROCESO = :proceso ORDER BY %3")
-                     .arg(table.keyedByInstrument ? QStringLiteral("INSTRUMENTO, ") : QString(), table.table,
-                          table.searchOrder);
+    search.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE PROCESO = :proceso ORDER BY %3")
+                     .arg(columns.join(QStringLiteral(", ")), table.table, table.searchOrder);
     search.params = {{QStringLiteral(":proceso"), proceso.trimmed()}};
-    search.dateColumns = {QStringLiteral("FECHA_DESDE"), QStringLiteral("FECHA_HASTA")};
+    search.dateColumns = {table.startColumn};
+    if (table.withEnd) search.dateColumns << QStringLiteral("FECHA_HASTA");
     return search;
 }
 
@@ -136,21 +144,25 @@ void replaceVersion(core::Database& db, const MatrixTable& table, const VersionK
     stored.hasta = previousHasta;
     deleteVersion(db, table, stored);
 
-    QStringList names{QStringLiteral("PROCESO"), QStringLiteral("FECHA_DESDE"), QStringLiteral("FECHA_HASTA")};
+    QStringList names{QStringLiteral("PROCESO"), table.startColumn};
+    if (table.withEnd) names << QStringLiteral("FECHA_HASTA");
     if (table.keyedByInstrument) names << QStringLiteral("INSTRUMENTO");
+    for (const KeyCode& k : table.keyCodes) names << k.column;
     if (table.withYears) names << QStringLiteral("ANOS_EMI_DESDE") << QStringLiteral("ANOS_EMI_HASTA");
     names << columnNames(table.columns);
     core::Query ins = db.query();
     ins.prepare(session::reg::insertStatement(table.table, names));
     for (int row : rows.rows()) {
         ins.bind(QStringLiteral(":PROCESO"), key.proceso.trimmed());
-        ins.bindDate(QStringLiteral(":FECHA_DESDE"), key.desde);
-        if (key.hasta != 0) {
+        ins.bindDate(QLatin1Char(':') + table.startColumn, key.desde);
+        if (table.withEnd && key.hasta != 0) {
             ins.bindDate(QStringLiteral(":FECHA_HASTA"), key.hasta);
-        } else {
+        } else if (table.withEnd) {
             ins.bindNull(QStringLiteral(":FECHA_HASTA"));
         }
         if (table.keyedByInstrument) ins.bind(QStringLiteral(":INSTRUMENTO"), key.instrumento.trimmed());
+        for (size_t i = 0; i < table.keyCodes.size(); ++i)
+            ins.bind(QLatin1Char(':') + table.keyCodes[i].column, key.codes.value(static_cast<int>(i)).trimmed());
         if (table.withYears) {
             ins.bind(QStringLiteral(":ANOS_EMI_DESDE"), years.desde);
             ins.bind(QStringLiteral(":ANOS_EMI_HASTA"), years.hasta);
@@ -214,6 +226,16 @@ void deleteDetail(core::Database& db, const QString& table, const KeyValues& key
     q.prepare(QStringLiteral("DELETE FROM ") + table + whereKey(key));
     bindValues(q, key, QStringLiteral(":k_"));
     q.exec();
+}
+
+KeyValues versionKeyValues(const MatrixTable& table, const VersionKey& key) {
+    KeyValues values;
+    if (table.keyedByInstrument) values.append({QStringLiteral("INSTRUMENTO"), key.instrumento.trimmed()});
+    values.append({table.startColumn, key.desde, true});
+    for (size_t i = 0; i < table.keyCodes.size(); ++i)
+        values.append({table.keyCodes[i].column, key.codes.value(static_cast<int>(i)).trimmed()});
+    values.append({QStringLiteral("PROCESO"), key.proceso.trimmed()});
+    return values;
 }
 
 QStringList storedInstruments(const MatrixTable& table, const QString& proceso, TDateTime desde) {

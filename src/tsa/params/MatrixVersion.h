@@ -36,9 +36,26 @@ struct MatrixColumn {
     bool hidden = false;  // kept in the memory table, not shown in the grid
 };
 
+// A text column of the version's key chosen from a general code list (a rating, an operation).
+struct KeyCode {
+    QString objectName;  // of the window's field
+    QString column;
+    QString label;
+    QString codeList;       // general code of YQ_SYS_COD_DET
+    QString kind;           // "¡Código <kind> Incorrecto!"
+    QString missing;        // refusal of a save without it
+    int width = 10;
+};
+
 struct MatrixTable {
     QString table;
     bool keyedByInstrument = false;
+    // The version's date; a table with one date has no end date.
+    QString startColumn = QStringLiteral("FECHA_DESDE");
+    bool withEnd = true;
+    // The end date is part of the key (compared by the search's pick, the save and the delete).
+    bool endInKey = true;
+    std::vector<KeyCode> keyCodes;
     std::vector<MatrixColumn> columns;
     QString rowOrder;                                       // "MESES_DESDE, MESES_HASTA"
     QString searchOrder = QStringLiteral("FECHA_DESDE DESC, FECHA_HASTA DESC");  // newest first
@@ -51,6 +68,7 @@ struct VersionKey {
     TDateTime desde = 0;
     TDateTime hasta = 0;  // 0: open-ended
     QString instrumento;
+    QStringList codes;  // the table's key codes, in order
 };
 
 struct Years {
@@ -61,7 +79,8 @@ struct Years {
 // The memory table's fields, one per column.
 void defineRows(core::MemTable& rows, const std::vector<MatrixColumn>& columns);
 
-// The stored versions of a code for the search window: [INSTRUMENTO,] FECHA_DESDE, FECHA_HASTA.
+// The stored versions of a code for the search window: [INSTRUMENTO,] the date, [FECHA_HASTA,] the
+// key codes.
 session::SearchQuery versionSearch(const MatrixTable& table, const QString& proceso, const QString& caption);
 
 // The rows of a version (its end date compared only when set) in place of the memory table's; the
@@ -99,6 +118,10 @@ bool detailExists(const DetailTable& detail, const KeyValues& key);
 // Sets columns of the rows of key (the rows tied to a version follow its new values).
 void updateDetail(core::Database& db, const QString& table, const KeyValues& key, const KeyValues& set);
 void deleteDetail(core::Database& db, const QString& table, const KeyValues& key);
+
+// The key columns of the table ([INSTRUMENTO,] date, key codes, PROCESO) with the key's values,
+// for a detail table stored under its version.
+KeyValues versionKeyValues(const MatrixTable& table, const VersionKey& key);
 
 // The instruments stored under the code and start date, whatever their end dates.
 QStringList storedInstruments(const MatrixTable& table, const QString& proceso, TDateTime desde);

@@ -93,11 +93,48 @@ MaintainerOptions outstandingBalance() {
     return o;
 }
 
-const DetailTable kBalanceDetail{QStringLiteral("YQ_SUP_CAST_PPGO_SALINSOL_DET"),
-                                 {{"SALDO_DESDE", "Desde", Kind::Number, 10, 2},
-                                  {"SALDO_HASTA", "Hasta", Kind::Number, 10, 2, true},
-                                  {"PTJE_CASTIGO", "% Castigo", Kind::Number, 10, 2}},
-                                 QStringLiteral("SALDO_DESDE, SALDO_HASTA")};
+RangeDetail balanceDetail() {
+    return {{QStringLiteral("YQ_SUP_CAST_PPGO_SALINSOL_DET"),
+             {{"SALDO_DESDE", "Desde", Kind::Number, 10, 2},
+              {"SALDO_HASTA", "Hasta", Kind::Number, 10, 2, true},
+              {"PTJE_CASTIGO", "% Castigo", Kind::Number, 10, 2}},
+             QStringLiteral("SALDO_DESDE, SALDO_HASTA")},
+            QStringLiteral("Tbl_Saldos"),
+            "Saldoporamortizardelcredito1",
+            QStringLiteral("Saldo por amortizar del credito"),
+            QStringLiteral("Frm_PrepagoSaldoInsolutoDet"),
+            QStringLiteral("Saldo por amortizar del credito."),
+            QStringLiteral("PTJE_PTE_DESDE"),
+            QStringLiteral("Debe ingresar Cambio % Desde"),
+            QStringLiteral("PTJE_PTE_HASTA"),
+            QStringLiteral("Debe ingresar Cambio % Hasta"),
+            QStringLiteral("No se puede eliminar, existen Saldo por amortizar del credito.")};
+}
+
+MaintainerOptions averageCredit() {
+    MaintainerOptions o = outstandingBalance();
+    o.formName = QStringLiteral("Frm_PrepagoPromedioEmision");
+    o.caption = QStringLiteral("Matriz de Prepagos por Monto promedio de créditos.");
+    o.notInListTitle = QStringLiteral("Matriz de Prepagos por Monto Promedio de Créditos");
+    o.table.table = QStringLiteral("YQ_SUP_CAST_PPGO_PROMEMI");
+    return o;
+}
+
+RangeDetail averageCreditDetail() {
+    RangeDetail d = balanceDetail();
+    // The upper amount is always written, 0 when left empty.
+    d.table = {QStringLiteral("YQ_SUP_CAST_PPGO_PROMEMI_DET"),
+               {{"MONTOEMI_DESDE", "Desde", Kind::Number, 10, 2},
+                {"MONTOEMI_HASTA", "Hasta", Kind::Number, 10, 2},
+                {"PTJE_CASTIGO", "% Castigo", Kind::Number, 10, 2}},
+               QStringLiteral("MONTOEMI_DESDE")};
+    d.popupName = "Montopromediodecreditos1";
+    d.popupCaption = QStringLiteral("Monto promedio de créditos");
+    d.dialogName = QStringLiteral("Frm_PrepagoPromedioEmisionDet");
+    d.dialogCaption = QStringLiteral("Monto promedio de créditos del banco emisor de la serie");
+    d.inUse = QStringLiteral("No se puede eliminar, existen Monto promedio de créditos.");
+    return d;
+}
 
 }  // namespace
 
@@ -128,60 +165,9 @@ void TFrm_PrepagoGeneralDeltaTasaMeses::Mesesrestantesafechaprepago1Click() {
 }
 
 TFrm_PrepagoSaldoInsoluto::TFrm_PrepagoSaldoInsoluto(QWidget* parent)
-    : TFrmMatrizVersion(outstandingBalance(), parent), Tbl_Saldos(QStringLiteral("Tbl_Saldos")) {
-    defineRows(Tbl_Saldos, kBalanceDetail.columns);
-    addPopupEntry("Saldoporamortizardelcredito1", QStringLiteral("Saldo por amortizar del credito"),
-                  [this] { Saldoporamortizardelcredito1Click(); });
-}
+    : TFrmMatrizConDetalle(outstandingBalance(), balanceDetail(), parent) {}
 
-KeyValues TFrm_PrepagoSaldoInsoluto::rangeKey(int row) const {
-    const VersionKey key = currentKey();
-    const int stored = model_->storedRow(row);
-    return {{QStringLiteral("INSTRUMENTO"), key.instrumento},
-            {QStringLiteral("FECHA_DESDE"), key.desde, true},
-            {QStringLiteral("PTJE_PTE_DESDE"), Tbl_Filas.at(stored, QStringLiteral("PTJE_PTE_DESDE")).asFloat()},
-            {QStringLiteral("PTJE_PTE_HASTA"), Tbl_Filas.at(stored, QStringLiteral("PTJE_PTE_HASTA")).asFloat()},
-            {QStringLiteral("PROCESO"), key.proceso}};
-}
-
-void TFrm_PrepagoSaldoInsoluto::Saldoporamortizardelcredito1Click() {
-    if (rowWithBounds(QStringLiteral("PTJE_PTE_DESDE"), QStringLiteral("Debe ingresar Cambio % Desde"),
-                      QStringLiteral("PTJE_PTE_HASTA"), QStringLiteral("Debe ingresar Cambio % Hasta")) < 0)
-        return;
-    const int row = currentGridRow();
-    const Years years = currentYears();
-    DetailEdit edit{QStringLiteral("Frm_PrepagoSaldoInsolutoDet"), QStringLiteral("Saldo por amortizar del credito."),
-                    kBalanceDetail, rangeKey(row),
-                    {{QStringLiteral("ANOS_EMI_DESDE"), years.desde}, {QStringLiteral("ANOS_EMI_HASTA"), years.hasta}}};
-    editDetail(edit, Tbl_Saldos, this);
-}
-
-namespace {
-KeyValues versionOf(const VersionKey& key) {
-    return {{QStringLiteral("INSTRUMENTO"), key.instrumento},
-            {QStringLiteral("FECHA_DESDE"), key.desde, true},
-            {QStringLiteral("PROCESO"), key.proceso}};
-}
-}  // namespace
-
-void TFrm_PrepagoSaldoInsoluto::afterReplace(core::Database& db) {
-    const Years years = currentYears();
-    updateDetail(db, kBalanceDetail.table, versionOf(currentKey()),
-                 {{QStringLiteral("ANOS_EMI_DESDE"), years.desde}, {QStringLiteral("ANOS_EMI_HASTA"), years.hasta}});
-}
-
-void TFrm_PrepagoSaldoInsoluto::afterDelete(core::Database& db) {
-    deleteDetail(db, kBalanceDetail.table, versionOf(currentKey()));
-}
-
-bool TFrm_PrepagoSaldoInsoluto::mayRemoveRow(int row) {
-    try {
-        if (!detailExists(kBalanceDetail, rangeKey(row))) return true;
-        session::reg::refuse(windowTitle(), QStringLiteral("No se puede eliminar, existen Saldo por amortizar del credito."));
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
-    return false;
-}
+TFrm_PrepagoPromedioEmision::TFrm_PrepagoPromedioEmision(QWidget* parent)
+    : TFrmMatrizConDetalle(averageCredit(), averageCreditDetail(), parent) {}
 
 }  // namespace tsa::params

@@ -1,10 +1,10 @@
 #pragma once
 // The prepayment matrices of the adequacy test: the instruments under the general prepayment, the
 // general percentage by change of present value, the matrix by rate change with its months to the
-// prepayment, and the matrix by outstanding balance per instrument.
+// prepayment, and the matrices by outstanding balance and by average credit amount per instrument.
 
 #include "core/db/MemTable.h"
-#include "tsa/params/TFrmMatrizVersion.h"
+#include "tsa/params/MatrixWithDetail.h"
 
 namespace tsa::params {
 
@@ -30,23 +30,22 @@ class TFrm_PrepagoGeneralDeltaTasaMeses : public TFrmMatrizVersion {
     void Mesesrestantesafechaprepago1Click();
 };
 
-class TFrm_PrepagoSaldoInsoluto : public TFrmMatrizVersion {
+class TFrm_PrepagoSaldoInsoluto : public TFrmMatrizConDetalle {
     Q_OBJECT
   public:
     explicit TFrm_PrepagoSaldoInsoluto(QWidget* parent = nullptr);
 
-    core::MemTable Tbl_Saldos;
     // The balances still to amortise of the current range, saved at once when accepted.
-    void Saldoporamortizardelcredito1Click();
+    void Saldoporamortizardelcredito1Click() { editCurrentDetail(); }
+};
 
-  protected:
-    // The details follow the years of their version and go with it.
-    void afterReplace(core::Database& db) override;
-    void afterDelete(core::Database& db) override;
-    bool mayRemoveRow(int row) override;
+// The twin by the average credit amount of the bank that issued the series.
+class TFrm_PrepagoPromedioEmision : public TFrmMatrizConDetalle {
+    Q_OBJECT
+  public:
+    explicit TFrm_PrepagoPromedioEmision(QWidget* parent = nullptr);
 
-  private:
-    KeyValues rangeKey(int row) const;
+    void Montopromediodecreditos1Click() { editCurrentDetail(); }
 };
 
 }  // namespace tsa::params

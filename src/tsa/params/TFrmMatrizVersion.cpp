@@ -141,11 +141,24 @@ void TFrmMatrizVersion::build() {
     }
     edFechaDesde = session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
     edFechaHasta = session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
-    keys->addWidget(new QLabel(QStringLiteral("Fecha Desde "), this), row, 0);
+    for (const KeyCode& k : options_.table.keyCodes) {
+        QComboBox* field = session::reg::lookupField(this, k.objectName, k.kind, options_.notInListTitle);
+        field->lineEdit()->setMaxLength(k.width);
+        session::reg::keepUpperCase(field->lineEdit());
+        session::reg::fillLookup(field, generalCodes(k.codeList));
+        keys->addWidget(new QLabel(k.label, this), row, 0);
+        keys->addWidget(field, row, 1);
+        keyCodeFields.push_back(field);
+        ++row;
+    }
+    keys->addWidget(new QLabel(options_.startLabel, this), row, 0);
     keys->addWidget(edFechaDesde, row, 1);
     if (!options_.table.keyedByInstrument) keys->addWidget(BTN_Busca, row, 2);
-    keys->addWidget(new QLabel(QStringLiteral("Fecha Hasta"), this), row + 1, 0);
+    auto* endLabel = new QLabel(QStringLiteral("Fecha Hasta"), this);
+    keys->addWidget(endLabel, row + 1, 0);
     keys->addWidget(edFechaHasta, row + 1, 1);
+    endLabel->setVisible(options_.table.withEnd);
+    edFechaHasta->setVisible(options_.table.withEnd);
     layout->addLayout(keys);
 
     if (options_.table.withYears) {
@@ -229,36 +242,40 @@ int TFrmMatrizVersion::rowWithBounds(const QString& lower, const QString& lowerM
     return stored;
 }
 
-bool TFrmMatrizVersion::configureContext() {
-    if (configured_) return true;
-    configured_ = true;
+bool configureProcessCode(QWidget* window, QLabel* label, QComboBox* combo, bool defaultAlways) {
     try {
         if (cbrContext()) {
-            fillCodes(ed_Cod_proceso, QStringLiteral("ESCENARIO"));
-            Label_Proceso->setText(QStringLiteral("Escenario:"));
-            Label_Proceso->setVisible(true);
-            ed_Cod_proceso->setVisible(true);
+            fillCodes(combo, QStringLiteral("ESCENARIO"));
+            label->setText(QStringLiteral("Escenario:"));
+            label->setVisible(true);
+            combo->setVisible(true);
             return true;
         }
-        fillCodes(ed_Cod_proceso, QStringLiteral("TIPPROC"));
-        Label_Proceso->setText(QStringLiteral("Proceso:"));
+        fillCodes(combo, QStringLiteral("TIPPROC"));
+        label->setText(QStringLiteral("Proceso:"));
         QString defecto;
         if (!DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto)) {
-            core::ui().information(windowTitle(), kNoDefault);
+            core::ui().information(window->windowTitle(), kNoDefault);
             return false;
         }
         DM_Global_Var().sTipo_Proceso_TSA = defecto.trimmed();
-        if (ed_Cod_proceso->currentText().trimmed().isEmpty()) ed_Cod_proceso->setEditText(defecto.trimmed());
+        if (defaultAlways || combo->currentText().trimmed().isEmpty()) combo->setEditText(defecto.trimmed());
         bool ejecuta = false, inserta = false, elimina = false, modifica = false;
         DM_Comun().valida_permiso(DM_Variables_Menu().sEmpresa_Usuario, DM_Variables_Menu().sperfil_usuario,
                                   QStringLiteral("XJV_MD_90_01"), ejecuta, inserta, elimina, modifica);
-        Label_Proceso->setVisible(ejecuta);
-        ed_Cod_proceso->setVisible(ejecuta);
+        label->setVisible(ejecuta);
+        combo->setVisible(ejecuta);
         return true;
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return false;
     }
+}
+
+bool TFrmMatrizVersion::configureContext() {
+    if (configured_) return true;
+    configured_ = true;
+    return configureProcessCode(this, Label_Proceso, ed_Cod_proceso, false);
 }
 
 void TFrmMatrizVersion::showEvent(QShowEvent* event) {
@@ -282,6 +299,8 @@ VersionKey TFrmMatrizVersion::currentKey() const {
     key.desde = session::reg::fieldDate(edFechaDesde);
     key.hasta = session::reg::fieldDate(edFechaHasta);
     if (EdInstrumento != nullptr) key.instrumento = EdInstrumento->currentText().trimmed().toUpper();
+    for (QComboBox* field : keyCodeFields) key.codes << field->currentText().trimmed().toUpper();
+    if (!options_.table.withEnd) key.hasta = 0;
     return key;
 }
 
@@ -295,6 +314,7 @@ void TFrmMatrizVersion::showState(State state) {
     edFechaDesde->setReadOnly(state != State::Inserting);
     edFechaHasta->setReadOnly(!open);
     if (EdInstrumento != nullptr) EdInstrumento->setEnabled(state == State::Inserting);
+    for (QComboBox* field : keyCodeFields) field->setEnabled(state == State::Inserting);
     if (grpAnos != nullptr) {
         edAnos_emi_desde->setReadOnly(!open);
         edAnos_emi_hasta->setReadOnly(!open);
@@ -320,6 +340,7 @@ void TFrmMatrizVersion::clearScreen() {
     edFechaDesde->clear();
     edFechaHasta->clear();
     if (EdInstrumento != nullptr) EdInstrumento->setEditText(QString());
+    for (QComboBox* field : keyCodeFields) field->setEditText(QString());
     if (grpAnos != nullptr) {
         edAnos_emi_desde->setText(QStringLiteral("0"));
         edAnos_emi_hasta->setText(QStringLiteral("0"));
@@ -373,11 +394,16 @@ void TFrmMatrizVersion::BTN_BuscaClick() {
     const std::optional<QVariantList> chosen =
         session::searchRow(versionSearch(options_.table, code(), QStringLiteral("Búsqueda de Código")));
     if (!chosen) return;
-    const int at = options_.table.keyedByInstrument ? 1 : 0;
+    int at = options_.table.keyedByInstrument ? 1 : 0;
     VersionKey key;
     key.proceso = code();
     key.desde = chosen->value(at).isNull() ? 0 : chosen->value(at).toDouble();
-    key.hasta = chosen->value(at + 1).isNull() ? 0 : chosen->value(at + 1).toDouble();
+    ++at;
+    if (options_.table.withEnd) {
+        key.hasta = chosen->value(at).isNull() ? 0 : chosen->value(at).toDouble();
+        ++at;
+    }
+    for (size_t i = 0; i < options_.table.keyCodes.size(); ++i) key.codes << chosen->value(at++).toString().trimmed();
     if (options_.table.keyedByInstrument) key.instrumento = chosen->value(0).toString().trimmed();
     if (key.desde == 0) return;
     loadVersion(key);
@@ -389,6 +415,7 @@ void TFrmMatrizVersion::loadVersion(const VersionKey& key) {
         edFechaDesde->setText(session::reg::dateText(key.desde));
         edFechaHasta->setText(session::reg::dateText(key.hasta));
         if (EdInstrumento != nullptr) EdInstrumento->setEditText(key.instrumento);
+        for (size_t i = 0; i < keyCodeFields.size(); ++i) keyCodeFields[i]->setEditText(key.codes.value(static_cast<int>(i)));
         if (grpAnos != nullptr) {
             edAnos_emi_desde->setText(session::fields::numberText(years.desde));
             edAnos_emi_hasta->setText(session::fields::numberText(years.hasta));
@@ -447,7 +474,10 @@ bool TFrmMatrizVersion::validate() {
     const VersionKey key = currentKey();
     if (options_.table.keyedByInstrument && key.instrumento.isEmpty())
         return refuse(windowTitle(), options_.instrumentMissingMessage, EdInstrumento);
-    if (key.desde == 0) return refuse(windowTitle(), QStringLiteral("Debe Ingresar Fecha Desde") + kNotSaved, edFechaDesde);
+    for (size_t i = 0; i < keyCodeFields.size(); ++i)
+        if (key.codes.value(static_cast<int>(i)).isEmpty())
+            return refuse(windowTitle(), options_.table.keyCodes[i].missing + kNotSaved, keyCodeFields[i]);
+    if (key.desde == 0) return refuse(windowTitle(), options_.startMissingMessage, edFechaDesde);
     if (options_.endNotBeforeStart && key.hasta != 0 && key.hasta < key.desde)
         return refuse(windowTitle(), QStringLiteral("Fecha Hasta no puede ser anterior a Fecha Desde") + kNotSaved,
                       edFechaHasta);

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
@@ -35,6 +36,12 @@ class MatrixRowsModel;
 // The calling context: the risk-based capital branch keeps its matrices under scenario codes.
 bool cbrContext();
 
+// The process (TSA) or scenario (CBR) code list of a window, as its first showing sets it up; on
+// the TSA branch the default process code is put into the list when empty (always, with
+// defaultAlways), and the list is shown only to who may choose another process. False when the TSA
+// branch has no default process: the caller closes.
+bool configureProcessCode(QWidget* window, QLabel* label, QComboBox* combo, bool defaultAlways);
+
 struct MaintainerOptions {
     enum class Editor { Grid, InstrumentLists, DialogRows };
     enum class ModifyNeeds { Nothing, StartDate, Instrument };
@@ -46,6 +53,8 @@ struct MaintainerOptions {
     QString rowsName;  // the memory table's name
     Editor editor = Editor::Grid;
     QString gridCaption;  // the bar above the grid, when any
+    QString startLabel = QStringLiteral("Fecha Desde ");
+    QString startMissingMessage = QStringLiteral("Debe Ingresar Fecha Desde\nNo se Grabará Registro");
     QString searchButtonName = QStringLiteral("BTN_Busca_Castigos");
     bool searchDisabledDuringEdit = false;
     bool insertSetsToday = true;
@@ -79,7 +88,8 @@ class TFrmMatrizVersion : public QWidget {
     QComboBox* ed_Cod_proceso = nullptr;
     QComboBox* EdInstrumento = nullptr;  // tables keyed by instrument only
     QLineEdit* edFechaDesde = nullptr;
-    QLineEdit* edFechaHasta = nullptr;
+    QLineEdit* edFechaHasta = nullptr;  // hidden for a table with one date
+    std::vector<QComboBox*> keyCodeFields;  // one per key code of the table
     QPushButton* BTN_Busca = nullptr;  // objectName from the options
     QGroupBox* grpAnos = nullptr;       // tables with years only
     QLineEdit* edAnos_emi_desde = nullptr;

@@ -1,0 +1,59 @@
+#pragma once
+// The rate tables of the adequacy test kept as matrix versions: the average granting rate by term
+// at origination with its rates by credit amount, the market rate of mortgage bonds by rating and
+// years to maturity, and the reinvestment rate by years from the calculation date. Each also loads
+// from a separated file.
+
+#include "core/db/MemTable.h"
+#include "tsa/params/MatrixWithDetail.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tsa::params {
+
+// The file name edit, the counter and the load and template buttons of a load with an error list.
+struct LoadControls {
+    QLineEdit* FilenameEdit = nullptr;
+    QLabel* Lbl_Registro = nullptr;
+    QPushButton* BtnTXT = nullptr;
+    QPushButton* BtnGenera = nullptr;
+};
+
+class TFrm_TasaPromedioOtorgamiento : public TFrmMatrizConDetalle {
+    Q_OBJECT
+  public:
+    explicit TFrm_TasaPromedioOtorgamiento(QWidget* parent = nullptr);
+
+    LoadControls carga;
+    core::MemTable T_Errores;
+    bool BtnGeneraClick();
+    void BtnTXTClick();
+};
+
+class TFrm_TasaMercadoLetras : public TFrmMatrizVersion {
+    Q_OBJECT
+  public:
+    explicit TFrm_TasaMercadoLetras(QWidget* parent = nullptr);
+
+    LoadControls carga;
+    core::MemTable T_Errores;
+    bool BtnGeneraClick();
+    void BtnTXTClick();
+};
+
+class TfrmTasa_Reinversion_Anos : public TFrmMatrizVersion {
+    Q_OBJECT
+  public:
+    explicit TfrmTasa_Reinversion_Anos(QWidget* parent = nullptr);
+
+    QPushButton* BTN_Cargar_Archivo = nullptr;
+    // The whole file is checked first; the version it names is then replaced in one transaction.
+    bool BTN_Cargar_ArchivoClick();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace tsa::params

@@ -1,0 +1,125 @@
+#include "tsa/params/SeparatedLoad.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+
+#include "core/Ui.h"
+#include "core/db/Query.h"
+#include "core/db/MemTable.h"
+#include "reports/export/RPreview.h"
+#include "reports/export/TemplateFile.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/lookups/DM_Codigos_generales.h"
+
+namespace tsa::params {
+
+namespace {
+bool exists(const QString& sql, const QString& code) {
+    if (code.trimmed().isEmpty()) return false;
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(sql);
+    q.bind(QStringLiteral(":codigo"), code.trimmed());
+    q.exec();
+    return q.next();
+}
+}  // namespace
+
+std::optional<double> loadNumber(const QString& field) {
+    try {
+        return DM_Comun().Convierte_a_punto(field.trimmed());
+    } catch (const NumberConversionError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<TDateTime> loadDate(const QString& field, bool separated) {
+    const TDateTime date = reports::fileDate(field, separated);
+    if (date == core::kNullDate) return std::nullopt;
+    return date;
+}
+
+bool isGeneralCode(const QString& codGeneral, const QString& code) {
+    QString description;
+    bool found = false;
+    DM_Codigos_generales().Leer_Codigo_General(codGeneral, code.trimmed(), description, found);
+    return found;
+}
+
+bool isFixedIncomeTicker(const QString& ticker) {
+    bool found = false;
+    QString issuer, instrument, series;
+    TDateTime issued = 0;
+    DM_Ayuda_Nemotecnicos().Leer_Nemotecnico(ticker.trimmed(), QString(), found, issuer, instrument, series, issued);
+    return found;
+}
+
+bool isInstrument(const QString& code) {
+    return exists(QStringLiteral("SELECT 1 FROM YQ_FIN_INSTRUM WHERE COD_INSTRUMENTO = :codigo"), code);
+}
+
+QChar regionalListSeparator() {
+    const QString ini = QDir(DM_Comun().directorio_windows()).filePath(QStringLiteral("WIN.INI"));
+    if (!QFileInfo::exists(ini)) return QLatin1Char(';');
+    const QString list = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("intl/sList")).toString();
+    return list.isEmpty() ? QLatin1Char(';') : list.at(0);
+}
+
+void defineErrorList(core::MemTable& errors) {
+    // Wide enough for the longest module and message of the loads.
+    errors.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
+    errors.addField(QStringLiteral("Error"), core::FieldType::String, 200);
+}
+
+QString lineError(const QString& what, int line, const QString& suffix) {
+    return QStringLiteral("Error al obtener ") + what + QStringLiteral(", linea : ") + QString::number(line) + suffix;
+}
+
+bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, core::MemTable& errors,
+                       const ErrorListLoad& load, const session::reg::LoadRun::LineLoad& line) {
+    QString name = fileEdit->text().trimmed();
+    if (name.startsWith(QLatin1Char('"'))) name.remove(0, 1);
+    if (name.endsWith(QLatin1Char('"'))) name.chop(1);
+    fileEdit->setText(name);
+    if (name.isEmpty() || !QFileInfo(name).isFile()) {
+        core::ui().error(QStringLiteral("ERROR"), name.isEmpty() ? QStringLiteral("Debe ingresar Archivo de Lectura")
+                                                                 : QStringLiteral("Archivo de Lectura no Existe"));
+        fileEdit->setFocus();
+        return false;
+    }
+    session::reg::LoadRun run(window->windowTitle(), session::reg::LoadTransaction::PerLine);
+    run.separator = reports::loadSeparator();
+    run.fieldCount = load.fieldCount;
+    run.started = [&errors](int) { errors.clear(); };
+    run.progress = [counter](int done, int total) {
+        counter->setText(QStringLiteral("Registros Procesados : %1 de %2").arg(done).arg(total));
+        QCoreApplication::processEvents();
+    };
+    run.refused = [&errors, &load](int, const QString& why) {
+        errors.append();
+        errors.setValue(QStringLiteral("Modulo"), load.module);
+        errors.setValue(QStringLiteral("Error"), why);
+        errors.post();
+    };
+    if (run.run(name, line) != session::reg::LoadOutcome::Loaded) return false;
+    DM_Comun().MensajeBox(QStringLiteral("Lectura"), QStringLiteral("Proceso Finalizado"));
+    if (errors.recordCount() > 0) RPreview().Genera_Excel_Table(errors, load.exportTitle);
+    return true;
+}
+
+void writeLoadTemplate(const QString& caption, const QString& dialogTitle, const QString& proposedName,
+                       const QList<TemplateLine>& lines) {
+    const QString path = core::ui().saveFileName(dialogTitle, proposedName, QStringLiteral("Archivos CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    const QString separator = reports::exportSeparator();
+    QStringList text;
+    for (const TemplateLine& line : lines) text << line.fields.join(separator);
+    reports::writeBlankEndedTemplate(caption, path, text, lines.isEmpty() || lines.last().endsWithBlank);
+}
+
+}  // namespace tsa::params
