@@ -79,6 +79,27 @@ void addMenuEntries() {
     };
     for (const Maintainer& m : maintainers) addBoth(m);
 
+    // The debt/guarantee matrix is kept from file B1's menu and from the adequacy test's.
+    const auto deudaGarantia = [](const char* name, const QString& caption, const QStringList& path, const char* context) {
+        session::MenuEntry entry;
+        entry.name = QString::fromLatin1(name);
+        entry.caption = caption;
+        entry.path = path;
+        entry.formName = QStringLiteral("Frm_MatrizDeudaGarantia");
+        entry.size = QSize(481, 300);
+        entry.create = [] { return new params::TFrm_MatrizDeudaGarantia; };
+        entry.placeWhenOpen = false;
+        entry.llamadoDesde = QString::fromLatin1(context);
+        session::MenuCatalog::add(std::move(entry));
+    };
+    deudaGarantia("XJV_SU_50_13_01", QStringLiteral("Matriz Deuda Garantia"),
+                  {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B1")},
+                  "SUPERINTENDENCIA");
+    deudaGarantia("XJV_SU_23_05", QStringLiteral("Matriz Deuda Garantia MH"),
+                  {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Mantenedores"), QStringLiteral("Castigos"),
+                   QStringLiteral("Default")},
+                  "TSA");
+
     // The asset selection of the process and closing date the process window handed over last
     // (or of the default process, the date typed in the window).
     session::MenuEntry seleccion;

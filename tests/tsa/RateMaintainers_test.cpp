@@ -201,6 +201,51 @@ TEST_F(RateMaintainers, GrantingRatesLoadWithAnErrorListAndTheirRangesKeepTheirD
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_FIN_TASA_VALOR_PROMEDIO_DET WHERE PROCESO = 'SUPER'"_s), u"0"_s);
 }
 
+// The debt/guarantee matrix: ranges of days saved from the grid, their bands from the dialog, read
+// by the run; a band without an upper bound is stored without one.
+TEST_F(RateMaintainers, DebtGuaranteeBandsAreWhatTheRunReads) {
+    tsa::params::TFrm_MatrizDeudaGarantia window;
+    window.show();
+    EXPECT_EQ(window.code(), u"PROC-TSA"_s);  // the default process
+    click(window, u"BTN_Insertar"_s);
+    fill(window, u"EdInstrumento"_s, u"MH"_s);
+    fill(window, u"edFechaDesde"_s, u"01/01/2024"_s);
+    ASSERT_TRUE(typeRow(window, {u"0"_s, u"90"_s}));
+    ASSERT_TRUE(typeRow(window, {u"91"_s, u""_s}));  // stored with 0
+    click(window, u"BTN_Confirma"_s);
+    EXPECT_EQ(rows(u"SELECT INSTRUMENTO, FECHA, DIAS_DESDE, DIAS_HASTA, PROCESO FROM YQ_SUP_MATRIZ_DEUDA_GARANTIA ORDER BY 3"_s),
+              u"MH|2024-01-01|0|90|PROC-TSA,MH|2024-01-01|91|0|PROC-TSA"_s);
+    window.Grilla->setCurrentIndex(window.rowsModel()->index(0, 0));
+    dialogs.then([](QDialog& d) {
+        auto& detail = static_cast<tsa::params::TFrmDetalleMatriz&>(d);
+        for (const QStringList& cells : {QStringList{u"0"_s, u"80"_s, u"2"_s}, QStringList{u"80"_s, u"0"_s, u"9"_s}}) {
+            const int row = detail.model->appendRow();
+            for (int c = 0; c < cells.size(); ++c) detail.model->setData(detail.model->index(row, c), cells[c]);
+        }
+        detail.accept();
+    });
+    window.Saldoporamortizardelcredito1Click();
+    EXPECT_EQ(rows(u"SELECT DIAS_DESDE, DIAS_HASTA, VALOR_DESDE, COALESCE(VALOR_HASTA, 'null'), TASA"
+                   " FROM YQ_SUP_MATRIZ_DEUDA_GARANT_DET ORDER BY VALOR_DESDE"_s),
+              u"0|90|0|80|2,0|90|80|null|9"_s);
+    tsa::TTasaDeudaGarantia reg;
+    tsa::Carga_Tasa_Deuda_Garantia(dmy(30, 6, 2024), u"PROC-TSA"_s, reg);
+    ASSERT_EQ(reg.filas.size(), 2u);
+
+    // A range with bands stays; deleting the matrix takes its bands along.
+    click(window, u"BTN_Modificar"_s);
+    window.Grilla->setCurrentIndex(window.rowsModel()->index(0, 0));
+    window.Elimina1Click();
+    EXPECT_EQ(env.ui().lastMessage().text, u"No se puede eliminar, existen Detalle Asociado."_s);
+    click(window, u"BTN_Cancela"_s);
+    pickVersion(0);
+    click(window, u"BTN_Busca_Castigos"_s);
+    env.ui().answerQuestion(true);
+    click(window, u"BTN_Eliminar"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SUP_MATRIZ_DEUDA_GARANT_DET"_s), u"0"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SUP_MATRIZ_DEUDA_GARANTIA"_s), u"0"_s);
+}
+
 TEST_F(RateMaintainers, MortgageBondRatesFromTheTemplateAndFromTheGrid) {
     TFrm_TasaMercadoLetras window;
     window.show();

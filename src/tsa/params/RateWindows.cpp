@@ -162,6 +162,34 @@ RangeDetail grantingRateDetail() {
             QStringLiteral("No se puede eliminar, existen Detalle Asociado.")};
 }
 
+// The debt/guarantee matrix: delinquency ranges in days, each with its rate by debt-to-guarantee
+// band; the run reads the bands.
+MaintainerOptions debtGuarantee() {
+    MaintainerOptions o = grantingRate();
+    o.formName = QStringLiteral("Frm_MatrizDeudaGarantia");
+    o.caption = QStringLiteral("Matriz Deuda Garantia");
+    o.notInListTitle = QStringLiteral("Codigo Proceso");
+    o.table.table = QStringLiteral("YQ_SUP_MATRIZ_DEUDA_GARANTIA");
+    o.table.columns = {{"DIAS_DESDE", "Desde", Kind::Number, 10, 2}, {"DIAS_HASTA", "Hasta", Kind::Number, 10, 2}};
+    o.table.rowOrder = QStringLiteral("DIAS_DESDE, DIAS_HASTA");
+    o.gridCaption = QStringLiteral("Morosidad (días)");
+    o.startLabel = QStringLiteral("Fecha Desde ");
+    return o;
+}
+
+RangeDetail debtGuaranteeDetail() {
+    RangeDetail d = grantingRateDetail();
+    d.table.table = QStringLiteral("YQ_SUP_MATRIZ_DEUDA_GARANT_DET");
+    d.popupName = "Saldoporamortizardelcredito1";
+    d.dialogName = QStringLiteral("Frm_MatrizDeudaGarantiaDet");
+    d.dialogCaption = QStringLiteral("Detalle Deuda Garantia");
+    d.lower = QStringLiteral("DIAS_DESDE");
+    d.lowerMissing = QStringLiteral("Debe ingresar Morosidad Desde");
+    d.upper = QStringLiteral("DIAS_HASTA");
+    d.upperMissing = QStringLiteral("Debe ingresar Morosidad Hasta");
+    return d;
+}
+
 MaintainerOptions mortgageBondRate() {
     MaintainerOptions o;
     o.formName = QStringLiteral("Frm_TasaMercadoLetras");
@@ -221,6 +249,9 @@ MaintainerOptions reinvestmentRate() {
 }  // namespace
 
 // ---- Average granting rate
+
+TFrm_MatrizDeudaGarantia::TFrm_MatrizDeudaGarantia(QWidget* parent)
+    : TFrmMatrizConDetalle(debtGuarantee(), debtGuaranteeDetail(), parent) {}
 
 TFrm_TasaPromedioOtorgamiento::TFrm_TasaPromedioOtorgamiento(QWidget* parent)
     : TFrmMatrizConDetalle(grantingRate(), grantingRateDetail(), parent), T_Errores(QStringLiteral("T_Errores")) {

@@ -32,6 +32,17 @@ class TFrm_TasaPromedioOtorgamiento : public TFrmMatrizConDetalle {
     void BtnTXTClick();
 };
 
+// "Matriz Deuda Garantia": opened from file B1's menu and from the adequacy test's; the process code
+// is a process type in every context.
+class TFrm_MatrizDeudaGarantia : public TFrmMatrizConDetalle {
+    Q_OBJECT
+  public:
+    explicit TFrm_MatrizDeudaGarantia(QWidget* parent = nullptr);
+
+    // The bands of the current range, saved at once when accepted.
+    void Saldoporamortizardelcredito1Click() { editCurrentDetail(); }
+};
+
 class TFrm_TasaMercadoLetras : public TFrmMatrizVersion {
     Q_OBJECT
   public:
