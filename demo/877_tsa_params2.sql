@@ -32,3 +32,5 @@ INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_
 VALUES ('INVERSIONES', 'XJV_SU_50_13_01', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_23_05', 'S', 'S', 'S', 'S');
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_50_13_04', 'S', 'S', 'S', 'S');

@@ -95,6 +95,14 @@ void addMenuEntries() {
     deudaGarantia("XJV_SU_50_13_01", QStringLiteral("Matriz Deuda Garantia"),
                   {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B1")},
                   "SUPERINTENDENCIA");
+    session::MenuEntry morosidad;
+    morosidad.name = QStringLiteral("XJV_SU_50_13_04");
+    morosidad.caption = QStringLiteral("Matriz morosidad créditos");
+    morosidad.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B1")};
+    morosidad.formName = QStringLiteral("Frm_MatrizMorosidadcreditosF251");
+    morosidad.size = QSize(481, 300);
+    morosidad.create = [] { return new params::TFrm_MatrizMorosidadcreditosF251; };
+    session::MenuCatalog::add(std::move(morosidad));
     deudaGarantia("XJV_SU_23_05", QStringLiteral("Matriz Deuda Garantia MH"),
                   {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Mantenedores"), QStringLiteral("Castigos"),
                    QStringLiteral("Default")},

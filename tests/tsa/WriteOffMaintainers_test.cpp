@@ -21,6 +21,40 @@ using State = session::reg::RecordEditor::State;
 
 class WriteOffMaintainers : public test::MatrixMaintainerTest {};
 
+// The credit delinquency matrix has no process: a version is an instrument and a date; saving an
+// empty grid deletes it.
+TEST_F(WriteOffMaintainers, TheCreditDelinquencyMatrixIsKeptByInstrumentAndDate) {
+    tsa::params::TFrm_MatrizMorosidadcreditosF251 window;
+    window.show();
+    EXPECT_FALSE(window.ed_Cod_proceso->isVisible());
+    click(window, u"BTN_Insertar"_s);
+    fill(window, u"edFechaDesde"_s, u"01/03/2024"_s);
+    ASSERT_TRUE(typeRow(window, {u"0"_s, u"30"_s, u"1,5"_s}));
+    click(window, u"BTN_Confirma"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe Ingresar Instrumento\nNo se Grabará Registro"_s);
+    fill(window, u"EdInstrumento"_s, u"MH"_s);
+    ASSERT_TRUE(typeRow(window, {u"31"_s, u""_s, u"100"_s}));
+    click(window, u"BTN_Confirma"_s);
+    EXPECT_EQ(rows(u"SELECT INSTRUMENTO, FECHA, DIAS_DESDE, DIAS_HASTA, PORC_CASTIGO FROM YQ_SUP_MATRIZ_MOROSIDAD_CRED"
+                   " ORDER BY DIAS_DESDE"_s),
+              u"MH|2024-03-01|0|30|1.5,MH|2024-03-01|31|0|100"_s);
+
+    // Found again and saved with no range left: the matrix is gone.
+    click(window, u"BTN_Cancela"_s);
+    pickVersion(0);
+    click(window, u"BTN_Busca_Castigos"_s);
+    EXPECT_EQ(window.currentKey().instrumento, u"MH"_s);
+    ASSERT_EQ(window.rowsModel()->rowCount(), 2);
+    click(window, u"BTN_Modificar"_s);
+    for (int i = 0; i < 2; ++i) {
+        window.Grilla->setCurrentIndex(window.rowsModel()->index(0, 0));
+        env.ui().answerQuestion(true);
+        window.Elimina1Click();
+    }
+    click(window, u"BTN_Confirma"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SUP_MATRIZ_MOROSIDAD_CRED"_s), u"0"_s);
+}
+
 QStringList items(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();

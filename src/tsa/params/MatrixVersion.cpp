@@ -14,7 +14,9 @@ namespace {
 
 // " WHERE PROCESO = :proceso AND <date> = :desde ..." for the key; the end date only when set.
 QString keyCondition(const MatrixTable& table, const VersionKey& key, bool withHasta) {
-    QString sql = QStringLiteral(" WHERE PROCESO = :proceso AND %1 = :desde").arg(table.startColumn);
+    QString sql = (table.withProcess ? QStringLiteral(" WHERE PROCESO = :proceso AND %1 = :desde")
+                                     : QStringLiteral(" WHERE %1 = :desde"))
+                      .arg(table.startColumn);
     if (table.keyedByInstrument) sql += QStringLiteral(" AND INSTRUMENTO = :instrumento");
     for (size_t i = 0; i < table.keyCodes.size(); ++i) sql += QStringLiteral(" AND %1 = :codigo%2").arg(table.keyCodes[i].column).arg(i);
     if (withHasta && table.withEnd && table.endInKey && key.hasta != 0) sql += QStringLiteral(" AND FECHA_HASTA = :hasta");
@@ -22,7 +24,7 @@ QString keyCondition(const MatrixTable& table, const VersionKey& key, bool withH
 }
 
 void bindKey(core::Query& q, const MatrixTable& table, const VersionKey& key, TDateTime hasta) {
-    q.bind(QStringLiteral(":proceso"), key.proceso.trimmed());
+    if (table.withProcess) q.bind(QStringLiteral(":proceso"), key.proceso.trimmed());
     q.bindDate(QStringLiteral(":desde"), key.desde);
     if (table.keyedByInstrument) q.bind(QStringLiteral(":instrumento"), key.instrumento.trimmed());
     for (size_t i = 0; i < table.keyCodes.size(); ++i)
@@ -114,9 +116,10 @@ session::SearchQuery versionSearch(const MatrixTable& table, const QString& proc
     for (const KeyCode& k : table.keyCodes) columns << k.column;
     session::SearchQuery search;
     search.caption = caption;
-    search.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE PROCESO = :proceso ORDER BY %3")
-                     .arg(columns.join(QStringLiteral(", ")), table.table, table.searchOrder);
-    search.params = {{QStringLiteral(":proceso"), proceso.trimmed()}};
+    search.sql = QStringLiteral("SELECT DISTINCT %1 FROM %2%3 ORDER BY %4")
+                     .arg(columns.join(QStringLiteral(", ")), table.table,
+                          table.withProcess ? QStringLiteral(" WHERE PROCESO = :proceso") : QString(), table.searchOrder);
+    if (table.withProcess) search.params = {{QStringLiteral(":proceso"), proceso.trimmed()}};
     search.dateColumns = {table.startColumn};
     if (table.withEnd) search.dateColumns << QStringLiteral("FECHA_HASTA");
     return search;
@@ -144,7 +147,9 @@ void replaceVersion(core::Database& db, const MatrixTable& table, const VersionK
     stored.hasta = previousHasta;
     deleteVersion(db, table, stored);
 
-    QStringList names{QStringLiteral("PROCESO"), table.startColumn};
+    QStringList names;
+    if (table.withProcess) names << QStringLiteral("PROCESO");
+    names << table.startColumn;
     if (table.withEnd) names << QStringLiteral("FECHA_HASTA");
     if (table.keyedByInstrument) names << QStringLiteral("INSTRUMENTO");
     for (const KeyCode& k : table.keyCodes) names << k.column;
@@ -153,7 +158,7 @@ void replaceVersion(core::Database& db, const MatrixTable& table, const VersionK
     core::Query ins = db.query();
     ins.prepare(session::reg::insertStatement(table.table, names));
     for (int row : rows.rows()) {
-        ins.bind(QStringLiteral(":PROCESO"), key.proceso.trimmed());
+        if (table.withProcess) ins.bind(QStringLiteral(":PROCESO"), key.proceso.trimmed());
         ins.bindDate(QLatin1Char(':') + table.startColumn, key.desde);
         if (table.withEnd && key.hasta != 0) {
             ins.bindDate(QStringLiteral(":FECHA_HASTA"), key.hasta);
@@ -234,7 +239,7 @@ KeyValues versionKeyValues(const MatrixTable& table, const VersionKey& key) {
     values.append({table.startColumn, key.desde, true});
     for (size_t i = 0; i < table.keyCodes.size(); ++i)
         values.append({table.keyCodes[i].column, key.codes.value(static_cast<int>(i)).trimmed()});
-    values.append({QStringLiteral("PROCESO"), key.proceso.trimmed()});
+    if (table.withProcess) values.append({QStringLiteral("PROCESO"), key.proceso.trimmed()});
     return values;
 }
 

@@ -49,6 +49,9 @@ struct KeyCode {
 
 struct MatrixTable {
     QString table;
+    // The version is kept under a process (or scenario) code; a table without one is keyed by its
+    // instrument and date alone.
+    bool withProcess = true;
     bool keyedByInstrument = false;
     // The version's date; a table with one date has no end date.
     QString startColumn = QStringLiteral("FECHA_DESDE");

@@ -275,6 +275,11 @@ bool configureProcessCode(QWidget* window, QLabel* label, QComboBox* combo, bool
 bool TFrmMatrizVersion::configureContext() {
     if (configured_) return true;
     configured_ = true;
+    if (!options_.table.withProcess) {
+        Label_Proceso->hide();
+        ed_Cod_proceso->hide();
+        return true;
+    }
     return configureProcessCode(this, Label_Proceso, ed_Cod_proceso, false);
 }
 
@@ -353,7 +358,7 @@ void TFrmMatrizVersion::clearScreen() {
 }
 
 bool TFrmMatrizVersion::codeGiven() {
-    if (!code().isEmpty()) return true;
+    if (!options_.table.withProcess || !code().isEmpty()) return true;
     core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
     return false;
 }

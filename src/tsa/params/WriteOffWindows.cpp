@@ -47,6 +47,32 @@ MaintainerOptions defaultByClassification() {
     return o;
 }
 
+// The write-off of credits by days of delinquency, per instrument and date, with no process.
+MaintainerOptions creditDelinquency() {
+    MaintainerOptions o;
+    o.formName = QStringLiteral("Frm_MatrizMorosidadcreditosF251");
+    o.caption = QStringLiteral("Matriz Morosidad Créditos Letra F 251");
+    o.notInListTitle = QStringLiteral("Instrumentos");
+    o.table.table = QStringLiteral("YQ_SUP_MATRIZ_MOROSIDAD_CRED");
+    o.table.withProcess = false;
+    o.table.keyedByInstrument = true;
+    o.table.startColumn = QStringLiteral("FECHA");
+    o.table.withEnd = false;
+    o.table.columns = {{"DIAS_DESDE", "Desde", Kind::Number, 10, 0},
+                       {"DIAS_HASTA", "Hasta", Kind::Number, 10, 0},
+                       {"PORC_CASTIGO", "Porc.Castigo", Kind::Number, 10, 2}};
+    o.table.rowOrder = QStringLiteral("DIAS_DESDE");
+    o.table.searchOrder = QStringLiteral("FECHA DESC, INSTRUMENTO DESC");
+    o.rowsName = QStringLiteral("Tbl_Morosidad");
+    o.gridCaption = QStringLiteral("Morosidad (días)");
+    o.startLabel = QStringLiteral("Fecha Desde ");
+    o.modifyNeeds = Modify::StartDate;
+    o.modifyMessage = QStringLiteral("Debe Ingresar Fecha Desde ");
+    o.instrumentMissingMessage = QStringLiteral("Debe Ingresar Instrumento\nNo se Grabará Registro");
+    o.editModeMessage = QStringLiteral("Debe estar en modo de edición");
+    return o;
+}
+
 MaintainerOptions morosity() {
     MaintainerOptions o;
     o.formName = QStringLiteral("Frm_CastigoMorosidad");
@@ -87,6 +113,9 @@ void TFrm_CastigoDefault::fillNewVersion() {
         Tbl_Filas.post();
     }
 }
+
+TFrm_MatrizMorosidadcreditosF251::TFrm_MatrizMorosidadcreditosF251(QWidget* parent)
+    : TFrmMatrizVersion(creditDelinquency(), parent) {}
 
 TFrm_CastigoMorosidad::TFrm_CastigoMorosidad(QWidget* parent) : TFrmMatrizVersion(morosity(), parent) {
     // A row carries either a percentage or a kind of value for its first flow.

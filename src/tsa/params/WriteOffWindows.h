@@ -22,6 +22,13 @@ class TFrm_CastigoDefault : public TFrmMatrizVersion {
     void fillNewVersion() override;
 };
 
+// "Matriz Morosidad Créditos Letra F 251", from file B1's menu; no other part reads it.
+class TFrm_MatrizMorosidadcreditosF251 : public TFrmMatrizVersion {
+    Q_OBJECT
+  public:
+    explicit TFrm_MatrizMorosidadcreditosF251(QWidget* parent = nullptr);
+};
+
 class TFrm_CastigoMorosidad : public TFrmMatrizVersion {
     Q_OBJECT
   public:
