@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "reports/errors/TReport_ErroresValStock.h"
 #include "reports/preview/Report.h"
 #include "reports/preview/TFrmRPreview.h"
+#include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/FormDriver.h"
@@ -261,6 +263,75 @@ TEST_F(ProcesoNuevoTSA, TheContributionsShowEachOperationAndTheComparisonWithAnE
     }
     EXPECT_EQ(w->Totales_Actual.suficiencia->text(), w->Totales_Anterior.suficiencia->text());
     EXPECT_EQ(w->Lb_Mes_Actual->text(), u"Valores al 28/06/2024"_s);
+}
+
+}  // namespace
+
+namespace {
+
+// The windows the process window opens, each preset to its scenario part; closed when the test ends.
+class ProcessWindowOpeners : public ProcesoNuevoTSA {
+  protected:
+    ~ProcessWindowOpeners() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->testAttribute(Qt::WA_DeleteOnClose)) w->close();
+    }
+    static QList<QWidget*> abiertas(const QString& nombre) {
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == nombre && w->isVisible()) out << w;
+        return out;
+    }
+};
+
+TEST_F(ProcessWindowOpeners, EachWindowOpensOncePresetToItsScenarioPart) {
+    auto w = abre(u"SUPERINTENDENCIA CBR"_s);
+    fecha(*w, u"28/06/2024"_s);
+    fill(*w, u"ed_Cod_proceso"_s, u"CBR-BASE"_s);
+    ASSERT_FALSE(w->sEscenario_Cre.isEmpty());
+    const struct {
+        const char* opcion;
+        const char* formName;
+        const QString* parte;
+    } casos[] = {
+        {"Castigos por Default/Morosidad", "Frm_CastigoMorosidad", &w->sEscenario_Cre},
+        {"Castigos por Prepago/Matriz de Prepago por Saldo Insoluto", "Frm_PrepagoSaldoInsoluto", &w->sEscenario_Pre},
+        {"Tasa Reinversión", "frmTasa_Reinversion_Anos", &w->sEscenario_TRe},
+        {"Tasa Mercado MH", "Frm_TasaPromedioOtorgamiento", &w->sEscenario_Act},
+        {"Tasa Clausula de Prepago", "Frm_PrecioTasaPorNemotecnico", &w->sEscenario_Act},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        ASSERT_TRUE(w->abre(QString::fromUtf8(c.opcion)));
+        ASSERT_TRUE(w->abre(QString::fromUtf8(c.opcion)));  // the open one is brought forward
+        const QList<QWidget*> v = abiertas(QString::fromLatin1(c.formName));
+        ASSERT_EQ(v.size(), 1);
+        auto* codigo = v[0]->findChild<QComboBox*>(u"ed_Cod_proceso"_s);
+        ASSERT_NE(codigo, nullptr);
+        EXPECT_EQ(codigo->currentText(), *c.parte);
+    }
+    // The debt/guarantee matrix opens in the adequacy test's context and leaves the window's as it was.
+    ASSERT_TRUE(w->abre(u"Castigos por Default/Matriz Deuda Garantia MH"_s));
+    EXPECT_EQ(abiertas(u"Frm_MatrizDeudaGarantia"_s).size(), 1);
+    EXPECT_EQ(DM_Variables_Menu().sLlamado_Desde, u"SUPERINTENDENCIA CBR"_s);
+    // A window of a later version says so.
+    ASSERT_TRUE(w->abre(u"Informe Resumen TSA"_s));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Informe Resumen TSA no disponible en esta versión"_s);
+    EXPECT_FALSE(w->abre(u"Nada"_s));
+}
+
+TEST_F(ProcessWindowOpeners, TheAssetSelectionTakesTheDateAndOpensANewWindowEachTime) {
+    auto w = abre();
+    fill(*w, u"Fecha_Proceso"_s, QString());
+    click(*w, u"Btn_Seleccion_Activos"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Fecha no valida"_s);
+    EXPECT_TRUE(abiertas(u"Frm_Seleccion_Activos"_s).isEmpty());
+    fecha(*w, u"28/06/2024"_s);
+    click(*w, u"Btn_Seleccion_Activos"_s);
+    click(*w, u"Btn_Seleccion_Activos"_s);
+    EXPECT_EQ(abiertas(u"Frm_Seleccion_Activos"_s).size(), 2);
+    EXPECT_EQ(DM_Global_Var().sCarteraTSA, u"CONSOLIDA"_s);
+    EXPECT_EQ(DM_Global_Var().dFechaCierreTSA, core::EncodeDate(2024, 6, 28));
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     accionesAporte->addWidget(excelAporte);
     la->addLayout(accionesAporte);
     PageControl->addTab(aporte, QStringLiteral("Aporte"));
+    construyeAbridores();
     raiz->addWidget(PageControl);
     connect(excelAporte, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaAporte);
     connect(Ed_Fecha_Ant, &QLineEdit::editingFinished, this, [this] {

@@ -4,6 +4,7 @@
 // closing date and process code with its scenario, the companies, portfolios and instruments, the
 // parts of the run, the check that the date's parameter data exist, the run and its error report.
 
+#include <QSize>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -80,6 +81,16 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     // The engine run; tests put a recorder here.
     std::function<void(const tsa::ArgumentosTSA&)> runEngine;
 
+    // A window the data, adjustment and report tabs open.
+    struct Abridor {
+        QString opcion;                      // the button or menu entry
+        QString formName;                    // the open window found by it
+        QSize size;                          // width, height; invalid keeps the window's own
+        const QString* escenario = nullptr;  // the scenario part preset into its code, when any
+        std::function<QWidget*(const QString& codigo)> crea;  // null: not part of this version
+        QString contexto;  // a calling context set while it is opened, then restored
+    };
+
     void FormShow();
     void ed_Cod_procesoChange(bool desdeFecha = false);
     void Fecha_ProcesoChange();
@@ -87,6 +98,10 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     void Btn_CarterasClick();
     void Btn_InstrumentosClick();
     void Btn_ParametrosClick();
+    // "Seleccion de Activos": the selection of the window's date, consolidated.
+    void Btn_SeleccionActivosClick();
+    // The button or menu entry of the data, adjustment and report tabs named so; false when none.
+    bool abre(const QString& opcion);
     void BTN_ProcesoClick();
     void Btn_ValidarClick();
     void Btn_ErroresClick();
@@ -102,6 +117,10 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The tabs "Datos Proceso", "Definición Ajustes" and "Informes" and the windows they open.
+    void construyeAbridores();
+    // By "<button>" for a button that opens one window, "<button>/<entry>" for a menu's entry.
+    QList<QPair<QString, Abridor>> abridores_;
     QList<QCheckBox*> partes() const;
     QList<QWidget*> controlesDeCorrida() const;
     bool fechaYCodigo(TDateTime& fecha);

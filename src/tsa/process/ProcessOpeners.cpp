@@ -1,0 +1,221 @@
+// The tabs of the process window that open the windows of the test's data, adjustments and
+// reports, most of them preset to the scenario part the window resolved.
+
+#include <QApplication>
+#include <QCursor>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/Ui.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
+#include "tsa/params/PrepaymentWindows.h"
+#include "tsa/params/RateWindows.h"
+#include "tsa/params/RatesByTicker.h"
+#include "tsa/params/SpecialClassification.h"
+#include "tsa/params/ValidatorByFolio.h"
+#include "tsa/params/WriteOffWindows.h"
+#include "tsa/process/TFrm_ProcesoNuevoTSA.h"
+#include "tsa/selection/TFrmSeleccionActivos.h"
+
+namespace {
+
+using Abridor = TFrm_ProcesoNuevoTSA::Abridor;
+
+template <class Ventana>
+std::function<QWidget*(const QString&)> conCodigo() {
+    return [](const QString& codigo) {
+        auto* v = new Ventana;
+        v->setCode(codigo);
+        return v;
+    };
+}
+
+template <class Ventana>
+std::function<QWidget*(const QString&)> sinCodigo() {
+    return [](const QString&) { return new Ventana; };
+}
+
+// Brings an open window of that name forward, or creates it: in the main window's MDI area, or on
+// its own when the process window has none.
+void abreVentana(QWidget* duenno, const Abridor& a) {
+    const QString codigo = a.escenario != nullptr ? *a.escenario : QString();
+    session::MenuEntry entrada;
+    entrada.name = a.formName;
+    entrada.caption = a.opcion;
+    entrada.formName = a.formName;
+    entrada.size = a.size;
+    entrada.create = [&a, codigo] { return a.crea(codigo); };
+    const QString antes = DM_Variables_Menu().sLlamado_Desde;
+    if (!a.contexto.isEmpty()) DM_Variables_Menu().sLlamado_Desde = a.contexto;
+    if (QMdiArea* area = session::mdiAreaOf(duenno)) {
+        session::openMenuEntry(*area, entrada);
+    } else {
+        QWidget* abierta = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == a.formName && w->isVisible()) abierta = w;
+        if (abierta != nullptr) {
+            abierta->raise();
+        } else {
+            QWidget* w = entrada.create();
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            if (a.size.isValid()) w->resize(a.size);
+            w->show();
+        }
+    }
+    if (!a.contexto.isEmpty()) DM_Variables_Menu().sLlamado_Desde = antes;
+}
+
+}  // namespace
+
+void TFrm_ProcesoNuevoTSA::construyeAbridores() {
+    using namespace tsa::params;
+    const QString noDisponible;
+    // Each tab: its groups, each with its buttons; a button with several entries shows them as a menu.
+    struct Boton {
+        QString texto;
+        QList<Abridor> entradas;  // one: the button opens it
+    };
+    struct Grupo {
+        QString titulo;
+        QList<Boton> botones;
+    };
+    struct Pagina {
+        QString titulo;
+        QList<Grupo> grupos;
+    };
+    const auto ventana = [](const char* opcion, const char* formName, QSize size, const QString* escenario,
+                            std::function<QWidget*(const QString&)> crea, const char* contexto = "") {
+        return Abridor{QString::fromUtf8(opcion), QString::fromLatin1(formName), size, escenario, std::move(crea),
+                       QString::fromLatin1(contexto)};
+    };
+    const auto falta = [](const char* opcion, const char* formName) {
+        return Abridor{QString::fromUtf8(opcion), QString::fromLatin1(formName), {}, nullptr, nullptr, {}};
+    };
+    const QList<Pagina> paginas{
+        {QStringLiteral("Datos Proceso"),
+         {{QStringLiteral("Datos Compañia"),
+           {{QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"),
+             {falta("Reserva Técnica / Patrimonio de Riesgo", "frmAnexo4_reserva")}},
+            {QStringLiteral("Flujos de Activos"),
+             {falta("Proceso de Carga automática", "Frm_CargaDatosBienesRaices"),
+              falta("Mantenedor de Flujos de Activos", "Frm_MantenedorBienesRaices")}},
+            {QStringLiteral("Flujos de Pasivos"),
+             {falta("Proceso de Carga automática", "Frm_CargaDatosPasivos"),
+              falta("Mantenedor de Flujos de Pasivos", "Frm_MantenedorDatosPasivos")}}}},
+          {QStringLiteral("Datos Mercado"),
+           {{QStringLiteral("Tasa Reinversión"),
+             {ventana("Tasa Reinversión", "frmTasa_Reinversion_Anos", QSize(443, 311), &sEscenario_TRe,
+                      conCodigo<TfrmTasa_Reinversion_Anos>())}},
+            {QStringLiteral("Tasa Mercado LH"),
+             {ventana("Tasa Mercado LH", "Frm_TasaMercadoLetras", {}, &sEscenario_Act, conCodigo<TFrm_TasaMercadoLetras>())}},
+            {QStringLiteral("Tasa Mercado MH"),
+             {ventana("Tasa Mercado MH", "Frm_TasaPromedioOtorgamiento", QSize(481, 300), &sEscenario_Act,
+                      conCodigo<TFrm_TasaPromedioOtorgamiento>())}},
+            {QStringLiteral("Tasa Clausula de Prepago"),
+             {ventana("Tasa Clausula de Prepago", "Frm_PrecioTasaPorNemotecnico", QSize(742, 366), &sEscenario_Act,
+                      conCodigo<TFrm_PrecioTasaPorNemotecnico>())}}}}}},
+        {QStringLiteral("Definición Ajustes"),
+         {{QStringLiteral("Ajustes Normativos"),
+           {{QStringLiteral("Castigos por Default"),
+             {ventana("Instrumentos en Default General", "Frm_DefaultInstrumento", QSize(357, 327), &sEscenario_Cre,
+                      conCodigo<TFrm_DefaultInstrumento>()),
+              ventana("Default General (clasificaciones de Riesgo)", "Frm_CastigoDefault", QSize(369, 300), &sEscenario_Cre,
+                      conCodigo<TFrm_CastigoDefault>()),
+              falta("Default Gral Clasif/Duration", "Frm_Castigo_Duration_New"),
+              ventana("Morosidad", "Frm_CastigoMorosidad", QSize(423, 300), &sEscenario_Cre, conCodigo<TFrm_CastigoMorosidad>()),
+              ventana("Matriz Deuda Garantia MH", "Frm_MatrizDeudaGarantia", QSize(481, 300), &sEscenario_Cre,
+                      conCodigo<TFrm_MatrizDeudaGarantia>(), "TSA")}},
+            {QStringLiteral("Castigos por Prepago"),
+             {ventana("Instrumentos en Prepago General", "Frm_PrepagoInstrumento", QSize(378, 326), &sEscenario_Pre,
+                      conCodigo<TFrm_PrepagoInstrumento>()),
+              ventana("Castigo Prepago General segun Delta Tasa y Meses restantes al Prepago",
+                      "Frm_PrepagoGeneralDeltaTasaMeses", QSize(590, 300), &sEscenario_Pre,
+                      conCodigo<TFrm_PrepagoGeneralDeltaTasaMeses>()),
+              ventana("Matriz de Prepago por Saldo Insoluto", "Frm_PrepagoSaldoInsoluto", QSize(375, 369), &sEscenario_Pre,
+                      conCodigo<TFrm_PrepagoSaldoInsoluto>()),
+              ventana("Matriz de Prepagos por Monto Promedio de créditos", "Frm_PrepagoPromedioEmision", QSize(434, 430),
+                      &sEscenario_Pre, conCodigo<TFrm_PrepagoPromedioEmision>()),
+              ventana("Clasificación para Tasa de Prepago Especiales", "Frm_CastigoPorClasificacionNemotecnico",
+                      QSize(506, 318), &sEscenario_Pre, conCodigo<TFrm_CastigoPorClasificacionNemotecnico>())}}}}}},
+        {QStringLiteral("Informes"),
+         {{QStringLiteral("Otros Informes"),
+           {{QStringLiteral("Validador por Folio"),
+             {ventana("Validador por Folio", "FrmGestionTSA", QSize(713, 472), nullptr, sinCodigo<TFrmGestionTSA>())}},
+            {QStringLiteral("Informe Resumen TSA"), {falta("Informe Resumen TSA", "Frm_Resumidos")}},
+            {QStringLiteral("Duration para VDT"), {falta("Duration para VDT", "Frm_Duration_VDT")}}}}}},
+    };
+
+    for (const Pagina& p : paginas) {
+        auto* pagina = new QWidget(PageControl);
+        auto* lp = new QVBoxLayout(pagina);
+        for (const Grupo& g : p.grupos) {
+            auto* grupo = new QGroupBox(g.titulo, pagina);
+            auto* lg = new QVBoxLayout(grupo);
+            for (const Boton& b : g.botones) {
+                auto* boton = new QPushButton(b.texto, grupo);
+                boton->setObjectName(QStringLiteral("Btn_") + b.texto);
+                lg->addWidget(boton);
+                if (b.entradas.size() == 1) {
+                    abridores_.append({b.texto, b.entradas.first()});
+                    connect(boton, &QPushButton::clicked, this, [this, opcion = b.texto] { abre(opcion); });
+                } else {
+                    auto* menu = new QMenu(boton);
+                    menu->setObjectName(QStringLiteral("Menu_") + b.texto);
+                    for (const Abridor& a : b.entradas) {
+                        const QString opcion = b.texto + QLatin1Char('/') + a.opcion;
+                        abridores_.append({opcion, a});
+                        QAction* accion = menu->addAction(a.opcion);
+                        connect(accion, &QAction::triggered, this, [this, opcion] { abre(opcion); });
+                    }
+                    connect(boton, &QPushButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
+                }
+            }
+            lp->addWidget(grupo);
+        }
+        // "Seleccion de Activos" sits with the company's data.
+        if (p.titulo == u"Datos Proceso") {
+            auto* seleccion = new QPushButton(QStringLiteral("Seleccion de Activos"), pagina);
+            seleccion->setObjectName(QStringLiteral("Btn_Seleccion_Activos"));
+            lp->insertWidget(1, seleccion);
+            connect(seleccion, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_SeleccionActivosClick);
+        }
+        lp->addStretch();
+        PageControl->addTab(pagina, p.titulo);
+    }
+}
+
+bool TFrm_ProcesoNuevoTSA::abre(const QString& opcion) {
+    for (const auto& [nombre, a] : abridores_) {
+        if (nombre != opcion) continue;
+        if (!a.crea) {
+            core::ui().error(windowTitle(), a.opcion + QStringLiteral(" no disponible en esta versión"));
+            return true;
+        }
+        abreVentana(this, a);
+        return true;
+    }
+    return false;
+}
+
+void TFrm_ProcesoNuevoTSA::Btn_SeleccionActivosClick() {
+    TDateTime fecha = 0;
+    if (!fechaYCodigo(fecha)) return;
+    DM_Global_Var().sCarteraTSA = QStringLiteral("CONSOLIDA");
+    DM_Global_Var().dFechaCierreTSA = fecha;
+    // A new window each time.
+    auto* seleccion = new TFrmSeleccionActivos;
+    if (QMdiArea* area = session::mdiAreaOf(this)) {
+        session::showAsMdiChild(*area, seleccion, QSize(916, 506));
+    } else {
+        seleccion->setAttribute(Qt::WA_DeleteOnClose);
+        seleccion->resize(916, 506);
+        seleccion->show();
+    }
+}
