@@ -34,3 +34,9 @@ INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_
 VALUES ('INVERSIONES', 'XJV_SU_23_05', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_50_13_04', 'S', 'S', 'S', 'S');
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_71_04', 'S', 'S', 'S', 'S');
+
+-- The debt/guarantee range of the demo's capital factors (its month bands are in 870_tsa.sql).
+INSERT INTO YQ_SUP_CBR_MRSDAD_DEUDA_GTIA (PROCESO, INSTRUMENTO, FECHA_DESDE, FECHA_HASTA, PORC_CAMBIO_DESDE, PORC_CAMBIO_HASTA)
+VALUES ('PROC-TSA', 'MH', '2024-01-01', NULL, 0, 0.8);

@@ -95,6 +95,18 @@ void addMenuEntries() {
     deudaGarantia("XJV_SU_50_13_01", QStringLiteral("Matriz Deuda Garantia"),
                   {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B1")},
                   "SUPERINTENDENCIA");
+    // The capital factors of the risk-based capital runs.
+    session::MenuEntry factores;
+    factores.name = QStringLiteral("XJV_SU_71_04");
+    factores.caption = QStringLiteral("Morosidad relacion deuda / garantía");
+    factores.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"), QStringLiteral("Mantenedores"),
+                     QStringLiteral("Castigos"), QStringLiteral("Default")};
+    factores.formName = QStringLiteral("Frm_FactorCapitalMorosidadDeudaGarantia");
+    factores.size = QSize(590, 300);
+    factores.create = [] { return new params::TFrm_FactorCapitalMorosidadDeudaGarantia; };
+    factores.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
+    session::MenuCatalog::add(std::move(factores));
+
     session::MenuEntry morosidad;
     morosidad.name = QStringLiteral("XJV_SU_50_13_04");
     morosidad.caption = QStringLiteral("Matriz morosidad créditos");

@@ -2,13 +2,17 @@
 // run's loaders read back what they save for a date in the version's validity.
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 
 #include "ParamsFixture.h"
 #include "session/dialogs/TwoListPicker.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/fields/TypedField.h"
 #include "support/FaultInjection.h"
 #include "tsa/engine/WriteOffTables.h"
+#include "tsa/params/DetailDialog.h"
 #include "tsa/params/WriteOffWindows.h"
 
 namespace {
@@ -20,6 +24,50 @@ using test::dmy;
 using State = session::reg::RecordEditor::State;
 
 class WriteOffMaintainers : public test::MatrixMaintainerTest {};
+
+// The risk-based capital factors: debt/guarantee ranges of a scenario, each with its bands by months,
+// read by the run; a version's delete takes its bands along.
+TEST_F(WriteOffMaintainers, CapitalFactorsByDebtGuaranteeAndMonthsAreWhatTheRunReads) {
+    DM_Variables_Menu().sLlamado_Desde = u"SUPERINTENDENCIA CBR"_s;
+    tsa::params::TFrm_FactorCapitalMorosidadDeudaGarantia window;
+    window.show();
+    EXPECT_EQ(window.Label_Proceso->text(), u"Escenario:"_s);
+    window.setCode(u"CBR-BASE"_s);
+    click(window, u"BTN_Insertar"_s);
+    fill(window, u"EdInstrumento"_s, u"MH"_s);
+    fill(window, u"edFechaDesde"_s, u"01/01/2024"_s);
+    ASSERT_TRUE(typeRow(window, {u"0"_s, u"60"_s}));
+    ASSERT_TRUE(typeRow(window, {u"60"_s, u""_s}));  // open above: stored empty
+    click(window, u"BTN_Confirma"_s);
+    EXPECT_EQ(rows(u"SELECT PORC_CAMBIO_DESDE, COALESCE(PORC_CAMBIO_HASTA, 'null') FROM YQ_SUP_CBR_MRSDAD_DEUDA_GTIA"
+                   " WHERE PROCESO = 'CBR-BASE' ORDER BY 1"_s),
+              u"0|60,60|null"_s);
+    // The open range has no bands until its upper bound is given.
+    window.Grilla->setCurrentIndex(window.rowsModel()->index(1, 0));
+    window.MesesrestantesafechaMorosidado1Click();
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe ingresar porcentaje variación Hasta"_s);
+    window.Grilla->setCurrentIndex(window.rowsModel()->index(0, 0));
+    dialogs.then([](QDialog& d) {
+        auto& detail = static_cast<tsa::params::TFrmDetalleMatriz&>(d);
+        for (const QStringList& cells : {QStringList{u"0"_s, u"12"_s, u"10"_s}, QStringList{u"12"_s, u""_s, u"40"_s}}) {
+            const int row = detail.model->appendRow();
+            for (int c = 0; c < cells.size(); ++c) detail.model->setData(detail.model->index(row, c), cells[c]);
+        }
+        detail.accept();
+    });
+    window.MesesrestantesafechaMorosidado1Click();
+    EXPECT_EQ(rows(u"SELECT PROCESO, INSTRUMENTO, PORC_CAMBIO_DESDE, PORC_CAMBIO_HASTA, MESES_DESDE,"
+                   " COALESCE(MESES_HASTA, 'null'), PTJE_CASTIGO FROM YQ_SUP_CBR_MRSDAD_DEUDA_GTIA_D WHERE PROCESO = 'CBR-BASE'"
+                   " ORDER BY MESES_DESDE"_s),
+              u"CBR-BASE|MH|0|60|0|12|10,CBR-BASE|MH|0|60|12|null|40"_s);
+    tsa::TCastigosMorosidadDeuGtia reg;
+    tsa::Carga_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(dmy(30, 6, 2024), u"CBR-BASE"_s, reg);
+    EXPECT_EQ(reg.filas.size(), 2u);
+
+    env.ui().answerQuestion(true);
+    click(window, u"BTN_Eliminar"_s);
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SUP_CBR_MRSDAD_DEUDA_GTIA_D WHERE PROCESO = 'CBR-BASE'"_s), u"0"_s);
+}
 
 // The credit delinquency matrix has no process: a version is an instrument and a date; saving an
 // empty grid deletes it.

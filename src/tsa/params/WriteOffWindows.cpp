@@ -47,6 +47,43 @@ MaintainerOptions defaultByClassification() {
     return o;
 }
 
+MaintainerOptions capitalFactors() {
+    MaintainerOptions o;
+    o.formName = QStringLiteral("Frm_FactorCapitalMorosidadDeudaGarantia");
+    o.caption = QStringLiteral("Factores de Capital MHE por morosidad y relación deuda/garantía");
+    o.notInListTitle = QStringLiteral("Procesos");
+    o.table.table = QStringLiteral("YQ_SUP_CBR_MRSDAD_DEUDA_GTIA");
+    o.table.keyedByInstrument = true;
+    o.table.columns = {{"PORC_CAMBIO_DESDE", "Porcentaje Variación Desde", Kind::Number, 12, 2},
+                       {"PORC_CAMBIO_HASTA", "Porcentaje Variación Hasta", Kind::Number, 12, 2, true}};
+    o.table.rowOrder = QStringLiteral("PORC_CAMBIO_DESDE, PORC_CAMBIO_HASTA");
+    o.table.searchOrder = QStringLiteral("FECHA_DESDE DESC");
+    o.rowsName = QStringLiteral("Tbl_Morosidad");
+    o.gridCaption = QStringLiteral(" % Morosidad en relacion a Deuda/Garantia");
+    o.modifyNeeds = Modify::Instrument;
+    o.modifyMessage = QStringLiteral("Debe Ingresar Instrumento ");
+    o.editModeMessage = QStringLiteral("Debe estar en modo de edición");
+    return o;
+}
+
+RangeDetail capitalFactorMonths() {
+    return {{QStringLiteral("YQ_SUP_CBR_MRSDAD_DEUDA_GTIA_D"),
+             {{"MESES_DESDE", "Desde", Kind::Number, 10, 2},
+              {"MESES_HASTA", "Hasta", Kind::Number, 10, 2, true},
+              {"PTJE_CASTIGO", "% Castigo", Kind::Number, 10, 2}},
+             QStringLiteral("MESES_DESDE")},
+            QStringLiteral("Tbl_Meses"),
+            "MesesrestantesafechaMorosidado1",
+            QStringLiteral("Meses restantes a fecha Morosidad"),
+            QStringLiteral("Frm_FactorCapitalMorosidadDeudaGarantiaDet"),
+            QStringLiteral("Meses restantes a la fecha de morosidad"),
+            QStringLiteral("PORC_CAMBIO_DESDE"),
+            QStringLiteral("Debe ingresar porcentaje variación Desde"),
+            QStringLiteral("PORC_CAMBIO_HASTA"),
+            QStringLiteral("Debe ingresar porcentaje variación Hasta"),
+            QStringLiteral("No se puede eliminar, existen Meses restantes a fecha Morosidad.")};
+}
+
 // The write-off of credits by days of delinquency, per instrument and date, with no process.
 MaintainerOptions creditDelinquency() {
     MaintainerOptions o;
@@ -113,6 +150,9 @@ void TFrm_CastigoDefault::fillNewVersion() {
         Tbl_Filas.post();
     }
 }
+
+TFrm_FactorCapitalMorosidadDeudaGarantia::TFrm_FactorCapitalMorosidadDeudaGarantia(QWidget* parent)
+    : TFrmMatrizConDetalle(capitalFactors(), capitalFactorMonths(), parent) {}
 
 TFrm_MatrizMorosidadcreditosF251::TFrm_MatrizMorosidadcreditosF251(QWidget* parent)
     : TFrmMatrizVersion(creditDelinquency(), parent) {}

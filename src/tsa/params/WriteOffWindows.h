@@ -2,6 +2,7 @@
 // The default write-off matrices of the adequacy test: the instruments under the general default,
 // the percentage per risk classification and the write-off by months in arrears.
 
+#include "tsa/params/MatrixWithDetail.h"
 #include "tsa/params/TFrmMatrizVersion.h"
 
 namespace tsa::params {
@@ -20,6 +21,17 @@ class TFrm_CastigoDefault : public TFrmMatrizVersion {
   protected:
     // One row per classification of the list "SERIES", at 0.
     void fillNewVersion() override;
+};
+
+// The capital factors of the risk-based capital runs: debt/guarantee ranges per scenario, instrument
+// and validity, each with its write-off by months remaining to delinquency.
+class TFrm_FactorCapitalMorosidadDeudaGarantia : public TFrmMatrizConDetalle {
+    Q_OBJECT
+  public:
+    explicit TFrm_FactorCapitalMorosidadDeudaGarantia(QWidget* parent = nullptr);
+
+    // The month bands of the current range, saved at once when accepted.
+    void MesesrestantesafechaMorosidado1Click() { editCurrentDetail(); }
 };
 
 // "Matriz Morosidad Créditos Letra F 251", from file B1's menu; no other part reads it.
