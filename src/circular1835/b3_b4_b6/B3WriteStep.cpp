@@ -148,10 +148,7 @@ class B3WriteBody : public generator::WriteBody {
             return false;
         }
         line(record);
-        for (auto it = d.asWritten.cbegin(); it != d.asWritten.cend(); ++it) {
-            insert_->bind(QLatin1Char(':') + it.key(), it.value());
-        }
-        insert_->exec();
+        generator::insertAsWritten(*insert_, d.asWritten);
         return true;
     }
 

@@ -135,15 +135,8 @@ class B4WriteBody : public generator::WriteBody {
             return false;
         }
         line(record);
-        for (auto it = d.asWritten.cbegin(); it != d.asWritten.cend(); ++it) {
-            const QString name = QLatin1Char(':') + it.key();
-            if (it.key().startsWith(QLatin1String("fecha_"))) {
-                insert_->bindDate(name, it.value().toDouble());
-            } else {
-                insert_->bind(name, it.value());
-            }
-        }
-        insert_->exec();
+        generator::insertAsWritten(*insert_, d.asWritten,
+                                   [](const QString& field) { return field.startsWith(QLatin1String("fecha_")); });
         return true;
     }
 

@@ -79,15 +79,8 @@ class B6WriteBody : public generator::WriteBody {
             return false;
         }
         line(record);
-        for (auto it = d.asWritten.cbegin(); it != d.asWritten.cend(); ++it) {
-            const QString name = QLatin1Char(':') + it.key();
-            if (it.key() == QLatin1String("FECHA_INFORME")) {
-                insert_->bindDate(name, it.value().toDouble());
-            } else {
-                insert_->bind(name, it.value());
-            }
-        }
-        insert_->exec();
+        generator::insertAsWritten(*insert_, d.asWritten,
+                                   [](const QString& field) { return field == QLatin1String("FECHA_INFORME"); });
         return true;
     }
 

@@ -19,6 +19,19 @@
 
 namespace circular1835::generator {
 
+void insertAsWritten(core::Query& insert, const core::RecordValues& asWritten,
+                     const std::function<bool(const QString&)>& isDate) {
+    for (auto it = asWritten.cbegin(); it != asWritten.cend(); ++it) {
+        const QString name = QLatin1Char(':') + it.key();
+        if (isDate && isDate(it.key())) {
+            insert.bindDate(name, it.value().toDouble());
+        } else {
+            insert.bind(name, it.value());
+        }
+    }
+    insert.exec();
+}
+
 WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
                           core::Progress& progress) {
     WriteOutcome outcome;

@@ -75,6 +75,11 @@ QString fundClassJoin(const QString& portfolioColumn);
 // The portfolios priced by their voluntary-pension participation on the date parameter named.
 QString pricedPortfolios(const QString& dateParam);
 
+// One detail's values as written into the file's as-written copy; the fields isDate names bind as
+// dates (none without it).
+void insertAsWritten(core::Query& insert, const core::RecordValues& asWritten,
+                     const std::function<bool(const QString&)>& isDate = {});
+
 WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
                           core::Progress& progress);
 
