@@ -109,11 +109,7 @@ void addDividends(core::MemTable& t, CoverQueryRow r) {
 void readLoanCover(const QString& folio, double item, LoanCover& cover) {
     defineCover(cover.T_Caratula_Mutuo);
     core::MemTable& t = cover.T_Caratula_Mutuo;
-    const auto on = [](const char* alias) {
-        const QString b = QString::fromLatin1(alias);
-        return b + QStringLiteral(".Empresa = a.Empresa AND ") + b + QStringLiteral(".Transaccion = a.Transaccion AND ") + b +
-               QStringLiteral(".Folio_Interno = a.Folio_Interno AND ") + b + QStringLiteral(".Item_Omd = a.Item_Omd");
-    };
+    const auto on = [](const char* alias) { return loanKeyJoin(QString::fromLatin1(alias), QStringLiteral("a")); };
     core::Query q = programDb().query();
     q.prepare(QStringLiteral(
                   "SELECT a.Folio_Interno, a.Item_Omd, a.Nombre_Deudor, a.Credencial, i.Codigo_Identidad,"

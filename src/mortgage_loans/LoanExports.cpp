@@ -16,6 +16,9 @@ namespace {
 
 using core::FieldType;
 
+// The four keys of a table of the loan against the valued position d.
+QString keys(const QString& alias) { return loanKeyJoin(alias, QStringLiteral("d")); }
+
 void define(core::MemTable& rows, std::initializer_list<std::pair<const char*, FieldType>> fields) {
     rows = core::MemTable();
     for (const auto& [name, type] : fields) rows.addField(QString::fromLatin1(name), type);
@@ -35,13 +38,6 @@ QString equivalence(const char* objeto, const QString& codigo, TDateTime fecha) 
     QString equiv;
     EquivalenceRoutines().Busca_Equivalencia(QStringLiteral("SVS-1835"), QString::fromLatin1(objeto), codigo, fecha, equiv);
     return equiv.trimmed();
-}
-
-// The four keys of d against a table alias.
-QString keys(const char* alias) {
-    const QString a = QString::fromLatin1(alias);
-    return a + QStringLiteral(".Empresa = d.Empresa AND ") + a + QStringLiteral(".Transaccion = d.Transaccion AND ") + a +
-           QStringLiteral(".Folio_Interno = d.Folio_Interno AND ") + a + QStringLiteral(".Item_Omd = d.Item_Omd");
 }
 
 }  // namespace
@@ -65,7 +61,7 @@ void masterList(TDateTime fecha, core::MemTable& rows) {
                   {"Tipo_MH", FieldType::String},       {"endoso", FieldType::String}});
     const auto appraisal = [](const char* alias, const char* pick) {
         const QString b = QString::fromLatin1(alias);
-        return QStringLiteral(" JOIN YQ_TRA_OMD_TAS_BRAIZ ") + b + QStringLiteral(" ON ") + keys(alias) + QStringLiteral(" AND ") +
+        return QStringLiteral(" JOIN YQ_TRA_OMD_TAS_BRAIZ ") + b + QStringLiteral(" ON ") + keys(b) + QStringLiteral(" AND ") +
                b + QStringLiteral(".Fecha_Desde = (SELECT ") + QString::fromLatin1(pick) +
                QStringLiteral("(x.Fecha_Desde) FROM YQ_TRA_OMD_TAS_BRAIZ x WHERE x.Empresa = d.Empresa AND"
                               " x.Transaccion = d.Transaccion AND x.Folio_Interno = d.Folio_Interno AND"
@@ -80,7 +76,7 @@ void masterList(TDateTime fecha, core::MemTable& rows) {
                   " g.IN__COD_DESC_DIVIS, k.Descripcion, u.Fecha_Desde, a.Endoso"
                   " FROM YQ_RES_MERCADO d"
                   " JOIN YQ_TRA_OMD_DAT_BRAIZ a ON ") +
-              keys("a") + QStringLiteral(" JOIN YQ_TRA_OMD_DET_RF c ON ") + keys("c") +
+              keys(QStringLiteral("a")) + QStringLiteral(" JOIN YQ_TRA_OMD_DET_RF c ON ") + keys(QStringLiteral("c")) +
               QStringLiteral(" JOIN YQ_FIN_NEM_RFIJA n ON n.Codigo_Nemotecnico = c.Nemotecnico AND n.Fecha_Vig ="
                              " (SELECT MAX(y.Fecha_Vig) FROM YQ_FIN_NEM_RFIJA y WHERE y.Codigo_Nemotecnico = c.Nemotecnico)") +
               appraisal("o", "MIN") + appraisal("u", "MAX") +
@@ -88,7 +84,7 @@ void masterList(TDateTime fecha, core::MemTable& rows) {
                              " LEFT JOIN YQ_SYS_DESC_GEO g ON g.Cod_Desc_Division = a.Ub_Geografica"
                              " LEFT JOIN YQ_SYS_DESC_GEO k ON k.Cod_Desc_Division = g.IN__COD_DESC_DIVIS"
                              " LEFT JOIN YQ_TRA_OMD_ADI_BRAIZ h ON ") +
-              keys("h") +
+              keys(QStringLiteral("h")) +
               QStringLiteral(" WHERE d.Fecha_Cierre = :fecha AND d.Instrumento = 'MH'"
                              " ORDER BY d.Empresa, d.Folio_Interno, d.Item_Omd"));
     q.bindDate(QStringLiteral(":fecha"), fecha);
@@ -175,14 +171,14 @@ void annexList(TDateTime fecha, bool consolida, const QString& cartera, core::Me
         " d.Fecha_Vcto, h.Folio, h.Folja, h.Fecha_Inscripcion, h.Fecha_Dominio, j.Descripcion, a.Endoso, d.Empresa,"
         " d.Cartera"
         " FROM YQ_RES_MERCADO d"
-        " JOIN YQ_TRA_OMD_DAT_BRAIZ a ON ") + keys("a") +
-        QStringLiteral(" JOIN YQ_TRA_OMD_DET_RF c ON ") + keys("c") +
-        QStringLiteral(" LEFT JOIN YQ_TRA_OMD_TAS_BRAIZ b ON ") + keys("b") +
+        " JOIN YQ_TRA_OMD_DAT_BRAIZ a ON ") + keys(QStringLiteral("a")) +
+        QStringLiteral(" JOIN YQ_TRA_OMD_DET_RF c ON ") + keys(QStringLiteral("c")) +
+        QStringLiteral(" LEFT JOIN YQ_TRA_OMD_TAS_BRAIZ b ON ") + keys(QStringLiteral("b")) +
         QStringLiteral(" AND b.Fecha_Desde = (SELECT MAX(x.Fecha_Desde) FROM YQ_TRA_OMD_TAS_BRAIZ x WHERE"
                        " x.Empresa = d.Empresa AND x.Transaccion = d.Transaccion AND x.Folio_Interno = d.Folio_Interno"
                        " AND x.Item_Omd = d.Item_Omd AND x.Fecha_Desde <= :fecha"
                        " AND (x.Fecha_Hasta IS NULL OR x.Fecha_Hasta >= :fecha))"
-                       " LEFT JOIN YQ_TRA_OMD_ADI_BRAIZ h ON ") + keys("h") +
+                       " LEFT JOIN YQ_TRA_OMD_ADI_BRAIZ h ON ") + keys(QStringLiteral("h")) +
         QStringLiteral(" LEFT JOIN YQ_SYS_DESC_GEO e ON e.TIPO_DIVISION = 'COMUNA' AND e.Cod_Desc_Division = a.Ub_Geografica"
                        " LEFT JOIN YQ_SYS_DESC_GEO f ON f.TIPO_DIVISION = 'CIUDAD' AND f.Cod_Desc_Division = e.IN__COD_DESC_DIVIS"
                        " LEFT JOIN YQ_SYS_DESC_GEO j ON j.TIPO_DIVISION = 'REGION' AND j.Cod_Desc_Division = f.IN__COD_DESC_DIVIS"

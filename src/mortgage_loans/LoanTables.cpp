@@ -23,6 +23,14 @@ void bindLoanKey(core::Query& query, const LoanKey& key) {
     query.bind(QStringLiteral(":Item_Omd"), key.item);
 }
 
+QString loanKeyJoin(const QString& alias, const QString& other) {
+    QStringList parts;
+    for (const char* column : {"Empresa", "Transaccion", "Folio_Interno", "Item_Omd"})
+        parts << alias + QLatin1Char('.') + QLatin1String(column) + QStringLiteral(" = ") + other + QLatin1Char('.') +
+                     QLatin1String(column);
+    return parts.join(QStringLiteral(" AND "));
+}
+
 QStringList currencyCodes() {
     return session::reg::readCodes(
         QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda"));

@@ -17,6 +17,8 @@ core::Database& programDb();
 // " WHERE Empresa = :Empresa AND Transaccion = :Transaccion AND Folio_Interno = :Folio_Interno AND Item_Omd = :Item_Omd"
 QString loanKeyWhere();
 void bindLoanKey(core::Query& query, const LoanKey& key);
+// "a.Empresa = b.Empresa AND ..." over the four key columns, to join two tables of a loan.
+QString loanKeyJoin(const QString& alias, const QString& other);
 // The currencies and indexed units an appraisal or a credit may be in.
 QStringList currencyCodes();
 

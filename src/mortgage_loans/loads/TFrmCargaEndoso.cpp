@@ -54,7 +54,7 @@ void TFrmCargaEndoso::addError(int line, const QString& folio, double item, cons
 void TFrmCargaEndoso::loadLine(const Line& line) {
     const QString empresa = line.fields.value(0).trimmed();
     const QString folio = line.fields.value(1).trimmed();
-    const QString endoso = line.fields.value(3).trimmed();
+    const QString endoso = line.fields.value(3).trimmed().left(2);  // the flag's column
     double item = 0;
     // A line whose item is no number (the template's title line) is listed rather than written.
     if (!reports::fileAmount(line.fields.value(2).trimmed(), item))

@@ -44,8 +44,8 @@ void TFrmCargaSoloTasacionMH::loadLine(const Line& line) {
     if (!replace && !generalDataExists(dmBaseDatos().Conexion_BaseDatos, key))
         return addError(QStringLiteral("Lectura Registro") + n,
                         QStringLiteral(" No existe registro en mantenedor de Datos Adicionales MH "));
-    appraisal.observacion1 = field(7);
-    appraisal.observacion2 = field(8);
+    appraisal.observacion1 = field(7).left(60);  // the appraisers' columns
+    appraisal.observacion2 = field(8).left(60);
     writeRow([&](core::Database& db) {
         writeAppraisal(db, key, appraisal, replace ? AppraisalWrite::Replace : AppraisalWrite::Update);
     });

@@ -78,16 +78,17 @@ void TFrmCargaTasacionMH::loadLine(const Line& line) {
     if (!inList(QStringLiteral("TIPCRE"), loan.tipoCredito))
         return addError(QStringLiteral("NO Existe Tipo de Credito") + n, kIncorrectos);
 
+    // Unchecked texts are cut to their columns, as the name and address already are.
     loan.deudor = field(3).left(60);
-    loan.credencial = field(4);
+    loan.credencial = field(4).left(20);
     loan.ubicacion = field(5).left(10);
     loan.direccion = field(6).left(60);
-    loan.tipoVivienda = field(7);
-    loan.codigoExterno = field(8);
+    loan.tipoVivienda = field(7).left(10);
+    loan.codigoExterno = field(8).left(20);
     loan.rol = f.value(12).left(10).trimmed();
     loan.notaria = field(19);
-    loan.appraisal.observacion1 = field(20);
-    loan.appraisal.observacion2 = field(21);
+    loan.appraisal.observacion1 = field(20).left(60);
+    loan.appraisal.observacion2 = field(21).left(60);
 
     const bool replace = deletesFirst();
     writeRow([&](core::Database& db) {

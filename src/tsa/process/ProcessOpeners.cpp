@@ -42,9 +42,20 @@ std::function<QWidget*(const QString&)> sinCodigo() {
     return [](const QString&) { return new Ventana; };
 }
 
-// Brings an open window of that name forward, or creates it: in the main window's MDI area, or on
-// its own when the process window has none.
-void abreVentana(QWidget* duenno, const Abridor& a) {
+}  // namespace
+
+void TFrm_ProcesoNuevoTSA::muestra(QWidget* ventana, QSize size) {
+    if (QMdiArea* area = session::mdiAreaOf(this)) {
+        session::showAsMdiChild(*area, ventana, size);
+        return;
+    }
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    if (size.isValid()) ventana->resize(size);
+    ventana->show();
+}
+
+// Brings an open window of that name forward, or creates it.
+void TFrm_ProcesoNuevoTSA::abreVentana(const Abridor& a) {
     const QString codigo = a.escenario != nullptr ? *a.escenario : QString();
     session::MenuEntry entrada;
     entrada.name = a.formName;
@@ -54,7 +65,7 @@ void abreVentana(QWidget* duenno, const Abridor& a) {
     entrada.create = [&a, codigo] { return a.crea(codigo); };
     const QString antes = DM_Variables_Menu().sLlamado_Desde;
     if (!a.contexto.isEmpty()) DM_Variables_Menu().sLlamado_Desde = a.contexto;
-    if (QMdiArea* area = session::mdiAreaOf(duenno)) {
+    if (QMdiArea* area = session::mdiAreaOf(this)) {
         session::openMenuEntry(*area, entrada);
     } else {
         QWidget* abierta = nullptr;
@@ -63,16 +74,11 @@ void abreVentana(QWidget* duenno, const Abridor& a) {
         if (abierta != nullptr) {
             abierta->raise();
         } else {
-            QWidget* w = entrada.create();
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            if (a.size.isValid()) w->resize(a.size);
-            w->show();
+            muestra(entrada.create(), a.size);
         }
     }
     if (!a.contexto.isEmpty()) DM_Variables_Menu().sLlamado_Desde = antes;
 }
-
-}  // namespace
 
 void TFrm_ProcesoNuevoTSA::construyeAbridores() {
     using namespace tsa::params;
@@ -197,7 +203,7 @@ bool TFrm_ProcesoNuevoTSA::abre(const QString& opcion) {
             core::ui().error(windowTitle(), a.opcion + QStringLiteral(" no disponible en esta versión"));
             return true;
         }
-        abreVentana(this, a);
+        abreVentana(a);
         return true;
     }
     return false;
@@ -208,13 +214,5 @@ void TFrm_ProcesoNuevoTSA::Btn_SeleccionActivosClick() {
     if (!fechaYCodigo(fecha)) return;
     DM_Global_Var().sCarteraTSA = QStringLiteral("CONSOLIDA");
     DM_Global_Var().dFechaCierreTSA = fecha;
-    // A new window each time.
-    auto* seleccion = new TFrmSeleccionActivos;
-    if (QMdiArea* area = session::mdiAreaOf(this)) {
-        session::showAsMdiChild(*area, seleccion, QSize(916, 506));
-    } else {
-        seleccion->setAttribute(Qt::WA_DeleteOnClose);
-        seleccion->resize(916, 506);
-        seleccion->show();
-    }
+    muestra(new TFrmSeleccionActivos, QSize(916, 506));  // a new window each time
 }

@@ -378,13 +378,7 @@ void TFrm_ProcesoNuevoTSA::Btn_InstrumentosClick() {
 }
 
 void TFrm_ProcesoNuevoTSA::Btn_ParametrosClick() {
-    auto* parametros = new TFrm_ParamTasaConver;
-    if (QMdiArea* area = session::mdiAreaOf(this)) {
-        session::showAsMdiChild(*area, parametros, QSize(567, 443));
-    } else {
-        parametros->resize(567, 443);
-        parametros->show();
-    }
+    muestra(new TFrm_ParamTasaConver, QSize(567, 443));
 }
 
 bool TFrm_ProcesoNuevoTSA::fechaYCodigo(TDateTime& fecha) {

@@ -119,6 +119,9 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
   private:
     // The tabs "Datos Proceso", "Definición Ajustes" and "Informes" and the windows they open.
     void construyeAbridores();
+    // A window it opens: an MDI child of the main window, or a window of its own without one.
+    void muestra(QWidget* ventana, QSize size);
+    void abreVentana(const Abridor& a);
     // By "<button>" for a button that opens one window, "<button>/<entry>" for a menu's entry.
     QList<QPair<QString, Abridor>> abridores_;
     QList<QCheckBox*> partes() const;

@@ -112,7 +112,7 @@ void TFrmCargaValoresProvision_B1::loadLine(const Line& line) {
                                    " :mp, :s, :pr, :du)"));
         bindKey(ins);
         ins.bindDate(QStringLiteral(":h"), fecha);
-        ins.bind(QStringLiteral(":m"), f.value(5).trimmed());
+        ins.bind(QStringLiteral(":m"), f.value(5).trimmed().left(15));  // unchecked: cut to its column
         ins.bind(QStringLiteral(":v"), valor);
         ins.bind(QStringLiteral(":mp"), modelo);
         ins.bind(QStringLiteral(":s"), stage);
