@@ -2,6 +2,7 @@
 
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "circular1835/b1/TfrmSeleccionVAR.h"
+#include "circular1835/b1/management/TFrmGestion_B1.h"
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
@@ -58,6 +59,16 @@ void addMenuEntries() {
     var.size = QSize(716, 481);
     var.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(var));
+
+    session::MenuEntry gestion;
+    gestion.name = QStringLiteral("XJV_SU_50_13_02");
+    gestion.caption = QStringLiteral("Gestión");
+    gestion.path = archivoB1;
+    gestion.formName = QStringLiteral("FrmGestion_B1");
+    gestion.create = [] { return new TFrmGestion_B1; };
+    gestion.size = QSize(783, 435);
+    gestion.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(gestion));
 
     session::MenuEntry provision;
     provision.name = QStringLiteral("XJV_SU_80_01");

@@ -47,16 +47,7 @@ bool portfolioCondition(const VarSelectionFilters& f, Condition& c, core::Ui& ui
 }
 
 void addFilters(const VarSelectionFilters& f, Condition& c) {
-    const std::pair<const std::optional<QString>*, const char*> likes[] = {
-        {&f.emisor, "Emisor"}, {&f.instrumento, "Instrumento"}, {&f.serie, "Serie"},
-        {&f.nemotecnico, "Nemotecnico"}, {&f.moneda, "Moneda_Instrum"}};
-    for (const auto& [value, column] : likes) {
-        if (value->has_value()) {
-            const QString name = QStringLiteral(":f_") + QLatin1String(column);
-            c.sql += QStringLiteral(" AND r.%1 LIKE %2").arg(QLatin1String(column), name);
-            c.params << qMakePair(name, QVariant(**value));
-        }
-    }
+    f.appendLikes(c.sql, c.params, QStringLiteral("r"));
     const std::tuple<const std::optional<double>*, const char*, const char*> bounds[] = {
         {&f.plazoMenor, "Plazo_al_Vcto", "<"},   {&f.plazoMayor, "Plazo_al_Vcto", ">"},
         {&f.tasaEmisionMenor, "Tasa_Emision", "<"}, {&f.tasaEmisionMayor, "Tasa_Emision", ">"},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "session/dialogs/HoldingFilters.h"
 
 namespace core {
 class Ui;
@@ -18,12 +19,11 @@ class Ui;
 namespace circular1835 {
 
 // The window's selection parameters; a filter applies only when it holds a value (its tick).
-struct VarSelectionFilters {
+struct VarSelectionFilters : session::HoldingFilterValues {
     QString cartera;
     bool consolida = false;
     qint64 pid = 0;  // keys the consolidated companies and portfolios in YQ_SYS_PARAM_EMPRESA
     TDateTime fechaCierre = 0;
-    std::optional<QString> emisor, instrumento, serie, nemotecnico, moneda;  // LIKE patterns
     std::optional<double> plazoMayor, plazoMenor;
     std::optional<double> tasaEmisionMayor, tasaEmisionMenor;
     std::optional<double> tasaCompraMayor, tasaCompraMenor;  // compared with Tasa_Mercado

@@ -22,8 +22,6 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/fields/TypedField.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
-#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/startup/RunId.h"
 
 using circular1835::B1VarSelection;
@@ -32,45 +30,6 @@ using circular1835::VarCandidate;
 namespace {
 
 enum Column { Checked, Folio, Item, Nemo, TasaCpa, VpCpa, TasaMdo, VpMdo, Empresa, Transaccion, ColumnCount };
-
-QLineEdit* upperEdit(int maxLength) {
-    auto* edit = new QLineEdit;
-    edit->setMaxLength(maxLength);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        if (text != text.toUpper()) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(text.toUpper());
-            edit->setCursorPosition(cursor);
-        }
-    });
-    return edit;
-}
-
-QComboBox* codeCombo(const QString& sql) {
-    auto* combo = new QComboBox;
-    combo->setEditable(true);
-    combo->addItem(QString());
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.exec(sql);
-    while (q.next()) {
-        combo->addItem(q.asString(0).trimmed());
-    }
-    combo->setCurrentIndex(0);
-    return combo;
-}
-
-// A code typed into a drop-down must be one of its items.
-void checkCode(QComboBox* combo, const QString& caption) {
-    const QString code = combo->currentText().trimmed().toUpper();
-    if (!code.isEmpty() && combo->findText(code, Qt::MatchFixedString) < 0) {
-        core::ui().error(caption, QStringLiteral("¡Código Incorrecto!"));
-        combo->setEditText(QString());
-    }
-}
-
-std::optional<QString> textFilter(const QCheckBox* tick, const QString& text) {
-    return tick->isChecked() ? std::optional<QString>(text.trimmed()) : std::nullopt;
-}
 
 std::optional<double> numberFilter(const QCheckBox* tick, const QLineEdit* edit) {
     if (!tick->isChecked()) {
@@ -99,17 +58,10 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
     CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"));
     Fecha_Cierre = new QLineEdit;
     session::fields::makeDate(Fecha_Cierre, QStringLiteral("Fecha Cierre"));
-    Emisor = upperEdit(10);
-    Instrumento = codeCombo(QStringLiteral("SELECT Cod_Instrumento FROM YQ_FIN_INSTRUM ORDER BY Cod_Instrumento"));
-    Serie = upperEdit(10);
-    Nemotecnico = upperEdit(30);
-    Moneda = codeCombo(QStringLiteral(
-        "SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IS NULL OR Tipo_Moneda <> 'T' ORDER BY Cod_Moneda"));
-    ChkEmisor = new QCheckBox;
-    ChkInstrumento = new QCheckBox;
-    ChkSerie = new QCheckBox;
-    ChkNemotecnico = new QCheckBox;
-    ChkMoneda = new QCheckBox;
+    Filtros = new session::HoldingFilters(
+        this,
+        QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IS NULL OR Tipo_Moneda <> 'T' ORDER BY Cod_Moneda"),
+        [this] { return filtros().fechaCierre; });
 
     int row = 0;
     grid->addWidget(new QLabel(QStringLiteral("Cartera :")), row, 0);
@@ -117,25 +69,7 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
     grid->addWidget(CheckBoxConsolida, row, 2);
     grid->addWidget(new QLabel(QStringLiteral("Fecha Cierre :")), row, 3);
     grid->addWidget(Fecha_Cierre, row, 4);
-    const std::tuple<const char*, QWidget*, QCheckBox*> filters[] = {
-        {"Emisor :", Emisor, ChkEmisor},       {"Instrumento :", Instrumento, ChkInstrumento},
-        {"Serie :", Serie, ChkSerie},          {"Nemotécnico :", Nemotecnico, ChkNemotecnico},
-        {"Moneda :", Moneda, ChkMoneda}};
-    for (const auto& [label, widget, tick] : filters) {
-        ++row;
-        grid->addWidget(new QLabel(QString::fromUtf8(label)), row, 0);
-        grid->addWidget(widget, row, 1);
-        grid->addWidget(tick, row, 2);
-    }
-    BtnAyudaEmisor = new QPushButton(QStringLiteral("..."));
-    BtnAyudaNemotecnico = new QPushButton(QStringLiteral("..."));
-    for (QPushButton* b : {BtnAyudaEmisor, BtnAyudaNemotecnico}) {
-        b->setFixedWidth(28);
-    }
-    grid->addWidget(BtnAyudaEmisor, 1, 5);
-    grid->addWidget(BtnAyudaNemotecnico, 4, 5);
-    connect(BtnAyudaEmisor, &QPushButton::clicked, this, &TfrmSeleccionVAR::BtnAyudaEmisorClick);
-    connect(BtnAyudaNemotecnico, &QPushButton::clicked, this, &TfrmSeleccionVAR::BtnAyudaNemotecnicoClick);
+    grid->addLayout(Filtros->layout, 1, 0, 5, 3);
     auto numberEdit = [](const QString& mask) {
         auto* e = new QLineEdit;
         e->setPlaceholderText(mask);
@@ -175,23 +109,12 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
             connect(edit, &QLineEdit::textEdited, tick, [tick = tick] { tick->setChecked(true); });
         }
     }
-    // Editing a filter's value ticks its box.
-    for (auto [edit, tick] : {std::pair{Emisor, ChkEmisor}, std::pair{Serie, ChkSerie},
-                              std::pair{Nemotecnico, ChkNemotecnico}}) {
-        connect(edit, &QLineEdit::textEdited, tick, [tick = tick] { tick->setChecked(true); });
-    }
-    for (auto [combo, tick] : {std::pair{Instrumento, ChkInstrumento}, std::pair{Moneda, ChkMoneda}}) {
-        connect(combo, &QComboBox::currentTextChanged, tick, [tick = tick] { tick->setChecked(true); });
-    }
-    connect(Instrumento->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { checkCode(Instrumento, QStringLiteral("Instrumentos")); });
-    connect(Moneda->lineEdit(), &QLineEdit::editingFinished, this, [this] { checkCode(Moneda, QStringLiteral("Monedas")); });
     connect(Combo_Cartera->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (!CheckBoxConsolida->isChecked()) {
-            checkCode(Combo_Cartera, QStringLiteral("Carteras"));
+            session::checkListedCode(Combo_Cartera, QStringLiteral("Carteras"));
         }
     });
-    connect(ChkEmisor, &QCheckBox::clicked, this, [this] { BTN_Seleccionar->setEnabled(true); });
+    connect(Filtros->edEmisorCHK, &QCheckBox::clicked, this, [this] { BTN_Seleccionar->setEnabled(true); });
 
     Grilla = new QTableWidget(0, ColumnCount);
     Grilla->setHorizontalHeaderLabels({QStringLiteral("Checked"), QStringLiteral("Folio"), QStringLiteral("Item"),
@@ -279,11 +202,7 @@ circular1835::VarSelectionFilters TfrmSeleccionVAR::filtros() const {
     f.pid = session::RunId();
     TDateTime fecha = 0;
     f.fechaCierre = core::TryStrToDate(Fecha_Cierre->text(), fecha) ? fecha : 0;
-    f.emisor = textFilter(ChkEmisor, Emisor->text());
-    f.instrumento = textFilter(ChkInstrumento, Instrumento->currentText());
-    f.serie = textFilter(ChkSerie, Serie->text());
-    f.nemotecnico = textFilter(ChkNemotecnico, Nemotecnico->text());
-    f.moneda = textFilter(ChkMoneda, Moneda->currentText());
+    static_cast<session::HoldingFilterValues&>(f) = Filtros->values();
     f.plazoMayor = numberFilter(ChkPlazoMayor, PlazoMayor);
     f.plazoMenor = numberFilter(ChkPlazoMenor, PlazoMenor);
     f.tasaEmisionMayor = numberFilter(ChkTasaEmiMayor, TasaEmiMayor);
@@ -294,10 +213,10 @@ circular1835::VarSelectionFilters TfrmSeleccionVAR::filtros() const {
 }
 
 void TfrmSeleccionVAR::modoMarcado(bool marking) {
-    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Auto, Combo_Cartera, Fecha_Cierre, Emisor,
-                                                      Instrumento, Serie, Nemotecnico, Moneda}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Auto, Combo_Cartera, Fecha_Cierre}) {
         w->setEnabled(!marking);
     }
+    Filtros->setEnabled(!marking);
     BTN_Marca->setEnabled(marking);
     BTN_Cancela->setEnabled(marking);
 }
@@ -386,38 +305,9 @@ void TfrmSeleccionVAR::BTN_CancelaClick() {
 }
 
 void TfrmSeleccionVAR::CheckBoxConsolidaClick() {
-    if (CheckBoxConsolida->isChecked()) {
-        if (FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario)) {
-            Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
-            Combo_Cartera->setEnabled(false);
-            return;
-        }
-        CheckBoxConsolida->setChecked(false);
-    }
-    Combo_Cartera->setEditText(QString());
-    Combo_Cartera->setEnabled(true);
-    Combo_Cartera->setFocus();
+    FrmConsolidaEmp::ConsolidaClick(CheckBoxConsolida, Combo_Cartera);
+    if (!CheckBoxConsolida->isChecked()) Combo_Cartera->setFocus();
 }
-
-void TfrmSeleccionVAR::BtnAyudaEmisorClick() {
-    QString codigo = Emisor->text();
-    bool ok = false;
-    DM_Ayuda_Tipo_Empresas().Ayuda_Tipo_Empresa(codigo, QStringLiteral("EMI"), ok, filtros().fechaCierre);
-    if (ok) {
-        Emisor->setText(codigo);
-        ChkEmisor->setChecked(true);
-    }
-}
-
-void TfrmSeleccionVAR::BtnAyudaNemotecnicoClick() {
-    QString nemotecnico = Nemotecnico->text();
-    const QString emisor = ChkEmisor->isChecked() ? Emisor->text() : QStringLiteral(" ");
-    if (DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico(nemotecnico, emisor)) {
-        Nemotecnico->setText(nemotecnico);
-        ChkNemotecnico->setChecked(true);
-    }
-}
-
 void TfrmSeleccionVAR::BTN_AutoClick() {
     const auto f = filtros();
     if (f.fechaCierre == 0) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "circular1835/b1/B1VarSelection.h"
+#include "session/dialogs/HoldingFilters.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,18 +22,7 @@ class TfrmSeleccionVAR : public QWidget {
     QComboBox* Combo_Cartera = nullptr;
     QCheckBox* CheckBoxConsolida = nullptr;
     QLineEdit* Fecha_Cierre = nullptr;  // dd/mm/yyyy
-    QLineEdit* Emisor = nullptr;
-    QPushButton* BtnAyudaEmisor = nullptr;
-    QCheckBox* ChkEmisor = nullptr;
-    QComboBox* Instrumento = nullptr;
-    QCheckBox* ChkInstrumento = nullptr;
-    QLineEdit* Serie = nullptr;
-    QCheckBox* ChkSerie = nullptr;
-    QLineEdit* Nemotecnico = nullptr;
-    QPushButton* BtnAyudaNemotecnico = nullptr;
-    QCheckBox* ChkNemotecnico = nullptr;
-    QComboBox* Moneda = nullptr;
-    QCheckBox* ChkMoneda = nullptr;
+    session::HoldingFilters* Filtros = nullptr;  // issuer, instrument, series, ticker, currency
     // "Mayor que" / "Menor que" of "Plazo al Vencimiento", "Tasa Emisión", "Tasa Compra"
     QLineEdit* PlazoMayor = nullptr;
     QCheckBox* ChkPlazoMayor = nullptr;
@@ -65,8 +55,6 @@ class TfrmSeleccionVAR : public QWidget {
     void BTN_CancelaClick();
     void CheckBox1Click();
     void CheckBoxConsolidaClick();
-    void BtnAyudaEmisorClick();
-    void BtnAyudaNemotecnicoClick();
 
     circular1835::B1VarSelection& seleccion() { return seleccion_; }
     circular1835::VarSelectionFilters filtros() const;

@@ -168,23 +168,8 @@ void SelectionParameters::activate(bool keepConsolida) {
 }
 
 void SelectionParameters::CheckBoxConsolidaClick() {
-    if (CheckBoxConsolida->isChecked()) {
-        bool ok = false;
-        try {
-            ok = FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario);
-        } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
-        }
-        if (ok) {
-            Cbo_Cartera->setEditText(kConsolida);
-            Cbo_Cartera->setEnabled(false);
-            return;
-        }
-        CheckBoxConsolida->setChecked(false);
-    }
-    Cbo_Cartera->setEditText(QString());
-    Cbo_Cartera->setEnabled(true);
-    Cbo_Cartera->setFocus();
+    FrmConsolidaEmp::ConsolidaClick(CheckBoxConsolida, Cbo_Cartera);
+    if (!CheckBoxConsolida->isChecked()) Cbo_Cartera->setFocus();
 }
 
 AssetSelectionScope SelectionParameters::scope() const {
