@@ -7,6 +7,7 @@
 #include "tsa/params/SpecialClassification.h"
 #include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
+#include "tsa/reports/TFrm_Duration_VDT.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
 #include "tsa/selection/TFrmSeleccionOperaciones.h"
 
@@ -189,6 +190,15 @@ void addMenuEntries() {
     validador.size = QSize(713, 472);
     validador.create = [] { return new params::TFrmGestionTSA; };
     session::MenuCatalog::add(validador);
+
+    session::MenuEntry duration;
+    duration.name = QStringLiteral("XJV_SU_32_04");
+    duration.caption = QStringLiteral("Duration para VDT");
+    duration.path = {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Informes")};
+    duration.formName = QStringLiteral("Frm_Duration_VDT");
+    duration.size = QSize(410, 167);
+    duration.create = [] { return new TFrm_Duration_VDT; };
+    session::MenuCatalog::add(duration);
 }
 
 }  // namespace tsa

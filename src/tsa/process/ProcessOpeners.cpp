@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
+#include "tsa/reports/TFrm_Duration_VDT.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
 
 namespace {
@@ -154,7 +156,13 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
            {{QStringLiteral("Validador por Folio"),
              {ventana(QStringLiteral("Validador por Folio"), "FrmGestionTSA", QSize(713, 472), nullptr, sinCodigo<TFrmGestionTSA>())}},
             {QStringLiteral("Informe Resumen TSA"), {falta(QStringLiteral("Informe Resumen TSA"), "Frm_Resumidos")}},
-            {QStringLiteral("Duration para VDT"), {falta(QStringLiteral("Duration para VDT"), "Frm_Duration_VDT")}}}}}},
+            {QStringLiteral("Duration para VDT"),
+             {ventana(QStringLiteral("Duration para VDT"), "Frm_Duration_VDT", QSize(410, 167), nullptr,
+                      [this](const QString&) {
+                          auto* w = new tsa::TFrm_Duration_VDT;
+                          w->Fecha_Proceso->setText(Fecha_Proceso->text());
+                          return static_cast<QWidget*>(w);
+                      })}}}}}},
     };
 
     for (const Pagina& p : paginas) {

@@ -1,0 +1,3 @@
+-- The duration list for the VDT.
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_32_04', 'S', 'S', 'S', 'S');
