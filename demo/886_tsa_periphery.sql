@@ -1,3 +1,6 @@
 -- The duration list for the VDT.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_32_04', 'S', 'S', 'S', 'S');
+-- The reinvestment rate of the risk-based capital runs.
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_36_03', 'S', 'S', 'S', 'S');

@@ -5,6 +5,7 @@
 #include "tsa/params/RateWindows.h"
 #include "tsa/params/RatesByTicker.h"
 #include "tsa/params/SpecialClassification.h"
+#include "tsa/params/TFrmTasaReinversion.h"
 #include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
 #include "tsa/reports/TFrm_Duration_VDT.h"
@@ -190,6 +191,16 @@ void addMenuEntries() {
     validador.size = QSize(713, 472);
     validador.create = [] { return new params::TFrmGestionTSA; };
     session::MenuCatalog::add(validador);
+
+    session::MenuEntry tasaReinversion;
+    tasaReinversion.name = QStringLiteral("XJV_SU_36_03");
+    tasaReinversion.caption = QStringLiteral("Tasa Reinversión");
+    tasaReinversion.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"), QStringLiteral("Mantenedores")};
+    tasaReinversion.formName = QStringLiteral("FrmTasaReinversion");
+    tasaReinversion.size = QSize(353, 288);
+    tasaReinversion.placeWhenOpen = true;
+    tasaReinversion.create = [] { return new params::TFrmTasaReinversion; };
+    session::MenuCatalog::add(tasaReinversion);
 
     session::MenuEntry duration;
     duration.name = QStringLiteral("XJV_SU_32_04");
