@@ -202,6 +202,16 @@ void addMenuEntries() {
     tasaReinversion.create = [] { return new params::TFrmTasaReinversion; };
     session::MenuCatalog::add(tasaReinversion);
 
+    session::MenuEntry defaultDuration;
+    defaultDuration.name = QStringLiteral("XJV_SU_23_04");
+    defaultDuration.caption = QStringLiteral("Default Gral Clasif/Duration");
+    defaultDuration.path = {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Mantenedores"), QStringLiteral("Castigos"),
+                            QStringLiteral("Default")};
+    defaultDuration.formName = QStringLiteral("Frm_Castigo_Duration_New");
+    defaultDuration.llamadoDesde = QStringLiteral("NCG188");
+    defaultDuration.create = [] { return new params::TFrm_Castigo_Duration_New; };
+    session::MenuCatalog::add(defaultDuration);
+
     session::MenuEntry duration;
     duration.name = QStringLiteral("XJV_SU_32_04");
     duration.caption = QStringLiteral("Duration para VDT");

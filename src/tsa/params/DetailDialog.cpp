@@ -61,6 +61,7 @@ bool TFrmDetalleMatriz::eventFilter(QObject* watched, QEvent* event) {
 bool editDetail(const DetailEdit& edit, core::MemTable& rows, QWidget* parent) {
     try {
         readDetail(edit.table, edit.key, rows);
+        if (rows.recordCount() == 0 && edit.whenEmpty) edit.whenEmpty(rows);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return false;

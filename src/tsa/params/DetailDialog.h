@@ -4,6 +4,7 @@
 // "Cancela"), in one transaction.
 
 #include <QDialog>
+#include <functional>
 
 #include "core/db/MemTable.h"
 #include "tsa/params/MatrixVersion.h"
@@ -35,6 +36,7 @@ struct DetailEdit {
     DetailTable table;
     KeyValues key;    // the rows it replaces
     KeyValues extra;  // written on every row besides the key
+    std::function<void(core::MemTable&)> whenEmpty;  // the rows offered when the key has none
 };
 
 // Reads the rows of the key into rows, shows the dialog and, when accepted, replaces them. True

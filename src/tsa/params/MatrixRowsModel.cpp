@@ -17,6 +17,7 @@ void editStoredRow(core::MemTable& table, int stored) {
 
 MatrixRowsModel::MatrixRowsModel(core::MemTable& rows, std::vector<MatrixColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), table_(rows), columns_(std::move(columns)), readOnly_(columns_.size(), false) {
+    for (size_t i = 0; i < columns_.size(); ++i) readOnly_[i] = columns_[i].readOnly;
     reload();
 }
 

@@ -34,6 +34,7 @@ struct MatrixColumn {
     const char* codeTitle = nullptr;  // title of the refusal of a code not in the list
     bool stored = true;   // false: a memory field the window fills for display, never read or written
     bool hidden = false;  // kept in the memory table, not shown in the grid
+    bool readOnly = false;  // shown, never edited in the grid
 };
 
 // A text column of the version's key chosen from a general code list (a rating, an operation).
@@ -45,6 +46,7 @@ struct KeyCode {
     QString kind;           // "¡Código <kind> Incorrecto!"
     QString missing;        // refusal of a save without it
     int width = 10;
+    QString refusal;  // a code not in the list, when the window words it otherwise than by its kind
 };
 
 struct MatrixTable {

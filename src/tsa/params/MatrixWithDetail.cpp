@@ -16,11 +16,15 @@ TFrmMatrizConDetalle::TFrmMatrizConDetalle(MaintainerOptions options, RangeDetai
 KeyValues TFrmMatrizConDetalle::rangeKey(int stored) const {
     KeyValues key = versionKeyValues(options_.table, currentKey());
     key.append({detail_.lower, Tbl_Filas.at(stored, detail_.lower).asFloat()});
-    key.append({detail_.upper, Tbl_Filas.at(stored, detail_.upper).asFloat()});
+    if (detail_.upperInKey) key.append({detail_.upper, Tbl_Filas.at(stored, detail_.upper).asFloat()});
     return key;
 }
 
 void TFrmMatrizConDetalle::editCurrentDetail() {
+    if (!detail_.saveHeaderFirst.isEmpty() && editor_.open()) {
+        session::reg::refuse(windowTitle(), detail_.saveHeaderFirst);
+        return;
+    }
     const int stored = rowWithBounds(detail_.lower, detail_.lowerMissing, detail_.upper, detail_.upperMissing);
     if (stored < 0) return;
     KeyValues extra;
@@ -28,7 +32,8 @@ void TFrmMatrizConDetalle::editCurrentDetail() {
         const Years years = currentYears();
         extra = {{QStringLiteral("ANOS_EMI_DESDE"), years.desde}, {QStringLiteral("ANOS_EMI_HASTA"), years.hasta}};
     }
-    editDetail({detail_.dialogName, detail_.dialogCaption, detail_.table, rangeKey(stored), extra}, Tbl_Saldos, this);
+    editDetail({detail_.dialogName, detail_.dialogCaption, detail_.table, rangeKey(stored), extra, detail_.propose}, Tbl_Saldos,
+               this);
 }
 
 void TFrmMatrizConDetalle::afterReplace(core::Database& db) {

@@ -4,6 +4,8 @@
 // a detail cannot be removed from the grid; deleting the version deletes the details stored under
 // its key; saving the version carries its years over to its details.
 
+#include <functional>
+
 #include "core/db/MemTable.h"
 #include "tsa/params/DetailDialog.h"
 #include "tsa/params/TFrmMatrizVersion.h"
@@ -20,6 +22,9 @@ struct RangeDetail {
     QString lower, lowerMissing;  // the range's bound columns and the refusals of a row without them
     QString upper, upperMissing;
     QString inUse;  // the refusal of removing a range that has a detail
+    bool upperInKey = true;  // false: the detail ties to its range by the lower bound alone
+    QString saveHeaderFirst;  // when set, the refusal of opening a detail while the version is edited
+    std::function<void(core::MemTable&)> propose;  // the rows offered for a range without a detail
 };
 
 class TFrmMatrizConDetalle : public TFrmMatrizVersion {

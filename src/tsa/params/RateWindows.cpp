@@ -38,39 +38,6 @@ const QString kCodigoSuffix = QStringLiteral(", Revise que sea un código valido
 const QString kDateSuffix = QStringLiteral(", Revise que sea un Fecha valida. ");
 const QString kNumberSuffix = QStringLiteral(", Revise que sea un Numero valido. ");
 
-// The load controls under the grid of a matrix window.
-LoadControls addLoadControls(TFrmMatrizVersion* window) {
-    LoadControls c;
-    auto* row = new QHBoxLayout;
-    c.FilenameEdit = new QLineEdit(window);
-    c.FilenameEdit->setObjectName(QStringLiteral("FilenameEdit"));
-    c.Lbl_Registro = new QLabel(QStringLiteral("Registros Procesados :"), window);
-    c.Lbl_Registro->setObjectName(QStringLiteral("Lbl_Registro"));
-    c.BtnTXT = new QPushButton(QStringLiteral("&Estructura"), window);
-    c.BtnTXT->setObjectName(QStringLiteral("BtnTXT"));
-    c.BtnTXT->setToolTip(QStringLiteral("Estructura de Archivo"));
-    c.BtnGenera = new QPushButton(QStringLiteral("&Carga"), window);
-    c.BtnGenera->setObjectName(QStringLiteral("BtnGenera"));
-    c.BtnGenera->setToolTip(QStringLiteral("Carga de Tasas"));
-    row->addWidget(new QLabel(QStringLiteral("Archivo Lectura :"), window));
-    row->addWidget(c.FilenameEdit, 1);
-    row->addWidget(c.BtnTXT);
-    row->addWidget(c.BtnGenera);
-    auto* layout = static_cast<QVBoxLayout*>(window->layout());
-    layout->addLayout(row);
-    layout->addWidget(c.Lbl_Registro);
-    return c;
-}
-
-// The load controls, their error list and their buttons wired to the window's load and template.
-template <class Window>
-void setUpLoad(Window* window) {
-    defineErrorList(window->T_Errores);
-    window->carga = addLoadControls(window);
-    QObject::connect(window->carga.BtnGenera, &QPushButton::clicked, window, [window] { window->BtnGeneraClick(); });
-    QObject::connect(window->carga.BtnTXT, &QPushButton::clicked, window, [window] { window->BtnTXTClick(); });
-}
-
 // The fields the rate files share, read in their order: instrument, date (dd?mm?yyyy), the
 // window's own codes (middle), the numbers from field firstNumber on and the process of field 8.
 struct RateLine {
@@ -100,25 +67,6 @@ QString readRateLine(const LoadLine& line, const std::function<QString()>& middl
     out.proceso = line.fields[7].trimmed();
     if (!isGeneralCode(QStringLiteral("TIPPROC"), out.proceso)) return lineError(QStringLiteral("codigo Proceso"), n, kCodigoSuffix);
     return {};
-}
-
-void deleteAndInsert(core::Database& db, const QString& table, const QList<QPair<QString, QVariant>>& key,
-                     const QList<QPair<QString, QVariant>>& values) {
-    QStringList where, columns, params;
-    for (const auto& [column, value] : key) where << column + QStringLiteral(" = :k_") + column;
-    core::Query del = db.query();
-    del.prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
-    for (const auto& [column, value] : key) del.bindAll({{QStringLiteral(":k_") + column, value}});
-    del.exec();
-    for (const auto& [column, value] : values) {
-        columns << column;
-        params << QLatin1Char(':') + column;
-    }
-    core::Query ins = db.query();
-    ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
-    for (const auto& [column, value] : values) ins.bindAll({{QLatin1Char(':') + column, value}});
-    ins.exec();
 }
 
 MaintainerOptions grantingRate() {

@@ -6,20 +6,11 @@
 
 #include "core/db/MemTable.h"
 #include "tsa/params/MatrixWithDetail.h"
+#include "tsa/params/SeparatedLoad.h"
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace tsa::params {
-
-// The file name edit, the counter and the load and template buttons of a load with an error list.
-struct LoadControls {
-    QLineEdit* FilenameEdit = nullptr;
-    QLabel* Lbl_Registro = nullptr;
-    QPushButton* BtnTXT = nullptr;
-    QPushButton* BtnGenera = nullptr;
-};
 
 class TFrm_TasaPromedioOtorgamiento : public TFrmMatrizConDetalle {
     Q_OBJECT

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QSettings>
 
 #include "core/Ui.h"
+#include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/MemTable.h"
 #include "reports/export/RPreview.h"
@@ -16,6 +20,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/lookups/DM_Codigos_generales.h"
+#include "tsa/params/TFrmMatrizVersion.h"
 
 namespace tsa::params {
 
@@ -120,6 +125,48 @@ void writeLoadTemplate(const QString& caption, const QString& dialogTitle, const
     QStringList text;
     for (const TemplateLine& line : lines) text << line.fields.join(separator);
     reports::writeBlankEndedTemplate(caption, path, text, lines.isEmpty() || lines.last().endsWithBlank);
+}
+
+LoadControls addLoadControls(TFrmMatrizVersion* window) {
+    LoadControls c;
+    auto* row = new QHBoxLayout;
+    c.FilenameEdit = new QLineEdit(window);
+    c.FilenameEdit->setObjectName(QStringLiteral("FilenameEdit"));
+    c.Lbl_Registro = new QLabel(QStringLiteral("Registros Procesados :"), window);
+    c.Lbl_Registro->setObjectName(QStringLiteral("Lbl_Registro"));
+    c.BtnTXT = new QPushButton(QStringLiteral("&Estructura"), window);
+    c.BtnTXT->setObjectName(QStringLiteral("BtnTXT"));
+    c.BtnTXT->setToolTip(QStringLiteral("Estructura de Archivo"));
+    c.BtnGenera = new QPushButton(QStringLiteral("&Carga"), window);
+    c.BtnGenera->setObjectName(QStringLiteral("BtnGenera"));
+    c.BtnGenera->setToolTip(QStringLiteral("Carga de Tasas"));
+    row->addWidget(new QLabel(QStringLiteral("Archivo Lectura :"), window));
+    row->addWidget(c.FilenameEdit, 1);
+    row->addWidget(c.BtnTXT);
+    row->addWidget(c.BtnGenera);
+    auto* layout = static_cast<QVBoxLayout*>(window->layout());
+    layout->addLayout(row);
+    layout->addWidget(c.Lbl_Registro);
+    return c;
+}
+
+void deleteAndInsert(core::Database& db, const QString& table, const QList<QPair<QString, QVariant>>& key,
+                     const QList<QPair<QString, QVariant>>& values) {
+    QStringList where, columns, params;
+    for (const auto& [column, value] : key) where << column + QStringLiteral(" = :k_") + column;
+    core::Query del = db.query();
+    del.prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
+    for (const auto& [column, value] : key) del.bindAll({{QStringLiteral(":k_") + column, value}});
+    del.exec();
+    for (const auto& [column, value] : values) {
+        columns << column;
+        params << QLatin1Char(':') + column;
+    }
+    core::Query ins = db.query();
+    ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    for (const auto& [column, value] : values) ins.bindAll({{QLatin1Char(':') + column, value}});
+    ins.exec();
 }
 
 }  // namespace tsa::params

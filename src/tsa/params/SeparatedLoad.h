@@ -4,6 +4,8 @@
 // looked up in a general code list, and the template file offered for the user to fill.
 
 #include <QList>
+#include <QPushButton>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,9 +15,11 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace core {
+class Database;
 class MemTable;
 }
 
@@ -61,5 +65,30 @@ struct TemplateLine {
 // lines, the fields joined by the export separator.
 void writeLoadTemplate(const QString& caption, const QString& dialogTitle, const QString& proposedName,
                        const QList<TemplateLine>& lines);
+
+// The file name edit, the counter and the load and template buttons of a load with an error list.
+struct LoadControls {
+    QLineEdit* FilenameEdit = nullptr;
+    QLabel* Lbl_Registro = nullptr;
+    QPushButton* BtnTXT = nullptr;
+    QPushButton* BtnGenera = nullptr;
+};
+
+class TFrmMatrizVersion;
+// The load controls under the grid of a matrix window.
+LoadControls addLoadControls(TFrmMatrizVersion* window);
+
+// The load controls, their error list and their buttons wired to the window's load and template.
+template <class Window>
+void setUpLoad(Window* window) {
+    defineErrorList(window->T_Errores);
+    window->carga = addLoadControls(window);
+    QObject::connect(window->carga.BtnGenera, &QPushButton::clicked, window, [window] { window->BtnGeneraClick(); });
+    QObject::connect(window->carga.BtnTXT, &QPushButton::clicked, window, [window] { window->BtnTXTClick(); });
+}
+
+// Deletes the rows of the key, then inserts the values (key columns included).
+void deleteAndInsert(core::Database& db, const QString& table, const QList<QPair<QString, QVariant>>& key,
+                     const QList<QPair<QString, QVariant>>& values);
 
 }  // namespace tsa::params

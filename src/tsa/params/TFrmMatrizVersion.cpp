@@ -142,7 +142,16 @@ void TFrmMatrizVersion::build() {
     edFechaDesde = session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
     edFechaHasta = session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
     for (const KeyCode& k : options_.table.keyCodes) {
-        QComboBox* field = session::reg::lookupField(this, k.objectName, k.kind, options_.notInListTitle);
+        QComboBox* field = k.refusal.isEmpty()
+                               ? session::reg::lookupField(this, k.objectName, k.kind, options_.notInListTitle)
+                               : session::reg::lookupField(this, k.objectName);
+        if (!k.refusal.isEmpty())
+            connect(field->lineEdit(), &QLineEdit::editingFinished, field, [this, field, refusal = k.refusal] {
+                const QString code = field->currentText().trimmed();
+                if (code.isEmpty() || field->findText(code, Qt::MatchFixedString) >= 0) return;
+                core::ui().error(options_.notInListTitle, refusal);
+                field->setEditText(QString());
+            });
         field->lineEdit()->setMaxLength(k.width);
         session::reg::keepUpperCase(field->lineEdit());
         session::reg::fillLookup(field, generalCodes(k.codeList));

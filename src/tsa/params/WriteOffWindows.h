@@ -3,6 +3,7 @@
 // the percentage per risk classification and the write-off by months in arrears.
 
 #include "tsa/params/MatrixWithDetail.h"
+#include "tsa/params/SeparatedLoad.h"
 #include "tsa/params/TFrmMatrizVersion.h"
 
 namespace tsa::params {
@@ -39,6 +40,27 @@ class TFrm_MatrizMorosidadcreditosF251 : public TFrmMatrizVersion {
     Q_OBJECT
   public:
     explicit TFrm_MatrizMorosidadcreditosF251(QWidget* parent = nullptr);
+};
+
+// The default write-off by classification type, rating and duration: duration ranges per process,
+// start and type, each with the percentage of every rating; kept by hand, loaded from a separated
+// file and exported.
+class TFrm_Castigo_Duration_New : public TFrmMatrizConDetalle {
+    Q_OBJECT
+  public:
+    explicit TFrm_Castigo_Duration_New(QWidget* parent = nullptr);
+
+    QPushButton* BTN_Excel = nullptr;
+    QPushButton* Btn_Estructura = nullptr;    // "Estructura Archivo"
+    QPushButton* Btn_MuestraCarga = nullptr;  // "Cargar Archivo": shows or hides the load panel
+    LoadControls carga;
+    core::MemTable T_Errores;
+
+    void DetalleCastigoDurationClick() { editCurrentDetail(); }
+    void BTN_ExcelClick();
+    void Btn_EstructuraClick() { BtnTXTClick(); }
+    void BtnTXTClick();
+    bool BtnGeneraClick();
 };
 
 class TFrm_CastigoMorosidad : public TFrmMatrizVersion {
