@@ -18,9 +18,9 @@ using session::reg::click;
 using session::reg::fill;
 using tsa::params::TFrm_Castigo_Duration_New;
 
-class DefaultDuration : public test::MatrixMaintainerTest {
+class DefaultDuration : public test::MatrixLoadTest {
   protected:
-    DefaultDuration() : folder(temp.path()) {
+    DefaultDuration() {
         // Ratings of long-term type L given up to 2024.
         for (const char* row : {"('BEST', 'BE', 'A', '2020-01-01', 'X', 'L', 'BEST-A', 'AA')",
                                 "('BEST', 'BE', 'A', '2024-01-01', 'X', 'L', 'BEST-A', 'AA+')",
@@ -28,22 +28,6 @@ class DefaultDuration : public test::MatrixMaintainerTest {
             env.exec(u"INSERT INTO YQ_FIN_CL_RIESGOS (COD_EMP_SERIE, COD_INST_SERIE, SERIE_CLASIF, F_CLASIF_SERIE, ORIGEN,"
                      " TIPO_CLASIF, NEMOTECNICO, CLASIF_SERIE) VALUES "_s + QString::fromLatin1(row));
     }
-    QString file(const QByteArray& content) {
-        const QString path = temp.filePath(u"carga.csv"_s);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(content);
-        return path;
-    }
-    QString errors(const core::MemTable& list) {
-        QStringList out;
-        for (int r : list.rows()) out << list.at(r, u"Error"_s).asString();
-        return out.join(u'|');
-    }
-
-    QTemporaryDir temp;
-    test::TemporaryFolder folder;
-    reports::ScopedFileOpener opener;
 };
 
 TEST_F(DefaultDuration, TheFileLoadsItsRangesAndPercentagesAndListsTheLinesItRefuses) {

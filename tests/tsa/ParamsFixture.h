@@ -7,10 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/db/MemTable.h"
 #include "core/db/Query.h"
+#include "reports/export/GeneratedFiles.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
@@ -20,6 +24,7 @@
 #include "support/DemoSession.h"
 #include "support/FormDriver.h"
 #include "support/TableRows.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 #include "tsa/params/MatrixRowsModel.h"
 #include "tsa/params/TFrmMatrizVersion.h"
@@ -76,6 +81,30 @@ class MatrixMaintainerTest : public ::testing::Test {
     LocaleGuard locale{QLocale(QLocale::Spanish, QLocale::Chile)};
     TestEnv env{TestEnv::WithDemoData};
     session::DialogScript dialogs;
+};
+
+// A maintainer with a file load: the files written to a temporary folder that is also the session's
+// output folder, and nothing opened on the desktop.
+class MatrixLoadTest : public MatrixMaintainerTest {
+  protected:
+    MatrixLoadTest() : folder(temp.path()) {}
+    QString file(const QByteArray& content) {
+        const QString path = temp.filePath(QStringLiteral("carga.csv"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(content);
+        return path;
+    }
+    // The texts of a load's error list, joined by '|'.
+    static QString errors(const core::MemTable& list) {
+        QStringList out;
+        for (int r : list.rows()) out << list.at(r, QStringLiteral("Error")).asString();
+        return out.join(u'|');
+    }
+
+    QTemporaryDir temp;
+    test::TemporaryFolder folder;
+    reports::ScopedFileOpener opener;
 };
 
 }  // namespace test

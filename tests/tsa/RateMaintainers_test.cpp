@@ -26,27 +26,11 @@ using tsa::params::TFrm_TasaMercadoLetras;
 using tsa::params::TFrm_TasaPromedioOtorgamiento;
 using tsa::params::TfrmTasa_Reinversion_Anos;
 
-class RateMaintainers : public test::MatrixMaintainerTest {
+class RateMaintainers : public test::MatrixLoadTest {
   protected:
-    RateMaintainers() : folder(temp.path()) {
+    RateMaintainers() {
         env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPPROC', 'SUPER', 'Otro')"_s);
     }
-    QString file(const QByteArray& content) {
-        const QString path = temp.filePath(u"carga.csv"_s);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(content);
-        return path;
-    }
-    QString errors(const core::MemTable& list) {
-        QStringList out;
-        for (int r : list.rows()) out << list.at(r, u"Error"_s).asString();
-        return out.join(u'|');
-    }
-
-    QTemporaryDir temp;
-    test::TemporaryFolder folder;
-    reports::ScopedFileOpener opener;
 };
 
 TEST_F(RateMaintainers, AReinvestmentLadderSavedFromTheGridIsWhatTheRunReads) {
