@@ -8,6 +8,7 @@
 #include "tsa/params/TFrmTasaReinversion.h"
 #include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
+#include "tsa/process/TFrm_ProcesoTsa.h"
 #include "tsa/reports/TFrm_Duration_VDT.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
 #include "tsa/selection/TFrmSeleccionOperaciones.h"
@@ -211,6 +212,31 @@ void addMenuEntries() {
     defaultDuration.llamadoDesde = QStringLiteral("NCG188");
     defaultDuration.create = [] { return new params::TFrm_Castigo_Duration_New; };
     session::MenuCatalog::add(defaultDuration);
+
+    // The older process window, in each branch's context; the asset assignment keeps the last one.
+    session::MenuEntry procesoTsa;
+    procesoTsa.caption = QStringLiteral("Procesos");
+    procesoTsa.formName = QStringLiteral("Frm_ProcesoTsa");
+    procesoTsa.create = [] { return new TFrm_ProcesoTsa; };
+    procesoTsa.name = QStringLiteral("XJV_SU_25_00");
+    procesoTsa.path = {QStringLiteral("Test de Suficiencia de activos")};
+    procesoTsa.llamadoDesde = QStringLiteral("NCG188");
+    session::MenuCatalog::add(procesoTsa);
+    procesoTsa.name = QStringLiteral("XJV_SU_37_00");
+    procesoTsa.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR")};
+    procesoTsa.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
+    procesoTsa.size = QSize(458, 325);
+    session::MenuCatalog::add(procesoTsa);
+
+    session::MenuEntry asigna;
+    asigna.name = QStringLiteral("XJV_SU_36_02");
+    asigna.caption = QStringLiteral("Asignación de activos");
+    asigna.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"), QStringLiteral("Mantenedores")};
+    asigna.formName = QStringLiteral("Frm_Asigna_Activos_TSA");
+    asigna.size = QSize(435, 224);
+    asigna.placeWhenOpen = true;
+    asigna.create = [] { return new TFrm_Asigna_Activos_TSA; };
+    session::MenuCatalog::add(asigna);
 
     session::MenuEntry duration;
     duration.name = QStringLiteral("XJV_SU_32_04");

@@ -183,4 +183,14 @@ QWidget* openMenuEntry(QMdiArea& area, const MenuEntry& entry) {
     return form;
 }
 
+void showBeside(const QWidget* owner, QWidget* form, QSize size) {
+    if (QMdiArea* area = mdiAreaOf(owner)) {
+        showAsMdiChild(*area, form, size);
+        return;
+    }
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (size.isValid()) form->resize(size);
+    form->show();
+}
+
 }  // namespace session

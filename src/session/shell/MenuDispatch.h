@@ -28,6 +28,10 @@ QMdiArea* mdiAreaOf(const QWidget* form);
 // closes the frame.
 QMdiSubWindow* showAsMdiChild(QMdiArea& area, QWidget* form, QSize size = {});
 
+// A window another form opens: an MDI child of that form's area, or, for a form outside one, a
+// top-level window freed when closed.
+void showBeside(const QWidget* owner, QWidget* form, QSize size = {});
+
 // Opens the entry's form. Returns the form shown, or nullptr for a modal form (already closed
 // when this returns) and for a factory that built nothing. The entry's own action is not run here.
 QWidget* openMenuEntry(QMdiArea& area, const MenuEntry& entry);

@@ -46,15 +46,7 @@ std::function<QWidget*(const QString&)> sinCodigo() {
 
 }  // namespace
 
-void TFrm_ProcesoNuevoTSA::muestra(QWidget* ventana, QSize size) {
-    if (QMdiArea* area = session::mdiAreaOf(this)) {
-        session::showAsMdiChild(*area, ventana, size);
-        return;
-    }
-    ventana->setAttribute(Qt::WA_DeleteOnClose);
-    if (size.isValid()) ventana->resize(size);
-    ventana->show();
-}
+void TFrm_ProcesoNuevoTSA::muestra(QWidget* ventana, QSize size) { session::showBeside(this, ventana, size); }
 
 // Brings an open window of that name forward, or creates it.
 void TFrm_ProcesoNuevoTSA::abreVentana(const Abridor& a) {

@@ -38,6 +38,7 @@
 #include "session/startup/RunId.h"
 #include "tsa/engine/ParameterTable.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
+#include "tsa/process/IncludedOperations.h"
 #include "tsa/process/ContributionViews.h"
 #include "tsa/process/SufficiencyViews.h"
 #include "tsa/process/TFrm_ParamTasaConver.h"
@@ -418,19 +419,7 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     }
     DM_Variables_Menu().Abortar = false;
     try {
-        const core::InList lista = core::makeInList(QStringLiteral("car"), carteras);
-        core::Query q(db());
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_TSA_INCLUYE a, YQ_TRA_OMD_DET_RF b"
-                                 " WHERE a.Folio_Interno = b.Folio_Interno AND a.Transaccion = b.Transaccion"
-                                 " AND a.Item_Omd = b.Item_Omd AND a.Empresa = b.Empresa AND a.Fecha_Cierre = :f"
-                                 " AND a.Proceso = :p AND a.Empresa = :e AND b.Cartera IN ") +
-                  lista.sql);
-        q.bindAll(lista.params);
-        q.bindDate(QStringLiteral(":f"), fecha);
-        q.bind(QStringLiteral(":p"), sEscenario_Act);
-        q.bind(QStringLiteral(":e"), DM_Variables_Menu().sEmpresa_Usuario);
-        q.exec();
-        if (!q.next() || q.asInt(0) == 0) {
+        if (tsa::includedOperations(fecha, sEscenario_Act, DM_Variables_Menu().sEmpresa_Usuario, carteras) == 0) {
             core::ui().information(windowTitle(), QStringLiteral("No se indicaron OMDs a incluir"));
             return;
         }

@@ -22,57 +22,36 @@
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "session/startup/RunId.h"
+#include "tsa/process/PortfolioDateFields.h"
 #include "tsa/reports/DurationVdt.h"
 
 namespace tsa {
 
+TFrm_Duration_VDT::~TFrm_Duration_VDT() = default;
+
 TFrm_Duration_VDT::TFrm_Duration_VDT(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frm_Duration_VDT"));
     setWindowTitle(QStringLiteral("Duration para VTD"));
-    Combo_Cartera = new QComboBox(this);
-    Combo_Cartera->setObjectName(QStringLiteral("Combo_Cartera"));
-    Combo_Cartera->setEditable(true);
-    Combo_Cartera->lineEdit()->setMaxLength(10);
-    session::reg::keepUpperCase(Combo_Cartera->lineEdit());
-    Combo_Cartera->addItem(QString());
-    try {
-        Combo_Cartera->addItems(session::reg::readCodes(
-            QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Empresa = :e ORDER BY Cod_Cartera"),
-            {{QStringLiteral(":e"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()}}));
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
-    connect(Combo_Cartera->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (!CheckBoxConsolida->isChecked()) session::checkListedCode(Combo_Cartera, QStringLiteral("Carteras"));
-    });
-    CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"), this);
-    Fecha_Proceso = session::fields::dateField(this, QStringLiteral("Fecha_Proceso"), QStringLiteral("Fecha Proceso"));
+    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::UserCompany, QStringLiteral("Carteras"),
+                                                    QStringLiteral("¡Código Incorrecto!"));
+    Combo_Cartera = campos_->Combo_Cartera;
+    CheckBoxConsolida = campos_->CheckBoxConsolida;
+    Fecha_Proceso = campos_->Fecha_Proceso;
     BTN_Impresion = new QPushButton(QStringLiteral("&Informe"), this);
     BTN_Impresion->setToolTip(QStringLiteral("Resumen"));
     btnCC = new QPushButton(QStringLiteral("Cerrar"), this);
     ProgressBar1 = new QProgressBar(this);
-    connect(CheckBoxConsolida, &QCheckBox::clicked, this, &TFrm_Duration_VDT::CheckBoxConsolidaClick);
     connect(BTN_Impresion, &QPushButton::clicked, this, [this] { BTN_ImpresionClick(); });
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* campos = new QGridLayout;
-    campos->addWidget(new QLabel(QStringLiteral("Cartera :"), this), 0, 0);
-    campos->addWidget(Combo_Cartera, 0, 1);
-    campos->addWidget(CheckBoxConsolida, 0, 2);
-    campos->addWidget(new QLabel(QStringLiteral("Fecha Proceso :"), this), 1, 0);
-    campos->addWidget(Fecha_Proceso, 1, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(BTN_Impresion);
     botones->addWidget(btnCC);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(campos);
+    layout->addLayout(campos_->grid);
     layout->addLayout(botones);
     layout->addWidget(ProgressBar1);
-}
-
-void TFrm_Duration_VDT::CheckBoxConsolidaClick() {
-    FrmConsolidaEmp::ConsolidaClick(CheckBoxConsolida, Combo_Cartera);
 }
 
 bool TFrm_Duration_VDT::BTN_ImpresionClick() {

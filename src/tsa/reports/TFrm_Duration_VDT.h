@@ -2,6 +2,7 @@
 // "Duration para VTD": the duration list of the twelve months' purchases, exported to a workbook.
 
 #include <QWidget>
+#include <memory>
 
 #include "core/db/MemTable.h"
 
@@ -13,10 +14,13 @@ class QPushButton;
 
 namespace tsa {
 
+struct PortfolioDateFields;
+
 class TFrm_Duration_VDT : public QWidget {
     Q_OBJECT
   public:
     explicit TFrm_Duration_VDT(QWidget* parent = nullptr);
+    ~TFrm_Duration_VDT() override;
 
     QComboBox* Combo_Cartera = nullptr;
     QCheckBox* CheckBoxConsolida = nullptr;
@@ -27,9 +31,11 @@ class TFrm_Duration_VDT : public QWidget {
 
     core::MemTable Tbl_VDT;
 
-    void CheckBoxConsolidaClick();
     // Builds the list and exports it; false when a check stopped it or the database failed.
     bool BTN_ImpresionClick();
+
+  private:
+    std::unique_ptr<PortfolioDateFields> campos_;
 };
 
 }  // namespace tsa
