@@ -22,6 +22,8 @@
 #include "tsa/params/SpecialClassification.h"
 #include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
+#include "session/fields/TypedField.h"
+#include "tsa/annex4/TfrmAnexo4_reserva.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
 #include "tsa/reports/TFrm_Duration_VDT.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
@@ -101,7 +103,11 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
         {QStringLiteral("Datos Proceso"),
          {{QStringLiteral("Datos Compañia"),
            {{QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"),
-             {falta(QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"), "frmAnexo4_reserva")}},
+             {ventana(QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"), "frmAnexo4_reserva", {}, nullptr,
+                      [this](const QString&) {
+                          return static_cast<QWidget*>(new tsa::annex4::TfrmAnexo4_reserva(
+                              session::fields::dateOf(Fecha_Proceso).value_or(0)));
+                      })}},
             {QStringLiteral("Flujos de Activos"),
              {falta(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosBienesRaices"),
               falta(QStringLiteral("Mantenedor de Flujos de Activos"), "Frm_MantenedorBienesRaices")}},
