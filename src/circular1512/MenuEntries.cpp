@@ -5,8 +5,10 @@
 #include "circular1512/forms/TFrmDefTramosFechas.h"
 #include "circular1512/forms/TFrmGenProyVctos.h"
 #include "circular1512/forms/TfrmDefTramos.h"
+#include "circular1512/matching/forms/TFrmGrupoAnalisis.h"
 #include "circular1512/matching/forms/Tfrm_Mant_Indices_de_calce.h"
 #include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
 
 namespace circular1512 {
 
@@ -70,6 +72,17 @@ void addMenuEntries() {
     flujos.size = QSize(387, 261);
     flujos.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(flujos));
+}
+
+QWidget* openGrupoAnalisis(QMdiArea& area) {
+    session::MenuEntry entry;
+    entry.name = QStringLiteral("FrmGrupoAnalisis");
+    entry.caption = QStringLiteral("Grupos de Análisis para Calce");
+    entry.formName = QStringLiteral("FrmGrupoAnalisis");
+    entry.size = QSize(518, 252);
+    entry.placeWhenOpen = true;
+    entry.create = [] { return new TFrmGrupoAnalisis; };
+    return session::openMenuEntry(area, entry);
 }
 
 }  // namespace circular1512

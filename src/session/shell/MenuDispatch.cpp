@@ -163,7 +163,7 @@ QWidget* openMenuEntry(QMdiArea& area, const MenuEntry& entry) {
                 place(area, open, entry.size);
             }
             bringToFront(area, open);
-            return open->widget();
+            return mdiForm(open);
         }
     }
     if (entry.clearsCierre) {

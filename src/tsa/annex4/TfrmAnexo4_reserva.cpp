@@ -46,14 +46,14 @@ TfrmAnexo4_reserva::TfrmAnexo4_reserva(TDateTime periodo, QWidget* parent) : QWi
     edFecha_Periodo = session::fields::dateField(this, QStringLiteral("edFecha_Periodo"), QStringLiteral("Periodo"));
     BTN_Busca_Periodo = new QPushButton(QStringLiteral("..."), this);
     BTN_Busca_Periodo->setObjectName(QStringLiteral("BTN_Busca_Periodo"));
-    const auto monto = [this](const char* name, const char* label) {
-        return session::fields::numberField(this, QLatin1String(name), QString::fromUtf8(label));
+    const auto monto = [this](const char* name, const QString& label) {
+        return session::fields::numberField(this, QLatin1String(name), label);
     };
-    DBE_Total_Reserva = monto("DBE_Total_Reserva", "Total Reservas Tecnicas UF");
-    DBE_Patrimonio = monto("DBE_Patrimonio", "Patrimonio Neto UF");
-    DBE_Monto_Reserva = monto("DBE_Monto_Reserva", "Monto Reservas Técnicas UF");
-    DBE_Reserva_Valor = monto("DBE_Reserva_Valor", "Reservas Valor Fondo UF");
-    DBE_Monto_Total = monto("DBE_Monto_Total", "Monto Total Activos UF");
+    DBE_Total_Reserva = monto("DBE_Total_Reserva", QStringLiteral("Total Reservas Tecnicas UF"));
+    DBE_Patrimonio = monto("DBE_Patrimonio", QStringLiteral("Patrimonio Neto UF"));
+    DBE_Monto_Reserva = monto("DBE_Monto_Reserva", QStringLiteral("Monto Reservas Técnicas UF"));
+    DBE_Reserva_Valor = monto("DBE_Reserva_Valor", QStringLiteral("Reservas Valor Fondo UF"));
+    DBE_Monto_Total = monto("DBE_Monto_Total", QStringLiteral("Monto Total Activos UF"));
 
     auto* periodoRow = new QHBoxLayout;
     periodoRow->addWidget(edFecha_Periodo, 1);
