@@ -294,9 +294,9 @@ PositionSource fixedIncomeValuation() {
     const QString sameOperation =
         QStringLiteral(" ON %1.Empresa = a.Empresa AND %1.Folio_Interno = a.Folio_Interno AND %1.Item_Omd = a.Item_Omd"
                        " AND %1.Transaccion = a.Transaccion");
-    s.fromWhere = QStringLiteral("FROM YQ_RES_MERCADO a INNER JOIN YQ_TRA_OMD_DET_RF o") + sameOperation.arg(u'o') +
-                  QStringLiteral(" LEFT JOIN YQ_TRA_OMD_DAT_BRAIZ h") + sameOperation.arg(u'h') +
-                  QStringLiteral(" LEFT JOIN YQ_TRA_OMD_DAT_CRESIN k") + sameOperation.arg(u'k') + kPortfolio +
+    s.fromWhere = QStringLiteral("FROM YQ_RES_MERCADO a INNER JOIN YQ_TRA_OMD_DET_RF o") + sameOperation.arg(QStringLiteral("o")) +
+                  QStringLiteral(" LEFT JOIN YQ_TRA_OMD_DAT_BRAIZ h") + sameOperation.arg(QStringLiteral("h")) +
+                  QStringLiteral(" LEFT JOIN YQ_TRA_OMD_DAT_CRESIN k") + sameOperation.arg(QStringLiteral("k")) + kPortfolio +
                   detailJoin(QStringLiteral("a.Instrumento")) + kMarketWhere + kNoOrigin +
                   implies(QStringLiteral("a.Transaccion"), QStringLiteral("COMPRA"));
     return s;
