@@ -142,7 +142,6 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     wwDBGrid1->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 9pt;"));
     layout->addWidget(wwDBGrid1, 1);
 
-    connect(Group_Moneda_Conversion, &QGroupBox::clicked, this, [] {});
     connect(rbConversion, &QRadioButton::toggled, edMoneda, &QWidget::setEnabled);
     connect(Chk_Carteras, &QCheckBox::clicked, this, [this] { FrmConsolidaEmp::ConsolidaClick(Chk_Carteras, Combo_Cartera); });
     connect(BTN_Calculo, &QPushButton::clicked, this, [this] { BTN_CalculoClick(); });
@@ -265,13 +264,13 @@ void TFrmCalculoLimites::disableInputs() {
 bool TFrmCalculoLimites::valida_datos() {
     const QString caption = windowTitle();
     const QString proceso = Ed_Proceso->currentText().trimmed();
-    if (proceso.isEmpty()) return !session::reg::refuse(caption, QStringLiteral("Debe Ingresar Código de Proceso"), Ed_Proceso);
+    if (proceso.isEmpty()) return session::reg::refuse(caption, QStringLiteral("Debe Ingresar Código de Proceso"), Ed_Proceso);
     if (Combo_Cartera->currentText().trimmed().isEmpty()) {
-        return !session::reg::refuse(caption, QStringLiteral("Debe Ingresar Cartera Válida"), Ed_Proceso);
+        return session::reg::refuse(caption, QStringLiteral("Debe Ingresar Cartera Válida"), Ed_Proceso);
     }
-    if (!Chk_Carteras->isChecked()) return !session::reg::refuse(caption, QStringLiteral("Debe Seleccionar Carteras"), Ed_Proceso);
+    if (!Chk_Carteras->isChecked()) return session::reg::refuse(caption, QStringLiteral("Debe Seleccionar Carteras"), Ed_Proceso);
     if (dFecha_Cierre == 0) {
-        return !session::reg::refuse(caption, QStringLiteral("Debe Ingresar Fecha de Cierre Válida"), Ed_Proceso);
+        return session::reg::refuse(caption, QStringLiteral("Debe Ingresar Fecha de Cierre Válida"), Ed_Proceso);
     }
     if (proceso == QLatin1String("NORMATIVO")) {
         bool exists = false;
@@ -287,11 +286,11 @@ bool TFrmCalculoLimites::valida_datos() {
             return false;
         }
         if (!exists) {
-            return !session::reg::refuse(QStringLiteral("Procesos"), QStringLiteral("No Existe Proceso Normativo 1835"), Ed_Fecha);
+            return session::reg::refuse(QStringLiteral("Procesos"), QStringLiteral("No Existe Proceso Normativo 1835"), Ed_Fecha);
         }
     }
     if (rbConversion->isChecked() && edMoneda->currentText().trimmed().isEmpty()) {
-        return !session::reg::refuse(caption, QStringLiteral("Debe Ingresar Moneda "), edMoneda);
+        return session::reg::refuse(caption, QStringLiteral("Debe Ingresar Moneda "), edMoneda);
     }
     if (rbConversion->isChecked()) {
         sMoneda_Nacional = edMoneda->currentText().trimmed().toUpper();
@@ -357,8 +356,7 @@ void TFrmCalculoLimites::showErrors() {
     for (int row : t.rows()) {
         const int r = wwDBGrid1->rowCount();
         wwDBGrid1->insertRow(r);
-        wwDBGrid1->setItem(r, 0, new QTableWidgetItem(t.field(QStringLiteral("Error")).asString()));
-        Q_UNUSED(row);
+        wwDBGrid1->setItem(r, 0, new QTableWidgetItem(t.at(row, QStringLiteral("Error")).asString()));
     }
 }
 

@@ -108,10 +108,7 @@ TEST(LimitsRun, FillsThePositionsOfEveryGroupAndLeavesNoWorkingRows) {
     configure(run, 7);
     EXPECT_EQ(run.run(), limits::RunOutcome::Done) << errors.join(u'\n').toStdString();
     EXPECT_GT(run.T_TmpDatos.recordCount(), 0) << errors.join(u'\n').toStdString();
-    for (int r : run.T_TmpDatos.rows()) {
-        EXPECT_EQ(run.T_TmpDatos.field(u"Codigo_RTPR"_s).asString(), u"GBCU"_s);
-        Q_UNUSED(r);
-    }
+    for (int r : run.T_TmpDatos.rows()) EXPECT_EQ(run.T_TmpDatos.at(r, u"Codigo_RTPR"_s).asString(), u"GBCU"_s);
     EXPECT_EQ(runRows(7), 0);
 }
 
