@@ -67,9 +67,9 @@ const QString kLimitsOfGroup = QStringLiteral(
 
 bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 
-// The issue date moved by the months of the detail, the month shifted once past December; a day
-// the month lacks falls on its last day.
-TDateTime limitDate(TDateTime emision, int months) {
+}  // namespace
+
+TDateTime limits::debtLimitDate(TDateTime emision, int months) {
     const QDate issue = core::ToQDate(emision);
     if (!issue.isValid()) return 0;
     int month = issue.month() + months;
@@ -83,7 +83,6 @@ TDateTime limitDate(TDateTime emision, int months) {
     return core::FromQDate(QDate(year, month, qMin(issue.day(), first.daysInMonth())));
 }
 
-}  // namespace
 
 TCalculoLimitesRun::TCalculoLimitesRun() { limits::definePositions(T_TmpDatos); }
 
@@ -486,7 +485,7 @@ bool TCalculoLimitesRun::admit(const core::Query& row, const Group& group, const
     if (!row.isNull(QStringLiteral("PORCENTAJE_MAX")) && !row.isNull(QStringLiteral("BASE_RELACION")) &&
         row.asString(QStringLiteral("BASE_RELACION")).trimmed() == QLatin1String("RELDEUGAR")) {
         const TDateTime limite =
-            limitDate(row.asDate(QStringLiteral("FECHA_EMISION")), meses.value(instrumento));
+            limits::debtLimitDate(row.asDate(QStringLiteral("FECHA_EMISION")), meses.value(instrumento));
         const bool nominal = fecha < limite;
         double porcentaje = 0;
         bool ok = false;

@@ -44,6 +44,11 @@ enum class RunOutcome { Done, Cancelled, Failed };
 // The positions table of a run, with the fields the limits read.
 void definePositions(core::MemTable& table);
 
+// Until this date a mortgage's debt is its nominal value, from it on its outstanding balance: the
+// issue date moved by the detail's months, the month shifted once past December; a day the month
+// lacks falls on its last day. The null date for a null issue date.
+TDateTime debtLimitDate(TDateTime fechaEmision, int meses);
+
 struct Group {
     QString codigo, nacion, tipoGrupo;
     TDateTime fechaDesde = 0;

@@ -86,6 +86,40 @@ QString positionInsert(const QList<PositionSource>& sources, const QString& unio
            selects.join(QLatin1Char(' ') + unionOf + QLatin1Char(' '));
 }
 
+PositionValues equityValues() {
+    PositionValues v;
+    v.transaccion = blanks(10);
+    v.folioInterno = blanks(15);
+    v.itemOmd = QStringLiteral("0");
+    v.emisor = QStringLiteral("n.Codigo_Identidad");
+    v.instrumento = QStringLiteral("n.Codigo_Instrumento");
+    v.serie = QStringLiteral("n.Serie");
+    v.nemotecnico = QStringLiteral("a.Nemotecnico");
+    v.monedaInstrum = QStringLiteral("n.Moneda");
+    v.tipoInstrum = QStringLiteral("'R'");
+    v.saldoInsoluto = QStringLiteral("100");
+    v.clasifRiesgo = blanks(10);
+    v.pais = QStringLiteral("n.Pais");
+    v.motivo = QStringLiteral("' '");
+    v.duration = QStringLiteral("0");
+    v.credencialDeudor = QStringLiteral("' '");
+    v.nombreDeudor = QStringLiteral("' '");
+    return v;
+}
+
+QString tickerInForce(const QString& tickerColumn) {
+    return QStringLiteral(" INNER JOIN YQ_FIN_NEM_RVARI n ON n.Codigo_Nemotecnico = %1 AND n.Fecha_Desde ="
+                          " (SELECT MAX(m.Fecha_Desde) FROM YQ_FIN_NEM_RVARI m WHERE m.Codigo_Nemotecnico = %1"
+                          " AND m.Fecha_Desde <= :Fecha_Cierre)")
+        .arg(tickerColumn);
+}
+
+QString implies(const QString& transaction, const QString& implication, bool present) {
+    return QStringLiteral(" AND %1 EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Codigo_Transaccion = %2"
+                          " AND i.Implicancia = '%3')")
+        .arg(present ? QString() : QStringLiteral("NOT"), transaction, implication);
+}
+
 QString RunLists::conditions(const QString& alias) const {
     return QStringLiteral(" AND %1.CARTERA IN %2 AND %1.EMPRESA IN %3")
         .arg(alias, core::makeInList(QStringLiteral("car"), carteras).sql,

@@ -33,6 +33,14 @@ struct PositionSource {
     QString fromWhere;  // "FROM ... WHERE ..." over alias a (the source), c (portfolio), d (group detail)
 };
 
+// The values of an equity holding: issuer, instrument, series, currency and country of its ticker
+// (alias n, see tickerInForce), no operation, kind "R", outstanding 100, no rating, motive or dates.
+PositionValues equityValues();
+// Joins the ticker's version in force at :Fecha_Cierre as alias n on the source's ticker column.
+QString tickerInForce(const QString& tickerColumn);
+// A condition that the transaction carries (or, with present false, does not carry) the implication.
+QString implies(const QString& transaction, const QString& implication, bool present = true);
+
 // "INSERT INTO YQ_TEMP_LIMITE (...) SELECT ... <fromWhere>"; with unionOf, several sources in one
 // statement joined by " UNION " or " UNION ALL ".
 QString positionInsert(const PositionSource& source);

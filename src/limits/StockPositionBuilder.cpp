@@ -4,6 +4,7 @@
 #include "session/dmBaseDatos.h"
 
 using limits::blanks;
+using limits::implies;
 using limits::PositionSource;
 using limits::PositionValues;
 
@@ -21,17 +22,7 @@ QString origin(const QString& code) { return QStringLiteral(" AND d.ORIGEN_POSIC
 
 const QString kNoOrigin = QStringLiteral(" AND (d.ORIGEN_POSICION IS NULL OR TRIM(d.ORIGEN_POSICION) = '')");
 
-QString implies(const QString& transaction, const QString& implication) {
-    return QStringLiteral(" AND EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Codigo_Transaccion = %1"
-                          " AND i.Implicancia = '%2')")
-        .arg(transaction, implication);
-}
-
-// The ticker's version in force at the closing gives the equity row its issuer, instrument and country.
-const QString kTicker = QStringLiteral(
-    " INNER JOIN YQ_FIN_NEM_RVARI n ON n.Codigo_Nemotecnico = a.Nemotecnico AND n.Fecha_Desde ="
-    " (SELECT MAX(m.Fecha_Desde) FROM YQ_FIN_NEM_RVARI m WHERE m.Codigo_Nemotecnico = a.Nemotecnico"
-    " AND m.Fecha_Desde <= :Fecha_Cierre)");
+const QString kTicker = limits::tickerInForce(QStringLiteral("a.Nemotecnico"));
 
 enum class TickerState { Unlisted, Listed, None };
 
@@ -45,27 +36,6 @@ QString tickerState(TickerState state) {
                " AND e.Codigo_Estado = '%1' AND e.Fecha_Desde <= :Fecha_Cierre"
                " AND (e.Fecha_Hasta IS NULL OR e.Fecha_Hasta >= :Fecha_Cierre))")
         .arg(state == TickerState::Listed ? QStringLiteral("COTIZADO") : QStringLiteral("NOCOTIZADO"));
-}
-
-PositionValues equityRow() {
-    PositionValues v;
-    v.transaccion = blanks(10);
-    v.folioInterno = blanks(15);
-    v.itemOmd = QStringLiteral("0");
-    v.emisor = QStringLiteral("n.Codigo_Identidad");
-    v.instrumento = QStringLiteral("n.Codigo_Instrumento");
-    v.serie = QStringLiteral("n.Serie");
-    v.nemotecnico = QStringLiteral("a.Nemotecnico");
-    v.monedaInstrum = QStringLiteral("n.Moneda");
-    v.tipoInstrum = QStringLiteral("'R'");
-    v.saldoInsoluto = QStringLiteral("100");
-    v.clasifRiesgo = blanks(10);
-    v.pais = QStringLiteral("n.Pais");
-    v.motivo = QStringLiteral("' '");
-    v.duration = QStringLiteral("0");
-    v.credencialDeudor = QStringLiteral("' '");
-    v.nombreDeudor = QStringLiteral("' '");
-    return v;
 }
 
 PositionSource b1Rows() {
@@ -226,7 +196,7 @@ PositionSource b6Rows() {
 
 PositionSource b2Rows(TickerState state) {
     PositionSource s;
-    s.values = equityRow();
+    s.values = limits::equityValues();
     PositionValues& v = s.values;
     v.valorNominal = QStringLiteral("a.Unidades");
     v.valorFinal = v.valorCpa = v.valorMdo = v.valorMix = QStringLiteral("a.Valor_Final * 1000");
@@ -240,7 +210,7 @@ PositionSource b2Rows(TickerState state) {
 
 PositionSource equityValuation(TickerState state, bool sbs) {
     PositionSource s;
-    s.values = equityRow();
+    s.values = limits::equityValues();
     PositionValues& v = s.values;
     v.valorNominal = QStringLiteral("a.Cantidad");
     v.valorFinal = sbs ? QStringLiteral("a.Total_Final") : QStringLiteral("a.Valor_Super");

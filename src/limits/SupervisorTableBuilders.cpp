@@ -26,15 +26,10 @@ const QString kOwnPosition =
     QStringLiteral(" AND (a.ITEM_OMD = 0 OR a.FOLIO_INTERNO IS NULL OR TRIM(a.FOLIO_INTERNO) = '')");
 
 QString implication(const QString& code, bool present) {
-    return QStringLiteral(" AND %1 EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Codigo_Transaccion = a.TRANSACCION"
-                          " AND i.Implicancia = '%2')")
-        .arg(present ? QString() : QStringLiteral("NOT"), code);
+    return limits::implies(QStringLiteral("a.TRANSACCION"), code, present);
 }
 
-const QString kTicker = QStringLiteral(
-    " INNER JOIN YQ_FIN_NEM_RVARI n ON n.Codigo_Nemotecnico = a.NEMOTECNICO AND n.Fecha_Desde ="
-    " (SELECT MAX(m.Fecha_Desde) FROM YQ_FIN_NEM_RVARI m WHERE m.Codigo_Nemotecnico = a.NEMOTECNICO"
-    " AND m.Fecha_Desde <= :Fecha_Cierre)");
+const QString kTicker = limits::tickerInForce(QStringLiteral("a.NEMOTECNICO"));
 
 const QString kOperation = QStringLiteral(
     " INNER JOIN YQ_TRA_OMD_DET_RF o ON o.Empresa = a.EMPRESA AND o.Folio_Interno = a.FOLIO_INTERNO"
@@ -61,18 +56,16 @@ PositionValues base(const Amounts& m) {
 }
 
 PositionValues ownEquity(const Amounts& m) {
-    PositionValues v = base(m);
-    v.transaccion = blanks(10);
-    v.folioInterno = blanks(15);
-    v.itemOmd = QStringLiteral("0");
-    v.emisor = QStringLiteral("n.Codigo_Identidad");
-    v.instrumento = QStringLiteral("n.Codigo_Instrumento");
-    v.serie = QStringLiteral("n.Serie");
-    v.nemotecnico = QStringLiteral("a.NEMOTECNICO");
-    v.monedaInstrum = QStringLiteral("n.Moneda");
-    v.tipoInstrum = QStringLiteral("'R'");
-    v.saldoInsoluto = QStringLiteral("100");
-    v.pais = QStringLiteral("n.Pais");
+    PositionValues v = limits::equityValues();
+    const PositionValues amounts = base(m);
+    v.valorNominal = amounts.valorNominal;
+    v.valorFinal = amounts.valorFinal;
+    v.valorCpa = amounts.valorCpa;
+    v.valorMdo = v.valorMix = amounts.valorMdo;
+    v.clasifRiesgo = amounts.clasifRiesgo;
+    v.presencia = amounts.presencia;
+    v.monedaInforme = amounts.monedaInforme;
+    v.motivo = amounts.motivo;
     return v;
 }
 

@@ -130,3 +130,13 @@ TEST(CalculoLimitesWindow, ARunIsWholeOrLeavesNothing) {
         EXPECT_GT(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG_DET"_s), 0) << "the run is in the process log";
     }
 }
+
+TEST(CalculoLimitesWindow, WithoutTheComparisonColumnTheFeatureIsOff) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    demoSession(env);
+    test::inject(env, test::Fault::renameColumn(u"YQ_SUP_251_LIM"_s, u"Valor_Comparacion"_s));
+    env.ui().clear();
+    TFrmCalculoLimites form;
+    EXPECT_FALSE(form.bComparacion);
+    EXPECT_TRUE(env.ui().messages().isEmpty());
+}

@@ -114,3 +114,19 @@ TEST(GroupSelection, ReportCurrencyAndBusinessGroup) {
     EXPECT_EQ(out.errors.size(), 2) << "the form keeps one per issuer";
     EXPECT_TRUE(out.errors[0].startsWith(u"Clasif.Grupo Emisor| No existe clasif. de grupo para emisor: EMI"_s));
 }
+
+TEST(GroupSelection, DebtLimitDateMovesTheIssueDateOnce) {
+    const struct {
+        QDate emision;
+        int meses;
+        QDate limite;
+    } cases[] = {{QDate(2023, 11, 15), 3, QDate(2024, 2, 15)},
+                 {QDate(2024, 1, 10), 0, QDate(2024, 1, 10)},
+                 {QDate(2024, 6, 30), 6, QDate(2024, 12, 30)},
+                 {QDate(2023, 11, 30), 3, QDate(2024, 2, 29)}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(core::ToQDate(limits::debtLimitDate(core::FromQDate(c.emision), c.meses)), c.limite)
+            << c.emision.toString().toStdString();
+    }
+    EXPECT_EQ(limits::debtLimitDate(0, 3), 0);
+}
