@@ -5,5 +5,7 @@ CREATE TABLE YQ_TRA_FWD (
     Folio_Interno    VARCHAR(20) COLLATE RTRIM NOT NULL,
     Cartera          VARCHAR(10) COLLATE RTRIM,
     Fecha_Operacion  DATE,
+    Contraparte      VARCHAR(10) COLLATE RTRIM,
+    Moneda_Conversion VARCHAR(15) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

@@ -9,6 +9,7 @@
 #include "mortgage_loans/MenuEntries.h"
 #include "real_estate/MenuEntries.h"
 #include "tsa/MenuEntries.h"
+#include "limits/MenuEntries.h"
 #include "core/ScriptedUi.h"
 #include "core/SpanishButtons.h"
 #include "core/Ui.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     mortgage_loans::addMenuEntries();
     tsa::addProcessMenuEntries();
     tsa::addMenuEntries();
+    limits::addMenuEntries();
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

@@ -259,3 +259,35 @@ void RatingCaches::forgetRatingCaches() {
     pagadores_ = {};
     emisoresVisitados_.clear();
 }
+
+bool RatingCaches::Aplica_Operacion_Clasif_Riesgo_Mem(const QString& sClasificacion, const QString& sReferencia,
+                                                      const QString& sOperacion, const QString&, const QString&,
+                                                      QString& sModulo, QString& sTexto) {
+    double nro = 0, nroReferencia = 0, factor = 0;
+    if (!Busca_Datos_Clasif_Riesgo_Mem(sClasificacion.trimmed(), nro, factor) ||
+        !Busca_Datos_Clasif_Riesgo_Mem(sReferencia.trimmed(), nroReferencia, factor)) {
+        sModulo = QStringLiteral("Clasificación de Riesgo");
+        sTexto = QStringLiteral("No Existe Clasificación de Riesgo : ") + sClasificacion.trimmed() +
+                 QStringLiteral(" / ") + sReferencia.trimmed();
+        return false;
+    }
+    // The scale numbers the best rating first, so a smaller number is a better rating.
+    const QString op = sOperacion.trimmed();
+    if (op == QLatin1String("=")) return nro == nroReferencia;
+    if (op == QLatin1String("<>")) return nro != nroReferencia;
+    if (op == QLatin1String(">")) return nro < nroReferencia;
+    if (op == QLatin1String(">=")) return nro <= nroReferencia;
+    if (op == QLatin1String("<")) return nro > nroReferencia;
+    if (op == QLatin1String("<=")) return nro >= nroReferencia;
+    sModulo = QStringLiteral("Clasificación de Riesgo");
+    sTexto = QStringLiteral("Operación no válida : ") + op;
+    return false;
+}
+
+bool RatingCaches::Aplica_Operacion_Clasif_Riesgo_Mem(const QString& sClasificacion, const QString& sReferencia,
+                                                      const QString& sOperacion, const QString& sEscala,
+                                                      const QString& sTipo_Instrumento) {
+    QString modulo, texto;
+    return Aplica_Operacion_Clasif_Riesgo_Mem(sClasificacion, sReferencia, sOperacion, sEscala, sTipo_Instrumento,
+                                              modulo, texto);
+}

@@ -55,6 +55,16 @@ class RatingCaches {
     // The rank and factor of a rating code; false when the code is not there.
     bool Busca_Datos_Clasif_Riesgo_Mem(const QString& sClasificacion, double& fNro_Riesgo, double& fFactor);
     void Carga_Valores_Clasif_Riesgo_Mem(TDateTime dFecha);
+    // Whether the rating stands in the relation ("=", "<", "<=", ">", ">=", "<>") to the reference
+    // rating on the cached scale, where a better rating is the greater (AAA > AA). A rating or a
+    // reference not on the scale, or another operator, answers false with the reason in the outs.
+    // sEscala "N": no conversion between the long- and short-term scales (the only one there is).
+    bool Aplica_Operacion_Clasif_Riesgo_Mem(const QString& sClasificacion, const QString& sReferencia,
+                                            const QString& sOperacion, const QString& sEscala,
+                                            const QString& sTipo_Instrumento, QString& sModulo, QString& sTexto);
+    bool Aplica_Operacion_Clasif_Riesgo_Mem(const QString& sClasificacion, const QString& sReferencia,
+                                            const QString& sOperacion, const QString& sEscala,
+                                            const QString& sTipo_Instrumento);
     // The rating in force at the date, following the paying issuer (a cycle of paying issuers
     // gives "  "); then, the first pass that finds one wins: issuer and instrument of any series
     // (only with bObliga_Clasif_Instrum), the ticker, the series, the instrument with a blank

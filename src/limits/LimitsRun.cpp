@@ -1,0 +1,554 @@
+#include "limits/LimitsRun.h"
+
+#include "caches/DM_FuncionesMemory.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "limits/TDM_Rutinas_CalculoLimites.h"
+#include "session/DM_Comun.h"
+#include "session/common/GeneralRoutines.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Clasificacion.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+#include "session/lookups/DM_Paises.h"
+
+using core::FieldType;
+
+namespace limits {
+
+void definePositions(core::MemTable& t) {
+    t.setName(QStringLiteral("T_TmpDatos"));
+    const std::tuple<const char*, FieldType, int> fields[] = {
+        {"Empresa", FieldType::String, 10},          {"Cartera", FieldType::String, 10},
+        {"Transaccion", FieldType::String, 10},      {"Folio_interno", FieldType::String, 15},
+        {"Item_OMD", FieldType::Float, 0},           {"Nemotecnico", FieldType::String, 30},
+        {"Emisor_Original", FieldType::String, 10},  {"Emisor", FieldType::String, 10},
+        {"Instrumento", FieldType::String, 10},      {"Tipo_Instrum", FieldType::String, 10},
+        {"Serie", FieldType::String, 30},            {"Valor_Nominal", FieldType::Float, 0},
+        {"Saldo_Insoluto", FieldType::Float, 0},     {"Monto_Inscrito", FieldType::Float, 0},
+        {"Valor_Final_svs_mc", FieldType::Float, 0}, {"Valor_Pte_mc_Cpa", FieldType::Float, 0},
+        {"Valor_Pte_mc_Mdo", FieldType::Float, 0},   {"Valor_Pte_mc_Mix", FieldType::Float, 0},
+        {"Clasif_Riesgo", FieldType::String, 10},    {"Moneda_Instrum", FieldType::String, 15},
+        {"Codigo_RTPR", FieldType::String, 10},      {"Grupo_Emisor", FieldType::String, 10},
+        {"Series_Inscritas", FieldType::String, 60}, {"Presencia_Bursatil", FieldType::Float, 0},
+        {"Motivo", FieldType::String, 10},           {"Duration", FieldType::Float, 0},
+        {"Fecha_Operacion", FieldType::Date, 0},     {"Fecha_Emision", FieldType::Date, 0},
+        {"Fecha_Vcto", FieldType::Date, 0},          {"Tipo_Clasif", FieldType::String, 10},
+        {"Grupo_Clasif", FieldType::Float, 0},       {"CREDENCIAL_DEUDOR", FieldType::String, 20},
+        {"NOMBRE_DEUDOR", FieldType::String, 60},    {"Tipo_Grupo", FieldType::String, 10},
+        {"Id_Credito", FieldType::String, 30}};
+    for (const auto& [name, type, size] : fields) t.addField(QString::fromLatin1(name), type, size);
+}
+
+}  // namespace limits
+
+using limits::Combination;
+using limits::Group;
+using limits::RunOutcome;
+
+namespace {
+
+core::Query query(const QString& sql) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(sql);
+    return q;
+}
+
+// The limit version of the process in force at :Fecha (alias l).
+const QString kLimitInForce = QStringLiteral(
+    "l.Proceso = :Proceso AND l.Fecha_Desde = (SELECT MAX(v.Fecha_Desde) FROM YQ_SUP_251_LIM v"
+    " WHERE v.Proceso = l.Proceso AND v.Codigo_Limite = l.Codigo_Limite AND v.Fecha_Desde <= :Fecha"
+    " AND (v.Fecha_Hasta IS NULL OR v.Fecha_Hasta >= :Fecha))");
+
+const QString kLimitsOfGroup = QStringLiteral(
+    "FROM YQ_SUP_251_LIM l INNER JOIN YQ_SUP_251_LIM_DET ld ON ld.Proceso = l.Proceso"
+    " AND ld.Codigo_Limite = l.Codigo_Limite AND ld.Fecha_Desde = l.Fecha_Desde WHERE ") + kLimitInForce;
+
+bool blank(const QString& s) { return s.trimmed().isEmpty(); }
+
+}  // namespace
+
+TDateTime limits::debtLimitDate(TDateTime emision, int months) {
+    const QDate issue = core::ToQDate(emision);
+    if (!issue.isValid()) return 0;
+    int month = issue.month() + months;
+    int year = issue.year();
+    if (month > 12) {
+        month -= 12;
+        ++year;
+    }
+    const QDate first(year, month, 1);
+    if (!first.isValid()) return 0;
+    return core::FromQDate(QDate(year, month, qMin(issue.day(), first.daysInMonth())));
+}
+
+
+TCalculoLimitesRun::TCalculoLimitesRun() { limits::definePositions(T_TmpDatos); }
+
+bool TCalculoLimitesRun::stop() {
+    if (!stopped_ && cancelled) stopped_ = cancelled();
+    return stopped_;
+}
+
+void TCalculoLimitesRun::error(const QString& modulo, const QString& texto, const QString& emisor) {
+    if (Inserta_Errores) Inserta_Errores(modulo, texto, emisor);
+}
+
+RunOutcome TCalculoLimitesRun::run() {
+    stopped_ = false;
+    T_TmpDatos.clear();
+    bool resultado = false;
+    try {
+        stamp.fechaCreacion = DM_Comun().fecha_hora_Servidor();
+        limits::purgeRun(stamp.pid);
+        limits::purgeStale(stamp.fechaCreacion);
+        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+        mem.Carga_Valores_de_Cambio_Mem(QString(), in.dFecha_Cierre, in.dFecha_Cierre);
+        mem.Carga_UF_Mem(in.dFecha_Cierre);
+        mem.Carga_Valores_Clasif_Riesgo_Mem(in.dFecha_Cierre);
+        mem.Carga_Emisor_Pagador_Mem(in.dFecha_Cierre);
+        llenar_T_TmpDatos(resultado);
+        if (resultado && !stopped_) {
+            limits::purgeRun(stamp.pid);
+            limits::purgeStale(DM_Comun().fecha_hora_Servidor());
+            return RunOutcome::Done;
+        }
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        resultado = false;
+    }
+    // Nothing of a run that did not end stays behind.
+    T_TmpDatos.clear();
+    try {
+        limits::purgeRun(stamp.pid);
+    } catch (const core::DbError&) {
+        // What is left is purged as stale by a later run.
+    }
+    return resultado ? RunOutcome::Cancelled : RunOutcome::Failed;
+}
+
+void TCalculoLimitesRun::llenar_T_TmpDatos(bool& bResultado) {
+    bResultado = true;
+    try {
+        QList<Group> groups;
+        {
+            core::Query q = query(QStringLiteral(
+                "SELECT DISTINCT r.Codigo_RTPR, r.Nacion, r.Fecha_Desde, r.Tipo_Grupo FROM YQ_SUP_251_RTPR r"
+                " WHERE r.Fecha_Desde = (SELECT MAX(v.Fecha_Desde) FROM YQ_SUP_251_RTPR v"
+                " WHERE v.Codigo_RTPR = r.Codigo_RTPR AND v.Fecha_Desde <= :Fecha"
+                " AND (v.Fecha_Hasta IS NULL OR v.Fecha_Hasta >= :Fecha))"
+                " AND r.Codigo_RTPR IN (SELECT ld.Codigo_RTPR ") + kLimitsOfGroup + QStringLiteral(") ORDER BY r.Codigo_RTPR"));
+            q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
+            q.bind(QStringLiteral(":Proceso"), in.sProceso.trimmed());
+            q.exec();
+            while (q.next()) groups.append({q.asString(0), q.asString(1).trimmed(), q.asString(3).trimmed(), q.asDate(2)});
+        }
+        int ordinal = 0;
+        for (const Group& group : groups) {
+            if (stop()) break;
+            ++ordinal;
+            if (progress) progress(1, ordinal, static_cast<int>(groups.size()), QStringLiteral("Obteniendo Grupo: ") + group.codigo);
+
+            // The group's filter combinations; a blank value and a null one are the same filter.
+            QList<Combination> combinations;
+            {
+                core::Query q = query(QStringLiteral(
+                    "SELECT DISTINCT Origen_Posicion, CLASIFICADORA_EMISOR, CLASIF_RIESGO_EMISOR, OPERAC_CLASIF_EMISOR,"
+                    " CLASIF_RIESGO, OPERACION FROM YQ_SUP_251_RTPR_DET WHERE CODIGO_RTPR = :Codigo AND Fecha_Desde = :Desde"));
+                q.bind(QStringLiteral(":Codigo"), group.codigo);
+                q.bindDate(QStringLiteral(":Desde"), group.fechaDesde);
+                q.exec();
+                while (q.next()) {
+                    const Combination c{q.asString(0).trimmed(), q.asString(1).trimmed(), q.asString(2).trimmed(),
+                                        q.asString(3).trimmed(), q.asString(4).trimmed(), q.asString(5).trimmed()};
+                    const bool known = std::any_of(combinations.begin(), combinations.end(), [&c](const Combination& o) {
+                        return o.origenPosicion == c.origenPosicion && o.clasificadoraEmisor == c.clasificadoraEmisor &&
+                               o.clasifRiesgoEmisor == c.clasifRiesgoEmisor &&
+                               o.operacClasifEmisor == c.operacClasifEmisor && o.clasifRiesgo == c.clasifRiesgo &&
+                               o.operacion == c.operacion;
+                    });
+                    if (!known) combinations.append(c);
+                }
+            }
+            for (const Combination& c : combinations) {
+                if (stop()) break;
+                QString sql = QStringLiteral("SELECT Instrumento, MESES FROM YQ_SUP_251_RTPR_DET WHERE CODIGO_RTPR = :Codigo"
+                                             " AND Fecha_Desde = :Desde");
+                core::Params params;
+                const std::pair<const char*, QString> filters[] = {
+                    {"Origen_Posicion", c.origenPosicion},         {"CLASIFICADORA_EMISOR", c.clasificadoraEmisor},
+                    {"CLASIF_RIESGO_EMISOR", c.clasifRiesgoEmisor}, {"OPERAC_CLASIF_EMISOR", c.operacClasifEmisor},
+                    {"CLASIF_RIESGO", c.clasifRiesgo},             {"OPERACION", c.operacion}};
+                for (const auto& [column, value] : filters) {
+                    const QString name = QString::fromLatin1(column);
+                    if (value.isEmpty()) {
+                        sql += QStringLiteral(" AND (%1 IS NULL OR TRIM(%1) = '')").arg(name);
+                    } else {
+                        sql += QStringLiteral(" AND %1 = :%1").arg(name);
+                        params.append({QLatin1Char(':') + name, value});
+                    }
+                }
+                QStringList instruments{QStringLiteral(" ")};
+                QHash<QString, int> meses;
+                {
+                    core::Query q = query(sql);
+                    q.bind(QStringLiteral(":Codigo"), group.codigo);
+                    q.bindDate(QStringLiteral(":Desde"), group.fechaDesde);
+                    q.bindAll(params);
+                    q.exec();
+                    while (q.next()) {
+                        instruments << q.asString(0);
+                        meses.insert(q.asString(0).trimmed(), q.asInt(1));
+                    }
+                }
+                bImplica_Emision = bImplica_Emigrupo = bImplica_EmiClasif = false;
+                if (instruments.size() == 1) continue;
+                sTipoClasif_Emisor.clear();
+                core::Query q = query(QStringLiteral("SELECT l.Moneda, l.Codigo_Porcentaje, l.Suma_Inversion, l.TipoClasif_Emisor ") +
+                                      kLimitsOfGroup + QStringLiteral(" AND ld.Codigo_RTPR = :Codigo ORDER BY l.Codigo_Limite"));
+                q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
+                q.bind(QStringLiteral(":Proceso"), in.sProceso.trimmed());
+                q.bind(QStringLiteral(":Codigo"), group.codigo);
+                q.exec();
+                bool first = true;
+                bool clasif = false;
+                while (q.next()) {
+                    if (first && blank(in.sMoneda_Nacional) && !q.isNull(0)) in.sMoneda_Nacional = q.asString(0).trimmed();
+                    first = false;
+                    if (q.asString(1).trimmed() == QLatin1String("EMISION")) bImplica_Emision = true;
+                    if (q.asString(2).trimmed() == QLatin1String("EMIGRUPO")) bImplica_Emigrupo = true;
+                    if (!clasif && q.asString(2).trimmed() == QLatin1String("EMICLASIF")) {
+                        clasif = true;
+                        sTipoClasif_Emisor = q.asString(3).trimmed();
+                        bImplica_EmiClasif = !q.isNull(3);
+                    }
+                }
+                q.finish();
+                if (!Seleccion_RTPT(instruments, group, c, meses)) {
+                    bResultado = false;
+                    return;
+                }
+            }
+        }
+        if (progress) progress(1, 0, 1, QStringLiteral(" "));
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        bResultado = false;
+    }
+}
+
+bool TCalculoLimitesRun::Seleccion_RTPT(const QStringList& sString_Instrumento, const Group& group,
+                                        const Combination& combination, const QHash<QString, int>& meses) {
+    limits::clearForGroup(stamp.pid, DM_Comun().fecha_hora_Servidor());
+    TDM_Rutinas_CalculoLimites rutinas(stamp);
+    bool built = false;
+    if (in.sNorma == QLatin1String("11052")) {
+        built = rutinas.Genera_Tabla_11052(in.carteras, in.empresas, in.dFecha_Cierre, in.dFecha_Cierre_Anterior,
+                                           in.dFecha_Inicio_Cierre_Anterior, in.sTipo_Conversion, in.sMoneda_Conversion,
+                                           in.sMoneda_Nacional, group.codigo);
+    } else if (in.sNorma == QLatin1String("1041")) {
+        built = rutinas.Genera_Tabla_1041(in.carteras, in.empresas, in.dFecha_Cierre, in.dFecha_Cierre_Anterior,
+                                          in.dFecha_Inicio_Cierre_Anterior, in.sTipo_Conversion, in.sMoneda_Conversion,
+                                          in.sMoneda_Nacional, group.codigo);
+    } else if (group.tipoGrupo == QLatin1String("TRANSACCIO")) {
+        bool converted = true;
+        built = rutinas.Genera_Tabla_con_Transacciones(in.carteras, in.empresas, in.dFecha_Cierre, group.codigo,
+                                                        sModulo_Error, sString_Error, converted);
+        if (built && !converted) error(sModulo_Error, sString_Error);
+    } else {
+        built = rutinas.Genera_Tabla_Stock(in.carteras, in.empresas, in.dFecha_Cierre, group.codigo,
+                                           combination.origenPosicion);
+    }
+    if (!built) return false;
+
+    QString sql = QStringLiteral("SELECT * FROM YQ_TEMP_LIMITE WHERE PID = :PID");
+    core::InList list = core::makeInList(QStringLiteral("ins"), sString_Instrumento);
+    if (group.tipoGrupo != QLatin1String("TRANSACCIO")) sql += QStringLiteral(" AND INSTRUMENTO IN ") + list.sql;
+    int total = 0;
+    {
+        core::Query count = query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") x"));
+        count.bind(QStringLiteral(":PID"), stamp.pid);
+        if (group.tipoGrupo != QLatin1String("TRANSACCIO")) count.bindAll(list.params);
+        count.exec();
+        if (count.next()) total = count.asInt(0);
+    }
+    core::Query q = query(sql + QStringLiteral(" ORDER BY FOLIO_INTERNO, ITEM_OMD, TRANSACCION"));
+    q.bind(QStringLiteral(":PID"), stamp.pid);
+    if (group.tipoGrupo != QLatin1String("TRANSACCIO")) q.bindAll(list.params);
+    q.exec();
+    int position = 0;
+    while (q.next()) {
+        if (stop()) break;
+        ++position;
+        if (progress) progress(2, position, total, QStringLiteral("Cargando Grupo: ") + group.codigo);
+        QString rating, emisor;
+        double grupoClasif = 0;
+        double rate = 1;
+        if (!admit(q, group, combination, meses, rating, emisor, grupoClasif, rate)) continue;
+        T_TmpDatos.append();
+        auto text = [&](const char* field, const QString& value) { T_TmpDatos.field(QString::fromLatin1(field)).setAsString(value); };
+        auto number = [&](const char* field, double value) { T_TmpDatos.field(QString::fromLatin1(field)).setAsFloat(value); };
+        for (const char* f : {"Empresa", "Cartera", "Transaccion", "Folio_interno", "Nemotecnico", "Instrumento",
+                              "Tipo_Instrum", "Serie", "Moneda_Instrum", "Motivo", "CREDENCIAL_DEUDOR", "NOMBRE_DEUDOR",
+                              "Id_Credito"}) {
+            text(f, q.asString(QString::fromLatin1(f)));
+        }
+        for (const char* f : {"Item_OMD", "Duration", "Valor_Nominal", "Saldo_Insoluto", "Presencia_Bursatil"}) {
+            number(f, q.asDouble(QString::fromLatin1(f)));
+        }
+        text("Emisor_Original", q.asString(QStringLiteral("EMISOR")));
+        text("Emisor", emisor);
+        number("Valor_Final_svs_mc", q.asDouble(QStringLiteral("VALOR_FINAL_SVS_MC")) * rate);
+        number("Valor_Pte_mc_Cpa", q.asDouble(QStringLiteral("VALOR_PTE_MC_CPA")) * rate);
+        number("Valor_Pte_mc_Mdo", q.asDouble(QStringLiteral("VALOR_PTE_MC_MDO")) * rate);
+        number("Valor_Pte_mc_Mix", q.asDouble(QStringLiteral("VALOR_PTE_MC_MIX")) * rate);
+        text("Clasif_Riesgo", rating);
+        text("Codigo_RTPR", group.codigo);
+        text("Grupo_Emisor", sGrupo_Emisor);
+        text("Tipo_Clasif", sTipoClasif_Emisor);
+        number("Grupo_Clasif", grupoClasif);
+        for (const char* f : {"Fecha_Operacion", "Fecha_Emision", "Fecha_Vcto"}) {
+            if (!q.isNull(QString::fromLatin1(f))) T_TmpDatos.field(QString::fromLatin1(f)).setAsDate(q.asDate(QString::fromLatin1(f)));
+        }
+        T_TmpDatos.post();
+    }
+    q.finish();
+    if (progress) progress(2, 0, 0, QStringLiteral(" "));
+    return true;
+}
+
+bool TCalculoLimitesRun::unratedAdmitted(const QString& grupo) {
+    core::Query q = query(QStringLiteral("SELECT ld.Incluye_Sin_Clasif ") + kLimitsOfGroup +
+                          QStringLiteral(" AND ld.Codigo_RTPR = :Codigo ORDER BY l.Codigo_Limite"));
+    q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
+    q.bind(QStringLiteral(":Proceso"), in.sProceso.trimmed());
+    q.bind(QStringLiteral(":Codigo"), grupo);
+    q.exec();
+    while (q.next()) {
+        if (q.asString(0).trimmed() == QLatin1String("S")) return true;
+    }
+    return false;
+}
+
+bool TCalculoLimitesRun::admit(const core::Query& row, const Group& group, const Combination& combination,
+                               const QHash<QString, int>& meses, QString& rating, QString& emisorEfectivo,
+                               double& grupoClasif, double& rate) {
+    const TDateTime fecha = in.dFecha_Cierre;
+    const QString emisor = row.asString(QStringLiteral("EMISOR")).trimmed();
+    const QString instrumento = row.asString(QStringLiteral("INSTRUMENTO")).trimmed();
+    const QString serie = row.asString(QStringLiteral("SERIE")).trimmed();
+    const QString nemotecnico = row.asString(QStringLiteral("NEMOTECNICO")).trimmed();
+    const QString tipo = row.asString(QStringLiteral("TIPO_INSTRUM")).trimmed();
+    const QString rowPais = row.asString(QStringLiteral("PAIS")).trimmed();
+    Result = true;
+    rating.clear();
+    sPais = rowPais;
+
+    // Country
+    auto addressCountry = [&] {
+        fItem_Dir_Emisor = DM_Identidad_Direccion().default_direccion(emisor, fecha);
+        sCodigo_Geo_Emisor = DM_Identidad_Direccion().Codigo_Geo_IdDir(emisor, fItem_Dir_Emisor);
+        return DM_Paises().Pais_Para_CodGeo(sCodigo_Geo_Emisor).trimmed();
+    };
+    auto addressError = [&] {
+        return QStringLiteral("Error para: '") + emisor + QStringLiteral("' dirección (") +
+               QString::number(fItem_Dir_Emisor) + QStringLiteral(").") +
+               QStringLiteral(" No se Encuentra país para Dirección. ");
+    };
+    if (in.bSBS) {
+        if (sPais.isEmpty()) sPais = addressCountry();
+        if (sPais.isEmpty()) {
+            error(QStringLiteral("Dirección, País Emisor :"), addressError());
+            return false;
+        }
+    } else {
+        if (tipo != QLatin1String("R")) sPais = addressCountry();
+        if (sPais.isEmpty()) sPais = rowPais;
+        if (sPais.isEmpty()) {
+            if (tipo == QLatin1String("R")) {
+                error(QStringLiteral(" Pais Nemotécnico :"),
+                      QStringLiteral(" No se Encuentra país en Nemotécnico") + nemotecnico + QStringLiteral("."));
+            } else {
+                error(QStringLiteral("Dirección, Pais Emisor :"), addressError());
+            }
+            return false;
+        }
+    }
+
+    // Nation
+    sNacion = DM_Paises().Nacion_Pais(sPais).trimmed();
+    if (sNacion.isEmpty()) {
+        error(QStringLiteral(" Nación Pais :"), QStringLiteral(" Error en Definición de Nación para Pais : ") + sPais +
+                                                    QStringLiteral(" Emisor : ") + emisor);
+        return false;
+    }
+    if (!group.nacion.isEmpty()) {
+        if (sNacion == QLatin1String("N") && DM_ComunInversiones().Participacion_Extranjera(nemotecnico, fecha)) {
+            sNacion = QStringLiteral("E");
+        }
+        if (sNacion != group.nacion) return false;
+    }
+
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    // Issuer rating
+    const QString clasificadora = row.asString(QStringLiteral("CLASIFICADORA_EMISOR")).trimmed();
+    if (!combination.clasificadoraEmisor.isEmpty() && !combination.clasifRiesgoEmisor.isEmpty() &&
+        !combination.operacClasifEmisor.isEmpty() && !clasificadora.isEmpty()) {
+        QString origen = clasificadora, tipoClasif, ratingEmisor, pagador;
+        double factor = 0;
+        mem.Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, QString(), QString(), QString(), fecha, origen, tipoClasif,
+                                                false, ratingEmisor, factor, pagador);
+        if (!mem.Aplica_Operacion_Clasif_Riesgo_Mem(ratingEmisor, row.asString(QStringLiteral("CLASIF_RIESGO_EMISOR")),
+                                                    row.asString(QStringLiteral("OPERAC_CLASIF_EMISOR")),
+                                                    QStringLiteral("N"), QStringLiteral(" "))) {
+            return false;
+        }
+    }
+
+    // Position rating
+    if (!combination.clasifRiesgo.isEmpty() && !combination.operacion.isEmpty()) {
+        QString origen, tipoClasif, pagador;
+        double factor = 0;
+        mem.Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumento, serie, nemotecnico, fecha, origen, tipoClasif,
+                                                false, rating, factor, pagador);
+        rating = rating.trimmed();
+        if (!group.nacion.isEmpty()) {
+            if (rating.isEmpty()) {
+                if (row.asString(QStringLiteral("INCLUYE_SIN_CLASIF")).trimmed() != QLatin1String("S")) {
+                    error(QStringLiteral("Clasificación de Riesgo "),
+                          QStringLiteral("No Existe Clasif.de Riesgo( Valorización ) Emisor : ") + emisor +
+                              QStringLiteral(" Instrumento : ") + instrumento + QStringLiteral(" Serie : ") + serie +
+                              QStringLiteral(" Nemotecnico : ") + nemotecnico);
+                    return false;
+                }
+                if (!unratedAdmitted(group.codigo)) return false;
+            } else if (!mem.Aplica_Operacion_Clasif_Riesgo_Mem(rating, row.asString(QStringLiteral("CLASIF_RIESGO_RTPR")),
+                                                               row.asString(QStringLiteral("OPERACION")),
+                                                               QStringLiteral("N"), QStringLiteral(" "))) {
+                return false;
+            }
+        }
+    }
+
+    TdmComunInversiones& inv = DM_ComunInversiones();
+    // Issuer node
+    const QString tipoClasifEmisor = row.asString(QStringLiteral("TIPOCLASIF_EMISOR")).trimmed();
+    const QString operacionEmisor = row.asString(QStringLiteral("OPERACION_EMISOR")).trimmed();
+    const double nodoEmisor = row.asDouble(QStringLiteral("NODO_EMISOR"));
+    if (!tipoClasifEmisor.isEmpty() && !operacionEmisor.isEmpty() && nodoEmisor != 0) {
+        double nodo = 0;
+        inv.Pertenece_Clasificacion(QStringLiteral("EMISOR"), emisor, tipoClasifEmisor,
+                                    inv.Nodos_Hijos(tipoClasifEmisor, nodoEmisor), operacionEmisor, nodo);
+        if (nodo == 0) return false;
+    }
+
+    // Inclusion and exclusion nodes of the ticker
+    const QString objeto = tipo == QLatin1String("R") ? QStringLiteral("NEMRVAR") : QStringLiteral("NEMOTECNIC");
+    const QString codigoObjeto = row.asString(QStringLiteral("CODIGO_OBJETO")).trimmed();
+    const double nodoIncluye = row.asDouble(QStringLiteral("NODO"));
+    if (!codigoObjeto.isEmpty() && nodoIncluye != 0) {
+        double nodo = 0;
+        inv.Determina_Nodo_Clasificacion(objeto, nemotecnico, codigoObjeto, nodo);
+        if (nodo != nodoIncluye) return false;
+    }
+    const QString codigoExcluye = row.asString(QStringLiteral("COD_OBJ_EXCLUYE")).trimmed();
+    const double nodoExcluye = row.asDouble(QStringLiteral("NODO_EXCLUYE"));
+    if (!codigoExcluye.isEmpty() && nodoExcluye != 0) {
+        double nodo = 0;
+        inv.Determina_Nodo_Clasificacion(objeto, nemotecnico, codigoExcluye, nodo);
+        if (nodo == nodoExcluye) return false;
+    }
+
+    // Motive
+    if (!row.isNull(QStringLiteral("OPERADOR_MOTIVO")) && !row.isNull(QStringLiteral("MOTIVO_INV"))) {
+        const QString operador = row.asString(QStringLiteral("OPERADOR_MOTIVO")).trimmed();
+        const QString motivo = row.asString(QStringLiteral("MOTIVO")).trimmed();
+        const QString requerido = row.asString(QStringLiteral("MOTIVO_INV"));
+        if (operador == QLatin1String("=")) {
+            if (motivo != requerido.trimmed()) return false;
+        } else if (operador == QLatin1String("IN")) {
+            StringArray200 values;
+            DM_Comun().Separa_Campos_String(QLatin1Char(','), QChar(64), requerido, values);
+            bool found = false;
+            for (int i = 0; i < 199 && !values[static_cast<size_t>(i)].isEmpty(); ++i) {
+                if (values[static_cast<size_t>(i)].trimmed() == motivo) {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) return false;
+        }
+    }
+
+    // Debt/guarantee ratio
+    if (!row.isNull(QStringLiteral("PORCENTAJE_MAX")) && !row.isNull(QStringLiteral("BASE_RELACION")) &&
+        row.asString(QStringLiteral("BASE_RELACION")).trimmed() == QLatin1String("RELDEUGAR")) {
+        const TDateTime limite =
+            limits::debtLimitDate(row.asDate(QStringLiteral("FECHA_EMISION")), meses.value(instrumento));
+        const bool nominal = fecha < limite;
+        double porcentaje = 0;
+        bool ok = false;
+        TDM_Rutinas_CalculoLimites(stamp).Determina_Relacion_Deuda_Garantia(
+            fecha, row.asString(QStringLiteral("EMPRESA")), row.asString(QStringLiteral("TRANSACCION")),
+            row.asString(QStringLiteral("FOLIO_INTERNO")), row.asDouble(QStringLiteral("ITEM_OMD")), nominal,
+            row.asDouble(QStringLiteral("VALOR_NOMINAL")), porcentaje, sModulo_Error, sString_Error, ok);
+        Result = ok;
+        if (!ok) {
+            error(sModulo_Error, sString_Error);
+            return false;
+        }
+        if (row.asDouble(QStringLiteral("PORCENTAJE_MAX")) < porcentaje) return false;
+    }
+
+    // Eligibility
+    if (in.bValida_No_Elegible && row.asString(QStringLiteral("INCLUYE_NO_ELEGIBLES")).trimmed() != QLatin1String("S")) {
+        if (DM_Ayuda_Clasificacion().Clasificacion_Objeto(objeto, nemotecnico, in.sClasif_Elegible).contains(QStringLiteral("NE"))) {
+            return false;
+        }
+    }
+
+    // Effective issuer, its business group and class
+    emisorEfectivo = emisor;
+    QString pagador;
+    bool found = false;
+    mem.Emisor_Pagador_Mem(emisor, instrumento, pagador, found, fecha);
+    Result = found;
+    if (!pagador.trimmed().isEmpty() && pagador.trimmed() != emisor) emisorEfectivo = pagador.trimmed();
+    {
+        core::Query q = query(QStringLiteral(
+            "SELECT Grupo_Emisor FROM YQ_FIN_ESTADO_EMI WHERE Emisor = :Emisor AND Fecha_Desde = (SELECT MAX(v.Fecha_Desde)"
+            " FROM YQ_FIN_ESTADO_EMI v WHERE v.Emisor = :Emisor AND v.Fecha_Desde <= :Fecha"
+            " AND (v.Fecha_Hasta IS NULL OR v.Fecha_Hasta >= :Fecha))"));
+        q.bind(QStringLiteral(":Emisor"), emisorEfectivo);
+        q.bindDate(QStringLiteral(":Fecha"), fecha);
+        q.exec();
+        sGrupo_Emisor = q.next() ? q.asString(0).trimmed() : QString();
+    }
+    if (bImplica_Emigrupo && sGrupo_Emisor.isEmpty()) {
+        error(QStringLiteral("Clasif.Grupo Emisor"), QStringLiteral(" No existe clasif. de grupo para emisor: ") + emisor +
+                                                          QStringLiteral(" Instrumento: ") + instrumento +
+                                                          QStringLiteral(" Serie: ") + serie,
+              emisor);
+    }
+    grupoClasif = 0;
+    if (bImplica_EmiClasif) {
+        inv.Determina_Nodo_Clasificacion(QStringLiteral("EMISOR"), emisor, sTipoClasif_Emisor, grupoClasif);
+        if (grupoClasif == 0) {
+            error(QStringLiteral("Clasif. Emisor "), QStringLiteral(" No Existe Clasif. para emisor: ") + emisor +
+                                                         QStringLiteral(" Clasificación: ") + sTipoClasif_Emisor);
+        }
+    }
+
+    // Report currency
+    rate = 1;
+    const QString informe = row.asString(QStringLiteral("MONEDA_INFORME")).trimmed();
+    if (in.sMoneda_Nacional.trimmed() != informe) {
+        if (!mem.leer_valor_cambio2_Mem(informe, in.sMoneda_Nacional.trimmed(), QStringLiteral("BC"), fecha, rate)) {
+            error(QStringLiteral("Proceso Limite"), QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ") +
+                                                         core::DateToStr(fecha) + QStringLiteral(" - ") + informe);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+#include "limits/MenuEntries.h"
+
+#include "limits/TFrmCalculoLimites.h"
+#include "session/shell/MenuCatalog.h"
+
+namespace limits {
+
+void addMenuEntries() {
+    const std::pair<const char*, QStringList> entries[] = {{"XJV_SU_90_01", {QStringLiteral("Límites")}}};
+    for (const auto& [name, path] : entries) {
+        session::MenuEntry entry;
+        entry.name = QString::fromLatin1(name);
+        entry.caption = QStringLiteral("Cálculo de Límites");
+        entry.path = path;
+        entry.formName = QStringLiteral("FrmCalculoLimites");
+        entry.create = [] { return new TFrmCalculoLimites; };
+        entry.placeWhenOpen = true;
+        session::MenuCatalog::add(std::move(entry));
+    }
+}
+
+}  // namespace limits

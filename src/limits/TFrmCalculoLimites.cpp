@@ -1,0 +1,434 @@
+#include "limits/TFrmCalculoLimites.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "reports/errors/TFrmReportErrores.h"
+#include "reports/processlog/Registro_Log.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dialogs/RadioGroup.h"
+#include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
+#include "session/register/LookupField.h"
+#include "session/register/RegisterChecks.h"
+#include "session/startup/RunId.h"
+
+namespace {
+
+const QString kPrograma = QStringLiteral("XJV_SU_90_01");
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+}  // namespace
+
+TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrmCalculoLimites"));
+    setWindowTitle(QStringLiteral("Cálculo Limites de Inversión"));
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QHBoxLayout;
+    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"));
+    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
+    BTN_Confirmar = button(this, "BTN_Confirmar", QStringLiteral("Confirmar"));
+    BTN_Cancelar = button(this, "BTN_Cancelar", QStringLiteral("Cancelar"));
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Confirmar, BTN_Cancelar}) {
+        b->setVisible(false);
+        b->setEnabled(false);
+    }
+    btnCC = button(this, "btnCC", QStringLiteral("Salir"));
+    tools->addStretch();
+    tools->addWidget(btnCC);
+    layout->addLayout(tools);
+
+    auto* form = new QFormLayout;
+    Ed_Proceso = session::reg::lookupField(this, QStringLiteral("Ed_Proceso"));
+    form->addRow(QStringLiteral("Proceso "), Ed_Proceso);
+    auto* carteras = new QHBoxLayout;
+    Chk_Carteras = new QCheckBox(QStringLiteral("Cartera"), this);
+    Chk_Carteras->setObjectName(QStringLiteral("Chk_Carteras"));
+    Combo_Cartera = new QComboBox(this);
+    Combo_Cartera->setObjectName(QStringLiteral("Combo_Cartera"));
+    Combo_Cartera->setEditable(true);
+    Combo_Cartera->setEnabled(false);
+    carteras->addWidget(Chk_Carteras);
+    carteras->addWidget(Combo_Cartera, 1);
+    form->addRow(QStringLiteral("Cartera"), carteras);
+    Ed_Fecha = session::fields::dateField(this, QStringLiteral("Ed_Fecha"), QStringLiteral("Fecha Proceso"));
+    form->addRow(QStringLiteral("Fecha Proceso"), Ed_Fecha);
+    layout->addLayout(form);
+
+    QList<QRadioButton*> radios;
+    Group_Moneda_Conversion = session::radioGroup(this, QStringLiteral("Group_Moneda_Conversion"),
+                                                  QStringLiteral("Moneda Presentación"),
+                                                  {QStringLiteral("Moneda Nacional"), QStringLiteral("Conversión")}, radios);
+    rbMonedaNacional = radios.value(0);
+    rbConversion = radios.value(1);
+    rbMonedaNacional->setChecked(true);
+    edMoneda = session::reg::lookupField(this, QStringLiteral("edMoneda"));
+    edMoneda->setEnabled(false);
+    if (edMoneda->lineEdit() != nullptr) edMoneda->lineEdit()->setMaxLength(10);
+    auto* moneda = new QHBoxLayout;
+    moneda->addWidget(Group_Moneda_Conversion);
+    moneda->addWidget(edMoneda);
+    layout->addLayout(moneda);
+
+    Panel5 = new QWidget(this);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    layout->addWidget(Panel5);
+    Chk_SBS11052 = new QCheckBox(QStringLiteral("SBS 11052"), this);
+    Chk_SBS11052->setObjectName(QStringLiteral("Chk_SBS11052"));
+    Chk_SBS11052->setVisible(false);
+    layout->addWidget(Chk_SBS11052);
+
+    auto* buttons = new QHBoxLayout;
+    BTN_Calculo = button(this, "BTN_Calculo", QStringLiteral("&Proceso"), QStringLiteral("Cálculo de Límites"));
+    BTN_Gestion = button(this, "BTN_Gestion", QStringLiteral("&Gestión"), QStringLiteral("Gestión Límites"));
+    BTN_Gestion->setEnabled(false);
+    BTN_Imprimir = button(this, "BTN_Imprimir", QStringLiteral("&Errores"), QStringLiteral("Impresión de Errores en Proceso"));
+    BTN_Calcelar = button(this, "BTN_Calcelar", QStringLiteral("&Abortar"));
+    BTN_Calcelar->setEnabled(false);
+    BTN_Calcelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("Buscar Registros"));
+    BTN_Buscar_Inver = button(this, "BTN_Buscar_Inver", QStringLiteral("Buscar Registros"));
+    for (QPushButton* b : {BTN_Calculo, BTN_Gestion, BTN_Imprimir, BTN_Calcelar, BTN_Buscar, BTN_Buscar_Inver}) {
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    Lbl_Avance1 = label(this, "Lbl_Avance1");
+    LabelPorcentaje1 = label(this, "LabelPorcentaje1");
+    ProgressBar2 = new QProgressBar(this);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    Lbl_Avance2 = label(this, "Lbl_Avance2");
+    LabelPorcentaje2 = label(this, "LabelPorcentaje2");
+    for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Avance1, ProgressBar1, LabelPorcentaje1, Lbl_Avance2,
+                                                       ProgressBar2, LabelPorcentaje2}) {
+        layout->addWidget(w);
+    }
+    wwDBGrid1 = new QTableWidget(0, 1, this);
+    wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
+    wwDBGrid1->setHorizontalHeaderLabels({QStringLiteral("Mensajes")});
+    wwDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    wwDBGrid1->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold; font-size: 9pt;"));
+    layout->addWidget(wwDBGrid1, 1);
+
+    connect(rbConversion, &QRadioButton::toggled, edMoneda, &QWidget::setEnabled);
+    connect(Chk_Carteras, &QCheckBox::clicked, this, [this] { FrmConsolidaEmp::ConsolidaClick(Chk_Carteras, Combo_Cartera); });
+    connect(BTN_Calculo, &QPushButton::clicked, this, [this] { BTN_CalculoClick(); });
+    connect(BTN_Calcelar, &QPushButton::clicked, this, [this] { bAbortar = true; });
+    connect(BTN_Imprimir, &QPushButton::clicked, this, [] { FrmReportErrores().Preview(); });
+    connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
+
+    Run.Inserta_Errores = [this](const QString& m, const QString& t, const QString& e) { Inserta_Errores(m, t, e); };
+    Run.progress = [this](int line, int position, int maximum, const QString& text) {
+        showProgress(line, position, maximum, text);
+    };
+    Run.cancelled = [this] {
+        QCoreApplication::processEvents();
+        return bAbortar;
+    };
+    FormCreate();
+}
+
+TFrmCalculoLimites::~TFrmCalculoLimites() = default;
+
+void TFrmCalculoLimites::FormCreate() {
+    bMuestra = true;
+    try {
+        session::reg::fillLookup(Ed_Proceso, QStringLiteral("SELECT COD_DETAIL FROM YQ_SYS_COD_DET WHERE cod_general = "
+                                                            "'PROCLIMITE' ORDER BY COD_DETAIL"));
+        session::reg::fillLookup(edMoneda, QStringLiteral("SELECT cod_moneda FROM YQ_SYS_MONEDAS ORDER BY cod_moneda"));
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+    T_TmpLimites.setName(QStringLiteral("T_TmpLimites"));
+    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, core::FieldType, int>>{
+             {"Cartera", core::FieldType::String, 10},           {"Codigo_Limite", core::FieldType::String, 30},
+             {"Tipo_Limite", core::FieldType::String, 10},       {"Emisor", core::FieldType::String, 10},
+             {"Instrumento", core::FieldType::String, 10},       {"Nemotecnico", core::FieldType::String, 30},
+             {"Moneda_Instrum", core::FieldType::String, 15},    {"Grupo_Emisor", core::FieldType::String, 10},
+             {"Porcentaje_Min", core::FieldType::Float, 0},      {"Porcentaje", core::FieldType::Float, 0},
+             {"Valor_Pte_Cartera", core::FieldType::Float, 0},   {"Minimo_Permitido", core::FieldType::Float, 0},
+             {"Maximo_Permitido", core::FieldType::Float, 0},    {"Margen", core::FieldType::Float, 0},
+             {"Matriz", core::FieldType::String, 10},            {"Series_Inscritas", core::FieldType::String, 60},
+             {"Tipo_Clasif", core::FieldType::String, 10},       {"Grupo_Clasif", core::FieldType::Float, 0},
+             {"CREDENCIAL_DEUDOR", core::FieldType::String, 20}, {"NOMBRE_DEUDOR", core::FieldType::String, 60},
+             {"Id_Credito", core::FieldType::String, 30}}) {
+        T_TmpLimites.addField(QString::fromLatin1(name), type, size);
+    }
+    T_TmpDatosLimite.setName(QStringLiteral("T_TmpDatosLimite"));
+    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, core::FieldType, int>>{
+             {"Empresa", core::FieldType::String, 10},         {"Cartera", core::FieldType::String, 10},
+             {"Transaccion", core::FieldType::String, 10},     {"Folio_interno", core::FieldType::String, 15},
+             {"Item_OMD", core::FieldType::Float, 0},          {"Nemotecnico", core::FieldType::String, 30},
+             {"Emisor", core::FieldType::String, 10},          {"Instrumento", core::FieldType::String, 10},
+             {"Serie", core::FieldType::String, 30},           {"Valor_Nominal", core::FieldType::Float, 0},
+             {"Saldo_Insoluto", core::FieldType::Float, 0},    {"Monto_Inscrito", core::FieldType::Float, 0},
+             {"Valor_Pte_mc_Cpa", core::FieldType::Float, 0},  {"Clasif_Riesgo", core::FieldType::String, 10},
+             {"Moneda_Instrum", core::FieldType::String, 15},  {"Codigo_Limite", core::FieldType::String, 30},
+             {"Codigo_RTPR", core::FieldType::String, 10},     {"Grupo_Emisor", core::FieldType::String, 10},
+             {"Matriz", core::FieldType::String, 10},          {"Series_Inscritas", core::FieldType::String, 60},
+             {"Clasif_Limite", core::FieldType::String, 10},   {"Tipo_Clasif", core::FieldType::String, 10},
+             {"Grupo_Clasif", core::FieldType::Float, 0}}) {
+        T_TmpDatosLimite.addField(QString::fromLatin1(name), type, size);
+    }
+
+    bSBS = DM_Comun().transaccion_implica(QStringLiteral("LIMITES"), QStringLiteral("SBS"));
+    Chk_SBS11052->setVisible(bSBS);
+    BTN_Buscar->setVisible(!bSBS);
+    BTN_Buscar_Inver->setVisible(bSBS);
+    Panel5->setEnabled(false);
+    Panel5->setVisible(false);
+    bAbortar = false;
+
+    // The comparison column is optional in the schema.
+    bComparacion = true;
+    try {
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.exec(QStringLiteral("SELECT Valor_Comparacion FROM YQ_SUP_251_LIM"));
+    } catch (const core::DbError&) {
+        bComparacion = false;
+    }
+    bool ok = false;
+    QString titulo, mensaje;
+    DM_Comun().Existe_Tabla_en_Base_de_datos(DM_Variables_Menu().sDriver, QStringLiteral("YQ_RES_SENSIBILIZACION"), ok,
+                                             bSensibilizacion, titulo, mensaje);
+    if (!DM_Variables_Menu().bDesarrollo) {
+        bool ejecuta = false, inserta = false, elimina = false, modifica = false;
+        DM_Comun().valida_permiso(DM_Variables_Menu().sEmpresa_Usuario, DM_Variables_Menu().sperfil_usuario, kPrograma,
+                                  ejecuta, inserta, elimina, modifica);
+        BTN_Insertar->setEnabled(inserta);
+        BTN_Eliminar->setEnabled(elimina);
+        if (!inserta && !elimina) {
+            BTN_Confirmar->setEnabled(false);
+            BTN_Calculo->setEnabled(false);
+        }
+    }
+    FrmReportErrores().T_Paradox.clear();
+    showErrors();
+}
+
+void TFrmCalculoLimites::Habilita_Campos() {
+    BTN_Calcelar->setEnabled(false);
+    bAbortar = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Calculo, BTN_Gestion, BTN_Imprimir, BTN_Insertar,
+                                                       BTN_Eliminar, BTN_Confirmar, BTN_Cancelar,
+                                                       Group_Moneda_Conversion, Chk_Carteras, Ed_Proceso, Ed_Fecha}) {
+        w->setEnabled(true);
+    }
+    edMoneda->setEnabled(rbConversion->isChecked());
+    (bSBS ? BTN_Buscar_Inver : BTN_Buscar)->setEnabled(true);
+    Combo_Cartera->setEnabled(false);
+}
+
+void TFrmCalculoLimites::disableInputs() {
+    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Calculo, BTN_Gestion, BTN_Imprimir, BTN_Insertar,
+                                                       BTN_Eliminar, BTN_Confirmar, BTN_Cancelar,
+                                                       Group_Moneda_Conversion, Chk_Carteras, Ed_Proceso, Ed_Fecha,
+                                                       edMoneda, BTN_Buscar, BTN_Buscar_Inver}) {
+        w->setEnabled(false);
+    }
+    BTN_Calcelar->setEnabled(true);
+}
+
+bool TFrmCalculoLimites::valida_datos() {
+    const QString caption = windowTitle();
+    const QString proceso = Ed_Proceso->currentText().trimmed();
+    if (proceso.isEmpty()) return session::reg::refuse(caption, QStringLiteral("Debe Ingresar Código de Proceso"), Ed_Proceso);
+    if (Combo_Cartera->currentText().trimmed().isEmpty()) {
+        return session::reg::refuse(caption, QStringLiteral("Debe Ingresar Cartera Válida"), Ed_Proceso);
+    }
+    if (!Chk_Carteras->isChecked()) return session::reg::refuse(caption, QStringLiteral("Debe Seleccionar Carteras"), Ed_Proceso);
+    if (dFecha_Cierre == 0) {
+        return session::reg::refuse(caption, QStringLiteral("Debe Ingresar Fecha de Cierre Válida"), Ed_Proceso);
+    }
+    if (proceso == QLatin1String("NORMATIVO")) {
+        bool exists = false;
+        try {
+            core::Query q(dmBaseDatos().Conexion_BaseDatos);
+            q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_1835_B1 WHERE fecha_proceso = :fecha_proceso AND empresa = :empresa"));
+            q.bindDate(QStringLiteral(":fecha_proceso"), dFecha_Cierre);
+            q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
+            q.exec();
+            exists = q.next();
+        } catch (const core::DbError& e) {
+            DM_Comun().ShowError(e);
+            return false;
+        }
+        if (!exists) {
+            return session::reg::refuse(QStringLiteral("Procesos"), QStringLiteral("No Existe Proceso Normativo 1835"), Ed_Fecha);
+        }
+    }
+    if (rbConversion->isChecked() && edMoneda->currentText().trimmed().isEmpty()) {
+        return session::reg::refuse(caption, QStringLiteral("Debe Ingresar Moneda "), edMoneda);
+    }
+    if (rbConversion->isChecked()) {
+        sMoneda_Nacional = edMoneda->currentText().trimmed().toUpper();
+    } else {
+        const QString pais = DM_Variables_Menu().sPais_Usuario;
+        sMoneda_Nacional = DM_Comun().moneda_nacional_pais_Usuario(pais);
+        if (sMoneda_Nacional == QLatin1String("NO DISPONIBLE")) {
+            core::ui().error(QStringLiteral("Moneda Nacional"), QStringLiteral(" Pais Usuario : ") + pais + QLatin1Char('\r') +
+                                                                  QStringLiteral(" Descripción Geográfica :") +
+                                                                  DM_Variables_Menu().sCodigo_Div_Geo_Usuario);
+            return true;
+        }
+    }
+    sString_Carteras.clear();
+    sString_Empresas.clear();
+    return true;
+}
+
+void TFrmCalculoLimites::carga_array() {
+    TDM_Global_Var& g = DM_Global_Var();
+    g.fPid = static_cast<double>(session::RunId());
+    g.sPrograma = QStringLiteral("MD - Proceso Limites");
+    g.dfecha_hora = DM_Comun().fecha_hora_Servidor();
+    for (auto& entry : g.Array_Reg_Log) entry = TRegArrayLog{};
+    int x = 0;
+    auto add = [&](const QString& campo, const QString& valor) {
+        ++x;
+        TRegArrayLog& e = g.Array_Reg_Log[static_cast<size_t>(x)];
+        e.Pid = g.fPid;
+        e.Fecha_hora = g.dfecha_hora;
+        e.Item = x;
+        e.Campo = campo;
+        e.Valor = valor;
+    };
+    add(QStringLiteral("Proceso Limite"), Ed_Proceso->currentText().trimmed());
+    if (Chk_Carteras->isChecked()) {
+        add(QStringLiteral("Carteras"), QStringLiteral("S"));
+        Registro_Log::agrega_datosarray_cartera(x);
+    } else {
+        add(QStringLiteral("Carteras"), QStringLiteral("N"));
+    }
+    add(QStringLiteral("Fecha Proceso"), Ed_Fecha->text());
+    add(QStringLiteral("Moneda"), rbConversion->isChecked() ? edMoneda->currentText() : QStringLiteral("Moneda Nacional"));
+    Registro_Log::Inserta_Log(true);
+}
+
+void TFrmCalculoLimites::Inserta_Errores(const QString& sModulo, const QString& sError, const QString& sEmisor) {
+    if (sModulo == QLatin1String("Clasif.Grupo Emisor")) {
+        if (errorGroupIssuers_.contains(sEmisor)) return;
+        errorGroupIssuers_.insert(sEmisor);
+    }
+    core::MemTable& t = FrmReportErrores().T_Paradox;
+    t.first();
+    t.insert();
+    t.field(QStringLiteral("Error")).setAsString(sError);
+    t.field(QStringLiteral("Modulo")).setAsString(sModulo);
+    t.post();
+}
+
+void TFrmCalculoLimites::showErrors() {
+    const core::MemTable& t = FrmReportErrores().T_Paradox;
+    wwDBGrid1->setRowCount(0);
+    for (int row : t.rows()) {
+        const int r = wwDBGrid1->rowCount();
+        wwDBGrid1->insertRow(r);
+        wwDBGrid1->setItem(r, 0, new QTableWidgetItem(t.at(row, QStringLiteral("Error")).asString()));
+    }
+}
+
+void TFrmCalculoLimites::showProgress(int line, int position, int maximum, const QString& text) {
+    QProgressBar* bar = line == 1 ? ProgressBar1 : ProgressBar2;
+    QLabel* avance = line == 1 ? Lbl_Avance1 : Lbl_Avance2;
+    QLabel* porcentaje = line == 1 ? LabelPorcentaje1 : LabelPorcentaje2;
+    bar->setMaximum(qMax(maximum, 1));
+    bar->setValue(position);
+    avance->setText(text);
+    porcentaje->setText(maximum > 0 ? QStringLiteral("%1 de %2 (%3%)").arg(position).arg(maximum).arg(
+                                          qRound(100.0 * position / maximum))
+                                    : QString());
+}
+
+limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
+    const QString caption = windowTitle();
+    if (!session::fields::checkField(Ed_Fecha, caption)) return limits::RunOutcome::Cancelled;
+    dFecha_Cierre = session::fields::dateOf(Ed_Fecha).value_or(0);
+    if (!valida_datos()) return limits::RunOutcome::Cancelled;
+    FrmReportErrores().T_Paradox.clear();
+    errorGroupIssuers_.clear();
+    carga_array();
+    dFecha_Ope = dFecha_Cierre;
+
+    Run.in = {};
+    Run.in.sProceso = Ed_Proceso->currentText().trimmed();
+    Run.in.dFecha_Cierre = dFecha_Cierre;
+    Run.in.sMoneda_Nacional = sMoneda_Nacional;
+    Run.in.sNorma = sNorma;
+    Run.in.bSBS = bSBS;
+    Run.stamp.pid = DM_Global_Var().fPid;
+    limits::RunOutcome outcome = limits::RunOutcome::Failed;
+    try {
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.prepare(QStringLiteral("SELECT DISTINCT Empresa, Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :Pid"));
+        q.bind(QStringLiteral(":Pid"), Run.stamp.pid);
+        q.exec();
+        while (q.next()) {
+            if (!Run.in.empresas.contains(q.asString(0))) Run.in.empresas << q.asString(0);
+            Run.in.carteras << q.asString(1);
+        }
+        q.finish();
+        core::Query p(dmBaseDatos().Conexion_BaseDatos);
+        p.prepare(QStringLiteral("SELECT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Empresa AND Parametro = 'NO_ELEGIBL'"));
+        p.bind(QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario);
+        p.exec();
+        Run.in.bValida_No_Elegible = p.next();
+        if (Run.in.bValida_No_Elegible) Run.in.sClasif_Elegible = p.asString(0).trimmed();
+        p.finish();
+        bAbortar = false;
+        disableInputs();
+        outcome = Run.run();
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+    Habilita_Campos();
+    showProgress(1, 0, 0, QString());
+    showErrors();
+    switch (outcome) {
+        case limits::RunOutcome::Done:
+            Registro_Log::carga_estado(FrmReportErrores().T_Paradox.isEmpty() ? 1 : 3);
+            DM_Comun().MensajeBox(caption, QStringLiteral("Proceso Terminado"));
+            break;
+        case limits::RunOutcome::Cancelled:
+            Registro_Log::carga_estado(0);
+            core::ui().error(caption, QStringLiteral("Proceso Abortado por Usuario"));
+            break;
+        case limits::RunOutcome::Failed:
+            Registro_Log::carga_estado(3);
+            core::ui().error(caption, QStringLiteral("Proceso Abortado por Error de Base de Datos"));
+            break;
+    }
+    return outcome;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// "Cálculo Limites de Inversión": one limits process for a date, a set of portfolios and a
+// presentation currency. "&Proceso" checks the inputs, opens the process-log entry and runs the
+// selection of every instrument group's positions into T_TmpDatos with its progress and abort;
+// the error grid shows the run's error list.
+
+#include <QWidget>
+
+#include "core/DateTime.h"
+#include "core/db/MemTable.h"
+#include "limits/LimitsRun.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+class TFrmCalculoLimites : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFrmCalculoLimites(QWidget* parent = nullptr);
+    ~TFrmCalculoLimites() override;
+
+    QComboBox* Ed_Proceso = nullptr;
+    QCheckBox* Chk_Carteras = nullptr;
+    QComboBox* Combo_Cartera = nullptr;
+    QLineEdit* Ed_Fecha = nullptr;
+    QGroupBox* Group_Moneda_Conversion = nullptr;
+    QRadioButton* rbMonedaNacional = nullptr;
+    QRadioButton* rbConversion = nullptr;
+    QComboBox* edMoneda = nullptr;
+    QWidget* Panel5 = nullptr;
+    QCheckBox* Chk_SBS11052 = nullptr;
+    QPushButton* BTN_Calculo = nullptr;
+    QPushButton* BTN_Gestion = nullptr;
+    QPushButton* BTN_Imprimir = nullptr;
+    QPushButton* BTN_Calcelar = nullptr;
+    QPushButton* BTN_Buscar = nullptr;
+    QPushButton* BTN_Buscar_Inver = nullptr;
+    QPushButton* btnCC = nullptr;
+    QPushButton* BTN_Insertar = nullptr;
+    QPushButton* BTN_Eliminar = nullptr;
+    QPushButton* BTN_Confirmar = nullptr;
+    QPushButton* BTN_Cancelar = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Lbl_Avance1 = nullptr;
+    QLabel* LabelPorcentaje1 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QLabel* Lbl_Avance2 = nullptr;
+    QLabel* LabelPorcentaje2 = nullptr;
+    QTableWidget* wwDBGrid1 = nullptr;
+
+    // Run-level state
+    TDateTime dFecha_Cierre = 0;
+    TDateTime dFecha_Ope = 0;
+    bool bValida_No_Elegible = false;
+    QString sClasif_Elegible;
+    bool bComparacion = false;
+    bool bSensibilizacion = false;
+    bool bSBS = false;
+    bool bAbortar = false;
+    bool bMuestra = false;
+    QString sNorma;
+    QString sString_Empresas, sString_Carteras;
+    QString sMoneda_Nacional;
+
+    core::MemTable T_TmpLimites;
+    core::MemTable T_TmpDatosLimite;
+    TCalculoLimitesRun Run;  // its T_TmpDatos holds the run's positions
+
+    void FormCreate();
+    void Habilita_Campos();
+    bool valida_datos();
+    void carga_array();
+    void Inserta_Errores(const QString& sModulo, const QString& sError, const QString& sEmisor = {});
+    // "&Proceso": the whole run; its outcome.
+    limits::RunOutcome BTN_CalculoClick();
+
+  private:
+    void disableInputs();
+    void showErrors();
+    void showProgress(int line, int position, int maximum, const QString& text);
+    QSet<QString> errorGroupIssuers_;  // issuers whose missing business group was already reported
+};

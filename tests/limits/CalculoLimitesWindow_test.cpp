@@ -1,0 +1,142 @@
+// The limits calculation window: its checks in order, its rights, and a run from "&Proceso" on
+// the demo closing, whole or, when the database fails half way, with nothing of it kept.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/db/Query.h"
+#include "limits/TFrmCalculoLimites.h"
+#include "reports/errors/TFrmReportErrores.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
+#include "support/DemoSession.h"
+#include "support/FaultInjection.h"
+#include "support/FormDriver.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using session::reg::click;
+using session::reg::fill;
+
+namespace {
+
+int count(const QString& sql) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.exec(sql);
+    return q.next() ? q.asInt(0) : -1;
+}
+
+// The demo user with the demo profile, a process TLIM over the Central Bank bonds, and the
+// life portfolio chosen for the run.
+void demoSession(test::TestEnv& env) {
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'TLIM', 'Prueba');"
+             "INSERT INTO YQ_SUP_251_RTPR (Codigo_RTPR, Nacion, Fecha_Desde, Tipo_Grupo) VALUES ('GBCU', ' ', '2024-01-01', 'INSTRUMENT');"
+             "INSERT INTO YQ_SUP_251_RTPR_DET (CODIGO_RTPR, Fecha_Desde, Instrumento) VALUES ('GBCU', '2024-01-01', 'BCU');"
+             "INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Suma_Inversion, Moneda, Fecha_Desde)"
+             " VALUES ('TLIM', 'L1', 'EMIINSTRUM', 'CLP', '2024-01-01');"
+             "INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR) VALUES ('TLIM', 'L1', '2024-01-01', 'GBCU');"
+             "INSERT INTO YQ_SUP_251_RTPR (Codigo_RTPR, Nacion, Fecha_Desde, Tipo_Grupo) VALUES ('GBCU2', ' ', '2024-01-01', 'INSTRUMENT');"
+             "INSERT INTO YQ_SUP_251_RTPR_DET (CODIGO_RTPR, Fecha_Desde, Instrumento) VALUES ('GBCU2', '2024-01-01', 'BCU');"
+             "INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR) VALUES ('TLIM', 'L1', '2024-01-01', 'GBCU2');"
+             "INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'PATRIM01')"_s.arg(
+                 session::RunId()));
+}
+
+void choosePortfolios(TFrmCalculoLimites& form) {
+    form.Chk_Carteras->setChecked(true);
+    form.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+}
+
+}  // namespace
+
+TEST(CalculoLimitesWindow, ChecksTheInputsInOrder) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    demoSession(env);
+    TFrmCalculoLimites form;
+    const QString caption = u"Cálculo Limites de Inversión"_s;
+    struct Step {
+        std::function<void()> change;
+        QString title, text, focus;
+    };
+    const Step steps[] = {
+        {[] {}, caption, u"Debe Ingresar Código de Proceso"_s, u"Ed_Proceso"_s},
+        {[&] { fill(form, u"Ed_Proceso"_s, u"NORMATIVO"_s); }, caption, u"Debe Ingresar Cartera Válida"_s, u"Ed_Proceso"_s},
+        {[&] { form.Combo_Cartera->setEditText(u"CONSOLIDA"_s); }, caption, u"Debe Seleccionar Carteras"_s, u"Ed_Proceso"_s},
+        {[&] { form.Chk_Carteras->setChecked(true); }, caption, u"Debe Ingresar Fecha de Cierre Válida"_s, u"Ed_Proceso"_s},
+        {[&] { fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s); }, u"Procesos"_s, u"No Existe Proceso Normativo 1835"_s, u"Ed_Fecha"_s},
+        {[&] {
+             fill(form, u"Ed_Proceso"_s, u"TLIM"_s);
+             form.rbConversion->setChecked(true);
+         },
+         caption, u"Debe Ingresar Moneda "_s, u"edMoneda"_s},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        env.ui().clear();
+        form.BTN_CalculoClick();
+        EXPECT_EQ(env.ui().lastMessage().title, step.title) << step.text.toStdString();
+        EXPECT_EQ(env.ui().lastMessage().text, step.text);
+        EXPECT_EQ(session::reg::focusedName(form), step.focus) << step.text.toStdString();
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG"_s), 0) << "no run was started";
+
+    // Letters in the date are refused, never read as a date.
+    fill(form, u"Ed_Fecha"_s, u"ab/cd/efgh"_s);
+    env.ui().clear();
+    form.BTN_CalculoClick();
+    EXPECT_FALSE(env.ui().messages().isEmpty());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG"_s), 0);
+}
+
+TEST(CalculoLimitesWindow, ProcesoNeedsTheInsertOrDeleteRight) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    demoSession(env);
+    {
+        TFrmCalculoLimites form;
+        EXPECT_TRUE(form.BTN_Calculo->isEnabled());
+        EXPECT_TRUE(form.bComparacion);
+        EXPECT_FALSE(form.bSensibilizacion);
+    }
+    env.exec(u"UPDATE YQ_SYS_PERFIL_OPC SET inserta_sn = 'N', elimina_sn = 'N' WHERE nombre_programa = 'XJV_SU_90_01'"_s);
+    TFrmCalculoLimites form;
+    EXPECT_FALSE(form.BTN_Calculo->isEnabled());
+}
+
+TEST(CalculoLimitesWindow, ARunIsWholeOrLeavesNothing) {
+    for (const bool fault : {false, true}) {
+        test::TestEnv env(test::TestEnv::WithDemoData);
+        demoSession(env);
+        TFrmCalculoLimites form;
+        fill(form, u"Ed_Proceso"_s, u"TLIM"_s);
+        fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
+        choosePortfolios(form);
+        // The second group's positions fail to be written.
+        if (fault) test::inject(env, test::Fault::raise(u"YQ_TEMP_LIMITE"_s, 2));
+        const limits::RunOutcome outcome = form.BTN_CalculoClick();
+        EXPECT_EQ(outcome, fault ? limits::RunOutcome::Failed : limits::RunOutcome::Done);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_TEMP_LIMITE"_s), 0);
+        EXPECT_EQ(form.Run.T_TmpDatos.recordCount() > 0, !fault);
+        EXPECT_EQ(env.ui().lastMessage().text.contains(u"Terminado"_s), !fault) << env.ui().lastMessage().text.toStdString();
+        EXPECT_TRUE(form.BTN_Calculo->isEnabled());
+        EXPECT_FALSE(form.BTN_Calcelar->isEnabled());
+        EXPECT_GT(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG_DET"_s), 0) << "the run is in the process log";
+    }
+}
+
+TEST(CalculoLimitesWindow, WithoutTheComparisonColumnTheFeatureIsOff) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    demoSession(env);
+    test::inject(env, test::Fault::renameColumn(u"YQ_SUP_251_LIM"_s, u"Valor_Comparacion"_s));
+    env.ui().clear();
+    TFrmCalculoLimites form;
+    EXPECT_FALSE(form.bComparacion);
+    EXPECT_TRUE(env.ui().messages().isEmpty());
+}
