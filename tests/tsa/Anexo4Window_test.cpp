@@ -41,6 +41,7 @@ class Anexo4Window : public tsa_test::DemoRun {
 // The instrument columns of Tables 1A and 1B: the fixed-income bond in column 2, real estate in 3,
 // titled columns up to the total in 19.
 void defineColumns(test::TestEnv& env, const QString& proceso) {
+    env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso IN ('CIR-188', 'CIR-188T5')"_s);
     env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('%1', 'COL_2', 'BCU'),"
              " ('%1', 'COL_3', 'ARRIENDO')"_s.arg(proceso));
     for (int n = 2; n <= 19; ++n) {

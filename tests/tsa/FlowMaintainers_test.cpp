@@ -70,8 +70,6 @@ TEST_F(FlowMaintainers, ALiabilityRowIsInsertedModifiedAndItsDateDeleted) {
 }
 
 TEST_F(FlowMaintainers, AModifiedAssetRowReplacesItsKeyWholeOrNotAtAll) {
-    env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('COD_ORIGEN', 'BRAIZ', 'Bienes raíces'),"
-             " ('COD_FLUJO', 'ARRIENDO', 'Arriendo')"_s);
     TFrm_MantenedorBienesRaices w;
     w.show();
     ASSERT_TRUE(w.showRow(test::dmy(28, 6, 2024), u"BRAIZ"_s, u"ARRIENDO"_s, 2));
@@ -81,7 +79,8 @@ TEST_F(FlowMaintainers, AModifiedAssetRowReplacesItsKeyWholeOrNotAtAll) {
     test::inject(env, test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_BRAIZ"_s, 1));
     EXPECT_FALSE(w.BTN_ConfirmaClick());
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
-    const QString sql = u"SELECT ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, VALOR_FLUJO_ORIGINAL_MC, VALOR_FLUJO FROM YQ_SUP_TSA_FLUJOS_BRAIZ"_s;
+    const QString sql = u"SELECT ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, CAST(VALOR_FLUJO_ORIGINAL_MC AS INTEGER), CAST(VALOR_FLUJO AS INTEGER)"
+                            " FROM YQ_SUP_TSA_FLUJOS_BRAIZ"_s;
     EXPECT_EQ(stored(sql), "BRAIZ|ARRIENDO|2|5000000|4800000");
 
     // An asset row needs its origin, code, bucket and both amounts.

@@ -118,8 +118,9 @@ bool Anexo4Datos::genera_datos(double flag, const Anexo4Args& args) {
 
 void Anexo4Datos::tabla2(const Anexo4Args& args) {
     Tbl_Tabla2.clear();
-    const ResultRows rows(QStringLiteral("SELECT TRAMO, SUM(VALOR_FLUJO_ORIGINAL) AS VALOR_FLUJO_ORIGINAL,"
-                                         " SUM(GASTOS_OPERACIONALES) AS GASTOS_OPERACIONALES, SUM(AJUSTES) AS AJUSTES"
+    const ResultRows rows(QStringLiteral("SELECT TRAMO, CAST(SUM(VALOR_FLUJO_ORIGINAL) AS FLOAT) AS VALOR_FLUJO_ORIGINAL,"
+                                         " CAST(SUM(GASTOS_OPERACIONALES) AS FLOAT) AS GASTOS_OPERACIONALES,"
+                                         " CAST(SUM(AJUSTES) AS FLOAT) AS AJUSTES"
                                          " FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE FECHA_PROCESO = :Fecha_Proceso"
                                          " AND PROCESO = :Proceso GROUP BY TRAMO ORDER BY TRAMO"),
                           {{QStringLiteral(":Proceso"), args.escenarioPas}}, {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
@@ -231,29 +232,29 @@ bool Anexo4Datos::tabla5(const Anexo4Args& args) {
     core::Params conCarteras = params;
     conCarteras.append({QStringLiteral(":codigo_carteras"), f.codigoCarteras()});
     conCarteras.append({QStringLiteral(":parametro"), ddmmyyyy(args.fecha)});
-    const QString prepagos = QStringLiteral("SUM(a.MONTO_PREPAGO_GENERAL + a.MONTO_PREPAGO_PROMEMI + a.MONTO_PREPAGO_PROMPREPAG"
-                                            " + a.MONTO_PREPAGO_SALINSOL)");
-    const QString morosidad = QStringLiteral("SUM(a.Monto_Default_General + a.MONTO_MOROSIDAD)");
+    const QString prepagos = QStringLiteral("CAST(SUM(a.MONTO_PREPAGO_GENERAL + a.MONTO_PREPAGO_PROMEMI + a.MONTO_PREPAGO_PROMPREPAG"
+                                            " + a.MONTO_PREPAGO_SALINSOL) AS FLOAT)");
+    const QString morosidad = QStringLiteral("CAST(SUM(a.Monto_Default_General + a.MONTO_MOROSIDAD) AS FLOAT)");
     const struct {
         const char* origen;
         bool carteras;
         bool ajustes;
         const char* ajustado;
-    } partes5[] = {{"FLUJOS_RF", true, true, "SUM(a.flujo_ajustado + a.MONTO_PREPAGO)"},
-                   {"FLUJOS_RV", true, true, "SUM(a.flujo_ajustado)"},
-                   {"OTROS_ACT", false, true, "SUM(a.flujo_ajustado)"},
-                   {"BRAIZ", false, false, "SUM(a.flujo_ajustado)"}};
+    } partes5[] = {{"FLUJOS_RF", true, true, "CAST(SUM(a.flujo_ajustado + a.MONTO_PREPAGO) AS FLOAT)"},
+                   {"FLUJOS_RV", true, true, "CAST(SUM(a.flujo_ajustado) AS FLOAT)"},
+                   {"OTROS_ACT", false, true, "CAST(SUM(a.flujo_ajustado) AS FLOAT)"},
+                   {"BRAIZ", false, false, "CAST(SUM(a.flujo_ajustado) AS FLOAT)"}};
     QStringList selects;
     for (const auto& p : partes5)
         selects << QStringLiteral("SELECT c.DESCRIPCION_NODO, a.Clasif_Riesgo, a.INSTRUMENTO, a.TRAMO, a.TIPO_INCORPORACION,"
-                                  " SUM(a.valor_flujo_original_mc) AS FLUJO_ORIGINAL, %1 AS Monto_Ajuste_Default,"
+                                  " CAST(SUM(a.valor_flujo_original_mc) AS FLOAT) AS FLUJO_ORIGINAL, %1 AS Monto_Ajuste_Default,"
                                   " %2 AS Monto_Ajuste_Prepago, %3 AS Flujo_Ajustado"
                                   " FROM %4 a, YQ_SYS_CLASIF_OBJ b, YQ_SYS_EST_CLA c WHERE b.CODIGO_CLASIF = 'CLATSA'"
                                   " AND b.objeto = 'INSTRUM' AND b.elemento = a.instrumento_origen"
                                   " AND c.CODIGO_OBJETO = b.CODIGO_CLASIF AND c.NODO = b.NODO AND a.origen = '%5'"
                                   " AND a.FECHA_PROCESO = :Fecha_Proceso%6%7"
                                   " GROUP BY c.DESCRIPCION_NODO, a.Clasif_Riesgo, a.INSTRUMENTO, a.TIPO_INCORPORACION, a.TRAMO")
-                       .arg(p.ajustes ? morosidad : QStringLiteral("0"), p.ajustes ? prepagos : QStringLiteral("0"),
+                       .arg(p.ajustes ? morosidad : QStringLiteral("0.0"), p.ajustes ? prepagos : QStringLiteral("0.0"),
                             QLatin1String(p.ajustado), f.detalle(), QLatin1String(p.origen), f.filtroProceso(),
                             p.carteras ? QString(f.carterasDelRun()).replace(QStringLiteral("A.CARTERA"), QStringLiteral("a.CARTERA"))
                                        : QString());

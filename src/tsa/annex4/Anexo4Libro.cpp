@@ -93,9 +93,11 @@ bool Anexo4Libro::tabla1(bool netos, const Anexo4Args& args, const QString& arch
     const Fuentes& f = args.fuentes;
     const QString origenes = netos ? QStringLiteral("(a.origen = 'FLUJOS_RF' OR a.origen = 'PREPAGO')")
                                    : QStringLiteral("a.origen = 'FLUJOS_RF'");
-    const QString monto1 = netos ? QStringLiteral("SUM(a.FLUJO_AJUSTADO + a.monto_prepago)")
-                                 : QStringLiteral("SUM(a.valor_flujo_original_mc)");
-    const QString monto2 = netos ? QStringLiteral("SUM(a.FLUJO_AJUSTADO)") : QStringLiteral("SUM(a.valor_flujo_original_mc)");
+    // Cast so that a driver typing the column by its first row never cuts the decimals of the next.
+    const QString monto1 = netos ? QStringLiteral("CAST(SUM(a.FLUJO_AJUSTADO + a.monto_prepago) AS FLOAT)")
+                                 : QStringLiteral("CAST(SUM(a.valor_flujo_original_mc) AS FLOAT)");
+    const QString monto2 = netos ? QStringLiteral("CAST(SUM(a.FLUJO_AJUSTADO) AS FLOAT)")
+                                 : QStringLiteral("CAST(SUM(a.valor_flujo_original_mc) AS FLOAT)");
     const QString filtro = QStringLiteral(" AND a.FECHA_PROCESO = :Fecha_Proceso") + f.filtroProceso();
     const QString sql =
         QStringLiteral("SELECT a.INSTRUMENTO, a.TRAMO, %1 AS FLUJO_AJUSTADO FROM %2 A WHERE %3%4%5 GROUP BY a.INSTRUMENTO, a.TRAMO"
