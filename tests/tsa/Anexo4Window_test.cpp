@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -176,6 +177,76 @@ TEST_F(Anexo4Sheets, ARunUnderAnotherProcessIsNotReported) {
     w->ed_Cod_proceso->setEditText(u"PROC-TSA"_s);
     w->EdfechaProceso->setText(u"ab/06/2024"_s);
     EXPECT_FALSE(excel(2));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using tsa::annex4::TFrmAnexo4;
+
+using Anexo4Data = Anexo4Window;
+
+TEST_F(Anexo4Data, InTheRiskBasedBranchTheProcessesScenarioNamesTheLiabilities) {
+    DM_Variables_Menu().sLlamado_Desde = u"SUPERINTENDENCIA CBR"_s;
+    env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCESCE', 'CBR-X', 'Otro');"
+             "INSERT INTO YQ_SUP_ESCENARIOS_TSA (PROCESO, FECHA_DESDE, FECHA_HASTA, ACTIVOS, PASIVOS)"
+             " VALUES ('CBR-X', '2024-01-01', '2024-12-31', 'ESC-ACT', 'ESC-PAS');"
+             "INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO,"
+             " VALOR_FLUJO_ORIGINAL, GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO) VALUES"
+             " ('ESC-PAS', '2024-06-28', 'PASIVOS', 'A', 5, 10, 1, 0, 11), ('ESC-PAS', '2024-06-28', 'PASIVOS', 'B', 5, 20, 2, -1, 21)"_s);
+    TFrmAnexo4 w;
+    w.show();
+    EXPECT_EQ(w.Label_Proceso->text().toStdString(), "Proceso :");
+    w.EdfechaProceso->setText(u"28/06/2024"_s);
+    w.ed_Cod_proceso->setEditText(u"CBR-X"_s);
+    EXPECT_EQ(w.sEscenario_Pas.toStdString(), "ESC-PAS");
+    EXPECT_EQ(w.sEscenario_Act.toStdString(), "ESC-ACT");
+    EXPECT_EQ(DM_Global_Var().sTipo_Proceso_TSA.toStdString(), "CBR-X");
+    w.setItem(2);
+    EXPECT_FALSE(w.genera_datos(0));
+    ASSERT_EQ(w.datos.Tbl_Tabla2.recordCount(), 1);
+    EXPECT_EQ(w.datos.Tbl_Tabla2.at(0, u"Total Pasivos (5)"_s).asFloat(), 32);  // 10 + 1 + 20 + 2 - 1
+    // A process without a scenario row at the date keeps the scenarios found before.
+    w.ed_Cod_proceso->setEditText(u"CBR-BASE"_s);
+    w.EdfechaProceso->setText(u"28/06/2025"_s);
+    w.ed_Cod_proceso->setEditText(u"CBR-X"_s);
+    EXPECT_EQ(w.sEscenario_Pas.toStdString(), "PROC-TSA");
+    // "Datos" belongs to the adequacy-test branch only.
+    w.setItem(8);
+    EXPECT_FALSE(w.Button1->isEnabled());
+    EXPECT_FALSE(w.Button4->isEnabled());
+    EXPECT_TRUE(w.Button3->isEnabled());
+}
+
+TEST_F(Anexo4Data, TheRiskClassificationTableNeedsEveryInstrumentClassified) {
+    TFrmAnexo4 w;
+    w.show();
+    w.EdfechaProceso->setText(u"28/06/2024"_s);
+    w.ed_Cod_proceso->setEditText(u"PROC-TSA"_s);
+    w.setItem(4);
+    EXPECT_TRUE(w.genera_datos(1));
+    EXPECT_TRUE(env.ui().contains(u"Debe Ingresar Clasificacion (CLATSA)"_s));
+    QStringList errores;
+    for (int r : w.datos.T_Paradox.rows()) errores << w.datos.T_Paradox.at(r, u"Error"_s).asString();
+    EXPECT_EQ(errores.join(u',').toStdString(),
+              "No existe Clasificación del Instrumento : ARRIENDO,No existe Clasificación del Instrumento : BCU");
+
+    env.exec(u"INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, Descripcion_Nodo) VALUES ('CLATSA', 1, 'ESTATAL'), ('CLATSA', 2, 'INMUEBLES');"
+             "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('INSTRUM', 'BCU', 'CLATSA', 1),"
+             " ('INSTRUM', 'ARRIENDO', 'CLATSA', 2)"_s);
+    EXPECT_FALSE(w.genera_datos(1));
+    // One row per group, rating, instrument, kind and month: the rent, then the bond's twelve months.
+    core::MemTable& t = w.datos.Tbl_Tabla5;
+    ASSERT_EQ(t.recordCount(), 13);
+    EXPECT_EQ(t.at(0, u"codigo_grupo"_s).asString().toStdString(), "ESTATAL");
+    EXPECT_EQ(t.at(0, u"numero_mes"_s).asFloat(), 2);
+    EXPECT_NEAR(t.at(0, u"flujo_ajustado"_s).asFloat(), 5592957.5604, 1e-6);
+    EXPECT_EQ(t.at(12, u"codigo_grupo"_s).asString().toStdString(), "INMUEBLES");
+    EXPECT_EQ(t.at(12, u"flujo_original"_s).asFloat(), 5000000);
+    EXPECT_EQ(t.at(12, u"flujo_ajustado"_s).asFloat(), 4800000);
+    EXPECT_EQ(t.at(12, u"Empresa"_s).asString().toStdString(), "CORDILLERA");
 }
 
 }  // namespace
