@@ -28,8 +28,11 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "tsa/params/WindowButtons.h"
 
 namespace tsa::annex4 {
+
+using params::namedButton;
 
 namespace {
 
@@ -47,12 +50,6 @@ const char* const kItems[] = {
     "Archivo de Activos Incluidos en el Test ",
     "Reservas Tecnicas y Patrimonio Tabla 4",
 };
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 }  // namespace
 
@@ -87,10 +84,10 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     Lbl_Registro->setObjectName(QStringLiteral("Lbl_Registro"));
     layout->addWidget(Lbl_Registro);
     auto* buttons = new QHBoxLayout;
-    Button4 = button(this, "Button4", QStringLiteral("Datos"));
-    Button3 = button(this, "Button3", QStringLiteral("XML"));
-    Button1 = button(this, "Button1", QStringLiteral("Excel"));
-    Button2 = button(this, "Button2", QStringLiteral("Salir"));
+    Button4 = namedButton(this, "Button4", QStringLiteral("Datos"));
+    Button3 = namedButton(this, "Button3", QStringLiteral("XML"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Excel"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Salir"));
     Button4->setEnabled(false);
     Button3->setEnabled(false);
     for (QPushButton* b : {Button4, Button3, Button1, Button2}) buttons->addWidget(b);

@@ -18,6 +18,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
 #include "tsa/params/SeparatedLoad.h"
+#include "tsa/params/WindowButtons.h"
 
 namespace tsa::params {
 
@@ -25,13 +26,6 @@ namespace {
 
 using session::reg::LoadLine;
 using session::reg::LoadOutcome;
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    return b;
-}
 
 QString general(double value) { return session::fields::numberText(value); }
 
@@ -64,12 +58,10 @@ FlowLoadWindow::FlowLoadWindow(const QString& caption, const QString& formName, 
     layout->addWidget(Lbl_Registro);
     layout->addWidget(Label1);
     buttons_ = new QHBoxLayout;
-    BtnGenera = button(this, "BtnGenera", QStringLiteral("&Carga"), QStringLiteral("Carga de Tasas"));
+    BtnGenera = namedButton(this, "BtnGenera", QStringLiteral("&Carga"), QStringLiteral("Carga de Tasas"));
     buttons_->addWidget(BtnGenera);
     buttons_->addStretch();
-    btnCC = new QToolButton(this);
-    btnCC->setObjectName(QStringLiteral("btnCC"));
-    btnCC->setText(QStringLiteral("Salir"));
+    btnCC = closeButton(this);
     buttons_->addWidget(btnCC);
     layout->addLayout(buttons_);
     connect(browse, &QToolButton::clicked, this, [this] {
@@ -77,7 +69,6 @@ FlowLoadWindow::FlowLoadWindow(const QString& caption, const QString& formName, 
         if (!name.isEmpty()) FilenameEdit->setText(name);
     });
     connect(BtnGenera, &QPushButton::clicked, this, [this] { BtnGeneraClick(); });
-    connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
 }
 
 LoadOutcome FlowLoadWindow::BtnGeneraClick() {
@@ -146,8 +137,8 @@ TFrm_CargaDatosPasivos::TFrm_CargaDatosPasivos(QWidget* parent)
     for (const auto& [name, width] : {std::pair{"Error", 60}, {"Nemotecnico", 30}, {"Emisor", 10}, {"Instrumento", 10},
                                       {"Serie", 30}, {"Modulo", 60}, {"Modulo_Error", 250}})
         T_Paradox.addField(QString::fromLatin1(name), core::FieldType::String, width);
-    BtnErrores = button(this, "BtnErrores", QStringLiteral("&Errores"), QStringLiteral("Impresión de Errores Generados en Lectura"));
-    BtnTXT = button(this, "BtnTXT", QStringLiteral("&Estructura"), QStringLiteral("Estructura de Archivo"));
+    BtnErrores = namedButton(this, "BtnErrores", QStringLiteral("&Errores"), QStringLiteral("Impresión de Errores Generados en Lectura"));
+    BtnTXT = namedButton(this, "BtnTXT", QStringLiteral("&Estructura"), QStringLiteral("Estructura de Archivo"));
     buttons_->insertWidget(1, BtnErrores);
     buttons_->insertWidget(2, BtnTXT);
     connect(BtnErrores, &QPushButton::clicked, this, [this] { BtnErroresClick(); });

@@ -24,6 +24,7 @@
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 #include "tsa/params/TFrmMatrizVersion.h"
+#include "tsa/params/WindowButtons.h"
 
 namespace tsa::params {
 
@@ -31,14 +32,19 @@ namespace {
 
 const QString kNoSave = QStringLiteral("\nNo se Grabará Registro");
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& hint = {}) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    return b;
-}
-
 double amountOf(const QLineEdit* field) { return session::fields::numberOf(field).value_or(0); }
+
+// A row's key, as every statement of the window names it.
+const QString kKey = QStringLiteral(" WHERE PROCESO = :p AND FECHA_PROCESO = :f AND ORIGEN_FLUJO = :o AND CODIGO_FLUJO = :c"
+                                    " AND TRAMO = :t");
+
+void bindKey(core::Query& q, const QString& proceso, TDateTime fecha, const QString& origen, const QString& codigo, double tramo) {
+    q.bind(QStringLiteral(":p"), proceso);
+    q.bindDate(QStringLiteral(":f"), fecha);
+    q.bind(QStringLiteral(":o"), origen);
+    q.bind(QStringLiteral(":c"), codigo);
+    q.bind(QStringLiteral(":t"), tramo);
+}
 
 }  // namespace
 
@@ -47,18 +53,16 @@ FlowMaintainer::FlowMaintainer(Options options, QWidget* parent) : QWidget(paren
     setWindowTitle(options_.caption);
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    BTN_Insertar = button(this, QStringLiteral("BTN_Insertar"), QStringLiteral("Insertar"));
-    BTN_Eliminar = button(this, QStringLiteral("BTN_Eliminar"), QStringLiteral("Eliminar"));
-    BTN_Modificar = button(this, QStringLiteral("BTN_Modificar"), QStringLiteral("Modificar"));
-    BTN_Confirma = button(this, QStringLiteral("BTN_Confirma"), QStringLiteral("Grabar"));
-    BTN_Cancela = button(this, QStringLiteral("BTN_Cancela"), QStringLiteral("Cancelar"));
-    SpeedButton1 = button(this, QStringLiteral("SpeedButton1"), QStringLiteral("Borrar Fecha"),
+    BTN_Insertar = namedButton(this, QStringLiteral("BTN_Insertar"), QStringLiteral("Insertar"));
+    BTN_Eliminar = namedButton(this, QStringLiteral("BTN_Eliminar"), QStringLiteral("Eliminar"));
+    BTN_Modificar = namedButton(this, QStringLiteral("BTN_Modificar"), QStringLiteral("Modificar"));
+    BTN_Confirma = namedButton(this, QStringLiteral("BTN_Confirma"), QStringLiteral("Grabar"));
+    BTN_Cancela = namedButton(this, QStringLiteral("BTN_Cancela"), QStringLiteral("Cancelar"));
+    SpeedButton1 = namedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Borrar Fecha"),
                           QStringLiteral("Borrar toda la información de la Fecha Proceso"));
     for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela, SpeedButton1}) tools->addWidget(b);
     tools->addStretch();
-    btnCC = new QToolButton(this);
-    btnCC->setObjectName(QStringLiteral("btnCC"));
-    btnCC->setText(QStringLiteral("Salir"));
+    btnCC = closeButton(this);
     tools->addWidget(btnCC);
     layout->addLayout(tools);
 
@@ -69,7 +73,7 @@ FlowMaintainer::FlowMaintainer(Options options, QWidget* parent) : QWidget(paren
     ed_Cod_proceso->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
     EdFECHA_PROCESO = session::fields::dateField(this, QStringLiteral("EdFECHA_PROCESO"), QStringLiteral("Fecha Proceso"));
-    BTN_Busca = button(this, options_.searchName, QStringLiteral("..."), QStringLiteral("Buscar Registros"));
+    BTN_Busca = namedButton(this, options_.searchName, QStringLiteral("..."), QStringLiteral("Buscar Registros"));
     if (options_.liabilities) {
         EdORIGEN_FLUJO = session::reg::lookupField(this, QStringLiteral("EdORIGEN_FLUJO"));
         EdCODIGO_FLUJO = session::reg::lookupField(this, QStringLiteral("EdCODIGO_FLUJO"));
@@ -118,7 +122,6 @@ FlowMaintainer::FlowMaintainer(Options options, QWidget* parent) : QWidget(paren
     connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
 }
 
 void FlowMaintainer::showEvent(QShowEvent* event) {
@@ -178,14 +181,8 @@ void FlowMaintainer::BTN_BuscaClick() {
 bool FlowMaintainer::showRow(TDateTime fecha, const QString& origen, const QString& codigo, double tramo) {
     try {
         core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE PROCESO = :p AND FECHA_PROCESO = :f AND ORIGEN_FLUJO = :o"
-                                 " AND CODIGO_FLUJO = :c AND TRAMO = :t")
-                      .arg(options_.amountColumns.join(QStringLiteral(", ")), options_.table));
-        q.bind(QStringLiteral(":p"), code());
-        q.bindDate(QStringLiteral(":f"), fecha);
-        q.bind(QStringLiteral(":o"), origen);
-        q.bind(QStringLiteral(":c"), codigo);
-        q.bind(QStringLiteral(":t"), tramo);
+        q.prepare(QStringLiteral("SELECT %1 FROM %2").arg(options_.amountColumns.join(QStringLiteral(", ")), options_.table) + kKey);
+        bindKey(q, code(), fecha, origen, codigo, tramo);
         q.exec();
         if (!q.next()) return false;
         ed_Cod_proceso->setEnabled(false);
@@ -254,20 +251,11 @@ bool FlowMaintainer::BTN_ConfirmaClick() {
     const TDateTime fecha = session::reg::fieldDate(EdFECHA_PROCESO);
     const QString origen = EdORIGEN_FLUJO->currentText().trimmed(), codigo = EdCODIGO_FLUJO->currentText().trimmed();
     const double tramo = amountOf(EdTRAMO);
-    const QString key = QStringLiteral(" WHERE PROCESO = :p AND FECHA_PROCESO = :f AND ORIGEN_FLUJO = :o AND CODIGO_FLUJO = :c"
-                                       " AND TRAMO = :t");
-    const auto bindKey = [this](core::Query& q, TDateTime f, const QString& o, const QString& c, double t) {
-        q.bind(QStringLiteral(":p"), code());
-        q.bindDate(QStringLiteral(":f"), f);
-        q.bind(QStringLiteral(":o"), o);
-        q.bind(QStringLiteral(":c"), c);
-        q.bind(QStringLiteral(":t"), t);
-    };
     if (Modo == u"I") {
         try {
             core::Query q(dmBaseDatos().Conexion_BaseDatos);
-            q.prepare(QStringLiteral("SELECT 1 FROM %1").arg(options_.table) + key);
-            bindKey(q, fecha, origen, codigo, tramo);
+            q.prepare(QStringLiteral("SELECT 1 FROM %1").arg(options_.table) + kKey);
+            bindKey(q, code(), fecha, origen, codigo, tramo);
             q.exec();
             if (q.next())
                 return session::reg::refuse(windowTitle(), (options_.liabilities ? QStringLiteral("Registro ya Existe, vuelva a intentar...")
@@ -282,8 +270,8 @@ bool FlowMaintainer::BTN_ConfirmaClick() {
     const bool saved = session::reg::saveAtomically([&](core::Database& db) {
         if (Modo == u"M") {
             core::Query del(db);
-            del.prepare(QStringLiteral("DELETE FROM %1").arg(options_.table) + key);
-            bindKey(del, fFecha_Proceso_Axu, sOrigen_Flujo_Aux, sCodigo_Flujo_Aux, fTramo_Aux);
+            del.prepare(QStringLiteral("DELETE FROM %1").arg(options_.table) + kKey);
+            bindKey(del, code(), fFecha_Proceso_Axu, sOrigen_Flujo_Aux, sCodigo_Flujo_Aux, fTramo_Aux);
             del.exec();
         }
         QStringList columns{QStringLiteral("PROCESO"), QStringLiteral("FECHA_PROCESO"), QStringLiteral("ORIGEN_FLUJO"),
@@ -296,7 +284,7 @@ bool FlowMaintainer::BTN_ConfirmaClick() {
         core::Query ins(db);
         ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(options_.table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
-        bindKey(ins, fecha, origen, codigo, tramo);
+        bindKey(ins, code(), fecha, origen, codigo, tramo);
         for (int i = 0; i < amounts.size(); ++i) ins.bind(QStringLiteral(":v%1").arg(i), amountOf(amounts[i]));
         ins.exec();
     });
@@ -329,14 +317,8 @@ bool FlowMaintainer::BTN_EliminarClick() {
     const double tramo = amountOf(EdTRAMO);
     const bool deleted = session::reg::saveAtomically([&](core::Database& db) {
         core::Query q(db);
-        q.prepare(QStringLiteral("DELETE FROM %1 WHERE PROCESO = :p AND FECHA_PROCESO = :f AND ORIGEN_FLUJO = :o"
-                                 " AND CODIGO_FLUJO = :c AND TRAMO = :t")
-                      .arg(options_.table));
-        q.bind(QStringLiteral(":p"), code());
-        q.bindDate(QStringLiteral(":f"), fecha);
-        q.bind(QStringLiteral(":o"), origen);
-        q.bind(QStringLiteral(":c"), codigo);
-        q.bind(QStringLiteral(":t"), tramo);
+        q.prepare(QStringLiteral("DELETE FROM %1").arg(options_.table) + kKey);
+        bindKey(q, code(), fecha, origen, codigo, tramo);
         q.exec();
     });
     // The code stays fixed until the window is closed.
@@ -385,7 +367,7 @@ TFrm_MantenedorBienesRaices::TFrm_MantenedorBienesRaices(QWidget* parent)
                       {QStringLiteral("edVALOR_FLUJO_Original"), QStringLiteral("EdVALOR_FLUJO")},
                       false},
                      parent) {
-    BTN_Excel = button(this, QStringLiteral("BTN_Excel"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
+    BTN_Excel = namedButton(this, QStringLiteral("BTN_Excel"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
     static_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout())->insertWidget(6, BTN_Excel);
     connect(BTN_Excel, &QPushButton::clicked, this, [this] { BTN_ExcelClick(); });
 }

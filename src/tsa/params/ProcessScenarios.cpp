@@ -22,6 +22,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "tsa/params/WindowButtons.h"
 
 namespace tsa::params {
 
@@ -29,13 +30,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Escenarios utilizados en proceso TSA");
 const QString kSaveTitle = QStringLiteral("ERROR AL GRABAR");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& hint = {}) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    return b;
-}
 
 // A row of the same process valid at the date.
 bool validRowAt(const QString& proceso, TDateTime fecha) {
@@ -62,15 +56,13 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     setWindowTitle(kCaption);
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    BTN_Imprimir = button(this, "BTN_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Impresión"));
-    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"));
-    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
-    BTN_Modificar = button(this, "BTN_Modificar", QStringLiteral("Modificar"));
-    BTN_Confirma = button(this, "BTN_Confirma", QStringLiteral("Grabar"));
-    BTN_Cancela = button(this, "BTN_Cancela", QStringLiteral("Cancelar"));
-    btnCC = new QToolButton(this);
-    btnCC->setObjectName(QStringLiteral("btnCC"));
-    btnCC->setText(QStringLiteral("Salir"));
+    BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Impresión"));
+    BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"));
+    BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
+    BTN_Modificar = namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"));
+    BTN_Confirma = namedButton(this, "BTN_Confirma", QStringLiteral("Grabar"));
+    BTN_Cancela = namedButton(this, "BTN_Cancela", QStringLiteral("Cancelar"));
+    btnCC = closeButton(this);
     for (QPushButton* b : {BTN_Imprimir, BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela})
         tools->addWidget(b);
     tools->addStretch();
@@ -81,7 +73,7 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(), QStringLiteral("Proceso"));
     ed_Cod_proceso->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
-    BTN_Busca = button(this, "BTN_Busca", QStringLiteral("..."), QStringLiteral("Buscar Registros"));
+    BTN_Busca = namedButton(this, "BTN_Busca", QStringLiteral("..."), QStringLiteral("Buscar Registros"));
     edFechaDesde = session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
     edFechaHasta = session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
     const auto code = [this](const char* name, const QString& title) {
@@ -161,7 +153,6 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     connect(BTN_Cancela, &QPushButton::clicked, this, [this] { BTN_CancelaClick(); });
     connect(BTN_Eliminar, &QPushButton::clicked, this, [this] { BTN_EliminarClick(); });
     connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
-    connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
     connect(Btn_Clasificadora, &QToolButton::clicked, this, [this] {
         session::SearchQuery search;
         search.caption = QStringLiteral("Buscar Clasificadora");
