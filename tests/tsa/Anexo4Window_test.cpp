@@ -145,7 +145,8 @@ TEST_F(Anexo4Sheets, Table2SumsTheScenariosLiabilitiesByMonth) {
 }
 
 TEST_F(Anexo4Sheets, Table3IsCopiedForACompanyWithViewsAndAFailedCopyKeepsTheOldOne) {
-    env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'VISTAS');"
+    env.exec(u"DELETE FROM YQ_SYS_TRAN_IMPLIC WHERE Codigo_Transaccion = 'CORDILLERA' AND Implicancia = 'VISTAS';"
+             "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'VISTAS');"
              "INSERT INTO YQ_ANEXO4_TABLA3 (Fecha_Proceso, Empresa, Periodo, Activos_Ajustados) VALUES ('2024-06-28', 'CORDILLERA', 99, 1)"_s);
     DM_FuncionesMemory().clearAll();
     const test::TableSnapshot before(env, {u"YQ_ANEXO4_TABLA3"_s});
