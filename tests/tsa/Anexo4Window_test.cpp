@@ -16,6 +16,7 @@
 #include "support/FaultInjection.h"
 #include "support/TableRows.h"
 #include "tsa/annex4/TFrmAnexo4.h"
+#include "tsa/annex4/TfrmAnexo4_reserva.h"
 
 namespace {
 
@@ -174,6 +175,14 @@ TEST_F(Anexo4Sheets, ARunUnderAnotherProcessIsNotReported) {
     EXPECT_FALSE(excel(2));
     EXPECT_EQ(env.ui().lastMessage().text.toStdString(), "TSA se generó bajo el proceso PROC-TSA");
     EXPECT_TRUE(opener.opened().isEmpty());
+    // Table 4's data is kept in its own window, for the date.
+    w->setItem(8);
+    EXPECT_FALSE(w->Button1->isEnabled());
+    ASSERT_TRUE(w->Button4->isEnabled());
+    w->Button4Click();
+    const auto reservas = w->findChildren<tsa::annex4::TfrmAnexo4_reserva*>();
+    ASSERT_EQ(reservas.size(), 1);
+    EXPECT_EQ(reservas.first()->edFecha_Periodo->text().toStdString(), "28/06/2024");
     // A date typed with letters is refused.
     w->ed_Cod_proceso->setEditText(u"PROC-TSA"_s);
     w->EdfechaProceso->setText(u"ab/06/2024"_s);

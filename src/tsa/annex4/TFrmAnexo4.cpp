@@ -28,6 +28,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "tsa/annex4/TfrmAnexo4_reserva.h"
 #include "tsa/params/WindowButtons.h"
 
 namespace tsa::annex4 {
@@ -208,7 +209,11 @@ void TFrmAnexo4::Button4Click() {
         core::ui().information(QStringLiteral("Genera Anexo 4"), QStringLiteral("Fecha no valida"));
         return;
     }
-    core::ui().information(kCaption, QStringLiteral("Reservas Tecnicas y Patrimonio no disponible en esta versión"));
+    auto* reserva = new TfrmAnexo4_reserva(session::reg::fieldDate(EdfechaProceso), this);
+    reserva->setWindowFlag(Qt::Window);
+    reserva->setWindowModality(Qt::ApplicationModal);
+    reserva->setAttribute(Qt::WA_DeleteOnClose);
+    reserva->show();
 }
 
 void TFrmAnexo4::imprime_informe() {

@@ -1,6 +1,6 @@
 #pragma once
 // The Annex 4 window: the date and process of an adequacy-test run, the table to produce, and its
-// sheet of the workbook. The XML files and the reserves and equity are other steps of this window.
+// sheet of the workbook; the reserves and equity of the date are kept from it.
 
 #include <QWidget>
 
