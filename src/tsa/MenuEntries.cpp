@@ -1,7 +1,11 @@
 #include "tsa/MenuEntries.h"
 
 #include "session/shell/MenuCatalog.h"
+#include "tsa/annex4/TFrmAnexo4.h"
+#include "tsa/params/ExternalFlowLoads.h"
+#include "tsa/params/ExternalFlowMaintainers.h"
 #include "tsa/params/PrepaymentWindows.h"
+#include "tsa/params/ProcessScenarios.h"
 #include "tsa/params/RateWindows.h"
 #include "tsa/params/RatesByTicker.h"
 #include "tsa/params/SpecialClassification.h"
@@ -246,6 +250,74 @@ void addMenuEntries() {
     duration.size = QSize(410, 167);
     duration.create = [] { return new TFrm_Duration_VDT; };
     session::MenuCatalog::add(duration);
+
+    // The flows from outside, on both branches: the loads keep the calling context, the liability
+    // maintainer sets its branch's.
+    const QStringList tsaBranch{QStringLiteral("Test de Suficiencia de activos")};
+    const QStringList cbrBranch{QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR")};
+    const struct {
+        const char* tsaName;
+        const char* cbrName;
+        const char* group;
+        const char* caption;
+        const char* formName;
+        QSize size;
+        bool setsContext;
+        std::function<QWidget*()> create;
+    } flujos[] = {
+        {"XJV_SU_29_01", "XJV_SU_53_01", "Flujos de Pasivos", "Proceso de Carga automática", "Frm_CargaDatosPasivos",
+         QSize(570, 117), false, [] { return new params::TFrm_CargaDatosPasivos; }},
+        {"XJV_SU_29_02", "XJV_SU_53_02", "Flujos de Pasivos", "Mantenedor de Flujos de Pasivos", "Frm_MantenedorDatosPasivos",
+         QSize(428, 263), true, [] { return new params::TFrm_MantenedorDatosPasivos; }},
+        {"XJV_SU_30_10", "XJV_SU_54_01", "Flujos de Activos", "Proceso de Carga automática", "Frm_CargaDatosBienesRaices",
+         QSize(570, 117), false, [] { return new params::TFrm_CargaDatosBienesRaices; }},
+        {"XJV_SU_30_11", "XJV_SU_54_02", "Flujos de Activos", "Mantenedor de Flujos de Activos", "Frm_MantenedorBienesRaices",
+         QSize(424, 234), false, [] { return new params::TFrm_MantenedorBienesRaices; }},
+    };
+    for (const auto& f : flujos) {
+        session::MenuEntry entry;
+        entry.caption = QString::fromUtf8(f.caption);
+        entry.formName = QString::fromLatin1(f.formName);
+        entry.size = f.size;
+        entry.create = f.create;
+        const QStringList group{QStringLiteral("Datos Externos"), QString::fromUtf8(f.group)};
+        entry.name = QString::fromLatin1(f.tsaName);
+        entry.path = tsaBranch + group;
+        if (f.setsContext) entry.llamadoDesde = QStringLiteral("NCG188");
+        session::MenuCatalog::add(entry);
+        entry.name = QString::fromLatin1(f.cbrName);
+        entry.path = cbrBranch + group;
+        if (f.setsContext) entry.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
+        session::MenuCatalog::add(entry);
+    }
+
+    session::MenuEntry escenarios;
+    escenarios.caption = QStringLiteral("Escenarios utilizados en proceso TSA");
+    escenarios.formName = QStringLiteral("FrmEscenariosProcesosTSA");
+    escenarios.size = QSize(446, 326);
+    escenarios.create = [] { return new params::TFrmEscenariosProcesosTSA; };
+    escenarios.name = QStringLiteral("XJV_SU_31_00");
+    escenarios.path = tsaBranch + QStringList{QStringLiteral("Mantenedores")};
+    session::MenuCatalog::add(escenarios);
+    escenarios.caption = QStringLiteral("Mantención Proceso / Escenario");
+    escenarios.size = QSize(446, 360);
+    escenarios.name = QStringLiteral("XJV_SU_36_01");
+    escenarios.path = cbrBranch + QStringList{QStringLiteral("Mantenedores")};
+    session::MenuCatalog::add(escenarios);
+
+    session::MenuEntry anexo4;
+    anexo4.caption = QStringLiteral("Anexo 4");
+    anexo4.formName = QStringLiteral("FrmAnexo4");
+    anexo4.size = QSize(515, 333);
+    anexo4.create = [] { return new annex4::TFrmAnexo4; };
+    anexo4.name = QStringLiteral("XJV_SU_32_01");
+    anexo4.path = tsaBranch + QStringList{QStringLiteral("Reportes")};
+    anexo4.llamadoDesde = QStringLiteral("SUPERINTENDENCIA");
+    session::MenuCatalog::add(anexo4);
+    anexo4.name = QStringLiteral("Anexo41");
+    anexo4.path = cbrBranch + QStringList{QStringLiteral("Reportes")};
+    anexo4.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
+    session::MenuCatalog::add(anexo4);
 }
 
 }  // namespace tsa

@@ -33,7 +33,9 @@ class ParamTasaConver : public ::testing::Test {
     }
     QStringList parametros() {
         core::Query q(env.db());
-        q.exec(u"SELECT Parametro, Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' ORDER BY Parametro, Valor"_s);
+        // The Annex 4 column definitions under the same code are not this window's.
+        q.exec(u"SELECT Parametro, Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188'"
+               " AND Parametro NOT LIKE 'COL%' AND Parametro NOT LIKE 'TITCOL%' ORDER BY Parametro, Valor"_s);
         QStringList r;
         while (q.next()) r << q.asString(0) + u'=' + q.asString(1).trimmed();
         return r;

@@ -70,6 +70,9 @@ QString TimedHtmlFileName(const QString& sTituloExcel);
 // Asks about a result of more than MaxRows records when Consulta says so, then writes the settings
 // back; false, with nothing written, when the user closed the question.
 bool AskAboutLargeResult(int count, ExcelExportSettings& settings);
+// The extension a workbook file takes from the session's setting: the library writes the XML kind
+// only, so "XLS" becomes "XLSX".
+QString workbookExtension();
 
 }  // namespace reports
 
@@ -147,6 +150,10 @@ class TRPreview {
                                       const QString& sArchivo_Excel);
     void Genera_excel_dll_libro_hojas(core::MemTable& Table_Genera, const QString& sTituloExcel, bool sin_cero,
                                       const QString& sArchivo_Excel, const reports::FieldDisplay& display = {});
+    // A memory table's sheet under its own name (the heading says more).
+    void Genera_excel_dll_libro_hojas(core::MemTable& Table_Genera, const QString& sTituloExcel,
+                                      const QString& sTituloPestana, const QString& sArchivo_Excel);
+    void Genera_excel_dll_libro_hojas(core::MemTable&, const QString&, const char*, const QString&) = delete;
     void Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel, bool sin_cero,
                                       bool bImprimeInvisible, const QString& sArchivo_Excel);
     void Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel,

@@ -30,17 +30,6 @@ bool SaveDialogMode() {
     return DM_Variables_Menu().sDesplegar == QLatin1String("NO");
 }
 
-// The library writes the XML kind only, so the binary kind's extension becomes its XML twin.
-QString WorkbookExtension() {
-    const QString extension = DM_Variables_Menu().sExtencion;
-    if (extension.isEmpty()) {
-        return QStringLiteral("xlsx");
-    }
-    return extension.compare(QLatin1String("XLS"), Qt::CaseInsensitive) == 0
-               ? extension + (extension.at(0).isUpper() ? QLatin1Char('X') : QLatin1Char('x'))
-               : extension;
-}
-
 // The text of a number cell as "#,##0.00" shows it, for the fitted widths.
 int NumberWidth(double value) {
     return static_cast<int>(core::FormatFixedThousands(value, 2, QLatin1Char('.'), QLatin1Char(',')).size());
@@ -177,7 +166,7 @@ void WriteWorkbook(TRPreview& module, reports::ExportRows& rows, const reports::
         sheetName = cleaned;
         fileName = menu.sDirExcel + cleaned.left(kAutoNameTitleChars) + QString::number(hour) +
                    QString::number(minute) + QString::number(second) + QString::number(msec) +
-                   QLatin1Char('.') + WorkbookExtension();
+                   QLatin1Char('.') + reports::workbookExtension();
     } else {
         title = DM_Comun().ValidaCaracteresArchivo(sTituloExcel);
         const QString proposed = QDir(menu.sDirExcel).filePath(title.left(kProposedNameChars));
@@ -264,6 +253,13 @@ void TRPreview::Genera_excel_dll_libro_hojas(core::MemTable& Table_Genera, const
                      std::nullopt, kAuditDetail);
 }
 
+void TRPreview::Genera_excel_dll_libro_hojas(core::MemTable& Table_Genera, const QString& sTituloExcel,
+                                             const QString& sTituloPestana, const QString& sArchivo_Excel) {
+    reports::MemTableRows rows(Table_Genera);
+    AddWorkbookSheet(*this, rows, Table_Genera.recordCount(), {}, sTituloExcel, sTituloPestana, sArchivo_Excel,
+                     std::nullopt, kAuditDetail);
+}
+
 void TRPreview::Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, const QString& sTituloExcel,
                                              bool /*sin_cero*/, bool bImprimeInvisible,
                                              const QString& sArchivo_Excel) {
@@ -277,3 +273,18 @@ void TRPreview::Genera_excel_dll_libro_hojas(reports::ExportQuery& qry_genera, c
     AddWorkbookSheet(*this, qry_genera.rows, qry_genera.rows.recordCount(), qry_genera.display, sTituloExcel,
                      sTituloPestana, sArchivo_Excel, std::nullopt, kAuditDetail);
 }
+
+namespace reports {
+
+// The library writes the XML kind only, so the binary kind's extension becomes its XML twin.
+QString workbookExtension() {
+    const QString extension = DM_Variables_Menu().sExtencion;
+    if (extension.isEmpty()) {
+        return QStringLiteral("xlsx");
+    }
+    return extension.compare(QLatin1String("XLS"), Qt::CaseInsensitive) == 0
+               ? extension + (extension.at(0).isUpper() ? QLatin1Char('X') : QLatin1Char('x'))
+               : extension;
+}
+
+}  // namespace reports

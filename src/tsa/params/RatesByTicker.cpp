@@ -39,6 +39,7 @@
 #include "session/register/RegisterChecks.h"
 #include "tsa/params/SeparatedLoad.h"
 #include "tsa/params/TFrmMatrizVersion.h"
+#include "tsa/params/WindowButtons.h"
 
 namespace tsa::params {
 
@@ -48,13 +49,6 @@ const QString kCaption = QStringLiteral("Precios o Tasas por Nemotecnicos.");
 const QString kDeleteTitle = QStringLiteral("Precios Renta Variable");
 const QString kSelectionKey = QStringLiteral("TAS_X_NEMO");
 const QString kSelectionParameter = QStringLiteral("VAL_INST");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QString& hint = {}) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    return b;
-}
 
 QString valueText(double value) {
     return QLocale().toString(value, 'f', 10);
@@ -195,11 +189,11 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Insertar"));
-    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar"));
-    BTN_Modificar = button(this, "BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
-    BTN_Imprimir = button(this, "BTN_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
-    Button1 = button(this, "Button1", QStringLiteral("Copia Tasa o Precio"));
+    BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Insertar"));
+    BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar"));
+    BTN_Modificar = namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
+    BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Copia Tasa o Precio"));
     for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Imprimir, Button1}) tools->addWidget(b);
     tools->addStretch();
     layout->addLayout(tools);
@@ -211,15 +205,15 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
     ed_Cod_proceso->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
     edFecha_Precios = session::fields::dateField(this, QStringLiteral("edFecha_Precios"), QStringLiteral("Fecha"));
-    SpeedButton1 = button(this, "SpeedButton1", QStringLiteral("..."), QStringLiteral("Revisar Precios a fecha indicada"));
+    SpeedButton1 = namedButton(this, "SpeedButton1", QStringLiteral("..."), QStringLiteral("Revisar Precios a fecha indicada"));
     edTipo_Precio = session::reg::lookupField(this, QStringLiteral("edTipo_Precio"), QString(), QStringLiteral("Tipo Precio"));
     edTipo_Precio->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(edTipo_Precio->lineEdit());
     Lbl_Fecha_Hasta = new QLabel(QStringLiteral("Fecha Destino"), this);
     Lbl_Fecha_Hasta->setObjectName(QStringLiteral("Lbl_Fecha_Hasta"));
     edFecha_Hasta = session::fields::dateField(this, QStringLiteral("edFecha_Hasta"), QStringLiteral("Fecha Destino"));
-    BTN_Aceptar = button(this, "BTN_Aceptar", QStringLiteral("&Aceptar"));
-    BTN_Cancelar = button(this, "BTN_Cancelar", QStringLiteral("&Cancelar"));
+    BTN_Aceptar = namedButton(this, "BTN_Aceptar", QStringLiteral("&Aceptar"));
+    BTN_Cancelar = namedButton(this, "BTN_Cancelar", QStringLiteral("&Cancelar"));
     keys->addWidget(Label_Proceso, 0, 0);
     keys->addWidget(ed_Cod_proceso, 0, 1);
     keys->addWidget(new QLabel(QStringLiteral("Fecha"), this), 1, 0);
@@ -258,9 +252,9 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
     FilenameEdit->setObjectName(QStringLiteral("FilenameEdit"));
     auto* browse = new QToolButton(this);
     browse->setText(QStringLiteral("..."));
-    BTN_Carga = button(this, "BTN_Carga", QStringLiteral("Carga"));
-    BtnTXTVig = button(this, "BtnTXTVig", QStringLiteral("&Estructura"));
-    Btn_Valida = button(this, "Btn_Valida", QStringLiteral("Valida Datos"));
+    BTN_Carga = namedButton(this, "BTN_Carga", QStringLiteral("Carga"));
+    BtnTXTVig = namedButton(this, "BtnTXTVig", QStringLiteral("&Estructura"));
+    Btn_Valida = namedButton(this, "Btn_Valida", QStringLiteral("Valida Datos"));
     load->addWidget(FilenameEdit, 1);
     load->addWidget(browse);
     load->addWidget(BTN_Carga);

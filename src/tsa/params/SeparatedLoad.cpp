@@ -85,8 +85,7 @@ QString lineError(const QString& what, int line, const QString& suffix) {
     return QStringLiteral("Error al obtener ") + what + QStringLiteral(", linea : ") + QString::number(line) + suffix;
 }
 
-bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, core::MemTable& errors,
-                       const ErrorListLoad& load, const session::reg::LoadRun::LineLoad& line) {
+std::optional<QString> takeLoadFileName(QLineEdit* fileEdit) {
     QString name = fileEdit->text().trimmed();
     if (name.startsWith(QLatin1Char('"'))) name.remove(0, 1);
     if (name.endsWith(QLatin1Char('"'))) name.chop(1);
@@ -95,8 +94,16 @@ bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, co
         core::ui().error(QStringLiteral("ERROR"), name.isEmpty() ? QStringLiteral("Debe ingresar Archivo de Lectura")
                                                                  : QStringLiteral("Archivo de Lectura no Existe"));
         fileEdit->setFocus();
-        return false;
+        return std::nullopt;
     }
+    return name;
+}
+
+bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, core::MemTable& errors,
+                       const ErrorListLoad& load, const session::reg::LoadRun::LineLoad& line) {
+    const std::optional<QString> file = takeLoadFileName(fileEdit);
+    if (!file) return false;
+    const QString& name = *file;
     session::reg::LoadRun run(window->windowTitle(), session::reg::LoadTransaction::PerLine);
     run.separator = reports::loadSeparator();
     run.fieldCount = load.fieldCount;

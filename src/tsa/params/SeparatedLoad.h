@@ -40,6 +40,10 @@ bool isInstrument(const QString& code);
 // the program's WIN.INI, ";" when there is none.
 QChar regionalListSeparator();
 
+// The file named in the edit, one leading and one trailing double quote dropped and the cleaned
+// name written back; none, after telling the user and focusing the edit, when it is empty or no file.
+std::optional<QString> takeLoadFileName(QLineEdit* fileEdit);
+
 // A load whose rejected lines are listed and skipped: the file named in the edit (one leading and
 // one trailing double quote dropped), the lines counted in the label, the good lines committed
 // together at the end (a database error undoes them all), "Proceso Finalizado", then the list of

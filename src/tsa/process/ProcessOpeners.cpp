@@ -16,6 +16,8 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/shell/MenuCatalog.h"
 #include "session/shell/MenuDispatch.h"
+#include "tsa/params/ExternalFlowLoads.h"
+#include "tsa/params/ExternalFlowMaintainers.h"
 #include "tsa/params/PrepaymentWindows.h"
 #include "tsa/params/RateWindows.h"
 #include "tsa/params/RatesByTicker.h"
@@ -109,11 +111,15 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
                               session::fields::dateOf(Fecha_Proceso).value_or(0)));
                       })}},
             {QStringLiteral("Flujos de Activos"),
-             {falta(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosBienesRaices"),
-              falta(QStringLiteral("Mantenedor de Flujos de Activos"), "Frm_MantenedorBienesRaices")}},
+             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosBienesRaices", QSize(570, 117), nullptr,
+                      sinCodigo<TFrm_CargaDatosBienesRaices>()),
+              ventana(QStringLiteral("Mantenedor de Flujos de Activos"), "Frm_MantenedorBienesRaices", QSize(500, 234),
+                      &sEscenario_Act, conCodigo<TFrm_MantenedorBienesRaices>())}},
             {QStringLiteral("Flujos de Pasivos"),
-             {falta(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosPasivos"),
-              falta(QStringLiteral("Mantenedor de Flujos de Pasivos"), "Frm_MantenedorDatosPasivos")}}}},
+             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosPasivos", QSize(570, 117), nullptr,
+                      sinCodigo<TFrm_CargaDatosPasivos>()),
+              ventana(QStringLiteral("Mantenedor de Flujos de Pasivos"), "Frm_MantenedorDatosPasivos", QSize(428, 263),
+                      &sEscenario_Pas, conCodigo<TFrm_MantenedorDatosPasivos>())}}}},
           {QStringLiteral("Datos Mercado"),
            {{QStringLiteral("Tasa Reinversión"),
              {ventana(QStringLiteral("Tasa Reinversión"), "frmTasa_Reinversion_Anos", QSize(443, 311), &sEscenario_TRe,

@@ -1,0 +1,154 @@
+// The loads of the flows the adequacy test takes from outside: liabilities (lines checked one by
+// one, the refused listed, the file kept whole or not at all) and other assets (read up to the
+// first refused line), each replacing the code and date of the file's last line.
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "DemoRun.h"
+#include "ParamsFixture.h"
+#include "support/FaultInjection.h"
+#include "tsa/params/ExternalFlowLoads.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using session::reg::LoadOutcome;
+using tsa::params::TFrm_CargaDatosBienesRaices;
+using tsa::params::TFrm_CargaDatosPasivos;
+
+QString writeFile(const QTemporaryDir& dir, const QByteArray& content) {
+    const QString path = dir.filePath(u"flujos.csv"_s);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(content);
+    return path;
+}
+
+class FlowLoads : public test::MatrixMaintainerTest {
+  protected:
+    FlowLoads() {
+        env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('ESCENARIO', 'NCG209', 'Escenario');"
+                 "INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPPROC', 'SOLOPROC', 'Proceso');"
+                 "INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO,"
+                 " VALOR_FLUJO_ORIGINAL, GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO) VALUES"
+                 " ('NCG209', '2005-12-31', 'PASIVOS', 'PASIVOS', 99, 1, 0, 0, 1),"
+                 " ('NCG209', '2005-11-30', 'PASIVOS', 'PASIVOS', 99, 1, 0, 0, 1)"_s);
+    }
+    std::string pasivos() {
+        return test::tableRows(env, u"SELECT PROCESO, FECHA_PROCESO, TRAMO, VALOR_FLUJO_ORIGINAL, GASTOS_OPERACIONALES, AJUSTES,"
+                    " VALOR_FLUJO_AJUSTADO FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE PROCESO = 'NCG209' ORDER BY FECHA_PROCESO, TRAMO"_s).toStdString();
+    }
+    std::string errors(const core::MemTable& list) {
+        QStringList out;
+        for (int r : list.rows()) out << list.at(r, u"Modulo_Error"_s).asString();
+        return out.join(u'\n').toStdString();
+    }
+    QTemporaryDir temp;
+};
+
+TEST_F(FlowLoads, LiabilityLinesAreCheckedOneByOneAndTheRefusedListed) {
+    TFrm_CargaDatosPasivos w;
+    w.FilenameEdit->setText(u"\""_s + writeFile(temp, "NCG209;31/12/2005;PASIVOS;PASIVOS;55;82196,18;1485,12;0;83681,3\r\n"
+                                                       "NCG209;31/12/2005;PASIVOS;PASIVOS;54;82276,81;1486,22;0;83763,02\r\n"
+                                                       "SOLOPROC;31/12/2005;PASIVOS;PASIVOS;56;1;0;0;1\r\n"
+                                                       "NCG209;31/12/2005;PASIVOS;PASIVOS;57;1.000,5;0;0;1000,5\r\n"
+                                                       "\"NCG209\"\t31/12/2005\tPASIVOS\tPASIVOS\t58\t10.5\t\t-0,5\t10\r\n") +
+                            u"\""_s);
+    dialogs.then([](QDialog& d) { d.reject(); });  // the error report opens by itself
+    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Loaded);
+    EXPECT_FALSE(w.FilenameEdit->text().contains(u'"'));
+    const QString modulo = u" Datos Incorrectos Carga de Pasivos  : "_s;
+    EXPECT_EQ(errors(w.T_Paradox),
+              (QStringList{modulo + u"Valor flujo para tramo 54 Mal reportado en linea ( Línea 2)"_s,
+                           modulo + u"Error al obtener codigo escenario, linea : 3, Revise que sea un código valido. "_s,
+                           modulo + u"Error al obtener valor de Flujo Original en linea : 4, Revise que este y otros valores"
+                                    " numericos, NO contengan formatos con separador de miles"_s}
+                  .join(u'\n')
+                  .toStdString()));
+    EXPECT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 2    Registros con Errores: 3");
+    EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
+    // The stored row of the file's date is replaced; that of another date stays.
+    EXPECT_EQ(pasivos(), "NCG209|2005-11-30|99|1|0|0|1,NCG209|2005-12-31|55|82196.18|1485.12|0|83681.3,"
+                         "NCG209|2005-12-31|58|10.5|0|-0.5|10");
+}
+
+TEST_F(FlowLoads, ALineThatIsNoDateStopsTheLoadBeforeAnythingIsDeleted) {
+    const std::string before = pasivos();
+    for (const QByteArray& content : {QByteArray("PROCESO;FECHA PROCESO;ORIGEN FLUJO;CODIGO FLUJO;TRAMO\r\n"
+                                                 "NCG209;31/12/2005;PASIVOS;PASIVOS;55;1;0;0;1\r\n"),
+                                      QByteArray("NCG209;31/12/2005;PASIVOS;PASIVOS;55;1;0;0;1\r\n\r\n"
+                                                 "NCG209;31/12/2005;PASIVOS;PASIVOS;56;1;0;0;1\r\n")}) {
+        TFrm_CargaDatosPasivos w;
+        w.FilenameEdit->setText(writeFile(temp, content));
+        env.ui().clear();
+        EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Failed);
+        EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+        EXPECT_EQ(pasivos(), before);
+    }
+}
+
+TEST_F(FlowLoads, ADatabaseErrorHalfWayLeavesTheLiabilitiesAsTheyWere) {
+    const test::TableSnapshot before(env, {u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s});
+    test::inject(env, test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s, 2));
+    TFrm_CargaDatosPasivos w;
+    w.FilenameEdit->setText(writeFile(temp, "NCG209;31/12/2005;PASIVOS;PASIVOS;1;1;0;0;1\r\n"
+                                            "NCG209;31/12/2005;PASIVOS;PASIVOS;2;1;0;0;1\r\n"
+                                            "NCG209;31/12/2005;PASIVOS;PASIVOS;3;1;0;0;1\r\n"));
+    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Failed);
+    EXPECT_TRUE(env.ui().contains(u"Error al Insertar Registro en Tabla YQ_SU"_s));
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s}), before);
+}
+
+TEST_F(FlowLoads, TheTemplateIsTheHeadingAndTwoSampleLines) {
+    const QString path = temp.filePath(u"Carga Datos Pasivos.csv"_s);
+    env.ui().answerFileName(path);
+    TFrm_CargaDatosPasivos w;
+    w.BtnTXTClick();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("PROCESO;FECHA PROCESO;ORIGEN FLUJO;CODIGO FLUJO;TRAMO;VALOR FLUJO ORIGINAL;"
+                                      "GASTOS OPERACIONALES;AJUSTES;VALOR FLUJO AJUSTADO \r\n"
+                                      "NCG209;31/12/2005;PASIVOS;PASIVOS;54;82276,81;1486,22;0;83763,02 \r\n"
+                                      "NCG209;31/12/2005;PASIVOS;PASIVOS;55;82196,18;1485,12;0;83681,3"));
+}
+
+// The asset flows loaded for the demo closing are what the adequacy test takes as other assets.
+using AssetFlowLoad = tsa_test::DemoRun;
+
+TEST_F(AssetFlowLoad, TheFirstRefusedLineEndsTheReadingAndTheRunTakesWhatWasLoaded) {
+    QTemporaryDir temp;
+    TFrm_CargaDatosBienesRaices w;
+    w.FilenameEdit->setText(writeFile(temp, "28/06/2024;BRAIZ;ARRIENDO;1;900;1000;PROC-TSA\r\n"
+                                            "28/06/2024;OTROS_ACT;MUTUO;3;450,5;500;PROC-TSA\r\n"
+                                            "28/06/2024;BRAIZ;ARRIENDO;4;1x;1000;PROC-TSA\r\n"
+                                            "28/06/2024;BRAIZ;ARRIENDO;5;1;1;PROC-TSA\r\n"));
+    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Cancelled);
+    EXPECT_TRUE(env.ui().contains(u"Error al obtener valor flujo, linea : 3, Revise que sea un dato valido. "_s));
+    EXPECT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 2    Registros con Errores: 1");
+    EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
+
+    tsa::ArgumentosTSA a = argumentos(true);
+    a.Incorpora_Flujos_Externos = true;
+    dm.Calcula_TSA(a);
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+    // The demo's own row of the date and code was replaced by the file's.
+    EXPECT_EQ(test::tableRows(env, u"SELECT CARTERA, INSTRUMENTO, TRAMO, ORIGEN, FLUJO_AJUSTADO, VALOR_FLUJO_ORIGINAL_MC"
+                                   " FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE ORIGEN IN ('BRAIZ', 'OTROS_ACT') ORDER BY TRAMO"_s).toStdString(),
+              "BRAIZ|ARRIENDO|1|BRAIZ|900|1000,OTROS_ACT|MUTUO|3|OTROS_ACT|450.5|500");
+}
+
+TEST_F(AssetFlowLoad, AScenarioCodeIsTakenAsWritten) {
+    QTemporaryDir temp;
+    TFrm_CargaDatosBienesRaices w;
+    w.FilenameEdit->setText(writeFile(temp, "28/06/2024;BRAIZ;ARRIENDO;1;900;1000; PROC-TSA\r\n"));
+    w.BtnGeneraClick();
+    EXPECT_TRUE(env.ui().contains(u"Error al obtener codigo escenario, linea : 1, Revise que sea un código valido. "_s));
+    EXPECT_EQ(test::tableRows(env, u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_BRAIZ"_s), u"0"_s);
+}
+
+}  // namespace
