@@ -1,0 +1,407 @@
+#include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b2/registers/B2ValuesStore.h"
+#include "circular1835/b2/registers/TFrmIngresoB2.h"
+#include "circular1835/b2/registers/ValuesRegisterSupport.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/TFrmBusqueda.h"
+#include "session/fields/TypedField.h"
+#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
+#include "session/lookups/DM_Comun_Gestion.h"
+#include "session/register/RegisterChecks.h"
+#include "session/register/UnsavedChanges.h"
+
+namespace circular1835 {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    return b;
+}
+
+QAction* popup(QTableView* grid, const char* name, const QString& caption) {
+    auto* a = new QAction(caption, grid);
+    a->setObjectName(QString::fromLatin1(name));
+    grid->addAction(a);
+    return a;
+}
+
+bool tradedAbroadCode(const QString& equiv) {
+    return equiv == QLatin1String("ACC") || equiv == QLatin1String("ACCR") || equiv == QLatin1String("ADR");
+}
+
+}  // namespace
+
+TFrmIngresoValoresB2::TFrmIngresoValoresB2(QWidget* parent)
+    : QDialog(parent), T_TmpDatosB2(QStringLiteral("T_TmpDatosB2")), T_TmpDatosB2_Paso(QStringLiteral("T_TmpDatosB2_Paso")) {
+    setObjectName(QStringLiteral("FrmIngresoValoresB2"));
+    setWindowTitle(QStringLiteral("Mantención de Valores Archivo B2 (1835)"));
+    defineB2ValueFields(T_TmpDatosB2);
+    defineB2ValueFields(T_TmpDatosB2_Paso);
+    buildLayout();
+    fillPortfolios(Combo_Cartera);
+    try {
+        DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+TFrmIngresoValoresB2::~TFrmIngresoValoresB2() {
+    // Boxes losing the focus as the window goes report to a window that is no longer this one.
+    if (EdFecha) EdFecha->disconnect(this);
+}
+
+void TFrmIngresoValoresB2::buildLayout() {
+    Combo_Cartera = portfolioBox(this);
+    EdFecha = session::fields::dateField(this, QStringLiteral("EdFecha"), QStringLiteral("Fecha Cierre"));
+    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("Buscar Registros"));
+    EditarCia = button(this, "EditarCia", QString());
+    EditarCia->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
+    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
+    SpeedButton1 = button(this, "SpeedButton1", QStringLiteral("Grabar Datos"));
+    BTN_Cancela = button(this, "BTN_Cancela", QStringLiteral("Cancelar Datos"));
+    BTN_Salir = button(this, "BTN_Salir", QStringLiteral("&Salir"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Cartera"), this));
+    top->addWidget(Combo_Cartera);
+    top->addWidget(BTN_Buscar);
+    top->addWidget(new QLabel(QStringLiteral("Fecha Cierre"), this));
+    top->addWidget(EdFecha);
+    top->addStretch();
+    layout->addLayout(top);
+    auto* bar = new QHBoxLayout;
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, EditarCia, SpeedButton1, BTN_Cancela}) bar->addWidget(b);
+    bar->addStretch();
+    bar->addWidget(BTN_Salir);
+    layout->addLayout(bar);
+
+    wwDBGrid1 = new QTableView(this);
+    wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
+    arrangeGrid(wwDBGrid1, T_TmpDatosB2, kB2ValueGrid);
+    wwDBGrid1->setToolTip(QStringLiteral("Click Derecho Insertar, Modificar, Eliminar Detalle"));
+    wwDBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Insertar1 = popup(wwDBGrid1, "Insertar1", QStringLiteral("Insertar"));
+    Modificar1 = popup(wwDBGrid1, "Modificar1", QStringLiteral("Modificar"));
+    Eliminar1 = popup(wwDBGrid1, "Eliminar1", QStringLiteral("Eliminar"));
+    setPopupEnabled(false);
+    layout->addWidget(wwDBGrid1, 1);
+
+    connect(BTN_Buscar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_BuscarClick);
+    connect(EditarCia, &QPushButton::clicked, this, &TFrmIngresoValoresB2::EditarCiaClick);
+    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_InsertarClick);
+    connect(BTN_Eliminar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_EliminarClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_CancelaClick);
+    connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Insertar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Insertar1Click);
+    connect(Modificar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Modificar1Click);
+    connect(Eliminar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Eliminar1Click);
+    connect(wwDBGrid1, &QTableView::doubleClicked, this, &TFrmIngresoValoresB2::Modificar1Click);
+}
+
+TDateTime TFrmIngresoValoresB2::fechaProceso() const {
+    return session::reg::fieldDate(EdFecha);
+}
+
+QString TFrmIngresoValoresB2::cartera() const {
+    return Combo_Cartera->currentText().trimmed();
+}
+
+void TFrmIngresoValoresB2::setPopupEnabled(bool enabled) {
+    for (QAction* a : {Insertar1, Modificar1, Eliminar1}) a->setEnabled(enabled);
+}
+
+void TFrmIngresoValoresB2::lockInputs(bool locked) {
+    Combo_Cartera->setEnabled(!locked);
+    EdFecha->setEnabled(!locked);
+}
+
+void TFrmIngresoValoresB2::emptyLists() {
+    unsaved_ = false;
+    T_TmpDatosB2.clear();
+    T_TmpDatosB2_Paso.clear();
+    refreshGrid(wwDBGrid1);
+}
+
+void TFrmIngresoValoresB2::BTN_BuscarClick() {
+    emptyLists();
+    const std::optional<QVariantList> chosen = session::searchRow(b2ValueSets());
+    if (chosen && chosen->size() >= 2) {
+        const QString elegida = chosen->at(0).toString().trimmed();
+        const TDateTime fecha = chosen->at(1).toDouble();
+        Combo_Cartera->setEditText(elegida);
+        EdFecha->setText(session::reg::dateText(fecha));
+        bool found = false;
+        try {
+            found = readB2ValueSet(DM_Variables_Menu().sEmpresa_Usuario, elegida, fecha, T_TmpDatosB2, T_TmpDatosB2_Paso);
+        } catch (const core::DbError& error) {
+            emptyLists();
+            DM_Comun().ShowError(error);
+        }
+        refreshGrid(wwDBGrid1);
+        // A set the user's company has no rows in stays open to another choice.
+        if (!found) return;
+        wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(0, 0));
+    }
+    lockInputs(true);
+    setPopupEnabled(false);
+}
+
+void TFrmIngresoValoresB2::EditarCiaClick() {
+    if (T_TmpDatosB2.isEmpty()) return;
+    BTN_Buscar->setEnabled(false);
+    lockInputs(true);
+    setPopupEnabled(true);
+}
+
+void TFrmIngresoValoresB2::BTN_InsertarClick() {
+    if (!T_TmpDatosB2.isEmpty() && !Combo_Cartera->isEnabled() &&
+        !core::ui().question(windowTitle(), QStringLiteral("Desea Perder Valores en Pantalla "), false))
+        return;
+    lockInputs(false);
+    Combo_Cartera->setCurrentIndex(-1);
+    Combo_Cartera->setEditText(QString());
+    EdFecha->clear();
+    Combo_Cartera->setFocus(Qt::OtherFocusReason);
+    setPopupEnabled(true);
+    BTN_Buscar->setEnabled(false);
+    emptyLists();
+}
+
+void TFrmIngresoValoresB2::Insertar1Click() {
+    if (!Insertar1->isEnabled() || cartera().isEmpty()) return;
+    // A new row needs the set's date: the values are looked up at it.
+    if (!session::fields::checkField(EdFecha, windowTitle())) return;
+    if (fechaProceso() == core::kNullDate) {
+        session::reg::refuse(windowTitle(), QStringLiteral(" Debe Ingresar Fecha Cierre"), EdFecha);
+        return;
+    }
+    enterRow(-1);
+}
+
+void TFrmIngresoValoresB2::Modificar1Click() {
+    const int row = gridRow(wwDBGrid1, T_TmpDatosB2);
+    if (row < 0 || !Modificar1->isEnabled()) return;
+    enterRow(row);
+}
+
+void TFrmIngresoValoresB2::enterRow(int row) {
+    lockInputs(true);
+    auto dialog = std::make_unique<TFrmIngresoB2>(fechaProceso(), this);
+    try {
+        dialog->openLists();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return;
+    }
+    if (row >= 0) {
+        T_TmpDatosB2.setRecNo(row + 1);
+        dialog->campos().show(T_TmpDatosB2);
+        const auto text = [&](const char* field) { return T_TmpDatosB2.asString(QString::fromLatin1(field)).trimmed(); };
+        dialog->Ed_Nemotecnico->setEditText(text("Nemotecnico"));
+        dialog->Ed_Custodia->setEditText(text("Custodia"));
+        dialog->Ed_Nemotecnico->setEnabled(false);
+        dialog->Ed_Custodia->setEnabled(false);
+        if (!text("RUT_FONDO_P").isEmpty())
+            dialog->Ed_Rut_Fondo_P->setText(text("RUT_FONDO_P") + QLatin1Char('-') + text("DV_RUT_FONDO_P"));
+        dialog->ed_TSA->setEditText(QStringLiteral("N"));
+        // The row keeps its supervisor's currency unless another is chosen: the box shows the
+        // system's code behind it.
+        QString moneda;
+        try {
+            DM_ComunInversiones().Busca_Cod_Sistema_Equiv(QStringLiteral("SVS-1835"), QStringLiteral("MONEDA"), text("MONEDA"),
+                                                          fechaProceso(), moneda);
+        } catch (const core::DbError& error) {
+            DM_Comun().ShowError(error);
+            return;
+        }
+        dialog->ed_Moneda->setEditText(moneda.trimmed().isEmpty() ? text("MONEDA") : moneda.trimmed());
+    }
+    if (session::execModal(*dialog) != QDialog::Accepted) return;
+    bool applied = false;
+    try {
+        applied = applyDialog(*dialog, row);
+    } catch (const core::DbError& error) {
+        if (T_TmpDatosB2.state() != core::MemTable::State::Browse) T_TmpDatosB2.cancel();
+        DM_Comun().ShowError(error);
+    }
+    if (!applied) return;
+    unsaved_ = true;
+    refreshGrid(wwDBGrid1);
+    wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(row >= 0 ? row : T_TmpDatosB2.rowCount() - 1, 0));
+}
+
+bool TFrmIngresoValoresB2::applyDialog(const TFrmIngresoB2& d, int row) {
+    const QString title = windowTitle();
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    const TDateTime fecha = fechaProceso();
+    const QString nemotecnico = d.Ed_Nemotecnico->currentText().trimmed();
+
+    const TickerMaster master = tickerMaster(nemotecnico);
+    if (!master.found)
+        return session::reg::refuse(title, QStringLiteral("ERROR, Nemotécnico :") + nemotecnico + QStringLiteral(" No Definido "));
+    QString credencial;
+    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(master.identidad, credencial);
+    if (credencial.trimmed().isEmpty() && d.sPais_Equiv == QLatin1String("CL"))
+        return session::reg::refuse(QStringLiteral("Datos Emisor "), QStringLiteral("No existe Credencial,Emisor ") +
+                                                                        master.identidad + QStringLiteral(" Nemotécnico :") +
+                                                                        nemotecnico);
+    QString emisor, instrumento, serie, sector, pais, run, monedaNemo;
+    bool vigente = false;
+    DM_Comun_Gestion().Datos_Nemotecnico(nemotecnico, fecha, emisor, instrumento, serie, sector, pais, run, monedaNemo,
+                                         vigente);
+    if (run.trimmed().isEmpty() && !tradedAbroadCode(d.sInstrumento_Equiv) && d.sPais_Equiv == QLatin1String("CL"))
+        return session::reg::refuse(QStringLiteral("Datos Instrumento "), QStringLiteral("No existe RUN,Instrumento ") +
+                                                                             d.sInstrumento_Equiv + QStringLiteral(" Nemotécnico :") +
+                                                                             nemotecnico);
+    QString razon;
+    bool relacionado = false;
+    if (vigente) DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa, emisor.trimmed(), razon, relacionado);
+    const QString monedaElegida = d.ed_Moneda->currentText().trimmed();
+    QString moneda;
+    DM_ComunInversiones().Busca_Equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("MONEDA"), monedaElegida, fecha, moneda);
+    const PortfolioFundClass fondo = portfolioFundClass(empresa, cartera());
+
+    const bool insert = row < 0;
+    const QString storedDescription = insert ? QString() : T_TmpDatosB2.asString(QStringLiteral("DESCRIPCION_Custodia"));
+    if (insert) {
+        T_TmpDatosB2.append();
+        T_TmpDatosB2.field(QStringLiteral("PRECIO_MDO")).setAsFloat(0);
+    } else {
+        T_TmpDatosB2.setRecNo(row + 1);
+        T_TmpDatosB2.edit();
+    }
+    const auto set = [&](const char* field, const QString& value) {
+        T_TmpDatosB2.field(QString::fromLatin1(field)).setAsString(value);
+    };
+    d.campos().store(T_TmpDatosB2);
+    set("Instrumento", d.sInstrumento);
+    set("Instrumento_Equiv", d.sInstrumento_Equiv);
+    set("Nemotecnico", nemotecnico);
+    set("Serie", vigente ? serie.trimmed() : QStringLiteral("***"));
+    const SplitRut credencialRut = splitRut(credencial.trimmed());
+    set("RUT_TXT", credencialRut.numero);
+    set("DV_TXT", credencialRut.digito);
+    set("Pais", d.sPais_Equiv);
+    set("Custodia", d.sCustodia_Dest);
+    set("Custodia_INV", d.sCustodia_INV);
+    // A corrected row whose custodian was not looked up again keeps the name it had.
+    set("DESCRIPCION_Custodia", d.sDescripcion_Custodia.isEmpty() && !insert ? storedDescription
+                                                                           : d.sDescripcion_Custodia.left(60));
+    if (insert || !tradedAbroadCode(d.sInstrumento_Equiv)) {
+        const SplitRut runRut = splitRut(run.trimmed());
+        set("RUN_TXT", runRut.numero);
+        set("DV_RUN_TXT", runRut.digito);
+    } else {
+        set("RUN_TXT", QStringLiteral("000000000"));
+        set("DV_RUN_TXT", QStringLiteral(" "));
+    }
+    set("RELACIONADO", relacionado ? QStringLiteral("RE") : QStringLiteral("NR"));
+    set("MONEDA", moneda.trimmed().isEmpty() ? monedaElegida : moneda.trimmed());
+    const QString noAplica = QStringLiteral("NO APLICA");
+    switch (fondo.found) {
+        case PortfolioFundClass::Found::Clafon:
+            set("DESCRIPCION_FONDO", fondo.descripcion.left(30));
+            set("NOMBRE_CARTERA", noAplica);
+            break;
+        case PortfolioFundClass::Found::Grupo:
+            set("DESCRIPCION_FONDO", noAplica);
+            set("NOMBRE_CARTERA", fondo.tipoCartera == QLatin1String("SUBCAR") ? fondo.descripcion.left(30) : noAplica);
+            break;
+        case PortfolioFundClass::Found::None:
+            set("DESCRIPCION_FONDO", QString());
+            set("NOMBRE_CARTERA", QString());
+            break;
+    }
+    set("INGRESO", QStringLiteral("S"));
+    const QString rutFondo = d.Ed_Rut_Fondo_P->text().trimmed();
+    const SplitRut fondoRut = rutFondo.isEmpty() ? SplitRut{} : splitRut(rutFondo, insert);
+    set("RUT_FONDO_P", fondoRut.numero);
+    set("DV_RUT_FONDO_P", fondoRut.digito);
+    fitTextsToWidths(T_TmpDatosB2);
+    T_TmpDatosB2.post();
+    return true;
+}
+
+void TFrmIngresoValoresB2::Eliminar1Click() {
+    const int row = gridRow(wwDBGrid1, T_TmpDatosB2);
+    if (row < 0 || !Eliminar1->isEnabled() || cartera().isEmpty()) return;
+    if (T_TmpDatosB2.at(row, QStringLiteral("Nemotecnico")).asString().trimmed().isEmpty()) return;
+    if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false)) return;
+    T_TmpDatosB2.setRecNo(row + 1);
+    T_TmpDatosB2.deleteRow();
+    refreshGrid(wwDBGrid1);
+}
+
+bool TFrmIngresoValoresB2::SpeedButton1Click() {
+    if (T_TmpDatosB2.isEmpty() || cartera().isEmpty() || !Insertar1->isEnabled()) return false;
+    if (!session::fields::checkField(EdFecha, windowTitle())) return false;
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    const QString elegida = cartera();
+    const TDateTime fecha = fechaProceso();
+    // All or nothing: a failed statement leaves the work table as it was and says no success.
+    if (!session::reg::saveAtomically(
+            [&](core::Database& db) { writeB2ValueRows(db, empresa, elegida, fecha, T_TmpDatosB2); }))
+        return false;
+    unsaved_ = false;
+    core::ui().information(windowTitle(), QStringLiteral(" Valores Grabados con Exito "));
+    return true;
+}
+
+void TFrmIngresoValoresB2::BTN_EliminarClick() {
+    if (T_TmpDatosB2.isEmpty() || cartera().isEmpty()) return;
+    if (!core::ui().question(windowTitle(),
+                             QStringLiteral("Esta Seguro de borrar Valores Para Archivo B2  con Fecha ") + EdFecha->text(),
+                             false))
+        return;
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    const QString elegida = cartera();
+    const TDateTime fecha = fechaProceso();
+    if (!session::reg::saveAtomically(
+            [&](core::Database& db) { deleteEnteredB2Values(db, empresa, elegida, fecha); }))
+        return;
+    core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
+    BTN_CancelaClick();
+}
+
+void TFrmIngresoValoresB2::BTN_CancelaClick() {
+    lockInputs(false);
+    Combo_Cartera->setCurrentIndex(-1);
+    Combo_Cartera->setEditText(QString());
+    EdFecha->clear();
+    setPopupEnabled(false);
+    BTN_Buscar->setEnabled(true);
+    emptyLists();
+}
+
+void TFrmIngresoValoresB2::done(int result) {
+    if (!session::reg::mayClose(windowTitle(), unsaved_, [this] { return SpeedButton1Click(); })) return;
+    QDialog::done(result);
+}
+
+}  // namespace circular1835
