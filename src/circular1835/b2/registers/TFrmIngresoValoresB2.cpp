@@ -32,21 +32,6 @@ namespace circular1835 {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    if (!hint.isEmpty()) b->setToolTip(hint);
-    return b;
-}
-
-QAction* popup(QTableView* grid, const char* name, const QString& caption) {
-    auto* a = new QAction(caption, grid);
-    a->setObjectName(QString::fromLatin1(name));
-    grid->addAction(a);
-    return a;
-}
-
 bool tradedAbroadCode(const QString& equiv) {
     return equiv == QLatin1String("ACC") || equiv == QLatin1String("ACCR") || equiv == QLatin1String("ADR");
 }
@@ -76,14 +61,14 @@ TFrmIngresoValoresB2::~TFrmIngresoValoresB2() {
 void TFrmIngresoValoresB2::buildLayout() {
     Combo_Cartera = portfolioBox(this);
     EdFecha = session::fields::dateField(this, QStringLiteral("EdFecha"), QStringLiteral("Fecha Cierre"));
-    BTN_Buscar = button(this, "BTN_Buscar", QStringLiteral("Buscar Registros"));
-    EditarCia = button(this, "EditarCia", QString());
+    BTN_Buscar = registerButton(this, "BTN_Buscar", QStringLiteral("Buscar Registros"));
+    EditarCia = registerButton(this, "EditarCia", QString());
     EditarCia->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    BTN_Insertar = button(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
-    BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
-    SpeedButton1 = button(this, "SpeedButton1", QStringLiteral("Grabar Datos"));
-    BTN_Cancela = button(this, "BTN_Cancela", QStringLiteral("Cancelar Datos"));
-    BTN_Salir = button(this, "BTN_Salir", QStringLiteral("&Salir"));
+    BTN_Insertar = registerButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
+    BTN_Eliminar = registerButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
+    SpeedButton1 = registerButton(this, "SpeedButton1", QStringLiteral("Grabar Datos"));
+    BTN_Cancela = registerButton(this, "BTN_Cancela", QStringLiteral("Cancelar Datos"));
+    BTN_Salir = registerButton(this, "BTN_Salir", QStringLiteral("&Salir"));
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -105,9 +90,9 @@ void TFrmIngresoValoresB2::buildLayout() {
     arrangeGrid(wwDBGrid1, T_TmpDatosB2, kB2ValueGrid);
     wwDBGrid1->setToolTip(QStringLiteral("Click Derecho Insertar, Modificar, Eliminar Detalle"));
     wwDBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Insertar1 = popup(wwDBGrid1, "Insertar1", QStringLiteral("Insertar"));
-    Modificar1 = popup(wwDBGrid1, "Modificar1", QStringLiteral("Modificar"));
-    Eliminar1 = popup(wwDBGrid1, "Eliminar1", QStringLiteral("Eliminar"));
+    Insertar1 = gridPopup(wwDBGrid1, "Insertar1", QStringLiteral("Insertar"));
+    Modificar1 = gridPopup(wwDBGrid1, "Modificar1", QStringLiteral("Modificar"));
+    Eliminar1 = gridPopup(wwDBGrid1, "Eliminar1", QStringLiteral("Eliminar"));
     setPopupEnabled(false);
     layout->addWidget(wwDBGrid1, 1);
 

@@ -1,6 +1,8 @@
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -87,6 +89,21 @@ void fitTextsToWidths(core::MemTable& list) {
         const QString text = list.field(f).asString();
         if (text.size() > list.fieldSize(f)) list.field(f).setAsString(text.left(list.fieldSize(f)));
     }
+}
+
+QPushButton* registerButton(QWidget* parent, const char* objectName, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(objectName));
+    b->setAutoDefault(false);
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    return b;
+}
+
+QAction* gridPopup(QTableView* grid, const char* objectName, const QString& caption) {
+    auto* a = new QAction(caption, grid);
+    a->setObjectName(QString::fromLatin1(objectName));
+    grid->addAction(a);
+    return a;
 }
 
 session::SearchQuery workTableSets(const QString& table, const QString& caption, bool byDate) {

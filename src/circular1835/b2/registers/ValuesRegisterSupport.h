@@ -10,7 +10,9 @@
 
 #include <span>
 
+class QAction;
 class QComboBox;
+class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -48,6 +50,11 @@ int gridRow(const QTableView* grid, const core::MemTable& list);
 
 // The texts of the list's row being edited cut to their fields' widths, as the work table keeps them.
 void fitTextsToWidths(core::MemTable& list);
+
+// A button of a register's bar, named for the tests and the rights, never the dialog's default.
+QPushButton* registerButton(QWidget* parent, const char* objectName, const QString& caption, const QString& hint = {});
+// An entry of the grid's right-click menu.
+QAction* gridPopup(QTableView* grid, const char* objectName, const QString& caption);
 
 // Every distinct (Cartera, Fecha_Proceso) of the work table, of any company; ordered by date first
 // when byDate, else by portfolio first.

@@ -1,0 +1,250 @@
+// The B2 provision register over the demo database: the entry dialog's checks, a set of one closing
+// date written whole under that date and read by the next B2 read step, the dates offered by the
+// search, the template file, and a database failure half way leaving the table as it was.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "circular1835/b2/registers/TFrmValoresProvisionB2.h"
+#include "circular1835/support/B2DemoClosing.h"
+#include "core/AnsiTextFile.h"
+#include "core/db/Query.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/TFrmBusqueda.h"
+#include "support/FaultInjection.h"
+#include "support/FormDriver.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using circular1835::TFrmValoresProvisionB2;
+using session::reg::click;
+using session::reg::fill;
+using session::reg::focusedName;
+
+namespace {
+
+const QString kDialog = u"Mantenedor Valores Provision B2"_s;
+
+class B2ProvisionRegisterTest : public ::testing::Test {
+  protected:
+    B2ProvisionRegisterTest() {
+        test::B2DemoClosing demo(env);  // the demo user's session and profile
+        window = std::make_unique<TFrmValoresProvisionB2>();
+        window->show();
+    }
+
+    static void fillValue(QDialog& d, const QString& nemo = u"FALAB"_s, const QString& valor = u"4500000"_s) {
+        fill(d, u"Ed_Cartera"_s, u"VIDA01"_s);
+        fill(d, u"ed_Nemotecnico"_s, nemo);
+        fill(d, u"Ed_FechaDesde"_s, u"01/06/2024"_s);
+        fill(d, u"Ed_FechaHasta"_s, u"28/06/2024"_s);
+        fill(d, u"ed_CodigoProceso"_s, u"PROV-1629"_s);
+        fill(d, u"Ed_Moneda"_s, u"CLP"_s);
+        fill(d, u"Ed_Valor"_s, valor);
+        fill(d, u"ed_ModeloPropio"_s, u"SI"_s);
+    }
+
+    void newSet(const QString& fecha) {
+        window->BTN_InsertarClick();
+        fill(*window, u"EdFecha"_s, fecha);
+    }
+
+    void insertValue(const QString& nemo = u"FALAB"_s) {
+        session::DialogScript script;
+        script.then([&](QDialog& d) {
+            fillValue(d, nemo);
+            click(d, u"BitBtn1"_s);
+        });
+        window->Insertar1Click();
+    }
+
+    QString stored() {
+        core::Query q = env.db().query();
+        q.exec(u"SELECT Empresa || '|' || Cartera || '|' || Nemotecnico || '|' || Fecha_Desde || '|' || Fecha_Hasta"
+               " || '|' || Codigo_Proceso || '|' || Moneda || '|' || Valor || '|' || Tipo_Carga || '|' || Modelo_Propio"
+               " FROM YQ_RES_PROV_IMPAIRMENT_B2 ORDER BY Empresa, Fecha_Desde, Cartera, Nemotecnico"_s);
+        QStringList rows;
+        while (q.next()) rows << q.asString(0);
+        return rows.join(u'\n');
+    }
+
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    std::unique_ptr<TFrmValoresProvisionB2> window;
+};
+
+TEST_F(B2ProvisionRegisterTest, EachMissingEntryIsRefusedInOrderAndKeepsTheDialogOpen) {
+    const struct {
+        const char* field;
+        const char* message;
+    } cases[] = {
+        {"Ed_Cartera", " Debe Ingresar Cartera"},
+        {"ed_Nemotecnico", " Debe Ingresar Nemotecnico"},
+        {"Ed_FechaDesde", " Debe Ingresar Fecha Desde"},
+        {"ed_CodigoProceso", " Debe Ingresar Código de proceso"},
+        {"Ed_Moneda", " Debe Ingresar Moneda"},
+        {"Ed_Valor", " Debe Ingresar Valor"},
+        {"ed_ModeloPropio", " Debe Ingresar Modelo Propio"},
+    };
+    newSet(u"28/06/2024"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        bool open = false;
+        QString focus;
+        session::DialogScript script;
+        script.then([&](QDialog& d) {
+            fillValue(d);
+            fill(d, QString::fromLatin1(c.field), QString());
+            env.ui().clear();
+            click(d, u"BitBtn1"_s);
+            open = d.result() != QDialog::Accepted;
+            focus = focusedName(d);
+        });
+        window->Insertar1Click();
+        EXPECT_TRUE(open);
+        EXPECT_EQ(focus, QString::fromLatin1(c.field));
+        EXPECT_EQ(env.ui().lastMessage().title, kDialog);
+        EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(window->T_TmpDatosProvB2.recordCount(), 0);
+    }
+}
+
+TEST_F(B2ProvisionRegisterTest, AnEarlierEndDateIsOnlyAWarning) {
+    newSet(u"28/06/2024"_s);
+    session::DialogScript script;
+    script.then([&](QDialog& d) {
+        fillValue(d);
+        fill(d, u"Ed_FechaHasta"_s, u"01/05/2024"_s);
+        click(d, u"BitBtn1"_s);
+    });
+    window->Insertar1Click();
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Warning);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Atención Fecha Hasta es anterior a Fecha Desde"_s);
+    EXPECT_EQ(window->T_TmpDatosProvB2.recordCount(), 1);
+}
+
+TEST_F(B2ProvisionRegisterTest, ASetIsStoredUnderItsClosingDateAndReachesTheReadStep) {
+    env.exec(u"INSERT INTO YQ_RES_PROV_IMPAIRMENT_B2 (Empresa, Cartera, Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Proceso,"
+             " Moneda, Valor, Tipo_Carga, Modelo_Propio) VALUES ('CORDILLERA', 'CUI01', 'SQM-B', '2024-06-28', '2024-06-28',"
+             " 'PROV-1629', 'CLP', 1, '1', 'NO');"
+             "INSERT INTO YQ_RES_PROV_IMPAIRMENT_B2 (Empresa, Cartera, Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Proceso,"
+             " Moneda, Valor, Tipo_Carga, Modelo_Propio) VALUES ('OTRA', 'X', 'SQM-B', '2024-06-28', '2024-06-28',"
+             " 'PROV-1629', 'CLP', 2, '1', 'NO')"_s);
+    newSet(u"28/06/2024"_s);
+    insertValue();
+    ASSERT_TRUE(window->SpeedButton1Click()) << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(env.ui().lastMessage().text, u" Valores Grabados con Exito "_s);
+    // The company's earlier value of the date is replaced; another company's stays.
+    EXPECT_EQ(stored().toStdString(), "CORDILLERA|VIDA01|FALAB|2024-06-28|2024-06-28|PROV-1629|CLP|4500000|1|SI\n"
+                                      "OTRA|X|SQM-B|2024-06-28|2024-06-28|PROV-1629|CLP|2|1|NO");
+
+    test::B2DemoClosing demo(env);
+    demo.read();
+    core::Query q = env.db().query();
+    q.exec(u"SELECT PROV_VOLUNTARIA, MODELO_PROPIO_DETERIORO FROM YQ_SUP_1835_B2 WHERE Cartera = 'VIDA01' AND Nemotecnico = 'FALAB'"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asDouble(0), 4500000);
+    EXPECT_EQ(q.asString(1).trimmed(), u"SI"_s);
+}
+
+TEST_F(B2ProvisionRegisterTest, TheSearchOffersEveryCompanysDatesAndLoadsOnlyTheUsersValues) {
+    env.exec(u"INSERT INTO YQ_RES_PROV_IMPAIRMENT_B2 (Empresa, Cartera, Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Proceso,"
+             " Moneda, Valor, Tipo_Carga, Modelo_Propio) VALUES ('OTRA', 'X', 'SQM-B', '2024-05-31', '2024-05-31',"
+             " 'PROV-1629', 'CLP', 2, '1', 'NO');"
+             "INSERT INTO YQ_RES_PROV_IMPAIRMENT_B2 (Empresa, Cartera, Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Proceso,"
+             " Moneda, Valor, Tipo_Carga, Modelo_Propio) VALUES ('CORDILLERA', 'VIDA01', 'FALAB', '2024-06-28', '2024-06-28',"
+             " 'PROV-1629', 'CLP', 7, '2', 'SI')"_s);
+    const auto search = [&](const QString& fecha, QStringList* shown = nullptr) {
+        session::DialogScript script;
+        script.then([&](QDialog& d) {
+            auto& pick = static_cast<TFrmBusqueda&>(d);
+            for (int r = 0; r < pick.visibleRowCount(); ++r) {
+                if (shown) *shown << pick.visibleText(r, 0);
+                if (pick.visibleText(r, 0) == fecha) pick.setCurrentVisibleRow(r);
+            }
+            pick.accept();
+        });
+        window->BTN_BuscarClick();
+    };
+    QStringList dates;
+    search(u"31/05/2024"_s, &dates);
+    EXPECT_EQ(dates, (QStringList{u"31/05/2024"_s, u"28/06/2024"_s}));
+    EXPECT_EQ(window->T_TmpDatosProvB2.recordCount(), 0);
+    EXPECT_TRUE(window->EdFecha->isEnabled());
+
+    search(u"28/06/2024"_s);
+    EXPECT_EQ(window->T_TmpDatosProvB2.recordCount(), 1);
+    EXPECT_FALSE(window->EdFecha->isEnabled());
+    EXPECT_FALSE(window->Insertar1->isEnabled());
+    // Read only until the edit button: saving does nothing.
+    EXPECT_FALSE(window->SpeedButton1Click());
+}
+
+TEST_F(B2ProvisionRegisterTest, TheTemplateHoldsTheTitlesAndAnExampleLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ImpairmentB2.csv"_s);
+    env.ui().answerFileName(path);
+    ASSERT_EQ(window->BtnTXTClick(), path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(core::fromWindows1252(f.readAll()).toStdString(),
+              "FECHA PROCESO;CARTERA;NEMOTECNICO;CODIGO PROCESO;MONEDA;VALOR;MODELO PROPIO;EMPRESA (OPCIONAL);"
+              "RECUERDE ELIMINAR ESTA FILA DE TITULOS ANTES DE SUBIR EL ARCHIVO \r\n"
+              "31122002;VIDA;NEMO-ABC1;PROV-1629;CLP;401505;SI;EMPRESAXYZ \r\n");
+}
+
+TEST(B2ProvisionRegisterFaults, AFailedSaveOrDeleteLeavesTheTableAsItWas) {
+    const struct {
+        test::Fault fault;
+        bool save;
+    } cases[] = {
+        {test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT_B2"_s, 2), true},
+        {test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT_B2"_s, 1, u"DELETE"_s), true},
+        {test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT_B2"_s, 1, u"DELETE"_s), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault.name().toStdString());
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        test::B2DemoClosing demo(env);
+        env.exec(u"INSERT INTO YQ_RES_PROV_IMPAIRMENT_B2 (Empresa, Cartera, Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Proceso,"
+                 " Moneda, Valor, Tipo_Carga, Modelo_Propio) VALUES ('CORDILLERA', 'VIDA01', 'SQM-B', '2024-06-28', '2024-06-28',"
+                 " 'PROV-1629', 'CLP', 1, '1', 'NO')"_s);
+        TFrmValoresProvisionB2 w;
+        w.show();
+        w.BTN_InsertarClick();
+        fill(w, u"EdFecha"_s, u"28/06/2024"_s);
+        for (const char* nemo : {"FALAB", "CFIRENTA"}) {
+            session::DialogScript script;
+            script.then([&](QDialog& d) {
+                fill(d, u"Ed_Cartera"_s, u"VIDA01"_s);
+                fill(d, u"ed_Nemotecnico"_s, QString::fromLatin1(nemo));
+                fill(d, u"Ed_FechaDesde"_s, u"28/06/2024"_s);
+                fill(d, u"ed_CodigoProceso"_s, u"PROV-1629"_s);
+                fill(d, u"Ed_Moneda"_s, u"CLP"_s);
+                fill(d, u"Ed_Valor"_s, u"10"_s);
+                fill(d, u"ed_ModeloPropio"_s, u"N"_s);
+                click(d, u"BitBtn1"_s);
+            });
+            w.Insertar1Click();
+        }
+        ASSERT_EQ(w.T_TmpDatosProvB2.recordCount(), 2);
+        const test::TableSnapshot before(env, {u"YQ_RES_PROV_IMPAIRMENT_B2"_s});
+        test::inject(env, c.fault);
+        env.ui().clear();
+        if (c.save) {
+            EXPECT_FALSE(w.SpeedButton1Click());
+        } else {
+            env.ui().answerQuestion(true);
+            w.BTN_EliminarClick();
+        }
+        EXPECT_EQ(test::TableSnapshot(env, {u"YQ_RES_PROV_IMPAIRMENT_B2"_s}), before);
+        EXPECT_FALSE(env.ui().contains(u" Valores Grabados con Exito "_s));
+        EXPECT_FALSE(env.ui().contains(u" Valores Eliminados "_s));
+        EXPECT_GE(test::databaseErrorBoxes(env), 1);
+    }
+}
+
+}  // namespace
