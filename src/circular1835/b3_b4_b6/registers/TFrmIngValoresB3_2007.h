@@ -1,0 +1,76 @@
+#pragma once
+// "Mantenedor Valores Archivo B3 (1835).": one row of the B3 work table. The row's identity (issuer,
+// instrument, currency, RUN, units, quota value, prohibition, custody) is shown read only; the
+// amounts and classification codes are typed. On "&Aceptar" the supervisor's instrument, currency
+// and custody codes and the custodian's name are looked up again at the process date.
+
+#include <QDialog>
+#include <QString>
+
+#include "core/DateTime.h"
+#include "session/register/FieldBinding.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace circular1835 {
+
+class TFrmIngValoresB3_2007 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFrmIngValoresB3_2007(TDateTime fechaProceso, QWidget* parent = nullptr);
+
+    QComboBox* Ed_Emisor = nullptr;
+    QComboBox* Ed_Instrumento = nullptr;
+    QComboBox* Ed_Moneda = nullptr;
+    QLineEdit* Ed_Run = nullptr;
+    QLineEdit* Ed_Unidades = nullptr;
+    QLineEdit* Ed_ValorCuota = nullptr;
+    QLineEdit* Ed_ValorInversion = nullptr;
+    QLineEdit* Ed_ValorTotal = nullptr;
+    QLineEdit* Ed_Provision = nullptr;
+    QLineEdit* Ed_ProvisionVoluntaria = nullptr;
+    QLineEdit* Ed_ValorFinal = nullptr;
+    QComboBox* Ed_Prohibicion = nullptr;
+    QComboBox* Ed_Custodia = nullptr;
+    QComboBox* ed_TSA = nullptr;
+    QComboBox* Ed_COBERTURA = nullptr;
+    QComboBox* Ed_Tipo_Fondo_Nem = nullptr;
+    QComboBox* edMetodoValoriz = nullptr;
+    QComboBox* Ed_CRITERIO_VALORIZACION = nullptr;
+    QComboBox* edModeloValoriz = nullptr;
+    QComboBox* edModeloPropioDeter = nullptr;
+    QComboBox* Ed_Simultanea = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // "&Aceptar"
+    QPushButton* BitBtn2 = nullptr;  // "&Cancelar"
+
+    bool bCerrar = true;
+    QString sInstrumento_Equiv;
+    QString sMoneda_Equiv;
+    QString sCustodia_Dest;
+    QString sCustodia_INV;
+    QString sDescripcion_Custodia;
+
+    // Fills the code lists; throws core::DbError.
+    void openLists();
+    // The boxes of the staging row's fields that are copied one to one.
+    const session::reg::FieldBinding& campos() const { return campos_; }
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // Loads the investment types' list, which stays empty until then.
+    void ed_TSAExit();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    // The window's frame closes it only while bCerrar: after a failed check, "&Cancelar" does.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    bool checks();
+    TDateTime fecha_;
+    session::reg::FieldBinding campos_;
+};
+
+}  // namespace circular1835
