@@ -6,12 +6,16 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "circular1835/MenuEntries.h"
 #include "circular1835/b2/B2WriteStep.h"
+#include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "circular1835/b2/registers/TFrmIngresoB2.h"
 #include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
 #include "circular1835/support/B2DemoClosing.h"
@@ -21,6 +25,7 @@
 #include "core/db/Query.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/shell/MenuCatalog.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "support/TestEnv.h"
@@ -364,6 +369,37 @@ TEST(B2ValuesRegisterFaults, AFailedSaveOrDeleteLeavesTheWorkTableAsItWas) {
         EXPECT_FALSE(local.ui().contains(u" Valores Eliminados "_s));
         EXPECT_GE(test::databaseErrorBoxes(local), 1);
     }
+}
+
+TEST(B2B3Registers, TheRegistersOpenFromTheMenuAndFromTheirGeneratorWindows) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::B2DemoClosing demo(env);
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
+    circular1835::addMenuEntries();
+    const auto cleanup = qScopeGuard([&before] {
+        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+            if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
+    });
+    for (const char* name : {"XJV_SU_50_02_01", "XJV_SU_50_02_02", "XJV_SU_50_03_01"}) {
+        const session::MenuEntry* entry = session::MenuCatalog::find(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        std::unique_ptr<QWidget> w(entry->create());
+        EXPECT_EQ(w->objectName(), entry->formName) << name;
+        EXPECT_TRUE(env.db().scalar(u"SELECT 1 FROM YQ_SYS_PERFIL_OPC WHERE cod_perfil = 'INVERSIONES'"
+                                    " AND nombre_programa = :p"_s,
+                                    {{u":p"_s, QString::fromLatin1(name)}})
+                        .isValid())
+            << name;
+    }
+    QStringList opened;
+    session::DialogScript script;
+    for (int i = 0; i < 3; ++i) script.then([&](QDialog& d) { opened << d.objectName(); });
+    click(*demo.window, u"Btn_Datos"_s);
+    click(*demo.window, u"BitBtn1"_s);
+    TFrmGeneracionb3 b3;
+    click(b3, u"BTN_Mantenedor"_s);
+    EXPECT_EQ(opened, (QStringList{u"FrmIngresoValoresB2"_s, u"FrmValoresProvisionB2"_s, u"FrmValoresB3_2007"_s}));
 }
 
 }  // namespace
