@@ -4,6 +4,7 @@
 #include <array>
 
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
+#include "circular1835/b2/registers/WorkTableSetStore.h"
 #include "core/db/Database.h"
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"
@@ -81,11 +82,12 @@ constexpr std::array kColumns{
     Column{"TIPO_GESTION", FieldType::String, 1},
 };
 
-// The work table's column of a field: only the provision is named otherwise.
-QString columnOf(const Column& c) {
-    const QString name = QString::fromLatin1(c.name);
-    return name == QLatin1String("Provision") ? QStringLiteral("DETERIORO") : name;
+// Only the provision is stored under another name.
+QString renamed(const QString& field) {
+    return field == QLatin1String("Provision") ? QStringLiteral("DETERIORO") : QString();
 }
+
+const StoredFields kStored{QStringLiteral("YQ_SUP_1835_B2"), kColumns, renamed};
 
 // The national equity codes the register shows; the rest of a set is kept aside.
 bool shownRow(const QString& pais, const QString& equiv) {
@@ -165,48 +167,27 @@ bool readB2ValueSet(const QString& empresa, const QString& cartera, TDateTime fe
                     core::MemTable& aside) {
     shown.clear();
     aside.clear();
-    QStringList select;
-    for (const Column& c : kColumns) select << columnOf(c) + QStringLiteral(" AS ") + QString::fromLatin1(c.name);
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
-              QStringLiteral(" FROM YQ_SUP_1835_B2 WHERE Empresa = :empresa AND Cartera = :cartera"
-                             " AND Fecha_Proceso = :fecha ORDER BY Instrumento_Equiv, Nemotecnico"));
-    q.bind(QStringLiteral(":empresa"), empresa);
-    q.bind(QStringLiteral(":cartera"), cartera);
-    q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
-    q.exec();
-    bool first = true;
-    while (q.next()) {
-        if (first && q.isNull(QStringLiteral("Instrumento"))) return false;
-        first = false;
-        core::MemTable& into = shownRow(q.asString(QStringLiteral("Pais")).trimmed(),
-                                        q.asString(QStringLiteral("Instrumento_Equiv")).trimmed())
-                                   ? shown
-                                   : aside;
-        into.append();
-        session::reg::readColumns(q, into, kColumns);
-        into.post();
-    }
+    const bool found = readCompanySet(kStored, empresa, cartera, fecha, QStringLiteral("Instrumento_Equiv, Nemotecnico"),
+                                      [&](const core::Query& q) -> core::MemTable& {
+                                          return shownRow(q.asString(QStringLiteral("Pais")).trimmed(),
+                                                          q.asString(QStringLiteral("Instrumento_Equiv")).trimmed())
+                                                     ? shown
+                                                     : aside;
+                                      });
     shown.first();
-    return !first;
+    return found;
 }
 
 void writeB2ValueRows(core::Database& db, const QString& empresa, const QString& cartera, TDateTime fecha,
                       const core::MemTable& rows) {
-    QStringList columns{QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Fecha_Proceso"),
-                        QStringLiteral("Nemotecnico_Txt")};
-    QStringList marks{QStringLiteral(":empresa"), QStringLiteral(":cartera"), QStringLiteral(":fecha"),
-                      QStringLiteral(":Nemotecnico")};
-    for (const Column& c : kColumns) {
-        columns << columnOf(c);
-        marks << QLatin1Char(':') + QString::fromLatin1(c.name);
-    }
     core::Query remove = db.query();
     remove.prepare(QStringLiteral("DELETE FROM YQ_SUP_1835_B2 WHERE Fecha_Proceso = :fecha AND EMPRESA = :empresa"
                                   " AND CARTERA = :cartera AND NEMOTECNICO = :nemotecnico"));
     core::Query insert = db.query();
-    insert.prepare(QStringLiteral("INSERT INTO YQ_SUP_1835_B2 (%1) VALUES (%2)")
-                       .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    insert.prepare(kStored.insertSql({QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Fecha_Proceso"),
+                                      QStringLiteral("Nemotecnico_Txt")},
+                                     {QStringLiteral(":empresa"), QStringLiteral(":cartera"), QStringLiteral(":fecha"),
+                                      QStringLiteral(":Nemotecnico")}));
     const TDateTime dia = core::DateOf(fecha);
     for (int row : rows.rows()) {
         remove.bindDate(QStringLiteral(":fecha"), dia);

@@ -1,6 +1,5 @@
 #include "circular1835/b2/registers/TFrmIngValoresProvision_B2.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,9 +19,8 @@ namespace circular1835 {
 
 using session::reg::refuse;
 
-TFrmIngValoresProvision_B2::TFrmIngValoresProvision_B2(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmIngValoresProvision_B2"));
-    setWindowTitle(QStringLiteral("Mantenedor Valores Provision B2"));
+TFrmIngValoresProvision_B2::TFrmIngValoresProvision_B2(QWidget* parent)
+    : RegisterEntryDialog("FrmIngValoresProvision_B2", QStringLiteral("Mantenedor Valores Provision B2"), parent) {
     ed_Empresa = new QLineEdit(this);
     ed_Empresa->setObjectName(QStringLiteral("ed_Empresa"));
     ed_Empresa->setReadOnly(true);
@@ -47,12 +45,6 @@ TFrmIngValoresProvision_B2::TFrmIngValoresProvision_B2(QWidget* parent) : QDialo
     Ed_TipoCarga->setMaxLength(1);
     session::reg::keepUpperCase(Ed_TipoCarga);
     ed_ModeloPropio = session::reg::lookupField(this, QStringLiteral("ed_ModeloPropio"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Aceptar"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -70,11 +62,7 @@ TFrmIngValoresProvision_B2::TFrmIngValoresProvision_B2(QWidget* parent) : QDialo
     form->addRow(QStringLiteral("Tipo Carga"), Ed_TipoCarga);
     form->addRow(QStringLiteral("Modelo Propio"), ed_ModeloPropio);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    addButtons(layout);
 
     const std::pair<const char*, QWidget*> bound[] = {
         {"Empresa", ed_Empresa},         {"Cartera", Ed_Cartera},       {"Nemotecnico", ed_Nemotecnico},
@@ -84,8 +72,6 @@ TFrmIngValoresProvision_B2::TFrmIngValoresProvision_B2(QWidget* parent) : QDialo
     };
     for (const auto& [column, control] : bound) campos_.add(QString::fromLatin1(column), control);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmIngValoresProvision_B2::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFrmIngValoresProvision_B2::BitBtn2Click);
     connect(BTN_buscar_Transacciones, &QPushButton::clicked, this,
             &TFrmIngValoresProvision_B2::BTN_buscar_TransaccionesClick);
 }
@@ -96,34 +82,11 @@ void TFrmIngValoresProvision_B2::openLists() {
     session::reg::fillGeneralCodes(ed_ModeloPropio, QStringLiteral("SIONO"));
 }
 
-void TFrmIngValoresProvision_B2::showEvent(QShowEvent* event) {
-    bCerrar = true;
-    QDialog::showEvent(event);
-}
-
-void TFrmIngValoresProvision_B2::closeEvent(QCloseEvent* event) {
-    if (!bCerrar) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void TFrmIngValoresProvision_B2::BitBtn2Click() {
-    bCerrar = true;
-    reject();
-}
-
 void TFrmIngValoresProvision_B2::BTN_buscar_TransaccionesClick() {
     QString nemotecnico = ed_Nemotecnico->text().trimmed();
     bool acepto = false;
     dmAyuda_Nemotecnicos_RVari().Ayuda_Nemotecnico_RVari(nemotecnico, QString(), acepto, DM_Global_Var().dfecha_hora);
     if (acepto) ed_Nemotecnico->setText(nemotecnico);
-}
-
-void TFrmIngValoresProvision_B2::BitBtn1Click() {
-    bCerrar = checks();
-    if (bCerrar) accept();
 }
 
 bool TFrmIngValoresProvision_B2::checks() {

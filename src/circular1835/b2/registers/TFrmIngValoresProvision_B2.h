@@ -2,9 +2,7 @@
 // The entry dialog of one provision value of file B2: portfolio, ticker, validity, process code,
 // currency, amount, load type and own-model mark. Its checks only ask for what must be filled.
 
-#include <QDialog>
-
-#include "session/register/FieldBinding.h"
+#include "circular1835/b2/registers/RegisterEntryDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,7 +10,7 @@ class QPushButton;
 
 namespace circular1835 {
 
-class TFrmIngValoresProvision_B2 : public QDialog {
+class TFrmIngValoresProvision_B2 : public RegisterEntryDialog {
     Q_OBJECT
   public:
     explicit TFrmIngValoresProvision_B2(QWidget* parent = nullptr);
@@ -28,28 +26,13 @@ class TFrmIngValoresProvision_B2 : public QDialog {
     QLineEdit* Ed_Valor = nullptr;
     QLineEdit* Ed_TipoCarga = nullptr;
     QComboBox* ed_ModeloPropio = nullptr;
-    QPushButton* BitBtn1 = nullptr;  // "&Aceptar"
-    QPushButton* BitBtn2 = nullptr;  // "&Cancelar"
-
-    bool bCerrar = true;
 
     // Fills the look-ups; throws core::DbError.
     void openLists();
-    // The boxes of the working copy's fields.
-    const session::reg::FieldBinding& campos() const { return campos_; }
-
-    void BitBtn1Click();
-    void BitBtn2Click();
     void BTN_buscar_TransaccionesClick();
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    // The window's frame closes it only while bCerrar: after a failed check, "&Cancelar" does.
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    bool checks();
-    session::reg::FieldBinding campos_;
+    bool checks() override;
 };
 
 }  // namespace circular1835

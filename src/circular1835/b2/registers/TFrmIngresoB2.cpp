@@ -1,12 +1,10 @@
 #include "circular1835/b2/registers/TFrmIngresoB2.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,7 +13,6 @@
 #include "circular1835/b2/registers/B2ValuesStore.h"
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
 #include "core/Ui.h"
-#include "core/db/DbError.h"
 #include "session/DM_Comun.h"
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
@@ -62,9 +59,8 @@ QString code(const QComboBox* box) {
 
 }  // namespace
 
-TFrmIngresoB2::TFrmIngresoB2(TDateTime fechaProceso, QWidget* parent) : QDialog(parent), fecha_(fechaProceso) {
-    setObjectName(QStringLiteral("FrmIngresoB2"));
-    setWindowTitle(kCaption);
+TFrmIngresoB2::TFrmIngresoB2(TDateTime fechaProceso, QWidget* parent)
+    : RegisterEntryDialog("FrmIngresoB2", kCaption, parent), fecha_(fechaProceso) {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto* nemo = new QWidget(PageControl1);
@@ -175,19 +171,9 @@ TFrmIngresoB2::TFrmIngresoB2(TDateTime fechaProceso, QWidget* parent) : QDialog(
     amount(Ed_Cuotas_Suscrita, "Ed_Cuotas_Suscrita", "Cuotas Suscritas");
     amount(Ed_Porcentaje_Participacion, "Ed_Porcentaje_Participacion", "Piorcentaje Participacion");
 
-    BitBtn1 = new QPushButton(QStringLiteral("&Aceptar"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    addButtons(layout);
 
     const std::pair<const char*, QWidget*> bound[] = {
         {"Unidades", Ed_Unidades},
@@ -232,8 +218,6 @@ TFrmIngresoB2::TFrmIngresoB2(TDateTime fechaProceso, QWidget* parent) : QDialog(
     };
     for (const auto& [column, control] : bound) campos_.add(QString::fromLatin1(column), control);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmIngresoB2::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFrmIngresoB2::BitBtn2Click);
     connect(Ed_ProvisionVoluntaria, &QLineEdit::editingFinished, this, &TFrmIngresoB2::Ed_ProvisionVoluntariaExit);
 }
 
@@ -243,21 +227,7 @@ void TFrmIngresoB2::openLists() {
 
 void TFrmIngresoB2::showEvent(QShowEvent* event) {
     sCustodia_Ant = code(Ed_Custodia);
-    bCerrar = true;
-    QDialog::showEvent(event);
-}
-
-void TFrmIngresoB2::closeEvent(QCloseEvent* event) {
-    if (!bCerrar) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void TFrmIngresoB2::BitBtn2Click() {
-    bCerrar = true;
-    reject();
+    RegisterEntryDialog::showEvent(event);
 }
 
 void TFrmIngresoB2::Ed_ProvisionVoluntariaExit() {
@@ -266,21 +236,6 @@ void TFrmIngresoB2::Ed_ProvisionVoluntariaExit() {
     // A text that is no number is refused on "&Aceptar"; nothing is worked out from it.
     if (!voluntaria || !final_) return;
     Ed_ValorFinal->setText(session::fields::numberText(*final_ - *voluntaria / 1000.0));
-}
-
-void TFrmIngresoB2::BitBtn1Click() {
-    bCerrar = true;
-    bool passed = false;
-    try {
-        passed = checks();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
-    if (!passed) {
-        bCerrar = false;
-        return;
-    }
-    accept();
 }
 
 bool TFrmIngresoB2::checks() {

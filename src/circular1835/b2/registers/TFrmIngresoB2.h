@@ -4,11 +4,10 @@
 // and work out the instrument, country and custody codes and the custodian's name, which the values
 // register then stores with the row. It writes nothing itself.
 
-#include <QDialog>
 #include <QString>
 
+#include "circular1835/b2/registers/RegisterEntryDialog.h"
 #include "core/DateTime.h"
-#include "session/register/FieldBinding.h"
 
 class QComboBox;
 class QLineEdit;
@@ -17,7 +16,7 @@ class QTabWidget;
 
 namespace circular1835 {
 
-class TFrmIngresoB2 : public QDialog {
+class TFrmIngresoB2 : public RegisterEntryDialog {
     Q_OBJECT
   public:
     // fechaProceso: the register's process date, at which codes must be valid.
@@ -71,11 +70,8 @@ class TFrmIngresoB2 : public QDialog {
     QLineEdit* Ed_Unidades_Prestamo = nullptr;
     QLineEdit* Ed_Cuotas_Suscrita = nullptr;
     QLineEdit* Ed_Porcentaje_Participacion = nullptr;
-    QPushButton* BitBtn1 = nullptr;  // "&Aceptar"
-    QPushButton* BitBtn2 = nullptr;  // "&Cancelar"
 
     // What the checks found, read by the register after OK.
-    bool bCerrar = true;
     QString sCodigo_Identidad;
     QString sInstrumento;
     QString sInstrumento_Equiv;
@@ -87,23 +83,15 @@ class TFrmIngresoB2 : public QDialog {
 
     // Fills the code lists; throws core::DbError.
     void openLists();
-    // The boxes of the row's columns that the register copies one to one.
-    const session::reg::FieldBinding& campos() const { return campos_; }
-
-    void BitBtn1Click();
-    void BitBtn2Click();
     void Ed_ProvisionVoluntariaExit();
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // The window's frame closes it only while bCerrar: after a failed check, "&Cancelar" does.
-    void closeEvent(QCloseEvent* event) override;
+    bool checks() override;
 
   private:
-    bool checks();
     bool checkCountry();
     TDateTime fecha_;
-    session::reg::FieldBinding campos_;
 };
 
 }  // namespace circular1835

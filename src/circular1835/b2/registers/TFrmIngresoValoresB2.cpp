@@ -39,13 +39,22 @@ bool tradedAbroadCode(const QString& equiv) {
 }  // namespace
 
 TFrmIngresoValoresB2::TFrmIngresoValoresB2(QWidget* parent)
-    : QDialog(parent), T_TmpDatosB2(QStringLiteral("T_TmpDatosB2")), T_TmpDatosB2_Paso(QStringLiteral("T_TmpDatosB2_Paso")) {
-    setObjectName(QStringLiteral("FrmIngresoValoresB2"));
-    setWindowTitle(QStringLiteral("Mantención de Valores Archivo B2 (1835)"));
+    : WorkTableSetWindow("FrmIngresoValoresB2", QStringLiteral("Mantención de Valores Archivo B2 (1835)"),
+                         QStringLiteral("T_TmpDatosB2"), parent),
+      T_TmpDatosB2(lista_),
+      T_TmpDatosB2_Paso(QStringLiteral("T_TmpDatosB2_Paso")) {
     defineB2ValueFields(T_TmpDatosB2);
     defineB2ValueFields(T_TmpDatosB2_Paso);
-    buildLayout();
-    fillPortfolios(Combo_Cartera);
+    BTN_Insertar = registerButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
+    BTN_Eliminar = registerButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
+    buildLayout(kB2ValueGrid, {BTN_Insertar, BTN_Eliminar});
+    Insertar1 = gridPopup(wwDBGrid1, "Insertar1", QStringLiteral("Insertar"));
+    Eliminar1 = gridPopup(wwDBGrid1, "Eliminar1", QStringLiteral("Eliminar"));
+    setEditing(false);
+    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_InsertarClick);
+    connect(BTN_Eliminar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_EliminarClick);
+    connect(Insertar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Insertar1Click);
+    connect(Eliminar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Eliminar1Click);
     try {
         DM_FuncionesMemory().Carga_Identidad_Credencial_Mem();
     } catch (const core::DbError& error) {
@@ -53,115 +62,27 @@ TFrmIngresoValoresB2::TFrmIngresoValoresB2(QWidget* parent)
     }
 }
 
-TFrmIngresoValoresB2::~TFrmIngresoValoresB2() {
-    // Boxes losing the focus as the window goes report to a window that is no longer this one.
-    if (EdFecha) EdFecha->disconnect(this);
+session::SearchQuery TFrmIngresoValoresB2::sets() const {
+    return b2ValueSets();
 }
 
-void TFrmIngresoValoresB2::buildLayout() {
-    Combo_Cartera = portfolioBox(this);
-    EdFecha = session::fields::dateField(this, QStringLiteral("EdFecha"), QStringLiteral("Fecha Cierre"));
-    BTN_Buscar = registerButton(this, "BTN_Buscar", QStringLiteral("Buscar Registros"));
-    EditarCia = registerButton(this, "EditarCia", QString());
-    EditarCia->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    BTN_Insertar = registerButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
-    BTN_Eliminar = registerButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
-    SpeedButton1 = registerButton(this, "SpeedButton1", QStringLiteral("Grabar Datos"));
-    BTN_Cancela = registerButton(this, "BTN_Cancela", QStringLiteral("Cancelar Datos"));
-    BTN_Salir = registerButton(this, "BTN_Salir", QStringLiteral("&Salir"));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Cartera"), this));
-    top->addWidget(Combo_Cartera);
-    top->addWidget(BTN_Buscar);
-    top->addWidget(new QLabel(QStringLiteral("Fecha Cierre"), this));
-    top->addWidget(EdFecha);
-    top->addStretch();
-    layout->addLayout(top);
-    auto* bar = new QHBoxLayout;
-    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, EditarCia, SpeedButton1, BTN_Cancela}) bar->addWidget(b);
-    bar->addStretch();
-    bar->addWidget(BTN_Salir);
-    layout->addLayout(bar);
-
-    wwDBGrid1 = new QTableView(this);
-    wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
-    arrangeGrid(wwDBGrid1, T_TmpDatosB2, kB2ValueGrid);
-    wwDBGrid1->setToolTip(QStringLiteral("Click Derecho Insertar, Modificar, Eliminar Detalle"));
-    wwDBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Insertar1 = gridPopup(wwDBGrid1, "Insertar1", QStringLiteral("Insertar"));
-    Modificar1 = gridPopup(wwDBGrid1, "Modificar1", QStringLiteral("Modificar"));
-    Eliminar1 = gridPopup(wwDBGrid1, "Eliminar1", QStringLiteral("Eliminar"));
-    setPopupEnabled(false);
-    layout->addWidget(wwDBGrid1, 1);
-
-    connect(BTN_Buscar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_BuscarClick);
-    connect(EditarCia, &QPushButton::clicked, this, &TFrmIngresoValoresB2::EditarCiaClick);
-    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_InsertarClick);
-    connect(BTN_Eliminar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_EliminarClick);
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_CancelaClick);
-    connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Insertar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Insertar1Click);
-    connect(Modificar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Modificar1Click);
-    connect(Eliminar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Eliminar1Click);
-    connect(wwDBGrid1, &QTableView::doubleClicked, this, &TFrmIngresoValoresB2::Modificar1Click);
+bool TFrmIngresoValoresB2::readSet(const QString& empresa, const QString& elegida, TDateTime fecha) {
+    return readB2ValueSet(empresa, elegida, fecha, T_TmpDatosB2, T_TmpDatosB2_Paso);
 }
 
-TDateTime TFrmIngresoValoresB2::fechaProceso() const {
-    return session::reg::fieldDate(EdFecha);
+void TFrmIngresoValoresB2::writeSet(core::Database& db, const QString& empresa, const QString& elegida, TDateTime fecha) {
+    writeB2ValueRows(db, empresa, elegida, fecha, T_TmpDatosB2);
 }
 
-QString TFrmIngresoValoresB2::cartera() const {
-    return Combo_Cartera->currentText().trimmed();
-}
-
-void TFrmIngresoValoresB2::setPopupEnabled(bool enabled) {
-    for (QAction* a : {Insertar1, Modificar1, Eliminar1}) a->setEnabled(enabled);
-}
-
-void TFrmIngresoValoresB2::lockInputs(bool locked) {
-    Combo_Cartera->setEnabled(!locked);
-    EdFecha->setEnabled(!locked);
+void TFrmIngresoValoresB2::setEditing(bool editing) {
+    WorkTableSetWindow::setEditing(editing);
+    if (Insertar1) Insertar1->setEnabled(editing);
+    if (Eliminar1) Eliminar1->setEnabled(editing);
 }
 
 void TFrmIngresoValoresB2::emptyLists() {
-    unsaved_ = false;
-    T_TmpDatosB2.clear();
     T_TmpDatosB2_Paso.clear();
-    refreshGrid(wwDBGrid1);
-}
-
-void TFrmIngresoValoresB2::BTN_BuscarClick() {
-    emptyLists();
-    const std::optional<QVariantList> chosen = session::searchRow(b2ValueSets());
-    if (chosen && chosen->size() >= 2) {
-        const QString elegida = chosen->at(0).toString().trimmed();
-        const TDateTime fecha = chosen->at(1).toDouble();
-        Combo_Cartera->setEditText(elegida);
-        EdFecha->setText(session::reg::dateText(fecha));
-        bool found = false;
-        try {
-            found = readB2ValueSet(DM_Variables_Menu().sEmpresa_Usuario, elegida, fecha, T_TmpDatosB2, T_TmpDatosB2_Paso);
-        } catch (const core::DbError& error) {
-            emptyLists();
-            DM_Comun().ShowError(error);
-        }
-        refreshGrid(wwDBGrid1);
-        // A set the user's company has no rows in stays open to another choice.
-        if (!found) return;
-        wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(0, 0));
-    }
-    lockInputs(true);
-    setPopupEnabled(false);
-}
-
-void TFrmIngresoValoresB2::EditarCiaClick() {
-    if (T_TmpDatosB2.isEmpty()) return;
-    BTN_Buscar->setEnabled(false);
-    lockInputs(true);
-    setPopupEnabled(true);
+    WorkTableSetWindow::emptyLists();
 }
 
 void TFrmIngresoValoresB2::BTN_InsertarClick() {
@@ -173,7 +94,7 @@ void TFrmIngresoValoresB2::BTN_InsertarClick() {
     Combo_Cartera->setEditText(QString());
     EdFecha->clear();
     Combo_Cartera->setFocus(Qt::OtherFocusReason);
-    setPopupEnabled(true);
+    setEditing(true);
     BTN_Buscar->setEnabled(false);
     emptyLists();
 }
@@ -186,24 +107,24 @@ void TFrmIngresoValoresB2::Insertar1Click() {
         session::reg::refuse(windowTitle(), QStringLiteral(" Debe Ingresar Fecha Cierre"), EdFecha);
         return;
     }
-    enterRow(-1);
-}
-
-void TFrmIngresoValoresB2::Modificar1Click() {
-    const int row = gridRow(wwDBGrid1, T_TmpDatosB2);
-    if (row < 0 || !Modificar1->isEnabled()) return;
-    enterRow(row);
-}
-
-void TFrmIngresoValoresB2::enterRow(int row) {
     lockInputs(true);
-    auto dialog = std::make_unique<TFrmIngresoB2>(fechaProceso(), this);
+    bool added = false;
     try {
-        dialog->openLists();
+        added = enterRow(-1);
     } catch (const core::DbError& error) {
+        if (T_TmpDatosB2.state() != core::MemTable::State::Browse) T_TmpDatosB2.cancel();
         DM_Comun().ShowError(error);
-        return;
     }
+    if (added) showChanged(T_TmpDatosB2.rowCount() - 1);
+}
+
+bool TFrmIngresoValoresB2::changeRow(int row) {
+    return enterRow(row);
+}
+
+bool TFrmIngresoValoresB2::enterRow(int row) {
+    auto dialog = std::make_unique<TFrmIngresoB2>(fechaProceso(), this);
+    dialog->openLists();
     if (row >= 0) {
         T_TmpDatosB2.setRecNo(row + 1);
         dialog->campos().show(T_TmpDatosB2);
@@ -218,27 +139,12 @@ void TFrmIngresoValoresB2::enterRow(int row) {
         // The row keeps its supervisor's currency unless another is chosen: the box shows the
         // system's code behind it.
         QString moneda;
-        try {
-            DM_ComunInversiones().Busca_Cod_Sistema_Equiv(QStringLiteral("SVS-1835"), QStringLiteral("MONEDA"), text("MONEDA"),
-                                                          fechaProceso(), moneda);
-        } catch (const core::DbError& error) {
-            DM_Comun().ShowError(error);
-            return;
-        }
+        DM_ComunInversiones().Busca_Cod_Sistema_Equiv(QStringLiteral("SVS-1835"), QStringLiteral("MONEDA"), text("MONEDA"),
+                                                      fechaProceso(), moneda);
         dialog->ed_Moneda->setEditText(moneda.trimmed().isEmpty() ? text("MONEDA") : moneda.trimmed());
     }
-    if (session::execModal(*dialog) != QDialog::Accepted) return;
-    bool applied = false;
-    try {
-        applied = applyDialog(*dialog, row);
-    } catch (const core::DbError& error) {
-        if (T_TmpDatosB2.state() != core::MemTable::State::Browse) T_TmpDatosB2.cancel();
-        DM_Comun().ShowError(error);
-    }
-    if (!applied) return;
-    unsaved_ = true;
-    refreshGrid(wwDBGrid1);
-    wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(row >= 0 ? row : T_TmpDatosB2.rowCount() - 1, 0));
+    if (session::execModal(*dialog) != QDialog::Accepted) return false;
+    return applyDialog(*dialog, row);
 }
 
 bool TFrmIngresoValoresB2::applyDialog(const TFrmIngresoB2& d, int row) {
@@ -343,21 +249,6 @@ void TFrmIngresoValoresB2::Eliminar1Click() {
     refreshGrid(wwDBGrid1);
 }
 
-bool TFrmIngresoValoresB2::SpeedButton1Click() {
-    if (T_TmpDatosB2.isEmpty() || cartera().isEmpty() || !Insertar1->isEnabled()) return false;
-    if (!session::fields::checkField(EdFecha, windowTitle())) return false;
-    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    const QString elegida = cartera();
-    const TDateTime fecha = fechaProceso();
-    // All or nothing: a failed statement leaves the work table as it was and says no success.
-    if (!session::reg::saveAtomically(
-            [&](core::Database& db) { writeB2ValueRows(db, empresa, elegida, fecha, T_TmpDatosB2); }))
-        return false;
-    unsaved_ = false;
-    core::ui().information(windowTitle(), QStringLiteral(" Valores Grabados con Exito "));
-    return true;
-}
-
 void TFrmIngresoValoresB2::BTN_EliminarClick() {
     if (T_TmpDatosB2.isEmpty() || cartera().isEmpty()) return;
     if (!core::ui().question(windowTitle(),
@@ -372,21 +263,6 @@ void TFrmIngresoValoresB2::BTN_EliminarClick() {
         return;
     core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
     BTN_CancelaClick();
-}
-
-void TFrmIngresoValoresB2::BTN_CancelaClick() {
-    lockInputs(false);
-    Combo_Cartera->setCurrentIndex(-1);
-    Combo_Cartera->setEditText(QString());
-    EdFecha->clear();
-    setPopupEnabled(false);
-    BTN_Buscar->setEnabled(true);
-    emptyLists();
-}
-
-void TFrmIngresoValoresB2::done(int result) {
-    if (!session::reg::mayClose(windowTitle(), unsaved_, [this] { return SpeedButton1Click(); })) return;
-    QDialog::done(result);
 }
 
 }  // namespace circular1835

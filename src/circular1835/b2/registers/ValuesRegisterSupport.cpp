@@ -74,6 +74,15 @@ void arrangeGrid(QTableView* grid, const core::MemTable& list, std::span<const G
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+QTableView* valuesGrid(QWidget* parent, const core::MemTable& list, std::span<const GridColumn> columns) {
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(QStringLiteral("wwDBGrid1"));
+    arrangeGrid(grid, list, columns);
+    grid->setToolTip(QStringLiteral("Click Derecho Insertar, Modificar, Eliminar Detalle"));
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return grid;
+}
+
 void refreshGrid(QTableView* grid) {
     static_cast<reports::MemTableModel*>(grid->model())->refresh();
 }

@@ -43,6 +43,8 @@ struct GridColumn {
 // The grid shows the list's fields in the columns' order under their titles, the others hidden; read
 // only, whole rows selected.
 void arrangeGrid(QTableView* grid, const core::MemTable& list, std::span<const GridColumn> columns);
+// The grid "wwDBGrid1" of a register over its list, its entries in a right-click menu.
+QTableView* valuesGrid(QWidget* parent, const core::MemTable& list, std::span<const GridColumn> columns);
 // Reads the list again into the grid (rows added or removed show).
 void refreshGrid(QTableView* grid);
 // The list's row under the grid's cursor; -1 without one.

@@ -3,12 +3,12 @@
 #include <QStringList>
 #include <array>
 
+#include "circular1835/b2/registers/WorkTableSetStore.h"
 #include "core/db/Database.h"
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/dmBaseDatos.h"
 #include "session/register/RowColumns.h"
 
 namespace circular1835 {
@@ -94,12 +94,13 @@ const GridColumn kGrid[] = {
     {"SIMULTANEA", "SIMULTANEA"},
 };
 
-QString columnOf(const Column& c) {
-    const QString name = QString::fromLatin1(c.name);
-    if (name == QLatin1String("VALOR_INVERSION")) return QStringLiteral("VALOR_INVERSION_ACTUALIZADO");
-    if (name == QLatin1String("verificador_administrador")) return QStringLiteral("verificador_administradora");
-    return name;
+QString renamed(const QString& field) {
+    if (field == QLatin1String("VALOR_INVERSION")) return QStringLiteral("VALOR_INVERSION_ACTUALIZADO");
+    if (field == QLatin1String("verificador_administrador")) return QStringLiteral("verificador_administradora");
+    return {};
 }
+
+const StoredFields kStored{QStringLiteral("YQ_SUP_1835_B3"), kColumns, renamed};
 
 }  // namespace
 
@@ -115,25 +116,10 @@ session::SearchQuery b3ValueSets() {
 
 bool readB3ValueSet(const QString& empresa, const QString& cartera, TDateTime fecha, core::MemTable& list) {
     list.clear();
-    QStringList select;
-    for (const Column& c : kColumns) select << columnOf(c) + QStringLiteral(" AS ") + QString::fromLatin1(c.name);
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
-              QStringLiteral(" FROM YQ_SUP_1835_B3 WHERE Empresa = :empresa AND Cartera = :cartera AND Fecha_Proceso = :fecha"));
-    q.bind(QStringLiteral(":empresa"), empresa);
-    q.bind(QStringLiteral(":cartera"), cartera);
-    q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
-    q.exec();
-    bool first = true;
-    while (q.next()) {
-        if (first && q.isNull(QStringLiteral("Instrumento"))) return false;
-        first = false;
-        list.append();
-        session::reg::readColumns(q, list, kColumns);
-        list.post();
-    }
+    const bool found =
+        readCompanySet(kStored, empresa, cartera, fecha, {}, [&](const core::Query&) -> core::MemTable& { return list; });
     list.first();
-    return !first;
+    return found;
 }
 
 void deleteB3ValueSet(core::Database& db, const QString& empresa, const QString& cartera, TDateTime fecha) {
@@ -148,14 +134,8 @@ void deleteB3ValueSet(core::Database& db, const QString& empresa, const QString&
 void replaceB3ValueSet(core::Database& db, const QString& empresa, const QString& cartera, TDateTime fecha,
                        const core::MemTable& list) {
     deleteB3ValueSet(db, empresa, cartera, fecha);
-    QStringList columns, marks;
-    for (const Column& c : kColumns) {
-        columns << columnOf(c);
-        marks << QLatin1Char(':') + QString::fromLatin1(c.name);
-    }
     core::Query q = db.query();
-    q.prepare(QStringLiteral("INSERT INTO YQ_SUP_1835_B3 (%1) VALUES (%2)")
-                  .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    q.prepare(kStored.insertSql());
     for (int row : list.rows()) {
         session::reg::bindColumns(q, list, row, kColumns);
         for (const Column& c : kColumns) {

@@ -1,6 +1,5 @@
 #include "circular1835/b3_b4_b6/registers/TFrmIngValoresB3_2007.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,9 +36,9 @@ QString code(const QComboBox* box) {
 
 }  // namespace
 
-TFrmIngValoresB3_2007::TFrmIngValoresB3_2007(TDateTime fechaProceso, QWidget* parent) : QDialog(parent), fecha_(fechaProceso) {
-    setObjectName(QStringLiteral("FrmIngValoresB3_2007"));
-    setWindowTitle(QStringLiteral("Mantenedor Valores Archivo B3 (1835)."));
+TFrmIngValoresB3_2007::TFrmIngValoresB3_2007(TDateTime fechaProceso, QWidget* parent)
+    : RegisterEntryDialog("FrmIngValoresB3_2007", QStringLiteral("Mantenedor Valores Archivo B3 (1835)."), parent),
+      fecha_(fechaProceso) {
     Ed_Emisor = shownCode(this, "Ed_Emisor");
     Ed_Instrumento = shownCode(this, "Ed_Instrumento");
     Ed_Moneda = shownCode(this, "Ed_Moneda");
@@ -69,12 +68,6 @@ TFrmIngValoresB3_2007::TFrmIngValoresB3_2007(TDateTime fechaProceso, QWidget* pa
     edModeloPropioDeter = typedCode(this, "edModeloPropioDeter", QStringLiteral("Modelo Propio Deterioro"),
                                     QStringLiteral("Modelo Propio Deterioro"));
     Ed_Simultanea = typedCode(this, "Ed_Simultanea", QStringLiteral("Simultanea"), QStringLiteral("Ingreso Valores B3"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Aceptar"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("&Cancelar"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -103,11 +96,7 @@ TFrmIngValoresB3_2007::TFrmIngValoresB3_2007(TDateTime fechaProceso, QWidget* pa
     };
     for (const auto& [label, control] : rows) form->addRow(QString::fromUtf8(label), control);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    addButtons(layout);
 
     const std::pair<const char*, QWidget*> bound[] = {
         {"Emisor", Ed_Emisor},
@@ -133,8 +122,6 @@ TFrmIngValoresB3_2007::TFrmIngValoresB3_2007(TDateTime fechaProceso, QWidget* pa
     };
     for (const auto& [column, control] : bound) campos_.add(QString::fromLatin1(column), control);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFrmIngValoresB3_2007::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFrmIngValoresB3_2007::BitBtn2Click);
     connect(ed_TSA->lineEdit(), &QLineEdit::editingFinished, this, &TFrmIngValoresB3_2007::ed_TSAExit);
 }
 
@@ -169,35 +156,6 @@ void TFrmIngValoresB3_2007::ed_TSAExit() {
         DM_Comun().ShowError(error);
     }
     Ed_Tipo_Fondo_Nem->setEditText(shown);
-}
-
-void TFrmIngValoresB3_2007::showEvent(QShowEvent* event) {
-    bCerrar = true;
-    QDialog::showEvent(event);
-}
-
-void TFrmIngValoresB3_2007::closeEvent(QCloseEvent* event) {
-    if (!bCerrar) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void TFrmIngValoresB3_2007::BitBtn2Click() {
-    bCerrar = true;
-    reject();
-}
-
-void TFrmIngValoresB3_2007::BitBtn1Click() {
-    bool passed = false;
-    try {
-        passed = checks();
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
-    bCerrar = passed;
-    if (passed) accept();
 }
 
 bool TFrmIngValoresB3_2007::checks() {

@@ -4,11 +4,10 @@
 // amounts and classification codes are typed. On "&Aceptar" the supervisor's instrument, currency
 // and custody codes and the custodian's name are looked up again at the process date.
 
-#include <QDialog>
 #include <QString>
 
+#include "circular1835/b2/registers/RegisterEntryDialog.h"
 #include "core/DateTime.h"
-#include "session/register/FieldBinding.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +15,7 @@ class QPushButton;
 
 namespace circular1835 {
 
-class TFrmIngValoresB3_2007 : public QDialog {
+class TFrmIngValoresB3_2007 : public RegisterEntryDialog {
     Q_OBJECT
   public:
     explicit TFrmIngValoresB3_2007(TDateTime fechaProceso, QWidget* parent = nullptr);
@@ -42,10 +41,7 @@ class TFrmIngValoresB3_2007 : public QDialog {
     QComboBox* edModeloValoriz = nullptr;
     QComboBox* edModeloPropioDeter = nullptr;
     QComboBox* Ed_Simultanea = nullptr;
-    QPushButton* BitBtn1 = nullptr;  // "&Aceptar"
-    QPushButton* BitBtn2 = nullptr;  // "&Cancelar"
 
-    bool bCerrar = true;
     QString sInstrumento_Equiv;
     QString sMoneda_Equiv;
     QString sCustodia_Dest;
@@ -54,23 +50,14 @@ class TFrmIngValoresB3_2007 : public QDialog {
 
     // Fills the code lists; throws core::DbError.
     void openLists();
-    // The boxes of the staging row's fields that are copied one to one.
-    const session::reg::FieldBinding& campos() const { return campos_; }
-
-    void BitBtn1Click();
-    void BitBtn2Click();
     // Loads the investment types' list, which stays empty until then.
     void ed_TSAExit();
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    // The window's frame closes it only while bCerrar: after a failed check, "&Cancelar" does.
-    void closeEvent(QCloseEvent* event) override;
+    bool checks() override;
 
   private:
-    bool checks();
     TDateTime fecha_;
-    session::reg::FieldBinding campos_;
 };
 
 }  // namespace circular1835
