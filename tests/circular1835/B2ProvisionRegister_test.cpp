@@ -11,6 +11,7 @@
 
 #include "circular1835/b2/registers/TFrmValoresProvisionB2.h"
 #include "circular1835/support/B2DemoClosing.h"
+#include "circular1835/support/RegisterChecks.h"
 #include "core/AnsiTextFile.h"
 #include "core/db/Query.h"
 #include "session/dialogs/ModalDialog.h"
@@ -62,14 +63,10 @@ class B2ProvisionRegisterTest : public ::testing::Test {
         window->Insertar1Click();
     }
 
-    QString stored() {
-        core::Query q = env.db().query();
-        q.exec(u"SELECT Empresa || '|' || Cartera || '|' || Nemotecnico || '|' || Fecha_Desde || '|' || Fecha_Hasta"
+    std::string stored() {
+        return test::rowsOf(env, u"SELECT Empresa || '|' || Cartera || '|' || Nemotecnico || '|' || Fecha_Desde || '|' || Fecha_Hasta"
                " || '|' || Codigo_Proceso || '|' || Moneda || '|' || Valor || '|' || Tipo_Carga || '|' || Modelo_Propio"
                " FROM YQ_RES_PROV_IMPAIRMENT_B2 ORDER BY Empresa, Fecha_Desde, Cartera, Nemotecnico"_s);
-        QStringList rows;
-        while (q.next()) rows << q.asString(0);
-        return rows.join(u'\n');
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -138,7 +135,7 @@ TEST_F(B2ProvisionRegisterTest, ASetIsStoredUnderItsClosingDateAndReachesTheRead
     ASSERT_TRUE(window->SpeedButton1Click()) << env.ui().lastMessage().text.toStdString();
     EXPECT_EQ(env.ui().lastMessage().text, u" Valores Grabados con Exito "_s);
     // The company's earlier value of the date is replaced; another company's stays.
-    EXPECT_EQ(stored().toStdString(), "CORDILLERA|VIDA01|FALAB|2024-06-28|2024-06-28|PROV-1629|CLP|4500000|1|SI\n"
+    EXPECT_EQ(stored(), "CORDILLERA|VIDA01|FALAB|2024-06-28|2024-06-28|PROV-1629|CLP|4500000|1|SI\n"
                                       "OTRA|X|SQM-B|2024-06-28|2024-06-28|PROV-1629|CLP|2|1|NO");
 
     test::B2DemoClosing demo(env);
@@ -159,14 +156,7 @@ TEST_F(B2ProvisionRegisterTest, TheSearchOffersEveryCompanysDatesAndLoadsOnlyThe
              " 'PROV-1629', 'CLP', 7, '2', 'SI')"_s);
     const auto search = [&](const QString& fecha, QStringList* shown = nullptr) {
         session::DialogScript script;
-        script.then([&](QDialog& d) {
-            auto& pick = static_cast<TFrmBusqueda&>(d);
-            for (int r = 0; r < pick.visibleRowCount(); ++r) {
-                if (shown) *shown << pick.visibleText(r, 0);
-                if (pick.visibleText(r, 0) == fecha) pick.setCurrentVisibleRow(r);
-            }
-            pick.accept();
-        });
+        script.then(test::pickSearchRow({fecha}, shown));
         window->BTN_BuscarClick();
     };
     QStringList dates;
@@ -206,7 +196,6 @@ TEST(B2ProvisionRegisterFaults, AFailedSaveOrDeleteLeavesTheTableAsItWas) {
         {test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT_B2"_s, 1, u"DELETE"_s), false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault.name().toStdString());
         test::TestEnv env{test::TestEnv::WithDemoData};
         test::B2DemoClosing demo(env);
         env.exec(u"INSERT INTO YQ_RES_PROV_IMPAIRMENT_B2 (Empresa, Cartera, Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Proceso,"
@@ -231,19 +220,17 @@ TEST(B2ProvisionRegisterFaults, AFailedSaveOrDeleteLeavesTheTableAsItWas) {
             w.Insertar1Click();
         }
         ASSERT_EQ(w.T_TmpDatosProvB2.recordCount(), 2);
-        const test::TableSnapshot before(env, {u"YQ_RES_PROV_IMPAIRMENT_B2"_s});
-        test::inject(env, c.fault);
-        env.ui().clear();
-        if (c.save) {
-            EXPECT_FALSE(w.SpeedButton1Click());
-        } else {
-            env.ui().answerQuestion(true);
-            w.BTN_EliminarClick();
-        }
-        EXPECT_EQ(test::TableSnapshot(env, {u"YQ_RES_PROV_IMPAIRMENT_B2"_s}), before);
-        EXPECT_FALSE(env.ui().contains(u" Valores Grabados con Exito "_s));
-        EXPECT_FALSE(env.ui().contains(u" Valores Eliminados "_s));
-        EXPECT_GE(test::databaseErrorBoxes(env), 1);
+        test::expectUnchangedAfterFault(
+            env, c.fault, {u"YQ_RES_PROV_IMPAIRMENT_B2"_s},
+            [&] {
+                if (c.save) {
+                    EXPECT_FALSE(w.SpeedButton1Click());
+                } else {
+                    env.ui().answerQuestion(true);
+                    w.BTN_EliminarClick();
+                }
+            },
+            {u" Valores Grabados con Exito "_s, u" Valores Eliminados "_s});
     }
 }
 

@@ -7,25 +7,23 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 
-#include "circular1835/MenuEntries.h"
 #include "circular1835/b2/B2WriteStep.h"
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "circular1835/b2/registers/TFrmIngresoB2.h"
 #include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
 #include "circular1835/support/B2DemoClosing.h"
 #include "circular1835/support/FixedWidthFields.h"
+#include "circular1835/support/RegisterChecks.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/shell/MenuCatalog.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
 #include "support/TestEnv.h"
@@ -65,17 +63,7 @@ class B2ValuesRegisterTest : public ::testing::Test {
     // Picks the set (VIDA01, 28/06/2024) and enters edit mode.
     void openSet(const QString& cartera = u"VIDA01"_s) {
         session::DialogScript script;
-        script.then([&](QDialog& d) {
-            auto& pick = static_cast<TFrmBusqueda&>(d);
-            for (int r = 0; r < pick.visibleRowCount(); ++r) {
-                if (pick.visibleText(r, 0) == cartera && pick.visibleText(r, 1) == u"28/06/2024"_s) {
-                    pick.setCurrentVisibleRow(r);
-                    pick.accept();
-                    return;
-                }
-            }
-            pick.reject();
-        });
+        script.then(test::pickSearchRow({cartera, u"28/06/2024"_s}));
         window->BTN_BuscarClick();
         window->EditarCiaClick();
     }
@@ -100,18 +88,9 @@ class B2ValuesRegisterTest : public ::testing::Test {
         return -1;
     }
 
-    QString stored(const QString& ticker, const QString& columns) {
-        core::Query q = env.db().query();
-        q.prepare(u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B2 WHERE Cartera = 'VIDA01' AND Nemotecnico = :t"_s);
-        q.bind(u":t"_s, ticker);
-        q.exec();
-        QStringList rows;
-        while (q.next()) {
-            QStringList values;
-            for (int c = 0; c < q.columnNames().size(); ++c) values << q.asString(c).trimmed();
-            rows << values.join(u'|');
-        }
-        return rows.join(u'\n');
+    std::string stored(const QString& ticker, const QString& columns) {
+        return test::rowsOf(env, u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B2 WHERE Cartera = 'VIDA01' AND Nemotecnico = :t"_s,
+                            {{u":t"_s, ticker}});
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -300,15 +279,14 @@ TEST_F(B2ValuesRegisterTest, ACorrectedAndAnAddedRowReachTheRegeneratedFile) {
     EXPECT_EQ(env.ui().lastMessage().text, u" Valores Grabados con Exito "_s);
 
     // The fund RUT: zero-padded on insert, without leading zeros on a correction.
-    EXPECT_EQ(stored(u"FALAB"_s, u"Unidades, Valor_Final, INGRESO, RUT_FONDO_P, DV_RUT_FONDO_P, Nemotecnico_Txt"_s).toStdString(),
+    EXPECT_EQ(stored(u"FALAB"_s, u"Unidades, Valor_Final, INGRESO, RUT_FONDO_P, DV_RUT_FONDO_P, Nemotecnico_Txt"_s),
               "12345|61000|S|1234567|4|FALAB");
     // The currency goes as the supervisor's code ("$$" for the peso in the demo's equivalences).
     EXPECT_EQ(stored(u"SQM-B"_s, u"Instrumento_Equiv, Serie, RUT_TXT, DV_TXT, Pais, Custodia_INV, RELACIONADO, MONEDA,"
-                                 " INGRESO, RUT_FONDO_P, PRECIO_MDO"_s)
-                  .toStdString(),
+                                 " INGRESO, RUT_FONDO_P, PRECIO_MDO"_s),
               "ACC|B|093007000|9|CL|DCV|NR|$$|S|001234567|0");
     // The rows the grid does not show stay as they were.
-    EXPECT_EQ(stored(u"AAPL"_s, u"INGRESO"_s).toStdString(), "");
+    EXPECT_EQ(stored(u"AAPL"_s, u"INGRESO"_s), "");
 
     QTemporaryDir dir;
     circular1835::generator::Inputs in;
@@ -339,7 +317,6 @@ TEST(B2ValuesRegisterFaults, AFailedSaveOrDeleteLeavesTheWorkTableAsItWas) {
         {test::Fault::raise(u"YQ_SUP_1835_B2"_s, 1, u"DELETE"_s), false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault.name().toStdString());
         test::TestEnv local{test::TestEnv::WithDemoData};
         test::B2DemoClosing demo(local);
         demo.read();
@@ -347,51 +324,27 @@ TEST(B2ValuesRegisterFaults, AFailedSaveOrDeleteLeavesTheWorkTableAsItWas) {
         TFrmIngresoValoresB2 w;
         w.show();
         session::DialogScript script;
-        script.then([&](QDialog& d) {
-            auto& pick = static_cast<TFrmBusqueda&>(d);
-            for (int r = 0; r < pick.visibleRowCount(); ++r)
-                if (pick.visibleText(r, 0) == u"VIDA01"_s) pick.setCurrentVisibleRow(r);
-            pick.accept();
-        });
+        script.then(test::pickSearchRow({u"VIDA01"_s}));
         w.BTN_BuscarClick();
         w.EditarCiaClick();
-        const test::TableSnapshot before(local, {u"YQ_SUP_1835_B2"_s});
-        test::inject(local, c.fault);
-        local.ui().clear();
-        if (c.save) {
-            EXPECT_FALSE(w.SpeedButton1Click());
-        } else {
-            local.ui().answerQuestion(true);
-            w.BTN_EliminarClick();
-        }
-        EXPECT_EQ(test::TableSnapshot(local, {u"YQ_SUP_1835_B2"_s}), before);
-        EXPECT_FALSE(local.ui().contains(u" Valores Grabados con Exito "_s));
-        EXPECT_FALSE(local.ui().contains(u" Valores Eliminados "_s));
-        EXPECT_GE(test::databaseErrorBoxes(local), 1);
+        test::expectUnchangedAfterFault(
+            local, c.fault, {u"YQ_SUP_1835_B2"_s},
+            [&] {
+                if (c.save) {
+                    EXPECT_FALSE(w.SpeedButton1Click());
+                } else {
+                    local.ui().answerQuestion(true);
+                    w.BTN_EliminarClick();
+                }
+            },
+            {u" Valores Grabados con Exito "_s, u" Valores Eliminados "_s});
     }
 }
 
 TEST(B2B3Registers, TheRegistersOpenFromTheMenuAndFromTheirGeneratorWindows) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::B2DemoClosing demo(env);
-    QStringList before;
-    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
-    circular1835::addMenuEntries();
-    const auto cleanup = qScopeGuard([&before] {
-        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
-            if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
-    });
-    for (const char* name : {"XJV_SU_50_02_01", "XJV_SU_50_02_02", "XJV_SU_50_03_01"}) {
-        const session::MenuEntry* entry = session::MenuCatalog::find(QString::fromLatin1(name));
-        ASSERT_NE(entry, nullptr) << name;
-        std::unique_ptr<QWidget> w(entry->create());
-        EXPECT_EQ(w->objectName(), entry->formName) << name;
-        EXPECT_TRUE(env.db().scalar(u"SELECT 1 FROM YQ_SYS_PERFIL_OPC WHERE cod_perfil = 'INVERSIONES'"
-                                    " AND nombre_programa = :p"_s,
-                                    {{u":p"_s, QString::fromLatin1(name)}})
-                        .isValid())
-            << name;
-    }
+    test::expectMenuEntriesOpen(env, {"XJV_SU_50_02_01", "XJV_SU_50_02_02", "XJV_SU_50_03_01"});
     QStringList opened;
     session::DialogScript script;
     for (int i = 0; i < 3; ++i) script.then([&](QDialog& d) { opened << d.objectName(); });

@@ -15,6 +15,7 @@
 #include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
 #include "circular1835/support/B3DemoClosing.h"
 #include "circular1835/support/FixedWidthFields.h"
+#include "circular1835/support/RegisterChecks.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
@@ -35,17 +36,7 @@ const QString kDialog = u"Mantenedor Valores Archivo B3 (1835)."_s;
 
 void openSet(TFrmValoresB3_2007& w, bool edit = true) {
     session::DialogScript script;
-    script.then([](QDialog& d) {
-        auto& pick = static_cast<TFrmBusqueda&>(d);
-        for (int r = 0; r < pick.visibleRowCount(); ++r) {
-            if (pick.visibleText(r, 0) == u"PATRIM01"_s && pick.visibleText(r, 1) == u"28/06/2024"_s) {
-                pick.setCurrentVisibleRow(r);
-                pick.accept();
-                return;
-            }
-        }
-        pick.reject();
-    });
+    script.then(test::pickSearchRow({u"PATRIM01"_s, u"28/06/2024"_s}));
     w.BTN_BuscarClick();
     if (edit) w.EditarCiaClick();
 }
@@ -59,16 +50,8 @@ class B3ValuesRegisterTest : public ::testing::Test {
         window->show();
     }
 
-    QString stored(const QString& columns) {
-        core::Query q = env.db().query();
-        q.exec(u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B3 WHERE Cartera = 'PATRIM01' ORDER BY Nemotecnico"_s);
-        QStringList rows;
-        while (q.next()) {
-            QStringList values;
-            for (int c = 0; c < q.columnNames().size(); ++c) values << q.asString(c).trimmed();
-            rows << values.join(u'|');
-        }
-        return rows.join(u'\n');
+    std::string stored(const QString& columns) {
+        return test::rowsOf(env, u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B3 WHERE Cartera = 'PATRIM01' ORDER BY Nemotecnico"_s);
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -88,7 +71,7 @@ TEST_F(B3ValuesRegisterTest, ASetIsReadOnlyUntilTheEditButton) {
 }
 
 TEST_F(B3ValuesRegisterTest, ACorrectedRowShowsInTheRegeneratedFile) {
-    const QString before = stored(u"Nemotecnico, DIG_RUN, rut_administradora, Serie"_s);
+    const std::string before = stored(u"Nemotecnico, DIG_RUN, rut_administradora, Serie"_s);
     openSet(*window);
     window->wwDBGrid1->setCurrentIndex(window->wwDBGrid1->model()->index(0, 0));
     const QString nemo = window->T_TmpDatosB3.at(0, u"Nemotecnico"_s).asString();
@@ -106,9 +89,9 @@ TEST_F(B3ValuesRegisterTest, ACorrectedRowShowsInTheRegeneratedFile) {
     ASSERT_TRUE(window->SpeedButton1Click()) << env.ui().lastMessage().text.toStdString();
     EXPECT_EQ(env.ui().lastMessage().text, u" Valores Grabados con Exito "_s);
     // What the dialog does not show is kept as it was.
-    EXPECT_EQ(stored(u"Nemotecnico, DIG_RUN, rut_administradora, Serie"_s).toStdString(), before.toStdString());
+    EXPECT_EQ(stored(u"Nemotecnico, DIG_RUN, rut_administradora, Serie"_s), before);
     // The RUN shown as digits, hyphen and check digit goes back with nine figures.
-    EXPECT_EQ(stored(u"RUN"_s).toStdString(), "000008401\n9555");
+    EXPECT_EQ(stored(u"RUN"_s), "000008401\n9555");
 
     core::Query q = env.db().query();
     q.prepare(u"SELECT VALOR_TOTAL, VALOR_FINAL, TSA, MODELO_PROPIO_DETERIORO FROM YQ_SUP_1835_B3"
@@ -180,20 +163,14 @@ TEST_F(B3ValuesRegisterTest, TheDialogLooksTheCodesUpAgainAtTheProcessDate) {
 
 TEST(B3ValuesRegisterFaults, AFailedSaveLeavesTheWorkTableAsItWas) {
     for (const test::Fault& fault : {test::Fault::raise(u"YQ_SUP_1835_B3"_s, 2), test::Fault::raise(u"YQ_SUP_1835_B3"_s, 1, u"DELETE"_s)}) {
-        SCOPED_TRACE(fault.name().toStdString());
         test::TestEnv env{test::TestEnv::WithDemoData};
         test::B3DemoClosing demo(env);
         demo.read();
         TFrmValoresB3_2007 w;
         w.show();
         openSet(w);
-        const test::TableSnapshot before(env, {u"YQ_SUP_1835_B3"_s});
-        test::inject(env, fault);
-        env.ui().clear();
-        EXPECT_FALSE(w.SpeedButton1Click());
-        EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_1835_B3"_s}), before);
-        EXPECT_FALSE(env.ui().contains(u" Valores Grabados con Exito "_s));
-        EXPECT_GE(test::databaseErrorBoxes(env), 1);
+        test::expectUnchangedAfterFault(env, fault, {u"YQ_SUP_1835_B3"_s}, [&] { EXPECT_FALSE(w.SpeedButton1Click()); },
+                                        {u" Valores Grabados con Exito "_s});
     }
 }
 
