@@ -9,11 +9,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "circular1835/b2/registers/TFrmCargaValoresProvision_B2.h"
 #include "circular1835/b2/registers/TFrmValoresProvisionB2.h"
 #include "circular1835/support/B2DemoClosing.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/AnsiTextFile.h"
 #include "core/db/Query.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "support/FaultInjection.h"
@@ -232,6 +235,72 @@ TEST(B2ProvisionRegisterFaults, AFailedSaveOrDeleteLeavesTheTableAsItWas) {
             },
             {u" Valores Grabados con Exito "_s, u" Valores Eliminados "_s});
     }
+}
+
+// The mass load: good lines replace their value of the date, portfolio, ticker, currency and company;
+// each refused line is listed with its line and column, the latest first.
+TEST_F(B2ProvisionRegisterTest, TheMassLoadReplacesValuesAndListsRefusedLines) {
+    DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 7, 1);
+    env.exec(u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Fecha_Hasta, Codigo_Identidad, Codigo_Instrumento)"
+             " VALUES ('VENCIDA', '2000-01-01', '2024-06-28', 'SQM', 'ACC')"_s);
+    QTemporaryDir dir;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    const QString path = dir.filePath(u"ImpairmentB2.csv"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("FECHA PROCESO;CARTERA;NEMOTECNICO;CODIGO PROCESO;MONEDA;VALOR;MODELO PROPIO;EMPRESA (OPCIONAL)\r\n"
+            "31122002;VIDA01;FALAB;PROV-1629;CLP;1000;SI\r\n"               // no company: the user's
+            "31122002;VIDA01;FALAB;PROV-1629;CLP;2000; NO ;CORDILLERA\r\n"   // the same key: this value stays
+            "31022024;VIDA01;FALAB;PROV-1629;CLP;1000;SI\r\n"
+            "3112200x;VIDA01;FALAB;PROV-1629;CLP;1000;SI\r\n"
+            "31122002;NOEXISTE;FALAB;PROV-1629;CLP;1000;SI\r\n"
+            "31122002;VIDA01;VENCIDA;PROV-1629;CLP;1000;SI\r\n"               // ended before the start-up date
+            "31122002;VIDA01;FALAB;PROV-1629;XXX;1000;SI\r\n"
+            "31122002;VIDA01;FALAB;PROV-1629;CLP;mil;SI\r\n"
+            "31122002;VIDA01;FALAB;PROV-1629;CLP;1000;si\r\n"
+            "31122002;VIDA01;FALAB;PROV-1629;CLP;1000;SI;NADIE\r\n");
+    f.close();
+    session::DialogScript script;
+    QStringList errors;
+    script.then([&](QDialog& load) {
+        fill(load, u"FilenameEdit1"_s, path);
+        session::DialogScript report;
+        report.then([](QDialog& preview) { preview.reject(); });
+        click(load, u"BitBtn1"_s);
+        auto& l = static_cast<circular1835::TFrmCargaValoresProvision_B2&>(load);
+        for (int r : l.T_Paradox.rows()) errors << l.T_Paradox.at(r, u"Modulo_Error"_s).asString();
+        load.reject();
+    });
+    click(*window, u"Btn_Carga"_s);
+    EXPECT_EQ(errors, (QStringList{
+                          u" Linea (11) Columna (8) : Código identidad \"NADIE\" No existe."_s,
+                          u" Linea (10) Columna (7) : Modelo Propio no válido \"si\" Debe ser SI o NO"_s,
+                          u" Linea (9) Columna (6) : Valor Provision no válido \"mil\""_s,
+                          u" Linea (8) Columna (5) : Moneda no válida \"XXX"_s,
+                          u" Linea (7) Columna (3) : Nemotecnico no válido \"VENCIDA\""_s,
+                          u" Linea (6) Columna (2) : Cartera no inválida \"NOEXISTE\""_s,
+                          u" Linea (5) Columna (1) : Fecha no invalida \"3112200x\""_s,
+                          u" Linea (4) Columna (1) : Fecha no invalida \"31022024\""_s,
+                          u" Linea (1) Columna (8) : Código identidad \"EMPRESA (OPCIONAL)\" No existe."_s}));
+    EXPECT_EQ(stored(), "CORDILLERA|VIDA01|FALAB|2002-12-31|2002-12-31|PROV-1629|CLP|2000|2|NO");
+}
+
+TEST_F(B2ProvisionRegisterTest, AFailingInsertEndsTheMassLoad) {
+    DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 7, 1);
+    test::inject(env, test::Fault::raise(u"YQ_RES_PROV_IMPAIRMENT_B2"_s, 2));
+    QTemporaryDir dir;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    const QString path = dir.filePath(u"ImpairmentB2.csv"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("31122002;VIDA01;FALAB;PROV-1629;CLP;1000;SI\r\n31122002;VIDA01;SQM-B;PROV-1629;CLP;1000;SI\r\n");
+    f.close();
+    circular1835::TFrmCargaValoresProvision_B2 load;
+    fill(load, u"FilenameEdit1"_s, path);
+    click(load, u"BitBtn1"_s);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Terminado por Error de Base de Datos"_s);
+    EXPECT_EQ(stored(), "CORDILLERA|VIDA01|FALAB|2002-12-31|2002-12-31|PROV-1629|CLP|1000|2|SI");
 }
 
 }  // namespace

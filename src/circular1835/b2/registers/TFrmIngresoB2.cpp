@@ -152,24 +152,24 @@ TFrmIngresoB2::TFrmIngresoB2(TDateTime fechaProceso, QWidget* parent)
     f2->addRow(QStringLiteral("Simultanea"), Ed_Simultanea);
 
     auto* f3 = new QFormLayout(valores);
-    const auto amount = [&](QLineEdit*& e, const char* name, const char* label) {
-        e = number(valores, name, QString::fromUtf8(label));
-        f3->addRow(QString::fromUtf8(label), e);
+    const auto amount = [&](QLineEdit*& e, const char* name, const QString& label) {
+        e = number(valores, name, label);
+        f3->addRow(label, e);
     };
-    amount(Ed_ValorCosto, "Ed_ValorCosto", "Valor Costo");
-    amount(Ed_ValorLibro, "Ed_ValorLibro", "Valor Libro");
-    amount(Ed_ValorBolsa, "Ed_ValorBolsa", "Valor Bolsa");
-    amount(Ed_Provicion, "Ed_Provicion", "Provisión");
-    amount(Ed_ProvisionVoluntaria, "Ed_ProvisionVoluntaria", "Provisión Voluntaria");
-    amount(Ed_ValorFinal, "Ed_ValorFinal", "Valor Final en M$");
-    amount(Ed_ValorMercado, "Ed_ValorMercado", "Valor Mercado");
-    amount(ed_Participacion_Porcentual, "ed_Participacion_Porcentual", "Participacion Porcentual");
-    amount(Ed_Patrimonio_Filial, "Ed_Patrimonio_Filial", "Patrimonio Filial");
-    amount(Ed_Resultado_Sociedad_Filial, "Ed_Resultado_Sociedad_Filial", "Resultado Sociedad Filial");
-    amount(Ed_Unidades_Margen, "Ed_Unidades_Margen", "Unidades en Margen");
-    amount(Ed_Unidades_Prestamo, "Ed_Unidades_Prestamo", "Unidades en Prestamo");
-    amount(Ed_Cuotas_Suscrita, "Ed_Cuotas_Suscrita", "Cuotas Suscritas");
-    amount(Ed_Porcentaje_Participacion, "Ed_Porcentaje_Participacion", "Piorcentaje Participacion");
+    amount(Ed_ValorCosto, "Ed_ValorCosto", QStringLiteral("Valor Costo"));
+    amount(Ed_ValorLibro, "Ed_ValorLibro", QStringLiteral("Valor Libro"));
+    amount(Ed_ValorBolsa, "Ed_ValorBolsa", QStringLiteral("Valor Bolsa"));
+    amount(Ed_Provicion, "Ed_Provicion", QStringLiteral("Provisión"));
+    amount(Ed_ProvisionVoluntaria, "Ed_ProvisionVoluntaria", QStringLiteral("Provisión Voluntaria"));
+    amount(Ed_ValorFinal, "Ed_ValorFinal", QStringLiteral("Valor Final en M$"));
+    amount(Ed_ValorMercado, "Ed_ValorMercado", QStringLiteral("Valor Mercado"));
+    amount(ed_Participacion_Porcentual, "ed_Participacion_Porcentual", QStringLiteral("Participacion Porcentual"));
+    amount(Ed_Patrimonio_Filial, "Ed_Patrimonio_Filial", QStringLiteral("Patrimonio Filial"));
+    amount(Ed_Resultado_Sociedad_Filial, "Ed_Resultado_Sociedad_Filial", QStringLiteral("Resultado Sociedad Filial"));
+    amount(Ed_Unidades_Margen, "Ed_Unidades_Margen", QStringLiteral("Unidades en Margen"));
+    amount(Ed_Unidades_Prestamo, "Ed_Unidades_Prestamo", QStringLiteral("Unidades en Prestamo"));
+    amount(Ed_Cuotas_Suscrita, "Ed_Cuotas_Suscrita", QStringLiteral("Cuotas Suscritas"));
+    amount(Ed_Porcentaje_Participacion, "Ed_Porcentaje_Participacion", QStringLiteral("Piorcentaje Participacion"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);

@@ -13,6 +13,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b2/registers/B2ProvisionStore.h"
+#include "circular1835/b2/registers/TFrmCargaValoresProvision_B2.h"
 #include "circular1835/b2/registers/TFrmIngValoresProvision_B2.h"
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
 #include "core/Ui.h"
@@ -54,6 +55,7 @@ void TFrmValoresProvisionB2::buildLayout() {
     EditarCia->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     SpeedButton1 = registerButton(this, "SpeedButton1", QStringLiteral("Grabar Datos"));
     BTN_Cancela = registerButton(this, "BTN_Cancela", QStringLiteral("Cancelar Datos"));
+    Btn_Carga = registerButton(this, "Btn_Carga", QStringLiteral("Carga Masiva"));
     BtnTXT = registerButton(this, "BtnTXT", QStringLiteral("&Estructura"));
     BTN_Salir = registerButton(this, "BTN_Salir", QStringLiteral("&Salir"));
     for (QPushButton* b : {BTN_Eliminar, EditarCia, SpeedButton1}) b->setEnabled(false);
@@ -68,6 +70,7 @@ void TFrmValoresProvisionB2::buildLayout() {
     auto* bar = new QHBoxLayout;
     for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, EditarCia, SpeedButton1, BTN_Cancela}) bar->addWidget(b);
     bar->addStretch();
+    bar->addWidget(Btn_Carga);
     bar->addWidget(BtnTXT);
     bar->addWidget(BTN_Salir);
     layout->addLayout(bar);
@@ -90,6 +93,7 @@ void TFrmValoresProvisionB2::buildLayout() {
     connect(EditarCia, &QPushButton::clicked, this, &TFrmValoresProvisionB2::EditarCiaClick);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BTN_Cancela, &QPushButton::clicked, this, &TFrmValoresProvisionB2::BTN_CancelaClick);
+    connect(Btn_Carga, &QPushButton::clicked, this, &TFrmValoresProvisionB2::Btn_CargaClick);
     connect(BtnTXT, &QPushButton::clicked, this, [this] { BtnTXTClick(); });
     connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::reject);
     connect(Insertar1, &QAction::triggered, this, &TFrmValoresProvisionB2::Insertar1Click);
@@ -244,6 +248,11 @@ void TFrmValoresProvisionB2::BTN_CancelaClick() {
     setPopupEnabled(false);
     BTN_Buscar->setEnabled(true);
     emptyList();
+}
+
+void TFrmValoresProvisionB2::Btn_CargaClick() {
+    TFrmCargaValoresProvision_B2 load(this);
+    session::execModal(load);
 }
 
 QString TFrmValoresProvisionB2::BtnTXTClick() {

@@ -27,7 +27,8 @@ class TFrmValoresProvisionB2 : public QDialog {
     QPushButton* EditarCia = nullptr;
     QPushButton* SpeedButton1 = nullptr;  // "Grabar Datos"
     QPushButton* BTN_Cancela = nullptr;
-    QPushButton* BtnTXT = nullptr;  // "&Estructura"
+    QPushButton* Btn_Carga = nullptr;  // "Carga Masiva"
+    QPushButton* BtnTXT = nullptr;     // "&Estructura"
     QPushButton* BTN_Salir = nullptr;
     QTableView* wwDBGrid1 = nullptr;
     QAction* Insertar1 = nullptr;
@@ -46,6 +47,7 @@ class TFrmValoresProvisionB2 : public QDialog {
     bool SpeedButton1Click();
     void BTN_EliminarClick();
     void BTN_CancelaClick();
+    void Btn_CargaClick();
     // The template file written, or empty when none was.
     QString BtnTXTClick();
 
