@@ -24,3 +24,6 @@ INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPGE
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPGESTION', 'P', 'Pasiva');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('SIMULTANEA', 'SI', 'Simultánea');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('SIMULTANEA', 'NO', 'No es simultánea');
+-- The real-estate types the B2 values load checks its lines against.
+INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPINMOBI', 'RE', 'Rentas');
+INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPINMOBI', 'DS', 'Desarrollo');

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "circular1835/b2/B2WriteStep.h"
+#include "circular1835/b2/registers/TFrmCargaValores_B2.h"
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "circular1835/b2/registers/TFrmIngresoB2.h"
 #include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
@@ -22,6 +23,8 @@
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "support/FaultInjection.h"
@@ -353,6 +356,58 @@ TEST(B2B3Registers, TheRegistersOpenFromTheMenuAndFromTheirGeneratorWindows) {
     TFrmGeneracionb3 b3;
     click(b3, u"BTN_Mantenedor"_s);
     EXPECT_EQ(opened, (QStringList{u"FrmIngresoValoresB2"_s, u"FrmValoresProvisionB2"_s, u"FrmValoresB3_2007"_s}));
+}
+
+// The mass load: the template's own sample line loads and replaces its row; each refused line is
+// listed by line and field, the latest first, and leaves the table as it was.
+TEST_F(B2ValuesRegisterTest, TheMassLoadReadsItsTemplateAndListsRefusedLines) {
+    QTemporaryDir dir;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    circular1835::TFrmCargaValores_B2 load;
+    click(load, u"BtnTXT"_s);
+    QFile templ(DM_Comun().directorio_temp() + u"Valores Archivo B2.csv"_s);
+    ASSERT_TRUE(templ.open(QIODevice::ReadOnly));
+    QStringList lines = core::fromWindows1252(templ.readAll()).split(u"\r\n"_s);
+    templ.close();
+    ASSERT_GE(lines.size(), 2);
+    const QString good = lines[1].trimmed();
+    const auto spoil = [&](int field, const QString& value) {
+        QStringList f = good.split(u';');
+        f[field] = value;
+        return f.join(u';');
+    };
+    const QString path = dir.filePath(u"b2.csv"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QStringList file{lines[0].trimmed(),
+                           good,
+                           spoil(1, u"31062024"_s),
+                           spoil(4, u"NOEXISTE"_s),
+                           spoil(8, u"1.000,5"_s),
+                           spoil(30, QString()),
+                           spoil(49, u"5"_s),
+                           spoil(55, u"XX"_s),
+                           QString()};
+    f.write(file.join(u"\r\n"_s).toLatin1());
+    f.close();
+    fill(load, u"FilenameEdit1"_s, path);
+    session::DialogScript report;
+    report.then([](QDialog& preview) { preview.reject(); });
+    click(load, u"BitBtn1"_s);
+    QStringList errors;
+    for (int r : load.T_Paradox.rows()) errors << load.T_Paradox.at(r, u"Modulo_Error"_s).asString();
+    EXPECT_EQ(errors, (QStringList{
+                          u"Lectura Codigo Tipo Inmobiliario ( Línea 8) :  Datos Incorrectos Valores de B2 "_s,
+                          u"Lectura Rut Fondo P ( Línea 7) :  Datos Incorrectos Valores de B2 "_s,
+                          u"Lectura RUN Fondo ( Línea 6) :  Datos Incorrectos Valores de B2 "_s,
+                          u"Lectura Unidades ( Línea 5) :  Datos Incorrectos Valores de B2 "_s,
+                          u"Lectura Nemotecnico ( Línea 4) :  Nemotecnico NOEXISTE No existe "_s,
+                          u"Lectura Fecha Proceso ( Línea 3) :  Datos Incorrectos de Fecha Proceso "_s,
+                          u"Lectura Cartera ( Línea 1) :  Datos Incorrectos de Cartera "_s}))
+        << env.ui().lastMessage().text.toStdString();
+    // The sample replaced the read step's SQM-B row of the set: one row, as the file gives it.
+    EXPECT_EQ(stored(u"SQM-B"_s, u"Unidades, DETERIORO, Valor_Final, RUT_FONDO_P, DV_RUT_FONDO_P, TIPO_GESTION, INGRESO"_s),
+              "10000|0|18935|1234567|4|A|");
 }
 
 }  // namespace

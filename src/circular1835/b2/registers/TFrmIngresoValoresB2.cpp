@@ -13,6 +13,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b2/registers/B2ValuesStore.h"
+#include "circular1835/b2/registers/TFrmCargaValores_B2.h"
 #include "circular1835/b2/registers/TFrmIngresoB2.h"
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
 #include "core/Ui.h"
@@ -47,12 +48,14 @@ TFrmIngresoValoresB2::TFrmIngresoValoresB2(QWidget* parent)
     defineB2ValueFields(T_TmpDatosB2_Paso);
     BTN_Insertar = registerButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
     BTN_Eliminar = registerButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
-    buildLayout(kB2ValueGrid, {BTN_Insertar, BTN_Eliminar});
+    Btn_Carga = registerButton(this, "Btn_Carga", QStringLiteral("Carga Masiva"));
+    buildLayout(kB2ValueGrid, {BTN_Insertar, BTN_Eliminar, Btn_Carga});
     Insertar1 = gridPopup(wwDBGrid1, "Insertar1", QStringLiteral("Insertar"));
     Eliminar1 = gridPopup(wwDBGrid1, "Eliminar1", QStringLiteral("Eliminar"));
     setEditing(false);
     connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_InsertarClick);
     connect(BTN_Eliminar, &QPushButton::clicked, this, &TFrmIngresoValoresB2::BTN_EliminarClick);
+    connect(Btn_Carga, &QPushButton::clicked, this, &TFrmIngresoValoresB2::Btn_CargaClick);
     connect(Insertar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Insertar1Click);
     connect(Eliminar1, &QAction::triggered, this, &TFrmIngresoValoresB2::Eliminar1Click);
     try {
@@ -263,6 +266,11 @@ void TFrmIngresoValoresB2::BTN_EliminarClick() {
         return;
     core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
     BTN_CancelaClick();
+}
+
+void TFrmIngresoValoresB2::Btn_CargaClick() {
+    TFrmCargaValores_B2 load(this);
+    session::execModal(load);
 }
 
 }  // namespace circular1835

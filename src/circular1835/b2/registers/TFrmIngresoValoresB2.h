@@ -16,6 +16,7 @@ class TFrmIngresoValoresB2 : public WorkTableSetWindow {
 
     QPushButton* BTN_Insertar = nullptr;
     QPushButton* BTN_Eliminar = nullptr;
+    QPushButton* Btn_Carga = nullptr;  // "Carga Masiva"
     QAction* Insertar1 = nullptr;
     QAction* Eliminar1 = nullptr;
 
@@ -26,6 +27,7 @@ class TFrmIngresoValoresB2 : public WorkTableSetWindow {
     void Insertar1Click();
     void Eliminar1Click();
     void BTN_EliminarClick();
+    void Btn_CargaClick();
 
   protected:
     session::SearchQuery sets() const override;
