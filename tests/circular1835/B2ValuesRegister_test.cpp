@@ -29,6 +29,7 @@
 #include "session/dialogs/TFrmBusqueda.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -362,6 +363,7 @@ TEST(B2B3Registers, TheRegistersOpenFromTheMenuAndFromTheirGeneratorWindows) {
 // listed by line and field, the latest first, and leaves the table as it was.
 TEST_F(B2ValuesRegisterTest, TheMassLoadReadsItsTemplateAndListsRefusedLines) {
     QTemporaryDir dir;
+    const test::TemporaryFolder temp(dir.path());
     DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
     circular1835::TFrmCargaValores_B2 load;
     click(load, u"BtnTXT"_s);
