@@ -8,9 +8,12 @@
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
+#include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
+#include "circular1835/b2/registers/TFrmValoresProvisionB2.h"
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
 #include "circular1835/b3_b4_b6/TfrmSeleccionB4Roles.h"
+#include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
 #include "circular1835/other_investments/TFrmOtrasInversiones1835.h"
 #include "session/shell/MenuCatalog.h"
@@ -157,6 +160,35 @@ void addMenuEntries() {
     otrasInversiones.create = [] { return new other_investments::TFrmOtrasInversiones1835; };
     otrasInversiones.size = QSize(732, 328);
     session::MenuCatalog::add(std::move(otrasInversiones));
+
+    const QStringList archivoB2{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                                QStringLiteral("Archivo B2")};
+    session::MenuEntry valoresB2;
+    valoresB2.name = QStringLiteral("XJV_SU_50_02_01");
+    valoresB2.caption = QStringLiteral("Mantención Valores");
+    valoresB2.path = archivoB2;
+    valoresB2.formName = QStringLiteral("FrmIngresoValoresB2");
+    valoresB2.create = [] { return new TFrmIngresoValoresB2; };
+    valoresB2.mode = session::OpenMode::Modal;
+    session::MenuCatalog::add(std::move(valoresB2));
+
+    session::MenuEntry provisionB2;
+    provisionB2.name = QStringLiteral("XJV_SU_50_02_02");
+    provisionB2.caption = QStringLiteral("Provisión");
+    provisionB2.path = archivoB2;
+    provisionB2.formName = QStringLiteral("FrmValoresProvisionB2");
+    provisionB2.create = [] { return new TFrmValoresProvisionB2; };
+    provisionB2.mode = session::OpenMode::Modal;
+    session::MenuCatalog::add(std::move(provisionB2));
+
+    session::MenuEntry valoresB3;
+    valoresB3.name = QStringLiteral("XJV_SU_50_03_01");
+    valoresB3.caption = QStringLiteral("Valores");
+    valoresB3.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B3")};
+    valoresB3.formName = QStringLiteral("FrmValoresB3_2007");
+    valoresB3.create = [] { return new TFrmValoresB3_2007; };
+    valoresB3.mode = session::OpenMode::Modal;
+    session::MenuCatalog::add(std::move(valoresB3));
 }
 
 }  // namespace circular1835

@@ -19,6 +19,7 @@
 #include "session/shell/MenuCatalog.h"
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
+#include "circular1835/support/RegisterChecks.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -229,24 +230,7 @@ TEST(B6DemoRun, TheReplaceQuestionAndTheInputsComeFirst) {
 
 TEST(B6DemoRun, TheWindowsOpenFromTheMenu) {
     test::TestEnv env{test::TestEnv::WithDemoData};
-    QStringList before;
-    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
-    circular1835::addMenuEntries();
-    const auto cleanup = qScopeGuard([&before] {
-        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
-            if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
-    });
-    for (const char* name : {"XJV_SU_50_06", "XJV_SU_50_06_01"}) {
-        const session::MenuEntry* entry = session::MenuCatalog::find(QString::fromLatin1(name));
-        ASSERT_NE(entry, nullptr) << name;
-        std::unique_ptr<QWidget> w(entry->create());
-        EXPECT_EQ(w->objectName(), entry->formName) << name;
-        EXPECT_TRUE(env.db().scalar(u"SELECT 1 FROM YQ_SYS_PERFIL_OPC WHERE cod_perfil = 'INVERSIONES'"
-                                    " AND nombre_programa = :p"_s,
-                                    {{u":p"_s, QString::fromLatin1(name)}})
-                        .isValid())
-            << name;
-    }
+    test::expectMenuEntriesOpen(env, {"XJV_SU_50_06", "XJV_SU_50_06_01"});
 }
 
 }  // namespace

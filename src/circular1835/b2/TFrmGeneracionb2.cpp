@@ -9,9 +9,12 @@
 
 #include "circular1835/b2/B2ReadStep.h"
 #include "circular1835/b2/B2WriteStep.h"
+#include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
+#include "circular1835/b2/registers/TFrmValoresProvisionB2.h"
 #include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "session/DM_Global_Var.h"
+#include "session/dialogs/ModalDialog.h"
 #include "session/fields/TypedField.h"
 
 TFrmGeneracionb2* FrmGeneracionb2 = nullptr;
@@ -58,12 +61,16 @@ TFrmGeneracionb2::TFrmGeneracionb2(QWidget* parent) : GeneratorWindow(windowFile
     BtnGenera = addButton("BtnGenera", QStringLiteral("&Generacion"));
     BtnTXT = addButton("BtnTXT", QStringLiteral("Archivo .csv"));
     BtnErrores = addButton("BtnErrores", QStringLiteral("&Errores"));
+    Btn_Datos = addButton("Btn_Datos", QStringLiteral("&Mantención Valores"));
+    BitBtn1 = addButton("BitBtn1", QStringLiteral("&Provisión"));
     BTN_Salir = addButton("BTN_Salir", QStringLiteral("Salir"), false);
     BtnTXT->setEnabled(false);  // until a file is written
     connect(BtnLectura, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnLecturaClick);
     connect(BtnGenera, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnGeneraClick);
     connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnTXTClick);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmGeneracionb2::BtnErroresClick);
+    connect(Btn_Datos, &QPushButton::clicked, this, &TFrmGeneracionb2::Btn_DatosClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFrmGeneracionb2::BitBtn1Click);
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
 
     opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
@@ -114,4 +121,14 @@ void TFrmGeneracionb2::BtnTXTClick() {
     if (running()) return;
     const auto release = busy();
     circular1835::exportaArchivoB2Csv(Chk_Incluye_Tsa->isChecked(), core::ui());
+}
+
+void TFrmGeneracionb2::Btn_DatosClick() {
+    circular1835::TFrmIngresoValoresB2 registro;
+    session::execModal(registro);
+}
+
+void TFrmGeneracionb2::BitBtn1Click() {
+    circular1835::TFrmValoresProvisionB2 registro;
+    session::execModal(registro);
 }

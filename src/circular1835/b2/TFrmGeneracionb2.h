@@ -19,6 +19,8 @@ class TFrmGeneracionb2 : public circular1835::generator::GeneratorWindow {
     QPushButton* BtnGenera = nullptr;
     QPushButton* BtnTXT = nullptr;
     QPushButton* BtnErrores = nullptr;
+    QPushButton* Btn_Datos = nullptr;  // "&Mantención Valores": the B2 values register
+    QPushButton* BitBtn1 = nullptr;    // "&Provisión": the B2 provision register
     QPushButton* BTN_Salir = nullptr;
 
     QString sHolding;  // the holding of the user's company, when the profile consolidates by holding
@@ -31,6 +33,8 @@ class TFrmGeneracionb2 : public circular1835::generator::GeneratorWindow {
     void BtnGeneraClick();
     void BtnTXTClick();
     void Chk_Incluye_TsaClick();
+    void Btn_DatosClick();
+    void BitBtn1Click();
 };
 
 // The open generator window, for the automatic run.

@@ -1,5 +1,8 @@
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 
+#include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
+#include "session/dialogs/ModalDialog.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,6 +61,7 @@ TFrmGeneracionb3::TFrmGeneracionb3(QWidget* parent) : GeneratorWindow(windowFile
     BtnTXT = addButton("BtnTXT", QStringLiteral("Archivo .csv"));
     BtnErrores = addButton("BtnErrores", QStringLiteral("&Errores"));
     BtnInforme = addButton("BtnInforme", QStringLiteral("&Informe"));
+    BTN_Mantenedor = addButton("BTN_Mantenedor", QStringLiteral("&Valores"));
     TransparentButton1 = addButton("TransparentButton1", QStringLiteral("Salir"), false);
     BtnTXT->setEnabled(false);  // until a file is written
     connect(BTNLectura, &QPushButton::clicked, this, &TFrmGeneracionb3::BTN_CalculoClick);
@@ -65,6 +69,7 @@ TFrmGeneracionb3::TFrmGeneracionb3(QWidget* parent) : GeneratorWindow(windowFile
     connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionb3::BtnTXTClick);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmGeneracionb3::BtnErroresClick);
     connect(BtnInforme, &QPushButton::clicked, this, &TFrmGeneracionb3::BtnInformeClick);
+    connect(BTN_Mantenedor, &QPushButton::clicked, this, &TFrmGeneracionb3::BTN_MantenedorClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
     opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
@@ -147,4 +152,9 @@ void TFrmGeneracionb3::BtnInformeClick() {
     };
     circular1835::generator::showWorkTableReport(report, in, windowTitle(), QStringLiteral("Seleccione una Cartera"),
                                                  core::ui());
+}
+
+void TFrmGeneracionb3::BTN_MantenedorClick() {
+    circular1835::TFrmValoresB3_2007 registro;
+    session::execModal(registro);
 }

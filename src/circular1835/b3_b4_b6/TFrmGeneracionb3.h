@@ -17,6 +17,7 @@ class TFrmGeneracionb3 : public circular1835::generator::GeneratorWindow {
     QPushButton* BtnTXT = nullptr;
     QPushButton* BtnErrores = nullptr;
     QPushButton* BtnInforme = nullptr;
+    QPushButton* BTN_Mantenedor = nullptr;  // "&Valores": the B3 register
     QPushButton* TransparentButton1 = nullptr;
 
     // What the last read step found of the TSA date.
@@ -31,6 +32,7 @@ class TFrmGeneracionb3 : public circular1835::generator::GeneratorWindow {
     void BtnGeneraClick();
     void BtnTXTClick();
     void BtnInformeClick();
+    void BTN_MantenedorClick();
 };
 
 // The open generator window, for the automatic run.

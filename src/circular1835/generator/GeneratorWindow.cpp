@@ -1,5 +1,7 @@
 #include "circular1835/generator/GeneratorWindow.h"
 
+#include "circular1835/generator/ProfilePortfolios.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -129,33 +131,11 @@ QString GeneratorWindow::FormCreate() {
     const QString empresa = menu.sEmpresa_Usuario;
     QString holding;
     try {
-        const QStringList consolida =
-            lista(QStringLiteral("SELECT CONSOLIDA FROM YQ_SYS_PERFIL WHERE COD_PERFIL = :perfil"),
-                  {{QStringLiteral(":perfil"), menu.sperfil_usuario}});
+        const ProfilePortfolios portfolios = profilePortfolios(empresa, menu.sperfil_usuario);
+        if (!portfolios.listed) return QString();
+        holding = portfolios.holding;
         QStringList carteras;
-        if (consolida.isEmpty() || consolida.first() == QStringLiteral("EMPRESA")) {
-            carteras = lista(QStringLiteral("SELECT COD_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA = :empresa"
-                                            " ORDER BY cod_cartera"),
-                             {{QStringLiteral(":empresa"), empresa}});
-        } else if (consolida.first() == QStringLiteral("HOLDING")) {
-            const QStringList holdings =
-                lista(QStringLiteral("SELECT CODIGO_HOLDING FROM YQ_SYS_DEF_HOLDING WHERE CODIGO_EMPRESA = :empresa"),
-                      {{QStringLiteral(":empresa"), empresa}});
-            if (holdings.isEmpty()) {
-                core::ui().information(QStringLiteral(" Informe Consolidado"),
-                                       QStringLiteral("Empresa ") + empresa + QStringLiteral(" no pertenece a ningun holding"));
-                return QString();
-            }
-            holding = holdings.first();
-            carteras = lista(QStringLiteral("SELECT DISTINCT c.COD_CARTERA FROM YQ_SYS_DEF_HOLDING h"
-                                            " JOIN YQ_FIN_CARTERAS c ON c.COD_EMPRESA = h.CODIGO_EMPRESA"
-                                            " WHERE h.CODIGO_HOLDING = :holding ORDER BY c.cod_cartera"),
-                             {{QStringLiteral(":holding"), holding}});
-        } else {
-            core::ui().information(QStringLiteral(" Informe Consolidado"),
-                                   QStringLiteral("No se ha definido nivel de consolidación para este perfil de usuario "));
-            return QString();
-        }
+        for (const PortfolioChoice& c : portfolios.carteras) carteras << c.codigo;
         Combo_Cartera->addItems(carteras);
         Combo_Cartera->setCurrentIndex(-1);
         Combo_Cartera->setEditText(QString());

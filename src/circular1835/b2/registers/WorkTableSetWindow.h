@@ -1,0 +1,83 @@
+#pragma once
+// The frame of the registers that correct a work table between a file's read and write steps: a
+// (portfolio, date) set of the user's company is picked in the search window and shown read only;
+// the edit button opens its rows to the entry dialog; "Grabar Datos" writes the set back in one
+// transaction; "Cancelar Datos" starts again. A window gives its list, its grid, how the set is read
+// and written and how one row is changed.
+
+#include <QDialog>
+#include <QString>
+#include <span>
+
+#include "circular1835/b2/registers/ValuesRegisterSupport.h"
+#include "core/DateTime.h"
+#include "core/db/MemTable.h"
+
+class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace core {
+class Database;
+}
+
+namespace session {
+struct SearchQuery;
+}
+
+namespace circular1835 {
+
+class WorkTableSetWindow : public QDialog {
+    Q_OBJECT
+  public:
+    QComboBox* Combo_Cartera = nullptr;
+    QLineEdit* EdFecha = nullptr;
+    QPushButton* BTN_Buscar = nullptr;
+    QPushButton* EditarCia = nullptr;
+    QPushButton* SpeedButton1 = nullptr;  // "Grabar Datos"
+    QPushButton* BTN_Cancela = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QTableView* wwDBGrid1 = nullptr;
+    QAction* Modificar1 = nullptr;
+
+    void BTN_BuscarClick();
+    void EditarCiaClick();
+    void Modificar1Click();
+    // False when nothing was written (not in edit, or a database error).
+    bool SpeedButton1Click();
+    void BTN_CancelaClick();
+
+    TDateTime fechaProceso() const;
+    QString cartera() const;
+
+    // A list changed and not written is not dropped without asking.
+    void done(int result) override;
+
+  protected:
+    WorkTableSetWindow(const char* objectName, const QString& caption, const QString& listName, QWidget* parent);
+    ~WorkTableSetWindow() override;
+    // Builds the window once the list has its fields; the bar's own buttons come first.
+    void buildLayout(std::span<const GridColumn> grid, const QList<QPushButton*>& ownButtons);
+
+    virtual session::SearchQuery sets() const = 0;
+    // The set into the lists (emptied first); false when the company has no row in it.
+    virtual bool readSet(const QString& empresa, const QString& cartera, TDateTime fecha) = 0;
+    virtual void writeSet(core::Database& db, const QString& empresa, const QString& cartera, TDateTime fecha) = 0;
+    // The entry dialog on the list's row; true when the row was changed.
+    virtual bool changeRow(int row) = 0;
+    // Whether rows may be changed; a window with more entries enables them too.
+    virtual void setEditing(bool editing);
+    virtual void emptyLists();
+    void lockInputs(bool locked);
+    // After the list changed: the grid read again, the row current, the change counted unsaved.
+    void showChanged(int row);
+
+    core::MemTable lista_;
+    bool editing_ = false;
+    bool unsaved_ = false;
+};
+
+}  // namespace circular1835
