@@ -36,7 +36,7 @@ struct DetailEdit {
     DetailTable table;
     KeyValues key;    // the rows it replaces
     KeyValues extra;  // written on every row besides the key
-    std::function<void(core::MemTable&)> whenEmpty;  // the rows offered when the key has none
+    std::function<void(core::MemTable&)> whenEmpty = {};  // the rows offered when the key has none
 };
 
 // Reads the rows of the key into rows, shows the dialog and, when accepted, replaces them. True

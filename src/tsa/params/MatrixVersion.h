@@ -46,7 +46,7 @@ struct KeyCode {
     QString kind;           // "¡Código <kind> Incorrecto!"
     QString missing;        // refusal of a save without it
     int width = 10;
-    QString refusal;  // a code not in the list, when the window words it otherwise than by its kind
+    QString refusal = {};  // a code not in the list, when the window words it otherwise than by its kind
 };
 
 struct MatrixTable {
