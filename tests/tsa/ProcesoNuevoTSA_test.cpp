@@ -23,6 +23,7 @@
 #include "support/TypedInput.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
 #include "tsa/process/SufficiencyViews.h"
+#include "tsa/annex4/TFrmAnexo4.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
 #include "core/db/Query.h"
 #include <QTabWidget>
@@ -125,8 +126,6 @@ TEST_F(ProcesoNuevoTSA, ARiskBasedCapitalRunTakesTheScenarioOfItsProcessCode) {
     EXPECT_TRUE(w->ed_Cod_proceso->currentText().isEmpty());
     EXPECT_GE(w->ed_Cod_proceso->findText(u"CBR-BASE"_s), 0);
     EXPECT_TRUE(w->Btn_Escenario->isVisible());
-    click(*w, u"Btn_Escenario"_s);
-    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
     fecha(*w, u"28/06/2024"_s);
     fill(*w, u"ed_Cod_proceso"_s, u"CBR-BASE"_s);
     EXPECT_EQ(w->sEscenario_Act, u"PROC-TSA"_s);
@@ -299,6 +298,7 @@ TEST_F(ProcessWindowOpeners, EachWindowOpensOncePresetToItsScenarioPart) {
         {"Tasa Reinversión", "frmTasa_Reinversion_Anos", &w->sEscenario_TRe},
         {"Tasa Mercado MH", "Frm_TasaPromedioOtorgamiento", &w->sEscenario_Act},
         {"Tasa Clausula de Prepago", "Frm_PrecioTasaPorNemotecnico", &w->sEscenario_Act},
+        {"Castigos por Default/Default Gral Clasif/Duration", "Frm_Castigo_Duration_New", &w->sEscenario_Cre},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.opcion);
@@ -318,6 +318,30 @@ TEST_F(ProcessWindowOpeners, EachWindowOpensOncePresetToItsScenarioPart) {
     ASSERT_TRUE(w->abre(u"Informe Resumen TSA"_s));
     EXPECT_EQ(env.ui().lastMessage().text, u"Informe Resumen TSA no disponible en esta versión"_s);
     EXPECT_FALSE(w->abre(u"Nada"_s));
+}
+
+TEST_F(ProcessWindowOpeners, TheReportsTabHoldsAnnex4AndTheOtherReportsTakeTheDate) {
+    auto w = abre(u"SUPERINTENDENCIA CBR"_s);
+    ASSERT_NE(w->FrmAnexo4, nullptr);
+    EXPECT_FALSE(w->FrmAnexo4->Panel_Datos->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->FrmAnexo4->Button2->isVisibleTo(w.get()));
+    fecha(*w, u"28/06/2024"_s);
+    fill(*w, u"ed_Cod_proceso"_s, u"CBR-BASE"_s);
+    EXPECT_EQ(w->FrmAnexo4->EdfechaProceso->text(), u"28/06/2024"_s);
+    EXPECT_EQ(w->FrmAnexo4->ed_Cod_proceso->currentText(), u"CBR-BASE"_s);
+    // The duration list and the reserves open with the process date.
+    ASSERT_TRUE(w->abre(u"Duration para VDT"_s));
+    const QList<QWidget*> vdt = abiertas(u"Frm_Duration_VDT"_s);
+    ASSERT_EQ(vdt.size(), 1);
+    EXPECT_EQ(vdt[0]->findChild<QLineEdit*>(u"Fecha_Proceso"_s)->text(), u"28/06/2024"_s);
+    ASSERT_TRUE(w->abre(u"Reserva Técnica / Patrimonio de Riesgo"_s));
+    const QList<QWidget*> reservas = abiertas(u"frmAnexo4_reserva"_s);
+    ASSERT_EQ(reservas.size(), 1);
+    EXPECT_EQ(reservas[0]->findChild<QLineEdit*>(u"edFecha_Periodo"_s)->text(), u"28/06/2024"_s);
+    // The scenarios of the risk-based process.
+    click(*w, u"Btn_Escenario"_s);
+    EXPECT_EQ(abiertas(u"FrmEscenariosProcesosTSA"_s).size(), 1);
+    for (QWidget* t : vdt + reservas + abiertas(u"FrmEscenariosProcesosTSA"_s)) delete t;
 }
 
 TEST_F(ProcessWindowOpeners, TheAssetSelectionTakesTheDateAndOpensANewWindowEachTime) {

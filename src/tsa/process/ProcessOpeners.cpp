@@ -2,6 +2,7 @@
 // reports, most of them preset to the scenario part the window resolved.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -12,8 +13,11 @@
 #include <QVBoxLayout>
 
 #include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
 #include "session/shell/MenuCatalog.h"
 #include "session/shell/MenuDispatch.h"
 #include "tsa/params/ExternalFlowLoads.h"
@@ -25,6 +29,7 @@
 #include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
 #include "session/fields/TypedField.h"
+#include "tsa/annex4/TFrmAnexo4.h"
 #include "tsa/annex4/TfrmAnexo4_reserva.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
 #include "tsa/reports/TFrm_Duration_VDT.h"
@@ -204,9 +209,37 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
             lp->insertWidget(1, seleccion);
             connect(seleccion, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_SeleccionActivosClick);
         }
+        if (p.titulo == u"Informes") agregaAnexo4(pagina, lp);
         lp->addStretch();
         PageControl->addTab(pagina, p.titulo);
     }
+}
+
+// The Annex 4 window lives in the reports tab, without its own date and process: it follows this
+// window's.
+void TFrm_ProcesoNuevoTSA::agregaAnexo4(QWidget* pagina, QVBoxLayout* layout) {
+    auto* grupo = new QGroupBox(pagina);
+    grupo->setObjectName(QStringLiteral("Grupo_Anexo4"));
+    auto* lg = new QVBoxLayout(grupo);
+    FrmAnexo4 = new tsa::annex4::TFrmAnexo4(grupo);
+    FrmAnexo4->setWindowFlags(Qt::Widget);
+    FrmAnexo4->Panel_Datos->setVisible(false);
+    FrmAnexo4->Button2->setVisible(false);
+    FrmAnexo4->setMinimumSize(483, 240);
+    lg->addWidget(FrmAnexo4);
+    layout->addWidget(grupo);
+    // Whether the run's flows carry their reinvestment rate.
+    try {
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.exec(esCbr() ? QStringLiteral("SELECT tasa_reinversion FROM YQ_RES_FLUJOS_PROCRES WHERE 1 = 0")
+                       : QStringLiteral("SELECT tasa_reinversion FROM YQ_SUP_TSA_FLUJOS_RES WHERE 1 = 0"));
+        FrmAnexo4->bexiste_reinversion = true;
+    } catch (const core::DbError&) {
+        FrmAnexo4->bexiste_reinversion = false;
+    }
+    connect(Fecha_Proceso, &QLineEdit::textChanged, FrmAnexo4, [this](const QString& t) { FrmAnexo4->EdfechaProceso->setText(t); });
+    connect(ed_Cod_proceso, &QComboBox::editTextChanged, FrmAnexo4,
+            [this](const QString& t) { FrmAnexo4->ed_Cod_proceso->setEditText(t); });
 }
 
 bool TFrm_ProcesoNuevoTSA::abre(const QString& opcion) {

@@ -38,6 +38,7 @@
 #include "session/startup/RunId.h"
 #include "tsa/engine/ParameterTable.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
+#include "tsa/params/ProcessScenarios.h"
 #include "tsa/process/IncludedOperations.h"
 #include "tsa/process/ContributionViews.h"
 #include "tsa/process/SufficiencyViews.h"
@@ -249,10 +250,8 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     connect(Btn_Validar, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_ValidarClick);
     connect(Btn_Errores, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_ErroresClick);
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
-    // The scenario windows it opens come with a later version: say so rather than do nothing.
-    connect(Btn_Escenario, &QPushButton::clicked, this, [this] {
-        core::ui().error(windowTitle(), QStringLiteral("Proceso/Escenario no disponible en esta versión"));
-    });
+    connect(Btn_Escenario, &QPushButton::clicked, this,
+            [this] { muestra(new tsa::params::TFrmEscenariosProcesosTSA, QSize(446, 380)); });
     runEngine = [](const tsa::ArgumentosTSA& a) {
         tsa::Tdm_calcula_tsa dm;
         dm.Calcula_TSA(a);

@@ -20,7 +20,12 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QVBoxLayout;
 class TReport_ErroresValStock;
+
+namespace tsa::annex4 {
+class TFrmAnexo4;
+}
 
 namespace tsa {
 struct ArgumentosTSA;
@@ -74,7 +79,8 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
 
     TParametros Reg_Parametros;
     QString sEscenario_Act, sEscenario_Cre, sEscenario_Pre, sEscenario_Pas, sEscenario_TRe, sEscenario_Cla;
-    std::unique_ptr<TReport_ErroresValStock> Report_Errores;  // its T_Errores: the runs' error rows
+    std::unique_ptr<TReport_ErroresValStock> Report_Errores;
+    tsa::annex4::TFrmAnexo4* FrmAnexo4 = nullptr;  // the Annex 4 window of the reports tab  // its T_Errores: the runs' error rows
     core::MemTable T_ErroresValida;   // Modulo, Error
     bool cerrarAlMostrar = false;     // no default process code: the window closes once shown
 
@@ -124,6 +130,7 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     void abreVentana(const Abridor& a);
     // By "<button>" for a button that opens one window, "<button>/<entry>" for a menu's entry.
     QList<QPair<QString, Abridor>> abridores_;
+    void agregaAnexo4(QWidget* pagina, QVBoxLayout* layout);
     QList<QCheckBox*> partes() const;
     QList<QWidget*> controlesDeCorrida() const;
     bool fechaYCodigo(TDateTime& fecha);
