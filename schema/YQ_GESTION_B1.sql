@@ -2,7 +2,7 @@
 -- views; a run replaces the rows of the date and the user's company.
 CREATE TABLE YQ_GESTION_B1 (
     Fecha_Proceso            DATE NOT NULL,
-    Folio_interno            VARCHAR(15) COLLATE RTRIM,
+    Folio_interno            VARCHAR(20) COLLATE RTRIM,
     Item_OMD                 NUMERIC,
     Moneda_Equiv             VARCHAR(15) COLLATE RTRIM,
     Tasa_Mercado             NUMERIC,

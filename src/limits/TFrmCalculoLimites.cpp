@@ -418,8 +418,10 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
     showErrors();
     switch (outcome) {
         case limits::RunOutcome::Done:
-            Registro_Log::carga_estado(FrmReportErrores().T_Paradox.isEmpty() ? 1 : 3);
-            DM_Comun().MensajeBox(caption, QStringLiteral("Proceso Terminado"));
+            // The positions are ready, but the rule engine that computes the limits is not built
+            // yet: the run must not read as finished.
+            Registro_Log::carga_estado(3);
+            core::ui().error(caption, QStringLiteral("Cálculo de Límites no disponible en esta versión"));
             break;
         case limits::RunOutcome::Cancelled:
             Registro_Log::carga_estado(0);

@@ -21,6 +21,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/fields/TypedField.h"
+#include "session/register/LookupField.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 
@@ -111,7 +112,7 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
     }
     connect(Combo_Cartera->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (!CheckBoxConsolida->isChecked()) {
-            session::checkListedCode(Combo_Cartera, QStringLiteral("Carteras"));
+            session::reg::lookupCode(Combo_Cartera, QString(), QStringLiteral("Carteras"));
         }
     });
     connect(Filtros->edEmisorCHK, &QCheckBox::clicked, this, [this] { BTN_Seleccionar->setEnabled(true); });

@@ -30,30 +30,17 @@ void HoldingFilterValues::appendLikes(QString& sql, core::Params& params, const 
     }
 }
 
-bool checkListedCode(QComboBox* combo, const QString& caption) {
-    const QString code = combo->currentText().trimmed();
-    if (code.isEmpty() || combo->findText(code, Qt::MatchFixedString) >= 0) return true;
-    core::ui().error(caption, QStringLiteral("¡Código Incorrecto!"));
-    combo->setEditText(QString());
-    return false;
-}
-
 namespace {
 
 QComboBox* codeList(QWidget* owner, const char* name, const QString& sql, const QString& caption) {
-    auto* combo = new QComboBox(owner);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->addItem(QString());
+    QComboBox* combo = reg::lookupField(owner, QLatin1String(name), QString(), caption);
     try {
-        combo->addItems(reg::readCodes(sql));
+        reg::fillLookup(combo, sql);
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
     combo->setCurrentIndex(0);
     reg::keepUpperCase(combo->lineEdit());
-    QObject::connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
-                     [combo, caption] { checkListedCode(combo, caption); });
     return combo;
 }
 

@@ -32,10 +32,6 @@ struct HoldingFilterValues {
                      bool withInstrument = true) const;
 };
 
-// A code typed into a drop-down that is not one of its items: "¡Código Incorrecto!" under the
-// caption, and the text cleared. False when refused.
-bool checkListedCode(QComboBox* combo, const QString& caption);
-
 class HoldingFilters : public QObject {
     Q_OBJECT
   public:

@@ -63,7 +63,7 @@ bool Anexo4Libro::escribeHoja(int item, const Anexo4Args& args, const QString& a
             return true;
         case 4:
             if (tablaClasificacionRiesgo) return tablaClasificacionRiesgo(args, archivo);
-            core::ui().information(kCaption, QStringLiteral("Tabla 5 no disponible en esta versión"));
+            core::ui().error(kCaption, QStringLiteral("Tabla 5 no disponible en esta versión"));
             return false;
         case 5: return instrumentos(false, args, archivo);
         case 6: return instrumentos(true, args, archivo);

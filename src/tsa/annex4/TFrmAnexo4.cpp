@@ -119,7 +119,7 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] {
-        core::ui().information(kCaption, QStringLiteral("XML no disponible en esta versión"));
+        core::ui().error(kCaption, QStringLiteral("XML no disponible en esta versión"));
     });
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -78,18 +78,23 @@ TfrmAnexo4_reserva::TfrmAnexo4_reserva(TDateTime periodo, QWidget* parent) : QWi
     connect(BTN_Cancelar, &QPushButton::clicked, this, &TfrmAnexo4_reserva::BTN_CancelarClick);
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
 
-    for (QLineEdit* m : montos()) m->setText(QStringLiteral("0"));
-    habilitaMontos(false);
+    using State = session::reg::RecordEditor::State;
+    editor_.show = [this](State) {
+        for (QLineEdit* m : montos()) m->setEnabled(editor_.open());
+        BTN_Busca_Periodo->setEnabled(!editor_.open());
+    };
+    // The period stays: a new record is usually for the date the window was opened with.
+    editor_.clear = [this] {
+        for (QLineEdit* m : montos()) m->setText(QStringLiteral("0"));
+    };
+    editor_.validate = [this] { return session::fields::checkFields(this, windowTitle()); };
+    editor_.cancel();
     if (periodo != 0) edFecha_Periodo->setText(core::DateToStr(periodo));
     edFecha_Periodo->setFocus();
 }
 
 QList<QLineEdit*> TfrmAnexo4_reserva::montos() const {
     return {DBE_Total_Reserva, DBE_Patrimonio, DBE_Monto_Reserva, DBE_Reserva_Valor, DBE_Monto_Total};
-}
-
-void TfrmAnexo4_reserva::habilitaMontos(bool enabled) {
-    for (QLineEdit* m : montos()) m->setEnabled(enabled);
 }
 
 void TfrmAnexo4_reserva::BTN_Busca_PeriodoClick() {
@@ -108,12 +113,11 @@ void TfrmAnexo4_reserva::BTN_Busca_PeriodoClick() {
     DBE_Monto_Reserva->setText(session::fields::numberText(row->at(3).toDouble()));
     DBE_Total_Reserva->setText(session::fields::numberText(row->at(4).toDouble()));
     DBE_Monto_Total->setText(session::fields::numberText(row->at(5).toDouble()));
+    editor_.browse();
 }
 
 void TfrmAnexo4_reserva::BTN_InsertarClick() {
-    for (QLineEdit* m : montos()) m->setText(QStringLiteral("0"));
-    habilitaMontos(true);
-    BTN_Busca_Periodo->setEnabled(false);
+    if (!editor_.beginInsert()) return;
     edFecha_Periodo->setFocus();
 }
 
@@ -123,18 +127,23 @@ void TfrmAnexo4_reserva::BTN_ModificarClick() {
                                QStringLiteral("¡No existe Registro a Editar.!"));
         return;
     }
-    habilitaMontos(true);
-    BTN_Busca_Periodo->setEnabled(false);
+    // A period typed by hand is edited as the record it names.
+    if (editor_.state() == session::reg::RecordEditor::State::Empty) editor_.browse();
+    editor_.beginEdit();
 }
 
 bool TfrmAnexo4_reserva::BTN_ConfirmarClick() {
-    // What is no date or number is refused before anything is written.
-    if (!session::fields::checkFields(this, windowTitle())) return false;
+    // The record on screen is written whatever the mode.
+    if (!editor_.open()) {
+        editor_.browse();
+        editor_.beginEdit();
+    }
     const TDateTime periodo = session::reg::fieldDate(edFecha_Periodo);
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     QList<double> valores;
     for (QLineEdit* m : montos()) valores << session::reg::fieldAmount(m);
-    const bool saved = session::reg::saveAtomically([&](core::Database& db) {
+    // What is no date or number is refused by the checks before anything is written.
+    return editor_.save([&](core::Database& db) {
         core::Query del = db.query();
         del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
         del.bind(QStringLiteral(":empresa"), empresa);
@@ -148,8 +157,6 @@ bool TfrmAnexo4_reserva::BTN_ConfirmarClick() {
         for (int i = 0; i < valores.size(); ++i) ins.bind(QStringLiteral(":c%1").arg(i), valores[i]);
         ins.exec();
     });
-    if (saved) habilitaMontos(false);
-    return saved;
 }
 
 bool TfrmAnexo4_reserva::BTN_EliminarClick() {
@@ -157,26 +164,26 @@ bool TfrmAnexo4_reserva::BTN_EliminarClick() {
         core::ui().information(windowTitle(), QStringLiteral("¡No existe Registro a Eliminar!"));
         return false;
     }
-    if (!core::ui().question(windowTitle(), QStringLiteral("¿Confirma eliminación del registro?"), false)) return false;
     if (!session::fields::checkField(edFecha_Periodo, windowTitle())) return false;
     const TDateTime periodo = session::reg::fieldDate(edFecha_Periodo);
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    const bool deleted = session::reg::saveAtomically([&](core::Database& db) {
-        core::Query del = db.query();
-        del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
-        del.bind(QStringLiteral(":empresa"), empresa);
-        del.bindDate(QStringLiteral(":periodo"), periodo);
-        del.exec();
-    });
+    const bool deleted = editor_.remove(
+        windowTitle(), QStringLiteral("¿Confirma eliminación del registro?"),
+        [&](core::Database& db) {
+            core::Query del = db.query();
+            del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
+            del.bind(QStringLiteral(":empresa"), empresa);
+            del.bindDate(QStringLiteral(":periodo"), periodo);
+            del.exec();
+        },
+        false, session::reg::RecordEditor::DeleteFrom::AnyState);
     if (deleted) BTN_CancelarClick();
     return deleted;
 }
 
 void TfrmAnexo4_reserva::BTN_CancelarClick() {
+    editor_.cancel();
     edFecha_Periodo->clear();
-    for (QLineEdit* m : montos()) m->setText(QStringLiteral("0"));
-    habilitaMontos(false);
-    BTN_Busca_Periodo->setEnabled(true);
     edFecha_Periodo->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/DateTime.h"
+#include "session/register/RecordEditor.h"
 
 class QLineEdit;
 class QPushButton;
@@ -42,7 +43,7 @@ class TfrmAnexo4_reserva : public QWidget {
 
   private:
     QList<QLineEdit*> montos() const;
-    void habilitaMontos(bool enabled);
+    session::reg::RecordEditor editor_;
 };
 
 }  // namespace tsa::annex4

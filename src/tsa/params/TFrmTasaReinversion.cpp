@@ -17,7 +17,6 @@
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 #include "session/dialogs/Dlg1Date.h"
-#include "session/dialogs/HoldingFilters.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
@@ -80,7 +79,7 @@ TFrmTasaReinversion::TFrmTasaReinversion(QWidget* parent) : QWidget(parent) {
     BTN_Imprimir = button(this, bar, "BTN_Imprimir", QStringLiteral("Impresión"));
     btnCC = button(this, bar, "btnCC", QStringLiteral("Cerrar"));
 
-    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"));
+    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(), QStringLiteral("Procesos"));
     ed_Cod_proceso->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
     BTN_Busca = new QPushButton(QStringLiteral("..."), this);
@@ -89,7 +88,7 @@ TFrmTasaReinversion::TFrmTasaReinversion(QWidget* parent) : QWidget(parent) {
     edFechaDesde = session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
     edFechaHasta = session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
     EdPorcentaje = session::fields::numberField(this, QStringLiteral("EdPorcentaje"), QStringLiteral("Valor Tasa"));
-    EdTasaBase = session::reg::lookupField(this, QStringLiteral("EdTasaBase"));
+    EdTasaBase = session::reg::lookupField(this, QStringLiteral("EdTasaBase"), QString(), QStringLiteral("Tasa base"));
     EdTasaBase->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(EdTasaBase->lineEdit());
     Chk_EquivRiesgo = new QCheckBox(QStringLiteral("Utiliza equivalencia para clasificación de riesgo local"), this);
@@ -117,10 +116,6 @@ TFrmTasaReinversion::TFrmTasaReinversion(QWidget* parent) : QWidget(parent) {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    connect(ed_Cod_proceso->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { session::checkListedCode(ed_Cod_proceso, QStringLiteral("Procesos")); });
-    connect(EdTasaBase->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { session::checkListedCode(EdTasaBase, QStringLiteral("Tasa base")); });
 
     editor_.show = [this](State s) { showState(s); };
     editor_.clear = [this] { clearFields(); };

@@ -17,22 +17,16 @@
 
 namespace tsa {
 
-QComboBox* listedCodeField(QWidget* owner, const char* name, const QString& refusalTitle, const QString& refusalText) {
-    QComboBox* field = session::reg::lookupField(owner, QLatin1String(name));
+QComboBox* listedCodeField(QWidget* owner, const char* name, const QString& refusalTitle, const QString& refusalKind) {
+    QComboBox* field = session::reg::lookupField(owner, QLatin1String(name), refusalKind, refusalTitle);
     field->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(field->lineEdit());
-    QObject::connect(field->lineEdit(), &QLineEdit::editingFinished, field, [field, refusalTitle, refusalText] {
-        const QString code = field->currentText().trimmed();
-        if (code.isEmpty() || code == u"CONSOLIDA" || field->findText(code, Qt::MatchFixedString) >= 0) return;
-        core::ui().error(refusalTitle, refusalText);
-        field->setEditText(QString());
-    });
     return field;
 }
 
 PortfolioDateFields::PortfolioDateFields(QWidget* owner, Portfolios offered, const QString& refusalTitle,
-                                         const QString& refusalText) {
-    Combo_Cartera = listedCodeField(owner, "Combo_Cartera", refusalTitle, refusalText);
+                                         const QString& refusalKind) {
+    Combo_Cartera = listedCodeField(owner, "Combo_Cartera", refusalTitle, refusalKind);
     CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"), owner);
     CheckBoxConsolida->setObjectName(QStringLiteral("CheckBoxConsolida"));
     Fecha_Proceso = session::fields::dateField(owner, QStringLiteral("Fecha_Proceso"), QStringLiteral("Fecha Proceso"));

@@ -18,7 +18,9 @@ namespace tsa {
 
 struct PortfolioDateFields {
     enum class Portfolios { UserCompany, All };
-    PortfolioDateFields(QWidget* owner, Portfolios offered, const QString& refusalTitle, const QString& refusalText);
+    // A portfolio not listed is refused as "¡Código <kind> Incorrecto!" ("¡Código Incorrecto!" without
+    // a kind) under the title.
+    PortfolioDateFields(QWidget* owner, Portfolios offered, const QString& refusalTitle, const QString& refusalKind = {});
 
     QComboBox* Combo_Cartera = nullptr;
     QCheckBox* CheckBoxConsolida = nullptr;
@@ -29,8 +31,8 @@ struct PortfolioDateFields {
     std::optional<TDateTime> fecha(const QString& title) const;
 };
 
-// An upper-case code field of a general list, at most 10 characters; a code typed that is not
-// listed is refused under the title with the text, and emptied.
-QComboBox* listedCodeField(QWidget* owner, const char* name, const QString& refusalTitle, const QString& refusalText);
+// An upper-case code field of a list, at most 10 characters; a code typed that is not listed is
+// refused as the register kit's look-up fields refuse it.
+QComboBox* listedCodeField(QWidget* owner, const char* name, const QString& refusalTitle, const QString& refusalKind = {});
 
 }  // namespace tsa

@@ -47,12 +47,12 @@ TFrm_ProcesoTsa::TFrm_ProcesoTsa(QWidget* parent) : QWidget(parent), Report_Erro
     setObjectName(QStringLiteral("Frm_ProcesoTsa"));
     setWindowTitle(QStringLiteral("Proceso TSA."));
     campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::UserCompany, QStringLiteral("Proceso TSA"),
-                                                    QStringLiteral("¡Código Cartera Incorrecto!"));
+                                                    QStringLiteral("Cartera"));
     Combo_Cartera = campos_->Combo_Cartera;
     CheckBoxConsolida = campos_->CheckBoxConsolida;
     Fecha_Proceso = campos_->Fecha_Proceso;
     Label_Proceso = new QLabel(QStringLiteral("Proceso:"), this);
-    ed_Cod_proceso = listedCodeField(this, "ed_Cod_proceso", QStringLiteral("Proceso TSA"), QStringLiteral("¡Código Proceso Incorrecto!"));
+    ed_Cod_proceso = listedCodeField(this, "ed_Cod_proceso", QStringLiteral("Proceso TSA"), QStringLiteral("Proceso"));
     CheckBox1 = new QCheckBox(QStringLiteral("Proceso Completo"), this);
     CheckBox1->setChecked(true);
     Chk_Aplica_Ajustes_Default = new QCheckBox(QStringLiteral("Actualiza Castigos Default"), this);
@@ -285,12 +285,11 @@ void TFrm_ProcesoTsa::Btn_ErroresClick() {
 TFrm_Asigna_Activos_TSA::TFrm_Asigna_Activos_TSA(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frm_Asigna_Activos_TSA"));
     setWindowTitle(QStringLiteral("Asignacion de Activos  Proceso TSA"));
-    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::All, QStringLiteral("Carteras"),
-                                                    QStringLiteral("¡Código Incorrecto!"));
+    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::All, QStringLiteral("Carteras"));
     Combo_Cartera = campos_->Combo_Cartera;
     CheckBoxConsolida = campos_->CheckBoxConsolida;
     Fecha_Proceso = campos_->Fecha_Proceso;
-    ed_Cod_proceso = listedCodeField(this, "ed_Cod_proceso", QStringLiteral("Procesos"), QStringLiteral("¡Código Incorrecto!"));
+    ed_Cod_proceso = listedCodeField(this, "ed_Cod_proceso", QStringLiteral("Procesos"));
     Button1 = new QPushButton(QStringLiteral("Incluye OMD."), this);
     btnCC = new QPushButton(QStringLiteral("Cerrar"), this);
     QGridLayout* campos = campos_->grid;

@@ -32,8 +32,7 @@ TFrm_Duration_VDT::~TFrm_Duration_VDT() = default;
 TFrm_Duration_VDT::TFrm_Duration_VDT(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frm_Duration_VDT"));
     setWindowTitle(QStringLiteral("Duration para VTD"));
-    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::UserCompany, QStringLiteral("Carteras"),
-                                                    QStringLiteral("¡Código Incorrecto!"));
+    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::UserCompany, QStringLiteral("Carteras"));
     Combo_Cartera = campos_->Combo_Cartera;
     CheckBoxConsolida = campos_->CheckBoxConsolida;
     Fecha_Proceso = campos_->Fecha_Proceso;

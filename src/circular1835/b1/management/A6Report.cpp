@@ -40,17 +40,66 @@ const std::initializer_list<std::pair<const char*, FieldType>> kCalculated{
     {"Relacion_Deuda_Garantia", FieldType::Float}, {"Morosidad_Dias", FieldType::Float},
     {"Deuda_Vigente", FieldType::Float},        {"Porcentaje_Prepago", FieldType::Float}};
 
-// YQ_GESTION_B1's columns after Fecha_Proceso, in its order.
-const char* const kStored[] = {
-    "Folio_interno", "Item_OMD", "Moneda_Equiv", "Tasa_Mercado", "Provision_UM", "Valor_Final_MC", "Valor_Final_UM",
-    "Valor_Retasacion", "Provision_MC", "Nro_cuotas_Impagas", "Valor_Pte_MC_Cpa", "Fecha_Retasacion",
-    "Dividendo_Impago_MC", "Dividendo_Impago_UM", "Nemotecnico", "Codigo_Agencia", "Nemotecnico_MH", "Rol", "Comuna",
-    "Por_Valor_Par_Cpa", "Valor_Par_MC", "Fecha_Compra", "Emisor_Equiv", "Nemotecnico_Txt", "Transaccion",
-    "Instrumento", "Cartera", "Emisor", "Serie", "Empresa", "Moneda_Instrum", "Tasa_Emision", "Fecha_Emision",
-    "Tipo_Instrum", "Valor_Final_SVS_UM", "Valor_Final_SVS_MC", "Moneda_Operacion", "Tipo_Credito", "Nro_Cuotas",
-    "Nro_Cuotas_Pagadas", "Valor_Nominal", "Credencial", "Valor_Par_UM", "Moneda_Tas", "Valor_Retasacion_MC",
-    "Fecha_Vencimiento", "Fecha_de_Pago", "Tipo_nominales", "Saldo_Insoluto", "Relacion_Deuda_Garantia",
-    "Morosidad_Dias", "Deuda_Vigente", "Porcentaje_Prepago"};
+// YQ_GESTION_B1's columns after Fecha_Proceso, in its order, with the width of its texts (0: no text).
+struct StoredColumn {
+    const char* name;
+    int width;
+};
+const StoredColumn kStored[] = {
+    {"Folio_interno", 20},
+    {"Item_OMD", 0},
+    {"Moneda_Equiv", 15},
+    {"Tasa_Mercado", 0},
+    {"Provision_UM", 0},
+    {"Valor_Final_MC", 0},
+    {"Valor_Final_UM", 0},
+    {"Valor_Retasacion", 0},
+    {"Provision_MC", 0},
+    {"Nro_cuotas_Impagas", 0},
+    {"Valor_Pte_MC_Cpa", 0},
+    {"Fecha_Retasacion", 0},
+    {"Dividendo_Impago_MC", 0},
+    {"Dividendo_Impago_UM", 0},
+    {"Nemotecnico", 30},
+    {"Codigo_Agencia", 5},
+    {"Nemotecnico_MH", 30},
+    {"Rol", 11},
+    {"Comuna", 10},
+    {"Por_Valor_Par_Cpa", 0},
+    {"Valor_Par_MC", 0},
+    {"Fecha_Compra", 0},
+    {"Emisor_Equiv", 10},
+    {"Nemotecnico_Txt", 30},
+    {"Transaccion", 10},
+    {"Instrumento", 10},
+    {"Cartera", 10},
+    {"Emisor", 10},
+    {"Serie", 30},
+    {"Empresa", 10},
+    {"Moneda_Instrum", 15},
+    {"Tasa_Emision", 0},
+    {"Fecha_Emision", 0},
+    {"Tipo_Instrum", 1},
+    {"Valor_Final_SVS_UM", 0},
+    {"Valor_Final_SVS_MC", 0},
+    {"Moneda_Operacion", 15},
+    {"Tipo_Credito", 60},
+    {"Nro_Cuotas", 0},
+    {"Nro_Cuotas_Pagadas", 0},
+    {"Valor_Nominal", 0},
+    {"Credencial", 20},
+    {"Valor_Par_UM", 0},
+    {"Moneda_Tas", 15},
+    {"Valor_Retasacion_MC", 0},
+    {"Fecha_Vencimiento", 0},
+    {"Fecha_de_Pago", 0},
+    {"Tipo_nominales", 1},
+    {"Saldo_Insoluto", 0},
+    {"Relacion_Deuda_Garantia", 0},
+    {"Morosidad_Dias", 0},
+    {"Deuda_Vigente", 0},
+    {"Porcentaje_Prepago", 0},
+};
 
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
@@ -290,20 +339,23 @@ void storeRows(const core::MemTable& rows, TDateTime fecha, const QString& empre
     del.bind(QStringLiteral(":empresa"), empresa);
     del.exec();
     QStringList columns{QStringLiteral("Fecha_Proceso")}, names{QStringLiteral(":Fecha_Proceso")};
-    for (const char* c : kStored) {
-        columns << QString::fromLatin1(c);
-        names << QLatin1Char(':') + QString::fromLatin1(c);
+    for (const StoredColumn& c : kStored) {
+        columns << QString::fromLatin1(c.name);
+        names << QLatin1Char(':') + QString::fromLatin1(c.name);
     }
     core::Query ins = db().query();
     ins.prepare(QStringLiteral("INSERT INTO YQ_GESTION_B1 (%1) VALUES (%2)").arg(columns.join(u", "), names.join(u", ")));
     for (int r : rows.rows()) {
         ins.bind(QStringLiteral(":Fecha_Proceso"), core::ToQDate(fecha));
-        for (const char* c : kStored) {
-            const QString name = QString::fromLatin1(c);
+        for (const StoredColumn& c : kStored) {
+            const QString name = QString::fromLatin1(c.name);
             const auto value = rows.at(r, name);
             QVariant v = value.value();
             if (rows.fieldType(rows.fieldIndex(name)) == FieldType::Date)
                 v = value.isNull() || value.asDate() == 0 ? QVariant() : QVariant(core::ToQDate(value.asDate()));
+            // A text longer than the report's field is cut to it, as the table keeps it.
+            else if (c.width > 0 && !value.isNull())
+                v = value.asString().trimmed().left(c.width);
             ins.bind(QLatin1Char(':') + name, v);
         }
         ins.exec();
@@ -345,7 +397,7 @@ bool runA6(const B1ManagementSelection& s, A6Result& result) {
     }
     if (result.vistas) {
         QStringList columns;
-        for (const char* c : kStored) columns << QString::fromLatin1(c);
+        for (const StoredColumn& c : kStored) columns << QString::fromLatin1(c.name);
         result.excel = core::selectFrom(db().handle(),
                                         QStringLiteral("SELECT %1 FROM YQ_GESTION_B1 WHERE Fecha_Proceso = :fecha"
                                                        " AND Empresa = :empresa")

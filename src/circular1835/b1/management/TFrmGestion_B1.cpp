@@ -21,6 +21,7 @@
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/fields/TypedField.h"
+#include "session/register/LookupField.h"
 #include "session/lookups/DM_Carteras.h"
 #include "session/register/RegisterChecks.h"
 #include "session/startup/RunId.h"
@@ -141,7 +142,7 @@ TFrmGestion_B1::TFrmGestion_B1(QWidget* parent) : QWidget(parent) {
 
     connect(Combo_Cartera, &QComboBox::activated, this, &TFrmGestion_B1::Combo_CarteraCloseUp);
     connect(Combo_Cartera->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (!Chk_Carteras->isChecked()) session::checkListedCode(Combo_Cartera, QStringLiteral("Carteras"));
+        if (!Chk_Carteras->isChecked()) session::reg::lookupCode(Combo_Cartera, QString(), QStringLiteral("Carteras"));
     });
     connect(Chk_Carteras, &QCheckBox::clicked, this, &TFrmGestion_B1::Chk_CarterasClick);
     connect(BTN_Seleccionar, &QPushButton::clicked, this, &TFrmGestion_B1::BTN_SeleccionarClick);
