@@ -7,5 +7,10 @@ CREATE TABLE YQ_TRA_FWD_CURVA (
     Fecha_Operacion  DATE,
     Contraparte      VARCHAR(10) COLLATE RTRIM,
     Moneda_Compensacion VARCHAR(15) COLLATE RTRIM,
+    Moneda_Origen       VARCHAR(15) COLLATE RTRIM,
+    Moneda_Conversion   VARCHAR(15) COLLATE RTRIM,
+    Monto_Ope_UM        NUMERIC,
+    Monto_Ope_UM_Indice NUMERIC,
+    Fecha_Vcto          DATE,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

@@ -8,6 +8,7 @@
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
+#include "circular1835/b2/registers/TFrmClasifFondoNemotecnico.h"
 #include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
 #include "circular1835/b2/registers/TFrmValoresProvisionB2.h"
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
@@ -180,6 +181,16 @@ void addMenuEntries() {
     provisionB2.create = [] { return new TFrmValoresProvisionB2; };
     provisionB2.mode = session::OpenMode::Modal;
     session::MenuCatalog::add(std::move(provisionB2));
+
+    session::MenuEntry clasifNemotecnico;
+    clasifNemotecnico.name = QStringLiteral("XJV_SU_50_80");
+    clasifNemotecnico.caption = QStringLiteral("Asigna Clasif. Fondo por Nemotecnico");
+    clasifNemotecnico.path = archivoB2;
+    clasifNemotecnico.formName = QStringLiteral("FrmClasifFondoNemotecnico");
+    clasifNemotecnico.create = [] { return new TFrmClasifFondoNemotecnico; };
+    clasifNemotecnico.size = QSize(401, 190);
+    clasifNemotecnico.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(clasifNemotecnico));
 
     session::MenuEntry valoresB3;
     valoresB3.name = QStringLiteral("XJV_SU_50_03_01");

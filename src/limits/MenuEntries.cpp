@@ -1,6 +1,7 @@
 #include "limits/MenuEntries.h"
 
 #include "limits/TFrmCalculoLimites.h"
+#include "limits/credit_equivalent/CreditMenuEntries.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace limits {
@@ -17,6 +18,7 @@ void addMenuEntries() {
         entry.placeWhenOpen = true;
         session::MenuCatalog::add(std::move(entry));
     }
+    credit::addMenuEntries();
 }
 
 }  // namespace limits

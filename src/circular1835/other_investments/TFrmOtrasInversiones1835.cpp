@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+
+#include "circular1835/other_investments/TfrmArchivoInversiones1835.h"
 #include "circular1835/other_investments/TfrmOtrasInversionesDet1835.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -110,10 +112,11 @@ TFrmOtrasInversiones1835::TFrmOtrasInversiones1835(QWidget* parent)
     BTN_Confirmar = button(this, "BTN_Confirmar", QStringLiteral("Confirmar"), QStringLiteral("Confirnar | Confirma modificación realizada"));
     BTN_Cancelar = button(this, "BTN_Cancelar", QStringLiteral("Cancelar"), QStringLiteral("Cancelar | Cancela Modo Insertar o Editar"));
     BTN_Eliminar = button(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar |Elimina Registros de la tabla"));
+    BTN_Cargar = button(this, "BTN_Cargar", QStringLiteral("Cargar"), QStringLiteral("Cargar Datos desde un Archivo"));
     BTN_Salir = button(this, "BTN_Salir", QStringLiteral("Salir"), QString());
 
     auto* toolbar = new QHBoxLayout;
-    for (QPushButton* b : {BTN_Insertar, BTN_Modificar, BTN_Confirmar, BTN_Cancelar, BTN_Eliminar, BTN_Salir})
+    for (QPushButton* b : {BTN_Insertar, BTN_Modificar, BTN_Confirmar, BTN_Cancelar, BTN_Eliminar, BTN_Cargar, BTN_Salir})
         toolbar->addWidget(b);
     toolbar->addStretch();
     auto* head = new QGridLayout;
@@ -144,6 +147,7 @@ TFrmOtrasInversiones1835::TFrmOtrasInversiones1835(QWidget* parent)
     connect(BTN_Confirmar, &QPushButton::clicked, this, &TFrmOtrasInversiones1835::BTN_ConfirmarClick);
     connect(BTN_Cancelar, &QPushButton::clicked, this, &TFrmOtrasInversiones1835::BTN_CancelarClick);
     connect(BTN_Eliminar, &QPushButton::clicked, this, &TFrmOtrasInversiones1835::BTN_EliminarClick);
+    connect(BTN_Cargar, &QPushButton::clicked, this, &TFrmOtrasInversiones1835::BTN_CargarClick);
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
     connect(BuscaProhibicionOmd, &QPushButton::clicked, this, &TFrmOtrasInversiones1835::BuscaProhibicionOmdClick);
     connect(Combo_TipoInversion->lineEdit(), &QLineEdit::editingFinished, this,
@@ -257,6 +261,12 @@ bool TFrmOtrasInversiones1835::BTN_ConfirmarClick() {
         [&](core::Database& db) { replaceInvestment(db, k, item, TblOtrasInversiones1835, custodia); });
     if (saved) core::ui().information(windowTitle(), QStringLiteral(" Datos Grabados con Exito "));
     return saved;
+}
+
+void TFrmOtrasInversiones1835::BTN_CargarClick() {
+    // The list on screen is not refreshed: the investment shown may be one the file replaced.
+    TfrmArchivoInversiones1835 dialog(this);
+    session::execModal(dialog);
 }
 
 bool TFrmOtrasInversiones1835::BTN_EliminarClick() {

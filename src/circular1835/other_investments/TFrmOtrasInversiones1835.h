@@ -42,6 +42,7 @@ class TFrmOtrasInversiones1835 : public QWidget {
     QPushButton* BTN_Confirmar = nullptr;
     QPushButton* BTN_Cancelar = nullptr;
     QPushButton* BTN_Eliminar = nullptr;
+    QPushButton* BTN_Cargar = nullptr;
     QPushButton* BTN_Salir = nullptr;
 
     // The investment's values per date while it is edited.
@@ -53,6 +54,7 @@ class TFrmOtrasInversiones1835 : public QWidget {
     bool BTN_ConfirmarClick();
     void BTN_CancelarClick();
     bool BTN_EliminarClick();
+    void BTN_CargarClick();
     void BuscaProhibicionOmdClick();
     void Combo_TipoInversionExit();
     void Inserta1Click();

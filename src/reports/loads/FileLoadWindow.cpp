@@ -148,8 +148,8 @@ void FileLoadWindow::run(bool separated) {
     if (!acceptsFile(FilenameEdit1->text().trimmed())) return;
     // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and
     // insert stand or fall together and the lines before stay.
-    const bool oracle = DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
-    session::reg::LoadRun load(windowTitle(), oracle ? session::reg::LoadTransaction::PerLine
+    const bool whole = oneTransaction() || DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
+    session::reg::LoadRun load(windowTitle(), whole ? session::reg::LoadTransaction::PerLine
                                                      : session::reg::LoadTransaction::PerRecord);
     load.separator = fileSeparator();
     if (!separated) load.widths = fixedWidths();
@@ -200,7 +200,8 @@ void FileLoadWindow::run(bool separated) {
     else if (outcome == session::reg::LoadOutcome::Failed)
         core::ui().error(windowTitle(), QStringLiteral("Proceso Terminado por Error de Base de Datos"));
     else
-        core::ui().information(windowTitle(), QStringLiteral("Proceso Finalizado"));
+        core::ui().information(finishedTitle.isEmpty() ? windowTitle() : finishedTitle,
+                               QStringLiteral("Proceso Finalizado"));
     if (!T_Paradox.isEmpty()) {
         if (separated) BtnErrores->setEnabled(true);
         if (showsErrorsAtEnd) showErrors();

@@ -3,9 +3,9 @@
 // line by line, each line checked by the load and written (delete of its key, insert) or listed in
 // the error list; an abort between lines; the template files of both forms.
 //
-// The run is the register kit's load loop: on Oracle the run is one transaction (an abort undoes
-// it); elsewhere each line's writes are one transaction, so an abort keeps the lines already
-// written. A database error ends the run as failed.
+// The run is the register kit's load loop: on Oracle, or for a load that asks for it, the run is one
+// transaction (an abort or a database error undoes it); elsewhere each line's writes are one
+// transaction, so an abort keeps the lines already written. A database error ends the run as failed.
 
 #include <QDialog>
 #include <QStringList>
@@ -95,6 +95,11 @@ class FileLoadWindow : public QDialog {
     virtual bool separatedSampleEnds() const { return false; }
     // The separator of a separated file: the settings' one unless the load has its own.
     virtual QChar fileSeparator() const;
+    // Whether the file is one transaction on every database, so that a database error undoes the
+    // lines written before it (otherwise only on Oracle, see the class comment).
+    virtual bool oneTransaction() const { return false; }
+    // The title of the box that says the run finished (the caption when empty).
+    QString finishedTitle;
     // A file refused by its name before it is read (the load tells the user why).
     virtual bool acceptsFile(const QString& fileName) { Q_UNUSED(fileName); return true; }
     // The shared seven-field error list (Error, Nemotecnico, Emisor, Instrumento, Serie, Modulo,

@@ -122,6 +122,10 @@ class CommonDatabaseRoutines {
 
     // ---- Implications and rights -------------------------------------------------------------
     bool transaccion_implica(const QString& sTransaccion, const QString& sImplicancia);
+    // The relation, system code and description of a transaction (YQ_SYS_TRANSACCION). An undefined
+    // code gives false with the title and the message for the caller to show.
+    bool Datos_Transaccion(const QString& sTransaccion, QString& sRelacion, QString& sCodigo_Sistema,
+                           QString& sDescripcion, QString& sTitulo, QString& sMensaje);
     // " ( 'a','b' )" for pasting after IN, each code quoted by the one quoting helper; "('X')" when
     // no code carries the implication. New code binds transactionsWithImplication() instead.
     QString LLena_String_Implicancia(const QString& sImplicancia);

@@ -14,6 +14,28 @@ bool CommonDatabaseRoutines::transaccion_implica(const QString& sTransaccion, co
     return implicationInDatabase(sTransaccion, sImplicancia);
 }
 
+bool CommonDatabaseRoutines::Datos_Transaccion(const QString& sTransaccion, QString& sRelacion,
+                                               QString& sCodigo_Sistema, QString& sDescripcion, QString& sTitulo,
+                                               QString& sMensaje) {
+    sRelacion.clear();
+    sCodigo_Sistema.clear();
+    sDescripcion.clear();
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(QStringLiteral("SELECT Relacion, Codigo_Sistema, Descripcion FROM YQ_SYS_TRANSACCION"
+                             " WHERE Codigo_Transaccion = :codigo"));
+    q.bind(QStringLiteral(":codigo"), sTransaccion);
+    q.exec();
+    if (!q.next()) {
+        sTitulo = QStringLiteral("Definición de Transacciones");
+        sMensaje = QStringLiteral("¡Error en definición para transacción: ") + sTransaccion + QStringLiteral("!");
+        return false;
+    }
+    sRelacion = q.asString(0);
+    sCodigo_Sistema = q.asString(1);
+    sDescripcion = q.asString(2);
+    return true;
+}
+
 bool CommonDatabaseRoutines::implicationInDatabase(const QString& code, const QString& implication) {
     const QVariant count = dmBaseDatos().Conexion_BaseDatos.scalar(
         QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_TRAN_IMPLIC"

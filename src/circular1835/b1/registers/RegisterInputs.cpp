@@ -1,5 +1,7 @@
 #include "circular1835/b1/registers/RegisterInputs.h"
 
+#include <QHBoxLayout>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +113,21 @@ QPushButton* namedButton(QWidget* parent, const char* objectName, const QString&
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(objectName));
     if (!hint.isEmpty()) b->setToolTip(hint);
+    return b;
+}
+
+RecordButtons recordButtons(QWidget* parent, const RecordHints& hints) {
+    RecordButtons b;
+    b.insertar = namedButton(parent, "BTN_Insertar", QStringLiteral("Insertar"), hints.insertar);
+    b.eliminar = namedButton(parent, "BTN_Eliminar", QStringLiteral("Eliminar"), hints.eliminar);
+    b.modificar = namedButton(parent, "BTN_Modificar", QStringLiteral("Modificar"), hints.modificar);
+    b.confirma = namedButton(parent, "BTN_Confirma", QStringLiteral("Confirmar"), hints.confirma);
+    b.cancela = namedButton(parent, "BTN_Cancela", QStringLiteral("Cancelar"), hints.cancela);
+    b.salir = namedButton(parent, "BTN_Salir", QStringLiteral("Salir"));
+    b.bar = new QHBoxLayout;
+    for (QPushButton* button : {b.insertar, b.eliminar, b.modificar, b.confirma, b.cancela}) b.bar->addWidget(button);
+    b.bar->addStretch();
+    b.bar->addWidget(b.salir);
     return b;
 }
 

@@ -9,6 +9,7 @@
 #include "session/register/RegisterChecks.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -66,5 +67,21 @@ void deleteItemRow(const QString& table, const std::function<void()>& deleteKey)
 
 // A button found by its object name, with a hint when one is given.
 QPushButton* namedButton(QWidget* parent, const char* objectName, const QString& caption, const QString& hint = {});
+
+// The tool bar of a one-record register: Insertar, Eliminar, Modificar, Confirmar and Cancelar,
+// then Salir at the right, each with its hint when one is given.
+struct RecordButtons {
+    QPushButton* insertar = nullptr;
+    QPushButton* eliminar = nullptr;
+    QPushButton* modificar = nullptr;
+    QPushButton* confirma = nullptr;
+    QPushButton* cancela = nullptr;
+    QPushButton* salir = nullptr;
+    QHBoxLayout* bar = nullptr;
+};
+struct RecordHints {
+    QString insertar, eliminar, modificar, confirma, cancela;
+};
+RecordButtons recordButtons(QWidget* parent, const RecordHints& hints = {});
 
 }  // namespace circular1835

@@ -82,12 +82,13 @@ TFrmClasifFondoOMD::TFrmClasifFondoOMD(QWidget* parent)
 }
 
 void TFrmClasifFondoOMD::buildLayout() {
-    BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"));
-    BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"));
-    BTN_Modificar = namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"));
-    BTN_Confirma = namedButton(this, "BTN_Confirma", QStringLiteral("Confirmar"));
-    BTN_Cancela = namedButton(this, "BTN_Cancela", QStringLiteral("Cancelar"));
-    BTN_Salir = namedButton(this, "BTN_Salir", QStringLiteral("Salir"));
+    const RecordButtons buttons = recordButtons(this, RecordHints{});
+    BTN_Insertar = buttons.insertar;
+    BTN_Eliminar = buttons.eliminar;
+    BTN_Modificar = buttons.modificar;
+    BTN_Confirma = buttons.confirma;
+    BTN_Cancela = buttons.cancela;
+    BTN_Salir = buttons.salir;
     Ed_Folio_Interno = new QLineEdit(this);
     Ed_Folio_Interno->setObjectName(QStringLiteral("Ed_Folio_Interno"));
     Ed_Folio_Interno->setReadOnly(true);  // filled by the searches only
@@ -99,11 +100,7 @@ void TFrmClasifFondoOMD::buildLayout() {
     BTN_Buscar = namedButton(this, "BTN_Buscar", QStringLiteral("..."));
 
     auto* layout = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela}) bar->addWidget(b);
-    bar->addStretch();
-    bar->addWidget(BTN_Salir);
-    layout->addLayout(bar);
+    layout->addLayout(buttons.bar);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Folio Interno :"), this), 0, 0);
     grid->addWidget(Ed_Folio_Interno, 0, 1);
