@@ -124,9 +124,11 @@ TEST(CalculoLimitesWindow, ARunIsWholeOrLeavesNothing) {
         EXPECT_EQ(outcome, fault ? limits::RunOutcome::Failed : limits::RunOutcome::Done);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_TEMP_LIMITE"_s), 0);
         EXPECT_EQ(form.Run.T_TmpDatos.recordCount() > 0, !fault);
-        // Without the rule engine a prepared run says so, never that it finished.
+        // A failed run never reads as finished, and keeps no outcome.
         EXPECT_FALSE(env.ui().lastMessage().text.contains(u"Terminado"_s)) << env.ui().lastMessage().text.toStdString();
-        EXPECT_EQ(env.ui().lastMessage().text == u"Cálculo de Límites no disponible en esta versión"_s, !fault);
+        if (fault) {
+            EXPECT_EQ(form.T_TmpLimites.recordCount(), 0);
+        }
         EXPECT_TRUE(form.BTN_Calculo->isEnabled());
         EXPECT_FALSE(form.BTN_Calcelar->isEnabled());
         EXPECT_GT(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG_DET"_s), 0) << "the run is in the process log";

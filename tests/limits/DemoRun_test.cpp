@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <cmath>
+
 #include "core/DateTime.h"
+#include "core/db/Query.h"
 #include "limits/LimitsRun.h"
+#include "session/dmBaseDatos.h"
+#include "support/FaultInjection.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 
@@ -18,7 +24,7 @@ TEST(LimitsDemoRun, TheDemoProcessReachesItsGroups) {
     QStringList groups;
     run.Inserta_Errores = [&](const QString& m, const QString& t, const QString&) { errors << m + t; };
     run.progress = [&](int line, int position, int, const QString& text) {
-        if (line == 1 && position > 0) groups << text;
+        if (line == 1 && position > 0 && text.startsWith(u"Obteniendo"_s)) groups << text;
     };
     run.in.sProceso = u"SBS-1041"_s;
     run.in.dFecha_Cierre = core::EncodeDate(2024, 6, 28);
@@ -33,8 +39,123 @@ TEST(LimitsDemoRun, TheDemoProcessReachesItsGroups) {
                                    u"Obteniendo Grupo: ESTATAL"_s}));
     ASSERT_GT(run.T_TmpDatos.recordCount(), 0);
     for (int r : run.T_TmpDatos.rows()) {
-        EXPECT_EQ(run.T_TmpDatos.at(r, u"Codigo_RTPR"_s).asString(), u"BCVALOR"_s);
+        EXPECT_TRUE(QStringList({u"BCVALOR"_s, u"ESTATAL"_s}).contains(run.T_TmpDatos.at(r, u"Codigo_RTPR"_s).asString()));
         EXPECT_EQ(run.T_TmpDatos.at(r, u"Emisor"_s).asString().trimmed(), u"BCENTRAL"_s);
         EXPECT_GT(run.T_TmpDatos.at(r, u"Valor_Pte_mc_Cpa"_s).asFloat(), 0);
     }
+}
+
+namespace {
+
+void configureDemo(TCalculoLimitesRun& run, QStringList& errors) {
+    run.Inserta_Errores = [&errors](const QString& m, const QString& t, const QString&) { errors << m + t; };
+    run.in.sProceso = u"SBS-1041"_s;
+    run.in.dFecha_Cierre = core::EncodeDate(2024, 6, 28);
+    run.in.carteras = {u"PATRIM01"_s, u"VIDA01"_s};
+    run.in.empresas = {u"CORDILLERA"_s};
+    run.in.sMoneda_Nacional = u"CLP"_s;
+    run.stamp.pid = 1;
+}
+
+int outcomeRow(const TCalculoLimitesRun& run, const QString& limite, const QString& emisor) {
+    for (int r : run.T_TmpLimites.rows()) {
+        if (run.T_TmpLimites.at(r, u"Codigo_Limite"_s).asString() == limite &&
+            run.T_TmpLimites.at(r, u"Emisor"_s).asString() == emisor) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(LimitsDemoRun, TheCentralBankLimitIsExceeded) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    TCalculoLimitesRun run;
+    QStringList errors;
+    configureDemo(run, errors);
+    ASSERT_EQ(run.run(), limits::RunOutcome::Done) << errors.join(u'\n').toStdString();
+
+    // By hand, from the valuation results of the closing: the portfolio at purchase value (fixed
+    // income held and not matured, outside repurchase agreements, and the shares at cost); from
+    // the positions of the run, the Central Bank bonds of the state group in VIDA01, the only
+    // portfolio LIM01 looks at.
+    QSet<QString> pactos;
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.exec(u"SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC WHERE Implicancia = 'PACTO'"_s);
+    while (q.next()) pactos << q.asString(0).trimmed();
+    const TDateTime cierre = core::EncodeDate(2024, 6, 28);
+    double portfolio = 0, centralBank = 0;
+    q.exec(u"SELECT Valor_Pte_MC_Cpa, Emisor, Fecha_Vcto, Fecha_Operacion, Transaccion FROM YQ_RES_MERCADO"
+           " WHERE Fecha_Cierre = '2024-06-28' AND Cartera IN ('PATRIM01', 'VIDA01')"_s);
+    while (q.next()) {
+        if (q.asDate(2) <= cierre || q.isNull(3) || q.asDate(3) > cierre || pactos.contains(q.asString(4).trimmed())) continue;
+        portfolio += q.asDouble(0);
+    }
+    q.exec(u"SELECT COSTO_CORREGIDO FROM YQ_RES_VALORIZA_RV WHERE Fecha_Cierre = '2024-06-28'"
+           " AND Cartera IN ('PATRIM01', 'VIDA01')"_s);
+    while (q.next()) portfolio += q.asDouble(0);
+    for (int r : run.T_TmpDatos.rows()) {
+        if (run.T_TmpDatos.at(r, u"Codigo_RTPR"_s).asString() == u"ESTATAL"_s &&
+            run.T_TmpDatos.at(r, u"Emisor"_s).asString() == u"BCENTRAL"_s &&
+            run.T_TmpDatos.at(r, u"Cartera"_s).asString() == u"VIDA01"_s) {
+            centralBank += run.T_TmpDatos.at(r, u"Valor_Pte_mc_Cpa"_s).asFloat();
+        }
+    }
+    ASSERT_GT(centralBank, 0);
+    EXPECT_NEAR(run.data.fValor_Pte_Compra, portfolio, 0.005);
+
+    // LIM01: the Central Bank at most 20% of the portfolio, pesos rounded to units.
+    const int lim01 = outcomeRow(run, u"LIM01"_s, u"BCENTRAL"_s);
+    ASSERT_GE(lim01, 0) << errors.join(u'\n').toStdString();
+    const double maximo = std::round(portfolio * 20 / 100);
+    EXPECT_NEAR(run.T_TmpLimites.at(lim01, u"Valor_Pte_Cartera"_s).asFloat(), centralBank, 0.005);
+    EXPECT_DOUBLE_EQ(run.T_TmpLimites.at(lim01, u"Maximo_Permitido"_s).asFloat(), maximo);
+    EXPECT_DOUBLE_EQ(run.T_TmpLimites.at(lim01, u"Minimo_Permitido"_s).asFloat(), 0);
+    EXPECT_NEAR(run.T_TmpLimites.at(lim01, u"Margen"_s).asFloat(), maximo - centralBank, 0.005);
+    EXPECT_LT(run.T_TmpLimites.at(lim01, u"Margen"_s).asFloat(), 0) << "the Central Bank limit is exceeded";
+
+    // LIM04: the bonds valued at the closing (and as written in file B1 when it was), at most 50%.
+    const int lim04 = outcomeRow(run, u"LIM04"_s, u"BCENTRAL"_s);
+    ASSERT_GE(lim04, 0);
+    EXPECT_GE(run.T_TmpLimites.at(lim04, u"Valor_Pte_Cartera"_s).asFloat(), centralBank - 0.005);
+    EXPECT_DOUBLE_EQ(run.T_TmpLimites.at(lim04, u"Maximo_Permitido"_s).asFloat(), std::round(portfolio * 50 / 100));
+
+    // LIM02: no bank deposit in these portfolios, so no row.
+    EXPECT_EQ(outcomeRow(run, u"LIM02"_s, {}), -1);
+    for (int r : run.T_TmpLimites.rows()) EXPECT_NE(run.T_TmpLimites.at(r, u"Codigo_Limite"_s).asString(), u"LIM02"_s);
+    // Every counted position belongs to a limit with an outcome row.
+    for (int r : run.T_TmpDatosLimite.rows()) {
+        const QString limite = run.T_TmpDatosLimite.at(r, u"Codigo_Limite"_s).asString();
+        EXPECT_NE(outcomeRow(run, limite, run.T_TmpDatosLimite.at(r, u"Emisor"_s).asString()), -1) << limite.toStdString();
+    }
+}
+
+TEST(LimitsDemoRun, AFailureHalfWayThroughTheLimitsKeepsNoOutcome) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    // LIM00 writes its total before LIM01, which reads the issuers' figures that are broken.
+    env.exec(u"INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Tipo_Limite, Codigo_Porcentaje, Porcentaje, Fecha_Desde)"
+             " VALUES ('SBS-1041', 'LIM00', 'GRUPO', 'VP', 90, '2024-01-01');"
+             "INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR)"
+             " VALUES ('SBS-1041', 'LIM00', '2024-01-01', 'ESTATAL')"_s);
+    test::inject(env, test::Fault::renameColumn(u"YQ_FIN_ESTADO_EMI"_s, u"DEP_Y_CAP"_s));
+    TCalculoLimitesRun run;
+    QStringList errors, limitsApplied;
+    configureDemo(run, errors);
+    run.progress = [&](int line, int position, int, const QString& text) {
+        if (line == 1 && position > 0) limitsApplied << text;
+    };
+    EXPECT_EQ(run.run(), limits::RunOutcome::Failed);
+    EXPECT_TRUE(limitsApplied.contains(u"Aplicando: LIM00"_s));
+    EXPECT_FALSE(limitsApplied.contains(u"Aplicando: LIM02"_s)) << "the run stops at the failure";
+    EXPECT_EQ(run.T_TmpLimites.recordCount(), 0);
+    EXPECT_EQ(run.T_TmpDatosLimite.recordCount(), 0);
+    EXPECT_EQ(run.T_TmpDatos.recordCount(), 0);
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.exec(u"SELECT COUNT(*) FROM YQ_TEMP_LIMITE"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asInt(0), 0);
+    EXPECT_GT(test::databaseErrorBoxes(env), 0);
 }
