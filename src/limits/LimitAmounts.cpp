@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "limits/LimitEngine.h"
+#include "limits/LimitQueries.h"
 #include "limits/LimitsRun.h"
 #include "limits/TDM_Rutinas_CalculoLimites.h"
 #include "records/ValuationRecords.h"
@@ -40,39 +41,37 @@ void LimitEngine::addTo(QList<KeyTotal>& list, const QString& key, double amount
     }
 }
 
+// A list of a limit (its portfolios, or a group's tickers), read once per run; empty: no restriction.
+const QStringList& LimitEngine::listOf(QHash<QString, QStringList>& cache, const QString& key, const QString& sql,
+                                       const LimitDef& limit, const QString& rtpr) {
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QStringList list;
+    core::Query q = prepared(sql);
+    q.bind(QStringLiteral(":Proceso"), limit.proceso);
+    q.bind(QStringLiteral(":Codigo"), limit.codigo);
+    q.bindDate(QStringLiteral(":Fecha"), limit.fechaDesde);
+    if (!rtpr.isNull()) q.bind(QStringLiteral(":Rtpr"), rtpr);
+    q.exec();
+    while (q.next()) list << q.asString(0).trimmed();
+    return *cache.insert(key, list);
+}
+
 bool LimitEngine::inPortfolioList(const LimitDef& limit, const QString& cartera) {
-    if (!portfolioLists_.contains(limit.codigo)) {
-        QStringList list;
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral("SELECT Cartera FROM YQ_SUP_251_LIM_CARTERA WHERE Proceso = :Proceso"
-                                 " AND Codigo_Limite = :Codigo AND Fecha_Desde = :Fecha"));
-        q.bind(QStringLiteral(":Proceso"), limit.proceso);
-        q.bind(QStringLiteral(":Codigo"), limit.codigo);
-        q.bindDate(QStringLiteral(":Fecha"), limit.fechaDesde);
-        q.exec();
-        while (q.next()) list << q.asString(0).trimmed();
-        portfolioLists_.insert(limit.codigo, list);
-    }
-    const QStringList& list = portfolioLists_[limit.codigo];
+    const QStringList& list =
+        listOf(portfolioLists_, limit.codigo,
+               QStringLiteral("SELECT Cartera FROM YQ_SUP_251_LIM_CARTERA WHERE Proceso = :Proceso"
+                              " AND Codigo_Limite = :Codigo AND Fecha_Desde = :Fecha"),
+               limit);
     return list.isEmpty() || list.contains(cartera);
 }
 
 bool LimitEngine::inTickerList(const LimitDef& limit, const QString& rtpr, const QString& nemotecnico) {
-    const QString key = limit.codigo + QLatin1Char('\x1f') + rtpr;
-    if (!tickerLists_.contains(key)) {
-        QStringList list;
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral("SELECT Codigo_Nemotecnico FROM YQ_SUP_251_LIM_NEMO WHERE Proceso = :Proceso"
-                                 " AND Codigo_Limite = :Codigo AND Fecha_Desde = :Fecha AND Codigo_RTPR = :Rtpr"));
-        q.bind(QStringLiteral(":Proceso"), limit.proceso);
-        q.bind(QStringLiteral(":Codigo"), limit.codigo);
-        q.bindDate(QStringLiteral(":Fecha"), limit.fechaDesde);
-        q.bind(QStringLiteral(":Rtpr"), rtpr);
-        q.exec();
-        while (q.next()) list << q.asString(0).trimmed();
-        tickerLists_.insert(key, list);
-    }
-    const QStringList& list = tickerLists_[key];
+    const QStringList& list =
+        listOf(tickerLists_, limit.codigo + QLatin1Char('\x1f') + rtpr,
+               QStringLiteral("SELECT Codigo_Nemotecnico FROM YQ_SUP_251_LIM_NEMO WHERE Proceso = :Proceso"
+                              " AND Codigo_Limite = :Codigo AND Fecha_Desde = :Fecha AND Codigo_RTPR = :Rtpr"),
+               limit, rtpr);
     return list.isEmpty() || list.contains(nemotecnico);
 }
 

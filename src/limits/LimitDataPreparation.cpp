@@ -11,6 +11,7 @@
 #include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
+#include "limits/LimitQueries.h"
 #include "limits/LimitsRun.h"
 #include "limits/PositionInsert.h"
 #include "session/DM_Comun.h"
@@ -20,22 +21,13 @@
 
 namespace {
 
-core::Query prepared(const QString& sql) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(sql);
-    return q;
-}
+using limits::prepared;
 
-// The limit versions of the process in force at :Fecha (alias l).
-const QString kLimitsInForce = QStringLiteral(
-    "FROM YQ_SUP_251_LIM l WHERE l.Proceso = :Proceso AND l.Fecha_Desde = (SELECT MAX(v.Fecha_Desde) FROM YQ_SUP_251_LIM v"
-    " WHERE v.Proceso = l.Proceso AND v.Codigo_Limite = l.Codigo_Limite AND v.Fecha_Desde <= :Fecha"
-    " AND (v.Fecha_Hasta IS NULL OR v.Fecha_Hasta >= :Fecha))");
+const QString kLimitsInForce = QStringLiteral("FROM YQ_SUP_251_LIM l WHERE ") + limits::kLimitInForce;
 
-// A group version in force at :Fecha (alias r) joined to the detail row ld of a limit in force.
-const QString kGroupsOfLimits = QStringLiteral(
-    " INNER JOIN YQ_SUP_251_LIM_DET ld ON ld.Proceso = l.Proceso AND ld.Codigo_Limite = l.Codigo_Limite"
-    " AND ld.Fecha_Desde = l.Fecha_Desde INNER JOIN YQ_SUP_251_RTPR r ON r.Codigo_RTPR = ld.Codigo_RTPR"
+// The group version in force at :Fecha (alias r) of each detail row ld of the limits l.
+const QString kGroupsOfLimits = limits::kDetailsOfLimits + QStringLiteral(
+    " INNER JOIN YQ_SUP_251_RTPR r ON r.Codigo_RTPR = ld.Codigo_RTPR"
     " AND r.Fecha_Desde = (SELECT MAX(w.Fecha_Desde) FROM YQ_SUP_251_RTPR w WHERE w.Codigo_RTPR = r.Codigo_RTPR"
     " AND w.Fecha_Desde <= :Fecha AND (w.Fecha_Hasta IS NULL OR w.Fecha_Hasta >= :Fecha))");
 
@@ -262,12 +254,12 @@ void TCalculoLimitesRun::portfolioTotals() {
     QHash<QString, QList<GroupDetail>> groupsOf;
     {
         core::Query q = prepared(QStringLiteral("SELECT DISTINCT l.Codigo_Limite, rd.Instrumento, rd.CODIGO_RTPR,"
-                                                " rd.Codigo_Objeto, rd.Nodo, rd.Cod_Obj_Excluye, rd.Nodo_Excluye ") +
-                                 kLimitsInForce.left(kLimitsInForce.indexOf(QStringLiteral(" WHERE "))) + kGroupsOfLimits +
+                                                " rd.Codigo_Objeto, rd.Nodo, rd.Cod_Obj_Excluye, rd.Nodo_Excluye"
+                                                " FROM YQ_SUP_251_LIM l") +
+                                 kGroupsOfLimits +
                                  QStringLiteral(" INNER JOIN YQ_SUP_251_RTPR_DET rd ON rd.CODIGO_RTPR = r.Codigo_RTPR"
-                                                " AND rd.Fecha_Desde = r.Fecha_Desde") +
-                                 kLimitsInForce.mid(kLimitsInForce.indexOf(QStringLiteral(" WHERE "))) +
-                                 QStringLiteral(" ORDER BY l.Codigo_Limite, rd.CODIGO_RTPR"));
+                                                " AND rd.Fecha_Desde = r.Fecha_Desde WHERE ") +
+                                 limits::kLimitInForce + QStringLiteral(" ORDER BY l.Codigo_Limite, rd.CODIGO_RTPR"));
         q.bind(QStringLiteral(":Proceso"), in.sProceso);
         q.bindDate(QStringLiteral(":Fecha"), fecha);
         q.exec();
@@ -340,11 +332,9 @@ void TCalculoLimitesRun::positionKeys() {
     limits::LimitData& d = data;
     QSet<QString> shareGroups, debtorGroups, creditGroups;
     {
-        core::Query q = prepared(QStringLiteral("SELECT DISTINCT ld.Codigo_RTPR, l.Codigo_Porcentaje, l.Suma_Inversion ") +
-                                 kLimitsInForce.left(kLimitsInForce.indexOf(QStringLiteral(" WHERE "))) +
-                                 QStringLiteral(" INNER JOIN YQ_SUP_251_LIM_DET ld ON ld.Proceso = l.Proceso"
-                                                " AND ld.Codigo_Limite = l.Codigo_Limite AND ld.Fecha_Desde = l.Fecha_Desde") +
-                                 kLimitsInForce.mid(kLimitsInForce.indexOf(QStringLiteral(" WHERE "))));
+        core::Query q = prepared(QStringLiteral("SELECT DISTINCT ld.Codigo_RTPR, l.Codigo_Porcentaje, l.Suma_Inversion"
+                                                " FROM YQ_SUP_251_LIM l") +
+                                 limits::kDetailsOfLimits + QStringLiteral(" WHERE ") + limits::kLimitInForce);
         q.bind(QStringLiteral(":Proceso"), in.sProceso);
         q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
         q.exec();

@@ -1,6 +1,7 @@
 #include "limits/LimitEngine.h"
 
 #include "core/db/Query.h"
+#include "limits/LimitQueries.h"
 #include "limits/LimitsRun.h"
 #include "session/dmBaseDatos.h"
 
@@ -67,12 +68,8 @@ LimitEngine::LimitEngine(TCalculoLimitesRun& run) : run_(run), data_(run.data), 
 void LimitEngine::applyLimits() {
     QList<LimitDef> limits;
     {
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral(
-            "SELECT * FROM YQ_SUP_251_LIM a WHERE a.Proceso = :Proceso AND Fecha_Desde = (SELECT MAX(b.FECHA_DESDE)"
-            " FROM YQ_SUP_251_LIM b WHERE b.PROCESO = a.PROCESO AND b.CODIGO_LIMITE = a.CODIGO_LIMITE"
-            " AND b.Fecha_Desde <= :Fecha AND (b.Fecha_Hasta IS NULL OR b.Fecha_Hasta >= :Fecha))"
-            " ORDER BY Codigo_Limite"));
+        core::Query q = prepared(QStringLiteral("SELECT * FROM YQ_SUP_251_LIM l WHERE ") + kLimitInForce +
+                                 QStringLiteral(" ORDER BY l.Codigo_Limite"));
         q.bind(QStringLiteral(":Proceso"), run_.in.sProceso);
         q.bindDate(QStringLiteral(":Fecha"), fecha_);
         q.exec();

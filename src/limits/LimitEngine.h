@@ -47,6 +47,8 @@ class LimitEngine {
     bool meetsConditions(const LimitDef& limit, const LimitDetail& detail, int row);
     bool issueAmount(const LimitDef& limit, int row);
     void addTo(QList<KeyTotal>& list, const QString& key, double amount);
+    const QStringList& listOf(QHash<QString, QStringList>& cache, const QString& key, const QString& sql,
+                              const LimitDef& limit, const QString& rtpr = {});
     bool inPortfolioList(const LimitDef& limit, const QString& cartera);
     bool inTickerList(const LimitDef& limit, const QString& rtpr, const QString& nemotecnico);
 

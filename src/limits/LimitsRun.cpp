@@ -6,6 +6,7 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "limits/LimitEngine.h"
+#include "limits/LimitQueries.h"
 #include "limits/TDM_Rutinas_CalculoLimites.h"
 #include "core/Ui.h"
 #include "session/DM_Variables_Menu.h"
@@ -90,21 +91,12 @@ using limits::RunOutcome;
 
 namespace {
 
-core::Query query(const QString& sql) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(sql);
-    return q;
-}
+using limits::kLimitInForce;
 
-// The limit version of the process in force at :Fecha (alias l).
-const QString kLimitInForce = QStringLiteral(
-    "l.Proceso = :Proceso AND l.Fecha_Desde = (SELECT MAX(v.Fecha_Desde) FROM YQ_SUP_251_LIM v"
-    " WHERE v.Proceso = l.Proceso AND v.Codigo_Limite = l.Codigo_Limite AND v.Fecha_Desde <= :Fecha"
-    " AND (v.Fecha_Hasta IS NULL OR v.Fecha_Hasta >= :Fecha))");
+core::Query query(const QString& sql) { return limits::prepared(sql); }
 
-const QString kLimitsOfGroup = QStringLiteral(
-    "FROM YQ_SUP_251_LIM l INNER JOIN YQ_SUP_251_LIM_DET ld ON ld.Proceso = l.Proceso"
-    " AND ld.Codigo_Limite = l.Codigo_Limite AND ld.Fecha_Desde = l.Fecha_Desde WHERE ") + kLimitInForce;
+const QString kLimitsOfGroup =
+    QStringLiteral("FROM YQ_SUP_251_LIM l") + limits::kDetailsOfLimits + QStringLiteral(" WHERE ") + kLimitInForce;
 
 bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 
