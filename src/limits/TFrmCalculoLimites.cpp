@@ -398,7 +398,11 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
             core::ui().information(caption, QStringLiteral("Proceso Abortado Por Usuario"));
             break;
         case limits::RunOutcome::Refused:
-            if (Run.bCerrarForm) close();
+            if (Run.bCerrarForm) {
+                close();
+            } else {
+                Ed_Proceso->setFocus();
+            }
             break;
         case limits::RunOutcome::Failed:
             Registro_Log::carga_estado(3);

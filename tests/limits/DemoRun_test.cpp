@@ -154,3 +154,62 @@ TEST(LimitsDemoRun, AFailureHalfWayThroughTheLimitsKeepsNoOutcome) {
     EXPECT_EQ(q.asInt(0), 0);
     EXPECT_GT(test::databaseErrorBoxes(env), 0);
 }
+
+TEST(LimitsDemoRun, BasesAndStopsBeforeTheLimits) {
+    struct Case {
+        const char* name;
+        int year;            // of the closing
+        const char* setup;   // SQL run on the demo first
+        limits::RunOutcome outcome;
+        const char* message;  // said before the run stopped
+        double lim01Maximo;   // LIM01's maximum when the run was done
+    };
+    // The demo balance of March 2024: reserves 40,000 + 610,000 + 25,000 + 5,000 M$ = 680,000 M$.
+    const Case cases[] = {
+        {"no limit in force", 2023, "", limits::RunOutcome::Refused,
+         " No existe Definición de Límites para Datos Ingresados", 0},
+        {"reserves without a balance", 2024,
+         "UPDATE YQ_SUP_251_LIM SET Codigo_Porcentaje = 'RT' WHERE Codigo_Limite = 'LIM01'; DELETE FROM YQ_FIN_BALANCE",
+         limits::RunOutcome::Refused,
+         "No Existen Valores de Balance Vigentes  para Empresa  Cartera  con Fecha 28/06/2024", 0},
+        {"reserves of the balance", 2024, "UPDATE YQ_SUP_251_LIM SET Codigo_Porcentaje = 'RT' WHERE Codigo_Limite = 'LIM01'",
+         limits::RunOutcome::Done, nullptr, 680000000000.0 * 20 / 100},
+        {"no risk equity", 2024,
+         "UPDATE YQ_SUP_251_LIM SET Codigo_Porcentaje = 'RT' WHERE Codigo_Limite = 'LIM01'; UPDATE YQ_FIN_BALANCE SET Riesgo = 0",
+         limits::RunOutcome::Refused, " No Existe Patrimonio de Riesgo Definido para Cartera ", 0},
+    };
+    for (const Case& c : cases) {
+        test::TestEnv env(test::TestEnv::WithDemoData);
+        test::startDemoUserSession();
+        if (*c.setup) env.exec(QString::fromLatin1(c.setup));
+        TCalculoLimitesRun run;
+        QStringList errors;
+        configureDemo(run, errors);
+        run.in.dFecha_Cierre = core::EncodeDate(c.year, 6, 28);
+        EXPECT_EQ(run.run(), c.outcome) << c.name;
+        if (c.message != nullptr) {
+            EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(c.message)) << c.name;
+            EXPECT_EQ(run.T_TmpDatos.recordCount(), 0) << c.name;
+        } else {
+            const int lim01 = outcomeRow(run, u"LIM01"_s, u"BCENTRAL"_s);
+            ASSERT_GE(lim01, 0) << c.name;
+            EXPECT_DOUBLE_EQ(run.T_TmpLimites.at(lim01, u"Maximo_Permitido"_s).asFloat(), c.lim01Maximo) << c.name;
+        }
+    }
+}
+
+TEST(LimitsDemoRun, AStopBetweenLimitsKeepsNoOutcome) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    TCalculoLimitesRun run;
+    QStringList errors;
+    configureDemo(run, errors);
+    QString current;
+    run.progress = [&](int line, int, int, const QString& text) {
+        if (line == 1) current = text;
+    };
+    run.cancelled = [&] { return current == u"Aplicando: LIM03"_s; };
+    EXPECT_EQ(run.run(), limits::RunOutcome::Cancelled);
+    EXPECT_EQ(run.T_TmpLimites.recordCount(), 0) << "LIM01 was applied, but a stopped run keeps nothing";
+    EXPECT_EQ(run.T_TmpDatosLimite.recordCount(), 0);
+}
