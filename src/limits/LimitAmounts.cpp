@@ -249,7 +249,12 @@ void LimitEngine::countPosition(const LimitDef& limit, const LimitDetail& detail
             q.exec();
             if (!q.next()) continue;
             double rate = 1;
-            if (!exchange(q.asString(0).trimmed(), rate)) return;
+            if (!exchange(q.asString(0).trimmed(), rate)) {
+                run_.error(QStringLiteral("Proceso Limite"), QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ") +
+                                                                 core::DateToStr(fecha_) + QStringLiteral(" - ") +
+                                                                 q.asString(0).trimmed());
+                return;
+            }
             sum += q.asDouble(1) * rate;
         }
         if (sum > 0) amount = sum;

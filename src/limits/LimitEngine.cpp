@@ -86,7 +86,7 @@ void LimitEngine::applyLimits() {
 }
 
 void LimitEngine::applyLimit(const LimitDef& limit) {
-    QList<LimitDetail> details;
+    details_.clear();
     {
         core::Query q(dmBaseDatos().Conexion_BaseDatos);
         q.prepare(QStringLiteral("SELECT * FROM YQ_SUP_251_LIM_DET WHERE Codigo_Limite = :Codigo_Limite"
@@ -95,8 +95,9 @@ void LimitEngine::applyLimit(const LimitDef& limit) {
         q.bind(QStringLiteral(":Proceso"), limit.proceso);
         q.bindDate(QStringLiteral(":Fecha"), limit.fechaDesde);
         q.exec();
-        while (q.next()) details.append(LimitDetail::read(q));
+        while (q.next()) details_.append(LimitDetail::read(q));
     }
+    const QList<LimitDetail>& details = details_;
     if (details.isEmpty()) return;
 
     auto reset = [](QList<KeyTotal>& list) {

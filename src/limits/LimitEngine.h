@@ -90,6 +90,7 @@ class LimitEngine {
     QString sSeries_Inscritas;
     QString sClasificacion_Riesgo;
     QString sMoneda_Redondeo;  // set by the related-issuer weighting
+    QList<LimitDetail> details_;  // of the limit being applied
     QHash<QString, QStringList> portfolioLists_, tickerLists_;
 };
 

@@ -53,20 +53,13 @@ double LimitEngine::Monto_ReservaNva(const QString& sCodigo, TDateTime dFecha) {
 }
 
 bool LimitEngine::Implica_BienesRaices(const LimitDef& limit) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral("SELECT Clasif_251, Nodo FROM YQ_SUP_251_LIM_DET WHERE Codigo_Limite = :Codigo_Limite"
-                             " AND Proceso = :Proceso AND Fecha_Desde = :Fecha ORDER BY CODIGO_RTPR"));
-    q.bind(QStringLiteral(":Codigo_Limite"), limit.codigo);
-    q.bind(QStringLiteral(":Proceso"), limit.proceso);
-    q.bindDate(QStringLiteral(":Fecha"), limit.fechaDesde);
-    q.exec();
-    while (q.next()) {
-        const QString clasif = q.asString(0).trimmed();
-        if (clasif.isEmpty()) continue;
+    Q_UNUSED(limit);  // the details read are those of the limit being applied
+    for (const LimitDetail& d : std::as_const(details_)) {
+        if (d.clasif251.isEmpty()) continue;
         double fYQ_Nodo = 0;
         QString sDescripcion_Padre;
-        DM_ComunInversiones().Busca_YQ_NODO_Clasificacion(clasif, q.asDouble(1), fYQ_Nodo);
-        DM_ComunInversiones().Busca_Descripcion_Clasificacion_Padre(clasif, q.asDouble(1), fYQ_Nodo, sDescripcion_Padre);
+        DM_ComunInversiones().Busca_YQ_NODO_Clasificacion(d.clasif251, d.nodo, fYQ_Nodo);
+        DM_ComunInversiones().Busca_Descripcion_Clasificacion_Padre(d.clasif251, d.nodo, fYQ_Nodo, sDescripcion_Padre);
         if (sDescripcion_Padre.trimmed() == QLatin1String("BIENES RAICES")) return true;
     }
     return false;
