@@ -1,7 +1,8 @@
 -- Limits of the demo company for the limits process SBS-1041 and what they read: the code lists
 -- of the limit and group windows, three instrument groups, three limits and the issuers' financial
--- data. At the closing of 28 June 2024 VIDA01 holds only Central Bank bonds, so the 30% issuer
--- limit LIM01 on BCENTRAL is exceeded; the bank deposit limit LIM02 is met with nothing held.
+-- data. At the closing of 28 June 2024 the Central Bank bonds are close to a quarter of the
+-- portfolio, so the 20% issuer limit LIM01 on BCENTRAL is exceeded; the bank deposit limit LIM02
+-- is met with nothing held.
 
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'SBS-1041', 'Límites de inversión SBS 1041');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPLIMITES', 'EMISOR', 'Límite por emisor');
@@ -32,8 +33,8 @@ INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('OPEST
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('OPESTRING', '<>', 'Distinto');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('OPERAC-SQL', 'IN', 'Dentro de la lista');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('OPERAC-SQL', 'NOT IN', 'Fuera de la lista');
-INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPNAC', 'NACIONAL', 'Emisor nacional');
-INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPNAC', 'EXTRANJ', 'Emisor extranjero');
+INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPNAC', 'N', 'Emisor nacional');
+INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPNAC', 'E', 'Emisor extranjero');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('SERIES', 'AAA', 'AAA');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('SERIES', 'AA', 'AA');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('SERIES', 'A', 'A');
@@ -48,11 +49,11 @@ INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('GRUPO
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('GRUPOSEMP', 'SIN CLASIF', 'Sin clasificación');
 
 INSERT INTO YQ_SUP_251_RTPR (Codigo_RTPR, Descripcion, Descripcion2, Clasif_251, Nodo, Nacion, Fecha_Desde, Fecha_Hasta, Tipo_Grupo)
-VALUES ('ESTATAL', 'Instrumentos del Estado y del Banco Central', '', '', 0, 'NACIONAL', '2024-01-01', NULL, 'INSTRUMENT');
+VALUES ('ESTATAL', 'Instrumentos del Estado y del Banco Central', '', '', 0, 'N', '2024-01-01', NULL, 'INSTRUMENT');
 INSERT INTO YQ_SUP_251_RTPR (Codigo_RTPR, Descripcion, Descripcion2, Clasif_251, Nodo, Nacion, Fecha_Desde, Fecha_Hasta, Tipo_Grupo)
 VALUES ('BANCARIO', 'Depósitos y captaciones bancarias', '', '', 0, ' ', '2024-01-01', NULL, 'INSTRUMENT');
 INSERT INTO YQ_SUP_251_RTPR (Codigo_RTPR, Descripcion, Descripcion2, Clasif_251, Nodo, Nacion, Fecha_Desde, Fecha_Hasta, Tipo_Grupo)
-VALUES ('ACCIONES', 'Acciones de sociedades anónimas abiertas', '', '', 0, 'NACIONAL', '2024-01-01', NULL, 'INSTRUMENT');
+VALUES ('ACCIONES', 'Acciones de sociedades anónimas abiertas', '', '', 0, 'N', '2024-01-01', NULL, 'INSTRUMENT');
 INSERT INTO YQ_SUP_251_RTPR_DET (CODIGO_RTPR, Fecha_Desde, Instrumento, Clasif_Riesgo, Operacion, Incluye_Sin_Clasif, Incluye_No_Elegibles, Nodo, Nodo_Excluye, Nodo_Emisor, PORCENTAJE_MAX, MESES)
 VALUES ('ESTATAL', '2024-01-01', 'BCU', '', '', 'N', 'N', 0, 0, 0, 0, 0);
 INSERT INTO YQ_SUP_251_RTPR_DET (CODIGO_RTPR, Fecha_Desde, Instrumento, Clasif_Riesgo, Operacion, Incluye_Sin_Clasif, Incluye_No_Elegibles, Nodo, Nodo_Excluye, Nodo_Emisor, PORCENTAJE_MAX, MESES)
@@ -60,11 +61,11 @@ VALUES ('BANCARIO', '2024-01-01', 'DPF', 'N-1', '>=', 'N', 'N', 0, 0, 0, 0, 0);
 INSERT INTO YQ_SUP_251_RTPR_DET (CODIGO_RTPR, Fecha_Desde, Instrumento, Clasif_Riesgo, Operacion, Incluye_Sin_Clasif, Incluye_No_Elegibles, Nodo, Nodo_Excluye, Nodo_Emisor, PORCENTAJE_MAX, MESES)
 VALUES ('ACCIONES', '2024-01-01', 'ACC', '', '', 'N', 'N', 0, 0, 0, 0, 0);
 
--- LIM01: issuer limit, Central Bank at most 30% of the portfolio (portfolios in 440_operations.sql).
+-- LIM01: issuer limit, Central Bank at most 20% of the portfolio (portfolios in 440_operations.sql).
 -- LIM02: bank deposits between the list's smallest amount and 40% of the portfolio.
 -- LIM03: currency limit, UF-indexed state bonds at most 1,000,000 UF in the life portfolios' group.
 INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Descripcion, Clasif_Cartera, Nodo, Tipo_Limite, Relacion_Cia, Suma_Inversion, Codigo_Porcentaje, Codigo_Porcentaje_Min, Porc_Codigo_Limite, Tipo_Def_Limite, Porcentaje, Porcentaje_Min, Porcentaje_Cia, TipoClasif_Emisor, Tipo_Reserva, Valor_Comparacion, Moneda, Fecha_Desde, Fecha_Hasta)
-VALUES ('SBS-1041', 'LIM01', 'EMISOR BANCO CENTRAL', '', 0, 'EMISOR', '', 'EMIINSTRUM', 'VP', 'VP', '', 'PORCENTAJE', 30, 0, 0, '', '', '', '', '2024-01-01', NULL);
+VALUES ('SBS-1041', 'LIM01', 'EMISOR BANCO CENTRAL', '', 0, 'EMISOR', '', 'EMIINSTRUM', 'VP', 'VP', '', 'PORCENTAJE', 20, 0, 0, '', '', '', '', '2024-01-01', NULL);
 INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Descripcion, Clasif_Cartera, Nodo, Tipo_Limite, Relacion_Cia, Suma_Inversion, Codigo_Porcentaje, Codigo_Porcentaje_Min, Porc_Codigo_Limite, Tipo_Def_Limite, Porcentaje, Porcentaje_Min, Porcentaje_Cia, TipoClasif_Emisor, Tipo_Reserva, Valor_Comparacion, Moneda, Fecha_Desde, Fecha_Hasta)
 VALUES ('SBS-1041', 'LIM02', 'DEPOSITOS BANCARIOS', '', 0, 'GRUPO', '', 'EMIGRUPO', 'VP', 'MIN_LISTA', '', 'PORCENTAJE', 40, 0, 0, '', '', '', '', '2024-01-01', NULL);
 INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Descripcion, Clasif_Cartera, Nodo, Tipo_Limite, Relacion_Cia, Suma_Inversion, Codigo_Porcentaje, Codigo_Porcentaje_Min, Porc_Codigo_Limite, Tipo_Def_Limite, Porcentaje, Porcentaje_Min, Porcentaje_Cia, TipoClasif_Emisor, Tipo_Reserva, Valor_Comparacion, Moneda, Fecha_Desde, Fecha_Hasta)

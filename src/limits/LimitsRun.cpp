@@ -5,7 +5,11 @@
 #include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
+#include "limits/LimitEngine.h"
+#include "limits/LimitQueries.h"
 #include "limits/TDM_Rutinas_CalculoLimites.h"
+#include "core/Ui.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/DM_Comun.h"
 #include "session/common/GeneralRoutines.h"
 #include "session/dmBaseDatos.h"
@@ -41,6 +45,44 @@ void definePositions(core::MemTable& t) {
     for (const auto& [name, type, size] : fields) t.addField(QString::fromLatin1(name), type, size);
 }
 
+void defineOutcome(core::MemTable& t) {
+    t.setName(QStringLiteral("T_TmpLimites"));
+    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, core::FieldType, int>>{
+             {"Cartera", core::FieldType::String, 10},           {"Codigo_Limite", core::FieldType::String, 30},
+             {"Tipo_Limite", core::FieldType::String, 10},       {"Emisor", core::FieldType::String, 10},
+             {"Instrumento", core::FieldType::String, 10},       {"Nemotecnico", core::FieldType::String, 30},
+             {"Moneda_Instrum", core::FieldType::String, 15},    {"Grupo_Emisor", core::FieldType::String, 10},
+             {"Porcentaje_Min", core::FieldType::Float, 0},      {"Porcentaje", core::FieldType::Float, 0},
+             {"Valor_Pte_Cartera", core::FieldType::Float, 0},   {"Minimo_Permitido", core::FieldType::Float, 0},
+             {"Maximo_Permitido", core::FieldType::Float, 0},    {"Margen", core::FieldType::Float, 0},
+             {"Matriz", core::FieldType::String, 10},            {"Series_Inscritas", core::FieldType::String, 60},
+             {"Tipo_Clasif", core::FieldType::String, 10},       {"Grupo_Clasif", core::FieldType::Float, 0},
+             {"CREDENCIAL_DEUDOR", core::FieldType::String, 20}, {"NOMBRE_DEUDOR", core::FieldType::String, 60},
+             {"Id_Credito", core::FieldType::String, 30}}) {
+        t.addField(QString::fromLatin1(name), type, size);
+    }
+}
+
+void defineCountedPositions(core::MemTable& t) {
+    t.setName(QStringLiteral("T_TmpDatosLimite"));
+    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, core::FieldType, int>>{
+             {"Empresa", core::FieldType::String, 10},         {"Cartera", core::FieldType::String, 10},
+             {"Transaccion", core::FieldType::String, 10},     {"Folio_interno", core::FieldType::String, 15},
+             {"Item_OMD", core::FieldType::Float, 0},          {"Nemotecnico", core::FieldType::String, 30},
+             {"Emisor", core::FieldType::String, 10},          {"Instrumento", core::FieldType::String, 10},
+             {"Serie", core::FieldType::String, 30},           {"Valor_Nominal", core::FieldType::Float, 0},
+             {"Saldo_Insoluto", core::FieldType::Float, 0},    {"Monto_Inscrito", core::FieldType::Float, 0},
+             {"Valor_Pte_mc_Cpa", core::FieldType::Float, 0},  {"Clasif_Riesgo", core::FieldType::String, 10},
+             {"Moneda_Instrum", core::FieldType::String, 15},  {"Codigo_Limite", core::FieldType::String, 30},
+             {"Codigo_RTPR", core::FieldType::String, 10},     {"Grupo_Emisor", core::FieldType::String, 10},
+             {"Matriz", core::FieldType::String, 10},          {"Series_Inscritas", core::FieldType::String, 60},
+             {"Clasif_Limite", core::FieldType::String, 10},   {"Tipo_Clasif", core::FieldType::String, 10},
+             {"Grupo_Clasif", core::FieldType::Float, 0}}) {
+        t.addField(QString::fromLatin1(name), type, size);
+    }
+
+}
+
 }  // namespace limits
 
 using limits::Combination;
@@ -49,21 +91,12 @@ using limits::RunOutcome;
 
 namespace {
 
-core::Query query(const QString& sql) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(sql);
-    return q;
-}
+using limits::kLimitInForce;
 
-// The limit version of the process in force at :Fecha (alias l).
-const QString kLimitInForce = QStringLiteral(
-    "l.Proceso = :Proceso AND l.Fecha_Desde = (SELECT MAX(v.Fecha_Desde) FROM YQ_SUP_251_LIM v"
-    " WHERE v.Proceso = l.Proceso AND v.Codigo_Limite = l.Codigo_Limite AND v.Fecha_Desde <= :Fecha"
-    " AND (v.Fecha_Hasta IS NULL OR v.Fecha_Hasta >= :Fecha))");
+core::Query query(const QString& sql) { return limits::prepared(sql); }
 
-const QString kLimitsOfGroup = QStringLiteral(
-    "FROM YQ_SUP_251_LIM l INNER JOIN YQ_SUP_251_LIM_DET ld ON ld.Proceso = l.Proceso"
-    " AND ld.Codigo_Limite = l.Codigo_Limite AND ld.Fecha_Desde = l.Fecha_Desde WHERE ") + kLimitInForce;
+const QString kLimitsOfGroup =
+    QStringLiteral("FROM YQ_SUP_251_LIM l") + limits::kDetailsOfLimits + QStringLiteral(" WHERE ") + kLimitInForce;
 
 bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 
@@ -84,7 +117,11 @@ TDateTime limits::debtLimitDate(TDateTime emision, int months) {
 }
 
 
-TCalculoLimitesRun::TCalculoLimitesRun() { limits::definePositions(T_TmpDatos); }
+TCalculoLimitesRun::TCalculoLimitesRun() {
+    limits::definePositions(T_TmpDatos);
+    limits::defineOutcome(T_TmpLimites);
+    limits::defineCountedPositions(T_TmpDatosLimite);
+}
 
 bool TCalculoLimitesRun::stop() {
     if (!stopped_ && cancelled) stopped_ = cancelled();
@@ -95,37 +132,109 @@ void TCalculoLimitesRun::error(const QString& modulo, const QString& texto, cons
     if (Inserta_Errores) Inserta_Errores(modulo, texto, emisor);
 }
 
+void TCalculoLimitesRun::refuse(const QString& message) {
+    core::ui().error(caption, message);
+    refused_ = true;
+}
+
+bool TCalculoLimitesRun::hasLimitsInForce() {
+    core::Query q = query(QStringLiteral(
+        "SELECT 1 FROM YQ_SUP_251_LIM a INNER JOIN YQ_SUP_251_LIM_DET b ON b.Proceso = a.Proceso"
+        " AND b.Codigo_Limite = a.Codigo_Limite AND b.Fecha_Desde = a.Fecha_Desde WHERE a.Proceso = :Proceso"
+        " AND a.Fecha_Desde <= :Fecha AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :Fecha)"));
+    q.bind(QStringLiteral(":Proceso"), in.sProceso);
+    q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
+    q.exec();
+    return q.next();
+}
+
+void TCalculoLimitesRun::loadSensitivities() {
+    core::Query q = query(QStringLiteral(
+        "SELECT SUM(a.Valor_Valuacion_MC) as Valor_Valuacion_MC, a.PROCESO as PROCESO, c.Moneda_Cartera as Moneda_Informe"
+        " FROM YQ_RES_SENSIBILIZACION a, YQ_FIN_CARTERAS c WHERE a.Fecha_Cierre = :Fecha"
+        " AND a.PROCESO in (select distinct b.CODIGO_PORCENTAJE from YQ_SUP_251_LIM b) AND a.Cartera = c.Cod_Cartera"
+        " AND a.Transaccion NOT IN (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC WHERE Implicancia = 'PACTO')"
+        " Group By a.PROCESO, c.Moneda_Cartera"));
+    q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
+    q.exec();
+    while (q.next()) {
+        const QString moneda = q.asString(2).trimmed();
+        double rate = 1;
+        if (moneda != data.sMoneda_Nacional &&
+            !DM_FuncionesMemory().leer_valor_cambio2_Mem(moneda, data.sMoneda_Nacional, QStringLiteral("BC"),
+                                                         in.dFecha_Cierre, rate)) {
+            error(QStringLiteral("Proceso Limite"), QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ") +
+                                                         core::DateToStr(in.dFecha_Cierre) + QStringLiteral(" - ") + moneda);
+            continue;
+        }
+        data.Reg_Otra_Valuacion.append(limits::KeyTotal(q.asString(1).trimmed(), {}, {}, 0, q.asDouble(0) * rate));
+    }
+}
+
 RunOutcome TCalculoLimitesRun::run() {
     stopped_ = false;
+    refused_ = false;
+    bCerrarForm = false;
     T_TmpDatos.clear();
-    bool resultado = false;
+    T_TmpLimites.clear();
+    T_TmpDatosLimite.clear();
+    data.clear();
+    RunOutcome outcome = RunOutcome::Failed;
     try {
         stamp.fechaCreacion = DM_Comun().fecha_hora_Servidor();
         limits::purgeRun(stamp.pid);
         limits::purgeStale(stamp.fechaCreacion);
+        if (progress) progress(1, 0, 0, QStringLiteral("Validando si existe definición de limites a la fecha ..."));
+        if (!hasLimitsInForce()) {
+            if (progress) progress(1, 0, 0, QString());
+            refuse(QStringLiteral(" No existe Definición de Límites para Datos Ingresados"));
+            return RunOutcome::Refused;
+        }
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        mem.Carga_Valores_de_Cambio_Mem(QString(), in.dFecha_Cierre, in.dFecha_Cierre);
-        mem.Carga_UF_Mem(in.dFecha_Cierre);
-        mem.Carga_Valores_Clasif_Riesgo_Mem(in.dFecha_Cierre);
-        mem.Carga_Emisor_Pagador_Mem(in.dFecha_Cierre);
-        llenar_T_TmpDatos(resultado);
-        if (resultado && !stopped_) {
+        const TDateTime fecha = in.dFecha_Cierre;
+        const std::pair<const char*, std::function<void()>> loads[] = {
+            {"Cargando Valores de Cambio ...", [&] { mem.Carga_Valores_de_Cambio_Mem(QString(), fecha, fecha); }},
+            {"Cargando Emisor / Pagador ...", [&] { mem.Carga_Emisor_Pagador_Mem(fecha); }},
+            {"Cargando Nro Clasificación Riesgo ...", [&] { mem.Carga_Nro_Clasif_Riesgo(); }},
+            {"Cargando Valores Clasificación Riesgo ...", [&] { mem.Carga_Valores_Clasif_Riesgo_Mem(fecha); }},
+            {"Cargando Redondeo Moneda ...", [&] { mem.Carga_Valores_Redondeo_Monedas_Mem(fecha); }},
+            {"Cargando Valores UF ...", [&] { mem.Carga_UF_Mem(fecha); }}};
+        for (const auto& [label, load] : loads) {
+            if (progress) progress(1, 0, 0, QString::fromUtf8(label));
+            load();
+        }
+        limits::LimitEngine engine(*this);
+        if (progress) progress(1, 0, 0, QStringLiteral("Cargando Series Vigentes ..."));
+        engine.Carga_Serie_Vigentes();
+        if (progress) progress(1, 0, 0, QStringLiteral("Prepara datos cálculo ..."));
+        bool resultado = true;
+        Prepara_DatoCalculo(QStringLiteral("X"), resultado);
+        if (!resultado) {
+            outcome = refused_ ? RunOutcome::Refused : RunOutcome::Failed;
+        } else {
+            if (bSensibilizacion) loadSensitivities();
+            sEstrategia.clear();
+            DM_Comun().Busca_param_proceso(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("DUOMDRF01"), sEstrategia);
+            engine.applyLimits();
             limits::purgeRun(stamp.pid);
             limits::purgeStale(DM_Comun().fecha_hora_Servidor());
-            return RunOutcome::Done;
+            if (!stopped_) return RunOutcome::Done;
+            outcome = RunOutcome::Cancelled;
         }
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
-        resultado = false;
+        outcome = RunOutcome::Failed;
     }
     // Nothing of a run that did not end stays behind.
     T_TmpDatos.clear();
+    T_TmpLimites.clear();
+    T_TmpDatosLimite.clear();
     try {
         limits::purgeRun(stamp.pid);
     } catch (const core::DbError&) {
         // What is left is purged as stale by a later run.
     }
-    return resultado ? RunOutcome::Cancelled : RunOutcome::Failed;
+    return outcome;
 }
 
 void TCalculoLimitesRun::llenar_T_TmpDatos(bool& bResultado) {

@@ -1,11 +1,12 @@
 #pragma once
-// A limits run up to the positions of its instrument groups: for the process and closing date,
-// every group used by a limit in force is rebuilt in the working tables through the builder that
-// suits the process, its rows are filtered one by one (country, nation, ratings, classifications,
+// A limits run: for the process and closing date the run's bases and totals are prepared, every
+// group used by a limit in force is rebuilt in the working tables through the builder that suits
+// the process, its rows are filtered one by one (country, nation, ratings, classifications,
 // motive, debt/guarantee ratio, eligibility) and the admitted ones, valued in the report
-// currency, are appended to T_TmpDatos. Problems of a position go to the error list and skip it;
-// a database error fails the run. A run that fails or is cancelled leaves neither working-table
-// rows nor positions behind.
+// currency, are appended to T_TmpDatos; then every limit in force is applied to them, writing
+// its counted positions to T_TmpDatosLimite and its outcome rows to T_TmpLimites. Problems of a
+// position go to the error list and skip it; a database error fails the run. A run that fails or
+// is cancelled leaves neither working-table rows nor positions nor outcome behind.
 
 #include <QHash>
 #include <QSet>
@@ -15,6 +16,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
+#include "limits/LimitData.h"
 #include "limits/WorkingTables.h"
 
 namespace core {
@@ -39,10 +41,14 @@ struct LimitsInputs {
     QString sClasif_Elegible;
 };
 
-enum class RunOutcome { Done, Cancelled, Failed };
+// Refused: the run ended with a message before it started (nothing to apply, no bases).
+enum class RunOutcome { Done, Cancelled, Failed, Refused };
 
 // The positions table of a run, with the fields the limits read.
 void definePositions(core::MemTable& table);
+// The outcome rows of a run and the positions each limit counted.
+void defineOutcome(core::MemTable& table);
+void defineCountedPositions(core::MemTable& table);
 
 // Until this date a mortgage's debt is its nominal value, from it on its outstanding balance: the
 // issue date moved by the detail's months, the month shifted once past December; a day the month
@@ -68,6 +74,19 @@ class TCalculoLimitesRun {
     limits::RunStamp stamp;  // run id; the creation time is taken when the run starts
 
     core::MemTable T_TmpDatos;
+    core::MemTable T_TmpLimites;
+    core::MemTable T_TmpDatosLimite;
+    limits::LimitData data;
+
+    // What the window adds: its caption for the messages, the consolidation box and the portfolio
+    // it shows, the optional comparison column and the sensitivity results.
+    QString caption;
+    bool bConsolidado = false;
+    QString sCombo_Cartera;
+    bool bComparacion = true;
+    bool bSensibilizacion = false;
+    QString sEstrategia;    // the strategy data type of the company
+    bool bCerrarForm = false;  // the run found no portfolio: the window closes
 
     // Run state the limits read after the selection.
     bool bImplica_Emision = false;
@@ -88,17 +107,30 @@ class TCalculoLimitesRun {
 
     limits::RunOutcome run();
 
+    // Bases, limits and groups with their totals, positions and the keys found in them; Resultado
+    // false when it stopped (its message shown). Database errors are not caught.
+    void Prepara_DatoCalculo(const QString& sString_LimPor, bool& Resultado);
+    // The issuer when it is the parent of some issuer at the closing date, else empty.
+    QString Emisor_Matriz(const QString& sEmisor);
+
     void llenar_T_TmpDatos(bool& bResultado);
     // false when a database error ended it.
     bool Seleccion_RTPT(const QStringList& sString_Instrumento, const limits::Group& group,
                         const limits::Combination& combination, const QHash<QString, int>& meses);
 
-  private:
     bool stop();
     void error(const QString& modulo, const QString& texto, const QString& emisor = {});
+
+  private:
+    void refuse(const QString& message);  // the run's stop with its message
+    bool hasLimitsInForce();
+    void loadSensitivities();
+    void portfolioTotals();
+    void positionKeys();
     bool admit(const core::Query& row, const limits::Group& group, const limits::Combination& combination,
                const QHash<QString, int>& meses, QString& rating, QString& emisor, double& grupoClasif,
                double& rate);
     bool unratedAdmitted(const QString& grupo);
     bool stopped_ = false;
+    bool refused_ = false;
 };

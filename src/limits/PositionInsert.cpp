@@ -114,6 +114,18 @@ QString tickerInForce(const QString& tickerColumn) {
         .arg(tickerColumn);
 }
 
+QString tickerState(TickerState state) {
+    if (state == TickerState::None) {
+        return QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM YQ_FIN_NEM_RVARI_EST e WHERE e.Codigo_Nemotecnico = a.Nemotecnico)");
+    }
+    return QStringLiteral(
+               " AND EXISTS (SELECT 1 FROM YQ_FIN_NEM_RVARI_EST e WHERE e.Codigo_Nemotecnico = a.Nemotecnico"
+               " AND e.Codigo_Estado = '%1' AND e.Fecha_Desde <= :Fecha_Cierre"
+               " AND (e.Fecha_Hasta IS NULL OR e.Fecha_Hasta >= :Fecha_Cierre))")
+        .arg(state == TickerState::Listed ? QStringLiteral("COTIZADO") : QStringLiteral("NOCOTIZADO"));
+}
+
 QString implies(const QString& transaction, const QString& implication, bool present) {
     return QStringLiteral(" AND %1 EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Codigo_Transaccion = %2"
                           " AND i.Implicancia = '%3')")

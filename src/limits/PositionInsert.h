@@ -38,6 +38,10 @@ struct PositionSource {
 PositionValues equityValues();
 // Joins the ticker's version in force at :Fecha_Cierre as alias n on the source's ticker column.
 QString tickerInForce(const QString& tickerColumn);
+// The state of an equity ticker at :Fecha_Cierre: listed, unlisted or without any state row.
+enum class TickerState { Unlisted, Listed, None };
+// A condition (" AND ...") that the ticker of alias a is in that state.
+QString tickerState(TickerState state);
 // A condition that the transaction carries (or, with present false, does not carry) the implication.
 QString implies(const QString& transaction, const QString& implication, bool present = true);
 

@@ -24,19 +24,8 @@ const QString kNoOrigin = QStringLiteral(" AND (d.ORIGEN_POSICION IS NULL OR TRI
 
 const QString kTicker = limits::tickerInForce(QStringLiteral("a.Nemotecnico"));
 
-enum class TickerState { Unlisted, Listed, None };
-
-QString tickerState(TickerState state) {
-    if (state == TickerState::None) {
-        return QStringLiteral(
-            " AND NOT EXISTS (SELECT 1 FROM YQ_FIN_NEM_RVARI_EST e WHERE e.Codigo_Nemotecnico = a.Nemotecnico)");
-    }
-    return QStringLiteral(
-               " AND EXISTS (SELECT 1 FROM YQ_FIN_NEM_RVARI_EST e WHERE e.Codigo_Nemotecnico = a.Nemotecnico"
-               " AND e.Codigo_Estado = '%1' AND e.Fecha_Desde <= :Fecha_Cierre"
-               " AND (e.Fecha_Hasta IS NULL OR e.Fecha_Hasta >= :Fecha_Cierre))")
-        .arg(state == TickerState::Listed ? QStringLiteral("COTIZADO") : QStringLiteral("NOCOTIZADO"));
-}
+using limits::TickerState;
+using limits::tickerState;
 
 PositionSource b1Rows() {
     PositionSource s;

@@ -49,6 +49,15 @@ class TDM_Rutinas_CalculoLimites {
                                            double fValor_nominal, double& fPorcentaje_Deuda_Garantia,
                                            QString& Modulo_Err, QString& String_Err, bool& Result);
 
+    // The strategy of a position at the date: its ticker's for the portfolio, else its ticker's for
+    // every portfolio, else that of a purchase of the ticker not annulled; empty when none.
+    // Database errors are not caught.
+    QString Busca_Estrategia_RV(const QString& sEmpresa, const QString& sTransaccion, const QString& sCartera,
+                                const QString& sNemotecnico, const QString& sESTRATEGIA, TDateTime dFecha_Cierre);
+    // The strategy of an operation or forward not annulled; empty when none.
+    QString Busca_Estrategia(const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio_Interno,
+                             const QString& sESTRATEGIA, TDateTime dFecha_Cierre);
+
   private:
     // Runs one builder statement with the stamp, the closing date, the group and the lists bound;
     // false after showing a rejection.

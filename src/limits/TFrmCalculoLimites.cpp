@@ -171,38 +171,6 @@ void TFrmCalculoLimites::FormCreate() {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    T_TmpLimites.setName(QStringLiteral("T_TmpLimites"));
-    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, core::FieldType, int>>{
-             {"Cartera", core::FieldType::String, 10},           {"Codigo_Limite", core::FieldType::String, 30},
-             {"Tipo_Limite", core::FieldType::String, 10},       {"Emisor", core::FieldType::String, 10},
-             {"Instrumento", core::FieldType::String, 10},       {"Nemotecnico", core::FieldType::String, 30},
-             {"Moneda_Instrum", core::FieldType::String, 15},    {"Grupo_Emisor", core::FieldType::String, 10},
-             {"Porcentaje_Min", core::FieldType::Float, 0},      {"Porcentaje", core::FieldType::Float, 0},
-             {"Valor_Pte_Cartera", core::FieldType::Float, 0},   {"Minimo_Permitido", core::FieldType::Float, 0},
-             {"Maximo_Permitido", core::FieldType::Float, 0},    {"Margen", core::FieldType::Float, 0},
-             {"Matriz", core::FieldType::String, 10},            {"Series_Inscritas", core::FieldType::String, 60},
-             {"Tipo_Clasif", core::FieldType::String, 10},       {"Grupo_Clasif", core::FieldType::Float, 0},
-             {"CREDENCIAL_DEUDOR", core::FieldType::String, 20}, {"NOMBRE_DEUDOR", core::FieldType::String, 60},
-             {"Id_Credito", core::FieldType::String, 30}}) {
-        T_TmpLimites.addField(QString::fromLatin1(name), type, size);
-    }
-    T_TmpDatosLimite.setName(QStringLiteral("T_TmpDatosLimite"));
-    for (const auto& [name, type, size] : std::initializer_list<std::tuple<const char*, core::FieldType, int>>{
-             {"Empresa", core::FieldType::String, 10},         {"Cartera", core::FieldType::String, 10},
-             {"Transaccion", core::FieldType::String, 10},     {"Folio_interno", core::FieldType::String, 15},
-             {"Item_OMD", core::FieldType::Float, 0},          {"Nemotecnico", core::FieldType::String, 30},
-             {"Emisor", core::FieldType::String, 10},          {"Instrumento", core::FieldType::String, 10},
-             {"Serie", core::FieldType::String, 30},           {"Valor_Nominal", core::FieldType::Float, 0},
-             {"Saldo_Insoluto", core::FieldType::Float, 0},    {"Monto_Inscrito", core::FieldType::Float, 0},
-             {"Valor_Pte_mc_Cpa", core::FieldType::Float, 0},  {"Clasif_Riesgo", core::FieldType::String, 10},
-             {"Moneda_Instrum", core::FieldType::String, 15},  {"Codigo_Limite", core::FieldType::String, 30},
-             {"Codigo_RTPR", core::FieldType::String, 10},     {"Grupo_Emisor", core::FieldType::String, 10},
-             {"Matriz", core::FieldType::String, 10},          {"Series_Inscritas", core::FieldType::String, 60},
-             {"Clasif_Limite", core::FieldType::String, 10},   {"Tipo_Clasif", core::FieldType::String, 10},
-             {"Grupo_Clasif", core::FieldType::Float, 0}}) {
-        T_TmpDatosLimite.addField(QString::fromLatin1(name), type, size);
-    }
-
     bSBS = DM_Comun().transaccion_implica(QStringLiteral("LIMITES"), QStringLiteral("SBS"));
     Chk_SBS11052->setVisible(bSBS);
     BTN_Buscar->setVisible(!bSBS);
@@ -389,6 +357,11 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
     Run.in.sNorma = sNorma;
     Run.in.bSBS = bSBS;
     Run.stamp.pid = DM_Global_Var().fPid;
+    Run.caption = caption;
+    Run.bConsolidado = Chk_Carteras->isChecked();
+    Run.sCombo_Cartera = Combo_Cartera->currentText();
+    Run.bComparacion = bComparacion;
+    Run.bSensibilizacion = bSensibilizacion;
     limits::RunOutcome outcome = limits::RunOutcome::Failed;
     try {
         core::Query q(dmBaseDatos().Conexion_BaseDatos);
@@ -418,14 +391,18 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
     showErrors();
     switch (outcome) {
         case limits::RunOutcome::Done:
-            // The positions are ready, but the rule engine that computes the limits is not built
-            // yet: the run must not read as finished.
-            Registro_Log::carga_estado(3);
-            core::ui().error(caption, QStringLiteral("Cálculo de Límites no disponible en esta versión"));
+            Registro_Log::carga_estado(1);
             break;
         case limits::RunOutcome::Cancelled:
             Registro_Log::carga_estado(0);
-            core::ui().error(caption, QStringLiteral("Proceso Abortado por Usuario"));
+            core::ui().information(caption, QStringLiteral("Proceso Abortado Por Usuario"));
+            break;
+        case limits::RunOutcome::Refused:
+            if (Run.bCerrarForm) {
+                close();
+            } else {
+                Ed_Proceso->setFocus();
+            }
             break;
         case limits::RunOutcome::Failed:
             Registro_Log::carga_estado(3);

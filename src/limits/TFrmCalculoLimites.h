@@ -1,8 +1,8 @@
 #pragma once
 // "Cálculo Limites de Inversión": one limits process for a date, a set of portfolios and a
-// presentation currency. "&Proceso" checks the inputs, opens the process-log entry and runs the
-// selection of every instrument group's positions into T_TmpDatos with its progress and abort;
-// the error grid shows the run's error list.
+// presentation currency. "&Proceso" checks the inputs, opens the process-log entry, selects every
+// instrument group's positions into T_TmpDatos and applies every limit of the process to them,
+// with its progress and abort; the error grid shows the run's error list.
 
 #include <QWidget>
 
@@ -69,9 +69,9 @@ class TFrmCalculoLimites : public QWidget {
     QString sString_Empresas, sString_Carteras;
     QString sMoneda_Nacional;
 
-    core::MemTable T_TmpLimites;
-    core::MemTable T_TmpDatosLimite;
     TCalculoLimitesRun Run;  // its T_TmpDatos holds the run's positions
+    core::MemTable& T_TmpLimites = Run.T_TmpLimites;
+    core::MemTable& T_TmpDatosLimite = Run.T_TmpDatosLimite;
 
     void FormCreate();
     void Habilita_Campos();

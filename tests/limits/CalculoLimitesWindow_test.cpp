@@ -11,6 +11,7 @@
 
 #include "core/db/Query.h"
 #include "limits/TFrmCalculoLimites.h"
+#include "reports/processlog/Registro_Log.h"
 #include "reports/errors/TFrmReportErrores.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -124,9 +125,11 @@ TEST(CalculoLimitesWindow, ARunIsWholeOrLeavesNothing) {
         EXPECT_EQ(outcome, fault ? limits::RunOutcome::Failed : limits::RunOutcome::Done);
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_TEMP_LIMITE"_s), 0);
         EXPECT_EQ(form.Run.T_TmpDatos.recordCount() > 0, !fault);
-        // Without the rule engine a prepared run says so, never that it finished.
+        // A failed run never reads as finished, and keeps no outcome.
         EXPECT_FALSE(env.ui().lastMessage().text.contains(u"Terminado"_s)) << env.ui().lastMessage().text.toStdString();
-        EXPECT_EQ(env.ui().lastMessage().text == u"Cálculo de Límites no disponible en esta versión"_s, !fault);
+        if (fault) {
+            EXPECT_EQ(form.T_TmpLimites.recordCount(), 0);
+        }
         EXPECT_TRUE(form.BTN_Calculo->isEnabled());
         EXPECT_FALSE(form.BTN_Calcelar->isEnabled());
         EXPECT_GT(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG_DET"_s), 0) << "the run is in the process log";
@@ -141,4 +144,48 @@ TEST(CalculoLimitesWindow, WithoutTheComparisonColumnTheFeatureIsOff) {
     TFrmCalculoLimites form;
     EXPECT_FALSE(form.bComparacion);
     EXPECT_TRUE(env.ui().messages().isEmpty());
+}
+
+TEST(CalculoLimitesWindow, HowARunEnds) {
+    struct Case {
+        const char* name;
+        const char* proceso;
+        bool stop;
+        limits::RunOutcome outcome;
+        const char* message;  // the last one said; none for a run that ends done
+        int estado;           // of the process log entry; -1: left open
+    };
+    const Case cases[] = {
+        {"done", "SBS-1041", false, limits::RunOutcome::Done, nullptr, 1},
+        {"stopped", "SBS-1041", true, limits::RunOutcome::Cancelled, "Proceso Abortado Por Usuario", 0},
+        {"no limit of the process", "TLIM2", false, limits::RunOutcome::Refused,
+         " No existe Definición de Límites para Datos Ingresados", -1},
+    };
+    for (const Case& c : cases) {
+        test::TestEnv env(test::TestEnv::WithDemoData);
+        demoSession(env);
+        env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'TLIM2', 'Sin límites')"_s);
+        TFrmCalculoLimites form;
+        fill(form, u"Ed_Proceso"_s, QString::fromLatin1(c.proceso));
+        fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
+        choosePortfolios(form);
+        if (c.stop) form.Run.cancelled = [] { return true; };
+        env.ui().clear();
+        EXPECT_EQ(form.BTN_CalculoClick(), c.outcome) << c.name;
+        if (c.message != nullptr) {
+            EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(c.message)) << c.name;
+        } else {
+            EXPECT_TRUE(env.ui().messages().isEmpty()) << c.name << ": " << env.ui().lastMessage().text.toStdString();
+            EXPECT_GT(form.T_TmpLimites.recordCount(), 0) << c.name;
+        }
+        if (c.estado >= 0) {
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG_DET WHERE Campo = 'ESTADO DE TERMINO' AND Valor = '%1'"_s.arg(
+                          reports::processEndStateText(c.estado))),
+                      1)
+                << c.name;
+        } else {
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG_DET WHERE Campo = 'ESTADO DE TERMINO'"_s), 0) << c.name;
+        }
+        EXPECT_TRUE(form.BTN_Calculo->isEnabled()) << c.name;
+    }
 }

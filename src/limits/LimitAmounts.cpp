@@ -1,0 +1,352 @@
+// Which positions of a group a limit counts, with which amount, and where the amount is summed.
+
+#include <QCoreApplication>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "limits/LimitEngine.h"
+#include "limits/LimitQueries.h"
+#include "limits/LimitsRun.h"
+#include "limits/TDM_Rutinas_CalculoLimites.h"
+#include "records/ValuationRecords.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/lookups/DM_Carteras.h"
+#include "session/lookups/DM_Codigos_generales.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+#include "session/lookups/DM_Paises.h"
+
+namespace limits {
+
+namespace {
+
+bool compare(const QString& op, double x, double y) {
+    static const QStringList known{QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
+                                   QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+    if (!known.contains(op)) return true;  // an operator nobody knows lets the position pass
+    return DM_Comun().Aplica_Operacion_lim(op, x, y);
+}
+
+}  // namespace
+
+void LimitEngine::addTo(QList<KeyTotal>& list, const QString& key, double amount) {
+    for (KeyTotal& e : list) {
+        if (e.key == key) {
+            e.valor += amount;
+            return;
+        }
+    }
+}
+
+// A list of a limit (its portfolios, or a group's tickers), read once per run; empty: no restriction.
+const QStringList& LimitEngine::listOf(QHash<QString, QStringList>& cache, const QString& key, const QString& sql,
+                                       const LimitDef& limit, const QString& rtpr) {
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QStringList list;
+    core::Query q = prepared(sql);
+    q.bind(QStringLiteral(":Proceso"), limit.proceso);
+    q.bind(QStringLiteral(":Codigo"), limit.codigo);
+    q.bindDate(QStringLiteral(":Fecha"), limit.fechaDesde);
+    if (!rtpr.isNull()) q.bind(QStringLiteral(":Rtpr"), rtpr);
+    q.exec();
+    while (q.next()) list << q.asString(0).trimmed();
+    return *cache.insert(key, list);
+}
+
+bool LimitEngine::inPortfolioList(const LimitDef& limit, const QString& cartera) {
+    const QStringList& list =
+        listOf(portfolioLists_, limit.codigo,
+               QStringLiteral("SELECT Cartera FROM YQ_SUP_251_LIM_CARTERA WHERE Proceso = :Proceso"
+                              " AND Codigo_Limite = :Codigo AND Fecha_Desde = :Fecha"),
+               limit);
+    return list.isEmpty() || list.contains(cartera);
+}
+
+bool LimitEngine::inTickerList(const LimitDef& limit, const QString& rtpr, const QString& nemotecnico) {
+    const QStringList& list =
+        listOf(tickerLists_, limit.codigo + QLatin1Char('\x1f') + rtpr,
+               QStringLiteral("SELECT Codigo_Nemotecnico FROM YQ_SUP_251_LIM_NEMO WHERE Proceso = :Proceso"
+                              " AND Codigo_Limite = :Codigo AND Fecha_Desde = :Fecha AND Codigo_RTPR = :Rtpr"),
+               limit, rtpr);
+    return list.isEmpty() || list.contains(nemotecnico);
+}
+
+bool LimitEngine::meetsConditions(const LimitDef& limit, const LimitDetail& detail, int row) {
+    const core::MemTable& p = run_.T_TmpDatos;
+    auto text = [&](const char* f) { return p.at(row, QString::fromLatin1(f)).asString().trimmed(); };
+    const QString emisor = text("Emisor");
+    const QString instrumento = text("Instrumento");
+    const QString serie = text("Serie");
+    const QString nemotecnico = text("Nemotecnico");
+    const QString cartera = text("Cartera");
+    const QString tipo = text("Tipo_Instrum");
+    TdmComunInversiones& inv = DM_ComunInversiones();
+
+    // Portfolio: its node in the limit's classification, else the limit's portfolio list.
+    bool nodeMatched = false;
+    if (!limit.clasifCartera.isEmpty() && limit.nodo != 0) {
+        double nodo = 0;
+        inv.Determina_Nodo_Clasificacion(QStringLiteral("CARTERA"), cartera, limit.clasifCartera, nodo);
+        if (nodo == 0 || nodo != limit.nodo) return false;
+        nodeMatched = true;
+    }
+    if (!nodeMatched && !inPortfolioList(limit, cartera)) return false;
+    if (!inTickerList(limit, detail.codigoRtpr, nemotecnico)) return false;
+
+    if (!detail.estrategia.isEmpty()) {
+        TDM_Rutinas_CalculoLimites rutinas(run_.stamp);
+        const QString estrategia =
+            tipo == QLatin1String("R")
+                ? rutinas.Busca_Estrategia_RV(text("Empresa"), QStringLiteral("CRV"), cartera, nemotecnico,
+                                              run_.sEstrategia, fecha_)
+                : rutinas.Busca_Estrategia(text("Empresa"), text("Transaccion"), text("Folio_interno"),
+                                           run_.sEstrategia, fecha_);
+        if (estrategia.trimmed() != detail.estrategia) return false;
+    }
+
+    if (!detail.nacion.isEmpty()) {
+        const double item = DM_Identidad_Direccion().default_direccion(emisor, fecha_);
+        const QString geo = DM_Identidad_Direccion().Codigo_Geo_IdDir(emisor, item);
+        const QString pais = DM_Paises().Pais_Para_CodGeo(geo).trimmed();
+        if (pais.isEmpty()) {
+            run_.error(QStringLiteral("Dirección, Pais Emisor :"),
+                       QStringLiteral(" Error en dirección(") + QString::number(item) + QStringLiteral("), Emisor: ") +
+                           emisor + QStringLiteral(".") + QStringLiteral(" No se Encuentra país para Dirección. "));
+            return false;
+        }
+        const QString nacion = DM_Paises().Nacion_Pais(pais).trimmed();
+        if (nacion.isEmpty()) {
+            run_.error(QStringLiteral(" Nación Pais :"), QStringLiteral(" Error en Definición de Nación para Pais : ") +
+                                                             pais + QStringLiteral(" Emisor : ") + emisor);
+            return false;
+        }
+        if (nacion != detail.nacion) return false;
+    }
+
+    if (!detail.sinPresBursatil.isEmpty() && detail.sinPresBursatil != QLatin1String("N") &&
+        p.at(row, QStringLiteral("Presencia_Bursatil")).asFloat() > 0) {
+        return false;
+    }
+
+    if (!detail.clasif251.isEmpty() && detail.nodo != 0) {
+        double nodo = 0;
+        inv.Determina_Nodo_Clasificacion(tipo == QLatin1String("R") ? QStringLiteral("NEMRVAR") : QStringLiteral("NEMOTECNIC"),
+                                         nemotecnico, detail.clasif251, nodo);
+        if (nodo != detail.nodo) return false;
+    }
+
+    if (!detail.clasifRiesgo.isEmpty()) {
+        bool found = false;
+        QString identidad, ins, ser;
+        TDateTime emision = 0;
+        DM_Ayuda_Nemotecnicos().Leer_Nemotecnico(nemotecnico, QString(), found, identidad, ins, ser, emision);
+        const QString emisorClasif = found && !identidad.trimmed().isEmpty() ? identidad.trimmed() : emisor;
+        QString origen = detail.clasificadora;
+        if (origen.isEmpty()) {
+            origen = DM_Codigos_generales().default_codgen(QStringLiteral("AGENCIACLA"), QStringLiteral("FI"), QString());
+        }
+        QString tipoClasif, pagador, clasificacion;
+        double factor = 0;
+        DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisorClasif, instrumento, serie, nemotecnico, fecha_,
+                                                                 origen, tipoClasif, false, clasificacion, factor, pagador);
+        clasificacion = clasificacion.trimmed();
+        sClasificacion_Riesgo = clasificacion;
+        const QString partes = QStringLiteral(" Instrumento: ") + instrumento + QStringLiteral(" Serie: ") + serie +
+                               QStringLiteral(" Nemotecnico: ") + nemotecnico;
+        if (clasificacion.isEmpty()) {
+            if (detail.incluyeSinClasif != QLatin1String("S")) {
+                run_.error(QStringLiteral("Clasificación de Riesgo "),
+                           QStringLiteral("No Existe Clasif.de Riesgo (Valorización) Emisor: ") + emisorClasif + partes);
+                return false;
+            }
+            if (limit.codigoPorcentaje == QLatin1String("EMISION") || limit.codigoPorcentaje == QLatin1String("EMISION-VC")) {
+                run_.error(QStringLiteral(" Clasificación de Riesgo "),
+                           QStringLiteral(" No existe Clasif.de riesgo vigente Emisor: ") + emisor + partes);
+            }
+        } else if (!DM_FuncionesMemory().Aplica_Operacion_Clasif_Riesgo_Mem(clasificacion, detail.clasifRiesgo,
+                                                                           detail.operacion, QStringLiteral("N"), tipo)) {
+            return false;
+        }
+    }
+
+    if (detail.presenciaBursatil != 0 && !detail.operacion.isEmpty() && tipo == QLatin1String("R") &&
+        !DM_Comun().Aplica_Operacion_lim(detail.operacion, p.at(row, QStringLiteral("Presencia_Bursatil")).asFloat(),
+                                         detail.presenciaBursatil)) {
+        return false;
+    }
+
+    if (!detail.emisor.isEmpty() && emisor != detail.emisor) return false;
+
+    if (!detail.operadorMotivo.isEmpty() && !detail.motivo.isEmpty()) {
+        const QString motivo = text("Motivo");
+        if (detail.operadorMotivo == QLatin1String("=") && motivo != detail.motivo) return false;
+        if (detail.operadorMotivo == QLatin1String("<>") && motivo == detail.motivo) return false;
+    }
+
+    if (!detail.operadorDuration.isEmpty() &&
+        !compare(detail.operadorDuration, p.at(row, QStringLiteral("Duration")).asFloat(), detail.duration)) {
+        return false;
+    }
+
+    if (detail.anosVcto != 0 && !detail.fechaRefVcto.isEmpty()) {
+        TRegistro_Fechas fechas;
+        fechas.Fecha_Calculo = fecha_;
+        fechas.Fecha_Compra = p.at(row, QStringLiteral("Fecha_Operacion")).asDate();
+        fechas.Fecha_Emision = p.at(row, QStringLiteral("Fecha_Emision")).asDate();
+        fechas.Fecha_Vencimiento = p.at(row, QStringLiteral("Fecha_Vcto")).asDate();
+        fechas.Fecha_Pago = fechas.Fecha_Compra;
+        TDateTime resultado = 0;
+        QString modulo, texto;
+        bool ok = false;
+        inv.Tratamiento_Fecha(detail.fechaRefVcto, fechas, resultado, modulo, texto, ok);
+        if (!ok || resultado == 0) return false;
+        if (!compare(detail.operadorPlazo, (resultado - fecha_) / 365.25, detail.anosVcto)) return false;
+    }
+    return true;
+}
+
+void LimitEngine::countPosition(const LimitDef& limit, const LimitDetail& detail, int row) {
+    core::MemTable& p = run_.T_TmpDatos;
+    auto num = [&](const char* f) { return p.at(row, QString::fromLatin1(f)).asFloat(); };
+    auto text = [&](const char* f) { return p.at(row, QString::fromLatin1(f)).asString().trimmed(); };
+    sClasificacion_Riesgo.clear();
+
+    double amount = num("Valor_Final_svs_mc");
+    auto byKind = [&](const QString& kind) {
+        if (kind == QLatin1String("VP")) amount = num("Valor_Pte_mc_Cpa");
+        else if (kind == QLatin1String("VM")) amount = num("Valor_Pte_mc_Mdo");
+        else if (kind == QLatin1String("VX")) amount = num("Valor_Pte_mc_Mix");
+        else if (kind == QLatin1String("VN")) amount = num("Valor_Nominal");
+        else if (kind == QLatin1String("SI")) amount = num("Saldo_Insoluto");
+    };
+    if (limit.codigoPorcentaje == QLatin1String("VP") || limit.codigoPorcentaje == QLatin1String("VM") ||
+        limit.codigoPorcentaje == QLatin1String("VX")) {
+        byKind(limit.codigoPorcentaje);
+    }
+    if (run_.bComparacion) byKind(limit.valorComparacion);
+
+    if (run_.bSensibilizacion) {
+        const QString proceso = limit.codigoPorcentaje.isEmpty() ? limit.valorComparacion : limit.codigoPorcentaje;
+        double sum = 0;
+        for (const KeyTotal& e : std::as_const(data_.Reg_Otra_Valuacion)) {
+            if (e.key.isEmpty() || e.key != proceso) continue;
+            core::Query q(dmBaseDatos().Conexion_BaseDatos);
+            q.prepare(QStringLiteral(
+                "SELECT c.Moneda_Cartera as Moneda_Informe, a.Valor_Valuacion_MC as Valor_Valuacion_MC"
+                " FROM YQ_RES_SENSIBILIZACION a, YQ_FIN_CARTERAS c WHERE a.Fecha_Cierre = :fecha AND a.PROCESO = :proceso"
+                " AND a.FOLIO_INTERNO = :folio_interno AND a.ITEM_OMD = :item_omd AND a.Transaccion = :transaccion"
+                " AND a.empresa = :empresa AND a.Cartera = c.Cod_Cartera"));
+            q.bindDate(QStringLiteral(":fecha"), fecha_);
+            q.bind(QStringLiteral(":proceso"), proceso);
+            q.bind(QStringLiteral(":folio_interno"), text("Folio_interno"));
+            q.bind(QStringLiteral(":item_omd"), num("Item_OMD"));
+            q.bind(QStringLiteral(":transaccion"), text("Transaccion"));
+            q.bind(QStringLiteral(":empresa"), text("Empresa"));
+            q.exec();
+            if (!q.next()) continue;
+            double rate = 1;
+            if (!exchange(q.asString(0).trimmed(), rate)) {
+                run_.error(QStringLiteral("Proceso Limite"), QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ") +
+                                                                 core::DateToStr(fecha_) + QStringLiteral(" - ") +
+                                                                 q.asString(0).trimmed());
+                return;
+            }
+            sum += q.asDouble(1) * rate;
+        }
+        if (sum > 0) amount = sum;
+    }
+
+    if (!meetsConditions(limit, detail, row)) return;
+
+    const QString emisor = text("Emisor");
+    const QString nemotecnico = text("Nemotecnico");
+    sSeries_Inscritas.clear();
+    if ((limit.codigoPorcentaje == QLatin1String("EMISION") || limit.codigoPorcentaje == QLatin1String("EMISION-VC")) &&
+        !issueAmount(limit, row)) {
+        return;
+    }
+    const QString& suma = limit.sumaInversion;
+    if (suma == QLatin1String("EMICLASIF")) {
+        for (KeyTotal& e : data_.Reg_Grupos_EmiClasif) {
+            if (e.key == text("Tipo_Clasif") && e.numero == num("Grupo_Clasif")) {
+                e.valor += amount;
+                break;
+            }
+        }
+    } else if (suma == QLatin1String("EMIGRUPO")) {
+        addTo(data_.Reg_Grupos_Emisores, text("Grupo_Emisor"), amount);
+    } else if (suma == QLatin1String("EMIINSTRUM") || suma == QLatin1String("EMIFILIAL")) {
+        if (limit.relacionCia == QLatin1String("RELACION")) {
+            QString descripcion, identidad, moneda, prorrateo;
+            bool found = false;
+            DM_Carteras().Leer_Cartera(DM_Variables_Menu().sEmpresa_Usuario, text("Cartera"), descripcion, identidad,
+                                       moneda, prorrateo, found);
+            if (!found) return;
+            sMoneda_Redondeo = moneda.trimmed();
+            if (DM_ComunInversiones().Emisores_Relacionado_Cia(identidad.trimmed(), emisor, fecha_)) {
+                amount = DM_FuncionesMemory().Redondeo_moneda_Mem(sMoneda_Redondeo, fecha_,
+                                                                  amount * limit.porcentajeCia / 100);
+            }
+        }
+        addTo(data_.Reg_Emisores, emisor, amount);
+    }
+    if (limit.codigoPorcentaje == QLatin1String("ACCIONES") || limit.codigoPorcentaje == QLatin1String("CUOTAS")) {
+        for (KeyTotal& e : data_.Reg_Emisores_Nem) {
+            if (e.key3 == nemotecnico) {
+                e.valor += amount;
+                break;
+            }
+        }
+    }
+    if (limit.either(QStringLiteral("ACCIONES"))) {
+        // The issuer's subscribed shares travel with the position; a ticker's own figure wins.
+        double suscritas = readIssuerFacts(emisor, fecha_).accSuscritas;
+        if (const std::optional<double> suscrito = subscribedOfTicker(nemotecnico, fecha_)) suscritas = *suscrito;
+        p.setRecNo(row + 1);  // the positions table has neither filter nor index
+        p.edit();
+        p.field(QStringLiteral("Monto_Inscrito")).setAsFloat(suscritas);
+        p.post();
+        amount = num("Valor_Pte_mc_Cpa");
+    }
+    if (suma == QLatin1String("IDEMDEUDOR")) addTo(data_.Reg_Deudores_Mem, text("CREDENCIAL_DEUDOR"), amount);
+    else if (suma == QLatin1String("CREDITO")) addTo(data_.Reg_Creditos_Mem, text("Id_Credito"), amount);
+    else if (suma == QLatin1String("SUMNEMOTEC")) {
+        for (KeyTotal& e : data_.Reg_Emisor_Nemo) {
+            if (e.key3 == nemotecnico) {
+                e.valor += amount;
+                break;
+            }
+        }
+    }
+    if (limit.codigoPorcentaje == QLatin1String("PASIVOS")) addTo(data_.Reg_Monedas, text("Moneda_Instrum"), amount);
+    fValor_Pte_MC_Cpa += amount;
+
+    auto appendOnce = [this](const QString& value) {
+        if (!sInstrumentos.contains(value)) sInstrumentos += value + QLatin1Char(';');
+    };
+    if (limit.tipoLimite == QLatin1String("INSTRUMENT")) appendOnce(text("Instrumento"));
+    if (text("Tipo_Grupo") == QLatin1String("TRANSACCIO")) appendOnce(text("Transaccion"));
+
+    core::MemTable& d = run_.T_TmpDatosLimite;
+    d.append();
+    for (const char* f : {"Empresa", "Cartera", "Transaccion", "Folio_interno", "Nemotecnico", "Emisor", "Instrumento",
+                          "Serie", "Moneda_Instrum", "Codigo_RTPR", "Grupo_Emisor", "Tipo_Clasif"}) {
+        d.field(QString::fromLatin1(f)).setAsString(text(f));
+    }
+    for (const char* f : {"Item_OMD", "Valor_Nominal", "Saldo_Insoluto", "Monto_Inscrito", "Grupo_Clasif"}) {
+        d.field(QString::fromLatin1(f)).setAsFloat(num(f));
+    }
+    d.field(QStringLiteral("Valor_Pte_mc_Cpa")).setAsFloat(amount);
+    d.field(QStringLiteral("Series_Inscritas")).setAsString(sSeries_Inscritas);
+    d.field(QStringLiteral("Clasif_Riesgo")).setAsString(sClasificacion_Riesgo);
+    d.field(QStringLiteral("Clasif_Limite")).setAsString(detail.clasifRiesgo);
+    d.field(QStringLiteral("Codigo_Limite")).setAsString(limit.codigo);
+    d.post();
+    included_ = true;
+}
+
+}  // namespace limits
