@@ -10,7 +10,7 @@
 
 #include "../reports/WorkbookReader_test.h"
 #include "caches/DM_FuncionesMemory.h"
-#include "DemoRun.h"
+#include "Anexo4Run.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Global_Var.h"
 #include "support/FaultInjection.h"
@@ -22,23 +22,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using tsa::annex4::TFrmAnexo4;
-
-class Anexo4Window : public tsa_test::DemoRun {
-  protected:
-    void SetUp() override {
-        DemoRun::SetUp();
-        tsa::ArgumentosTSA a = argumentos(true);
-        a.Incorpora_Flujos_Externos = true;
-        dm.Calcula_TSA(a);
-        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
-        DM_Variables_Menu().sDirExcel = temp.path();
-        DM_Variables_Menu().sDesplegar = u"SI"_s;
-        DM_Variables_Menu().sExtencion = u"XLSX"_s;
-    }
-    std::string rows(const QString& sql) { return test::tableRows(env, sql).toStdString(); }
-    QTemporaryDir temp;
-    reports::ScopedFileOpener opener;
-};
+using tsa_test::Anexo4Window;
 
 // The instrument columns of Tables 1A and 1B: the fixed-income bond in column 2, real estate in 3,
 // titled columns up to the total in 19.
@@ -231,6 +215,7 @@ TEST_F(Anexo4Data, InTheRiskBasedBranchTheProcessesScenarioNamesTheLiabilities) 
 }
 
 TEST_F(Anexo4Data, TheRiskClassificationTableNeedsEveryInstrumentClassified) {
+    env.exec(u"DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Codigo_Clasif = 'CLATSA'; DELETE FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = 'CLATSA'"_s);
     TFrmAnexo4 w;
     w.show();
     w.EdfechaProceso->setText(u"28/06/2024"_s);

@@ -1,10 +1,8 @@
 #include "tsa/annex4/Anexo4Libro.h"
 
-#include <array>
-#include <vector>
-
 #include "core/Ui.h"
 #include "reports/export/RPreview.h"
+#include "tsa/annex4/Anexo4Matrices.h"
 #include "tsa/annex4/ResultRows.h"
 
 namespace tsa::annex4 {
@@ -13,28 +11,12 @@ namespace {
 
 const QString kCaption = QStringLiteral("Creación de tabla Temporal Anexo 4");
 
-// The month-by-column amounts and the instruments of each column: fixed arrays that live as long
-// as the program, so that a step allocates nothing per month or column.
-struct Matrices {
-    std::array<std::array<double, kColumns + 1>, kMonths + 1> Matrix{};
-    std::vector<QString> instrumentos = std::vector<QString>((kMonths + 1) * (kColumns + 1));
-    QString& Matrix_Instrumentos(int row, int column) { return instrumentos[row * (kColumns + 1) + column]; }
-    void clearAmounts() {
-        for (int b = 1; b <= kMonths; ++b)
-            for (int c = 1; c <= kColumns; ++c) Matrix[b][c] = 0;
-    }
-    void clearInstruments() {
-        for (int b = 1; b <= kMonths; ++b)
-            for (int c = 1; c <= kColumns; ++c) Matrix_Instrumentos(b, c).clear();
-    }
-};
+}  // namespace
 
 Matrices& matrices() {
     static Matrices m;
     return m;
 }
-
-}  // namespace
 
 void Anexo4Libro::show(const QString& text) {
     if (progress) progress(text);

@@ -40,6 +40,11 @@ namespace {
 const QString kCaption = QStringLiteral("Anexo4 para T.S.A..");
 const QString kCheckCaption = QStringLiteral("Creación de tabla Temporal Anexo 4");
 
+// Where the files go: the session's folder, or the exports' folder when it names none.
+QString carpetaSalida() {
+    return DM_Variables_Menu().sDirExcel.isEmpty() ? reports::ExportFolder() : DM_Variables_Menu().sDirExcel;
+}
+
 const char* const kItems[] = {
     "Tabla 1A: Flujos de Activos Netos de Ajustes",
     "Tabla 1B: Flujos de Activos Netos Sin Castigos de ningún tipo",
@@ -107,6 +112,10 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     };
     datos.progress = progreso;
     libro.progress = progreso;
+    tablaClasificacion.progress = progreso;
+    libro.tablaClasificacionRiesgo = [this](const Anexo4Args& a, const QString& archivo) {
+        return tablaClasificacion.Genera_Tabla_Clasificacion_Riesgo(a, archivo);
+    };
 
     connect(ed_Cod_proceso, &QComboBox::editTextChanged, this, [this] { ed_Cod_procesoChange(); });
     connect(ed_Cod_proceso->lineEdit(), &QLineEdit::editingFinished, this, [this] {
@@ -118,9 +127,7 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] {
-        core::ui().error(kCaption, QStringLiteral("XML no disponible en esta versión"));
-    });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button2, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -244,8 +251,7 @@ bool TFrmAnexo4::Button1Click() {
     const QString extension = reports::workbookExtension();
     if (DM_Variables_Menu().sDesplegar != QLatin1String("NO")) {
         const QTime t = core::ToQDateTime(DM_Comun().fecha_hora_Servidor()).time();
-        const QString folder = DM_Variables_Menu().sDirExcel.isEmpty() ? reports::ExportFolder() : DM_Variables_Menu().sDirExcel;
-        sArchivo_Excel = QDir(folder).filePath(QStringLiteral("Anexo4_TSA_%1%2%3%4.").arg(t.hour()).arg(t.minute()).arg(t.second()).arg(t.msec()) +
+        sArchivo_Excel = QDir(carpetaSalida()).filePath(QStringLiteral("Anexo4_TSA_%1%2%3%4.").arg(t.hour()).arg(t.minute()).arg(t.second()).arg(t.msec()) +
                                                extension);
     } else {
         const QString elegido = core::ui().saveFileName(windowTitle(), QStringLiteral("Anexo4_TSA"),
@@ -273,6 +279,34 @@ bool TFrmAnexo4::Button1Click() {
     }
     enable();
     if (written) reports::OpenGeneratedFile(sArchivo_Excel);
+    return written;
+}
+
+bool TFrmAnexo4::Button3Click() {
+    if (!session::fields::checkFields(this, windowTitle())) return false;
+    Button1->setEnabled(false);
+    Button3->setEnabled(false);
+    QCoreApplication::processEvents();
+    const auto enable = [this] {
+        Button1->setEnabled(true);
+        Button3->setEnabled(true);
+    };
+    if (genera_datos(1)) {
+        imprime_informe();
+        enable();
+        return false;
+    }
+    const Anexo4Args a = args();
+    bool written = false;
+    try {
+        const QString sugerido = nombreArchivoXml(a.item, a.fecha, DM_Comun().fecha_hora_Servidor());
+        const QString elegido =
+            core::ui().saveFileName(windowTitle(), QDir(carpetaSalida()).filePath(sugerido), QStringLiteral("Archivos XML (*.XML)"));
+        if (!elegido.isEmpty()) written = xml.escribe(a.item, a, elegido);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+    enable();
     return written;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The Annex 4 window: the date and process of an adequacy-test run, the table to produce, and its
-// sheet of the workbook; the reserves and equity of the date are kept from it.
+// sheet of the workbook or its XML file; the reserves and equity of the date are kept from it.
 
 #include <QWidget>
 
 #include "core/db/MemTable.h"
 #include "tsa/annex4/Anexo4Datos.h"
 #include "tsa/annex4/Anexo4Libro.h"
+#include "tsa/annex4/Anexo4Xml.h"
+#include "tsa/annex4/TablaClasificacionRiesgo.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -35,6 +37,8 @@ class TFrmAnexo4 : public QWidget {
 
     Anexo4Datos datos;
     Anexo4Libro libro{datos};
+    TablaClasificacionRiesgo tablaClasificacion{datos};
+    Anexo4Xml xml{datos};
     QString sEscenario_Act, sEscenario_Pas, sEmpresa_Auditora;
     bool bexiste_reinversion = false;
     QString sArchivo_Excel;
@@ -48,6 +52,8 @@ class TFrmAnexo4 : public QWidget {
     void RadioGroup1Click();
     // "Excel": the chosen table's sheet; false when nothing was written.
     bool Button1Click();
+    // "XML": the chosen table's file where the user saves it; false when none was written.
+    bool Button3Click();
     void Button4Click();
     void imprime_informe();
 

@@ -1,0 +1,30 @@
+#pragma once
+// The demo run of 28/06/2024 with its outside flows, ready for the Annex 4 window: its files go to a
+// folder of the test's own, named automatically, and a generated file is noted instead of opened.
+
+#include <QTemporaryDir>
+
+#include "DemoRun.h"
+#include "reports/export/GeneratedFiles.h"
+#include "support/TableRows.h"
+
+namespace tsa_test {
+
+class Anexo4Window : public DemoRun {
+  protected:
+    void SetUp() override {
+        DemoRun::SetUp();
+        tsa::ArgumentosTSA a = argumentos(true);
+        a.Incorpora_Flujos_Externos = true;
+        dm.Calcula_TSA(a);
+        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+        DM_Variables_Menu().sDirExcel = temp.path();
+        DM_Variables_Menu().sDesplegar = u"SI"_s;
+        DM_Variables_Menu().sExtencion = u"XLSX"_s;
+    }
+    std::string rows(const QString& sql) { return test::tableRows(env, sql).toStdString(); }
+    QTemporaryDir temp;
+    reports::ScopedFileOpener opener;
+};
+
+}  // namespace tsa_test
