@@ -17,14 +17,10 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using tsa::annex4::TFrmAnexo4;
 
-class Anexo4Tabla5 : public tsa_test::Anexo4Window {
+class Anexo4Tabla5 : public tsa_test::Anexo4Form {
   protected:
     void SetUp() override {
-        Anexo4Window::SetUp();
-        w = std::make_unique<TFrmAnexo4>();
-        w->show();
-        w->EdfechaProceso->setText(u"28/06/2024"_s);
-        w->ed_Cod_proceso->setEditText(u"PROC-TSA"_s);
+        Anexo4Form::SetUp();
         w->setItem(4);
     }
     // A month's original flows of the run, summed over the instrument's rows.
@@ -39,7 +35,6 @@ class Anexo4Tabla5 : public tsa_test::Anexo4Window {
             out.push_back(exports_test::ReadSheet(w->sArchivo_Excel, i));
         return out;
     }
-    std::unique_ptr<TFrmAnexo4> w;
 };
 
 // Columns of the sheets: A the month, B to O "BB (3)" to "Otros Nac. y Ext. (16)" (K the State's,

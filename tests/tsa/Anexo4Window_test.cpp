@@ -40,15 +40,8 @@ void defineColumns(test::TestEnv& env, const QString& proceso) {
     }
 }
 
-class Anexo4Sheets : public Anexo4Window {
+class Anexo4Sheets : public tsa_test::Anexo4Form {
   protected:
-    void SetUp() override {
-        Anexo4Window::SetUp();
-        w = std::make_unique<TFrmAnexo4>();
-        w->show();
-        w->EdfechaProceso->setText(u"28/06/2024"_s);
-        w->ed_Cod_proceso->setEditText(u"PROC-TSA"_s);
-    }
     // Presses "Excel" for the table; the sheet written, or none.
     std::optional<exports_test::Sheet> excel(int item) {
         w->setItem(item);
@@ -64,7 +57,6 @@ class Anexo4Sheets : public Anexo4Window {
             cells << s.text(QStringLiteral("%1%2").arg(QChar(char16_t(u'A' + c))).arg(row)).trimmed();
         return cells.join(u'|').toStdString();
     }
-    std::unique_ptr<TFrmAnexo4> w;
 };
 
 TEST_F(Anexo4Sheets, Table1ASpreadsTheRunsFlowsOverTheInstrumentColumns) {

@@ -120,15 +120,8 @@ TEST(Anexo4XmlNames, TheSuggestedNamesCarryThePeriodAndTheServersTime) {
     EXPECT_TRUE(nombreArchivoXml(0, fecha, servidor).isEmpty());
 }
 
-class Anexo4Xml : public tsa_test::Anexo4Window {
+class Anexo4Xml : public tsa_test::Anexo4Form {
   protected:
-    void SetUp() override {
-        Anexo4Window::SetUp();
-        w = std::make_unique<TFrmAnexo4>();
-        w->show();
-        w->EdfechaProceso->setText(u"28/06/2024"_s);
-        w->ed_Cod_proceso->setEditText(u"PROC-TSA"_s);
-    }
     // Presses "XML" for the item, saving where the test says; the document read back.
     Documento xml(int item, const QString& nombre = u"anexo4.xml"_s) {
         w->setItem(item);
@@ -146,7 +139,6 @@ class Anexo4Xml : public tsa_test::Anexo4Window {
         EXPECT_EQ(d.raiz.atributos.join(u' ').toStdString(), "rutcia=96812370 dvcia=K periodo=2024-06");
         return d;
     }
-    std::unique_ptr<TFrmAnexo4> w;
 };
 
 TEST_F(Anexo4Xml, TheLiabilitiesGoOneMonthAPieceWithPointDecimalsWhateverTheRegionalFormat) {

@@ -260,53 +260,39 @@ bool TFrmAnexo4::Button1Click() {
         sArchivo_Excel = elegido + QLatin1Char('.') + extension;
     }
 
-    Button1->setEnabled(false);
-    Button3->setEnabled(false);
-    QCoreApplication::processEvents();
-    const auto enable = [this] {
-        Button1->setEnabled(true);
-        Button3->setEnabled(true);
-    };
-    if (genera_datos(0)) {
-        enable();
-        return false;
-    }
-    bool written = false;
-    try {
-        written = libro.escribeHoja(a.item, args(), sArchivo_Excel);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
-    enable();
+    const bool written = conDatos(0, [&] { return libro.escribeHoja(a.item, args(), sArchivo_Excel); });
     if (written) reports::OpenGeneratedFile(sArchivo_Excel);
     return written;
 }
 
 bool TFrmAnexo4::Button3Click() {
     if (!session::fields::checkFields(this, windowTitle())) return false;
-    Button1->setEnabled(false);
-    Button3->setEnabled(false);
-    QCoreApplication::processEvents();
-    const auto enable = [this] {
-        Button1->setEnabled(true);
-        Button3->setEnabled(true);
-    };
-    if (genera_datos(1)) {
-        imprime_informe();
-        enable();
-        return false;
-    }
-    const Anexo4Args a = args();
-    bool written = false;
-    try {
+    return conDatos(1, [this] {
+        const Anexo4Args a = args();
         const QString sugerido = nombreArchivoXml(a.item, a.fecha, DM_Comun().fecha_hora_Servidor());
         const QString elegido =
             core::ui().saveFileName(windowTitle(), QDir(carpetaSalida()).filePath(sugerido), QStringLiteral("Archivos XML (*.XML)"));
-        if (!elegido.isEmpty()) written = xml.escribe(a.item, a, elegido);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
+        return !elegido.isEmpty() && xml.escribe(a.item, a, elegido);
+    });
+}
+
+bool TFrmAnexo4::conDatos(double flag, const std::function<bool()>& paso) {
+    Button1->setEnabled(false);
+    Button3->setEnabled(false);
+    QCoreApplication::processEvents();
+    bool written = false;
+    if (genera_datos(flag)) {
+        // The XML file's gathering says in the error list why it stopped.
+        if (flag == 1) imprime_informe();
+    } else {
+        try {
+            written = paso();
+        } catch (const core::DbError& error) {
+            DM_Comun().ShowError(error);
+        }
     }
-    enable();
+    Button1->setEnabled(true);
+    Button3->setEnabled(true);
     return written;
 }
 

@@ -3,6 +3,7 @@
 // sheet of the workbook or its XML file; the reserves and equity of the date are kept from it.
 
 #include <QWidget>
+#include <functional>
 
 #include "core/db/MemTable.h"
 #include "tsa/annex4/Anexo4Datos.h"
@@ -61,6 +62,9 @@ class TFrmAnexo4 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Gathers the chosen table's data, then runs the step with "Excel" and "XML" disabled; false
+    // when the step wrote nothing.
+    bool conDatos(double flag, const std::function<bool()>& paso);
     bool shown_ = false;
 };
 
