@@ -266,6 +266,10 @@ TEST_F(Anexo4Xml, ACancelledDialogOrAnUnwritableFolderLeavesNoFile) {
     previo.write(QByteArray(100000, 'x'));
     previo.close();
     EXPECT_EQ(xml(2).raiz.hijos.size(), 3u);
+    // A date typed with letters is refused before anything is asked.
+    w->EdfechaProceso->setText(u"ab/06/2024"_s);
+    EXPECT_FALSE(w->Button3Click());
+    EXPECT_FALSE(env.ui().hasPendingAnswers());
 }
 
 // Table 7 over operations gathered by hand: the demo closing has none in file B1.
