@@ -108,6 +108,16 @@ TEST_F(Anexo4Tabla5, AFailedCopyKeepsTheDatesOldRowsAndEndsAtItsGroup) {
     EXPECT_TRUE(w->Button3->isEnabled());
 }
 
+TEST_F(Anexo4Tabla5, AFailedDeleteOfTheOldCopyWritesNoSheet) {
+    env.exec(u"INSERT INTO YQ_ANEXO4_TABLA5 (Fecha_Proceso, Empresa, PERIODO, CLASIF_RIESGO) VALUES ('2024-06-28', 'CORDILLERA', 1, 'OLD')"_s);
+    test::inject(env, test::Fault::raise(u"YQ_ANEXO4_TABLA5"_s, 1, u"DELETE"_s));
+    EXPECT_FALSE(w->Button1Click());
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(w->datos.T_Paradox.asString(u"Error"_s).toStdString(), "Error al Eliminar Registros en Tabla YQ_ANEXO4_TABLA5");
+    EXPECT_TRUE(opener.opened().isEmpty());
+    EXPECT_EQ(rows(u"SELECT CLASIF_RIESGO FROM YQ_ANEXO4_TABLA5"_s), "OLD");
+}
+
 TEST_F(Anexo4Tabla5, WithoutItsDefinitionsNoSheetIsWritten) {
     const struct {
         const char* borrar;

@@ -122,7 +122,7 @@ bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Arg
 
     show(QStringLiteral("Identificando sin clasificación de riesgo... "));
     {
-        // Every process of the date is marked, whatever the mode: the flows stay marked.
+        // Every process of the date is marked, whatever the mode.
         core::Query q(db());
         q.prepare(QStringLiteral("UPDATE %1 SET CLASIF_RIESGO = 'SINCLA' WHERE fecha_proceso = :fecha_proceso"
                                  " AND (CLASIF_RIESGO IS NULL OR CLASIF_RIESGO = '')")
