@@ -317,9 +317,8 @@ TEST_F(ProcessWindowOpeners, EachWindowOpensOncePresetToItsScenarioPart) {
     ASSERT_TRUE(w->abre(u"Castigos por Default/Matriz Deuda Garantia MH"_s));
     EXPECT_EQ(abiertas(u"Frm_MatrizDeudaGarantia"_s).size(), 1);
     EXPECT_EQ(DM_Variables_Menu().sLlamado_Desde, u"SUPERINTENDENCIA CBR"_s);
-    // A window of a later version says so.
     ASSERT_TRUE(w->abre(u"Informe Resumen TSA"_s));
-    EXPECT_EQ(env.ui().lastMessage().text, u"Informe Resumen TSA no disponible en esta versión"_s);
+    EXPECT_EQ(abiertas(u"Frm_Resumidos"_s).size(), 1);
     EXPECT_FALSE(w->abre(u"Nada"_s));
 }
 
