@@ -32,10 +32,7 @@ class FlujosDeActivos : public tsa_test::DemoRun {
   protected:
     void SetUp() override {
         DemoRun::SetUp();
-        DM_Variables_Menu().sDirExcel = temp.path() + u'/';
-        DM_Global_Var().bExiste_Dll = true;
-        DM_Variables_Menu().sDesplegar = u"SI"_s;
-        DM_Variables_Menu().sExtencion = u"XLSX"_s;
+        librosEn(temp.path());
     }
     std::unique_ptr<TFrm_ProcesoNuevoTSA> abre() {
         auto w = std::make_unique<TFrm_ProcesoNuevoTSA>();

@@ -40,10 +40,7 @@ class Resumidos : public tsa_test::DemoRun {
                  " Valorizacion_Mixta) SELECT Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
                  " Fecha_Vcto, Valor_Nominal, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, '2024-01-02', 1 FROM YQ_RES_MERCADO"
                  " WHERE Fecha_Cierre = '2024-06-28'"_s);
-        DM_Variables_Menu().sDirExcel = temp.path() + u'/';
-        DM_Variables_Menu().sDesplegar = u"SI"_s;
-        DM_Variables_Menu().sExtencion = u"XLSX"_s;
-        DM_Global_Var().bExiste_Dll = true;
+        librosEn(temp.path());
         w = std::make_unique<tsa::TFrmResumidos>();
         w->show();
     }

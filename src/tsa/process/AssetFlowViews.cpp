@@ -222,26 +222,28 @@ ConsultaFlujos Flujos_Por_Folio(const CorridaFlujos& c, const QString& instrumen
     return r;
 }
 
-ConsultaFlujos Flujos_De_Operacion(const CorridaFlujos& c, const QString& folio, const QVariant& item,
-                                   const QString& transaccion) {
+namespace {
+
+// Every column of the run's flows that meet the condition on b.
+ConsultaFlujos flujosDonde(const CorridaFlujos& c, const QString& condicion, const core::Params& valores) {
     ConsultaFlujos r;
     const QString corrida = deLaCorrida(c, QStringLiteral("b"), r.params);
-    r.params.append({QStringLiteral(":folio"), folio});
-    r.params.append({QStringLiteral(":item"), item});
-    r.params.append({QStringLiteral(":transaccion"), transaccion});
-    r.sql = QStringLiteral("SELECT %1 FROM %2 b WHERE%3 AND b.FOLIO_INTERNO = :folio AND b.ITEM_OMD = :item"
-                           " AND b.TRANSACCION = :transaccion")
-                .arg(QLatin1String(kColumnasFlujo), detalle(c.cbr), corrida);
+    r.params.append(valores);
+    r.sql = QStringLiteral("SELECT %1 FROM %2 b WHERE%3 AND %4").arg(QLatin1String(kColumnasFlujo), detalle(c.cbr), corrida, condicion);
     return r;
 }
 
+}  // namespace
+
+ConsultaFlujos Flujos_De_Operacion(const CorridaFlujos& c, const QString& folio, const QVariant& item,
+                                   const QString& transaccion) {
+    return flujosDonde(c, QStringLiteral("b.FOLIO_INTERNO = :folio AND b.ITEM_OMD = :item AND b.TRANSACCION = :transaccion"),
+                       {{QStringLiteral(":folio"), folio}, {QStringLiteral(":item"), item},
+                        {QStringLiteral(":transaccion"), transaccion}});
+}
+
 ConsultaFlujos Flujos_De_Instrumento(const CorridaFlujos& c, const QString& instrumento) {
-    ConsultaFlujos r;
-    const QString corrida = deLaCorrida(c, QStringLiteral("b"), r.params);
-    r.params.append({QStringLiteral(":instrumento"), instrumento});
-    r.sql = QStringLiteral("SELECT %1 FROM %2 b WHERE%3 AND b.INSTRUMENTO = :instrumento")
-                .arg(QLatin1String(kColumnasFlujo), detalle(c.cbr), corrida);
-    return r;
+    return flujosDonde(c, QStringLiteral("b.INSTRUMENTO = :instrumento"), {{QStringLiteral(":instrumento"), instrumento}});
 }
 
 QString tituloResumido(PaginaResumida pagina) {
