@@ -13,5 +13,7 @@ CREATE TABLE YQ_TRA_OMD_STK_RF (
     Valor_Nominal_Calculo  NUMERIC,
     Valor_Pte_MC_Cpa       NUMERIC,
     Valor_Pte_MC_Mdo       NUMERIC,
+    Fecha_Operacion        DATE,
+    Valorizacion_Mixta     NUMERIC,
     PRIMARY KEY (Fecha_Stock, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

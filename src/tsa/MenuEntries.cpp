@@ -14,6 +14,7 @@
 #include "tsa/params/WriteOffWindows.h"
 #include "tsa/process/TFrm_ProcesoTsa.h"
 #include "tsa/reports/TFrm_Duration_VDT.h"
+#include "tsa/reports/TFrmResumidos.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
 #include "tsa/selection/TFrmSeleccionOperaciones.h"
 
@@ -250,6 +251,15 @@ void addMenuEntries() {
     duration.size = QSize(410, 167);
     duration.create = [] { return new TFrm_Duration_VDT; };
     session::MenuCatalog::add(duration);
+
+    session::MenuEntry resumen;
+    resumen.name = QStringLiteral("XJV_SU_32_03");
+    resumen.caption = QStringLiteral("Informe Resumen TSA.");
+    resumen.path = {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Informes")};
+    resumen.formName = QStringLiteral("Frm_Resumidos");
+    resumen.size = QSize(460, 220);
+    resumen.create = [] { return new TFrmResumidos; };
+    session::MenuCatalog::add(resumen);
 
     // The flows from outside, on both branches: the loads keep the calling context, the liability
     // maintainer sets its branch's.

@@ -8,6 +8,7 @@
 
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
+#include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
@@ -45,6 +46,13 @@ class DemoRun : public ::testing::Test {
         a.bDetalle_Flujos = detalle;
         a.CalculoSuficienciaInSuficiencia = true;
         return a;
+    }
+    // Exports write workbooks into the folder.
+    static void librosEn(const QString& carpeta) {
+        DM_Variables_Menu().sDirExcel = carpeta + u'/';
+        DM_Variables_Menu().sDesplegar = u"SI"_s;
+        DM_Variables_Menu().sExtencion = u"XLSX"_s;
+        DM_Global_Var().bExiste_Dll = true;
     }
     QStringList errores() {
         QStringList r;

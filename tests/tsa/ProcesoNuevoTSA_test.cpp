@@ -240,7 +240,10 @@ TEST_F(ProcesoNuevoTSA, TheContributionsShowEachOperationAndTheComparisonWithAnE
     ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
     auto w = abre();
     fecha(*w, u"28/06/2024"_s);
-    w->PageControl->setCurrentIndex(2);
+    w->PageControl->setCurrentIndex(1);
+    w->Paginas_Resultados->setCurrentIndex(3);
+    // Without an earlier date chosen the comparison takes the last day of the month before.
+    EXPECT_EQ(w->Ed_Fecha_Ant->text(), u"31/05/2024"_s);
     // One row per operation with detail and contribution: the two items of folio 1001.
     ASSERT_EQ(w->Grilla_AporteDet->rowCount(), 2);
     const QLocale local;
@@ -314,9 +317,8 @@ TEST_F(ProcessWindowOpeners, EachWindowOpensOncePresetToItsScenarioPart) {
     ASSERT_TRUE(w->abre(u"Castigos por Default/Matriz Deuda Garantia MH"_s));
     EXPECT_EQ(abiertas(u"Frm_MatrizDeudaGarantia"_s).size(), 1);
     EXPECT_EQ(DM_Variables_Menu().sLlamado_Desde, u"SUPERINTENDENCIA CBR"_s);
-    // A window of a later version says so.
     ASSERT_TRUE(w->abre(u"Informe Resumen TSA"_s));
-    EXPECT_EQ(env.ui().lastMessage().text, u"Informe Resumen TSA no disponible en esta versión"_s);
+    EXPECT_EQ(abiertas(u"Frm_Resumidos"_s).size(), 1);
     EXPECT_FALSE(w->abre(u"Nada"_s));
 }
 

@@ -32,6 +32,7 @@
 #include "tsa/annex4/TFrmAnexo4.h"
 #include "tsa/annex4/TfrmAnexo4_reserva.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
+#include "tsa/reports/TFrmResumidos.h"
 #include "tsa/reports/TFrm_Duration_VDT.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
 
@@ -103,9 +104,6 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
                             std::function<QWidget*(const QString&)> crea, const char* contexto = "") {
         return Abridor{opcion, QString::fromLatin1(formName), size, escenario, std::move(crea), QString::fromLatin1(contexto)};
     };
-    const auto falta = [](const QString& opcion, const char* formName) {
-        return Abridor{opcion, QString::fromLatin1(formName), {}, nullptr, nullptr, {}};
-    };
     const QList<Pagina> paginas{
         {QStringLiteral("Datos Proceso"),
          {{QStringLiteral("Datos Compañia"),
@@ -165,7 +163,9 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
          {{QStringLiteral("Otros Informes"),
            {{QStringLiteral("Validador por Folio"),
              {ventana(QStringLiteral("Validador por Folio"), "FrmGestionTSA", QSize(713, 472), nullptr, sinCodigo<TFrmGestionTSA>())}},
-            {QStringLiteral("Informe Resumen TSA"), {falta(QStringLiteral("Informe Resumen TSA"), "Frm_Resumidos")}},
+            {QStringLiteral("Informe Resumen TSA"),
+             {ventana(QStringLiteral("Informe Resumen TSA"), "Frm_Resumidos", QSize(460, 220), nullptr,
+                      sinCodigo<tsa::TFrmResumidos>())}},
             {QStringLiteral("Duration para VDT"),
              {ventana(QStringLiteral("Duration para VDT"), "Frm_Duration_VDT", QSize(410, 167), nullptr,
                       [this](const QString&) {

@@ -8,6 +8,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "tsa/engine/MonthlyBuckets.h"
+#include "tsa/reports/BaseRate.h"
 
 namespace tsa {
 
@@ -116,17 +117,7 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
 double Calcula_TIR(const QVector<FilaSuficiencia>& filas, TDateTime fecha) {
     QString codigo;
     DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("TASA_BASE"), codigo);
-    BaseTasaTramos base;
-    {
-        int mensual = 0, vigencia = 0, vigenciaMeses = 0;
-        QString pais, modulo, texto, tipo, anualidad;
-        double periodo = 0;
-        bool ok = false;
-        DM_FuncionesMemory().Obtener_Tasa_base_Mem(codigo, base.iBaseTasa, base.sTipoInteres, mensual,
-                                                   base.sTipoCalculoDias, vigencia, vigenciaMeses, pais, modulo, texto, ok);
-        DM_FuncionesMemory().Obtener_Base_Conversion_Mem(codigo, tipo, periodo, anualidad, base.fBase_Porcen_Tasa, modulo,
-                                                         texto, ok);
-    }
+    const BaseTasaTramos base = baseTasaDe(codigo);
     const TTasa_Reinversion_Anos sinTabla;
     const Tramificacion t(fecha, base, sinTabla);
     double inferior = 0, superior = 0;

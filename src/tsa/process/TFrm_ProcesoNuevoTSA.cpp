@@ -43,6 +43,7 @@
 #include "tsa/process/ContributionViews.h"
 #include "tsa/process/SufficiencyViews.h"
 #include "tsa/process/TFrm_ParamTasaConver.h"
+#include "tsa/process/ResultGrid.h"
 #include "reports/export/RPreview.h"
 
 namespace {
@@ -127,8 +128,13 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     PageControl->addTab(proceso, QStringLiteral("Proceso"));
 
     auto* resultados = new QWidget(PageControl);
-    auto* lr = new QVBoxLayout(resultados);
-    Paginas_Suficiencia = new QTabWidget(resultados);
+    auto* lres = new QVBoxLayout(resultados);
+    Paginas_Resultados = new QTabWidget(resultados);
+    Paginas_Resultados->setObjectName(QStringLiteral("PageControl5"));
+    lres->addWidget(Paginas_Resultados);
+    auto* suficiencia = new QWidget(Paginas_Resultados);
+    auto* lr = new QVBoxLayout(suficiencia);
+    Paginas_Suficiencia = new QTabWidget(suficiencia);
     const QStringList titulos{QStringLiteral("Mes"),
                               QStringLiteral("Monto\nPasivo"),
                               QStringLiteral("Monto\nActivo"),
@@ -166,16 +172,18 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     lr->addWidget(Paginas_Suficiencia);
     auto* acciones = new QHBoxLayout;
     acciones->addStretch();
-    auto* excel = new QPushButton(QStringLiteral("Excel"), resultados);
+    auto* excel = new QPushButton(QStringLiteral("Excel"), suficiencia);
     excel->setObjectName(QStringLiteral("Btn_Excel_Suficiencia"));
-    auto* copiar = new QPushButton(QStringLiteral("Copiar"), resultados);
+    auto* copiar = new QPushButton(QStringLiteral("Copiar"), suficiencia);
     copiar->setObjectName(QStringLiteral("Btn_Copiar_Suficiencia"));
     acciones->addWidget(excel);
     acciones->addWidget(copiar);
     lr->addLayout(acciones);
+    Paginas_Resultados->addTab(suficiencia, QStringLiteral("Suficiencia de Activos"));
+    construyeFlujos();
     PageControl->addTab(resultados, QStringLiteral("Resultados"));
 
-    auto* aporte = new QWidget(PageControl);
+    auto* aporte = new QWidget(Paginas_Resultados);
     auto* la = new QVBoxLayout(aporte);
     Paginas_Aporte = new QTabWidget(aporte);
     Grilla_AporteDet = new QTableWidget(Paginas_Aporte);
@@ -220,21 +228,16 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     excelAporte->setObjectName(QStringLiteral("Btn_Excel_Aporte"));
     accionesAporte->addWidget(excelAporte);
     la->addLayout(accionesAporte);
-    PageControl->addTab(aporte, QStringLiteral("Aporte"));
+    Paginas_Resultados->addTab(aporte, QStringLiteral("Aporte"));
     construyeAbridores();
     raiz->addWidget(PageControl);
     connect(excelAporte, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaAporte);
-    connect(Ed_Fecha_Ant, &QLineEdit::editingFinished, this, [this] {
-        aporteLeido_ = false;
-        Seleccion_Aporte();
-    });
-    connect(PageControl, &QTabWidget::currentChanged, this, [this, aporte](int) {
-        if (PageControl->currentWidget() == aporte && !aporteLeido_) Seleccion_Aporte();
-    });
+    connect(Ed_Fecha_Ant, &QLineEdit::editingFinished, this, [this] { PageControl5Change(true); });
+    connect(Paginas_Resultados, &QTabWidget::currentChanged, this, [this](int) { PageControl5Change(); });
     connect(excel, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaSuficiencia);
     connect(copiar, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::copiaSuficiencia);
     connect(PageControl, &QTabWidget::currentChanged, this, [this, resultados](int) {
-        if (PageControl->currentWidget() == resultados && !resultadosLeidos_) Seleccion_Suficiencia_de_Activos();
+        if (PageControl->currentWidget() == resultados) PageControl5Change();
     });
 
     T_ErroresValida.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
@@ -269,6 +272,7 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
                                    QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
             cerrarAlMostrar = true;
         }
+        leeColumnasAnexo4();
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -318,7 +322,7 @@ void TFrm_ProcesoNuevoTSA::FormShow() {
 }
 
 void TFrm_ProcesoNuevoTSA::ed_Cod_procesoChange(bool /*desdeFecha*/) {
-    resultadosLeidos_ = aporteLeido_ = false;
+    Fecha_ProcesoChange();
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
     const QString codigo = ed_Cod_proceso->currentText().trimmed();
     if (!fecha || *fecha == 0 || codigo.isEmpty()) return;
@@ -449,7 +453,7 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     runEngine(a);
 
     for (QWidget* w : controles) w->setEnabled(true);
-    resultadosLeidos_ = aporteLeido_ = false;
+    Fecha_ProcesoChange();
     TFrmMensajesProcesos* progreso = Mensajes_Procesos::FrmMensajesProcesos;
     if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre && !DM_Variables_Menu().Abortar) {
         Btn_Errores->setEnabled(true);
@@ -563,34 +567,16 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
             r.suficiencia->setText(cifra(v.suficiencia, 2));
             r.tir->setText(cifra(v.tir, 4));
         }
-        resultadosLeidos_ = true;
+        // An empty "Normativo" is read again each time its page is shown.
+        resultadosLeidos_ = Resultados[0].grilla->rowCount() > 0;
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
 }
 
-namespace {
-
-// The grid as shown: its headers (line breaks as blanks) and its texts.
-core::MemTable tablaDe(const QTableWidget& grilla) {
-    core::MemTable t(QStringLiteral("Suficiencia"));
-    for (int c = 0; c < grilla.columnCount(); ++c) {
-        t.addField(grilla.horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                   core::FieldType::String, 30);
-    }
-    for (int r = 0; r < grilla.rowCount(); ++r) {
-        t.append();
-        for (int c = 0; c < grilla.columnCount(); ++c) t.setValue(t.fieldName(c), grilla.item(r, c)->text());
-        t.post();
-    }
-    return t;
-}
-
-}  // namespace
-
 void TFrm_ProcesoNuevoTSA::exportaSuficiencia() {
     const int p = Paginas_Suficiencia->currentIndex();
-    core::MemTable t = tablaDe(*Resultados[p].grilla);
+    core::MemTable t = tsa::tablaDeGrilla(*Resultados[p].grilla, QStringLiteral("Suficiencia"));
     const QList<tsa::PaginaSuficiencia> paginas{tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
                                                tsa::PaginaSuficiencia::CastigoDefault,
                                                tsa::PaginaSuficiencia::CastigoPrepago};
@@ -611,66 +597,56 @@ void TFrm_ProcesoNuevoTSA::copiaSuficiencia() {
 
 namespace {
 
-// A view's rows as the grid shows them: texts as the table holds them, numbers in the session's format.
-void llena(QTableWidget& grilla, const core::MemTable& t, const QStringList& titulos) {
-    grilla.clear();
-    grilla.setColumnCount(t.fieldCount());
-    grilla.setHorizontalHeaderLabels(titulos);
-    grilla.setRowCount(0);
+void muestraTotales(TFrm_ProcesoNuevoTSA::PaginaResultados& p, const tsa::TotalesSuficiencia& t) {
     const QLocale local;
-    for (int r : t.rows()) {
-        const int fila = grilla.rowCount();
-        grilla.insertRow(fila);
-        for (int c = 0; c < t.fieldCount(); ++c) {
-            const QVariant v = t.at(r, c).value();
-            const bool numero = t.fieldType(c) == core::FieldType::Float || t.fieldType(c) == core::FieldType::Integer;
-            auto* item = new QTableWidgetItem(v.isNull() ? QString()
-                                              : numero   ? local.toString(v.toDouble(), 'f', 2)
-                                                         : v.toString().trimmed());
-            if (numero) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grilla.setItem(fila, c, item);
-        }
-    }
+    p.vpActivos->setText(local.toString(t.vpActivos, 'f', 2));
+    p.vpPasivos->setText(local.toString(t.vpPasivos, 'f', 2));
+    p.suficiencia->setText(local.toString(t.suficiencia, 'f', 2));
+    p.tir->setText(local.toString(t.tir, 'f', 4));
 }
 
 }  // namespace
 
-void TFrm_ProcesoNuevoTSA::Seleccion_Aporte() {
+void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Detallado() {
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
     if (!fecha || *fecha == 0) return;
-    const QLocale local;
-    const auto totales = [&](PaginaResultados& p, const tsa::TotalesSuficiencia& t) {
-        p.vpActivos->setText(local.toString(t.vpActivos, 'f', 2));
-        p.vpPasivos->setText(local.toString(t.vpPasivos, 'f', 2));
-        p.suficiencia->setText(local.toString(t.suficiencia, 'f', 2));
-        p.tir->setText(local.toString(t.tir, 'f', 4));
-    };
+    try {
+        tsa::llenaGrilla(
+            *Grilla_AporteDet, tsa::Seleccion_Aporte_Detallado(*fecha, esCbr(), ed_Cod_proceso->currentText()),
+            {QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Origen"), QStringLiteral("Transacción"),
+             QStringLiteral("Folio Interno"), QStringLiteral("Item OMD"), QStringLiteral("Emisor"),
+             QStringLiteral("Instrumento"), QStringLiteral("Serie"), QStringLiteral("Nemotécnico"),
+             QStringLiteral("Fecha\nProceso"), QStringLiteral("Nominales"), QStringLiteral("Moneda\nInstrumento"),
+             QStringLiteral("Total\nCupones"), QStringLiteral("Prepagable"), QStringLiteral("Clasificacion\nRiesgo"),
+             QStringLiteral("Ptje. Default\nGeneral"), QStringLiteral("MMonto Default\nGeneral"),
+             QStringLiteral("Cupones\nImpagos"), QStringLiteral("Ptje.\nMorosidad"),
+             QStringLiteral("Duration Mod.\nTasa Emision"), QStringLiteral("Ptje. Prepago\nGeneral"),
+             QStringLiteral("Formula TSA"), QStringLiteral("Tasa\nEmision"), QStringLiteral("Tasa\nCompra"),
+             QStringLiteral("Tasa\nMercado"), QStringLiteral("Tasa\nSustitucion"), QStringLiteral("Saldo\nInsoluto"),
+             QStringLiteral("Valor\nMercado UM"), QStringLiteral("Valor\nPresente TC"), QStringLiteral("Aporte"),
+             QStringLiteral("Valor\nPresente TSA"), QStringLiteral("Tasa\nAjustada")},
+            [](int c) { return c == 13 || c == 18 ? 0 : 2; });  // the coupon counts are whole
+        aporteDetLeido_ = true;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Resumido() {
+    const auto fecha = session::fields::dateOf(Fecha_Proceso);
+    const auto anterior = session::fields::dateOf(Ed_Fecha_Ant);
+    if (!fecha || *fecha == 0 || !anterior || *anterior == 0) return;
     try {
         const QString proceso = ed_Cod_proceso->currentText();
-        llena(*Grilla_AporteDet, tsa::Seleccion_Aporte_Detallado(*fecha, esCbr(), proceso),
-              {QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Origen"), QStringLiteral("Transacción"),
-               QStringLiteral("Folio Interno"), QStringLiteral("Item OMD"), QStringLiteral("Emisor"),
-               QStringLiteral("Instrumento"), QStringLiteral("Serie"), QStringLiteral("Nemotécnico"),
-               QStringLiteral("Fecha\nProceso"), QStringLiteral("Nominales"), QStringLiteral("Moneda\nInstrumento"),
-               QStringLiteral("Total\nCupones"), QStringLiteral("Prepagable"), QStringLiteral("Clasificacion\nRiesgo"),
-               QStringLiteral("Ptje. Default\nGeneral"), QStringLiteral("MMonto Default\nGeneral"),
-               QStringLiteral("Cupones\nImpagos"), QStringLiteral("Ptje.\nMorosidad"),
-               QStringLiteral("Duration Mod.\nTasa Emision"), QStringLiteral("Ptje. Prepago\nGeneral"),
-               QStringLiteral("Formula TSA"), QStringLiteral("Tasa\nEmision"), QStringLiteral("Tasa\nCompra"),
-               QStringLiteral("Tasa\nMercado"), QStringLiteral("Tasa\nSustitucion"), QStringLiteral("Saldo\nInsoluto"),
-               QStringLiteral("Valor\nMercado UM"), QStringLiteral("Valor\nPresente TC"), QStringLiteral("Aporte"),
-               QStringLiteral("Valor\nPresente TSA"), QStringLiteral("Tasa\nAjustada")});
+        tsa::llenaGrilla(*Grilla_AporteRes, tsa::Seleccion_Aporte_Resumido(*fecha, *anterior, esCbr(), proceso),
+                         {QStringLiteral("Instrumento"), QStringLiteral("Aporte Mes\n(Mes Anterior)"),
+                          QStringLiteral("Aporte Mes\n(Mes Actual)"), QStringLiteral("Diferencia"),
+                          QStringLiteral("% Variacion")},
+                         [](int c) { return c == 4 ? 4 : 2; });
+        muestraTotales(Totales_Anterior, tsa::totalesDelResumen(*anterior, esCbr(), proceso));
         Lb_Mes_Actual->setText(QStringLiteral("Valores al ") + Fecha_Proceso->text());
-        totales(Totales_Actual, tsa::totalesDelResumen(*fecha, esCbr(), proceso));
-        const auto anterior = session::fields::dateOf(Ed_Fecha_Ant);
-        if (anterior && *anterior != 0) {
-            llena(*Grilla_AporteRes, tsa::Seleccion_Aporte_Resumido(*fecha, *anterior, esCbr(), proceso),
-                  {QStringLiteral("Instrumento"), QStringLiteral("Aporte Mes\n(Mes Anterior)"),
-                   QStringLiteral("Aporte Mes\n(Mes Actual)"), QStringLiteral("Diferencia"),
-                   QStringLiteral("% Variacion")});
-            totales(Totales_Anterior, tsa::totalesDelResumen(*anterior, esCbr(), proceso));
-        }
-        aporteLeido_ = true;
+        muestraTotales(Totales_Actual, tsa::totalesDelResumen(*fecha, esCbr(), proceso));
+        aporteResLeido_ = true;
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -678,7 +654,7 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Aporte() {
 
 void TFrm_ProcesoNuevoTSA::exportaAporte() {
     const bool detalle = Paginas_Aporte->currentIndex() == 0;
-    core::MemTable t = tablaDe(detalle ? *Grilla_AporteDet : *Grilla_AporteRes);
+    core::MemTable t = tsa::tablaDeGrilla(detalle ? *Grilla_AporteDet : *Grilla_AporteRes, QStringLiteral("Aporte"));
     RPreview().Genera_Excel_Table(t, detalle ? QStringLiteral("Aporte Detalle por OMD")
                                              : QStringLiteral("Aporte Resumen Comparativo"));
 }

@@ -12,7 +12,10 @@
 #include "core/DateTime.h"
 #include "core/db/MemTable.h"
 #include "records/ValuationRecords.h"
+#include "tsa/annex4/Anexo4Columns.h"
+#include "tsa/process/AssetFlowViews.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -69,6 +72,26 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     QTabWidget* Paginas_Suficiencia = nullptr;
     QList<PaginaResultados> Resultados;
 
+    // "Resultados": sufficiency, asset flows detailed and summarised, contributions.
+    QTabWidget* Paginas_Resultados = nullptr;
+
+    // "Flujos de Activos Detallado": instrument, its operations, an operation's flows.
+    QTableWidget* Grilla_Flujos = nullptr;
+    QTableWidget* Grilla_Flujos2 = nullptr;
+    QTableWidget* Grilla_Flujos3 = nullptr;
+    QAction* Excel1 = nullptr;         // "Excel Pestaña"
+    QAction* ExcelDetalle1 = nullptr;  // "Excel Detalle <instrument>"
+    QAction* Excel2 = nullptr;
+    QAction* Excel3 = nullptr;
+    core::MemTable Qry_Flujos, Qry_Flujos2, Qry_Flujos3;  // the grids' rows
+
+    // "Flujos de Activos Resumido": Annex 4 table 1A four ways, and the instruments of no column.
+    QTabWidget* Paginas_Resumido = nullptr;
+    QList<QTableWidget*> Grillas_Resumido;  // "Normativo" ... "Detalle OTROS(18)"
+    QList<core::MemTable> Tablas_Resumido;
+    QAction* MenuItem4 = nullptr;  // "Excel" of the summarised pages
+    tsa::annex4::ColumnDefinition Columnas_Anexo4;  // read at creation
+
     // "Aporte": the contribution of each operation and the comparison with an earlier date.
     QTableWidget* Grilla_AporteDet = nullptr;
     QTableWidget* Grilla_AporteRes = nullptr;
@@ -115,12 +138,28 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     void Seleccion_Suficiencia_de_Activos();
     void exportaSuficiencia();
     void copiaSuficiencia();
-    void Seleccion_Aporte();
+    void Seleccion_Aporte_Detallado();
+    void Seleccion_Aporte_Resumido();
     void exportaAporte();
+    // A change of the results page: its view read when closed; desdeFechaAnterior reads the
+    // comparison of contributions again.
+    void PageControl5Change(bool desdeFechaAnterior = false);
+    void Seleccion_Flujos_de_Activos_Detallado();
+    void wwExpandButton1BeforeExpand(int fila);
+    void wwExpandButton2BeforeExpand(int fila);
+    void Seleccion_Flujos_de_Activos_Resumido();
+    void Borra_Temp_Flujos();
+    void PopupMenu1Popup();
+    void Excel1Click();
+    void ExcelDetalle1Click();
+    void Excel2Click();
+    void Excel3Click();
+    void MenuItem4Click();
     bool esCbr() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The tabs "Datos Proceso", "Definición Ajustes" and "Informes" and the windows they open.
@@ -136,5 +175,14 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     bool fechaYCodigo(TDateTime& fecha);
     bool shown_ = false;
     bool resultadosLeidos_ = false;  // a new date, code or run reads them again when shown
-    bool aporteLeido_ = false;
+    bool aporteDetLeido_ = false;
+    bool aporteResLeido_ = false;
+    bool flujosLeidos_ = false;
+    bool resumidoLeido_ = false;
+    void construyeFlujos();
+    void leeColumnasAnexo4();
+    tsa::CorridaFlujos corrida() const;
+    tsa::ConsultaFlujos consultaFlujos_, consultaFlujos2_, consultaFlujos3_;
+    void exporta(const tsa::ConsultaFlujos& consulta, const core::MemTable* campos, const QTableWidget& grilla,
+                 const QString& titulo);
 };
