@@ -1,6 +1,7 @@
 #include "limits/TFrmCalculoLimites.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -16,7 +17,9 @@
 #include <QVBoxLayout>
 
 #include "core/Ui.h"
+#include "caches/DM_FuncionesMemory.h"
 #include "core/db/DbError.h"
+#include "limits/LimitResults.h"
 #include "reports/errors/TFrmReportErrores.h"
 #include "reports/processlog/Registro_Log.h"
 #include "session/DM_Comun.h"
@@ -145,6 +148,7 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     connect(rbConversion, &QRadioButton::toggled, edMoneda, &QWidget::setEnabled);
     connect(Chk_Carteras, &QCheckBox::clicked, this, [this] { FrmConsolidaEmp::ConsolidaClick(Chk_Carteras, Combo_Cartera); });
     connect(BTN_Calculo, &QPushButton::clicked, this, [this] { BTN_CalculoClick(); });
+    connect(BTN_Confirmar, &QPushButton::clicked, this, [this] { BTN_ConfirmarClick(); });
     connect(BTN_Calcelar, &QPushButton::clicked, this, [this] { bAbortar = true; });
     connect(BTN_Imprimir, &QPushButton::clicked, this, [] { FrmReportErrores().Preview(); });
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
@@ -391,7 +395,14 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
     showErrors();
     switch (outcome) {
         case limits::RunOutcome::Done:
-            Registro_Log::carga_estado(1);
+            // A run without counted positions has nothing to store and still ended well.
+            BTN_ConfirmarClick();
+            if (!storeFailed_) {
+                Registro_Log::carga_estado(1);
+            } else {
+                Registro_Log::carga_estado(3);
+                outcome = limits::RunOutcome::Failed;
+            }
             break;
         case limits::RunOutcome::Cancelled:
             Registro_Log::carga_estado(0);
@@ -410,4 +421,63 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
             break;
     }
     return outcome;
+}
+
+bool TFrmCalculoLimites::BTN_ConfirmarClick() {
+    storeFailed_ = false;
+    const QString caption = windowTitle();
+    if (Ed_Proceso->currentText().trimmed().isEmpty()) {
+        core::ui().error(caption, QStringLiteral("Debe ingresar Tipo Límite"));
+        Ed_Proceso->setFocus();
+        return false;
+    }
+    if (T_TmpDatosLimite.recordCount() == 0) {
+        core::ui().error(caption, QStringLiteral(" NO EXISTEN Datos para Grabar"));
+        return false;
+    }
+    limits::StoredRun stored;
+    stored.empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    stored.cartera = Combo_Cartera->currentText();
+    stored.proceso = Ed_Proceso->currentText().trimmed();
+    stored.fechaProceso = dFecha_Cierre;
+    stored.carteras = Run.in.carteras;
+    stored.grupoCartera = DM_Variables_Menu().sGrupo_Cartera;
+    stored.monedaInforme = sMoneda_Nacional;
+    stored.bSBS = bSBS;
+    stored.tipoConversion = Run.in.sTipo_Conversion;
+    stored.monedaConversion = Run.in.sMoneda_Conversion;
+    stored.cierreAnterior = Run.in.dFecha_Cierre_Anterior;
+    stored.inicioCierreAnterior = Run.in.dFecha_Inicio_Cierre_Anterior;
+    try {
+        stored.mirror = DM_FuncionesMemory().transaccion_implica_Mem(stored.empresa, QStringLiteral("LIMTRASBS"));
+        limits::storeResults(stored, T_TmpLimites, T_TmpDatosLimite, [this](int line, int position, int maximum,
+                                                                           const QString& text) {
+            showProgress(line, position, maximum, text);
+            QCoreApplication::processEvents();
+        });
+    } catch (const core::DbError& e) {
+        showProgress(1, 0, 0, QString());
+        showProgress(2, 0, 0, QString());
+        DM_Comun().ShowError(e);
+        storeFailed_ = true;
+        return false;
+    }
+    Run.T_TmpDatos.clear();
+    T_TmpDatosLimite.clear();
+    T_TmpLimites.clear();
+    core::ui().information(caption, QStringLiteral(" Datos Grabados con Exito "));
+    BTN_Gestion->setEnabled(true);
+    showProgress(1, 0, 0, QString());
+    showProgress(2, 0, 0, QString());
+    return true;
+}
+
+void TFrmCalculoLimites::closeEvent(QCloseEvent* event) {
+    if (unsavedResults() &&
+        !core::ui().question(windowTitle(), QStringLiteral("¡No se ha grabado ultimo proceso!\n") + windowTitle() +
+                                                QStringLiteral("\n¿Desea Salir y perder los datos?"), false)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -80,10 +80,18 @@ class TFrmCalculoLimites : public QWidget {
     void Inserta_Errores(const QString& sModulo, const QString& sError, const QString& sEmisor = {});
     // "&Proceso": the whole run; its outcome.
     limits::RunOutcome BTN_CalculoClick();
+    // Stores the run's outcome; false when nothing was stored (the run stays in memory).
+    bool BTN_ConfirmarClick();
+    // The run's outcome is in memory and not stored yet.
+    bool unsavedResults() const { return T_TmpDatosLimite.recordCount() > 0; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void disableInputs();
     void showErrors();
     void showProgress(int line, int position, int maximum, const QString& text);
-    QSet<QString> errorGroupIssuers_;  // issuers whose missing business group was already reported
+    QSet<QString> errorGroupIssuers_;
+    bool storeFailed_ = false;  // the last store met a database error  // issuers whose missing business group was already reported
 };

@@ -51,6 +51,12 @@ void demoSession(test::TestEnv& env) {
                  session::RunId()));
 }
 
+// The demo's Central Bank limit looks at the life portfolio: with it the run has positions to store.
+void addLifePortfolio(test::TestEnv& env) {
+    env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'VIDA01')"_s.arg(
+        session::RunId()));
+}
+
 void choosePortfolios(TFrmCalculoLimites& form) {
     form.Chk_Carteras->setChecked(true);
     form.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
@@ -152,11 +158,11 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         const char* proceso;
         bool stop;
         limits::RunOutcome outcome;
-        const char* message;  // the last one said; none for a run that ends done
+        const char* message;  // the last one said
         int estado;           // of the process log entry; -1: left open
     };
     const Case cases[] = {
-        {"done", "SBS-1041", false, limits::RunOutcome::Done, nullptr, 1},
+        {"done", "SBS-1041", false, limits::RunOutcome::Done, " Datos Grabados con Exito ", 1},
         {"stopped", "SBS-1041", true, limits::RunOutcome::Cancelled, "Proceso Abortado Por Usuario", 0},
         {"no limit of the process", "TLIM2", false, limits::RunOutcome::Refused,
          " No existe Definición de Límites para Datos Ingresados", -1},
@@ -165,6 +171,7 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         test::TestEnv env(test::TestEnv::WithDemoData);
         demoSession(env);
         env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'TLIM2', 'Sin límites')"_s);
+        addLifePortfolio(env);
         TFrmCalculoLimites form;
         fill(form, u"Ed_Proceso"_s, QString::fromLatin1(c.proceso));
         fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
@@ -172,12 +179,13 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         if (c.stop) form.Run.cancelled = [] { return true; };
         env.ui().clear();
         EXPECT_EQ(form.BTN_CalculoClick(), c.outcome) << c.name;
-        if (c.message != nullptr) {
-            EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(c.message)) << c.name;
-        } else {
-            EXPECT_TRUE(env.ui().messages().isEmpty()) << c.name << ": " << env.ui().lastMessage().text.toStdString();
-            EXPECT_GT(form.T_TmpLimites.recordCount(), 0) << c.name;
-        }
+        EXPECT_EQ(env.ui().lastMessage().text, QString::fromUtf8(c.message)) << c.name;
+        const bool done = c.outcome == limits::RunOutcome::Done;
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SUP_251 WHERE Proceso = '%1' AND Fecha_Proceso = '2024-06-28'"
+                        " AND Cartera = 'CONSOLIDA'"_s.arg(QString::fromLatin1(c.proceso))) > 0,
+                  done)
+            << c.name;
+        EXPECT_FALSE(form.unsavedResults()) << c.name;
         if (c.estado >= 0) {
             EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG_DET WHERE Campo = 'ESTADO DE TERMINO' AND Valor = '%1'"_s.arg(
                           reports::processEndStateText(c.estado))),
@@ -188,4 +196,31 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         }
         EXPECT_TRUE(form.BTN_Calculo->isEnabled()) << c.name;
     }
+}
+
+TEST(CalculoLimitesWindow, AStoreThatFailsKeepsTheRunInMemoryAndTheStoredOneAsItWas) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    demoSession(env);
+    addLifePortfolio(env);
+    TFrmCalculoLimites form;
+    fill(form, u"Ed_Proceso"_s, u"SBS-1041"_s);
+    fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
+    choosePortfolios(form);
+    ASSERT_EQ(form.BTN_CalculoClick(), limits::RunOutcome::Done);
+    const QStringList tables{u"YQ_SUP_251"_s, u"YQ_SUP_251_DET"_s};
+    const test::TableSnapshot before(env, tables);
+    test::inject(env, test::Fault::raise(u"YQ_SUP_251_DET"_s, 2));
+    env.ui().clear();
+    EXPECT_EQ(form.BTN_CalculoClick(), limits::RunOutcome::Failed);
+    EXPECT_EQ(test::TableSnapshot(env, tables), before);
+    EXPECT_GT(test::databaseErrorBoxes(env), 0);
+    for (const auto& m : env.ui().messages()) EXPECT_FALSE(m.text.contains(u"Grabados"_s)) << m.text.toStdString();
+    EXPECT_TRUE(form.unsavedResults());
+    EXPECT_GT(count(u"SELECT COUNT(*) FROM YQ_SYS_LOG_DET WHERE Campo = 'ESTADO DE TERMINO' AND Valor = '%1'"_s.arg(
+                  reports::processEndStateText(3))),
+              0);
+    // Closing asks first; "No" keeps the window.
+    env.ui().answerQuestion(false);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"¡No se ha grabado ultimo proceso!"_s));
 }
