@@ -10,6 +10,7 @@
 #include "limits/LimitsRun.h"
 #include "session/dmBaseDatos.h"
 #include "support/FaultInjection.h"
+#include "support/TableRows.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,17 +58,8 @@ limits::StoredRun run(const QString& label = u"CONSOLIDA"_s) {
     return r;
 }
 
-QStringList rows(const QString& sql) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.exec(sql);
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.columnNames().size(); ++i) cells << q.asString(i);
-        out << cells.join(u'|');
-    }
-    return out;
-}
+// Columns joined by '|', rows by ','.
+QString joined(const QStringList& rows) { return rows.join(u','); }
 
 }  // namespace
 
@@ -79,11 +71,11 @@ TEST(LimitResults, WhatEachTableReceives) {
         QStringList positions;  // Cartera|Codigo_Limite|Transaccion|Folio_Interno|Item_Omd|Valor_Pte_MC_Cpa
     };
     const Case cases[] = {
-        // Blank limit codes stand for nothing to report, except in closing-date runs.
+        // Folio " " reads back trimmed. Blank limit codes stand for nothing to report, except in closing-date runs.
         {"by process date", false, {u"L1|BCENTRAL|150|100"_s},
-         {u"PATRIM01|L1|CRV| |0|150"_s, u"VIDA01|L1|CPA| |3|0"_s, u"VIDA01|L1|CPA|F9|3|0"_s}},
+         {u"PATRIM01|L1|CRV||0|150"_s, u"VIDA01|L1|CPA||3|0"_s, u"VIDA01|L1|CPA|F9|3|0"_s}},
         {"by closing date", true, {u"|BANCO1|5|10"_s, u"L1|BCENTRAL|150|100"_s},
-         {u"PATRIM01|L1|CRV| |0|150"_s, u"VIDA01|L1|CPA| |3|0"_s, u"VIDA01|L1|CPA|F9|3|0"_s, u"VIDA01||CPA|F1|3|7"_s}},
+         {u"PATRIM01|L1|CRV||0|150"_s, u"VIDA01|L1|CPA||3|0"_s, u"VIDA01|L1|CPA|F9|3|0"_s, u"VIDA01||CPA|F1|3|7"_s}},
     };
     for (const Case& c : cases) {
         test::TestEnv env;
@@ -97,20 +89,20 @@ TEST(LimitResults, WhatEachTableReceives) {
         limits::StoredRun r = run();
         r.bSBS = c.bSBS;
         limits::storeResults(r, m.outcomes, m.positions);
-        EXPECT_EQ(rows(u"SELECT Codigo_Limite, Emisor, Valor_Pte_Cartera, Maximo_Permitido FROM YQ_SUP_251"
+        EXPECT_EQ(test::tableRows(env, u"SELECT Codigo_Limite, Emisor, Valor_Pte_Cartera, Maximo_Permitido FROM YQ_SUP_251"
                        " WHERE Empresa = 'CORDILLERA' AND Cartera = 'CONSOLIDA' AND Proceso = 'TLIM'"
                        " AND Fecha_Proceso = '2024-06-28' ORDER BY Codigo_Limite"_s),
-                  c.outcomes)
+                  joined(c.outcomes))
             << c.name;
-        EXPECT_EQ(rows(u"SELECT Cartera, Codigo_Limite, Transaccion, Folio_Interno, Item_Omd, Valor_Pte_MC_Cpa"
+        EXPECT_EQ(test::tableRows(env, u"SELECT Cartera, Codigo_Limite, Transaccion, Folio_Interno, Item_Omd, Valor_Pte_MC_Cpa"
                        " FROM YQ_SUP_251_DET ORDER BY Cartera, Codigo_Limite DESC, Folio_Interno"_s),
-                  c.positions)
+                  joined(c.positions))
             << c.name;
-        EXPECT_EQ(rows(u"SELECT Grupo_Cartera, Proceso, Fecha_de_Cierre, Fecha_cierre_anterior, Tipo_conversion,"
+        EXPECT_EQ(test::tableRows(env, u"SELECT Grupo_Cartera, Proceso, Fecha_de_Cierre, Fecha_cierre_anterior, Tipo_conversion,"
                        " Moneda_Conversion_Informe FROM YQ_SUP_251_PROCESO"_s),
-                  c.bSBS ? QStringList{u"CONSOLIDA|TLIM|2024-06-28|||CLP"_s} : QStringList{})
+                  c.bSBS ? u"CONSOLIDA|TLIM|2024-06-28|null|null|CLP"_s : QString())
             << c.name;
-        EXPECT_TRUE(rows(u"SELECT * FROM YQ_TRA_251"_s).isEmpty()) << c.name;
+        EXPECT_TRUE(test::tableRows(env, u"SELECT * FROM YQ_TRA_251"_s).isEmpty()) << c.name;
     }
 }
 
@@ -134,14 +126,14 @@ TEST(LimitResults, ARerunReplacesTheEarlierOneAndTheSecondCopyMatches) {
     limits::storeResults(rerun, second.outcomes, second.positions);
     limits::storeResults(rerun, second.outcomes, second.positions);
 
-    EXPECT_EQ(rows(u"SELECT Cartera, Fecha_Proceso, Valor_Pte_Cartera FROM YQ_SUP_251 ORDER BY Fecha_Proceso, Cartera"_s),
-              (QStringList{u"CONSOLIDA|2024-05-31|100"_s, u"CONSOLIDA|2024-06-28|120"_s, u"VIDA|2024-06-28|100"_s}));
-    EXPECT_EQ(rows(u"SELECT Fecha_Proceso, Folio_Interno FROM YQ_SUP_251_DET ORDER BY Fecha_Proceso"_s),
-              (QStringList{u"2024-05-31|F1"_s, u"2024-06-28|F2"_s}));
-    EXPECT_EQ(rows(u"SELECT * FROM YQ_TRA_251"_s),
-              rows(u"SELECT * FROM YQ_SUP_251 WHERE Cartera = 'CONSOLIDA' AND Fecha_Proceso = '2024-06-28'"_s));
-    EXPECT_EQ(rows(u"SELECT * FROM YQ_TRA_251_DET"_s),
-              rows(u"SELECT * FROM YQ_SUP_251_DET WHERE Fecha_Proceso = '2024-06-28'"_s));
+    EXPECT_EQ(test::tableRows(env, u"SELECT Cartera, Fecha_Proceso, Valor_Pte_Cartera FROM YQ_SUP_251 ORDER BY Fecha_Proceso, Cartera"_s),
+              joined({u"CONSOLIDA|2024-05-31|100"_s, u"CONSOLIDA|2024-06-28|120"_s, u"VIDA|2024-06-28|100"_s}));
+    EXPECT_EQ(test::tableRows(env, u"SELECT Fecha_Proceso, Folio_Interno FROM YQ_SUP_251_DET ORDER BY Fecha_Proceso"_s),
+              joined({u"2024-05-31|F1"_s, u"2024-06-28|F2"_s}));
+    EXPECT_EQ(test::tableRows(env, u"SELECT * FROM YQ_TRA_251"_s),
+              test::tableRows(env, u"SELECT * FROM YQ_SUP_251 WHERE Cartera = 'CONSOLIDA' AND Fecha_Proceso = '2024-06-28'"_s));
+    EXPECT_EQ(test::tableRows(env, u"SELECT * FROM YQ_TRA_251_DET"_s),
+              test::tableRows(env, u"SELECT * FROM YQ_SUP_251_DET WHERE Fecha_Proceso = '2024-06-28'"_s));
 
     // Found again by date.
     const QList<limits::StoredRunKey> found = limits::storedRuns(u"CORDILLERA"_s, kCierre);
