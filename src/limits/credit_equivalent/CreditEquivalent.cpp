@@ -87,7 +87,7 @@ double rateOrOne(const QString& moneda, const QString& paridad, TDateTime fecha,
         if (missingRate)
             missingRate(QStringLiteral("No se encontro tipo de cambio: ") + moneda.trimmed() + QStringLiteral(" a '") +
                         paridad.trimmed() + QStringLiteral("' al ") +
-                        core::ToQDateTime(fecha).date().toString(QStringLiteral("dd-MM-yyyy")));
+                        core::ToQDate(fecha).toString(QStringLiteral("dd-MM-yyyy")));
         return 1;
     }
     return zeroIsOne && valor == 0 ? 1 : valor;

@@ -3,14 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include "core/Settings.h"
@@ -267,14 +265,7 @@ void TFrmCalculoEquivalenteCredito::Btn_TodosClick() {
     const TDM_Variables_Menu& menu = DM_Variables_Menu();
     const bool despliega = menu.sDesplegar != QLatin1String("NO");
     if (despliega) {
-        const QTime t = core::ToQDateTime(DM_Comun().fecha_hora_Servidor()).time();
-        const QString folder = menu.sDirExcel.isEmpty() ? reports::ExportFolder() : menu.sDirExcel;
-        sArchivo_Excel = QDir(folder).filePath(QStringLiteral("Equivalente de Credito%1%2%3%4.")
-                                                   .arg(t.hour())
-                                                   .arg(t.minute())
-                                                   .arg(t.second())
-                                                   .arg(t.msec()) +
-                                               menu.sExtencion);
+        sArchivo_Excel = reports::timedWorkbookPath(QStringLiteral("Equivalente de Credito"), menu.sExtencion);
     } else {
         const bool xls = menu.sExtencion.toUpper() == QLatin1String("XLS");
         const QString filter = xls ? QStringLiteral("Archivos de EXCEL (*.XLS);;Archivos de EXCEL (*.XLSX)")

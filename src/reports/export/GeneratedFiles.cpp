@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QTime>
 #include <QUrl>
 
 #include "core/Ui.h"
@@ -58,6 +59,16 @@ FileOpener& CurrentOpener() {
 QString ExportFolder() {
     const QString& folder = DM_Variables_Menu().sDirExcel;
     return folder.isEmpty() ? DM_Comun().directorio_temp() : folder;
+}
+
+QString ExcelFolder() {
+    return DM_Variables_Menu().sDirExcel.isEmpty() ? ExportFolder() : DM_Variables_Menu().sDirExcel;
+}
+
+QString timedWorkbookPath(const QString& base, const QString& extension) {
+    const QTime t = core::ToQDateTime(DM_Comun().fecha_hora_Servidor()).time();
+    return QDir(ExcelFolder()).filePath(
+        base + QStringLiteral("%1%2%3%4.").arg(t.hour()).arg(t.minute()).arg(t.second()).arg(t.msec()) + extension);
 }
 
 void ShowWhereTheFileIs(const QString& path, const std::function<void(const QString&)>& openFolder) {

@@ -24,6 +24,13 @@ class GeneratedFileOpener {
 // with a separator.
 QString ExportFolder();
 
+// The folder of the windows' own workbooks: the session's DirExcel, else ExportFolder().
+QString ExcelFolder();
+
+// A workbook named after the moment it is made: base followed by the hour, minute, second and
+// millisecond of the server time (plain numbers), "." and extension, in ExcelFolder().
+QString timedWorkbookPath(const QString& base, const QString& extension);
+
 // Hands the file to the desktop's program for its kind. Without one the user is told where the
 // file is and may open its folder (ShowWhereTheFileIs).
 void OpenGeneratedFile(const QString& path);

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
-#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,10 +40,6 @@ const QString kCaption = QStringLiteral("Anexo4 para T.S.A..");
 const QString kCheckCaption = QStringLiteral("Creación de tabla Temporal Anexo 4");
 
 // Where the files go: the session's folder, or the exports' folder when it names none.
-QString carpetaSalida() {
-    return DM_Variables_Menu().sDirExcel.isEmpty() ? reports::ExportFolder() : DM_Variables_Menu().sDirExcel;
-}
-
 const char* const kItems[] = {
     "Tabla 1A: Flujos de Activos Netos de Ajustes",
     "Tabla 1B: Flujos de Activos Netos Sin Castigos de ningún tipo",
@@ -250,9 +245,7 @@ bool TFrmAnexo4::Button1Click() {
 
     const QString extension = reports::workbookExtension();
     if (DM_Variables_Menu().sDesplegar != QLatin1String("NO")) {
-        const QTime t = core::ToQDateTime(DM_Comun().fecha_hora_Servidor()).time();
-        sArchivo_Excel = QDir(carpetaSalida()).filePath(QStringLiteral("Anexo4_TSA_%1%2%3%4.").arg(t.hour()).arg(t.minute()).arg(t.second()).arg(t.msec()) +
-                                               extension);
+        sArchivo_Excel = reports::timedWorkbookPath(QStringLiteral("Anexo4_TSA_"), extension);
     } else {
         const QString elegido = core::ui().saveFileName(windowTitle(), QStringLiteral("Anexo4_TSA"),
                                                         QStringLiteral("Archivos de EXCEL (*.%1)").arg(extension));
@@ -271,7 +264,7 @@ bool TFrmAnexo4::Button3Click() {
         const Anexo4Args a = args();
         const QString sugerido = nombreArchivoXml(a.item, a.fecha, DM_Comun().fecha_hora_Servidor());
         const QString elegido =
-            core::ui().saveFileName(windowTitle(), QDir(carpetaSalida()).filePath(sugerido), QStringLiteral("Archivos XML (*.XML)"));
+            core::ui().saveFileName(windowTitle(), QDir(reports::ExcelFolder()).filePath(sugerido), QStringLiteral("Archivos XML (*.XML)"));
         return !elegido.isEmpty() && xml.escribe(a.item, a, elegido);
     });
 }
