@@ -187,7 +187,11 @@ namespace {
 
 QString claveItem(const QString& transaccion, const QString& folio, double item) {
     const QChar sep(0x1f);
-    return core::TrimRight(transaccion) + sep + core::TrimRight(folio) + sep + QString::number(item, 'g', 17);
+    // Items are whole numbers: their digits are the same as the general format's, made much faster.
+    const QString numero = item == std::trunc(item) && std::abs(item) < 1e15
+                               ? QString::number(static_cast<qint64>(item))
+                               : QString::number(item, 'g', 17);
+    return core::TrimRight(transaccion) + sep + core::TrimRight(folio) + sep + numero;
 }
 
 }  // namespace

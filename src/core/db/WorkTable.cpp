@@ -92,12 +92,18 @@ namespace {
 class SqliteWriter final : public WorkTableWriter::Backend {
   public:
     SqliteWriter(sqlite3* db, const WorkTable& table)
-        : db_(db), sql_(insertSql(table, false)), statement_(prepareSqlite(db, sql_)), dates_(table.columns.size()) {}
+        : db_(db),
+          sql_(insertSql(table, false)),
+          statement_(prepareSqlite(db, sql_)),
+          texts_(table.columns.size()),
+          dates_(table.columns.size()) {}
     ~SqliteWriter() override { sqlite3_finalize(statement_); }
 
     void text(int column, const QString& value) override {
-        toUtf8(value, buffer_);
-        sqlite3_bind_text(statement_, column + 1, buffer_.data(), static_cast<int>(buffer_.size()), SQLITE_TRANSIENT);
+        // Each column keeps its own buffer until the next record, so SQLite need not copy the text.
+        std::string& buffer = texts_[static_cast<size_t>(column)];
+        toUtf8(value, buffer);
+        sqlite3_bind_text(statement_, column + 1, buffer.data(), static_cast<int>(buffer.size()), SQLITE_STATIC);
     }
     void number(int column, double value) override { sqlite3_bind_double(statement_, column + 1, value); }
     void date(int column, TDateTime value) override {
@@ -126,7 +132,7 @@ class SqliteWriter final : public WorkTableWriter::Backend {
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
-    std::string buffer_;
+    std::vector<std::string> texts_;
     std::vector<LastDate> dates_;
 };
 
