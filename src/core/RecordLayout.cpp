@@ -1,6 +1,7 @@
 #include "core/RecordLayout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/DateTime.h"
@@ -21,16 +22,46 @@ QString fieldName(const RecordField& f) {
     return QStringLiteral("%1 (posición %2, largo %3)").arg(f.source).arg(f.pos).arg(f.width);
 }
 
+// Numbers held as text are mostly plain ASCII: read those without Qt's general parser, and leave
+// anything else (signs, blanks, other characters) to it so both accept the same texts.
+double textToDouble(QStringView text, bool* ok) {
+    char buffer[64];
+    const qsizetype n = text.size();
+    if (n > 0 && n < static_cast<qsizetype>(sizeof buffer) && text[0] != QLatin1Char('+')) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i) {
+            const char16_t c = text[i].unicode();
+            ascii = c > 0x20 && c < 0x7f;
+            buffer[i] = static_cast<char>(c);
+        }
+        double value = 0;
+        if (ascii) {
+            const auto [end, ec] = std::from_chars(buffer, buffer + n, value);
+            if (ec == std::errc() && end == buffer + n) {
+                *ok = true;
+                return value;
+            }
+        }
+    }
+    return text.toDouble(ok);
+}
+
 bool numberOf(const RecordField& f, const QVariant& v, double& out, QString* error) {
     if (!v.isValid() || v.isNull()) {
         out = 0;
         return true;
     }
     bool ok = false;
-    out = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
-    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) {
-        out = 0;
-        ok = true;
+    if (v.typeId() == QMetaType::QString) {
+        const QStringView text = QStringView(*static_cast<const QString*>(v.constData())).trimmed();
+        if (text.isEmpty()) {
+            out = 0;
+            ok = true;
+        } else {
+            out = textToDouble(text, &ok);
+        }
+    } else {
+        out = v.toDouble(&ok);
     }
     if (!ok || !std::isfinite(out)) {
         if (error) {
@@ -78,15 +109,27 @@ bool appendNumber(QString& out, double value, int width, int decimals, bool with
     if (n > room) {
         return false;
     }
+    // Written into a buffer and appended once: one append per field, not per character.
+    char text[64];
+    int length = 0;
     if (hasSign) {
-        out.append(QLatin1Char(negative ? '-' : '+'));
+        text[length++] = negative ? '-' : '+';
     }
     for (int i = n; i < room; ++i) {
-        out.append(QLatin1Char('0'));
+        if (length == static_cast<int>(sizeof text)) {
+            out.append(QLatin1StringView(text, length));
+            length = 0;
+        }
+        text[length++] = '0';
+    }
+    if (length + n > static_cast<int>(sizeof text)) {
+        out.append(QLatin1StringView(text, length));
+        length = 0;
     }
     while (n > 0) {
-        out.append(QLatin1Char(digits[--n]));
+        text[length++] = digits[--n];
     }
+    out.append(QLatin1StringView(text, length));
     return true;
 }
 
@@ -113,12 +156,18 @@ bool appendDigits(QString& out, int value, int digits) {
     if (value > 0 || n > digits) {
         return false;
     }
+    if (digits > 16) {
+        return false;
+    }
+    char text[16];
+    int length = 0;
     for (int i = n; i < digits; ++i) {
-        out.append(QLatin1Char('0'));
+        text[length++] = '0';
     }
     while (n > 0) {
-        out.append(QLatin1Char(buffer[--n]));
+        text[length++] = buffer[--n];
     }
+    out.append(QLatin1StringView(text, length));
     return true;
 }
 
