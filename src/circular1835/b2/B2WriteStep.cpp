@@ -125,11 +125,7 @@ class B2WriteBody : public generator::WriteBody {
     }
     void begin(const generator::WriteRun& run) override {
         fecha_ = run.form.fechaProceso;
-        QStringList names;
-        for (const QString& c : b2AsWrittenColumns()) names << QLatin1Char(':') + c;
-        insert_ = std::make_unique<core::Query>(db());
-        insert_->prepare(QStringLiteral("INSERT INTO YQ_SUPER_B2 (%1) VALUES (%2)")
-                             .arg(b2AsWrittenColumns().join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
+        insert_ = std::make_unique<generator::AsWrittenInsert>(QStringLiteral("YQ_SUPER_B2"), b2AsWrittenColumns());
         // The tickers mostly of foreign participation at their latest price, read once.
         extranjeras_.clear();
         core::Query q(db());
@@ -157,7 +153,7 @@ class B2WriteBody : public generator::WriteBody {
             return false;
         }
         line(record);
-        generator::insertAsWritten(*insert_, d.asWritten);
+        insert_->insert(d.asWritten);
         return true;
     }
 
@@ -166,7 +162,7 @@ class B2WriteBody : public generator::WriteBody {
     TDateTime fecha_ = 0;
     B2WorkRow row_;
     std::unique_ptr<core::WorkTableReader> reader_;
-    std::unique_ptr<core::Query> insert_;
+    std::unique_ptr<generator::AsWrittenInsert> insert_;
     QSet<QString> extranjeras_;
 };
 

@@ -128,11 +128,7 @@ class B3WriteBody : public generator::WriteBody {
         return generator::countRows(s.sql, s.params);
     }
     void begin(const generator::WriteRun&) override {
-        QStringList names;
-        for (const QString& c : b3AsWrittenColumns()) names << QLatin1Char(':') + c;
-        insert_ = std::make_unique<core::Query>(db());
-        insert_->prepare(QStringLiteral("INSERT INTO YQ_SUP_1835_B3_PASO (%1) VALUES (%2)")
-                             .arg(b3AsWrittenColumns().join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
+        insert_ = std::make_unique<generator::AsWrittenInsert>(QStringLiteral("YQ_SUP_1835_B3_PASO"), b3AsWrittenColumns());
     }
     void open(const generator::WriteRun& run) override {
         const Selection s = selectionB3(run);
@@ -148,14 +144,14 @@ class B3WriteBody : public generator::WriteBody {
             return false;
         }
         line(record);
-        generator::insertAsWritten(*insert_, d.asWritten);
+        insert_->insert(d.asWritten);
         return true;
     }
 
   private:
     B3WorkRow row_;
     std::unique_ptr<core::WorkTableReader> reader_;
-    std::unique_ptr<core::Query> insert_;
+    std::unique_ptr<generator::AsWrittenInsert> insert_;
 };
 
 }  // namespace

@@ -115,11 +115,9 @@ class B4WriteBody : public generator::WriteBody {
         return generator::countRows(s.sql, s.params);
     }
     void begin(const generator::WriteRun&) override {
-        QStringList names;
-        for (const QString& c : b4AsWrittenColumns()) names << QLatin1Char(':') + c;
-        insert_ = std::make_unique<core::Query>(db());
-        insert_->prepare(QStringLiteral("INSERT INTO YQ_SUPER_B4 (%1) VALUES (%2)")
-                             .arg(b4AsWrittenColumns().join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
+        insert_ = std::make_unique<generator::AsWrittenInsert>(
+            QStringLiteral("YQ_SUPER_B4"), b4AsWrittenColumns(),
+            [](const QString& field) { return field.startsWith(QLatin1String("fecha_")); });
     }
     void open(const generator::WriteRun& run) override {
         const Selection s = selectionB4(run, options_);
@@ -135,8 +133,7 @@ class B4WriteBody : public generator::WriteBody {
             return false;
         }
         line(record);
-        generator::insertAsWritten(*insert_, d.asWritten,
-                                   [](const QString& field) { return field.startsWith(QLatin1String("fecha_")); });
+        insert_->insert(d.asWritten);
         return true;
     }
 
@@ -144,7 +141,7 @@ class B4WriteBody : public generator::WriteBody {
     const B4WriteOptions& options_;
     B4WorkRow row_;
     std::unique_ptr<core::WorkTableReader> reader_;
-    std::unique_ptr<core::Query> insert_;
+    std::unique_ptr<generator::AsWrittenInsert> insert_;
 };
 
 }  // namespace

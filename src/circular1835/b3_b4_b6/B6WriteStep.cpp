@@ -58,11 +58,9 @@ class B6WriteBody : public generator::WriteBody {
         return generator::groupLetter(false, cartera, {});
     }
     void begin(const generator::WriteRun&) override {
-        QStringList names;
-        for (const QString& c : b6AsWrittenColumns()) names << QLatin1Char(':') + c;
-        insert_ = std::make_unique<core::Query>(db());
-        insert_->prepare(QStringLiteral("INSERT INTO YQ_SUPER_B6 (%1) VALUES (%2)")
-                             .arg(b6AsWrittenColumns().join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
+        insert_ = std::make_unique<generator::AsWrittenInsert>(
+            QStringLiteral("YQ_SUPER_B6"), b6AsWrittenColumns(),
+            [](const QString& field) { return field == QLatin1String("FECHA_INFORME"); });
         reguladores_ = B6Regulators{};
     }
     void open(const generator::WriteRun& run) override {
@@ -79,8 +77,7 @@ class B6WriteBody : public generator::WriteBody {
             return false;
         }
         line(record);
-        generator::insertAsWritten(*insert_, d.asWritten,
-                                   [](const QString& field) { return field == QLatin1String("FECHA_INFORME"); });
+        insert_->insert(d.asWritten);
         return true;
     }
 
@@ -88,7 +85,7 @@ class B6WriteBody : public generator::WriteBody {
     B6WorkRow row_;
     B6Regulators reguladores_;
     std::unique_ptr<core::WorkTableReader> reader_;
-    std::unique_ptr<core::Query> insert_;
+    std::unique_ptr<generator::AsWrittenInsert> insert_;
 };
 
 }  // namespace

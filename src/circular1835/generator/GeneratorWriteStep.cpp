@@ -11,6 +11,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/TransactionGuard.h"
+#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -19,17 +20,44 @@
 
 namespace circular1835::generator {
 
-void insertAsWritten(core::Query& insert, const core::RecordValues& asWritten,
-                     const std::function<bool(const QString&)>& isDate) {
-    for (auto it = asWritten.cbegin(); it != asWritten.cend(); ++it) {
-        const QString name = QLatin1Char(':') + it.key();
-        if (isDate && isDate(it.key())) {
-            insert.bindDate(name, it.value().toDouble());
+AsWrittenInsert::AsWrittenInsert(const QString& table, const QStringList& columns,
+                                 const std::function<bool(const QString&)>& isDate)
+    : columns_(columns), table_(std::make_unique<core::WorkTable>()) {
+    names_.push_back(table.toLatin1());
+    for (const QString& c : columns) {
+        names_.push_back(c.toLatin1());
+        isDate_.push_back(isDate && isDate(c) ? 1 : 0);
+    }
+    table_->name = names_.front().constData();
+    for (size_t i = 1; i < names_.size(); ++i) {
+        // The kind only names the column here: each value binds by its own type.
+        table_->columns.push_back({names_[i].constData(), core::WorkColumnKind::Text, 0, ""});
+    }
+    writer_ = std::make_unique<core::WorkTableWriter>(dmBaseDatos().Conexion_BaseDatos, *table_);
+}
+
+AsWrittenInsert::~AsWrittenInsert() = default;
+
+void AsWrittenInsert::insert(const core::RecordValues& asWritten) {
+    for (int i = 0; i < columns_.size(); ++i) {
+        const auto it = asWritten.constFind(columns_[i]);
+        if (it == asWritten.constEnd()) continue;
+        const QVariant& v = it.value();
+        const int type = v.typeId();
+        if (isDate_[static_cast<size_t>(i)]) {
+            writer_->date(i, v.toDouble());
+        } else if (!v.isValid() || v.isNull()) {
+            writer_->null(i);
+        } else if (type == QMetaType::QString) {
+            writer_->text(i, *static_cast<const QString*>(v.constData()));
+        } else if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+                   type == QMetaType::Bool) {
+            writer_->integer(i, v.toLongLong());
         } else {
-            insert.bind(name, it.value());
+            writer_->number(i, v.toDouble());
         }
     }
-    insert.exec();
+    writer_->exec();
 }
 
 WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,

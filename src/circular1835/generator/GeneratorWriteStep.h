@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "circular1835/generator/GeneratorReadStep.h"
 #include "core/RecordLayout.h"
@@ -16,6 +18,8 @@
 namespace core {
 class Progress;
 class Ui;
+class WorkTableWriter;
+struct WorkTable;
 }  // namespace core
 
 namespace circular1835::generator {
@@ -75,10 +79,26 @@ QString fundClassJoin(const QString& portfolioColumn);
 // The portfolios priced by their voluntary-pension participation on the date parameter named.
 QString pricedPortfolios(const QString& dateParam);
 
-// One detail's values as written into the file's as-written copy; the fields isDate names bind as
-// dates (none without it).
-void insertAsWritten(core::Query& insert, const core::RecordValues& asWritten,
-                     const std::function<bool(const QString&)>& isDate = {});
+// The file's as-written copy: one prepared insert of its columns, each detail's values bound by
+// position (a value the detail does not carry keeps the previous detail's); the fields isDate names
+// bind as dates (none without it).
+class AsWrittenInsert {
+  public:
+    AsWrittenInsert(const QString& table, const QStringList& columns,
+                    const std::function<bool(const QString&)>& isDate = {});  // throws DbError
+    ~AsWrittenInsert();
+    AsWrittenInsert(const AsWrittenInsert&) = delete;
+    AsWrittenInsert& operator=(const AsWrittenInsert&) = delete;
+
+    void insert(const core::RecordValues& asWritten);  // throws DbError
+
+  private:
+    QStringList columns_;
+    std::vector<char> isDate_;
+    std::vector<QByteArray> names_;  // the table's names point into these
+    std::unique_ptr<core::WorkTable> table_;
+    std::unique_ptr<core::WorkTableWriter> writer_;
+};
 
 WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
                           core::Progress& progress);

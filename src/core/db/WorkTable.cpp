@@ -75,6 +75,8 @@ class WorkTableWriter::Backend {
     virtual void text(int column, const QString& value) = 0;
     virtual void number(int column, double value) = 0;
     virtual void date(int column, TDateTime value) = 0;
+    virtual void integer(int column, qint64 value) = 0;
+    virtual void null(int column) = 0;
     virtual void exec() = 0;
 };
 
@@ -117,6 +119,8 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         sqlite3_bind_text(statement_, column + 1, last.text.constData(), static_cast<int>(last.text.size()),
                           SQLITE_STATIC);
     }
+    void integer(int column, qint64 value) override { sqlite3_bind_int64(statement_, column + 1, value); }
+    void null(int column) override { sqlite3_bind_null(statement_, column + 1); }
     void exec() override {
         const int rc = sqlite3_step(statement_);
         sqlite3_reset(statement_);
@@ -145,6 +149,8 @@ class QueryWriter final : public WorkTableWriter::Backend {
     void text(int column, const QString& value) override { query_.bind(names_[static_cast<size_t>(column)], value); }
     void number(int column, double value) override { query_.bind(names_[static_cast<size_t>(column)], value); }
     void date(int column, TDateTime value) override { query_.bindDate(names_[static_cast<size_t>(column)], value); }
+    void integer(int column, qint64 value) override { query_.bind(names_[static_cast<size_t>(column)], value); }
+    void null(int column) override { query_.bindNull(names_[static_cast<size_t>(column)]); }
     void exec() override { query_.exec(); }
 
   private:
@@ -280,6 +286,8 @@ WorkTableWriter::~WorkTableWriter() = default;
 void WorkTableWriter::text(int column, const QString& value) { backend_->text(column, value); }
 void WorkTableWriter::number(int column, double value) { backend_->number(column, value); }
 void WorkTableWriter::date(int column, TDateTime value) { backend_->date(column, value); }
+void WorkTableWriter::integer(int column, qint64 value) { backend_->integer(column, value); }
+void WorkTableWriter::null(int column) { backend_->null(column); }
 void WorkTableWriter::exec() { backend_->exec(); }
 
 WorkTableReader::WorkTableReader(Database& db, const QString& sql, const Params& params) {

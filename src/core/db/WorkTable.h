@@ -33,6 +33,8 @@ class WorkTableWriter {
     void text(int column, const QString& value);
     void number(int column, double value);
     void date(int column, TDateTime value);  // as Query::bindDate stores it
+    void integer(int column, qint64 value);
+    void null(int column);
     void exec();
 
     class Backend;
