@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -496,6 +498,11 @@ void TFrmCalculoLimites::BTN_GestionClick() {
     if (FrmDatosLimites) return;
     auto* viewer = new limits::TFrmDatosLimites(*this);
     FrmDatosLimites = viewer;
-    viewer->move(0, 20);
-    session::showBeside(this, viewer, QSize(1290, viewer->sizeHint().height()));
+    const QSize size(1290, qMax(600, viewer->sizeHint().height()));
+    if (QMdiArea* area = session::mdiAreaOf(this)) {
+        session::showAsMdiChild(*area, viewer, size)->move(0, 20);
+    } else {
+        session::showBeside(this, viewer, size);
+        viewer->move(0, 20);
+    }
 }

@@ -328,7 +328,11 @@ TEST(ResultsViewer, TheHoldingsReportListsTheLowerListByPortfolio) {
     session::DialogScript dialogs;
     QStringList pages;
     dialogs.then([&](QDialog& d) {
-        const reports::PreparedReport& p = static_cast<TFrmRPreview&>(d).report()->prepared();
+        auto& preview = static_cast<TFrmRPreview&>(d);
+        // Its Excel button exports the lower list.
+        EXPECT_EQ(preview.Table_Qry, 2);
+        EXPECT_EQ(preview.Qry_excel.rows.recordCount(), 2);
+        const reports::PreparedReport& p = preview.report()->prepared();
         for (const reports::PreparedPage& page : p.pages) {
             for (const reports::PageItem& item : page.items) pages << item.text;
         }
