@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/db/DbError.h"
 #include "limits/LimitResults.h"
+#include "limits/results/TFrmDatosLimites.h"
 #include "reports/errors/TFrmReportErrores.h"
 #include "reports/processlog/Registro_Log.h"
 #include "session/DM_Comun.h"
@@ -31,6 +34,7 @@
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/MenuDispatch.h"
 #include "session/startup/RunId.h"
 
 namespace {
@@ -151,6 +155,7 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     connect(BTN_Confirmar, &QPushButton::clicked, this, [this] { BTN_ConfirmarClick(); });
     connect(BTN_Calcelar, &QPushButton::clicked, this, [this] { bAbortar = true; });
     connect(BTN_Imprimir, &QPushButton::clicked, this, [] { FrmReportErrores().Preview(); });
+    connect(BTN_Gestion, &QPushButton::clicked, this, &TFrmCalculoLimites::BTN_GestionClick);
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
 
     Run.Inserta_Errores = [this](const QString& m, const QString& t, const QString& e) { Inserta_Errores(m, t, e); };
@@ -164,7 +169,9 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     FormCreate();
 }
 
-TFrmCalculoLimites::~TFrmCalculoLimites() = default;
+TFrmCalculoLimites::~TFrmCalculoLimites() {
+    if (FrmDatosLimites) FrmDatosLimites->close();
+}
 
 void TFrmCalculoLimites::FormCreate() {
     bMuestra = true;
@@ -480,4 +487,22 @@ void TFrmCalculoLimites::closeEvent(QCloseEvent* event) {
         return;
     }
     QWidget::closeEvent(event);
+}
+
+void TFrmCalculoLimites::BTN_GestionClick() {
+    if (unsavedResults()) {
+        core::ui().error(windowTitle(), QStringLiteral("¡No se ha grabado ultimo proceso!\n") + windowTitle() +
+                                            QStringLiteral("\nNo se pueden Visualizar los Resultados!!"));
+        return;
+    }
+    if (FrmDatosLimites) return;
+    auto* viewer = new limits::TFrmDatosLimites(*this);
+    FrmDatosLimites = viewer;
+    const QSize size(1290, qMax(600, viewer->sizeHint().height()));
+    if (QMdiArea* area = session::mdiAreaOf(this)) {
+        session::showAsMdiChild(*area, viewer, size)->move(0, 20);
+    } else {
+        session::showBeside(this, viewer, size);
+        viewer->move(0, 20);
+    }
 }

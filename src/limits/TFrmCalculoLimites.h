@@ -4,6 +4,7 @@
 // instrument group's positions into T_TmpDatos and applies every limit of the process to them,
 // with its progress and abort; the error grid shows the run's error list.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "core/DateTime.h"
@@ -84,6 +85,9 @@ class TFrmCalculoLimites : public QWidget {
     bool BTN_ConfirmarClick();
     // The run's outcome is in memory and not stored yet.
     bool unsavedResults() const { return T_TmpDatosLimite.recordCount() > 0; }
+    // "&Gestión": the results viewer, one at a time, closed with this form.
+    void BTN_GestionClick();
+    QPointer<QWidget> FrmDatosLimites;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include "limits/TFrmCalculoLimites.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,8 @@ ResultsContext contextOf(const TFrmCalculoLimites& form) {
     ctx.proceso = form.Ed_Proceso->currentText().trimmed();
     ctx.fechaProceso = form.dFecha_Cierre;
     ctx.consolida = form.Chk_Carteras->isChecked();
-    ctx.pid = static_cast<qint64>(form.Run.stamp.pid);
+    // The run id is the program's, not the last run's: a run found by a search is keyed by it too.
+    ctx.pid = session::RunId();
     return ctx;
 }
 
