@@ -21,5 +21,6 @@ CREATE TABLE YQ_RES_VALORIZA_RV (
     Precio_Mdo        NUMERIC,
     Moneda_Precio_Mdo VARCHAR(10) COLLATE RTRIM,  -- currency of the market price
     Valor_Mercado     NUMERIC,                    -- market value in that currency
+    CLASIF_RIESGO     VARCHAR(15) COLLATE RTRIM,  -- risk rating of the holding
     PRIMARY KEY (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico)
 );

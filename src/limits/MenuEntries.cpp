@@ -2,6 +2,7 @@
 
 #include "limits/TFrmCalculoLimites.h"
 #include "limits/credit_equivalent/CreditMenuEntries.h"
+#include "limits/report/TFrminformeLimites.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace limits {
@@ -19,6 +20,16 @@ void addMenuEntries() {
         session::MenuCatalog::add(std::move(entry));
     }
     credit::addMenuEntries();
+    {
+        session::MenuEntry entry;
+        entry.name = QStringLiteral("XJV_SU_90_03");
+        entry.caption = QStringLiteral("Informe Limites");
+        entry.path = {QStringLiteral("Límites")};
+        entry.formName = QStringLiteral("FrminformeLimites");
+        entry.create = [] { return new TFrminformeLimites; };
+        entry.placeWhenOpen = true;
+        session::MenuCatalog::add(std::move(entry));
+    }
 }
 
 }  // namespace limits
