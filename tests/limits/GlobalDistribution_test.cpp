@@ -12,15 +12,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "core/AnsiTextFile.h"
 #include "core/db/Query.h"
+#include "limits/MenuEntries.h"
 #include "limits/report/DistributionPage.h"
 #include "limits/report/GlobalDistribution.h"
 #include "limits/report/TFrminformeLimites.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/shell/MenuCatalog.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -472,4 +475,50 @@ TEST(GlobalDistribution, TypedInputIsRefusedInTheDate) {
               u"BTN_Impresion"_s,
               {u"YQ_TMP_DISTGLOBAL_PASO1"_s, u"YQ_TMP_DISTGLOBAL_PASO2"_s},
               u"Fecha de Cierre no Válida"_s});
+}
+
+// The menu opens the window for the demo profile, and "&Resumen" on the demo closing of 28/06/2024
+// in classification DISTGLOBAL gives a page of the demo's equities: by hand from the demo rows,
+// RT+PR251 SQM-B 18.935.000 + FALAB 55.750.000 + 14.250.000; RT1092 AAPL 87.960.000 + CFIRENTA
+// 522.500.000; RP1092 ISHEMERG 121.500.000 + BSANTANDER 4.600.000 + CFMRENTA 30.469.134 +
+// CFMGLOBAL 6.250.000 (CUI01's SQM-B is in CLAFON-132). Values to back 80, 650 and 150 millions.
+TEST(GlobalDistribution, DemoClosingGivesAPageWithFigures) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
+    limits::addMenuEntries();
+    const auto removeAdded = qScopeGuard([&before] {
+        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+            if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
+    });
+    const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_90_03"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->caption, u"Informe Limites"_s);
+    EXPECT_EQ(env.db()
+                  .scalar(u"SELECT ejecuta_sn FROM YQ_SYS_PERFIL_OPC WHERE cod_perfil = 'INVERSIONES'"
+                          " AND nombre_programa = 'XJV_SU_90_03'"_s)
+                  .toString(),
+              u"S"_s);
+    std::unique_ptr<QWidget> created(entry->create());
+    auto* form = qobject_cast<TFrminformeLimites*>(created.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(created->objectName(), entry->formName);
+
+    reports::ScopedFileOpener opener;
+    session::reg::fill(*form, u"Ed_Fecha"_s, u"28/06/2024"_s);
+    session::reg::fill(*form, u"edCod_Clasif"_s, u"DISTGLOBAL"_s);
+    session::reg::fill(*form, u"edMoneda"_s, u"CLP"_s);
+    ASSERT_EQ(form->BTN_ImpresionClick(), RunOutcome::Done);
+    ASSERT_EQ(opener.opened().size(), 1);
+    const QMap<QString, QStringList> rows = pageRows(opener.opened().first());
+    EXPECT_EQ(rows.value(u"VALOR A RESPALDAR"_s),
+              cells("80.000.000,0000", "650.000.000,0000", "150.000.000,0000", "880.000.000,0000"));
+    EXPECT_EQ(rows.value(u"INVERSION DISTRIBUIDA"_s),
+              cells("88.935.000,0000", "610.460.000,0000", "162.819.134,0000", "862.214.134,0000"));
+    EXPECT_EQ(rows.value(u"SUPERAVIT (DEFICIT)"_s),
+              cells("8.935.000,0000", "-39.540.000,0000", "12.819.134,0000", "-17.785.866,0000"));
+    EXPECT_EQ(rows.value(u"FONDOS"_s),
+              cells("0,0000", "522.500.000,0000", "36.719.134,0000", "559.219.134,0000"));
 }
