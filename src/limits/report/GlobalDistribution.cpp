@@ -1,5 +1,7 @@
 #include "limits/report/GlobalDistribution.h"
 
+#include <functional>
+
 #include "caches/DM_FuncionesMemory.h"
 #include "core/AnsiTextFile.h"
 #include "core/Ui.h"
@@ -151,6 +153,18 @@ class RowInsert {
     QString empresa_;
 };
 
+// The rows of a source statement for the closing date and company, each read by read.
+QList<PlacedRow> sourceRows(const QString& sql, const DistributionInput& in, const QString& empresa,
+                            const std::function<PlacedRow(const core::Query&)>& read) {
+    core::Query q = prepared(sql);
+    q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
+    q.bind(QStringLiteral(":Empresa"), empresa);
+    q.exec();
+    QList<PlacedRow> rows;
+    while (q.next()) rows << read(q);
+    return rows;
+}
+
 const QString kStrategyEquity = QStringLiteral("ESTRATEGIA");
 const QString kOtherStrategy = QStringLiteral("RP1092");  // other investments and real estate
 
@@ -176,18 +190,12 @@ void insertOtherInvestments(double pid, TDateTime stamp, const DistributionInput
 
 void insertEquities(RowInsert& insert, TDateTime stamp, double pid, const DistributionInput& in,
                     const QString& empresa) {
-    QList<PlacedRow> rows;
-    {
-        core::Query q = prepared(QStringLiteral(
-            "SELECT b.Cartera, b.FECHA_CIERRE, b.INSTRUMENTO, b.Nemotecnico, b.Total_Final, b.CLASIF_RIESGO,"
-            " i.NOM_INSTRUMENTO FROM YQ_RES_VALORIZA_RV b JOIN YQ_FIN_INSTRUM i ON i.COD_INSTRUMENTO = b.INSTRUMENTO"
-            " WHERE b.FECHA_CIERRE = :Fecha AND b.Empresa = :Empresa AND ") +
-                                 outsideClafon(QStringLiteral("b")) +
-                                 QStringLiteral(" ORDER BY b.Cartera, b.Nemotecnico, b.Transaccion"));
-        q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
-        q.bind(QStringLiteral(":Empresa"), empresa);
-        q.exec();
-        while (q.next()) {
+    QList<PlacedRow> rows = sourceRows(
+        QStringLiteral("SELECT b.Cartera, b.FECHA_CIERRE, b.INSTRUMENTO, b.Nemotecnico, b.Total_Final, b.CLASIF_RIESGO,"
+                       " i.NOM_INSTRUMENTO FROM YQ_RES_VALORIZA_RV b JOIN YQ_FIN_INSTRUM i ON i.COD_INSTRUMENTO = b.INSTRUMENTO"
+                       " WHERE b.FECHA_CIERRE = :Fecha AND b.Empresa = :Empresa AND ") +
+            outsideClafon(QStringLiteral("b")) + QStringLiteral(" ORDER BY b.Cartera, b.Nemotecnico, b.Transaccion"),
+        in, empresa, [](const core::Query& q) {
             PlacedRow r;
             r.cartera = q.asString(0);
             r.fecha = q.asDate(1);
@@ -196,9 +204,8 @@ void insertEquities(RowInsert& insert, TDateTime stamp, double pid, const Distri
             r.valor = q.asDouble(4);
             r.clasif = q.asString(5);
             r.nombre = q.asString(6);
-            rows << r;
-        }
-    }
+            return r;
+        });
     core::Query nodeRow = prepared(QStringLiteral(
         "SELECT DESCRIPCION_NODO, ORDEN FROM YQ_SYS_EST_CLA WHERE CODIGO_OBJETO = :Clasif AND NODO = :Nodo"));
     TDM_Rutinas_CalculoLimites rutinas(RunStamp{pid, stamp});
@@ -227,16 +234,11 @@ void insertEquities(RowInsert& insert, TDateTime stamp, double pid, const Distri
 }
 
 void insertRealEstate(RowInsert& insert, const DistributionInput& in, const QString& empresa) {
-    QList<PlacedRow> rows;
-    {
-        core::Query q = prepared(QStringLiteral(
-            "SELECT b.cartera, b.fecha_proceso, b.tipo_instrumento, b.uso, b.valor_final FROM YQ_SUP_1835_B4 b"
-            " WHERE b.fecha_proceso = :Fecha AND b.empresa = :Empresa AND b.uso IN ('S', 'A', 'P') AND ") +
-                                 outsideClafon(QStringLiteral("b")));
-        q.bindDate(QStringLiteral(":Fecha"), in.dFecha_Cierre);
-        q.bind(QStringLiteral(":Empresa"), empresa);
-        q.exec();
-        while (q.next()) {
+    QList<PlacedRow> rows = sourceRows(
+        QStringLiteral("SELECT b.cartera, b.fecha_proceso, b.tipo_instrumento, b.uso, b.valor_final FROM YQ_SUP_1835_B4 b"
+                       " WHERE b.fecha_proceso = :Fecha AND b.empresa = :Empresa AND b.uso IN ('S', 'A', 'P') AND ") +
+            outsideClafon(QStringLiteral("b")),
+        in, empresa, [](const core::Query& q) {
             PlacedRow r;
             r.cartera = q.asString(0);
             r.fecha = q.asDate(1);
@@ -248,9 +250,8 @@ void insertRealEstate(RowInsert& insert, const DistributionInput& in, const QStr
             r.orden = 6;
             r.estrategia = kOtherStrategy;
             r.descripcion = QStringLiteral("INVERSIONES INMOBILIARIAS");
-            rows << r;
-        }
-    }
+            return r;
+        });
     const TDM_Variables_Menu& menu = DM_Variables_Menu();
     const QString agencia =
         DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario, QStringLiteral("AGENCIACLA"));

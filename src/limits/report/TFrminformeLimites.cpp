@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/db/DbError.h"
 #include "investments/DM_ComunInversiones.h"
@@ -29,13 +30,6 @@ using limits::report::Escala;
 namespace {
 
 const QString kFechaNoValida = QStringLiteral("Fecha de Cierre no Válida");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    return b;
-}
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
     auto* c = new QCheckBox(caption, parent);
@@ -98,11 +92,18 @@ TFrminformeLimites::TFrminformeLimites(QWidget* parent)
     layout->addWidget(filtros);
 
     auto* buttons = new QHBoxLayout;
-    BTN_Impresion = button(this, "BTN_Impresion", QStringLiteral("&Resumen"), QStringLiteral("Resumen"));
-    BTN_Detalle = button(this, "BTN_Detalle", QStringLiteral("&Detalle"), QStringLiteral("Detalle"));
+    const std::tuple<QPushButton**, const char*, QString, QString> captions[] = {
+        {&BTN_Impresion, "BTN_Impresion", QStringLiteral("&Resumen"), QStringLiteral("Resumen")},
+        {&BTN_Detalle, "BTN_Detalle", QStringLiteral("&Detalle"), QStringLiteral("Detalle")},
+        {&btnCC, "btnCC", QStringLiteral("Salir"), QString()},
+    };
+    for (const auto& [target, name, caption, hint] : captions) {
+        *target = new QPushButton(caption, this);
+        (*target)->setObjectName(QString::fromLatin1(name));
+        (*target)->setToolTip(hint);
+        buttons->addWidget(*target);
+    }
     BTN_Detalle->setEnabled(false);
-    btnCC = button(this, "btnCC", QStringLiteral("Salir"));
-    for (QPushButton* b : {BTN_Impresion, BTN_Detalle, btnCC}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
     connect(BTN_Impresion, &QPushButton::clicked, this, [this] { BTN_ImpresionClick(); });
