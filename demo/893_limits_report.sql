@@ -1,6 +1,7 @@
 -- The limits report window in the demo profile, and what its global distribution of the closing of
--- 28 June 2024 needs: a classification of the instruments into the page's nodes, the backing
--- strategy of the equities held and the company's values to back at the end of March 2024.
+-- 28 June 2024 needs: a classification of the instruments into the page's nodes and the backing
+-- strategy of the equities held. The company's values to back are kept in its technical reserves
+-- window (codes RT+PR, RTI and RP).
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_90_03', 'S', 'S', 'S', 'S');
 
@@ -30,7 +31,3 @@ INSERT INTO YQ_FIN_NEM_DATADI_UNI (Nemotecnico, Cartera, Tipo_Dato, Fecha_Desde,
 INSERT INTO YQ_FIN_NEM_DATADI_UNI (Nemotecnico, Cartera, Tipo_Dato, Fecha_Desde, Fecha_Hasta, Valor) VALUES ('CFMRENTA', 'PATRIM01', 'ESTRATEGIA', '2024-01-01', NULL, 'RP1092');
 INSERT INTO YQ_FIN_NEM_DATADI_UNI (Nemotecnico, Cartera, Tipo_Dato, Fecha_Desde, Fecha_Hasta, Valor) VALUES ('CFMGLOBAL', 'PATRIM01', 'ESTRATEGIA', '2024-01-01', NULL, 'RP1092');
 
--- The values to back of each strategy.
-INSERT INTO YQ_FIN_DATADIC_EMPRESA (EMPRESA, CODIGO, FECHA, CARTERA, MONEDA, VALOR) VALUES ('CORDILLERA', 'RT+PR', '2024-03-31', NULL, 'CLP', 80000000);
-INSERT INTO YQ_FIN_DATADIC_EMPRESA (EMPRESA, CODIGO, FECHA, CARTERA, MONEDA, VALOR) VALUES ('CORDILLERA', 'RTI', '2024-03-31', NULL, 'CLP', 650000000);
-INSERT INTO YQ_FIN_DATADIC_EMPRESA (EMPRESA, CODIGO, FECHA, CARTERA, MONEDA, VALOR) VALUES ('CORDILLERA', 'RP', '2024-03-31', NULL, 'CLP', 150000000);

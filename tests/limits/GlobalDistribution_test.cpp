@@ -481,7 +481,8 @@ TEST(GlobalDistribution, TypedInputIsRefusedInTheDate) {
 // in classification DISTGLOBAL gives a page of the demo's equities: by hand from the demo rows,
 // RT+PR251 SQM-B 18.935.000 + FALAB 55.750.000 + 14.250.000; RT1092 AAPL 87.960.000 + CFIRENTA
 // 522.500.000; RP1092 ISHEMERG 121.500.000 + BSANTANDER 4.600.000 + CFMRENTA 30.469.134 +
-// CFMGLOBAL 6.250.000 (CUI01's SQM-B is in CLAFON-132). Values to back 80, 650 and 150 millions.
+// CFMGLOBAL 6.250.000 (CUI01's SQM-B is in CLAFON-132). The demo keeps no value to back under the
+// three codes, so the surplus is the investment itself.
 TEST(GlobalDistribution, DemoClosingGivesAPageWithFigures) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
@@ -513,12 +514,10 @@ TEST(GlobalDistribution, DemoClosingGivesAPageWithFigures) {
     ASSERT_EQ(form->BTN_ImpresionClick(), RunOutcome::Done);
     ASSERT_EQ(opener.opened().size(), 1);
     const QMap<QString, QStringList> rows = pageRows(opener.opened().first());
-    EXPECT_EQ(rows.value(u"VALOR A RESPALDAR"_s),
-              cells("80.000.000,0000", "650.000.000,0000", "150.000.000,0000", "880.000.000,0000"));
+    EXPECT_EQ(rows.value(u"VALOR A RESPALDAR"_s), cells("0,0000", "0,0000", "0,0000", "0,0000"));
     EXPECT_EQ(rows.value(u"INVERSION DISTRIBUIDA"_s),
               cells("88.935.000,0000", "610.460.000,0000", "162.819.134,0000", "862.214.134,0000"));
-    EXPECT_EQ(rows.value(u"SUPERAVIT (DEFICIT)"_s),
-              cells("8.935.000,0000", "-39.540.000,0000", "12.819.134,0000", "-17.785.866,0000"));
+    EXPECT_EQ(rows.value(u"SUPERAVIT (DEFICIT)"_s), rows.value(u"INVERSION DISTRIBUIDA"_s));
     EXPECT_EQ(rows.value(u"FONDOS"_s),
               cells("0,0000", "522.500.000,0000", "36.719.134,0000", "559.219.134,0000"));
 }
