@@ -138,6 +138,18 @@ DistributionInput input(const QString& moneda = u"CLP"_s) {
     return in;
 }
 
+// The files the runs hand to the desktop, recorded and removed when the test ends.
+class OpenedFiles {
+  public:
+    ~OpenedFiles() {
+        for (const QString& path : opener_.opened()) QFile::remove(path);
+    }
+    const QStringList& opened() const { return opener_.opened(); }
+
+  private:
+    reports::ScopedFileOpener opener_;
+};
+
 double pid() { return static_cast<double>(session::RunId()); }
 
 int count(const QString& sql) {
@@ -171,7 +183,7 @@ QStringList cells(const char* a, const char* b, const char* c, const char* total
 TEST(GlobalDistribution, PagePlacesEachHoldingByNodeAndStrategy) {
     test::TestEnv env;
     company(env);
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     GlobalDistribution run(pid(), u"CORDILLERA"_s);
     ASSERT_EQ(run.Resumen(input(), kCaption), RunOutcome::Done);
     EXPECT_EQ(env.ui().lastMessage().text, u"Informe Finalizado"_s);
@@ -256,7 +268,7 @@ TEST(GlobalDistribution, AmountsScaleAndFollowTheLocale) {
 TEST(GlobalDistribution, PresentationCurrencyWithoutExchangeValueStopsTheRun) {
     test::TestEnv env;
     company(env);
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     GlobalDistribution run(pid(), u"CORDILLERA"_s);
     // A previous run's rows stay: nothing is touched.
     env.exec(u"INSERT INTO YQ_TMP_DISTGLOBAL_PASO2 (PID, FECHA_HORA, Valor_Final) VALUES (%1, '2024-06-28', 1)"_s.arg(pid()));
@@ -271,7 +283,7 @@ TEST(GlobalDistribution, PresentationCurrencyConvertsEveryAmount) {
     company(env);
     env.exec(u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda)"
              " VALUES ('USD', 'BC', 'CLP', '2024-06-28', 500)"_s);
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     GlobalDistribution run(pid(), u"CORDILLERA"_s);
     ASSERT_EQ(run.Resumen(input(u"USD"_s), kCaption), RunOutcome::Done);
     // One USD is 500 CLP, so a peso is 0,002 USD: 1.250.000 x 0,002 = 2.500; 2.000.000 x 0,002 =
@@ -306,7 +318,7 @@ TEST(GlobalDistribution, FiltersKeepOnlyTheChosenValues) {
     for (const Case& c : cases) {
         test::TestEnv env;
         company(env);
-        reports::ScopedFileOpener opener;
+        OpenedFiles opener;
         GlobalDistribution run(pid(), u"CORDILLERA"_s);
         DistributionInput in = input();
         c.filter(in);
@@ -329,7 +341,7 @@ TEST(GlobalDistribution, EquitiesOutsideTheClassificationAreSkippedAndOrdersCarr
              " VALUES ('CORDILLERA', 'PATRIM01', '2024-06-28', 'ARV', 'BBB', 'ACE', 20);"
              "INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Total_Final)"
              " VALUES ('CORDILLERA', 'PATRIM01', '2024-06-28', 'ARV', 'CCC', 'ACE', 30)"_s);
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     GlobalDistribution run(pid(), u"CORDILLERA"_s);
     ASSERT_EQ(run.Resumen(input(), kCaption), RunOutcome::Done);
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
@@ -347,7 +359,7 @@ TEST(GlobalDistribution, ClafonPortfoliosNeedNodeSixAndCleanUpKeepsOtherRuns) {
              // Another workstation's run of today stays; a run of an earlier day is cleared.
              "INSERT INTO YQ_TMP_DISTGLOBAL_PASO2 (PID, FECHA_HORA, ESTRATEGIA, VALOR_FINAL) VALUES (-7, '2999-01-01', 'RP1092', 5);"
              "INSERT INTO YQ_TMP_DISTGLOBAL_PASO1 (PID, FECHA_HORA, VALOR_FINAL) VALUES (-8, '2000-01-01', 5)"_s);
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     GlobalDistribution run(pid(), u"CORDILLERA"_s);
     ASSERT_EQ(run.Resumen(input(), kCaption), RunOutcome::Done);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_TMP_DISTGLOBAL_PASO2 WHERE Cartera = 'CUI01'"_s), 0);
@@ -365,7 +377,7 @@ TEST(GlobalDistribution, DetailCarriesTheLimitCodesOfEachHolding) {
              " VALUES ('CORDILLERA', 'VIDA01', 'P1', '2024-06-28', 'L-ACC', NULL, 'ACC');"
              "INSERT INTO YQ_SUP_251_DET (Empresa, Cartera, Proceso, Fecha_Proceso, Codigo_Limite, Transaccion, Folio_Interno, Item_Omd, Instrumento)"
              " VALUES ('CORDILLERA', 'VIDA01', 'P2', '2024-06-28', 'L-OTRO', 'CPA', '2', 1, 'BCU')"_s);
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     GlobalDistribution run(pid(), u"CORDILLERA"_s);
     ASSERT_EQ(run.Resumen(input(), kCaption), RunOutcome::Done);
     const GlobalDistribution::Statement s = run.detailStatement(kCierre, u"P1"_s);
@@ -395,7 +407,7 @@ TEST(GlobalDistribution, DatabaseErrorEndsTheRunWithNothingOfItKept) {
         env.exec(u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda)"
                  " VALUES ('USD', 'BC', 'CLP', '2024-06-28', 500)"_s);
         test::inject(env, f);
-        reports::ScopedFileOpener opener;
+        OpenedFiles opener;
         TFrminformeLimites form;
         session::reg::fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
         form.edCod_Clasif->setEditText(u"TCLAS"_s);
@@ -415,7 +427,7 @@ TEST(GlobalDistribution, PageThatCannotBeReadLeavesTheRowsAndNoPage) {
     test::TestEnv env;
     company(env);
     test::inject(env, test::Fault::dropTable(u"YQ_FIN_DATADIC_EMPRESA"_s));
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     TFrminformeLimites form;
     session::reg::fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
     form.edCod_Clasif->setEditText(u"TCLAS"_s);
@@ -432,7 +444,7 @@ TEST(GlobalDistribution, PageThatCannotBeReadLeavesTheRowsAndNoPage) {
 TEST(GlobalDistribution, WindowChecksItsInputsAndEnablesTheDetailAfterARun) {
     test::TestEnv env;
     company(env);
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     TFrminformeLimites form;
     EXPECT_EQ(form.windowTitle(), kCaption);
     EXPECT_FALSE(form.BTN_Detalle->isEnabled());
@@ -507,7 +519,7 @@ TEST(GlobalDistribution, DemoClosingGivesAPageWithFigures) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(created->objectName(), entry->formName);
 
-    reports::ScopedFileOpener opener;
+    OpenedFiles opener;
     session::reg::fill(*form, u"Ed_Fecha"_s, u"28/06/2024"_s);
     session::reg::fill(*form, u"edCod_Clasif"_s, u"DISTGLOBAL"_s);
     session::reg::fill(*form, u"edMoneda"_s, u"CLP"_s);
@@ -520,4 +532,28 @@ TEST(GlobalDistribution, DemoClosingGivesAPageWithFigures) {
     EXPECT_EQ(rows.value(u"SUPERAVIT (DEFICIT)"_s), rows.value(u"INVERSION DISTRIBUIDA"_s));
     EXPECT_EQ(rows.value(u"FONDOS"_s),
               cells("0,0000", "522.500.000,0000", "36.719.134,0000", "559.219.134,0000"));
+}
+
+TEST(GlobalDistribution, DetailExportsTheRunsRows) {
+    test::TestEnv env;
+    company(env);
+    OpenedFiles opener;
+    TFrminformeLimites form;
+    session::reg::fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
+    form.edCod_Clasif->setEditText(u"TCLAS"_s);
+    form.edMoneda->setEditText(u"CLP"_s);
+    env.exec(u"INSERT INTO YQ_SUP_251_DET (Empresa, Cartera, Proceso, Fecha_Proceso, Codigo_Limite, Transaccion, Folio_Interno, Item_Omd)"
+             " VALUES ('CORDILLERA', 'VIDA01', 'P1', '2024-06-28', 'L-F1', 'CPA', '1', 1)"_s);
+    ASSERT_EQ(form.BTN_ImpresionClick(), RunOutcome::Done);
+    form.Ed_Proceso->setEditText(u"P1"_s);
+    session::reg::click(form, u"BTN_Detalle"_s);
+    EXPECT_EQ(test::databaseErrorBoxes(env), 0);
+    ASSERT_EQ(opener.opened().size(), 2);
+    const QString sheet = opener.opened().last();
+    EXPECT_TRUE(QFileInfo(sheet).fileName().startsWith(u"Distribucion_Global"_s)) << sheet.toStdString();
+    QStringList lines;
+    ASSERT_TRUE(core::readAnsiLines(sheet, lines));
+    const QString text = lines.join(u'\n');
+    EXPECT_EQ(text.count(u"L-F1"_s), 1);
+    EXPECT_EQ(text.count(u"SQM-B"_s), 1);
 }
