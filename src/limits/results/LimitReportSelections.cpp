@@ -236,7 +236,7 @@ ReportSelection parentAffiliateSelection(const ResultsContext& ctx, const Consol
                           " AND (a.Grupo_Emisor = ' ' OR a.Grupo_Emisor IS NULL)");
     sql.append(detailPortfolioCondition(ctx, lists, QStringLiteral("b"), QStringLiteral("a")));
     sql << QStringLiteral(" GROUP BY a.Emisor, b.Emisor, b.Instrumento, a.Porcentaje, a.Maximo_Permitido"
-                          " ORDER BY Matriz, Filial, Porcentaje, Instrumento");
+                          " ORDER BY a.Emisor, b.Emisor, a.Porcentaje, b.Instrumento");
     return sql.done();
 }
 
@@ -268,7 +268,8 @@ ReportSelection issueNominalSelection(const ResultsContext& ctx, const Consolida
     Sql sql;
     for (int part = 0; part < 2; ++part) {
         if (part > 0) sql << QStringLiteral(" UNION ");
-        sql << QStringLiteral("SELECT b.Emisor, b.Instrumento, a.Series_Inscritas, a.Porcentaje, a.Maximo_Permitido,"
+        sql << QStringLiteral("SELECT b.Emisor AS Emisor, b.Instrumento AS Instrumento, a.Series_Inscritas AS Series_Inscritas,"
+                              " a.Porcentaje AS Porcentaje, a.Maximo_Permitido AS Maximo_Permitido,"
                               " SUM(b.Valor_Nominal) AS Nominales, a.Maximo_Permitido - SUM(b.Valor_Nominal) AS Margen_Permitido");
         resultsWithHoldings(sql, ctx, QStringLiteral(" AND b.Emisor = a.Emisor") + blankOrEqual(QStringLiteral("Series_Inscritas")));
         sql << QStringLiteral(" AND a.Tipo_Limite = 'EMISION'");

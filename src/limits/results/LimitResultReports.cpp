@@ -1,5 +1,7 @@
 #include "limits/results/LimitResultReports.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QWidget>
 
 #include "core/DateTime.h"
@@ -123,7 +125,7 @@ class Outputs {
                                                     QStringLiteral("LIMITES DE INVERSION( CONJUNTO )"), conjunto);
         if (choice_.emisionValorPresente) {
             reports::ExportQuery q = exportQuery(issueValuedSelection(ctx_, lists_));
-            RPreview().Genera_Excel_Qry(q, emision);
+            ownWorkbook([&] { RPreview().Genera_Excel_Qry(q, emision); });
         }
         if (choice_.emisionNominales)
             summary<TFrmReportPorEmisorInstrumentoSeries>(
@@ -146,18 +148,33 @@ class Outputs {
         return reports::OpenExportQuery(s.sql, s.params, resultColumnTypes());
     }
 
+    // A workbook of its own is named after its title's start and the server's clock, and the
+    // titles here share their start: one made within the same tick of that clock as the one before
+    // would take its name and replace it, so each waits for the clock to move on.
+    template <class Write>
+    void ownWorkbook(Write&& write) {
+        if (lastOwnWorkbook_ != 0) {
+            QElapsedTimer waited;
+            waited.start();
+            while (DM_Comun().fecha_hora_Servidor() == lastOwnWorkbook_ && waited.elapsed() < kClockWaitMs)
+                QThread::msleep(10);
+        }
+        write();
+        lastOwnWorkbook_ = DM_Comun().fecha_hora_Servidor();
+    }
+
     // Into the single workbook as a sheet, else a workbook of its own.
     void workbook(reports::ExportQuery& q, const QString& sheet, const QString& own) {
         if (choice_.unSoloLibro)
             RPreview().Genera_excel_dll_libro_hojas(q, sheet, false, book_);
         else
-            RPreview().Genera_excel_dll(q, own, true);
+            ownWorkbook([&] { RPreview().Genera_excel_dll(q, own, true); });
     }
     void workbook(core::MemTable& t, const reports::FieldDisplay& display, const QString& sheet, const QString& own) {
         if (choice_.unSoloLibro)
             RPreview().Genera_excel_dll_libro_hojas(t, sheet, false, book_, display);
         else
-            RPreview().Genera_excel_dll(t, own, true, display);
+            ownWorkbook([&] { RPreview().Genera_excel_dll(t, own, true, display); });
     }
 
     bool printing() const { return !choice_.soloExcel; }
@@ -221,6 +238,8 @@ class Outputs {
     ConsolidatedLists lists_;
     QString book_;
     reports::ReportHeading heading_;
+    TDateTime lastOwnWorkbook_ = 0;
+    static constexpr qint64 kClockWaitMs = 1500;  // a clock of whole seconds moves on within it
 };
 
 }  // namespace
