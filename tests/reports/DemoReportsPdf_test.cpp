@@ -3,19 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "core/db/Query.h"
 #include "reports/preview/Report.h"
-#include "reports/preview/ReportRenderer.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/LocaleGuard.h"
+#include "support/PdfText.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -33,38 +27,17 @@ class DemoReportsPdf : public ::testing::Test {
         DM_Variables_Menu().fItem_Dir_Usuario = 1;
     }
 
-    // The PDF's text; skips the test when the reader is not installed.
     QString pdfText(const Report& report) {
-        const QString file = dir.filePath(report.name + QStringLiteral(".pdf"));
-        EXPECT_TRUE(reports::exportToPdf(report.prepared(), file));
-        if (qEnvironmentVariableIsSet("XJV_KEEP_PDF")) {  // a folder to look at the pages in
-            const QString kept =
-                QDir(qEnvironmentVariable("XJV_KEEP_PDF")).filePath(QFileInfo(file).fileName());
-            QFile::remove(kept);
-            QFile::copy(file, kept);
-        }
-        QProcess reader;
-        reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-        EXPECT_TRUE(reader.waitForFinished(30000));
-        EXPECT_EQ(reader.exitCode(), 0);
-        return QString::fromUtf8(reader.readAllStandardOutput());
+        return test::pdfText(report.prepared(), dir.filePath(report.name + QStringLiteral(".pdf")));
     }
-
-    // The figure stands in the text with no digit or separator glued to either side.
-    static void expectWhole(const QString& text, const QString& figure) {
-        const QRegularExpression whole(QStringLiteral("(?<![0-9.,])") + QRegularExpression::escape(figure) +
-                                       QStringLiteral("(?![0-9]|[.,][0-9])"));
-        EXPECT_TRUE(text.contains(whole)) << "not whole in the PDF: " << figure.toStdString();
-    }
+    static void expectWhole(const QString& text, const QString& figure) { test::expectWhole(text, figure); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::LocaleGuard locale{kChile};
     QTemporaryDir dir;
 };
 
-bool hasPdfReader() {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
+using test::hasPdfReader;
 
 TEST_F(DemoReportsPdf, AMonthOfExchangeValuesByCurrencyWithTotals) {
     if (!hasPdfReader()) {

@@ -125,7 +125,7 @@ void TFrmReportLimites::setRows(const QAbstractItemModel& upperList) {
 
 TFrmReportLimitesGrupo::TFrmReportLimitesGrupo() : LimitReportForm(true) {
     auto& r = ReportLimites;
-    r.addColumn(QStringLiteral("Descripcion"), QStringLiteral("Clase de Inversión"), 24);
+    r.addColumn(QStringLiteral("Descripcion"), QStringLiteral("Clase de Inversión"), 24).setWrap();
     const struct {
         const char *porcen, *valor, *maximo, *block;
     } blocks[] = {{"Porcen_Intrum", "Por_Intrum_251", "Max_Intrum_251", "Limites por\nInstrumento"},
