@@ -94,7 +94,8 @@ const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
 // rate, so its valued maximum is 830 x 900 / 1 000 = 747 and its valued margin 747 - 500 = 247.
 // LIMCON: joint limit of parent MATA over its own 700 and its affiliate FILB's 800 (max 2 000).
 // LIMGRP: business group GRUPO1, E1 1 000 and E2 2 500 (max 5 000); LIMGLO the same for GRUPO2 under
-// the global kind. LIMINS: instrument limit of group 1RF, 3 500 at 30% (max 9 000).
+// the global kind. LIMINS: instrument limit of group 1RF, 3 500 at 30% (max 9 000). LIMACC: 10 shares
+// of MATA against 8 allowed; valued at 12 000, its maximum is 12 000 x 8 / 10 = 9 600, margin -2 400.
 const char* kStoredRun = R"SQL(
 INSERT INTO YQ_SYS_COMANDOS (Driver, Comando, Texto_Comando)
 VALUES ('SQLITE', 'FECHAHORA', 'SELECT datetime(''now'', ''localtime'') AS Fecha_Servidor');
@@ -102,6 +103,7 @@ INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Tipo_Limite, Codigo_Porcenta
  ('TLIM', 'LIMEMI', 'EMISION', 'EMISION', 10, '2024-01-01'),
  ('TLIM', 'LIMEMI', 'EMISION', 'VP', 10, '2023-01-01'),
  ('TLIM', 'LIMCON', 'CONJUNTO', 'VP', 5, '2024-01-01'),
+ ('TLIM', 'LIMACC', 'EMISOR', 'ACCIONES', 20, '2024-01-01'),
  ('TLIM', 'LIMGRP', 'CONJUNTO', 'VP', 15, '2024-01-01');
 INSERT INTO YQ_SUP_251_RTPR (Codigo_RTPR, Descripcion, Fecha_Desde, Fecha_Hasta) VALUES
  ('1RF', 'Renta fija nacional', '2024-01-01', NULL), ('2RV', 'Acciones nacionales', '2024-01-01', NULL),
@@ -112,7 +114,8 @@ INSERT INTO YQ_SUP_251 (Empresa, Cartera, Fecha_Proceso, Proceso, Codigo_Limite,
  ('CORDILLERA', 'VIDA01', '2024-06-28', 'TLIM', 'LIMCON', 'CONJUNTO', 'MATA', NULL, NULL, 5, 1500, 0, 2000),
  ('CORDILLERA', 'VIDA01', '2024-06-28', 'TLIM', 'LIMGRP', 'CONJUNTO', NULL, NULL, 'GRUPO1', 15, 3500, 0, 5000),
  ('CORDILLERA', 'VIDA01', '2024-06-28', 'TLIM', 'LIMGLO', 'GLOBALES', NULL, NULL, 'GRUPO2', 25, 100, 0, 400),
- ('CORDILLERA', 'VIDA01', '2024-06-28', 'TLIM', 'LIMINS', 'INSTRUMENT', NULL, NULL, NULL, 30, 3500, 0, 9000);
+ ('CORDILLERA', 'VIDA01', '2024-06-28', 'TLIM', 'LIMINS', 'INSTRUMENT', NULL, NULL, NULL, 30, 3500, 0, 9000),
+ ('CORDILLERA', 'VIDA01', '2024-06-28', 'TLIM', 'LIMACC', 'EMISOR', 'MATA', NULL, NULL, 20, 10, 0, 8);
 INSERT INTO YQ_SUP_251_DET (Empresa, Cartera, Proceso, Fecha_Proceso, Codigo_Limite, Codigo_RtPr, Transaccion,
   Folio_Interno, Item_Omd, Emisor, Instrumento, Nemotecnico, Matriz, Grupo_Emisor, Valor_Nominal, Valor_Pte_MC_Cpa) VALUES
  ('CORDILLERA', 'VIDA01', 'TLIM', '2024-06-28', 'LIMEMI', '1RF', 'CPA', 'F1', 1, 'EMIA', 'BCO', 'BEMIA-A', NULL, NULL, 600, 500),
@@ -124,10 +127,13 @@ INSERT INTO YQ_SUP_251_DET (Empresa, Cartera, Proceso, Fecha_Proceso, Codigo_Lim
  ('CORDILLERA', 'VIDA01', 'TLIM', '2024-06-28', 'LIMGLO', '1RF', 'CPA', 'F7', 1, 'E3', 'BCO', 'BE3', NULL, 'GRUPO2', 50, 100),
  ('CORDILLERA', 'VIDA01', 'TLIM', '2024-06-28', 'LIMINS', '1RF', 'CPA', 'F5', 1, 'E1', 'BCO', 'BE1', NULL, NULL, 30, 1000),
  ('CORDILLERA', 'VIDA01', 'TLIM', '2024-06-28', 'LIMINS', '1RF', 'CPA', 'F6', 1, 'E2', 'BCO', 'BE2', NULL, NULL, 40, 2500),
+ ('CORDILLERA', 'VIDA01', 'TLIM', '2024-06-28', 'LIMACC', '2RV', 'CPA', 'F3', 1, 'MATA', 'ACC', 'MATA', NULL, NULL, 10, 700),
  ('CORDILLERA', 'PATRIM01', 'TLIM', '2024-06-28', 'LIMGRP', '1RF', 'CPA', 'F9', 1, 'E1', 'BCO', 'BE1', NULL, 'GRUPO1', 1, 99);
 INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Valor_Pte_MC_Cpa, Valor_Final_SVS_MC) VALUES
  ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CPA', 'F1', 1, 520, 300),
  ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CPA', 'F2', 1, 310, 200);
+INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Total_Final) VALUES
+ ('CORDILLERA', 'VIDA01', '2024-06-28', 'CPA', 'MATA', 12000);
 )SQL";
 
 limits::ResultsContext context() {
@@ -238,13 +244,25 @@ TEST_F(LimitResultReportsTest, OneBookHoldsEverySheetButTheValuedIssuesAndOpensL
     const QList<QStringList> conjunto = sheetRows(book, 4);
     EXPECT_EQ(conjunto, (QList<QStringList>{{u"MATA"_s, u"FILB"_s, u"BCO"_s, u"5"_s, u"2000"_s, u"800"_s, u"1200"_s},
                                             {u"MATA"_s, u"MATA"_s, u"ACC"_s, u"5"_s, u"2000"_s, u"700"_s, u"1300"_s}}));
-    // Output 8, valued: only LIMEMI exceeds its stored maximum; shown valued, its margin is positive.
+    // Output 8, valued: LIMEMI and LIMACC exceed their stored maximum; shown valued, LIMEMI's margin
+    // is positive.
     const QList<QStringList> excesos = sheetRows(book, 7);
-    ASSERT_EQ(excesos.size(), 1);
+    ASSERT_EQ(excesos.size(), 2);
     EXPECT_EQ(excesos[0][4], u"LIMEMI"_s);
-    EXPECT_EQ(excesos[0][10], u"500"_s);   // VALOR_PTE_CARTERA
-    EXPECT_EQ(excesos[0][11], u"747"_s);   // MAXIMO_PERMITIDO
+    EXPECT_EQ(excesos[0][10], u"500"_s);     // VALOR_PTE_CARTERA
+    EXPECT_EQ(excesos[0][11], u"747"_s);     // MAXIMO_PERMITIDO
     EXPECT_EQ(excesos[0].last(), u"247"_s);  // MARGEN
+    EXPECT_EQ(excesos[1][4], u"LIMACC"_s);
+    EXPECT_EQ((QStringList{excesos[1][10], excesos[1][11], excesos[1].last()}),
+              (QStringList{u"12000"_s, u"9600"_s, u"-2400"_s}));
+
+    // Output 1, valued: the limits in nominals valued, the others as stored.
+    QMap<QString, QStringList> detalle;
+    for (const QStringList& row : sheetRows(book, 1)) detalle[row[0]] = row.mid(9, 4);  // value, min, max, margin
+    EXPECT_EQ(detalle.keys(), (QStringList{u"LIMACC"_s, u"LIMCON"_s, u"LIMEMI"_s, u"LIMGLO"_s, u"LIMGRP"_s, u"LIMINS"_s}));
+    EXPECT_EQ(detalle[u"LIMEMI"_s], (QStringList{u"500"_s, u"0"_s, u"747"_s, u"247"_s}));
+    EXPECT_EQ(detalle[u"LIMACC"_s], (QStringList{u"12000"_s, u"0"_s, u"9600"_s, u"-2400"_s}));
+    EXPECT_EQ(detalle[u"LIMCON"_s], (QStringList{u"1500"_s, u"0"_s, u"2000"_s, u"500"_s}));
 }
 
 TEST_F(LimitResultReportsTest, EachSummaryIsAWorkbookOfItsOwnAndAPreview) {
@@ -338,7 +356,7 @@ TEST_F(LimitResultReportsTest, TheDetailedReportWalksTheViewersUpperListBetweenI
         calls << u"preview"_s;
         auto& preview = dynamic_cast<TFrmRPreview&>(dialog);
         EXPECT_EQ(preview.Table_Qry, 1);
-        EXPECT_EQ(preview.Table_Excel.recordCount(), 5) << "the copy of the detailed selection";
+        EXPECT_EQ(preview.Table_Excel.recordCount(), 6) << "the copy of the detailed selection";
         const core::MemTable& rows = preview.report()->rows();
         ASSERT_EQ(rows.recordCount(), 1);
         EXPECT_EQ(rows.at(0, u"CODIGO_LIMITE"_s).asString(), u"LIMEMI"_s);
