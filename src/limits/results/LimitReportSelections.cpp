@@ -177,6 +177,24 @@ void resultsWithHoldings(Sql& sql, const ResultsContext& ctx, const QString& mor
         << QStringLiteral(" AND a.Fecha_Proceso = ") << sql.date(ctx.fechaProceso);
 }
 
+// The holdings' present value summed per key of the result rows a (their limit's percentage and
+// maximum among the keys) of the user's company and date, whatever the process, under the portfolio
+// condition, with the margin each limit leaves.
+ReportSelection holdingSums(const ResultsContext& ctx, const ConsolidatedLists& lists, const QString& keys,
+                            const QString& join, const std::function<void(Sql&)>& where, const QString& orderBy) {
+    Sql sql;
+    sql << QStringLiteral("SELECT ") << keys
+        << QStringLiteral(", SUM(b.Valor_Pte_MC_Cpa) AS VALOR_PTE_CARTERA,"
+                          " a.Maximo_Permitido - SUM(b.Valor_Pte_MC_Cpa) AS Margen_Permitido");
+    resultsWithHoldings(sql, ctx, join);
+    where(sql);
+    sql.append(detailPortfolioCondition(ctx, lists, QStringLiteral("b"), QStringLiteral("a")));
+    QString groupBy = keys;
+    groupBy.remove(QRegularExpression(QStringLiteral(" AS [A-Za-z_]+")));
+    sql << QStringLiteral(" GROUP BY ") << groupBy << QStringLiteral(" ORDER BY ") << orderBy;
+    return sql.done();
+}
+
 }  // namespace
 
 ReportSelection selectionOf(const SqlCondition& condition) {
@@ -212,32 +230,25 @@ ReportSelection detailedSelection(const ResultsContext& ctx, bool valorizados) {
 }
 
 ReportSelection businessGroupSelection(const ResultsContext& ctx, const ConsolidatedLists& lists, bool bSBS) {
-    Sql sql;
-    sql << QStringLiteral("SELECT a.Grupo_Emisor, b.Emisor, a.Porcentaje, a.Maximo_Permitido,"
-                          " SUM(b.Valor_Pte_MC_Cpa) AS VALOR_PTE_CARTERA,"
-                          " a.Maximo_Permitido - SUM(b.Valor_Pte_MC_Cpa) AS Margen_Permitido");
-    resultsWithHoldings(sql, ctx, QStringLiteral(" AND b.Grupo_Emisor = a.Grupo_Emisor"));
-    sql << QStringLiteral(" AND a.Tipo_Limite = ")
-        << sql.value(bSBS ? QStringLiteral("GLOBALES") : QStringLiteral("CONJUNTO"))
-        << QStringLiteral(" AND a.Grupo_Emisor <> ' '");
-    sql.append(detailPortfolioCondition(ctx, lists, QStringLiteral("b"), QStringLiteral("a")));
-    sql << QStringLiteral(" GROUP BY a.Grupo_Emisor, b.Emisor, a.Porcentaje, a.Maximo_Permitido"
-                          " ORDER BY a.Grupo_Emisor, b.Emisor, a.Porcentaje");
-    return sql.done();
+    return holdingSums(ctx, lists, QStringLiteral("a.Grupo_Emisor, b.Emisor, a.Porcentaje, a.Maximo_Permitido"),
+                       QStringLiteral(" AND b.Grupo_Emisor = a.Grupo_Emisor"),
+                       [&](Sql& sql) {
+                           sql << QStringLiteral(" AND a.Tipo_Limite = ")
+                               << sql.value(bSBS ? QStringLiteral("GLOBALES") : QStringLiteral("CONJUNTO"))
+                               << QStringLiteral(" AND a.Grupo_Emisor <> ' '");
+                       },
+                       QStringLiteral("a.Grupo_Emisor, b.Emisor, a.Porcentaje"));
 }
 
 ReportSelection parentAffiliateSelection(const ResultsContext& ctx, const ConsolidatedLists& lists) {
-    Sql sql;
-    sql << QStringLiteral("SELECT a.Emisor AS Matriz, b.Emisor AS Filial, b.Instrumento, a.Porcentaje,"
-                          " a.Maximo_Permitido, SUM(b.Valor_Pte_MC_Cpa) AS VALOR_PTE_CARTERA,"
-                          " a.Maximo_Permitido - SUM(b.Valor_Pte_MC_Cpa) AS Margen_Permitido");
-    resultsWithHoldings(sql, ctx, QStringLiteral(" AND (b.Emisor = a.Emisor OR b.Matriz = a.Emisor)"));
-    sql << QStringLiteral(" AND a.Tipo_Limite = 'CONJUNTO' AND a.Emisor <> ' '"
-                          " AND (a.Grupo_Emisor = ' ' OR a.Grupo_Emisor IS NULL)");
-    sql.append(detailPortfolioCondition(ctx, lists, QStringLiteral("b"), QStringLiteral("a")));
-    sql << QStringLiteral(" GROUP BY a.Emisor, b.Emisor, b.Instrumento, a.Porcentaje, a.Maximo_Permitido"
-                          " ORDER BY a.Emisor, b.Emisor, a.Porcentaje, b.Instrumento");
-    return sql.done();
+    return holdingSums(ctx, lists,
+                       QStringLiteral("a.Emisor AS Matriz, b.Emisor AS Filial, b.Instrumento, a.Porcentaje, a.Maximo_Permitido"),
+                       QStringLiteral(" AND (b.Emisor = a.Emisor OR b.Matriz = a.Emisor)"),
+                       [](Sql& sql) {
+                           sql << QStringLiteral(" AND a.Tipo_Limite = 'CONJUNTO' AND a.Emisor <> ' '"
+                                                 " AND (a.Grupo_Emisor = ' ' OR a.Grupo_Emisor IS NULL)");
+                       },
+                       QStringLiteral("a.Emisor, b.Emisor, a.Porcentaje, b.Instrumento"));
 }
 
 ReportSelection issueValuedSelection(const ResultsContext& ctx, const ConsolidatedLists& lists) {

@@ -1,6 +1,7 @@
 #include "limits/results/LimitResultReports.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 #include <QWidget>
 
@@ -140,7 +141,8 @@ class Outputs {
             reports::ExportQuery q = exportQuery(excessSelection(ctx_, choice_.valorizados));
             workbook(q, t, t);
         }
-        if (choice_.unSoloLibro) reports::OpenGeneratedFile(book_);
+        // Output 5 alone leaves the book without a sheet, so there is no file to open.
+        if (choice_.unSoloLibro && QFileInfo::exists(book_)) reports::OpenGeneratedFile(book_);
     }
 
   private:

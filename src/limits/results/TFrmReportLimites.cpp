@@ -52,6 +52,15 @@ QString percent(double value, int decimals) {
     return column.text(value) + QLatin1Char('%');
 }
 
+// The limit's maximum and the margin it leaves, the last columns of the summaries.
+void addLimitColumns(reports::Report& r, int decimals, bool totalMaximum = false) {
+    r.addColumn(QStringLiteral("Maximo_Permitido"), QStringLiteral("MAXIMO\nPERMITIDO"), 14, ColumnFormat::Number,
+                decimals)
+        .setTotal(totalMaximum);
+    r.addColumn(QStringLiteral("Margen_Permitido"), QStringLiteral("MARGEN\nINVERSION"), 14, ColumnFormat::Number,
+                decimals);
+}
+
 std::vector<int> rowsOf(const core::MemTable& t) {
     std::vector<int> rows;
     for (int r : t.rows()) rows.push_back(r);
@@ -167,8 +176,7 @@ TFrmReportPorGrupo::TFrmReportPorGrupo() : LimitReportForm(false) {
     r.addColumn(QStringLiteral("Emisor"), QStringLiteral("EMISOR"), 10);
     r.addColumn(QStringLiteral("VALOR_PTE_CARTERA"), QStringLiteral("VALOR CARTERA"), 14, ColumnFormat::Number);
     r.addColumn(QStringLiteral("Porcentaje"), QStringLiteral("% LIMITE"), 8).setAlignment(Qt::AlignRight);
-    r.addColumn(QStringLiteral("Maximo_Permitido"), QStringLiteral("MAXIMO\nPERMITIDO"), 14, ColumnFormat::Number);
-    r.addColumn(QStringLiteral("Margen_Permitido"), QStringLiteral("MARGEN\nINVERSION"), 14, ColumnFormat::Number);
+    addLimitColumns(r, 0);
 }
 
 void TFrmReportPorGrupo::setRows(const core::MemTable& grupos) {
@@ -202,8 +210,7 @@ TFrmReportPorEmisorInstrumento::TFrmReportPorEmisorInstrumento() : LimitReportFo
     r.addColumn(QStringLiteral("Instrumento"), QStringLiteral("INSTRUMENTO"), 10);
     r.addColumn(QStringLiteral("VALOR_PTE_CARTERA"), QStringLiteral("VALOR CARTERA"), 14, ColumnFormat::Number);
     r.addColumn(QStringLiteral("Porcentaje"), QStringLiteral("% LIMITE"), 7).setAlignment(Qt::AlignRight);
-    r.addColumn(QStringLiteral("Maximo_Permitido"), QStringLiteral("MAXIMO\nPERMITIDO"), 14, ColumnFormat::Number);
-    r.addColumn(QStringLiteral("Margen_Permitido"), QStringLiteral("MARGEN\nINVERSION"), 14, ColumnFormat::Number);
+    addLimitColumns(r, 0);
 }
 
 void TFrmReportPorEmisorInstrumento::setRows(const core::MemTable& conjunto) {
@@ -240,9 +247,7 @@ TFrmReportPorEmisorInstrumentoSeries::TFrmReportPorEmisorInstrumentoSeries() : L
     r.addColumn(QStringLiteral("Series_Inscritas"), QStringLiteral("SERIE"), 12);
     r.addColumn(QStringLiteral("Nominales"), QStringLiteral("VALOR CARTERA"), 14, ColumnFormat::Number, 2).setTotal();
     r.addColumn(QStringLiteral("Porcentaje"), QStringLiteral("% LIMITE"), 7).setAlignment(Qt::AlignRight);
-    r.addColumn(QStringLiteral("Maximo_Permitido"), QStringLiteral("MAXIMO\nPERMITIDO"), 14, ColumnFormat::Number, 2)
-        .setTotal();
-    r.addColumn(QStringLiteral("Margen_Permitido"), QStringLiteral("MARGEN\nINVERSION"), 14, ColumnFormat::Number, 2);
+    addLimitColumns(r, 2, true);
     r.addGroup(QStringLiteral("Emisor"), QString(), QStringLiteral("Total Limite :"));
 }
 
