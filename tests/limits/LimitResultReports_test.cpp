@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -267,12 +268,21 @@ TEST_F(LimitResultReportsTest, OneBookHoldsEverySheetButTheValuedIssuesAndOpensL
 
 TEST_F(LimitResultReportsTest, EachSummaryIsAWorkbookOfItsOwnAndAPreview) {
     limits::ReportChoice choice;
-    choice.gruposEmpresariales = choice.conjunto = choice.emisionValorPresente = true;
-    recordPreviews(2);
+    choice.gruposEmpresariales = choice.conjunto = choice.emisionValorPresente = choice.emisionNominales = true;
+    recordPreviews(3);
     ASSERT_TRUE(limits::produceReports(nullptr, context(), choice, {})) << env.ui().lastMessage().text.toStdString();
-    ASSERT_EQ(opener.opened().size(), 3);
+    ASSERT_EQ(opener.opened().size(), 4);
+    EXPECT_EQ(QSet<QString>(opener.opened().begin(), opener.opened().end()).size(), 4) << "four files";
     for (const QString& file : opener.opened()) EXPECT_EQ(exports_test::SheetNames(file).size(), 1);
-    ASSERT_EQ(shown.size(), 2) << "output 5 is never printed";
+    ASSERT_EQ(shown.size(), 3) << "output 5 is never printed";
+    EXPECT_EQ(shown[2].name, u"LIMITES DE INVERSION (EMISION) AL 28/06/2024 CARTERA VIDA01"_s);
+    // LIMEMI names no ticker: its issuer's holdings, 600 + 400 nominals against 900.
+    const core::MemTable& series = shown[2].rows;
+    ASSERT_EQ(series.recordCount(), 1);
+    EXPECT_EQ(series.at(0, u"Emisor_Linea"_s).asString(), u"EMIA"_s);
+    EXPECT_EQ(series.at(0, u"Nominales"_s).asFloat(), 1000);
+    EXPECT_EQ(series.at(0, u"Margen_Permitido"_s).asFloat(), -100);
+    EXPECT_EQ(series.at(0, u"Porcentaje"_s).asString(), u"10,00%"_s);
     EXPECT_EQ(shown[0].name, u"LIMITES DE INVERSION AL 28/06/2024 CARTERA VIDA01"_s);
     EXPECT_EQ(shown[1].name, u"LIMITES DE INVERSION( CONJUNTO ) AL 28/06/2024 CARTERA VIDA01"_s);
     EXPECT_EQ(shown[0].tableQry, 2);
