@@ -28,7 +28,9 @@ struct ReportChoice {
 
 // What the detailed printed report needs of the viewer: its upper list as shown, and the calls
 // that detach its grids (and stop reselecting the lower list) while the report walks that list,
-// then reattach them and move to the first row.
+// then reattach them and move to the first row. The list's columns are found by field name: the
+// horizontal header's Qt::UserRole, else its edit or display text; values are read as Qt::EditRole.
+// endWalk runs however the report ends.
 struct ViewerHooks {
     const QAbstractItemModel* upperList = nullptr;
     std::function<void()> beginWalk;
