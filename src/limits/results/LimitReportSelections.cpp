@@ -57,8 +57,10 @@ class Sql {
 };
 
 // A column of the result row a that is blank or NULL matches any holding, otherwise the holding's.
+// Blank text compares equal to one blank wherever it is stored (trailing blanks are not compared,
+// and Oracle keeps '' as NULL).
 QString blankOrEqual(const QString& column) {
-    return QStringLiteral(" AND (COALESCE(a.%1, '') = '' OR a.%1 = b.%1)").arg(column);
+    return QStringLiteral(" AND (a.%1 IS NULL OR a.%1 = ' ' OR a.%1 = b.%1)").arg(column);
 }
 
 // The holdings b of the result row a: same date, process, limit, company and issuer.
