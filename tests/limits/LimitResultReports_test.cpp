@@ -5,12 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "../reports/WorkbookReader_test.h"
+#include "limits/TFrmCalculoLimites.h"
 #include "limits/results/LimitReportInvestmentTypes.h"
 #include "limits/results/LimitResultReports.h"
+#include "limits/results/ResultGrid.h"
+#include "limits/results/TFrmDatosLimites.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Global_Var.h"
@@ -18,6 +25,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
+#include "support/FormDriver.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -377,6 +385,38 @@ TEST_F(LimitResultReportsTest, TheDetailedReportWalksTheViewersUpperListBetweenI
     choice.detallado = true;
     ASSERT_TRUE(limits::produceReports(nullptr, context(), choice, hooks));
     EXPECT_EQ(calls, (QStringList{u"begin"_s, u"preview"_s, u"end"_s}));
+}
+
+TEST_F(LimitResultReportsTest, AfterTheDetailedReportTheViewerStandsOnItsFirstLimit) {
+    env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'TLIM', 'Prueba')"_s);
+    TFrmCalculoLimites form;
+    session::reg::fill(form, u"Ed_Proceso"_s, u"TLIM"_s);
+    form.Combo_Cartera->setEditText(u"VIDA01"_s);
+    form.dFecha_Cierre = kFecha;
+    form.BTN_GestionClick();
+    auto* viewer = qobject_cast<limits::TFrmDatosLimites*>(form.FrmDatosLimites.data());
+    ASSERT_NE(viewer, nullptr);
+    const limits::ResultGridModel& upper = *viewer->upperModel();
+    ASSERT_EQ(upper.rowCount(), 6);
+    viewer->Grid_Limite->setCurrentIndex(upper.index(3, 0));
+    const QString first = upper.data(upper.index(0, 0), Qt::EditRole).toString();
+    ASSERT_NE(upper.data(upper.index(3, 0), Qt::EditRole).toString(), first);
+
+    viewer->Chk_Excel[0]->setChecked(true);  // "Detallado"
+    session::queueDialogDriver([&](QDialog& dialog) {
+        EXPECT_EQ(dynamic_cast<TFrmRPreview&>(dialog).report()->rows().recordCount(), 6);
+        dialog.reject();
+    });
+    viewer->BTN_Imprimir->click();
+    EXPECT_EQ(session::pendingDialogDrivers(), 0) << "the report was shown";
+    ASSERT_EQ(opener.opened().size(), 1);
+
+    // The first limit is current again and the lower list holds its holdings.
+    EXPECT_EQ(viewer->Grid_Limite->currentIndex().row(), 0);
+    ASSERT_GT(viewer->Qry_Limite_Det.recordCount(), 0);
+    for (int r : viewer->Qry_Limite_Det.rows())
+        EXPECT_EQ(viewer->Qry_Limite_Det.at(r, u"CODIGO_LIMITE"_s).asString(), first);
+    delete form.FrmDatosLimites.data();
 }
 
 }  // namespace
