@@ -196,4 +196,33 @@ QList<StoredRunKey> storedRuns(const QString& empresa, TDateTime fecha) {
     return runs;
 }
 
+QList<StoredClosingRun> storedClosingRuns(const QString& empresa) {
+    core::Query q(db());
+    q.prepare(QStringLiteral("SELECT Grupo_Cartera, Proceso, Fecha_de_Cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+                             " Tipo_conversion, Moneda_conversion, Moneda_Conversion_Informe FROM YQ_SUP_251_PROCESO"
+                             " WHERE Empresa = :Empresa ORDER BY Fecha_de_Cierre, Proceso, Grupo_Cartera"));
+    q.bind(QStringLiteral(":Empresa"), empresa);
+    q.exec();
+    QList<StoredClosingRun> runs;
+    while (q.next()) {
+        runs.append({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asDate(2), q.asDate(3), q.asDate(4),
+                     q.asString(5).trimmed(), q.asString(6).trimmed(), q.asString(7).trimmed()});
+    }
+    return runs;
+}
+
+bool hasStoredOutcomes(const QString& empresa, const StoredRunKey& run, const QString* monedaInforme) {
+    core::Query q(db());
+    q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_251 WHERE Empresa = :Empresa AND Cartera = :Cartera"
+                             " AND Fecha_Proceso = :Fecha_Proceso AND Proceso = :Proceso%1")
+                  .arg(monedaInforme ? QStringLiteral(" AND Moneda_Conversion_Informe = :Moneda") : QString()));
+    q.bind(QStringLiteral(":Empresa"), empresa);
+    q.bind(QStringLiteral(":Cartera"), run.cartera);
+    q.bindDate(QStringLiteral(":Fecha_Proceso"), run.fechaProceso);
+    q.bind(QStringLiteral(":Proceso"), run.proceso);
+    if (monedaInforme) q.bind(QStringLiteral(":Moneda"), *monedaInforme);
+    q.exec();
+    return q.next();
+}
+
 }  // namespace limits

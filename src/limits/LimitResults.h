@@ -47,4 +47,17 @@ struct StoredRunKey {
 // fecha is not null.
 QList<StoredRunKey> storedRuns(const QString& empresa, TDateTime fecha = 0);
 
+// A run stored by closing date (YQ_SUP_251_PROCESO), as the search by closing date lists it.
+struct StoredClosingRun {
+    QString grupoCartera, proceso;
+    TDateTime fechaCierre = 0, cierreAnterior = 0, inicioAnterior = 0;
+    QString tipoConversion, monedaConversion, monedaInforme;
+};
+// The company's closing-date runs, by closing date, process and portfolio label. Throws DbError.
+QList<StoredClosingRun> storedClosingRuns(const QString& empresa);
+
+// Whether YQ_SUP_251 holds outcome rows of the run (of that presentation currency when given).
+// Throws DbError.
+bool hasStoredOutcomes(const QString& empresa, const StoredRunKey& run, const QString* monedaInforme = nullptr);
+
 }  // namespace limits

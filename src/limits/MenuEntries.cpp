@@ -1,6 +1,7 @@
 #include "limits/MenuEntries.h"
 
 #include "limits/TFrmCalculoLimites.h"
+#include "limits/TfrmGeneraExcelInformesLimites.h"
 #include "limits/credit_equivalent/CreditMenuEntries.h"
 #include "limits/report/TFrminformeLimites.h"
 #include "session/shell/MenuCatalog.h"
@@ -28,6 +29,16 @@ void addMenuEntries() {
         entry.formName = QStringLiteral("FrminformeLimites");
         entry.create = [] { return new TFrminformeLimites; };
         entry.placeWhenOpen = true;
+        session::MenuCatalog::add(std::move(entry));
+    }
+    {
+        session::MenuEntry entry;
+        entry.name = QStringLiteral("XJV_SU_90_02");
+        entry.caption = QStringLiteral("Genera Excel Informes Limites");
+        entry.path = {QStringLiteral("Límites")};
+        entry.formName = QStringLiteral("frmGeneraExcelInformesLimites");
+        entry.create = [] { return new TfrmGeneraExcelInformesLimites; };
+        entry.size = QSize(460, 109);
         session::MenuCatalog::add(std::move(entry));
     }
 }

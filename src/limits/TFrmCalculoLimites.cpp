@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +30,8 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dialogs/Frm_AyudaCierres.h"
+#include "session/dialogs/TFrmBusqueda.h"
 #include "session/dialogs/RadioGroup.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
@@ -52,6 +55,49 @@ QLabel* label(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
+}
+
+const QString kBusqueda = QStringLiteral("Busqueda de Límites Calculados");
+
+// The processes that work by closing dates, and the norm each follows.
+QString normOf(const QString& proceso) {
+    if (proceso == QLatin1String("SBS-1041")) return QStringLiteral("1041");
+    if (proceso == QLatin1String("SBS-11052")) return QStringLiteral("11052");
+    return {};
+}
+
+void showDate(QLineEdit* field, TDateTime date) {
+    field->setText(date == 0 ? QString() : core::DateToStr(DM_Comun().solo_fecha(date)));
+}
+
+void setProcessCode(QComboBox* field, const QString& code) {
+    const int index = field->findText(code);
+    if (index >= 0) field->setCurrentIndex(index);
+    field->setEditText(code);
+}
+
+// The run's portfolios behind a stored portfolio label: those classified under the node the label
+// names (its start, or under "GRUPO" the whole description), or all of the company's for a
+// consolidated run. They become the run id's selection. Throws DbError.
+void selectLabelPortfolios(const QString& label, bool grupoNode) {
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    QString sql = QStringLiteral("SELECT c.COD_CARTERA FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa");
+    core::Params params{{QStringLiteral(":empresa"), empresa}};
+    if (label.trimmed() != QLatin1String("CONSOLIDA")) {
+        sql += QStringLiteral(" AND c.COD_CARTERA IN (SELECT o.Elemento FROM YQ_SYS_CLASIF_OBJ o JOIN YQ_SYS_EST_CLA n"
+                              " ON n.Codigo_Objeto = o.Codigo_Clasif AND n.Nodo = o.Nodo WHERE o.Objeto = 'CARTERA' AND ") +
+               (grupoNode ? QStringLiteral("o.Codigo_Clasif = 'GRUPO' AND n.Descripcion_Nodo = :label)")
+                          : QStringLiteral("n.Descripcion_Nodo LIKE :label)"));
+        params.append({QStringLiteral(":label"), grupoNode ? label.trimmed() : label.trimmed() + QLatin1Char('%')});
+    }
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(sql + QStringLiteral(" ORDER BY c.COD_CARTERA"));
+    q.bindAll(params);
+    q.exec();
+    QList<session::CompanyPortfolio> pairs;
+    while (q.next()) pairs.append({empresa, q.asString(0).trimmed()});
+    q.finish();
+    session::storeRunPairs(pairs);
 }
 
 }  // namespace
@@ -108,6 +154,25 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
 
     Panel5 = new QWidget(this);
     Panel5->setObjectName(QStringLiteral("Panel5"));
+    {
+        auto* closing = new QFormLayout(Panel5);
+        auto readOnly = [&](const char* name, const QString& caption, bool date) {
+            QLineEdit* edit = date ? session::fields::dateField(Panel5, QString::fromLatin1(name), caption)
+                                   : new QLineEdit(Panel5);
+            edit->setObjectName(QString::fromLatin1(name));
+            edit->setReadOnly(true);
+            closing->addRow(caption, edit);
+            return edit;
+        };
+        edFecha_Cierre = readOnly("edFecha_Cierre", QStringLiteral("Fecha Cierre:"), true);
+        edFecha_Cierre_Anterior = readOnly("edFecha_Cierre_Anterior", QStringLiteral("Fecha Cierre Anterior:"), true);
+        edFecha_Inicio_Cierre_Anterior =
+            readOnly("edFecha_Inicio_Cierre_Anterior", QStringLiteral("Fecha Inicio Cierre  Anterior:"), true);
+        edTipo_Conversion = readOnly("edTipo_Conversion", QStringLiteral("Tipo Conversión:"), false);
+        edMoneda_Conversion = readOnly("edMoneda_Conversion", QStringLiteral("Moneda Conversión:"), false);
+        BtnBuscaFechaCierre = button(Panel5, "BtnBuscaFechaCierre", QStringLiteral("..."), QStringLiteral("Busca Cierres GAAP"));
+        closing->addRow(QString(), BtnBuscaFechaCierre);
+    }
     layout->addWidget(Panel5);
     Chk_SBS11052 = new QCheckBox(QStringLiteral("SBS 11052"), this);
     Chk_SBS11052->setObjectName(QStringLiteral("Chk_SBS11052"));
@@ -154,8 +219,17 @@ TFrmCalculoLimites::TFrmCalculoLimites(QWidget* parent) : QWidget(parent) {
     connect(BTN_Calculo, &QPushButton::clicked, this, [this] { BTN_CalculoClick(); });
     connect(BTN_Confirmar, &QPushButton::clicked, this, [this] { BTN_ConfirmarClick(); });
     connect(BTN_Calcelar, &QPushButton::clicked, this, [this] { bAbortar = true; });
-    connect(BTN_Imprimir, &QPushButton::clicked, this, [] { FrmReportErrores().Preview(); });
     connect(BTN_Gestion, &QPushButton::clicked, this, &TFrmCalculoLimites::BTN_GestionClick);
+    connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
+    connect(BTN_Buscar, &QPushButton::clicked, this, [this] { BTN_BuscarClick(); });
+    connect(BTN_Buscar_Inver, &QPushButton::clicked, this, [this] { BTN_Buscar_InverClick(); });
+    connect(BtnBuscaFechaCierre, &QPushButton::clicked, this, [this] { BtnBuscaFechaCierreClick(); });
+    // A combo box tells a new text more than once; the reaction follows each change once.
+    connect(Ed_Proceso, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (text == shownProceso_) return;
+        shownProceso_ = text;
+        Ed_ProcesoChange();
+    });
     connect(btnCC, &QPushButton::clicked, this, &QWidget::close);
 
     Run.Inserta_Errores = [this](const QString& m, const QString& t, const QString& e) { Inserta_Errores(m, t, e); };
@@ -367,6 +441,10 @@ limits::RunOutcome TFrmCalculoLimites::BTN_CalculoClick() {
     Run.in.sMoneda_Nacional = sMoneda_Nacional;
     Run.in.sNorma = sNorma;
     Run.in.bSBS = bSBS;
+    Run.in.dFecha_Cierre_Anterior = dFecha_Cierre_Anterior;
+    Run.in.dFecha_Inicio_Cierre_Anterior = dFecha_Inicio_Cierre_Anterior;
+    Run.in.sTipo_Conversion = sTipo_Conversion;
+    Run.in.sMoneda_Conversion = sMoneda_Conversion;
     Run.stamp.pid = DM_Global_Var().fPid;
     Run.caption = caption;
     Run.bConsolidado = Chk_Carteras->isChecked();
@@ -504,5 +582,220 @@ void TFrmCalculoLimites::BTN_GestionClick() {
     } else {
         session::showBeside(this, viewer, size);
         viewer->move(0, 20);
+    }
+}
+
+void TFrmCalculoLimites::setCarterasQuietly(bool checked) {
+    const bool muestra = bMuestra;
+    bMuestra = false;
+    Chk_Carteras->setChecked(checked);
+    bMuestra = muestra;
+}
+
+void TFrmCalculoLimites::showSearchButton() {
+    BTN_Buscar->setVisible(!bSBS);
+    BTN_Buscar_Inver->setVisible(bSBS);
+}
+
+void TFrmCalculoLimites::BTN_BuscarClick() {
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    QList<limits::StoredRunKey> runs;
+    try {
+        runs = limits::storedRuns(empresa);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        return;
+    }
+    QList<QVariantList> rows;
+    for (const limits::StoredRunKey& run : runs) rows.append({run.proceso, run.cartera, run.fechaProceso});
+    const QString fecha = QStringLiteral("Fecha Proceso");
+    const std::optional<int> chosen =
+        session::chooseRow(kBusqueda, {QStringLiteral("Proceso"), QStringLiteral("Cartera"), fecha}, rows, {fecha});
+    if (chosen.has_value()) {
+        const limits::StoredRunKey& run = runs.at(*chosen);
+        setCarterasQuietly(true);
+        Combo_Cartera->setEditText(run.cartera);
+        showDate(Ed_Fecha, run.fechaProceso);
+        try {
+            if (!limits::hasStoredOutcomes(empresa, run)) return;
+        } catch (const core::DbError& e) {
+            DM_Comun().ShowError(e);
+            return;
+        }
+        setProcessCode(Ed_Proceso, run.proceso);
+        BTN_Gestion->setEnabled(true);
+        try {
+            selectLabelPortfolios(Combo_Cartera->currentText(), false);
+        } catch (const core::DbError& e) {
+            DM_Comun().ShowError(e);
+        }
+    }
+    dFecha_Cierre = session::fields::dateOf(Ed_Fecha).value_or(0);
+    BTN_Gestion->setEnabled(true);
+}
+
+void TFrmCalculoLimites::BTN_Buscar_InverClick() {
+    BTN_CancelarClick();
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    QList<limits::StoredClosingRun> runs;
+    try {
+        runs = limits::storedClosingRuns(empresa);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        return;
+    }
+    QList<QVariantList> rows;
+    for (limits::StoredClosingRun& run : runs) {
+        // Only the supervisor's processes were converted against a previous closing.
+        if (normOf(run.proceso).isEmpty()) {
+            run.cierreAnterior = run.inicioAnterior = 0;
+            run.tipoConversion.clear();
+            run.monedaConversion.clear();
+        }
+        auto day = [](TDateTime d) { return d == 0 ? QVariant() : QVariant(d); };
+        rows.append({run.proceso, run.grupoCartera, run.fechaCierre, day(run.cierreAnterior), day(run.inicioAnterior),
+                     run.tipoConversion, run.monedaConversion});
+    }
+    const QStringList dates{QStringLiteral("Fecha Cierre"), QStringLiteral("Fecha Cierre Anterior"),
+                            QStringLiteral("Fecha Inicio Anterior")};
+    const std::optional<int> chosen = session::chooseRow(
+        kBusqueda,
+        {QStringLiteral("Proceso"), QStringLiteral("Grupo Cartera"), dates[0], dates[1], dates[2],
+         QStringLiteral("Tipo Conversion"), QStringLiteral("Moneda Conversion")},
+        rows, dates);
+    if (chosen.has_value()) {
+        const limits::StoredClosingRun& run = runs.at(*chosen);
+        setCarterasQuietly(true);
+        Combo_Cartera->setEditText(run.grupoCartera);
+        showDate(edFecha_Cierre, run.fechaCierre);
+        showDate(Ed_Fecha, run.fechaCierre);
+        showDate(edFecha_Cierre_Anterior, run.cierreAnterior);
+        showDate(edFecha_Inicio_Cierre_Anterior, run.inicioAnterior);
+        edTipo_Conversion->setText(run.tipoConversion);
+        edMoneda_Conversion->setText(run.monedaConversion);
+        setProcessCode(Ed_Proceso, run.proceso);
+        Chk_SBS11052->setEnabled(false);
+        Chk_Carteras->setEnabled(false);
+        try {
+            if (run.monedaInforme != DM_Comun().moneda_nacional_pais_Usuario(DM_Variables_Menu().sPais_Usuario)) {
+                rbConversion->setChecked(true);
+                edMoneda->setEditText(run.monedaInforme);
+            } else {
+                rbMonedaNacional->setChecked(true);
+            }
+            dFecha_Cierre = session::fields::dateOf(edFecha_Cierre).value_or(0);
+            dFecha_Cierre_Anterior = session::fields::dateOf(edFecha_Cierre_Anterior).value_or(0);
+            dFecha_Inicio_Cierre_Anterior = session::fields::dateOf(edFecha_Inicio_Cierre_Anterior).value_or(0);
+            sTipo_Conversion = edTipo_Conversion->text();
+            sMoneda_Conversion = edMoneda_Conversion->text();
+            const limits::StoredRunKey key{run.grupoCartera, run.proceso, {}, DM_Comun().solo_fecha(run.fechaCierre)};
+            if (!limits::hasStoredOutcomes(empresa, key, &run.monedaInforme)) return;
+            BTN_Gestion->setEnabled(true);
+            selectLabelPortfolios(Combo_Cartera->currentText(), true);
+        } catch (const core::DbError& e) {
+            DM_Comun().ShowError(e);
+        }
+    }
+    BTN_Gestion->setEnabled(true);
+}
+
+void TFrmCalculoLimites::BTN_CancelarClick() {
+    Run.T_TmpDatos.clear();
+    T_TmpDatosLimite.clear();
+    T_TmpLimites.clear();
+    FrmReportErrores().T_Paradox.clear();
+    showErrors();
+    Ed_Fecha->setEnabled(true);
+    BTN_Buscar->setEnabled(true);
+    Combo_Cartera->clearEditText();
+    for (QLineEdit* field : {Ed_Fecha, edFecha_Cierre, edFecha_Cierre_Anterior, edFecha_Inicio_Cierre_Anterior,
+                             edTipo_Conversion, edMoneda_Conversion}) {
+        field->clear();
+    }
+    Ed_Proceso->setFocus();
+    BTN_Gestion->setEnabled(false);
+    bMuestra = false;
+    Chk_Carteras->setChecked(false);
+    Ed_Proceso->setCurrentIndex(-1);
+    Ed_Proceso->clearEditText();
+    edMoneda->clearEditText();
+    for (QWidget* w : std::initializer_list<QWidget*>{Ed_Proceso, Chk_Carteras, Combo_Cartera}) w->setEnabled(true);
+    BTN_Imprimir->setEnabled(false);
+    bMuestra = true;
+    showSearchButton();
+}
+
+void TFrmCalculoLimites::Ed_ProcesoChange() {
+    if (!bMuestra) return;
+    sProceso = Ed_Proceso->currentText();
+    const QString proceso = sProceso.trimmed();
+    if (proceso == QLatin1String("NORMATIVO")) {
+        core::ui().information(QStringLiteral("Procesos"), QStringLiteral("Proceso Normativo Requiere Archivos B de SVS"));
+    }
+    sNorma.clear();
+    bNoGrupo = false;
+    if (Combo_Cartera->currentText().trimmed().isEmpty()) {
+        setCarterasQuietly(false);
+        Combo_Cartera->clearEditText();
+    }
+    Chk_Carteras->setEnabled(true);
+    Combo_Cartera->setEnabled(true);
+    try {
+        bNoGrupo = DM_Comun().Existe_param_proceso(QStringLiteral("NOGRUPO"), DM_Variables_Menu().sEmpresa_Usuario, proceso);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+
+    sNorma = normOf(proceso);
+    const bool porCierre = !sNorma.isEmpty();
+    Panel5->setEnabled(porCierre);
+    Panel5->setVisible(porCierre);
+    Ed_Fecha->setVisible(!porCierre);
+    // The date's caption is the form row's label.
+    for (QLabel* caption : findChildren<QLabel*>()) {
+        if (caption->buddy() == Ed_Fecha) caption->setVisible(!porCierre);
+    }
+    if (porCierre) {
+        BTN_Buscar->setVisible(false);
+        BTN_Buscar_Inver->setVisible(true);
+    } else {
+        showSearchButton();
+    }
+
+    if (bNoGrupo) {
+        setCarterasQuietly(true);
+        Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
+        Chk_Carteras->setEnabled(false);
+        Combo_Cartera->setEnabled(false);
+        DM_Comun().Llena_Carteras_Lim(proceso);
+    }
+}
+
+void TFrmCalculoLimites::BtnBuscaFechaCierreClick() {
+    if (!Frm_AyudaCierres::Leer_FechaCierreGAAP_Sin_Empresa(dFecha_Cierre, dFecha_Cierre_Anterior,
+                                                            dFecha_Inicio_Cierre_Anterior, sTipo_Conversion,
+                                                            sMoneda_Conversion, false, false, false, false, true, {})) {
+        return;
+    }
+    showDate(edFecha_Cierre, dFecha_Cierre);
+    showDate(edFecha_Cierre_Anterior, dFecha_Cierre_Anterior);
+    showDate(edFecha_Inicio_Cierre_Anterior, dFecha_Inicio_Cierre_Anterior);
+    showDate(Ed_Fecha, dFecha_Cierre);
+    edMoneda_Conversion->setText(sMoneda_Conversion);
+    static const QHash<QString, QString> inWords{{QStringLiteral("Moneda_Caja"), QStringLiteral("MONEDA CAJA")},
+                                                 {QStringLiteral("Moneda_Conversion"), QStringLiteral("MONEDA CONVERSION")},
+                                                 {QStringLiteral("Moneda_Origen"), QStringLiteral("MONEDA ORIGEN")},
+                                                 {QStringLiteral("Moneda_Cartera"), QStringLiteral("MONEDA CARTERA")}};
+    edTipo_Conversion->setText(inWords.value(sTipo_Conversion));
+    if (sTipo_Conversion == QLatin1String("Moneda_Conversion")) edMoneda->setEditText(sMoneda_Conversion);
+}
+
+void TFrmCalculoLimites::BTN_ImprimirClick() {
+    const QString title = QStringLiteral("Errores Limites de Inversión Cartera ") + Combo_Cartera->currentText() +
+                          QStringLiteral(" al ") + Ed_Fecha->text();
+    try {
+        reports::previewLoadErrors(FrmReportErrores().T_Paradox, title);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
     }
 }

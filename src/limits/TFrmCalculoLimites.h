@@ -35,7 +35,13 @@ class TFrmCalculoLimites : public QWidget {
     QRadioButton* rbMonedaNacional = nullptr;
     QRadioButton* rbConversion = nullptr;
     QComboBox* edMoneda = nullptr;
-    QWidget* Panel5 = nullptr;
+    QWidget* Panel5 = nullptr;  // the closing dates of the closing-date processes
+    QLineEdit* edFecha_Cierre = nullptr;
+    QLineEdit* edFecha_Cierre_Anterior = nullptr;
+    QLineEdit* edFecha_Inicio_Cierre_Anterior = nullptr;
+    QLineEdit* edTipo_Conversion = nullptr;
+    QLineEdit* edMoneda_Conversion = nullptr;
+    QPushButton* BtnBuscaFechaCierre = nullptr;
     QCheckBox* Chk_SBS11052 = nullptr;
     QPushButton* BTN_Calculo = nullptr;
     QPushButton* BTN_Gestion = nullptr;
@@ -69,6 +75,10 @@ class TFrmCalculoLimites : public QWidget {
     QString sNorma;
     QString sString_Empresas, sString_Carteras;
     QString sMoneda_Nacional;
+    QString sProceso;
+    bool bNoGrupo = false;
+    TDateTime dFecha_Cierre_Anterior = 0, dFecha_Inicio_Cierre_Anterior = 0;
+    QString sTipo_Conversion, sMoneda_Conversion;
 
     TCalculoLimitesRun Run;  // its T_TmpDatos holds the run's positions
     core::MemTable& T_TmpLimites = Run.T_TmpLimites;
@@ -83,6 +93,17 @@ class TFrmCalculoLimites : public QWidget {
     limits::RunOutcome BTN_CalculoClick();
     // Stores the run's outcome; false when nothing was stored (the run stays in memory).
     bool BTN_ConfirmarClick();
+    // Search of stored runs by process date / by closing date.
+    void BTN_BuscarClick();
+    void BTN_Buscar_InverClick();
+    // Empties the run and the inputs.
+    void BTN_CancelarClick();
+    // The process code changed: its message, portfolio rule and layout.
+    void Ed_ProcesoChange();
+    // "Busca Cierres GAAP".
+    void BtnBuscaFechaCierreClick();
+    // "&Errores": the run's error list in the preview.
+    void BTN_ImprimirClick();
     // The run's outcome is in memory and not stored yet.
     bool unsavedResults() const { return T_TmpDatosLimite.recordCount() > 0; }
     // "&Gestión": the results viewer, one at a time, closed with this form.
@@ -94,6 +115,10 @@ class TFrmCalculoLimites : public QWidget {
 
   private:
     void disableInputs();
+    // Ticks "Cartera" without the tick's own reaction.
+    void setCarterasQuietly(bool checked);
+    void showSearchButton();
+    QString shownProceso_;  // the process code the reaction last saw
     void showErrors();
     void showProgress(int line, int position, int maximum, const QString& text);
     QSet<QString> errorGroupIssuers_;

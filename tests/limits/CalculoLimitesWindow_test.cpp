@@ -57,6 +57,19 @@ void addLifePortfolio(test::TestEnv& env) {
         session::RunId()));
 }
 
+// The demo's limits under a process code of its own: "SBS-1041" is a closing-date process, whose
+// positions come from the supervisor's tables, not from the market valuation.
+const char* const kDemoLimits = "DEMOLIM";
+void demoLimitsByProcessDate(test::TestEnv& env) {
+    for (const QString table : {u"YQ_SUP_251_LIM"_s, u"YQ_SUP_251_LIM_DET"_s, u"YQ_SUP_251_LIM_NEMO"_s,
+                                u"YQ_SUP_251_LIM_LISTAVAL"_s, u"YQ_SUP_251_LIM_CARTERA"_s}) {
+        env.exec(u"CREATE TEMP TABLE T_COPIA AS SELECT * FROM %1 WHERE Proceso = 'SBS-1041';"
+                 "UPDATE T_COPIA SET Proceso = '%2';"
+                 "INSERT INTO %1 SELECT * FROM T_COPIA;"
+                 "DROP TABLE T_COPIA"_s.arg(table, QLatin1String(kDemoLimits)));
+    }
+}
+
 void choosePortfolios(TFrmCalculoLimites& form) {
     form.Chk_Carteras->setChecked(true);
     form.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
@@ -162,8 +175,8 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         int estado;           // of the process log entry; -1: left open
     };
     const Case cases[] = {
-        {"done", "SBS-1041", false, limits::RunOutcome::Done, " Datos Grabados con Exito ", 1},
-        {"stopped", "SBS-1041", true, limits::RunOutcome::Cancelled, "Proceso Abortado Por Usuario", 0},
+        {"done", kDemoLimits, false, limits::RunOutcome::Done, " Datos Grabados con Exito ", 1},
+        {"stopped", kDemoLimits, true, limits::RunOutcome::Cancelled, "Proceso Abortado Por Usuario", 0},
         {"no limit of the process", "TLIM2", false, limits::RunOutcome::Refused,
          " No existe Definición de Límites para Datos Ingresados", -1},
     };
@@ -172,6 +185,7 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         demoSession(env);
         env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'TLIM2', 'Sin límites')"_s);
         addLifePortfolio(env);
+        demoLimitsByProcessDate(env);
         TFrmCalculoLimites form;
         fill(form, u"Ed_Proceso"_s, QString::fromLatin1(c.proceso));
         fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
@@ -202,8 +216,9 @@ TEST(CalculoLimitesWindow, AStoreThatFailsKeepsTheRunInMemoryAndTheStoredOneAsIt
     test::TestEnv env(test::TestEnv::WithDemoData);
     demoSession(env);
     addLifePortfolio(env);
+    demoLimitsByProcessDate(env);
     TFrmCalculoLimites form;
-    fill(form, u"Ed_Proceso"_s, u"SBS-1041"_s);
+    fill(form, u"Ed_Proceso"_s, QString::fromLatin1(kDemoLimits));
     fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
     choosePortfolios(form);
     ASSERT_EQ(form.BTN_CalculoClick(), limits::RunOutcome::Done);

@@ -131,6 +131,14 @@ std::optional<QVariantList> TFrmBusqueda::chosenRow() const {
     return row;
 }
 
+std::optional<int> TFrmBusqueda::chosenIndex() const {
+    const QModelIndex current = Grid->currentIndex();
+    if (!current.isValid()) {
+        return std::nullopt;
+    }
+    return filter_->mapToSource(current).row();
+}
+
 namespace session {
 
 void andEqualsWhenGiven(QString& sql, core::Params& params, const QString& column, const QString& param,
@@ -185,14 +193,23 @@ std::optional<QVariantList> searchRow(const SearchQuery& search) {
         return std::nullopt;
     }
 
+    const std::optional<int> chosen = chooseRow(search.caption, columns, rows, search.dateColumns, search.current);
+    if (!chosen.has_value()) {
+        return std::nullopt;
+    }
+    return rows.at(*chosen);
+}
+
+std::optional<int> chooseRow(const QString& caption, const QStringList& columns, const QList<QVariantList>& rows,
+                             const QStringList& dateColumns, const QString& current) {
     TFrmBusqueda dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(search.caption);
-    dialog.setRows(columns, rows, search.dateColumns);
-    dialog.locate(search.current);
+    dialog.setWindowTitle(caption);
+    dialog.setRows(columns, rows, dateColumns);
+    dialog.locate(current);
     if (execModal(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }
-    return dialog.chosenRow();
+    return dialog.chosenIndex();
 }
 
 }  // namespace session

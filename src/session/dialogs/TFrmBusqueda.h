@@ -37,6 +37,8 @@ class TFrmBusqueda : public QDialog {
     void setCurrentVisibleRow(int row);
     // The current row's values in the statement's column order; nothing without a current row.
     std::optional<QVariantList> chosenRow() const;
+    // The current row's place among the rows given to setRows.
+    std::optional<int> chosenIndex() const;
 
   private:
     QStandardItemModel* model_ = nullptr;
@@ -67,5 +69,10 @@ bool takeCode(const std::optional<QVariantList>& row, QString& code);
 // Runs the statement, shows the rows and returns the one the user took. Database errors are
 // reported to the user and give nothing.
 std::optional<QVariantList> searchRow(const SearchQuery& search);
+
+// Shows rows the caller already holds (columns by name, values in that order) and returns the
+// place of the one the user took; the grid starts on the row whose first column is current.
+std::optional<int> chooseRow(const QString& caption, const QStringList& columns, const QList<QVariantList>& rows,
+                             const QStringList& dateColumns = {}, const QString& current = {});
 
 }  // namespace session
