@@ -27,6 +27,13 @@ const QString kFrom = QStringLiteral(
     " JOIN YQ_SYS_COD_DET b ON b.COD_GENERAL = 'PROCLIMITE' AND b.COD_DETAIL = a.PROCESO"
     " JOIN YQ_SUP_251_LIM e ON e.CODIGO_LIMITE = a.CODIGO_LIMITE");
 
+// And the positions c behind each result row, joined on what `more` adds too.
+QString withPositions(const QString& more) {
+    return kFrom + QStringLiteral(" JOIN YQ_SUP_251_DET c ON c.FECHA_PROCESO = a.FECHA_PROCESO AND c.PROCESO = a.PROCESO"
+                                  " AND c.CODIGO_LIMITE = a.CODIGO_LIMITE") +
+           more;
+}
+
 QString where(const QString& tipo, const QString& more = {}) {
     return QStringLiteral(" WHERE a.FECHA_PROCESO = :fecha AND e.TIPO_LIMITE = '%1'").arg(tipo) + more;
 }
@@ -56,10 +63,7 @@ ExportSql porInstrumento() {
         " (SELECT l.CODIGO_LIMITE FROM YQ_SUP_251_LIM l WHERE l.PROCESO = a.PROCESO AND l.TIPO_LIMITE = 'INSTRUMENT')),"
         " 0) AS Porcentaje,"
         " e.PORCENTAJE AS Limite_Porcentaje");
-    s.from = kFrom + QStringLiteral(
-                         " JOIN YQ_SUP_251_DET c ON c.FECHA_PROCESO = a.FECHA_PROCESO AND c.PROCESO = a.PROCESO"
-                         " AND c.CODIGO_LIMITE = a.CODIGO_LIMITE"
-                         " JOIN YQ_SUP_251_RTPR d ON d.CODIGO_RTPR = c.CODIGO_RTPR");
+    s.from = withPositions(QString()) + QStringLiteral(" JOIN YQ_SUP_251_RTPR d ON d.CODIGO_RTPR = c.CODIGO_RTPR");
     s.where = where(QStringLiteral("INSTRUMENT"));
     s.groupBy = QStringLiteral(
         " GROUP BY a.FECHA_PROCESO, a.PROCESO, a.CODIGO_LIMITE, b.DESC_DETAIL, c.CODIGO_RTPR, d.DESCRIPCION,"
@@ -104,9 +108,7 @@ ExportSql emision() {
                    " SUM(c.VALOR_NOMINAL) AS VALOR_NOMINAL, %1 AS EMISION_SERIE, c.MONEDA_INSTRUM AS MONEDA_INSTRUM,"
                    " SUM(c.VALOR_NOMINAL) * 100.0 / %1 AS PORCENTAJE_EMISION_SERIE, e.PORCENTAJE AS Porc_Limite")
                    .arg(size);
-    s.from = kFrom + QStringLiteral(
-                         " JOIN YQ_SUP_251_DET c ON c.FECHA_PROCESO = a.FECHA_PROCESO AND c.PROCESO = a.PROCESO"
-                         " AND c.CODIGO_LIMITE = a.CODIGO_LIMITE AND c.EMISOR = a.EMISOR");
+    s.from = withPositions(QStringLiteral(" AND c.EMISOR = a.EMISOR"));
     s.where = where(QStringLiteral("EMISION"));
     s.groupBy = QStringLiteral(
         " GROUP BY a.FECHA_PROCESO, a.TIPO_LIMITE, a.PROCESO, a.CODIGO_LIMITE, b.DESC_DETAIL, e.DESCRIPCION, a.EMISOR,"
