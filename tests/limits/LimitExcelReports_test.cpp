@@ -6,15 +6,21 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 
 #include "../reports/ExportFixture_test.h"
 #include "../reports/WorkbookReader_test.h"
 #include "limits/LimitExcelExports.h"
+#include "limits/MenuEntries.h"
 #include "limits/TfrmGeneraExcelInformesLimites.h"
+#include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
 #include "session/startup/RunId.h"
+#include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/TableRows.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -209,4 +215,24 @@ TEST_F(LimitExcelReports, AFailedExportStopsTheRestAndIsNeverReady) {
         EXPECT_NE(form.lblEstado->text(), u"Listo"_s) << c.name;
         EXPECT_TRUE(form.btnGenerarExcel->isEnabled()) << c.name;
     }
+}
+
+TEST(LimitExcelReportsWindow, OpensFromTheMenuWithItsRights) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    if (session::MenuCatalog::find(u"XJV_SU_90_02"_s) == nullptr) limits::addMenuEntries();
+    const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_90_02"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->caption, u"Genera Excel Informes Limites"_s);
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    QWidget* w = session::openMenuEntry(area, *entry);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), u"frmGeneraExcelInformesLimites"_s);
+    EXPECT_EQ(test::tableRows(env, u"SELECT ejecuta_sn FROM YQ_SYS_PERFIL_OPC WHERE cod_perfil = 'INVERSIONES'"
+                                   " AND nombre_programa = 'XJV_SU_90_02'"_s),
+              u"S"_s);
+    area.closeAllSubWindows();
 }
