@@ -61,7 +61,7 @@ void addLifePortfolio(test::TestEnv& env) {
 // positions come from the supervisor's tables, not from the market valuation.
 const char* const kDemoLimits = "DEMOLIM";
 void demoLimitsByProcessDate(test::TestEnv& env) {
-    for (const QString table : {u"YQ_SUP_251_LIM"_s, u"YQ_SUP_251_LIM_DET"_s, u"YQ_SUP_251_LIM_NEMO"_s,
+    for (const QString& table : {u"YQ_SUP_251_LIM"_s, u"YQ_SUP_251_LIM_DET"_s, u"YQ_SUP_251_LIM_NEMO"_s,
                                 u"YQ_SUP_251_LIM_LISTAVAL"_s, u"YQ_SUP_251_LIM_CARTERA"_s}) {
         env.exec(u"CREATE TEMP TABLE T_COPIA AS SELECT * FROM %1 WHERE Proceso = 'SBS-1041';"
                  "UPDATE T_COPIA SET Proceso = '%2';"
