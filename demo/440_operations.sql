@@ -36,7 +36,7 @@ VALUES ('CORDILLERA', 'CRF', '1001', 1, 'TIPOCOB', '2024-03-15', NULL, 'N');
 INSERT INTO YQ_TRA_OMD_DATADI_UNI (Empresa, Transaccion, Folio_Interno, Item_Omd, Tipo_Dato, Fecha_Desde, Fecha_Hasta, Valor)
 VALUES ('CORDILLERA', 'CRF', '1001', 1, 'PAIS', '2024-03-15', NULL, 'CL');
 
--- The limits process SBS-1041 applies its portfolio limits to the life and the free equity portfolios.
-INSERT INTO YQ_SUP_251_LIM_CARTERA (Proceso, Codigo_Limite, Fecha_Desde, Cartera) VALUES ('SBS-1041', 'LIM01', '2024-01-01', 'VIDA01');
-INSERT INTO YQ_SUP_251_LIM_CARTERA (Proceso, Codigo_Limite, Fecha_Desde, Cartera) VALUES ('SBS-1041', 'LIM02', '2024-01-01', 'VIDA01');
-INSERT INTO YQ_SUP_251_LIM_CARTERA (Proceso, Codigo_Limite, Fecha_Desde, Cartera) VALUES ('SBS-1041', 'LIM02', '2024-01-01', 'PATRIM01');
+-- The limits process LIM-INV applies its portfolio limits to the life and the free equity portfolios.
+INSERT INTO YQ_SUP_251_LIM_CARTERA (Proceso, Codigo_Limite, Fecha_Desde, Cartera) VALUES ('LIM-INV', 'LIM01', '2024-01-01', 'VIDA01');
+INSERT INTO YQ_SUP_251_LIM_CARTERA (Proceso, Codigo_Limite, Fecha_Desde, Cartera) VALUES ('LIM-INV', 'LIM02', '2024-01-01', 'VIDA01');
+INSERT INTO YQ_SUP_251_LIM_CARTERA (Proceso, Codigo_Limite, Fecha_Desde, Cartera) VALUES ('LIM-INV', 'LIM02', '2024-01-01', 'PATRIM01');

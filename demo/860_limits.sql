@@ -1,10 +1,10 @@
--- Limits of the demo company for the limits process SBS-1041 and what they read: the code lists
+-- Limits of the demo company for the limits process LIM-INV and what they read: the code lists
 -- of the limit and group windows, three instrument groups, three limits and the issuers' financial
 -- data. At the closing of 28 June 2024 the Central Bank bonds are close to a quarter of the
 -- portfolio, so the 20% issuer limit LIM01 on BCENTRAL is exceeded; the bank deposit limit LIM02
 -- is met with nothing held.
 
-INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'SBS-1041', 'Límites de inversión SBS 1041');
+INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'LIM-INV', 'Límites de inversión de la compañía');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPLIMITES', 'EMISOR', 'Límite por emisor');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPLIMITES', 'GRUPO', 'Límite por grupo de instrumentos');
 INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPLIMITES', 'MONEDA', 'Límite por moneda');
@@ -65,20 +65,20 @@ VALUES ('ACCIONES', '2024-01-01', 'ACC', '', '', 'N', 'N', 0, 0, 0, 0, 0);
 -- LIM02: bank deposits between the list's smallest amount and 40% of the portfolio.
 -- LIM03: currency limit, UF-indexed state bonds at most 1,000,000 UF in the life portfolios' group.
 INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Descripcion, Clasif_Cartera, Nodo, Tipo_Limite, Relacion_Cia, Suma_Inversion, Codigo_Porcentaje, Codigo_Porcentaje_Min, Porc_Codigo_Limite, Tipo_Def_Limite, Porcentaje, Porcentaje_Min, Porcentaje_Cia, TipoClasif_Emisor, Tipo_Reserva, Valor_Comparacion, Moneda, Fecha_Desde, Fecha_Hasta)
-VALUES ('SBS-1041', 'LIM01', 'EMISOR BANCO CENTRAL', '', 0, 'EMISOR', '', 'EMIINSTRUM', 'VP', 'VP', '', 'PORCENTAJE', 20, 0, 0, '', '', '', '', '2024-01-01', NULL);
+VALUES ('LIM-INV', 'LIM01', 'EMISOR BANCO CENTRAL', '', 0, 'EMISOR', '', 'EMIINSTRUM', 'VP', 'VP', '', 'PORCENTAJE', 20, 0, 0, '', '', '', '', '2024-01-01', NULL);
 INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Descripcion, Clasif_Cartera, Nodo, Tipo_Limite, Relacion_Cia, Suma_Inversion, Codigo_Porcentaje, Codigo_Porcentaje_Min, Porc_Codigo_Limite, Tipo_Def_Limite, Porcentaje, Porcentaje_Min, Porcentaje_Cia, TipoClasif_Emisor, Tipo_Reserva, Valor_Comparacion, Moneda, Fecha_Desde, Fecha_Hasta)
-VALUES ('SBS-1041', 'LIM02', 'DEPOSITOS BANCARIOS', '', 0, 'GRUPO', '', 'EMIGRUPO', 'VP', 'MIN_LISTA', '', 'PORCENTAJE', 40, 0, 0, '', '', '', '', '2024-01-01', NULL);
+VALUES ('LIM-INV', 'LIM02', 'DEPOSITOS BANCARIOS', '', 0, 'GRUPO', '', 'EMIGRUPO', 'VP', 'MIN_LISTA', '', 'PORCENTAJE', 40, 0, 0, '', '', '', '', '2024-01-01', NULL);
 INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Descripcion, Clasif_Cartera, Nodo, Tipo_Limite, Relacion_Cia, Suma_Inversion, Codigo_Porcentaje, Codigo_Porcentaje_Min, Porc_Codigo_Limite, Tipo_Def_Limite, Porcentaje, Porcentaje_Min, Porcentaje_Cia, TipoClasif_Emisor, Tipo_Reserva, Valor_Comparacion, Moneda, Fecha_Desde, Fecha_Hasta)
-VALUES ('SBS-1041', 'LIM03', 'INSTRUMENTOS EN UF DEL ESTADO', 'GRUPO', 2, 'MONEDA', '', 'SUMNEMOTEC', '', '', '', 'MONTO_FIJO', 1000000, 0, 0, '', '', 'VP', 'UF', '2024-01-01', NULL);
+VALUES ('LIM-INV', 'LIM03', 'INSTRUMENTOS EN UF DEL ESTADO', 'GRUPO', 2, 'MONEDA', '', 'SUMNEMOTEC', '', '', '', 'MONTO_FIJO', 1000000, 0, 0, '', '', 'VP', 'UF', '2024-01-01', NULL);
 INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR, Sin_Pres_Bursatil, Clasif_Riesgo, Operacion, Presencia_Bursatil, Aplica_Equiv, Incluye_Sin_Clasif, Clasif_251, Nodo, Nacion, Emisor, Operador_Motivo, Motivo, Operador_Duration, Duration, Anos_Vcto, Fecha_Ref_Vcto, Operador_Plazo, Clasificadora_Riesgo, Estrategia)
-VALUES ('SBS-1041', 'LIM01', '2024-01-01', 'ESTATAL', ' ', '', '', 0, ' ', ' ', '', 0, ' ', 'BCENTRAL', '', '', '', 0, 0, '', '', '', '');
+VALUES ('LIM-INV', 'LIM01', '2024-01-01', 'ESTATAL', ' ', '', '', 0, ' ', ' ', '', 0, ' ', 'BCENTRAL', '', '', '', 0, 0, '', '', '', '');
 INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR, Sin_Pres_Bursatil, Clasif_Riesgo, Operacion, Presencia_Bursatil, Aplica_Equiv, Incluye_Sin_Clasif, Clasif_251, Nodo, Nacion, Emisor, Operador_Motivo, Motivo, Operador_Duration, Duration, Anos_Vcto, Fecha_Ref_Vcto, Operador_Plazo, Clasificadora_Riesgo, Estrategia)
-VALUES ('SBS-1041', 'LIM02', '2024-01-01', 'BANCARIO', ' ', 'N-1', '>=', 0, ' ', 'N', '', 0, ' ', '', '', '', '', 0, 0, '', '', 'FELLERRATE', '');
+VALUES ('LIM-INV', 'LIM02', '2024-01-01', 'BANCARIO', ' ', 'N-1', '>=', 0, ' ', 'N', '', 0, ' ', '', '', '', '', 0, 0, '', '', 'FELLERRATE', '');
 INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR, Sin_Pres_Bursatil, Clasif_Riesgo, Operacion, Presencia_Bursatil, Aplica_Equiv, Incluye_Sin_Clasif, Clasif_251, Nodo, Nacion, Emisor, Operador_Motivo, Motivo, Operador_Duration, Duration, Anos_Vcto, Fecha_Ref_Vcto, Operador_Plazo, Clasificadora_Riesgo, Estrategia)
-VALUES ('SBS-1041', 'LIM03', '2024-01-01', 'ESTATAL', ' ', '', '', 0, ' ', ' ', '', 0, ' ', '', '', '', '', 0, 0, '', '', '', '');
-INSERT INTO YQ_SUP_251_LIM_NEMO (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR, Codigo_Nemotecnico) VALUES ('SBS-1041', 'LIM03', '2024-01-01', 'ESTATAL', 'BCU0300130');
-INSERT INTO YQ_SUP_251_LIM_LISTAVAL (PROCESO, CODIGO_LIMITE, FECHA_DESDE, ORIGEN_APLICA_SOBRE, ITEM_ORDEN, PORCENTAJE, CODIGO_APLICA, MONEDA_MONTO) VALUES ('SBS-1041', 'LIM02', '2024-01-01', 1, 1, 1, 'VP', 'CLP');
-INSERT INTO YQ_SUP_251_LIM_LISTAVAL (PROCESO, CODIGO_LIMITE, FECHA_DESDE, ORIGEN_APLICA_SOBRE, ITEM_ORDEN, PORCENTAJE, CODIGO_APLICA, MONEDA_MONTO) VALUES ('SBS-1041', 'LIM02', '2024-01-01', 1, 2, 0.5, 'RT', 'CLP');
+VALUES ('LIM-INV', 'LIM03', '2024-01-01', 'ESTATAL', ' ', '', '', 0, ' ', ' ', '', 0, ' ', '', '', '', '', 0, 0, '', '', '', '');
+INSERT INTO YQ_SUP_251_LIM_NEMO (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR, Codigo_Nemotecnico) VALUES ('LIM-INV', 'LIM03', '2024-01-01', 'ESTATAL', 'BCU0300130');
+INSERT INTO YQ_SUP_251_LIM_LISTAVAL (PROCESO, CODIGO_LIMITE, FECHA_DESDE, ORIGEN_APLICA_SOBRE, ITEM_ORDEN, PORCENTAJE, CODIGO_APLICA, MONEDA_MONTO) VALUES ('LIM-INV', 'LIM02', '2024-01-01', 1, 1, 1, 'VP', 'CLP');
+INSERT INTO YQ_SUP_251_LIM_LISTAVAL (PROCESO, CODIGO_LIMITE, FECHA_DESDE, ORIGEN_APLICA_SOBRE, ITEM_ORDEN, PORCENTAJE, CODIGO_APLICA, MONEDA_MONTO) VALUES ('LIM-INV', 'LIM02', '2024-01-01', 1, 2, 0.5, 'RT', 'CLP');
 
 -- Issuers' financial data: equity in M$ per period; the Central Bank's figures changed in 2024.
 INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, FECHA_HASTA, PATRIMONIO, PATRIMONIO_CON, ACC_SUSCRITAS, DEP_Y_CAP, LH_DE_CREDITO, CUOTAS_SUSCRITAS, MON_PATRIMONIO, GRUPO_EMISOR, MATRIZ, MONTO_CREDITO, NUMERO_CREDITO, PROMEDIO_CREDITO) VALUES ('BCENTRAL', '2023-01-01', '2023-12-31', 5200000000, 5200000000, 0, 0, 0, 0, 'CLP', 'ESTADO', '', 0, 0, 0);

@@ -20,10 +20,10 @@ INSERT INTO YQ_SUP_251_RTPR_DET (CODIGO_RTPR, Fecha_Desde, Instrumento, Clasif_R
 VALUES ('DERIVADOS', '2024-01-01', 'FORWARD', '', '', 'N', 'N', 0, 0, 0, 0, 0);
 -- LIM04: the Central Bank bonds and the forwards, at most 50% of the portfolio.
 INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Descripcion, Clasif_Cartera, Nodo, Tipo_Limite, Relacion_Cia, Suma_Inversion, Codigo_Porcentaje, Codigo_Porcentaje_Min, Porc_Codigo_Limite, Tipo_Def_Limite, Porcentaje, Porcentaje_Min, Porcentaje_Cia, TipoClasif_Emisor, Tipo_Reserva, Valor_Comparacion, Moneda, Fecha_Desde, Fecha_Hasta)
-VALUES ('SBS-1041', 'LIM04', 'BONOS B1 Y FORWARDS', '', 0, 'GRUPO', '', 'EMIINSTRUM', 'VP', 'VP', '', 'PORCENTAJE', 50, 0, 0, '', '', '', '', '2024-01-01', NULL);
+VALUES ('LIM-INV', 'LIM04', 'BONOS B1 Y FORWARDS', '', 0, 'GRUPO', '', 'EMIINSTRUM', 'VP', 'VP', '', 'PORCENTAJE', 50, 0, 0, '', '', '', '', '2024-01-01', NULL);
 INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR, Sin_Pres_Bursatil, Clasif_Riesgo, Operacion, Presencia_Bursatil, Aplica_Equiv, Incluye_Sin_Clasif, Clasif_251, Nodo, Nacion, Emisor, Operador_Motivo, Motivo, Operador_Duration, Duration, Anos_Vcto, Fecha_Ref_Vcto, Operador_Plazo, Clasificadora_Riesgo, Estrategia)
-VALUES ('SBS-1041', 'LIM04', '2024-01-01', 'B1ESTADO', ' ', '', '', 0, ' ', ' ', '', 0, ' ', 'BCENTRAL', '', '', '', 0, 0, '', '', '', '');
+VALUES ('LIM-INV', 'LIM04', '2024-01-01', 'B1ESTADO', ' ', '', '', 0, ' ', ' ', '', 0, ' ', 'BCENTRAL', '', '', '', 0, 0, '', '', '', '');
 INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR, Sin_Pres_Bursatil, Clasif_Riesgo, Operacion, Presencia_Bursatil, Aplica_Equiv, Incluye_Sin_Clasif, Clasif_251, Nodo, Nacion, Emisor, Operador_Motivo, Motivo, Operador_Duration, Duration, Anos_Vcto, Fecha_Ref_Vcto, Operador_Plazo, Clasificadora_Riesgo, Estrategia)
-VALUES ('SBS-1041', 'LIM04', '2024-01-01', 'BCVALOR', ' ', '', '', 0, ' ', ' ', '', 0, ' ', '', '', '', '', 0, 0, '', '', '', '');
+VALUES ('LIM-INV', 'LIM04', '2024-01-01', 'BCVALOR', ' ', '', '', 0, ' ', ' ', '', 0, ' ', '', '', '', '', 0, 0, '', '', '', '');
 INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR, Sin_Pres_Bursatil, Clasif_Riesgo, Operacion, Presencia_Bursatil, Aplica_Equiv, Incluye_Sin_Clasif, Clasif_251, Nodo, Nacion, Emisor, Operador_Motivo, Motivo, Operador_Duration, Duration, Anos_Vcto, Fecha_Ref_Vcto, Operador_Plazo, Clasificadora_Riesgo, Estrategia)
-VALUES ('SBS-1041', 'LIM04', '2024-01-01', 'DERIVADOS', ' ', '', '', 0, ' ', ' ', '', 0, ' ', '', '', '', '', 0, 0, '', '', '', '');
+VALUES ('LIM-INV', 'LIM04', '2024-01-01', 'DERIVADOS', ' ', '', '', 0, ' ', ' ', '', 0, ' ', '', '', '', '', 0, 0, '', '', '', '');

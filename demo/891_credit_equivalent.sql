@@ -9,13 +9,13 @@ VALUES ('INVERSIONES', 'XJV_SU_11_01', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_11_02', 'S', 'S', 'S', 'S');
 
-INSERT INTO YQ_SUP_520_TASAS (Proceso, Fecha_Desde, Fecha_Hasta, Anos_Desde, Anos_Hasta, Factor) VALUES ('SBS-1041', '2020-01-01', NULL, 0, 1, 0);
-INSERT INTO YQ_SUP_520_TASAS (Proceso, Fecha_Desde, Fecha_Hasta, Anos_Desde, Anos_Hasta, Factor) VALUES ('SBS-1041', '2020-01-01', NULL, 1.01, 5, 0.5);
-INSERT INTO YQ_SUP_520_TASAS (Proceso, Fecha_Desde, Fecha_Hasta, Anos_Desde, Anos_Hasta, Factor) VALUES ('SBS-1041', '2020-01-01', NULL, 5.01, 99, 1.5);
-INSERT INTO YQ_SUP_520_MONEDAS (Proceso, Fecha_Desde, Fecha_Hasta) VALUES ('SBS-1041', '2020-01-01', NULL);
-INSERT INTO YQ_SUP_520_MONEDAS_DET (Proceso, Fecha_Desde, Clasificacion, Anos_Desde, Anos_Hasta, Factor) VALUES ('SBS-1041', '2020-01-01', 1, 0, 1, 1);
-INSERT INTO YQ_SUP_520_MONEDAS_DET (Proceso, Fecha_Desde, Clasificacion, Anos_Desde, Anos_Hasta, Factor) VALUES ('SBS-1041', '2020-01-01', 1, 1.0001, 5, 5);
-INSERT INTO YQ_SUP_520_MONEDAS_DET (Proceso, Fecha_Desde, Clasificacion, Anos_Desde, Anos_Hasta, Factor) VALUES ('SBS-1041', '2020-01-01', 1, 5.0001, 99, 7.5);
+INSERT INTO YQ_SUP_520_TASAS (Proceso, Fecha_Desde, Fecha_Hasta, Anos_Desde, Anos_Hasta, Factor) VALUES ('LIM-INV', '2020-01-01', NULL, 0, 1, 0);
+INSERT INTO YQ_SUP_520_TASAS (Proceso, Fecha_Desde, Fecha_Hasta, Anos_Desde, Anos_Hasta, Factor) VALUES ('LIM-INV', '2020-01-01', NULL, 1.01, 5, 0.5);
+INSERT INTO YQ_SUP_520_TASAS (Proceso, Fecha_Desde, Fecha_Hasta, Anos_Desde, Anos_Hasta, Factor) VALUES ('LIM-INV', '2020-01-01', NULL, 5.01, 99, 1.5);
+INSERT INTO YQ_SUP_520_MONEDAS (Proceso, Fecha_Desde, Fecha_Hasta) VALUES ('LIM-INV', '2020-01-01', NULL);
+INSERT INTO YQ_SUP_520_MONEDAS_DET (Proceso, Fecha_Desde, Clasificacion, Anos_Desde, Anos_Hasta, Factor) VALUES ('LIM-INV', '2020-01-01', 1, 0, 1, 1);
+INSERT INTO YQ_SUP_520_MONEDAS_DET (Proceso, Fecha_Desde, Clasificacion, Anos_Desde, Anos_Hasta, Factor) VALUES ('LIM-INV', '2020-01-01', 1, 1.0001, 5, 5);
+INSERT INTO YQ_SUP_520_MONEDAS_DET (Proceso, Fecha_Desde, Clasificacion, Anos_Desde, Anos_Hasta, Factor) VALUES ('LIM-INV', '2020-01-01', 1, 5.0001, 99, 7.5);
 INSERT INTO YQ_SYS_EST_CLA (Codigo_Objeto, Nodo, YQ_Nodo, Descripcion_Nodo, Orden, Nivel) VALUES ('CANASTA', 1, 1, 'Monedas principales', 1, 1);
 INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'MONEDA', 'USD', 'CANASTA', 1);
 

@@ -57,18 +57,8 @@ void addLifePortfolio(test::TestEnv& env) {
         session::RunId()));
 }
 
-// The demo's limits under a process code of its own: "SBS-1041" is a closing-date process, whose
-// positions come from the supervisor's tables, not from the market valuation.
-const char* const kDemoLimits = "DEMOLIM";
-void demoLimitsByProcessDate(test::TestEnv& env) {
-    for (const QString& table : {u"YQ_SUP_251_LIM"_s, u"YQ_SUP_251_LIM_DET"_s, u"YQ_SUP_251_LIM_NEMO"_s,
-                                u"YQ_SUP_251_LIM_LISTAVAL"_s, u"YQ_SUP_251_LIM_CARTERA"_s}) {
-        env.exec(u"CREATE TEMP TABLE T_COPIA AS SELECT * FROM %1 WHERE Proceso = 'SBS-1041';"
-                 "UPDATE T_COPIA SET Proceso = '%2';"
-                 "INSERT INTO %1 SELECT * FROM T_COPIA;"
-                 "DROP TABLE T_COPIA"_s.arg(table, QLatin1String(kDemoLimits)));
-    }
-}
+// The demo's limits process, run by process date.
+const char* const kDemoLimits = "LIM-INV";
 
 void choosePortfolios(TFrmCalculoLimites& form) {
     form.Chk_Carteras->setChecked(true);
@@ -185,7 +175,6 @@ TEST(CalculoLimitesWindow, HowARunEnds) {
         demoSession(env);
         env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCLIMITE', 'TLIM2', 'Sin límites')"_s);
         addLifePortfolio(env);
-        demoLimitsByProcessDate(env);
         TFrmCalculoLimites form;
         fill(form, u"Ed_Proceso"_s, QString::fromLatin1(c.proceso));
         fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);
@@ -216,7 +205,6 @@ TEST(CalculoLimitesWindow, AStoreThatFailsKeepsTheRunInMemoryAndTheStoredOneAsIt
     test::TestEnv env(test::TestEnv::WithDemoData);
     demoSession(env);
     addLifePortfolio(env);
-    demoLimitsByProcessDate(env);
     TFrmCalculoLimites form;
     fill(form, u"Ed_Proceso"_s, QString::fromLatin1(kDemoLimits));
     fill(form, u"Ed_Fecha"_s, u"28/06/2024"_s);

@@ -37,7 +37,7 @@ const TDateTime kCierre = core::EncodeDate(2024, 5, 31);
 constexpr double kUsd = 921.40;  // the dollar at the closing
 
 CreditRun demoRun(const QString& moneda = u"CLP"_s) {
-    return {u"SBS-1041"_s, kCierre, moneda, u"(' ','CORDILLERA')"_s, u"(' ','VIDA01')"_s};
+    return {u"LIM-INV"_s, kCierre, moneda, u"(' ','CORDILLERA')"_s, u"(' ','VIDA01')"_s};
 }
 
 struct Row {
@@ -134,15 +134,15 @@ TEST(CreditEquivalent, TheFactorComesFromTheVersionInForceAndItsBand) {
     // A newer version whose end is still ahead of the closing is the one in force; a version that
     // starts after the closing is not.
     env.exec(u"INSERT INTO YQ_SUP_520_TASAS (Proceso, Fecha_Desde, Fecha_Hasta, Anos_Desde, Anos_Hasta, Factor)"
-             " VALUES ('SBS-1041', '2024-01-01', '2024-12-31', 0, 99, 0.75);"
+             " VALUES ('LIM-INV', '2024-01-01', '2024-12-31', 0, 99, 0.75);"
              "INSERT INTO YQ_SUP_520_TASAS (Proceso, Fecha_Desde, Fecha_Hasta, Anos_Desde, Anos_Hasta, Factor)"
-             " VALUES ('SBS-1041', '2024-06-01', NULL, 0, 99, 9)"_s);
-    EXPECT_EQ(limits::credit::rateFactor(u"SBS-1041"_s, kCierre, 3.04), 0.75);
-    EXPECT_EQ(limits::credit::rateFactor(u"SBS-1041"_s, core::EncodeDate(2023, 5, 31), 3.04), 0.5);
+             " VALUES ('LIM-INV', '2024-06-01', NULL, 0, 99, 9)"_s);
+    EXPECT_EQ(limits::credit::rateFactor(u"LIM-INV"_s, kCierre, 3.04), 0.75);
+    EXPECT_EQ(limits::credit::rateFactor(u"LIM-INV"_s, core::EncodeDate(2023, 5, 31), 3.04), 0.5);
     EXPECT_EQ(limits::credit::rateFactor(u"OTRO"_s, kCierre, 3.04), std::nullopt);
-    EXPECT_EQ(limits::credit::currencyFactor(u"SBS-1041"_s, kCierre, u"USD"_s, 0.5), 1);
-    EXPECT_EQ(limits::credit::currencyFactor(u"SBS-1041"_s, kCierre, u"EUR"_s, 0.5), std::nullopt);
-    EXPECT_EQ(limits::credit::currencyFactor(u"SBS-1041"_s, kCierre, u"USD"_s, 120), std::nullopt);
+    EXPECT_EQ(limits::credit::currencyFactor(u"LIM-INV"_s, kCierre, u"USD"_s, 0.5), 1);
+    EXPECT_EQ(limits::credit::currencyFactor(u"LIM-INV"_s, kCierre, u"EUR"_s, 0.5), std::nullopt);
+    EXPECT_EQ(limits::credit::currencyFactor(u"LIM-INV"_s, kCierre, u"USD"_s, 120), std::nullopt);
 }
 
 TEST(CreditEquivalent, ACalculationFailingHalfWayKeepsWhatWasStored) {
@@ -171,7 +171,7 @@ TEST(CreditEquivalentWindow, ChecksItsInputsRemembersThemAndWritesTheFourSheets)
     };
     const Step steps[] = {
         {[] {}, u"Debe Ingresar Código de Proceso"_s},
-        {[&] { fill(form, u"Ed_Proceso"_s, u"SBS-1041"_s); }, u"Debe Ingresar Cartera Válida"_s},
+        {[&] { fill(form, u"Ed_Proceso"_s, u"LIM-INV"_s); }, u"Debe Ingresar Cartera Válida"_s},
         {[&] { form.Combo_Cartera->setText(u"VIDA"_s); }, u"Debe Seleccionar Carteras"_s},
         {[&] { form.Chk_Carteras->setChecked(true); }, u"Debe Ingresar Fecha de Cierre Válida"_s},
         {[&] {
@@ -223,7 +223,7 @@ TEST(CreditEquivalentWindow, ChecksItsInputsRemembersThemAndWritesTheFourSheets)
 
     // The inputs are remembered for the next window.
     limits::credit::TFrmCalculoEquivalenteCredito again;
-    EXPECT_EQ(again.Ed_Proceso->currentText(), u"SBS-1041"_s);
+    EXPECT_EQ(again.Ed_Proceso->currentText(), u"LIM-INV"_s);
     EXPECT_EQ(again.Ed_Fecha->text(), u"31/05/2024"_s);
     EXPECT_TRUE(again.rbMonedaNacional->isChecked());
 }
@@ -232,12 +232,12 @@ TEST(CreditEquivalentWindow, TheFactorWindowsShowAVersionsRows) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
     limits::credit::TFrmFactorLimitesTasas tasas;
-    fill(tasas, u"edProceso"_s, u"SBS-1041"_s);
+    fill(tasas, u"edProceso"_s, u"LIM-INV"_s);
     fill(tasas, u"edFecha_Desde"_s, u"01/01/2020"_s);
     tasas.Executa_Query();
     EXPECT_EQ(tasas.Qry_Factores.recordCount(), 3);
     limits::credit::TFrmFactorLimitesMonedas monedas;
-    fill(monedas, u"edProceso"_s, u"SBS-1041"_s);
+    fill(monedas, u"edProceso"_s, u"LIM-INV"_s);
     fill(monedas, u"edFecha_Desde"_s, u"01/01/2020"_s);
     monedas.Executa_Query();
     ASSERT_EQ(monedas.Qry_Factores.recordCount(), 3);

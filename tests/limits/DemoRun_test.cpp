@@ -20,7 +20,7 @@ namespace {
 
 void configureDemo(TCalculoLimitesRun& run, QStringList& errors) {
     run.Inserta_Errores = [&errors](const QString& m, const QString& t, const QString&) { errors << m + t; };
-    run.in.sProceso = u"SBS-1041"_s;
+    run.in.sProceso = u"LIM-INV"_s;
     run.in.dFecha_Cierre = core::EncodeDate(2024, 6, 28);
     run.in.carteras = {u"PATRIM01"_s, u"VIDA01"_s};
     run.in.empresas = {u"CORDILLERA"_s};
@@ -132,9 +132,9 @@ TEST(LimitsDemoRun, AFailureHalfWayThroughTheLimitsKeepsNoOutcome) {
     test::startDemoUserSession();
     // LIM00 writes its total before LIM01, which reads the issuers' figures that are broken.
     env.exec(u"INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Tipo_Limite, Codigo_Porcentaje, Porcentaje, Fecha_Desde)"
-             " VALUES ('SBS-1041', 'LIM00', 'GRUPO', 'VP', 90, '2024-01-01');"
+             " VALUES ('LIM-INV', 'LIM00', 'GRUPO', 'VP', 90, '2024-01-01');"
              "INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR)"
-             " VALUES ('SBS-1041', 'LIM00', '2024-01-01', 'ESTATAL')"_s);
+             " VALUES ('LIM-INV', 'LIM00', '2024-01-01', 'ESTATAL')"_s);
     test::inject(env, test::Fault::renameColumn(u"YQ_FIN_ESTADO_EMI"_s, u"DEP_Y_CAP"_s));
     TCalculoLimitesRun run;
     QStringList errors, limitsApplied;

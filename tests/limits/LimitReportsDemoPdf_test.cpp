@@ -31,7 +31,7 @@ void storeDemoRun() {
     TCalculoLimitesRun run;
     QStringList errors;
     run.Inserta_Errores = [&errors](const QString& m, const QString& t, const QString&) { errors << m + t; };
-    run.in.sProceso = u"SBS-1041"_s;
+    run.in.sProceso = u"LIM-INV"_s;
     run.in.dFecha_Cierre = kCierre;
     run.in.carteras = {u"PATRIM01"_s, u"VIDA01"_s};
     run.in.empresas = {u"CORDILLERA"_s};
@@ -41,7 +41,7 @@ void storeDemoRun() {
     limits::StoredRun stored;
     stored.empresa = u"CORDILLERA"_s;
     stored.cartera = u"VIDA01"_s;
-    stored.proceso = u"SBS-1041"_s;
+    stored.proceso = u"LIM-INV"_s;
     stored.fechaProceso = kCierre;
     stored.carteras = run.in.carteras;
     stored.monedaInforme = u"CLP"_s;
@@ -78,7 +78,7 @@ TEST(LimitReportsDemoPdf, TheDemoRunsPrintedReportsShowEveryFigureWhole) {
     limits::ResultsContext ctx;
     ctx.empresa = u"CORDILLERA"_s;
     ctx.cartera = u"VIDA01"_s;
-    ctx.proceso = u"SBS-1041"_s;
+    ctx.proceso = u"LIM-INV"_s;
     ctx.fechaProceso = kCierre;
     const core::MemTable upperRows = limits::selectRows(limits::selectionOf(limits::upperListSelect(ctx)));
     ASSERT_GT(upperRows.recordCount(), 0);

@@ -30,7 +30,7 @@ class LimitDefinitionsTest : public test::MasterDataTest {
 
     void fillNewLimit() {
         click(window, u"InsertCia"_s);
-        fill(window, u"Cbo_Proceso"_s, u"SBS-1041"_s);
+        fill(window, u"Cbo_Proceso"_s, u"LIM-INV"_s);
         fill(window, u"Ed_Codigo_Limite"_s, u"lim09"_s);
         fill(window, u"Ed_Descripcion"_s, u"Emisores bancarios"_s);
         fill(window, u"Cbo_Tipo_Limite"_s, u"EMISOR"_s);
@@ -102,10 +102,10 @@ TEST_F(LimitDefinitionsTest, ALimitIsSavedFoundByDateChangedAndDeleted) {
     EXPECT_EQ(count(u"YQ_SYS_PARAM_PROCESO"_s, u"Parametro = 'NEMOTEC'"_s), 0);
 
     // Found again by date and shown whole.
-    EXPECT_FALSE(master_data::limitVersionInForce(u"SBS-1041"_s, u"LIM09"_s, core::EncodeDate(2024, 6, 30)).has_value());
-    ASSERT_EQ(master_data::limitVersionInForce(u"SBS-1041"_s, u"LIM09"_s, core::EncodeDate(2025, 1, 1)).value_or(0), kJuly);
+    EXPECT_FALSE(master_data::limitVersionInForce(u"LIM-INV"_s, u"LIM09"_s, core::EncodeDate(2024, 6, 30)).has_value());
+    ASSERT_EQ(master_data::limitVersionInForce(u"LIM-INV"_s, u"LIM09"_s, core::EncodeDate(2025, 1, 1)).value_or(0), kJuly);
     TFrmDefinicionLimite other;
-    ASSERT_TRUE(other.loadLimit({u"SBS-1041"_s, u"LIM09"_s, kJuly}));
+    ASSERT_TRUE(other.loadLimit({u"LIM-INV"_s, u"LIM09"_s, kJuly}));
     EXPECT_EQ(other.tables.detail.recordCount(), 1);
     EXPECT_EQ(other.tables.nemo.recordCount(), 1);
     EXPECT_EQ(other.tables.lista.recordCount(), 3);
@@ -122,7 +122,7 @@ TEST_F(LimitDefinitionsTest, AnUnchangedSaveKeepsTheVersionAndItsPortfolios) {
     const QString before = rows(u"SELECT * FROM YQ_SUP_251_LIM_DET WHERE Codigo_Limite = 'LIM02'"_s) + u"/"_s +
                            rows(u"SELECT * FROM YQ_SUP_251_LIM_LISTAVAL WHERE CODIGO_LIMITE = 'LIM02' ORDER BY ITEM_ORDEN"_s) +
                            u"/"_s + rows(u"SELECT * FROM YQ_SUP_251_LIM_CARTERA WHERE Codigo_Limite = 'LIM02' ORDER BY Cartera"_s);
-    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
+    ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
     click(window, u"EditarCia"_s);
     click(window, u"SpeedButton12"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Datos grabados con exito"_s);
@@ -140,7 +140,7 @@ TEST_F(LimitDefinitionsTest, TheRunsPortfolioChoiceReplacesTheStoredOnes) {
     for (const Case& c : cases) {
         env.exec(u"DELETE FROM YQ_SYS_PARAM_EMPRESA"_s);
         chooseRunPortfolios({u"VIDA01"_s, u"CUI01"_s, u"PATRIM01"_s, u"NOEXISTE"_s});
-        ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
+        ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
         click(window, u"EditarCia"_s);
         click(window, c.carteras ? u"Rb_Carteras"_s : u"Rb_Grupo_Cartera"_s);
         click(window, u"SpeedButton12"_s);
@@ -187,7 +187,7 @@ class DetailChecks : public LimitDefinitionsTest, public ::testing::WithParamInt
 
 TEST_P(DetailChecks, AskForWhatIsMissingInOrder) {
     const DetailSpoil spoil = GetParam();
-    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
+    ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
     click(window, u"EditarCia"_s);
     QString message;
     QString focus;
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DetailSpoil{"BANCARIO", "", "", "", true, " Debe Ingresar Clasificación de Riesgo ", "Cbo_Clasif_Riesgo"}));
 
 TEST_F(LimitDefinitionsTest, AGroupAlreadyStoredInTheVersionIsRefused) {
-    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
+    ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
     click(window, u"EditarCia"_s);
     dialogs.then([](QDialog& d) {
         fill(d, u"Cbo_Codigo_RTPR"_s, u"ESTATAL"_s);
@@ -234,7 +234,7 @@ TEST_F(LimitDefinitionsTest, AGroupAlreadyStoredInTheVersionIsRefused) {
 }
 
 TEST_F(LimitDefinitionsTest, ListRowsNeedAPositiveValueAndAKnownBaseAndAreViewOnlyOutsideEditing) {
-    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
+    ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
     bool editable = true;
     dialogs.then([&](QDialog& d) {
         editable = d.findChild<QPushButton*>(u"Btn_Agregar"_s)->isEnabled();
@@ -274,7 +274,7 @@ TEST_F(LimitDefinitionsTest, ANewVersionCannotStartWhileAnotherStillRuns) {
     for (const Case& c : cases) {
         click(window, u"BTN_Cancelar"_s);
         click(window, u"InsertCia"_s);
-        fill(window, u"Cbo_Proceso"_s, u"SBS-1041"_s);
+        fill(window, u"Cbo_Proceso"_s, u"LIM-INV"_s);
         fill(window, u"Ed_Codigo_Limite"_s, QString::fromLatin1(c.codigo));
         env.ui().clear();
         fill(window, u"Ed_Fecha_Desde"_s, QString::fromLatin1(c.desde));
@@ -288,7 +288,7 @@ TEST_F(LimitDefinitionsTest, ASaveFailingHalfWayLeavesTheVersionAsItWas) {
                                 " JOIN YQ_SUP_251_LIM_LISTAVAL v ON v.CODIGO_LIMITE = l.Codigo_Limite"
                                 " JOIN YQ_SUP_251_LIM_DET d ON d.Codigo_Limite = l.Codigo_Limite"
                                 " WHERE l.Codigo_Limite = 'LIM02' ORDER BY v.ITEM_ORDEN"_s);
-    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
+    ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
     click(window, u"EditarCia"_s);
     fill(window, u"Ed_Descripcion"_s, u"Otra descripcion"_s);
     refuseInsertsInto(u"YQ_SUP_251_LIM_LISTAVAL"_s);
@@ -308,7 +308,7 @@ class LimitDefinitionFaults : public LimitDefinitionsTest, public ::testing::Wit
 
 TEST_P(LimitDefinitionFaults, AChangeMeetingAFaultLeavesTheVersionAsItWas) {
     const QStringList tables{u"YQ_SUP_251_LIM"_s, u"YQ_SUP_251_LIM_LISTAVAL"_s, u"YQ_SUP_251_LIM_DET"_s};
-    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
+    ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM02"_s, core::EncodeDate(2024, 1, 1)}));
     click(window, u"EditarCia"_s);
     fill(window, u"Ed_Descripcion"_s, u"Otra descripcion"_s);
     const test::TableSnapshot before(env, tables);
@@ -339,7 +339,7 @@ TEST_F(LimitRulesTest, WithoutTheOptionalColumnsTheyAreNeitherShownNorWritten) {
     EXPECT_FALSE(window.bComparacion);
     EXPECT_TRUE(window.Cbo_Moneda->isHidden());
     EXPECT_TRUE(window.Cbo_Valor_Comparacion->isHidden());
-    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM03"_s, core::EncodeDate(2024, 1, 1)}));
+    ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM03"_s, core::EncodeDate(2024, 1, 1)}));
     click(window, u"EditarCia"_s);
     fill(window, u"Ed_Descripcion"_s, u"UF del estado"_s);
     click(window, u"SpeedButton12"_s);
@@ -349,11 +349,11 @@ TEST_F(LimitRulesTest, WithoutTheOptionalColumnsTheyAreNeitherShownNorWritten) {
 }
 
 TEST_F(LimitRulesTest, AProcessWithoutPortfolioGroupsTakesOnlyAListOfPortfolios) {
-    env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('NOGRUPO', 'CORDILLERA', 'SBS-1041')"_s);
+    env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('NOGRUPO', 'CORDILLERA', 'LIM-INV')"_s);
     TFrmDefinicionLimite window;
     window.show();
     click(window, u"InsertCia"_s);
-    fill(window, u"Cbo_Proceso"_s, u"SBS-1041"_s);
+    fill(window, u"Cbo_Proceso"_s, u"LIM-INV"_s);
     EXPECT_TRUE(window.Rb_Carteras->isChecked());
     EXPECT_FALSE(window.Rb_Grupo_Cartera->isEnabled());
     EXPECT_FALSE(window.Tree_Cartera->isEnabled());
@@ -371,7 +371,7 @@ TEST_F(LimitRulesTest, TheReserveIsShownAndLoadedOnlyForAReserveBase) {
                      .arg(QString::fromLatin1(c.base)));
         TFrmDefinicionLimite window;
         window.show();
-        ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
+        ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM01"_s, core::EncodeDate(2024, 1, 1)}));
         EXPECT_EQ(window.Cbo_Tipo_Reserva->isVisible(), c.shown) << c.base;
         EXPECT_EQ(window.Cbo_Tipo_Reserva->currentText(), QString::fromLatin1(c.reserva)) << c.base;
     }

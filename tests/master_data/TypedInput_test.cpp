@@ -52,7 +52,7 @@ struct DialogHolder : QWidget {
 std::unique_ptr<QWidget> detailDialog() {
     auto holder = std::make_unique<DialogHolder<master_data::TFrmIngresoDefLimite, master_data::LimitTables>>();
     holder->tables.detail.append();
-    holder->dialog = new master_data::TFrmIngresoDefLimite(holder->tables, {u"SBS-1041"_s, u"LIM01"_s, kJanuary}, true, holder.get());
+    holder->dialog = new master_data::TFrmIngresoDefLimite(holder->tables, {u"LIM-INV"_s, u"LIM01"_s, kJanuary}, true, holder.get());
     return holder;
 }
 
@@ -160,7 +160,7 @@ TEST_F(MasterDataTypedInput, AnIssuersEquityAndEndDateThatAreNoneAreRefusedNotSt
 TEST_F(MasterDataTypedInput, ALimitsMaximumThatIsNoNumberIsRefusedAndCanBeCorrected) {
     TFrmDefinicionLimite window;
     window.show();
-    ASSERT_TRUE(window.loadLimit({u"SBS-1041"_s, u"LIM02"_s, kJanuary}));
+    ASSERT_TRUE(window.loadLimit({u"LIM-INV"_s, u"LIM02"_s, kJanuary}));
     click(window, u"EditarCia"_s);
     fill(window, u"Ed_Maximo"_s, u"4x0y"_s);
     click(window, u"SpeedButton12"_s);

@@ -115,7 +115,7 @@ TEST(LlenaCarterasLim, RunPairsBecomeThePortfoliosOfTheLimits) {
     env.exec(
         u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (1, 'CORDGEN', 'GENERAL01');"_s);
 
-    DM_Comun().Llena_Carteras_Lim(u"SBS-1041"_s);
+    DM_Comun().Llena_Carteras_Lim(u"LIM-INV"_s);
     // VIDA01 is named by two limits and counts once.
     EXPECT_EQ(runPortfolios(env, runId()), (QStringList{u"CORDILLERA/PATRIM01"_s, u"CORDILLERA/VIDA01"_s}));
     EXPECT_EQ(runPortfolios(env, u"1"_s), QStringList{u"CORDGEN/GENERAL01"_s});  // another run's pairs
@@ -132,7 +132,7 @@ TEST(LlenaCarterasLim, AnErrorIsShownAndKeepsThePreviousPairs) {
         u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (%1, 'CORDILLERA', 'CUI01');"_s.arg(
             runId()));
     env.exec(u"DROP TABLE YQ_SUP_251_LIM_CARTERA"_s);
-    DM_Comun().Llena_Carteras_Lim(u"SBS-1041"_s);
+    DM_Comun().Llena_Carteras_Lim(u"LIM-INV"_s);
     EXPECT_EQ(env.ui().lastMessage().title, u"Error SQL"_s);
     EXPECT_EQ(runPortfolios(env, runId()), QStringList{u"CORDILLERA/CUI01"_s});
     EXPECT_FALSE(env.db().InTransaction());

@@ -23,10 +23,10 @@ namespace {
 struct SearchRun {
     QString typed;
     QString take;  // the first column of the row to take; empty: cancel
-    QString caption;
-    QStringList shownBefore;  // first column of every row, before typing
-    QStringList shown;        // ... after typing
-    QString startRow;         // first column of the current row when the window opened
+    QString caption = {};
+    QStringList shownBefore = {};  // first column of every row, before typing
+    QStringList shown = {};        // ... after typing
+    QString startRow = {};         // first column of the current row when the window opened
 
     session::DialogDriver driver() {
         return [this](QDialog& d) {
