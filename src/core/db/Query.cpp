@@ -63,7 +63,10 @@ class DirectRows {
     DirectRows(const DirectRows&) = delete;
     DirectRows& operator=(const DirectRows&) = delete;
 
-    void bind(const QString& name, const QVariant& value) { bindSqlite(db_, statement_, sql_, name, value); }
+    void bind(const QString& name, const QVariant& value) {
+        finish();  // a statement already stepped takes new values only once reset
+        bindSqlite(db_, statement_, sql_, name, value);
+    }
     void exec() {
         sqlite3_reset(statement_);
         onRow_ = false;

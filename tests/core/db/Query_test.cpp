@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -302,12 +304,14 @@ TEST_F(QueryTest, AStatementPreparedAgainCarriesNothingOfItsLastUse) {
 // A long read may take its rows straight from the database: every value must read as it does
 // through the ordinary path, NULLs, empty texts, whole and decimal numbers and dates included.
 TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
-    db.execute(QStringLiteral(
-        "INSERT INTO T (CODE, NAME, AMOUNT, DAY, STAMP) VALUES ('A', 'Peña', 1234.5, '2024-02-29', '2023-12-31 13:45:30');"
-        "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('B', '', 7, NULL);"
-        "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('C', NULL, NULL, '');"
-        "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('D', ' 12.25 ', 0.1, '1899-12-30');"
-        "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('E', 'x', 1e15, 'no es fecha')"));
+    for (const char* row : {
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY, STAMP) VALUES ('A', 'Peña', 1234.5, '2024-02-29', '2023-12-31 13:45:30')",
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('B', '', 7, NULL)",
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('C', NULL, NULL, '')",
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('D', ' 12.25 ', 0.1, '1899-12-30')",
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('E', 'x', 1e15, 'no es fecha')"}) {
+        db.execute(QString::fromUtf8(row));
+    }
     const QString sql = QStringLiteral(
         "SELECT t.CODE, NAME, AMOUNT, DAY, STAMP, AMOUNT * 3 AS TRIPLE, CAST(AMOUNT AS INTEGER) AS WHOLE"
         " FROM T t WHERE CODE >= :from ORDER BY CODE");
@@ -345,12 +349,16 @@ TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
                 EXPECT_THROW(direct.asDouble(c), DbError) << at;
             }
         }
-        if (plain.asString(0) == QLatin1String("E")) {
-            EXPECT_THROW(direct.asDate(QStringLiteral("DAY")), DbError);
-        } else {
-            EXPECT_EQ(direct.asDate(QStringLiteral("day")), plain.asDate(QStringLiteral("DAY")));
-            EXPECT_EQ(direct.asDate(QStringLiteral("STAMP")), plain.asDate(QStringLiteral("STAMP")));
-        }
+        // A text that is no date fails alike.
+        const auto dateOf = [](const Query& q, const QString& column) -> std::optional<TDateTime> {
+            try {
+                return q.asDate(column);
+            } catch (const DbError&) {
+                return std::nullopt;
+            }
+        };
+        EXPECT_EQ(dateOf(direct, QStringLiteral("day")), dateOf(plain, QStringLiteral("DAY")));
+        EXPECT_EQ(dateOf(direct, QStringLiteral("STAMP")), dateOf(plain, QStringLiteral("STAMP")));
     }
     EXPECT_EQ(rows, 5);
     EXPECT_FALSE(direct.next());
