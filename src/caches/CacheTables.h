@@ -3,6 +3,7 @@
 // globals: element i of every column is row i. Each keeps its rows sorted by the key its look-ups
 // search, the load order kept among equal keys. Texts compared after trimming are stored trimmed.
 
+#include <QHash>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -13,12 +14,22 @@
 namespace caches {
 
 // YQ_SYS_EQUIVALEN in force at the load date, by process, object and system code.
+struct EquivalenceKey {
+    QString proceso, objeto, sistema;
+    bool operator==(const EquivalenceKey&) const = default;
+};
+inline size_t qHash(const EquivalenceKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.proceso, key.objeto, key.sistema);
+}
+
 struct EquivalenceTable {
     LoadState state;
     std::vector<QString> Codigo_Proceso;
     std::vector<QString> Codigo_Objeto;
     std::vector<QString> Codigo_Sistema;
     std::vector<QString> Codigo_Equiv;
+    // Per key, its first equivalence that is not blank: a run looks the same few keys up per holding.
+    QHash<EquivalenceKey, QString> equivalente;
 };
 
 // YQ_SYS_TRAN_IMPLIC, by transaction and implication (compared exactly).

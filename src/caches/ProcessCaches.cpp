@@ -43,6 +43,14 @@ void TDM_FuncionesMemory::Carga_Valores_Equivalencia(TDateTime dFecha) {
                    std::tie(fresh.Codigo_Proceso[b], fresh.Codigo_Objeto[b], fresh.Codigo_Sistema[b]);
         },
         fresh.Codigo_Proceso, fresh.Codigo_Objeto, fresh.Codigo_Sistema, fresh.Codigo_Equiv);
+    // A blank equivalence is no equivalence: the key's next row may hold one. From the last row
+    // back, so the key's first equivalence is the one kept.
+    for (int i = rowCount(fresh.Codigo_Proceso) - 1; i >= 0; --i) {
+        if (!fresh.Codigo_Equiv[i].isEmpty()) {
+            fresh.equivalente.insert({fresh.Codigo_Proceso[i], fresh.Codigo_Objeto[i], fresh.Codigo_Sistema[i]},
+                                     fresh.Codigo_Equiv[i]);
+        }
+    }
     fresh.state.set(dFecha);
     t = std::move(fresh);
 }
@@ -53,20 +61,11 @@ void TDM_FuncionesMemory::Busca_Equivalencia_Mem(const QString& sCodigo_Proceso,
                                                  QString& sCodigo_Equiv, bool& bEncontro) {
     Carga_Valores_Equivalencia(dFecha);
     const auto& t = tables_.equivalencias;
-    const auto rowKey = [&t](int i) {
-        return std::tie(t.Codigo_Proceso[i], t.Codigo_Objeto[i], t.Codigo_Sistema[i]);
-    };
-    const auto [first, last] = rowsOf(rowCount(t.Codigo_Proceso), rowKey,
-                                      std::make_tuple(core::Trim(sCodigo_Proceso), core::Trim(sCodigo_Objeto),
-                                                      core::Trim(sCodigo_Sistema)));
-    bEncontro = false;
-    for (int i = first; i < last; ++i) {
-        // A blank equivalence is no equivalence: the next row of the key may hold one.
-        if (!t.Codigo_Equiv[i].isEmpty()) {
-            sCodigo_Equiv = t.Codigo_Equiv[i];
-            bEncontro = true;
-            return;
-        }
+    const auto found = t.equivalente.constFind(
+        {core::Trim(sCodigo_Proceso), core::Trim(sCodigo_Objeto), core::Trim(sCodigo_Sistema)});
+    bEncontro = found != t.equivalente.cend();
+    if (bEncontro) {
+        sCodigo_Equiv = *found;
     }
 }
 

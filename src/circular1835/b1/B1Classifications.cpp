@@ -96,6 +96,13 @@ using namespace identidades;
 
 namespace {
 
+bool mismaCarga(const B1TablaAmortizacion& a, const B1TablaAmortizacion& b) {
+    return a.tasaEmision == b.tasaEmision && a.emision == b.emision && a.compra == b.compra &&
+           a.vencimiento == b.vencimiento && a.calculo == b.calculo && a.serie == b.serie &&
+           a.nemotecnico == b.nemotecnico && a.instrumento == b.instrumento && a.emisor == b.emisor &&
+           a.tipoInstrum == b.tipoInstrum && a.moneda == b.moneda;
+}
+
 // A matured recognition bond: the nominal still held, valued as paid at maturity.
 bool bonoReconocimientoVencido(B1Holding& h, double& fNominales) {
     const TDateTime dia = h.run.form.fechaProceso;
@@ -173,25 +180,48 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     }
     h.row.Valor_Nominal = fNominales;
 
-    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    // The descriptor, and with the dates the coupon table, follow from these inputs.
+    B1TablaAmortizacion carga;
+    carga.tipoInstrum = tipoInstrum;
+    carga.nemotecnico = texto(h, B1Pos::Nemotecnico);
+    carga.emisor = texto(h, B1Pos::Emisor);
+    carga.instrumento = texto(h, B1Pos::Instrumento);
+    carga.serie = texto(h, B1Pos::Serie);
+    carga.moneda = texto(h, B1Pos::Moneda_Instrum);
+    carga.tasaEmision = numero(h, B1Pos::Tasa_Emision);
+    carga.emision = fecha(h, B1Pos::Fecha_Emision);
+    carga.compra = fecha(h, B1Pos::Fecha_Operacion);
+    carga.vencimiento = vencimiento;
+    carga.calculo = dia;
     QString modulo, mensaje;
     bool ok = false;
     h.RegDes = TReg_descriptor{};
-    Valoriza_General::Carga_RegDes(tipoInstrum, nemotecnico, texto(h, B1Pos::Emisor),
-                                   texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
-                                   texto(h, B1Pos::Moneda_Instrum), numero(h, B1Pos::Tasa_Emision),
-                                   h.RegDes, modulo, mensaje, ok);
+    Valoriza_General::Carga_RegDes(carga.tipoInstrum, carga.nemotecnico, carga.emisor, carga.instrumento, carga.serie,
+                                   carga.moneda, carga.tasaEmision, h.RegDes, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
 
-    TRegistro_Fechas fechas;
-    fechas.Fecha_Emision = fecha(h, B1Pos::Fecha_Emision);
-    fechas.Fecha_Compra = fecha(h, B1Pos::Fecha_Operacion);
-    fechas.Fecha_Vencimiento = vencimiento;
-    fechas.Fecha_Calculo = dia;
     double tipo = 0;
     h.bTablaCargada = false;
-    Determina_Tipo_Amortizacion(h.Array_Mem_Desarr, h.RegDes, ok, mensaje, modulo, tipo, fechas, nemotecnico);
-    if (!ok) return omite(h, modulo, mensaje);
+    B1TablaAmortizacion* kept = h.tablaAmortizacion;
+    if (kept != nullptr && kept->vigente && mismaCarga(*kept, carga) && h.RegDes.NRO_CUPONES != 1) {
+        tipo = kept->tipo;
+    } else {
+        TRegistro_Fechas fechas;
+        fechas.Fecha_Emision = carga.emision;
+        fechas.Fecha_Compra = carga.compra;
+        fechas.Fecha_Vencimiento = carga.vencimiento;
+        fechas.Fecha_Calculo = carga.calculo;
+        const bool carga_tabla = h.RegDes.NRO_CUPONES != 1;
+        if (kept != nullptr && carga_tabla) kept->vigente = false;
+        Determina_Tipo_Amortizacion(h.Array_Mem_Desarr, h.RegDes, ok, mensaje, modulo, tipo, fechas,
+                                    carga.nemotecnico);
+        if (!ok) return omite(h, modulo, mensaje);
+        if (kept != nullptr && carga_tabla) {
+            carga.tipo = tipo;
+            carga.vigente = true;
+            *kept = std::move(carga);
+        }
+    }
     h.bTablaCargada = h.RegDes.NRO_CUPONES != 1;
     h.row.TIPO_AMORTIZACION = tipo;
 

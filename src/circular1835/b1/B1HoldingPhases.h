@@ -31,6 +31,17 @@ struct B1PositionValues {
     std::array<TDateTime, kColumns> date{};
 };
 
+// What the read step's coupon table holds: the amortisation-type load of one series with the
+// inputs that shaped it, so the next holding of the same series and dates takes it as it is. Any
+// other load into the table forgets it.
+struct B1TablaAmortizacion {
+    bool vigente = false;
+    QString tipoInstrum, nemotecnico, emisor, instrumento, serie, moneda;
+    double tasaEmision = 0;
+    TDateTime emision = 0, compra = 0, vencimiento = 0, calculo = 0;
+    double tipo = 0;
+};
+
 struct B1Holding {
     const B1RunState& run;
     // The current row of the position query: a holding is one row, the next row gets a new holding.
@@ -69,7 +80,14 @@ struct B1Holding {
     double fPacto_Valor_Final_MC = 0;
 
     mutable B1PositionValues leidos{};
+    // Kept by the read step across holdings; none: every holding loads its own table.
+    B1TablaAmortizacion* tablaAmortizacion = nullptr;
 };
+
+// Before any other load into the holding's coupon table.
+inline void olvidaTablaAmortizacion(B1Holding& h) {
+    if (h.tablaAmortizacion != nullptr) h.tablaAmortizacion->vigente = false;
+}
 
 // Issuer identity: keys, portfolio group, countries, issuer, instrument code with its silent
 // exclusions and the other-investment suffix.

@@ -109,6 +109,7 @@ class ReadStep {
     std::unique_ptr<core::Query> posiciones_;
     std::unique_ptr<core::WorkTableWriter> insert_;
     TArray_Mem_Desarr tablaCupones_;
+    B1TablaAmortizacion tablaAmortizacion_;
     bool reAllocation_ = false;
     bool controlesDeshabilitados_ = false;
 };
@@ -381,6 +382,7 @@ bool ReadStep::borraYCarga() {
     try {
         const int total = op_.cuentaPosiciones(run, db());
         posiciones_ = std::make_unique<core::Query>(db());
+        posiciones_->setDirect(true);  // one row per holding, a few dozen of its columns read
         op_.abrePosiciones(run, *posiciones_);
         hay = posiciones_->next() && !posiciones_->isNull(QStringLiteral("Empresa"));
         progreso_->start(QStringLiteral("Seleccionando Registros OMD's ..."), total);
@@ -518,6 +520,7 @@ void ReadStep::recorre() {
         errores_.setHolding(*posiciones_);
         row.reset();
         B1Holding h{run, *posiciones_, row, errores_, tablaCupones_};
+        h.tablaAmortizacion = &tablaAmortizacion_;
         const bool escribe = b1RunPhases(h);
         if (run.bTerminaPorErrorBD) {
             // A phase's database error rolled the run's transaction back: nothing more is written.

@@ -84,6 +84,7 @@ bool tablaDeLaSerie(B1Holding& h) {
     fechas.Fecha_Calculo = h.run.form.fechaProceso;
     QString modulo, mensaje;
     bool ok = true;
+    olvidaTablaAmortizacion(h);
     DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico), h.RegDes,
                                                   fechas, QString(), true, false, modulo, mensaje, ok);
     if (!ok) return omite(h, modulo, mensaje);
@@ -244,6 +245,7 @@ bool b1MontosLeasingHipotecario(B1Holding& h) {
         fechas.Fecha_Calculo = dia;
         QString modulo, mensaje;
         bool ok = true;
+        olvidaTablaAmortizacion(h);
         DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(h.Array_Mem_Desarr, texto(h, B1Pos::Nemotecnico),
                                                       h.RegDes, fechas, QString(), true, false, modulo, mensaje, ok);
         if (!ok) return omite(h, modulo, mensaje);

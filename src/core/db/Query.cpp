@@ -4,9 +4,11 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <cmath>
+#include <sqlite3.h>
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/SqliteDirect.h"
 #include "core/db/StatementPool.h"
 
 namespace core {
@@ -50,6 +52,80 @@ QVariant fromOdbc(const QVariant& v) {
 }
 
 }  // namespace
+
+namespace detail {
+
+// A statement stepped on the connection's SQLite handle; its columns read as Qt's driver reads them.
+class DirectRows {
+  public:
+    DirectRows(sqlite3* db, const QString& sql) : db_(db), sql_(sql), statement_(prepareSqlite(db, sql)) {}
+    ~DirectRows() { sqlite3_finalize(statement_); }
+    DirectRows(const DirectRows&) = delete;
+    DirectRows& operator=(const DirectRows&) = delete;
+
+    void bind(const QString& name, const QVariant& value) {
+        finish();  // a statement already stepped takes new values only once reset
+        bindSqlite(db_, statement_, sql_, name, value);
+    }
+    void exec() {
+        sqlite3_reset(statement_);
+        onRow_ = false;
+        done_ = false;
+    }
+    bool next() {
+        if (done_) return false;
+        const int rc = sqlite3_step(statement_);
+        onRow_ = rc == SQLITE_ROW;
+        if (onRow_) return true;
+        done_ = true;
+        if (rc != SQLITE_DONE) failSqlite(db_, sql_);
+        return false;
+    }
+    void finish() {
+        sqlite3_reset(statement_);
+        onRow_ = false;
+        done_ = true;
+    }
+    bool onRow() const { return onRow_; }
+    bool active() const { return !done_; }
+
+    QStringList columnNames() const {
+        QStringList names;
+        const int count = sqlite3_column_count(statement_);
+        for (int i = 0; i < count; ++i) {
+            // As Qt's driver names them: without quotes or the table's prefix.
+            QString name = QString::fromUtf8(sqlite3_column_name(statement_, i)).remove(QLatin1Char('"'));
+            names << name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+        }
+        return names;
+    }
+    int type(int column) const { return sqlite3_column_type(statement_, column); }
+    QString text(int column) const {
+        const void* chars = sqlite3_column_text16(statement_, column);
+        return QString(static_cast<const QChar*>(chars), sqlite3_column_bytes16(statement_, column) / 2);
+    }
+    double number(int column) const { return sqlite3_column_double(statement_, column); }
+    QVariant value(int column) const {
+        switch (type(column)) {
+            case SQLITE_BLOB:
+                return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                                  sqlite3_column_bytes(statement_, column));
+            case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement_, column)));
+            case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement_, column));
+            case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+            default: return text(column);
+        }
+    }
+
+  private:
+    sqlite3* db_;
+    QString sql_;
+    sqlite3_stmt* statement_;
+    bool onRow_ = false;
+    bool done_ = true;
+};
+
+}  // namespace detail
 
 // SQLite's primary result codes say what failed; the ODBC drivers' codes differ by vendor and get the
 // general sentence.
@@ -100,6 +176,8 @@ Query::~Query() {
 
 Query::Query(Query&& other) noexcept
     : query_(std::move(other.query_)),
+      direct_(std::move(other.direct_)),
+      wantsDirect_(other.wantsDirect_),
       db_(other.db_),
       pool_(std::move(other.pool_)),
       pooled_(std::exchange(other.pooled_, false)),
@@ -117,6 +195,8 @@ Query& Query::operator=(Query&& other) noexcept {
     if (this != &other) {
         giveBack();
         query_ = std::move(other.query_);
+        direct_ = std::move(other.direct_);
+        wantsDirect_ = other.wantsDirect_;
         db_ = other.db_;
         pool_ = std::move(other.pool_);
         pooled_ = std::exchange(other.pooled_, false);
@@ -159,6 +239,10 @@ void Query::setForwardOnly(bool forwardOnly) {
     query_.setForwardOnly(forwardOnly);
 }
 
+void Query::setDirect(bool direct) { wantsDirect_ = direct; }
+
+bool Query::isActive() const { return direct_ ? direct_->active() : query_.isActive(); }
+
 void Query::requireConnection() const {
     const QSqlDriver* driver = query_.driver();
     if (driver == nullptr || !driver->isOpen()) {
@@ -169,8 +253,16 @@ void Query::requireConnection() const {
 void Query::prepare(const QString& sql) {
     const bool wasPooled = pooled_;
     giveBack();
+    direct_.reset();
     sql_ = sql;
     columnsKnown_ = false;
+    if (wantsDirect_ && forwardOnly_) {
+        if (sqlite3* handle = detail::sqliteHandle(*db_)) {
+            if (wasPooled) freshStatement();
+            direct_ = std::make_unique<detail::DirectRows>(handle, sql);
+            return;
+        }
+    }
     const bool rowStatement = detail::StatementPool::keeps(sql);
     if (pool_ && !rowStatement) {
         // A schema change may leave kept statements naming what is gone.
@@ -201,6 +293,10 @@ void Query::prepare(const QString& sql) {
 
 void Query::bindValue(const QString& name, const QVariant& value) {
     const QString key = placeholder(name);
+    if (direct_) {
+        direct_->bind(key, value);
+        return;
+    }
     if (pooled_) boundNames_.insert(key);
     query_.bindValue(key, value);
 }
@@ -271,6 +367,10 @@ void Query::bindAll(const Params& params) {
 
 void Query::exec() {
     columnsKnown_ = false;
+    if (direct_) {
+        direct_->exec();
+        return;
+    }
     requireConnection();
     if (!query_.exec()) {
         fail();
@@ -278,6 +378,7 @@ void Query::exec() {
 }
 
 void Query::exec(const QString& sql) {
+    direct_.reset();
     if (pooled_) {
         giveBack();
         freshStatement();
@@ -294,14 +395,21 @@ void Query::exec(const QString& sql) {
 }
 
 void Query::finish() {
+    if (direct_) direct_->finish();
     query_.finish();
 }
 
 bool Query::next() {
-    return query_.next();
+    return direct_ ? direct_->next() : query_.next();
 }
 
 bool Query::first() {
+    if (direct_) {
+        if (direct_->onRow() || !direct_->active()) {
+            throw DbError(QStringLiteral("Una consulta de solo avance no puede volver a su primera fila"), sql_);
+        }
+        return direct_->next();
+    }
     if (query_.isForwardOnly() && query_.at() != QSql::BeforeFirstRow) {
         throw DbError(QStringLiteral("Una consulta de solo avance no puede volver a su primera fila"), sql_);
     }
@@ -315,9 +423,11 @@ void Query::knowColumns() const {
     columnList_.clear();
     columnsExact_.clear();
     columnsFolded_.clear();
-    const QSqlRecord record = query_.record();
-    for (int i = 0; i < record.count(); ++i) {
-        const QString name = record.fieldName(i);
+    const QStringList names = direct_ ? direct_->columnNames() : QStringList();
+    const QSqlRecord record = direct_ ? QSqlRecord() : query_.record();
+    const int count = direct_ ? static_cast<int>(names.size()) : record.count();
+    for (int i = 0; i < count; ++i) {
+        const QString name = direct_ ? names.at(i) : record.fieldName(i);
         columnList_ << name;
         columnsExact_.insert(name, i);
         // With two columns of one name the first wins, as it does in the drivers.
@@ -347,7 +457,7 @@ void Query::checkColumn(int column) const {
     if (column < 0 || column >= columnList_.size()) {
         throw DbError(QStringLiteral("No existe la columna número %1").arg(column), sql_);
     }
-    if (!query_.isValid()) {
+    if (direct_ ? !direct_->onRow() : !query_.isValid()) {
         throw DbError(QStringLiteral("La consulta no está en una fila"), sql_);
     }
 }
@@ -358,6 +468,7 @@ QVariant Query::value(const QString& column) const {
 
 QVariant Query::value(int column) const {
     checkColumn(column);
+    if (direct_) return direct_->value(column);
     return odbc_ ? fromOdbc(query_.value(column)) : query_.value(column);
 }
 
@@ -367,7 +478,7 @@ bool Query::isNull(const QString& column) const {
 
 bool Query::isNull(int column) const {
     checkColumn(column);
-    return query_.isNull(column);
+    return direct_ ? direct_->type(column) == SQLITE_NULL : query_.isNull(column);
 }
 
 QString Query::asString(const QString& column) const {
@@ -375,6 +486,14 @@ QString Query::asString(const QString& column) const {
 }
 
 QString Query::asString(int column) const {
+    if (direct_) {
+        checkColumn(column);
+        switch (direct_->type(column)) {
+            case SQLITE_TEXT: return direct_->text(column);
+            case SQLITE_NULL: return QString();
+            default: break;
+        }
+    }
     const QVariant v = value(column);
     return v.isNull() ? QString() : v.toString();
 }
@@ -384,6 +503,15 @@ double Query::asDouble(const QString& column) const {
 }
 
 double Query::asDouble(int column) const {
+    if (direct_) {
+        checkColumn(column);
+        switch (direct_->type(column)) {
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT: return direct_->number(column);
+            case SQLITE_NULL: return 0.0;
+            default: break;
+        }
+    }
     const QVariant v = value(column);
     if (v.isNull()) {
         return 0.0;

@@ -22,6 +22,7 @@ namespace core {
 class Database;
 namespace detail {
 class StatementPool;
+class DirectRows;
 }
 
 // Named parameter values, e.g. {{":code", code}, {":day", day}}. The ':' may be left out.
@@ -41,6 +42,10 @@ class Query {
 
     // Call before prepare()/exec(sql); needed only to move backwards over the rows.
     void setForwardOnly(bool forwardOnly);
+    // Call before prepare(); for a long forward-only read. On the embedded database the rows then
+    // come straight from SQLite, each column converted only when read, with the values Qt's driver
+    // would give; over ODBC nothing changes.
+    void setDirect(bool direct);
 
     void prepare(const QString& sql);
     // Text is always bound as text: a null QString binds as '' (use bindNull for NULL).
@@ -63,7 +68,7 @@ class Query {
 
     bool next();
     bool first();  // forward-only: only before the first next()
-    bool isActive() const { return query_.isActive(); }
+    bool isActive() const;
 
     // Columns by name (any case) or by position. An unknown name or position throws DbError.
     // Through ODBC, values read as the embedded driver gives them: dates as ISO text, whole
@@ -106,6 +111,8 @@ class Query {
     void freshStatement();  // a new unprepared statement on the connection
 
     QSqlQuery query_;
+    std::unique_ptr<detail::DirectRows> direct_;  // the statement, when read straight from SQLite
+    bool wantsDirect_ = false;
     const Database* db_ = nullptr;
     std::shared_ptr<detail::StatementPool> pool_;
     bool pooled_ = false;  // query_ is prepared for sql_ and goes back to the pool

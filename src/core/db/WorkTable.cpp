@@ -1,6 +1,5 @@
 #include "core/db/WorkTable.h"
 
-#include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
 #include <string>
@@ -8,34 +7,15 @@
 
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "core/db/SqliteDirect.h"
 
 namespace core {
 
 namespace {
 
-// The embedded database's own handle under Qt's driver; null over ODBC or any other driver.
-sqlite3* sqliteHandle(const Database& db) {
-    if (db.throughOdbc() || db.kind() != DbKind::Sqlite) return nullptr;
-    const QSqlDriver* driver = db.handle().driver();
-    if (driver == nullptr || !driver->isOpen()) return nullptr;
-    const QVariant v = driver->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
-}
-
-[[noreturn]] void failSqlite(sqlite3* db, const QString& sql) {
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sql,
-                  failureSentence(DbKind::Sqlite, QString::number(sqlite3_extended_errcode(db))));
-}
-
-sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql) {
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK) {
-        failSqlite(db, sql);
-    }
-    return statement;
-}
+using detail::failSqlite;
+using detail::prepareSqlite;
+using detail::sqliteHandle;
 
 // The text in UTF-8 in a buffer kept from one value to the next: plain ASCII, most of a work row,
 // is copied without a conversion of its own.
@@ -222,33 +202,7 @@ class SqliteReader final : public WorkTableReader::Backend {
     }
 
   private:
-    void bind(const QString& name, const QVariant& value) {
-        const QByteArray key = (name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name).toUtf8();
-        const int index = sqlite3_bind_parameter_index(statement_, key.constData());
-        if (index == 0) return;  // as Qt's binding: a name the statement lacks is left out
-        int rc = SQLITE_OK;
-        if (value.isNull() && value.metaType() != QMetaType::fromType<QString>()) {
-            rc = sqlite3_bind_null(statement_, index);
-        } else {
-            switch (value.metaType().id()) {
-                case QMetaType::Double:
-                case QMetaType::Float: rc = sqlite3_bind_double(statement_, index, value.toDouble()); break;
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::ULongLong:
-                case QMetaType::Bool: rc = sqlite3_bind_int64(statement_, index, value.toLongLong()); break;
-                case QMetaType::QDate: rc = bindText(index, ToIsoText(FromQDate(value.toDate()))); break;
-                case QMetaType::QDateTime: rc = bindText(index, ToIsoText(FromQDateTime(value.toDateTime()))); break;
-                default: rc = bindText(index, value.toString()); break;
-            }
-        }
-        if (rc != SQLITE_OK) failSqlite(db_, sql_);
-    }
-    int bindText(int index, const QString& value) {
-        const QByteArray utf8 = value.toUtf8();
-        return sqlite3_bind_text(statement_, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-    }
+    void bind(const QString& name, const QVariant& value) { detail::bindSqlite(db_, statement_, sql_, name, value); }
 
     sqlite3* db_;
     QString sql_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
@@ -297,6 +299,79 @@ TEST_F(QueryTest, AStatementPreparedAgainCarriesNothingOfItsLastUse) {
     after.bind(QStringLiteral(":code"), QStringLiteral("C"));
     after.bind(QStringLiteral(":name"), QStringLiteral("z"));
     EXPECT_EQ(codes(after), QStringList({"C"}));
+}
+
+// A long read may take its rows straight from the database: every value must read as it does
+// through the ordinary path, NULLs, empty texts, whole and decimal numbers and dates included.
+TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
+    for (const char* row : {
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY, STAMP) VALUES ('A', 'Peña', 1234.5, '2024-02-29', '2023-12-31 13:45:30')",
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('B', '', 7, NULL)",
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('C', NULL, NULL, '')",
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('D', ' 12.25 ', 0.1, '1899-12-30')",
+             "INSERT INTO T (CODE, NAME, AMOUNT, DAY) VALUES ('E', 'x', 1e15, 'no es fecha')"}) {
+        db.execute(QString::fromUtf8(row));
+    }
+    const QString sql = QStringLiteral(
+        "SELECT t.CODE, NAME, AMOUNT, DAY, STAMP, AMOUNT * 3 AS TRIPLE, CAST(AMOUNT AS INTEGER) AS WHOLE"
+        " FROM T t WHERE CODE >= :from ORDER BY CODE");
+    Query plain = db.query();
+    Query direct = db.query();
+    direct.setDirect(true);
+    for (Query* q : {&plain, &direct}) {
+        q->prepare(sql);
+        q->bind(QStringLiteral(":from"), QStringLiteral("A"));
+        q->exec();
+    }
+    EXPECT_THROW(direct.value(0), DbError);  // before the first row
+    int rows = 0;
+    while (plain.next()) {
+        ASSERT_TRUE(direct.next());
+        ++rows;
+        ASSERT_EQ(direct.columnNames(), plain.columnNames());
+        for (int c = 0; c < plain.columnNames().size(); ++c) {
+            const std::string at = plain.asString(0).toStdString() + " " + plain.columnNames().at(c).toStdString();
+            EXPECT_EQ(direct.isNull(c), plain.isNull(c)) << at;
+            EXPECT_EQ(direct.value(c), plain.value(c)) << at;
+            EXPECT_EQ(direct.asString(c), plain.asString(c)) << at;
+            EXPECT_EQ(direct.asString(c).isNull(), plain.asString(c).isNull()) << at;
+            bool plainNumber = true;
+            double number = 0;
+            try {
+                number = plain.asDouble(c);
+            } catch (const DbError&) {
+                plainNumber = false;
+            }
+            if (plainNumber) {
+                EXPECT_EQ(direct.asDouble(c), number) << at;
+                EXPECT_EQ(direct.asInt64(c), plain.asInt64(c)) << at;
+            } else {
+                EXPECT_THROW(direct.asDouble(c), DbError) << at;
+            }
+        }
+        // A text that is no date fails alike.
+        const auto dateOf = [](const Query& q, const QString& column) -> std::optional<TDateTime> {
+            try {
+                return q.asDate(column);
+            } catch (const DbError&) {
+                return std::nullopt;
+            }
+        };
+        EXPECT_EQ(dateOf(direct, QStringLiteral("day")), dateOf(plain, QStringLiteral("DAY")));
+        EXPECT_EQ(dateOf(direct, QStringLiteral("STAMP")), dateOf(plain, QStringLiteral("STAMP")));
+    }
+    EXPECT_EQ(rows, 5);
+    EXPECT_FALSE(direct.next());
+    EXPECT_FALSE(direct.next());
+
+    // Run again with another value, the statement reads from its start.
+    direct.bind(QStringLiteral(":from"), QStringLiteral("D"));
+    direct.exec();
+    ASSERT_TRUE(direct.first());
+    EXPECT_EQ(direct.asString(QStringLiteral("code")), QStringLiteral("D"));
+    EXPECT_THROW(direct.first(), DbError);
+    ASSERT_TRUE(direct.next());
+    EXPECT_FALSE(direct.next());
 }
 
 }  // namespace

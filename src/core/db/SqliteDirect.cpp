@@ -1,0 +1,70 @@
+#include "core/db/SqliteDirect.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+
+namespace core::detail {
+
+sqlite3* sqliteHandle(const Database& db) {
+    if (db.throughOdbc() || db.kind() != DbKind::Sqlite) return nullptr;
+    const QSqlDriver* driver = db.handle().driver();
+    if (driver == nullptr || !driver->isOpen()) return nullptr;
+    const QVariant v = driver->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+void failSqlite(sqlite3* db, const QString& sql) {
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sql,
+                  failureSentence(DbKind::Sqlite, QString::number(sqlite3_extended_errcode(db))));
+}
+
+sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK) {
+        failSqlite(db, sql);
+    }
+    return statement;
+}
+
+namespace {
+
+int bindText(sqlite3_stmt* statement, int index, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    return sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const QString& name, const QVariant& value) {
+    const QByteArray key = (name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name).toUtf8();
+    const int index = sqlite3_bind_parameter_index(statement, key.constData());
+    if (index == 0) return;  // as Qt's binding: a name the statement lacks is left out
+    int rc = SQLITE_OK;
+    if (value.isNull() && value.metaType() != QMetaType::fromType<QString>()) {
+        rc = sqlite3_bind_null(statement, index);
+    } else {
+        switch (value.metaType().id()) {
+            case QMetaType::Double:
+            case QMetaType::Float: rc = sqlite3_bind_double(statement, index, value.toDouble()); break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool: rc = sqlite3_bind_int64(statement, index, value.toLongLong()); break;
+            case QMetaType::QDate: rc = bindText(statement, index, ToIsoText(FromQDate(value.toDate()))); break;
+            case QMetaType::QDateTime:
+                rc = bindText(statement, index, ToIsoText(FromQDateTime(value.toDateTime())));
+                break;
+            default: rc = bindText(statement, index, value.toString()); break;
+        }
+    }
+    if (rc != SQLITE_OK) failSqlite(db, sql);
+}
+
+}  // namespace core::detail

@@ -1,0 +1,29 @@
+#pragma once
+// The embedded database's own interface on the connection Qt's driver opened, for the paths that
+// bind and read values by position without a QVariant per value.
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace core {
+
+class Database;
+
+namespace detail {
+
+// The connection's SQLite handle; null over ODBC or any other driver.
+sqlite3* sqliteHandle(const Database& db);
+
+[[noreturn]] void failSqlite(sqlite3* db, const QString& sql);
+
+sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql);  // throws DbError
+
+// Binds 'value' to the statement's parameter 'name' (with or without its ':') as Qt's driver binds
+// it; a name the statement lacks is left out. Throws DbError when SQLite refuses it.
+void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const QString& name, const QVariant& value);
+
+}  // namespace detail
+}  // namespace core
