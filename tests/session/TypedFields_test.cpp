@@ -24,7 +24,9 @@ void expectReadings(const QLocale& locale, std::initializer_list<NumberCase> cas
         SCOPED_TRACE(locale.name().toStdString() + " '" + c.text + "'");
         const std::optional<double> read = parseNumber(QString::fromUtf8(c.text), locale);
         ASSERT_EQ(read.has_value(), c.value.has_value());
-        if (c.value) EXPECT_DOUBLE_EQ(*read, *c.value);
+        if (c.value) {
+            EXPECT_DOUBLE_EQ(*read, *c.value);
+        }
     }
 }
 
