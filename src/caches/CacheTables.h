@@ -15,11 +15,12 @@ namespace caches {
 
 // YQ_SYS_EQUIVALEN in force at the load date, by process, object and system code.
 struct EquivalenceKey {
-    QString proceso, objeto, sistema;
+    QString process, object, system;
     bool operator==(const EquivalenceKey&) const = default;
 };
-inline size_t qHash(const EquivalenceKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.proceso, key.objeto, key.sistema);
+// The three codes together, so a look-up hashes the whole key once.
+inline size_t qHash(const EquivalenceKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.process, k.object, k.system);
 }
 
 struct EquivalenceTable {
