@@ -48,9 +48,10 @@ bool TDM_FuncionesMemory::Feriado_Mem(const QString& sCodigo_Division, TDateTime
     const auto rowKey = [&f](int i) {
         return std::tie(f.Codigo_Division[i], f.Mes_Feriado[i], f.Dia_Feriado[i]);
     };
-    const auto [first, last] =
-        rowsOf(rowCount(f.Codigo_Division), rowKey, std::tie(division, month, dayOfMonth));
-    for (int i = first; i < last; ++i) {
+    // Walked from the day's first row while the key holds: a day has a row or two.
+    const auto key = std::tie(division, month, dayOfMonth);
+    const int n = rowCount(f.Codigo_Division);
+    for (int i = lowerBound(n, [&](int row) { return rowKey(row) < key; }); i < n && rowKey(i) == key; ++i) {
         if (f.Ano_Feriado[i] == 0 || f.Ano_Feriado[i] == year) {
             return true;
         }

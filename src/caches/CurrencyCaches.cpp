@@ -170,7 +170,7 @@ bool inValuationRun() {
 
 const RoundingRuleTable& TDM_FuncionesMemory::roundingRulesFor(TDateTime dFecha) {
     const LoadState& state = tables_.redondeos.state;
-    if (!state.loaded() || (!inValuationRun() && !state.holds(dFecha))) {
+    if (!state.loaded() || (!state.holds(dFecha) && !inValuationRun())) {
         Carga_Valores_Redondeo_Monedas_Mem(dFecha);
     }
     return tables_.redondeos;
@@ -202,7 +202,7 @@ std::optional<double> TDM_FuncionesMemory::roundingWhileLoaded(const QString& sC
                                                                TDateTime dFecha) {
     const LoadState& state = tables_.redondeos.state;
     // Outside a valuation run a cache another date loaded is no answer: its rules may have changed.
-    if (!state.loaded() || (!inValuationRun() && !state.holds(dFecha))) {
+    if (!state.loaded() || (!state.holds(dFecha) && !inValuationRun())) {
         return std::nullopt;
     }
     return Redondeo_moneda_Mem(sCod_Moneda, dFecha, fValor);
