@@ -33,24 +33,40 @@ int byteFor(char16_t c) {
 
 }  // namespace
 
-QByteArray toWindows1252(const QString& text, int* replaced) {
-    QByteArray out;
-    out.reserve(text.size());
-    int missing = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+namespace {
+
+// Converts 'text' into 'bytes' (room for text.size() bytes at least) and returns how many were
+// written: a file of records converts millions of characters, so no append per character.
+qsizetype convertInto(const QString& text, char* bytes, int& missing) {
+    const qsizetype n = text.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            bytes[written++] = static_cast<char>(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
             ++i;  // one character outside the BMP, one '?'
         }
         const int b = byteFor(c);
         if (b < 0) {
-            out.append('?');
+            bytes[written++] = '?';
             ++missing;
         } else {
-            out.append(static_cast<char>(b));
+            bytes[written++] = static_cast<char>(b);
         }
     }
+    return written;
+}
+
+}  // namespace
+
+QByteArray toWindows1252(const QString& text, int* replaced) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    int missing = 0;
+    out.truncate(convertInto(text, out.data(), missing));
     if (replaced) {
         *replaced = missing;
     }
@@ -147,8 +163,11 @@ bool AnsiTextFile::open(QString* error) {
 
 void AnsiTextFile::write(const QString& text) {
     int replaced = 0;
-    const QByteArray bytes = toWindows1252(text, &replaced);
+    writeBytes(toWindows1252(text, &replaced));
     replaced_ += replaced;
+}
+
+void AnsiTextFile::writeBytes(const QByteArray& bytes) {
     if (!file_.isOpen()) {
         writeFailed_ = true;
         return;
@@ -167,7 +186,12 @@ void AnsiTextFile::noteWriteFailure() {
 }
 
 void AnsiTextFile::writeLine(const QString& line) {
-    write(line + QStringLiteral("\r\n"));
+    line_.resize(line.size() + 2);
+    qsizetype length = convertInto(line, line_.data(), replaced_);
+    line_[length++] = '\r';
+    line_[length++] = '\n';
+    line_.truncate(length);
+    writeBytes(line_);
 }
 
 bool AnsiTextFile::commit(QString* error) {

@@ -43,9 +43,12 @@ class AnsiTextFile {
     int replacedCharacters() const { return replaced_; }  // written as '?'
 
   private:
+    void writeBytes(const QByteArray& bytes);
+    void noteWriteFailure();
+
     QString path_;
     QSaveFile file_;
-    void noteWriteFailure();
+    QByteArray line_;  // kept between lines so a line needs no allocation of its own
 
     int replaced_ = 0;
     bool writeFailed_ = false;
