@@ -247,7 +247,8 @@ class B2ReadBody : public generator::ReadBody {
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
 
-    void derivation(const core::Query& row, ErrorList& errores);  // throws Refusal
+    // 'nemo', 'codInstrumento': the row's ticker and master instrument, trimmed. Throws Refusal.
+    void derivation(const core::Query& row, const QString& nemo, const QString& codInstrumento, ErrorList& errores);
     void montos(const core::Query& row);
 
     QString sHolding_;
@@ -473,10 +474,11 @@ QString B2ReadBody::cobertura(const QString& nemo, const QString& carteraFila) {
 
 bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
     row_.reset();
-    errores.setHolding(row.asString(kNemotecnico).trimmed(), QString(), row.asString(kCodigoInstrumento).trimmed(),
-                       QString());
+    const QString nemo = row.asString(kNemotecnico).trimmed();
+    const QString codInstrumento = row.asString(kCodigoInstrumento).trimmed();
+    errores.setHolding(nemo, QString(), codInstrumento, QString());
     try {
-        derivation(row, errores);
+        derivation(row, nemo, codInstrumento, errores);
     } catch (const Refusal& r) {
         errores.Inserta_Errores(r.modulo, r.texto);
         return false;
@@ -484,10 +486,9 @@ bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
     return true;
 }
 
-void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
-    const QString nemo = r.asString(kNemotecnico).trimmed();
+void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QString& codInstrumento,
+                            ErrorList& errores) {
     const QString emisor = r.asString(kCodigoIdentidad).trimmed();
-    const QString codInstrumento = r.asString(kCodigoInstrumento).trimmed();
     const QString instrumentoFila = r.asString(kInstrumento).trimmed();
     const QString serieFila = r.asString(kSerie).trimmed();
     const QString carteraFila = r.asString(kCartera).trimmed();
