@@ -273,6 +273,13 @@ TEST(B2ReadStep, TheActivityCodeIsTheNumberInTheFirstBrackets) {
         {"Comercio [abc]", false, 0},
         {"Comercio ] [4711]", false, 0},
         {"[[12] 5]", true, 12},
+        // Digits alone are read by hand; anything else as Qt reads a number.
+        {"Comercio [ 04711 ]", true, 4711},
+        {"Comercio [47.5]", true, 47.5},
+        {"Comercio [1e3]", true, 1000},
+        {"Comercio [-12]", true, -12},
+        {"Comercio [12345678901234567]", true, 12345678901234567.0},
+        {"Comercio []", false, 0},
     };
     for (const auto& c : casos) {
         double codigo = 0;

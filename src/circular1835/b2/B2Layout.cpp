@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "circular1835/generator/GeneratorFile.h"
+#include "circular1835/generator/GeneratorWriteStep.h"
 #include "session/DM_Comun.h"
 
 namespace circular1835 {
@@ -116,93 +117,151 @@ const QStringList& b2AsWrittenColumns() {
     return columns;
 }
 
-B2Detail b2Detail(const B2WorkRow& row, bool incluyeTsa) {
+namespace {
+
+// A number kept as text, as numberOfText reads it; a plain run of digits is read without Qt's
+// general parser (the same value: at most 15 digits are exact either way).
+double wholeNumberOfText(const QString& text) {
+    const QStringView digits = QStringView(text).trimmed();
+    if (digits.isEmpty() || digits.size() > 15) return generator::numberOfText(text);
+    double value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9') return generator::numberOfText(text);
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// The work columns by name, in the column table's order, as the detail record reads them.
+#define XJV_B2_FILE_TEXT(name, width, field) \
+    if (QVariant* s = columnSlots_[n++]) *s = row.name.str();
+#define XJV_B2_FILE_NUMBER(name, field) \
+    if (QVariant* s = columnSlots_[n++]) *s = row.name;
+#define XJV_B2_FILE_DATE(name, field) \
+    if (QVariant* s = columnSlots_[n++]) *s = row.name;
+
+}  // namespace
+
+B2Detail::B2Detail(bool incluyeTsa) : incluyeTsa_(incluyeTsa) {
+    // Every entry is made before any is pointed to: set() only replaces values, so the entries stay
+    // where they are.
+    static const char* const kConverted[] = {"rut",           "run",   "rut_fondo_p",      "tipo_instrumento",
+                                             "nemotecnico",   "serie", "nombre_del_fondo", "nombre_cartera",
+                                             "clasificacion", "tsa",   "modelo_propio"};
+    for (const core::RecordField& f : kDetail.fields) {
+        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) file_.insert(f.source, QVariant());
+    }
+    for (const char* name : kConverted) file_.insert(QString::fromLatin1(name), QVariant());
+    for (const core::WorkColumn& c : B2WorkRow::table().columns) {
+        const auto it = file_.find(QString::fromLatin1(c.name));
+        columnSlots_.push_back(it == file_.end() ? nullptr : &it.value());
+    }
+    converted_ = {slot("rut"),           slot("run"),   slot("rut_fondo_p"),      slot("tipo_instrumento"),
+                  slot("nemotecnico"),   slot("serie"), slot("nombre_del_fondo"), slot("nombre_cartera"),
+                  slot("clasificacion"), slot("tsa"),   slot("modelo_propio")};
+    *converted_.tsa = incluyeTsa_ ? QStringLiteral("SI") : QStringLiteral("NO");
+}
+
+QVariant* B2Detail::slot(const char* source) {
+    return &file_.find(QString::fromLatin1(source)).value();
+}
+
+void B2Detail::set(const B2WorkRow& row) {
     TDataModule_Comun& comun = DM_Comun();
     const auto limpio = [&comun](const QString& text) { return comun.ValidaCaracteresCirculares(text); };
-    B2Detail d;
-    RecordValues& f = d.file;
-    row.recordValues(f);
-    const double rut = comun.Str_Is_Num(row.RUT_TXT.str()) ? row.RUT_TXT.str().toDouble() : 0;
-    f.insert(QStringLiteral("rut"), rut);
-    f.insert(QStringLiteral("run"), generator::numberOfText(row.RUN_TXT));
-    f.insert(QStringLiteral("rut_fondo_p"), generator::numberOfText(row.RUT_FONDO_P));
-    f.insert(QStringLiteral("tipo_instrumento"), limpio(row.Instrumento_Equiv));
-    f.insert(QStringLiteral("nemotecnico"), limpio(row.Nemotecnico_Txt));
-    f.insert(QStringLiteral("serie"), limpio(row.Serie));
-    f.insert(QStringLiteral("nombre_del_fondo"), limpio(row.DESCRIPCION_FONDO));
-    f.insert(QStringLiteral("nombre_cartera"), limpio(row.NOMBRE_CARTERA));
+    row_ = &row;
+    int n = 0;
+    XJV_B2_WORK_COLUMNS(XJV_B2_FILE_TEXT, XJV_B2_FILE_NUMBER, XJV_B2_FILE_DATE)
+
+    rut_ = comun.Str_Is_Num(row.RUT_TXT.str()) ? wholeNumberOfText(row.RUT_TXT.str()) : 0;
+    run_ = wholeNumberOfText(row.RUN_TXT);
+    rutFondo_ = wholeNumberOfText(row.RUT_FONDO_P);
+    *converted_.rut = rut_;
+    *converted_.run = run_;
+    *converted_.rutFondo = rutFondo_;
+    *converted_.tipoInstrumento = limpio(row.Instrumento_Equiv);
+    *converted_.nemotecnico = limpio(row.Nemotecnico_Txt);
+    *converted_.serie = limpio(row.Serie);
+    *converted_.nombreFondo = limpio(row.DESCRIPCION_FONDO);
+    *converted_.nombreCartera = limpio(row.NOMBRE_CARTERA);
     const QString clasificacion =
         row.CLASIFICACION_RIESGO.str().trimmed().isEmpty() ? QStringLiteral("S/C") : row.CLASIFICACION_RIESGO.str();
-    f.insert(QStringLiteral("clasificacion"), clasificacion);
-    f.insert(QStringLiteral("tsa"), incluyeTsa ? QStringLiteral("SI") : QStringLiteral("NO"));
+    *converted_.clasificacion = clasificacion;
     const QString modelo = row.MODELO_PROPIO_DETERIORO.str().trimmed().toUpper();
-    const QString modeloPropio = modelo == QLatin1String("S") || modelo == QLatin1String("SI") ? QStringLiteral("SI")
-                                                                                                : QStringLiteral("NO");
-    f.insert(QStringLiteral("modelo_propio"), modeloPropio);
+    modeloPropio_ =
+        modelo == QLatin1String("S") || modelo == QLatin1String("SI") ? QStringLiteral("SI") : QStringLiteral("NO");
+    *converted_.modeloPropio = modeloPropio_;
 
-    const auto cut = [](const QString& text, int width) { return text.left(width); };
-    const QVariant values[] = {
-        2.0,
-        rut,
-        cut(row.DV_TXT, 1),
-        generator::numberOfText(row.RUN_TXT),
-        cut(row.DV_RUN_TXT, 1),
-        row.Instrumento_Equiv.str(),
-        row.Nemotecnico_Txt.str(),
-        row.Serie.str(),
-        row.Unidades,
-        row.PRESENCIA_BURSATIL,
-        row.VALOR_COSTO,
-        row.VALOR_LIBRO,
-        row.Valor_Bolsa,
-        row.Valor_Mercado,
-        0.0,
-        row.PROV_VOLUNTARIA,
-        row.Valor_Final,
-        row.AJUSTE_VALOR.str(),
-        row.Prohibicion.str(),
-        row.ACTIVO_MARGEN.str(),
-        row.UNIDADES_EN_MARGEN,
-        row.ACCION_PRESTAMO.str(),
-        row.UNIDADES_EN_PRESTAMO,
-        cut(row.ACTIVO_RESPALDA_FONDO, 5),
-        row.DESCRIPCION_FONDO.str(),
-        row.NOMBRE_CARTERA.str(),
-        row.Custodia_INV.str(),
-        limpio(row.Descripcion_Custodia),
-        limpio(row.SUSCEPTIBLE_CUSTODIA),
-        limpio(row.RELACIONADO),
-        limpio(clasificacion).left(15),
-        limpio(row.SIMULTANEA),
-        cut(row.METOD_CLASIF_VALORIZ_EEFF, 6),
-        cut(row.MODELO_VALORACION, 2),
-        modeloPropio,
-        limpio(row.FILIAL_COLIGADA),
-        cut(row.CRITERIO_VALORIZACION, 2),
-        cut(row.COBERTURA, 5),
-        row.PARTICIPACION_PORCENTUAL,
-        row.PATRIMONIO_FILIAL,
-        row.RESULTADO_SOCIEDAD_FILIAL,
-        cut(row.MONEDA, 6),
-        cut(row.Tipo_Fondo, 2),
-        generator::numberOfText(row.RUT_FONDO_P),
-        cut(row.DV_RUT_FONDO_P, 1),
-        cut(row.NOMBRE_FONDO_P, 30),
-        row.COD_ACTIVIDAD_ECONOMICA,
-        cut(row.EFECTO_PATRIMONIO, 2),
-        cut(row.SUBYACENTE, 10),
-        cut(row.SEGMENTO_FONDO, 2),
-        cut(row.TIPO_INMOBILIARIO, 2),
-        row.CUOTAS_SUSCRITAS,
-        row.PORCENTAJE_PARTICIPACION,
-        cut(row.DESARROLLO_AVANCE, 2),
-        cut(row.TIPO_GESTION, 1),
-    };
-    const QStringList& columns = b2AsWrittenColumns();
-    for (int i = 0; i < columns.size(); ++i) {
-        d.asWritten.insert(columns[i], values[i]);
-    }
-    return d;
+    custodio_ = limpio(row.Descripcion_Custodia);
+    susceptible_ = limpio(row.SUSCEPTIBLE_CUSTODIA);
+    relacionado_ = limpio(row.RELACIONADO);
+    clasificacion_ = limpio(clasificacion).left(15);
+    simultanea_ = limpio(row.SIMULTANEA);
+    filial_ = limpio(row.FILIAL_COLIGADA);
+}
+
+void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
+    const B2WorkRow& row = *row_;
+    int c = 0;
+    const auto number = [&](double value) { insert.number(c++, value); };
+    const auto text = [&](const QString& value) { insert.text(c++, value); };
+    const auto cut = [&](const QString& value, int width) { insert.text(c++, value.left(width)); };
+    number(2.0);
+    number(rut_);
+    cut(row.DV_TXT, 1);
+    number(run_);
+    cut(row.DV_RUN_TXT, 1);
+    text(row.Instrumento_Equiv);
+    text(row.Nemotecnico_Txt);
+    text(row.Serie);
+    number(row.Unidades);
+    number(row.PRESENCIA_BURSATIL);
+    number(row.VALOR_COSTO);
+    number(row.VALOR_LIBRO);
+    number(row.Valor_Bolsa);
+    number(row.Valor_Mercado);
+    number(0.0);
+    number(row.PROV_VOLUNTARIA);
+    number(row.Valor_Final);
+    text(row.AJUSTE_VALOR);
+    text(row.Prohibicion);
+    text(row.ACTIVO_MARGEN);
+    number(row.UNIDADES_EN_MARGEN);
+    text(row.ACCION_PRESTAMO);
+    number(row.UNIDADES_EN_PRESTAMO);
+    cut(row.ACTIVO_RESPALDA_FONDO, 5);
+    text(row.DESCRIPCION_FONDO);
+    text(row.NOMBRE_CARTERA);
+    text(row.Custodia_INV);
+    text(custodio_);
+    text(susceptible_);
+    text(relacionado_);
+    text(clasificacion_);
+    text(simultanea_);
+    cut(row.METOD_CLASIF_VALORIZ_EEFF, 6);
+    cut(row.MODELO_VALORACION, 2);
+    text(modeloPropio_);
+    text(filial_);
+    cut(row.CRITERIO_VALORIZACION, 2);
+    cut(row.COBERTURA, 5);
+    number(row.PARTICIPACION_PORCENTUAL);
+    number(row.PATRIMONIO_FILIAL);
+    number(row.RESULTADO_SOCIEDAD_FILIAL);
+    cut(row.MONEDA, 6);
+    cut(row.Tipo_Fondo, 2);
+    number(rutFondo_);
+    cut(row.DV_RUT_FONDO_P, 1);
+    cut(row.NOMBRE_FONDO_P, 30);
+    number(row.COD_ACTIVIDAD_ECONOMICA);
+    cut(row.EFECTO_PATRIMONIO, 2);
+    cut(row.SUBYACENTE, 10);
+    cut(row.SEGMENTO_FONDO, 2);
+    cut(row.TIPO_INMOBILIARIO, 2);
+    number(row.CUOTAS_SUSCRITAS);
+    number(row.PORCENTAJE_PARTICIPACION);
+    cut(row.DESARROLLO_AVANCE, 2);
+    cut(row.TIPO_GESTION, 1);
+    insert.exec();
 }
 
 }  // namespace circular1835

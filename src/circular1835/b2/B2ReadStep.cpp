@@ -1,5 +1,7 @@
 #include "circular1835/b2/B2ReadStep.h"
 
+#include <algorithm>
+
 #include "caches/B1IdentityCaches.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Run.h"
@@ -36,16 +38,144 @@ bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
     return false;
 }
 
+// A plain run of digits is padded by hand: the same text as the number's, with no parse.
 QString nineDigits(const QString& number) {
+    const qsizetype size = number.size();
+    bool digits = size > 0 && size <= 18;
+    for (qsizetype i = 0; digits && i < size; ++i) digits = number[i] >= u'0' && number[i] <= u'9';
+    if (digits) {
+        qsizetype first = 0;
+        while (first < size - 1 && number[first] == u'0') ++first;
+        const QStringView significant = QStringView(number).mid(first);
+        if (significant.size() >= 9) return significant.toString();
+        QString padded(9 - significant.size(), QLatin1Char('0'));
+        return padded += significant;
+    }
     bool ok = false;
     const qlonglong n = number.toLongLong(&ok);
     return ok ? QStringLiteral("%1").arg(n, 9, 10, QLatin1Char('0')) : number;
+}
+
+// The text without its trailing blanks and control characters, as core::TrimRight cuts it.
+QStringView trimRight(QStringView text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].unicode() <= u' ') --end;
+    return text.first(end);
+}
+
+const QChar kKeySeparator(0x1f);
+
+// A key of several texts (each without its trailing blanks when 'trimmed'), made in a buffer kept
+// from one look-up to the next.
+class KeyText {
+  public:
+    const QString& of(std::initializer_list<QStringView> parts, bool trimmed) {
+        text_.resize(0);
+        bool first = true;
+        for (const QStringView part : parts) {
+            if (!first) text_ += kKeySeparator;
+            first = false;
+            text_ += trimmed ? trimRight(part) : part;
+        }
+        return text_;
+    }
+
+  private:
+    QString text_;
+};
+
+// The rows of one statement, read on the first ask and kept by the text of their first 'keys'
+// columns (trailing blanks dropped; the first row of a key wins): a look-up asked once per holding
+// costs one hash probe. The answer is the row's other columns, or null when no row has the key.
+class KeyedRows {
+  public:
+    template <class Open>
+    const QVariantList* find(int keys, Open&& open, std::initializer_list<QStringView> key) {
+        if (!loaded_) load(keys, open);
+        const auto it = rows_.constFind(key_.of(key, true));
+        return it == rows_.constEnd() ? nullptr : &it.value();
+    }
+
+  private:
+    void load(int keys, const std::function<void(core::Query&)>& open) {
+        core::Query q(db());
+        q.setDirect(true);
+        open(q);
+        const int columns = static_cast<int>(q.columnNames().size());
+        QString k;
+        while (q.next()) {
+            k.resize(0);
+            for (int c = 0; c < keys; ++c) {
+                if (c > 0) k += kKeySeparator;
+                k += trimRight(q.asString(c));
+            }
+            if (rows_.contains(k)) continue;
+            QVariantList answer;
+            for (int c = keys; c < columns; ++c) answer << q.value(c);
+            rows_.insert(k, answer);
+        }
+        loaded_ = true;
+    }
+
+    bool loaded_ = false;
+    QHash<QString, QVariantList> rows_;
+    KeyText key_;
+};
+
+// The answers of a look-up that holds for the whole run (reference data the run does not write), by
+// the texts it was asked with: computed on the first ask, then answered from memory.
+template <class Answer>
+class Remembered {
+  public:
+    template <class Compute>
+    const Answer& get(std::initializer_list<QStringView> key, Compute&& compute) {
+        const QString& k = key_.of(key, false);
+        auto it = answers_.constFind(k);
+        if (it == answers_.constEnd()) it = answers_.insert(k, compute());
+        return it.value();
+    }
+
+  private:
+    QHash<QString, Answer> answers_;
+    KeyText key_;
+};
+
+// The transactions that are repurchase sales of equities: their units are lent.
+QString lentTransactions() {
+    return QStringLiteral(
+        "SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Implicancia IN ('PACTO', 'VENTA',"
+        " 'RV') GROUP BY i.Codigo_Transaccion HAVING COUNT(DISTINCT i.Implicancia) = 3");
 }
 
 // A refusal: the error row and no work row.
 struct Refusal {
     QString modulo;
     QString texto;
+};
+
+// The columns of the source rows, in the order open() selects them.
+enum Source {
+    kEmpresa,
+    kCartera,
+    kTransaccion,
+    kNemotecnico,
+    kInstrumento,
+    kSerie,
+    kCantidad,
+    kPresencia,
+    kValorLibro,
+    kValorSuper,
+    kValorMercadoMc,
+    kProvision,
+    kTotalFinal,
+    kPrecioPromCpa,
+    kCostoCorregido,
+    kPrecioMdo,
+    kCodigoInstrumento,
+    kSerieMaestro,
+    kCodigoIdentidad,
+    kPaisMaestro,
+    kMoneda,
 };
 
 class B2ReadBody : public generator::ReadBody {
@@ -62,19 +192,18 @@ class B2ReadBody : public generator::ReadBody {
 
   private:
     QString selection(const ReadRun& run, const QString& columns, core::Params& params) const;
-    // Reference data the run does not write: each answer is read once per run.
-    template <class Calcula>
-    QVariantList recuerda(const QStringList& clave, Calcula&& calcula) {
-        return instrumentos_.Recuerda_Mem(clave.join(QChar(0x1f)), std::forward<Calcula>(calcula));
-    }
+    struct Param {
+        bool found = false;
+        QString valor;
+    };
     QString param(const QString& proceso, const QString& parametro, bool& found) {
-        const QVariantList r = recuerda({QStringLiteral("Busca_param_proceso"), proceso, parametro}, [&] {
-            QString valor;
-            const bool hay = DM_Comun().Busca_param_proceso(proceso, parametro, valor);
-            return QVariantList{hay, valor};
+        const Param p = params_.get({proceso, parametro}, [&] {
+            Param r;
+            r.found = DM_Comun().Busca_param_proceso(proceso, parametro, r.valor);
+            return r;
         });
-        found = r[0].toBool();
-        return found ? r[1].toString() : QString();
+        found = p.found;
+        return found ? p.valor : QString();
     }
     QString equivMem(const QString& proceso, const QString& objeto, const QString& sistema, bool& found) const {
         QString valor;
@@ -82,12 +211,12 @@ class B2ReadBody : public generator::ReadBody {
         return found ? valor.trimmed() : QString();
     }
     QString equiv(const QString& proceso, const QString& objeto, const QString& sistema) {
-        const QVariantList r = recuerda({QStringLiteral("Busca_Equivalencia"), proceso, objeto, sistema.trimmed()}, [&] {
+        const QString s = sistema.trimmed();
+        return equivalencias_.get({proceso, objeto, s}, [&] {
             QString valor;
-            DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, sistema.trimmed(), fecha_, valor);
-            return QVariantList{valor.trimmed()};
+            DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, s, fecha_, valor);
+            return valor.trimmed();
         });
-        return r[0].toString();
     }
     // The classification row of the element, with its node's description.
     const QVariantList* clasificacion(const QString& objeto, const QString& elemento, const QString& clasif);
@@ -95,8 +224,10 @@ class B2ReadBody : public generator::ReadBody {
         const QVariantList* fila = clasificacion(objeto, elemento, clasif);
         return fila ? fila->at(0).toString().trimmed() : QString();
     }
-    // The node description of a classification of any of the objects; found false when none.
-    QString nodoDe(const QString& objetos, const QString& elemento, const QString& clasif, bool& found);
+    // The node description of a classification of the first object, else of the second; found
+    // false when neither has one.
+    QString nodoDe(const QString& objeto, const QString& otro, const QString& elemento, const QString& clasif,
+                   bool& found);
     QString datoNemotecnico(const QString& cartera, const QString& tipo);
     // The ticker's datum of that type for exactly that portfolio; null when it has none.
     const QVariantList* datoUniversal(const QString& nemo, const QString& cartera, const QString& tipo);
@@ -107,10 +238,17 @@ class B2ReadBody : public generator::ReadBody {
         QString descripcion, tipo;
     };
     Cartera cartera(const QString& codigo);
+    // The issuer's country and its supervisor code (empty when it has none).
+    struct PaisEmisor {
+        QString pais, paisSup;
+        bool equivalente = false;
+    };
+    PaisEmisor paisEmisor(const QString& emisor);
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
 
-    void derivation(const core::Query& row, ErrorList& errores);  // throws Refusal
+    // 'nemo', 'codInstrumento': the row's ticker and master instrument, trimmed. Throws Refusal.
+    void derivation(const core::Query& row, const QString& nemo, const QString& codInstrumento, ErrorList& errores);
     void montos(const core::Query& row);
 
     QString sHolding_;
@@ -126,6 +264,20 @@ class B2ReadBody : public generator::ReadBody {
     B2WorkRow row_;
     QString instrumentoSup_;
     QString paisSup_;
+    // Reference data the run does not write, each read once per run.
+    QHash<QString, KeyedRows> clasificaciones_;   // by classification
+    QHash<QString, KeyedRows> datosUniversales_;  // by datum type
+    KeyedRows custodiaSistema_, custodias_, excepcionesCustodia_, filiales_, prestamos_, provisiones_;
+    Remembered<Param> params_;
+    Remembered<QString> equivalencias_;
+    Remembered<Cartera> carteras_;
+    Remembered<int> nodosCustodia_;
+    struct Relacion {
+        bool relacionada = false, hay = false;
+        QString relacion;
+    };
+    Remembered<Relacion> relaciones_;
+    Remembered<PaisEmisor> paises_;
 };
 
 QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::Params& params) const {
@@ -152,6 +304,7 @@ int B2ReadBody::count(const ReadRun& run) {
 
 void B2ReadBody::open(const ReadRun& run, core::Query& q) {
     core::Params params;
+    q.setDirect(true);
     q.prepare(selection(run,
                         QStringLiteral("a.Empresa, a.Cartera, a.Transaccion, a.Nemotecnico, a.Instrumento, a.Serie,"
                                        " a.Cantidad, a.PRESENCIA_BUR, a.Valor_Libro, a.Valor_Super,"
@@ -179,8 +332,10 @@ void B2ReadBody::setUp(const ReadRun& run) {
     if (!found) metodoDefecto_ = QStringLiteral("VR");
     clasificadora_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(empresaUsuario_, menu.fItem_Dir_Usuario,
                                                               QStringLiteral("AGENCIACLA"));
-    // The rows of re-allocated operations that the units lent are summed over.
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), false, true, true, true, true, fecha_);
+    // The rows of re-allocated operations that the units lent are summed over: only the items of
+    // equity repurchase sales, the only ones that sum reads.
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Transaccion IN (") + lentTransactions() + QLatin1Char(')'),
+                                         false, true, true, true, true, fecha_);
 
     const QString cartera = run.form.consolida
                                 ? DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario_, double(run.pid))
@@ -203,8 +358,8 @@ void B2ReadBody::setUp(const ReadRun& run) {
 }
 
 const QVariantList* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento, const QString& clasif) {
-    return instrumentos_.Fila_Mem(
-        QStringLiteral("clasificacion:") + clasif, 2,
+    return clasificaciones_[clasif].find(
+        2,
         [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
                                      " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
@@ -212,37 +367,48 @@ const QVariantList* B2ReadBody::clasificacion(const QString& objeto, const QStri
             q.bind(QStringLiteral(":clasif"), clasif);
             q.exec();
         },
-        {objeto, elemento.trimmed()});
+        {objeto, QStringView(elemento).trimmed()});
 }
 
-QString B2ReadBody::nodoDe(const QString& objetos, const QString& elemento, const QString& clasif, bool& found) {
-    const QStringList obj = objetos.split(QLatin1Char(','));
-    const QVariantList* fila = clasificacion(obj.first(), elemento, clasif);
-    if (!fila) fila = clasificacion(obj.last(), elemento, clasif);
+QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento, const QString& clasif,
+                           bool& found) {
+    const QVariantList* fila = clasificacion(objeto, elemento, clasif);
+    if (!fila && otro != objeto) fila = clasificacion(otro, elemento, clasif);
     found = fila != nullptr;
     return found ? fila->at(0).toString().trimmed() : QString();
 }
 
 B2ReadBody::Cartera B2ReadBody::cartera(const QString& codigo) {
-    const QVariantList r = recuerda({QStringLiteral("YQ_FIN_CARTERAS"), codigo}, [&] {
+    return carteras_.get({codigo}, [&] {
         core::Query& q = sentencias_.consulta(QStringLiteral(
             "SELECT DESCRIPCION, TIPO_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA = :emp AND COD_CARTERA = :car"));
         q.bind(QStringLiteral(":emp"), empresaUsuario_);
         q.bind(QStringLiteral(":car"), codigo);
         q.exec();
-        if (!q.next()) return QVariantList{false, QString(), QString()};
-        QVariantList fila{true, q.asString(0).trimmed(), q.asString(1).trimmed()};
+        if (!q.next()) return Cartera{};
+        Cartera fila{true, q.asString(0).trimmed(), q.asString(1).trimmed()};
         q.finish();
         return fila;
     });
-    return Cartera{r[0].toBool(), r[1].toString(), r[2].toString()};
+}
+
+B2ReadBody::PaisEmisor B2ReadBody::paisEmisor(const QString& emisor) {
+    return paises_.get({emisor}, [&] {
+        TDM_FuncionesMemory& m = DM_FuncionesMemory();
+        PaisEmisor p;
+        m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(emisor, m.default_direccion_Mem(emisor, fecha_)), p.pais);
+        p.pais = p.pais.trimmed();
+        if (!p.pais.isEmpty())
+            p.paisSup = equivMem(QStringLiteral("SVS-1835"), QStringLiteral("PAISES"), p.pais, p.equivalente);
+        return p;
+    });
 }
 
 // The custody of the ticker's latest operation of that transaction in the portfolio, as
 // Busca_Custodia_RV answers it; the run's operations are read once.
 QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transaccion, const QString& nemo) {
-    const QVariantList* sistema = instrumentos_.Fila_Mem(
-        QStringLiteral("custodiaSistema"), 1,
+    const QVariantList* sistema = custodiaSistema_.find(
+        1,
         [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT Codigo_Equiv, Codigo_Sistema FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'RV'"
                                      " AND Codigo_Objeto = 'NEMOTEC' AND ") +
@@ -256,8 +422,8 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
         (sistema && !sistema->at(0).toString().trimmed().isEmpty() && sistema->at(0).toString().trimmed() != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
-    const QVariantList* fila = instrumentos_.Fila_Mem(
-        QStringLiteral("custodiaRV"), 3,
+    const QVariantList* fila = custodias_.find(
+        3,
         [&](core::Query& q) {
             q.prepare(QStringLiteral(
                 "SELECT b.Cartera, b.Transaccion, b.Nemotecnico, b.Custodia_Dest FROM YQ_TRA_OMD a"
@@ -268,14 +434,14 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
             q.bindDate(QStringLiteral(":fecha"), fecha_);
             q.exec();
         },
-        {carteraFila.trimmed(), transaccion.trimmed(), nemo});
+        {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo});
     return fila ? fila->at(0).toString().trimmed() : QString();
 }
 
 // The ticker's data of each type in force at the date, read once per run, the latest start first.
 const QVariantList* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, const QString& tipo) {
-    return instrumentos_.Fila_Mem(
-        QStringLiteral("datoUniversal:") + tipo, 2,
+    return datosUniversales_[tipo].find(
+        2,
         [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT c.Nemotecnico, c.Cartera, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
                                      " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
@@ -286,7 +452,7 @@ const QVariantList* B2ReadBody::datoUniversal(const QString& nemo, const QString
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
             q.exec();
         },
-        {nemo, carteraFila.trimmed()});
+        {nemo, QStringView(carteraFila).trimmed()});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
@@ -308,10 +474,11 @@ QString B2ReadBody::cobertura(const QString& nemo, const QString& carteraFila) {
 
 bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
     row_.reset();
-    errores.setHolding(row.asString(QStringLiteral("Nemotecnico")).trimmed(), QString(),
-                       row.asString(QStringLiteral("Codigo_Instrumento")).trimmed(), QString());
+    const QString nemo = row.asString(kNemotecnico).trimmed();
+    const QString codInstrumento = row.asString(kCodigoInstrumento).trimmed();
+    errores.setHolding(nemo, QString(), codInstrumento, QString());
     try {
-        derivation(row, errores);
+        derivation(row, nemo, codInstrumento, errores);
     } catch (const Refusal& r) {
         errores.Inserta_Errores(r.modulo, r.texto);
         return false;
@@ -319,20 +486,19 @@ bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
     return true;
 }
 
-void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
-    const QString nemo = r.asString(QStringLiteral("Nemotecnico")).trimmed();
-    const QString emisor = r.asString(QStringLiteral("Codigo_Identidad")).trimmed();
-    const QString codInstrumento = r.asString(QStringLiteral("Codigo_Instrumento")).trimmed();
-    const QString instrumentoFila = r.asString(QStringLiteral("Instrumento")).trimmed();
-    const QString serieFila = r.asString(QStringLiteral("Serie")).trimmed();
-    const QString carteraFila = r.asString(QStringLiteral("Cartera")).trimmed();
-    const QString transaccion = r.asString(QStringLiteral("Transaccion")).trimmed();
-    const QString serieMaestro = r.asString(QStringLiteral("Serie_Maestro")).trimmed();
+void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QString& codInstrumento,
+                            ErrorList& errores) {
+    const QString emisor = r.asString(kCodigoIdentidad).trimmed();
+    const QString instrumentoFila = r.asString(kInstrumento).trimmed();
+    const QString serieFila = r.asString(kSerie).trimmed();
+    const QString carteraFila = r.asString(kCartera).trimmed();
+    const QString transaccion = r.asString(kTransaccion).trimmed();
+    const QString serieMaestro = r.asString(kSerieMaestro).trimmed();
     const QString kEquiv = QStringLiteral(" Equivalencia(SVS-1835): ");
     const QString kSvs = QStringLiteral("SVS-1835");
     bool found = false;
 
-    row_.Empresa = limpio(r.asString(QStringLiteral("Empresa")));
+    row_.Empresa = limpio(r.asString(kEmpresa));
     row_.Cartera = carteraFila;
     row_.Fecha_Proceso = fecha_;
     row_.Instrumento = limpio(codInstrumento);
@@ -341,14 +507,13 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
 
     // Issuer's country and its supervisor code.
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
-    QString pais;
-    m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(emisor, m.default_direccion_Mem(emisor, fecha_)), pais);
-    pais = pais.trimmed();
+    const PaisEmisor paisEmisorFila = paisEmisor(emisor);
+    const QString& pais = paisEmisorFila.pais;
     if (pais.isEmpty()) {
         throw Refusal{QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Pais,para Emisor ") + emisor};
     }
-    paisSup_ = equivMem(kSvs, QStringLiteral("PAISES"), pais, found);
-    if (!found) {
+    paisSup_ = paisEmisorFila.paisSup;
+    if (!paisEmisorFila.equivalente) {
         throw Refusal{kEquiv, QStringLiteral("No existe Código de Equivalencia Para Pais :") + pais +
                                   QStringLiteral(" Emisor :") + emisor};
     }
@@ -370,7 +535,7 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     instrumentoSup_ += otrInv;
 
     // Currency.
-    const QString moneda = r.asString(QStringLiteral("Moneda")).trimmed();
+    const QString moneda = r.asString(kMoneda).trimmed();
     row_.MONEDA = equiv(kSvs, QStringLiteral("MONEDA"), moneda);
     if (row_.MONEDA.isEmpty()) {
         throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda ") + moneda +
@@ -449,8 +614,8 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     }
 
     row_.ACTIVO_MARGEN = QStringLiteral("N");
-    if (const QVariantList* filial = instrumentos_.Fila_Mem(
-            QStringLiteral("filiales"), 1,
+    if (const QVariantList* filial = filiales_.find(
+            1,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral(
                     "SELECT CODIGO_EMPRESA, PORCEN_PATRIMONIO, PATRIMONIO, RESULTADO FROM YQ_SYS_DEF_HOLDING_FECHAS"
@@ -471,17 +636,16 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     row_.ACCION_PRESTAMO = QStringLiteral("N");
     {
         // The re-allocation rows are written in setUp, before the first holding reads them.
-        const QVariantList* prestamo = instrumentos_.Fila_Mem(
-            QStringLiteral("prestamos"), 2,
+        const QVariantList* prestamo = prestamos_.find(
+            2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral(
-                    "SELECT b.Cartera, b.Nemotecnico, SUM(b.Valor_Nominal) FROM YQ_TEMP_OMD_DET_RF b"
-                    " JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno"
-                    " AND a.Transaccion = b.Transaccion AND a.Empresa = b.Empresa"
-                    " WHERE b.Empresa = :emp AND b.Pid = :pid AND a.Fecha_Operacion <= :fop AND a.Fecha_Vcto_Pacto >= :fvcto"
-                    " AND b.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i"
-                    " WHERE i.Implicancia IN ('PACTO', 'VENTA', 'RV') GROUP BY i.Codigo_Transaccion"
-                    " HAVING COUNT(DISTINCT i.Implicancia) = 3) GROUP BY b.Cartera, b.Nemotecnico"));
+                              "SELECT b.Cartera, b.Nemotecnico, SUM(b.Valor_Nominal) FROM YQ_TEMP_OMD_DET_RF b"
+                              " JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno"
+                              " AND a.Transaccion = b.Transaccion AND a.Empresa = b.Empresa"
+                              " WHERE b.Empresa = :emp AND b.Pid = :pid AND a.Fecha_Operacion <= :fop"
+                              " AND a.Fecha_Vcto_Pacto >= :fvcto AND b.Transaccion IN (") +
+                          lentTransactions() + QStringLiteral(") GROUP BY b.Cartera, b.Nemotecnico"));
                 q.bind(QStringLiteral(":emp"), empresaUsuario_);
                 q.bind(QStringLiteral(":pid"), QString::number(session::RunId()));
                 q.bindDate(QStringLiteral(":fop"), fecha_);
@@ -502,10 +666,12 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     const QString descCartera = datosCartera.descripcion;
     const QString tipoCartera = datosCartera.tipo;
     bool nemoClafon = false, carteraClafon = false, carteraGrupo = false;
-    const QString clafonNemo = nodoDe(QStringLiteral("NEMOTECNIC,NEMRVAR"), nemo, QStringLiteral("CLAFON-132"), nemoClafon);
-    const QString clafonCartera = nodoDe(QStringLiteral("CARTERA,CARTERA"), carteraFila, QStringLiteral("CLAFON-132"),
-                                         carteraClafon);
-    const QString grupo = nodoDe(QStringLiteral("CARTERA,CARTERA"), carteraFila, QStringLiteral("GRUPO"), carteraGrupo);
+    const QString clafonNemo =
+        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CLAFON-132"), nemoClafon);
+    const QString clafonCartera = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), carteraFila,
+                                         QStringLiteral("CLAFON-132"), carteraClafon);
+    const QString grupo = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), carteraFila,
+                                 QStringLiteral("GRUPO"), carteraGrupo);
     const QString vidaOGral = grupo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
     if (nemoClafon) {
         tipoFondo = clafonNemo;
@@ -561,8 +727,8 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
 
     // Susceptible of custody.
     {
-        const QVariantList* excepcion = instrumentos_.Fila_Mem(
-            QStringLiteral("excepcionesCustodia"), 2,
+        const QVariantList* excepcion = excepcionesCustodia_.find(
+            2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral("SELECT Transaccion, Nemotecnico FROM YQ_SUP_EXCP_CUSTODIA"
                                          " WHERE Empresa = :emp AND Fecha_Cierre = :fecha"));
@@ -574,13 +740,12 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
         if (excepcion) {
             row_.SUSCEPTIBLE_CUSTODIA = QStringLiteral("N");
         } else {
-            const QVariantList r = recuerda({QStringLiteral("nodoCustodia"), instrumentoFila}, [&] {
+            const int n = nodosCustodia_.get({instrumentoFila}, [&] {
                 double nodoInstr = 0;
                 DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumentoFila,
                                                                    QStringLiteral("CUSTODIA"), nodoInstr);
-                return QVariantList{nodoInstr};
+                return static_cast<int>(nodoInstr);
             });
-            const int n = static_cast<int>(r[0].toDouble());
             const bool si = n != 0 && (n == nodoCustodiable_ || n == nodoExcepcion_);
             row_.SUSCEPTIBLE_CUSTODIA = si ? QStringLiteral("S") : QStringLiteral("N");
         }
@@ -589,18 +754,15 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     // Related company.
     row_.FILIAL_COLIGADA = QStringLiteral("NA");
     {
-        const QVariantList r = recuerda({QStringLiteral("relacionada"), emisor}, [&] {
+        const Relacion r = relaciones_.get({emisor}, [&] {
             QString razon;
-            bool relacionada = false;
-            DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, relacionada);
-            QString relacion;
-            bool hay = false;
-            if (relacionada) DM_Holding_Empresas().Descripcion_Relacion(emisor, relacion, hay);
-            return QVariantList{relacionada, hay, relacion};
+            Relacion nueva;
+            DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, nueva.relacionada);
+            if (nueva.relacionada) DM_Holding_Empresas().Descripcion_Relacion(emisor, nueva.relacion, nueva.hay);
+            return nueva;
         });
-        const bool relacionada = r[0].toBool();
-        row_.RELACIONADO = relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
-        if (relacionada && r[1].toBool()) row_.FILIAL_COLIGADA = r[2].toString().left(2);
+        row_.RELACIONADO = r.relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
+        if (r.relacionada && r.hay) row_.FILIAL_COLIGADA = r.relacion.left(2);
     }
 
     // Risk rating.
@@ -649,8 +811,8 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
         QString modelo;
         bool hay = false;
         // Few tickers carry a provision: the routine (and its conversion) runs only for those.
-        const QVariantList* provision = instrumentos_.Fila_Mem(
-            QStringLiteral("provisionesB2"), 2,
+        const QVariantList* provision = provisiones_.find(
+            2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral("SELECT Cartera, Nemotecnico FROM YQ_RES_PROV_IMPAIRMENT_B2"
                                          " WHERE Empresa = :empresa AND Codigo_Proceso = :proceso AND ") +
@@ -675,7 +837,8 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     // Methods.
     if (datosCartera.existe) {
         bool clasificado = false;
-        const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC,NEMRVAR"), nemo, QStringLiteral("MCV_EEFF"), clasificado);
+        const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo,
+                                   QStringLiteral("MCV_EEFF"), clasificado);
         if (!mcv.isEmpty()) metodo = mcv;
     }
     row_.METOD_CLASIF_VALORIZ_EEFF = metodo;
@@ -695,7 +858,8 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
     if (!isOneOf(instrumentoSup_, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"}) &&
         !instrumentoSup_.startsWith(QLatin1String("ETF"))) {
         bool clasificado = false;
-        const QString t = nodoDe(QStringLiteral("NEMRVAR,NEMRVAR"), nemo, QStringLiteral("TIPFON2202"), clasificado);
+        const QString t = nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), nemo,
+                                 QStringLiteral("TIPFON2202"), clasificado);
         if (clasificado) {
             row_.Tipo_Fondo = t;
         } else if (!isOneOf(instrumentoSup_, {"ACC", "ACCR"})) {
@@ -711,16 +875,19 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
             throw Refusal{QStringLiteral("Datos Nemotecnico : "), QStringLiteral("No existe Nemotecnico, Instrumento ") +
                                                                      instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
         }
-        const QString texto = QStringLiteral("No existe Act. Economica para Emisor;") + emisor +
-                              QStringLiteral(" Nemotécnico ;") + nemo;
+        const auto texto = [&] {
+            return QStringLiteral("No existe Act. Economica para Emisor;") + emisor + QStringLiteral(" Nemotécnico ;") +
+                   nemo;
+        };
         bool hay = false;
-        const QString descripcion = nodoDe(QStringLiteral("EMISOR,EMISOR"), emisor, QStringLiteral("ACTECONOMI"), hay);
-        if (!hay) throw Refusal{QStringLiteral(" Act.Economica : "), texto};
+        const QString descripcion =
+            nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor, QStringLiteral("ACTECONOMI"), hay);
+        if (!hay) throw Refusal{QStringLiteral(" Act.Economica : "), texto()};
         double codigo = 0;
         if (codigoActividadEconomica(descripcion, codigo)) {
             row_.COD_ACTIVIDAD_ECONOMICA = codigo;
         } else {
-            errores.Inserta_Errores(QStringLiteral(" Act.Economica : "), texto);
+            errores.Inserta_Errores(QStringLiteral(" Act.Economica : "), texto());
         }
     }
 
@@ -765,27 +932,26 @@ void B2ReadBody::derivation(const core::Query& r, ErrorList& errores) {
 }
 
 void B2ReadBody::montos(const core::Query& r) {
-    const double cantidad = r.asDouble(QStringLiteral("Cantidad"));
-    const double presencia = r.asDouble(QStringLiteral("PRESENCIA_BUR"));
+    const double cantidad = r.asDouble(kCantidad);
+    const double presencia = r.asDouble(kPresencia);
     row_.Unidades = cantidad;
     row_.PRESENCIA_BURSATIL = presencia;
-    row_.Precio_Mdo = r.asDouble(QStringLiteral("Precio_Mdo"));
-    row_.VALOR_LIBRO = instrumentoSup_ == QLatin1String("ACC") && presencia >= 25 ? 0 : r.asDouble(QStringLiteral("Valor_Libro"));
+    row_.Precio_Mdo = r.asDouble(kPrecioMdo);
+    row_.VALOR_LIBRO = instrumentoSup_ == QLatin1String("ACC") && presencia >= 25 ? 0 : r.asDouble(kValorLibro);
     if (isOneOf(instrumentoSup_, {"ACCR", "ACCROIND", "CFIPOIND"})) {
         row_.Valor_Bolsa = 0;
-        row_.Valor_Mercado = redondeo(r.asDouble(QStringLiteral("Valor_Mercado_MC")) / 1000);
+        row_.Valor_Mercado = redondeo(r.asDouble(kValorMercadoMc) / 1000);
     } else {
-        row_.Valor_Bolsa = r.asDouble(QStringLiteral("Valor_Super"));
-        row_.Valor_Mercado = redondeo(r.asDouble(QStringLiteral("Valor_Super")) / 1000);
+        row_.Valor_Bolsa = r.asDouble(kValorSuper);
+        row_.Valor_Mercado = redondeo(r.asDouble(kValorSuper) / 1000);
     }
-    row_.DETERIORO = redondeo(r.asDouble(QStringLiteral("Provision")) / 1000);
-    row_.Valor_Final = redondeo(r.asDouble(QStringLiteral("Total_Final")) / 1000);
+    row_.DETERIORO = redondeo(r.asDouble(kProvision) / 1000);
+    row_.Valor_Final = redondeo(r.asDouble(kTotalFinal) / 1000);
     const double piso = empresaUsuario_ == QLatin1String("TORMIVAL") ? 0 : 1;
     if (row_.Valor_Final < 1) row_.Valor_Final = piso;
     if (row_.Valor_Mercado < 1) row_.Valor_Mercado = piso;
-    row_.VALOR_COSTO = paisSup_ == QLatin1String("CL")
-                           ? r.asDouble(QStringLiteral("COSTO_CORREGIDO"))
-                           : redondeo(r.asDouble(QStringLiteral("Precio_prom_cpa")) * cantidad / 1000);
+    row_.VALOR_COSTO = paisSup_ == QLatin1String("CL") ? r.asDouble(kCostoCorregido)
+                                                       : redondeo(r.asDouble(kPrecioPromCpa) * cantidad / 1000);
 }
 
 }  // namespace
@@ -816,8 +982,17 @@ bool codigoActividadEconomica(const QString& descripcion, double& codigo) {
     if (cierre < 0) return false;
     const qsizetype apertura = descripcion.lastIndexOf(QLatin1Char('['), cierre);
     if (apertura < 0) return false;
+    const QStringView numero = QStringView(descripcion).mid(apertura + 1, cierre - apertura - 1).trimmed();
+    // Mostly a plain run of digits: read without Qt's general parser (exact either way up to 15).
+    if (!numero.isEmpty() && numero.size() <= 15 &&
+        std::all_of(numero.begin(), numero.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        double n = 0;
+        for (const QChar c : numero) n = n * 10 + (c.unicode() - u'0');
+        codigo = n;
+        return true;
+    }
     bool ok = false;
-    const double n = descripcion.mid(apertura + 1, cierre - apertura - 1).trimmed().toDouble(&ok);
+    const double n = numero.toDouble(&ok);
     if (!ok) return false;
     codigo = n;
     return true;

@@ -36,8 +36,9 @@ struct Selection {
     core::Params params;
 };
 
-// The six parts of the selection: the work row's columns with the share applied.
-Selection selectionB2(const generator::WriteRun& run) {
+// The six parts of the selection: the work row's columns with the share applied ('counting': one
+// constant column, for the count of its rows).
+Selection selectionB2(const generator::WriteRun& run, bool counting = false) {
     const core::Dialect& dialect = db().dialect();
     const QDate fecha = core::ToQDate(run.form.fechaProceso);
     Selection s;
@@ -58,15 +59,19 @@ Selection selectionB2(const generator::WriteRun& run) {
                        QStringLiteral(")");
         }
         QStringList columns;
-        for (const core::WorkColumn& c : B2WorkRow::table().columns) {
-            const QString name = QLatin1String(c.name);
-            QString expr = QStringLiteral("b2.") + name;
-            if (!factor.isEmpty() && scaledColumns().contains(name)) {
-                expr = QStringLiteral("b2.") + name + QStringLiteral(" * ") + factor;
-            } else if (name == QLatin1String("ACTIVO_RESPALDA_FONDO")) {
-                expr = respalda;
+        if (counting) {
+            columns << QStringLiteral("1");
+        } else {
+            for (const core::WorkColumn& c : B2WorkRow::table().columns) {
+                const QString name = QLatin1String(c.name);
+                QString expr = QStringLiteral("b2.") + name;
+                if (!factor.isEmpty() && scaledColumns().contains(name)) {
+                    expr = QStringLiteral("b2.") + name + QStringLiteral(" * ") + factor;
+                } else if (name == QLatin1String("ACTIVO_RESPALDA_FONDO")) {
+                    expr = respalda;
+                }
+                columns << expr + QStringLiteral(" AS ") + name;
             }
-            columns << expr + QStringLiteral(" AS ") + name;
         }
         const QString apvCarteras = generator::pricedPortfolios(p(QStringLiteral("fcar")));
         QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
@@ -120,7 +125,7 @@ class B2WriteBody : public generator::WriteBody {
     explicit B2WriteBody(bool incluyeTsa) : incluyeTsa_(incluyeTsa) {}
 
     int count(const generator::WriteRun& run) override {
-        const Selection s = selectionB2(run);
+        const Selection s = selectionB2(run, true);
         return generator::countRows(s.sql, s.params);
     }
     void begin(const generator::WriteRun& run) override {
@@ -146,14 +151,13 @@ class B2WriteBody : public generator::WriteBody {
         reader_->read(row_);
         // A holding mostly of foreign participation at its latest price is not reported.
         if (extranjeras_.contains(core::TrimRight(row_.Nemotecnico.str()))) return true;
-        const B2Detail d = b2Detail(row_, incluyeTsa_);
-        QString record;
-        if (!core::renderRecord(b2DetailLayout(), d.file, record, &error)) {
+        detail_.set(row_);
+        if (!core::renderRecord(b2DetailLayout(), detail_.file(), record_, &error)) {
             error = row_.Nemotecnico.str() + QStringLiteral(": ") + error;
             return false;
         }
-        line(record);
-        insert_->insert(d.asWritten);
+        line(record_);
+        detail_.insertAsWritten(*insert_);
         return true;
     }
 
@@ -161,6 +165,8 @@ class B2WriteBody : public generator::WriteBody {
     bool incluyeTsa_;
     TDateTime fecha_ = 0;
     B2WorkRow row_;
+    B2Detail detail_{incluyeTsa_};
+    QString record_;
     std::unique_ptr<core::WorkTableReader> reader_;
     std::unique_ptr<generator::AsWrittenInsert> insert_;
     QSet<QString> extranjeras_;

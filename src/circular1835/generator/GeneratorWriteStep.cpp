@@ -60,6 +60,18 @@ void AsWrittenInsert::insert(const core::RecordValues& asWritten) {
     writer_->exec();
 }
 
+void AsWrittenInsert::text(int column, const QString& value) {
+    writer_->text(column, value);
+}
+
+void AsWrittenInsert::number(int column, double value) {
+    writer_->number(column, value);
+}
+
+void AsWrittenInsert::exec() {
+    writer_->exec();
+}
+
 WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
                           core::Progress& progress) {
     WriteOutcome outcome;

@@ -92,6 +92,12 @@ class AsWrittenInsert {
 
     void insert(const core::RecordValues& asWritten);  // throws DbError
 
+    // The same row from values a file holds typed: each column by its position in 'columns', then
+    // exec() inserts it. Throws DbError.
+    void text(int column, const QString& value);
+    void number(int column, double value);
+    void exec();
+
   private:
     QStringList columns_;
     std::vector<char> isDate_;
