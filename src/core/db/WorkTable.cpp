@@ -1,6 +1,7 @@
 #include "core/db/WorkTable.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ class WorkTableReader::Backend {
     virtual ~Backend() = default;
     virtual bool next() = 0;
     virtual QString text(int column) const = 0;
+    virtual void text(int column, int width, QString& into) const {
+        into = text(column).trimmed();
+        if (into.size() > width) into.truncate(width);
+    }
     virtual double number(int column) const = 0;
     virtual TDateTime date(int column) const = 0;
 };
@@ -155,6 +160,29 @@ class SqliteReader final : public WorkTableReader::Backend {
     QString text(int column) const override {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return chars == nullptr ? QString() : QString::fromUtf8(chars, sqlite3_column_bytes(statement_, column));
+    }
+    void text(int column, int width, QString& into) const override {
+        // Plain ASCII with something left after trimming, most of a work row, is copied straight into
+        // the kept buffer; anything else (NULL, blank, other characters) takes the general way.
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        if (chars != nullptr) {
+            const char* begin = chars;
+            const char* end = chars + sqlite3_column_bytes(statement_, column);
+            bool ascii = true;
+            for (const char* p = begin; p < end && ascii; ++p) ascii = static_cast<unsigned char>(*p) < 0x80;
+            const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };  // QChar::isSpace in ASCII
+            while (begin < end && isSpace(*begin)) ++begin;
+            while (end > begin && isSpace(end[-1])) --end;
+            if (ascii && begin < end) {
+                const qsizetype size = std::min<qsizetype>(end - begin, width);
+                if (!into.isDetached() || into.capacity() < size) into = QString(size, Qt::Uninitialized);
+                into.resize(size);
+                char16_t* out = reinterpret_cast<char16_t*>(into.data());
+                for (qsizetype i = 0; i < size; ++i) out[i] = static_cast<unsigned char>(begin[i]);
+                return;
+            }
+        }
+        WorkTableReader::Backend::text(column, width, into);
     }
     double number(int column) const override {
         switch (sqlite3_column_type(statement_, column)) {
@@ -256,6 +284,7 @@ WorkTableReader::~WorkTableReader() = default;
 
 bool WorkTableReader::next() { return backend_->next(); }
 QString WorkTableReader::text(int column) const { return backend_->text(column); }
+void WorkTableReader::text(int column, int width, QString& into) const { backend_->text(column, width, into); }
 double WorkTableReader::number(int column) const { return backend_->number(column); }
 TDateTime WorkTableReader::date(int column) const { return backend_->date(column); }
 
