@@ -58,7 +58,7 @@ Input inputOf(const QVariant& v) {
         return {};
     }
     if (v.isNull()) {
-        return {{FieldValue::Kind::Null}};
+        return {FieldValue::ofNull()};
     }
     switch (v.typeId()) {
         case QMetaType::QString:
@@ -147,10 +147,41 @@ double truncatedScaled(double value, int decimals, bool from10) {
     return value < 0 ? -magnitude : magnitude;
 }
 
+// The record's characters as its fields are written, in a buffer kept from one record to the next
+// and copied into the record once: a field costs no call into QString.
+class Line {
+  public:
+    void clear() { size_ = 0; }
+    qsizetype size() const { return size_; }
+    void truncate(qsizetype size) { size_ = size; }
+    char16_t* grow(qsizetype n) {
+        if (size_ + n > static_cast<qsizetype>(buffer_.size())) {
+            buffer_.resize(static_cast<size_t>(std::max<qsizetype>(2 * size_ + n, 1024)));
+        }
+        char16_t* at = buffer_.data() + size_;
+        size_ += n;
+        return at;
+    }
+    void append(QStringView text) { std::copy_n(text.utf16(), text.size(), grow(text.size())); }
+    void append(QLatin1StringView text) {
+        char16_t* at = grow(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) at[i] = static_cast<unsigned char>(text[i].toLatin1());
+    }
+    void fill(char16_t c, qsizetype n) { std::fill_n(grow(n), n, c); }
+    void copyTo(QString& record) const {
+        record.resize(size_);
+        std::copy_n(buffer_.data(), size_, reinterpret_cast<char16_t*>(record.data()));
+    }
+
+  private:
+    std::vector<char16_t> buffer_;
+    qsizetype size_ = 0;
+};
+
 // Appends the number as fwNumber writes it (rounded half away to 'decimals', implied decimals,
-// zero-padded, a sign of its own when asked, '-' inside the width for a negative), without its
-// temporaries; false, and nothing appended, when it does not fit.
-bool appendNumber(QString& out, double value, int width, int decimals, bool withSign) {
+// zero-padded, a sign of its own when asked, '-' inside the width for a negative); false, and
+// nothing appended, when it does not fit.
+bool appendNumber(Line& out, double value, int width, int decimals, bool withSign) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     decimals = std::clamp(decimals, 0, 15);
@@ -167,10 +198,10 @@ bool appendNumber(QString& out, double value, int width, int decimals, bool with
     const bool negative = scaled < 0;
     unsigned long long magnitude =
         negative ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
-    char digits[24];
+    char16_t digits[24];
     int n = 0;
     do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0);
     const bool hasSign = withSign || negative;
@@ -178,69 +209,48 @@ bool appendNumber(QString& out, double value, int width, int decimals, bool with
     if (n > room) {
         return false;
     }
-    // Written into a buffer and appended once: one append per field, not per character.
-    char text[64];
-    int length = 0;
+    char16_t* at = out.grow(width);
     if (hasSign) {
-        text[length++] = negative ? '-' : '+';
+        *at++ = negative ? u'-' : u'+';
     }
-    for (int i = n; i < room; ++i) {
-        if (length == static_cast<int>(sizeof text)) {
-            out.append(QLatin1StringView(text, length));
-            length = 0;
-        }
-        text[length++] = '0';
-    }
-    if (length + n > static_cast<int>(sizeof text)) {
-        out.append(QLatin1StringView(text, length));
-        length = 0;
-    }
+    at = std::fill_n(at, room - n, u'0');
     while (n > 0) {
-        text[length++] = digits[--n];
+        *at++ = digits[--n];
     }
-    out.append(QLatin1StringView(text, length));
     return true;
 }
 
 // Appends 'text' cut to 'width' and blank-padded, as fwText writes it.
-void appendText(QString& out, QStringView text, int width) {
+void appendText(Line& out, QStringView text, int width) {
     const qsizetype kept = std::min<qsizetype>(text.size(), width);
     out.append(text.first(kept));
     if (kept < width) {
-        out.resize(out.size() + width - kept, QLatin1Char(' '));
+        out.fill(u' ', width - kept);
     }
 }
 
 // Appends 'value' zero-padded to 'digits' places; false when it needs more.
-bool appendDigits(QString& out, int value, int digits) {
+bool appendDigits(Line& out, int value, int digits) {
     if (value < 0) {
         return false;
     }
-    char buffer[16];
+    char16_t buffer[16];
     int n = 0;
     do {
-        buffer[n++] = static_cast<char>('0' + value % 10);
+        buffer[n++] = static_cast<char16_t>(u'0' + value % 10);
         value /= 10;
     } while (value > 0 && n < 16);
     if (value > 0 || n > digits) {
         return false;
     }
-    if (digits > 16) {
-        return false;
-    }
-    char text[16];
-    int length = 0;
-    for (int i = n; i < digits; ++i) {
-        text[length++] = '0';
-    }
+    char16_t* at = std::fill_n(out.grow(digits), digits - n, u'0');
     while (n > 0) {
-        text[length++] = buffer[--n];
+        *at++ = buffer[--n];
     }
-    out.append(QLatin1StringView(text, length));
     return true;
 }
 
-void appendDate(QString& out, const RecordField& f, double d) {
+void appendDate(Line& out, const RecordField& f, double d) {
     if (std::trunc(d) == 0) {
         out.append(has(f, ZeroDateAsZeros) ? QLatin1String("00000000") : QLatin1String("18991230"));
         return;
@@ -254,14 +264,14 @@ void appendDate(QString& out, const RecordField& f, double d) {
     }
 }
 
-bool renderField(const RecordField& f, const Input& in, QString& out, QString* error) {
+bool renderField(const RecordField& f, const Input& in, Line& out, QString* error) {
     const FieldValue& v = in.value;
     switch (f.kind) {
         case FieldKind::Constant:
             out.append(f.source);
             return true;
         case FieldKind::Blanks:
-            out.resize(out.size() + f.width, QLatin1Char(' '));
+            out.fill(u' ', f.width);
             return true;
         case FieldKind::Text:
             if (in.other == nullptr && v.kind != FieldValue::Kind::Number) {
@@ -376,8 +386,8 @@ QString layoutProblem(const RecordLayout& layout) {
 }
 
 bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record, QString* error) {
-    record.resize(0);  // keeps the buffer of the previous record
-    record.reserve(layout.length);
+    thread_local Line line;
+    line.clear();
     for (const RecordField& f : layout.fields) {
         Input in;
         if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) {
@@ -386,22 +396,24 @@ bool renderRecord(const RecordLayout& layout, const RecordValues& values, QStrin
                 in = inputOf(it.value());
             }
         }
-        if (!renderField(f, in, record, error)) {
+        if (!renderField(f, in, line, error)) {
             return failed(layout, record, error);
         }
     }
+    line.copyTo(record);
     return true;
 }
 
 bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record, QString* error) {
-    record.resize(0);
-    record.reserve(layout.length);
+    thread_local Line line;
+    line.clear();
     for (size_t i = 0; i < layout.fields.size(); ++i) {
         const Input in{i < values.size() ? values[i] : FieldValue()};
-        if (!renderField(layout.fields[i], in, record, error)) {
+        if (!renderField(layout.fields[i], in, line, error)) {
             return failed(layout, record, error);
         }
     }
+    line.copyTo(record);
     return true;
 }
 

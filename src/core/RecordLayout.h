@@ -64,6 +64,7 @@ struct FieldValue {
     double number = 0;  // a date is its TDateTime
     QStringView text;
 
+    static FieldValue ofNull() { return {Kind::Null, 0, {}}; }
     static FieldValue ofText(QStringView text) { return {Kind::Text, 0, text}; }
     static FieldValue ofNumber(double number) { return {Kind::Number, number, {}}; }
 };

@@ -190,11 +190,11 @@ TEST(RecordLayouts, ValuesByPositionRenderAsValuesByKey) {
                                {23, 9, FieldKind::Digits, QStringLiteral("nt")},
                                {32, 8, FieldKind::Date, QStringLiteral("d"), 0, ZeroDateAsZeros | NullDateAsDate},
                                {40, 8, FieldKind::Rate, QStringLiteral("r"), 4, TruncatedDecimals},
-                               {48, 3, FieldKind::Blanks},
+                               {48, 3, FieldKind::Blanks, QString()},
                                {51, 12, FieldKind::Amount, QStringLiteral("a"), 4}}};
     const QString text = QStringLiteral(" Año ");
     const QString digits = QStringLiteral(" 076123456 ");
-    using Kind = core::FieldValue::Kind;
+    const core::FieldValue kNull = core::FieldValue::ofNull();
     struct Case {
         const char* what;
         std::vector<core::FieldValue> typed;  // by position, the constant's and the blanks' ignored
@@ -210,7 +210,7 @@ TEST(RecordLayouts, ValuesByPositionRenderAsValuesByKey) {
           {QStringLiteral("r"), -2.34569999}, {QStringLiteral("a"), 1234.56785}}},
         {"missing", {}, {}},
         {"null",
-         {{}, {Kind::Null}, {Kind::Null}, {Kind::Null}, {Kind::Null}, {Kind::Null}, {Kind::Null}, {}, {Kind::Null}},
+         {{}, kNull, kNull, kNull, kNull, kNull, kNull, {}, kNull},
          {{QStringLiteral("t"), QVariant(QMetaType::fromType<QString>())},
           {QStringLiteral("tn"), QVariant(QMetaType::fromType<double>())},
           {QStringLiteral("n"), QVariant(QMetaType::fromType<double>())},

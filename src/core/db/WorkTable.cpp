@@ -162,8 +162,9 @@ class SqliteReader final : public WorkTableReader::Backend {
         return chars == nullptr ? QString() : QString::fromUtf8(chars, sqlite3_column_bytes(statement_, column));
     }
     void text(int column, int width, QString& into) const override {
-        // Plain ASCII with something left after trimming, most of a work row, is copied straight into
-        // the kept buffer; anything else (NULL, blank, other characters) takes the general way.
+        // Plain ASCII, most of a work row, is copied straight into the kept buffer (a blank text is the
+        // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
+        // general way.
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         if (chars != nullptr) {
             const char* begin = chars;
@@ -173,7 +174,15 @@ class SqliteReader final : public WorkTableReader::Backend {
             const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };  // QChar::isSpace in ASCII
             while (begin < end && isSpace(*begin)) ++begin;
             while (end > begin && isSpace(end[-1])) --end;
-            if (ascii && begin < end) {
+            if (ascii && begin == end) {
+                if (into.isDetached()) {
+                    into.resize(0);
+                } else {
+                    into = QString(0, Qt::Uninitialized);
+                }
+                return;
+            }
+            if (ascii) {
                 const qsizetype size = std::min<qsizetype>(end - begin, width);
                 if (!into.isDetached() || into.capacity() < size) into = QString(size, Qt::Uninitialized);
                 into.resize(size);
