@@ -198,24 +198,27 @@ bool appendNumber(Line& out, double value, int width, int decimals, bool withSig
     const bool negative = scaled < 0;
     unsigned long long magnitude =
         negative ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
-    char16_t digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
     const bool hasSign = withSign || negative;
     const int room = width - (hasSign ? 1 : 0);
-    if (n > room) {
+    if (room < 1) {
         return false;
     }
-    char16_t* at = out.grow(width);
+    // Digits written from the right end of the field, zeros to their left; taken back when they do
+    // not fit.
+    const qsizetype start = out.size();
+    char16_t* first = out.grow(width) + (hasSign ? 1 : 0);
+    char16_t* at = first + room;
+    do {
+        if (at == first) {
+            out.truncate(start);
+            return false;
+        }
+        *--at = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    std::fill(first, at, u'0');
     if (hasSign) {
-        *at++ = negative ? u'-' : u'+';
-    }
-    at = std::fill_n(at, room - n, u'0');
-    while (n > 0) {
-        *at++ = digits[--n];
+        first[-1] = negative ? u'-' : u'+';
     }
     return true;
 }

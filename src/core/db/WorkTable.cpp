@@ -184,8 +184,11 @@ class SqliteReader final : public WorkTableReader::Backend {
             }
             if (ascii) {
                 const qsizetype size = std::min<qsizetype>(end - begin, width);
-                if (!into.isDetached() || into.capacity() < size) into = QString(size, Qt::Uninitialized);
-                into.resize(size);
+                if (!into.isDetached() || into.capacity() < size) {
+                    into = QString(size, Qt::Uninitialized);
+                } else if (into.size() != size) {
+                    into.resize(size);
+                }
                 char16_t* out = reinterpret_cast<char16_t*>(into.data());
                 for (qsizetype i = 0; i < size; ++i) out[i] = static_cast<unsigned char>(begin[i]);
                 return;
