@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/DateTime.h"
 #include "core/FixedWidth.h"
@@ -178,6 +179,44 @@ class Line {
     qsizetype size_ = 0;
 };
 
+constexpr unsigned long long kUnsignedPowersOfTen[] = {1ULL,
+                                                      10ULL,
+                                                      100ULL,
+                                                      1000ULL,
+                                                      10000ULL,
+                                                      100000ULL,
+                                                      1000000ULL,
+                                                      10000000ULL,
+                                                      100000000ULL,
+                                                      1000000000ULL,
+                                                      10000000000ULL,
+                                                      100000000000ULL,
+                                                      1000000000000ULL,
+                                                      10000000000000ULL,
+                                                      100000000000000ULL,
+                                                      1000000000000000ULL,
+                                                      10000000000000000ULL,
+                                                      100000000000000000ULL,
+                                                      1000000000000000000ULL,
+                                                      10000000000000000000ULL};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// 'count' zeros from 'at'; the end of them.
+char16_t* zeroFilled(char16_t* at, int count) {
+    static constexpr char16_t kZeros[32] = {u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0',
+                                            u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0',
+                                            u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0'};
+    if (count <= 32) {
+        std::memcpy(at, kZeros, static_cast<size_t>(count) * sizeof(char16_t));
+        return at + count;
+    }
+    return std::fill_n(at, count, u'0');
+}
+
 // Appends the number as fwNumber writes it (rounded half away to 'decimals', implied decimals,
 // zero-padded, a sign of its own when asked, '-' inside the width for a negative); false, and
 // nothing appended, when it does not fit.
@@ -200,25 +239,31 @@ bool appendNumber(Line& out, double value, int width, int decimals, bool withSig
         negative ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
     const bool hasSign = withSign || negative;
     const int room = width - (hasSign ? 1 : 0);
-    if (room < 1) {
+    int n = 1;
+    while (n < 20 && magnitude >= kUnsignedPowersOfTen[n]) {
+        ++n;
+    }
+    if (n > room) {
         return false;
     }
-    // Digits written from the right end of the field, zeros to their left; taken back when they do
-    // not fit.
-    const qsizetype start = out.size();
-    char16_t* first = out.grow(width) + (hasSign ? 1 : 0);
-    char16_t* at = first + room;
-    do {
-        if (at == first) {
-            out.truncate(start);
-            return false;
-        }
-        *--at = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    std::fill(first, at, u'0');
+    char16_t* at = out.grow(width);
     if (hasSign) {
-        first[-1] = negative ? u'-' : u'+';
+        *at++ = negative ? u'-' : u'+';
+    }
+    at = zeroFilled(at, room - n) + n;
+    // Two digits a division, from the right.
+    while (magnitude >= 100) {
+        const unsigned pair = static_cast<unsigned>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--at = static_cast<char16_t>(kDigitPairs[pair + 1]);
+        *--at = static_cast<char16_t>(kDigitPairs[pair]);
+    }
+    if (magnitude >= 10) {
+        const unsigned pair = static_cast<unsigned>(magnitude) * 2;
+        *--at = static_cast<char16_t>(kDigitPairs[pair + 1]);
+        *--at = static_cast<char16_t>(kDigitPairs[pair]);
+    } else {
+        *--at = static_cast<char16_t>(u'0' + magnitude);
     }
     return true;
 }

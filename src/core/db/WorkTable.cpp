@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -146,7 +147,8 @@ class QueryWriter final : public WorkTableWriter::Backend {
 class SqliteReader final : public WorkTableReader::Backend {
   public:
     SqliteReader(sqlite3* db, const QString& sql, const Params& params)
-        : db_(db), sql_(sql), statement_(prepareSqlite(db, sql)) {
+        : db_(db), sql_(sql), statement_(prepareSqlite(db, sql)),
+          lastDates_(static_cast<size_t>(sqlite3_column_count(statement_))) {
         for (const auto& [name, value] : params) bind(name, value);
     }
     ~SqliteReader() override { sqlite3_finalize(statement_); }
@@ -213,10 +215,13 @@ class SqliteReader final : public WorkTableReader::Backend {
         }
     }
     TDateTime date(int column) const override {
-        if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return kNullDate;
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        if (chars == nullptr) return kNullDate;  // NULL
         const int size = sqlite3_column_bytes(statement_, column);
         TDateTime out = kNullDate;
+        // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
+        LastDate* last = static_cast<size_t>(column) < lastDates_.size() ? &lastDates_[static_cast<size_t>(column)] : nullptr;
+        if (size == 10 && last != nullptr && last->known && std::memcmp(last->text, chars, 10) == 0) return last->value;
         if (size == 10 && chars[4] == '-' && chars[7] == '-') {
             int parts[3] = {0, 0, 0};
             const int starts[3] = {0, 5, 8};
@@ -231,7 +236,14 @@ class SqliteReader final : public WorkTableReader::Backend {
                     parts[p] = parts[p] * 10 + (chars[i] - '0');
                 }
             }
-            if (digits && TryEncodeDate(parts[0], parts[1], parts[2], out)) return out;
+            if (digits && TryEncodeDate(parts[0], parts[1], parts[2], out)) {
+                if (last != nullptr) {
+                    std::memcpy(last->text, chars, 10);
+                    last->value = out;
+                    last->known = true;
+                }
+                return out;
+            }
         }
         const QString value = QString::fromUtf8(chars, size).trimmed();
         if (value.isEmpty()) return kNullDate;
@@ -242,11 +254,17 @@ class SqliteReader final : public WorkTableReader::Backend {
     }
 
   private:
+    struct LastDate {
+        char text[10];
+        TDateTime value = 0;
+        bool known = false;
+    };
     void bind(const QString& name, const QVariant& value) { detail::bindSqlite(db_, statement_, sql_, name, value); }
 
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
+    mutable std::vector<LastDate> lastDates_;
 };
 
 class QueryReader final : public WorkTableReader::Backend {
