@@ -161,7 +161,9 @@ struct SourceColumn {
     SourceColumn(const QString& columnName) : name(columnName) {  // NOLINT: a column is named
         const auto& columns = B1WorkRow::table().columns;
         for (size_t i = 0; i < columns.size(); ++i) {
-            if (name == QLatin1String(columns[i].name)) position = static_cast<int>(i);
+            if (name == QLatin1String(columns[i].name)) {
+                position = static_cast<int>(i);
+            }
         }
     }
     QString name;
@@ -242,7 +244,8 @@ const ColumnPair kAppraisalColumns[] = {
 };
 
 QStringView treatment(QStringView instrument, QStringView tipoInstrum, QStringView tipoVencimiento) {
-    if (instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") || instrument == QLatin1String("MHB")) {
+    if (instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") ||
+        instrument == QLatin1String("MHB")) {
         return u"CC";
     }
     if (instrument == QLatin1String("CS")) {
@@ -294,7 +297,9 @@ class TypedRow {
     }
     QStringView text(const SourceColumn& c) const {
         const core::FieldValue v = value(c);
-        if (v.kind != core::FieldValue::Kind::Number) return v.text.trimmed();
+        if (v.kind != core::FieldValue::Kind::Number) {
+            return v.text.trimmed();
+        }
         converted_.push_back(QVariant(v.number).toString().trimmed());  // a list keeps earlier ones in place
         return converted_.back();
     }
@@ -313,13 +318,17 @@ class TypedFields {
   public:
     explicit TypedFields(core::FieldValues& out) : out_(out) {}
     void set(const DetailField& f, const core::FieldValue& v) {
-        if (f.position >= 0) out_[static_cast<size_t>(f.position)] = v;
+        if (f.position >= 0) {
+            out_[static_cast<size_t>(f.position)] = v;
+        }
     }
     void setNumber(const DetailField& f, double v) { set(f, core::FieldValue::ofNumber(v)); }
     void setInteger(const DetailField& f, int v) { set(f, core::FieldValue::ofNumber(v)); }
     void setText(const DetailField& f, QStringView v) { set(f, core::FieldValue::ofText(v)); }
     void keepText(const DetailField& f, QString v) {
-        if (f.position >= 0) out_.keepText(static_cast<size_t>(f.position), std::move(v));
+        if (f.position >= 0) {
+            out_.keepText(static_cast<size_t>(f.position), std::move(v));
+        }
     }
     void remove(const DetailField& f) { set(f, core::FieldValue()); }
 
@@ -327,11 +336,19 @@ class TypedFields {
     core::FieldValues& out_;
 };
 
-QString ownedText(const QString& text) { return text; }
-QString ownedText(QStringView text) { return text.toString(); }
+QString ownedText(const QString& text) {
+    return text;
+}
+QString ownedText(QStringView text) {
+    return text.toString();
+}
 // For a look-up that only reads the text while the row lives: no copy of a view.
-const QString& lookupText(const QString& text) { return text; }
-QString lookupText(QStringView text) { return QString::fromRawData(text.constData(), text.size()); }
+const QString& lookupText(const QString& text) {
+    return text;
+}
+QString lookupText(QStringView text) {
+    return QString::fromRawData(text.constData(), text.size());
+}
 
 template <class Row, class Fields, class Pairs>
 void copyColumns(const Row& row, const Pairs& columns, Fields& out) {
@@ -346,16 +363,17 @@ void copyColumns(const Row& row, const Pairs& columns, Fields& out) {
 const SourceColumn cInstrument{u"Instrumento_Equiv"_s}, cTipoInstrum{u"Tipo_Instrum"_s},
     cConDescriptor{u"Con_Descriptor"_s}, cSerie{u"SERIE"_s}, cParCpa{u"Por_Valor_Par_Cpa"_s},
     cPar{u"PORCEN_VALOR_PAR"_s}, cTasaInteres{u"TASA_DE_INTERES"_s}, cTasaCpa{u"TASA_CPA"_s},
-    cTipoNominales{u"Tipo_Nominales"_s}, cTipoVencimiento{u"TIPO_VENCIMIENTO"_s}, cTransaccion{u"Transaccion"_s},
-    cRutDeudor{u"Rut_Deudor"_s}, cTirMdo{u"Tir_Mdo"_s}, cPteUmCpa{u"Valor_Pte_UM_Cpa"_s},
-    cInvertidoMc{u"Valor_Invertido_MC"_s}, cNominalCpa{u"Valor_Nominal_Cpa"_s}, cNominalDet{u"Valor_Nominal_det"_s},
+    cTipoNominales{u"Tipo_Nominales"_s}, cTipoVencimiento{u"TIPO_VENCIMIENTO"_s},
+    cTransaccion{u"Transaccion"_s}, cRutDeudor{u"Rut_Deudor"_s}, cTirMdo{u"Tir_Mdo"_s},
+    cPteUmCpa{u"Valor_Pte_UM_Cpa"_s}, cInvertidoMc{u"Valor_Invertido_MC"_s},
+    cNominalCpa{u"Valor_Nominal_Cpa"_s}, cNominalDet{u"Valor_Nominal_det"_s},
     cMonedaOperacion{u"Moneda_Operacion"_s};
 const DetailField fNroRut{u"nro_rut"_s}, fDigRut{u"dig_rut"_s}, fSerie{u"serie"_s},
     fPar{u"porcentaje_valor_par"_s}, fTasaEmision{u"tasa_emision"_s}, fRutFuente{u"RUT_FUENTE_PRECIO"_s},
-    fDvRutFuente{u"DV_RUT_FUENTE_PRECIO"_s}, fTipoNominales{u"tipo_nominales"_s}, fTratamiento{u"tratamiento"_s},
-    fTipoNominalesPacto{u"tipo_nominales_pacto"_s}, fRutDeudor{u"rut_deudor"_s},
-    fVerificador{u"verificador_deudor"_s}, fTirMercado{u"tir_mercado"_s}, fPteUm{u"valor_pte_tir_compra_um"_s},
-    fValorCompra{u"valor_compra"_s};
+    fDvRutFuente{u"DV_RUT_FUENTE_PRECIO"_s}, fTipoNominales{u"tipo_nominales"_s},
+    fTratamiento{u"tratamiento"_s}, fTipoNominalesPacto{u"tipo_nominales_pacto"_s},
+    fRutDeudor{u"rut_deudor"_s}, fVerificador{u"verificador_deudor"_s}, fTirMercado{u"tir_mercado"_s},
+    fPteUm{u"valor_pte_tir_compra_um"_s}, fValorCompra{u"valor_compra"_s};
 
 // The detail record's values from a row of the selection: the one derivation of both paths.
 template <class Row, class Fields>
@@ -398,12 +416,14 @@ void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTi
     }
 
     if (tipoInstrum == QLatin1String("U") || tipoInstrum == QLatin1String("B") || cs ||
-        instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") || instrument == QLatin1String("MHB")) {
+        instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") ||
+        instrument == QLatin1String("MHB")) {
         out.set(fTipoNominales, row.value(cTipoNominales));
         out.setText(fTratamiento, treatment(instrument, tipoInstrum, row.text(cTipoVencimiento)));
     }
 
-    if (DM_FuncionesMemory().transaccion_implica_Mem(lookupText(row.text(cTransaccion)), QStringLiteral("PACTO"))) {
+    if (DM_FuncionesMemory().transaccion_implica_Mem(lookupText(row.text(cTransaccion)),
+                                                     QStringLiteral("PACTO"))) {
         copyColumns(row, kRepoColumns, out);
         out.setText(fTipoNominalesPacto, u"I");
     }
@@ -424,9 +444,11 @@ void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTi
             rut = QStringLiteral("0-");
         }
         const qsizetype dash = rut.indexOf(QLatin1Char('-'));
-        const QString numberPart = DM_Comun().ValidaCaracteresCirculares(dash < 0 ? rut : rut.left(dash)).trimmed();
+        const QString numberPart =
+            DM_Comun().ValidaCaracteresCirculares(dash < 0 ? rut : rut.left(dash)).trimmed();
         out.keepText(fRutDeudor, numberPart.isEmpty() ? QStringLiteral("0") : numberPart);
-        out.keepText(fVerificador, dash < 0 ? QString() : DM_Comun().ValidaCaracteresCirculares(rut.mid(dash + 1, 1)));
+        out.keepText(fVerificador,
+                     dash < 0 ? QString() : DM_Comun().ValidaCaracteresCirculares(rut.mid(dash + 1, 1)));
     }
 
     double tirMercado = row.number(cTirMdo);
@@ -440,8 +462,9 @@ void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTi
     double valorCompra = row.number(cInvertidoMc);
     const double nominalCpa = row.number(cNominalCpa);
     if (nominalCpa != 0) {
-        valorCompra = DM_Comun().redondeo_moneda(ownedText(row.text(cMonedaOperacion)),
-                                                 valorCompra * row.number(cNominalDet) / nominalCpa, fechaProceso);
+        valorCompra =
+            DM_Comun().redondeo_moneda(ownedText(row.text(cMonedaOperacion)),
+                                       valorCompra * row.number(cNominalDet) / nominalCpa, fechaProceso);
     }
     out.setNumber(fValorCompra, valorCompra);
 }

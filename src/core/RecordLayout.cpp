@@ -1,6 +1,7 @@
 #include "core/RecordLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -108,7 +109,8 @@ bool numberOf(const RecordField& f, const Input& in, double& out, QString* error
     }
     if (!ok || !std::isfinite(out)) {
         if (error) {
-            *error = QStringLiteral("El valor \"%1\" del campo %2 no es un número").arg(textOf(in), fieldName(f));
+            *error =
+                QStringLiteral("El valor \"%1\" del campo %2 no es un número").arg(textOf(in), fieldName(f));
         }
         return false;
     }
@@ -127,7 +129,8 @@ double truncatedScaled(double value, int decimals, bool from10) {
     // place to even where Qt rounds it up, which changes only that place, never a kept one.
     if (decimals >= 0 && decimals <= 4 && decimals < places && std::fabs(value) < 1e15) {
         char text[48];
-        const auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed, places);
+        const auto [end, ec] =
+            std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed, places);
         if (ec == std::errc()) {
             unsigned long long digits = 0;
             const char* p = text;
@@ -166,7 +169,9 @@ class Line {
     void append(QStringView text) { std::copy_n(text.utf16(), text.size(), grow(text.size())); }
     void append(QLatin1StringView text) {
         char16_t* at = grow(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i) at[i] = static_cast<unsigned char>(text[i].toLatin1());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            at[i] = static_cast<unsigned char>(text[i].toLatin1());
+        }
     }
     void fill(char16_t c, qsizetype n) { std::fill_n(grow(n), n, c); }
     void copyTo(QString& record) const {
@@ -179,26 +184,15 @@ class Line {
     qsizetype size_ = 0;
 };
 
-constexpr unsigned long long kUnsignedPowersOfTen[] = {1ULL,
-                                                      10ULL,
-                                                      100ULL,
-                                                      1000ULL,
-                                                      10000ULL,
-                                                      100000ULL,
-                                                      1000000ULL,
-                                                      10000000ULL,
-                                                      100000000ULL,
-                                                      1000000000ULL,
-                                                      10000000000ULL,
-                                                      100000000000ULL,
-                                                      1000000000000ULL,
-                                                      10000000000000ULL,
-                                                      100000000000000ULL,
-                                                      1000000000000000ULL,
-                                                      10000000000000000ULL,
-                                                      100000000000000000ULL,
-                                                      1000000000000000000ULL,
-                                                      10000000000000000000ULL};
+constexpr auto kUnsignedPowersOfTen = [] {
+    std::array<unsigned long long, 20> powers{};
+    unsigned long long power = 1;
+    for (unsigned long long& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

@@ -72,7 +72,8 @@ struct FieldValue {
 // A record's values indexed like its layout's fields.
 class FieldValues {
   public:
-    explicit FieldValues(const RecordLayout& layout) : values_(layout.fields.size()), kept_(layout.fields.size()) {}
+    explicit FieldValues(const RecordLayout& layout)
+        : values_(layout.fields.size()), kept_(layout.fields.size()) {}
 
     void clear() { std::fill(values_.begin(), values_.end(), FieldValue()); }  // every field missing
     FieldValue& operator[](size_t field) { return values_[field]; }
@@ -101,7 +102,8 @@ QString layoutProblem(const RecordLayout& layout);
 // one is needed or does not fit its field.
 bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record, QString* error = nullptr);
 // The same from values by field position; a position past 'values' is a missing value.
-bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record, QString* error = nullptr);
+bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record,
+                  QString* error = nullptr);
 
 // Every layout of every file family, for the test that checks them all.
 const std::vector<const RecordLayout*>& registeredLayouts();

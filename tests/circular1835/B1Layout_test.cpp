@@ -193,7 +193,8 @@ TEST(B1Detail, ASyndicatedCreditSplitsItsDebtorRutAndWritesTheFullName) {
 // over rows of every variant read one after another into the same work row.
 TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
     test::TestEnv env;
-    env.exec(QStringLiteral("INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('PCT', 'PACTO')"));
+    env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('PCT', 'PACTO')"));
     const auto row = [](const char* folio, const char* instrument, const char* descriptor) {
         circular1835::B1WorkRow r;
         r.Empresa = QStringLiteral("DEMO");
@@ -254,7 +255,8 @@ TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
     rows.back().valor_pacto = 5003.7;
     {
         core::WorkTableWriter writer(env.db(), circular1835::B1WorkRow::table());
-        for (const circular1835::B1WorkRow& r : rows) writer.insert(r);
+        for (const circular1835::B1WorkRow& r : rows)
+            writer.insert(r);
     }
     core::WorkTableReader reader(env.db(), QStringLiteral("SELECT ") +
                                                core::selectColumns(circular1835::B1WorkRow::table()) +
@@ -268,7 +270,8 @@ TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
         const core::RecordValues byKey =
             circular1835::b1DetailValues(circular1835::b1RowValues(back), kCompany, kProcessDate);
         QString recordByPosition, recordByKey, error;
-        ASSERT_TRUE(core::renderRecord(circular1835::b1DetailLayout(), byKey, recordByKey, &error)) << error.toStdString();
+        ASSERT_TRUE(core::renderRecord(circular1835::b1DetailLayout(), byKey, recordByKey, &error))
+            << error.toStdString();
         ASSERT_TRUE(core::renderRecord(circular1835::b1DetailLayout(), byPosition, recordByPosition, &error))
             << error.toStdString();
         EXPECT_EQ(recordByPosition, recordByKey) << back.Folio_interno.str().toStdString();

@@ -116,15 +116,42 @@ double truncatedByText(double value, int decimals, int places) {
 // Every numeric rule writes what the general fixed-width writer writes from the same figure, over
 // halves, carries, negatives, ties at the last printed place, large and tiny values and a sweep.
 TEST(RecordLayouts, NumbersRenderAsTheGeneralWriterWritesThem) {
-    std::vector<double> values{0.0,          -0.0,          0.5,           1.5,
-                               2.5,          -0.5,          -2.5,          0.125,
-                               0.0125,       9.995,         -9.995,        1.005,
-                               2.675,        12.996,        12.99996,      0.00005,
-                               0.000049999,  1e-9,          5e-9,          0.001953125,
-                               0.00009999995, 3.14159999,   2.34569999,    -1234.56785,
-                               123456789.123456789, 999999999.99995, 1e13, 1e14 + 0.5,
-                               1e15,         -1e15,         4503599627370495.5, 9007199254740993.0,
-                               1e17,         0.1 + 0.2,     1005.5,        -0.00001};
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.5,
+                               1.5,
+                               2.5,
+                               -0.5,
+                               -2.5,
+                               0.125,
+                               0.0125,
+                               9.995,
+                               -9.995,
+                               1.005,
+                               2.675,
+                               12.996,
+                               12.99996,
+                               0.00005,
+                               0.000049999,
+                               1e-9,
+                               5e-9,
+                               0.001953125,
+                               0.00009999995,
+                               3.14159999,
+                               2.34569999,
+                               -1234.56785,
+                               123456789.123456789,
+                               999999999.99995,
+                               1e13,
+                               1e14 + 0.5,
+                               1e15,
+                               -1e15,
+                               4503599627370495.5,
+                               9007199254740993.0,
+                               1e17,
+                               0.1 + 0.2,
+                               1005.5,
+                               -0.00001};
     unsigned long long seed = 88172645463325252ULL;  // xorshift: the same sweep on every run
     for (int i = 0; i < 20000; ++i) {
         seed ^= seed << 13;
@@ -160,8 +187,9 @@ TEST(RecordLayouts, NumbersRenderAsTheGeneralWriterWritesThem) {
             bool overflow = false;
             QString expected;
             if (f.rules & TruncatedDecimals) {
-                expected = core::fwNumber(truncatedByText(value, decimals, (f.rules & TruncatedFrom10) ? 10 : 8),
-                                          f.width, 0, r.withSign, &overflow);
+                expected =
+                    core::fwNumber(truncatedByText(value, decimals, (f.rules & TruncatedFrom10) ? 10 : 8),
+                                   f.width, 0, r.withSign, &overflow);
             } else if (f.rules & IntegerPart) {
                 expected = core::fwNumber(std::trunc(value), f.width, 0, r.withSign, &overflow);
             } else {
@@ -181,17 +209,18 @@ TEST(RecordLayouts, NumbersRenderAsTheGeneralWriterWritesThem) {
 // A record rendered from values by field position is the record rendered from the same values by
 // key, for every kind of value: text, number, missing, null, and other types read as QVariant reads them.
 TEST(RecordLayouts, ValuesByPositionRenderAsValuesByKey) {
-    const RecordLayout layout{QStringLiteral("both"),
-                              62,
-                              {{1, 1, FieldKind::Constant, QStringLiteral("2")},
-                               {2, 6, FieldKind::Text, QStringLiteral("t")},
-                               {8, 6, FieldKind::Text, QStringLiteral("tn")},
-                               {14, 9, FieldKind::Digits, QStringLiteral("n")},
-                               {23, 9, FieldKind::Digits, QStringLiteral("nt")},
-                               {32, 8, FieldKind::Date, QStringLiteral("d"), 0, ZeroDateAsZeros | NullDateAsDate},
-                               {40, 8, FieldKind::Rate, QStringLiteral("r"), 4, TruncatedDecimals},
-                               {48, 3, FieldKind::Blanks, QString()},
-                               {51, 12, FieldKind::Amount, QStringLiteral("a"), 4}}};
+    const RecordLayout layout{
+        QStringLiteral("both"),
+        62,
+        {{1, 1, FieldKind::Constant, QStringLiteral("2")},
+         {2, 6, FieldKind::Text, QStringLiteral("t")},
+         {8, 6, FieldKind::Text, QStringLiteral("tn")},
+         {14, 9, FieldKind::Digits, QStringLiteral("n")},
+         {23, 9, FieldKind::Digits, QStringLiteral("nt")},
+         {32, 8, FieldKind::Date, QStringLiteral("d"), 0, ZeroDateAsZeros | NullDateAsDate},
+         {40, 8, FieldKind::Rate, QStringLiteral("r"), 4, TruncatedDecimals},
+         {48, 3, FieldKind::Blanks, QString()},
+         {51, 12, FieldKind::Amount, QStringLiteral("a"), 4}}};
     const QString text = QStringLiteral(" Año ");
     const QString digits = QStringLiteral(" 076123456 ");
     const core::FieldValue kNull = core::FieldValue::ofNull();
@@ -202,12 +231,22 @@ TEST(RecordLayouts, ValuesByPositionRenderAsValuesByKey) {
     };
     const Case cases[] = {
         {"values",
-         {{}, core::FieldValue::ofText(text), core::FieldValue::ofNumber(12.5), core::FieldValue::ofNumber(12.5),
-          core::FieldValue::ofText(digits), core::FieldValue::ofNumber(core::EncodeDate(2024, 1, 31)),
-          core::FieldValue::ofNumber(-2.34569999), {}, core::FieldValue::ofNumber(1234.56785)},
-         {{QStringLiteral("t"), text}, {QStringLiteral("tn"), 12.5}, {QStringLiteral("n"), 12.5},
-          {QStringLiteral("nt"), digits}, {QStringLiteral("d"), core::EncodeDate(2024, 1, 31)},
-          {QStringLiteral("r"), -2.34569999}, {QStringLiteral("a"), 1234.56785}}},
+         {{},
+          core::FieldValue::ofText(text),
+          core::FieldValue::ofNumber(12.5),
+          core::FieldValue::ofNumber(12.5),
+          core::FieldValue::ofText(digits),
+          core::FieldValue::ofNumber(core::EncodeDate(2024, 1, 31)),
+          core::FieldValue::ofNumber(-2.34569999),
+          {},
+          core::FieldValue::ofNumber(1234.56785)},
+         {{QStringLiteral("t"), text},
+          {QStringLiteral("tn"), 12.5},
+          {QStringLiteral("n"), 12.5},
+          {QStringLiteral("nt"), digits},
+          {QStringLiteral("d"), core::EncodeDate(2024, 1, 31)},
+          {QStringLiteral("r"), -2.34569999},
+          {QStringLiteral("a"), 1234.56785}}},
         {"missing", {}, {}},
         {"null",
          {{}, kNull, kNull, kNull, kNull, kNull, kNull, {}, kNull},
@@ -219,12 +258,20 @@ TEST(RecordLayouts, ValuesByPositionRenderAsValuesByKey) {
           {QStringLiteral("r"), QVariant(QMetaType::fromType<double>())},
           {QStringLiteral("a"), QVariant(QMetaType::fromType<double>())}}},
         {"empty texts",
-         {{}, core::FieldValue::ofText(u""), {}, core::FieldValue::ofText(u"  "), {}, core::FieldValue::ofText(u"")},
-         {{QStringLiteral("t"), QString()}, {QStringLiteral("n"), QStringLiteral("  ")}, {QStringLiteral("d"), QString()}}},
+         {{},
+          core::FieldValue::ofText(u""),
+          {},
+          core::FieldValue::ofText(u"  "),
+          {},
+          core::FieldValue::ofText(u"")},
+         {{QStringLiteral("t"), QString()},
+          {QStringLiteral("n"), QStringLiteral("  ")},
+          {QStringLiteral("d"), QString()}}},
     };
     for (const Case& c : cases) {
         core::FieldValues typed(layout);
-        for (size_t i = 0; i < c.typed.size(); ++i) typed[i] = c.typed[i];
+        for (size_t i = 0; i < c.typed.size(); ++i)
+            typed[i] = c.typed[i];
         QString byPosition, byKey, errorByPosition, errorByKey;
         const bool okByPosition = core::renderRecord(layout, typed, byPosition, &errorByPosition);
         const bool okByKey = core::renderRecord(layout, c.named, byKey, &errorByKey);
@@ -239,8 +286,10 @@ TEST(RecordLayouts, ValuesByPositionRenderAsValuesByKey) {
     typed[5] = core::FieldValue::ofText(u"12A");
     QString byPosition, byKey, errorByPosition, errorByKey;
     EXPECT_FALSE(core::renderRecord(layout, typed, byPosition, &errorByPosition));
-    EXPECT_FALSE(core::renderRecord(layout, {{QStringLiteral("n"), 7}, {QStringLiteral("nt"), qint64(7)},
-                                             {QStringLiteral("d"), QStringLiteral("12A")}},
+    EXPECT_FALSE(core::renderRecord(layout,
+                                    {{QStringLiteral("n"), 7},
+                                     {QStringLiteral("nt"), qint64(7)},
+                                     {QStringLiteral("d"), QStringLiteral("12A")}},
                                     byKey, &errorByKey));
     EXPECT_EQ(errorByPosition, errorByKey);
     EXPECT_TRUE(errorByKey.contains(QStringLiteral("12A"))) << errorByKey.toStdString();

@@ -1,9 +1,9 @@
 #include "core/db/WorkTable.h"
 
+#include <sqlite3.h>
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -69,7 +69,9 @@ class WorkTableReader::Backend {
     virtual QString text(int column) const = 0;
     virtual void text(int column, int width, QString& into) const {
         into = text(column).trimmed();
-        if (into.size() > width) into.truncate(width);
+        if (into.size() > width) {
+            into.truncate(width);
+        }
     }
     virtual double number(int column) const = 0;
     virtual TDateTime date(int column) const = 0;
@@ -147,7 +149,9 @@ class QueryWriter final : public WorkTableWriter::Backend {
 class SqliteReader final : public WorkTableReader::Backend {
   public:
     SqliteReader(sqlite3* db, const QString& sql, const Params& params)
-        : db_(db), sql_(sql), statement_(prepareSqlite(db, sql)),
+        : db_(db),
+          sql_(sql),
+          statement_(prepareSqlite(db, sql)),
           lastDates_(static_cast<size_t>(sqlite3_column_count(statement_))) {
         for (const auto& [name, value] : params) bind(name, value);
     }
@@ -172,10 +176,17 @@ class SqliteReader final : public WorkTableReader::Backend {
             const char* begin = chars;
             const char* end = chars + sqlite3_column_bytes(statement_, column);
             bool ascii = true;
-            for (const char* p = begin; p < end && ascii; ++p) ascii = static_cast<unsigned char>(*p) < 0x80;
-            const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };  // QChar::isSpace in ASCII
-            while (begin < end && isSpace(*begin)) ++begin;
-            while (end > begin && isSpace(end[-1])) --end;
+            for (const char* p = begin; p < end && ascii; ++p) {
+                ascii = static_cast<unsigned char>(*p) < 0x80;
+            }
+            // QChar::isSpace over ASCII
+            const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+            while (begin < end && isSpace(*begin)) {
+                ++begin;
+            }
+            while (end > begin && isSpace(end[-1])) {
+                --end;
+            }
             if (ascii && begin == end) {
                 if (into.isDetached()) {
                     into.resize(0);
@@ -192,7 +203,9 @@ class SqliteReader final : public WorkTableReader::Backend {
                     into.resize(size);
                 }
                 char16_t* out = reinterpret_cast<char16_t*>(into.data());
-                for (qsizetype i = 0; i < size; ++i) out[i] = static_cast<unsigned char>(begin[i]);
+                for (qsizetype i = 0; i < size; ++i) {
+                    out[i] = static_cast<unsigned char>(begin[i]);
+                }
                 return;
             }
         }
@@ -216,12 +229,18 @@ class SqliteReader final : public WorkTableReader::Backend {
     }
     TDateTime date(int column) const override {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        if (chars == nullptr) return kNullDate;  // NULL
+        if (chars == nullptr) {
+            return kNullDate;  // NULL
+        }
         const int size = sqlite3_column_bytes(statement_, column);
         TDateTime out = kNullDate;
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
-        LastDate* last = static_cast<size_t>(column) < lastDates_.size() ? &lastDates_[static_cast<size_t>(column)] : nullptr;
-        if (size == 10 && last != nullptr && last->known && std::memcmp(last->text, chars, 10) == 0) return last->value;
+        LastDate* last = static_cast<size_t>(column) < lastDates_.size()
+                             ? &lastDates_[static_cast<size_t>(column)]
+                             : nullptr;
+        if (size == 10 && last != nullptr && last->known && std::memcmp(last->text, chars, 10) == 0) {
+            return last->value;
+        }
         if (size == 10 && chars[4] == '-' && chars[7] == '-') {
             int parts[3] = {0, 0, 0};
             const int starts[3] = {0, 5, 8};
@@ -314,7 +333,9 @@ WorkTableReader::~WorkTableReader() = default;
 
 bool WorkTableReader::next() { return backend_->next(); }
 QString WorkTableReader::text(int column) const { return backend_->text(column); }
-void WorkTableReader::text(int column, int width, QString& into) const { backend_->text(column, width, into); }
+void WorkTableReader::text(int column, int width, QString& into) const {
+    backend_->text(column, width, into);
+}
 double WorkTableReader::number(int column) const { return backend_->number(column); }
 TDateTime WorkTableReader::date(int column) const { return backend_->date(column); }
 
