@@ -202,11 +202,11 @@ int main(int argc, char** argv) {
                                              u" FROM YQ_SUP_1835_B1 ORDER BY Empresa, Cartera, FECHA_PROCESO, Transaccion,"
                                              " Folio_interno, Item_OMD"_s);
         circular1835::B1WorkRow row;
+        core::FieldValues values(circular1835::b1DetailLayout());
         QString record;
         while (rows.next()) {
             rows.read(row);
-            const core::RecordValues values =
-                circular1835::b1DetailValues(circular1835::b1RowValues(row), empresa, kFecha);
+            circular1835::b1DetailFieldValues(row, empresa, kFecha, values);
             QString error;
             if (core::renderRecord(circular1835::b1DetailLayout(), values, record, &error)) {
                 ++registros;

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <list>
 #include <vector>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -154,8 +155,31 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// Work row column and file column, keys built once: a key made per row costs an allocation.
-using ColumnPair = std::pair<QString, QString>;
+// A column of the B1 selection that the detail values read: by name in a selected row, by position in
+// a work row (-1 for a column only the selection joins).
+struct SourceColumn {
+    SourceColumn(const QString& columnName) : name(columnName) {  // NOLINT: a column is named
+        const auto& columns = B1WorkRow::table().columns;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (name == QLatin1String(columns[i].name)) {
+                position = static_cast<int>(i);
+            }
+        }
+    }
+    QString name;
+    int position = -1;
+};
+
+// A field of the detail record: by name among RecordValues, by position among FieldValues.
+struct DetailField {
+    DetailField(const QString& fieldName)  // NOLINT: a field is named
+        : name(fieldName), position(core::fieldPosition(kDetail, fieldName)) {}
+    QString name;
+    int position;
+};
+
+// Work row column and file field, both looked up once: a key made per row costs an allocation.
+using ColumnPair = std::pair<SourceColumn, DetailField>;
 
 // Work-table columns copied unchanged into the file's columns: those the work row's column table
 // says feed a field.
@@ -219,35 +243,230 @@ const ColumnPair kAppraisalColumns[] = {
     {u"Fecha_Tasacion"_s, u"fecha_tasacion"_s},
 };
 
-template <class Pairs>
-void copyColumns(const RecordValues& row, const Pairs& columns, RecordValues& out) {
-    for (const auto& [from, to] : columns) {
-        const auto it = row.constFind(from);
-        if (it != row.constEnd()) {
-            out.insert(to, it.value());
-        }
-    }
-}
-
-QString text(const RecordValues& row, const QString& column) {
-    return row.value(column).toString().trimmed();
-}
-
-double number(const RecordValues& row, const QString& column) {
-    return row.value(column).toDouble();
-}
-
-QString treatment(const QString& instrument, const QString& tipoInstrum, const QString& tipoVencimiento) {
-    if (instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") || instrument == QLatin1String("MHB")) {
-        return QStringLiteral("CC");
+QStringView treatment(QStringView instrument, QStringView tipoInstrum, QStringView tipoVencimiento) {
+    if (instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") ||
+        instrument == QLatin1String("MHB")) {
+        return u"CC";
     }
     if (instrument == QLatin1String("CS")) {
         if (tipoInstrum == QLatin1String("U")) {
-            return QStringLiteral("SC");
+            return u"SC";
         }
-        return tipoVencimiento == QLatin1String("VA") ? QStringLiteral("CV") : QStringLiteral("CC");
+        return tipoVencimiento == QLatin1String("VA") ? u"CV" : u"CC";
     }
-    return QStringLiteral("SC");
+    return u"SC";
+}
+
+// The derivation below reads a row of the selection by name (the write step's joined rows) and a
+// work row by position, through these two, and writes the file's values by name or by position.
+class NamedRow {
+  public:
+    using Value = QVariant;
+    explicit NamedRow(const RecordValues& row) : row_(row) {}
+    bool has(const SourceColumn& c) const { return row_.contains(c.name); }
+    QVariant value(const SourceColumn& c) const { return row_.value(c.name); }
+    QString text(const SourceColumn& c) const { return value(c).toString().trimmed(); }
+    double number(const SourceColumn& c) const { return value(c).toDouble(); }
+
+  private:
+    const RecordValues& row_;
+};
+
+class NamedFields {
+  public:
+    explicit NamedFields(RecordValues& out) : out_(out) {}
+    void set(const DetailField& f, const QVariant& v) { out_.insert(f.name, v); }
+    void setNumber(const DetailField& f, double v) { out_.insert(f.name, v); }
+    void setInteger(const DetailField& f, int v) { out_.insert(f.name, v); }
+    void setText(const DetailField& f, QStringView v) { out_.insert(f.name, v.toString()); }
+    void keepText(const DetailField& f, QString v) { out_.insert(f.name, std::move(v)); }
+    void remove(const DetailField& f) { out_.remove(f.name); }
+
+  private:
+    RecordValues& out_;
+};
+
+// A work row's values by column position; its texts are views of the row's.
+class TypedRow {
+  public:
+    using Value = core::FieldValue;
+    explicit TypedRow(const std::vector<core::FieldValue>& columns) : columns_(columns) {}
+    bool has(const SourceColumn& c) const { return c.position >= 0; }
+    core::FieldValue value(const SourceColumn& c) const {
+        return c.position >= 0 ? columns_[static_cast<size_t>(c.position)] : core::FieldValue();
+    }
+    QStringView text(const SourceColumn& c) const {
+        const core::FieldValue v = value(c);
+        if (v.kind != core::FieldValue::Kind::Number) {
+            return v.text.trimmed();
+        }
+        converted_.push_back(QVariant(v.number).toString().trimmed());  // a list keeps earlier ones in place
+        return converted_.back();
+    }
+    double number(const SourceColumn& c) const {
+        const core::FieldValue v = value(c);
+        return v.kind == core::FieldValue::Kind::Number ? v.number : v.text.toDouble();
+    }
+
+  private:
+    const std::vector<core::FieldValue>& columns_;
+    mutable std::list<QString> converted_;
+};
+
+// Fields of the detail layout by position; texts set as views must outlive the render.
+class TypedFields {
+  public:
+    explicit TypedFields(core::FieldValues& out) : out_(out) {}
+    void set(const DetailField& f, const core::FieldValue& v) {
+        if (f.position >= 0) {
+            out_[static_cast<size_t>(f.position)] = v;
+        }
+    }
+    void setNumber(const DetailField& f, double v) { set(f, core::FieldValue::ofNumber(v)); }
+    void setInteger(const DetailField& f, int v) { set(f, core::FieldValue::ofNumber(v)); }
+    void setText(const DetailField& f, QStringView v) { set(f, core::FieldValue::ofText(v)); }
+    void keepText(const DetailField& f, QString v) {
+        if (f.position >= 0) {
+            out_.keepText(static_cast<size_t>(f.position), std::move(v));
+        }
+    }
+    void remove(const DetailField& f) { set(f, core::FieldValue()); }
+
+  private:
+    core::FieldValues& out_;
+};
+
+QString ownedText(const QString& text) {
+    return text;
+}
+QString ownedText(QStringView text) {
+    return text.toString();
+}
+// For a look-up that only reads the text while the row lives: no copy of a view.
+const QString& lookupText(const QString& text) {
+    return text;
+}
+QString lookupText(QStringView text) {
+    return QString::fromRawData(text.constData(), text.size());
+}
+
+template <class Row, class Fields, class Pairs>
+void copyColumns(const Row& row, const Pairs& columns, Fields& out) {
+    for (const auto& [from, to] : columns) {
+        if (row.has(from)) {
+            out.set(to, row.value(from));
+        }
+    }
+}
+
+// Columns and fields the derivation names, looked up once.
+const SourceColumn cInstrument{u"Instrumento_Equiv"_s}, cTipoInstrum{u"Tipo_Instrum"_s},
+    cConDescriptor{u"Con_Descriptor"_s}, cSerie{u"SERIE"_s}, cParCpa{u"Por_Valor_Par_Cpa"_s},
+    cPar{u"PORCEN_VALOR_PAR"_s}, cTasaInteres{u"TASA_DE_INTERES"_s}, cTasaCpa{u"TASA_CPA"_s},
+    cTipoNominales{u"Tipo_Nominales"_s}, cTipoVencimiento{u"TIPO_VENCIMIENTO"_s},
+    cTransaccion{u"Transaccion"_s}, cRutDeudor{u"Rut_Deudor"_s}, cTirMdo{u"Tir_Mdo"_s},
+    cPteUmCpa{u"Valor_Pte_UM_Cpa"_s}, cInvertidoMc{u"Valor_Invertido_MC"_s},
+    cNominalCpa{u"Valor_Nominal_Cpa"_s}, cNominalDet{u"Valor_Nominal_det"_s},
+    cMonedaOperacion{u"Moneda_Operacion"_s};
+const DetailField fNroRut{u"nro_rut"_s}, fDigRut{u"dig_rut"_s}, fSerie{u"serie"_s},
+    fPar{u"porcentaje_valor_par"_s}, fTasaEmision{u"tasa_emision"_s}, fRutFuente{u"RUT_FUENTE_PRECIO"_s},
+    fDvRutFuente{u"DV_RUT_FUENTE_PRECIO"_s}, fTipoNominales{u"tipo_nominales"_s},
+    fTratamiento{u"tratamiento"_s}, fTipoNominalesPacto{u"tipo_nominales_pacto"_s},
+    fRutDeudor{u"rut_deudor"_s}, fVerificador{u"verificador_deudor"_s}, fTirMercado{u"tir_mercado"_s},
+    fPteUm{u"valor_pte_tir_compra_um"_s}, fValorCompra{u"valor_compra"_s};
+
+// The detail record's values from a row of the selection: the one derivation of both paths.
+template <class Row, class Fields>
+void deriveDetail(const Row& row, Fields& out, const B1Company& company, TDateTime fechaProceso) {
+    copyColumns(row, plainColumns(), out);
+
+    const auto instrument = row.text(cInstrument);
+    // The operation item's instrument kind, which the selection joins; a bare work row carries a copy.
+    const auto tipoInstrum = row.has(cTipoInstrum) ? row.text(cTipoInstrum) : row.text(cConDescriptor);
+    const bool cs = instrument == QLatin1String("CS");
+
+    if (instrument == QLatin1String("CLEAS")) {
+        out.setNumber(fNroRut, company.rut);
+        out.setText(fDigRut, company.dv);
+    }
+    if (tipoInstrum != QLatin1String("S") || cs) {
+        out.remove(fSerie);
+    } else {
+        out.set(fSerie, row.value(cSerie));
+    }
+
+    // The selection's par percentage: the work row's for internal rows, the loaded one for external rows.
+    if (row.has(cParCpa)) {
+        out.set(fPar, row.value(cParCpa));
+    } else if (row.has(cPar)) {
+        out.set(fPar, row.value(cPar));
+    }
+
+    double tasaEmision = row.number(cTasaInteres);
+    if (tipoInstrum == QLatin1String("U") && tasaEmision == 0) {
+        tasaEmision = row.number(cTasaCpa);
+    }
+    out.setNumber(fTasaEmision, tasaEmision);
+
+    if (cs) {
+        out.setInteger(fRutFuente, 0);
+        out.setText(fDvRutFuente, u"0");
+    } else {
+        copyColumns(row, kPriceSourceColumns, out);
+    }
+
+    if (tipoInstrum == QLatin1String("U") || tipoInstrum == QLatin1String("B") || cs ||
+        instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") ||
+        instrument == QLatin1String("MHB")) {
+        out.set(fTipoNominales, row.value(cTipoNominales));
+        out.setText(fTratamiento, treatment(instrument, tipoInstrum, row.text(cTipoVencimiento)));
+    }
+
+    if (DM_FuncionesMemory().transaccion_implica_Mem(lookupText(row.text(cTransaccion)),
+                                                     QStringLiteral("PACTO"))) {
+        copyColumns(row, kRepoColumns, out);
+        out.setText(fTipoNominalesPacto, u"I");
+    }
+
+    const bool mortgage = instrument == QLatin1String("MHA") || instrument == QLatin1String("MHB");
+    if (mortgage || instrument == QLatin1String("LEASING") || instrument == QLatin1String("CLEAS")) {
+        copyColumns(row, kMortgageColumns, out);
+        if (mortgage) {
+            copyColumns(row, kAppraisalColumns, out);
+        }
+    }
+
+    if (cs) {
+        copyColumns(row, kSyndicatedColumns, out);
+        // "number-check digit"; without a "-" the whole value is the number and the digit is blank.
+        QString rut = ownedText(row.text(cRutDeudor));
+        if (rut.isEmpty()) {
+            rut = QStringLiteral("0-");
+        }
+        const qsizetype dash = rut.indexOf(QLatin1Char('-'));
+        const QString numberPart =
+            DM_Comun().ValidaCaracteresCirculares(dash < 0 ? rut : rut.left(dash)).trimmed();
+        out.keepText(fRutDeudor, numberPart.isEmpty() ? QStringLiteral("0") : numberPart);
+        out.keepText(fVerificador,
+                     dash < 0 ? QString() : DM_Comun().ValidaCaracteresCirculares(rut.mid(dash + 1, 1)));
+    }
+
+    double tirMercado = row.number(cTirMdo);
+    if (tirMercado > 1000) {
+        tirMercado -= 1000 * std::trunc(tirMercado / 1000);
+    }
+    out.setNumber(fTirMercado, tirMercado);
+
+    out.setNumber(fPteUm, DM_Comun().Redondeo(4, row.number(cPteUmCpa)));
+
+    double valorCompra = row.number(cInvertidoMc);
+    const double nominalCpa = row.number(cNominalCpa);
+    if (nominalCpa != 0) {
+        valorCompra =
+            DM_Comun().redondeo_moneda(ownedText(row.text(cMonedaOperacion)),
+                                       valorCompra * row.number(cNominalDet) / nominalCpa, fechaProceso);
+    }
+    out.setNumber(fValorCompra, valorCompra);
 }
 
 // Date columns of the work table and of the selection's repo columns.
@@ -330,91 +549,22 @@ RecordValues b1TrailerValues(int selectedRows) { return generator::trailerValues
 RecordValues b1DetailValues(const RecordValues& row, const B1Company& company, TDateTime fechaProceso) {
     RecordValues out;
     out.reserve(128);
-    copyColumns(row, plainColumns(), out);
-
-    const QString instrument = text(row, u"Instrumento_Equiv"_s);
-    // The operation item's instrument kind, which the selection joins; a bare work row carries a copy.
-    const QString tipoInstrum =
-        row.contains(QStringLiteral("Tipo_Instrum")) ? text(row, u"Tipo_Instrum"_s) : text(row, u"Con_Descriptor"_s);
-    const bool cs = instrument == QLatin1String("CS");
-
-    if (instrument == QLatin1String("CLEAS")) {
-        out.insert(QStringLiteral("nro_rut"), company.rut);
-        out.insert(QStringLiteral("dig_rut"), company.dv);
-    }
-    if (tipoInstrum != QLatin1String("S") || cs) {
-        out.remove(QStringLiteral("serie"));
-    } else {
-        out.insert(QStringLiteral("serie"), row.value(QStringLiteral("SERIE")));
-    }
-
-    // The selection's par percentage: the work row's for internal rows, the loaded one for external rows.
-    auto par = row.constFind(QStringLiteral("Por_Valor_Par_Cpa"));
-    if (par == row.constEnd()) par = row.constFind(QStringLiteral("PORCEN_VALOR_PAR"));
-    if (par != row.constEnd()) out.insert(QStringLiteral("porcentaje_valor_par"), par.value());
-
-    double tasaEmision = number(row, u"TASA_DE_INTERES"_s);
-    if (tipoInstrum == QLatin1String("U") && tasaEmision == 0) {
-        tasaEmision = number(row, u"TASA_CPA"_s);
-    }
-    out.insert(QStringLiteral("tasa_emision"), tasaEmision);
-
-    if (cs) {
-        out.insert(QStringLiteral("RUT_FUENTE_PRECIO"), 0);
-        out.insert(QStringLiteral("DV_RUT_FUENTE_PRECIO"), QStringLiteral("0"));
-    } else {
-        copyColumns(row, kPriceSourceColumns, out);
-    }
-
-    if (tipoInstrum == QLatin1String("U") || tipoInstrum == QLatin1String("B") || cs ||
-        instrument == QLatin1String("CLEAS") || instrument == QLatin1String("MHA") || instrument == QLatin1String("MHB")) {
-        out.insert(QStringLiteral("tipo_nominales"), row.value(QStringLiteral("Tipo_Nominales")));
-        out.insert(QStringLiteral("tratamiento"), treatment(instrument, tipoInstrum, text(row, u"TIPO_VENCIMIENTO"_s)));
-    }
-
-    if (DM_FuncionesMemory().transaccion_implica_Mem(text(row, u"Transaccion"_s), QStringLiteral("PACTO"))) {
-        copyColumns(row, kRepoColumns, out);
-        out.insert(QStringLiteral("tipo_nominales_pacto"), QStringLiteral("I"));
-    }
-
-    const bool mortgage = instrument == QLatin1String("MHA") || instrument == QLatin1String("MHB");
-    if (mortgage || instrument == QLatin1String("LEASING") || instrument == QLatin1String("CLEAS")) {
-        copyColumns(row, kMortgageColumns, out);
-        if (mortgage) {
-            copyColumns(row, kAppraisalColumns, out);
-        }
-    }
-
-    if (cs) {
-        copyColumns(row, kSyndicatedColumns, out);
-        // "number-check digit"; without a "-" the whole value is the number and the digit is blank.
-        QString rut = text(row, u"Rut_Deudor"_s);
-        if (rut.isEmpty()) {
-            rut = QStringLiteral("0-");
-        }
-        const qsizetype dash = rut.indexOf(QLatin1Char('-'));
-        const QString numberPart = DM_Comun().ValidaCaracteresCirculares(dash < 0 ? rut : rut.left(dash)).trimmed();
-        out.insert(QStringLiteral("rut_deudor"), numberPart.isEmpty() ? QStringLiteral("0") : numberPart);
-        out.insert(QStringLiteral("verificador_deudor"),
-                   dash < 0 ? QString() : DM_Comun().ValidaCaracteresCirculares(rut.mid(dash + 1, 1)));
-    }
-
-    double tirMercado = number(row, u"Tir_Mdo"_s);
-    if (tirMercado > 1000) {
-        tirMercado -= 1000 * std::trunc(tirMercado / 1000);
-    }
-    out.insert(QStringLiteral("tir_mercado"), tirMercado);
-
-    out.insert(QStringLiteral("valor_pte_tir_compra_um"), DM_Comun().Redondeo(4, number(row, u"Valor_Pte_UM_Cpa"_s)));
-
-    double valorCompra = number(row, u"Valor_Invertido_MC"_s);
-    const double nominalCpa = number(row, u"Valor_Nominal_Cpa"_s);
-    if (nominalCpa != 0) {
-        valorCompra = DM_Comun().redondeo_moneda(text(row, u"Moneda_Operacion"_s),
-                                                 valorCompra * number(row, u"Valor_Nominal_det"_s) / nominalCpa, fechaProceso);
-    }
-    out.insert(QStringLiteral("valor_compra"), valorCompra);
+    NamedFields fields{out};
+    deriveDetail(NamedRow{row}, fields, company, fechaProceso);
     return out;
+}
+
+void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
+                         core::FieldValues& out) {
+    thread_local std::vector<core::FieldValue> columns;
+    row.columnValues(columns);
+    if (out.size() != kDetail.fields.size()) {
+        out = core::FieldValues(kDetail);
+    } else {
+        out.clear();
+    }
+    TypedFields fields{out};
+    deriveDetail(TypedRow{columns}, fields, company, fechaProceso);
 }
 
 }  // namespace circular1835

@@ -37,4 +37,10 @@ core::RecordValues b1RowValues(const B1WorkRow& row);
 // field's empty form.
 core::RecordValues b1DetailValues(const core::RecordValues& row, const B1Company& company, TDateTime fechaProceso);
 
+// The same values by field position of the detail layout, from a work row as the work-table reader
+// hands it back: what b1DetailValues(b1RowValues(row), ...) gives, with no key looked up per row. Its
+// texts view the row's and the company's: render before either changes.
+void b1DetailFieldValues(const B1WorkRow& row, const B1Company& company, TDateTime fechaProceso,
+                         core::FieldValues& out);
+
 }  // namespace circular1835

@@ -1,8 +1,10 @@
 #include "core/RecordLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/DateTime.h"
 #include "core/FixedWidth.h"
@@ -46,26 +48,69 @@ double textToDouble(QStringView text, bool* ok) {
     return text.toDouble(ok);
 }
 
-bool numberOf(const RecordField& f, const QVariant& v, double& out, QString* error) {
-    if (!v.isValid() || v.isNull()) {
+// A field's value as renderField reads it: a text, a number, missing or null, or (from RecordValues
+// only) a QVariant of any other type, read through QVariant's own conversions.
+struct Input {
+    FieldValue value;
+    const QVariant* other = nullptr;
+};
+
+Input inputOf(const QVariant& v) {
+    if (!v.isValid()) {
+        return {};
+    }
+    if (v.isNull()) {
+        return {FieldValue::ofNull()};
+    }
+    switch (v.typeId()) {
+        case QMetaType::QString:
+            return {FieldValue::ofText(*static_cast<const QString*>(v.constData()))};
+        case QMetaType::Double:
+            return {FieldValue::ofNumber(*static_cast<const double*>(v.constData()))};
+        default:
+            return {{}, &v};
+    }
+}
+
+bool isEmpty(const Input& in) {
+    return in.other == nullptr &&
+           (in.value.kind == FieldValue::Kind::Missing || in.value.kind == FieldValue::Kind::Null);
+}
+
+QString textOf(const Input& in) {
+    if (in.other) {
+        return in.other->toString();
+    }
+    if (in.value.kind == FieldValue::Kind::Number) {
+        return QVariant(in.value.number).toString();
+    }
+    return in.value.text.toString();
+}
+
+bool numberOf(const RecordField& f, const Input& in, double& out, QString* error) {
+    if (isEmpty(in)) {
         out = 0;
         return true;
     }
     bool ok = false;
-    if (v.typeId() == QMetaType::QString) {
-        const QStringView text = QStringView(*static_cast<const QString*>(v.constData())).trimmed();
+    if (in.other) {
+        out = in.other->toDouble(&ok);
+    } else if (in.value.kind == FieldValue::Kind::Number) {
+        out = in.value.number;
+        ok = true;
+    } else {
+        const QStringView text = in.value.text.trimmed();
         if (text.isEmpty()) {
             out = 0;
             ok = true;
         } else {
             out = textToDouble(text, &ok);
         }
-    } else {
-        out = v.toDouble(&ok);
     }
     if (!ok || !std::isfinite(out)) {
         if (error) {
-            *error = QStringLiteral("El valor \"%1\" del campo %2 no es un número").arg(v.toString(), fieldName(f));
+            *error =
+                QStringLiteral("El valor \"%1\" del campo %2 no es un número").arg(textOf(in), fieldName(f));
         }
         return false;
     }
@@ -78,100 +123,176 @@ bool numberOf(const RecordField& f, const QVariant& v, double& out, QString* err
 // The value with its decimals cut (not rounded) after first being written with 8 or 10 places, as a
 // whole number of the last kept decimal.
 double truncatedScaled(double value, int decimals, bool from10) {
-    const QString text = QString::number(std::fabs(value), 'f', from10 ? 10 : 8);
+    const int places = from10 ? 10 : 8;
+    // Below 1e15 with at most 4 kept decimals the kept digits fit an unsigned long long and read back
+    // exactly. std::to_chars writes the correctly rounded digits Qt writes; it breaks a tie at the last
+    // place to even where Qt rounds it up, which changes only that place, never a kept one.
+    if (decimals >= 0 && decimals <= 4 && decimals < places && std::fabs(value) < 1e15) {
+        char text[48];
+        const auto [end, ec] =
+            std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed, places);
+        if (ec == std::errc()) {
+            unsigned long long digits = 0;
+            const char* p = text;
+            for (; p < end && *p != '.'; ++p) {
+                digits = digits * 10 + static_cast<unsigned>(*p - '0');
+            }
+            for (int kept = 0; kept < decimals && ++p < end; ++kept) {
+                digits = digits * 10 + static_cast<unsigned>(*p - '0');
+            }
+            const double magnitude = static_cast<double>(digits);
+            return value < 0 ? -magnitude : magnitude;
+        }
+    }
+    const QString text = QString::number(std::fabs(value), 'f', places);
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     const QString digits = text.left(dot) + text.mid(dot + 1, decimals);
     const double magnitude = digits.toDouble();
     return value < 0 ? -magnitude : magnitude;
 }
 
+// The record's characters as its fields are written, in a buffer kept from one record to the next
+// and copied into the record once: a field costs no call into QString.
+class Line {
+  public:
+    void clear() { size_ = 0; }
+    qsizetype size() const { return size_; }
+    void truncate(qsizetype size) { size_ = size; }
+    char16_t* grow(qsizetype n) {
+        if (size_ + n > static_cast<qsizetype>(buffer_.size())) {
+            buffer_.resize(static_cast<size_t>(std::max<qsizetype>(2 * size_ + n, 1024)));
+        }
+        char16_t* at = buffer_.data() + size_;
+        size_ += n;
+        return at;
+    }
+    void append(QStringView text) { std::copy_n(text.utf16(), text.size(), grow(text.size())); }
+    void append(QLatin1StringView text) {
+        char16_t* at = grow(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            at[i] = static_cast<unsigned char>(text[i].toLatin1());
+        }
+    }
+    void fill(char16_t c, qsizetype n) { std::fill_n(grow(n), n, c); }
+    void copyTo(QString& record) const {
+        record.resize(size_);
+        std::copy_n(buffer_.data(), size_, reinterpret_cast<char16_t*>(record.data()));
+    }
+
+  private:
+    std::vector<char16_t> buffer_;
+    qsizetype size_ = 0;
+};
+
+constexpr auto kUnsignedPowersOfTen = [] {
+    std::array<unsigned long long, 20> powers{};
+    unsigned long long power = 1;
+    for (unsigned long long& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// 'count' zeros from 'at'; the end of them.
+char16_t* zeroFilled(char16_t* at, int count) {
+    static constexpr char16_t kZeros[32] = {u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0',
+                                            u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0',
+                                            u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0', u'0'};
+    if (count <= 32) {
+        std::memcpy(at, kZeros, static_cast<size_t>(count) * sizeof(char16_t));
+        return at + count;
+    }
+    return std::fill_n(at, count, u'0');
+}
+
 // Appends the number as fwNumber writes it (rounded half away to 'decimals', implied decimals,
-// zero-padded, a sign of its own when asked, '-' inside the width for a negative), without its
-// temporaries; false, and nothing appended, when it does not fit.
-bool appendNumber(QString& out, double value, int width, int decimals, bool withSign) {
+// zero-padded, a sign of its own when asked, '-' inside the width for a negative); false, and
+// nothing appended, when it does not fit.
+bool appendNumber(Line& out, double value, int width, int decimals, bool withSign) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     decimals = std::clamp(decimals, 0, 15);
-    const double unit = std::pow(10.0, decimals);
+    const double unit = kPowersOfTen[decimals];
     if (!std::isfinite(value) || std::fabs(value) * unit >= 1e18) {
         return false;
     }
-    const long long scaled = std::llround(RoundHalfAway(value, decimals) * unit);
+    // A whole value scales exactly below 2^53, where rounding it gives it back; most figures of a
+    // record are whole (zero above all).
+    const double whole = value * unit;
+    const long long scaled = value == std::trunc(value) && std::fabs(whole) < 9007199254740992.0
+                                 ? static_cast<long long>(whole)
+                                 : std::llround(RoundHalfAway(value, decimals) * unit);
     const bool negative = scaled < 0;
     unsigned long long magnitude =
         negative ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
     const bool hasSign = withSign || negative;
     const int room = width - (hasSign ? 1 : 0);
+    int n = 1;
+    while (n < 20 && magnitude >= kUnsignedPowersOfTen[n]) {
+        ++n;
+    }
     if (n > room) {
         return false;
     }
-    // Written into a buffer and appended once: one append per field, not per character.
-    char text[64];
-    int length = 0;
+    char16_t* at = out.grow(width);
     if (hasSign) {
-        text[length++] = negative ? '-' : '+';
+        *at++ = negative ? u'-' : u'+';
     }
-    for (int i = n; i < room; ++i) {
-        if (length == static_cast<int>(sizeof text)) {
-            out.append(QLatin1StringView(text, length));
-            length = 0;
-        }
-        text[length++] = '0';
+    at = zeroFilled(at, room - n) + n;
+    // Two digits a division, from the right.
+    while (magnitude >= 100) {
+        const unsigned pair = static_cast<unsigned>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--at = static_cast<char16_t>(kDigitPairs[pair + 1]);
+        *--at = static_cast<char16_t>(kDigitPairs[pair]);
     }
-    if (length + n > static_cast<int>(sizeof text)) {
-        out.append(QLatin1StringView(text, length));
-        length = 0;
+    if (magnitude >= 10) {
+        const unsigned pair = static_cast<unsigned>(magnitude) * 2;
+        *--at = static_cast<char16_t>(kDigitPairs[pair + 1]);
+        *--at = static_cast<char16_t>(kDigitPairs[pair]);
+    } else {
+        *--at = static_cast<char16_t>(u'0' + magnitude);
     }
-    while (n > 0) {
-        text[length++] = digits[--n];
-    }
-    out.append(QLatin1StringView(text, length));
     return true;
 }
 
 // Appends 'text' cut to 'width' and blank-padded, as fwText writes it.
-void appendText(QString& out, QStringView text, int width) {
+void appendText(Line& out, QStringView text, int width) {
     const qsizetype kept = std::min<qsizetype>(text.size(), width);
     out.append(text.first(kept));
     if (kept < width) {
-        out.resize(out.size() + width - kept, QLatin1Char(' '));
+        out.fill(u' ', width - kept);
     }
 }
 
 // Appends 'value' zero-padded to 'digits' places; false when it needs more.
-bool appendDigits(QString& out, int value, int digits) {
+bool appendDigits(Line& out, int value, int digits) {
     if (value < 0) {
         return false;
     }
-    char buffer[16];
+    char16_t buffer[16];
     int n = 0;
     do {
-        buffer[n++] = static_cast<char>('0' + value % 10);
+        buffer[n++] = static_cast<char16_t>(u'0' + value % 10);
         value /= 10;
     } while (value > 0 && n < 16);
     if (value > 0 || n > digits) {
         return false;
     }
-    if (digits > 16) {
-        return false;
-    }
-    char text[16];
-    int length = 0;
-    for (int i = n; i < digits; ++i) {
-        text[length++] = '0';
-    }
+    char16_t* at = std::fill_n(out.grow(digits), digits - n, u'0');
     while (n > 0) {
-        text[length++] = buffer[--n];
+        *at++ = buffer[--n];
     }
-    out.append(QLatin1StringView(text, length));
     return true;
 }
 
-void appendDate(QString& out, const RecordField& f, double d) {
+void appendDate(Line& out, const RecordField& f, double d) {
     if (std::trunc(d) == 0) {
         out.append(has(f, ZeroDateAsZeros) ? QLatin1String("00000000") : QLatin1String("18991230"));
         return;
@@ -185,36 +306,34 @@ void appendDate(QString& out, const RecordField& f, double d) {
     }
 }
 
-bool renderField(const RecordField& f, const QVariant& v, QString& out, QString* error) {
-    const bool missing = !v.isValid() || v.isNull();
+bool renderField(const RecordField& f, const Input& in, Line& out, QString* error) {
+    const FieldValue& v = in.value;
     switch (f.kind) {
         case FieldKind::Constant:
             out.append(f.source);
             return true;
         case FieldKind::Blanks:
-            out.resize(out.size() + f.width, QLatin1Char(' '));
+            out.fill(u' ', f.width);
             return true;
         case FieldKind::Text:
-            if (missing) {
-                appendText(out, QStringView(), f.width);
-            } else if (v.typeId() == QMetaType::QString) {
-                appendText(out, *static_cast<const QString*>(v.constData()), f.width);
+            if (in.other == nullptr && v.kind != FieldValue::Kind::Number) {
+                appendText(out, v.text, f.width);  // empty when missing or null
             } else {
-                appendText(out, v.toString(), f.width);
+                appendText(out, textOf(in), f.width);
             }
             return true;
         case FieldKind::Date: {
             double d = 0;
-            if (!v.isValid()) {
+            if (in.other == nullptr && v.kind == FieldValue::Kind::Missing) {
                 out.append(QLatin1String("00000000"));
                 return true;
             }
-            if (v.isNull()) {
+            if (in.other == nullptr && v.kind == FieldValue::Kind::Null) {
                 out.append(has(f, ZeroDateAsZeros) && !has(f, NullDateAsDate) ? QLatin1String("00000000")
                                                                                 : QLatin1String("18991230"));
                 return true;
             }
-            if (!numberOf(f, v, d, error)) {
+            if (!numberOf(f, in, d, error)) {
                 return false;
             }
             appendDate(out, f, d);
@@ -224,7 +343,7 @@ bool renderField(const RecordField& f, const QVariant& v, QString& out, QString*
         case FieldKind::Amount:
         case FieldKind::Rate: {
             double value = 0;
-            if (!numberOf(f, v, value, error)) {
+            if (!numberOf(f, in, value, error)) {
                 return false;
             }
             const bool rate = f.kind == FieldKind::Rate;
@@ -272,6 +391,14 @@ std::vector<const RecordLayout*>& registry() {
     return layouts;
 }
 
+bool failed(const RecordLayout& layout, QString& record, QString* error) {
+    if (error) {
+        error->prepend(layout.name + QStringLiteral(": "));
+    }
+    record.clear();
+    return false;
+}
+
 }  // namespace
 
 QString layoutProblem(const RecordLayout& layout) {
@@ -301,26 +428,45 @@ QString layoutProblem(const RecordLayout& layout) {
 }
 
 bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record, QString* error) {
-    static const QVariant kMissing;
-    record.resize(0);  // keeps the buffer of the previous record
-    record.reserve(layout.length);
+    thread_local Line line;
+    line.clear();
     for (const RecordField& f : layout.fields) {
-        const QVariant* v = &kMissing;
+        Input in;
         if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) {
             const auto it = values.constFind(f.source);
             if (it != values.constEnd()) {
-                v = &it.value();
+                in = inputOf(it.value());
             }
         }
-        if (!renderField(f, *v, record, error)) {
-            if (error) {
-                error->prepend(layout.name + QStringLiteral(": "));
-            }
-            record.clear();
-            return false;
+        if (!renderField(f, in, line, error)) {
+            return failed(layout, record, error);
         }
     }
+    line.copyTo(record);
     return true;
+}
+
+bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record, QString* error) {
+    thread_local Line line;
+    line.clear();
+    for (size_t i = 0; i < layout.fields.size(); ++i) {
+        const Input in{i < values.size() ? values[i] : FieldValue()};
+        if (!renderField(layout.fields[i], in, line, error)) {
+            return failed(layout, record, error);
+        }
+    }
+    line.copyTo(record);
+    return true;
+}
+
+int fieldPosition(const RecordLayout& layout, QStringView source) {
+    for (size_t i = 0; i < layout.fields.size(); ++i) {
+        const RecordField& f = layout.fields[i];
+        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks && f.source == source) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 const std::vector<const RecordLayout*>& registeredLayouts() {

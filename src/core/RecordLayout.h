@@ -8,7 +8,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
+#include <algorithm>
 #include <vector>
 
 namespace core {
@@ -53,6 +55,45 @@ struct RecordLayout {
 // A NULL value is empty too, except for a date: a NULL date is the null date, the zero date.
 using RecordValues = QHash<QString, QVariant>;
 
+// One field's value for a renderer that holds its values by field position: no key looked up per
+// record. Missing and Null render as a missing key and a NULL value of RecordValues do; a text is a
+// view, so what it views must outlive the render.
+struct FieldValue {
+    enum class Kind : unsigned char { Missing, Null, Text, Number };
+    Kind kind = Kind::Missing;
+    double number = 0;  // a date is its TDateTime
+    QStringView text;
+
+    static FieldValue ofNull() { return {Kind::Null, 0, {}}; }
+    static FieldValue ofText(QStringView text) { return {Kind::Text, 0, text}; }
+    static FieldValue ofNumber(double number) { return {Kind::Number, number, {}}; }
+};
+
+// A record's values indexed like its layout's fields.
+class FieldValues {
+  public:
+    explicit FieldValues(const RecordLayout& layout)
+        : values_(layout.fields.size()), kept_(layout.fields.size()) {}
+
+    void clear() { std::fill(values_.begin(), values_.end(), FieldValue()); }  // every field missing
+    FieldValue& operator[](size_t field) { return values_[field]; }
+    const FieldValue& operator[](size_t field) const { return values_[field]; }
+    size_t size() const { return values_.size(); }
+    // A text made for this record, held here until the field gets another.
+    void keepText(size_t field, QString text) {
+        kept_[field] = std::move(text);
+        values_[field] = FieldValue::ofText(kept_[field]);
+    }
+
+  private:
+    std::vector<FieldValue> values_;
+    std::vector<QString> kept_;
+};
+
+// The position of the first field of 'layout' fed by 'source'; -1 when none is. Looked up once per
+// layout, not per record.
+int fieldPosition(const RecordLayout& layout, QStringView source);
+
 // Empty when the fields start at 1, follow each other without gap or overlap, end at the record's
 // length, and each kind's width fits its rule; otherwise what is wrong.
 QString layoutProblem(const RecordLayout& layout);
@@ -60,6 +101,9 @@ QString layoutProblem(const RecordLayout& layout);
 // The record's characters; false and 'error' naming the field when a value is not a number where
 // one is needed or does not fit its field.
 bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record, QString* error = nullptr);
+// The same from values by field position; a position past 'values' is a missing value.
+bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record,
+                  QString* error = nullptr);
 
 // Every layout of every file family, for the test that checks them all.
 const std::vector<const RecordLayout*>& registeredLayouts();

@@ -56,6 +56,11 @@ class WorkText {
         return *this;
     }
     WorkText& operator=(QLatin1StringView value) { return *this = QString(value); }
+    // The reader's column, stored as operator= stores a text, over this text's own buffer.
+    template <class Reader>
+    void read(const Reader& reader, int column) {
+        reader.text(column, Width, value_);
+    }
     operator const QString&() const { return value_; }  // NOLINT: read as the text it is
     const QString& str() const { return value_; }
     bool isEmpty() const { return value_.isEmpty(); }
@@ -93,7 +98,11 @@ class WorkTableReader;
 #define XJV_WORK_ROW_NUMBER_VALUE(name, field) values.insert(QStringLiteral(#name), name);
 #define XJV_WORK_ROW_DATE_VALUE(name, field) values.insert(QStringLiteral(#name), name);
 
-#define XJV_WORK_ROW_TEXT_READ(name, width, field) name = reader.text(column++);
+#define XJV_WORK_ROW_TEXT_FIELD(name, width, field) values[column++] = ::core::FieldValue::ofText(name.str());
+#define XJV_WORK_ROW_NUMBER_FIELD(name, field) values[column++] = ::core::FieldValue::ofNumber(name);
+#define XJV_WORK_ROW_DATE_FIELD(name, field) values[column++] = ::core::FieldValue::ofNumber(name);
+
+#define XJV_WORK_ROW_TEXT_READ(name, width, field) name.read(reader, column++);
 #define XJV_WORK_ROW_NUMBER_READ(name, field) name = reader.number(column++);
 #define XJV_WORK_ROW_DATE_READ(name, field) name = reader.date(column++);
 
@@ -117,4 +126,14 @@ class WorkTableReader;
     void Row::recordValues(::core::RecordValues& values) const {                                   \
         values.reserve(static_cast<qsizetype>(table().columns.size()));                            \
         COLUMNS(XJV_WORK_ROW_TEXT_VALUE, XJV_WORK_ROW_NUMBER_VALUE, XJV_WORK_ROW_DATE_VALUE)       \
+    }
+
+// For a row that renders by field position: its values by column position, as recordValues gives
+// them by name, texts viewing the row's own. Declared in the row as
+//     void columnValues(std::vector<core::FieldValue>& values) const;
+#define XJV_WORK_ROW_DEFINE_COLUMN_VALUES(Row, COLUMNS)                                           \
+    void Row::columnValues(std::vector<::core::FieldValue>& values) const {                        \
+        values.resize(table().columns.size());                                                     \
+        size_t column = 0;                                                                         \
+        COLUMNS(XJV_WORK_ROW_TEXT_FIELD, XJV_WORK_ROW_NUMBER_FIELD, XJV_WORK_ROW_DATE_FIELD)       \
     }

@@ -5,6 +5,7 @@
 
 #include "circular1835/B1Layout.h"
 #include "core/DateTime.h"
+#include "core/db/WorkTable.h"
 #include "session/dmBaseDatos.h"
 #include "support/TestEnv.h"
 
@@ -186,6 +187,97 @@ TEST(B1Detail, ASyndicatedCreditSplitsItsDebtorRutAndWritesTheFullName) {
     env.exec(QStringLiteral("DELETE FROM YQ_SUP_1835_B1"));
     const QString empty = renderedRow(env, QStringLiteral("Instrumento_Equiv, Rut_Deudor"), QStringLiteral("'CS', ''"));
     expectFields(empty, {{635, 9, zeros(9)}, {644, 1, " "}});
+}
+
+// The detail values by field position from a work row render the record the values by key render,
+// over rows of every variant read one after another into the same work row.
+TEST(B1Detail, AWorkRowRendersByPositionAsByKey) {
+    test::TestEnv env;
+    env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('PCT', 'PACTO')"));
+    const auto row = [](const char* folio, const char* instrument, const char* descriptor) {
+        circular1835::B1WorkRow r;
+        r.Empresa = QStringLiteral("DEMO");
+        r.FECHA_PROCESO = kProcessDate;
+        r.Transaccion = QStringLiteral("CPA");
+        r.Folio_interno = QLatin1String(folio);
+        r.Instrumento_Equiv = QLatin1String(instrument);
+        r.Con_Descriptor = QLatin1String(descriptor);
+        r.SERIE = QStringLiteral("SERIE-A");
+        r.Nemotecnico_txt = QStringLiteral("NEMO-") + QLatin1String(instrument);
+        r.Rut_txt = QStringLiteral("060805000");
+        r.Dv_txt = QStringLiteral("0");
+        r.Valor_Nominal = 1000000.126;
+        r.FECHA_COMPRA = core::EncodeDate(2024, 1, 15);
+        r.TASA_DE_INTERES = QStringLiteral("1.5");
+        r.TASA_CPA = 2.34567;
+        r.Tir_Mdo = 1005.5;
+        r.Valor_Pte_UM_Cpa = 1000.12346;
+        r.PORCEN_VALOR_PAR = -98.76543;
+        r.FUENTE_PRECIOS = QStringLiteral("RISKAMERICA");
+        r.RUT_FUENTE_PRECIO = 76123456;
+        r.DV_RUT_FUENTE_PRECIO = QStringLiteral("5");
+        r.TIPO_VENCIMIENTO = QStringLiteral("VA");
+        return r;
+    };
+    std::vector<circular1835::B1WorkRow> rows;
+    rows.push_back(row("01", "BTU", "S"));
+    rows.back().NOMBRE_CARTERA = QStringLiteral("Cartera Compañía Demo");
+    rows.push_back(row("02", "BCU", "U"));
+    rows.back().TASA_DE_INTERES = QStringLiteral("0");
+    rows.back().NOMBRE_CARTERA = QStringLiteral("CARTERA");
+    rows.push_back(row("03", "BB", "B"));
+    rows.back().TASA_DE_INTERES = QStringLiteral("TAB");
+    rows.push_back(row("04", "CLEAS", "U"));
+    rows.back().Codigo_Agente = QStringLiteral("AG01");
+    rows.back().Finalidad_1 = 3;
+    rows.back().Monto_Dividendo = 12.34567891;
+    rows.back().Saldo_Insoluto_mc = -15000.8;
+    rows.back().Tasacion_um = 900;
+    rows.back().Fecha_Tasacion = core::EncodeDate(2023, 5, 2);
+    rows.push_back(row("05", "MHA", "N"));
+    rows.back().Tasacion_um = 900.5;
+    rows.back().Tasacion_mc = 33000.7;
+    rows.back().Fecha_Tasacion = core::EncodeDate(2023, 5, 2);
+    rows.back().Fecha_Primer_Dividendo = core::EncodeDate(2021, 2, 1);
+    rows.push_back(row("06", "CS", "B"));
+    rows.back().Rut_Deudor = QStringLiteral("7654321-K");
+    rows.back().Nombre_Deudor = QStringLiteral("BANCO DEUDOR");
+    rows.back().Porcen_Participa = 12.5;
+    rows.push_back(row("07", "CS", "U"));
+    rows.back().Rut_Deudor = QStringLiteral("123");
+    rows.push_back(row("08", "CS", "S"));
+    rows.push_back(row("09", "PDBC", "S"));
+    rows.back().Transaccion = QStringLiteral("PCT");
+    rows.back().valor_inicial_pacto = 5000.9;
+    rows.back().valor_pactado = -5012.34567;
+    rows.back().Moneda_Equiv_Pacto = QStringLiteral("$$");
+    rows.back().valor_pacto = 5003.7;
+    {
+        core::WorkTableWriter writer(env.db(), circular1835::B1WorkRow::table());
+        for (const circular1835::B1WorkRow& r : rows)
+            writer.insert(r);
+    }
+    core::WorkTableReader reader(env.db(), QStringLiteral("SELECT ") +
+                                               core::selectColumns(circular1835::B1WorkRow::table()) +
+                                               QStringLiteral(" FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"));
+    circular1835::B1WorkRow back;
+    core::FieldValues byPosition(circular1835::b1DetailLayout());
+    int read = 0;
+    while (reader.next()) {
+        reader.read(back);
+        circular1835::b1DetailFieldValues(back, kCompany, kProcessDate, byPosition);
+        const core::RecordValues byKey =
+            circular1835::b1DetailValues(circular1835::b1RowValues(back), kCompany, kProcessDate);
+        QString recordByPosition, recordByKey, error;
+        ASSERT_TRUE(core::renderRecord(circular1835::b1DetailLayout(), byKey, recordByKey, &error))
+            << error.toStdString();
+        ASSERT_TRUE(core::renderRecord(circular1835::b1DetailLayout(), byPosition, recordByPosition, &error))
+            << error.toStdString();
+        EXPECT_EQ(recordByPosition, recordByKey) << back.Folio_interno.str().toStdString();
+        ++read;
+    }
+    EXPECT_EQ(read, static_cast<int>(rows.size()));
 }
 
 TEST(B1HeaderAndTrailer, CarryTheCompanyThePeriodAndTheRecordCount) {

@@ -67,6 +67,42 @@ TEST(B1WorkTableWriter, EachRowIsStoredAndReadBackAsItWasSet) {
     EXPECT_FALSE(reader.next());
 }
 
+// Reading a text column back stores it as setting it does: trimmed, cut to its width, a NULL as null;
+// row after row into the same work row, longer and shorter, plain and accented.
+TEST(B1WorkTableReader, TextsAreReadBackTrimmedAndCutRowAfterRow) {
+    test::TestEnv env;
+    const QString texts[] = {u"  BCMPC-H\t"_s, u"BB"_s,
+                             u"   "_s,         u""_s,
+                             u"Compañía"_s,    u"\nABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"_s,
+                             u"X"_s,           u" a b "_s};
+    int folio = 0;
+    for (const QString& text : texts) {
+        core::Query q(env.db());
+        q.prepare(
+            u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, "
+            u"Item_OMD,"
+            " Nemotecnico, Rut_txt) VALUES ('E', 'C', '2024-06-28', 'CPA', :f, 1, :t, :t)"_s);
+        q.bind(u":f"_s, QString::number(++folio));
+        q.bind(u":t"_s, text);
+        q.exec();
+    }
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD,"
+        " Nemotecnico) VALUES ('E', 'C', '2024-06-28', 'CPA', '9', 1, NULL)"_s);
+    core::WorkTableReader reader(env.db(), u"SELECT "_s + core::selectColumns(B1WorkRow::table()) +
+                                               u" FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"_s);
+    B1WorkRow back;
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(reader.next());
+        reader.read(back);
+        const QString raw = reader.text(7);  // Nemotecnico, 30
+        EXPECT_EQ(back.Nemotecnico.str(), raw.trimmed().left(30)) << i;
+        EXPECT_EQ(back.Nemotecnico.str().isNull(), raw.trimmed().isNull()) << i;
+        EXPECT_EQ(back.Rut_txt.str(), reader.text(11).trimmed().left(9)) << i;
+    }
+    EXPECT_TRUE(back.Nemotecnico.str().isNull());
+}
+
 // The column table is the work table's and feeds only fields the detail layout has.
 TEST(B1WorkRow, TheColumnTableMatchesTheWorkTableAndTheLayout) {
     test::TestEnv env;

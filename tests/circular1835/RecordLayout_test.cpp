@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "circular1835/B1Layout.h"
+#include "core/DateTime.h"
+#include "core/FixedWidth.h"
 #include "core/RecordLayout.h"
 
 namespace {
@@ -99,6 +103,196 @@ TEST(RecordLayouts, EachKindFormatsItsValue) {
         EXPECT_TRUE(ok) << c.what << ": " << error.toStdString();
         EXPECT_EQ(out, QString::fromLatin1(c.expected)) << c.what;
     }
+}
+
+// The cut decimals as the writer first made them: printed with 8 or 10 places, the kept digits read back.
+double truncatedByText(double value, int decimals, int places) {
+    const QString text = QString::number(std::fabs(value), 'f', places);
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    const double magnitude = (text.left(dot) + text.mid(dot + 1, decimals)).toDouble();
+    return value < 0 ? -magnitude : magnitude;
+}
+
+// Every numeric rule writes what the general fixed-width writer writes from the same figure, over
+// halves, carries, negatives, ties at the last printed place, large and tiny values and a sweep.
+TEST(RecordLayouts, NumbersRenderAsTheGeneralWriterWritesThem) {
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.5,
+                               1.5,
+                               2.5,
+                               -0.5,
+                               -2.5,
+                               0.125,
+                               0.0125,
+                               9.995,
+                               -9.995,
+                               1.005,
+                               2.675,
+                               12.996,
+                               12.99996,
+                               0.00005,
+                               0.000049999,
+                               1e-9,
+                               5e-9,
+                               0.001953125,
+                               0.00009999995,
+                               3.14159999,
+                               2.34569999,
+                               -1234.56785,
+                               123456789.123456789,
+                               999999999.99995,
+                               1e13,
+                               1e14 + 0.5,
+                               1e15,
+                               -1e15,
+                               4503599627370495.5,
+                               9007199254740993.0,
+                               1e17,
+                               0.1 + 0.2,
+                               1005.5,
+                               -0.00001};
+    unsigned long long seed = 88172645463325252ULL;  // xorshift: the same sweep on every run
+    for (int i = 0; i < 20000; ++i) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        const double unit = static_cast<double>(seed % 1000000007ULL) / 1000000007.0;
+        const double scale = std::pow(10.0, static_cast<int>(seed % 29) - 12);
+        const double value = (seed & 1) ? -unit * scale : unit * scale;
+        values.push_back(value);
+        values.push_back(std::round(value * 1e4) / 1e4 + 0.00005);  // near a half at the 4th place
+    }
+    struct Rule {
+        RecordField field;
+        bool withSign;
+    };
+    const Rule rules[] = {
+        {field(17, FieldKind::Amount, 4), false},
+        {field(17, FieldKind::Amount, 2), false},
+        {field(7, FieldKind::Amount, 4, Absolute), false},
+        {field(13, FieldKind::Digits), false},
+        {field(13, FieldKind::Digits, 0, IntegerPart), false},
+        {field(14, FieldKind::Digits, 0, Signed), true},
+        {field(8, FieldKind::Rate), true},
+        {field(8, FieldKind::Rate, 4, TruncatedDecimals), true},
+        {field(17, FieldKind::Amount, 4, TruncatedDecimals | TruncatedFrom10), false},
+        {field(5, FieldKind::Amount, 2, TruncatedDecimals), false},
+    };
+    for (const Rule& r : rules) {
+        const RecordField& f = r.field;
+        const int decimals = f.kind == FieldKind::Rate ? 4 : f.decimals;
+        for (const double v : values) {
+            const double value = (f.rules & Absolute) ? std::fabs(v) : v;
+            bool overflow = false;
+            QString expected;
+            if (f.rules & TruncatedDecimals) {
+                expected =
+                    core::fwNumber(truncatedByText(value, decimals, (f.rules & TruncatedFrom10) ? 10 : 8),
+                                   f.width, 0, r.withSign, &overflow);
+            } else if (f.rules & IntegerPart) {
+                expected = core::fwNumber(std::trunc(value), f.width, 0, r.withSign, &overflow);
+            } else {
+                expected = core::fwNumber(value, f.width, decimals, r.withSign, &overflow);
+            }
+            bool ok = false;
+            const QString out = renderOne(f, v, ok);
+            ASSERT_EQ(ok, !overflow) << f.width << "/" << decimals << " rules " << f.rules << ": " << v;
+            if (ok) {
+                ASSERT_EQ(out, expected) << f.width << "/" << decimals << " rules " << f.rules << ": "
+                                         << QString::number(v, 'g', 17).toStdString();
+            }
+        }
+    }
+}
+
+// A record rendered from values by field position is the record rendered from the same values by
+// key, for every kind of value: text, number, missing, null, and other types read as QVariant reads them.
+TEST(RecordLayouts, ValuesByPositionRenderAsValuesByKey) {
+    const RecordLayout layout{
+        QStringLiteral("both"),
+        62,
+        {{1, 1, FieldKind::Constant, QStringLiteral("2")},
+         {2, 6, FieldKind::Text, QStringLiteral("t")},
+         {8, 6, FieldKind::Text, QStringLiteral("tn")},
+         {14, 9, FieldKind::Digits, QStringLiteral("n")},
+         {23, 9, FieldKind::Digits, QStringLiteral("nt")},
+         {32, 8, FieldKind::Date, QStringLiteral("d"), 0, ZeroDateAsZeros | NullDateAsDate},
+         {40, 8, FieldKind::Rate, QStringLiteral("r"), 4, TruncatedDecimals},
+         {48, 3, FieldKind::Blanks, QString()},
+         {51, 12, FieldKind::Amount, QStringLiteral("a"), 4}}};
+    const QString text = QStringLiteral(" Año ");
+    const QString digits = QStringLiteral(" 076123456 ");
+    const core::FieldValue kNull = core::FieldValue::ofNull();
+    struct Case {
+        const char* what;
+        std::vector<core::FieldValue> typed;  // by position, the constant's and the blanks' ignored
+        core::RecordValues named;
+    };
+    const Case cases[] = {
+        {"values",
+         {{},
+          core::FieldValue::ofText(text),
+          core::FieldValue::ofNumber(12.5),
+          core::FieldValue::ofNumber(12.5),
+          core::FieldValue::ofText(digits),
+          core::FieldValue::ofNumber(core::EncodeDate(2024, 1, 31)),
+          core::FieldValue::ofNumber(-2.34569999),
+          {},
+          core::FieldValue::ofNumber(1234.56785)},
+         {{QStringLiteral("t"), text},
+          {QStringLiteral("tn"), 12.5},
+          {QStringLiteral("n"), 12.5},
+          {QStringLiteral("nt"), digits},
+          {QStringLiteral("d"), core::EncodeDate(2024, 1, 31)},
+          {QStringLiteral("r"), -2.34569999},
+          {QStringLiteral("a"), 1234.56785}}},
+        {"missing", {}, {}},
+        {"null",
+         {{}, kNull, kNull, kNull, kNull, kNull, kNull, {}, kNull},
+         {{QStringLiteral("t"), QVariant(QMetaType::fromType<QString>())},
+          {QStringLiteral("tn"), QVariant(QMetaType::fromType<double>())},
+          {QStringLiteral("n"), QVariant(QMetaType::fromType<double>())},
+          {QStringLiteral("nt"), QVariant(QMetaType::fromType<QString>())},
+          {QStringLiteral("d"), QVariant(QMetaType::fromType<double>())},
+          {QStringLiteral("r"), QVariant(QMetaType::fromType<double>())},
+          {QStringLiteral("a"), QVariant(QMetaType::fromType<double>())}}},
+        {"empty texts",
+         {{},
+          core::FieldValue::ofText(u""),
+          {},
+          core::FieldValue::ofText(u"  "),
+          {},
+          core::FieldValue::ofText(u"")},
+         {{QStringLiteral("t"), QString()},
+          {QStringLiteral("n"), QStringLiteral("  ")},
+          {QStringLiteral("d"), QString()}}},
+    };
+    for (const Case& c : cases) {
+        core::FieldValues typed(layout);
+        for (size_t i = 0; i < c.typed.size(); ++i)
+            typed[i] = c.typed[i];
+        QString byPosition, byKey, errorByPosition, errorByKey;
+        const bool okByPosition = core::renderRecord(layout, typed, byPosition, &errorByPosition);
+        const bool okByKey = core::renderRecord(layout, c.named, byKey, &errorByKey);
+        EXPECT_TRUE(okByKey) << c.what << ": " << errorByKey.toStdString();
+        EXPECT_EQ(okByPosition, okByKey) << c.what;
+        EXPECT_EQ(byPosition, byKey) << c.what;
+    }
+    // Other types by key (an int, a date column read as text) against the same figures by position.
+    core::FieldValues typed(layout);
+    typed[3] = core::FieldValue::ofNumber(7);
+    typed[4] = core::FieldValue::ofNumber(7);
+    typed[5] = core::FieldValue::ofText(u"12A");
+    QString byPosition, byKey, errorByPosition, errorByKey;
+    EXPECT_FALSE(core::renderRecord(layout, typed, byPosition, &errorByPosition));
+    EXPECT_FALSE(core::renderRecord(layout,
+                                    {{QStringLiteral("n"), 7},
+                                     {QStringLiteral("nt"), qint64(7)},
+                                     {QStringLiteral("d"), QStringLiteral("12A")}},
+                                    byKey, &errorByKey));
+    EXPECT_EQ(errorByPosition, errorByKey);
+    EXPECT_TRUE(errorByKey.contains(QStringLiteral("12A"))) << errorByKey.toStdString();
 }
 
 TEST(RecordLayouts, AFigureThatDoesNotFitFailsNamingItsField) {

@@ -136,6 +136,7 @@ struct B1WorkRow {
     void bindInto(core::WorkTableWriter& writer) const;
     void readFrom(const core::WorkTableReader& reader);
     void recordValues(core::RecordValues& values) const;
+    void columnValues(std::vector<core::FieldValue>& values) const;
     void reset() { *this = B1WorkRow(); }  // every column back to its empty value
 };
 

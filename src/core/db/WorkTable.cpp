@@ -1,7 +1,9 @@
 #include "core/db/WorkTable.h"
 
-#include <QVariant>
 #include <sqlite3.h>
+#include <QVariant>
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,12 @@ class WorkTableReader::Backend {
     virtual ~Backend() = default;
     virtual bool next() = 0;
     virtual QString text(int column) const = 0;
+    virtual void text(int column, int width, QString& into) const {
+        into = text(column).trimmed();
+        if (into.size() > width) {
+            into.truncate(width);
+        }
+    }
     virtual double number(int column) const = 0;
     virtual TDateTime date(int column) const = 0;
 };
@@ -141,7 +149,10 @@ class QueryWriter final : public WorkTableWriter::Backend {
 class SqliteReader final : public WorkTableReader::Backend {
   public:
     SqliteReader(sqlite3* db, const QString& sql, const Params& params)
-        : db_(db), sql_(sql), statement_(prepareSqlite(db, sql)) {
+        : db_(db),
+          sql_(sql),
+          statement_(prepareSqlite(db, sql)),
+          lastDates_(static_cast<size_t>(sqlite3_column_count(statement_))) {
         for (const auto& [name, value] : params) bind(name, value);
     }
     ~SqliteReader() override { sqlite3_finalize(statement_); }
@@ -155,6 +166,50 @@ class SqliteReader final : public WorkTableReader::Backend {
     QString text(int column) const override {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return chars == nullptr ? QString() : QString::fromUtf8(chars, sqlite3_column_bytes(statement_, column));
+    }
+    void text(int column, int width, QString& into) const override {
+        // Plain ASCII, most of a work row, is copied straight into the kept buffer (a blank text is the
+        // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
+        // general way.
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        if (chars != nullptr) {
+            const char* begin = chars;
+            const char* end = chars + sqlite3_column_bytes(statement_, column);
+            bool ascii = true;
+            for (const char* p = begin; p < end && ascii; ++p) {
+                ascii = static_cast<unsigned char>(*p) < 0x80;
+            }
+            // QChar::isSpace over ASCII
+            const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+            while (begin < end && isSpace(*begin)) {
+                ++begin;
+            }
+            while (end > begin && isSpace(end[-1])) {
+                --end;
+            }
+            if (ascii && begin == end) {
+                if (into.isDetached()) {
+                    into.resize(0);
+                } else {
+                    into = QString(0, Qt::Uninitialized);
+                }
+                return;
+            }
+            if (ascii) {
+                const qsizetype size = std::min<qsizetype>(end - begin, width);
+                if (!into.isDetached() || into.capacity() < size) {
+                    into = QString(size, Qt::Uninitialized);
+                } else if (into.size() != size) {
+                    into.resize(size);
+                }
+                char16_t* out = reinterpret_cast<char16_t*>(into.data());
+                for (qsizetype i = 0; i < size; ++i) {
+                    out[i] = static_cast<unsigned char>(begin[i]);
+                }
+                return;
+            }
+        }
+        WorkTableReader::Backend::text(column, width, into);
     }
     double number(int column) const override {
         switch (sqlite3_column_type(statement_, column)) {
@@ -173,10 +228,19 @@ class SqliteReader final : public WorkTableReader::Backend {
         }
     }
     TDateTime date(int column) const override {
-        if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return kNullDate;
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        if (chars == nullptr) {
+            return kNullDate;  // NULL
+        }
         const int size = sqlite3_column_bytes(statement_, column);
         TDateTime out = kNullDate;
+        // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
+        LastDate* last = static_cast<size_t>(column) < lastDates_.size()
+                             ? &lastDates_[static_cast<size_t>(column)]
+                             : nullptr;
+        if (size == 10 && last != nullptr && last->known && std::memcmp(last->text, chars, 10) == 0) {
+            return last->value;
+        }
         if (size == 10 && chars[4] == '-' && chars[7] == '-') {
             int parts[3] = {0, 0, 0};
             const int starts[3] = {0, 5, 8};
@@ -191,7 +255,14 @@ class SqliteReader final : public WorkTableReader::Backend {
                     parts[p] = parts[p] * 10 + (chars[i] - '0');
                 }
             }
-            if (digits && TryEncodeDate(parts[0], parts[1], parts[2], out)) return out;
+            if (digits && TryEncodeDate(parts[0], parts[1], parts[2], out)) {
+                if (last != nullptr) {
+                    std::memcpy(last->text, chars, 10);
+                    last->value = out;
+                    last->known = true;
+                }
+                return out;
+            }
         }
         const QString value = QString::fromUtf8(chars, size).trimmed();
         if (value.isEmpty()) return kNullDate;
@@ -202,11 +273,17 @@ class SqliteReader final : public WorkTableReader::Backend {
     }
 
   private:
+    struct LastDate {
+        char text[10];
+        TDateTime value = 0;
+        bool known = false;
+    };
     void bind(const QString& name, const QVariant& value) { detail::bindSqlite(db_, statement_, sql_, name, value); }
 
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
+    mutable std::vector<LastDate> lastDates_;
 };
 
 class QueryReader final : public WorkTableReader::Backend {
@@ -256,6 +333,9 @@ WorkTableReader::~WorkTableReader() = default;
 
 bool WorkTableReader::next() { return backend_->next(); }
 QString WorkTableReader::text(int column) const { return backend_->text(column); }
+void WorkTableReader::text(int column, int width, QString& into) const {
+    backend_->text(column, width, into);
+}
 double WorkTableReader::number(int column) const { return backend_->number(column); }
 TDateTime WorkTableReader::date(int column) const { return backend_->date(column); }
 

@@ -60,6 +60,9 @@ class WorkTableReader {
 
     // The current row's column by position: NULL reads as "", 0 and the null date.
     QString text(int column) const;
+    // The same trimmed and cut to 'width', as a work row's text column stores it, written over
+    // 'into' so that its buffer serves the next row too.
+    void text(int column, int width, QString& into) const;
     double number(int column) const;
     TDateTime date(int column) const;  // throws DbError for text that is no date
 
