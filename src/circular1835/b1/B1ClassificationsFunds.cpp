@@ -60,7 +60,7 @@ QString Clafon_por_OMD(const B1Holding& h) {
     const QString empresaUsuario = h.run.empresaUsuario.trimmed();
     const QVariantList* fila =
         phaseLookups(h)
-            .rows(QStringLiteral("Clafon_por_OMD") + QChar(0x1f) + empresaUsuario,
+            .rows(QStringLiteral("Clafon_por_OMD"), empresaUsuario, QString(),
                   [&](core::Query& q) {
                       q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon FROM YQ_TRA_OMD_CLAFON"
                                                " WHERE Empresa = :Empresa"));
@@ -161,7 +161,7 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
     const QList<QVariantList>* filas =
         phaseLookups(h)
             .rows(
-                QStringLiteral("elegibilidadProyectada") + QChar(0x1f) + empresaOmd,
+                QStringLiteral("elegibilidadProyectada"), empresaOmd, QString(),
                 [&](core::Query& q) {
                     q.prepare(QStringLiteral("SELECT a.Transaccion, a.Folio_Interno, a.Item_Omd, a.elegible"
                                              " FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
@@ -180,16 +180,16 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
 }
 
 bool carteraClasificadaCalce(const B1Holding& h, const QString& cartera) {
-    return recuerda(h, {QStringLiteral("carteraClasificadaCalce"), cartera}, [&] {
-               core::Query& q = h.run.sentencias->consulta(
-                   QStringLiteral("SELECT 1 FROM YQ_SYS_CLASIF_OBJ WHERE OBJETO = 'CARTERA' AND CODIGO_CLASIF = 'CCALCE'"
-                                  " AND ELEMENTO = :Cartera"));
-               q.bind(QStringLiteral(":Cartera"), cartera);
-               q.exec();
-               return QVariantList{q.next()};
-           })
-        .value(0)
-        .toBool();
+    std::optional<bool>& clasificada = phaseLookups(h).fondosPorCartera[cartera].clasificadaCalce;
+    if (!clasificada) {
+        core::Query& q = h.run.sentencias->consulta(
+            QStringLiteral("SELECT 1 FROM YQ_SYS_CLASIF_OBJ WHERE OBJETO = 'CARTERA' AND CODIGO_CLASIF = 'CCALCE'"
+                           " AND ELEMENTO = :Cartera"));
+        q.bind(QStringLiteral(":Cartera"), cartera);
+        q.exec();
+        clasificada = q.next();
+    }
+    return *clasificada;
 }
 
 QString activoCalce(B1Holding& h) {

@@ -46,17 +46,21 @@ const QVariantList* B1ItemRows::first(const B1ItemKey& k) const {
     return filas ? &filas->first() : nullptr;
 }
 
-const B1ItemRows& B1PhaseLookups::rows(const QString& nombre, const std::function<void(core::Query&)>& abre,
-                                       bool distintos) {
-    auto it = registros_.find(nombre);
-    if (it == registros_.end()) {
-        B1ItemRows filas;
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        abre(q);
-        filas.read(q, distintos);
-        it = registros_.insert(nombre, std::move(filas));
+const B1ItemRows* B1PhaseLookups::find(const QString& nombre, const QString& codigo1, const QString& codigo2) const {
+    for (const Registro& r : registros_) {
+        if (r.nombre == nombre && r.codigo1 == codigo1 && r.codigo2 == codigo2) return r.filas.get();
     }
-    return it.value();
+    return nullptr;
+}
+
+const B1ItemRows& B1PhaseLookups::read(const QString& nombre, const QString& codigo1, const QString& codigo2,
+                                       const std::function<void(core::Query&)>& abre, bool distintos) {
+    auto filas = std::make_unique<B1ItemRows>();
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    abre(q);
+    filas->read(q, distintos);
+    registros_.push_back(Registro{nombre, codigo1, codigo2, std::move(filas)});
+    return *registros_.back().filas;
 }
 
 B1ItemKey universalKey(const QString& transaccion, const QString& folio, double item) {
@@ -68,7 +72,7 @@ const QVariantList* universalDatumRow(const B1Holding& h, const QString& empresa
     const QString e = core::Trim(empresaOmd);
     const QString t = core::Trim(tipo);
     const B1ItemRows& filas = phaseLookups(h).rows(
-        QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t, [&](core::Query& q) {
+        QStringLiteral("datoUniversal"), e, t, [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Valor FROM YQ_TRA_OMD_DATADI_UNI"
                                      " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
                       session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +

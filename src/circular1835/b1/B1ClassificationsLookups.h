@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "caches/SupervisorValuationCaches.h"
 #include "circular1835/b1/B1HoldingPhases.h"
@@ -56,23 +57,37 @@ struct B1PortfolioNode {
 struct B1FundNodes {
     std::optional<B1PortfolioNode> clafonRf, clafon132, grupo;
     QHash<QString, std::optional<B1PortfolioNode>> clafon132PorNemotecnico;
+    std::optional<bool> clasificadaCalce;  // the portfolio is classified CCALCE
 };
 
 struct B1PhaseLookups {
-    // The rows of the statement of this name; 'abre' prepares, binds and runs it on first need.
-    const B1ItemRows& rows(const QString& nombre, const std::function<void(core::Query&)>& abre,
-                           bool distintos = false);
+    // The rows of the statement of this name for these two codes (a company, a process ...);
+    // 'abre' prepares, binds and runs it on first need.
+    template <typename Abre>
+    const B1ItemRows& rows(const QString& nombre, const QString& codigo1, const QString& codigo2, Abre&& abre,
+                           bool distintos = false) {
+        if (const B1ItemRows* leidas = find(nombre, codigo1, codigo2)) return *leidas;
+        return read(nombre, codigo1, codigo2, std::function<void(core::Query&)>(abre), distintos);
+    }
 
     QHash<QString, B1FundNodes> fondosPorCartera;
     // The regulator's valuation methods a company's portfolio admits, by company and portfolio.
-    QHash<QString, SupervisorValuationCaches::Busqueda> metodosPorCartera;
+    QHash<QString, QHash<QString, SupervisorValuationCaches::Busqueda>> metodosPorCartera;
     QHash<QString, QString> riesgoInformado;           // reported rating by rating
     QHash<QString, bool> garantiaEstatalPorCodigo;     // instrument codes with a state guarantee
     QHash<QString, QString> estadoPorNemotecnico;      // the ticker's state in force
     std::optional<QString> textoTiposValorizacion;
 
   private:
-    QHash<QString, B1ItemRows> registros_;
+    // A run reads a handful of registers: found by comparing, no key is built per holding.
+    struct Registro {
+        QString nombre, codigo1, codigo2;
+        std::unique_ptr<B1ItemRows> filas;
+    };
+    std::vector<Registro> registros_;
+    const B1ItemRows* find(const QString& nombre, const QString& codigo1, const QString& codigo2) const;
+    const B1ItemRows& read(const QString& nombre, const QString& codigo1, const QString& codigo2,
+                           const std::function<void(core::Query&)>& abre, bool distintos);
 };
 
 // The item's universal datum of the type valid at the process date, the latest from-date winning

@@ -88,12 +88,11 @@ QString metodoValorizacion(const B1Holding& h) {
     // picked once per run.
     const QString empresaOmd = empresa(h);
     const QString cartera = texto(h, B1Pos::Cartera);
-    QHash<QString, SupervisorValuationCaches::Busqueda>& metodos = phaseLookups(h).metodosPorCartera;
-    const QString clave = empresaOmd + QChar(0x1f) + cartera;
-    auto it = metodos.constFind(clave);
+    QHash<QString, SupervisorValuationCaches::Busqueda>& metodos = phaseLookups(h).metodosPorCartera[empresaOmd];
+    auto it = metodos.constFind(cartera);
     if (it == metodos.constEnd()) {
-        it = metodos.insert(clave, DM_SupervisorValuationCaches().preparaBusqueda(QStringLiteral("SVS"), empresaOmd,
-                                                                                   cartera, QString()));
+        it = metodos.insert(cartera, DM_SupervisorValuationCaches().preparaBusqueda(QStringLiteral("SVS"), empresaOmd,
+                                                                                    cartera, QString()));
     }
     return it.value()
         .valorizacion(texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
@@ -167,7 +166,7 @@ bool b1ValoresFinales(B1Holding& h) {
         const QString proceso = h.run.sCodigo_Proceso_Deterioro;
         const QVariantList* fila =
             phaseLookups(h)
-                .rows(QStringLiteral("Leer_PROV_IMPAIRMENT") + QChar(0x1f) + proceso + QChar(0x1f) + empresaOmd,
+                .rows(QStringLiteral("Leer_PROV_IMPAIRMENT"), proceso, empresaOmd,
                       [&](core::Query& q) {
                           q.prepare(QStringLiteral(
                               "SELECT p.Transaccion, p.Folio_Interno, p.Item_Omd, p.Valor, p.Modelo_Propio,"
