@@ -185,16 +185,18 @@ bool tablaTasaFlotante(B1Holding& h) {
 bool b1ValoresYDescriptor(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
     h.row.METOD_CLASIF_VALORIZ_EEFF = h.run.sClaseValorizacionDefault;
-    h.row.FECHA_COMPRA = fecha(h, B1Pos::Fecha_Operacion);
-    h.row.FECHA_EMISION = fecha(h, B1Pos::Fecha_Emision);
-    h.row.FECHA_VENCIMIENTO = fecha(h, B1Pos::Fecha_Vencimiento);
+    const TDateTime compra = fecha(h, B1Pos::Fecha_Operacion);
+    const TDateTime emision = fecha(h, B1Pos::Fecha_Emision);
+    const TDateTime vencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
+    h.row.FECHA_COMPRA = compra;
+    h.row.FECHA_EMISION = emision;
+    h.row.FECHA_VENCIMIENTO = vencimiento;
     h.row.Fecha_Pago = fecha(h, B1Pos::Fecha_de_Pago);
     h.row.TIPO_VENCIMIENTO = texto(h, B1Pos::Tipo_Vencimiento);
     h.row.PORCEN_VALOR_PAR = numero(h, B1Pos::Por_Valor_Par_Cpa);
     h.row.DURACION = numero(h, B1Pos::DURATION_MOD_TASA_EMI);
 
     const QString tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
-    const TDateTime vencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
     double fNominales = numero(h, B1Pos::Valor_Nominal);
     h.row.VALOR_NOMINAL_ORIGINAL = fNominales;  // before a matured bond's sales
     h.row.Instrumento_Vencido = QStringLiteral("N");
@@ -213,8 +215,8 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     carga.moneda = texto(h, B1Pos::Moneda_Instrum);
     const double tasaEmision = numero(h, B1Pos::Tasa_Emision);
     carga.tasaEmision = tasaEmision;
-    carga.emision = fecha(h, B1Pos::Fecha_Emision);
-    carga.compra = fecha(h, B1Pos::Fecha_Operacion);
+    carga.emision = emision;
+    carga.compra = compra;
     carga.vencimiento = vencimiento;
     carga.calculo = dia;
     QString modulo, mensaje;
