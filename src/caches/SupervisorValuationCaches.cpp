@@ -68,10 +68,10 @@ void SupervisorValuationCaches::Busca_Valor_Super_Mem(const QString& sProceso, c
     }
 }
 
-SupervisorValuationCaches::Busqueda SupervisorValuationCaches::preparaBusqueda(const QString& sProceso,
-                                                                            const QString& sEmpresa,
-                                                                            const QString& sCartera,
-                                                                            const QString& sPais) const {
+SupervisorValuationCaches::PreparedSearch SupervisorValuationCaches::prepareSearch(const QString& sProceso,
+                                                                                  const QString& sEmpresa,
+                                                                                  const QString& sCartera,
+                                                                                  const QString& sPais) const {
     // The four given as Busca_Valor_Super_Mem takes them.
     const auto presente = [this](QString Metodo::*campo, const QString& valor) {
         const QString v = valor.trimmed();
@@ -84,17 +84,17 @@ SupervisorValuationCaches::Busqueda SupervisorValuationCaches::preparaBusqueda(c
     const QString empresa = presente(&Metodo::empresa, sEmpresa);
     const QString cartera = presente(&Metodo::cartera, sCartera);
     const QString pais = presente(&Metodo::pais, sPais);
-    Busqueda b;
+    PreparedSearch busqueda;
     for (const Metodo& m : metodos_) {
         if (m.proceso == proceso && m.empresa == empresa && m.cartera == cartera && m.pais == pais) {
-            b.filas_.push_back(m);
+            busqueda.filas_.push_back(m);
         }
     }
-    return b;
+    return busqueda;
 }
 
-QString SupervisorValuationCaches::Busqueda::valorizacion(const QString& sEmisor, const QString& sInstrumento,
-                                                          const QString& sSerie, const QString& sMotivo) const {
+QString SupervisorValuationCaches::PreparedSearch::method(const QString& sEmisor, const QString& sInstrumento,
+                                                        const QString& sSerie, const QString& sMotivo) const {
     if (filas_.empty()) return {};
     const QString emisor = sEmisor.trimmed();
     const QString instrumento = sInstrumento.trimmed();

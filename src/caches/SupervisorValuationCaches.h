@@ -28,17 +28,17 @@ class SupervisorValuationCaches {
     // Busca_Valor_Super_Mem for the holdings of one process, company, portfolio and country: the
     // rows these four admit are picked once, and each holding tries only them. Valid until the
     // next load.
-    class Busqueda {
+    class PreparedSearch {
       public:
-        QString valorizacion(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
-                             const QString& sMotivo) const;
+        QString method(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
+                       const QString& sMotivo) const;
 
       private:
         friend class SupervisorValuationCaches;
         std::vector<Metodo> filas_;
     };
-    Busqueda preparaBusqueda(const QString& sProceso, const QString& sEmpresa, const QString& sCartera,
-                             const QString& sPais) const;
+    PreparedSearch prepareSearch(const QString& sProceso, const QString& sEmpresa, const QString& sCartera,
+                                 const QString& sPais) const;
 
   private:
     std::vector<Metodo> metodos_;

@@ -52,9 +52,9 @@ TEST(SupervisorValuation, TheMostSpecificMethodInForceWins) {
         SCOPED_TRACE(std::string(k.emisor) + " " + k.instrumento + " " + k.serie + " " + k.motivo + " " + k.pais);
         EXPECT_EQ(valorizacion, QString::fromLatin1(k.valorizacion));
         // The search prepared for the portfolio answers the same.
-        const SupervisorValuationCaches::Busqueda busqueda = c.preparaBusqueda(
+        const SupervisorValuationCaches::PreparedSearch busqueda = c.prepareSearch(
             QStringLiteral("SVS"), QStringLiteral("EMP"), QString::fromLatin1(k.cartera), QString::fromLatin1(k.pais));
-        EXPECT_EQ(busqueda.valorizacion(QString::fromLatin1(k.emisor), QString::fromLatin1(k.instrumento),
+        EXPECT_EQ(busqueda.method(QString::fromLatin1(k.emisor), QString::fromLatin1(k.instrumento),
                                         QString::fromLatin1(k.serie), QString::fromLatin1(k.motivo)),
                   QString::fromLatin1(k.valorizacion));
     }

@@ -42,7 +42,7 @@ QString clasificacionRiesgo(const B1Holding& h, TDateTime dia) {
 
 // A run reports few ratings: each is looked up once.
 QString riesgoInformado(const B1Holding& h, const QString& clasificacion) {
-    QHash<QString, QString>& informados = phaseLookups(h).riesgoInformado;
+    QHash<QString, QString>& informados = phaseLookups(h).reportedRatings;
     auto it = informados.constFind(clasificacion);
     if (it == informados.constEnd()) {
         QString equivalente = clasificacion;
@@ -62,8 +62,8 @@ QString Clafon_por_OMD(const B1Holding& h) {
         phaseLookups(h)
             .rows(QStringLiteral("Clafon_por_OMD"), empresaUsuario, QString(),
                   [&](core::Query& q) {
-                      q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon FROM YQ_TRA_OMD_CLAFON"
-                                               " WHERE Empresa = :Empresa"));
+                      q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon"
+                                               " FROM YQ_TRA_OMD_CLAFON WHERE Empresa = :Empresa"));
                       q.bind(QStringLiteral(":Empresa"), empresaUsuario);
                       q.exec();
                   })
@@ -89,8 +89,8 @@ QString Busca_Cobertura_Derivados(const B1Holding& h) {
 
 // The node of nodoClasificacion, kept in 'guardado' for the rest of the run; 'n' is left as it was
 // when there is none.
-bool nodoGuardado(const B1Holding& h, std::optional<B1PortfolioNode>& guardado, const QString& objetos,
-                  const QString& clasificacion, const QString& elemento, NodoCartera& n, bool recortado = false) {
+bool keptNode(const B1Holding& h, std::optional<B1PortfolioNode>& guardado, const QString& objetos,
+              const QString& clasificacion, const QString& elemento, NodoCartera& n, bool recortado = false) {
     if (!guardado) {
         NodoCartera leido;
         B1PortfolioNode r;
@@ -115,7 +115,7 @@ bool claseFondo(B1Holding& h) {
     const QString cartera = texto(h, B1Pos::Cartera);
     const QString kCartera = QStringLiteral("'CARTERA'");
     // The portfolio's nodes are asked once per portfolio and run, the ticker's once per ticker.
-    B1FundNodes& nodos = phaseLookups(h).fondosPorCartera[cartera];
+    B1FundNodes& nodos = phaseLookups(h).fundNodesByPortfolio[cartera];
     NodoCartera n;
     const auto fondoCui = [&](const QString& tipo, const QString& nombre) {
         h.row.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("CUI");
@@ -124,13 +124,13 @@ bool claseFondo(B1Holding& h) {
         h.row.NOMBRE_CARTERA = nombre;
         return true;
     };
-    if (nodoGuardado(h, nodos.clafonRf, kCartera, QStringLiteral("CLAFON-RF"), cartera, n)) {
+    if (keptNode(h, nodos.fundRf, kCartera, QStringLiteral("CLAFON-RF"), cartera, n)) {
         return fondoCui(n.nodo, QString());
     }
     const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
-    if (nodoGuardado(h, nodos.clafon132PorNemotecnico[nemotecnico], QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"),
-                     QStringLiteral("CLAFON-132"), nemotecnico, n) ||
-        nodoGuardado(h, nodos.clafon132, kCartera, QStringLiteral("CLAFON-132"), cartera, n)) {
+    if (keptNode(h, nodos.fund132ByTicker[nemotecnico], QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"),
+                 QStringLiteral("CLAFON-132"), nemotecnico, n) ||
+        keptNode(h, nodos.fund132, kCartera, QStringLiteral("CLAFON-132"), cartera, n)) {
         return fondoCui(n.nodo.left(5), kNoAplica);
     }
     const QString clafon = Clafon_por_OMD(h);
@@ -143,7 +143,7 @@ bool claseFondo(B1Holding& h) {
         h.row.NOMBRE_CARTERA = kNoAplica;
         return true;
     }
-    if (!nodoGuardado(h, nodos.grupo, kCartera, QStringLiteral("GRUPO"), cartera, n, true)) {
+    if (!keptNode(h, nodos.group, kCartera, QStringLiteral("GRUPO"), cartera, n, true)) {
         return omite(h, QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
                      QStringLiteral("No Existe Clasificacion de cartera ;") + cartera);
     }
@@ -180,7 +180,7 @@ QStringList elegibilidadProyectada(const B1Holding& h) {
 }
 
 bool carteraClasificadaCalce(const B1Holding& h, const QString& cartera) {
-    std::optional<bool>& clasificada = phaseLookups(h).fondosPorCartera[cartera].clasificadaCalce;
+    std::optional<bool>& clasificada = phaseLookups(h).fundNodesByPortfolio[cartera].matchingClass;
     if (!clasificada) {
         core::Query& q = h.run.sentencias->consulta(
             QStringLiteral("SELECT 1 FROM YQ_SYS_CLASIF_OBJ WHERE OBJETO = 'CARTERA' AND CODIGO_CLASIF = 'CCALCE'"

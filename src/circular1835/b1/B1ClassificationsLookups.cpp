@@ -47,7 +47,7 @@ const QVariantList* B1ItemRows::first(const B1ItemKey& k) const {
 }
 
 const B1ItemRows* B1PhaseLookups::find(const QString& nombre, const QString& codigo1, const QString& codigo2) const {
-    for (const Registro& r : registros_) {
+    for (const Register& r : registers_) {
         if (r.nombre == nombre && r.codigo1 == codigo1 && r.codigo2 == codigo2) return r.filas.get();
     }
     return nullptr;
@@ -59,8 +59,8 @@ const B1ItemRows& B1PhaseLookups::read(const QString& nombre, const QString& cod
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     abre(q);
     filas->read(q, distintos);
-    registros_.push_back(Registro{nombre, codigo1, codigo2, std::move(filas)});
-    return *registros_.back().filas;
+    registers_.push_back(Register{nombre, codigo1, codigo2, std::move(filas)});
+    return *registers_.back().filas;
 }
 
 B1ItemKey universalKey(const QString& transaccion, const QString& folio, double item) {
@@ -86,8 +86,8 @@ const QVariantList* universalDatumRow(const B1Holding& h, const QString& empresa
 }
 
 B1PhaseLookups& phaseLookups(const B1Holding& h) {
-    if (!h.consultasRun) h.consultasRun = std::make_shared<B1PhaseLookups>();
-    return *h.consultasRun;
+    if (!h.runLookups) h.runLookups = std::make_shared<B1PhaseLookups>();
+    return *h.runLookups;
 }
 
 }  // namespace circular1835

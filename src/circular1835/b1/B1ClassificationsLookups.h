@@ -1,7 +1,7 @@
 #pragma once
 // What the classification and final-values phases look up and the run does not change: registers
 // read by operation item, each read once per run, and the answers of run-wide look-ups by their
-// codes. A holding builds its item key once and finds its rows in each register by it.
+// codes. A phase builds the holding's item key once and finds its rows in each register by it.
 
 #include <QHash>
 #include <QString>
@@ -55,9 +55,9 @@ struct B1PortfolioNode {
 
 // The fund-class nodes of one portfolio: each asked on first need.
 struct B1FundNodes {
-    std::optional<B1PortfolioNode> clafonRf, clafon132, grupo;
-    QHash<QString, std::optional<B1PortfolioNode>> clafon132PorNemotecnico;
-    std::optional<bool> clasificadaCalce;  // the portfolio is classified CCALCE
+    std::optional<B1PortfolioNode> fundRf, fund132, group;
+    QHash<QString, std::optional<B1PortfolioNode>> fund132ByTicker;
+    std::optional<bool> matchingClass;  // the portfolio is classified CCALCE
 };
 
 struct B1PhaseLookups {
@@ -70,21 +70,21 @@ struct B1PhaseLookups {
         return read(nombre, codigo1, codigo2, std::function<void(core::Query&)>(abre), distintos);
     }
 
-    QHash<QString, B1FundNodes> fondosPorCartera;
+    QHash<QString, B1FundNodes> fundNodesByPortfolio;
     // The regulator's valuation methods a company's portfolio admits, by company and portfolio.
-    QHash<QString, QHash<QString, SupervisorValuationCaches::Busqueda>> metodosPorCartera;
-    QHash<QString, QString> riesgoInformado;           // reported rating by rating
-    QHash<QString, bool> garantiaEstatalPorCodigo;     // instrument codes with a state guarantee
-    QHash<QString, QString> estadoPorNemotecnico;      // the ticker's state in force
-    std::optional<QString> textoTiposValorizacion;
+    QHash<QString, QHash<QString, SupervisorValuationCaches::PreparedSearch>> methodsByPortfolio;
+    QHash<QString, QString> reportedRatings;        // reported rating by rating
+    QHash<QString, bool> stateGuaranteeByCode;  // instrument codes with a state guarantee
+    QHash<QString, QString> tickerStates;   // the ticker's state in force
+    std::optional<QString> valuationTypesText;
 
   private:
     // A run reads a handful of registers: found by comparing, no key is built per holding.
-    struct Registro {
+    struct Register {
         QString nombre, codigo1, codigo2;
         std::unique_ptr<B1ItemRows> filas;
     };
-    std::vector<Registro> registros_;
+    std::vector<Register> registers_;
     const B1ItemRows* find(const QString& nombre, const QString& codigo1, const QString& codigo2) const;
     const B1ItemRows& read(const QString& nombre, const QString& codigo1, const QString& codigo2,
                            const std::function<void(core::Query&)>& abre, bool distintos);

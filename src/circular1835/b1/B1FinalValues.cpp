@@ -88,15 +88,16 @@ QString metodoValorizacion(const B1Holding& h) {
     // picked once per run.
     const QString empresaOmd = empresa(h);
     const QString cartera = texto(h, B1Pos::Cartera);
-    QHash<QString, SupervisorValuationCaches::Busqueda>& metodos = phaseLookups(h).metodosPorCartera[empresaOmd];
+    QHash<QString, SupervisorValuationCaches::PreparedSearch>& metodos =
+        phaseLookups(h).methodsByPortfolio[empresaOmd];
     auto it = metodos.constFind(cartera);
     if (it == metodos.constEnd()) {
-        it = metodos.insert(cartera, DM_SupervisorValuationCaches().preparaBusqueda(QStringLiteral("SVS"), empresaOmd,
-                                                                                    cartera, QString()));
+        it = metodos.insert(cartera, DM_SupervisorValuationCaches().prepareSearch(QStringLiteral("SVS"), empresaOmd,
+                                                                                  cartera, QString()));
     }
     return it.value()
-        .valorizacion(texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
-                      texto(h, B1Pos::MOTIVO_INV))
+        .method(texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
+                texto(h, B1Pos::MOTIVO_INV))
         .trimmed();
 }
 

@@ -95,7 +95,7 @@ QString textoTiposValorizacion(const QStringList& tipos) {
 double tirMercado(B1Holding& h) {
     const double tirPosicion = numero(h, B1Pos::Tir_Mercado);
     if (!h.run.bResult_TipoVal) return tirPosicion;
-    std::optional<QString>& guardado = phaseLookups(h).textoTiposValorizacion;
+    std::optional<QString>& guardado = phaseLookups(h).valuationTypesText;
     if (!guardado) guardado = textoTiposValorizacion(h.run.tiposValorizacion);
     const QString tipos = *guardado;
     if (!DM_Comun().BuscaStr(tipos, texto(h, B1Pos::Tipo_Valuac_Mdo))) {
@@ -148,7 +148,7 @@ QString incrementoRiesgo(const B1Holding& h, const QString& empresaOmd, const B1
     } else {
         // The ticker's state in force: one look-up per ticker and run.
         const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
-        QHash<QString, QString>& estados = phaseLookups(h).estadoPorNemotecnico;
+        QHash<QString, QString>& estados = phaseLookups(h).tickerStates;
         auto it = estados.constFind(nemotecnico);
         if (it == estados.constEnd()) {
             static const QString sql =
@@ -196,7 +196,7 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
 QString garantiaEstatal(const B1Holding& h) {
     const QString codigo = h.row.Instrumento_Equiv.str();
     // A run's instrument codes are few: each is asked once.
-    QHash<QString, bool>& garantizados = phaseLookups(h).garantiaEstatalPorCodigo;
+    QHash<QString, bool>& garantizados = phaseLookups(h).stateGuaranteeByCode;
     auto it = garantizados.constFind(codigo);
     if (it == garantizados.constEnd()) {
         bool garantizado = false;

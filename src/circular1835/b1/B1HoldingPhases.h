@@ -87,7 +87,7 @@ struct B1Holding {
     B1TablaAmortizacion* tablaAmortizacion = nullptr;
     // The run's registers by item and run-wide answers of the classification and final-values
     // phases (B1ClassificationsLookups.h), shared by the read step; none: made for this holding.
-    mutable std::shared_ptr<B1PhaseLookups> consultasRun{};
+    mutable std::shared_ptr<B1PhaseLookups> runLookups{};
 };
 
 // Before any other load into the holding's coupon table.

@@ -111,7 +111,7 @@ class ReadStep {
     std::unique_ptr<core::WorkTableWriter> insert_;
     TArray_Mem_Desarr tablaCupones_;
     B1TablaAmortizacion tablaAmortizacion_;
-    std::shared_ptr<B1PhaseLookups> consultasRun_ = std::make_shared<B1PhaseLookups>();
+    std::shared_ptr<B1PhaseLookups> runLookups_ = std::make_shared<B1PhaseLookups>();
     bool reAllocation_ = false;
     bool controlesDeshabilitados_ = false;
 };
@@ -523,7 +523,7 @@ void ReadStep::recorre() {
         row.reset();
         B1Holding h{run, *posiciones_, row, errores_, tablaCupones_};
         h.tablaAmortizacion = &tablaAmortizacion_;
-        h.consultasRun = consultasRun_;
+        h.runLookups = runLookups_;
         const bool escribe = b1RunPhases(h);
         if (run.bTerminaPorErrorBD) {
             // A phase's database error rolled the run's transaction back: nothing more is written.

@@ -37,15 +37,15 @@ void ErrorList::setHolding(const core::Query& row) {
     // A holding per row of one execution: the columns are found once per execution (the list the
     // query hands out is new only then).
     const QStringList nombres = row.columnNames();
-    if (nombres.constData() != columnasLeidas_.constData() || nombres.size() != columnasLeidas_.size()) {
-        columnasLeidas_ = nombres;
-        for (int k = 0; k < 4; ++k) posiciones_[k] = columnPosition(nombres, kColumnas[k]);
+    if (nombres.constData() != columnsSeen_.constData() || nombres.size() != columnsSeen_.size()) {
+        columnsSeen_ = nombres;
+        for (int k = 0; k < 4; ++k) columnIndexes_[k] = columnPosition(nombres, kColumnas[k]);
     }
     QString* destinos[4] = {&nemotecnico_, &emisor_, &instrumento_, &serie_};
     QString valores[4];
     for (int k = 0; k < 4; ++k) {
         // A column the query lacks fails as the look-up by name does.
-        valores[k] = posiciones_[k] < 0 ? row.asString(kColumnas[k]) : row.asString(posiciones_[k]);
+        valores[k] = columnIndexes_[k] < 0 ? row.asString(kColumnas[k]) : row.asString(columnIndexes_[k]);
     }
     for (int k = 0; k < 4; ++k) *destinos[k] = std::move(valores[k]);
 }

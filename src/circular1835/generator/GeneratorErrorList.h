@@ -41,8 +41,8 @@ class ErrorList {
     int errorWidth_;
     std::deque<ErrorRow> rows_;
     QString nemotecnico_, emisor_, instrumento_, serie_;
-    QStringList columnasLeidas_;  // kept alive, so a new execution's list never shares its address
-    int posiciones_[4] = {-1, -1, -1, -1};
+    QStringList columnsSeen_;  // kept alive, so a new execution's list never shares its address
+    int columnIndexes_[4] = {-1, -1, -1, -1};
 };
 
 }  // namespace circular1835::generator
