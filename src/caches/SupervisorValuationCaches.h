@@ -23,6 +23,24 @@ class SupervisorValuationCaches {
     struct Metodo {
         QString proceso, empresa, cartera, pais, emisor, instrumento, serie, motivo, valorizacion;
     };
+
+  public:
+    // Busca_Valor_Super_Mem for the holdings of one process, company, portfolio and country: the
+    // rows these four admit are picked once, and each holding tries only them. Valid until the
+    // next load.
+    class PreparedSearch {
+      public:
+        QString method(const QString& sEmisor, const QString& sInstrumento, const QString& sSerie,
+                       const QString& sMotivo) const;
+
+      private:
+        friend class SupervisorValuationCaches;
+        std::vector<Metodo> filas_;
+    };
+    PreparedSearch prepareSearch(const QString& sProceso, const QString& sEmpresa, const QString& sCartera,
+                                 const QString& sPais) const;
+
+  private:
     std::vector<Metodo> metodos_;
 };
 

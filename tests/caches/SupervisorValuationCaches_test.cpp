@@ -51,5 +51,11 @@ TEST(SupervisorValuation, TheMostSpecificMethodInForceWins) {
                                 QString::fromLatin1(k.motivo), valorizacion);
         SCOPED_TRACE(std::string(k.emisor) + " " + k.instrumento + " " + k.serie + " " + k.motivo + " " + k.pais);
         EXPECT_EQ(valorizacion, QString::fromLatin1(k.valorizacion));
+        // The search prepared for the portfolio answers the same.
+        const SupervisorValuationCaches::PreparedSearch busqueda = c.prepareSearch(
+            QStringLiteral("SVS"), QStringLiteral("EMP"), QString::fromLatin1(k.cartera), QString::fromLatin1(k.pais));
+        EXPECT_EQ(busqueda.method(QString::fromLatin1(k.emisor), QString::fromLatin1(k.instrumento),
+                                        QString::fromLatin1(k.serie), QString::fromLatin1(k.motivo)),
+                  QString::fromLatin1(k.valorizacion));
     }
 }

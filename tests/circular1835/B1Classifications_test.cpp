@@ -9,6 +9,7 @@
 #include "circular1835/b1/B1Caches.h"
 #include "circular1835/b1/B1Classifications.h"
 #include "circular1835/b1/B1HoldingPhases.h"
+#include "core/Strings.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
 #include "support/DemoSession.h"
@@ -80,6 +81,17 @@ TEST(B1Classifications, AmortisationTypeOfACouponTable) {
     };
     for (const auto& c : casos) {
         EXPECT_EQ(amortisationTypeOfTable(tabla(c.cupones), static_cast<double>(c.cupones.size())), c.tipo) << c.caso;
+    }
+}
+
+// Rates of up to four decimals are written from their digits: each must read as the general format
+// writes it, and any other rate goes through that format.
+TEST(B1Classifications, RatesAreWrittenAsTheGeneralFormatWritesThem) {
+    const double tasas[] = {2.2,    3,          0.5,         0.0001,        -1.25,       4.125,     6.75,
+                            0.1 + 0.2, 1.0 / 3, 0.00001,  123456789.1234, 999999999.9999, 1e9, 2.5e12,
+                            0,      -0.0,       -0.0005,     100,           12.3456,     12.34567,  1e-300};
+    for (double tasa : tasas) {
+        EXPECT_EQ(formatRate(tasa), core::FormatGeneral(tasa, QLatin1Char('.'))) << tasa;
     }
 }
 
@@ -427,6 +439,9 @@ TEST(B1Classifications, MatchingAssetClass) {
         {"not eligible", vida + proyeccion.arg(1).arg(u"N"_s), u"VIDA"_s, false, false, u"NAC"_s, false},
         {"both", vida + proyeccion.arg(1).arg(u"N"_s) + proyeccion.arg(2).arg(u"S"_s), u"VIDA"_s, false, false, u"CAB"_s,
          false},
+        // One value in every coupon, trailing blanks not counting: eligible.
+        {"eligible in every coupon", vida + proyeccion.arg(1).arg(u"S"_s) + proyeccion.arg(2).arg(u"S "_s), u"VIDA"_s,
+         false, false, u"CAA"_s, false},
         {"no projection", vida + calce, u"VIDA"_s, false, false, u"NAC"_s, true},
         {"no projection, portfolio not CCALCE", vida, u"VIDA"_s, false, false, u"NAC"_s, false},
         {"no projection, going on without it", vida + calce, u"VIDA"_s, false, true, u"NAC"_s, false},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "circular1835/b1/B1Run.h"
+#include "core/db/Query.h"
+#include "support/TestEnv.h"
 
 using circular1835::B1ErrorList;
 
@@ -32,4 +34,27 @@ TEST(B1ErrorList, TextsAreCutToTheTableFieldLengths) {
     EXPECT_EQ(e.serie.size(), 30);
     EXPECT_EQ(e.modulo.size(), 60);
     EXPECT_EQ(e.moduloError.size(), 250);
+}
+
+// The holding's columns are found by name in every execution of the position query, whatever
+// their order or case there.
+TEST(B1ErrorList, TheHoldingComesFromThePositionRowOfEachExecution) {
+    test::TestEnv env;
+    B1ErrorList list;
+    core::Query q = env.db().query();
+    q.exec(QStringLiteral("SELECT 'N1' AS Nemotecnico, 'E1' AS Emisor, 'I1' AS Instrumento, 'S1' AS Serie"));
+    ASSERT_TRUE(q.next());
+    list.setHolding(q);
+    list.Inserta_Errores(QStringLiteral("M"), QStringLiteral("uno"));
+    q.exec(QStringLiteral("SELECT 'S2' AS SERIE, 'x' AS Otra, 'I2' AS instrumento, 'N2' AS Nemotecnico,"
+                          " 'E2' AS Emisor"));
+    ASSERT_TRUE(q.next());
+    list.setHolding(q);
+    list.Inserta_Errores(QStringLiteral("M"), QStringLiteral("dos"));
+
+    ASSERT_EQ(list.rows().size(), 2u);
+    const auto& dos = list.rows()[0];
+    EXPECT_EQ(dos.nemotecnico + dos.emisor + dos.instrumento + dos.serie, QStringLiteral("N2E2I2S2"));
+    const auto& uno = list.rows()[1];
+    EXPECT_EQ(uno.nemotecnico + uno.emisor + uno.instrumento + uno.serie, QStringLiteral("N1E1I1S1"));
 }

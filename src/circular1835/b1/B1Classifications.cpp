@@ -92,6 +92,29 @@ void Determina_Tipo_Amortizacion(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg
     tipo = amortisationTypeOfTable(Array_Mem_Desarr, RegDes.NRO_CUPONES);
 }
 
+QString formatRate(double tasa) {
+    // A rate of at most four decimals, as issue rates are, is the decimal nearest to it; written
+    // from its digits it is what the general format gives, without a double-to-text conversion.
+    if (std::isfinite(tasa) && tasa != 0 && std::abs(tasa) < 1e9) {
+        const double escalado = std::nearbyint(tasa * 10000);
+        if (escalado / 10000 == tasa) {
+            const auto n = static_cast<qint64>(std::abs(escalado));
+            QString texto = QString::number(n / 10000);
+            qint64 decimales = n % 10000;
+            if (decimales != 0) {
+                int cifras = 4;
+                while (decimales % 10 == 0) {
+                    decimales /= 10;
+                    --cifras;
+                }
+                texto += QLatin1Char('.') + QString::number(decimales).rightJustified(cifras, QLatin1Char('0'));
+            }
+            return tasa < 0 ? QLatin1Char('-') + texto : texto;
+        }
+    }
+    return core::FormatGeneral(tasa, QLatin1Char('.'));
+}
+
 using namespace identidades;
 
 namespace {
@@ -162,16 +185,18 @@ bool tablaTasaFlotante(B1Holding& h) {
 bool b1ValoresYDescriptor(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
     h.row.METOD_CLASIF_VALORIZ_EEFF = h.run.sClaseValorizacionDefault;
-    h.row.FECHA_COMPRA = fecha(h, B1Pos::Fecha_Operacion);
-    h.row.FECHA_EMISION = fecha(h, B1Pos::Fecha_Emision);
-    h.row.FECHA_VENCIMIENTO = fecha(h, B1Pos::Fecha_Vencimiento);
+    const TDateTime compra = fecha(h, B1Pos::Fecha_Operacion);
+    const TDateTime emision = fecha(h, B1Pos::Fecha_Emision);
+    const TDateTime vencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
+    h.row.FECHA_COMPRA = compra;
+    h.row.FECHA_EMISION = emision;
+    h.row.FECHA_VENCIMIENTO = vencimiento;
     h.row.Fecha_Pago = fecha(h, B1Pos::Fecha_de_Pago);
     h.row.TIPO_VENCIMIENTO = texto(h, B1Pos::Tipo_Vencimiento);
     h.row.PORCEN_VALOR_PAR = numero(h, B1Pos::Por_Valor_Par_Cpa);
     h.row.DURACION = numero(h, B1Pos::DURATION_MOD_TASA_EMI);
 
     const QString tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
-    const TDateTime vencimiento = fecha(h, B1Pos::Fecha_Vencimiento);
     double fNominales = numero(h, B1Pos::Valor_Nominal);
     h.row.VALOR_NOMINAL_ORIGINAL = fNominales;  // before a matured bond's sales
     h.row.Instrumento_Vencido = QStringLiteral("N");
@@ -188,9 +213,10 @@ bool b1ValoresYDescriptor(B1Holding& h) {
     carga.instrumento = texto(h, B1Pos::Instrumento);
     carga.serie = texto(h, B1Pos::Serie);
     carga.moneda = texto(h, B1Pos::Moneda_Instrum);
-    carga.tasaEmision = numero(h, B1Pos::Tasa_Emision);
-    carga.emision = fecha(h, B1Pos::Fecha_Emision);
-    carga.compra = fecha(h, B1Pos::Fecha_Operacion);
+    const double tasaEmision = numero(h, B1Pos::Tasa_Emision);
+    carga.tasaEmision = tasaEmision;
+    carga.emision = emision;
+    carga.compra = compra;
     carga.vencimiento = vencimiento;
     carga.calculo = dia;
     QString modulo, mensaje;
@@ -236,7 +262,7 @@ bool b1ValoresYDescriptor(B1Holding& h) {
         if (!tablaTasaFlotante(h)) return false;
     }
     // The write step reads this text back as a number: always with a point.
-    h.row.TASA_DE_INTERES = core::FormatGeneral(numero(h, B1Pos::Tasa_Emision), QLatin1Char('.'));
+    h.row.TASA_DE_INTERES = formatRate(tasaEmision);
 
     bool enTsa = false;
     if (h.run.bProceso_TSA) {

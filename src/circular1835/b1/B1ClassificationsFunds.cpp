@@ -4,6 +4,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Classifications.h"
+#include "circular1835/b1/B1ClassificationsLookups.h"
 #include "circular1835/b1/B1Identities.h"
 #include "core/Strings.h"
 #include "core/db/Database.h"
@@ -39,10 +40,16 @@ QString clasificacionRiesgo(const B1Holding& h, TDateTime dia) {
     return clasificacion;
 }
 
+// A run reports few ratings: each is looked up once.
 QString riesgoInformado(const B1Holding& h, const QString& clasificacion) {
-    QString equivalente = clasificacion;
-    equivalencia(h, QStringLiteral("RIESGO1835"), clasificacion, equivalente);
-    return equivalente;
+    QHash<QString, QString>& informados = phaseLookups(h).reportedRatings;
+    auto it = informados.constFind(clasificacion);
+    if (it == informados.constEnd()) {
+        QString equivalente = clasificacion;
+        equivalencia(h, QStringLiteral("RIESGO1835"), clasificacion, equivalente);
+        it = informados.insert(clasificacion, equivalente);
+    }
+    return it.value();
 }
 
 QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCirculares(texto).trimmed(); }
@@ -51,15 +58,16 @@ QString limpia(const QString& texto) { return DM_Comun().ValidaCaracteresCircula
 QString Clafon_por_OMD(const B1Holding& h) {
     if (!h.run.Flag_CLAFON) return {};
     const QString empresaUsuario = h.run.empresaUsuario.trimmed();
-    const QVariantList* fila = porItem(
-        h, QStringLiteral("Clafon_por_OMD") + QChar(0x1f) + empresaUsuario,
-        [&](core::Query& q) {
-            q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon FROM YQ_TRA_OMD_CLAFON"
-                                     " WHERE Empresa = :Empresa"));
-            q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-            q.exec();
-        },
-        texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
+    const QVariantList* fila =
+        phaseLookups(h)
+            .rows(QStringLiteral("Clafon_por_OMD"), empresaUsuario, QString(),
+                  [&](core::Query& q) {
+                      q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Clafon"
+                                               " FROM YQ_TRA_OMD_CLAFON WHERE Empresa = :Empresa"));
+                      q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+                      q.exec();
+                  })
+            .first(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
     if (!fila || fila->at(0).isNull()) return {};
     return fila->at(0).toString().trimmed();
 }
@@ -79,11 +87,35 @@ QString Busca_Cobertura_Derivados(const B1Holding& h) {
     return q.asString(0).trimmed();
 }
 
+// The node of nodoClasificacion, kept in 'guardado' for the rest of the run; 'n' is left as it was
+// when there is none.
+bool keptNode(const B1Holding& h, std::optional<B1PortfolioNode>& guardado, const QString& objetos,
+              const QString& clasificacion, const QString& elemento, NodoCartera& n, bool recortado = false) {
+    if (!guardado) {
+        NodoCartera leido;
+        B1PortfolioNode r;
+        r.found = nodoClasificacion(h, objetos, clasificacion, elemento, leido, recortado);
+        if (r.found) {
+            r.nodo = leido.nodo;
+            r.descripcionCartera = leido.descripcionCartera;
+            r.tipoCartera = leido.tipoCartera;
+        }
+        guardado = std::move(r);
+    }
+    if (!guardado->found) return false;
+    n.nodo = guardado->nodo;
+    n.descripcionCartera = guardado->descripcionCartera;
+    n.tipoCartera = guardado->tipoCartera;
+    return true;
+}
+
 // Fund class, fund description and portfolio name; false (with its error row) when the portfolio
 // has no group.
 bool claseFondo(B1Holding& h) {
     const QString cartera = texto(h, B1Pos::Cartera);
     const QString kCartera = QStringLiteral("'CARTERA'");
+    // The portfolio's nodes are asked once per portfolio and run, the ticker's once per ticker.
+    B1FundNodes& nodos = phaseLookups(h).fundNodesByPortfolio[cartera];
     NodoCartera n;
     const auto fondoCui = [&](const QString& tipo, const QString& nombre) {
         h.row.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("CUI");
@@ -92,12 +124,13 @@ bool claseFondo(B1Holding& h) {
         h.row.NOMBRE_CARTERA = nombre;
         return true;
     };
-    if (nodoClasificacion(h, kCartera, QStringLiteral("CLAFON-RF"), cartera, n)) {
+    if (keptNode(h, nodos.fundRf, kCartera, QStringLiteral("CLAFON-RF"), cartera, n)) {
         return fondoCui(n.nodo, QString());
     }
-    if (nodoClasificacion(h, QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"), QStringLiteral("CLAFON-132"),
-                          texto(h, B1Pos::Nemotecnico), n) ||
-        nodoClasificacion(h, kCartera, QStringLiteral("CLAFON-132"), cartera, n)) {
+    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    if (keptNode(h, nodos.fund132ByTicker[nemotecnico], QStringLiteral("'NEMOTECNIC', 'NEMRVAR'"),
+                 QStringLiteral("CLAFON-132"), nemotecnico, n) ||
+        keptNode(h, nodos.fund132, kCartera, QStringLiteral("CLAFON-132"), cartera, n)) {
         return fondoCui(n.nodo.left(5), kNoAplica);
     }
     const QString clafon = Clafon_por_OMD(h);
@@ -110,7 +143,7 @@ bool claseFondo(B1Holding& h) {
         h.row.NOMBRE_CARTERA = kNoAplica;
         return true;
     }
-    if (!nodoClasificacion(h, kCartera, QStringLiteral("GRUPO"), cartera, n, true)) {
+    if (!keptNode(h, nodos.group, kCartera, QStringLiteral("GRUPO"), cartera, n, true)) {
         return omite(h, QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
                      QStringLiteral("No Existe Clasificacion de cartera ;") + cartera);
     }
@@ -122,41 +155,41 @@ bool claseFondo(B1Holding& h) {
 
 // The eligibility values the maturity projection gives the holding at the process date.
 QStringList elegibilidadProyectada(const B1Holding& h) {
-    core::Query& q = h.run.sentencias->consulta(
-        // Told apart here: a DISTINCT would build a temporary table on every holding.
-        QStringLiteral("SELECT a.elegible FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
-                       " AND a.Folio_Interno = :Folio AND a.Item_Omd = :Item AND a.Transaccion = :Transaccion"
-                       " AND a.Empresa = :Empresa"));
-    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-    q.bind(QStringLiteral(":Folio"), folio(h));
-    q.bind(QStringLiteral(":Item"), numero(h, B1Pos::Item_Omd));
-    q.bind(QStringLiteral(":Transaccion"), texto(h, B1Pos::Transaccion));
-    q.bind(QStringLiteral(":Empresa"), empresa(h));
-    q.exec();
-    // Distinct as the column compares them: trailing blanks do not count.
-    QStringList valores, distintos;
-    while (q.next()) {
-        const QString valor = q.asString(0);
-        const QString clave = core::TrimRight(valor);
-        if (!distintos.contains(clave)) {
-            distintos << clave;
-            valores << valor.trimmed();
-        }
+    // The day's projection of the company is read once per run; an item's values come distinct as
+    // the column compares them (trailing blanks do not count).
+    const QString empresaOmd = empresa(h);
+    const QList<QVariantList>* filas =
+        phaseLookups(h)
+            .rows(
+                QStringLiteral("elegibilidadProyectada"), empresaOmd, QString(),
+                [&](core::Query& q) {
+                    q.prepare(QStringLiteral("SELECT a.Transaccion, a.Folio_Interno, a.Item_Omd, a.elegible"
+                                             " FROM YQ_RES_PROY_VCTOS a WHERE a.Fecha_Proceso = :Fecha"
+                                             " AND a.Empresa = :Empresa"));
+                    q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+                    q.bind(QStringLiteral(":Empresa"), empresaOmd);
+                    q.exec();
+                },
+                true)
+            .all(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
+    QStringList valores;
+    if (filas) {
+        for (const QVariantList& f : *filas) valores << f.at(0).toString().trimmed();
     }
     return valores;
 }
 
 bool carteraClasificadaCalce(const B1Holding& h, const QString& cartera) {
-    return recuerda(h, {QStringLiteral("carteraClasificadaCalce"), cartera}, [&] {
-               core::Query& q = h.run.sentencias->consulta(
-                   QStringLiteral("SELECT 1 FROM YQ_SYS_CLASIF_OBJ WHERE OBJETO = 'CARTERA' AND CODIGO_CLASIF = 'CCALCE'"
-                                  " AND ELEMENTO = :Cartera"));
-               q.bind(QStringLiteral(":Cartera"), cartera);
-               q.exec();
-               return QVariantList{q.next()};
-           })
-        .value(0)
-        .toBool();
+    std::optional<bool>& clasificada = phaseLookups(h).fundNodesByPortfolio[cartera].matchingClass;
+    if (!clasificada) {
+        core::Query& q = h.run.sentencias->consulta(
+            QStringLiteral("SELECT 1 FROM YQ_SYS_CLASIF_OBJ WHERE OBJETO = 'CARTERA' AND CODIGO_CLASIF = 'CCALCE'"
+                           " AND ELEMENTO = :Cartera"));
+        q.bind(QStringLiteral(":Cartera"), cartera);
+        q.exec();
+        clasificada = q.next();
+    }
+    return *clasificada;
 }
 
 QString activoCalce(B1Holding& h) {
@@ -164,8 +197,10 @@ QString activoCalce(B1Holding& h) {
         return h.sGrupo_Cartera == QLatin1String("VIDA") ? QStringLiteral("NAC") : QStringLiteral(" ");
     }
     if (h.run.bTipCalce_Universal) {
-        const QString dato = datoUniversal(h, empresa(h), texto(h, B1Pos::Transaccion), folio(h),
-                                           numero(h, B1Pos::Item_Omd), QStringLiteral("TIPCALCE"));
+        const QVariantList* fila = universalDatumRow(
+            h, empresa(h), universalKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)),
+            QStringLiteral("TIPCALCE"));
+        const QString dato = fila ? fila->at(0).toString() : QString();
         return dato.trimmed().isEmpty() ? QStringLiteral("NAC") : dato.trimmed();
     }
     const QStringList elegibles = elegibilidadProyectada(h);

@@ -2,6 +2,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/SupervisorValuationCaches.h"
+#include "circular1835/b1/B1ClassificationsLookups.h"
 #include "circular1835/b1/B1Identities.h"
 #include "circular1835/b1/B1SpecialData.h"
 #include "core/db/Query.h"
@@ -82,14 +83,22 @@ namespace valoresfinales {
 bool metodoAlCosto(const QString& metodo) { return metodo.isEmpty() || metodo == kCompra || metodo == kCompraDet; }
 
 QString metodoValorizacion(const B1Holding& h) {
-    QString metodo;
     // The regulator's methods are kept by company, portfolio, issuer, instrument, series and
-    // motive; a method tied to a country does not apply to this file.
-    DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(
-        QStringLiteral("SVS"), empresa(h), texto(h, B1Pos::Cartera), QString(), texto(h, B1Pos::Emisor),
-        texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie), texto(h, B1Pos::MOTIVO_INV),
-        metodo);
-    return metodo.trimmed();
+    // motive; a method tied to a country does not apply to this file. Those a portfolio admits are
+    // picked once per run.
+    const QString empresaOmd = empresa(h);
+    const QString cartera = texto(h, B1Pos::Cartera);
+    QHash<QString, SupervisorValuationCaches::PreparedSearch>& metodos =
+        phaseLookups(h).methodsByPortfolio[empresaOmd];
+    auto it = metodos.constFind(cartera);
+    if (it == metodos.constEnd()) {
+        it = metodos.insert(cartera, DM_SupervisorValuationCaches().prepareSearch(QStringLiteral("SVS"), empresaOmd,
+                                                                                  cartera, QString()));
+    }
+    return it.value()
+        .method(texto(h, B1Pos::Emisor), texto(h, B1Pos::Instrumento), texto(h, B1Pos::Serie),
+                texto(h, B1Pos::MOTIVO_INV))
+        .trimmed();
 }
 
 }  // namespace valoresfinales
@@ -156,19 +165,21 @@ bool b1ValoresFinales(B1Holding& h) {
         // Every impairment of the process at the date is read once per run and company.
         const QString empresaOmd = empresa(h);
         const QString proceso = h.run.sCodigo_Proceso_Deterioro;
-        const QVariantList* fila = porItem(
-            h, QStringLiteral("Leer_PROV_IMPAIRMENT") + QChar(0x1f) + proceso + QChar(0x1f) + empresaOmd,
-            [&](core::Query& q) {
-                q.prepare(QStringLiteral("SELECT p.Transaccion, p.Folio_Interno, p.Item_Omd, p.Valor, p.Modelo_Propio,"
-                                         " p.DETERIORO_UNITARIO, p.Moneda, p.Tipo_Carga FROM YQ_RES_PROV_IMPAIRMENT p"
-                                         " WHERE p.Fecha_Desde = :Fecha AND p.Codigo_Proceso = :Proceso"
-                                         " AND p.Empresa = :Empresa"));
-                q.bindDate(QStringLiteral(":Fecha"), core::DateOf(dia));
-                q.bind(QStringLiteral(":Proceso"), proceso);
-                q.bind(QStringLiteral(":Empresa"), empresaOmd);
-                q.exec();
-            },
-            texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
+        const QVariantList* fila =
+            phaseLookups(h)
+                .rows(QStringLiteral("Leer_PROV_IMPAIRMENT"), proceso, empresaOmd,
+                      [&](core::Query& q) {
+                          q.prepare(QStringLiteral(
+                              "SELECT p.Transaccion, p.Folio_Interno, p.Item_Omd, p.Valor, p.Modelo_Propio,"
+                              " p.DETERIORO_UNITARIO, p.Moneda, p.Tipo_Carga FROM YQ_RES_PROV_IMPAIRMENT p"
+                              " WHERE p.Fecha_Desde = :Fecha AND p.Codigo_Proceso = :Proceso"
+                              " AND p.Empresa = :Empresa"));
+                          q.bindDate(QStringLiteral(":Fecha"), core::DateOf(dia));
+                          q.bind(QStringLiteral(":Proceso"), proceso);
+                          q.bind(QStringLiteral(":Empresa"), empresaOmd);
+                          q.exec();
+                      })
+                .first(itemKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)));
         if (fila) {
             DM_ComunInversiones().Convierte_PROV_IMPAIRMENT(
                 fila->at(0).toDouble(), fila->at(1).toString(), fila->at(2).toDouble(), fila->at(3).toString(),

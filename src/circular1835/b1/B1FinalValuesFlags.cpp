@@ -1,6 +1,7 @@
 #include <QStringList>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/B1ClassificationsLookups.h"
 #include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1Identities.h"
 #include "core/db/Database.h"
@@ -66,16 +67,17 @@ QString modeloValoracion(const B1Holding& h) {
     return hayModelo ? modelo : QStringLiteral("NO");
 }
 
-QString cobertura(const B1Holding& h) {
+QString cobertura(const B1Holding& h, const QString& empresaOmd, const B1ItemKey& universal) {
     const QString transaccion = texto(h, B1Pos::Transaccion);
     const double fItem = numero(h, B1Pos::Item_Omd);
     if (h.run.bTipoCob_Universal) {
-        const QString dato = datoUniversal(h, empresa(h), transaccion, folio(h), fItem, QStringLiteral("TIPOCOB")).trimmed();
+        const QVariantList* fila = universalDatumRow(h, empresaOmd, universal, QStringLiteral("TIPOCOB"));
+        const QString dato = fila ? fila->at(0).toString().trimmed() : QString();
         return dato.isEmpty() || dato == QStringLiteral("N") ? QStringLiteral("N") : dato;
     }
     if (h.run.bCobertura) {
         QString tipo;
-        DM_ComunInversiones().Busca_Cobertura_XJV(empresa(h), transaccion, folio(h), fItem, tipo);
+        DM_ComunInversiones().Busca_Cobertura_XJV(empresaOmd, transaccion, folio(h), fItem, tipo);
         tipo = tipo.trimmed();
         if (!tipo.isEmpty() && tipo != QStringLiteral("N")) return QStringLiteral("S") + tipo;
     }
@@ -93,9 +95,9 @@ QString textoTiposValorizacion(const QStringList& tipos) {
 double tirMercado(B1Holding& h) {
     const double tirPosicion = numero(h, B1Pos::Tir_Mercado);
     if (!h.run.bResult_TipoVal) return tirPosicion;
-    const QString tipos = recuerda(h, {QStringLiteral("textoTiposValorizacion")}, [&] {
-                              return QVariantList{textoTiposValorizacion(h.run.tiposValorizacion)};
-                          }).value(0).toString();
+    std::optional<QString>& guardado = phaseLookups(h).valuationTypesText;
+    if (!guardado) guardado = textoTiposValorizacion(h.run.tiposValorizacion);
+    const QString tipos = *guardado;
     if (!DM_Comun().BuscaStr(tipos, texto(h, B1Pos::Tipo_Valuac_Mdo))) {
         return tirPosicion;
     }
@@ -137,30 +139,30 @@ double tirMercado(B1Holding& h) {
 }
 
 // The operation's own state, else the ticker's; only the normal state "1" is no increase.
-QString incrementoRiesgo(const B1Holding& h) {
+QString incrementoRiesgo(const B1Holding& h, const QString& empresaOmd, const B1ItemKey& universal) {
     const TDateTime dia = h.run.form.fechaProceso;
     QString estado;
-    const QVariantList* fila = filaDatoUniversal(h, empresa(h), texto(h, B1Pos::Transaccion), folio(h),
-                                                 numero(h, B1Pos::Item_Omd), QStringLiteral("ESTADO"));
+    const QVariantList* fila = universalDatumRow(h, empresaOmd, universal, QStringLiteral("ESTADO"));
     if (fila) {
         estado = fila->at(0).toString().trimmed();
     } else {
         // The ticker's state in force: one look-up per ticker and run.
         const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
-        estado = recuerda(h, {QStringLiteral("incrementoRiesgo"), nemotecnico}, [&] {
-                     static const QString sql =
-                         QStringLiteral("SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST"
-                                        " WHERE Codigo_Nemotecnico = :Nemotecnico AND ") +
-                         session::lookups::validOnDay(QString(), QStringLiteral("Fecha")) +
-                         QStringLiteral(" ORDER BY FECHA_DESDE DESC");
-                     core::Query& q = h.run.sentencias->consulta(sql);
-                     q.bind(QStringLiteral(":Nemotecnico"), nemotecnico);
-                     session::lookups::bindValidOnDay(q, QStringLiteral("Fecha"), dia);
-                     q.exec();
-                     return QVariantList{q.next() ? q.asString(0).trimmed() : QString()};
-                 })
-                     .value(0)
-                     .toString();
+        QHash<QString, QString>& estados = phaseLookups(h).tickerStates;
+        auto it = estados.constFind(nemotecnico);
+        if (it == estados.constEnd()) {
+            static const QString sql =
+                QStringLiteral("SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST"
+                               " WHERE Codigo_Nemotecnico = :Nemotecnico AND ") +
+                session::lookups::validOnDay(QString(), QStringLiteral("Fecha")) +
+                QStringLiteral(" ORDER BY FECHA_DESDE DESC");
+            core::Query& q = h.run.sentencias->consulta(sql);
+            q.bind(QStringLiteral(":Nemotecnico"), nemotecnico);
+            session::lookups::bindValidOnDay(q, QStringLiteral("Fecha"), dia);
+            q.exec();
+            it = estados.insert(nemotecnico, q.next() ? q.asString(0).trimmed() : QString());
+        }
+        estado = it.value();
     }
     return estado.isEmpty() || estado == QStringLiteral("1") ? QStringLiteral("N") : QStringLiteral("S");
 }
@@ -193,9 +195,16 @@ QString efectoPatrimonio(const B1Holding& h, const QString& metodo) {
 
 QString garantiaEstatal(const B1Holding& h) {
     const QString codigo = h.row.Instrumento_Equiv.str();
-    bool garantizado = false;
-    DM_FuncionesMemory().Valida_Param_Proceso_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo,
-                                                  garantizado);
+    // A run's instrument codes are few: each is asked once.
+    QHash<QString, bool>& garantizados = phaseLookups(h).stateGuaranteeByCode;
+    auto it = garantizados.constFind(codigo);
+    if (it == garantizados.constEnd()) {
+        bool garantizado = false;
+        DM_FuncionesMemory().Valida_Param_Proceso_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTGARANT"), codigo,
+                                                      garantizado);
+        it = garantizados.insert(codigo, garantizado);
+    }
+    const bool garantizado = it.value();
     if (!garantizado) {
         return QStringLiteral(" ");
     }
@@ -211,10 +220,13 @@ QString garantiaEstatal(const B1Holding& h) {
 }  // namespace
 
 void marcasDeReporte(B1Holding& h, const QString& metodo) {
+    const QString empresaOmd = empresa(h);
+    const B1ItemKey universal =
+        universalKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
     h.row.MODELO_VALORACION = modeloValoracion(h);
-    h.row.COBERTURA = cobertura(h);
+    h.row.COBERTURA = cobertura(h, empresaOmd, universal);
     h.row.Tir_Mdo = tirMercado(h);
-    h.row.INCREMENTO_RIESGO = incrementoRiesgo(h);
+    h.row.INCREMENTO_RIESGO = incrementoRiesgo(h, empresaOmd, universal);
     h.row.SUBYACENTE = subyacente(h);
     h.row.EFECTO_PATRIMONIO = efectoPatrimonio(h, metodo);
     h.row.GARANTIA_ESTATAL = garantiaEstatal(h);

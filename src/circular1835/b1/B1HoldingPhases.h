@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #include "circular1835/b1/B1Run.h"
 #include "circular1835/b1/B1WorkRow.h"
@@ -19,6 +20,8 @@ class Query;
 }
 
 namespace circular1835 {
+
+struct B1PhaseLookups;
 
 // The position row's columns as the phases have read them: each converted once per holding, as
 // its phases read the same few columns dozens of times.
@@ -82,6 +85,9 @@ struct B1Holding {
     mutable B1PositionValues leidos{};
     // Kept by the read step across holdings; none: every holding loads its own table.
     B1TablaAmortizacion* tablaAmortizacion = nullptr;
+    // The run's registers by item and run-wide answers of the classification and final-values
+    // phases (B1ClassificationsLookups.h), shared by the read step; none: made for this holding.
+    mutable std::shared_ptr<B1PhaseLookups> runLookups{};
 };
 
 // Before any other load into the holding's coupon table.

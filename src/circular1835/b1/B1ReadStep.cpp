@@ -4,6 +4,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Caches.h"
+#include "circular1835/b1/B1ClassificationsLookups.h"
 #include "circular1835/b1/B1FinalValues.h"
 #include "circular1835/b1/B1HoldingPhases.h"
 #include "circular1835/generator/WindowProgress.h"
@@ -110,6 +111,7 @@ class ReadStep {
     std::unique_ptr<core::WorkTableWriter> insert_;
     TArray_Mem_Desarr tablaCupones_;
     B1TablaAmortizacion tablaAmortizacion_;
+    std::shared_ptr<B1PhaseLookups> runLookups_ = std::make_shared<B1PhaseLookups>();
     bool reAllocation_ = false;
     bool controlesDeshabilitados_ = false;
 };
@@ -521,6 +523,7 @@ void ReadStep::recorre() {
         row.reset();
         B1Holding h{run, *posiciones_, row, errores_, tablaCupones_};
         h.tablaAmortizacion = &tablaAmortizacion_;
+        h.runLookups = runLookups_;
         const bool escribe = b1RunPhases(h);
         if (run.bTerminaPorErrorBD) {
             // A phase's database error rolled the run's transaction back: nothing more is written.

@@ -4,6 +4,7 @@
 // empties it.
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 
 namespace core {
@@ -40,6 +41,8 @@ class ErrorList {
     int errorWidth_;
     std::deque<ErrorRow> rows_;
     QString nemotecnico_, emisor_, instrumento_, serie_;
+    QStringList columnsSeen_;  // kept alive, so a new execution's list never shares its address
+    int columnIndexes_[4] = {-1, -1, -1, -1};
 };
 
 }  // namespace circular1835::generator

@@ -1,0 +1,93 @@
+#include "circular1835/b1/B1ClassificationsLookups.h"
+
+#include <algorithm>
+
+#include "core/Strings.h"
+#include "core/db/Query.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/LookupSupport.h"
+
+namespace circular1835 {
+
+size_t qHash(const B1ItemKey& k, size_t seed) {
+    using ::qHash;
+    return qHashMulti(seed, k.transaccion, k.folio, k.item);
+}
+
+B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item) {
+    return B1ItemKey{core::TrimRight(transaccion), core::TrimRight(folio), item};
+}
+
+void B1ItemRows::read(core::Query& q, bool distintos) {
+    const int columnas = static_cast<int>(q.columnNames().size());
+    while (q.next()) {
+        QList<QVariantList>& filas = rows_[itemKey(q.asString(0), q.asString(1), q.asDouble(2))];
+        if (distintos) {
+            const QString valor = core::TrimRight(q.asString(3));
+            const bool visto = std::any_of(filas.cbegin(), filas.cend(), [&](const QVariantList& f) {
+                return core::TrimRight(f.at(0).toString()) == valor;
+            });
+            if (visto) continue;
+        }
+        QVariantList respuesta;
+        respuesta.reserve(columnas - 3);
+        for (int c = 3; c < columnas; ++c) respuesta << q.value(c);
+        filas.append(std::move(respuesta));
+    }
+}
+
+const QList<QVariantList>* B1ItemRows::all(const B1ItemKey& k) const {
+    const auto it = rows_.constFind(k);
+    return it == rows_.constEnd() ? nullptr : &it.value();
+}
+
+const QVariantList* B1ItemRows::first(const B1ItemKey& k) const {
+    const QList<QVariantList>* filas = all(k);
+    return filas ? &filas->first() : nullptr;
+}
+
+const B1ItemRows* B1PhaseLookups::find(const QString& nombre, const QString& codigo1, const QString& codigo2) const {
+    for (const Register& r : registers_) {
+        if (r.nombre == nombre && r.codigo1 == codigo1 && r.codigo2 == codigo2) return r.filas.get();
+    }
+    return nullptr;
+}
+
+const B1ItemRows& B1PhaseLookups::read(const QString& nombre, const QString& codigo1, const QString& codigo2,
+                                       const std::function<void(core::Query&)>& abre, bool distintos) {
+    auto filas = std::make_unique<B1ItemRows>();
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    abre(q);
+    filas->read(q, distintos);
+    registers_.push_back(Register{nombre, codigo1, codigo2, std::move(filas)});
+    return *registers_.back().filas;
+}
+
+B1ItemKey universalKey(const QString& transaccion, const QString& folio, double item) {
+    return itemKey(core::Trim(transaccion), core::Trim(folio), item);
+}
+
+const QVariantList* universalDatumRow(const B1Holding& h, const QString& empresaOmd, const B1ItemKey& clave,
+                                      const QString& tipo) {
+    const QString e = core::Trim(empresaOmd);
+    const QString t = core::Trim(tipo);
+    const B1ItemRows& filas = phaseLookups(h).rows(
+        QStringLiteral("datoUniversal"), e, t, [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Valor FROM YQ_TRA_OMD_DATADI_UNI"
+                                     " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
+                      session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +
+                      QStringLiteral(" ORDER BY Fecha_Desde DESC"));
+            q.bind(QStringLiteral(":Empresa"), e);
+            q.bind(QStringLiteral(":Tipo_Dato"), t);
+            session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), h.run.form.fechaProceso);
+            q.exec();
+        });
+    return filas.first(clave);
+}
+
+B1PhaseLookups& phaseLookups(const B1Holding& h) {
+    if (!h.runLookups) h.runLookups = std::make_shared<B1PhaseLookups>();
+    return *h.runLookups;
+}
+
+}  // namespace circular1835

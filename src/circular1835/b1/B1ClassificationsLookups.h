@@ -1,0 +1,104 @@
+#pragma once
+// What the classification and final-values phases look up and the run does not change: registers
+// read by operation item, each read once per run, and the answers of run-wide look-ups by their
+// codes. A phase builds the holding's item key once and finds its rows in each register by it.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "caches/SupervisorValuationCaches.h"
+#include "circular1835/b1/B1HoldingPhases.h"
+
+namespace core {
+class Query;
+}
+
+namespace circular1835 {
+
+// An operation item as the registers' columns compare it: texts without trailing blanks.
+struct B1ItemKey {
+    QString transaccion;
+    QString folio;
+    double item = 0;
+    bool operator==(const B1ItemKey& o) const {
+        return item == o.item && transaccion == o.transaccion && folio == o.folio;
+    }
+};
+size_t qHash(const B1ItemKey& k, size_t seed = 0);
+B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item);
+
+// The rows of one statement whose first three columns are the item's transaction, folio and
+// number; the others are the answer, in the statement's order.
+class B1ItemRows {
+  public:
+    // 'distintos': an item keeps one row per distinct first answer (trailing blanks do not count).
+    void read(core::Query& q, bool distintos = false);
+    // The item's first row; null when it has none.
+    const QVariantList* first(const B1ItemKey& k) const;
+    const QList<QVariantList>* all(const B1ItemKey& k) const;
+
+  private:
+    QHash<B1ItemKey, QList<QVariantList>> rows_;
+};
+
+// A portfolio's node in a classification as identidades::nodoClasificacion answers it.
+struct B1PortfolioNode {
+    bool found = false;
+    QString nodo, descripcionCartera, tipoCartera;
+};
+
+// The fund-class nodes of one portfolio: each asked on first need.
+struct B1FundNodes {
+    std::optional<B1PortfolioNode> fundRf, fund132, group;
+    QHash<QString, std::optional<B1PortfolioNode>> fund132ByTicker;
+    std::optional<bool> matchingClass;  // the portfolio is classified CCALCE
+};
+
+struct B1PhaseLookups {
+    // The rows of the statement of this name for these two codes (a company, a process ...);
+    // 'abre' prepares, binds and runs it on first need.
+    template <typename Abre>
+    const B1ItemRows& rows(const QString& nombre, const QString& codigo1, const QString& codigo2, Abre&& abre,
+                           bool distintos = false) {
+        if (const B1ItemRows* leidas = find(nombre, codigo1, codigo2)) return *leidas;
+        return read(nombre, codigo1, codigo2, std::function<void(core::Query&)>(abre), distintos);
+    }
+
+    QHash<QString, B1FundNodes> fundNodesByPortfolio;
+    // The regulator's valuation methods a company's portfolio admits, by company and portfolio.
+    QHash<QString, QHash<QString, SupervisorValuationCaches::PreparedSearch>> methodsByPortfolio;
+    QHash<QString, QString> reportedRatings;        // reported rating by rating
+    QHash<QString, bool> stateGuaranteeByCode;  // instrument codes with a state guarantee
+    QHash<QString, QString> tickerStates;   // the ticker's state in force
+    std::optional<QString> valuationTypesText;
+
+  private:
+    // A run reads a handful of registers: found by comparing, no key is built per holding.
+    struct Register {
+        QString nombre, codigo1, codigo2;
+        std::unique_ptr<B1ItemRows> filas;
+    };
+    std::vector<Register> registers_;
+    const B1ItemRows* find(const QString& nombre, const QString& codigo1, const QString& codigo2) const;
+    const B1ItemRows& read(const QString& nombre, const QString& codigo1, const QString& codigo2,
+                           const std::function<void(core::Query&)>& abre, bool distintos);
+};
+
+// The item's universal datum of the type valid at the process date, the latest from-date winning
+// (as identidades::filaDatoUniversal): its row (the value alone), null when none. 'clave' is the
+// item as universalKey() makes it.
+const QVariantList* universalDatumRow(const B1Holding& h, const QString& empresaOmd, const B1ItemKey& clave,
+                                      const QString& tipo);
+// The item key of the universal data: the holding's texts trimmed on both sides.
+B1ItemKey universalKey(const QString& transaccion, const QString& folio, double item);
+
+// The holding's run look-ups: the read step's, else the holding's own.
+B1PhaseLookups& phaseLookups(const B1Holding& h);
+
+}  // namespace circular1835
