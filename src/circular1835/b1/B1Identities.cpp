@@ -202,6 +202,12 @@ QString sinBlancosFinales(const QString& texto) {
     return texto.isEmpty() || texto.back().unicode() > u' ' ? texto : core::TrimRight(texto);
 }
 
+// The text without blanks at either end (core::Trim): the text itself when it has none.
+QString sinBlancos(const QString& texto) {
+    return texto.isEmpty() || (texto.front().unicode() > u' ' && texto.back().unicode() > u' ') ? texto
+                                                                                                   : core::Trim(texto);
+}
+
 struct ClaveRecuerda {
     QStringList partes;
     bool operator==(const ClaveRecuerda&) const = default;
@@ -278,13 +284,19 @@ const QVariantList* filaDelItem(const FilasPorItem& filas, const QString& transa
     return fila == filas.filas.end() ? nullptr : &fila->second;
 }
 
+namespace {
+struct DatosUniversales;
+}  // namespace
+
 const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
                                       const QString& folio, double item, const QString& tipo) {
-    const QString e = core::Trim(empresaOmd);
-    const QString t = core::Trim(tipo);
-    return porItem(
-        h, QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t,
-        [&](core::Query& q) {
+    const QString e = sinBlancos(empresaOmd);
+    const QString t = sinBlancos(tipo);
+    // The company's data of the type, found by the pair itself rather than by the statement's name.
+    FilasPorItem* const filas = recuerdaPor<FilasPorItem*>(h, ClaveDe<DatosUniversales, QString, QString>{{e, t}}, [&] {
+        const QString nombre = QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t;
+        if (FilasPorItem* leidas = filasPorItem(h, nombre)) return leidas;
+        return &leeFilasPorItem(h, nombre, [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Valor FROM YQ_TRA_OMD_DATADI_UNI"
                                      " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
                       session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +
@@ -293,8 +305,9 @@ const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresa
             q.bind(QStringLiteral(":Tipo_Dato"), t);
             session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), h.run.form.fechaProceso);
             q.exec();
-        },
-        core::Trim(transaccion), core::Trim(folio), item);
+        });
+    });
+    return filaDelItem(*filas, sinBlancos(transaccion), sinBlancos(folio), item);
 }
 
 QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion, const QString& folio,
@@ -451,6 +464,10 @@ const QStringList kMonedaSinEquivalencia = {
 
 }  // namespace
 
+namespace {
+struct DatosEmisor;
+}  // namespace
+
 // The holding's keys, then portfolio group, countries, issuer identity, instrument code (with its
 // silent exclusions) and the other-investment suffix.
 bool b1Identidades(B1Holding& h) {
@@ -500,26 +517,39 @@ bool b1Identidades(B1Holding& h) {
     }
     h.row.PAIS = paisEquiv;
 
-    const QString paisEmisor = paisIdentidad(h, emisor, dia);
+    // The issuer's country, its code and credential, the same for every holding of the issuer.
+    struct Emisor {
+        QString pais;
+        bool paisEquivalente = false;
+        QString paisEquiv;
+        const Rut* rut = nullptr;  // none: the issuer has no credential
+    };
+    const Emisor& datosEmisor = recuerdaPor<Emisor>(h, ClaveDe<DatosEmisor, QString, TDateTime>{{emisor, dia}}, [&] {
+        Emisor e;
+        e.pais = paisIdentidad(h, emisor, dia);
+        if (!e.pais.isEmpty()) e.paisEquivalente = equivalencia(h, QStringLiteral("PAISES"), e.pais, e.paisEquiv);
+        QString credencial;
+        DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, credencial);
+        if (!credencial.trimmed().isEmpty()) e.rut = &rutDeCredencial(h, credencial.trimmed());
+        return e;
+    });
+    const QString& paisEmisor = datosEmisor.pais;
     if (paisEmisor.isEmpty()) {
         return omite(h, QStringLiteral("Datos Contraparte : "),
                      QStringLiteral("No existe Pais,para Emisor ") + emisor + QStringLiteral("  Folio :") + folio(h) +
                          QStringLiteral(" Item ;") + item(h));
     }
-    QString paisEmisorEquiv;
-    if (!equivalencia(h, QStringLiteral("PAISES"), paisEmisor, paisEmisorEquiv)) {
+    if (!datosEmisor.paisEquivalente) {
         return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
                      QStringLiteral("No existe Código de Equivalencia Para Pais ;") + paisEmisor +
                          QStringLiteral(" Cod.Objeto PAISES ") + QStringLiteral(" Emisor ;") + emisor);
     }
-    h.row.PAIS_EMISOR = paisEmisorEquiv;
+    h.row.PAIS_EMISOR = datosEmisor.paisEquiv;
 
-    QString credencial;
-    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, credencial);
-    if (credencial.trimmed().isEmpty()) {
+    if (datosEmisor.rut == nullptr) {
         return omite(h, QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
     }
-    const Rut& rut = rutDeCredencial(h, credencial.trimmed());
+    const Rut& rut = *datosEmisor.rut;
     if (!rut.numerico) {
         return omite(h, QStringLiteral("Lectura : "), QStringLiteral("RUT emisor debe ser numérico ;") + rut.partes.numero);
     }

@@ -29,6 +29,8 @@ struct EquivalenciaB5;
 struct GrupoEconomico;
 struct InscripcionBursatil;
 struct ValoresIdentidad;
+struct ExcepcionesCustodia;
+struct FuentePrecios;
 
 QString razonSocial(const B1Holding& h, const QString& identidad) {
     return recuerdaPor<QString>(h, ClaveDe<RazonSocial, QString>{{identidad}}, [&] {
@@ -88,17 +90,19 @@ bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QStrin
     const QString empresaUsuario = h.run.empresaUsuario.trimmed();
     // An item is excepted by its latest listing on or before the closing date, so by any listing
     // up to that date: the company's excepted items are read once per run.
-    return porItem(
-               h, QStringLiteral("No_Custodiable") + QChar(0x1f) + empresaUsuario,
-               [&](core::Query& q) {
-                   q.prepare(QStringLiteral("SELECT DISTINCT a.Transaccion, a.Folio_Interno, a.Item_Omd"
-                                            " FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa"
-                                            " AND a.Fecha_Cierre <= :Fecha"));
-                   q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-                   q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-                   q.exec();
-               },
-               transaccion, folioInterno, fItem) != nullptr;
+    FilasPorItem* const filas = recuerdaPor<FilasPorItem*>(h, ClaveDe<ExcepcionesCustodia, QString>{{empresaUsuario}}, [&] {
+        const QString nombre = QStringLiteral("No_Custodiable") + QChar(0x1f) + empresaUsuario;
+        if (FilasPorItem* leidas = filasPorItem(h, nombre)) return leidas;
+        return &leeFilasPorItem(h, nombre, [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT DISTINCT a.Transaccion, a.Folio_Interno, a.Item_Omd"
+                                     " FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa"
+                                     " AND a.Fecha_Cierre <= :Fecha"));
+            q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+            q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+            q.exec();
+        });
+    });
+    return filaDelItem(*filas, transaccion, folioInterno, fItem) != nullptr;
 }
 
 // The group of the issuer's state in force: its trailing digits. No row or no group: unchanged.
@@ -440,21 +444,35 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     h.row.FUENTE_PRECIOS = QString();
     h.row.RUT_FUENTE_PRECIO = 0;
     h.row.DV_RUT_FUENTE_PRECIO = QStringLiteral(" ");
-    const QString origen = texto(h, B1Pos::Origen_Mdo);
-    QString fuente;
-    if (!equivalencia(h, QStringLiteral("FUENTEPREC"), origen, fuente)) {
+    const QString& origen = texto(h, B1Pos::Origen_Mdo);
+    // The source of an origin and its credential, the same for every holding priced there.
+    struct Fuente {
+        bool equivalente = false;
+        QString fuente;
+        const Rut* rut = nullptr;  // none: the source has no credential
+    };
+    const Fuente& f = recuerdaPor<Fuente>(h, ClaveDe<FuentePrecios, QString>{{origen}}, [&] {
+        Fuente r;
+        r.equivalente = equivalencia(h, QStringLiteral("FUENTEPREC"), origen, r.fuente);
+        if (r.equivalente) {
+            QString credencial;
+            DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(r.fuente, credencial);
+            if (!credencial.trimmed().isEmpty()) r.rut = &rutDeCredencial(h, credencial.trimmed());
+        }
+        return r;
+    });
+    if (!f.equivalente) {
         h.errores.Inserta_Errores(QStringLiteral("Fuente Precio "),
                                   QStringLiteral(" ADVERTENCIA : Fuente de precio ;") + origen +
                                       QStringLiteral(" Sin Equivalencia para SVS Folio") + folioInterno +
                                       QStringLiteral("-") + item(h));
         return true;
     }
-    QString credencial;
-    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(fuente, credencial);
-    if (credencial.trimmed().isEmpty()) {
+    const QString& fuente = f.fuente;
+    if (f.rut == nullptr) {
         return omite(h, QStringLiteral("Datos Fuente Precio : "), QStringLiteral("No existe Credencial,para Fuente ;") + fuente);
     }
-    const Rut& rut = rutDeCredencial(h, credencial.trimmed());
+    const Rut& rut = *f.rut;
     if (!rut.numerico) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("RUT Fuente Precio debe ser numérico ;") + rut.partes.numero);
