@@ -120,14 +120,18 @@ bool B1IdentityCaches::Busca_Equivalencia_Instrum_Mem(const QString& sProceso, c
     // Per pass, for type, issuer, series and country: 'a' the argument, 'e' blank, '*' any.
     static const char* const kPasadas[] = {"aaaa", "aaae", "*aaa", "aeae", "aaee", "aeee", "aeaa",
                                            "aaea", "aeea", "eeaa", "eaea", "eeea", "eaee", "eeee"};
+    const auto clave = std::make_tuple(sProceso.trimmed(), sInstrumento.trimmed());
+    struct Orden {
+        bool operator()(const EquivInstrum& e, const std::tuple<QString, QString>& k) const {
+            return std::tie(e.proceso, e.instrumento) < k;
+        }
+        bool operator()(const std::tuple<QString, QString>& k, const EquivInstrum& e) const {
+            return k < std::tie(e.proceso, e.instrumento);
+        }
+    };
+    const auto [desde, hasta] = std::equal_range(equivInstrum_.cbegin(), equivInstrum_.cend(), clave, Orden{});
+    if (desde == hasta) return false;
     const QString args[] = {sTipo_Emisor.trimmed(), sEmisor.trimmed(), sSerie.trimmed(), sPais_Emisor.trimmed()};
-    EquivInstrum clave;
-    clave.proceso = sProceso.trimmed();
-    clave.instrumento = sInstrumento.trimmed();
-    const auto [desde, hasta] =
-        std::equal_range(equivInstrum_.cbegin(), equivInstrum_.cend(), clave, [](const EquivInstrum& a, const EquivInstrum& b) {
-            return std::tie(a.proceso, a.instrumento) < std::tie(b.proceso, b.instrumento);
-        });
     for (const char* pasada : kPasadas) {
         for (auto it = desde; it != hasta; ++it) {
             const EquivInstrum& e = *it;

@@ -24,7 +24,7 @@ struct Columnas {
     int indices[kB1PosCount];
 };
 
-int indiceColumna(const core::Query& q, B1Pos columna) {
+int indiceColumna(const QStringList& nombres, B1Pos columna) {
     static const char* const kNombres[kB1PosCount] = {
         "Base_Original",
         "Cartera",
@@ -74,7 +74,6 @@ int indiceColumna(const core::Query& q, B1Pos columna) {
         "Valor_Pte_UM_Cpa",
         "Valor_Pte_UM_Mdo"};
     thread_local Columnas c;
-    const QStringList nombres = q.columnNames();
     if (nombres.constData() != c.nombres.constData() || nombres.size() != c.nombres.size()) {
         c.nombres = nombres;
         for (int k = 0; k < kB1PosCount; ++k) {
@@ -96,26 +95,21 @@ namespace {
 
 static_assert(kB1PosCount <= B1PositionValues::kColumns);
 
-// The holding's kept values, emptied when its query was run again.
-B1PositionValues& leidos(const B1Holding& h) {
+// Reads column c through 'read' unless the row's value is already kept; the kept values are
+// emptied when the holding's query was run again.
+template <typename T, typename Read>
+const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* have,
+           std::array<T, B1PositionValues::kColumns> B1PositionValues::* values, Read read) {
     B1PositionValues& v = h.leidos;
     const QStringList columnas = h.posicion.columnNames();
     if (columnas.constData() != v.columns.constData() || columnas.size() != v.columns.size()) {
         v.columns = columnas;
         v.haveText = v.haveNumber = v.haveDate = 0;
     }
-    return v;
-}
-
-// Reads column c through 'read' unless the row's value is already kept.
-template <typename T, typename Read>
-const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* have,
-           std::array<T, B1PositionValues::kColumns> B1PositionValues::* values, Read read) {
-    B1PositionValues& v = leidos(h);
     const int c = static_cast<int>(columna);
     const std::uint64_t bit = std::uint64_t{1} << c;
     if (!(v.*have & bit)) {
-        const int i = indiceColumna(h.posicion, columna);
+        const int i = indiceColumna(columnas, columna);
         (v.*values)[c] = i < 0 ? T{} : read(i);
         v.*have |= bit;
     }

@@ -31,6 +31,7 @@ struct InscripcionBursatil;
 struct ValoresIdentidad;
 struct ExcepcionesCustodia;
 struct FuentePrecios;
+struct ActividadEmisor;
 
 QString razonSocial(const B1Holding& h, const QString& identidad) {
     return recuerdaPor<QString>(h, ClaveDe<RazonSocial, QString>{{identidad}}, [&] {
@@ -186,14 +187,24 @@ QString actividadContratoCleas(const B1Holding& h, const QString& transaccion, c
 // the first "]" and that "]". A missing node or code gives a warning and leaves the default.
 void actividadEconomica(B1Holding& h, const QString& emisor, const QString& sinNodo) {
     const auto cola = [&] { return emisor + QStringLiteral(" Folio: ") + folio(h) + QStringLiteral("-") + item(h); };
-    QString descripcion;
-    if (!descripcionNodo(h, QStringLiteral("EMISOR"), emisor, QStringLiteral("ACTECONOMI"), descripcion)) {
+    struct Actividad {
+        bool hayNodo = false;
+        QString codigo;
+    };
+    const Actividad& actividad = recuerdaPor<Actividad>(h, ClaveDe<ActividadEmisor, QString>{{emisor}}, [&] {
+        Actividad a;
+        QString descripcion;
+        a.hayNodo = descripcionNodo(h, QStringLiteral("EMISOR"), emisor, QStringLiteral("ACTECONOMI"), descripcion);
+        const qsizetype cierre = descripcion.indexOf(QLatin1Char(']'));
+        const qsizetype apertura = cierre < 0 ? -1 : descripcion.lastIndexOf(QLatin1Char('['), cierre);
+        if (cierre >= 0) a.codigo = descripcion.mid(apertura + 1, cierre - apertura - 1).trimmed();
+        return a;
+    });
+    if (!actividad.hayNodo) {
         h.errores.Inserta_Errores(QStringLiteral("Código Actividad Económica"), sinNodo + cola());
         return;
     }
-    const qsizetype cierre = descripcion.indexOf(QLatin1Char(']'));
-    const qsizetype apertura = cierre < 0 ? -1 : descripcion.lastIndexOf(QLatin1Char('['), cierre);
-    const QString codigo = cierre < 0 ? QString() : descripcion.mid(apertura + 1, cierre - apertura - 1).trimmed();
+    const QString& codigo = actividad.codigo;
     if (codigo.isEmpty()) {
         h.errores.Inserta_Errores(QStringLiteral("Código Actividad Económica"),
                                   QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + cola());
