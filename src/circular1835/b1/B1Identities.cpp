@@ -372,7 +372,21 @@ QString paisIdentidad(const B1Holding& h, const QString& identidad, TDateTime di
 
 namespace {
 struct TextoRegulador;
+struct CodigosDeInstrumento;
 }  // namespace
+
+const CodigosInstrumento& codigosInstrumento(const B1Holding& h, const QString& instrumento) {
+    return recuerdaPor<CodigosInstrumento>(h, ClaveDe<CodigosDeInstrumento, QString>{{instrumento}}, [&] {
+        const QString objeto = QStringLiteral("INSTRUM");
+        CodigosInstrumento c;
+        c.hayCodigo = equivalencia(h, objeto, instrumento, c.codigo);
+        QString pide;
+        c.pideIsin = equivalencia(h, QStringLiteral("PIDE-ISIN"), objeto, instrumento, pide);
+        c.hayDeposito = equivalencia(h, QStringLiteral("OTRINVDEP"), objeto, instrumento, c.deposito);
+        c.hayPrefijo = equivalencia(h, QStringLiteral("NEMPNR"), objeto, instrumento, c.prefijo);
+        return c;
+    });
+}
 
 QString textoRegulador(const B1Holding& h, const QString& texto) {
     return recuerdaPor<QString>(h, ClaveDe<TextoRegulador, QString>{{texto}},
@@ -560,7 +574,11 @@ bool b1Identidades(B1Holding& h) {
                      h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
                          QStringLiteral("SVS-1835"), instrumento, h.sTipo_Emisor, dia,
                          texto(h, B1Pos::Serie), emisor, paisEmisor, codigo);
-    if (!hayCodigo) hayCodigo = equivalencia(h, QStringLiteral("INSTRUM"), instrumento, codigo);
+    if (!hayCodigo) {
+        const CodigosInstrumento& codigos = codigosInstrumento(h, instrumento);
+        hayCodigo = codigos.hayCodigo;
+        if (hayCodigo) codigo = codigos.codigo;
+    }
     if (!hayCodigo) {
         return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
                      QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + instrumento +

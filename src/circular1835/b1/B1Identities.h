@@ -164,6 +164,20 @@ struct Rut {
 };
 const Rut& rutDeCredencial(const B1Holding& h, const QString& credencial);
 
+// What the regulator's equivalences give an instrument kind, asked once per run and kind: its
+// code ("INSTRUM"), whether it asks for an ISIN ("PIDE-ISIN"), its deposit suffix ("OTRINVDEP")
+// and ticker prefix ("NEMPNR") as another investment.
+struct CodigosInstrumento {
+    bool hayCodigo = false;
+    QString codigo;
+    bool pideIsin = false;
+    bool hayDeposito = false;
+    QString deposito;
+    bool hayPrefijo = false;
+    QString prefijo;
+};
+const CodigosInstrumento& codigosInstrumento(const B1Holding& h, const QString& instrumento);
+
 // The text with only the characters the regulator accepts (ValidaCaracteresCirculares), worked out
 // once per run and text: for texts that repeat from holding to holding (the company, a custodian).
 QString textoRegulador(const B1Holding& h, const QString& texto);

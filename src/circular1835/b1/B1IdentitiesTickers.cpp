@@ -369,27 +369,28 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
             h.errores.Inserta_Errores(moduloIsin, mensajeIsin + ticker + QStringLiteral(" Cod.Objeto CUSIP"));
         }
     } else {
-        QString pide;
-        if (equivalencia(h, QStringLiteral("PIDE-ISIN"), QStringLiteral("INSTRUM"), instrumento, pide) && !isinOCusip()) {
+        if (codigosInstrumento(h, instrumento).pideIsin && !isinOCusip()) {
             h.errores.Inserta_Errores(moduloIsin, mensajeIsin + ticker + QStringLiteral(" Cod.Objeto ISIN o CUSIP"));
         }
     }
 
     // Other investments held as deposits.
+    const CodigosInstrumento& codigos = codigosInstrumento(h, instrumento);
     QString deposito;
-    bool otraInversion = equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, deposito) ||
-                         equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumento, deposito);
+    bool otraInversion = equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, deposito);
+    if (!otraInversion && codigos.hayDeposito) {
+        otraInversion = true;
+        deposito = codigos.deposito;
+    }
     if (otraInversion) {
-        QString base;
-        equivalencia(h, QStringLiteral("INSTRUM"), instrumento, base);
+        const QString base = codigos.hayCodigo ? codigos.codigo : QString();
         codigo = base + deposito;
         h.row.Instrumento_Equiv = codigo;
     } else {
         otraInversion = codigo.right(4) == QStringLiteral("OIND") || codigo.right(4) == QStringLiteral("OIED");
     }
-    QString prefijo;
-    if (otraInversion && equivalencia(h, QStringLiteral("NEMPNR"), QStringLiteral("INSTRUM"), instrumento, prefijo)) {
-        ticker = prefijo + QString::number(static_cast<qint64>(h.fRut_Emisor)) + h.sDv_Emisor.trimmed() +
+    if (otraInversion && codigos.hayPrefijo) {
+        ticker = codigos.prefijo + QString::number(static_cast<qint64>(h.fRut_Emisor)) + h.sDv_Emisor.trimmed() +
                  folioInterno.rightJustified(10, QLatin1Char('0')) +
                  fechaTexto(fecha(h, B1Pos::Fecha_Vencimiento), QStringLiteral("yyyyMMdd"));
     }
