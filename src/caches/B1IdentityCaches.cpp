@@ -1,7 +1,9 @@
 #include "caches/B1IdentityCaches.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <tuple>
 
 #include "core/Strings.h"
 #include "core/db/Query.h"
@@ -28,9 +30,15 @@ core::Query abreVigentes(const QString& sql, TDateTime dia) {
 }
 
 QString folioCanonico(const QString& folio) {
+    const QString f = folio.trimmed();
+    // Plain digits without a leading zero, as folios nearly always are, are already their number's text.
+    if (!f.isEmpty() && f.size() <= 15 && (f.size() == 1 || f.front() != u'0') &&
+        std::all_of(f.begin(), f.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        return f;
+    }
     bool ok = false;
-    const double n = folio.trimmed().toDouble(&ok);
-    return ok ? QString::number(n, 'f', 0) : folio.trimmed();
+    const double n = f.toDouble(&ok);
+    return ok ? QString::number(n, 'f', 0) : f;
 }
 
 }  // namespace
@@ -44,22 +52,25 @@ void B1IdentityCaches::Carga_Tipo_Emisor_Mem(TDateTime dFecha) {
             QStringLiteral(" ORDER BY a.Codigo_Identidad"),
         dFecha);
     tipos_.clear();
-    while (q.next()) tipos_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asString(2).trimmed()});
+    tipoPorIdentidad_.clear();
+    while (q.next()) {
+        tipos_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asString(2).trimmed()});
+        if (!tipoPorIdentidad_.contains(tipos_.back().identidad)) {
+            tipoPorIdentidad_.insert(tipos_.back().identidad, static_cast<int>(tipos_.size()) - 1);
+        }
+    }
     tiposCargados_ = true;
 }
 
 void B1IdentityCaches::Tipo_Emisor_Mem(const QString& sCodigo_Identidad, TDateTime dFecha, QString& sTipo_Emisor,
                                        QString& sDescripcion, bool& bEncontro) {
     if (!tiposCargados_) Carga_Tipo_Emisor_Mem(dFecha);
-    const QString id = sCodigo_Identidad.trimmed();
-    bEncontro = false;
-    for (const TipoEmisor& t : tipos_) {
-        if (t.identidad == id) {
-            sTipo_Emisor = t.tipo;
-            sDescripcion = t.descripcion;
-            bEncontro = true;
-            return;
-        }
+    const auto i = tipoPorIdentidad_.constFind(sCodigo_Identidad.trimmed());
+    bEncontro = i != tipoPorIdentidad_.cend();
+    if (bEncontro) {
+        const TipoEmisor& t = tipos_[static_cast<size_t>(*i)];
+        sTipo_Emisor = t.tipo;
+        sDescripcion = t.descripcion;
     }
 }
 
@@ -93,6 +104,10 @@ void B1IdentityCaches::Carga_Valores_Equivalencia_Instrum(TDateTime dFecha) {
         for (int i = 0; i < 7; ++i) *campos[i] = q.asString(i).trimmed();
         equivInstrum_.push_back(e);
     }
+    // Each look-up reads the rows of one process and instrument only, in the order they were loaded.
+    std::stable_sort(equivInstrum_.begin(), equivInstrum_.end(), [](const EquivInstrum& a, const EquivInstrum& b) {
+        return std::tie(a.proceso, a.instrumento) < std::tie(b.proceso, b.instrumento);
+    });
     equivCargada_ = true;
     equivFecha_ = std::floor(dFecha);
 }
@@ -105,12 +120,21 @@ bool B1IdentityCaches::Busca_Equivalencia_Instrum_Mem(const QString& sProceso, c
     // Per pass, for type, issuer, series and country: 'a' the argument, 'e' blank, '*' any.
     static const char* const kPasadas[] = {"aaaa", "aaae", "*aaa", "aeae", "aaee", "aeee", "aeaa",
                                            "aaea", "aeea", "eeaa", "eaea", "eeea", "eaee", "eeee"};
+    const auto clave = std::make_tuple(sProceso.trimmed(), sInstrumento.trimmed());
+    struct Orden {
+        bool operator()(const EquivInstrum& e, const std::tuple<QString, QString>& k) const {
+            return std::tie(e.proceso, e.instrumento) < k;
+        }
+        bool operator()(const std::tuple<QString, QString>& k, const EquivInstrum& e) const {
+            return k < std::tie(e.proceso, e.instrumento);
+        }
+    };
+    const auto [desde, hasta] = std::equal_range(equivInstrum_.cbegin(), equivInstrum_.cend(), clave, Orden{});
+    if (desde == hasta) return false;
     const QString args[] = {sTipo_Emisor.trimmed(), sEmisor.trimmed(), sSerie.trimmed(), sPais_Emisor.trimmed()};
-    const QString proceso = sProceso.trimmed();
-    const QString instrumento = sInstrumento.trimmed();
     for (const char* pasada : kPasadas) {
-        for (const EquivInstrum& e : equivInstrum_) {
-            if (e.proceso != proceso || e.instrumento != instrumento) continue;
+        for (auto it = desde; it != hasta; ++it) {
+            const EquivInstrum& e = *it;
             const QString* columnas[] = {&e.tipoEmisor, &e.emisor, &e.serie, &e.pais};
             bool coincide = true;
             for (int i = 0; i < 4 && coincide; ++i) {
@@ -152,6 +176,11 @@ QString B1IdentityCaches::Custodia_Actual_Mem(const QString& sEmpresa, const QSt
         }
     }
     return {};
+}
+
+std::size_t B1IdentityCaches::nuevaRanura() {
+    static std::atomic<std::size_t> siguiente{0};
+    return siguiente++;
 }
 
 const QVariantList* B1IdentityCaches::Fila_Mem(const QString& sNombre, int claves,

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -61,7 +63,25 @@ class B1IdentityCaches {
     const QVariantList* Fila_Mem(const QString& sNombre, int claves, const std::function<void(core::Query&)>& abre,
                                  const QStringList& clave);
 
+    // A table of answers for the whole run that the asker defines (its own type, one per kind of
+    // look-up), made empty on the first ask: keys and values stay typed, so a look-up asked for
+    // every holding builds no text and converts nothing.
+    template <class Tabla>
+    Tabla& Memoria_Mem() {
+        const std::size_t i = ranura<Tabla>();
+        if (i >= memorias_.size()) memorias_.resize(i + 1);
+        if (!memorias_[i]) memorias_[i] = std::make_shared<Tabla>();
+        return *static_cast<Tabla*>(memorias_[i].get());
+    }
+
   private:
+    static std::size_t nuevaRanura();
+    template <class Tabla>
+    static std::size_t ranura() {
+        static const std::size_t i = nuevaRanura();
+        return i;
+    }
+
     struct TipoEmisor {
         QString identidad, tipo, descripcion;
     };
@@ -74,8 +94,9 @@ class B1IdentityCaches {
         QString custodia;
     };
     std::vector<TipoEmisor> tipos_;
+    QHash<QString, int> tipoPorIdentidad_;  // the first row of each identity
     bool tiposCargados_ = false;
-    std::vector<EquivInstrum> equivInstrum_;
+    std::vector<EquivInstrum> equivInstrum_;  // by process and instrument, the load order kept within
     bool equivCargada_ = false;
     TDateTime equivFecha_ = 0;
     std::vector<Custodia> custodias_;
@@ -83,4 +104,5 @@ class B1IdentityCaches {
     bool tiposEmpresaCargados_ = false;
     QHash<QString, QVariantList> respuestas_;
     QHash<QString, QHash<QString, QVariantList>> indices_;
+    std::vector<std::shared_ptr<void>> memorias_;
 };

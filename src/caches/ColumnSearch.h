@@ -20,7 +20,8 @@ class LoadState {
   public:
     bool loaded() const { return loaded_; }
     bool holds(TDateTime date, const QString& key = {}) const {
-        return loaded_ && date_ == core::DateOf(date) && key_ == key;
+        // A whole day equal to the load's is its day: the usual ask, answered without splitting it.
+        return loaded_ && (date_ == date || date_ == core::DateOf(date)) && key_ == key;
     }
     TDateTime date() const { return date_; }
     void set(TDateTime date, const QString& key = {}) {

@@ -8,6 +8,18 @@
 
 using namespace caches;
 
+namespace {
+
+// The text without blanks at either end: the text itself when it has none, as codes nearly always do.
+QString sinBlancos(const QString& text) {
+    if (text.isEmpty() || (text.front().unicode() > u' ' && text.back().unicode() > u' ')) {
+        return text;
+    }
+    return core::Trim(text);
+}
+
+}  // namespace
+
 void TDM_FuncionesMemory::Carga_Valores_Equivalencia(TDateTime dFecha) {
     auto& t = tables_.equivalencias;
     if (t.state.holds(dFecha)) {
@@ -62,7 +74,7 @@ void TDM_FuncionesMemory::Busca_Equivalencia_Mem(const QString& sCodigo_Proceso,
     Carga_Valores_Equivalencia(dFecha);
     const auto& t = tables_.equivalencias;
     const auto found = t.equivalente.constFind(
-        {core::Trim(sCodigo_Proceso), core::Trim(sCodigo_Objeto), core::Trim(sCodigo_Sistema)});
+        {sinBlancos(sCodigo_Proceso), sinBlancos(sCodigo_Objeto), sinBlancos(sCodigo_Sistema)});
     bEncontro = found != t.equivalente.cend();
     if (bEncontro) {
         sCodigo_Equiv = *found;

@@ -344,7 +344,10 @@ TEST(B1IdentityCaches, InstrumentEquivalenceFromTheMostSpecificKey) {
              "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '3', '', '', '', '2000-01-01', NULL, 'TIPO');"
              "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '3', 'CMPC', '', '', '2000-01-01', NULL, 'EMISOR');"
              "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '9', 'CMPC', 'H', 'CL', '2000-01-01', NULL, 'SERIE');"
-             "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '3', 'OTRO', '', '', '2000-01-01', '2024-01-01', 'VENCIDA')"_s);
+             "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BE', '3', 'OTRO', '', '', '2000-01-01', '2024-01-01', 'VENCIDA');"
+             // Rows of another instrument or process, loaded among the others, are never read for BE.
+             "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('P', 'BC', '3', 'CMPC', 'H', 'CL', '2000-01-01', NULL, 'OTRO INSTRUMENTO');"
+             "INSERT INTO YQ_SYS_EQUIV_INST VALUES ('Q', 'BE', '3', 'CMPC', 'H', 'CL', '2000-01-01', NULL, 'OTRO PROCESO')"_s);
     const struct {
         QString tipo, emisor, serie, pais;
         QString codigo;  // empty: not found

@@ -24,7 +24,7 @@ struct Columnas {
     int indices[kB1PosCount];
 };
 
-int indiceColumna(const core::Query& q, B1Pos columna) {
+int indiceColumna(const QStringList& nombres, B1Pos columna) {
     static const char* const kNombres[kB1PosCount] = {
         "Base_Original",
         "Cartera",
@@ -74,7 +74,6 @@ int indiceColumna(const core::Query& q, B1Pos columna) {
         "Valor_Pte_UM_Cpa",
         "Valor_Pte_UM_Mdo"};
     thread_local Columnas c;
-    const QStringList nombres = q.columnNames();
     if (nombres.constData() != c.nombres.constData() || nombres.size() != c.nombres.size()) {
         c.nombres = nombres;
         for (int k = 0; k < kB1PosCount; ++k) {
@@ -96,26 +95,21 @@ namespace {
 
 static_assert(kB1PosCount <= B1PositionValues::kColumns);
 
-// The holding's kept values, emptied when its query was run again.
-B1PositionValues& leidos(const B1Holding& h) {
+// Reads column c through 'read' unless the row's value is already kept; the kept values are
+// emptied when the holding's query was run again.
+template <typename T, typename Read>
+const T& guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* have,
+           std::array<T, B1PositionValues::kColumns> B1PositionValues::* values, Read read) {
     B1PositionValues& v = h.leidos;
     const QStringList columnas = h.posicion.columnNames();
     if (columnas.constData() != v.columns.constData() || columnas.size() != v.columns.size()) {
         v.columns = columnas;
         v.haveText = v.haveNumber = v.haveDate = 0;
     }
-    return v;
-}
-
-// Reads column c through 'read' unless the row's value is already kept.
-template <typename T, typename Read>
-T guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* have,
-           std::array<T, B1PositionValues::kColumns> B1PositionValues::* values, Read read) {
-    B1PositionValues& v = leidos(h);
     const int c = static_cast<int>(columna);
     const std::uint64_t bit = std::uint64_t{1} << c;
     if (!(v.*have & bit)) {
-        const int i = indiceColumna(h.posicion, columna);
+        const int i = indiceColumna(columnas, columna);
         (v.*values)[c] = i < 0 ? T{} : read(i);
         v.*have |= bit;
     }
@@ -124,7 +118,7 @@ T guardado(const B1Holding& h, B1Pos columna, std::uint64_t B1PositionValues::* 
 
 }  // namespace
 
-QString texto(const B1Holding& h, B1Pos columna) {
+const QString& texto(const B1Holding& h, B1Pos columna) {
     return guardado(h, columna, &B1PositionValues::haveText, &B1PositionValues::text,
                     [&](int i) { return h.posicion.asString(i).trimmed(); });
 }
@@ -195,52 +189,108 @@ bool rutNueveDigitos(const QString& numero, QString& texto) {
     return true;
 }
 
-QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::function<QVariantList()>& calcula) {
-    return h.run.cachesIdentidad->Recuerda_Mem(clave.join(QChar(0x1f)), calcula);
-}
-
 namespace {
 
-QString claveItem(const QString& transaccion, const QString& folio, double item) {
-    const QChar sep(0x1f);
-    // Items are whole numbers: their digits are the same as the general format's, made much faster.
-    const QString numero = item == std::trunc(item) && std::abs(item) < 1e15
-                               ? QString::number(static_cast<qint64>(item))
-                               : QString::number(item, 'g', 17);
-    return core::TrimRight(transaccion) + sep + core::TrimRight(folio) + sep + numero;
+// The text without trailing blanks: the text itself when it has none.
+QString sinBlancosFinales(const QString& texto) {
+    return texto.isEmpty() || texto.back().unicode() > u' ' ? texto : core::TrimRight(texto);
 }
+
+// The text without blanks at either end (core::Trim): the text itself when it has none.
+QString sinBlancos(const QString& texto) {
+    return texto.isEmpty() || (texto.front().unicode() > u' ' && texto.back().unicode() > u' ') ? texto
+                                                                                                   : core::Trim(texto);
+}
+
+struct ClaveRecuerda {
+    QStringList partes;
+    bool operator==(const ClaveRecuerda&) const = default;
+    friend std::size_t qHash(const ClaveRecuerda& k, std::size_t seed) {
+        return qHashRange(k.partes.cbegin(), k.partes.cend(), seed);
+    }
+};
 
 }  // namespace
 
-const QVariantList* porItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre,
-                            const QString& transaccion, const QString& folio, double item) {
-    auto& indices = h.run.indicesPorItem->porNombre;
-    auto indice = indices.find(nombre);
-    if (indice == indices.end()) {
-        QHash<QString, QVariantList> filas;
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        abre(q);
-        const int columnas = static_cast<int>(q.columnNames().size());
-        while (q.next()) {
-            const QString clave = claveItem(q.asString(0), q.asString(1), q.asDouble(2));
-            if (filas.contains(clave)) continue;
-            QVariantList respuesta;
-            for (int c = 3; c < columnas; ++c) respuesta << q.value(c);
-            filas.insert(clave, respuesta);
-        }
-        indice = indices.insert(nombre, std::move(filas));
-    }
-    const auto fila = indice->constFind(claveItem(transaccion, folio, item));
-    return fila == indice->constEnd() ? nullptr : &fila.value();
+const QVariantList* recordado(const B1Holding& h, const QStringList& clave) {
+    const auto& tabla = h.run.cachesIdentidad->Memoria_Mem<std::unordered_map<ClaveRecuerda, QVariantList, HashQt>>();
+    const auto it = tabla.find(ClaveRecuerda{clave});
+    return it == tabla.end() ? nullptr : &it->second;
 }
+
+const QVariantList& guarda(const B1Holding& h, const QStringList& clave, QVariantList respuesta) {
+    auto& tabla = h.run.cachesIdentidad->Memoria_Mem<std::unordered_map<ClaveRecuerda, QVariantList, HashQt>>();
+    return tabla.insert_or_assign(ClaveRecuerda{clave}, std::move(respuesta)).first->second;
+}
+
+// An operation item as the statements' rows and the holdings name it: texts without trailing blanks.
+struct ClaveItem {
+    QString transaccion, folio;
+    double item = 0;
+    bool operator==(const ClaveItem&) const = default;
+    friend std::size_t qHash(const ClaveItem& k, std::size_t seed) {
+        return qHashMulti(seed, k.transaccion, k.folio, k.item);
+    }
+};
+
+struct FilasPorItem {
+    std::unordered_map<ClaveItem, QVariantList, HashQt> filas;
+};
+
+namespace {
+
+ClaveItem claveItem(const QString& transaccion, const QString& folio, double item) {
+    return {sinBlancosFinales(transaccion), sinBlancosFinales(folio), item == 0 ? 0.0 : item};  // -0 is 0
+}
+
+// Every statement's rows by item, under the statement's name.
+struct TablasPorItem {
+    std::unordered_map<QString, FilasPorItem, HashQt> porNombre;
+};
+
+}  // namespace
+
+FilasPorItem* filasPorItem(const B1Holding& h, const QString& nombre) {
+    auto& tablas = h.run.cachesIdentidad->Memoria_Mem<TablasPorItem>().porNombre;
+    const auto it = tablas.find(nombre);
+    return it == tablas.end() ? nullptr : &it->second;
+}
+
+FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre) {
+    FilasPorItem filas;
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    abre(q);
+    const int columnas = static_cast<int>(q.columnNames().size());
+    while (q.next()) {
+        const ClaveItem clave = claveItem(q.asString(0), q.asString(1), q.asDouble(2));
+        if (filas.filas.count(clave) != 0) continue;
+        QVariantList respuesta;
+        for (int c = 3; c < columnas; ++c) respuesta << q.value(c);
+        filas.filas.emplace(clave, std::move(respuesta));
+    }
+    auto& tablas = h.run.cachesIdentidad->Memoria_Mem<TablasPorItem>().porNombre;
+    return tablas.insert_or_assign(nombre, std::move(filas)).first->second;
+}
+
+const QVariantList* filaDelItem(const FilasPorItem& filas, const QString& transaccion, const QString& folio,
+                                double item) {
+    const auto fila = filas.filas.find(claveItem(transaccion, folio, item));
+    return fila == filas.filas.end() ? nullptr : &fila->second;
+}
+
+namespace {
+struct DatosUniversales;
+}  // namespace
 
 const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion,
                                       const QString& folio, double item, const QString& tipo) {
-    const QString e = core::Trim(empresaOmd);
-    const QString t = core::Trim(tipo);
-    return porItem(
-        h, QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t,
-        [&](core::Query& q) {
+    const QString e = sinBlancos(empresaOmd);
+    const QString t = sinBlancos(tipo);
+    // The company's data of the type, found by the pair itself rather than by the statement's name.
+    FilasPorItem* const filas = recuerdaPor<FilasPorItem*>(h, ClaveDe<DatosUniversales, QString, QString>{{e, t}}, [&] {
+        const QString nombre = QStringLiteral("datoUniversal") + QChar(0x1f) + e + QChar(0x1f) + t;
+        if (FilasPorItem* leidas = filasPorItem(h, nombre)) return leidas;
+        return &leeFilasPorItem(h, nombre, [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Valor FROM YQ_TRA_OMD_DATADI_UNI"
                                      " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
                       session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +
@@ -249,8 +299,9 @@ const QVariantList* filaDatoUniversal(const B1Holding& h, const QString& empresa
             q.bind(QStringLiteral(":Tipo_Dato"), t);
             session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), h.run.form.fechaProceso);
             q.exec();
-        },
-        core::Trim(transaccion), core::Trim(folio), item);
+        });
+    });
+    return filaDelItem(*filas, sinBlancos(transaccion), sinBlancos(folio), item);
 }
 
 QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QString& transaccion, const QString& folio,
@@ -259,16 +310,33 @@ QString datoUniversal(const B1Holding& h, const QString& empresaOmd, const QStri
     return fila ? fila->at(0).toString() : QString();
 }
 
+namespace {
+
+struct ClaveDescripcionNodo {
+    QString objeto, elemento, clasificacion;
+    bool operator==(const ClaveDescripcionNodo&) const = default;
+    friend std::size_t qHash(const ClaveDescripcionNodo& k, std::size_t seed) {
+        return qHashMulti(seed, k.objeto, k.elemento, k.clasificacion);
+    }
+};
+
+struct DescripcionNodo {
+    bool hay = false;
+    QString descripcion;
+};
+
+}  // namespace
+
 bool descripcionNodo(const B1Holding& h, const QString& objeto, const QString& elemento, const QString& clasificacion,
                      QString& descripcion) {
-    const QVariantList r =
-        recuerda(h, {QStringLiteral("Determina_Descripcion_nodo"), objeto, elemento, clasificacion}, [&] {
-            QString d;
-            const bool hay = DM_ComunInversiones().Determina_Descripcion_nodo(objeto, elemento, clasificacion, d);
-            return QVariantList{hay, d};
+    const DescripcionNodo& r =
+        recuerdaPor<DescripcionNodo>(h, ClaveDescripcionNodo{objeto, elemento, clasificacion}, [&] {
+            DescripcionNodo d;
+            d.hay = DM_ComunInversiones().Determina_Descripcion_nodo(objeto, elemento, clasificacion, d.descripcion);
+            return d;
         });
-    descripcion = r[1].toString();
-    return r[0].toBool();
+    descripcion = r.descripcion;
+    return r.hay;
 }
 
 QString paisIdentidad(const QString& identidad, TDateTime dia) {
@@ -279,6 +347,60 @@ QString paisIdentidad(const QString& identidad, TDateTime dia) {
     QString pais;
     m.Pais_Para_CodGeo_Mem(geo, pais);
     return pais.trimmed();
+}
+
+namespace {
+
+struct ClavePais {
+    QString identidad;
+    TDateTime dia = 0;
+    bool operator==(const ClavePais&) const = default;
+    friend std::size_t qHash(const ClavePais& k, std::size_t seed) { return qHashMulti(seed, k.identidad, k.dia); }
+};
+
+struct ClaveCredencial {
+    QString credencial;
+    bool operator==(const ClaveCredencial&) const = default;
+    friend std::size_t qHash(const ClaveCredencial& k, std::size_t seed) { return qHash(k.credencial, seed); }
+};
+
+}  // namespace
+
+QString paisIdentidad(const B1Holding& h, const QString& identidad, TDateTime dia) {
+    return recuerdaPor<QString>(h, ClavePais{identidad, dia}, [&] { return paisIdentidad(identidad, dia); });
+}
+
+namespace {
+struct TextoRegulador;
+struct CodigosDeInstrumento;
+}  // namespace
+
+const CodigosInstrumento& codigosInstrumento(const B1Holding& h, const QString& instrumento) {
+    return recuerdaPor<CodigosInstrumento>(h, ClaveDe<CodigosDeInstrumento, QString>{{instrumento}}, [&] {
+        const QString objeto = QStringLiteral("INSTRUM");
+        CodigosInstrumento c;
+        c.hayCodigo = equivalencia(h, objeto, instrumento, c.codigo);
+        QString pide;
+        c.pideIsin = equivalencia(h, QStringLiteral("PIDE-ISIN"), objeto, instrumento, pide);
+        c.hayDeposito = equivalencia(h, QStringLiteral("OTRINVDEP"), objeto, instrumento, c.deposito);
+        c.hayPrefijo = equivalencia(h, QStringLiteral("NEMPNR"), objeto, instrumento, c.prefijo);
+        return c;
+    });
+}
+
+QString textoRegulador(const B1Holding& h, const QString& texto) {
+    return recuerdaPor<QString>(h, ClaveDe<TextoRegulador, QString>{{texto}},
+                                [&] { return DM_Comun().ValidaCaracteresCirculares(texto); });
+}
+
+const Rut& rutDeCredencial(const B1Holding& h, const QString& credencial) {
+    return recuerdaPor<Rut>(h, ClaveCredencial{credencial}, [&] {
+        Rut r;
+        r.partes = separaCredencial(credencial);
+        r.numerico = rutNueveDigitos(r.partes.numero, r.texto);
+        if (r.numerico) r.valor = r.texto.toDouble();
+        return r;
+    });
 }
 
 namespace {
@@ -296,27 +418,44 @@ QString consultaNodo(const QString& objetos, const QString& clasificacion, bool 
 
 }  // namespace
 
+namespace {
+
+struct ClaveNodo {
+    QString objetos, clasificacion;
+    bool elementoRecortado = false;
+    QString elemento, cartera, empresa;
+    bool operator==(const ClaveNodo&) const = default;
+    friend std::size_t qHash(const ClaveNodo& k, std::size_t seed) {
+        return qHashMulti(seed, k.objetos, k.clasificacion, k.elementoRecortado, k.elemento, k.cartera, k.empresa);
+    }
+};
+
+struct Nodo {
+    bool hay = false;
+    NodoCartera nodo;
+};
+
+}  // namespace
+
 bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString& clasificacion,
                        const QString& elemento, NodoCartera& out, bool elementoRecortado) {
     const QString cartera = texto(h, B1Pos::Cartera);
     const QString empresa = h.run.empresaUsuario.trimmed();
-    const QVariantList r = recuerda(
-        h,
-        {QStringLiteral("nodoClasificacion"), objetos, clasificacion, elementoRecortado ? QStringLiteral("R") : QString(),
-         elemento, cartera, empresa},
-        [&] {
+    const Nodo& r = recuerdaPor<Nodo>(
+        h, ClaveNodo{objetos, clasificacion, elementoRecortado, elemento, cartera, empresa}, [&] {
             core::Query& q = h.run.sentencias->consulta(consultaNodo(objetos, clasificacion, elementoRecortado));
             q.bind(QStringLiteral(":Elemento"), elemento);
             q.bind(QStringLiteral(":Cartera"), cartera);
             q.bind(QStringLiteral(":Empresa"), empresa);
             q.exec();
-            if (!q.next()) return QVariantList{false};
-            return QVariantList{true, q.asString(0).trimmed(), q.asString(1), q.asString(2).trimmed()};
+            Nodo n;
+            if (!q.next()) return n;
+            n.hay = true;
+            n.nodo = {q.asString(0).trimmed(), q.asString(1), q.asString(2).trimmed()};
+            return n;
         });
-    if (!r[0].toBool()) return false;
-    out.nodo = r[1].toString();
-    out.descripcionCartera = r[2].toString();
-    out.tipoCartera = r[3].toString();
+    if (!r.hay) return false;
+    out = r.nodo;
     return true;
 }
 
@@ -333,6 +472,10 @@ const QStringList kMonedaSinEquivalencia = {
 
 }  // namespace
 
+namespace {
+struct DatosEmisor;
+}  // namespace
+
 // The holding's keys, then portfolio group, countries, issuer identity, instrument code (with its
 // silent exclusions) and the other-investment suffix.
 bool b1Identidades(B1Holding& h) {
@@ -344,7 +487,7 @@ bool b1Identidades(B1Holding& h) {
     const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
     const double fItem = numero(h, B1Pos::Item_Omd);
 
-    h.row.Empresa = DM_Comun().ValidaCaracteresCirculares(h.run.empresaUsuario);
+    h.row.Empresa = textoRegulador(h, h.run.empresaUsuario);
     h.row.Cartera = cartera;
     h.row.FECHA_PROCESO = dia;
     h.row.Transaccion = transaccion;
@@ -364,7 +507,7 @@ bool b1Identidades(B1Holding& h) {
 
     // Counterparty country: its address must give one even when an extra datum overrides it.
     const QString contraparte = texto(h, B1Pos::Contraparte);
-    QString pais = paisIdentidad(contraparte, dia);
+    QString pais = paisIdentidad(h, contraparte, dia);
     if (pais.isEmpty()) {
         return omite(h, QStringLiteral("Datos Contraparte : "),
                      QStringLiteral("No existe Pais,para Contraparte ") + contraparte + QStringLiteral("  Folio :") +
@@ -382,32 +525,44 @@ bool b1Identidades(B1Holding& h) {
     }
     h.row.PAIS = paisEquiv;
 
-    const QString paisEmisor = paisIdentidad(emisor, dia);
+    // The issuer's country, its code and credential, the same for every holding of the issuer.
+    struct Emisor {
+        QString pais;
+        bool paisEquivalente = false;
+        QString paisEquiv;
+        const Rut* rut = nullptr;  // none: the issuer has no credential
+    };
+    const Emisor& datosEmisor = recuerdaPor<Emisor>(h, ClaveDe<DatosEmisor, QString, TDateTime>{{emisor, dia}}, [&] {
+        Emisor e;
+        e.pais = paisIdentidad(h, emisor, dia);
+        if (!e.pais.isEmpty()) e.paisEquivalente = equivalencia(h, QStringLiteral("PAISES"), e.pais, e.paisEquiv);
+        QString credencial;
+        DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, credencial);
+        if (!credencial.trimmed().isEmpty()) e.rut = &rutDeCredencial(h, credencial.trimmed());
+        return e;
+    });
+    const QString& paisEmisor = datosEmisor.pais;
     if (paisEmisor.isEmpty()) {
         return omite(h, QStringLiteral("Datos Contraparte : "),
                      QStringLiteral("No existe Pais,para Emisor ") + emisor + QStringLiteral("  Folio :") + folio(h) +
                          QStringLiteral(" Item ;") + item(h));
     }
-    QString paisEmisorEquiv;
-    if (!equivalencia(h, QStringLiteral("PAISES"), paisEmisor, paisEmisorEquiv)) {
+    if (!datosEmisor.paisEquivalente) {
         return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
                      QStringLiteral("No existe Código de Equivalencia Para Pais ;") + paisEmisor +
                          QStringLiteral(" Cod.Objeto PAISES ") + QStringLiteral(" Emisor ;") + emisor);
     }
-    h.row.PAIS_EMISOR = paisEmisorEquiv;
+    h.row.PAIS_EMISOR = datosEmisor.paisEquiv;
 
-    QString credencial;
-    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, credencial);
-    if (credencial.trimmed().isEmpty()) {
+    if (datosEmisor.rut == nullptr) {
         return omite(h, QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
     }
-    const Credencial rut = separaCredencial(credencial.trimmed());
-    QString rutTexto;
-    if (!rutNueveDigitos(rut.numero, rutTexto)) {
-        return omite(h, QStringLiteral("Lectura : "), QStringLiteral("RUT emisor debe ser numérico ;") + rut.numero);
+    const Rut& rut = *datosEmisor.rut;
+    if (!rut.numerico) {
+        return omite(h, QStringLiteral("Lectura : "), QStringLiteral("RUT emisor debe ser numérico ;") + rut.partes.numero);
     }
-    h.row.Rut_txt = rutTexto;
-    h.row.Dv_txt = rut.digito;
+    h.row.Rut_txt = rut.texto;
+    h.row.Dv_txt = rut.partes.digito;
 
     QString descripcion;
     bool hayTipo = false;
@@ -419,7 +574,11 @@ bool b1Identidades(B1Holding& h) {
                      h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(
                          QStringLiteral("SVS-1835"), instrumento, h.sTipo_Emisor, dia,
                          texto(h, B1Pos::Serie), emisor, paisEmisor, codigo);
-    if (!hayCodigo) hayCodigo = equivalencia(h, QStringLiteral("INSTRUM"), instrumento, codigo);
+    if (!hayCodigo) {
+        const CodigosInstrumento& codigos = codigosInstrumento(h, instrumento);
+        hayCodigo = codigos.hayCodigo;
+        if (hayCodigo) codigo = codigos.codigo;
+    }
     if (!hayCodigo) {
         return omite(h, QStringLiteral(" Equivalencia(SVS-1835): "),
                      QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + instrumento +
@@ -438,10 +597,10 @@ bool b1Identidades(B1Holding& h) {
 // Currency code, pledge and margin: after the repurchase data, which read the instrument code.
 bool b1MonedaPrendaMargen(B1Holding& h) {
     const TDateTime dia = h.run.form.fechaProceso;
-    const QString cartera = texto(h, B1Pos::Cartera);
-    const QString transaccion = texto(h, B1Pos::Transaccion);
-    const QString emisor = texto(h, B1Pos::Emisor);
-    const QString nemotecnico = texto(h, B1Pos::Nemotecnico);
+    const QString& cartera = texto(h, B1Pos::Cartera);
+    const QString& transaccion = texto(h, B1Pos::Transaccion);
+    const QString& emisor = texto(h, B1Pos::Emisor);
+    const QString& nemotecnico = texto(h, B1Pos::Nemotecnico);
     const double fItem = numero(h, B1Pos::Item_Omd);
 
     const QString moneda = texto(h, B1Pos::Moneda_Instrum);

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <cstddef>
 #include <functional>
+#include <tuple>
+#include <unordered_map>
 
 #include "circular1835/b1/B1HoldingPhases.h"
 
@@ -30,7 +33,8 @@ enum class B1Pos : int {
 inline constexpr int kB1PosCount = static_cast<int>(B1Pos::Valor_Pte_UM_Mdo) + 1;
 
 // The position row's column as text (trimmed), number or date; a column the query lacks is empty.
-QString texto(const B1Holding& h, B1Pos columna);
+// The text stays the holding's until its query is run again.
+const QString& texto(const B1Holding& h, B1Pos columna);
 double numero(const B1Holding& h, B1Pos columna);
 TDateTime fecha(const B1Holding& h, B1Pos columna);
 
@@ -59,17 +63,67 @@ Credencial separaCredencial(const QString& credencial);
 // The number formatted on nine digits; false when it is not a number.
 bool rutNueveDigitos(const QString& numero, QString& texto);
 
+// Hashes a key by its qHash, for the run's typed answers below.
+struct HashQt {
+    template <class K>
+    std::size_t operator()(const K& k) const {
+        return qHash(k, 0);
+    }
+};
+
+// A key of the look-up named by the tag type 'Consulta' (the asker's own): its arguments.
+template <class Consulta, class... T>
+struct ClaveDe {
+    std::tuple<T...> valores;
+    bool operator==(const ClaveDe&) const = default;
+    friend std::size_t qHash(const ClaveDe& k, std::size_t seed) {
+        return std::apply([seed](const T&... v) { return qHashMulti(seed, v...); }, k.valores);
+    }
+};
+
+// An answer that holds for the whole run, kept by a key of the look-up's own type (a struct of its
+// arguments that no other look-up uses, with == and qHash): 'calcula' runs on the first ask of the
+// key only. The answer stays where it is for the run.
+template <class Valor, class Clave, class Calcula>
+const Valor& recuerdaPor(const B1Holding& h, const Clave& clave, Calcula&& calcula) {
+    auto& tabla = h.run.cachesIdentidad->Memoria_Mem<std::unordered_map<Clave, Valor, HashQt>>();
+    auto it = tabla.find(clave);
+    if (it == tabla.end()) it = tabla.emplace(clave, calcula()).first;
+    return it->second;
+}
+
+// The answer kept under this key for the run, null before the first ask; and the keeping of it.
+const QVariantList* recordado(const B1Holding& h, const QStringList& clave);
+const QVariantList& guarda(const B1Holding& h, const QStringList& clave, QVariantList respuesta);
+
 // An answer that holds for the whole run (reference data the run does not write): 'calcula' runs
 // on the first ask of this key only. The key names the look-up and its arguments.
-QVariantList recuerda(const B1Holding& h, const QStringList& clave, const std::function<QVariantList()>& calcula);
+template <class Calcula>
+QVariantList recuerda(const B1Holding& h, const QStringList& clave, Calcula&& calcula) {
+    if (const QVariantList* r = recordado(h, clave)) return *r;
+    return guarda(h, clave, calcula());
+}
+
+// The rows of the statement read under 'nombre' by operation item, null before the first ask;
+// the reading of them; and the answer of one item among them (null when the item has no row).
+struct FilasPorItem;
+FilasPorItem* filasPorItem(const B1Holding& h, const QString& nombre);
+FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre);
+const QVariantList* filaDelItem(const FilasPorItem& filas, const QString& transaccion, const QString& folio,
+                                double item);
 
 // The answer for one operation item among the rows of a statement read once per run under 'nombre'
 // ('abre' prepares, binds and runs it). The statement's first three columns are the item's
 // transaction, folio and item number, the others the answer. Texts compare as the columns do
 // (trailing blanks do not count); the first row of an item wins, so the statement orders them.
 // Null when the item has no row.
-const QVariantList* porItem(const B1Holding& h, const QString& nombre, const std::function<void(core::Query&)>& abre,
-                            const QString& transaccion, const QString& folio, double item);
+template <class Abre>
+const QVariantList* porItem(const B1Holding& h, const QString& nombre, Abre&& abre, const QString& transaccion,
+                            const QString& folio, double item) {
+    FilasPorItem* filas = filasPorItem(h, nombre);
+    if (filas == nullptr) filas = &leeFilasPorItem(h, nombre, abre);
+    return filaDelItem(*filas, transaccion, folio, item);
+}
 
 // The item's universal datum of the type valid at the process date (the latest from-date wins):
 // its row (the value alone), null when none. The company's data of the type are read once per run.
@@ -97,5 +151,35 @@ bool nodoClasificacion(const B1Holding& h, const QString& objetos, const QString
 
 // The country at the top of the geographic code of the identity's default address; empty when none.
 QString paisIdentidad(const QString& identidad, TDateTime fecha);
+// The same asked once per run and identity.
+QString paisIdentidad(const B1Holding& h, const QString& identidad, TDateTime fecha);
+
+// A credential as the regulator's files give it: the number on nine digits (false when it is not a
+// number, 'numero' then holds what was read) and the check digit; asked once per credential text.
+struct Rut {
+    bool numerico = false;
+    Credencial partes;
+    QString texto;       // nine digits
+    double valor = 0;    // their value
+};
+const Rut& rutDeCredencial(const B1Holding& h, const QString& credencial);
+
+// What the regulator's equivalences give an instrument kind, asked once per run and kind: its
+// code ("INSTRUM"), whether it asks for an ISIN ("PIDE-ISIN"), its deposit suffix ("OTRINVDEP")
+// and ticker prefix ("NEMPNR") as another investment.
+struct CodigosInstrumento {
+    bool hayCodigo = false;
+    QString codigo;
+    bool pideIsin = false;
+    bool hayDeposito = false;
+    QString deposito;
+    bool hayPrefijo = false;
+    QString prefijo;
+};
+const CodigosInstrumento& codigosInstrumento(const B1Holding& h, const QString& instrumento);
+
+// The text with only the characters the regulator accepts (ValidaCaracteresCirculares), worked out
+// once per run and text: for texts that repeat from holding to holding (the company, a custodian).
+QString textoRegulador(const B1Holding& h, const QString& texto);
 
 }  // namespace circular1835::identidades

@@ -1,4 +1,5 @@
 #include <QDate>
+#include <optional>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b1/B1Identities.h"
@@ -21,37 +22,45 @@ QString fechaTexto(TDateTime dia, const QString& formato) {
 }
 
 // The look-ups below hold for the whole run: each is asked once per run and key.
+struct RazonSocial;
+struct Relacionado;
+struct NodoCustodia;
+struct EquivalenciaB5;
+struct GrupoEconomico;
+struct InscripcionBursatil;
+struct ValoresIdentidad;
+struct ExcepcionesCustodia;
+struct FuentePrecios;
+struct ActividadEmisor;
+
 QString razonSocial(const B1Holding& h, const QString& identidad) {
-    const QVariantList r = recuerda(h, {QStringLiteral("razonSocial"), identidad}, [&] {
+    return recuerdaPor<QString>(h, ClaveDe<RazonSocial, QString>{{identidad}}, [&] {
         core::Query& q =
             consulta(h, QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :Id"));
         q.bind(QStringLiteral(":Id"), identidad);
         q.exec();
-        return QVariantList{q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)).trimmed() : QString()};
+        return q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)).trimmed() : QString();
     });
-    return r[0].toString();
 }
 
 // The issuer belongs to the company's holding group.
 bool relacionadoHolding(const B1Holding& h, const QString& empresaUsuario, const QString& emisor) {
-    const QVariantList r = recuerda(h, {QStringLiteral("Leer_Emp_Holding"), empresaUsuario, emisor}, [&] {
+    return recuerdaPor<bool>(h, ClaveDe<Relacionado, QString, QString>{{empresaUsuario, emisor}}, [&] {
         QString nombre;
         bool relacionado = false;
         DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario, emisor, nombre, relacionado);
-        return QVariantList{relacionado};
+        return relacionado;
     });
-    return r[0].toBool();
 }
 
 // The instrument's node in the custody classification, 0 when unclassified.
 double nodoCustodia(const B1Holding& h, const QString& instrumento) {
-    const QVariantList r = recuerda(h, {QStringLiteral("Determina_Nodo_Clasificacion CUSTODIA"), instrumento}, [&] {
+    return recuerdaPor<double>(h, ClaveDe<NodoCustodia, QString>{{instrumento}}, [&] {
         double nodo = 0;
         DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumento,
                                                            QStringLiteral("CUSTODIA"), nodo);
-        return QVariantList{nodo};
+        return nodo;
     });
-    return r[0].toDouble();
 }
 
 // A mortgage purpose whose debtor's group is reported (parameter "SVS-1835", "FIN1").
@@ -64,13 +73,12 @@ bool finalidadConGrupo(double finalidad) {
 
 // The instrument's equivalence "B5" at the process date, empty when none.
 QString equivalenciaB5(const B1Holding& h, const QString& instrumento) {
-    const QVariantList r = recuerda(h, {QStringLiteral("Busca_Equivalencia B5"), instrumento}, [&] {
+    return recuerdaPor<QString>(h, ClaveDe<EquivalenciaB5, QString>{{instrumento}}, [&] {
         QString b5;
         DM_ComunInversiones().Busca_Equivalencia(QStringLiteral("SVS-1835"), QStringLiteral("B5"), instrumento,
                                                  h.run.form.fechaProceso, b5);
-        return QVariantList{b5};
+        return b5;
     });
-    return r[0].toString();
 }
 
 QString operacion(const B1Holding& h) {
@@ -83,33 +91,35 @@ bool No_Custodiable(const B1Holding& h, const QString& transaccion, const QStrin
     const QString empresaUsuario = h.run.empresaUsuario.trimmed();
     // An item is excepted by its latest listing on or before the closing date, so by any listing
     // up to that date: the company's excepted items are read once per run.
-    return porItem(
-               h, QStringLiteral("No_Custodiable") + QChar(0x1f) + empresaUsuario,
-               [&](core::Query& q) {
-                   q.prepare(QStringLiteral("SELECT DISTINCT a.Transaccion, a.Folio_Interno, a.Item_Omd"
-                                            " FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa"
-                                            " AND a.Fecha_Cierre <= :Fecha"));
-                   q.bind(QStringLiteral(":Empresa"), empresaUsuario);
-                   q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
-                   q.exec();
-               },
-               transaccion, folioInterno, fItem) != nullptr;
+    FilasPorItem* const filas = recuerdaPor<FilasPorItem*>(h, ClaveDe<ExcepcionesCustodia, QString>{{empresaUsuario}}, [&] {
+        const QString nombre = QStringLiteral("No_Custodiable") + QChar(0x1f) + empresaUsuario;
+        if (FilasPorItem* leidas = filasPorItem(h, nombre)) return leidas;
+        return &leeFilasPorItem(h, nombre, [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT DISTINCT a.Transaccion, a.Folio_Interno, a.Item_Omd"
+                                     " FROM YQ_SUP_EXCP_CUSTODIA a WHERE a.Empresa = :Empresa"
+                                     " AND a.Fecha_Cierre <= :Fecha"));
+            q.bind(QStringLiteral(":Empresa"), empresaUsuario);
+            q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
+            q.exec();
+        });
+    });
+    return filaDelItem(*filas, transaccion, folioInterno, fItem) != nullptr;
 }
 
 // The group of the issuer's state in force: its trailing digits. No row or no group: unchanged.
 void busca_grupo_economico(const B1Holding& h, const QString& emisor, QString& grupo) {
-    const QVariantList r = recuerda(h, {QStringLiteral("busca_grupo_economico"), emisor}, [&] {
+    const std::optional<QString>& r = recuerdaPor<std::optional<QString>>(h, ClaveDe<GrupoEconomico, QString>{{emisor}}, [&] {
         core::Query& q = consulta(h, QStringLiteral(
             "SELECT GRUPO_EMISOR FROM YQ_FIN_ESTADO_EMI WHERE Emisor = :Emisor AND Fecha_Desde <= :Fecha"
             " AND (Fecha_Hasta >= :Fecha OR Fecha_Hasta IS NULL)"));
         q.bind(QStringLiteral(":Emisor"), emisor);
         q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
         q.exec();
-        if (!q.next() || q.isNull(0)) return QVariantList{};
-        return QVariantList{q.asString(0).trimmed()};
+        if (!q.next() || q.isNull(0)) return std::optional<QString>();
+        return std::optional<QString>(q.asString(0).trimmed());
     });
-    if (r.isEmpty()) return;
-    const QString texto = r[0].toString();
+    if (!r) return;
+    const QString& texto = *r;
     qsizetype inicio = texto.size();
     while (inicio > 0 && texto[inicio - 1].isDigit()) --inicio;
     grupo = texto.mid(inicio);
@@ -119,13 +129,14 @@ struct Inscripcion {
     bool hay = false;
     QString numero;
     TDateTime fecha = 0;
+    bool numerico = false;  // the number read as one
+    double valor = 0;
 };
 
-Inscripcion inscripcionBursatil(const B1Holding& h, const QString& emisor, const QString& instrumento,
-                                const QString& serie, bool conSerie) {
-    const QVariantList r = recuerda(
-        h, {QStringLiteral("inscripcionBursatil"), emisor, instrumento, conSerie ? serie : QString(),
-            conSerie ? QStringLiteral("S") : QStringLiteral("N")},
+const Inscripcion& inscripcionBursatil(const B1Holding& h, const QString& emisor, const QString& instrumento,
+                                       const QString& serie, bool conSerie) {
+    return recuerdaPor<Inscripcion>(
+        h, ClaveDe<InscripcionBursatil, QString, QString, QString, bool>{{emisor, instrumento, conSerie ? serie : QString(), conSerie}},
         [&] {
             const QString serieA = conSerie ? QStringLiteral(" AND a.Serie = :Serie") : QString();
             const QString serieB = conSerie ? QStringLiteral(" AND b.Serie = :Serie") : QString();
@@ -141,16 +152,14 @@ Inscripcion inscripcionBursatil(const B1Holding& h, const QString& emisor, const
             if (conSerie) q.bind(QStringLiteral(":Serie"), serie);
             q.bindDate(QStringLiteral(":Fecha"), h.run.form.fechaProceso);
             q.exec();
-            if (!q.next()) return QVariantList{};
-            return QVariantList{q.asString(0).trimmed(), q.asDate(1)};
+            Inscripcion i;
+            if (!q.next()) return i;
+            i.hay = true;
+            i.numero = q.asString(0).trimmed();
+            i.fecha = q.asDate(1);
+            i.valor = i.numero.toDouble(&i.numerico);
+            return i;
         });
-    Inscripcion i;
-    if (!r.isEmpty()) {
-        i.hay = true;
-        i.numero = r[0].toString();
-        i.fecha = r[1].toDouble();
-    }
-    return i;
 }
 
 // The economic activity of the leased property's current contract, empty when none.
@@ -177,18 +186,28 @@ QString actividadContratoCleas(const B1Holding& h, const QString& transaccion, c
 // The activity code of the issuer's node in "ACTECONOMI": the text between the last "[" before
 // the first "]" and that "]". A missing node or code gives a warning and leaves the default.
 void actividadEconomica(B1Holding& h, const QString& emisor, const QString& sinNodo) {
-    const QString cola = emisor + QStringLiteral(" Folio: ") + folio(h) + QStringLiteral("-") + item(h);
-    QString descripcion;
-    if (!descripcionNodo(h, QStringLiteral("EMISOR"), emisor, QStringLiteral("ACTECONOMI"), descripcion)) {
-        h.errores.Inserta_Errores(QStringLiteral("Código Actividad Económica"), sinNodo + cola);
+    const auto cola = [&] { return emisor + QStringLiteral(" Folio: ") + folio(h) + QStringLiteral("-") + item(h); };
+    struct Actividad {
+        bool hayNodo = false;
+        QString codigo;
+    };
+    const Actividad& actividad = recuerdaPor<Actividad>(h, ClaveDe<ActividadEmisor, QString>{{emisor}}, [&] {
+        Actividad a;
+        QString descripcion;
+        a.hayNodo = descripcionNodo(h, QStringLiteral("EMISOR"), emisor, QStringLiteral("ACTECONOMI"), descripcion);
+        const qsizetype cierre = descripcion.indexOf(QLatin1Char(']'));
+        const qsizetype apertura = cierre < 0 ? -1 : descripcion.lastIndexOf(QLatin1Char('['), cierre);
+        if (cierre >= 0) a.codigo = descripcion.mid(apertura + 1, cierre - apertura - 1).trimmed();
+        return a;
+    });
+    if (!actividad.hayNodo) {
+        h.errores.Inserta_Errores(QStringLiteral("Código Actividad Económica"), sinNodo + cola());
         return;
     }
-    const qsizetype cierre = descripcion.indexOf(QLatin1Char(']'));
-    const qsizetype apertura = cierre < 0 ? -1 : descripcion.lastIndexOf(QLatin1Char('['), cierre);
-    const QString codigo = cierre < 0 ? QString() : descripcion.mid(apertura + 1, cierre - apertura - 1).trimmed();
+    const QString& codigo = actividad.codigo;
     if (codigo.isEmpty()) {
         h.errores.Inserta_Errores(QStringLiteral("Código Actividad Económica"),
-                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + cola);
+                                  QStringLiteral("ADVERTENCIA:  en Codificación para emisor : ") + cola());
         return;
     }
     h.row.CODIGO_ACTIVIDAD_ECONOMICA = codigo;
@@ -211,16 +230,18 @@ bool b1EmisorYNemotecnico(B1Holding& h) {
     h.row.Nemotecnico_txt = ticker;
 
     if (codigo != QStringLiteral("MH")) {
-        const QVariantList r = recuerda(h, {QStringLiteral("Valores_Identidad"), emisor}, [&] {
+        struct Identidad {
             double rut = 0;
-            QString dv;
-            QString razon;
-            DM_ComunInversiones().Valores_Identidad(emisor, rut, dv, razon);
-            return QVariantList{rut, dv, razon};
+            QString dv, razon;
+        };
+        const Identidad& r = recuerdaPor<Identidad>(h, ClaveDe<ValoresIdentidad, QString>{{emisor}}, [&] {
+            Identidad i;
+            DM_ComunInversiones().Valores_Identidad(emisor, i.rut, i.dv, i.razon);
+            return i;
         });
-        h.fRut_Emisor = r[0].toDouble();
-        h.sDv_Emisor = r[1].toString();
-        h.sRazon_Social_Emisor = r[2].toString();
+        h.fRut_Emisor = r.rut;
+        h.sDv_Emisor = r.dv;
+        h.sRazon_Social_Emisor = r.razon;
     }
     return true;
 }
@@ -231,7 +252,7 @@ bool b1Custodia(B1Holding& h) {
     const double fItem = numero(h, B1Pos::Item_Omd);
     QString custodia = h.run.cachesIdentidad->Custodia_Actual_Mem(empresa(h), transaccion, folioInterno, fItem).trimmed();
     if (custodia.isEmpty()) {
-        custodia = DM_Comun().ValidaCaracteresCirculares(texto(h, B1Pos::Custodia_Dest)).trimmed();
+        custodia = textoRegulador(h, texto(h, B1Pos::Custodia_Dest)).trimmed();
     }
     QString clase = QStringLiteral("DCV");
     if (custodia != clase) {
@@ -266,7 +287,7 @@ bool b1Inscripcion(B1Holding& h) {
     const QString tipoInstrum = texto(h, B1Pos::Tipo_Instrum);
     const bool conSerie = tipoInstrum != QStringLiteral("U") && tipoInstrum != QStringLiteral("B") &&
                           codigo != QStringLiteral("CS");
-    const Inscripcion inscripcion = inscripcionBursatil(h, texto(h, B1Pos::Emisor),
+    const Inscripcion& inscripcion = inscripcionBursatil(h, texto(h, B1Pos::Emisor),
                                                         texto(h, B1Pos::Instrumento),
                                                         texto(h, B1Pos::Serie), conSerie);
     h.bInscripcion_Bursatil = inscripcion.hay;
@@ -279,13 +300,11 @@ bool b1Inscripcion(B1Holding& h) {
         }
         return true;
     }
-    bool ok = false;
-    const double nro = inscripcion.numero.toDouble(&ok);
-    if (!ok) {
+    if (!inscripcion.numerico) {
         return omite(h, QStringLiteral("Lectura : "),
                      QStringLiteral("Numero de Inscripcion debe ser numérico ;") + inscripcion.numero);
     }
-    h.row.Num_Inscripcion = nro;
+    h.row.Num_Inscripcion = inscripcion.valor;
     h.row.Fecha_Inscripcion = inscripcion.fecha;
     return true;
 }
@@ -302,8 +321,8 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     QString codigo = h.row.Instrumento_Equiv.str();
     QString ticker = h.row.Nemotecnico_txt.str();
 
-    const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
-                                     QStringLiteral("MHB")};
+    static const QStringList sinRelacion = {QStringLiteral("CLEAS"), QStringLiteral("MH"), QStringLiteral("MHA"),
+                                            QStringLiteral("MHB")};
     if (!sinRelacion.contains(codigo)) {
         const bool relacionado = relacionadoHolding(h, h.run.empresaUsuario.trimmed(), emisor);
         h.row.Relacionado = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
@@ -350,27 +369,28 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
             h.errores.Inserta_Errores(moduloIsin, mensajeIsin + ticker + QStringLiteral(" Cod.Objeto CUSIP"));
         }
     } else {
-        QString pide;
-        if (equivalencia(h, QStringLiteral("PIDE-ISIN"), QStringLiteral("INSTRUM"), instrumento, pide) && !isinOCusip()) {
+        if (codigosInstrumento(h, instrumento).pideIsin && !isinOCusip()) {
             h.errores.Inserta_Errores(moduloIsin, mensajeIsin + ticker + QStringLiteral(" Cod.Objeto ISIN o CUSIP"));
         }
     }
 
     // Other investments held as deposits.
+    const CodigosInstrumento& codigos = codigosInstrumento(h, instrumento);
     QString deposito;
-    bool otraInversion = equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, deposito) ||
-                         equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumento, deposito);
+    bool otraInversion = equivalencia(h, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, deposito);
+    if (!otraInversion && codigos.hayDeposito) {
+        otraInversion = true;
+        deposito = codigos.deposito;
+    }
     if (otraInversion) {
-        QString base;
-        equivalencia(h, QStringLiteral("INSTRUM"), instrumento, base);
+        const QString base = codigos.hayCodigo ? codigos.codigo : QString();
         codigo = base + deposito;
         h.row.Instrumento_Equiv = codigo;
     } else {
         otraInversion = codigo.right(4) == QStringLiteral("OIND") || codigo.right(4) == QStringLiteral("OIED");
     }
-    QString prefijo;
-    if (otraInversion && equivalencia(h, QStringLiteral("NEMPNR"), QStringLiteral("INSTRUM"), instrumento, prefijo)) {
-        ticker = prefijo + QString::number(static_cast<qint64>(h.fRut_Emisor)) + h.sDv_Emisor.trimmed() +
+    if (otraInversion && codigos.hayPrefijo) {
+        ticker = codigos.prefijo + QString::number(static_cast<qint64>(h.fRut_Emisor)) + h.sDv_Emisor.trimmed() +
                  folioInterno.rightJustified(10, QLatin1Char('0')) +
                  fechaTexto(fecha(h, B1Pos::Fecha_Vencimiento), QStringLiteral("yyyyMMdd"));
     }
@@ -405,7 +425,7 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
             QString acteco;
             if (!h.run.cachesIdentidad->Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-ACTECO"), instrumento,
                                                                         h.sTipo_Emisor, dia, serie, emisor,
-                                                                        paisIdentidad(emisor, dia), acteco)) {
+                                                                        paisIdentidad(h, emisor, dia), acteco)) {
                 actividadEconomica(h, emisorActividad, QStringLiteral("ADVERTENCIA: No existe Clasificación para Emisor : "));
             }
         } else {
@@ -436,28 +456,42 @@ bool b1CodigosYNemotecnicos(B1Holding& h) {
     h.row.FUENTE_PRECIOS = QString();
     h.row.RUT_FUENTE_PRECIO = 0;
     h.row.DV_RUT_FUENTE_PRECIO = QStringLiteral(" ");
-    const QString origen = texto(h, B1Pos::Origen_Mdo);
-    QString fuente;
-    if (!equivalencia(h, QStringLiteral("FUENTEPREC"), origen, fuente)) {
+    const QString& origen = texto(h, B1Pos::Origen_Mdo);
+    // The source of an origin and its credential, the same for every holding priced there.
+    struct Fuente {
+        bool equivalente = false;
+        QString fuente;
+        const Rut* rut = nullptr;  // none: the source has no credential
+    };
+    const Fuente& f = recuerdaPor<Fuente>(h, ClaveDe<FuentePrecios, QString>{{origen}}, [&] {
+        Fuente r;
+        r.equivalente = equivalencia(h, QStringLiteral("FUENTEPREC"), origen, r.fuente);
+        if (r.equivalente) {
+            QString credencial;
+            DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(r.fuente, credencial);
+            if (!credencial.trimmed().isEmpty()) r.rut = &rutDeCredencial(h, credencial.trimmed());
+        }
+        return r;
+    });
+    if (!f.equivalente) {
         h.errores.Inserta_Errores(QStringLiteral("Fuente Precio "),
                                   QStringLiteral(" ADVERTENCIA : Fuente de precio ;") + origen +
                                       QStringLiteral(" Sin Equivalencia para SVS Folio") + folioInterno +
                                       QStringLiteral("-") + item(h));
         return true;
     }
-    QString credencial;
-    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(fuente, credencial);
-    if (credencial.trimmed().isEmpty()) {
+    const QString& fuente = f.fuente;
+    if (f.rut == nullptr) {
         return omite(h, QStringLiteral("Datos Fuente Precio : "), QStringLiteral("No existe Credencial,para Fuente ;") + fuente);
     }
-    const Credencial rut = separaCredencial(credencial.trimmed());
-    QString rutTexto;
-    if (!rutNueveDigitos(rut.numero, rutTexto)) {
-        return omite(h, QStringLiteral("Lectura : "), QStringLiteral("RUT Fuente Precio debe ser numérico ;") + rut.numero);
+    const Rut& rut = *f.rut;
+    if (!rut.numerico) {
+        return omite(h, QStringLiteral("Lectura : "),
+                     QStringLiteral("RUT Fuente Precio debe ser numérico ;") + rut.partes.numero);
     }
     h.row.FUENTE_PRECIOS = fuente;
-    h.row.RUT_FUENTE_PRECIO = rutTexto.toDouble();
-    h.row.DV_RUT_FUENTE_PRECIO = rut.digito.isEmpty() ? QStringLiteral(" ") : rut.digito;
+    h.row.RUT_FUENTE_PRECIO = rut.valor;
+    h.row.DV_RUT_FUENTE_PRECIO = rut.partes.digito.isEmpty() ? QStringLiteral(" ") : rut.partes.digito;
     return true;
 }
 
