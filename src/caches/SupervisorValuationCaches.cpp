@@ -28,51 +28,15 @@ void SupervisorValuationCaches::Busca_Valor_Super_Mem(const QString& sProceso, c
                                                       const QString& sEmisor, const QString& sInstrumento,
                                                       const QString& sSerie, const QString& sMotivo,
                                                       QString& sValorizacion) const {
-    sValorizacion.clear();
-    const auto presente = [this](QString Metodo::*campo, const QString& valor) {
-        const QString v = valor.trimmed();
-        for (const Metodo& m : metodos_) {
-            if (m.*campo == v) return v;
-        }
-        return QString();
-    };
-    const QString proceso = presente(&Metodo::proceso, sProceso);
-    const QString empresa = presente(&Metodo::empresa, sEmpresa);
-    const QString cartera = presente(&Metodo::cartera, sCartera);
-    const QString pais = presente(&Metodo::pais, sPais);
-    const QString emisor = sEmisor.trimmed();
-    const QString instrumento = sInstrumento.trimmed();
-    const QString serie = sSerie.trimmed();
-    const QString motivo = sMotivo.trimmed();
-
-    // Issuer, instrument, series, motive: true compares with the input, false asks for a blank.
-    static const bool intentos[][4] = {
-        {true, true, true, true},    {true, true, true, false},   {true, true, false, true},
-        {true, true, false, false},  {true, false, false, true},  {false, false, true, true},
-        {false, true, false, true},  {false, false, true, false}, {true, false, false, false},
-        {false, true, false, false}, {false, false, false, true}, {false, false, false, false},
-    };
-    for (const auto& t : intentos) {
-        if (t[2] && serie.isEmpty()) continue;
-        const QString e = t[0] ? emisor : QString();
-        const QString i = t[1] ? instrumento : QString();
-        const QString s = t[2] ? serie : QString();
-        const QString mo = t[3] ? motivo : QString();
-        for (const Metodo& m : metodos_) {
-            if (m.proceso == proceso && m.empresa == empresa && m.cartera == cartera && m.pais == pais &&
-                m.emisor == e && m.instrumento == i && m.serie == s && m.motivo == mo) {
-                sValorizacion = m.valorizacion;
-                return;
-            }
-        }
-    }
+    sValorizacion =
+        prepareSearch(sProceso, sEmpresa, sCartera, sPais).method(sEmisor, sInstrumento, sSerie, sMotivo);
 }
 
 SupervisorValuationCaches::PreparedSearch SupervisorValuationCaches::prepareSearch(const QString& sProceso,
                                                                                   const QString& sEmpresa,
                                                                                   const QString& sCartera,
                                                                                   const QString& sPais) const {
-    // The four given as Busca_Valor_Super_Mem takes them.
+    // A code the table never names is asked as a blank.
     const auto presente = [this](QString Metodo::*campo, const QString& valor) {
         const QString v = valor.trimmed();
         for (const Metodo& m : metodos_) {
@@ -100,7 +64,7 @@ QString SupervisorValuationCaches::PreparedSearch::method(const QString& sEmisor
     const QString instrumento = sInstrumento.trimmed();
     const QString serie = sSerie.trimmed();
     const QString motivo = sMotivo.trimmed();
-    // The tries of Busca_Valor_Super_Mem, in its order.
+    // Issuer, instrument, series, motive: true compares with the input, false asks for a blank.
     static const bool intentos[][4] = {
         {true, true, true, true},    {true, true, true, false},   {true, true, false, true},
         {true, true, false, false},  {true, false, false, true},  {false, false, true, true},

@@ -197,9 +197,8 @@ QString activoCalce(B1Holding& h) {
         return h.sGrupo_Cartera == QLatin1String("VIDA") ? QStringLiteral("NAC") : QStringLiteral(" ");
     }
     if (h.run.bTipCalce_Universal) {
-        const QVariantList* fila = universalDatumRow(
-            h, empresa(h), universalKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd)),
-            QStringLiteral("TIPCALCE"));
+        const QVariantList* fila = filaDatoUniversal(h, empresa(h), texto(h, B1Pos::Transaccion), folio(h),
+                                                     numero(h, B1Pos::Item_Omd), QStringLiteral("TIPCALCE"));
         const QString dato = fila ? fila->at(0).toString() : QString();
         return dato.trimmed().isEmpty() ? QStringLiteral("NAC") : dato.trimmed();
     }

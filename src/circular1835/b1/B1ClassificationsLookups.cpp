@@ -5,7 +5,6 @@
 #include "core/Strings.h"
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/LookupSupport.h"
 
 namespace circular1835 {
 
@@ -61,28 +60,6 @@ const B1ItemRows& B1PhaseLookups::read(const QString& nombre, const QString& cod
     filas->read(q, distintos);
     registers_.push_back(Register{nombre, codigo1, codigo2, std::move(filas)});
     return *registers_.back().filas;
-}
-
-B1ItemKey universalKey(const QString& transaccion, const QString& folio, double item) {
-    return itemKey(core::Trim(transaccion), core::Trim(folio), item);
-}
-
-const QVariantList* universalDatumRow(const B1Holding& h, const QString& empresaOmd, const B1ItemKey& clave,
-                                      const QString& tipo) {
-    const QString e = core::Trim(empresaOmd);
-    const QString t = core::Trim(tipo);
-    const B1ItemRows& filas = phaseLookups(h).rows(
-        QStringLiteral("datoUniversal"), e, t, [&](core::Query& q) {
-            q.prepare(QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Valor FROM YQ_TRA_OMD_DATADI_UNI"
-                                     " WHERE Empresa = :Empresa AND Tipo_Dato = :Tipo_Dato AND ") +
-                      session::lookups::validOnDay(QString(), QStringLiteral("fecha")) +
-                      QStringLiteral(" ORDER BY Fecha_Desde DESC"));
-            q.bind(QStringLiteral(":Empresa"), e);
-            q.bind(QStringLiteral(":Tipo_Dato"), t);
-            session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), h.run.form.fechaProceso);
-            q.exec();
-        });
-    return filas.first(clave);
 }
 
 B1PhaseLookups& phaseLookups(const B1Holding& h) {

@@ -90,14 +90,6 @@ struct B1PhaseLookups {
                            const std::function<void(core::Query&)>& abre, bool distintos);
 };
 
-// The item's universal datum of the type valid at the process date, the latest from-date winning
-// (as identidades::filaDatoUniversal): its row (the value alone), null when none. 'clave' is the
-// item as universalKey() makes it.
-const QVariantList* universalDatumRow(const B1Holding& h, const QString& empresaOmd, const B1ItemKey& clave,
-                                      const QString& tipo);
-// The item key of the universal data: the holding's texts trimmed on both sides.
-B1ItemKey universalKey(const QString& transaccion, const QString& folio, double item);
-
 // The holding's run look-ups: the read step's, else the holding's own.
 B1PhaseLookups& phaseLookups(const B1Holding& h);
 

@@ -67,11 +67,11 @@ QString modeloValoracion(const B1Holding& h) {
     return hayModelo ? modelo : QStringLiteral("NO");
 }
 
-QString cobertura(const B1Holding& h, const QString& empresaOmd, const B1ItemKey& universal) {
+QString cobertura(const B1Holding& h, const QString& empresaOmd) {
     const QString transaccion = texto(h, B1Pos::Transaccion);
     const double fItem = numero(h, B1Pos::Item_Omd);
     if (h.run.bTipoCob_Universal) {
-        const QVariantList* fila = universalDatumRow(h, empresaOmd, universal, QStringLiteral("TIPOCOB"));
+        const QVariantList* fila = filaDatoUniversal(h, empresaOmd, transaccion, folio(h), fItem, QStringLiteral("TIPOCOB"));
         const QString dato = fila ? fila->at(0).toString().trimmed() : QString();
         return dato.isEmpty() || dato == QStringLiteral("N") ? QStringLiteral("N") : dato;
     }
@@ -139,10 +139,11 @@ double tirMercado(B1Holding& h) {
 }
 
 // The operation's own state, else the ticker's; only the normal state "1" is no increase.
-QString incrementoRiesgo(const B1Holding& h, const QString& empresaOmd, const B1ItemKey& universal) {
+QString incrementoRiesgo(const B1Holding& h, const QString& empresaOmd) {
     const TDateTime dia = h.run.form.fechaProceso;
     QString estado;
-    const QVariantList* fila = universalDatumRow(h, empresaOmd, universal, QStringLiteral("ESTADO"));
+    const QVariantList* fila = filaDatoUniversal(h, empresaOmd, texto(h, B1Pos::Transaccion), folio(h),
+                                                 numero(h, B1Pos::Item_Omd), QStringLiteral("ESTADO"));
     if (fila) {
         estado = fila->at(0).toString().trimmed();
     } else {
@@ -221,12 +222,10 @@ QString garantiaEstatal(const B1Holding& h) {
 
 void marcasDeReporte(B1Holding& h, const QString& metodo) {
     const QString empresaOmd = empresa(h);
-    const B1ItemKey universal =
-        universalKey(texto(h, B1Pos::Transaccion), folio(h), numero(h, B1Pos::Item_Omd));
     h.row.MODELO_VALORACION = modeloValoracion(h);
-    h.row.COBERTURA = cobertura(h, empresaOmd, universal);
+    h.row.COBERTURA = cobertura(h, empresaOmd);
     h.row.Tir_Mdo = tirMercado(h);
-    h.row.INCREMENTO_RIESGO = incrementoRiesgo(h, empresaOmd, universal);
+    h.row.INCREMENTO_RIESGO = incrementoRiesgo(h, empresaOmd);
     h.row.SUBYACENTE = subyacente(h);
     h.row.EFECTO_PATRIMONIO = efectoPatrimonio(h, metodo);
     h.row.GARANTIA_ESTATAL = garantiaEstatal(h);
