@@ -13,8 +13,18 @@ size_t qHash(const B1ItemKey& k, size_t seed) {
     return qHashMulti(seed, k.transaccion, k.folio, k.item);
 }
 
+namespace {
+
+// Most texts end without a blank: those are kept as they are, with no copy.
+QString withoutTrailingBlanks(const QString& text) {
+    return text.isEmpty() || text.back().unicode() > u' ' ? text : core::TrimRight(text);
+}
+
+}  // namespace
+
 B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item) {
-    return B1ItemKey{core::TrimRight(transaccion), core::TrimRight(folio), item};
+    // -0 is 0
+    return B1ItemKey{withoutTrailingBlanks(transaccion), withoutTrailingBlanks(folio), item == 0 ? 0.0 : item};
 }
 
 void B1ItemRows::read(core::Query& q, bool distintos) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b1/B1ClassificationsLookups.h"
 #include "circular1835/b1/B1PositionQuery.h"
 #include "core/Strings.h"
 #include "core/db/Query.h"
@@ -191,11 +192,6 @@ bool rutNueveDigitos(const QString& numero, QString& texto) {
 
 namespace {
 
-// The text without trailing blanks: the text itself when it has none.
-QString sinBlancosFinales(const QString& texto) {
-    return texto.isEmpty() || texto.back().unicode() > u' ' ? texto : core::TrimRight(texto);
-}
-
 // The text without blanks at either end (core::Trim): the text itself when it has none.
 QString sinBlancos(const QString& texto) {
     return texto.isEmpty() || (texto.front().unicode() > u' ' && texto.back().unicode() > u' ') ? texto
@@ -223,25 +219,12 @@ const QVariantList& guarda(const B1Holding& h, const QStringList& clave, QVarian
     return tabla.insert_or_assign(ClaveRecuerda{clave}, std::move(respuesta)).first->second;
 }
 
-// An operation item as the statements' rows and the holdings name it: texts without trailing blanks.
-struct ClaveItem {
-    QString transaccion, folio;
-    double item = 0;
-    bool operator==(const ClaveItem&) const = default;
-    friend std::size_t qHash(const ClaveItem& k, std::size_t seed) {
-        return qHashMulti(seed, k.transaccion, k.folio, k.item);
-    }
-};
-
+// A statement's rows by operation item: the register the classification phases keep theirs in.
 struct FilasPorItem {
-    std::unordered_map<ClaveItem, QVariantList, HashQt> filas;
+    B1ItemRows filas;
 };
 
 namespace {
-
-ClaveItem claveItem(const QString& transaccion, const QString& folio, double item) {
-    return {sinBlancosFinales(transaccion), sinBlancosFinales(folio), item == 0 ? 0.0 : item};  // -0 is 0
-}
 
 // Every statement's rows by item, under the statement's name.
 struct TablasPorItem {
@@ -260,22 +243,14 @@ FilasPorItem& leeFilasPorItem(const B1Holding& h, const QString& nombre, const s
     FilasPorItem filas;
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     abre(q);
-    const int columnas = static_cast<int>(q.columnNames().size());
-    while (q.next()) {
-        const ClaveItem clave = claveItem(q.asString(0), q.asString(1), q.asDouble(2));
-        if (filas.filas.count(clave) != 0) continue;
-        QVariantList respuesta;
-        for (int c = 3; c < columnas; ++c) respuesta << q.value(c);
-        filas.filas.emplace(clave, std::move(respuesta));
-    }
+    filas.filas.read(q);
     auto& tablas = h.run.cachesIdentidad->Memoria_Mem<TablasPorItem>().porNombre;
     return tablas.insert_or_assign(nombre, std::move(filas)).first->second;
 }
 
 const QVariantList* filaDelItem(const FilasPorItem& filas, const QString& transaccion, const QString& folio,
                                 double item) {
-    const auto fila = filas.filas.find(claveItem(transaccion, folio, item));
-    return fila == filas.filas.end() ? nullptr : &fila->second;
+    return filas.filas.first(itemKey(transaccion, folio, item));
 }
 
 namespace {
