@@ -17,6 +17,10 @@ bool IsTrimmed(QChar c) {
 }  // namespace
 
 QString Trim(const QString& text) {
+    // Most texts have nothing to trim: handed back shared, not cut twice.
+    if (text.isEmpty() || (!IsTrimmed(text.front()) && !IsTrimmed(text.back()))) {
+        return text;
+    }
     return TrimRight(TrimLeft(text));
 }
 
