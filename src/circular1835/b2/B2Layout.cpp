@@ -137,7 +137,16 @@ double wholeNumberOfText(const QString& text) {
 const char* const kConvertedNumbers[] = {"rut", "run", "rut_fondo_p"};
 const char* const kConvertedTexts[] = {"tipo_instrumento", "nemotecnico",   "serie", "nombre_del_fondo",
                                        "nombre_cartera",   "clasificacion", "tsa",   "modelo_propio"};
-enum ConvertedText { TipoInstrumento, Nemotecnico, Serie, NombreFondo, NombreCartera, Clasificacion, Tsa, ModeloPropio };
+enum ConvertedText {
+    TipoInstrumento,
+    Nemotecnico,
+    Serie,
+    NombreFondo,
+    NombreCartera,
+    Clasificacion,
+    Tsa,
+    ModeloPropio
+};
 
 }  // namespace
 
