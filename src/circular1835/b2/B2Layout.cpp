@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <iterator>
 
 #include "circular1835/generator/GeneratorFile.h"
 #include "circular1835/generator/GeneratorWriteStep.h"
@@ -132,72 +133,98 @@ double wholeNumberOfText(const QString& text) {
     return value;
 }
 
-// The work columns by name, in the column table's order, as the detail record reads them.
-#define XJV_B2_FILE_TEXT(name, width, field) \
-    if (QVariant* s = columnSlots_[n++]) *s = row.name.str();
-#define XJV_B2_FILE_NUMBER(name, field) \
-    if (QVariant* s = columnSlots_[n++]) *s = row.name;
-#define XJV_B2_FILE_DATE(name, field) \
-    if (QVariant* s = columnSlots_[n++]) *s = row.name;
+// The values the record takes converted from the row, by the name its fields give them.
+const char* const kConvertedNumbers[] = {"rut", "run", "rut_fondo_p"};
+const char* const kConvertedTexts[] = {"tipo_instrumento", "nemotecnico",   "serie", "nombre_del_fondo",
+                                       "nombre_cartera",   "clasificacion", "tsa",   "modelo_propio"};
+enum ConvertedText {
+    TipoInstrumento,
+    Nemotecnico,
+    Serie,
+    NombreFondo,
+    NombreCartera,
+    Clasificacion,
+    Tsa,
+    ModeloPropio
+};
 
 }  // namespace
 
-B2Detail::B2Detail(bool incluyeTsa) : incluyeTsa_(incluyeTsa) {
-    // Every entry is made before any is pointed to: set() only replaces values, so the entries stay
-    // where they are.
-    static const char* const kConverted[] = {"rut",           "run",   "rut_fondo_p",      "tipo_instrumento",
-                                             "nemotecnico",   "serie", "nombre_del_fondo", "nombre_cartera",
-                                             "clasificacion", "tsa",   "modelo_propio"};
+B2Detail::B2Detail(bool incluyeTsa) : incluyeTsa_(incluyeTsa), file_(kDetail) {
+    // A converted value wins over a work column of the same name; a field fed by neither is missing.
+    const auto indexOf = [](const auto& names, const QString& source) {
+        for (size_t i = 0; i < std::size(names); ++i) {
+            if (source == QLatin1String(names[i])) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const std::vector<core::WorkColumn>& columns = B2WorkRow::table().columns;
     for (const core::RecordField& f : kDetail.fields) {
-        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) file_.insert(f.source, QVariant());
+        Source source;
+        if (f.kind != FieldKind::Constant && f.kind != FieldKind::Blanks) {
+            if (const int i = indexOf(kConvertedNumbers, f.source); i >= 0) {
+                source = {Source::Kind::Number, i};
+            } else if (const int j = indexOf(kConvertedTexts, f.source); j >= 0) {
+                source = {Source::Kind::Text, j};
+            } else {
+                for (size_t c = 0; c < columns.size(); ++c) {
+                    if (f.source == QLatin1String(columns[c].name)) {
+                        source = {Source::Kind::Column, static_cast<int>(c)};
+                        break;
+                    }
+                }
+            }
+        }
+        sources_.push_back(source);
     }
-    for (const char* name : kConverted) file_.insert(QString::fromLatin1(name), QVariant());
-    for (const core::WorkColumn& c : B2WorkRow::table().columns) {
-        const auto it = file_.find(QString::fromLatin1(c.name));
-        columnSlots_.push_back(it == file_.end() ? nullptr : &it.value());
-    }
-    converted_ = {slot("rut"),           slot("run"),   slot("rut_fondo_p"),      slot("tipo_instrumento"),
-                  slot("nemotecnico"),   slot("serie"), slot("nombre_del_fondo"), slot("nombre_cartera"),
-                  slot("clasificacion"), slot("tsa"),   slot("modelo_propio")};
-    *converted_.tsa = incluyeTsa_ ? QStringLiteral("SI") : QStringLiteral("NO");
-}
-
-QVariant* B2Detail::slot(const char* source) {
-    return &file_.find(QString::fromLatin1(source)).value();
+    texts_[Tsa] = incluyeTsa_ ? QStringLiteral("SI") : QStringLiteral("NO");
 }
 
 void B2Detail::set(const B2WorkRow& row) {
     TDataModule_Comun& comun = DM_Comun();
     const auto limpio = [&comun](const QString& text) { return comun.ValidaCaracteresCirculares(text); };
     row_ = &row;
-    int n = 0;
-    XJV_B2_WORK_COLUMNS(XJV_B2_FILE_TEXT, XJV_B2_FILE_NUMBER, XJV_B2_FILE_DATE)
 
-    rut_ = comun.Str_Is_Num(row.RUT_TXT.str()) ? wholeNumberOfText(row.RUT_TXT.str()) : 0;
-    run_ = wholeNumberOfText(row.RUN_TXT);
-    rutFondo_ = wholeNumberOfText(row.RUT_FONDO_P);
-    *converted_.rut = rut_;
-    *converted_.run = run_;
-    *converted_.rutFondo = rutFondo_;
-    *converted_.tipoInstrumento = limpio(row.Instrumento_Equiv);
-    *converted_.nemotecnico = limpio(row.Nemotecnico_Txt);
-    *converted_.serie = limpio(row.Serie);
-    *converted_.nombreFondo = limpio(row.DESCRIPCION_FONDO);
-    *converted_.nombreCartera = limpio(row.NOMBRE_CARTERA);
-    const QString clasificacion =
+    numbers_[0] = comun.Str_Is_Num(row.RUT_TXT.str()) ? wholeNumberOfText(row.RUT_TXT.str()) : 0;
+    numbers_[1] = wholeNumberOfText(row.RUN_TXT);
+    numbers_[2] = wholeNumberOfText(row.RUT_FONDO_P);
+    texts_[TipoInstrumento] = limpio(row.Instrumento_Equiv);
+    texts_[Nemotecnico] = limpio(row.Nemotecnico_Txt);
+    texts_[Serie] = limpio(row.Serie);
+    texts_[NombreFondo] = limpio(row.DESCRIPCION_FONDO);
+    texts_[NombreCartera] = limpio(row.NOMBRE_CARTERA);
+    texts_[Clasificacion] =
         row.CLASIFICACION_RIESGO.str().trimmed().isEmpty() ? QStringLiteral("S/C") : row.CLASIFICACION_RIESGO.str();
-    *converted_.clasificacion = clasificacion;
     const QString modelo = row.MODELO_PROPIO_DETERIORO.str().trimmed().toUpper();
-    modeloPropio_ =
+    texts_[ModeloPropio] =
         modelo == QLatin1String("S") || modelo == QLatin1String("SI") ? QStringLiteral("SI") : QStringLiteral("NO");
-    *converted_.modeloPropio = modeloPropio_;
 
     custodio_ = limpio(row.Descripcion_Custodia);
     susceptible_ = limpio(row.SUSCEPTIBLE_CUSTODIA);
     relacionado_ = limpio(row.RELACIONADO);
-    clasificacion_ = limpio(clasificacion).left(15);
+    clasificacion_ = limpio(texts_[Clasificacion]).left(15);
     simultanea_ = limpio(row.SIMULTANEA);
     filial_ = limpio(row.FILIAL_COLIGADA);
+
+    row.columnValues(columns_);
+    for (size_t i = 0; i < sources_.size(); ++i) {
+        const Source& source = sources_[i];
+        const size_t at = static_cast<size_t>(source.index);
+        switch (source.kind) {
+            case Source::Kind::Missing:
+                file_[i] = core::FieldValue();
+                break;
+            case Source::Kind::Column:
+                file_[i] = columns_[at];
+                break;
+            case Source::Kind::Number:
+                file_[i] = core::FieldValue::ofNumber(numbers_[at]);
+                break;
+            case Source::Kind::Text:
+                file_[i] = core::FieldValue::ofText(texts_[at]);
+                break;
+        }
+    }
 }
 
 void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
@@ -207,9 +234,9 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     const auto text = [&](const QString& value) { insert.text(c++, value); };
     const auto cut = [&](const QString& value, int width) { insert.text(c++, value.left(width)); };
     number(2.0);
-    number(rut_);
+    number(numbers_[0]);
     cut(row.DV_TXT, 1);
-    number(run_);
+    number(numbers_[1]);
     cut(row.DV_RUN_TXT, 1);
     text(row.Instrumento_Equiv);
     text(row.Nemotecnico_Txt);
@@ -240,7 +267,7 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     text(simultanea_);
     cut(row.METOD_CLASIF_VALORIZ_EEFF, 6);
     cut(row.MODELO_VALORACION, 2);
-    text(modeloPropio_);
+    text(texts_[ModeloPropio]);
     text(filial_);
     cut(row.CRITERIO_VALORIZACION, 2);
     cut(row.COBERTURA, 5);
@@ -249,7 +276,7 @@ void B2Detail::insertAsWritten(generator::AsWrittenInsert& insert) const {
     number(row.RESULTADO_SOCIEDAD_FILIAL);
     cut(row.MONEDA, 6);
     cut(row.Tipo_Fondo, 2);
-    number(rutFondo_);
+    number(numbers_[2]);
     cut(row.DV_RUT_FONDO_P, 1);
     cut(row.NOMBRE_FONDO_P, 30);
     number(row.COD_ACTIVIDAD_ECONOMICA);

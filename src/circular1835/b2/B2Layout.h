@@ -21,9 +21,10 @@ const core::RecordLayout& b2HeaderLayout();
 const core::RecordLayout& b2DetailLayout();
 const core::RecordLayout& b2TrailerLayout();
 
-// The values of one detail record, set again from each row: the file's values in one hash made
-// once whose entries are replaced in place, and beside them the row of YQ_SUPER_B2, bound by
-// position into its insert. 'incluyeTsa': the window's "Incluye TSA" when the file is written.
+// The values of one detail record, set again from each row: the file's values by field position,
+// each field told once where it reads from (a work column or a converted value), and beside them
+// the row of YQ_SUPER_B2, bound by position into its insert. 'incluyeTsa': the window's "Incluye
+// TSA" when the file is written.
 class B2Detail {
   public:
     explicit B2Detail(bool incluyeTsa);
@@ -31,24 +32,27 @@ class B2Detail {
     B2Detail& operator=(const B2Detail&) = delete;
 
     void set(const B2WorkRow& row);
-    const core::RecordValues& file() const { return file_; }
+    // Views the row last set and this object's own texts.
+    const core::FieldValues& file() const { return file_; }
     // The row of YQ_SUPER_B2, in the order of b2AsWrittenColumns(). Throws DbError.
     void insertAsWritten(generator::AsWrittenInsert& insert) const;
 
   private:
-    QVariant* slot(const char* source);
+    // Where a detail field takes its value from.
+    struct Source {
+        enum class Kind : unsigned char { Missing, Column, Number, Text } kind = Kind::Missing;
+        int index = 0;
+    };
 
     bool incluyeTsa_;
-    core::RecordValues file_;
-    std::vector<QVariant*> columnSlots_;  // per work column: the layout's value of that name, or null
-    struct Converted {
-        QVariant *rut, *run, *rutFondo, *tipoInstrumento, *nemotecnico, *serie, *nombreFondo, *nombreCartera,
-            *clasificacion, *tsa, *modeloPropio;
-    } converted_{};
-    // The row last set and what the as-written row takes of it besides its own values.
+    std::vector<Source> sources_;  // per detail field
+    std::vector<core::FieldValue> columns_;
+    core::FieldValues file_;
+    // The row last set and what the record and the as-written row take of it besides its own values.
     const B2WorkRow* row_ = nullptr;
-    double rut_ = 0, run_ = 0, rutFondo_ = 0;
-    QString custodio_, susceptible_, relacionado_, clasificacion_, simultanea_, modeloPropio_, filial_;
+    double numbers_[3] = {};  // rut, run, the fund's rut
+    QString texts_[8];        // in the order of the converted text names
+    QString custodio_, susceptible_, relacionado_, clasificacion_, simultanea_, filial_;
 };
 
 // The columns of YQ_SUPER_B2 in the order its rows are inserted.

@@ -81,6 +81,7 @@ struct B2WorkRow {
     void bindInto(core::WorkTableWriter& writer) const;
     void readFrom(const core::WorkTableReader& reader);
     void recordValues(core::RecordValues& values) const;
+    void columnValues(std::vector<core::FieldValue>& values) const;
     void reset() { *this = B2WorkRow{}; }
 };
 
