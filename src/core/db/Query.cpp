@@ -101,10 +101,31 @@ class DirectRows {
     }
     int type(int column) const { return sqlite3_column_type(statement_, column); }
     QString text(int column) const {
+        // Plain ASCII, most texts, is widened straight from SQLite's UTF-8; any other text comes
+        // through SQLite's UTF-16 as Qt's driver reads it.
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        const int size = sqlite3_column_bytes(statement_, column);
+        if (utf8 != nullptr) {
+            static const QChar none;
+            if (size == 0) return QString(&none, 0);  // empty, not null, as Qt's driver gives it
+            bool ascii = true;
+            for (int i = 0; i < size && ascii; ++i) ascii = static_cast<unsigned char>(utf8[i]) < 0x80;
+            if (ascii) return QString::fromLatin1(utf8, size);
+        }
         const void* chars = sqlite3_column_text16(statement_, column);
         return QString(static_cast<const QChar*>(chars), sqlite3_column_bytes16(statement_, column) / 2);
     }
     double number(int column) const { return sqlite3_column_double(statement_, column); }
+    // A NULL or a stored date form read without a QVariant; false for anything else.
+    bool date(int column, TDateTime& out) const {
+        switch (type(column)) {
+            case SQLITE_NULL: out = kNullDate; return true;
+            case SQLITE_TEXT:
+                return readIsoDate(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                                   sqlite3_column_bytes(statement_, column), out);
+            default: return false;
+        }
+    }
     QVariant value(int column) const {
         switch (type(column)) {
             case SQLITE_BLOB:
@@ -560,6 +581,11 @@ TDateTime Query::asDate(const QString& column) const {
 }
 
 TDateTime Query::asDate(int column) const {
+    if (direct_) {
+        checkColumn(column);
+        TDateTime date = kNullDate;
+        if (direct_->date(column, date)) return date;
+    }
     return toDate(value(column), column);
 }
 

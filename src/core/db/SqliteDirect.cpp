@@ -34,6 +34,43 @@ sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql) {
 
 namespace {
 
+// The number in chars[0, length) when all are digits, else -1.
+int digitsAt(const char* chars, int length) {
+    int value = 0;
+    for (int i = 0; i < length; ++i) {
+        if (chars[i] < '0' || chars[i] > '9') return -1;
+        value = value * 10 + (chars[i] - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+bool readIsoDate(const char* chars, int size, TDateTime& out) {
+    if ((size != 10 && size != 19) || chars[4] != '-' || chars[7] != '-') return false;
+    const int year = digitsAt(chars, 4);
+    const int month = digitsAt(chars + 5, 2);
+    const int day = digitsAt(chars + 8, 2);
+    TDateTime date = kNullDate;
+    if (year < 0 || month < 0 || day < 0 || !TryEncodeDate(year, month, day, date)) return false;
+    if (size == 10) {
+        out = date;
+        return true;
+    }
+    if (chars[10] != ' ' || chars[13] != ':' || chars[16] != ':') return false;
+    const int hour = digitsAt(chars + 11, 2);
+    const int minute = digitsAt(chars + 14, 2);
+    const int second = digitsAt(chars + 17, 2);
+    if (hour < 0 || minute < 0 || second < 0 || hour > 23 || minute > 59 || second > 59) return false;
+    // As TryFromIsoText composes the day and its time.
+    const long long whole = static_cast<long long>(date);
+    const double time = static_cast<double>(((hour * 60LL + minute) * 60 + second) * 1000) / 86'400'000.0;
+    out = whole < 0 ? static_cast<double>(whole) - time : static_cast<double>(whole) + time;
+    return true;
+}
+
+namespace {
+
 int bindText(sqlite3_stmt* statement, int index, const QString& value) {
     const QByteArray utf8 = value.toUtf8();
     return sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);

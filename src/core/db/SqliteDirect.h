@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "core/DateTime.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -24,6 +26,11 @@ sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql);  // throws DbError
 // Binds 'value' to the statement's parameter 'name' (with or without its ':') as Qt's driver binds
 // it; a name the statement lacks is left out. Throws DbError when SQLite refuses it.
 void bindSqlite(sqlite3* db, sqlite3_stmt* statement, const QString& sql, const QString& name, const QVariant& value);
+
+// The stored date forms "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss" in plain digits, read as
+// TryFromIsoText reads them. False for any other text, a date out of range included: the caller then
+// takes the general way, which gives its value or its error.
+bool readIsoDate(const char* chars, int size, TDateTime& out);
 
 }  // namespace detail
 }  // namespace core

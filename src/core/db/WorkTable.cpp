@@ -19,22 +19,6 @@ using detail::failSqlite;
 using detail::prepareSqlite;
 using detail::sqliteHandle;
 
-// The text in UTF-8 in a buffer kept from one value to the next: plain ASCII, most of a work row,
-// is copied without a conversion of its own.
-void toUtf8(const QString& text, std::string& out) {
-    out.clear();
-    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (chars[i] >= 0x80) {
-            const QByteArray utf8 = text.toUtf8();
-            out.assign(utf8.constData(), static_cast<size_t>(utf8.size()));
-            return;
-        }
-        out.push_back(static_cast<char>(chars[i]));
-    }
-}
-
 QString insertSql(const WorkTable& table, bool named) {
     QString names;
     QString values;
@@ -85,30 +69,54 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         : db_(db),
           sql_(insertSql(table, false)),
           statement_(prepareSqlite(db, sql_)),
-          texts_(table.columns.size()),
-          dates_(table.columns.size()) {}
+          bound_(table.columns.size()) {}
     ~SqliteWriter() override { sqlite3_finalize(statement_); }
 
+    // SQLite keeps a statement's values from one execution to the next: a column whose value is the
+    // one it already holds (most of a row repeats the row before) is not bound again.
     void text(int column, const QString& value) override {
         // Each column keeps its own buffer until the next record, so SQLite need not copy the text.
-        std::string& buffer = texts_[static_cast<size_t>(column)];
-        toUtf8(value, buffer);
-        sqlite3_bind_text(statement_, column + 1, buffer.data(), static_cast<int>(buffer.size()), SQLITE_STATIC);
-    }
-    void number(int column, double value) override { sqlite3_bind_double(statement_, column + 1, value); }
-    void date(int column, TDateTime value) override {
-        // Consecutive rows mostly repeat a column's date: its text is made once.
-        LastDate& last = dates_[static_cast<size_t>(column)];
-        if (!last.known || last.value != value) {
-            last.text = (value == kNullDate ? QStringLiteral("1899-12-30") : ToIsoText(value)).toLatin1();
-            last.value = value;
-            last.known = true;
+        Bound& bound = bound_[static_cast<size_t>(column)];
+        if (!sameText(value, bound) || bound.kind != Kind::Text) {
+            bound.kind = Kind::Text;
+            sqlite3_bind_text(statement_, column + 1, bound.text.data(), static_cast<int>(bound.text.size()),
+                              SQLITE_STATIC);
         }
-        sqlite3_bind_text(statement_, column + 1, last.text.constData(), static_cast<int>(last.text.size()),
-                          SQLITE_STATIC);
     }
-    void integer(int column, qint64 value) override { sqlite3_bind_int64(statement_, column + 1, value); }
-    void null(int column) override { sqlite3_bind_null(statement_, column + 1); }
+    void number(int column, double value) override {
+        Bound& bound = bound_[static_cast<size_t>(column)];
+        if (bound.kind != Kind::Number || std::memcmp(&bound.number, &value, sizeof value) != 0) {
+            bound.kind = Kind::Number;
+            bound.number = value;
+            sqlite3_bind_double(statement_, column + 1, value);
+        }
+    }
+    void date(int column, TDateTime value) override {
+        Bound& bound = bound_[static_cast<size_t>(column)];
+        if (bound.kind != Kind::Date || std::memcmp(&bound.number, &value, sizeof value) != 0) {
+            const QByteArray text = (value == kNullDate ? QStringLiteral("1899-12-30") : ToIsoText(value)).toLatin1();
+            bound.text.assign(text.constData(), static_cast<size_t>(text.size()));
+            bound.kind = Kind::Date;
+            bound.number = value;
+            sqlite3_bind_text(statement_, column + 1, bound.text.data(), static_cast<int>(bound.text.size()),
+                              SQLITE_STATIC);
+        }
+    }
+    void integer(int column, qint64 value) override {
+        Bound& bound = bound_[static_cast<size_t>(column)];
+        if (bound.kind != Kind::Integer || bound.integer != value) {
+            bound.kind = Kind::Integer;
+            bound.integer = value;
+            sqlite3_bind_int64(statement_, column + 1, value);
+        }
+    }
+    void null(int column) override {
+        Bound& bound = bound_[static_cast<size_t>(column)];
+        if (bound.kind != Kind::Null) {
+            bound.kind = Kind::Null;
+            sqlite3_bind_null(statement_, column + 1);
+        }
+    }
     void exec() override {
         const int rc = sqlite3_step(statement_);
         sqlite3_reset(statement_);
@@ -116,16 +124,41 @@ class SqliteWriter final : public WorkTableWriter::Backend {
     }
 
   private:
-    struct LastDate {
-        bool known = false;
-        TDateTime value = 0;
-        QByteArray text;
+    enum class Kind { None, Text, Number, Date, Integer, Null };
+    // What the statement holds for a column. A text's or date's UTF-8 stays here while bound.
+    struct Bound {
+        Kind kind = Kind::None;
+        double number = 0;  // a number's or a date's value
+        qint64 integer = 0;
+        std::string text;
     };
+
+    // Puts 'value' in UTF-8 in the column's buffer; true when the buffer held it already. Plain
+    // ASCII, most of a work row, is compared and copied without a conversion of its own.
+    static bool sameText(const QString& value, Bound& bound) {
+        std::string& out = bound.text;
+        const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
+        const size_t size = static_cast<size_t>(value.size());
+        bool same = out.size() == size;
+        for (size_t i = 0; i < size; ++i) {
+            if (chars[i] >= 0x80) {
+                const QByteArray utf8 = value.toUtf8();
+                const size_t length = static_cast<size_t>(utf8.size());
+                if (out.size() == length && std::memcmp(out.data(), utf8.constData(), length) == 0) return true;
+                out.assign(utf8.constData(), length);
+                return false;
+            }
+            if (same && out[i] != static_cast<char>(chars[i])) same = false;
+        }
+        if (same) return true;
+        out.resize(size);
+        for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>(chars[i]);
+        return false;
+    }
     sqlite3* db_;
     QString sql_;
     sqlite3_stmt* statement_;
-    std::vector<std::string> texts_;
-    std::vector<LastDate> dates_;
+    std::vector<Bound> bound_;
 };
 
 class QueryWriter final : public WorkTableWriter::Backend {

@@ -374,4 +374,48 @@ TEST_F(QueryTest, ADirectReadGivesWhatTheOrdinaryReadGives) {
     EXPECT_FALSE(direct.next());
 }
 
+// Dates and texts read straight from the database take a short way for their common forms: every
+// stored form, common or not, reads as the ordinary path reads it, or fails alike.
+TEST_F(QueryTest, ADirectReadOfDatesAndTextsMatchesTheOrdinaryRead) {
+    const char* values[] = {
+        "NULL", "''", "'  '", "'2024-02-29'", "'2023-02-29'", "'1899-12-30'", "'1850-06-15'", "'0000-01-01'",
+        "'9999-12-31'", "'2024-01-01 00:00:00'", "'2024-01-01 23:59:59'", "'1850-06-15 12:30:00'",
+        "'2024-01-01 24:00:00'", "'2024-01-01 10:60:00'", "'2024-01-01T10:00:00'", "'2024-01-01 10:00:00.5'",
+        "' 2024-01-01 '", "'2024-1-01'", "'2024-01-01x'", "'2024/01/01'", "'2024-01-01 10:00'",
+        "'no es fecha'", "'Peña'", "'２０２４-01-01'", "'2024-01-0١'", "45000", "1.5", "X'41'"};
+    int code = 0;
+    for (const char* value : values) {
+        db.execute(QStringLiteral("INSERT INTO T (CODE, NAME, DAY) VALUES ('%1', %2, %2)")
+                       .arg(code++, 3, 10, QLatin1Char('0'))
+                       .arg(QString::fromUtf8(value)));
+    }
+    const QString sql = QStringLiteral("SELECT CODE, NAME, DAY FROM T ORDER BY CODE");
+    Query plain = db.query();
+    Query direct = db.query();
+    direct.setDirect(true);
+    for (Query* q : {&plain, &direct}) {
+        q->prepare(sql);
+        q->exec();
+    }
+    const auto dateOf = [](const Query& q, int column) -> std::optional<TDateTime> {
+        try {
+            return q.asDate(column);
+        } catch (const DbError&) {
+            return std::nullopt;
+        }
+    };
+    int rows = 0;
+    while (plain.next()) {
+        ASSERT_TRUE(direct.next());
+        const std::string at = values[rows++];
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_EQ(direct.asString(c), plain.asString(c)) << at;
+            EXPECT_EQ(direct.asString(c).isNull(), plain.asString(c).isNull()) << at;
+            EXPECT_EQ(dateOf(direct, c), dateOf(plain, c)) << at << " column " << c;
+        }
+    }
+    EXPECT_EQ(rows, static_cast<int>(std::size(values)));
+    EXPECT_FALSE(direct.next());
+}
+
 }  // namespace
