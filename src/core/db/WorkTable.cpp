@@ -18,6 +18,7 @@ namespace {
 using detail::failSqlite;
 using detail::prepareSqlite;
 using detail::sqliteHandle;
+using detail::readIsoDate;
 
 QString insertSql(const WorkTable& table, bool named) {
     QString names;
@@ -274,28 +275,13 @@ class SqliteReader final : public WorkTableReader::Backend {
         if (size == 10 && last != nullptr && last->known && std::memcmp(last->text, chars, 10) == 0) {
             return last->value;
         }
-        if (size == 10 && chars[4] == '-' && chars[7] == '-') {
-            int parts[3] = {0, 0, 0};
-            const int starts[3] = {0, 5, 8};
-            const int lengths[3] = {4, 2, 2};
-            bool digits = true;
-            for (int p = 0; p < 3 && digits; ++p) {
-                for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-                    if (chars[i] < '0' || chars[i] > '9') {
-                        digits = false;
-                        break;
-                    }
-                    parts[p] = parts[p] * 10 + (chars[i] - '0');
-                }
+        if (size == 10 && readIsoDate(chars, size, out)) {
+            if (last != nullptr) {
+                std::memcpy(last->text, chars, 10);
+                last->value = out;
+                last->known = true;
             }
-            if (digits && TryEncodeDate(parts[0], parts[1], parts[2], out)) {
-                if (last != nullptr) {
-                    std::memcpy(last->text, chars, 10);
-                    last->value = out;
-                    last->known = true;
-                }
-                return out;
-            }
+            return out;
         }
         const QString value = QString::fromUtf8(chars, size).trimmed();
         if (value.isEmpty()) return kNullDate;
