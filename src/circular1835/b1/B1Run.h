@@ -45,12 +45,6 @@ class B1Statements {
     QHash<QString, std::shared_ptr<core::Query>> sentencias_;
 };
 
-// Answers by operation item, each set read once per run (see identidades::porItem): the rows of one
-// statement by item key.
-struct B1ItemIndexes {
-    QHash<QString, QHash<QString, QVariantList>> porNombre;
-};
-
 // The read step's run state (set up before the loop over the holdings).
 struct B1RunState {
     qint64 pid = 0;  // the run id
@@ -97,7 +91,6 @@ struct B1RunState {
     // Issuer types, instrument equivalences and custodies of the run (loaded before the loop).
     std::shared_ptr<B1IdentityCaches> cachesIdentidad = std::make_shared<B1IdentityCaches>();
     std::shared_ptr<B1Statements> sentencias = std::make_shared<B1Statements>();
-    std::shared_ptr<B1ItemIndexes> indicesPorItem = std::make_shared<B1ItemIndexes>();
 };
 
 // The window's error list is the generator frame's, its Error column 250 characters wide.
