@@ -19,8 +19,8 @@ struct EquivalenceKey {
     bool operator==(const EquivalenceKey&) const = default;
 };
 // The three codes together, so a look-up hashes the whole key once.
-inline size_t qHash(const EquivalenceKey& k, size_t seed = 0) {
-    return qHashMulti(seed, k.process, k.object, k.system);
+inline size_t qHash(const EquivalenceKey& key, size_t start = 0) {
+    return qHashMulti(start, key.process, key.object, key.system);
 }
 
 struct EquivalenceTable {

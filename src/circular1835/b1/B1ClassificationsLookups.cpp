@@ -8,9 +8,9 @@
 
 namespace circular1835 {
 
-size_t qHash(const B1ItemKey& k, size_t seed) {
+size_t qHash(const B1ItemKey& key, size_t start) {
     using ::qHash;
-    return qHashMulti(seed, k.transaccion, k.folio, k.item);
+    return qHashMulti(start, key.transaccion, key.folio, key.item);
 }
 
 namespace {

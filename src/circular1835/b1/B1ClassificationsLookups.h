@@ -30,7 +30,7 @@ struct B1ItemKey {
         return item == o.item && transaccion == o.transaccion && folio == o.folio;
     }
 };
-size_t qHash(const B1ItemKey& k, size_t seed = 0);
+size_t qHash(const B1ItemKey& key, size_t start = 0);
 B1ItemKey itemKey(const QString& transaccion, const QString& folio, double item);
 
 // The rows of one statement whose first three columns are the item's transaction, folio and

@@ -201,8 +201,8 @@ QString sinBlancos(const QString& texto) {
 struct ClaveRecuerda {
     QStringList partes;
     bool operator==(const ClaveRecuerda&) const = default;
-    friend std::size_t qHash(const ClaveRecuerda& k, std::size_t seed) {
-        return qHashRange(k.partes.cbegin(), k.partes.cend(), seed);
+    friend std::size_t qHash(const ClaveRecuerda& key, std::size_t start) {
+        return qHashRange(key.partes.cbegin(), key.partes.cend(), start);
     }
 };
 
@@ -290,8 +290,8 @@ namespace {
 struct ClaveDescripcionNodo {
     QString objeto, elemento, clasificacion;
     bool operator==(const ClaveDescripcionNodo&) const = default;
-    friend std::size_t qHash(const ClaveDescripcionNodo& k, std::size_t seed) {
-        return qHashMulti(seed, k.objeto, k.elemento, k.clasificacion);
+    friend std::size_t qHash(const ClaveDescripcionNodo& key, std::size_t start) {
+        return qHashMulti(start, key.objeto, key.elemento, key.clasificacion);
     }
 };
 
@@ -330,13 +330,17 @@ struct ClavePais {
     QString identidad;
     TDateTime dia = 0;
     bool operator==(const ClavePais&) const = default;
-    friend std::size_t qHash(const ClavePais& k, std::size_t seed) { return qHashMulti(seed, k.identidad, k.dia); }
+    friend std::size_t qHash(const ClavePais& key, std::size_t start) {
+        return qHashMulti(start, key.identidad, key.dia);
+    }
 };
 
 struct ClaveCredencial {
     QString credencial;
     bool operator==(const ClaveCredencial&) const = default;
-    friend std::size_t qHash(const ClaveCredencial& k, std::size_t seed) { return qHash(k.credencial, seed); }
+    friend std::size_t qHash(const ClaveCredencial& key, std::size_t start) {
+        return qHash(key.credencial, start);
+    }
 };
 
 }  // namespace
@@ -400,8 +404,9 @@ struct ClaveNodo {
     bool elementoRecortado = false;
     QString elemento, cartera, empresa;
     bool operator==(const ClaveNodo&) const = default;
-    friend std::size_t qHash(const ClaveNodo& k, std::size_t seed) {
-        return qHashMulti(seed, k.objetos, k.clasificacion, k.elementoRecortado, k.elemento, k.cartera, k.empresa);
+    friend std::size_t qHash(const ClaveNodo& key, std::size_t start) {
+        return qHashMulti(start, key.objetos, key.clasificacion, key.elementoRecortado, key.elemento, key.cartera,
+                          key.empresa);
     }
 };
 

@@ -76,8 +76,8 @@ template <class Consulta, class... T>
 struct ClaveDe {
     std::tuple<T...> valores;
     bool operator==(const ClaveDe&) const = default;
-    friend std::size_t qHash(const ClaveDe& k, std::size_t seed) {
-        return std::apply([seed](const T&... v) { return qHashMulti(seed, v...); }, k.valores);
+    friend std::size_t qHash(const ClaveDe& key, std::size_t start) {
+        return std::apply([start](const T&... v) { return qHashMulti(start, v...); }, key.valores);
     }
 };
 
