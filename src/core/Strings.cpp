@@ -114,9 +114,45 @@ QString FormatFixedThousands(double value, int decimals, QChar decimalSeparator,
     return text;
 }
 
+namespace {
+
+// A value of at most four decimals (rates, prices, percentages mostly are) is the decimal nearest to
+// it: written from its digits it reads as the general form writes it, without a conversion to text.
+bool appendFourDecimals(double value, QChar decimalSeparator, QString& out) {
+    if (std::abs(value) >= 1e9) {
+        return false;
+    }
+    const double scaled = std::nearbyint(value * 10000);
+    if (scaled / 10000 != value) {
+        return false;
+    }
+    const auto n = static_cast<qint64>(std::abs(scaled));
+    if (value < 0) {
+        out += u'-';
+    }
+    out += QString::number(n / 10000);
+    qint64 decimals = n % 10000;
+    if (decimals != 0) {
+        int digits = 4;
+        while (decimals % 10 == 0) {
+            decimals /= 10;
+            --digits;
+        }
+        out += decimalSeparator;
+        out += QString::number(decimals).rightJustified(digits, u'0');
+    }
+    return true;
+}
+
+}  // namespace
+
 QString FormatGeneral(double value, QChar decimalSeparator) {
     if (!std::isfinite(value) || value == 0.0) {
         return QStringLiteral("0");  // never "-0"
+    }
+    QString fast;
+    if (appendFourDecimals(value, decimalSeparator, fast)) {
+        return fast;
     }
     const QString general = QString::number(value, 'g', 15);
     const qsizetype e = general.indexOf(u'e');

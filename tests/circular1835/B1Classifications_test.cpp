@@ -84,17 +84,6 @@ TEST(B1Classifications, AmortisationTypeOfACouponTable) {
     }
 }
 
-// Rates of up to four decimals are written from their digits: each must read as the general format
-// writes it, and any other rate goes through that format.
-TEST(B1Classifications, RatesAreWrittenAsTheGeneralFormatWritesThem) {
-    const double tasas[] = {2.2,    3,          0.5,         0.0001,        -1.25,       4.125,     6.75,
-                            0.1 + 0.2, 1.0 / 3, 0.00001,  123456789.1234, 999999999.9999, 1e9, 2.5e12,
-                            0,      -0.0,       -0.0005,     100,           12.3456,     12.34567,  1e-300};
-    for (double tasa : tasas) {
-        EXPECT_EQ(formatRate(tasa), core::FormatGeneral(tasa, QLatin1Char('.'))) << tasa;
-    }
-}
-
 TEST(B1Classifications, SingleCouponSeriesIsTypeOneWithoutLoadingATable) {
     test::TestEnv env;
     TArray_Mem_Desarr t = tabla({{7, 0}, {7, 100}});

@@ -37,3 +37,17 @@ TEST(FormatGeneral, ZeroAndNonFiniteValuesWriteZero) {
     EXPECT_EQ(FormatGeneral(std::numeric_limits<double>::infinity(), u','), QStringLiteral("0"));
     EXPECT_EQ(FormatGeneral(-std::numeric_limits<double>::infinity(), u','), QStringLiteral("0"));
 }
+
+// Values of at most four decimals are written from their digits: each must read as the general
+// form of fifteen significant digits writes it, whichever separator.
+TEST(FormatGeneral, FourDecimalValuesReadAsTheGeneralForm) {
+    const double values[] = {2.2,    3,       0.5,     0.0001,         -1.25,          4.125,  6.75,  100,
+                             12.3456, 12.34567, -0.0005, 123456789.1234, 999999999.9999, 1e9 - 1, 0.1 + 0.2};
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        for (const double value : values) {
+            QString general = QString::number(value, 'g', 15);
+            general.replace(u'.', separator);
+            EXPECT_EQ(FormatGeneral(value, separator), general) << value;
+        }
+    }
+}

@@ -92,29 +92,6 @@ void Determina_Tipo_Amortizacion(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg
     tipo = amortisationTypeOfTable(Array_Mem_Desarr, RegDes.NRO_CUPONES);
 }
 
-QString formatRate(double tasa) {
-    // A rate of at most four decimals, as issue rates are, is the decimal nearest to it; written
-    // from its digits it is what the general format gives, without a double-to-text conversion.
-    if (std::isfinite(tasa) && tasa != 0 && std::abs(tasa) < 1e9) {
-        const double escalado = std::nearbyint(tasa * 10000);
-        if (escalado / 10000 == tasa) {
-            const auto n = static_cast<qint64>(std::abs(escalado));
-            QString texto = QString::number(n / 10000);
-            qint64 decimales = n % 10000;
-            if (decimales != 0) {
-                int cifras = 4;
-                while (decimales % 10 == 0) {
-                    decimales /= 10;
-                    --cifras;
-                }
-                texto += QLatin1Char('.') + QString::number(decimales).rightJustified(cifras, QLatin1Char('0'));
-            }
-            return tasa < 0 ? QLatin1Char('-') + texto : texto;
-        }
-    }
-    return core::FormatGeneral(tasa, QLatin1Char('.'));
-}
-
 using namespace identidades;
 
 namespace {
@@ -262,7 +239,7 @@ bool b1ValoresYDescriptor(B1Holding& h) {
         if (!tablaTasaFlotante(h)) return false;
     }
     // The write step reads this text back as a number: always with a point.
-    h.row.TASA_DE_INTERES = formatRate(tasaEmision);
+    h.row.TASA_DE_INTERES = core::FormatGeneral(tasaEmision, QLatin1Char('.'));
 
     bool enTsa = false;
     if (h.run.bProceso_TSA) {

@@ -22,9 +22,6 @@ double MonthsBetween(TDateTime d1, TDateTime d2);
 // 0 otherwise.
 int amortisationTypeOfTable(const TArray_Mem_Desarr& tabla, double nroCupones);
 
-// The rate as core::FormatGeneral writes it with a decimal point.
-QString formatRate(double tasa);
-
 // Type 1 for a single-coupon series (the table is left as it was); otherwise the series' coupon
 // table is loaded into Array_Mem_Desarr and classified. A failed load gives ok false with its
 // module and message.
