@@ -114,6 +114,21 @@ QString FormatFixedThousands(double value, int decimals, QChar decimalSeparator,
     return text;
 }
 
+bool ReadPlainDigits(QStringView text, qint64& value) {
+    if (text.isEmpty() || text.size() > 15) {
+        return false;
+    }
+    qint64 n = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    value = n;
+    return true;
+}
+
 namespace {
 
 // A value of at most four decimals (rates, prices, percentages mostly are) is the decimal nearest to

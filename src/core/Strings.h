@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace core {
 
@@ -12,6 +13,10 @@ QString Trim(const QString& text);
 QString TrimLeft(const QString& text);
 QString TrimRight(const QString& text);
 bool IsBlank(const QString& text);  // empty or only such characters
+
+// The value of a run of 1 to 15 ASCII digits, exact as a double too; false for anything else (a
+// sign, blanks, a decimal point, more digits), which the general parsers are left to read.
+bool ReadPlainDigits(QStringView text, qint64& value);
 
 // Padding adds 'ch' on the named side up to 'width' and never cuts a longer text.
 QString PadLeft(const QString& text, int width, QChar ch = u' ');

@@ -169,3 +169,25 @@ TEST(Strings, ParseNumberAcceptsOnlyTheGivenDecimalSeparator) {
     }
     EXPECT_EQ(ParseNumber(S("12,5"), u','), 12.5);  // the flag is optional
 }
+
+TEST(Strings, ReadPlainDigitsTakesOnlyARunOfUpToFifteenDigits) {
+    const struct {
+        const char16_t* text;
+        bool read;
+        qint64 value;
+    } cases[] = {
+        {u"0", true, 0},           {u"000123", true, 123},          {u"96000000", true, 96000000},
+        {u"999999999999999", true, 999999999999999}, {u"1000000000000000", false, 0},
+        {u"", false, 0},           {u" 12", false, 0},              {u"12 ", false, 0},
+        {u"+12", false, 0},        {u"-12", false, 0},              {u"1.5", false, 0},
+        {u"1e3", false, 0},        {u"١٢", false, 0},
+    };
+    for (const auto& c : cases) {
+        qint64 value = -1;
+        EXPECT_EQ(core::ReadPlainDigits(QStringView(c.text), value), c.read)
+            << QString::fromUtf16(c.text).toStdString();
+        if (c.read) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}

@@ -168,20 +168,10 @@ Credencial separaCredencial(const QString& credencial) {
 
 bool rutNueveDigitos(const QString& numero, QString& texto) {
     // Plain digits, as nearly every tax number is, are read without the general parser.
-    if (!numero.isEmpty() && numero.size() <= 15) {
-        qint64 digitos = 0;
-        bool soloDigitos = true;
-        for (const QChar c : numero) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-                soloDigitos = false;
-                break;
-            }
-            digitos = digitos * 10 + (c.unicode() - '0');
-        }
-        if (soloDigitos) {
-            texto = QString::number(digitos).rightJustified(9, QLatin1Char('0'));
-            return true;
-        }
+    qint64 digitos = 0;
+    if (core::ReadPlainDigits(numero, digitos)) {
+        texto = QString::number(digitos).rightJustified(9, QLatin1Char('0'));
+        return true;
     }
     bool ok = false;
     const double n = numero.toDouble(&ok);

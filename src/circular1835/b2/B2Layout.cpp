@@ -6,6 +6,7 @@
 
 #include "circular1835/generator/GeneratorFile.h"
 #include "circular1835/generator/GeneratorWriteStep.h"
+#include "core/Strings.h"
 #include "session/DM_Comun.h"
 
 namespace circular1835 {
@@ -121,16 +122,11 @@ const QStringList& b2AsWrittenColumns() {
 namespace {
 
 // A number kept as text, as numberOfText reads it; a plain run of digits is read without Qt's
-// general parser (the same value: at most 15 digits are exact either way).
+// general parser.
 double wholeNumberOfText(const QString& text) {
-    const QStringView digits = QStringView(text).trimmed();
-    if (digits.isEmpty() || digits.size() > 15) return generator::numberOfText(text);
-    double value = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9') return generator::numberOfText(text);
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
+    qint64 digits = 0;
+    return core::ReadPlainDigits(QStringView(text).trimmed(), digits) ? static_cast<double>(digits)
+                                                                      : generator::numberOfText(text);
 }
 
 // The values the record takes converted from the row, by the name its fields give them.

@@ -7,6 +7,7 @@
 #include "circular1835/b1/B1Run.h"
 #include "circular1835/b2/B2WorkRow.h"
 #include "core/Rounding.h"
+#include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
@@ -38,18 +39,11 @@ bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
     return false;
 }
 
-// A plain run of digits is padded by hand: the same text as the number's, with no parse.
+// A plain run of digits is padded without the general parser: the same text as the number's.
 QString nineDigits(const QString& number) {
-    const qsizetype size = number.size();
-    bool digits = size > 0 && size <= 18;
-    for (qsizetype i = 0; digits && i < size; ++i) digits = number[i] >= u'0' && number[i] <= u'9';
-    if (digits) {
-        qsizetype first = 0;
-        while (first < size - 1 && number[first] == u'0') ++first;
-        const QStringView significant = QStringView(number).mid(first);
-        if (significant.size() >= 9) return significant.toString();
-        QString padded(9 - significant.size(), QLatin1Char('0'));
-        return padded += significant;
+    qint64 digits = 0;
+    if (core::ReadPlainDigits(number, digits)) {
+        return QString::number(digits).rightJustified(9, QLatin1Char('0'));
     }
     bool ok = false;
     const qlonglong n = number.toLongLong(&ok);
@@ -983,12 +977,10 @@ bool codigoActividadEconomica(const QString& descripcion, double& codigo) {
     const qsizetype apertura = descripcion.lastIndexOf(QLatin1Char('['), cierre);
     if (apertura < 0) return false;
     const QStringView numero = QStringView(descripcion).mid(apertura + 1, cierre - apertura - 1).trimmed();
-    // Mostly a plain run of digits: read without Qt's general parser (exact either way up to 15).
-    if (!numero.isEmpty() && numero.size() <= 15 &&
-        std::all_of(numero.begin(), numero.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        double n = 0;
-        for (const QChar c : numero) n = n * 10 + (c.unicode() - u'0');
-        codigo = n;
+    // Mostly a plain run of digits: read without Qt's general parser.
+    qint64 digitos = 0;
+    if (core::ReadPlainDigits(numero, digitos)) {
+        codigo = static_cast<double>(digitos);
         return true;
     }
     bool ok = false;
