@@ -67,4 +67,4 @@ CREATE TABLE YQ_SUP_1835_B2 (
     INGRESO                     VARCHAR(1) COLLATE RTRIM,
     PROVISION                   NUMERIC
 );
-CREATE INDEX YQ_SUP_1835_B2_K ON YQ_SUP_1835_B2 (Fecha_Proceso, Empresa, Cartera);
+CREATE INDEX YQ_SUP_1835_B2_K ON YQ_SUP_1835_B2 (Fecha_Proceso, Empresa, Cartera, Instrumento_Equiv, RUT_TXT);

@@ -188,6 +188,45 @@ TEST(B2DemoFile, AVoluntaryPensionHoldingIsSplitByItsParticipation) {
     EXPECT_EQ(w.lines.last().left(7), u"3000004"_s);
 }
 
+// What a holding of a fund-class portfolio gives: two records by its portfolio's participation
+// price, else by its ticker's; one as it stands when neither has one; none when its portfolio is
+// priced and its class is no "OTR" one.
+TEST(B2DemoFile, AFundClassHoldingIsSplitByTheParticipationPriceItHas) {
+    const QString nemo = u"(SELECT Nemotecnico FROM YQ_SUP_1835_B2 WHERE Cartera = 'CUI01')"_s;
+    const struct {
+        const char* caso;
+        QString sql;  // on the demo between its read step and the file
+        QList<QPair<QString, QString>> records;  // units and backing class of each detail
+    } casos[] = {
+        {"portfolio priced", {}, {{amount(300, 13, 4), u"OTRO "_s}, {amount(700, 13, 4), u"APVO "_s}}},
+        {"ticker priced",
+         u"UPDATE YQ_FIN_PRECIOS SET Nemotecnico = "_s + nemo +
+             u", Precio = 25 WHERE Nemotecnico = 'CUI01' AND Tipo_Precio = 'PART-APV'"_s,
+         {{amount(250, 13, 4), u"OTRO "_s}, {amount(750, 13, 4), u"APVO "_s}}},
+        {"neither priced", u"DELETE FROM YQ_FIN_PRECIOS WHERE Nemotecnico = 'CUI01' AND Tipo_Precio = 'PART-APV'"_s,
+         {{amount(1000, 13, 4), u"OTRO "_s}}},
+        {"portfolio priced, class of no OTR", u"UPDATE YQ_SYS_EST_CLA SET Descripcion_Nodo = 'APV' WHERE Codigo_Objeto = 'CLAFON-132'"_s,
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        test::B2DemoClosing demo{env, u"CUI01"_s};
+        demo.read();
+        if (!c.sql.isEmpty()) env.exec(c.sql);
+        QTemporaryDir dir;
+        const Written w = write(demo, dir, false);
+        ASSERT_TRUE(w.outcome.ok);
+        ASSERT_EQ(w.lines.size(), c.records.size() + 2);
+        for (int i = 0; i < c.records.size(); ++i) {
+            EXPECT_EQ(w.lines[i + 1].mid(161, 17), c.records[i].first) << i;
+            EXPECT_EQ(w.lines[i + 1].mid(333, 5), c.records[i].second) << i;
+        }
+        EXPECT_EQ(w.lines.last().left(7), u"300000"_s + QString::number(c.records.size() + 2));
+        EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUPER_B2"_s).toInt(), c.records.size());
+    }
+}
+
 // A ticker whose latest foreign-participation price on or before the date is above 60 is not
 // reported: no record, no count, no copy.
 TEST(B2DemoFile, AForeignParticipationAbove60AtItsLatestPriceLeavesTheHoldingOut) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <iterator>
 #include <memory>
 
 #include "circular1835/b2/B2Layout.h"
@@ -21,102 +22,75 @@ namespace {
 
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
-// The columns the share scales.
-const QStringList& scaledColumns() {
-    static const QStringList columns{
-        "Unidades",           "VALOR_COSTO",          "VALOR_LIBRO",           "Valor_Bolsa",
-        "DETERIORO",          "PROV_VOLUNTARIA",      "Valor_Final",           "Valor_Mercado",
-        "UNIDADES_EN_MARGEN", "UNIDADES_EN_PRESTAMO", "PARTICIPACION_PORCENTUAL", "PATRIMONIO_FILIAL",
-        "RESULTADO_SOCIEDAD_FILIAL"};
-    return columns;
-}
+// The columns a participation share scales.
+constexpr double B2WorkRow::* kScaled[] = {
+    &B2WorkRow::Unidades,           &B2WorkRow::VALOR_COSTO,          &B2WorkRow::VALOR_LIBRO,
+    &B2WorkRow::Valor_Bolsa,        &B2WorkRow::DETERIORO,            &B2WorkRow::PROV_VOLUNTARIA,
+    &B2WorkRow::Valor_Final,        &B2WorkRow::Valor_Mercado,        &B2WorkRow::UNIDADES_EN_MARGEN,
+    &B2WorkRow::UNIDADES_EN_PRESTAMO, &B2WorkRow::PARTICIPACION_PORCENTUAL, &B2WorkRow::PATRIMONIO_FILIAL,
+    &B2WorkRow::RESULTADO_SOCIEDAD_FILIAL};
+constexpr int kScaledCount = int(std::size(kScaled));
+
+// After the work row's own columns, the selection gives which records the row makes and what
+// scales them.
+enum ExtraColumn {
+    kPortfolioShares,  // 1: two records by the portfolio's participation price
+    kTickerShares,     // 1: two records by the ticker's participation price
+    kClassified,       // 1: one record as it stands (a classified fund portfolio)
+    kUnclassified,     // 1: one record as it stands (a portfolio of no fund class)
+    kPortfolioPrice,
+    kTickerPrice,
+    kPensionBacking,   // the backing class of the pension share
+};
 
 struct Selection {
     QString sql;
     core::Params params;
 };
 
-// The six parts of the selection: the work row's columns with the share applied ('counting': one
-// constant column, for the count of its rows).
-Selection selectionB2(const generator::WriteRun& run, bool counting = false) {
+// One pass over the run's work rows in the file's order. The flags after a row's columns say which
+// records it gives, as many as hold together: two by its portfolio's participation price when its
+// fund class is an "OTR" one; two by its ticker's when the class is "OTR" and the portfolio has no
+// price; one as it stands when it has a class and neither has a price, or when it has no class.
+// The flags are SQL's own tests (NULLs, collations, LIKE), so no database answers them otherwise.
+Selection selectionB2(const generator::WriteRun& run) {
     const core::Dialect& dialect = db().dialect();
     const QDate fecha = core::ToQDate(run.form.fechaProceso);
     Selection s;
-    QStringList parts;
-    for (int part = 1; part <= 6; ++part) {
-        const QString n = QString::number(part);
-        const auto p = [&](const QString& name) { return QStringLiteral(":") + name + n; };
-        QString factor;
-        QString respalda = QStringLiteral("b2.ACTIVO_RESPALDA_FONDO");
-        if (part == 1 || part == 3) {
-            // Decimal literals: integer columns would otherwise divide as integers.
-            factor = QStringLiteral("precio.PRECIO / 100.0");
-        } else if (part == 2 || part == 4) {
-            factor = QStringLiteral("(100.0 - precio.PRECIO) / 100.0");
-            respalda = QStringLiteral("RTRIM(") +
-                       dialect.concat({QStringLiteral("'APV'"),
-                                       dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +
-                       QStringLiteral(")");
-        }
-        QStringList columns;
-        if (counting) {
-            columns << QStringLiteral("1");
-        } else {
-            for (const core::WorkColumn& c : B2WorkRow::table().columns) {
-                const QString name = QLatin1String(c.name);
-                QString expr = QStringLiteral("b2.") + name;
-                if (!factor.isEmpty() && scaledColumns().contains(name)) {
-                    expr = QStringLiteral("b2.") + name + QStringLiteral(" * ") + factor;
-                } else if (name == QLatin1String("ACTIVO_RESPALDA_FONDO")) {
-                    expr = respalda;
-                }
-                columns << expr + QStringLiteral(" AS ") + name;
-            }
-        }
-        const QString apvCarteras = generator::pricedPortfolios(p(QStringLiteral("fcar")));
-        QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM YQ_SUP_1835_B2 b2") + generator::fundClassJoin(QStringLiteral("b2.Cartera"));
-        if (part <= 4) {
-            sql += QStringLiteral(" JOIN YQ_FIN_PRECIOS precio ON precio.Nemotecnico = ") +
-                   (part <= 2 ? QStringLiteral("b2.Cartera") : QStringLiteral("b2.Nemotecnico")) +
-                   QStringLiteral(" AND precio.Tipo_Precio = 'PART-APV' AND precio.Fecha_Precio = ") +
-                   p(QStringLiteral("fprecio"));
-            s.params.append({p(QStringLiteral("fprecio")), fecha});
-        }
-        sql += QStringLiteral(" WHERE b2.Fecha_Proceso = ") + p(QStringLiteral("fecha")) +
-               QStringLiteral(" AND b2.Pais = 'CL' AND b2.Instrumento_Equiv IN ('ACC', 'ACCOIND', 'ACCROIND', 'ACCOIED',"
-                              " 'ACCR', 'CFI', 'CFIP', 'CFIOIND', 'CFIOIED', 'CFIEOIED', 'CFIPOIND', 'ADR', 'ADRN')");
-        s.params.append({p(QStringLiteral("fecha")), fecha});
-        const generator::Scope scope = generator::scopeOf(run, QStringLiteral("b2."), n);
-        sql += scope.sql;
-        s.params << scope.params;
-        switch (part) {
-            case 1:
-            case 2:
-                sql += QStringLiteral(" AND cla.DESCRIPCION_NODO LIKE 'OTR%'");
-                break;
-            case 3:
-            case 4:
-                sql += QStringLiteral(" AND cla.DESCRIPCION_NODO LIKE 'OTR%' AND b2.Cartera NOT IN (") + apvCarteras +
-                       QStringLiteral(")");
-                s.params.append({p(QStringLiteral("fcar")), fecha});
-                break;
-            case 5:
-                sql += QStringLiteral(" AND cla.ELEMENTO IS NOT NULL AND b2.Cartera NOT IN (") + apvCarteras +
-                       QStringLiteral(") AND b2.Nemotecnico NOT IN (SELECT pn.Nemotecnico FROM YQ_FIN_PRECIOS pn"
-                                      " WHERE pn.Tipo_Precio = 'PART-APV' AND pn.Fecha_Precio = ") +
-                       p(QStringLiteral("fnem")) + QStringLiteral(")");
-                s.params.append({p(QStringLiteral("fcar")), fecha});
-                s.params.append({p(QStringLiteral("fnem")), fecha});
-                break;
-            default:
-                sql += QStringLiteral(" AND cla.ELEMENTO IS NULL");
-                break;
-        }
-        parts << sql;
-    }
-    s.sql = parts.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(" ORDER BY Fecha_Proceso, EMPRESA, CARTERA, Instrumento_Equiv, rut_txt");
+    const auto price = [&](const QString& alias, const QString& ticker) {
+        const QString param = QStringLiteral(":") + alias;
+        s.params.append({param, fecha});
+        return QStringLiteral(" LEFT JOIN YQ_FIN_PRECIOS ") + alias + QStringLiteral(" ON ") + alias +
+               QStringLiteral(".Nemotecnico = ") + ticker + QStringLiteral(" AND ") + alias +
+               QStringLiteral(".Tipo_Precio = 'PART-APV' AND ") + alias + QStringLiteral(".Fecha_Precio = ") + param;
+    };
+    const auto dateParam = [&](const QString& name) {
+        s.params.append({QStringLiteral(":") + name, fecha});
+        return QStringLiteral(":") + name;
+    };
+    const QString flags =
+        QStringLiteral(", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pcar.Nemotecnico IS NOT NULL THEN 1 ELSE 0 END"
+                       ", CASE WHEN cla.DESCRIPCION_NODO LIKE 'OTR%' AND pnem.Nemotecnico IS NOT NULL AND b2.Cartera NOT IN (") +
+        generator::pricedPortfolios(dateParam(QStringLiteral("fcar34"))) +
+        QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NOT NULL AND b2.Cartera NOT IN (") +
+        generator::pricedPortfolios(dateParam(QStringLiteral("fcar5"))) +
+        QStringLiteral(") AND b2.Nemotecnico NOT IN (SELECT pn.Nemotecnico FROM YQ_FIN_PRECIOS pn"
+                       " WHERE pn.Tipo_Precio = 'PART-APV' AND pn.Fecha_Precio = ") +
+        dateParam(QStringLiteral("fnem5")) +
+        QStringLiteral(") THEN 1 ELSE 0 END, CASE WHEN cla.ELEMENTO IS NULL THEN 1 ELSE 0 END, pcar.Precio, pnem.Precio, RTRIM(") +
+        dialect.concat({QStringLiteral("'APV'"), dialect.substring(QStringLiteral("b2.ACTIVO_RESPALDA_FONDO"), 4, 2)}) +
+        QStringLiteral(")");
+    s.sql = QStringLiteral("SELECT ") + core::selectColumns(B2WorkRow::table(), QStringLiteral("b2.")) + flags +
+            QStringLiteral(" FROM YQ_SUP_1835_B2 b2") + generator::fundClassJoin(QStringLiteral("b2.Cartera"));
+    s.sql += price(QStringLiteral("pcar"), QStringLiteral("b2.Cartera"));
+    s.sql += price(QStringLiteral("pnem"), QStringLiteral("b2.Nemotecnico"));
+    s.sql += QStringLiteral(" WHERE b2.Fecha_Proceso = ") + dateParam(QStringLiteral("fecha")) +
+             QStringLiteral(" AND b2.Pais = 'CL' AND b2.Instrumento_Equiv IN ('ACC', 'ACCOIND', 'ACCROIND', 'ACCOIED',"
+                            " 'ACCR', 'CFI', 'CFIP', 'CFIOIND', 'CFIOIED', 'CFIEOIED', 'CFIPOIND', 'ADR', 'ADRN')");
+    const generator::Scope scope = generator::scopeOf(run, QStringLiteral("b2."), QString());
+    s.sql += scope.sql;
+    s.params << scope.params;
+    s.sql += QStringLiteral(" ORDER BY b2.Fecha_Proceso, b2.EMPRESA, b2.CARTERA, b2.Instrumento_Equiv, b2.rut_txt");
     return s;
 }
 
@@ -125,7 +99,7 @@ class B2WriteBody : public generator::WriteBody {
     explicit B2WriteBody(bool incluyeTsa) : incluyeTsa_(incluyeTsa) {}
 
     int count(const generator::WriteRun& run) override {
-        const Selection s = selectionB2(run, true);
+        const Selection s = selectionB2(run);
         return generator::countRows(s.sql, s.params);
     }
     void begin(const generator::WriteRun& run) override {
@@ -151,6 +125,39 @@ class B2WriteBody : public generator::WriteBody {
         reader_->read(row_);
         // A holding mostly of foreign participation at its latest price is not reported.
         if (extranjeras_.contains(core::TrimRight(row_.Nemotecnico.str()))) return true;
+        const int base = int(B2WorkRow::table().columns.size());
+        const auto flag = [&](ExtraColumn c) { return reader_->number(base + c) != 0; };
+        const bool portfolioShares = flag(kPortfolioShares);
+        const bool tickerShares = flag(kTickerShares);
+        if (portfolioShares || tickerShares) {
+            double whole[kScaledCount];
+            for (int i = 0; i < kScaledCount; ++i) whole[i] = row_.*kScaled[i];
+            const QString backing = row_.ACTIVO_RESPALDA_FONDO.str();
+            const auto shares = [&](ExtraColumn priceColumn) {
+                // A price row without a price scales every amount to nothing, as SQL's NULL does.
+                const bool priced = !reader_->text(base + priceColumn).isEmpty();
+                const double precio = reader_->number(base + priceColumn);
+                for (int i = 0; i < kScaledCount; ++i) row_.*kScaled[i] = priced ? whole[i] * precio / 100.0 : 0;
+                row_.ACTIVO_RESPALDA_FONDO = backing;
+                if (!record(line, error)) return false;
+                for (int i = 0; i < kScaledCount; ++i) {
+                    row_.*kScaled[i] = priced ? whole[i] * (100.0 - precio) / 100.0 : 0;
+                }
+                row_.ACTIVO_RESPALDA_FONDO = reader_->text(base + kPensionBacking);
+                return record(line, error);
+            };
+            if (portfolioShares && !shares(kPortfolioPrice)) return false;
+            if (tickerShares && !shares(kTickerPrice)) return false;
+            for (int i = 0; i < kScaledCount; ++i) row_.*kScaled[i] = whole[i];
+            row_.ACTIVO_RESPALDA_FONDO = backing;
+        }
+        if (flag(kClassified) && !record(line, error)) return false;
+        if (flag(kUnclassified) && !record(line, error)) return false;
+        return true;
+    }
+
+  private:
+    bool record(const std::function<void(const QString&)>& line, QString& error) {
         detail_.set(row_);
         if (!core::renderRecord(b2DetailLayout(), detail_.file(), record_, &error)) {
             error = row_.Nemotecnico.str() + QStringLiteral(": ") + error;
@@ -161,7 +168,6 @@ class B2WriteBody : public generator::WriteBody {
         return true;
     }
 
-  private:
     bool incluyeTsa_;
     TDateTime fecha_ = 0;
     B2WorkRow row_;
