@@ -80,22 +80,24 @@ class KeyText {
 
 // The rows of one statement, read on the first ask and kept by the text of their first 'keys'
 // columns (trailing blanks dropped; the first row of a key wins): a look-up asked once per holding
-// costs one hash probe. The answer is the row's other columns, or null when no row has the key.
+// costs one hash probe. The answer is what 'read' makes of the row's other columns, once per row at
+// the load, or null when no row has the key.
+template <class Answer>
 class KeyedRows {
   public:
-    template <class Open>
-    const QVariantList* find(int keys, Open&& open, std::initializer_list<QStringView> key) {
-        if (!loaded_) load(keys, open);
+    template <class Open, class Read>
+    const Answer* find(int keys, Open&& open, Read&& read, std::initializer_list<QStringView> key) {
+        if (!loaded_) load(keys, open, read);
         const auto it = rows_.constFind(key_.of(key, true));
         return it == rows_.constEnd() ? nullptr : &it.value();
     }
 
   private:
-    void load(int keys, const std::function<void(core::Query&)>& open) {
+    template <class Open, class Read>
+    void load(int keys, Open& open, Read& read) {
         core::Query q(db());
         q.setDirect(true);
         open(q);
-        const int columns = static_cast<int>(q.columnNames().size());
         QString k;
         while (q.next()) {
             k.resize(0);
@@ -103,18 +105,25 @@ class KeyedRows {
                 if (c > 0) k += kKeySeparator;
                 k += trimRight(q.asString(c));
             }
-            if (rows_.contains(k)) continue;
-            QVariantList answer;
-            for (int c = keys; c < columns; ++c) answer << q.value(c);
-            rows_.insert(k, answer);
+            const qsizetype before = rows_.size();
+            Answer& answer = rows_[k];
+            if (rows_.size() == before) continue;
+            answer = read(q);
         }
         loaded_ = true;
     }
 
     bool loaded_ = false;
-    QHash<QString, QVariantList> rows_;
+    QHash<QString, Answer> rows_;
     KeyText key_;
 };
+
+// The readers of a kept row: its column as text without surrounding blanks, or only its presence.
+auto textAt(int column) {
+    return [column](const core::Query& q) { return q.value(column).toString().trimmed(); };
+}
+struct Present {};
+Present present(const core::Query&) { return {}; }
 
 // The answers of a look-up that holds for the whole run (reference data the run does not write), by
 // the texts it was asked with: computed on the first ask, then answered from memory.
@@ -172,6 +181,26 @@ enum Source {
     kMoneda,
 };
 
+// The classifications the run reads, each a table kept by object and element.
+enum Classification {
+    kOtherInvestment,
+    kFundClass,
+    kGroup,
+    kOwnImpairmentModel,
+    kStatementMethod,
+    kValuationCriterion,
+    kValuationModel,
+    kFundType,
+    kEconomicActivity,
+    kClassifications
+};
+const char* const kClassificationCodes[kClassifications] = {"CLA-OTRINV", "CLAFON-132", "GRUPO",      "MOD_PROPIO", "MCV_EEFF",
+                                                            "CRI-VALORI", "MODELO_VAL", "TIPFON2202", "ACTECONOMI"};
+
+// The ticker data the run reads, each a table kept by ticker and portfolio.
+enum TickerDatum { kHedge, kUnderlying, kFundSegment, kRealEstateType, kProgress, kManagement, kTickerData };
+const char* const kTickerDatumCodes[kTickerData] = {"TIPOCOB", "SUBYACB2", "SEG-FONDO", "TIPO-INMOB", "DESAVANCE", "TIPGESTION"};
+
 class B2ReadBody : public generator::ReadBody {
   public:
     explicit B2ReadBody(const QString& sHolding) : sHolding_(sHolding.trimmed()) {}
@@ -212,19 +241,19 @@ class B2ReadBody : public generator::ReadBody {
             return valor.trimmed();
         });
     }
-    // The classification row of the element, with its node's description.
-    const QVariantList* clasificacion(const QString& objeto, const QString& elemento, const QString& clasif);
-    QString nodo(const QString& objeto, const QString& elemento, const QString& clasif) {
-        const QVariantList* fila = clasificacion(objeto, elemento, clasif);
-        return fila ? fila->at(0).toString().trimmed() : QString();
+    // The node description of the element's classification (trimmed); null when it has none.
+    const QString* clasificacion(const QString& objeto, const QString& elemento, Classification clasif);
+    QString nodo(const QString& objeto, const QString& elemento, Classification clasif) {
+        const QString* fila = clasificacion(objeto, elemento, clasif);
+        return fila ? *fila : QString();
     }
     // The node description of a classification of the first object, else of the second; found
     // false when neither has one.
-    QString nodoDe(const QString& objeto, const QString& otro, const QString& elemento, const QString& clasif,
+    QString nodoDe(const QString& objeto, const QString& otro, const QString& elemento, Classification clasif,
                    bool& found);
-    QString datoNemotecnico(const QString& cartera, const QString& tipo);
-    // The ticker's datum of that type for exactly that portfolio; null when it has none.
-    const QVariantList* datoUniversal(const QString& nemo, const QString& cartera, const QString& tipo);
+    QString datoNemotecnico(const QString& cartera, TickerDatum tipo);
+    // The ticker's datum of that type for exactly that portfolio (trimmed); null when it has none.
+    const QString* datoUniversal(const QString& nemo, const QString& cartera, TickerDatum tipo);
     QString cobertura(const QString& nemo, const QString& cartera);
     QString custodiaRV(const QString& cartera, const QString& transaccion, const QString& nemo);
     struct Cartera {
@@ -259,9 +288,15 @@ class B2ReadBody : public generator::ReadBody {
     QString instrumentoSup_;
     QString paisSup_;
     // Reference data the run does not write, each read once per run.
-    QHash<QString, KeyedRows> clasificaciones_;   // by classification
-    QHash<QString, KeyedRows> datosUniversales_;  // by datum type
-    KeyedRows custodiaSistema_, custodias_, excepcionesCustodia_, filiales_, prestamos_, provisiones_;
+    KeyedRows<QString> clasificaciones_[kClassifications];
+    KeyedRows<QString> datosUniversales_[kTickerData];
+    KeyedRows<QString> custodiaSistema_, custodias_;
+    KeyedRows<Present> excepcionesCustodia_, provisiones_;
+    struct Filial {
+        double porcentaje = 0, patrimonio = 0, resultado = 0;
+    };
+    KeyedRows<Filial> filiales_;
+    KeyedRows<double> prestamos_;
     Remembered<Param> params_;
     Remembered<QString> equivalencias_;
     Remembered<Cartera> carteras_;
@@ -351,25 +386,25 @@ void B2ReadBody::setUp(const ReadRun& run) {
     instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
 }
 
-const QVariantList* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento, const QString& clasif) {
+const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento, Classification clasif) {
     return clasificaciones_[clasif].find(
         2,
         [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
                                      " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
                                      " WHERE a.CODIGO_CLASIF = :clasif"));
-            q.bind(QStringLiteral(":clasif"), clasif);
+            q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
             q.exec();
         },
-        {objeto, QStringView(elemento).trimmed()});
+        textAt(2), {objeto, QStringView(elemento).trimmed()});
 }
 
-QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento, const QString& clasif,
+QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento, Classification clasif,
                            bool& found) {
-    const QVariantList* fila = clasificacion(objeto, elemento, clasif);
+    const QString* fila = clasificacion(objeto, elemento, clasif);
     if (!fila && otro != objeto) fila = clasificacion(otro, elemento, clasif);
     found = fila != nullptr;
-    return found ? fila->at(0).toString().trimmed() : QString();
+    return found ? *fila : QString();
 }
 
 B2ReadBody::Cartera B2ReadBody::cartera(const QString& codigo) {
@@ -401,7 +436,7 @@ B2ReadBody::PaisEmisor B2ReadBody::paisEmisor(const QString& emisor) {
 // The custody of the ticker's latest operation of that transaction in the portfolio, as
 // Busca_Custodia_RV answers it; the run's operations are read once.
 QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transaccion, const QString& nemo) {
-    const QVariantList* sistema = custodiaSistema_.find(
+    const QString* sistema = custodiaSistema_.find(
         1,
         [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT Codigo_Equiv, Codigo_Sistema FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'RV'"
@@ -410,13 +445,13 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
             session::lookups::bindValidOnDay(q, QStringLiteral("dia"), fecha_);
             q.exec();
         },
-        {nemo});
+        textAt(1), {nemo});
     // A ticker known by another code in the operations takes the routine's own two-code search.
     if (carteraFila.trimmed().isEmpty() ||
-        (sistema && !sistema->at(0).toString().trimmed().isEmpty() && sistema->at(0).toString().trimmed() != nemo)) {
+        (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
-    const QVariantList* fila = custodias_.find(
+    const QString* fila = custodias_.find(
         3,
         [&](core::Query& q) {
             q.prepare(QStringLiteral(
@@ -428,12 +463,12 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
             q.bindDate(QStringLiteral(":fecha"), fecha_);
             q.exec();
         },
-        {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo});
-    return fila ? fila->at(0).toString().trimmed() : QString();
+        textAt(3), {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo});
+    return fila ? *fila : QString();
 }
 
 // The ticker's data of each type in force at the date, read once per run, the latest start first.
-const QVariantList* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, const QString& tipo) {
+const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, TickerDatum tipo) {
     return datosUniversales_[tipo].find(
         2,
         [&](core::Query& q) {
@@ -441,28 +476,26 @@ const QVariantList* B2ReadBody::datoUniversal(const QString& nemo, const QString
                                      " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
                                      " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
                                      " ORDER BY c.Fecha_Desde DESC"));
-            q.bind(QStringLiteral(":tipo"), tipo);
+            q.bind(QStringLiteral(":tipo"), QString::fromLatin1(kTickerDatumCodes[tipo]));
             q.bindDate(QStringLiteral(":fdesde"), fecha_);
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
             q.exec();
         },
-        {nemo, QStringView(carteraFila).trimmed()});
+        textAt(2), {nemo, QStringView(carteraFila).trimmed()});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
-QString B2ReadBody::datoNemotecnico(const QString& carteraFila, const QString& tipo) {
+QString B2ReadBody::datoNemotecnico(const QString& carteraFila, TickerDatum tipo) {
     for (const QString& c : {carteraFila, QString()}) {
-        if (const QVariantList* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo)) {
-            return fila->at(0).toString().trimmed();
-        }
+        if (const QString* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo)) return *fila;
     }
     return QString();
 }
 
 // The ticker's hedge type in the portfolio; "N" when it has none.
 QString B2ReadBody::cobertura(const QString& nemo, const QString& carteraFila) {
-    const QVariantList* fila = datoUniversal(nemo, carteraFila, QStringLiteral("TIPOCOB"));
-    const QString valor = fila ? fila->at(0).toString().trimmed() : QString();
+    const QString* fila = datoUniversal(nemo, carteraFila, kHedge);
+    const QString valor = fila ? *fila : QString();
     return valor.isEmpty() ? QStringLiteral("N") : valor;
 }
 
@@ -524,8 +557,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     if (instrumentoSup_.isEmpty()) {
         throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + codInstrumento};
     }
-    QString otrInv = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CLA-OTRINV"));
-    if (otrInv.isEmpty()) otrInv = nodo(QStringLiteral("INSTRUM"), instrumentoFila, QStringLiteral("CLA-OTRINV"));
+    QString otrInv = nodo(QStringLiteral("NEMRVAR"), nemo, kOtherInvestment);
+    if (otrInv.isEmpty()) otrInv = nodo(QStringLiteral("INSTRUM"), instrumentoFila, kOtherInvestment);
     instrumentoSup_ += otrInv;
 
     // Currency.
@@ -608,7 +641,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     }
 
     row_.ACTIVO_MARGEN = QStringLiteral("N");
-    if (const QVariantList* filial = filiales_.find(
+    if (const Filial* filial = filiales_.find(
             1,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral(
@@ -620,17 +653,20 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 q.bindDate(QStringLiteral(":fhasta"), fecha_);
                 q.exec();
             },
+            [](const core::Query& q) {
+                return Filial{q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+            },
             {emisor})) {
-        row_.PARTICIPACION_PORCENTUAL = filial->at(0).toDouble();
-        row_.PATRIMONIO_FILIAL = filial->at(1).toDouble();
-        row_.RESULTADO_SOCIEDAD_FILIAL = filial->at(2).toDouble();
+        row_.PARTICIPACION_PORCENTUAL = filial->porcentaje;
+        row_.PATRIMONIO_FILIAL = filial->patrimonio;
+        row_.RESULTADO_SOCIEDAD_FILIAL = filial->resultado;
     }
 
     // Units lent under repurchase sales of equities in force at the date.
     row_.ACCION_PRESTAMO = QStringLiteral("N");
     {
         // The re-allocation rows are written in setUp, before the first holding reads them.
-        const QVariantList* prestamo = prestamos_.find(
+        const double* prestamo = prestamos_.find(
             2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral(
@@ -646,8 +682,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 q.bindDate(QStringLiteral(":fvcto"), fecha_);
                 q.exec();
             },
-            {carteraFila, nemo});
-        const double prestadas = prestamo ? prestamo->at(0).toDouble() : 0;
+            [](const core::Query& q) { return q.value(2).toDouble(); }, {carteraFila, nemo});
+        const double prestadas = prestamo ? *prestamo : 0;
         if (prestadas > 0) {
             row_.ACCION_PRESTAMO = QStringLiteral("S");
             row_.UNIDADES_EN_PRESTAMO = prestadas;
@@ -661,11 +697,11 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     const QString tipoCartera = datosCartera.tipo;
     bool nemoClafon = false, carteraClafon = false, carteraGrupo = false;
     const QString clafonNemo =
-        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CLAFON-132"), nemoClafon);
+        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo, kFundClass, nemoClafon);
     const QString clafonCartera = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), carteraFila,
-                                         QStringLiteral("CLAFON-132"), carteraClafon);
+                                         kFundClass, carteraClafon);
     const QString grupo = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), carteraFila,
-                                 QStringLiteral("GRUPO"), carteraGrupo);
+                                 kGroup, carteraGrupo);
     const QString vidaOGral = grupo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
     if (nemoClafon) {
         tipoFondo = clafonNemo;
@@ -721,7 +757,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Susceptible of custody.
     {
-        const QVariantList* excepcion = excepcionesCustodia_.find(
+        const Present* excepcion = excepcionesCustodia_.find(
             2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral("SELECT Transaccion, Nemotecnico FROM YQ_SUP_EXCP_CUSTODIA"
@@ -730,7 +766,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 q.bindDate(QStringLiteral(":fecha"), fecha_);
                 q.exec();
             },
-            {transaccion, nemo});
+            present, {transaccion, nemo});
         if (excepcion) {
             row_.SUSCEPTIBLE_CUSTODIA = QStringLiteral("N");
         } else {
@@ -805,7 +841,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         QString modelo;
         bool hay = false;
         // Few tickers carry a provision: the routine (and its conversion) runs only for those.
-        const QVariantList* provision = provisiones_.find(
+        const Present* provision = provisiones_.find(
             2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral("SELECT Cartera, Nemotecnico FROM YQ_RES_PROV_IMPAIRMENT_B2"
@@ -816,7 +852,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), fecha_);
                 q.exec();
             },
-            {carteraFila, nemo});
+            present, {carteraFila, nemo});
         if (provision) {
             DM_ComunInversiones().Leer_PROV_VOLUNTARIA_B2(codigoProcesoDeterioro_, empresaUsuario_, carteraFila, nemo,
                                                           fecha_, DM_Variables_Menu().smoneda_nacional_gen, valor,
@@ -824,7 +860,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         }
         row_.PROV_VOLUNTARIA = valor;
         if (modelo.trimmed().isEmpty()) modelo = QStringLiteral("NO");
-        const QString n = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("MOD_PROPIO"));
+        const QString n = nodo(QStringLiteral("NEMRVAR"), nemo, kOwnImpairmentModel);
         row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? modelo.trimmed() : n;
     }
 
@@ -832,16 +868,16 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     if (datosCartera.existe) {
         bool clasificado = false;
         const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo,
-                                   QStringLiteral("MCV_EEFF"), clasificado);
+                                   kStatementMethod, clasificado);
         if (!mcv.isEmpty()) metodo = mcv;
     }
     row_.METOD_CLASIF_VALORIZ_EEFF = metodo;
-    const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CRI-VALORI"));
+    const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationCriterion);
     row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
     QString modelo = param(carteraFila, QStringLiteral("MODELO-RV"), found);
     if (!found) modelo = param(row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
     if (!found) modelo = QStringLiteral("NO");
-    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("MODELO_VAL"));
+    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationModel);
     row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
     QString tipoCobertura = cobertura(nemo, carteraFila);
     if (tipoCobertura == QLatin1String("N")) tipoCobertura = cobertura(nemo, QString());
@@ -853,7 +889,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         !instrumentoSup_.startsWith(QLatin1String("ETF"))) {
         bool clasificado = false;
         const QString t = nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), nemo,
-                                 QStringLiteral("TIPFON2202"), clasificado);
+                                 kFundType, clasificado);
         if (clasificado) {
             row_.Tipo_Fondo = t;
         } else if (!isOneOf(instrumentoSup_, {"ACC", "ACCR"})) {
@@ -875,7 +911,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         };
         bool hay = false;
         const QString descripcion =
-            nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor, QStringLiteral("ACTECONOMI"), hay);
+            nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor, kEconomicActivity, hay);
         if (!hay) throw Refusal{QStringLiteral(" Act.Economica : "), texto()};
         double codigo = 0;
         if (codigoActividadEconomica(descripcion, codigo)) {
@@ -898,14 +934,14 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         if (row_.CUOTAS_SUSCRITAS > 0) {
             row_.PORCENTAJE_PARTICIPACION = row_.Unidades / row_.CUOTAS_SUSCRITAS * 100;
         }
-        row_.SUBYACENTE = datoNemotecnico(carteraFila, QStringLiteral("SUBYACB2"));
-        row_.SEGMENTO_FONDO = datoNemotecnico(carteraFila, QStringLiteral("SEG-FONDO"));
-        const QString inmob = datoNemotecnico(carteraFila, QStringLiteral("TIPO-INMOB"));
+        row_.SUBYACENTE = datoNemotecnico(carteraFila, kUnderlying);
+        row_.SEGMENTO_FONDO = datoNemotecnico(carteraFila, kFundSegment);
+        const QString inmob = datoNemotecnico(carteraFila, kRealEstateType);
         row_.TIPO_INMOBILIARIO = inmob.isEmpty() ? QStringLiteral("NA") : inmob;
     }
     if (accion) row_.SEGMENTO_FONDO = QStringLiteral("AC");
-    row_.DESARROLLO_AVANCE = datoNemotecnico(carteraFila, QStringLiteral("DESAVANCE"));
-    row_.TIPO_GESTION = datoNemotecnico(carteraFila, QStringLiteral("TIPGESTION"));
+    row_.DESARROLLO_AVANCE = datoNemotecnico(carteraFila, kProgress);
+    row_.TIPO_GESTION = datoNemotecnico(carteraFila, kManagement);
 
     // Effect on equity.
     QString efecto = param(QStringLiteral("EFECTPATRI"), instrumentoFila, found);
