@@ -132,16 +132,55 @@ class Remembered {
   public:
     template <class Compute>
     const Answer& get(std::initializer_list<QStringView> key, Compute&& compute) {
+        // Most holdings ask again what the one before asked (same portfolio, same instrument):
+        // that answer is kept aside and found without building the key.
+        if (sameAsLast(key)) return last_;
         const QString& k = key_.of(key, false);
         auto it = answers_.constFind(k);
         if (it == answers_.constEnd()) it = answers_.insert(k, compute());
-        return it.value();
+        last_ = it.value();
+        lastParts_ = static_cast<int>(key.size());
+        int i = 0;
+        for (const QStringView part : key) {
+            if (i == kMaxParts) {
+                lastParts_ = -1;
+                break;
+            }
+            parts_[i].resize(0);
+            parts_[i++].append(part);
+        }
+        return last_;
     }
 
   private:
+    static constexpr int kMaxParts = 4;
+    bool sameAsLast(std::initializer_list<QStringView> key) const {
+        if (lastParts_ != static_cast<int>(key.size())) return false;
+        int i = 0;
+        for (const QStringView part : key) {
+            if (parts_[i++] != part) return false;
+        }
+        return true;
+    }
+
     QHash<QString, Answer> answers_;
     KeyText key_;
+    int lastParts_ = -1;  // none kept
+    QString parts_[kMaxParts];
+    Answer last_{};
 };
+
+// The text with the supervisors' characters only, as ValidaCaracteresCirculares makes it; a text of
+// plain letters, digits and blanks, the usual one, is already so and is kept as it is.
+QString limpioTexto(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u' ')) {
+            return DM_Comun().ValidaCaracteresCirculares(text);
+        }
+    }
+    return text;
+}
 
 // The transactions that are repurchase sales of equities: their units are lent.
 QString lentTransactions() {
@@ -219,8 +258,13 @@ class B2ReadBody : public generator::ReadBody {
         bool found = false;
         QString valor;
     };
+    // 'asked': the answers of one place that asks, so that a holding asking what the one before
+    // asked there finds it at once.
     QString param(const QString& proceso, const QString& parametro, bool& found) {
-        const Param p = params_.get({proceso, parametro}, [&] {
+        return param(params_, proceso, parametro, found);
+    }
+    QString param(Remembered<Param>& asked, const QString& proceso, const QString& parametro, bool& found) {
+        const Param p = asked.get({proceso, parametro}, [&] {
             Param r;
             r.found = DM_Comun().Busca_param_proceso(proceso, parametro, r.valor);
             return r;
@@ -234,8 +278,11 @@ class B2ReadBody : public generator::ReadBody {
         return found ? valor.trimmed() : QString();
     }
     QString equiv(const QString& proceso, const QString& objeto, const QString& sistema) {
+        return equiv(equivalencias_, proceso, objeto, sistema);
+    }
+    QString equiv(Remembered<QString>& asked, const QString& proceso, const QString& objeto, const QString& sistema) {
         const QString s = sistema.trimmed();
-        return equivalencias_.get({proceso, objeto, s}, [&] {
+        return asked.get({proceso, objeto, s}, [&] {
             QString valor;
             DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, s, fecha_, valor);
             return valor.trimmed();
@@ -268,7 +315,7 @@ class B2ReadBody : public generator::ReadBody {
     };
     PaisEmisor paisEmisor(const QString& emisor);
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
-    QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
+    QString limpio(const QString& text) const { return limpioTexto(text); }
 
     // 'nemo', 'codInstrumento': the row's ticker and master instrument, trimmed. Throws Refusal.
     void derivation(const core::Query& row, const QString& nemo, const QString& codInstrumento, ErrorList& errores);
@@ -297,8 +344,9 @@ class B2ReadBody : public generator::ReadBody {
     };
     KeyedRows<Filial> filiales_;
     KeyedRows<double> prestamos_;
-    Remembered<Param> params_;
-    Remembered<QString> equivalencias_;
+    Remembered<Param> params_, runExcepcion_, modeloCartera_, modeloEmpresa_, efectoInstrumento_, efectoCartera_,
+        efectoEmpresa_;
+    Remembered<QString> equivalencias_, equivInstrumento_, equivMoneda_, equivCustodia_, equivSufijo_;
     Remembered<Cartera> carteras_;
     Remembered<int> nodosCustodia_;
     struct Relacion {
@@ -551,7 +599,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     instrumentoSup_.clear();
     if (!instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, codInstrumento, QStringLiteral("0"), fecha_, serieMaestro,
                                                       emisor, pais, instrumentoSup_)) {
-        instrumentoSup_ = equiv(kSvs, QStringLiteral("INSTRUM"), codInstrumento);
+        instrumentoSup_ = equiv(equivInstrumento_, kSvs, QStringLiteral("INSTRUM"), codInstrumento);
     }
     instrumentoSup_ = instrumentoSup_.trimmed();
     if (instrumentoSup_.isEmpty()) {
@@ -563,7 +611,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Currency.
     const QString moneda = r.asString(kMoneda).trimmed();
-    row_.MONEDA = equiv(kSvs, QStringLiteral("MONEDA"), moneda);
+    row_.MONEDA = equiv(equivMoneda_, kSvs, QStringLiteral("MONEDA"), moneda);
     if (row_.MONEDA.isEmpty()) {
         throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda ") + moneda +
                                   QStringLiteral(" Nemotécnico ") + nemo};
@@ -597,7 +645,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         DM_Comun_Gestion().Datos_Nemotecnico(nemo, fecha_, e, i, s, sector, p, run, mon, ok);
         run = run.trimmed();
         bool excepcion = false;
-        param(QStringLiteral("RUNB2_1835"), instrumentoSup_, excepcion);
+        param(runExcepcion_, QStringLiteral("RUNB2_1835"), instrumentoSup_, excepcion);
         if (run.isEmpty() && nacional && !excepcion) {
             throw Refusal{QStringLiteral("Datos Instrumento : "), QStringLiteral("No existe RUN,Instrumento ") +
                                                                       instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
@@ -735,7 +783,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     QString custodiaSup = QStringLiteral("DCV");
     if (custodio != QLatin1String("DCV")) {
         custodiaSup = QStringLiteral("EXT");
-        const QString e = equiv(kSvs, QStringLiteral("CUSTODIA"), custodio);
+        const QString e = equiv(equivCustodia_, kSvs, QStringLiteral("CUSTODIA"), custodio);
         if (!e.isEmpty()) custodiaSup = e;
     }
     if (custodiaSup == QLatin1String("EXT")) {
@@ -823,7 +871,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Other deposited investments: the valuation instrument with the suffix.
     QString sufijo = equivMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
-    if (!found) sufijo = equiv(QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
+    if (!found) sufijo = equiv(equivSufijo_, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
     if (!sufijo.isEmpty()) {
         if (instrumentoFila.size() > sufijo.size() && instrumentoFila.endsWith(sufijo)) sufijo.clear();
         instrumentoSup_ = instrumentoFila + sufijo;
@@ -874,8 +922,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.METOD_CLASIF_VALORIZ_EEFF = metodo;
     const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationCriterion);
     row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
-    QString modelo = param(carteraFila, QStringLiteral("MODELO-RV"), found);
-    if (!found) modelo = param(row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
+    QString modelo = param(modeloCartera_, carteraFila, QStringLiteral("MODELO-RV"), found);
+    if (!found) modelo = param(modeloEmpresa_, row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
     if (!found) modelo = QStringLiteral("NO");
     const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationModel);
     row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
@@ -944,9 +992,9 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.TIPO_GESTION = datoNemotecnico(carteraFila, kManagement);
 
     // Effect on equity.
-    QString efecto = param(QStringLiteral("EFECTPATRI"), instrumentoFila, found);
-    if (!found) efecto = param(QStringLiteral("EFECTPATRI"), carteraFila, found);
-    if (!found) efecto = param(QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
+    QString efecto = param(efectoInstrumento_, QStringLiteral("EFECTPATRI"), instrumentoFila, found);
+    if (!found) efecto = param(efectoCartera_, QStringLiteral("EFECTPATRI"), carteraFila, found);
+    if (!found) efecto = param(efectoEmpresa_, QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
     if (!found) {
         if (!carteraGrupo) {
             throw Refusal{QStringLiteral(" Clasificacion Cartera (GRUPO) : "),
