@@ -218,6 +218,7 @@ enum Source {
     kCodigoIdentidad,
     kPaisMaestro,
     kMoneda,
+    kCodigoMaestro,
 };
 
 // The classifications the run reads, each a table kept by object and element.
@@ -298,6 +299,16 @@ class B2ReadBody : public generator::ReadBody {
     // false when neither has one.
     QString nodoDe(const QString& objeto, const QString& otro, const QString& elemento, Classification clasif,
                    bool& found);
+    // The portfolio's node of that classification, asked where 'asked' keeps its answers.
+    QString nodoCartera(Remembered<Param>& asked, const QString& cartera, Classification clasif, bool& found) {
+        const Param p = asked.get({cartera}, [&] {
+            Param r;
+            r.valor = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), cartera, clasif, r.found);
+            return r;
+        });
+        found = p.found;
+        return p.valor;
+    }
     QString datoNemotecnico(const QString& cartera, TickerDatum tipo);
     // The ticker's datum of that type for exactly that portfolio (trimmed); null when it has none.
     const QString* datoUniversal(const QString& nemo, const QString& cartera, TickerDatum tipo);
@@ -314,6 +325,18 @@ class B2ReadBody : public generator::ReadBody {
         bool equivalente = false;
     };
     PaisEmisor paisEmisor(const QString& emisor);
+    // Whether the master of equity tickers holds the ticker. The master's row the holding was read
+    // with is the usual answer; only when its code differs from the holding's (as a case-blind
+    // server may join) is the whole master read, once per run.
+    bool inTickerMaster(const core::Query& row, const QString& nemo) {
+        if (QStringView(row.asString(kCodigoMaestro)).trimmed() == nemo) return true;
+        TDM_FuncionesMemory& m = DM_FuncionesMemory();
+        if (!tickersLoaded_) {
+            m.Carga_Nemotecnicos_RVari_Mem();
+            tickersLoaded_ = true;
+        }
+        return m.Existe_Nemotecnico_RVari_Mem(nemo);
+    }
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
     QString limpio(const QString& text) const { return limpioTexto(text); }
 
@@ -322,6 +345,7 @@ class B2ReadBody : public generator::ReadBody {
     void montos(const core::Query& row);
 
     QString sHolding_;
+    bool tickersLoaded_ = false;
     TDateTime fecha_ = 0;
     QString empresaUsuario_;
     QString codigoProcesoDeterioro_;
@@ -346,6 +370,7 @@ class B2ReadBody : public generator::ReadBody {
     KeyedRows<double> prestamos_;
     Remembered<Param> params_, runExcepcion_, modeloCartera_, modeloEmpresa_, efectoInstrumento_, efectoCartera_,
         efectoEmpresa_;
+    Remembered<Param> claseCartera_, grupoCartera_, riesgos_;  // by portfolio; by rating
     Remembered<QString> equivalencias_, equivInstrumento_, equivMoneda_, equivCustodia_, equivSufijo_;
     Remembered<Cartera> carteras_;
     Remembered<int> nodosCustodia_;
@@ -388,7 +413,7 @@ void B2ReadBody::open(const ReadRun& run, core::Query& q) {
                                        " a.Valor_Mercado_MC, a.Provision, a.Total_Final, a.Precio_prom_cpa,"
                                        " a.COSTO_CORREGIDO, a.Precio_Mdo, b.Codigo_Instrumento,"
                                        " b.Serie AS Serie_Maestro, b.Codigo_Identidad, b.Pais AS Pais_Maestro,"
-                                       " b.Moneda"),
+                                       " b.Moneda, b.Codigo_Nemotecnico"),
                         params));
     q.bindAll(params);
     for (const char* f : {":fdesde", ":fhasta", ":fecha"}) q.bindDate(QLatin1String(f), run.form.fechaProceso);
@@ -430,7 +455,7 @@ void B2ReadBody::setUp(const ReadRun& run) {
     m.Carga_Emisor_Pagador_Mem(fecha_);
     m.Carga_Nro_Clasif_Riesgo();
     m.Carga_Valores_Clasif_Riesgo_Mem(fecha_);
-    m.Carga_Nemotecnicos_RVari_Mem();
+    tickersLoaded_ = false;
     instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
 }
 
@@ -746,10 +771,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     bool nemoClafon = false, carteraClafon = false, carteraGrupo = false;
     const QString clafonNemo =
         nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo, kFundClass, nemoClafon);
-    const QString clafonCartera = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), carteraFila,
-                                         kFundClass, carteraClafon);
-    const QString grupo = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), carteraFila,
-                                 kGroup, carteraGrupo);
+    const QString clafonCartera = nodoCartera(claseCartera_, carteraFila, kFundClass, carteraClafon);
+    const QString grupo = nodoCartera(grupoCartera_, carteraFila, kGroup, carteraGrupo);
     const QString vidaOGral = grupo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
     if (nemoClafon) {
         tipoFondo = clafonNemo;
@@ -851,7 +874,13 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                                               clasificacion, factor, pagador);
         clasificacion = clasificacion.trimmed();
         if (clasificacion.isEmpty()) clasificacion = QStringLiteral("S/C");
-        const QString e = equivMem(kSvs, QStringLiteral("RIESGO1835"), clasificacion, found);
+        const Param riesgo = riesgos_.get({clasificacion}, [&] {
+            Param p;
+            p.valor = equivMem(kSvs, QStringLiteral("RIESGO1835"), clasificacion, p.found);
+            return p;
+        });
+        found = riesgo.found;
+        const QString& e = riesgo.valor;
         row_.CLASIFICACION_RIESGO = found ? e : clasificacion;
     }
 
@@ -949,7 +978,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     // Economic activity of a share's issuer.
     const bool accion = isOneOf(instrumentoSup_, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
     if (accion) {
-        if (!m.Existe_Nemotecnico_RVari_Mem(nemo)) {
+        if (!inTickerMaster(r, nemo)) {
             throw Refusal{QStringLiteral("Datos Nemotecnico : "), QStringLiteral("No existe Nemotecnico, Instrumento ") +
                                                                      instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
         }
