@@ -380,6 +380,11 @@ class B2ReadBody : public generator::ReadBody {
     };
     Remembered<Relacion> relaciones_;
     Remembered<PaisEmisor> paises_;
+    struct Rut {
+        bool sinCredencial = false;
+        QString numero, dv;  // as written: "0" and empty for a foreign issuer
+    };
+    Remembered<Rut> ruts_;
 };
 
 QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::Params& params) const {
@@ -643,21 +648,28 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     }
 
     // Issuer's RUT.
-    QString credencial;
-    m.Busca_Identidad_Credencial_Mem(emisor, credencial);
-    credencial = credencial.trimmed();
-    if (credencial.isEmpty() && nacional) {
+    // The issuer's country is the issuer's own: its RUT as written is kept per issuer.
+    const Rut& rut = ruts_.get({emisor}, [&] {
+        Rut nuevo;
+        QString credencial;
+        m.Busca_Identidad_Credencial_Mem(emisor, credencial);
+        credencial = credencial.trimmed();
+        nuevo.sinCredencial = credencial.isEmpty();
+        nuevo.numero = QStringLiteral("0");
+        if (nacional) {
+            QString numero = limpio(credencial.section(QLatin1Char('-'), 0, 0)).trimmed();
+            if (numero.isEmpty()) numero = QStringLiteral("0");
+            nuevo.numero = nineDigits(numero);
+            nuevo.dv = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
+        }
+        return nuevo;
+    });
+    if (rut.sinCredencial && nacional) {
         throw Refusal{QStringLiteral("Datos Emisor : "),
                       QStringLiteral("No existe Credencial,Emisor ") + emisor + QStringLiteral(" Nemotécnico :") + nemo};
     }
-    row_.RUT_TXT = QStringLiteral("0");
-    row_.DV_TXT = QString();
-    if (nacional) {
-        QString numero = limpio(credencial.section(QLatin1Char('-'), 0, 0)).trimmed();
-        if (numero.isEmpty()) numero = QStringLiteral("0");
-        row_.RUT_TXT = nineDigits(numero);
-        row_.DV_TXT = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
-    }
+    row_.RUT_TXT = rut.numero;
+    row_.DV_TXT = rut.dv;
 
     // Instrument's RUN.
     row_.RUN_TXT = QStringLiteral("0");
