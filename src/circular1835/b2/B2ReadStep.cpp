@@ -88,6 +88,8 @@ class KeyedRows {
     template <class Open, class Read>
     const Answer* find(int keys, Open&& open, Read&& read, std::initializer_list<QStringView> key) {
         if (!loaded_) load(keys, open, read);
+        // Many of these tables hold no row at all: no key is made to find nothing.
+        if (rows_.isEmpty()) return nullptr;
         const auto it = rows_.constFind(key_.of(key, true));
         return it == rows_.constEnd() ? nullptr : &it.value();
     }
