@@ -1,6 +1,7 @@
 #include "circular1835/b2/B2ReadStep.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "caches/B1IdentityCaches.h"
 #include "caches/DM_FuncionesMemory.h"
@@ -280,6 +281,16 @@ class B2ReadBody : public generator::ReadBody {
         DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, sistema.trimmed(), fecha_, valor, found);
         return found ? valor.trimmed() : QString();
     }
+    // A ticker's equivalence of an object that may have none at all ('tiene': known per run).
+    QString equivTicker(std::optional<bool>& tiene, const QString& proceso, const QString& objeto, const QString& nemo,
+                        bool& found) {
+        if (!tiene) tiene = DM_FuncionesMemory().hasEquivalencesFor(proceso, objeto, fecha_);
+        if (!*tiene) {
+            found = false;
+            return QString();
+        }
+        return equivMem(proceso, objeto, nemo, found);
+    }
     QString equiv(const QString& proceso, const QString& objeto, const QString& sistema) {
         return equiv(equivalencias_, proceso, objeto, sistema);
     }
@@ -348,6 +359,7 @@ class B2ReadBody : public generator::ReadBody {
 
     QString sHolding_;
     bool tickersLoaded_ = false;
+    std::optional<bool> tickerCodes_, tickerSuffixes_, tickerSeries_;  // any equivalence of the object
     TDateTime fecha_ = 0;
     QString empresaUsuario_;
     QString codigoProcesoDeterioro_;
@@ -463,6 +475,9 @@ void B2ReadBody::setUp(const ReadRun& run) {
     m.Carga_Nro_Clasif_Riesgo();
     m.Carga_Valores_Clasif_Riesgo_Mem(fecha_);
     tickersLoaded_ = false;
+    tickerCodes_.reset();
+    tickerSuffixes_.reset();
+    tickerSeries_.reset();
     instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
 }
 
@@ -899,7 +914,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     }
 
     // Ticker as reported.
-    QString reportado = equivMem(kSvs, QStringLiteral("NEMOTECNIC"), nemo, found);
+    QString reportado = equivTicker(tickerCodes_, kSvs, QStringLiteral("NEMOTECNIC"), nemo, found);
     if (!found) reportado = nemo;
     if (isOneOf(instrumentoSup_, {"ADR", "ADRN"})) {
         QString codigo = equiv(kSvs, QStringLiteral("ISIN"), reportado);
@@ -913,7 +928,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.Nemotecnico_Txt = limpio(reportado);
 
     // Other deposited investments: the valuation instrument with the suffix.
-    QString sufijo = equivMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
+    QString sufijo = equivTicker(tickerSuffixes_, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
     if (!found) sufijo = equiv(equivSufijo_, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
     if (!sufijo.isEmpty()) {
         if (instrumentoFila.size() > sufijo.size() && instrumentoFila.endsWith(sufijo)) sufijo.clear();
@@ -922,7 +937,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.Instrumento_Equiv = limpio(instrumentoSup_);
     {
         // The series: its equivalence, else the master's.
-        const QString s = equivMem(kSvs, QStringLiteral("NEMSERIE"), nemo, found);
+        const QString s = equivTicker(tickerSeries_, kSvs, QStringLiteral("NEMSERIE"), nemo, found);
         row_.Serie = limpio(found ? s : serieMaestro);
     }
 
