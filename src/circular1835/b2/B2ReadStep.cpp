@@ -34,8 +34,13 @@ using generator::ReadRun;
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
 bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
+    // Compared as Latin-1 character by character: no code's length is measured first.
+    const QChar* text = value.constData();
+    const qsizetype size = value.size();
     for (const char* code : codes) {
-        if (value == QLatin1String(code)) return true;
+        qsizetype i = 0;
+        while (i < size && code[i] != '\0' && text[i].unicode() == static_cast<unsigned char>(code[i])) ++i;
+        if (i == size && code[i] == '\0') return true;
     }
     return false;
 }
@@ -123,7 +128,7 @@ class KeyedRows {
 
 // The readers of a kept row: its column as text without surrounding blanks, or only its presence.
 auto textAt(int column) {
-    return [column](const core::Query& q) { return q.value(column).toString().trimmed(); };
+    return [column](const core::Query& q) { return q.asString(column).trimmed(); };
 }
 struct Present {};
 Present present(const core::Query&) { return {}; }
@@ -1079,7 +1084,7 @@ void B2ReadBody::montos(const core::Query& r) {
         row_.Valor_Mercado = redondeo(r.asDouble(kValorMercadoMc) / 1000);
     } else {
         row_.Valor_Bolsa = r.asDouble(kValorSuper);
-        row_.Valor_Mercado = redondeo(r.asDouble(kValorSuper) / 1000);
+        row_.Valor_Mercado = redondeo(row_.Valor_Bolsa / 1000);
     }
     row_.DETERIORO = redondeo(r.asDouble(kProvision) / 1000);
     row_.Valor_Final = redondeo(r.asDouble(kTotalFinal) / 1000);
