@@ -343,6 +343,31 @@ class B2ReadBody : public generator::ReadBody {
         bool equivalente = false;
     };
     PaisEmisor paisEmisor(const QString& emisor);
+    struct Relacion {
+        bool relacionada = false, hay = false;
+        QString relacion;
+    };
+    struct Rut {
+        bool sinCredencial = false;
+        QString numero, dv;  // as written: "0" and empty for a foreign issuer
+    };
+    // What the run learns of an issuer, each part on its first ask: a holding finds its issuer
+    // with one probe.
+    struct Emisor {
+        PaisEmisor pais;
+        std::optional<Rut> rut;
+        std::optional<Relacion> relacion;
+        std::optional<Param> actividad;
+    };
+    Emisor& emisorDe(const QString& emisor) {
+        if (ultimoEmisor_ && emisor == ultimoCodigoEmisor_) return *ultimoEmisor_;
+        auto it = emisores_.find(emisor);
+        if (it == emisores_.end()) it = emisores_.insert(emisor, Emisor{paisEmisor(emisor), {}, {}, {}});
+        // No other issuer is added before the next holding: the address holds until then.
+        ultimoCodigoEmisor_ = emisor;
+        ultimoEmisor_ = &it.value();
+        return *ultimoEmisor_;
+    }
     // Whether the master of equity tickers holds the ticker. The master's row the holding was read
     // with is the usual answer; only when its code differs from the holding's (as a case-blind
     // server may join) is the whole master read, once per run.
@@ -393,17 +418,9 @@ class B2ReadBody : public generator::ReadBody {
     Remembered<QString> equivalencias_, equivInstrumento_, equivMoneda_, equivCustodia_, equivSufijo_;
     Remembered<Cartera> carteras_;
     Remembered<int> nodosCustodia_;
-    struct Relacion {
-        bool relacionada = false, hay = false;
-        QString relacion;
-    };
-    Remembered<Relacion> relaciones_;
-    Remembered<PaisEmisor> paises_;
-    struct Rut {
-        bool sinCredencial = false;
-        QString numero, dv;  // as written: "0" and empty for a foreign issuer
-    };
-    Remembered<Rut> ruts_;
+    QHash<QString, Emisor> emisores_;
+    QString ultimoCodigoEmisor_;
+    Emisor* ultimoEmisor_ = nullptr;
 };
 
 QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::Params& params) const {
@@ -522,15 +539,13 @@ B2ReadBody::Cartera B2ReadBody::cartera(const QString& codigo) {
 }
 
 B2ReadBody::PaisEmisor B2ReadBody::paisEmisor(const QString& emisor) {
-    return paises_.get({emisor}, [&] {
-        TDM_FuncionesMemory& m = DM_FuncionesMemory();
-        PaisEmisor p;
-        m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(emisor, m.default_direccion_Mem(emisor, fecha_)), p.pais);
-        p.pais = p.pais.trimmed();
-        if (!p.pais.isEmpty())
-            p.paisSup = equivMem(QStringLiteral("SVS-1835"), QStringLiteral("PAISES"), p.pais, p.equivalente);
-        return p;
-    });
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    PaisEmisor p;
+    m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(emisor, m.default_direccion_Mem(emisor, fecha_)), p.pais);
+    p.pais = p.pais.trimmed();
+    if (!p.pais.isEmpty())
+        p.paisSup = equivMem(QStringLiteral("SVS-1835"), QStringLiteral("PAISES"), p.pais, p.equivalente);
+    return p;
 }
 
 // The custody of the ticker's latest operation of that transaction in the portfolio, as
@@ -634,7 +649,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Issuer's country and its supervisor code.
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
-    const PaisEmisor paisEmisorFila = paisEmisor(emisor);
+    Emisor& datosEmisor = emisorDe(emisor);
+    const PaisEmisor& paisEmisorFila = datosEmisor.pais;
     const QString& pais = paisEmisorFila.pais;
     if (pais.isEmpty()) {
         throw Refusal{QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Pais,para Emisor ") + emisor};
@@ -671,7 +687,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Issuer's RUT.
     // The issuer's country is the issuer's own: its RUT as written is kept per issuer.
-    const Rut& rut = ruts_.get({emisor}, [&] {
+    if (!datosEmisor.rut) datosEmisor.rut = [&] {
         Rut nuevo;
         QString credencial;
         m.Busca_Identidad_Credencial_Mem(emisor, credencial);
@@ -685,7 +701,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
             nuevo.dv = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
         }
         return nuevo;
-    });
+    }();
+    const Rut& rut = *datosEmisor.rut;
     if (rut.sinCredencial && nacional) {
         throw Refusal{QStringLiteral("Datos Emisor : "),
                       QStringLiteral("No existe Credencial,Emisor ") + emisor + QStringLiteral(" Nemotécnico :") + nemo};
@@ -889,13 +906,14 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     // Related company.
     row_.FILIAL_COLIGADA = QStringLiteral("NA");
     {
-        const Relacion r = relaciones_.get({emisor}, [&] {
+        if (!datosEmisor.relacion) datosEmisor.relacion = [&] {
             QString razon;
             Relacion nueva;
             DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, nueva.relacionada);
             if (nueva.relacionada) DM_Holding_Empresas().Descripcion_Relacion(emisor, nueva.relacion, nueva.hay);
             return nueva;
-        });
+        }();
+        const Relacion& r = *datosEmisor.relacion;
         row_.RELACIONADO = r.relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
         if (r.relacionada && r.hay) row_.FILIAL_COLIGADA = r.relacion.left(2);
     }
@@ -1020,9 +1038,14 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
             return QStringLiteral("No existe Act. Economica para Emisor;") + emisor + QStringLiteral(" Nemotécnico ;") +
                    nemo;
         };
-        bool hay = false;
-        const QString descripcion =
-            nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor, kEconomicActivity, hay);
+        if (!datosEmisor.actividad) {
+            Param actividad;
+            actividad.valor =
+                nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor, kEconomicActivity, actividad.found);
+            datosEmisor.actividad = actividad;
+        }
+        const bool hay = datosEmisor.actividad->found;
+        const QString& descripcion = datosEmisor.actividad->valor;
         if (!hay) throw Refusal{QStringLiteral(" Act.Economica : "), texto()};
         double codigo = 0;
         if (codigoActividadEconomica(descripcion, codigo)) {
