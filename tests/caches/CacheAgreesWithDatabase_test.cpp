@@ -75,7 +75,8 @@ TEST_F(CacheAgreesWithDatabase, AnObjectHasEquivalencesWhenOneOfItsCodesIsFound)
     env.exec(QStringLiteral(
         "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MONEDA', 'CLP', '2010-01-01', NULL, '$$');"
         "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMSERIE', 'SQM-B', '2010-01-01', NULL, ' ');"
-        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('OTRINVDEP', 'NEMOTECNIC', 'SQM-B', '2000-01-01', '2019-12-31', 'X');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('OTRINVDEP', 'NEMOTECNIC', 'SQM-B', '2000-01-01', "
+        "'2019-12-31', 'X');"
         "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('OTRINVDEP', 'INSTRUM', 'ACC', '2000-01-01', NULL, 'Y')"));
     const struct {
         const char* proceso;
@@ -84,12 +85,12 @@ TEST_F(CacheAgreesWithDatabase, AnObjectHasEquivalencesWhenOneOfItsCodesIsFound)
         bool tiene;
     } cases[] = {
         {"SVS-1835", "MONEDA", EncodeDate(2024, 6, 28), true},
-        {" SVS-1835 ", "MONEDA ", EncodeDate(2024, 6, 28), true},    // codes without their blanks, as looked up
-        {"SVS-1835", "MONEDA", EncodeDate(2009, 6, 30), false},      // before its start
-        {"SVS-1835", "NEMSERIE", EncodeDate(2024, 6, 28), false},    // only a blank code: none
-        {"OTRINVDEP", "NEMOTECNIC", EncodeDate(2019, 6, 28), true},  // while in force
-        {"OTRINVDEP", "NEMOTECNIC", EncodeDate(2024, 6, 28), false}, // ended
-        {"SVS-1835", "INSTRUM", EncodeDate(2024, 6, 28), false},     // the process counts
+        {" SVS-1835 ", "MONEDA ", EncodeDate(2024, 6, 28), true},  // codes without their blanks, as looked up
+        {"SVS-1835", "MONEDA", EncodeDate(2009, 6, 30), false},    // before its start
+        {"SVS-1835", "NEMSERIE", EncodeDate(2024, 6, 28), false},  // only a blank code: none
+        {"OTRINVDEP", "NEMOTECNIC", EncodeDate(2019, 6, 28), true},   // while in force
+        {"OTRINVDEP", "NEMOTECNIC", EncodeDate(2024, 6, 28), false},  // ended
+        {"SVS-1835", "INSTRUM", EncodeDate(2024, 6, 28), false},      // the process counts
     };
     for (const auto& c : cases) {
         const QString proceso = QString::fromUtf8(c.proceso), objeto = QString::fromUtf8(c.objeto);

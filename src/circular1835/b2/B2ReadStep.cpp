@@ -180,10 +180,11 @@ class Remembered {
 
 // The text with the supervisors' characters only, as ValidaCaracteresCirculares makes it; a text of
 // plain letters, digits and blanks, the usual one, is already so and is kept as it is.
-QString limpioTexto(const QString& text) {
+QString cleanedText(const QString& text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u' ')) {
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+              u == u' ')) {
             return DM_Comun().ValidaCaracteresCirculares(text);
         }
     }
@@ -242,12 +243,14 @@ enum Classification {
     kEconomicActivity,
     kClassifications
 };
-const char* const kClassificationCodes[kClassifications] = {"CLA-OTRINV", "CLAFON-132", "GRUPO",      "MOD_PROPIO", "MCV_EEFF",
-                                                            "CRI-VALORI", "MODELO_VAL", "TIPFON2202", "ACTECONOMI"};
+const char* const kClassificationCodes[kClassifications] = {"CLA-OTRINV", "CLAFON-132", "GRUPO",
+                                                            "MOD_PROPIO", "MCV_EEFF",   "CRI-VALORI",
+                                                            "MODELO_VAL", "TIPFON2202", "ACTECONOMI"};
 
 // The ticker data the run reads, each a table kept by ticker and portfolio.
 enum TickerDatum { kHedge, kUnderlying, kFundSegment, kRealEstateType, kProgress, kManagement, kTickerData };
-const char* const kTickerDatumCodes[kTickerData] = {"TIPOCOB", "SUBYACB2", "SEG-FONDO", "TIPO-INMOB", "DESAVANCE", "TIPGESTION"};
+const char* const kTickerDatumCodes[kTickerData] = {"TIPOCOB",    "SUBYACB2",  "SEG-FONDO",
+                                                    "TIPO-INMOB", "DESAVANCE", "TIPGESTION"};
 
 class B2ReadBody : public generator::ReadBody {
   public:
@@ -286,11 +289,11 @@ class B2ReadBody : public generator::ReadBody {
         DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, sistema.trimmed(), fecha_, valor, found);
         return found ? valor.trimmed() : QString();
     }
-    // A ticker's equivalence of an object that may have none at all ('tiene': known per run).
-    QString equivTicker(std::optional<bool>& tiene, const QString& proceso, const QString& objeto, const QString& nemo,
-                        bool& found) {
-        if (!tiene) tiene = DM_FuncionesMemory().hasEquivalencesFor(proceso, objeto, fecha_);
-        if (!*tiene) {
+    // A ticker's equivalence of an object that may have none at all ('hasAny': known per run).
+    QString equivTicker(std::optional<bool>& hasAny, const QString& proceso, const QString& objeto,
+                        const QString& nemo, bool& found) {
+        if (!hasAny) hasAny = DM_FuncionesMemory().hasEquivalencesFor(proceso, objeto, fecha_);
+        if (!*hasAny) {
             found = false;
             return QString();
         }
@@ -299,7 +302,8 @@ class B2ReadBody : public generator::ReadBody {
     QString equiv(const QString& proceso, const QString& objeto, const QString& sistema) {
         return equiv(equivalencias_, proceso, objeto, sistema);
     }
-    QString equiv(Remembered<QString>& asked, const QString& proceso, const QString& objeto, const QString& sistema) {
+    QString equiv(Remembered<QString>& asked, const QString& proceso, const QString& objeto,
+                  const QString& sistema) {
         const QString s = sistema.trimmed();
         return asked.get({proceso, objeto, s}, [&] {
             QString valor;
@@ -318,7 +322,8 @@ class B2ReadBody : public generator::ReadBody {
     QString nodoDe(const QString& objeto, const QString& otro, const QString& elemento, Classification clasif,
                    bool& found);
     // The portfolio's node of that classification, asked where 'asked' keeps its answers.
-    QString nodoCartera(Remembered<Param>& asked, const QString& cartera, Classification clasif, bool& found) {
+    QString portfolioNode(Remembered<Param>& asked, const QString& cartera, Classification clasif,
+                          bool& found) {
         const Param p = asked.get({cartera}, [&] {
             Param r;
             r.valor = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), cartera, clasif, r.found);
@@ -347,26 +352,26 @@ class B2ReadBody : public generator::ReadBody {
         bool relacionada = false, hay = false;
         QString relacion;
     };
-    struct Rut {
-        bool sinCredencial = false;
-        QString numero, dv;  // as written: "0" and empty for a foreign issuer
+    struct TaxNumber {
+        bool noCredential = false;
+        QString number, checkDigit;  // as written: "0" and empty for a foreign issuer
     };
     // What the run learns of an issuer, each part on its first ask: a holding finds its issuer
     // with one probe.
-    struct Emisor {
-        PaisEmisor pais;
-        std::optional<Rut> rut;
-        std::optional<Relacion> relacion;
-        std::optional<Param> actividad;
+    struct Issuer {
+        PaisEmisor country;
+        std::optional<TaxNumber> taxNumber;
+        std::optional<Relacion> relation;
+        std::optional<Param> activity;
     };
-    Emisor& emisorDe(const QString& emisor) {
-        if (ultimoEmisor_ && emisor == ultimoCodigoEmisor_) return *ultimoEmisor_;
-        auto it = emisores_.find(emisor);
-        if (it == emisores_.end()) it = emisores_.insert(emisor, Emisor{paisEmisor(emisor), {}, {}, {}});
+    Issuer& issuerOf(const QString& emisor) {
+        if (lastIssuer_ && emisor == lastIssuerCode_) return *lastIssuer_;
+        auto it = issuers_.find(emisor);
+        if (it == issuers_.end()) it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}});
         // No other issuer is added before the next holding: the address holds until then.
-        ultimoCodigoEmisor_ = emisor;
-        ultimoEmisor_ = &it.value();
-        return *ultimoEmisor_;
+        lastIssuerCode_ = emisor;
+        lastIssuer_ = &it.value();
+        return *lastIssuer_;
     }
     // Whether the master of equity tickers holds the ticker. The master's row the holding was read
     // with is the usual answer; only when its code differs from the holding's (as a case-blind
@@ -381,7 +386,7 @@ class B2ReadBody : public generator::ReadBody {
         return m.Existe_Nemotecnico_RVari_Mem(nemo);
     }
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
-    QString limpio(const QString& text) const { return limpioTexto(text); }
+    QString limpio(const QString& text) const { return cleanedText(text); }
 
     // 'nemo', 'codInstrumento': the row's ticker and master instrument, trimmed. Throws Refusal.
     void derivation(const core::Query& row, const QString& nemo, const QString& codInstrumento, ErrorList& errores);
@@ -407,20 +412,20 @@ class B2ReadBody : public generator::ReadBody {
     KeyedRows<QString> datosUniversales_[kTickerData];
     KeyedRows<QString> custodiaSistema_, custodias_;
     KeyedRows<Present> excepcionesCustodia_, provisiones_;
-    struct Filial {
-        double porcentaje = 0, patrimonio = 0, resultado = 0;
+    struct Subsidiary {
+        double share = 0, equity = 0, result = 0;
     };
-    KeyedRows<Filial> filiales_;
+    KeyedRows<Subsidiary> filiales_;
     KeyedRows<double> prestamos_;
-    Remembered<Param> params_, runExcepcion_, modeloCartera_, modeloEmpresa_, efectoInstrumento_, efectoCartera_,
-        efectoEmpresa_;
-    Remembered<Param> claseCartera_, grupoCartera_, riesgos_;  // by portfolio; by rating
-    Remembered<QString> equivalencias_, equivInstrumento_, equivMoneda_, equivCustodia_, equivSufijo_;
+    Remembered<Param> params_, runExceptionAsked_, modelByPortfolio_, modelByCompany_,
+        equityEffectByInstrument_, equityEffectByPortfolio_, equityEffectByCompany_;
+    Remembered<Param> portfolioFundClass_, portfolioGroup_, ratingCodes_;  // by portfolio; by rating
+    Remembered<QString> equivalencias_, instrumentCodes_, currencyCodes_, custodyCodes_, suffixCodes_;
     Remembered<Cartera> carteras_;
     Remembered<int> nodosCustodia_;
-    QHash<QString, Emisor> emisores_;
-    QString ultimoCodigoEmisor_;
-    Emisor* ultimoEmisor_ = nullptr;
+    QHash<QString, Issuer> issuers_;
+    QString lastIssuerCode_;
+    Issuer* lastIssuer_ = nullptr;
 };
 
 QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::Params& params) const {
@@ -448,14 +453,15 @@ int B2ReadBody::count(const ReadRun& run) {
 void B2ReadBody::open(const ReadRun& run, core::Query& q) {
     core::Params params;
     q.setDirect(true);
-    q.prepare(selection(run,
-                        QStringLiteral("a.Empresa, a.Cartera, a.Transaccion, a.Nemotecnico, a.Instrumento, a.Serie,"
-                                       " a.Cantidad, a.PRESENCIA_BUR, a.Valor_Libro, a.Valor_Super,"
-                                       " a.Valor_Mercado_MC, a.Provision, a.Total_Final, a.Precio_prom_cpa,"
-                                       " a.COSTO_CORREGIDO, a.Precio_Mdo, b.Codigo_Instrumento,"
-                                       " b.Serie AS Serie_Maestro, b.Codigo_Identidad, b.Pais AS Pais_Maestro,"
-                                       " b.Moneda, b.Codigo_Nemotecnico"),
-                        params));
+    q.prepare(
+        selection(run,
+                  QStringLiteral("a.Empresa, a.Cartera, a.Transaccion, a.Nemotecnico, a.Instrumento, a.Serie,"
+                                 " a.Cantidad, a.PRESENCIA_BUR, a.Valor_Libro, a.Valor_Super,"
+                                 " a.Valor_Mercado_MC, a.Provision, a.Total_Final, a.Precio_prom_cpa,"
+                                 " a.COSTO_CORREGIDO, a.Precio_Mdo, b.Codigo_Instrumento,"
+                                 " b.Serie AS Serie_Maestro, b.Codigo_Identidad, b.Pais AS Pais_Maestro,"
+                                 " b.Moneda, b.Codigo_Nemotecnico"),
+                  params));
     q.bindAll(params);
     for (const char* f : {":fdesde", ":fhasta", ":fecha"}) q.bindDate(QLatin1String(f), run.form.fechaProceso);
     q.exec();
@@ -503,7 +509,8 @@ void B2ReadBody::setUp(const ReadRun& run) {
     instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
 }
 
-const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento, Classification clasif) {
+const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento,
+                                         Classification clasif) {
     return clasificaciones_[clasif].find(
         2,
         [&](core::Query& q) {
@@ -516,8 +523,8 @@ const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& e
         textAt(2), {objeto, QStringView(elemento).trimmed()});
 }
 
-QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento, Classification clasif,
-                           bool& found) {
+QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento,
+                           Classification clasif, bool& found) {
     const QString* fila = clasificacion(objeto, elemento, clasif);
     if (!fila && otro != objeto) fila = clasificacion(otro, elemento, clasif);
     found = fila != nullptr;
@@ -562,8 +569,7 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
         },
         textAt(1), {nemo});
     // A ticker known by another code in the operations takes the routine's own two-code search.
-    if (carteraFila.trimmed().isEmpty() ||
-        (sistema && !sistema->isEmpty() && *sistema != nemo)) {
+    if (carteraFila.trimmed().isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
     const QString* fila = custodias_.find(
@@ -649,8 +655,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Issuer's country and its supervisor code.
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
-    Emisor& datosEmisor = emisorDe(emisor);
-    const PaisEmisor& paisEmisorFila = datosEmisor.pais;
+    Issuer& issuer = issuerOf(emisor);
+    const PaisEmisor& paisEmisorFila = issuer.country;
     const QString& pais = paisEmisorFila.pais;
     if (pais.isEmpty()) {
         throw Refusal{QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Pais,para Emisor ") + emisor};
@@ -667,7 +673,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     instrumentoSup_.clear();
     if (!instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, codInstrumento, QStringLiteral("0"), fecha_, serieMaestro,
                                                       emisor, pais, instrumentoSup_)) {
-        instrumentoSup_ = equiv(equivInstrumento_, kSvs, QStringLiteral("INSTRUM"), codInstrumento);
+        instrumentoSup_ = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), codInstrumento);
     }
     instrumentoSup_ = instrumentoSup_.trimmed();
     if (instrumentoSup_.isEmpty()) {
@@ -679,7 +685,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Currency.
     const QString moneda = r.asString(kMoneda).trimmed();
-    row_.MONEDA = equiv(equivMoneda_, kSvs, QStringLiteral("MONEDA"), moneda);
+    row_.MONEDA = equiv(currencyCodes_, kSvs, QStringLiteral("MONEDA"), moneda);
     if (row_.MONEDA.isEmpty()) {
         throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda ") + moneda +
                                   QStringLiteral(" Nemotécnico ") + nemo};
@@ -687,28 +693,29 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Issuer's RUT.
     // The issuer's country is the issuer's own: its RUT as written is kept per issuer.
-    if (!datosEmisor.rut) datosEmisor.rut = [&] {
-        Rut nuevo;
-        QString credencial;
-        m.Busca_Identidad_Credencial_Mem(emisor, credencial);
-        credencial = credencial.trimmed();
-        nuevo.sinCredencial = credencial.isEmpty();
-        nuevo.numero = QStringLiteral("0");
-        if (nacional) {
-            QString numero = limpio(credencial.section(QLatin1Char('-'), 0, 0)).trimmed();
-            if (numero.isEmpty()) numero = QStringLiteral("0");
-            nuevo.numero = nineDigits(numero);
-            nuevo.dv = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
-        }
-        return nuevo;
-    }();
-    const Rut& rut = *datosEmisor.rut;
-    if (rut.sinCredencial && nacional) {
+    if (!issuer.taxNumber)
+        issuer.taxNumber = [&] {
+            TaxNumber nuevo;
+            QString credencial;
+            m.Busca_Identidad_Credencial_Mem(emisor, credencial);
+            credencial = credencial.trimmed();
+            nuevo.noCredential = credencial.isEmpty();
+            nuevo.number = QStringLiteral("0");
+            if (nacional) {
+                QString numero = limpio(credencial.section(QLatin1Char('-'), 0, 0)).trimmed();
+                if (numero.isEmpty()) numero = QStringLiteral("0");
+                nuevo.number = nineDigits(numero);
+                nuevo.checkDigit = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
+            }
+            return nuevo;
+        }();
+    const TaxNumber& rut = *issuer.taxNumber;
+    if (rut.noCredential && nacional) {
         throw Refusal{QStringLiteral("Datos Emisor : "),
                       QStringLiteral("No existe Credencial,Emisor ") + emisor + QStringLiteral(" Nemotécnico :") + nemo};
     }
-    row_.RUT_TXT = rut.numero;
-    row_.DV_TXT = rut.dv;
+    row_.RUT_TXT = rut.number;
+    row_.DV_TXT = rut.checkDigit;
 
     // Instrument's RUN.
     row_.RUN_TXT = QStringLiteral("0");
@@ -721,7 +728,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         DM_Comun_Gestion().Datos_Nemotecnico(nemo, fecha_, e, i, s, sector, p, run, mon, ok);
         run = run.trimmed();
         bool excepcion = false;
-        param(runExcepcion_, QStringLiteral("RUNB2_1835"), instrumentoSup_, excepcion);
+        param(runExceptionAsked_, QStringLiteral("RUNB2_1835"), instrumentoSup_, excepcion);
         if (run.isEmpty() && nacional && !excepcion) {
             throw Refusal{QStringLiteral("Datos Instrumento : "), QStringLiteral("No existe RUN,Instrumento ") +
                                                                       instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
@@ -765,7 +772,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     }
 
     row_.ACTIVO_MARGEN = QStringLiteral("N");
-    if (const Filial* filial = filiales_.find(
+    if (const Subsidiary* filial = filiales_.find(
             1,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral(
@@ -778,12 +785,12 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 q.exec();
             },
             [](const core::Query& q) {
-                return Filial{q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+                return Subsidiary{q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
             },
             {emisor})) {
-        row_.PARTICIPACION_PORCENTUAL = filial->porcentaje;
-        row_.PATRIMONIO_FILIAL = filial->patrimonio;
-        row_.RESULTADO_SOCIEDAD_FILIAL = filial->resultado;
+        row_.PARTICIPACION_PORCENTUAL = filial->share;
+        row_.PATRIMONIO_FILIAL = filial->equity;
+        row_.RESULTADO_SOCIEDAD_FILIAL = filial->result;
     }
 
     // Units lent under repurchase sales of equities in force at the date.
@@ -822,8 +829,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     bool nemoClafon = false, carteraClafon = false, carteraGrupo = false;
     const QString clafonNemo =
         nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo, kFundClass, nemoClafon);
-    const QString clafonCartera = nodoCartera(claseCartera_, carteraFila, kFundClass, carteraClafon);
-    const QString grupo = nodoCartera(grupoCartera_, carteraFila, kGroup, carteraGrupo);
+    const QString clafonCartera = portfolioNode(portfolioFundClass_, carteraFila, kFundClass, carteraClafon);
+    const QString grupo = portfolioNode(portfolioGroup_, carteraFila, kGroup, carteraGrupo);
     const QString vidaOGral = grupo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
     if (nemoClafon) {
         tipoFondo = clafonNemo;
@@ -857,7 +864,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     QString custodiaSup = QStringLiteral("DCV");
     if (custodio != QLatin1String("DCV")) {
         custodiaSup = QStringLiteral("EXT");
-        const QString e = equiv(equivCustodia_, kSvs, QStringLiteral("CUSTODIA"), custodio);
+        const QString e = equiv(custodyCodes_, kSvs, QStringLiteral("CUSTODIA"), custodio);
         if (!e.isEmpty()) custodiaSup = e;
     }
     if (custodiaSup == QLatin1String("EXT")) {
@@ -906,14 +913,17 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     // Related company.
     row_.FILIAL_COLIGADA = QStringLiteral("NA");
     {
-        if (!datosEmisor.relacion) datosEmisor.relacion = [&] {
-            QString razon;
-            Relacion nueva;
-            DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, nueva.relacionada);
-            if (nueva.relacionada) DM_Holding_Empresas().Descripcion_Relacion(emisor, nueva.relacion, nueva.hay);
-            return nueva;
-        }();
-        const Relacion& r = *datosEmisor.relacion;
+        if (!issuer.relation)
+            issuer.relation = [&] {
+                QString razon;
+                Relacion nueva;
+                DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon,
+                                                             nueva.relacionada);
+                if (nueva.relacionada)
+                    DM_Holding_Empresas().Descripcion_Relacion(emisor, nueva.relacion, nueva.hay);
+                return nueva;
+            }();
+        const Relacion& r = *issuer.relation;
         row_.RELACIONADO = r.relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
         if (r.relacionada && r.hay) row_.FILIAL_COLIGADA = r.relacion.left(2);
     }
@@ -926,7 +936,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                                               clasificacion, factor, pagador);
         clasificacion = clasificacion.trimmed();
         if (clasificacion.isEmpty()) clasificacion = QStringLiteral("S/C");
-        const Param riesgo = riesgos_.get({clasificacion}, [&] {
+        const Param riesgo = ratingCodes_.get({clasificacion}, [&] {
             Param p;
             p.valor = equivMem(kSvs, QStringLiteral("RIESGO1835"), clasificacion, p.found);
             return p;
@@ -951,8 +961,10 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.Nemotecnico_Txt = limpio(reportado);
 
     // Other deposited investments: the valuation instrument with the suffix.
-    QString sufijo = equivTicker(tickerSuffixes_, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
-    if (!found) sufijo = equiv(equivSufijo_, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
+    QString sufijo =
+        equivTicker(tickerSuffixes_, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
+    if (!found)
+        sufijo = equiv(suffixCodes_, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
     if (!sufijo.isEmpty()) {
         if (instrumentoFila.size() > sufijo.size() && instrumentoFila.endsWith(sufijo)) sufijo.clear();
         instrumentoSup_ = instrumentoFila + sufijo;
@@ -1003,8 +1015,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.METOD_CLASIF_VALORIZ_EEFF = metodo;
     const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationCriterion);
     row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
-    QString modelo = param(modeloCartera_, carteraFila, QStringLiteral("MODELO-RV"), found);
-    if (!found) modelo = param(modeloEmpresa_, row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
+    QString modelo = param(modelByPortfolio_, carteraFila, QStringLiteral("MODELO-RV"), found);
+    if (!found) modelo = param(modelByCompany_, row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
     if (!found) modelo = QStringLiteral("NO");
     const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationModel);
     row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
@@ -1017,8 +1029,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     if (!isOneOf(instrumentoSup_, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"}) &&
         !instrumentoSup_.startsWith(QLatin1String("ETF"))) {
         bool clasificado = false;
-        const QString t = nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), nemo,
-                                 kFundType, clasificado);
+        const QString t =
+            nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), nemo, kFundType, clasificado);
         if (clasificado) {
             row_.Tipo_Fondo = t;
         } else if (!isOneOf(instrumentoSup_, {"ACC", "ACCR"})) {
@@ -1038,14 +1050,14 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
             return QStringLiteral("No existe Act. Economica para Emisor;") + emisor + QStringLiteral(" Nemotécnico ;") +
                    nemo;
         };
-        if (!datosEmisor.actividad) {
+        if (!issuer.activity) {
             Param actividad;
-            actividad.valor =
-                nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor, kEconomicActivity, actividad.found);
-            datosEmisor.actividad = actividad;
+            actividad.valor = nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor,
+                                     kEconomicActivity, actividad.found);
+            issuer.activity = actividad;
         }
-        const bool hay = datosEmisor.actividad->found;
-        const QString& descripcion = datosEmisor.actividad->valor;
+        const bool hay = issuer.activity->found;
+        const QString& descripcion = issuer.activity->valor;
         if (!hay) throw Refusal{QStringLiteral(" Act.Economica : "), texto()};
         double codigo = 0;
         if (codigoActividadEconomica(descripcion, codigo)) {
@@ -1078,9 +1090,10 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.TIPO_GESTION = datoNemotecnico(carteraFila, kManagement);
 
     // Effect on equity.
-    QString efecto = param(efectoInstrumento_, QStringLiteral("EFECTPATRI"), instrumentoFila, found);
-    if (!found) efecto = param(efectoCartera_, QStringLiteral("EFECTPATRI"), carteraFila, found);
-    if (!found) efecto = param(efectoEmpresa_, QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
+    QString efecto = param(equityEffectByInstrument_, QStringLiteral("EFECTPATRI"), instrumentoFila, found);
+    if (!found) efecto = param(equityEffectByPortfolio_, QStringLiteral("EFECTPATRI"), carteraFila, found);
+    if (!found)
+        efecto = param(equityEffectByCompany_, QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
     if (!found) {
         if (!carteraGrupo) {
             throw Refusal{QStringLiteral(" Clasificacion Cartera (GRUPO) : "),
