@@ -4,6 +4,7 @@
 // search, the load order kept among equal keys. Texts compared after trimming are stored trimmed.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ struct EquivalenceTable {
     std::vector<QString> Codigo_Equiv;
     // Per key, its first equivalence that is not blank: a run looks the same few keys up per holding.
     QHash<EquivalenceKey, QString> equivalente;
+    QSet<std::pair<QString, QString>> objetos;  // process and object of every key above
 };
 
 // YQ_SYS_TRAN_IMPLIC, by transaction and implication (compared exactly).

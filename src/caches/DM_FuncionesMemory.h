@@ -110,6 +110,9 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches
     void Busca_Equivalencia_Mem(const QString& sCodigo_Proceso, const QString& sCodigo_Objeto,
                                 const QString& sCodigo_Sistema, TDateTime dFecha, QString& sCodigo_Equiv,
                                 bool& bEncontro);
+    // Whether Busca_Equivalencia_Mem finds any code of that process and object at the date: a run
+    // need not ask, code by code, for an object that has none.
+    bool hasEquivalencesFor(const QString& sCodigo_Proceso, const QString& sCodigo_Objeto, TDateTime dFecha);
     void Carga_Tran_Implic_Mem();
     // The exact (case-sensitive) pair is cached.
     bool transaccion_implica_Mem(const QString& sTransaccion, const QString& sImplicancia);

@@ -61,6 +61,7 @@ void TDM_FuncionesMemory::Carga_Valores_Equivalencia(TDateTime dFecha) {
         if (!fresh.Codigo_Equiv[i].isEmpty()) {
             fresh.equivalente.insert({fresh.Codigo_Proceso[i], fresh.Codigo_Objeto[i], fresh.Codigo_Sistema[i]},
                                      fresh.Codigo_Equiv[i]);
+            fresh.objetos.insert({fresh.Codigo_Proceso[i], fresh.Codigo_Objeto[i]});
         }
     }
     fresh.state.set(dFecha);
@@ -79,6 +80,12 @@ void TDM_FuncionesMemory::Busca_Equivalencia_Mem(const QString& sCodigo_Proceso,
     if (bEncontro) {
         sCodigo_Equiv = *found;
     }
+}
+
+bool TDM_FuncionesMemory::hasEquivalencesFor(const QString& sCodigo_Proceso, const QString& sCodigo_Objeto,
+                                             TDateTime dFecha) {
+    Carga_Valores_Equivalencia(dFecha);
+    return tables_.equivalencias.objetos.contains({sinBlancos(sCodigo_Proceso), sinBlancos(sCodigo_Objeto)});
 }
 
 void TDM_FuncionesMemory::Carga_Tran_Implic_Mem() {

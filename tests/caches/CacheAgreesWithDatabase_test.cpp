@@ -69,6 +69,43 @@ TEST_F(CacheAgreesWithDatabase, Equivalences) {
     EXPECT_EQ(code, QStringLiteral("kept"));
 }
 
+// Whether an object has any equivalence at the date answers as asking each of its codes does: a
+// run that skips an object without any misses nothing.
+TEST_F(CacheAgreesWithDatabase, AnObjectHasEquivalencesWhenOneOfItsCodesIsFound) {
+    env.exec(QStringLiteral(
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'MONEDA', 'CLP', '2010-01-01', NULL, '$$');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('SVS-1835', 'NEMSERIE', 'SQM-B', '2010-01-01', NULL, ' ');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('OTRINVDEP', 'NEMOTECNIC', 'SQM-B', '2000-01-01', "
+        "'2019-12-31', 'X');"
+        "INSERT INTO YQ_SYS_EQUIVALEN VALUES ('OTRINVDEP', 'INSTRUM', 'ACC', '2000-01-01', NULL, 'Y')"));
+    const struct {
+        const char* proceso;
+        const char* objeto;
+        TDateTime date;
+        bool tiene;
+    } cases[] = {
+        {"SVS-1835", "MONEDA", EncodeDate(2024, 6, 28), true},
+        {" SVS-1835 ", "MONEDA ", EncodeDate(2024, 6, 28), true},  // codes without their blanks, as looked up
+        {"SVS-1835", "MONEDA", EncodeDate(2009, 6, 30), false},    // before its start
+        {"SVS-1835", "NEMSERIE", EncodeDate(2024, 6, 28), false},  // only a blank code: none
+        {"OTRINVDEP", "NEMOTECNIC", EncodeDate(2019, 6, 28), true},   // while in force
+        {"OTRINVDEP", "NEMOTECNIC", EncodeDate(2024, 6, 28), false},  // ended
+        {"SVS-1835", "INSTRUM", EncodeDate(2024, 6, 28), false},      // the process counts
+    };
+    for (const auto& c : cases) {
+        const QString proceso = QString::fromUtf8(c.proceso), objeto = QString::fromUtf8(c.objeto);
+        bool alguno = false;
+        for (const char* sistema : {"CLP", "SQM-B", "ACC"}) {
+            QString code;
+            bool found = false;
+            m.Busca_Equivalencia_Mem(proceso, objeto, QString::fromUtf8(sistema), c.date, code, found);
+            alguno = alguno || found;
+        }
+        EXPECT_EQ(m.hasEquivalencesFor(proceso, objeto, c.date), c.tiene) << c.proceso << "/" << c.objeto;
+        EXPECT_EQ(alguno, c.tiene) << c.proceso << "/" << c.objeto;
+    }
+}
+
 TEST_F(CacheAgreesWithDatabase, HolidaysOnEveryDayOfTwoYears) {
     env.exec(
         QStringLiteral("INSERT INTO YQ_SYS_FERIADOS VALUES ('CL', 0, 1, 1);"

@@ -1,6 +1,7 @@
 #include "circular1835/b2/B2ReadStep.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "caches/B1IdentityCaches.h"
 #include "caches/DM_FuncionesMemory.h"
@@ -33,8 +34,13 @@ using generator::ReadRun;
 core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
 
 bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
+    // Compared as Latin-1 character by character: no code's length is measured first.
+    const QChar* text = value.constData();
+    const qsizetype size = value.size();
     for (const char* code : codes) {
-        if (value == QLatin1String(code)) return true;
+        qsizetype i = 0;
+        while (i < size && code[i] != '\0' && text[i].unicode() == static_cast<unsigned char>(code[i])) ++i;
+        if (i == size && code[i] == '\0') return true;
     }
     return false;
 }
@@ -80,22 +86,26 @@ class KeyText {
 
 // The rows of one statement, read on the first ask and kept by the text of their first 'keys'
 // columns (trailing blanks dropped; the first row of a key wins): a look-up asked once per holding
-// costs one hash probe. The answer is the row's other columns, or null when no row has the key.
+// costs one hash probe. The answer is what 'read' makes of the row's other columns, once per row at
+// the load, or null when no row has the key.
+template <class Answer>
 class KeyedRows {
   public:
-    template <class Open>
-    const QVariantList* find(int keys, Open&& open, std::initializer_list<QStringView> key) {
-        if (!loaded_) load(keys, open);
+    template <class Open, class Read>
+    const Answer* find(int keys, Open&& open, Read&& read, std::initializer_list<QStringView> key) {
+        if (!loaded_) load(keys, open, read);
+        // Many of these tables hold no row at all: no key is made to find nothing.
+        if (rows_.isEmpty()) return nullptr;
         const auto it = rows_.constFind(key_.of(key, true));
         return it == rows_.constEnd() ? nullptr : &it.value();
     }
 
   private:
-    void load(int keys, const std::function<void(core::Query&)>& open) {
+    template <class Open, class Read>
+    void load(int keys, Open& open, Read& read) {
         core::Query q(db());
         q.setDirect(true);
         open(q);
-        const int columns = static_cast<int>(q.columnNames().size());
         QString k;
         while (q.next()) {
             k.resize(0);
@@ -103,18 +113,25 @@ class KeyedRows {
                 if (c > 0) k += kKeySeparator;
                 k += trimRight(q.asString(c));
             }
-            if (rows_.contains(k)) continue;
-            QVariantList answer;
-            for (int c = keys; c < columns; ++c) answer << q.value(c);
-            rows_.insert(k, answer);
+            const qsizetype before = rows_.size();
+            Answer& answer = rows_[k];
+            if (rows_.size() == before) continue;
+            answer = read(q);
         }
         loaded_ = true;
     }
 
     bool loaded_ = false;
-    QHash<QString, QVariantList> rows_;
+    QHash<QString, Answer> rows_;
     KeyText key_;
 };
+
+// The readers of a kept row: its column as text without surrounding blanks, or only its presence.
+auto textAt(int column) {
+    return [column](const core::Query& q) { return q.asString(column).trimmed(); };
+}
+struct Present {};
+Present present(const core::Query&) { return {}; }
 
 // The answers of a look-up that holds for the whole run (reference data the run does not write), by
 // the texts it was asked with: computed on the first ask, then answered from memory.
@@ -123,16 +140,56 @@ class Remembered {
   public:
     template <class Compute>
     const Answer& get(std::initializer_list<QStringView> key, Compute&& compute) {
+        // Most holdings ask again what the one before asked (same portfolio, same instrument):
+        // that answer is kept aside and found without building the key.
+        if (sameAsLast(key)) return last_;
         const QString& k = key_.of(key, false);
         auto it = answers_.constFind(k);
         if (it == answers_.constEnd()) it = answers_.insert(k, compute());
-        return it.value();
+        last_ = it.value();
+        lastParts_ = static_cast<int>(key.size());
+        int i = 0;
+        for (const QStringView part : key) {
+            if (i == kMaxParts) {
+                lastParts_ = -1;
+                break;
+            }
+            parts_[i].resize(0);
+            parts_[i++].append(part);
+        }
+        return last_;
     }
 
   private:
+    static constexpr int kMaxParts = 4;
+    bool sameAsLast(std::initializer_list<QStringView> key) const {
+        if (lastParts_ != static_cast<int>(key.size())) return false;
+        int i = 0;
+        for (const QStringView part : key) {
+            if (parts_[i++] != part) return false;
+        }
+        return true;
+    }
+
     QHash<QString, Answer> answers_;
     KeyText key_;
+    int lastParts_ = -1;  // none kept
+    QString parts_[kMaxParts];
+    Answer last_{};
 };
+
+// The text with the supervisors' characters only, as ValidaCaracteresCirculares makes it; a text of
+// plain letters, digits and blanks, the usual one, is already so and is kept as it is.
+QString cleanedText(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+              u == u' ')) {
+            return DM_Comun().ValidaCaracteresCirculares(text);
+        }
+    }
+    return text;
+}
 
 // The transactions that are repurchase sales of equities: their units are lent.
 QString lentTransactions() {
@@ -170,7 +227,30 @@ enum Source {
     kCodigoIdentidad,
     kPaisMaestro,
     kMoneda,
+    kCodigoMaestro,
 };
+
+// The classifications the run reads, each a table kept by object and element.
+enum Classification {
+    kOtherInvestment,
+    kFundClass,
+    kGroup,
+    kOwnImpairmentModel,
+    kStatementMethod,
+    kValuationCriterion,
+    kValuationModel,
+    kFundType,
+    kEconomicActivity,
+    kClassifications
+};
+const char* const kClassificationCodes[kClassifications] = {"CLA-OTRINV", "CLAFON-132", "GRUPO",
+                                                            "MOD_PROPIO", "MCV_EEFF",   "CRI-VALORI",
+                                                            "MODELO_VAL", "TIPFON2202", "ACTECONOMI"};
+
+// The ticker data the run reads, each a table kept by ticker and portfolio.
+enum TickerDatum { kHedge, kUnderlying, kFundSegment, kRealEstateType, kProgress, kManagement, kTickerData };
+const char* const kTickerDatumCodes[kTickerData] = {"TIPOCOB",    "SUBYACB2",  "SEG-FONDO",
+                                                    "TIPO-INMOB", "DESAVANCE", "TIPGESTION"};
 
 class B2ReadBody : public generator::ReadBody {
   public:
@@ -190,8 +270,13 @@ class B2ReadBody : public generator::ReadBody {
         bool found = false;
         QString valor;
     };
+    // 'asked': the answers of one place that asks, so that a holding asking what the one before
+    // asked there finds it at once.
     QString param(const QString& proceso, const QString& parametro, bool& found) {
-        const Param p = params_.get({proceso, parametro}, [&] {
+        return param(params_, proceso, parametro, found);
+    }
+    QString param(Remembered<Param>& asked, const QString& proceso, const QString& parametro, bool& found) {
+        const Param p = asked.get({proceso, parametro}, [&] {
             Param r;
             r.found = DM_Comun().Busca_param_proceso(proceso, parametro, r.valor);
             return r;
@@ -204,27 +289,52 @@ class B2ReadBody : public generator::ReadBody {
         DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, sistema.trimmed(), fecha_, valor, found);
         return found ? valor.trimmed() : QString();
     }
+    // A ticker's equivalence of an object that may have none at all ('hasAny': known per run).
+    QString equivTicker(std::optional<bool>& hasAny, const QString& proceso, const QString& objeto,
+                        const QString& nemo, bool& found) {
+        if (!hasAny) hasAny = DM_FuncionesMemory().hasEquivalencesFor(proceso, objeto, fecha_);
+        if (!*hasAny) {
+            found = false;
+            return QString();
+        }
+        return equivMem(proceso, objeto, nemo, found);
+    }
     QString equiv(const QString& proceso, const QString& objeto, const QString& sistema) {
+        return equiv(equivalencias_, proceso, objeto, sistema);
+    }
+    QString equiv(Remembered<QString>& asked, const QString& proceso, const QString& objeto,
+                  const QString& sistema) {
         const QString s = sistema.trimmed();
-        return equivalencias_.get({proceso, objeto, s}, [&] {
+        return asked.get({proceso, objeto, s}, [&] {
             QString valor;
             DM_ComunInversiones().Busca_Equivalencia(proceso, objeto, s, fecha_, valor);
             return valor.trimmed();
         });
     }
-    // The classification row of the element, with its node's description.
-    const QVariantList* clasificacion(const QString& objeto, const QString& elemento, const QString& clasif);
-    QString nodo(const QString& objeto, const QString& elemento, const QString& clasif) {
-        const QVariantList* fila = clasificacion(objeto, elemento, clasif);
-        return fila ? fila->at(0).toString().trimmed() : QString();
+    // The node description of the element's classification (trimmed); null when it has none.
+    const QString* clasificacion(const QString& objeto, const QString& elemento, Classification clasif);
+    QString nodo(const QString& objeto, const QString& elemento, Classification clasif) {
+        const QString* fila = clasificacion(objeto, elemento, clasif);
+        return fila ? *fila : QString();
     }
     // The node description of a classification of the first object, else of the second; found
     // false when neither has one.
-    QString nodoDe(const QString& objeto, const QString& otro, const QString& elemento, const QString& clasif,
+    QString nodoDe(const QString& objeto, const QString& otro, const QString& elemento, Classification clasif,
                    bool& found);
-    QString datoNemotecnico(const QString& cartera, const QString& tipo);
-    // The ticker's datum of that type for exactly that portfolio; null when it has none.
-    const QVariantList* datoUniversal(const QString& nemo, const QString& cartera, const QString& tipo);
+    // The portfolio's node of that classification, asked where 'asked' keeps its answers.
+    QString portfolioNode(Remembered<Param>& asked, const QString& cartera, Classification clasif,
+                          bool& found) {
+        const Param p = asked.get({cartera}, [&] {
+            Param r;
+            r.valor = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), cartera, clasif, r.found);
+            return r;
+        });
+        found = p.found;
+        return p.valor;
+    }
+    QString datoNemotecnico(const QString& cartera, TickerDatum tipo);
+    // The ticker's datum of that type for exactly that portfolio (trimmed); null when it has none.
+    const QString* datoUniversal(const QString& nemo, const QString& cartera, TickerDatum tipo);
     QString cobertura(const QString& nemo, const QString& cartera);
     QString custodiaRV(const QString& cartera, const QString& transaccion, const QString& nemo);
     struct Cartera {
@@ -238,14 +348,53 @@ class B2ReadBody : public generator::ReadBody {
         bool equivalente = false;
     };
     PaisEmisor paisEmisor(const QString& emisor);
+    struct Relacion {
+        bool relacionada = false, hay = false;
+        QString relacion;
+    };
+    struct TaxNumber {
+        bool noCredential = false;
+        QString number, checkDigit;  // as written: "0" and empty for a foreign issuer
+    };
+    // What the run learns of an issuer, each part on its first ask: a holding finds its issuer
+    // with one probe.
+    struct Issuer {
+        PaisEmisor country;
+        std::optional<TaxNumber> taxNumber;
+        std::optional<Relacion> relation;
+        std::optional<Param> activity;
+    };
+    Issuer& issuerOf(const QString& emisor) {
+        if (lastIssuer_ && emisor == lastIssuerCode_) return *lastIssuer_;
+        auto it = issuers_.find(emisor);
+        if (it == issuers_.end()) it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}});
+        // No other issuer is added before the next holding: the address holds until then.
+        lastIssuerCode_ = emisor;
+        lastIssuer_ = &it.value();
+        return *lastIssuer_;
+    }
+    // Whether the master of equity tickers holds the ticker. The master's row the holding was read
+    // with is the usual answer; only when its code differs from the holding's (as a case-blind
+    // server may join) is the whole master read, once per run.
+    bool inTickerMaster(const core::Query& row, const QString& nemo) {
+        if (QStringView(row.asString(kCodigoMaestro)).trimmed() == nemo) return true;
+        TDM_FuncionesMemory& m = DM_FuncionesMemory();
+        if (!tickersLoaded_) {
+            m.Carga_Nemotecnicos_RVari_Mem();
+            tickersLoaded_ = true;
+        }
+        return m.Existe_Nemotecnico_RVari_Mem(nemo);
+    }
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
-    QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
+    QString limpio(const QString& text) const { return cleanedText(text); }
 
     // 'nemo', 'codInstrumento': the row's ticker and master instrument, trimmed. Throws Refusal.
     void derivation(const core::Query& row, const QString& nemo, const QString& codInstrumento, ErrorList& errores);
     void montos(const core::Query& row);
 
     QString sHolding_;
+    bool tickersLoaded_ = false;
+    std::optional<bool> tickerCodes_, tickerSuffixes_, tickerSeries_;  // any equivalence of the object
     TDateTime fecha_ = 0;
     QString empresaUsuario_;
     QString codigoProcesoDeterioro_;
@@ -259,19 +408,24 @@ class B2ReadBody : public generator::ReadBody {
     QString instrumentoSup_;
     QString paisSup_;
     // Reference data the run does not write, each read once per run.
-    QHash<QString, KeyedRows> clasificaciones_;   // by classification
-    QHash<QString, KeyedRows> datosUniversales_;  // by datum type
-    KeyedRows custodiaSistema_, custodias_, excepcionesCustodia_, filiales_, prestamos_, provisiones_;
-    Remembered<Param> params_;
-    Remembered<QString> equivalencias_;
+    KeyedRows<QString> clasificaciones_[kClassifications];
+    KeyedRows<QString> datosUniversales_[kTickerData];
+    KeyedRows<QString> custodiaSistema_, custodias_;
+    KeyedRows<Present> excepcionesCustodia_, provisiones_;
+    struct Subsidiary {
+        double share = 0, equity = 0, result = 0;
+    };
+    KeyedRows<Subsidiary> filiales_;
+    KeyedRows<double> prestamos_;
+    Remembered<Param> params_, runExceptionAsked_, modelByPortfolio_, modelByCompany_,
+        equityEffectByInstrument_, equityEffectByPortfolio_, equityEffectByCompany_;
+    Remembered<Param> portfolioFundClass_, portfolioGroup_, ratingCodes_;  // by portfolio; by rating
+    Remembered<QString> equivalencias_, instrumentCodes_, currencyCodes_, custodyCodes_, suffixCodes_;
     Remembered<Cartera> carteras_;
     Remembered<int> nodosCustodia_;
-    struct Relacion {
-        bool relacionada = false, hay = false;
-        QString relacion;
-    };
-    Remembered<Relacion> relaciones_;
-    Remembered<PaisEmisor> paises_;
+    QHash<QString, Issuer> issuers_;
+    QString lastIssuerCode_;
+    Issuer* lastIssuer_ = nullptr;
 };
 
 QString B2ReadBody::selection(const ReadRun& run, const QString& columns, core::Params& params) const {
@@ -299,14 +453,15 @@ int B2ReadBody::count(const ReadRun& run) {
 void B2ReadBody::open(const ReadRun& run, core::Query& q) {
     core::Params params;
     q.setDirect(true);
-    q.prepare(selection(run,
-                        QStringLiteral("a.Empresa, a.Cartera, a.Transaccion, a.Nemotecnico, a.Instrumento, a.Serie,"
-                                       " a.Cantidad, a.PRESENCIA_BUR, a.Valor_Libro, a.Valor_Super,"
-                                       " a.Valor_Mercado_MC, a.Provision, a.Total_Final, a.Precio_prom_cpa,"
-                                       " a.COSTO_CORREGIDO, a.Precio_Mdo, b.Codigo_Instrumento,"
-                                       " b.Serie AS Serie_Maestro, b.Codigo_Identidad, b.Pais AS Pais_Maestro,"
-                                       " b.Moneda"),
-                        params));
+    q.prepare(
+        selection(run,
+                  QStringLiteral("a.Empresa, a.Cartera, a.Transaccion, a.Nemotecnico, a.Instrumento, a.Serie,"
+                                 " a.Cantidad, a.PRESENCIA_BUR, a.Valor_Libro, a.Valor_Super,"
+                                 " a.Valor_Mercado_MC, a.Provision, a.Total_Final, a.Precio_prom_cpa,"
+                                 " a.COSTO_CORREGIDO, a.Precio_Mdo, b.Codigo_Instrumento,"
+                                 " b.Serie AS Serie_Maestro, b.Codigo_Identidad, b.Pais AS Pais_Maestro,"
+                                 " b.Moneda, b.Codigo_Nemotecnico"),
+                  params));
     q.bindAll(params);
     for (const char* f : {":fdesde", ":fhasta", ":fecha"}) q.bindDate(QLatin1String(f), run.form.fechaProceso);
     q.exec();
@@ -347,29 +502,33 @@ void B2ReadBody::setUp(const ReadRun& run) {
     m.Carga_Emisor_Pagador_Mem(fecha_);
     m.Carga_Nro_Clasif_Riesgo();
     m.Carga_Valores_Clasif_Riesgo_Mem(fecha_);
-    m.Carga_Nemotecnicos_RVari_Mem();
+    tickersLoaded_ = false;
+    tickerCodes_.reset();
+    tickerSuffixes_.reset();
+    tickerSeries_.reset();
     instrumentos_.Carga_Valores_Equivalencia_Instrum(fecha_);
 }
 
-const QVariantList* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento, const QString& clasif) {
+const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& elemento,
+                                         Classification clasif) {
     return clasificaciones_[clasif].find(
         2,
         [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
                                      " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
                                      " WHERE a.CODIGO_CLASIF = :clasif"));
-            q.bind(QStringLiteral(":clasif"), clasif);
+            q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
             q.exec();
         },
-        {objeto, QStringView(elemento).trimmed()});
+        textAt(2), {objeto, QStringView(elemento).trimmed()});
 }
 
-QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento, const QString& clasif,
-                           bool& found) {
-    const QVariantList* fila = clasificacion(objeto, elemento, clasif);
+QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento,
+                           Classification clasif, bool& found) {
+    const QString* fila = clasificacion(objeto, elemento, clasif);
     if (!fila && otro != objeto) fila = clasificacion(otro, elemento, clasif);
     found = fila != nullptr;
-    return found ? fila->at(0).toString().trimmed() : QString();
+    return found ? *fila : QString();
 }
 
 B2ReadBody::Cartera B2ReadBody::cartera(const QString& codigo) {
@@ -387,21 +546,19 @@ B2ReadBody::Cartera B2ReadBody::cartera(const QString& codigo) {
 }
 
 B2ReadBody::PaisEmisor B2ReadBody::paisEmisor(const QString& emisor) {
-    return paises_.get({emisor}, [&] {
-        TDM_FuncionesMemory& m = DM_FuncionesMemory();
-        PaisEmisor p;
-        m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(emisor, m.default_direccion_Mem(emisor, fecha_)), p.pais);
-        p.pais = p.pais.trimmed();
-        if (!p.pais.isEmpty())
-            p.paisSup = equivMem(QStringLiteral("SVS-1835"), QStringLiteral("PAISES"), p.pais, p.equivalente);
-        return p;
-    });
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    PaisEmisor p;
+    m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(emisor, m.default_direccion_Mem(emisor, fecha_)), p.pais);
+    p.pais = p.pais.trimmed();
+    if (!p.pais.isEmpty())
+        p.paisSup = equivMem(QStringLiteral("SVS-1835"), QStringLiteral("PAISES"), p.pais, p.equivalente);
+    return p;
 }
 
 // The custody of the ticker's latest operation of that transaction in the portfolio, as
 // Busca_Custodia_RV answers it; the run's operations are read once.
 QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transaccion, const QString& nemo) {
-    const QVariantList* sistema = custodiaSistema_.find(
+    const QString* sistema = custodiaSistema_.find(
         1,
         [&](core::Query& q) {
             q.prepare(QStringLiteral("SELECT Codigo_Equiv, Codigo_Sistema FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'RV'"
@@ -410,13 +567,12 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
             session::lookups::bindValidOnDay(q, QStringLiteral("dia"), fecha_);
             q.exec();
         },
-        {nemo});
+        textAt(1), {nemo});
     // A ticker known by another code in the operations takes the routine's own two-code search.
-    if (carteraFila.trimmed().isEmpty() ||
-        (sistema && !sistema->at(0).toString().trimmed().isEmpty() && sistema->at(0).toString().trimmed() != nemo)) {
+    if (carteraFila.trimmed().isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
-    const QVariantList* fila = custodias_.find(
+    const QString* fila = custodias_.find(
         3,
         [&](core::Query& q) {
             q.prepare(QStringLiteral(
@@ -428,12 +584,12 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
             q.bindDate(QStringLiteral(":fecha"), fecha_);
             q.exec();
         },
-        {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo});
-    return fila ? fila->at(0).toString().trimmed() : QString();
+        textAt(3), {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo});
+    return fila ? *fila : QString();
 }
 
 // The ticker's data of each type in force at the date, read once per run, the latest start first.
-const QVariantList* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, const QString& tipo) {
+const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& carteraFila, TickerDatum tipo) {
     return datosUniversales_[tipo].find(
         2,
         [&](core::Query& q) {
@@ -441,28 +597,26 @@ const QVariantList* B2ReadBody::datoUniversal(const QString& nemo, const QString
                                      " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
                                      " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
                                      " ORDER BY c.Fecha_Desde DESC"));
-            q.bind(QStringLiteral(":tipo"), tipo);
+            q.bind(QStringLiteral(":tipo"), QString::fromLatin1(kTickerDatumCodes[tipo]));
             q.bindDate(QStringLiteral(":fdesde"), fecha_);
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
             q.exec();
         },
-        {nemo, QStringView(carteraFila).trimmed()});
+        textAt(2), {nemo, QStringView(carteraFila).trimmed()});
 }
 
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
-QString B2ReadBody::datoNemotecnico(const QString& carteraFila, const QString& tipo) {
+QString B2ReadBody::datoNemotecnico(const QString& carteraFila, TickerDatum tipo) {
     for (const QString& c : {carteraFila, QString()}) {
-        if (const QVariantList* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo)) {
-            return fila->at(0).toString().trimmed();
-        }
+        if (const QString* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo)) return *fila;
     }
     return QString();
 }
 
 // The ticker's hedge type in the portfolio; "N" when it has none.
 QString B2ReadBody::cobertura(const QString& nemo, const QString& carteraFila) {
-    const QVariantList* fila = datoUniversal(nemo, carteraFila, QStringLiteral("TIPOCOB"));
-    const QString valor = fila ? fila->at(0).toString().trimmed() : QString();
+    const QString* fila = datoUniversal(nemo, carteraFila, kHedge);
+    const QString valor = fila ? *fila : QString();
     return valor.isEmpty() ? QStringLiteral("N") : valor;
 }
 
@@ -501,7 +655,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Issuer's country and its supervisor code.
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
-    const PaisEmisor paisEmisorFila = paisEmisor(emisor);
+    Issuer& issuer = issuerOf(emisor);
+    const PaisEmisor& paisEmisorFila = issuer.country;
     const QString& pais = paisEmisorFila.pais;
     if (pais.isEmpty()) {
         throw Refusal{QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Pais,para Emisor ") + emisor};
@@ -518,40 +673,49 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     instrumentoSup_.clear();
     if (!instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, codInstrumento, QStringLiteral("0"), fecha_, serieMaestro,
                                                       emisor, pais, instrumentoSup_)) {
-        instrumentoSup_ = equiv(kSvs, QStringLiteral("INSTRUM"), codInstrumento);
+        instrumentoSup_ = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), codInstrumento);
     }
     instrumentoSup_ = instrumentoSup_.trimmed();
     if (instrumentoSup_.isEmpty()) {
         throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + codInstrumento};
     }
-    QString otrInv = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CLA-OTRINV"));
-    if (otrInv.isEmpty()) otrInv = nodo(QStringLiteral("INSTRUM"), instrumentoFila, QStringLiteral("CLA-OTRINV"));
+    QString otrInv = nodo(QStringLiteral("NEMRVAR"), nemo, kOtherInvestment);
+    if (otrInv.isEmpty()) otrInv = nodo(QStringLiteral("INSTRUM"), instrumentoFila, kOtherInvestment);
     instrumentoSup_ += otrInv;
 
     // Currency.
     const QString moneda = r.asString(kMoneda).trimmed();
-    row_.MONEDA = equiv(kSvs, QStringLiteral("MONEDA"), moneda);
+    row_.MONEDA = equiv(currencyCodes_, kSvs, QStringLiteral("MONEDA"), moneda);
     if (row_.MONEDA.isEmpty()) {
         throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda ") + moneda +
                                   QStringLiteral(" Nemotécnico ") + nemo};
     }
 
     // Issuer's RUT.
-    QString credencial;
-    m.Busca_Identidad_Credencial_Mem(emisor, credencial);
-    credencial = credencial.trimmed();
-    if (credencial.isEmpty() && nacional) {
+    // The issuer's country is the issuer's own: its RUT as written is kept per issuer.
+    if (!issuer.taxNumber)
+        issuer.taxNumber = [&] {
+            TaxNumber nuevo;
+            QString credencial;
+            m.Busca_Identidad_Credencial_Mem(emisor, credencial);
+            credencial = credencial.trimmed();
+            nuevo.noCredential = credencial.isEmpty();
+            nuevo.number = QStringLiteral("0");
+            if (nacional) {
+                QString numero = limpio(credencial.section(QLatin1Char('-'), 0, 0)).trimmed();
+                if (numero.isEmpty()) numero = QStringLiteral("0");
+                nuevo.number = nineDigits(numero);
+                nuevo.checkDigit = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
+            }
+            return nuevo;
+        }();
+    const TaxNumber& rut = *issuer.taxNumber;
+    if (rut.noCredential && nacional) {
         throw Refusal{QStringLiteral("Datos Emisor : "),
                       QStringLiteral("No existe Credencial,Emisor ") + emisor + QStringLiteral(" Nemotécnico :") + nemo};
     }
-    row_.RUT_TXT = QStringLiteral("0");
-    row_.DV_TXT = QString();
-    if (nacional) {
-        QString numero = limpio(credencial.section(QLatin1Char('-'), 0, 0)).trimmed();
-        if (numero.isEmpty()) numero = QStringLiteral("0");
-        row_.RUT_TXT = nineDigits(numero);
-        row_.DV_TXT = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
-    }
+    row_.RUT_TXT = rut.number;
+    row_.DV_TXT = rut.checkDigit;
 
     // Instrument's RUN.
     row_.RUN_TXT = QStringLiteral("0");
@@ -564,7 +728,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         DM_Comun_Gestion().Datos_Nemotecnico(nemo, fecha_, e, i, s, sector, p, run, mon, ok);
         run = run.trimmed();
         bool excepcion = false;
-        param(QStringLiteral("RUNB2_1835"), instrumentoSup_, excepcion);
+        param(runExceptionAsked_, QStringLiteral("RUNB2_1835"), instrumentoSup_, excepcion);
         if (run.isEmpty() && nacional && !excepcion) {
             throw Refusal{QStringLiteral("Datos Instrumento : "), QStringLiteral("No existe RUN,Instrumento ") +
                                                                       instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
@@ -608,7 +772,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     }
 
     row_.ACTIVO_MARGEN = QStringLiteral("N");
-    if (const QVariantList* filial = filiales_.find(
+    if (const Subsidiary* filial = filiales_.find(
             1,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral(
@@ -620,17 +784,20 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 q.bindDate(QStringLiteral(":fhasta"), fecha_);
                 q.exec();
             },
+            [](const core::Query& q) {
+                return Subsidiary{q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+            },
             {emisor})) {
-        row_.PARTICIPACION_PORCENTUAL = filial->at(0).toDouble();
-        row_.PATRIMONIO_FILIAL = filial->at(1).toDouble();
-        row_.RESULTADO_SOCIEDAD_FILIAL = filial->at(2).toDouble();
+        row_.PARTICIPACION_PORCENTUAL = filial->share;
+        row_.PATRIMONIO_FILIAL = filial->equity;
+        row_.RESULTADO_SOCIEDAD_FILIAL = filial->result;
     }
 
     // Units lent under repurchase sales of equities in force at the date.
     row_.ACCION_PRESTAMO = QStringLiteral("N");
     {
         // The re-allocation rows are written in setUp, before the first holding reads them.
-        const QVariantList* prestamo = prestamos_.find(
+        const double* prestamo = prestamos_.find(
             2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral(
@@ -646,8 +813,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 q.bindDate(QStringLiteral(":fvcto"), fecha_);
                 q.exec();
             },
-            {carteraFila, nemo});
-        const double prestadas = prestamo ? prestamo->at(0).toDouble() : 0;
+            [](const core::Query& q) { return q.value(2).toDouble(); }, {carteraFila, nemo});
+        const double prestadas = prestamo ? *prestamo : 0;
         if (prestadas > 0) {
             row_.ACCION_PRESTAMO = QStringLiteral("S");
             row_.UNIDADES_EN_PRESTAMO = prestadas;
@@ -661,11 +828,9 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     const QString tipoCartera = datosCartera.tipo;
     bool nemoClafon = false, carteraClafon = false, carteraGrupo = false;
     const QString clafonNemo =
-        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CLAFON-132"), nemoClafon);
-    const QString clafonCartera = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), carteraFila,
-                                         QStringLiteral("CLAFON-132"), carteraClafon);
-    const QString grupo = nodoDe(QStringLiteral("CARTERA"), QStringLiteral("CARTERA"), carteraFila,
-                                 QStringLiteral("GRUPO"), carteraGrupo);
+        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo, kFundClass, nemoClafon);
+    const QString clafonCartera = portfolioNode(portfolioFundClass_, carteraFila, kFundClass, carteraClafon);
+    const QString grupo = portfolioNode(portfolioGroup_, carteraFila, kGroup, carteraGrupo);
     const QString vidaOGral = grupo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
     if (nemoClafon) {
         tipoFondo = clafonNemo;
@@ -699,7 +864,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     QString custodiaSup = QStringLiteral("DCV");
     if (custodio != QLatin1String("DCV")) {
         custodiaSup = QStringLiteral("EXT");
-        const QString e = equiv(kSvs, QStringLiteral("CUSTODIA"), custodio);
+        const QString e = equiv(custodyCodes_, kSvs, QStringLiteral("CUSTODIA"), custodio);
         if (!e.isEmpty()) custodiaSup = e;
     }
     if (custodiaSup == QLatin1String("EXT")) {
@@ -721,7 +886,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
 
     // Susceptible of custody.
     {
-        const QVariantList* excepcion = excepcionesCustodia_.find(
+        const Present* excepcion = excepcionesCustodia_.find(
             2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral("SELECT Transaccion, Nemotecnico FROM YQ_SUP_EXCP_CUSTODIA"
@@ -730,7 +895,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 q.bindDate(QStringLiteral(":fecha"), fecha_);
                 q.exec();
             },
-            {transaccion, nemo});
+            present, {transaccion, nemo});
         if (excepcion) {
             row_.SUSCEPTIBLE_CUSTODIA = QStringLiteral("N");
         } else {
@@ -748,13 +913,17 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     // Related company.
     row_.FILIAL_COLIGADA = QStringLiteral("NA");
     {
-        const Relacion r = relaciones_.get({emisor}, [&] {
-            QString razon;
-            Relacion nueva;
-            DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, nueva.relacionada);
-            if (nueva.relacionada) DM_Holding_Empresas().Descripcion_Relacion(emisor, nueva.relacion, nueva.hay);
-            return nueva;
-        });
+        if (!issuer.relation)
+            issuer.relation = [&] {
+                QString razon;
+                Relacion nueva;
+                DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon,
+                                                             nueva.relacionada);
+                if (nueva.relacionada)
+                    DM_Holding_Empresas().Descripcion_Relacion(emisor, nueva.relacion, nueva.hay);
+                return nueva;
+            }();
+        const Relacion& r = *issuer.relation;
         row_.RELACIONADO = r.relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
         if (r.relacionada && r.hay) row_.FILIAL_COLIGADA = r.relacion.left(2);
     }
@@ -767,12 +936,18 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                                               clasificacion, factor, pagador);
         clasificacion = clasificacion.trimmed();
         if (clasificacion.isEmpty()) clasificacion = QStringLiteral("S/C");
-        const QString e = equivMem(kSvs, QStringLiteral("RIESGO1835"), clasificacion, found);
+        const Param riesgo = ratingCodes_.get({clasificacion}, [&] {
+            Param p;
+            p.valor = equivMem(kSvs, QStringLiteral("RIESGO1835"), clasificacion, p.found);
+            return p;
+        });
+        found = riesgo.found;
+        const QString& e = riesgo.valor;
         row_.CLASIFICACION_RIESGO = found ? e : clasificacion;
     }
 
     // Ticker as reported.
-    QString reportado = equivMem(kSvs, QStringLiteral("NEMOTECNIC"), nemo, found);
+    QString reportado = equivTicker(tickerCodes_, kSvs, QStringLiteral("NEMOTECNIC"), nemo, found);
     if (!found) reportado = nemo;
     if (isOneOf(instrumentoSup_, {"ADR", "ADRN"})) {
         QString codigo = equiv(kSvs, QStringLiteral("ISIN"), reportado);
@@ -786,8 +961,10 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.Nemotecnico_Txt = limpio(reportado);
 
     // Other deposited investments: the valuation instrument with the suffix.
-    QString sufijo = equivMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
-    if (!found) sufijo = equiv(QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
+    QString sufijo =
+        equivTicker(tickerSuffixes_, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
+    if (!found)
+        sufijo = equiv(suffixCodes_, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
     if (!sufijo.isEmpty()) {
         if (instrumentoFila.size() > sufijo.size() && instrumentoFila.endsWith(sufijo)) sufijo.clear();
         instrumentoSup_ = instrumentoFila + sufijo;
@@ -795,7 +972,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.Instrumento_Equiv = limpio(instrumentoSup_);
     {
         // The series: its equivalence, else the master's.
-        const QString s = equivMem(kSvs, QStringLiteral("NEMSERIE"), nemo, found);
+        const QString s = equivTicker(tickerSeries_, kSvs, QStringLiteral("NEMSERIE"), nemo, found);
         row_.Serie = limpio(found ? s : serieMaestro);
     }
 
@@ -805,7 +982,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         QString modelo;
         bool hay = false;
         // Few tickers carry a provision: the routine (and its conversion) runs only for those.
-        const QVariantList* provision = provisiones_.find(
+        const Present* provision = provisiones_.find(
             2,
             [&](core::Query& q) {
                 q.prepare(QStringLiteral("SELECT Cartera, Nemotecnico FROM YQ_RES_PROV_IMPAIRMENT_B2"
@@ -816,7 +993,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
                 session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), fecha_);
                 q.exec();
             },
-            {carteraFila, nemo});
+            present, {carteraFila, nemo});
         if (provision) {
             DM_ComunInversiones().Leer_PROV_VOLUNTARIA_B2(codigoProcesoDeterioro_, empresaUsuario_, carteraFila, nemo,
                                                           fecha_, DM_Variables_Menu().smoneda_nacional_gen, valor,
@@ -824,7 +1001,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         }
         row_.PROV_VOLUNTARIA = valor;
         if (modelo.trimmed().isEmpty()) modelo = QStringLiteral("NO");
-        const QString n = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("MOD_PROPIO"));
+        const QString n = nodo(QStringLiteral("NEMRVAR"), nemo, kOwnImpairmentModel);
         row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? modelo.trimmed() : n;
     }
 
@@ -832,16 +1009,16 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     if (datosCartera.existe) {
         bool clasificado = false;
         const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo,
-                                   QStringLiteral("MCV_EEFF"), clasificado);
+                                   kStatementMethod, clasificado);
         if (!mcv.isEmpty()) metodo = mcv;
     }
     row_.METOD_CLASIF_VALORIZ_EEFF = metodo;
-    const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("CRI-VALORI"));
+    const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationCriterion);
     row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
-    QString modelo = param(carteraFila, QStringLiteral("MODELO-RV"), found);
-    if (!found) modelo = param(row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
+    QString modelo = param(modelByPortfolio_, carteraFila, QStringLiteral("MODELO-RV"), found);
+    if (!found) modelo = param(modelByCompany_, row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
     if (!found) modelo = QStringLiteral("NO");
-    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("MODELO_VAL"));
+    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationModel);
     row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
     QString tipoCobertura = cobertura(nemo, carteraFila);
     if (tipoCobertura == QLatin1String("N")) tipoCobertura = cobertura(nemo, QString());
@@ -852,8 +1029,8 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     if (!isOneOf(instrumentoSup_, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"}) &&
         !instrumentoSup_.startsWith(QLatin1String("ETF"))) {
         bool clasificado = false;
-        const QString t = nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), nemo,
-                                 QStringLiteral("TIPFON2202"), clasificado);
+        const QString t =
+            nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), nemo, kFundType, clasificado);
         if (clasificado) {
             row_.Tipo_Fondo = t;
         } else if (!isOneOf(instrumentoSup_, {"ACC", "ACCR"})) {
@@ -865,7 +1042,7 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     // Economic activity of a share's issuer.
     const bool accion = isOneOf(instrumentoSup_, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
     if (accion) {
-        if (!m.Existe_Nemotecnico_RVari_Mem(nemo)) {
+        if (!inTickerMaster(r, nemo)) {
             throw Refusal{QStringLiteral("Datos Nemotecnico : "), QStringLiteral("No existe Nemotecnico, Instrumento ") +
                                                                      instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
         }
@@ -873,9 +1050,14 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
             return QStringLiteral("No existe Act. Economica para Emisor;") + emisor + QStringLiteral(" Nemotécnico ;") +
                    nemo;
         };
-        bool hay = false;
-        const QString descripcion =
-            nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor, QStringLiteral("ACTECONOMI"), hay);
+        if (!issuer.activity) {
+            Param actividad;
+            actividad.valor = nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor,
+                                     kEconomicActivity, actividad.found);
+            issuer.activity = actividad;
+        }
+        const bool hay = issuer.activity->found;
+        const QString& descripcion = issuer.activity->valor;
         if (!hay) throw Refusal{QStringLiteral(" Act.Economica : "), texto()};
         double codigo = 0;
         if (codigoActividadEconomica(descripcion, codigo)) {
@@ -898,19 +1080,20 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         if (row_.CUOTAS_SUSCRITAS > 0) {
             row_.PORCENTAJE_PARTICIPACION = row_.Unidades / row_.CUOTAS_SUSCRITAS * 100;
         }
-        row_.SUBYACENTE = datoNemotecnico(carteraFila, QStringLiteral("SUBYACB2"));
-        row_.SEGMENTO_FONDO = datoNemotecnico(carteraFila, QStringLiteral("SEG-FONDO"));
-        const QString inmob = datoNemotecnico(carteraFila, QStringLiteral("TIPO-INMOB"));
+        row_.SUBYACENTE = datoNemotecnico(carteraFila, kUnderlying);
+        row_.SEGMENTO_FONDO = datoNemotecnico(carteraFila, kFundSegment);
+        const QString inmob = datoNemotecnico(carteraFila, kRealEstateType);
         row_.TIPO_INMOBILIARIO = inmob.isEmpty() ? QStringLiteral("NA") : inmob;
     }
     if (accion) row_.SEGMENTO_FONDO = QStringLiteral("AC");
-    row_.DESARROLLO_AVANCE = datoNemotecnico(carteraFila, QStringLiteral("DESAVANCE"));
-    row_.TIPO_GESTION = datoNemotecnico(carteraFila, QStringLiteral("TIPGESTION"));
+    row_.DESARROLLO_AVANCE = datoNemotecnico(carteraFila, kProgress);
+    row_.TIPO_GESTION = datoNemotecnico(carteraFila, kManagement);
 
     // Effect on equity.
-    QString efecto = param(QStringLiteral("EFECTPATRI"), instrumentoFila, found);
-    if (!found) efecto = param(QStringLiteral("EFECTPATRI"), carteraFila, found);
-    if (!found) efecto = param(QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
+    QString efecto = param(equityEffectByInstrument_, QStringLiteral("EFECTPATRI"), instrumentoFila, found);
+    if (!found) efecto = param(equityEffectByPortfolio_, QStringLiteral("EFECTPATRI"), carteraFila, found);
+    if (!found)
+        efecto = param(equityEffectByCompany_, QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
     if (!found) {
         if (!carteraGrupo) {
             throw Refusal{QStringLiteral(" Clasificacion Cartera (GRUPO) : "),
@@ -937,7 +1120,7 @@ void B2ReadBody::montos(const core::Query& r) {
         row_.Valor_Mercado = redondeo(r.asDouble(kValorMercadoMc) / 1000);
     } else {
         row_.Valor_Bolsa = r.asDouble(kValorSuper);
-        row_.Valor_Mercado = redondeo(r.asDouble(kValorSuper) / 1000);
+        row_.Valor_Mercado = redondeo(row_.Valor_Bolsa / 1000);
     }
     row_.DETERIORO = redondeo(r.asDouble(kProvision) / 1000);
     row_.Valor_Final = redondeo(r.asDouble(kTotalFinal) / 1000);
