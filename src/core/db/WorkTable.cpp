@@ -180,6 +180,8 @@ class QueryWriter final : public WorkTableWriter::Backend {
     std::vector<QString> names_;
 };
 
+// A column's value is taken from the statement once and read from there: each sqlite3_column_* call
+// locks the connection again. The connection serves one thread, so the unlocked reads are safe.
 class SqliteReader final : public WorkTableReader::Backend {
   public:
     SqliteReader(sqlite3* db, const QString& sql, const Params& params)
@@ -205,10 +207,11 @@ class SqliteReader final : public WorkTableReader::Backend {
         // Plain ASCII, most of a work row, is copied straight into the kept buffer (a blank text is the
         // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
         // general way.
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        sqlite3_value* held = sqlite3_column_value(statement_, column);
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(held));
         if (chars != nullptr) {
             const char* begin = chars;
-            const char* end = chars + sqlite3_column_bytes(statement_, column);
+            const char* end = chars + sqlite3_value_bytes(held);
             bool ascii = true;
             for (const char* p = begin; p < end && ascii; ++p) {
                 ascii = static_cast<unsigned char>(*p) < 0x80;
@@ -246,10 +249,11 @@ class SqliteReader final : public WorkTableReader::Backend {
         WorkTableReader::Backend::text(column, width, into);
     }
     double number(int column) const override {
-        switch (sqlite3_column_type(statement_, column)) {
+        sqlite3_value* held = sqlite3_column_value(statement_, column);
+        switch (sqlite3_value_type(held)) {
             case SQLITE_NULL: return 0;
             case SQLITE_INTEGER:
-            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            case SQLITE_FLOAT: return sqlite3_value_double(held);
             default: {
                 const QString value = text(column).trimmed();
                 bool ok = false;
@@ -262,11 +266,12 @@ class SqliteReader final : public WorkTableReader::Backend {
         }
     }
     TDateTime date(int column) const override {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        sqlite3_value* held = sqlite3_column_value(statement_, column);
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(held));
         if (chars == nullptr) {
             return kNullDate;  // NULL
         }
-        const int size = sqlite3_column_bytes(statement_, column);
+        const int size = sqlite3_value_bytes(held);
         TDateTime out = kNullDate;
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
         LastDate* last = static_cast<size_t>(column) < lastDates_.size()
