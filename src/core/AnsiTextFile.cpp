@@ -49,8 +49,8 @@ qsizetype narrowAscii(const char16_t* in, qsizetype n, char* out) {
     for (; done + kBlock <= n; done += kBlock) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 8));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), high), _mm_setzero_si128())) !=
-            0xFFFF) {
+        if (_mm_movemask_epi8(
+                _mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), high), _mm_setzero_si128())) != 0xFFFF) {
             break;
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(a, b));

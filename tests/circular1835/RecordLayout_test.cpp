@@ -60,7 +60,7 @@ QString renderOne(const RecordField& field, const QVariant& value, bool& ok, QSt
     QString errorByKey;
     ok = core::renderRecord(layout, {{field.source, value}}, record, &errorByKey);
     core::FieldValues typed(layout);  // missing unless set below
-    bool typedToo = true;              // other types render by key only
+    bool typedToo = true;             // other types render by key only
     if (value.isValid() && value.isNull()) {
         typed[0] = core::FieldValue::ofNull();
     } else if (value.typeId() == QMetaType::QString) {

@@ -196,7 +196,8 @@ void B2Detail::set(const B2WorkRow& row) {
     // Each derivation has its own kept text, taken in this order on every row.
     SeenText* seen = seen_;
     const auto derive = [&seen](const QString& text, const auto& make) {
-        if ((seen++)->changed(text)) make();
+        if ((seen++)->changed(text))
+            make();
     };
     const auto limpio = [&](const QString& text, QString& into) {
         derive(text, [&] { into = comun.ValidaCaracteresCirculares(text); });
@@ -213,7 +214,7 @@ void B2Detail::set(const B2WorkRow& row) {
     limpio(row.DESCRIPCION_FONDO, texts_[NombreFondo]);
     limpio(row.NOMBRE_CARTERA, texts_[NombreCartera]);
     derive(row.CLASIFICACION_RIESGO, [&] {
-        // A copy of its own: the row's text is written over by the next row.
+        // A copy of its own, so that the row's buffer stays the reader's to write over in place.
         const QString& clasificacion = row.CLASIFICACION_RIESGO.str();
         texts_[Clasificacion] = clasificacion.trimmed().isEmpty()
                                     ? QStringLiteral("S/C")
@@ -222,8 +223,9 @@ void B2Detail::set(const B2WorkRow& row) {
     });
     derive(row.MODELO_PROPIO_DETERIORO, [&] {
         const QString modelo = row.MODELO_PROPIO_DETERIORO.str().trimmed().toUpper();
-        texts_[ModeloPropio] =
-            modelo == QLatin1String("S") || modelo == QLatin1String("SI") ? QStringLiteral("SI") : QStringLiteral("NO");
+        texts_[ModeloPropio] = modelo == QLatin1String("S") || modelo == QLatin1String("SI")
+                                   ? QStringLiteral("SI")
+                                   : QStringLiteral("NO");
     });
     limpio(row.Descripcion_Custodia, custodio_);
     limpio(row.SUSCEPTIBLE_CUSTODIA, susceptible_);
