@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace core {
 
 namespace {
@@ -35,6 +39,39 @@ int byteFor(char16_t c) {
 
 namespace {
 
+// Narrows the leading run of ASCII of 'in' (up to 'n' characters, whole blocks of sixteen) into
+// 'out'; how many characters it took.
+qsizetype narrowAscii(const char16_t* in, qsizetype n, char* out) {
+    constexpr qsizetype kBlock = 16;
+    qsizetype done = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; done + kBlock <= n; done += kBlock) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done + 8));
+        if (_mm_movemask_epi8(
+                _mm_cmpeq_epi16(_mm_and_si128(_mm_or_si128(a, b), high), _mm_setzero_si128())) != 0xFFFF) {
+            break;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_packus_epi16(a, b));
+    }
+#else
+    for (; done + kBlock <= n; done += kBlock) {
+        char16_t any = 0;
+        for (qsizetype k = 0; k < kBlock; ++k) {
+            any |= in[done + k];
+        }
+        if (any >= 0x80) {
+            break;
+        }
+        for (qsizetype k = 0; k < kBlock; ++k) {
+            out[done + k] = static_cast<char>(in[done + k]);
+        }
+    }
+#endif
+    return done;
+}
+
 // Converts 'text' into 'bytes' (room for text.size() bytes at least) and returns how many were
 // written: a file of records converts millions of characters, so no append per character.
 qsizetype convertInto(const QString& text, char* bytes, int& missing) {
@@ -42,6 +79,13 @@ qsizetype convertInto(const QString& text, char* bytes, int& missing) {
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     qsizetype written = 0;
     for (qsizetype i = 0; i < n; ++i) {
+        // Records are nearly all ASCII: runs of it are narrowed a block at a time.
+        const qsizetype run = narrowAscii(in + i, n - i, bytes + written);
+        i += run;
+        written += run;
+        if (i == n) {
+            break;
+        }
         const char16_t c = in[i];
         if (c < 0x80) {
             bytes[written++] = static_cast<char>(c);

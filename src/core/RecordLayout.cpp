@@ -151,6 +151,20 @@ double truncatedScaled(double value, int decimals, bool from10) {
     return value < 0 ? -magnitude : magnitude;
 }
 
+// 'count' blanks from 'at'; the end of them. Most of a record's text fields is padding.
+char16_t* blankFilled(char16_t* at, qsizetype count) {
+    static constexpr auto kBlanks = [] {
+        std::array<char16_t, 64> blanks{};
+        blanks.fill(u' ');
+        return blanks;
+    }();
+    if (count >= 0 && count <= static_cast<qsizetype>(kBlanks.size())) {
+        std::memcpy(at, kBlanks.data(), static_cast<size_t>(count) * sizeof(char16_t));
+        return at + count;
+    }
+    return std::fill_n(at, count, u' ');
+}
+
 // The record's characters as its fields are written, in a buffer kept from one record to the next
 // and copied into the record once: a field costs no call into QString.
 class Line {
@@ -173,7 +187,13 @@ class Line {
             at[i] = static_cast<unsigned char>(text[i].toLatin1());
         }
     }
-    void fill(char16_t c, qsizetype n) { std::fill_n(grow(n), n, c); }
+    void fill(char16_t c, qsizetype n) {
+        if (c == u' ') {
+            blankFilled(grow(n), n);
+        } else {
+            std::fill_n(grow(n), n, c);
+        }
+    }
     void copyTo(QString& record) const {
         record.resize(size_);
         std::copy_n(buffer_.data(), size_, reinterpret_cast<char16_t*>(record.data()));
@@ -265,10 +285,11 @@ bool appendNumber(Line& out, double value, int width, int decimals, bool withSig
 // Appends 'text' cut to 'width' and blank-padded, as fwText writes it.
 void appendText(Line& out, QStringView text, int width) {
     const qsizetype kept = std::min<qsizetype>(text.size(), width);
-    out.append(text.first(kept));
-    if (kept < width) {
-        out.fill(u' ', width - kept);
+    char16_t* at = out.grow(width);
+    if (kept > 0) {
+        std::memcpy(at, text.utf16(), static_cast<size_t>(kept) * sizeof(char16_t));
     }
+    blankFilled(at + kept, width - kept);
 }
 
 // Appends 'value' zero-padded to 'digits' places; false when it needs more.
@@ -449,9 +470,25 @@ bool renderRecord(const RecordLayout& layout, const RecordValues& values, QStrin
 bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record, QString* error) {
     thread_local Line line;
     line.clear();
-    for (size_t i = 0; i < layout.fields.size(); ++i) {
-        const Input in{i < values.size() ? values[i] : FieldValue()};
-        if (!renderField(layout.fields[i], in, line, error)) {
+    static const FieldValue kMissing;
+    const size_t count = layout.fields.size();
+    for (size_t i = 0; i < count; ++i) {
+        const RecordField& f = layout.fields[i];
+        const FieldValue& value = i < values.size() ? values[i] : kMissing;
+        // The fields most of a record is made of, as renderField writes them: a text field of a text
+        // (or none), and a figure rounded to its decimals from a finite number.
+        if (f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number) {
+            appendText(line, value.text, f.width);
+            continue;
+        }
+        if ((f.kind == FieldKind::Digits || f.kind == FieldKind::Amount) &&
+            (f.rules & (IntegerPart | TruncatedDecimals)) == 0 && value.kind == FieldValue::Kind::Number &&
+            std::isfinite(value.number) &&
+            appendNumber(line, has(f, Absolute) ? std::fabs(value.number) : value.number, f.width,
+                         f.kind == FieldKind::Amount ? f.decimals : 0, has(f, Signed))) {
+            continue;  // one that does not fit appends nothing: renderField names it below
+        }
+        if (!renderField(f, Input{value}, line, error)) {
             return failed(layout, record, error);
         }
     }

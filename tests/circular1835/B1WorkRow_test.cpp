@@ -74,7 +74,10 @@ TEST(B1WorkTableReader, TextsAreReadBackTrimmedAndCutRowAfterRow) {
     const QString texts[] = {u"  BCMPC-H\t"_s, u"BB"_s,
                              u"   "_s,         u""_s,
                              u"Compañía"_s,    u"\nABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"_s,
-                             u"X"_s,           u" a b "_s};
+                             u"X"_s,           u" a b "_s,
+                             // Beyond ASCII past the width, or blank beyond ASCII around it.
+                             u"ABCDEFGHIJ ñ"_s, u"AB  \u00A0"_s,
+                             u"\u00A0AB"_s,     u"ABCDEFGH \u3000 "_s};
     int folio = 0;
     for (const QString& text : texts) {
         core::Query q(env.db());
@@ -82,17 +85,17 @@ TEST(B1WorkTableReader, TextsAreReadBackTrimmedAndCutRowAfterRow) {
             u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, "
             u"Item_OMD,"
             " Nemotecnico, Rut_txt) VALUES ('E', 'C', '2024-06-28', 'CPA', :f, 1, :t, :t)"_s);
-        q.bind(u":f"_s, QString::number(++folio));
+        q.bind(u":f"_s, QString::number(++folio).rightJustified(2, u'0'));
         q.bind(u":t"_s, text);
         q.exec();
     }
     env.exec(
         u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD,"
-        " Nemotecnico) VALUES ('E', 'C', '2024-06-28', 'CPA', '9', 1, NULL)"_s);
+        " Nemotecnico) VALUES ('E', 'C', '2024-06-28', 'CPA', '99', 1, NULL)"_s);
     core::WorkTableReader reader(env.db(), u"SELECT "_s + core::selectColumns(B1WorkRow::table()) +
                                                u" FROM YQ_SUP_1835_B1 ORDER BY Folio_interno"_s);
     B1WorkRow back;
-    for (int i = 0; i < 9; ++i) {
+    for (size_t i = 0; i <= std::size(texts); ++i) {
         ASSERT_TRUE(reader.next());
         reader.read(back);
         const QString raw = reader.text(7);  // Nemotecnico, 30

@@ -51,10 +51,38 @@ struct FieldCase {
     const char* expected;
 };
 
+// The field rendered from its value by key; a text, a number, a null or no value is rendered by
+// position too (where the writer takes shorter ways for texts and figures) and must give the same
+// record or error.
 QString renderOne(const RecordField& field, const QVariant& value, bool& ok, QString* error = nullptr) {
     const RecordLayout layout{QStringLiteral("one"), field.width, {field}};
     QString record;
-    ok = core::renderRecord(layout, {{field.source, value}}, record, error);
+    QString errorByKey;
+    ok = core::renderRecord(layout, {{field.source, value}}, record, &errorByKey);
+    core::FieldValues typed(layout);  // missing unless set below
+    bool typedToo = true;             // other types render by key only
+    if (value.isValid() && value.isNull()) {
+        typed[0] = core::FieldValue::ofNull();
+    } else if (value.typeId() == QMetaType::QString) {
+        typed[0] = core::FieldValue::ofText(*static_cast<const QString*>(value.constData()));
+    } else if (value.typeId() == QMetaType::Double) {
+        typed[0] = core::FieldValue::ofNumber(value.toDouble());
+    } else if (value.isValid()) {
+        typedToo = false;
+    }
+    if (typedToo) {
+        QString byPosition;
+        QString errorByPosition;
+        const bool okByPosition = core::renderRecord(layout, typed, byPosition, &errorByPosition);
+        if (okByPosition != ok || byPosition != record || errorByPosition != errorByKey) {
+            ADD_FAILURE() << value.toString().toStdString() << " by position: \"" << byPosition.toStdString()
+                          << "\" " << errorByPosition.toStdString() << "; by key: \"" << record.toStdString()
+                          << "\" " << errorByKey.toStdString();
+        }
+    }
+    if (error) {
+        *error = errorByKey;
+    }
     return record;
 }
 

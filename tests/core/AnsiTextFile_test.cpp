@@ -48,6 +48,44 @@ TEST(Windows1252, EncodesByTheCodePageTable) {
     }
 }
 
+// Long runs of ASCII are converted a block at a time: a character outside ASCII at any place of a
+// line (inside a block, on either side of a block's edge, at the end) still takes its own byte.
+TEST(Windows1252, ConvertsACharacterOutsideAsciiAnywhereInALongLine) {
+    struct Special {
+        QString text;
+        QByteArray bytes;
+        int replaced;
+    };
+    const Special specials[] = {
+        {QStringLiteral("ñ"), QByteArray("\xF1"), 0},
+        {QStringLiteral("€"), QByteArray("\x80"), 0},
+        {QStringLiteral("\u0080"), QByteArray("?"), 1},
+        {QStringLiteral("中"), QByteArray("?"), 1},
+        {QStringLiteral("😀"), QByteArray("?"), 1},  // a surrogate pair, possibly across a block's edge
+    };
+    for (const Special& special : specials) {
+        for (int at = 0; at <= 40; ++at) {
+            QString text;
+            QByteArray bytes;
+            for (int i = 0; i < 40; ++i) {
+                if (i == at) {
+                    text += special.text;
+                    bytes += special.bytes;
+                }
+                text += QChar(u'A' + i % 26);
+                bytes += static_cast<char>('A' + i % 26);
+            }
+            if (at == 40) {
+                text += special.text;
+                bytes += special.bytes;
+            }
+            int replaced = -1;
+            EXPECT_EQ(core::toWindows1252(text, &replaced), bytes) << at << " " << special.text.toStdString();
+            EXPECT_EQ(replaced, special.replaced) << at;
+        }
+    }
+}
+
 TEST(Windows1252, EveryByteSurvivesARoundTrip) {
     QByteArray all;
     for (int b = 0; b < 256; ++b) {

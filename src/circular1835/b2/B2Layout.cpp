@@ -1,6 +1,7 @@
 #include "circular1835/b2/B2Layout.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -176,31 +177,62 @@ B2Detail::B2Detail(bool incluyeTsa) : incluyeTsa_(incluyeTsa), file_(kDetail) {
     texts_[Tsa] = incluyeTsa_ ? QStringLiteral("SI") : QStringLiteral("NO");
 }
 
+bool B2Detail::SeenText::changed(const QString& text) {
+    const qsizetype size = text.size();
+    if (known_ && null_ == text.isNull() && text_.size() == size &&
+        std::equal(text.constBegin(), text.constEnd(), text_.constBegin())) {
+        return false;
+    }
+    known_ = true;
+    null_ = text.isNull();
+    text_.resize(size);
+    std::copy_n(text.constData(), size, text_.data());
+    return true;
+}
+
 void B2Detail::set(const B2WorkRow& row) {
     TDataModule_Comun& comun = DM_Comun();
-    const auto limpio = [&comun](const QString& text) { return comun.ValidaCaracteresCirculares(text); };
     row_ = &row;
+    // Each derivation has its own kept text, taken in this order on every row.
+    SeenText* seen = seen_;
+    const auto derive = [&seen](const QString& text, const auto& make) {
+        if ((seen++)->changed(text))
+            make();
+    };
+    const auto limpio = [&](const QString& text, QString& into) {
+        derive(text, [&] { into = comun.ValidaCaracteresCirculares(text); });
+    };
 
-    numbers_[0] = comun.Str_Is_Num(row.RUT_TXT.str()) ? wholeNumberOfText(row.RUT_TXT.str()) : 0;
-    numbers_[1] = wholeNumberOfText(row.RUN_TXT);
-    numbers_[2] = wholeNumberOfText(row.RUT_FONDO_P);
-    texts_[TipoInstrumento] = limpio(row.Instrumento_Equiv);
-    texts_[Nemotecnico] = limpio(row.Nemotecnico_Txt);
-    texts_[Serie] = limpio(row.Serie);
-    texts_[NombreFondo] = limpio(row.DESCRIPCION_FONDO);
-    texts_[NombreCartera] = limpio(row.NOMBRE_CARTERA);
-    texts_[Clasificacion] =
-        row.CLASIFICACION_RIESGO.str().trimmed().isEmpty() ? QStringLiteral("S/C") : row.CLASIFICACION_RIESGO.str();
-    const QString modelo = row.MODELO_PROPIO_DETERIORO.str().trimmed().toUpper();
-    texts_[ModeloPropio] =
-        modelo == QLatin1String("S") || modelo == QLatin1String("SI") ? QStringLiteral("SI") : QStringLiteral("NO");
-
-    custodio_ = limpio(row.Descripcion_Custodia);
-    susceptible_ = limpio(row.SUSCEPTIBLE_CUSTODIA);
-    relacionado_ = limpio(row.RELACIONADO);
-    clasificacion_ = limpio(texts_[Clasificacion]).left(15);
-    simultanea_ = limpio(row.SIMULTANEA);
-    filial_ = limpio(row.FILIAL_COLIGADA);
+    derive(row.RUT_TXT, [&] {
+        numbers_[0] = comun.Str_Is_Num(row.RUT_TXT.str()) ? wholeNumberOfText(row.RUT_TXT.str()) : 0;
+    });
+    derive(row.RUN_TXT, [&] { numbers_[1] = wholeNumberOfText(row.RUN_TXT); });
+    derive(row.RUT_FONDO_P, [&] { numbers_[2] = wholeNumberOfText(row.RUT_FONDO_P); });
+    limpio(row.Instrumento_Equiv, texts_[TipoInstrumento]);
+    limpio(row.Nemotecnico_Txt, texts_[Nemotecnico]);
+    limpio(row.Serie, texts_[Serie]);
+    limpio(row.DESCRIPCION_FONDO, texts_[NombreFondo]);
+    limpio(row.NOMBRE_CARTERA, texts_[NombreCartera]);
+    derive(row.CLASIFICACION_RIESGO, [&] {
+        // A copy of its own, so that the row's buffer stays the reader's to write over in place.
+        const QString& clasificacion = row.CLASIFICACION_RIESGO.str();
+        texts_[Clasificacion] = clasificacion.trimmed().isEmpty()
+                                    ? QStringLiteral("S/C")
+                                    : QString(clasificacion.constData(), clasificacion.size());
+        clasificacion_ = comun.ValidaCaracteresCirculares(texts_[Clasificacion]).left(15);
+    });
+    derive(row.MODELO_PROPIO_DETERIORO, [&] {
+        const QString modelo = row.MODELO_PROPIO_DETERIORO.str().trimmed().toUpper();
+        texts_[ModeloPropio] = modelo == QLatin1String("S") || modelo == QLatin1String("SI")
+                                   ? QStringLiteral("SI")
+                                   : QStringLiteral("NO");
+    });
+    limpio(row.Descripcion_Custodia, custodio_);
+    limpio(row.SUSCEPTIBLE_CUSTODIA, susceptible_);
+    limpio(row.RELACIONADO, relacionado_);
+    limpio(row.SIMULTANEA, simultanea_);
+    limpio(row.FILIAL_COLIGADA, filial_);
+    Q_ASSERT(seen == std::end(seen_));
 
     row.columnValues(columns_);
     for (size_t i = 0; i < sources_.size(); ++i) {

@@ -44,6 +44,20 @@ class B2Detail {
         int index = 0;
     };
 
+    // A text of the row last seen, kept as a copy of its own (the row's buffer stays the reader's to
+    // write over): most rows repeat their neighbour's texts, so what is derived from one is worked
+    // out again only when it changes.
+    class SeenText {
+      public:
+        // True when 'text' is not the one last seen, which it then becomes.
+        bool changed(const QString& text);
+
+      private:
+        QString text_;
+        bool null_ = true;
+        bool known_ = false;
+    };
+
     bool incluyeTsa_;
     std::vector<Source> sources_;  // per detail field
     std::vector<core::FieldValue> columns_;
@@ -53,6 +67,8 @@ class B2Detail {
     double numbers_[3] = {};  // rut, run, the fund's rut
     QString texts_[8];        // in the order of the converted text names
     QString custodio_, susceptible_, relacionado_, clasificacion_, simultanea_, filial_;
+    // The row's texts the values above were last derived from, in the order set() derives them.
+    SeenText seen_[15];
 };
 
 // The columns of YQ_SUPER_B2 in the order its rows are inserted.

@@ -140,18 +140,25 @@ class SqliteWriter final : public WorkTableWriter::Backend {
         std::string& out = bound.text;
         const char16_t* chars = reinterpret_cast<const char16_t*>(value.constData());
         const size_t size = static_cast<size_t>(value.size());
-        bool same = out.size() == size;
-        for (size_t i = 0; i < size; ++i) {
-            if (chars[i] >= 0x80) {
-                const QByteArray utf8 = value.toUtf8();
-                const size_t length = static_cast<size_t>(utf8.size());
-                if (out.size() == length && std::memcmp(out.data(), utf8.constData(), length) == 0) return true;
-                out.assign(utf8.constData(), length);
-                return false;
+        char16_t any = 0;  // every character or'd together: below 0x80 when all are ASCII
+        if (out.size() == size) {
+            const auto* held = reinterpret_cast<const unsigned char*>(out.data());
+            char16_t differ = 0;
+            for (size_t i = 0; i < size; ++i) {
+                any |= chars[i];
+                differ |= chars[i] ^ held[i];
             }
-            if (same && out[i] != static_cast<char>(chars[i])) same = false;
+            if (any < 0x80 && differ == 0) return true;
+        } else {
+            for (size_t i = 0; i < size; ++i) any |= chars[i];
         }
-        if (same) return true;
+        if (any >= 0x80) {
+            const QByteArray utf8 = value.toUtf8();
+            const size_t length = static_cast<size_t>(utf8.size());
+            if (out.size() == length && std::memcmp(out.data(), utf8.constData(), length) == 0) return true;
+            out.assign(utf8.constData(), length);
+            return false;
+        }
         out.resize(size);
         for (size_t i = 0; i < size; ++i) out[i] = static_cast<char>(chars[i]);
         return false;
@@ -180,6 +187,8 @@ class QueryWriter final : public WorkTableWriter::Backend {
     std::vector<QString> names_;
 };
 
+// A column's value is taken from the statement once and read from there: each sqlite3_column_* call
+// locks the connection again. The connection serves one thread, so the unlocked reads are safe.
 class SqliteReader final : public WorkTableReader::Backend {
   public:
     SqliteReader(sqlite3* db, const QString& sql, const Params& params)
@@ -205,23 +214,20 @@ class SqliteReader final : public WorkTableReader::Backend {
         // Plain ASCII, most of a work row, is copied straight into the kept buffer (a blank text is the
         // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
         // general way.
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        sqlite3_value* held = sqlite3_column_value(statement_, column);
+        const auto* chars = reinterpret_cast<const unsigned char*>(sqlite3_value_text(held));
         if (chars != nullptr) {
-            const char* begin = chars;
-            const char* end = chars + sqlite3_column_bytes(statement_, column);
-            bool ascii = true;
-            for (const char* p = begin; p < end && ascii; ++p) {
-                ascii = static_cast<unsigned char>(*p) < 0x80;
-            }
-            // QChar::isSpace over ASCII
-            const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+            const unsigned char* begin = chars;
+            const unsigned char* end = chars + sqlite3_value_bytes(held);
+            // QChar::isSpace over ASCII: no byte of a character beyond ASCII is one of these.
+            const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
             while (begin < end && isSpace(*begin)) {
                 ++begin;
             }
             while (end > begin && isSpace(end[-1])) {
                 --end;
             }
-            if (ascii && begin == end) {
+            if (begin == end) {
                 if (into.isDetached()) {
                     into.resize(0);
                 } else {
@@ -229,27 +235,34 @@ class SqliteReader final : public WorkTableReader::Backend {
                 }
                 return;
             }
-            if (ascii) {
-                const qsizetype size = std::min<qsizetype>(end - begin, width);
-                if (!into.isDetached() || into.capacity() < size) {
-                    into = QString(size, Qt::Uninitialized);
-                } else if (into.size() != size) {
-                    into.resize(size);
-                }
-                char16_t* out = reinterpret_cast<char16_t*>(into.data());
-                for (qsizetype i = 0; i < size; ++i) {
-                    out[i] = static_cast<unsigned char>(begin[i]);
-                }
+            const qsizetype size = std::min<qsizetype>(end - begin, width);
+            if (!into.isDetached() || into.capacity() < size) {
+                into = QString(size, Qt::Uninitialized);
+            } else if (into.size() != size) {
+                into.resize(size);
+            }
+            // Copied as if ASCII while checking it is; the general way below writes over it if not.
+            char16_t* out = reinterpret_cast<char16_t*>(into.data());
+            unsigned char any = 0;
+            for (qsizetype i = 0; i < size; ++i) {
+                any |= begin[i];
+                out[i] = begin[i];
+            }
+            for (const unsigned char* p = begin + size; p < end; ++p) {
+                any |= *p;
+            }
+            if (any < 0x80) {
                 return;
             }
         }
         WorkTableReader::Backend::text(column, width, into);
     }
     double number(int column) const override {
-        switch (sqlite3_column_type(statement_, column)) {
+        sqlite3_value* held = sqlite3_column_value(statement_, column);
+        switch (sqlite3_value_type(held)) {
             case SQLITE_NULL: return 0;
             case SQLITE_INTEGER:
-            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+            case SQLITE_FLOAT: return sqlite3_value_double(held);
             default: {
                 const QString value = text(column).trimmed();
                 bool ok = false;
@@ -262,11 +275,12 @@ class SqliteReader final : public WorkTableReader::Backend {
         }
     }
     TDateTime date(int column) const override {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        sqlite3_value* held = sqlite3_column_value(statement_, column);
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(held));
         if (chars == nullptr) {
             return kNullDate;  // NULL
         }
-        const int size = sqlite3_column_bytes(statement_, column);
+        const int size = sqlite3_value_bytes(held);
         TDateTime out = kNullDate;
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
         LastDate* last = static_cast<size_t>(column) < lastDates_.size()

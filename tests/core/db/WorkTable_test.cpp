@@ -45,6 +45,9 @@ TEST(WorkTableWriterTest, RowsAreStoredAsSetWhenColumnsRepeatOrChange) {
         {QStringLiteral("Pena"), -0.0, day, QStringLiteral("")},
         {QStringLiteral(""), -0.0, day, QStringLiteral("")},
         {QStringLiteral("abc"), 2, stamp, QStringLiteral("Peña")},
+        // The UTF-8 bytes of "Pé" read one by one as characters.
+        {QStringLiteral("Pé"), 2, stamp, QStringLiteral("Pé")},
+        {QStringLiteral("P\u00C3\u00A9"), 2, stamp, QStringLiteral("P\u00C3\u00A9")},
     };
     {
         WorkTableWriter writer(db, table);
