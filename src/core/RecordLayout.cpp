@@ -475,19 +475,6 @@ bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString
     for (size_t i = 0; i < count; ++i) {
         const RecordField& f = layout.fields[i];
         const FieldValue& value = i < values.size() ? values[i] : kMissing;
-        // The fields most of a record is made of, as renderField writes them: a text field of a text
-        // (or none), and a figure rounded to its decimals from a finite number.
-        if (f.kind == FieldKind::Text && value.kind != FieldValue::Kind::Number) {
-            appendText(line, value.text, f.width);
-            continue;
-        }
-        if ((f.kind == FieldKind::Digits || f.kind == FieldKind::Amount) &&
-            (f.rules & (IntegerPart | TruncatedDecimals)) == 0 && value.kind == FieldValue::Kind::Number &&
-            std::isfinite(value.number) &&
-            appendNumber(line, has(f, Absolute) ? std::fabs(value.number) : value.number, f.width,
-                         f.kind == FieldKind::Amount ? f.decimals : 0, has(f, Signed))) {
-            continue;  // one that does not fit appends nothing: renderField names it below
-        }
         if (!renderField(f, Input{value}, line, error)) {
             return failed(layout, record, error);
         }

@@ -180,14 +180,14 @@ TEST(RecordLayouts, NumbersRenderAsTheGeneralWriterWritesThem) {
                                0.1 + 0.2,
                                1005.5,
                                -0.00001};
-    unsigned long long seed = 88172645463325252ULL;  // xorshift: the same sweep on every run
+    unsigned long long sweep = 88172645463325252ULL;  // xorshift state: the same values on every run
     for (int i = 0; i < 20000; ++i) {
-        seed ^= seed << 13;
-        seed ^= seed >> 7;
-        seed ^= seed << 17;
-        const double unit = static_cast<double>(seed % 1000000007ULL) / 1000000007.0;
-        const double scale = std::pow(10.0, static_cast<int>(seed % 29) - 12);
-        const double value = (seed & 1) ? -unit * scale : unit * scale;
+        sweep ^= sweep << 13;
+        sweep ^= sweep >> 7;
+        sweep ^= sweep << 17;
+        const double unit = static_cast<double>(sweep % 1000000007ULL) / 1000000007.0;
+        const double scale = std::pow(10.0, static_cast<int>(sweep % 29) - 12);
+        const double value = (sweep & 1) ? -unit * scale : unit * scale;
         values.push_back(value);
         values.push_back(std::round(value * 1e4) / 1e4 + 0.00005);  // near a half at the 4th place
     }

@@ -178,19 +178,6 @@ class Remembered {
     Answer last_{};
 };
 
-// The text with the supervisors' characters only, as ValidaCaracteresCirculares makes it; a text of
-// plain letters, digits and blanks, the usual one, is already so and is kept as it is.
-QString cleanedText(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
-              u == u' ')) {
-            return DM_Comun().ValidaCaracteresCirculares(text);
-        }
-    }
-    return text;
-}
-
 // The transactions that are repurchase sales of equities: their units are lent.
 QString lentTransactions() {
     return QStringLiteral(
@@ -386,7 +373,7 @@ class B2ReadBody : public generator::ReadBody {
         return m.Existe_Nemotecnico_RVari_Mem(nemo);
     }
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
-    QString limpio(const QString& text) const { return cleanedText(text); }
+    QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
 
     // 'nemo', 'codInstrumento': the row's ticker and master instrument, trimmed. Throws Refusal.
     void derivation(const core::Query& row, const QString& nemo, const QString& codInstrumento, ErrorList& errores);

@@ -187,8 +187,6 @@ class QueryWriter final : public WorkTableWriter::Backend {
     std::vector<QString> names_;
 };
 
-// A column's value is taken from the statement once and read from there: each sqlite3_column_* call
-// locks the connection again. The connection serves one thread, so the unlocked reads are safe.
 class SqliteReader final : public WorkTableReader::Backend {
   public:
     SqliteReader(sqlite3* db, const QString& sql, const Params& params)
@@ -214,11 +212,10 @@ class SqliteReader final : public WorkTableReader::Backend {
         // Plain ASCII, most of a work row, is copied straight into the kept buffer (a blank text is the
         // empty, not null, text trimming leaves); anything else (NULL, other characters) takes the
         // general way.
-        sqlite3_value* held = sqlite3_column_value(statement_, column);
-        const auto* chars = reinterpret_cast<const unsigned char*>(sqlite3_value_text(held));
+        const auto* chars = sqlite3_column_text(statement_, column);
         if (chars != nullptr) {
             const unsigned char* begin = chars;
-            const unsigned char* end = chars + sqlite3_value_bytes(held);
+            const unsigned char* end = chars + sqlite3_column_bytes(statement_, column);
             // QChar::isSpace over ASCII: no byte of a character beyond ASCII is one of these.
             const auto isSpace = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
             while (begin < end && isSpace(*begin)) {
@@ -258,11 +255,10 @@ class SqliteReader final : public WorkTableReader::Backend {
         WorkTableReader::Backend::text(column, width, into);
     }
     double number(int column) const override {
-        sqlite3_value* held = sqlite3_column_value(statement_, column);
-        switch (sqlite3_value_type(held)) {
+        switch (sqlite3_column_type(statement_, column)) {
             case SQLITE_NULL: return 0;
             case SQLITE_INTEGER:
-            case SQLITE_FLOAT: return sqlite3_value_double(held);
+            case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
             default: {
                 const QString value = text(column).trimmed();
                 bool ok = false;
@@ -275,12 +271,11 @@ class SqliteReader final : public WorkTableReader::Backend {
         }
     }
     TDateTime date(int column) const override {
-        sqlite3_value* held = sqlite3_column_value(statement_, column);
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(held));
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         if (chars == nullptr) {
             return kNullDate;  // NULL
         }
-        const int size = sqlite3_value_bytes(held);
+        const int size = sqlite3_column_bytes(statement_, column);
         TDateTime out = kNullDate;
         // Consecutive rows mostly repeat a column's date: the same ten characters are the same day.
         LastDate* last = static_cast<size_t>(column) < lastDates_.size()

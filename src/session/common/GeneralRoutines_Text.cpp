@@ -95,12 +95,24 @@ QString CommonGeneralRoutines::ValidaCaracteresArchivo(const QString& text) {
 }
 
 QString CommonGeneralRoutines::ValidaCaracteresCirculares(const QString& text) {
-    QString result = text;
-    for (QChar& c : result) {
-        c = WithoutAccent(c);
-        if (!IsAsciiLetterOrDigit(c) && !IsRegulatorSign(c)) {
-            c = u' ';
+    const auto accepted = [](QChar c) {
+        if (c == u' ' || IsAsciiLetterOrDigit(c)) {
+            return c;
         }
+        c = WithoutAccent(c);
+        return IsAsciiLetterOrDigit(c) || IsRegulatorSign(c) ? c : QChar(u' ');
+    };
+    // Most texts hold nothing to change: they are given back as they are, without a copy.
+    qsizetype i = 0;
+    while (i < text.size() && accepted(text[i]) == text[i]) {
+        ++i;
+    }
+    if (i == text.size()) {
+        return text;
+    }
+    QString result = text;
+    for (QChar* c = result.data() + i, *end = result.data() + result.size(); c != end; ++c) {
+        *c = accepted(*c);
     }
     return result;
 }
