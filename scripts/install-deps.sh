@@ -13,6 +13,8 @@ packages=(
   # a SQL Server ODBC driver: the tests reach a local socket through it
   tdsodbc
   sqlite3 unzip ccache xvfb xauth
+  # the linker the build uses where it is installed
+  lld
   poppler-utils
   # Qt's own Spanish texts for the standard dialogs
   qt6-translations-l10n
