@@ -1,10 +1,13 @@
--- The limits calculation window in the demo profile, and three more groups of the demo limits
--- process under one limit: the Central Bank bonds from the valuation results of the closing, the
--- same bonds as written in the file-B1 work table (once the B1 read step has run) and the forwards
--- as a transaction group, so that a run over the closing of 28 June 2024 reaches the valuation,
--- file and derivative builders.
+-- The limits calculation window in the demo profile (from the limits and the Argentina menus),
+-- and three more groups of the demo limits process under one limit: the Central Bank bonds from
+-- the valuation results of the closing, the same bonds as written in the file-B1 work table (once
+-- the B1 read step has run) and the forwards as a transaction group, so that a run over the
+-- closing of 28 June 2024 reaches the valuation, file and derivative builders. A bond that both
+-- bond groups select counts once.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_90_01', 'S', 'S', 'S', 'S');
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_60_05', 'S', 'S', 'S', 'S');
 
 INSERT INTO YQ_SUP_251_RTPR (Codigo_RTPR, Descripcion, Descripcion2, Clasif_251, Nodo, Nacion, Fecha_Desde, Fecha_Hasta, Tipo_Grupo)
 VALUES ('B1ESTADO', 'Bonos del Banco Central según archivo B1', '', '', 0, ' ', '2024-01-01', NULL, 'INSTRUMENT');

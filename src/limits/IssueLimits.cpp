@@ -119,20 +119,25 @@ bool LimitEngine::issueAmount(const LimitDef& limit, int row) {
                             text("Instrumento") + QStringLiteral(" Serie: ") + text("Serie") + QStringLiteral(" Moneda: ") + moneda;
     double monto = 0;
     if (text("Tipo_Instrum") != QLatin1String("S")) {
-        if (!Datos_Emisor(emisor, fecha_, monto)) {
+        double depYCap = 0;
+        if (!Datos_Emisor(emisor, fecha_, depYCap)) {
             run_.error(QStringLiteral(" Emisión de Series "), noIssue);
             return false;
         }
+        // Kept in thousands of the national currency, the currency held values are in already.
+        monto = converted ? depYCap * 1000 : depYCap;
     } else {
         Determina_Inscripcion(emisor, text("Instrumento"), monto, sSeries_Inscritas, moneda, text("Serie"));
         if (monto == 0) {
             run_.error(QStringLiteral(" Emisión de Series "), noIssue);
             return false;
         }
+        if (converted)
+            monto *= rate;  // from the position's currency into the national one
     }
     p.setRecNo(row + 1);
     p.edit();
-    p.field(QStringLiteral("Monto_Inscrito")).setAsFloat(converted ? monto * rate : monto);
+    p.field(QStringLiteral("Monto_Inscrito")).setAsFloat(monto);
     p.field(QStringLiteral("Series_Inscritas")).setAsString(sSeries_Inscritas);
     p.post();
     return true;

@@ -161,11 +161,15 @@ void LimitEngine::Calculo_Filiales(const LimitDef& limit, double fBase, double f
         QStringList members;
         {
             core::Query q(dmBaseDatos().Conexion_BaseDatos);
-            q.prepare(QStringLiteral(
-                "SELECT DISTINCT a.EMISOR FROM YQ_FIN_ESTADO_EMI a WHERE (a.Matriz = :Matriz OR a.Emisor = :Matriz)"
-                " AND a.GRUPO_EMISOR <> 'SIN CLASIFICACION' AND a.GRUPO_EMISOR <> 'SIN CLASIF' AND a.Fecha_Desde ="
-                " (SELECT MAX(b.Fecha_Desde) FROM YQ_FIN_ESTADO_EMI b WHERE (b.Matriz = :Matriz OR b.MATRIZ IS NULL)"
-                " AND b.Emisor = a.Emisor AND b.Fecha_Desde <= :Fecha) AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :Fecha)"));
+            // The issuer window saves "no parent" as a blank, which must not drop a parent from its group.
+            q.prepare(
+                QStringLiteral("SELECT DISTINCT a.EMISOR FROM YQ_FIN_ESTADO_EMI a"
+                               " WHERE (a.Matriz = :Matriz OR a.Emisor = :Matriz)"
+                               " AND a.GRUPO_EMISOR <> 'SIN CLASIFICACION' AND a.GRUPO_EMISOR <> 'SIN CLASIF'"
+                               " AND a.Fecha_Desde = (SELECT MAX(b.Fecha_Desde) FROM YQ_FIN_ESTADO_EMI b"
+                               " WHERE (b.Matriz = :Matriz OR b.MATRIZ IS NULL OR TRIM(b.MATRIZ) = '')"
+                               " AND b.Emisor = a.Emisor AND b.Fecha_Desde <= :Fecha)"
+                               " AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :Fecha)"));
             q.bind(QStringLiteral(":Matriz"), matriz);
             q.bindDate(QStringLiteral(":Fecha"), fecha_);
             q.exec();

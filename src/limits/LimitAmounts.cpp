@@ -261,6 +261,15 @@ void LimitEngine::countPosition(const LimitDef& limit, const LimitDetail& detail
     }
 
     if (!meetsConditions(limit, detail, row)) return;
+    // Groups of one limit may overlap; an operation counts once. A holding without an operation
+    // of its own cannot be told from another, so it always counts.
+    const QString operation = text("Folio_interno").isEmpty()
+                                  ? QString()
+                                  : QStringList{text("Empresa"), text("Cartera"), text("Transaccion"),
+                                                text("Folio_interno"), QString::number(num("Item_OMD"))}
+                                        .join(QLatin1Char('\x1f'));
+    if (!operation.isEmpty() && countedOperations_.contains(operation))
+        return;
 
     const QString emisor = text("Emisor");
     const QString nemotecnico = text("Nemotecnico");
@@ -346,6 +355,8 @@ void LimitEngine::countPosition(const LimitDef& limit, const LimitDetail& detail
     d.field(QStringLiteral("Clasif_Limite")).setAsString(detail.clasifRiesgo);
     d.field(QStringLiteral("Codigo_Limite")).setAsString(limit.codigo);
     d.post();
+    if (!operation.isEmpty())
+        countedOperations_.insert(operation);
     included_ = true;
 }
 

@@ -115,6 +115,7 @@ void LimitEngine::applyLimit(const LimitDef& limit) {
     if (suma == QLatin1String("CREDITO")) reset(data_.Reg_Creditos_Mem);
     if (limit.codigoPorcentaje == QLatin1String("PASIVOS")) reset(data_.Reg_Monedas);
     fValor_Pte_MC_Cpa = 0;
+    countedOperations_.clear();
     sInstrumentos.clear();
     included_ = false;
 

@@ -7,6 +7,7 @@
 // caught here (they fail the run).
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -90,7 +91,8 @@ class LimitEngine {
     QString sSeries_Inscritas;
     QString sClasificacion_Riesgo;
     QString sMoneda_Redondeo;  // set by the related-issuer weighting
-    QList<LimitDetail> details_;  // of the limit being applied
+    QList<LimitDetail> details_;       // of the limit being applied
+    QSet<QString> countedOperations_;  // of the limit being applied
     QHash<QString, QStringList> portfolioLists_, tickerLists_;
 };
 

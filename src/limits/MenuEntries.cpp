@@ -9,7 +9,9 @@
 namespace limits {
 
 void addMenuEntries() {
-    const std::pair<const char*, QStringList> entries[] = {{"XJV_SU_90_01", {QStringLiteral("Límites")}}};
+    const std::pair<const char*, QStringList> entries[] = {
+        {"XJV_SU_90_01", {QStringLiteral("Límites")}},
+        {"XJV_SU_60_05", {QStringLiteral("Circulares"), QStringLiteral("Argentina")}}};
     for (const auto& [name, path] : entries) {
         session::MenuEntry entry;
         entry.name = QString::fromLatin1(name);

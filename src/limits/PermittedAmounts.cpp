@@ -39,11 +39,13 @@ bool LimitEngine::exchange(const QString& from, double& rate) {
 double LimitEngine::Monto_ReservaNva(const QString& sCodigo, TDateTime dFecha) {
     const core::InList carteras = core::makeInList(QStringLiteral("car"), run_.in.carteras);
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral("SELECT a.Valor FROM YQ_FIN_DATADIC_EMPRESA a WHERE a.empresa = :Empresa AND (a.cartera IN ") +
-              carteras.sql +
-              QStringLiteral(" OR a.cartera IS NULL OR a.cartera = '') AND a.codigo = :codigo AND a.Fecha ="
-                             " (SELECT MAX(x.Fecha) FROM YQ_FIN_DATADIC_EMPRESA x WHERE x.empresa = :Empresa"
-                             " AND x.Fecha <= :Fecha_Cierre)"));
+    q.prepare(
+        QStringLiteral(
+            "SELECT a.Valor FROM YQ_FIN_DATADIC_EMPRESA a WHERE a.empresa = :Empresa AND (a.cartera IN ") +
+        carteras.sql +
+        QStringLiteral(" OR a.cartera IS NULL OR a.cartera = '') AND a.codigo = :codigo AND a.Fecha ="
+                       " (SELECT MAX(x.Fecha) FROM YQ_FIN_DATADIC_EMPRESA x WHERE x.empresa = :Empresa"
+                       " AND x.codigo = :codigo AND x.Fecha <= :Fecha_Cierre)"));
     q.bind(QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario);
     q.bind(QStringLiteral(":codigo"), sCodigo);
     q.bindDate(QStringLiteral(":Fecha_Cierre"), dFecha);

@@ -8,17 +8,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <memory>
 
 #include "core/db/Query.h"
+#include "limits/MenuEntries.h"
 #include "limits/TFrmCalculoLimites.h"
-#include "reports/processlog/Registro_Log.h"
 #include "reports/errors/TFrmReportErrores.h"
+#include "reports/processlog/Registro_Log.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/shell/MenuCatalog.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/FormDriver.h"
+#include "support/TableRows.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -118,6 +123,36 @@ TEST(CalculoLimitesWindow, ProcesoNeedsTheInsertOrDeleteRight) {
     env.exec(u"UPDATE YQ_SYS_PERFIL_OPC SET inserta_sn = 'N', elimina_sn = 'N' WHERE nombre_programa = 'XJV_SU_90_01'"_s);
     TFrmCalculoLimites form;
     EXPECT_FALSE(form.BTN_Calculo->isEnabled());
+}
+
+TEST(CalculoLimitesWindow, OpensFromTheLimitsAndTheArgentinaMenus) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    demoSession(env);
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries())
+        before << e.name;
+    if (session::MenuCatalog::find(u"XJV_SU_60_05"_s) == nullptr)
+        limits::addMenuEntries();
+    const auto removeAdded = qScopeGuard([&before] {
+        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+            if (!before.contains(e.name))
+                session::MenuCatalog::remove(e.name);
+    });
+    const std::pair<const char*, QStringList> entries[] = {
+        {"XJV_SU_90_01", {u"Límites"_s}}, {"XJV_SU_60_05", {u"Circulares"_s, u"Argentina"_s}}};
+    for (const auto& [name, path] : entries) {
+        const session::MenuEntry* entry = session::MenuCatalog::find(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->caption, u"Cálculo de Límites"_s) << name;
+        EXPECT_EQ(entry->path, path) << name;
+        std::unique_ptr<QWidget> form(entry->create());
+        EXPECT_NE(qobject_cast<TFrmCalculoLimites*>(form.get()), nullptr) << name;
+        EXPECT_EQ(test::tableRows(env,
+                                  u"SELECT ejecuta_sn FROM YQ_SYS_PERFIL_OPC WHERE cod_perfil = 'INVERSIONES'"
+                                  " AND nombre_programa = '%1'"_s.arg(QString::fromLatin1(name))),
+                  u"S"_s)
+            << name;
+    }
 }
 
 TEST(CalculoLimitesWindow, ARunIsWholeOrLeavesNothing) {

@@ -29,6 +29,8 @@ struct Position {
     const char* instrumento = "BONO";
     const char* tipo = "";
     const char* serie = "";
+    const char* moneda = "CLP";
+    const char* folio = "";  // blank: a holding without an operation of its own
 };
 
 void add(TCalculoLimitesRun& run, const Position& p) {
@@ -43,7 +45,8 @@ void add(TCalculoLimitesRun& run, const Position& p) {
     t.field(u"Instrumento"_s).setAsString(QString::fromLatin1(p.instrumento));
     t.field(u"Tipo_Instrum"_s).setAsString(QString::fromLatin1(p.tipo));
     t.field(u"Serie"_s).setAsString(QString::fromLatin1(p.serie));
-    t.field(u"Moneda_Instrum"_s).setAsString(u"CLP"_s);
+    t.field(u"Moneda_Instrum"_s).setAsString(QString::fromLatin1(p.moneda));
+    t.field(u"Folio_interno"_s).setAsString(QString::fromLatin1(p.folio));
     t.field(u"Valor_Pte_mc_Cpa"_s).setAsFloat(p.valorCpa);
     t.field(u"Valor_Final_svs_mc"_s).setAsFloat(p.valorCpa);
     t.field(u"Valor_Nominal"_s).setAsFloat(p.nominal);
@@ -198,44 +201,55 @@ TEST(LimitEngine, EdgeCases) {
 }
 
 TEST(LimitEngine, IssuerAndParentCompanyLimits) {
-    Engine e;
-    // P is the parent of S1 and S2; Q stands alone. Reserves 10,000 and risk equity 5,000.
-    e.env.exec(u"INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, GRUPO_EMISOR, MATRIZ, DEP_Y_CAP) VALUES"
-               " ('P', '2024-01-01', 'G1', NULL, 500), ('S1', '2024-01-01', 'G1', 'P', 0),"
-               " ('S2', '2024-01-01', 'G1', 'P', 0), ('Q', '2024-01-01', 'G2', NULL, 0)"_s);
-    limit(e.env, u"Suma_Inversion, Codigo_Porcentaje, Porcentaje"_s, u"'EMIFILIAL', 'VP', 10"_s, "F");
-    limit(e.env, u"Suma_Inversion, Codigo_Porcentaje, Porcentaje"_s, u"'EMIINSTRUM', 'DEPOSITOS', 5"_s, "D");
-    for (const Position& p : {Position{"P", "NP", "G", 100}, Position{"S1", "NS1", "G", 200},
-                              Position{"S2", "NS2", "G", 300}, Position{"Q", "NQ", "G", 400}}) {
-        add(e.run, p);
-    }
-    e.run.data.fValor_Pte_Compra = 10000;
-    e.run.data.fReserva_Tecnica = 10000;
-    e.run.data.fPatrimonio_Riesgo = 5000;
-    e.run.data.Reg_Emisores = {{u"P"_s, u"P"_s, u"G1"_s}, {u"Q"_s, {}, u"G2"_s}, {u"S1"_s, {}, u"G1"_s}, {u"S2"_s, {}, u"G1"_s}};
-    const QList<Row> rows = e.apply();
-    // D: deposits 500 thousand at 5% permit 25,000 to P; Q has no deposits, so no row and its
-    // positions are not kept (no deposit instruments, so no error either).
-    // F: the parent group P+S1+S2 holds 600 against 10% of reserves plus risk equity (1,500); Q
-    // keeps its own row, 10% of the portfolio (1,000).
-    ASSERT_EQ(rows.size(), 3) << e.errors.join(u'\n').toStdString();
-    EXPECT_EQ(rows[0].key, u"P/"_s);
-    EXPECT_DOUBLE_EQ(rows[0].held, 100);
-    EXPECT_DOUBLE_EQ(rows[0].maximo, 25000);
-    EXPECT_EQ(rows[1].key, u"Q/"_s);
-    EXPECT_DOUBLE_EQ(rows[1].held, 400);
-    EXPECT_DOUBLE_EQ(rows[1].maximo, 1000);
-    EXPECT_EQ(rows[2].key, u"P/"_s);
-    EXPECT_DOUBLE_EQ(rows[2].held, 600);
-    EXPECT_DOUBLE_EQ(rows[2].maximo, 1500);
-    EXPECT_DOUBLE_EQ(rows[2].margin, 900);
-    EXPECT_EQ(e.run.T_TmpLimites.at(2, u"Matriz"_s).asString(), u"P"_s);
-    EXPECT_TRUE(e.errors.isEmpty()) << e.errors.join(u'\n').toStdString();
-    const core::MemTable& d = e.run.T_TmpDatosLimite;
-    for (int r : d.rows()) {
-        const QString emisor = d.at(r, u"Emisor"_s).asString();
-        if (d.at(r, u"Codigo_Limite"_s).asString() != u"F"_s) continue;
-        EXPECT_EQ(d.at(r, u"Matriz"_s).asString(), emisor.startsWith(u'S') ? u"P"_s : QString()) << emisor.toStdString();
+    // A parent has no parent of its own, whether stored as null or as the blank the issuer
+    // window saves.
+    for (const char* noParent : {"NULL", "''"}) {
+        SCOPED_TRACE(noParent);
+        Engine e;
+        // P is the parent of S1 and S2; Q stands alone. Reserves 10,000 and risk equity 5,000.
+        e.env.exec(
+            u"INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, GRUPO_EMISOR, MATRIZ, DEP_Y_CAP) VALUES"
+            " ('P', '2024-01-01', 'G1', %1, 500), ('S1', '2024-01-01', 'G1', 'P', 0),"
+            " ('S2', '2024-01-01', 'G1', 'P', 0), ('Q', '2024-01-01', 'G2', %1, 0)"_s.arg(
+                QLatin1String(noParent)));
+        limit(e.env, u"Suma_Inversion, Codigo_Porcentaje, Porcentaje"_s, u"'EMIFILIAL', 'VP', 10"_s, "F");
+        limit(e.env, u"Suma_Inversion, Codigo_Porcentaje, Porcentaje"_s, u"'EMIINSTRUM', 'DEPOSITOS', 5"_s,
+              "D");
+        for (const Position& p : {Position{"P", "NP", "G", 100}, Position{"S1", "NS1", "G", 200},
+                                  Position{"S2", "NS2", "G", 300}, Position{"Q", "NQ", "G", 400}}) {
+            add(e.run, p);
+        }
+        e.run.data.fValor_Pte_Compra = 10000;
+        e.run.data.fReserva_Tecnica = 10000;
+        e.run.data.fPatrimonio_Riesgo = 5000;
+        e.run.data.Reg_Emisores = {
+            {u"P"_s, u"P"_s, u"G1"_s}, {u"Q"_s, {}, u"G2"_s}, {u"S1"_s, {}, u"G1"_s}, {u"S2"_s, {}, u"G1"_s}};
+        const QList<Row> rows = e.apply();
+        // D: deposits 500 thousand at 5% permit 25,000 to P; Q has no deposits, so no row and its
+        // positions are not kept (no deposit instruments, so no error either).
+        // F: the parent group P+S1+S2 holds 600 against 10% of reserves plus risk equity (1,500); Q
+        // keeps its own row, 10% of the portfolio (1,000).
+        ASSERT_EQ(rows.size(), 3) << e.errors.join(u'\n').toStdString();
+        EXPECT_EQ(rows[0].key, u"P/"_s);
+        EXPECT_DOUBLE_EQ(rows[0].held, 100);
+        EXPECT_DOUBLE_EQ(rows[0].maximo, 25000);
+        EXPECT_EQ(rows[1].key, u"Q/"_s);
+        EXPECT_DOUBLE_EQ(rows[1].held, 400);
+        EXPECT_DOUBLE_EQ(rows[1].maximo, 1000);
+        EXPECT_EQ(rows[2].key, u"P/"_s);
+        EXPECT_DOUBLE_EQ(rows[2].held, 600);
+        EXPECT_DOUBLE_EQ(rows[2].maximo, 1500);
+        EXPECT_DOUBLE_EQ(rows[2].margin, 900);
+        EXPECT_EQ(e.run.T_TmpLimites.at(2, u"Matriz"_s).asString(), u"P"_s);
+        EXPECT_TRUE(e.errors.isEmpty()) << e.errors.join(u'\n').toStdString();
+        const core::MemTable& d = e.run.T_TmpDatosLimite;
+        for (int r : d.rows()) {
+            const QString emisor = d.at(r, u"Emisor"_s).asString();
+            if (d.at(r, u"Codigo_Limite"_s).asString() != u"F"_s)
+                continue;
+            EXPECT_EQ(d.at(r, u"Matriz"_s).asString(), emisor.startsWith(u'S') ? u"P"_s : QString())
+                << emisor.toStdString();
+        }
     }
 }
 
@@ -283,6 +297,72 @@ TEST(LimitEngine, IssueLimitsAgainstRegisteredSeries) {
     ASSERT_EQ(e.errors.size(), 1);
     EXPECT_EQ(e.errors[0], u" Emisión de Series  No existe emisión de series Emisor: A Instrumento: BONO Serie: C Moneda: CLP"_s);
     EXPECT_EQ(e.counted(), 2);
+}
+
+TEST(LimitEngine, ConvertedIssueLimitsComparePesos) {
+    Engine e;
+    // One UF is 37,000 pesos. Issuer A keeps deposits of 500 thousand pesos; issuer B registered
+    // its series K for 1,000,000 pesos. Both positions are in UF, held in pesos.
+    e.env.exec(
+        u"INSERT INTO YQ_SYS_PERIODO (TIPO_UNIDAD, UNIDAD, TIPO_VARIACION) VALUES ('TIEMPO', 'DIA', 'D');"
+        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON) VALUES"
+        " ('CLP', 'M', 'TIEMPO', 'DIA'), ('UF', 'M', 'TIEMPO', 'DIA');"
+        "INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
+        "Valor_Moneda)"
+        " VALUES ('UF', 'BC', 'CLP', '2024-06-28', 37000);"
+        "INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, DEP_Y_CAP) VALUES ('A', '2024-01-01', 500);"
+        "INSERT INTO YQ_FIN_INSCRIPCION (FECHA_VIGENCIA, CODIGO_EMISOR, CODIGO_INSTRUMENTO, SERIE, SERIES,"
+        " MONTO_INSCRIPCION, MONEDA_INSCRIPCION) VALUES ('2024-01-01', 'B', 'BONO', 'K', 'K', 1000000, 'CLP')"_s);
+    limit(e.env, u"Codigo_Porcentaje, Porcentaje"_s, u"'EMISION-VC', 10"_s);
+    add(e.run, {"A", "NA", "G", 60000, 2, "DPF", "", "", "UF"});
+    add(e.run, {"B", "NB", "G", 74000, 2, "BONO", "S", "K", "UF"});
+    const QList<Row> rows = e.apply();
+    // A: 500 x 1,000 x 10% = 50,000 against 60,000 held. B: 10% of 1,000,000 = 100,000 against 74,000.
+    ASSERT_EQ(rows.size(), 2) << e.errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows[0].key, u"A/"_s);
+    EXPECT_DOUBLE_EQ(rows[0].maximo, 50000);
+    EXPECT_DOUBLE_EQ(rows[0].margin, -10000);
+    EXPECT_EQ(rows[1].key, u"B/"_s);
+    EXPECT_NEAR(rows[1].maximo, 100000, 1e-6);
+    EXPECT_NEAR(rows[1].margin, 26000, 1e-6);
+}
+
+TEST(LimitEngine, AReserveBaseIsItsOwnCodesLatestValue) {
+    Engine e;
+    // The reserve RVITAL before and after the closing, and another code valued later in June.
+    e.env.exec(
+        u"INSERT INTO YQ_FIN_DATADIC_EMPRESA (EMPRESA, CODIGO, FECHA, CARTERA, VALOR) VALUES"
+        " ('E', 'RVITAL', '2024-01-31', NULL, 10000), ('E', 'RVITAL', '2024-05-31', '', 20000),"
+        " ('E', 'RVITAL', '2024-07-31', NULL, 50000), ('E', 'OTRA', '2024-06-15', NULL, 999)"_s);
+    limit(e.env, u"Codigo_Porcentaje, Porcentaje, Tipo_Reserva"_s, u"'MONTORESER', 10, 'RVITAL'"_s);
+    add(e.run, {"A", "NA", "G", 1500});
+    const QList<Row> rows = e.apply();
+    // 10% of May's 20,000: 2,000 permitted, 500 left.
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows[0].maximo, 2000);
+    EXPECT_DOUBLE_EQ(rows[0].margin, 500);
+}
+
+TEST(LimitEngine, AnOperationInTwoGroupsOfALimitCountsOnce) {
+    Engine e;
+    limit(e.env, u"Codigo_Porcentaje, Porcentaje"_s, u"'VP', 50"_s);
+    e.env.exec(
+        u"INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR)"
+        " VALUES ('P', 'L', '2024-01-01', 'H')"_s);
+    // Operation 101 is in groups G and H, 102 only in H; C and D are holdings without an operation.
+    add(e.run, {"A", "NA", "G", 600, 0, "BONO", "", "", "CLP", "101"});
+    add(e.run, {"A", "NA", "H", 600, 0, "BONO", "", "", "CLP", "101"});
+    add(e.run, {"B", "NB", "H", 300, 0, "BONO", "", "", "CLP", "102"});
+    add(e.run, {"C", "NC", "G", 40});
+    add(e.run, {"D", "ND", "G", 60});
+    e.run.data.fValor_Pte_Compra = 10000;
+    const QList<Row> rows = e.apply();
+    // 600 + 300 + 40 + 60 held against 50% of 10,000.
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows[0].held, 1000);
+    EXPECT_DOUBLE_EQ(rows[0].margin, 4000);
+    EXPECT_EQ(e.counted(), 4);
+    EXPECT_EQ(e.counted("A"), 1);
 }
 
 TEST(StrategyLookups, PortfolioFirstThenAnyPortfolioThenThePurchase) {
