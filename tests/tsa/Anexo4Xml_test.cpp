@@ -9,13 +9,16 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include "Anexo4Run.h"
+#include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/Dates.h"
 #include "support/LocaleGuard.h"
 #include "tsa/annex4/Anexo4Xml.h"
 #include "tsa/annex4/TFrmAnexo4.h"
+#include "tsa/engine/MonthlyBuckets.h"
 
 namespace {
 
@@ -31,13 +34,15 @@ struct Nodo {
 
     QString atributo(const QString& a) const {
         for (const QString& x : atributos)
-            if (x.startsWith(a + u'=')) return x.mid(a.size() + 1);
+            if (x.startsWith(a + u'='))
+                return x.mid(a.size() + 1);
         return u"<none>"_s;
     }
     // "name: text" of each child, to compare a leaf list at once.
     std::string hojas() const {
         QStringList out;
-        for (const Nodo& h : hijos) out << h.nombre + u':' + h.texto;
+        for (const Nodo& h : hijos)
+            out << h.nombre + u':' + h.texto;
         return out.join(u' ').toStdString();
     }
 };
@@ -53,10 +58,13 @@ struct Documento {
 Nodo leeNodo(QXmlStreamReader& r) {
     Nodo n;
     n.nombre = r.name().toString();
-    for (const QXmlStreamAttribute& a : r.attributes()) n.atributos << a.name().toString() + u'=' + a.value().toString();
+    for (const QXmlStreamAttribute& a : r.attributes())
+        n.atributos << a.name().toString() + u'=' + a.value().toString();
     while (r.readNext() != QXmlStreamReader::EndElement && !r.hasError()) {
-        if (r.isStartElement()) n.hijos.push_back(leeNodo(r));
-        else if (r.isCharacters() && !r.isWhitespace()) n.texto += r.text();
+        if (r.isStartElement())
+            n.hijos.push_back(leeNodo(r));
+        else if (r.isCharacters() && !r.isWhitespace())
+            n.texto += r.text();
     }
     return n;
 }
@@ -80,14 +88,17 @@ Documento lee(const QString& archivo) {
             d.raiz = leeNodo(r);
         }
     }
-    if (r.hasError()) d.error = r.errorString();
+    if (r.hasError())
+        d.error = r.errorString();
     return d;
 }
 
 // The shape of an amount written with at most 'decimals' decimals: "." before them, no trailing
 // zero, no thousands separator.
 bool formaDeMonto(const QString& text, int decimals) {
-    return QRegularExpression(u"^-?(0|[1-9][0-9]*)(\\.[0-9]{0,%1}[1-9])?$"_s.arg(decimals - 1)).match(text).hasMatch();
+    return QRegularExpression(u"^-?(0|[1-9][0-9]*)(\\.[0-9]{0,%1}[1-9])?$"_s.arg(decimals - 1))
+        .match(text)
+        .hasMatch();
 }
 
 TEST(Anexo4XmlNames, TaxNumbersSplitAtTheirSeparator) {
@@ -96,15 +107,21 @@ TEST(Anexo4XmlNames, TaxNumbersSplitAtTheirSeparator) {
         const char* rut;
         const char* dv;
     } casos[] = {
-        {"96812370-K", "96812370", "K"},  {"96812370 K", "96812370", "K"},   {"96812370_K", "96812370", "K"},
+        {"96812370-K", "96812370", "K"},
+        {"96812370 K", "96812370", "K"},
+        {"96812370_K", "96812370", "K"},
         {"96812370-K 1", "96812370", "K 1"},  // everything after the separator
         {"968123705", "968123705", ""},       // no separator: no check digit
-        {"96.812.370-K", "", ""},             {"AB123-4", "", ""},           {"-K", "", ""},
+        {"96.812.370-K", "", ""},
+        {"AB123-4", "", ""},
+        {"-K", "", ""},
         {"", "", ""},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(tsa::annex4::Obtiene_NroRut(QString::fromUtf8(c.credencial)).toStdString(), c.rut) << c.credencial;
-        EXPECT_EQ(tsa::annex4::Obtiene_DvRut(QString::fromUtf8(c.credencial)).toStdString(), c.dv) << c.credencial;
+        EXPECT_EQ(tsa::annex4::Obtiene_NroRut(QString::fromUtf8(c.credencial)).toStdString(), c.rut)
+            << c.credencial;
+        EXPECT_EQ(tsa::annex4::Obtiene_DvRut(QString::fromUtf8(c.credencial)).toStdString(), c.dv)
+            << c.credencial;
     }
 }
 
@@ -112,11 +129,14 @@ TEST(Anexo4XmlNames, TheSuggestedNamesCarryThePeriodAndTheServersTime) {
     const TDateTime fecha = test::dmy(31, 3, 2024);
     const TDateTime servidor = test::dmy(2, 4, 2024) + (14 * 3600 + 5 * 60 + 9) / 86400.0;
     using tsa::annex4::nombreArchivoXml;
-    EXPECT_EQ(nombreArchivoXml(2, fecha, servidor).toStdString(), "Pasivos_Netos2024-03_2024-04-02T14-05-09.XML");
-    EXPECT_EQ(nombreArchivoXml(3, fecha, servidor).toStdString(), "Suficiencia_Activos2024-03_2024-04-02T14-05-09.XML");
+    EXPECT_EQ(nombreArchivoXml(2, fecha, servidor).toStdString(),
+              "Pasivos_Netos2024-03_2024-04-02T14-05-09.XML");
+    EXPECT_EQ(nombreArchivoXml(3, fecha, servidor).toStdString(),
+              "Suficiencia_Activos2024-03_2024-04-02T14-05-09.XML");
     EXPECT_EQ(nombreArchivoXml(4, fecha, servidor).toStdString(), "TSA_fa_2024-03.XML");
     EXPECT_EQ(nombreArchivoXml(7, fecha, servidor).toStdString(), "TSA_b1_2024-03.XML");
-    EXPECT_EQ(nombreArchivoXml(8, fecha, servidor).toStdString(), "Reservas_Tecnicas2024-03_2024-04-02T14-05-09.XML");
+    EXPECT_EQ(nombreArchivoXml(8, fecha, servidor).toStdString(),
+              "Reservas_Tecnicas2024-03_2024-04-02T14-05-09.XML");
     EXPECT_TRUE(nombreArchivoXml(0, fecha, servidor).isEmpty());
 }
 
@@ -127,12 +147,14 @@ class Anexo4Xml : public tsa_test::Anexo4Form {
         w->setItem(item);
         const QString archivo = temp.filePath(nombre);
         env.ui().answerFileName(archivo);
-        if (!w->Button3Click()) return Documento{{}, {}, false, {}, u"not written"_s, {}};
+        if (!w->Button3Click())
+            return Documento{{}, {}, false, {}, u"not written"_s, {}};
         EXPECT_TRUE(w->Button1->isEnabled());
         EXPECT_TRUE(w->Button3->isEnabled());
         const Documento d = lee(archivo);
         EXPECT_TRUE(d.error.isEmpty()) << d.error.toStdString();
-        EXPECT_TRUE(d.bytes.startsWith(R"(<?xml version="1.0" encoding="ISO-8859-1" standalone="yes"?>)")) << d.bytes.left(80).toStdString();
+        EXPECT_TRUE(d.bytes.startsWith(R"(<?xml version="1.0" encoding="ISO-8859-1" standalone="yes"?>)"))
+            << d.bytes.left(80).toStdString();
         EXPECT_EQ(d.encoding.toStdString(), "ISO-8859-1");
         EXPECT_TRUE(d.standalone);
         // The company of the demo: 96812370-K.
@@ -143,9 +165,12 @@ class Anexo4Xml : public tsa_test::Anexo4Form {
 
 TEST_F(Anexo4Xml, TheLiabilitiesGoOneMonthAPieceWithPointDecimalsWhateverTheRegionalFormat) {
     const test::LocaleGuard chile(QLocale(QLocale::Spanish, QLocale::Chile));
-    env.exec(u"INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, VALOR_FLUJO_ORIGINAL,"
-             " GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO) VALUES ('PROC-TSA', '2024-06-28', 'PASIVOS', 'X', 5, 10.5, 0.00004,"
-             " -0.12345, 0)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, "
+        u"VALOR_FLUJO_ORIGINAL,"
+        " GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO) VALUES ('PROC-TSA', '2024-06-28', 'PASIVOS', "
+        "'X', 5, 10.5, 0.00004,"
+        " -0.12345, 0)"_s);
     const Documento d = xml(2);
     EXPECT_EQ(d.raiz.nombre.toStdString(), "Flujos_Pasivos_Tsa");
     ASSERT_EQ(d.raiz.hijos.size(), 4u);
@@ -160,8 +185,12 @@ TEST_F(Anexo4Xml, TheLiabilitiesGoOneMonthAPieceWithPointDecimalsWhateverTheRegi
     // The suggested name: the period, then the server's date and time.
     QString sugerido;
     for (const core::UiMessage& m : env.ui().messages())
-        if (m.kind == core::UiMessageKind::SaveFileName) sugerido = m.text;
-    EXPECT_TRUE(QRegularExpression(u"/Pasivos_Netos2024-06_\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d\\.XML$"_s).match(sugerido).hasMatch())
+        if (m.kind == core::UiMessageKind::SaveFileName)
+            sugerido = m.text;
+    EXPECT_TRUE(
+        QRegularExpression(u"/Pasivos_Netos2024-06_\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d\\.XML$"_s)
+            .match(sugerido)
+            .hasMatch())
         << sugerido.toStdString();
     EXPECT_TRUE(sugerido.startsWith(temp.path()));
 }
@@ -177,14 +206,34 @@ TEST_F(Anexo4Xml, TheSufficiencyAnalysisTakesItsFiguresFromTheFirstMonth) {
     const QString texto = analisis.atributo(u"suficiencia_insuficiencia"_s);
     EXPECT_TRUE(formaDeMonto(texto, 2)) << texto.toStdString();
     EXPECT_NEAR(texto.toDouble(), suficiencia, 0.005);
-    EXPECT_EQ(analisis.atributo(u"tir_reinversion"_s).toStdString(), "-99");
+    // The run's rate of return: the month differences, discounted at it, add up to nothing. On the
+    // demo they fall as the rate rises, and the rate is still found.
+    const double tir =
+        test::tableRows(env, u"SELECT tir FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO = 1"_s).toDouble();
+    EXPECT_NEAR(analisis.atributo(u"tir_reinversion"_s).toDouble(), tir, 0.005);
+    core::Query meses(env.db());
+    meses.exec(u"SELECT TRAMO, DIFERENCIA FROM YQ_SUP_TSA_FLUJOS_RES ORDER BY TRAMO"_s);
+    double descontado = 0, aCero = 0, enTir = 0;
+    while (meses.next()) {
+        TDateTime dia = 0;
+        tsa::ObtieneFechaPorTramo(tsa_test::kFecha, meses.asInt(0), dia);
+        const double anos = (dia - tsa_test::kFecha) / 365;
+        descontado += meses.asDouble(1) / std::pow(1 + tir / 100, anos);
+        aCero += meses.asDouble(1);
+        enTir += meses.asDouble(1) / std::pow(1 + (tir + 1) / 100, anos);
+    }
+    EXPECT_NEAR(descontado, 0, 1e-3);
+    EXPECT_GT(aCero, 0);
+    EXPECT_LT(enTir, 0);
     // Every month of the summary, the first included, inside the analysis.
     EXPECT_EQ(analisis.hijos.size(), 14u);
     EXPECT_EQ(analisis.hijos[0].atributo(u"mes"_s).toStdString(), "1");
     // Each figure to the cent of the run's summary, in its month's order.
-    const QStringList resumen = test::tableRows(env, u"SELECT ACTIVO, PASIVO, DIFERENCIA, ACUMULADO, FLUJOS_DISPONIBLES"
-                                                     " FROM YQ_SUP_TSA_FLUJOS_RES ORDER BY TRAMO"_s)
-                                    .split(u',');
+    const QStringList resumen =
+        test::tableRows(env,
+                        u"SELECT ACTIVO, PASIVO, DIFERENCIA, ACUMULADO, FLUJOS_DISPONIBLES"
+                        " FROM YQ_SUP_TSA_FLUJOS_RES ORDER BY TRAMO"_s)
+            .split(u',');
     ASSERT_EQ(resumen.size(), 14);
     for (int m = 0; m < 14; ++m) {
         const QStringList esperado = resumen[m].split(u'|');
@@ -218,8 +267,13 @@ TEST_F(Anexo4Xml, TheAssetFlowsGoByGroupRatingAndIncorporation) {
         EXPECT_TRUE(formaDeMonto(m.hijos[0].texto, 4)) << m.hijos[0].texto.toStdString();
         total += m.hijos[0].texto.toDouble();
     }
-    EXPECT_NEAR(total, test::tableRows(env, u"SELECT SUM(VALOR_FLUJO_ORIGINAL_MC) FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE INSTRUMENTO = 'BCU'"_s).toDouble(),
-                0.001);
+    EXPECT_NEAR(
+        total,
+        test::tableRows(
+            env,
+            u"SELECT SUM(VALOR_FLUJO_ORIGINAL_MC) FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE INSTRUMENTO = 'BCU'"_s)
+            .toDouble(),
+        0.001);
 
     // An unclassified instrument: the error report instead of a file.
     env.exec(u"DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Elemento = 'ARRIENDO'"_s);
@@ -229,7 +283,8 @@ TEST_F(Anexo4Xml, TheAssetFlowsGoByGroupRatingAndIncorporation) {
     EXPECT_FALSE(w->Button3Click());
     EXPECT_EQ(session::pendingDialogDrivers(), 0);
     EXPECT_EQ(informe.size(), 1);
-    EXPECT_EQ(w->datos.T_Paradox.asString(u"Error"_s).toStdString(), "No existe Clasificación del Instrumento : ARRIENDO");
+    EXPECT_EQ(w->datos.T_Paradox.asString(u"Error"_s).toStdString(),
+              "No existe Clasificación del Instrumento : ARRIENDO");
     EXPECT_TRUE(QDir(temp.path()).entryList({u"*.xml"_s}).size() == 1);
     EXPECT_TRUE(w->Button3->isEnabled());
 }
@@ -241,13 +296,16 @@ TEST_F(Anexo4Xml, TheReservesOfThePeriodOrNoFile) {
     EXPECT_EQ(env.ui().lastMessage().text.toStdString(), "No Existe Información");
     EXPECT_FALSE(QFile::exists(temp.filePath(u"reservas.xml"_s)));
     EXPECT_TRUE(w->Button3->isEnabled());
-    env.exec(u"INSERT INTO YQ_SUP_TSA_RESTECPAT VALUES ('CORDILLERA', '2024-06-28', 1500.25, 2000, 1499.99999, 0, 3500.123456);"
-             "INSERT INTO YQ_SUP_TSA_RESTECPAT VALUES ('OTRA', '2024-06-28', 1, 1, 1, 1, 1)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_TSA_RESTECPAT VALUES ('CORDILLERA', '2024-06-28', 1500.25, 2000, 1499.99999, 0, "
+        u"3500.123456);"
+        "INSERT INTO YQ_SUP_TSA_RESTECPAT VALUES ('OTRA', '2024-06-28', 1, 1, 1, 1, 1)"_s);
     const Documento d = xml(8);
     EXPECT_EQ(d.raiz.nombre.toStdString(), "Tsa_mto_activo_a_incluir");
     ASSERT_EQ(d.raiz.hijos.size(), 1u);
     EXPECT_EQ(d.raiz.hijos[0].hojas(),
-              "rt_TSA:1500.25 patrimonio_neto:2000 rt_eeff:1500 reserva_valor_del_fondo:0 total_activos_TSA:3500.1235");
+              "rt_TSA:1500.25 patrimonio_neto:2000 rt_eeff:1500 reserva_valor_del_fondo:0 "
+              "total_activos_TSA:3500.1235");
 }
 
 TEST_F(Anexo4Xml, ACancelledDialogOrAnUnwritableFolderLeavesNoFile) {
@@ -281,7 +339,10 @@ TEST_F(Anexo4Xml, TheIncludedOperationsListTheirItemsAndTextsKeepTheirCharacters
         double item;
         const char* prepago;
         double tasa;
-    } filas[] = {{"COMPRA", "20", 2, "D", 4.256}, {"COMPRA", "100", 1, "N", 9}, {"COMPRA", "20", 1, "N", 3}, {"VENTA", "20", 3, "D", 1}};
+    } filas[] = {{"COMPRA", "20", 2, "D", 4.256},
+                 {"COMPRA", "100", 1, "N", 9},
+                 {"COMPRA", "20", 1, "N", 3},
+                 {"VENTA", "20", 3, "D", 1}};
     for (const auto& f : filas) {
         datos.Tbl_Tabla7.append();
         datos.Tbl_Tabla7.setValue(u"Codigo Operacion"_s, QString::fromUtf8(f.codigo));
@@ -304,13 +365,15 @@ TEST_F(Anexo4Xml, TheIncludedOperationsListTheirItemsAndTextsKeepTheirCharacters
     QStringList omd;
     for (const Nodo& o : d.raiz.hijos) {
         QStringList items;
-        for (const Nodo& i : o.hijos) items << i.atributo(u"itemope"_s) + u':' + QString::fromStdString(i.hojas());
+        for (const Nodo& i : o.hijos)
+            items << i.atributo(u"itemope"_s) + u':' + QString::fromStdString(i.hojas());
         omd << o.atributo(u"codope"_s) + u'/' + o.atributo(u"folioope"_s) + u'[' + items.join(u"; "_s) + u']';
     }
-    EXPECT_EQ(omd.join(u' ').toStdString(),
-              "COMPRA/100[1:idprepago:N tasprepag:0 tipincorpora:F] "
-              "COMPRA/20[1:idprepago:N tasprepag:0 tipincorpora:F; 2:idprepago:D tasprepag:4.26 tipincorpora:F] "
-              "VENTA/20[3:idprepago:D tasprepag:1 tipincorpora:F]");
+    EXPECT_EQ(
+        omd.join(u' ').toStdString(),
+        "COMPRA/100[1:idprepago:N tasprepag:0 tipincorpora:F] "
+        "COMPRA/20[1:idprepago:N tasprepag:0 tipincorpora:F; 2:idprepago:D tasprepag:4.26 tipincorpora:F] "
+        "VENTA/20[3:idprepago:D tasprepag:1 tipincorpora:F]");
 
     // Table 5 with texts outside the ASCII range: one byte each in ISO-8859-1, or a character
     // reference where that encoding has none; read back as written.

@@ -28,9 +28,10 @@ TEST(BucketDate, IsTheMonthEndNMonthsAfterTheProcessMonth) {
         int tramo;
         TDateTime fecha;
     };
-    for (const Caso& c : {Caso{dmy(31, 12, 2023), 1, dmy(31, 1, 2024)}, Caso{dmy(31, 12, 2023), 0, dmy(31, 12, 2023)},
-                          Caso{dmy(1, 3, 2024), 11, dmy(28, 2, 2025)}, Caso{dmy(31, 3, 2024), 11, dmy(28, 2, 2025)},
-                          Caso{dmy(30, 6, 2024), 18, dmy(31, 12, 2025)}, Caso{dmy(30, 6, 2024), 1500, dmy(30, 6, 2149)}}) {
+    for (const Caso& c :
+         {Caso{dmy(31, 12, 2023), 1, dmy(31, 1, 2024)}, Caso{dmy(31, 12, 2023), 0, dmy(31, 12, 2023)},
+          Caso{dmy(1, 3, 2024), 11, dmy(28, 2, 2025)}, Caso{dmy(31, 3, 2024), 11, dmy(28, 2, 2025)},
+          Caso{dmy(30, 6, 2024), 18, dmy(31, 12, 2025)}, Caso{dmy(30, 6, 2024), 1500, dmy(30, 6, 2149)}}) {
         TDateTime fecha = 0;
         tsa::ObtieneFechaPorTramo(c.proceso, c.tramo, fecha);
         EXPECT_EQ(fecha, c.fecha) << c.tramo;
@@ -51,9 +52,13 @@ class Buckets : public ::testing::Test {
     }
     void flujo(int tramo, const char* origen, double ajustado, double prepago = 0) {
         core::Query q(env.db());
-        q.prepare(u"INSERT INTO YQ_SUP_TSA_FLUJOS_DET_NEW (EMPRESA, CARTERA, FECHA_PROCESO, TRAMO, ORIGEN,"
-                  " FLUJO_AJUSTADO, MONTO_PREPAGO) VALUES ('CORDILLERA', 'CUI', '2024-06-30', :t, :o, :f, :p)"_s);
-        q.bindAll({{u":t"_s, tramo}, {u":o"_s, QString::fromLatin1(origen)}, {u":f"_s, ajustado}, {u":p"_s, prepago}});
+        q.prepare(
+            u"INSERT INTO YQ_SUP_TSA_FLUJOS_DET_NEW (EMPRESA, CARTERA, FECHA_PROCESO, TRAMO, ORIGEN,"
+            " FLUJO_AJUSTADO, MONTO_PREPAGO) VALUES ('CORDILLERA', 'CUI', '2024-06-30', :t, :o, :f, :p)"_s);
+        q.bindAll({{u":t"_s, tramo},
+                   {u":o"_s, QString::fromLatin1(origen)},
+                   {u":f"_s, ajustado},
+                   {u":p"_s, prepago}});
         q.exec();
     }
     static double factor(double dias) { return std::pow(1.05, dias / 365); }
@@ -64,15 +69,15 @@ class Buckets : public ::testing::Test {
 };
 
 TEST_F(Buckets, SumTheFlowsAndComputeAvailabilitySufficiencyAndRateOfReturn) {
-    flujo(0, "FLUJOS_RF", 999);           // the process month: never in the figures
-    flujo(1, "FLUJOS_RF", 60, 40);        // prepayments count as assets
+    flujo(0, "FLUJOS_RF", 999);     // the process month: never in the figures
+    flujo(1, "FLUJOS_RF", 60, 40);  // prepayments count as assets
     flujo(2, "FLUJOS_RF", 200);
     flujo(2, "PASIVOS", 50);
-    flujo(3, "PASIVOS", 260);             // a bucket of liabilities only
-    flujo(5, "FLUJOS_RF", 390);           // after the empty bucket 4
+    flujo(3, "PASIVOS", 260);    // a bucket of liabilities only
+    flujo(5, "FLUJOS_RF", 390);  // after the empty bucket 4
     flujo(5, "OTROS_ACT", 10);
     flujo(5, "PASIVOS", 400);
-    flujo(1600, "PASIVOS", 7);            // beyond the horizon: listed, not summed
+    flujo(1600, "PASIVOS", 7);  // beyond the horizon: listed, not summed
     env.exec(u"INSERT INTO YQ_SUP_TSA_FLUJOS_RES (FECHA_PROCESO, TRAMO) VALUES ('2024-06-30', 9)"_s);
 
     tsa::TArray_Resumen a;
@@ -90,8 +95,9 @@ TEST_F(Buckets, SumTheFlowsAndComputeAvailabilitySufficiencyAndRateOfReturn) {
     };
     const Fila esperado[] = {{1, 100, 0, 100}, {2, 200, 50, disp2}, {3, 0, 260, disp3}, {5, 400, 400, 400}};
     core::Query q(env.db());
-    q.exec(u"SELECT TRAMO, ACTIVO, PASIVO, DIFERENCIA, FLUJOS_DISPONIBLES, ACUMULADO, TASA_REINVERSION, INTERES,"
-           " Suficiencia, tir FROM YQ_SUP_TSA_FLUJOS_RES ORDER BY TRAMO"_s);
+    q.exec(
+        u"SELECT TRAMO, ACTIVO, PASIVO, DIFERENCIA, FLUJOS_DISPONIBLES, ACUMULADO, TASA_REINVERSION, INTERES,"
+        " Suficiencia, tir FROM YQ_SUP_TSA_FLUJOS_RES ORDER BY TRAMO"_s);
     for (const Fila& e : esperado) {
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.asInt(0), e.tramo);
@@ -120,13 +126,25 @@ TEST_F(Buckets, SumTheFlowsAndComputeAvailabilitySufficiencyAndRateOfReturn) {
     ASSERT_EQ(ventana->T_Errores.rowCount(), 1);
 }
 
+TEST_F(Buckets, TheRateOfReturnIsFoundWhenTheDiscountedDifferencesFallAsTheRateRises) {
+    // A liability now and a larger asset a year later: the sum falls as the rate rises, and the
+    // 365 days between the ends of July 2024 and July 2025 make 110 / 100 a rate of exactly 10 %.
+    flujo(1, "PASIVOS", 100);
+    flujo(13, "FLUJOS_RF", 110);
+    tsa::TArray_Resumen a;
+    tsa::Tramifica_Flujos(dmy(30, 6, 2024), u"PROCESO TSA"_s, a, 5, u"TIR"_s, u"P"_s, false, false,
+                          tsa::BaseTasaTramos{}, sinTabla, {u"PROCESO TSA"_s, 0});
+    EXPECT_NEAR(a[1].Tir, 10, 1e-6);
+}
+
 TEST_F(Buckets, WithoutExternalFlowsTheRunIsListedAndAssetsStillBucketed) {
     flujo(2, "FLUJOS_RF", 100);
     tsa::TArray_Resumen a;
     tsa::Tramifica_Flujos(dmy(30, 6, 2024), u"PROCESO TSA"_s, a, 5, u"TIR"_s, u"P"_s, false, false,
                           tsa::BaseTasaTramos{}, sinTabla, {u"PROCESO TSA"_s, 0});
     ventana->T_Errores.first();
-    EXPECT_EQ(ventana->T_Errores.asString(u"REGISTRO"_s), u"No Existen Datos para la Tramificacion de flujos (pasivo)"_s);
+    EXPECT_EQ(ventana->T_Errores.asString(u"REGISTRO"_s),
+              u"No Existen Datos para la Tramificacion de flujos (pasivo)"_s);
     // The first non-empty bucket holds its own assets; a single sign never crosses zero, so the
     // search ends near its lower bound.
     EXPECT_EQ(a[2].FlujosDisponibles, 100);
@@ -160,7 +178,8 @@ TEST_F(Buckets, ReinvestmentRateByYearsReplacesTheDefaultInRegulatoryContexts) {
         a[1].activo = 10;
         a[13].tramo = 13;
         a[13].activo = 10;
-        tsa::Tramificacion(dmy(30, 6, 2024), tsa::BaseTasaTramos{}, tabla).Tasa_Reinversion(5, c.adicional, a);
+        tsa::Tramificacion(dmy(30, 6, 2024), tsa::BaseTasaTramos{}, tabla)
+            .Tasa_Reinversion(5, c.adicional, a);
         EXPECT_EQ(a[1].Tasa_Reinversion, c.tasa13 == 5 ? 5 : 2) << c.contexto;
         EXPECT_EQ(a[13].Tasa_Reinversion, c.tasa13) << c.contexto;
     }

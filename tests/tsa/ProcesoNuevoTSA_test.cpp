@@ -13,6 +13,11 @@
 #include <memory>
 #include <optional>
 
+#include <QTabWidget>
+#include <QTableWidget>
+#include <cmath>
+#include "DemoRun.h"
+#include "core/db/Query.h"
 #include "reports/errors/TReport_ErroresValStock.h"
 #include "reports/preview/Report.h"
 #include "reports/preview/TFrmRPreview.h"
@@ -21,15 +26,10 @@
 #include "session/dialogs/ModalDialog.h"
 #include "support/FormDriver.h"
 #include "support/TypedInput.h"
+#include "tsa/annex4/TFrmAnexo4.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
 #include "tsa/process/SufficiencyViews.h"
-#include "tsa/annex4/TFrmAnexo4.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
-#include "core/db/Query.h"
-#include <QTabWidget>
-#include <QTableWidget>
-#include <cmath>
-#include "DemoRun.h"
 
 namespace {
 
@@ -130,7 +130,8 @@ TEST_F(ProcesoNuevoTSA, ARiskBasedCapitalRunTakesTheScenarioOfItsProcessCode) {
     fill(*w, u"ed_Cod_proceso"_s, u"CBR-BASE"_s);
     EXPECT_EQ(w->sEscenario_Act, u"PROC-TSA"_s);
     // A code without a scenario at the date keeps the parts of the last one found.
-    env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCESCE', 'CBR-NADA', 'x')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('PROCESCE', 'CBR-NADA', 'x')"_s);
     w->ed_Cod_proceso->addItem(u"CBR-NADA"_s);
     fill(*w, u"ed_Cod_proceso"_s, u"CBR-NADA"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"No se encontraron escenarios para proceso 'CBR-NADA'"_s);
@@ -154,16 +155,19 @@ TEST_F(ProcesoNuevoTSA, TheValidationListsTheParameterDataMissingAtTheDate) {
         auto& preview = dynamic_cast<TFrmRPreview&>(d);
         titulo = preview.report()->title;
         core::MemTable& t = preview.Table_Excel;
-        for (t.first(); !t.eof(); t.next()) hallazgos << t.asString(u"Modulo"_s) + u" | "_s + t.asString(u"Error"_s);
+        for (t.first(); !t.eof(); t.next())
+            hallazgos << t.asString(u"Modulo"_s) + u" | "_s + t.asString(u"Error"_s);
     });
     click(*w, u"Btn_Validar"_s);
     EXPECT_EQ(titulo, u"VALIDACION DATOS PROCESO"_s);
     // The demo has the selection and the external flows of the date, none of the rate tables.
-    EXPECT_EQ(hallazgos, (QStringList{u"Reserva Técnica / Patrimonio de Riesgo | No se encontraron datos al 28/06/2024"_s,
-                                      u"Tasa Reinversión | No se encontraron datos al 28/06/2024"_s,
-                                      u"Tasa Mercado LH | No se encontraron datos al 28/06/2024"_s,
-                                      u"Tasa Mercado MH | No se encontraron datos al 28/06/2024"_s,
-                                      u"Tasa Clausula de Prepago | No se encontraron datos fuente TASAPREPAG al 28/06/2024"_s}));
+    EXPECT_EQ(hallazgos,
+              (QStringList{
+                  u"Reserva Técnica / Patrimonio de Riesgo | No se encontraron datos al 28/06/2024"_s,
+                  u"Tasa Reinversión | No se encontraron datos al 28/06/2024"_s,
+                  u"Tasa Mercado LH | No se encontraron datos al 28/06/2024"_s,
+                  u"Tasa Mercado MH | No se encontraron datos al 28/06/2024"_s,
+                  u"Tasa Clausula de Prepago | No se encontraron datos fuente TASAPREPAG al 28/06/2024"_s}));
 }
 
 TEST_F(ProcesoNuevoTSA, TheEngineRunsAndItsErrorsAreReported) {
@@ -196,8 +200,9 @@ TEST_F(ProcesoNuevoTSA, LettersInTheDateAreRefused) {
 
 TEST_F(ProcesoNuevoTSA, TheResultsShowTheSufficiencyFourWays) {
     // Assets first, one late liability above them all: the month differences change sign once.
-    env.exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE TRAMO IN (1, 2);"
-             "UPDATE YQ_SUP_TSA_FLUJOS_PASIVOS SET TRAMO = 120, VALOR_FLUJO_AJUSTADO = 900000000"_s);
+    env.exec(
+        u"DELETE FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE TRAMO IN (1, 2);"
+        "UPDATE YQ_SUP_TSA_FLUJOS_PASIVOS SET TRAMO = 120, VALOR_FLUJO_AJUSTADO = 900000000"_s);
     tsa::ArgumentosTSA a = argumentos(true);
     a.Castigo_Default = a.Incorpora_Flujos_Externos = true;
     dm.Calcula_TSA(a);
@@ -208,7 +213,8 @@ TEST_F(ProcesoNuevoTSA, TheResultsShowTheSufficiencyFourWays) {
     const QLocale local;
     const auto numero = [&](const QLabel* l) { return local.toDouble(l->text()); };
     core::Query q(env.db());
-    q.exec(u"SELECT Suficiencia, (SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_RES) FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO = 1"_s);
+    q.exec(
+        u"SELECT Suficiencia, (SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_RES) FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO = 1"_s);
     ASSERT_TRUE(q.next());
     // As the test computed it.
     EXPECT_NEAR(numero(w->Resultados[0].suficiencia), q.asDouble(0), 0.006);
@@ -222,7 +228,8 @@ TEST_F(ProcesoNuevoTSA, TheResultsShowTheSufficiencyFourWays) {
     EXPECT_NEAR(numero(sin.tir), v.tir, 1e-4);
     double descontado = 0;
     for (const tsa::FilaSuficiencia& f : v.filas) {
-        if (f.Mes == 0) continue;
+        if (f.Mes == 0)
+            continue;
         TDateTime dia = 0;
         tsa::ObtieneFechaPorTramo(tsa_test::kFecha, static_cast<int>(f.Mes), dia);
         descontado += f.Diferencia / std::pow(1 + v.tir / 100, (dia - tsa_test::kFecha) / 365);
@@ -248,7 +255,8 @@ TEST_F(ProcesoNuevoTSA, TheContributionsShowEachOperationAndTheComparisonWithAnE
     ASSERT_EQ(w->Grilla_AporteDet->rowCount(), 2);
     const QLocale local;
     core::Query q(env.db());
-    q.exec(u"SELECT APORTE, TASA_AJUSTADA FROM YQ_SUP_TSA_APORTE WHERE FOLIO_INTERNO = '1001' ORDER BY ITEM_OMD"_s);
+    q.exec(
+        u"SELECT APORTE, TASA_AJUSTADA FROM YQ_SUP_TSA_APORTE WHERE FOLIO_INTERNO = '1001' ORDER BY ITEM_OMD"_s);
     for (int fila = 0; fila < 2; ++fila) {
         ASSERT_TRUE(q.next());
         EXPECT_EQ(w->Grilla_AporteDet->item(fila, 4)->text(), u"1001"_s);
@@ -267,6 +275,45 @@ TEST_F(ProcesoNuevoTSA, TheContributionsShowEachOperationAndTheComparisonWithAnE
     EXPECT_EQ(w->Lb_Mes_Actual->text(), u"Valores al 28/06/2024"_s);
 }
 
+TEST_F(ProcesoNuevoTSA, GenerarAporteAloneStoresEachItemsContributionAndAnEmptyPageSaysSo) {
+    auto w = abre();
+    w->runEngine = [](const tsa::ArgumentosTSA& a) {
+        tsa::Tdm_calcula_tsa dm;
+        dm.Calcula_TSA(a);
+    };
+    fecha(*w, u"28/06/2024"_s);
+    // Before any run the page has nothing to show, and says so.
+    w->PageControl->setCurrentIndex(1);
+    w->Paginas_Resultados->setCurrentIndex(3);
+    EXPECT_EQ(w->Grilla_AporteDet->rowCount(), 0);
+    EXPECT_EQ(env.ui().lastMessage().text,
+              u"No existen aportes calculados al 28/06/2024, procese con \"Generar Aporte\""_s);
+    w->PageControl->setCurrentIndex(0);
+    fill(*w, u"Chk_Aporte"_s, u"S"_s);
+    session::DialogScript script;
+    script.then([](QDialog&) {});  // the run's error report, if any
+    click(*w, u"BTN_Proceso"_s);
+    // Without the detail per folio the included deposit 1002 is developed too: its one flow of
+    // 150,000,000 at maturity is its contribution.
+    core::Query q(env.db());
+    q.exec(
+        u"SELECT FOLIO_INTERNO, ITEM_OMD, APORTE, VALOR_PRESENTE_TSA FROM YQ_SUP_TSA_APORTE"
+        " ORDER BY FOLIO_INTERNO, ITEM_OMD"_s);
+    QStringList items;
+    while (q.next()) {
+        items << q.asString(0) + u'-' + q.asString(1);
+        EXPECT_GT(q.asDouble(3), 0) << items.back().toStdString();
+        if (q.asString(0) == u"1002"_s)
+            EXPECT_NEAR(q.asDouble(2), 150000000, 1e-4);
+    }
+    EXPECT_EQ(items, (QStringList{u"1001-1"_s, u"1001-2"_s, u"1002-1"_s}));
+    env.ui().clear();
+    w->PageControl->setCurrentIndex(1);
+    w->Paginas_Resultados->setCurrentIndex(3);
+    EXPECT_EQ(w->Grilla_AporteDet->rowCount(), 3);
+    EXPECT_TRUE(env.ui().messages().isEmpty());
+}
+
 }  // namespace
 
 namespace {
@@ -276,12 +323,14 @@ class ProcessWindowOpeners : public ProcesoNuevoTSA {
   protected:
     ~ProcessWindowOpeners() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) w->close();
+            if (w->testAttribute(Qt::WA_DeleteOnClose))
+                w->close();
     }
     static QList<QWidget*> abiertas(const QString& nombre) {
         QList<QWidget*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == nombre && w->isVisible()) out << w;
+            if (w->objectName() == nombre && w->isVisible())
+                out << w;
         return out;
     }
 };
@@ -297,7 +346,8 @@ TEST_F(ProcessWindowOpeners, EachWindowOpensOncePresetToItsScenarioPart) {
         const QString* parte;
     } casos[] = {
         {"Castigos por Default/Morosidad", "Frm_CastigoMorosidad", &w->sEscenario_Cre},
-        {"Castigos por Prepago/Matriz de Prepago por Saldo Insoluto", "Frm_PrepagoSaldoInsoluto", &w->sEscenario_Pre},
+        {"Castigos por Prepago/Matriz de Prepago por Saldo Insoluto", "Frm_PrepagoSaldoInsoluto",
+         &w->sEscenario_Pre},
         {"Tasa Reinversión", "frmTasa_Reinversion_Anos", &w->sEscenario_TRe},
         {"Tasa Mercado MH", "Frm_TasaPromedioOtorgamiento", &w->sEscenario_Act},
         {"Tasa Clausula de Prepago", "Frm_PrecioTasaPorNemotecnico", &w->sEscenario_Act},
@@ -343,7 +393,8 @@ TEST_F(ProcessWindowOpeners, TheReportsTabHoldsAnnex4AndTheOtherReportsTakeTheDa
     // The scenarios of the risk-based process.
     click(*w, u"Btn_Escenario"_s);
     EXPECT_EQ(abiertas(u"FrmEscenariosProcesosTSA"_s).size(), 1);
-    for (QWidget* t : vdt + reservas + abiertas(u"FrmEscenariosProcesosTSA"_s)) delete t;
+    for (QWidget* t : vdt + reservas + abiertas(u"FrmEscenariosProcesosTSA"_s))
+        delete t;
 }
 
 TEST_F(ProcessWindowOpeners, TheAssetSelectionTakesTheDateAndOpensANewWindowEachTime) {

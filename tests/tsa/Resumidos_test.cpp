@@ -32,14 +32,20 @@ class Resumidos : public tsa_test::DemoRun {
         tsa::ArgumentosTSA a = argumentos(true);
         a.Castigo_Default = a.Castigo_Prepago = true;
         dm.Calcula_TSA(a);
-        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
-        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'Mon_Conver', 'CLP')"_s);
+        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+            << errores().join(u'\n').toStdString();
+        env.exec(
+            u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'Mon_Conver', 'CLP')"_s);
         // The stock of the date: the valued positions, bought before it.
-        env.exec(u"INSERT INTO YQ_TRA_OMD_STK_RF (Fecha_Stock, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
-                 " Fecha_Vencimiento, Valor_Nominal_Calculo, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, Fecha_Operacion,"
-                 " Valorizacion_Mixta) SELECT Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
-                 " Fecha_Vcto, Valor_Nominal, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, '2024-01-02', 1 FROM YQ_RES_MERCADO"
-                 " WHERE Fecha_Cierre = '2024-06-28'"_s);
+        env.exec(
+            u"INSERT INTO YQ_TRA_OMD_STK_RF (Fecha_Stock, Empresa, Cartera, Transaccion, Folio_Interno, "
+            u"Item_Omd,"
+            " Fecha_Vencimiento, Valor_Nominal_Calculo, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, Fecha_Operacion,"
+            " Valorizacion_Mixta) SELECT Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, "
+            "Item_Omd,"
+            " Fecha_Vcto, Valor_Nominal, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, '2024-01-02', 1 FROM "
+            "YQ_RES_MERCADO"
+            " WHERE Fecha_Cierre = '2024-06-28'"_s);
         librosEn(temp.path());
         w = std::make_unique<tsa::TFrmResumidos>();
         w->show();
@@ -47,8 +53,11 @@ class Resumidos : public tsa_test::DemoRun {
     QStringList lineas(const QString& tipo) {
         QStringList r;
         core::Query q(env.db());
-        q.exec(u"SELECT TEXTO_PROCESO FROM YQ_SUP_TSA_RESUMEN WHERE TIPO_PROCESO = '%1' ORDER BY ITEM_PROCESO"_s.arg(tipo));
-        while (q.next()) r << q.asString(0);
+        q.exec(
+            u"SELECT TEXTO_PROCESO FROM YQ_SUP_TSA_RESUMEN WHERE TIPO_PROCESO = '%1' ORDER BY ITEM_PROCESO"_s
+                .arg(tipo));
+        while (q.next())
+            r << q.asString(0);
         return r;
     }
     QTemporaryDir temp;
@@ -64,7 +73,8 @@ TEST_F(Resumidos, TheRunIsSummedByMonthAndColumnAndItsRatesMeetThePresentValues)
     // No operation of the demo is subject to prepayment.
     const auto& dichos = env.ui().messages();
     ASSERT_GE(dichos.size(), 2);
-    EXPECT_EQ(dichos[dichos.size() - 2].text, u"Existe problemas entre la valorización y TSA, verifique..."_s);
+    EXPECT_EQ(dichos[dichos.size() - 2].text,
+              u"Existe problemas entre la valorización y TSA, verifique..."_s);
     EXPECT_EQ(dichos.back().text, u"Proceso Finalizado ..."_s);
     EXPECT_TRUE(lineas(u"DETALLES_OMD_PREPAGOS"_s).isEmpty());
 
@@ -73,6 +83,14 @@ TEST_F(Resumidos, TheRunIsSummedByMonthAndColumnAndItsRatesMeetThePresentValues)
         SCOPED_TRACE(tipo.toStdString());
         const QStringList l = lineas(tipo);
         ASSERT_GE(l.size(), 2);
+        // A month's line is kept under its bucket: the bond's coupons fall in buckets 6 months apart.
+        EXPECT_EQ(
+            env.db()
+                .scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_RESUMEN WHERE TIPO_PROCESO = '%1'"
+                        " AND ITEM_PROCESO <> CAST(substr(TEXTO_PROCESO, 1, instr(TEXTO_PROCESO, ';') - 1)"
+                        " AS INTEGER) AND ITEM_PROCESO > 0"_s.arg(tipo))
+                .toInt(),
+            0);
         EXPECT_TRUE(l[0].startsWith(u"PERIODO (1);BONOS BANCO CENTRAL (2);BIENES RAICES (3);"_s));
         EXPECT_TRUE(l[0].endsWith(u";OTROS (18);TOTAL FLUJOS (19);"_s));
         // Each month: its columns 2 to 18 and their total last.
@@ -81,15 +99,18 @@ TEST_F(Resumidos, TheRunIsSummedByMonthAndColumnAndItsRatesMeetThePresentValues)
             const QStringList v = l[i].split(u';');
             ASSERT_EQ(v.size(), 19) << l[i].toStdString();
             double suma = 0;
-            for (int c = 1; c < 18; ++c) suma += local.toDouble(v[c]);
+            for (int c = 1; c < 18; ++c)
+                suma += local.toDouble(v[c]);
             EXPECT_NEAR(local.toDouble(v[18]), suma, 1e-6);
             total += suma;
         }
-        const double esperado = env.db()
-                                    .scalar(tipo == u"ESTRESADOS"_s
-                                                ? u"SELECT SUM(FLUJO_AJUSTADO + MONTO_PREPAGO) FROM YQ_SUP_TSA_FLUJOS_DET WHERE TRAMO >= 1"_s
-                                                : u"SELECT SUM(VALOR_FLUJO_ORIGINAL_MC) FROM YQ_SUP_TSA_FLUJOS_DET WHERE TRAMO >= 1"_s)
-                                    .toDouble();
+        const double esperado =
+            env.db()
+                .scalar(
+                    tipo == u"ESTRESADOS"_s
+                        ? u"SELECT SUM(FLUJO_AJUSTADO + MONTO_PREPAGO) FROM YQ_SUP_TSA_FLUJOS_DET WHERE TRAMO >= 1"_s
+                        : u"SELECT SUM(VALOR_FLUJO_ORIGINAL_MC) FROM YQ_SUP_TSA_FLUJOS_DET WHERE TRAMO >= 1"_s)
+                .toDouble();
         EXPECT_NEAR(total, esperado, 1e-3);
     }
 
@@ -97,13 +118,15 @@ TEST_F(Resumidos, TheRunIsSummedByMonthAndColumnAndItsRatesMeetThePresentValues)
     // the rate at which the original flows are worth it.
     const QStringList r = lineas(u"RESUMEN_ORIGINALES"_s);
     ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[0], u"Valor Presente Compra;TIR Compra;Tasa Cpa.Prom.P.;Valor Presente Mercado;TIR Mercado;"
-                    "Tasa Merc.Prom.P.;Duration TIR Merc.;Duration TM Promedio"_s);
+    EXPECT_EQ(r[0],
+              u"Valor Presente Compra;TIR Compra;Tasa Cpa.Prom.P.;Valor Presente Mercado;TIR Mercado;"
+              "Tasa Merc.Prom.P.;Duration TIR Merc.;Duration TM Promedio"_s);
     const QStringList v = r[1].split(u';');
     ASSERT_EQ(v.size(), 8);
-    const double vpc = env.db()
-                           .scalar(u"SELECT SUM(Valor_Pte_MC_Cpa) FROM YQ_TRA_OMD_STK_RF WHERE Folio_Interno = '1001'"_s)
-                           .toDouble();
+    const double vpc =
+        env.db()
+            .scalar(u"SELECT SUM(Valor_Pte_MC_Cpa) FROM YQ_TRA_OMD_STK_RF WHERE Folio_Interno = '1001'"_s)
+            .toDouble();
     EXPECT_NEAR(local.toDouble(v[0]), vpc, 1e-3);
     const double tir = local.toDouble(v[1]);
     double descontado = 0;
@@ -132,7 +155,8 @@ TEST_F(Resumidos, EachCheckStopsTheSummaryWithItsMessage) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        if (!c.cambio.isEmpty()) env.exec(c.cambio);
+        if (!c.cambio.isEmpty())
+            env.exec(c.cambio);
         fill(*w, u"EdfechaProceso"_s, c.fecha);
         EXPECT_FALSE(w->Button1Click());
         EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
@@ -152,7 +176,8 @@ TEST_F(Resumidos, AChosenTableGoesToAWorkbook) {
     ASSERT_FALSE(opener.opened().isEmpty());
     const exports_test::Sheet hoja = exports_test::ReadSheet(opener.opened().back());
     bool titulo = false;
-    for (const exports_test::Cell& c : hoja.cells) titulo = titulo || c.value.trimmed() == u"TIR Compra"_s;
+    for (const exports_test::Cell& c : hoja.cells)
+        titulo = titulo || c.value.trimmed() == u"TIR Compra"_s;
     EXPECT_TRUE(titulo);
 }
 

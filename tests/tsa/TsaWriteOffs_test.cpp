@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "DemoRun.h"
 #include "core/db/Query.h"
+#include "session/DM_Variables_Menu.h"
 #include "support/Dates.h"
 #include "tsa/engine/CreditWriteOffs.h"
 #include "tsa/engine/PrepaymentSearch.h"
-#include "DemoRun.h"
 
 namespace {
 
@@ -21,30 +24,34 @@ class TsaWriteOffs : public tsa_test::DemoRun {
         DemoRun::SetUp();
         // Every position in the detail; a 10 % default write-off of AAA bonds and a 2 % delinquency
         // write-off of every BCU; deposits prepay 20 % at any spread.
-        env.exec(u"UPDATE YQ_SUP_TSA_INCLUYE SET Incluye_en_Detalle = 'S';"
-                 "INSERT INTO YQ_SUP_CAST_DEFGEN_INST (PROCESO, FECHA_DESDE, FECHA_HASTA, INSTRUMENTO)"
-                 " VALUES ('PROC-TSA', '2024-01-01', NULL, 'BCU');"
-                 "UPDATE YQ_SUP_CAS_CLARIESGO_DET SET PTJE_CASTIGO = 10 WHERE CLASIF_RIESGO = 'AAA';"
-                 "INSERT INTO YQ_SUP_CAST_MOROSIDAD (PROCESO, FECHA_DESDE, INSTRUMENTO, MESES_DESDE, MESES_HASTA,"
-                 " PTJE_CASTIGO) VALUES ('PROC-TSA', '2024-01-01', 'BCU', 0, NULL, 2);"
-                 "INSERT INTO YQ_SUP_CAST_PREPAGO_INST (PROCESO, INSTRUMENTO, FECHA_DESDE)"
-                 " VALUES ('PROC-TSA', 'DPF', '2024-01-01');"
-                 "INSERT INTO YQ_SUP_CAST_PREPAGO_GRL (PROCESO, FECHA_DESDE, MESES_DESDE, MESES_HASTA, PTJE_CASTIGO)"
-                 " VALUES ('PROC-TSA', '2024-01-01', -100, NULL, 20)"_s);
+        env.exec(
+            u"UPDATE YQ_SUP_TSA_INCLUYE SET Incluye_en_Detalle = 'S';"
+            "INSERT INTO YQ_SUP_CAST_DEFGEN_INST (PROCESO, FECHA_DESDE, FECHA_HASTA, INSTRUMENTO)"
+            " VALUES ('PROC-TSA', '2024-01-01', NULL, 'BCU');"
+            "UPDATE YQ_SUP_CAS_CLARIESGO_DET SET PTJE_CASTIGO = 10 WHERE CLASIF_RIESGO = 'AAA';"
+            "INSERT INTO YQ_SUP_CAST_MOROSIDAD (PROCESO, FECHA_DESDE, INSTRUMENTO, MESES_DESDE, MESES_HASTA,"
+            " PTJE_CASTIGO) VALUES ('PROC-TSA', '2024-01-01', 'BCU', 0, NULL, 2);"
+            "INSERT INTO YQ_SUP_CAST_PREPAGO_INST (PROCESO, INSTRUMENTO, FECHA_DESDE)"
+            " VALUES ('PROC-TSA', 'DPF', '2024-01-01');"
+            "INSERT INTO YQ_SUP_CAST_PREPAGO_GRL (PROCESO, FECHA_DESDE, MESES_DESDE, MESES_HASTA, "
+            "PTJE_CASTIGO)"
+            " VALUES ('PROC-TSA', '2024-01-01', -100, NULL, 20)"_s);
     }
     void corre(bool castigos) {
         tsa::ArgumentosTSA a = argumentos(true);
         a.Castigo_Default = a.Castigo_Prepago = castigos;
         dm.Calcula_TSA(a);
-        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+            << errores().join(u'\n').toStdString();
     }
 };
 
 TEST_F(TsaWriteOffs, CreditWriteOffsAreTakenOnTheContractualFlow) {
     corre(true);
     core::Query q(env.db());
-    q.exec(u"SELECT VALOR_FLUJO_ORIGINAL_MC, PTJE_DEFAULT_GENERAL, MONTO_DEFAULT_GENERAL, PTJE_MOROSIDAD,"
-           " MONTO_MOROSIDAD, FLUJO_AJUSTADO FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1001'"_s);
+    q.exec(
+        u"SELECT VALOR_FLUJO_ORIGINAL_MC, PTJE_DEFAULT_GENERAL, MONTO_DEFAULT_GENERAL, PTJE_MOROSIDAD,"
+        " MONTO_MOROSIDAD, FLUJO_AJUSTADO FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1001'"_s);
     int filas = 0;
     double defaults = 0;
     for (; q.next(); ++filas) {
@@ -58,7 +65,8 @@ TEST_F(TsaWriteOffs, CreditWriteOffsAreTakenOnTheContractualFlow) {
     }
     EXPECT_EQ(filas, 24);
     // The aggregate sums what the flows wrote off.
-    q.exec(u"SELECT SUM(MONTO_DEFAULT_GENERAL) FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE INSTRUMENTO_ORIGEN = 'BCU'"_s);
+    q.exec(
+        u"SELECT SUM(MONTO_DEFAULT_GENERAL) FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE INSTRUMENTO_ORIGEN = 'BCU'"_s);
     ASSERT_TRUE(q.next());
     EXPECT_NEAR(q.asDouble(0), defaults, 1e-3);
 }
@@ -66,8 +74,10 @@ TEST_F(TsaWriteOffs, CreditWriteOffsAreTakenOnTheContractualFlow) {
 TEST_F(TsaWriteOffs, WithoutTheOptionsNothingIsWrittenOff) {
     corre(false);
     core::Query q(env.db());
-    q.exec(u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_DET WHERE ORIGEN = 'PREPAGO' OR FLUJO_AJUSTADO <> VALOR_FLUJO_ORIGINAL_MC"
-           " OR MONTO_DEFAULT_GENERAL <> 0 OR MONTO_MOROSIDAD <> 0 OR MONTO_PREPAGO_GENERAL <> 0"_s);
+    q.exec(
+        u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_DET WHERE ORIGEN = 'PREPAGO' OR FLUJO_AJUSTADO <> "
+        u"VALOR_FLUJO_ORIGINAL_MC"
+        " OR MONTO_DEFAULT_GENERAL <> 0 OR MONTO_MOROSIDAD <> 0 OR MONTO_PREPAGO_GENERAL <> 0"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asInt(0), 0);
 }
@@ -75,9 +85,11 @@ TEST_F(TsaWriteOffs, WithoutTheOptionsNothingIsWrittenOff) {
 TEST_F(TsaWriteOffs, ADepositPrepaysItsShareTheDayAfterTheProcessDate) {
     corre(true);
     core::Query q(env.db());
-    q.exec(u"SELECT ORIGEN, NRO_CUPON, TRAMO, substr(FECHA_FLUJO, 1, 10), VALOR_FLUJO_ORIGINAL_MC, FLUJO_AJUSTADO,"
-           " MONTO_PREPAGO, PTJE_PREPAGO_GENERAL, MONTO_PREPAGO_GENERAL, CLASIF_RIESGO"
-           " FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1002' ORDER BY ORIGEN DESC"_s);
+    q.exec(
+        u"SELECT ORIGEN, NRO_CUPON, TRAMO, substr(FECHA_FLUJO, 1, 10), VALOR_FLUJO_ORIGINAL_MC, "
+        u"FLUJO_AJUSTADO,"
+        " MONTO_PREPAGO, PTJE_PREPAGO_GENERAL, MONTO_PREPAGO_GENERAL, CLASIF_RIESGO"
+        " FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1002' ORDER BY ORIGEN DESC"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asString(0), u"PREPAGO"_s);
     EXPECT_EQ(q.asInt(1), 0);
@@ -96,16 +108,60 @@ TEST_F(TsaWriteOffs, ADepositPrepaysItsShareTheDayAfterTheProcessDate) {
 }
 
 TEST_F(TsaWriteOffs, AFullyPrepaidFlowWithADefaultWriteOffStoresNoNegativeFlow) {
-    env.exec(u"UPDATE YQ_SUP_CAST_PREPAGO_GRL SET PTJE_CASTIGO = 100;"
-             "UPDATE YQ_SUP_CAS_CLARIESGO_DET SET CLASIF_RIESGO = 'N-1' WHERE CLASIF_RIESGO = 'AAA';"
-             "UPDATE YQ_SUP_CAST_DEFGEN_INST SET INSTRUMENTO = 'DPF' WHERE INSTRUMENTO = 'BCU'"_s);
+    env.exec(
+        u"UPDATE YQ_SUP_CAST_PREPAGO_GRL SET PTJE_CASTIGO = 100;"
+        "UPDATE YQ_SUP_CAS_CLARIESGO_DET SET CLASIF_RIESGO = 'N-1' WHERE CLASIF_RIESGO = 'AAA';"
+        "UPDATE YQ_SUP_CAST_DEFGEN_INST SET INSTRUMENTO = 'DPF' WHERE INSTRUMENTO = 'BCU'"_s);
     corre(true);
     core::Query q(env.db());
-    q.exec(u"SELECT MONTO_DEFAULT_GENERAL, FLUJO_AJUSTADO FROM YQ_SUP_TSA_FLUJOS_DET"
-           " WHERE FOLIO_INTERNO = '1002' AND ORIGEN = 'FLUJOS_RF'"_s);
+    q.exec(
+        u"SELECT MONTO_DEFAULT_GENERAL, FLUJO_AJUSTADO FROM YQ_SUP_TSA_FLUJOS_DET"
+        " WHERE FOLIO_INTERNO = '1002' AND ORIGEN = 'FLUJOS_RF'"_s);
     ASSERT_TRUE(q.next());
     EXPECT_NEAR(q.asDouble(0), 150000000 * 0.10, 1e-4);
     EXPECT_EQ(q.asDouble(1), 0);  // -10 % of the contractual flow, kept out
+}
+
+TEST_F(TsaWriteOffs, ADepositsContributionHoldsItsPrepaymentRowInTheRunsOwnTables) {
+    const struct {
+        const char* contexto;
+        bool proceso;
+        QString detalle, aporte;
+    } casos[] = {{"NCG188", false, u"YQ_SUP_TSA_FLUJOS_DET"_s, u"YQ_SUP_TSA_APORTE"_s},
+                 {"SUPERINTENDENCIA CBR", true, u"YQ_RES_FLUJOS_PROCDET"_s, u"YQ_RES_PROC_APORTE"_s}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contexto);
+        DM_Variables_Menu().sLlamado_Desde = QString::fromLatin1(c.contexto);
+        tsa::ArgumentosTSA a = argumentos(true);
+        a.Castigo_Default = a.Castigo_Prepago = a.bAporte = true;
+        a.bEjecuta_Proceso = c.proceso;
+        if (c.proceso) {
+            a.sOrigen_Llamada = u"TSA_CBR"_s;
+            a.sProceso = u"CBR-BASE"_s;
+        }
+        tsa::Tdm_calcula_tsa corrida;
+        corrida.Calcula_TSA(a);
+        ASSERT_EQ(corrida.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+            << errores().join(u'\n').toStdString();
+        core::Query q(env.db());
+        q.exec(u"SELECT APORTE, VALOR_PRESENTE_TSA, TASA_AJUSTADA FROM %1 WHERE FOLIO_INTERNO = '1002'"_s.arg(
+            c.aporte));
+        ASSERT_TRUE(q.next());
+        // 30,000,000 prepaid the day after the closing (a term under the reinvestment table's first
+        // year: not discounted) and 120,000,000 at maturity 202 days on, discounted at 3.5 %.
+        EXPECT_NEAR(q.asDouble(0), 150000000, 1e-4);
+        EXPECT_NEAR(q.asDouble(1), 30000000 + std::round(120000000 / std::pow(1.035, 202.0 / 365)), 1e-4);
+        // The adjusted rate discounts both contributions to that present value.
+        const double r = 1 + q.asDouble(2) / 100;
+        EXPECT_NEAR(30000000 / std::pow(r, 1.0 / 365) + 120000000 / std::pow(r, 202.0 / 365), q.asDouble(1),
+                    1e-3);
+        EXPECT_EQ(
+            env.db()
+                .scalar(u"SELECT SUM(FLUJO_DESCONTADO) FROM %1 WHERE FOLIO_INTERNO = '1002'"_s.arg(c.detalle))
+                .toDouble(),
+            q.asDouble(1));
+        EXPECT_FALSE(q.next());
+    }
 }
 
 // ---- Routines on small tables -------------------------------------------------------------------
@@ -144,7 +200,8 @@ TEST(TsaCouponRescaling, LaterCouponsShrinkWithTheBalanceLeft) {
         t[1].Saldo_Insoluto = k.saldoAntes;
         QString modulo, texto;
         bool ok = false;
-        tsa::recalcula_Cupones({}, {}, {}, dmy(15, 6, 2025), 0, 100, u"PROPORCIONAL"_s, 0, t, des, modulo, texto, ok);
+        tsa::recalcula_Cupones({}, {}, {}, dmy(15, 6, 2025), 0, 100, u"PROPORCIONAL"_s, 0, t, des, modulo,
+                               texto, ok);
         ASSERT_TRUE(ok) << texto.toStdString();
         EXPECT_DOUBLE_EQ(t[2].Interes, k.interes2);
         EXPECT_DOUBLE_EQ(t[2].Amortizacion, k.amort2);
@@ -158,11 +215,13 @@ TEST(TsaCouponRescaling, LaterCouponsShrinkWithTheBalanceLeft) {
     t[2].Saldo_Insoluto_Original = 1;
     QString modulo, texto;
     bool ok = false;
-    tsa::recalcula_Cupones({}, {}, {}, dmy(15, 6, 2026), 0, 100, u"PROPORCIONAL"_s, 0, t, des, modulo, texto, ok);
+    tsa::recalcula_Cupones({}, {}, {}, dmy(15, 6, 2026), 0, 100, u"PROPORCIONAL"_s, 0, t, des, modulo, texto,
+                           ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(t[3].Valor_Cupon, 0);
     t = cuatroCupones();
-    tsa::recalcula_Cupones({}, {}, {}, dmy(2, 1, 2030), 0, 100, u"PROPORCIONAL"_s, 0, t, des, modulo, texto, ok);
+    tsa::recalcula_Cupones({}, {}, {}, dmy(2, 1, 2030), 0, 100, u"PROPORCIONAL"_s, 0, t, des, modulo, texto,
+                           ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(t[4].Valor_Cupon, 30);
 }
@@ -196,11 +255,13 @@ TEST_F(TsaGuarantees, TheCapitalFactorIsSearchedByDebtToAppraisal) {
 }
 
 TEST_F(TsaGuarantees, ALeasedPropertyIsWorthNinetyPercentOfItsLowerAppraisalOfTheYear) {
-    env.exec(u"INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Tipo_Instrumento, Folio_Interno, Item_Omd)"
-             " VALUES ('CORDILLERA', 'VIDA01', 'R-9', '2020-01-01', 'CLEAS', '7001', 1);"
-             "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Tasacion_1, Tasacion_2,"
-             " Fecha_Tasacion_1, Fecha_Tasacion_2) VALUES ('VIDA01', 'R-9', '2020-01-01', '2023-01-01', 1000, 800,"
-             " '2023-06-15', '2024-02-28')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Tipo_Instrumento, Folio_Interno, "
+        u"Item_Omd)"
+        " VALUES ('CORDILLERA', 'VIDA01', 'R-9', '2020-01-01', 'CLEAS', '7001', 1);"
+        "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Tasacion_1, Tasacion_2,"
+        " Fecha_Tasacion_1, Fecha_Tasacion_2) VALUES ('VIDA01', 'R-9', '2020-01-01', '2023-01-01', 1000, 800,"
+        " '2023-06-15', '2024-02-28')"_s);
     // Both bounds of the year are inside; 29 February looks back to 28 February; an appraisal
     // outside the year reads as 0, the lower of the two.
     const auto valorA = [&](TDateTime fecha, const QString& fechaTasacion1, double& valor) {
@@ -227,13 +288,15 @@ TEST_F(TsaGuarantees, ALeasedPropertyIsWorthNinetyPercentOfItsLowerAppraisalOfTh
 }
 
 TEST_F(TsaGuarantees, AMortgageLoanCountsItsArrearsFromItsOldestUnpaidCoupon) {
-    env.exec(u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Tasacion_1,"
-             " Moneda_Tas) VALUES ('CORDILLERA', 'CRF', '8001', 1, '2024-01-01', 2000, 'UF')"_s);
+    env.exec(
+        u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, "
+        u"Tasacion_1,"
+        " Moneda_Tas) VALUES ('CORDILLERA', 'CRF', '8001', 1, '2024-01-01', 2000, 'UF')"_s);
     dm.Reg_TasaDeudaGarantia.filas = {{u"MH"_s, 0, 0, 0, 0, 60, 3}, {u"MH"_s, 0, 0, 0, 60, 0, 9}};
     TReg_descriptor des;
     des.NRO_CUPONES = 4;
-    const tsa::OperacionDeterioro op{u"CORDILLERA"_s, u"CRF"_s, u"8001"_s, 1, u"BANCO"_s, u"MH"_s, u"S1"_s,
-                                     u"MH-8001"_s, u"UF"_s, kFecha, 1500};
+    const tsa::OperacionDeterioro op{u"CORDILLERA"_s, u"CRF"_s,     u"8001"_s, 1,      u"BANCO"_s, u"MH"_s,
+                                     u"S1"_s,         u"MH-8001"_s, u"UF"_s,   kFecha, 1500};
     double valor = 0, ratio = 0, dias = 0, tasa = 0;
     bool hay = false;
     tsa::Obtencion_Dato_Deterioro(dm, op, cuatroCupones(), des, valor, ratio, dias, tasa, hay);
@@ -244,8 +307,8 @@ TEST_F(TsaGuarantees, AMortgageLoanCountsItsArrearsFromItsOldestUnpaidCoupon) {
     EXPECT_EQ(tasa, 9);
 
     // Without an appraisal the loan is listed and keeps what it was given.
-    const tsa::OperacionDeterioro sin{u"CORDILLERA"_s, u"CRF"_s, u"8002"_s, 1, u"BANCO"_s, u"MH"_s, u"S1"_s,
-                                      u"MH-8002"_s, u"UF"_s, kFecha, 1500};
+    const tsa::OperacionDeterioro sin{u"CORDILLERA"_s, u"CRF"_s,     u"8002"_s, 1,      u"BANCO"_s, u"MH"_s,
+                                      u"S1"_s,         u"MH-8002"_s, u"UF"_s,   kFecha, 1500};
     ratio = dias = tasa = 0;
     tsa::Obtencion_Dato_Deterioro(dm, sin, cuatroCupones(), des, valor, ratio, dias, tasa, hay);
     EXPECT_TRUE(hay);
@@ -254,8 +317,9 @@ TEST_F(TsaGuarantees, AMortgageLoanCountsItsArrearsFromItsOldestUnpaidCoupon) {
 }
 
 TEST_F(TsaGuarantees, CommercialMortgageLoansHaveTheirOwnKeyInTheMatrices) {
-    env.exec(u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
-             " VALUES ('X', 'NEMOTECNIC', 'MH-8001', 'INST-CONTA', 4)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
+        " VALUES ('X', 'NEMOTECNIC', 'MH-8001', 'INST-CONTA', 4)"_s);
     struct Caso {
         double nodo;
         QString instrumento, nemotecnico, clave;

@@ -4,29 +4,36 @@
 #include <cmath>
 #include <vector>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
-#include "caches/DM_FuncionesMemory.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
 
 namespace tsa {
 
-void Tdm_calcula_tsa::TIR_Ajustada(const QString& sEmpresa, const QString& sCartera, const QString& sTransaccion,
-                                   const QString& sFolio_interno, double fItem_omd, const QString& sOrigen,
-                                   const BaseTasaTramos& base, QString& sModulo_Error, QString& sString_Error,
-                                   bool& bResult) {
+void Tdm_calcula_tsa::TIR_Ajustada(const QString& sEmpresa, const QString& sCartera,
+                                   const QString& sTransaccion, const QString& sFolio_interno,
+                                   double fItem_omd, const QString& sOrigen, const BaseTasaTramos& base,
+                                   QString& sModulo_Error, QString& sString_Error, bool& bResult) {
     bResult = false;
-    // The item's rows of the regulatory detail, whatever the run's family.
+    // The item's rows of this run's own detail. A prepayment written as a row of its own (an
+    // instrument that is not a series) belongs to the item as much as one carried on a coupon.
     const QString item = QStringLiteral(
-        " FROM YQ_SUP_TSA_FLUJOS_DET a WHERE a.FECHA_PROCESO = :Fecha_Proceso AND a.ORIGEN IN ('FLUJOS_RF','FLUJOS_RV')"
-        " AND a.FOLIO_INTERNO = :Folio_Interno AND a.ITEM_OMD = :Item_OMD AND a.TRANSACCION = :Transaccion"
-        " AND a.EMPRESA = :Empresa");
+                             " FROM %1 a WHERE a.FECHA_PROCESO = :Fecha_Proceso AND a.ORIGEN IN "
+                             "('FLUJOS_RF','FLUJOS_RV','PREPAGO')"
+                             " AND a.FOLIO_INTERNO = :Folio_Interno AND a.ITEM_OMD = :Item_OMD AND "
+                             "a.TRANSACCION = :Transaccion"
+                             " AND a.EMPRESA = :Empresa")
+                             .arg(familia.detalle()) +
+                         (familia.proceso ? QStringLiteral(" AND a.PROCESO = :Proceso") : QString());
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     const auto abre = [&](const QString& sql) {
         q.prepare(sql);
         q.bindDate(QStringLiteral(":Fecha_Proceso"), dFecha_Proceso);
+        if (familia.proceso)
+            q.bind(QStringLiteral(":Proceso"), args.sProceso);
         q.bindAll({{QStringLiteral(":Folio_Interno"), sFolio_interno},
                    {QStringLiteral(":Item_OMD"), fItem_omd},
                    {QStringLiteral(":Transaccion"), sTransaccion},
@@ -49,8 +56,8 @@ void Tdm_calcula_tsa::TIR_Ajustada(const QString& sEmpresa, const QString& sCart
     }
     q.finish();
     double inferior = 0, superior = 0;
-    DM_FuncionesMemory().Busca_Rango_Tasa_Mercado_Mem(QStringLiteral("TSA"), DM_Variables_Menu().sLlamado_Desde,
-                                                      dFecha_Proceso, inferior, superior);
+    DM_FuncionesMemory().Busca_Rango_Tasa_Mercado_Mem(
+        QStringLiteral("TSA"), DM_Variables_Menu().sLlamado_Desde, dFecha_Proceso, inferior, superior);
     if (inferior == 0 && superior == 0) {
         inferior = -99;
         superior = 50;
@@ -64,7 +71,8 @@ void Tdm_calcula_tsa::TIR_Ajustada(const QString& sEmpresa, const QString& sCart
         }
         // Amounts of hundreds of millions carry no eight exact decimals: once halving no longer
         // moves the rate, a difference within the arithmetic's precision is the answer.
-        const bool estancada = r == anterior && std::fabs(descontado - vp) <= 1e-9 * std::max(1.0, std::fabs(vp));
+        const bool estancada =
+            r == anterior && std::fabs(descontado - vp) <= 1e-9 * std::max(1.0, std::fabs(vp));
         anterior = r;
         if (DM_Comun().Redondeo(8, descontado - vp) == 0 || estancada) {
             bResult = true;
@@ -78,7 +86,8 @@ void Tdm_calcula_tsa::TIR_Ajustada(const QString& sEmpresa, const QString& sCart
                        {QStringLiteral(":APORTE"), total},
                        {QStringLiteral(":VALOR_PRESENTE_TSA"), vp},
                        {QStringLiteral(":TASA_AJUSTADA"), r}});
-            if (familia.proceso) a.bind(QStringLiteral(":PROCESO"), args.sProceso);
+            if (familia.proceso)
+                a.bind(QStringLiteral(":PROCESO"), args.sProceso);
             a.bindDate(QStringLiteral(":FECHA_PROCESO"), dFecha_Proceso);
             a.exec();
             return;

@@ -22,7 +22,9 @@ bool fechaAlInicioDelMes() {
                                                         QStringLiteral("TSAFECTRA"));
 }
 
-void mostrar(const QString& texto) { Mensajes_Procesos::Mostrar_Mensaje(texto, DM_Variables_Menu().Abortar); }
+void mostrar(const QString& texto) {
+    Mensajes_Procesos::Mostrar_Mensaje(texto, DM_Variables_Menu().Abortar);
+}
 
 }  // namespace
 
@@ -39,16 +41,19 @@ void ObtieneFechaPorTramo(TDateTime dFecha_Proceso, int fTramo, TDateTime& dFech
     dFecha_Tramo = core::EncodeDate(ano, mes, dia);
 }
 
-Tramificacion::Tramificacion(TDateTime fecha_Proceso, BaseTasaTramos base, const TTasa_Reinversion_Anos& tasasAnos)
+Tramificacion::Tramificacion(TDateTime fecha_Proceso, BaseTasaTramos base,
+                             const TTasa_Reinversion_Anos& tasasAnos)
     : fecha_(fecha_Proceso), base_(std::move(base)), tasasAnos_(tasasAnos) {
-    inicio_ = fechaAlInicioDelMes() ? core::EncodeDate(core::YearOf(fecha_), core::MonthOf(fecha_), 1) : fecha_;
+    inicio_ =
+        fechaAlInicioDelMes() ? core::EncodeDate(core::YearOf(fecha_), core::MonthOf(fecha_), 1) : fecha_;
 }
 
 double Tramificacion::dias(TDateTime desde, TDateTime hasta, double* anos) const {
     double d = 0, enteros = 0, fraccion = 0, meses = 0;
-    DM_ComunInversiones().calculo_de_dias(desde, hasta, base_.sTipoCalculoDias, DM_Variables_Menu().sPais_Usuario, d,
-                                          enteros, fraccion, meses);
-    if (anos) *anos = fraccion;
+    DM_ComunInversiones().calculo_de_dias(desde, hasta, base_.sTipoCalculoDias,
+                                          DM_Variables_Menu().sPais_Usuario, d, enteros, fraccion, meses);
+    if (anos)
+        *anos = fraccion;
     return d;
 }
 
@@ -71,7 +76,8 @@ void Tramificacion::Tasa_Reinversion(double fPorcentaje_TSA, bool bCastigo_Adici
     double suma = 0;
     for (int n = 1; n < kTramos; ++n) {
         TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-        if (r.tramo == 0) continue;
+        if (r.tramo == 0)
+            continue;
         r.diferencia = r.activo - r.pasivo;
         ObtieneFechaPorTramo(fecha_, r.tramo, r.Fecha);
         double anos = 0;
@@ -81,7 +87,8 @@ void Tramificacion::Tasa_Reinversion(double fPorcentaje_TSA, bool bCastigo_Adici
             double tasa = r.Tasa_Reinversion;
             bool existe = false;
             Busca_Tasa_Reinversion_Anos(tasasAnos_, anos, tasa, existe);
-            if (existe) r.Tasa_Reinversion = tasa;
+            if (existe)
+                r.Tasa_Reinversion = tasa;
         }
         // A factor of 0 (a rate of -100 % compound, a base of 0 days) would divide by zero.
         const double f = factorProtegido(r.Tasa_Reinversion, d);
@@ -101,36 +108,84 @@ void Tramificacion::Tasa_Reinversion(double fPorcentaje_TSA, bool bCastigo_Adici
     }
     Array_Resumen[1].Suficiencia = suma;
 
-    double inferior = 0, superior = 0;
-    DM_FuncionesMemory().Busca_Rango_Tasa_Mercado_Mem(QStringLiteral("TSA"), contexto, fecha_, inferior, superior);
-    if (inferior == 0 && superior == 0) {
-        inferior = -99;
-        superior = 50;
-    }
     // The days of every bucket do not depend on the trial rate.
     std::vector<std::pair<double, double>> flujos;  // days, difference
     for (int n = 1; n < kTramos; ++n) {
         const TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-        if (r.tramo == 0) continue;
+        if (r.tramo == 0)
+            continue;
         TDateTime fecha = 0;
         ObtieneFechaPorTramo(fecha_, r.tramo, fecha);
         flujos.emplace_back(dias(inicio_, fecha), r.diferencia);
     }
-    double tasa = 0;
-    for (int i = 0; i < 1000; ++i) {
-        tasa = (inferior + superior) / 2;
-        double descuento = 0;
-        for (const auto& [d, diferencia] : flujos) {
-            descuento += diferencia != 0 ? diferencia / factorProtegido(tasa, d) : diferencia;
+    Array_Resumen[1].Tir = tasaQueAnula(flujos, 10);
+}
+
+double Tramificacion::tasaQueAnula(const std::vector<std::pair<double, double>>& diasYMontos,
+                                   int decimales) const {
+    double inferior = 0, superior = 0;
+    DM_FuncionesMemory().Busca_Rango_Tasa_Mercado_Mem(
+        QStringLiteral("TSA"), DM_Variables_Menu().sLlamado_Desde, core::DateOf(fecha_), inferior, superior);
+    if (inferior == 0 && superior == 0) {
+        inferior = -99;
+        superior = 50;
+    }
+    // valida turns false when a month's factor is too small to discount it and counts as 1.
+    const auto suma = [&](double tasa, bool& valida) {
+        double s = 0;
+        valida = true;
+        for (const auto& [d, monto] : diasYMontos) {
+            if (monto == 0)
+                continue;
+            const double f = factorProtegido(tasa, d);
+            if (f == 1 && factor(tasa, d) != 1)
+                valida = false;
+            s += monto / f;
         }
-        if (DM_Comun().Redondeo(10, descuento) == 0) break;
-        if (descuento < 0) {
-            inferior = tasa;
-        } else {
-            superior = tasa;
+        return s;
+    };
+    const auto nula = [&](double s) { return DM_Comun().Redondeo(decimales, s) == 0; };
+    bool valida = true;
+    double tasa = (inferior + superior) / 2;
+    if (nula(suma(tasa, valida)))
+        return tasa;
+    // Down from the top in steps of about a point to the first change of sign, no lower than the
+    // rates that can still discount every month: below them the sum's sign means nothing.
+    constexpr int kPasos = 150;
+    const double paso = (superior - inferior) / kPasos;
+    double alto = superior, alAlto = suma(alto, valida);
+    if (nula(alAlto))
+        return alto;
+    double bajo = alto, alBajo = alAlto;
+    bool cambia = false;
+    for (int k = 1; k <= kPasos && !cambia; ++k) {
+        bajo = k == kPasos ? inferior : superior - k * paso;
+        alBajo = suma(bajo, valida);
+        if (!valida)
+            return kSinTasa;
+        if (nula(alBajo))
+            return bajo;
+        cambia = (alBajo < 0) != (alAlto < 0);
+        if (!cambia) {
+            alto = bajo;
+            alAlto = alBajo;
         }
     }
-    Array_Resumen[1].Tir = tasa;
+    if (!cambia)
+        return kSinTasa;
+    const bool negativoAbajo = alBajo < 0;
+    for (int i = 0; i < 1000; ++i) {
+        tasa = (bajo + alto) / 2;
+        const double s = suma(tasa, valida);
+        if (nula(s))
+            break;
+        if ((s < 0) == negativoAbajo) {
+            bajo = tasa;
+        } else {
+            alto = tasa;
+        }
+    }
+    return tasa;
 }
 
 void Tramificacion::Calcula_Tasa_reinversion(const TArray_Resumen& Array_Resumen, double ftasa,
@@ -138,7 +193,8 @@ void Tramificacion::Calcula_Tasa_reinversion(const TArray_Resumen& Array_Resumen
     fDescuento = 0;
     for (int n = 1; n < kTramos; ++n) {
         const TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-        if (r.tramo == 0) continue;
+        if (r.tramo == 0)
+            continue;
         TDateTime fecha = 0;
         ObtieneFechaPorTramo(fecha_, r.tramo, fecha);
         fDescuento += r.diferencia != 0 ? r.diferencia / factorProtegido(ftasa, dias(inicio_, fecha)) : 0;
@@ -151,7 +207,8 @@ void Tramificacion::Calcula_Duration_Tsa(const TArray_Resumen& Array_Resumen, do
     fDuration = 0;
     for (int n = 1; n < kTramos; ++n) {
         const TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-        if (r.tramo == 0) continue;
+        if (r.tramo == 0)
+            continue;
         TDateTime fecha = 0;
         ObtieneFechaPorTramo(fecha_, r.tramo, fecha);
         const double t = base_.iBaseTasa != 0 ? dias(inicio_, fecha) / base_.iBaseTasa : 0;
@@ -162,16 +219,18 @@ void Tramificacion::Calcula_Duration_Tsa(const TArray_Resumen& Array_Resumen, do
     fDuration = p != 0 ? fDuration / p : 0;
 }
 
-void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado, TArray_Resumen& Array_Resumen,
-                      double fPorcentaje_TSA, const QString& /*sTasa_Base_TSA*/, const QString& sProceso,
-                      bool bEjecuta_Proceso, bool bCastigo_Adicional, const BaseTasaTramos& base,
+void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
+                      TArray_Resumen& Array_Resumen, double fPorcentaje_TSA,
+                      const QString& /*sTasa_Base_TSA*/, const QString& sProceso, bool bEjecuta_Proceso,
+                      bool bCastigo_Adicional, const BaseTasaTramos& base,
                       const TTasa_Reinversion_Anos& tasasAnos, const RegistroErrores& errores) {
     Array_Resumen.assign(kTramos, TReg_Resumen{});
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     const bool cbr = DM_Variables_Menu().sLlamado_Desde == kCbr;
     core::Query q(db);
     if (cbr) {
-        q.prepare(QStringLiteral("DELETE FROM YQ_RES_FLUJOS_PROCRES WHERE FECHA_PROCESO = :fecha AND PROCESO = :proceso"));
+        q.prepare(QStringLiteral(
+            "DELETE FROM YQ_RES_FLUJOS_PROCRES WHERE FECHA_PROCESO = :fecha AND PROCESO = :proceso"));
         q.bind(QStringLiteral(":proceso"), sProceso);
     } else {
         q.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_FLUJOS_RES WHERE FECHA_PROCESO = :fecha"));
@@ -186,10 +245,13 @@ void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
     auto suma = [&](const QString& sql, const QString& texto, bool pasivos) {
         q.prepare(sql);
         q.bindDate(QStringLiteral(":fecha"), fecha_Proceso);
-        if (bEjecuta_Proceso) q.bind(QStringLiteral(":proceso"), sProceso);
+        if (bEjecuta_Proceso)
+            q.bind(QStringLiteral(":proceso"), sProceso);
         q.exec();
         std::vector<std::tuple<double, QString, double>> filas;
-        while (q.next()) filas.emplace_back(q.asDouble(0), pasivos ? q.asString(1) : QString(), q.asDouble(pasivos ? 2 : 1));
+        while (q.next())
+            filas.emplace_back(q.asDouble(0), pasivos ? q.asString(1) : QString(),
+                               q.asDouble(pasivos ? 2 : 1));
         q.finish();
         Mensajes_Procesos::Inicializar_Progreso_Reg(static_cast<int>(filas.size()));
         for (const auto& [tramo, origen, monto] : filas) {
@@ -216,35 +278,40 @@ void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
              QStringLiteral(" WHERE origen NOT IN ") + externos + enProceso +
              QStringLiteral(" AND fecha_proceso = :fecha GROUP BY tramo ORDER BY tramo"),
          QStringLiteral("Tramificación de flujos de activos para tramo : "), false);
-    const std::size_t externas =
-        suma(QStringLiteral("SELECT tramo, origen, sum(flujo_Ajustado) AS act_pas FROM ") + tabla +
-                 QStringLiteral(" WHERE origen IN ") + externos + QStringLiteral(" AND fecha_proceso = :fecha") +
-                 enProceso + QStringLiteral(" GROUP BY tramo, origen ORDER BY tramo"),
-             QStringLiteral("Tramificación de flujos de pasivos para tramo : "), true);
+    const std::size_t externas = suma(
+        QStringLiteral("SELECT tramo, origen, sum(flujo_Ajustado) AS act_pas FROM ") + tabla +
+            QStringLiteral(" WHERE origen IN ") + externos + QStringLiteral(" AND fecha_proceso = :fecha") +
+            enProceso + QStringLiteral(" GROUP BY tramo, origen ORDER BY tramo"),
+        QStringLiteral("Tramificación de flujos de pasivos para tramo : "), true);
     if (externas == 0) {
         Mensajes_Procesos::Insertar_Registro_Errores(
             DM_Variables_Menu().sEmpresa_Usuario, sModulo_Ejecutado, fecha_Proceso,
             DM_Variables_Menu().sidentidad_usuario,
-            QStringLiteral("No Existen Datos para la Tramificacion de flujos (pasivo)"), QString(), QString());
+            QStringLiteral("No Existen Datos para la Tramificacion de flujos (pasivo)"), QString(),
+            QString());
     }
 
     DM_FuncionesMemory().Carga_Rango_tasas_Mem(fecha_Proceso);
-    Tramificacion(fecha_Proceso, base, tasasAnos).Tasa_Reinversion(fPorcentaje_TSA, bCastigo_Adicional, Array_Resumen);
+    Tramificacion(fecha_Proceso, base, tasasAnos)
+        .Tasa_Reinversion(fPorcentaje_TSA, bCastigo_Adicional, Array_Resumen);
 
     if (cbr) {
-        q.prepare(QStringLiteral("INSERT INTO YQ_RES_FLUJOS_PROCRES (FECHA_PROCESO, FECHA_TRAMO, PROCESO,"
-                                 " TASA_REINVERSION, INTERES, TRAMO, ACTIVO, PASIVO, DIFERENCIA, ACUMULADO,"
-                                 " FLUJOS_DISPONIBLES, Suficiencia, tir) VALUES (:FECHA_PROCESO, :FECHA_TRAMO,"
-                                 " :PROCESO, :TASA_REINVERSION, :INTERES, :TRAMO, :ACTIVO, :PASIVO, :DIFERENCIA,"
-                                 " :ACUMULADO, :FLUJOS_DISPONIBLES, :Suficiencia, :tir)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO YQ_RES_FLUJOS_PROCRES (FECHA_PROCESO, FECHA_TRAMO, PROCESO,"
+                           " TASA_REINVERSION, INTERES, TRAMO, ACTIVO, PASIVO, DIFERENCIA, ACUMULADO,"
+                           " FLUJOS_DISPONIBLES, Suficiencia, tir) VALUES (:FECHA_PROCESO, :FECHA_TRAMO,"
+                           " :PROCESO, :TASA_REINVERSION, :INTERES, :TRAMO, :ACTIVO, :PASIVO, :DIFERENCIA,"
+                           " :ACUMULADO, :FLUJOS_DISPONIBLES, :Suficiencia, :tir)"));
     } else {
-        q.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_FLUJOS_RES (FECHA_PROCESO, TASA_REINVERSION, INTERES, TRAMO,"
-                                 " ACTIVO, PASIVO, DIFERENCIA, ACUMULADO, FLUJOS_DISPONIBLES, Suficiencia, tir)"
-                                 " VALUES (:FECHA_PROCESO, :TASA_REINVERSION, :INTERES, :TRAMO, :ACTIVO, :PASIVO,"
-                                 " :DIFERENCIA, :ACUMULADO, :FLUJOS_DISPONIBLES, :Suficiencia, :tir)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO YQ_SUP_TSA_FLUJOS_RES (FECHA_PROCESO, TASA_REINVERSION, INTERES, TRAMO,"
+            " ACTIVO, PASIVO, DIFERENCIA, ACUMULADO, FLUJOS_DISPONIBLES, Suficiencia, tir)"
+            " VALUES (:FECHA_PROCESO, :TASA_REINVERSION, :INTERES, :TRAMO, :ACTIVO, :PASIVO,"
+            " :DIFERENCIA, :ACUMULADO, :FLUJOS_DISPONIBLES, :Suficiencia, :tir)"));
     }
     int llenos = 0;
-    for (int n = 1; n < kTramos; ++n) llenos += Array_Resumen[static_cast<std::size_t>(n)].tramo != 0;
+    for (int n = 1; n < kTramos; ++n)
+        llenos += Array_Resumen[static_cast<std::size_t>(n)].tramo != 0;
     // The sufficiency and the rate of return live in bucket 1: without flows of its own it is still
     // written, or a run whose first month is empty would lose them.
     if (llenos > 0 && Array_Resumen[1].tramo == 0) {
@@ -255,7 +322,8 @@ void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
     Mensajes_Procesos::Inicializar_Progreso_Reg(llenos);
     for (int n = 1; n < kTramos; ++n) {
         const TReg_Resumen& r = Array_Resumen[static_cast<std::size_t>(n)];
-        if (r.tramo == 0) continue;
+        if (r.tramo == 0)
+            continue;
         mostrar(QStringLiteral("Actualizando la tramificación de flujos tramo : ") + QString::number(n));
         Mensajes_Procesos::Mostrar_Progreso_Reg();
         q.bindDate(QStringLiteral(":FECHA_PROCESO"), fecha_Proceso);

@@ -5,6 +5,7 @@
 // the differences. The present value and duration of a filled array serve the summary report too.
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
@@ -49,11 +50,20 @@ class Tramificacion {
     Tramificacion(TDateTime fecha_Proceso, BaseTasaTramos base, const TTasa_Reinversion_Anos& tasasAnos);
 
     // Per-bucket values, the sufficiency and the rate of return of the array's assets and liabilities.
-    void Tasa_Reinversion(double fPorcentaje_TSA, bool bCastigo_Adicional, TArray_Resumen& Array_Resumen) const;
+    void Tasa_Reinversion(double fPorcentaje_TSA, bool bCastigo_Adicional,
+                          TArray_Resumen& Array_Resumen) const;
     // Present value of the differences at ftasa.
-    void Calcula_Tasa_reinversion(const TArray_Resumen& Array_Resumen, double ftasa, double& fDescuento) const;
+    void Calcula_Tasa_reinversion(const TArray_Resumen& Array_Resumen, double ftasa,
+                                  double& fDescuento) const;
     // Duration of the asset flows at fTir_Mdo, always compound; 0 without assets.
     void Calcula_Duration_Tsa(const TArray_Resumen& Array_Resumen, double fTir_Mdo, double& fDuration) const;
+
+    // The rate within the test's range (-99 to 50 unless one is kept for it) at which the amounts,
+    // each discounted over its days, add up to nothing at the given decimals. Whether the sum
+    // rises or falls with the rate depends on where the surpluses lie, so the search follows the
+    // change of sign between the ends; kSinTasa when the sum keeps one sign over the whole range.
+    double tasaQueAnula(const std::vector<std::pair<double, double>>& diasYMontos, int decimales) const;
+    static constexpr double kSinTasa = -99;
 
     TDateTime inicio() const { return inicio_; }
     double dias(TDateTime desde, TDateTime hasta, double* anos = nullptr) const;
@@ -69,9 +79,10 @@ class Tramificacion {
 
 // Sums the date's flows of the run's aggregated table into the array, computes it and replaces the
 // summary rows of the date (and process). Rows of buckets outside 0 .. 1500 go to the error list.
-void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado, TArray_Resumen& Array_Resumen,
-                      double fPorcentaje_TSA, const QString& sTasa_Base_TSA, const QString& sProceso,
-                      bool bEjecuta_Proceso, bool bCastigo_Adicional, const BaseTasaTramos& base,
-                      const TTasa_Reinversion_Anos& tasasAnos, const RegistroErrores& errores);
+void Tramifica_Flujos(TDateTime fecha_Proceso, const QString& sModulo_Ejecutado,
+                      TArray_Resumen& Array_Resumen, double fPorcentaje_TSA, const QString& sTasa_Base_TSA,
+                      const QString& sProceso, bool bEjecuta_Proceso, bool bCastigo_Adicional,
+                      const BaseTasaTramos& base, const TTasa_Reinversion_Anos& tasasAnos,
+                      const RegistroErrores& errores);
 
 }  // namespace tsa

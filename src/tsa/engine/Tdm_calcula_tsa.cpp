@@ -32,8 +32,12 @@ const QString kCbr = QStringLiteral("SUPERINTENDENCIA CBR");
 const QString kModulo = QStringLiteral("Calculo de TSA");
 const QString kTituloFinal = QStringLiteral("Cálculo del TSA");
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
-bool& abortar() { return DM_Variables_Menu().Abortar; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
+bool& abortar() {
+    return DM_Variables_Menu().Abortar;
+}
 
 QString paramProceso(const QString& proceso, const QString& parametro) {
     QString valor;
@@ -47,18 +51,22 @@ Tdm_calcula_tsa::Tdm_calcula_tsa()
     : Desarrolla_Posicion(Desarrolla_Flujos_Posicion),
       Tramifica_Flujos([](Tdm_calcula_tsa& m, double fPorcentaje_TSA, const QString& sTasa_Base_TSA) {
           tsa::Tramifica_Flujos(m.dFecha_Proceso, m.sModulo_Ejecutado, m.Array_Resumen, fPorcentaje_TSA,
-                                sTasa_Base_TSA, m.args.sProceso, m.args.bEjecuta_Proceso, m.args.bCastigo_Adicional,
-                                m.baseReinversion, m.Reg_Tasa_Reinversion_Anos, m.errores());
+                                sTasa_Base_TSA, m.args.sProceso, m.args.bEjecuta_Proceso,
+                                m.args.bCastigo_Adicional, m.baseReinversion, m.Reg_Tasa_Reinversion_Anos,
+                                m.errores());
       }) {}
 
-bool Tdm_calcula_tsa::esCbr() const { return DM_Variables_Menu().sLlamado_Desde == kCbr; }
+bool Tdm_calcula_tsa::esCbr() const {
+    return DM_Variables_Menu().sLlamado_Desde == kCbr;
+}
 
 void Tdm_calcula_tsa::mostrar(const QString& texto) {
     sMensaje = texto;
     Mensajes_Procesos::Mostrar_Mensaje(sMensaje, abortar());
 }
 
-void Tdm_calcula_tsa::errorRow(const QString& sRegistro, const QString& sModulo, const QString& sDescripcion) {
+void Tdm_calcula_tsa::errorRow(const QString& sRegistro, const QString& sModulo,
+                               const QString& sDescripcion) {
     Mensajes_Procesos::Insertar_Registro_Errores(DM_Variables_Menu().sEmpresa_Usuario, sModulo_Ejecutado,
                                                  dFecha_Hora_Servidor, DM_Variables_Menu().sidentidad_usuario,
                                                  sRegistro, sModulo, sDescripcion);
@@ -67,16 +75,35 @@ void Tdm_calcula_tsa::errorRow(const QString& sRegistro, const QString& sModulo,
 void Tdm_calcula_tsa::Calcula_TSA(const QString& sOrigen_Llamada, const QString& sEmpresa_Auditoria,
                                   TDateTime dFecha_Cierre, const QString& sCartera, bool bInstrumentos,
                                   bool Castigo_Default, bool Castigo_Prepago, bool Incorpora_Flujos_Externos,
-                                  bool Incorpora_RV, bool CalculoSuficienciaInSuficiencia, bool bEjecuta_Proceso,
-                                  const QString& sProceso, bool bCastigo_Adicional, bool bDetalle_Flujos,
-                                  bool bAporte, bool bFiltro_Folio_SVS, bool bExcluye_Instrumentos_SVS,
-                                  bool bInstrum_Auditar, double fFolio_OMD_SVS, double fItem_OMD_SVS,
-                                  const QString& sString_Grupos_Auditar, const QString& sString_Instrum_Auditar) {
-    Calcula_TSA(ArgumentosTSA{sOrigen_Llamada, sEmpresa_Auditoria, dFecha_Cierre, sCartera, bInstrumentos,
-                              Castigo_Default, Castigo_Prepago, Incorpora_Flujos_Externos, Incorpora_RV,
-                              CalculoSuficienciaInSuficiencia, bEjecuta_Proceso, sProceso, bCastigo_Adicional,
-                              bDetalle_Flujos, bAporte, bFiltro_Folio_SVS, bExcluye_Instrumentos_SVS, bInstrum_Auditar,
-                              fFolio_OMD_SVS, fItem_OMD_SVS, sString_Grupos_Auditar, sString_Instrum_Auditar});
+                                  bool Incorpora_RV, bool CalculoSuficienciaInSuficiencia,
+                                  bool bEjecuta_Proceso, const QString& sProceso, bool bCastigo_Adicional,
+                                  bool bDetalle_Flujos, bool bAporte, bool bFiltro_Folio_SVS,
+                                  bool bExcluye_Instrumentos_SVS, bool bInstrum_Auditar,
+                                  double fFolio_OMD_SVS, double fItem_OMD_SVS,
+                                  const QString& sString_Grupos_Auditar,
+                                  const QString& sString_Instrum_Auditar) {
+    Calcula_TSA(ArgumentosTSA{sOrigen_Llamada,
+                              sEmpresa_Auditoria,
+                              dFecha_Cierre,
+                              sCartera,
+                              bInstrumentos,
+                              Castigo_Default,
+                              Castigo_Prepago,
+                              Incorpora_Flujos_Externos,
+                              Incorpora_RV,
+                              CalculoSuficienciaInSuficiencia,
+                              bEjecuta_Proceso,
+                              sProceso,
+                              bCastigo_Adicional,
+                              bDetalle_Flujos,
+                              bAporte,
+                              bFiltro_Folio_SVS,
+                              bExcluye_Instrumentos_SVS,
+                              bInstrum_Auditar,
+                              fFolio_OMD_SVS,
+                              fItem_OMD_SVS,
+                              sString_Grupos_Auditar,
+                              sString_Instrum_Auditar});
 }
 
 void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
@@ -127,7 +154,8 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
         // 5-7.
         preparaInserts();
         if (!monedas()) {
-            fallaParametro(QStringLiteral("No existe Moneda de Proceso en parametros de TSA, se debe ingresar "));
+            fallaParametro(
+                QStringLiteral("No existe Moneda de Proceso en parametros de TSA, se debe ingresar "));
             return;
         }
         empresasYCarteras();
@@ -171,8 +199,9 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
         }
         return;
     }
-    DM_Comun().MensajeBox(kTituloFinal, resultado == Resultado::Abortado ? QStringLiteral("Cálculo del TSA Abortado")
-                                                                          : QStringLiteral("Cálculo del TSA Finalizado"));
+    DM_Comun().MensajeBox(kTituloFinal, resultado == Resultado::Abortado
+                                            ? QStringLiteral("Cálculo del TSA Abortado")
+                                            : QStringLiteral("Cálculo del TSA Finalizado"));
 }
 
 void Tdm_calcula_tsa::fallaParametro(const QString& mensaje) {
@@ -197,8 +226,9 @@ bool Tdm_calcula_tsa::procesoYEscenario() {
             q.bindDate(QStringLiteral(":FECHA_PROCESO"), args.dFecha_Cierre);
             q.exec();
         }
-        q.prepare(QStringLiteral("INSERT INTO YQ_TSA_PROCESOS (FECHA_PROCESO, EMPRESA, PROCESO)"
-                                 " VALUES (:FECHA_PROCESO, '', :PROCESO)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO YQ_TSA_PROCESOS (FECHA_PROCESO, EMPRESA, PROCESO)"
+                           " VALUES (:FECHA_PROCESO, '', :PROCESO)"));
         q.bindDate(QStringLiteral(":FECHA_PROCESO"), args.dFecha_Cierre);
         q.bind(QStringLiteral(":PROCESO"), args.sProceso);
         q.exec();
@@ -221,8 +251,9 @@ bool Tdm_calcula_tsa::procesoYEscenario() {
     sEscenario_Cla = e.Cla;
     sEscenario_Ori = e.Ori;
     core::Query q(db());
-    q.prepare(QStringLiteral("SELECT EQUIV_RIESGO FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :PROCESO"
-                             " AND FECHA_DESDE <= :FECHA AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
+    q.prepare(
+        QStringLiteral("SELECT EQUIV_RIESGO FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :PROCESO"
+                       " AND FECHA_DESDE <= :FECHA AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
     q.bind(QStringLiteral(":PROCESO"), sEscenario_TRe);
     q.bindDate(QStringLiteral(":FECHA"), dFecha_Proceso);
     q.exec();
@@ -251,8 +282,9 @@ bool Tdm_calcula_tsa::monedas() {
 void Tdm_calcula_tsa::empresasYCarteras() {
     const qint64 pid = session::RunId();
     core::Query q(db());
-    q.prepare(QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"
-                             " AND Parametro = 'EMPRESA'"));
+    q.prepare(
+        QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"
+                       " AND Parametro = 'EMPRESA'"));
     q.bind(QStringLiteral(":Proceso"), QString::number(pid));
     q.exec();
     sString_Empresas.clear();
@@ -269,15 +301,16 @@ void Tdm_calcula_tsa::empresasYCarteras() {
 
     sCodigo_Parametro = core::ToQDate(dFecha_Proceso).toString(QStringLiteral("ddMMyyyy"));
     const QString clave = esCbr() ? args.sProceso : QStringLiteral("TSA-TABLA1");
-    q.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso AND Parametro = :Parametro"));
+    q.prepare(QStringLiteral(
+        "DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso AND Parametro = :Parametro"));
     q.bind(QStringLiteral(":Proceso"), clave);
     q.bind(QStringLiteral(":Parametro"), sCodigo_Parametro);
     q.exec();
     sString_Carteras.clear();
     if (args.sCartera == QLatin1String("CONSOLIDA")) {
         const core::InList empresas = core::makeInList(QStringLiteral("emp"), sString_Empresas);
-        q.prepare(QStringLiteral("SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Empresa IN ") + empresas.sql +
-                  QStringLiteral(" AND Pid = :Pid"));
+        q.prepare(QStringLiteral("SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Empresa IN ") +
+                  empresas.sql + QStringLiteral(" AND Pid = :Pid"));
         q.bindAll(empresas.params);
         q.bind(QStringLiteral(":Pid"), pid);
         q.exec();
@@ -293,8 +326,9 @@ void Tdm_calcula_tsa::empresasYCarteras() {
     }
     sString_Instrumentos.clear();
     if (args.bInstrumentos) {
-        q.prepare(QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"
-                                 " AND Parametro = 'STK_INST'"));
+        q.prepare(
+            QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"
+                           " AND Parametro = 'STK_INST'"));
         q.bind(QStringLiteral(":Proceso"), QString::number(pid));
         q.exec();
         while (q.next()) {
@@ -308,8 +342,9 @@ void Tdm_calcula_tsa::limpia() {
     const QString enProceso = pr ? QStringLiteral(" AND PROCESO = :PROCESO") : QString();
     auto borra = [&](const QString& tabla, const QString& columnaInstrumento) {
         mostrar(QStringLiteral("Eliminando Proceso Anterior (%1)...").arg(tabla));
-        QString sql = QStringLiteral("DELETE FROM %1 WHERE origen IN ('PREPAGO','FLUJOS_RF')"
-                                     " AND fecha_proceso = :fecha_proceso")
+        QString sql = QStringLiteral(
+                          "DELETE FROM %1 WHERE origen IN ('PREPAGO','FLUJOS_RF')"
+                          " AND fecha_proceso = :fecha_proceso")
                           .arg(tabla) +
                       enProceso;
         core::InList instrumentos;
@@ -331,7 +366,7 @@ void Tdm_calcula_tsa::limpia() {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    if (args.bDetalle_Flujos) {
+    if (detalleDeFlujos()) {
         borra(familia.detalle(), QStringLiteral("Instrumento_origen"));
     }
     borra(familia.incluye(), QStringLiteral("Instrumento"));
@@ -353,12 +388,13 @@ bool Tdm_calcula_tsa::cargaTablas() {
     mostrar(QStringLiteral("Cargando tabla de conversión de CLP a UF a Memoria ..."));
     if (sUtilizaProyeccion == QLatin1String("S")) {
         if (sMon_Conver.isEmpty()) {
-            fallaParametro(QStringLiteral("No existe Moneda de Conversión en parametros de TSA, se debe ingresar "));
+            fallaParametro(
+                QStringLiteral("No existe Moneda de Conversión en parametros de TSA, se debe ingresar "));
             return false;
         }
         bool ok = false;
-        Carga_CLP_a_Uf(ClpUfRun{sMon_Proces, sMon_Conver, dFecha_Proceso, dFecha_Hora_Servidor}, dFecha_Proceso,
-                       sModulo_Ejecutado, Array_Clp_a_Uf, ok);
+        Carga_CLP_a_Uf(ClpUfRun{sMon_Proces, sMon_Conver, dFecha_Proceso, dFecha_Hora_Servidor},
+                       dFecha_Proceso, sModulo_Ejecutado, Array_Clp_a_Uf, ok);
         if (!ok) {
             Mensajes_Procesos::Termino_proceso();
             mostrar(QStringLiteral("Proceso Finalizado"));
@@ -391,7 +427,8 @@ bool Tdm_calcula_tsa::cargaTablas() {
         Carga_Tasa_Deuda_Garantia(d, sEscenario_Cre, Reg_TasaDeudaGarantia);
         if (esCbr()) {
             mostrar(QStringLiteral("Cargando Castigos por Morosidad en Relacion a Deuda/Garantia... "));
-            Carga_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(d, sEscenario_Cre, Reg_CastigosMorosidadDeuGtia);
+            Carga_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(d, sEscenario_Cre,
+                                                                  Reg_CastigosMorosidadDeuGtia);
         }
     }
     if (DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S")) {
@@ -430,13 +467,14 @@ bool Tdm_calcula_tsa::cargaTablas() {
     fNodo_MH_Comercial = 0;
     QString nodo;
     if (DM_Comun().Busca_param_proceso(QStringLiteral("MAESTROMH"), QStringLiteral("INST-CONTA"), nodo)) {
-        fNodo_MH_Comercial = DM_ComunInversiones().Busca_NODO_Clasificacion(QStringLiteral("INST-CONTA"), nodo);
+        fNodo_MH_Comercial =
+            DM_ComunInversiones().Busca_NODO_Clasificacion(QStringLiteral("INST-CONTA"), nodo);
     }
     if (esCbr()) {
         mostrar(QStringLiteral("Cargando Clasificaciones de Riesgo... "));
         mem.Carga_Valores_Clasif_Riesgo_Mem(d);
-        sClasificadora_Default =
-            DM_Ayuda_Tipo_Empresas().Default_TipEmp(DM_Variables_Menu().sEmpresa_Usuario, 1, QStringLiteral("AGENCIACLA"));
+        sClasificadora_Default = DM_Ayuda_Tipo_Empresas().Default_TipEmp(DM_Variables_Menu().sEmpresa_Usuario,
+                                                                         1, QStringLiteral("AGENCIACLA"));
     }
     return true;
 }
@@ -444,7 +482,8 @@ bool Tdm_calcula_tsa::cargaTablas() {
 void Tdm_calcula_tsa::monedasAdicionales() {
     mostrar(QStringLiteral("Seleccionando Registros a procesar ... "));
     core::Query q(db());
-    q.exec(QStringLiteral("SELECT valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'MON_ADIC'"));
+    q.exec(QStringLiteral(
+        "SELECT valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'MON_ADIC'"));
     QStringList valores;
     while (q.next()) {
         if (q.isNull(0)) {
@@ -454,7 +493,8 @@ void Tdm_calcula_tsa::monedasAdicionales() {
     }
     String_Arr = {};
     if (!valores.isEmpty()) {
-        DM_Comun().Separa_Campos_String(QLatin1Char(','), QLatin1Char('"'), valores.join(QLatin1Char(',')), String_Arr);
+        DM_Comun().Separa_Campos_String(QLatin1Char(','), QLatin1Char('"'), valores.join(QLatin1Char(',')),
+                                        String_Arr);
     }
 }
 
@@ -507,7 +547,7 @@ void Tdm_calcula_tsa::Inserta_Registro_TSA(const TRegistroTSA& r, QString& /*Mod
                                            QString& /*String_Error*/, bool& Result) {
     Result = true;
     Reg_Detalle_Flujos.add(r.flujo);
-    if (args.bDetalle_Flujos) {
+    if (detalleDeFlujos()) {
         insertaDetalle(r);
     }
     if (!r.bincluye) {
@@ -541,9 +581,10 @@ void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {
     double tasa = 0;  // the flows carry no default percentage of their own
     bool existe = false;
     Busca_Tasa_Reinversion_Anos(Reg_Tasa_Reinversion_Anos, anos, tasa, existe);
-    const double factor = x.base.sTipoInteres == QLatin1String("C")
-                              ? DM_ComunInversiones().Interes_Compuesto(tasa, x.base.fBase_Porcen_Tasa, dias, x.base.iBaseTasa)
-                              : DM_ComunInversiones().Interes_Simple(tasa, x.base.fBase_Porcen_Tasa, dias, x.base.iBaseTasa);
+    const double factor =
+        x.base.sTipoInteres == QLatin1String("C")
+            ? DM_ComunInversiones().Interes_Compuesto(tasa, x.base.fBase_Porcen_Tasa, dias, x.base.iBaseTasa)
+            : DM_ComunInversiones().Interes_Simple(tasa, x.base.fBase_Porcen_Tasa, dias, x.base.iBaseTasa);
     const double ajustado = std::max(a.fflujo_ajustado, 0.0);
     const double descontado =
         factor != 0 ? DM_FuncionesMemory().Redondeo_moneda_Mem(x.sMoneda_Instrum, dFecha_Proceso,
@@ -554,16 +595,33 @@ void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {
     const double deuGarMonto = x.bResult_castigo_Morosidad_DeuGtia ? x.fmonto_morosidad_DeuGar : 0.0;
     core::Query& q = *Qry_Flujos_TSA_Det;
     const std::initializer_list<std::pair<const char*, QVariant>> valores{
-        {"EMPRESA", a.sEmpresa}, {"CARTERA", a.sCartera}, {"TRANSACCION", r.sTransaccion},
-        {"FOLIO_INTERNO", r.sFolio_interno}, {"ITEM_OMD", r.fItem_OMD}, {"EMISOR", x.sEmisor},
-        {"INSTRUMENTO", a.sInstrumento_equiv}, {"INSTRUMENTO_ORIGEN", a.sInstrumento}, {"SERIE", x.sSerie},
-        {"NEMOTECNICO", x.sNemotecnico}, {"NOMINALES", x.fNominales}, {"MONEDA_INSTRUM", x.sMoneda_Instrum},
-        {"NRO_CUPON", x.iNro_Cupon}, {"TOTAL_CUPONES", x.iTotal_Cupones}, {"INTERESES", x.fIntereses},
-        {"AMORTIZACION", x.fAmortizacion}, {"VALOR_FLUJO_ORIGINAL_UM", a.fvalor_flujo_original_um},
-        {"VALOR_FLUJO_ORIGINAL_MC", a.fvalor_flujo_original_mc}, {"FACTOR_CONVERSION", x.ffactor_conversion},
-        {"PREPAGABLE", x.sPrepagable}, {"TASA_EMISION", x.fTasa_Emision}, {"TASA_COMPRA", x.fTasa_Compra},
-        {"TASA_MERCADO", x.fTasa_Mercado}, {"TRAMO", a.ftramo}, {"VALOR_MERCADO_UM", x.fvalor_mercado_um},
-        {"VALOR_MERCADO_MC", x.fvalor_mercado_mc}, {"CLASIF_RIESGO", a.sClasif_Riesgo},
+        {"EMPRESA", a.sEmpresa},
+        {"CARTERA", a.sCartera},
+        {"TRANSACCION", r.sTransaccion},
+        {"FOLIO_INTERNO", r.sFolio_interno},
+        {"ITEM_OMD", r.fItem_OMD},
+        {"EMISOR", x.sEmisor},
+        {"INSTRUMENTO", a.sInstrumento_equiv},
+        {"INSTRUMENTO_ORIGEN", a.sInstrumento},
+        {"SERIE", x.sSerie},
+        {"NEMOTECNICO", x.sNemotecnico},
+        {"NOMINALES", x.fNominales},
+        {"MONEDA_INSTRUM", x.sMoneda_Instrum},
+        {"NRO_CUPON", x.iNro_Cupon},
+        {"TOTAL_CUPONES", x.iTotal_Cupones},
+        {"INTERESES", x.fIntereses},
+        {"AMORTIZACION", x.fAmortizacion},
+        {"VALOR_FLUJO_ORIGINAL_UM", a.fvalor_flujo_original_um},
+        {"VALOR_FLUJO_ORIGINAL_MC", a.fvalor_flujo_original_mc},
+        {"FACTOR_CONVERSION", x.ffactor_conversion},
+        {"PREPAGABLE", x.sPrepagable},
+        {"TASA_EMISION", x.fTasa_Emision},
+        {"TASA_COMPRA", x.fTasa_Compra},
+        {"TASA_MERCADO", x.fTasa_Mercado},
+        {"TRAMO", a.ftramo},
+        {"VALOR_MERCADO_UM", x.fvalor_mercado_um},
+        {"VALOR_MERCADO_MC", x.fvalor_mercado_mc},
+        {"CLASIF_RIESGO", a.sClasif_Riesgo},
         {"PTJE_DEFAULT_GENERAL", a.bResult_castigo_Clasif ? x.fptje_default_general : 0.0},
         {"MONTO_DEFAULT_GENERAL", a.bResult_castigo_Clasif ? a.fmonto_default_general : 0.0},
         {"CUPONES_IMPAGOS", x.fNro_Cuotas_Impagas},
@@ -572,8 +630,9 @@ void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {
         {"DURATION_MOD_TASA_EMISION", x.fduration_mod_tasa_emision},
         {"PTJE_PREPAGO_GENERAL", general ? x.fptje_prepago : 0.0},
         {"MONTO_PREPAGO_GENERAL", general ? a.fmonto_prepago_general : 0.0},
-        {"MESES_RESTANTES_AL_PREPAGO",
-         !a.bResult_Prepago_General && a.bResult_Prepago_Delta_Tasas_Meses ? x.fMESES_RESTANTES_AL_PREPAGO : 0.0},
+        {"MESES_RESTANTES_AL_PREPAGO", !a.bResult_Prepago_General && a.bResult_Prepago_Delta_Tasas_Meses
+                                           ? x.fMESES_RESTANTES_AL_PREPAGO
+                                           : 0.0},
         {"SALDO_INSOLUTO", x.fSaldo_Insoluto},
         {"PTJE_PREPAGO_SALINSOL", a.bResult_Prepago_Saldo_Insoluto ? x.fptje_prepago : 0.0},
         {"MONTO_PREPAGO_SALINSOL", a.bResult_Prepago_Saldo_Insoluto ? a.fmonto_prepago_salinsol : 0.0},
@@ -581,18 +640,26 @@ void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {
         {"PTJE_PREPAGO_PROMEMI", a.bResult_Prepago_Promedio_Emision ? x.fptje_prepago : 0.0},
         {"MONTO_PREPAGO_PROMEMI", a.bResult_Prepago_Promedio_Emision ? a.fmonto_prepago_promemi : 0.0},
         {"FLUJO_AJUSTADO", ajustado},
-        {"CASTIGABLE", x.fCastigable}, {"ORIGEN", a.sOrigen},
+        {"CASTIGABLE", x.fCastigable},
+        {"ORIGEN", a.sOrigen},
         {"SALDO_INSOLUTO_ORIGINAL_UM", x.fSaldo_Insoluto_Original_um},
         {"SALDO_INSOLUTO_ORIGINAL_MC", x.fSaldo_Insoluto_Original_mc},
         {"SALDO_INSOLUTO_AJUSTADO", x.fSaldo_Insoluto_Ajustado},
         {"PTJE_PREPAGO_PROMPREPAG", a.bResult_Prepago_TasaSegunFuente ? x.fptje_prepago : 0.0},
         {"MONTO_PREPAGO_PROMPREPAG", a.bResult_Prepago_TasaSegunFuente ? a.fMonto_Prepago_Promprepag : 0.0},
         {"MONTO_PREPAGO", a.fMonto_Prepago},
-        {"SALDO_INSOLUTO_PREPAGO", x.fSaldo_Insoluto_Prepago}, {"AMORTIZACION_ORIGINAL", x.fAmortizacion_Original},
-        {"FORMULA_TSA", fFormula_TSA}, {"RANGO_CASTIGO", sRango_Castigo},
-        {"IDENTIFICACION_PREPAGO", r.sIdentificacion_Prepago}, {"TASA_PREPAGO_PROMEDIO", r.fTasa_Prepago_Promedio},
-        {"TIPO_INCORPORACION", a.sTipo_Incorporacion}, {"VALOR_RETASACION", x.fValor_Retasacion},
-        {"RELACION_DEUDA_GARANTIA", x.frelacion_deuda_garan}, {"MOROSIDAD_DIAS", x.fmorosidad_dias}, {"TASA_DESCUENTO", tasa}, {"FLUJO_DESCONTADO", descontado},
+        {"SALDO_INSOLUTO_PREPAGO", x.fSaldo_Insoluto_Prepago},
+        {"AMORTIZACION_ORIGINAL", x.fAmortizacion_Original},
+        {"FORMULA_TSA", fFormula_TSA},
+        {"RANGO_CASTIGO", sRango_Castigo},
+        {"IDENTIFICACION_PREPAGO", r.sIdentificacion_Prepago},
+        {"TASA_PREPAGO_PROMEDIO", r.fTasa_Prepago_Promedio},
+        {"TIPO_INCORPORACION", a.sTipo_Incorporacion},
+        {"VALOR_RETASACION", x.fValor_Retasacion},
+        {"RELACION_DEUDA_GARANTIA", x.frelacion_deuda_garan},
+        {"MOROSIDAD_DIAS", x.fmorosidad_dias},
+        {"TASA_DESCUENTO", tasa},
+        {"FLUJO_DESCONTADO", descontado},
         {"TASA_SUSTIT_EMISION", x.fTasa_Prepago}};
     for (const auto& [columna, valor] : valores) {
         q.bind(QLatin1Char(':') + QLatin1String(columna), valor);
@@ -649,8 +716,10 @@ void Tdm_calcula_tsa::incorporaOtrosFlujos() {
     } else {
         const QStringList rv{QStringLiteral("FLUJOS_RV")};
         borraOrigen(familia.flujos(), rv);
-        if (args.bDetalle_Flujos) borraOrigen(familia.detalle(), rv);
-        if (args.bAporte) borraOrigen(familia.aporte(), rv);
+        if (args.bDetalle_Flujos)
+            borraOrigen(familia.detalle(), rv);
+        if (args.bAporte)
+            borraOrigen(familia.aporte(), rv);
     }
     if (args.Incorpora_Flujos_Externos) {
         if (!abortar()) {
@@ -660,9 +729,11 @@ void Tdm_calcula_tsa::incorporaOtrosFlujos() {
             Incorpora_Flujos_Pasivos();
         }
     } else {
-        const QStringList externos{QStringLiteral("PASIVOS"), QStringLiteral("BRAIZ"), QStringLiteral("OTROS_ACT")};
+        const QStringList externos{QStringLiteral("PASIVOS"), QStringLiteral("BRAIZ"),
+                                   QStringLiteral("OTROS_ACT")};
         borraOrigen(familia.flujos(), externos);
-        if (args.bDetalle_Flujos) borraOrigen(familia.detalle(), externos);
+        if (args.bDetalle_Flujos)
+            borraOrigen(familia.detalle(), externos);
     }
 }
 
@@ -680,11 +751,14 @@ void Tdm_calcula_tsa::tramifica() {
     double fPorcentaje_TSA = core::ParseNumber(P, QLocale().decimalPoint().at(0), &ok);
     if (!ok) {
         fPorcentaje_TSA = 0;
-        errorRow(QString(), kModulo, QStringLiteral("Problemas con Tasa de reinversion TSA (") + P + QLatin1Char(')'));
+        errorRow(QString(), kModulo,
+                 QStringLiteral("Problemas con Tasa de reinversion TSA (") + P + QLatin1Char(')'));
     }
     if (B.isEmpty()) {
-        errorRow(QString(), kModulo,
-                 QStringLiteral("Problemas con parametros para Calculo TSA, verifique en Parametros TSA (Tasa Base / % )"));
+        errorRow(
+            QString(), kModulo,
+            QStringLiteral(
+                "Problemas con parametros para Calculo TSA, verifique en Parametros TSA (Tasa Base / % )"));
         return;
     }
     {
@@ -693,10 +767,11 @@ void Tdm_calcula_tsa::tramifica() {
         QString pais, modulo, texto, tipo, anualidad;
         double periodo = 0;
         bool ok = false;
-        DM_FuncionesMemory().Obtener_Tasa_base_Mem(B, b.iBaseTasa, b.sTipoInteres, mensual, b.sTipoCalculoDias, vigencia,
-                                                   vigenciaMeses, pais, modulo, texto, ok);
-        DM_FuncionesMemory().Obtener_Base_Conversion_Mem(B, tipo, periodo, anualidad, b.fBase_Porcen_Tasa, modulo, texto,
-                                                         ok);
+        DM_FuncionesMemory().Obtener_Tasa_base_Mem(B, b.iBaseTasa, b.sTipoInteres, mensual,
+                                                   b.sTipoCalculoDias, vigencia, vigenciaMeses, pais, modulo,
+                                                   texto, ok);
+        DM_FuncionesMemory().Obtener_Base_Conversion_Mem(B, tipo, periodo, anualidad, b.fBase_Porcen_Tasa,
+                                                         modulo, texto, ok);
     }
     if (Tramifica_Flujos) {
         Tramifica_Flujos(*this, fPorcentaje_TSA, B);

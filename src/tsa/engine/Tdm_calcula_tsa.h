@@ -119,11 +119,12 @@ class Tdm_calcula_tsa {
     Tdm_calcula_tsa(const Tdm_calcula_tsa&) = delete;
     Tdm_calcula_tsa& operator=(const Tdm_calcula_tsa&) = delete;
 
-    void Calcula_TSA(const QString& sOrigen_Llamada, const QString& sEmpresa_Auditoria, TDateTime dFecha_Cierre,
-                     const QString& sCartera, bool bInstrumentos, bool Castigo_Default, bool Castigo_Prepago,
-                     bool Incorpora_Flujos_Externos, bool Incorpora_RV, bool CalculoSuficienciaInSuficiencia,
-                     bool bEjecuta_Proceso, const QString& sProceso, bool bCastigo_Adicional, bool bDetalle_Flujos,
-                     bool bAporte, bool bFiltro_Folio_SVS, bool bExcluye_Instrumentos_SVS, bool bInstrum_Auditar,
+    void Calcula_TSA(const QString& sOrigen_Llamada, const QString& sEmpresa_Auditoria,
+                     TDateTime dFecha_Cierre, const QString& sCartera, bool bInstrumentos,
+                     bool Castigo_Default, bool Castigo_Prepago, bool Incorpora_Flujos_Externos,
+                     bool Incorpora_RV, bool CalculoSuficienciaInSuficiencia, bool bEjecuta_Proceso,
+                     const QString& sProceso, bool bCastigo_Adicional, bool bDetalle_Flujos, bool bAporte,
+                     bool bFiltro_Folio_SVS, bool bExcluye_Instrumentos_SVS, bool bInstrum_Auditar,
                      double fFolio_OMD_SVS, double fItem_OMD_SVS, const QString& sString_Grupos_Auditar,
                      const QString& sString_Instrum_Auditar);
     void Calcula_TSA(const ArgumentosTSA& a);
@@ -131,7 +132,8 @@ class Tdm_calcula_tsa {
     // Adds one developed flow to the aggregate, writes its detail row when the run keeps the detail
     // and, for an included operation, its inclusion-log row (a database error goes through to the
     // run: a run never ends with part of its flows).
-    void Inserta_Registro_TSA(const TRegistroTSA& r, QString& Modulo_Error, QString& String_Error, bool& Result);
+    void Inserta_Registro_TSA(const TRegistroTSA& r, QString& Modulo_Error, QString& String_Error,
+                              bool& Result);
 
     // Equities and fund units enter bucket 1 at their market value converted into the process
     // currency, summed per instrument; with the run's detail also one row per ticker. A selection
@@ -148,7 +150,8 @@ class Tdm_calcula_tsa {
     // in the test; stored as the item's contribution row. False with the texts when none is found.
     void TIR_Ajustada(const QString& sEmpresa, const QString& sCartera, const QString& sTransaccion,
                       const QString& sFolio_interno, double fItem_omd, const QString& sOrigen,
-                      const BaseTasaTramos& base, QString& sModulo_Error, QString& sString_Error, bool& bResult);
+                      const BaseTasaTramos& base, QString& sModulo_Error, QString& sString_Error,
+                      bool& bResult);
 
     // ---- Stages of the run that other pieces of the engine supply ------------------------------
     // Develops the position the selection stands on into its flows (Inserta_Registro_TSA); never
@@ -156,7 +159,8 @@ class Tdm_calcula_tsa {
     std::function<void(Tdm_calcula_tsa&, const core::Query&)> Desarrolla_Posicion;
     // Buckets the run's flows and computes reinvestment and sufficiency, given the percentage and
     // the base-rate code. By default the monthly buckets; without it the run ends after its checks.
-    std::function<void(Tdm_calcula_tsa&, double fPorcentaje_TSA, const QString& sTasa_Base_TSA)> Tramifica_Flujos;
+    std::function<void(Tdm_calcula_tsa&, double fPorcentaje_TSA, const QString& sTasa_Base_TSA)>
+        Tramifica_Flujos;
 
     // ---- Run values ------------------------------------------------------------------------------
     ArgumentosTSA args;
@@ -215,6 +219,8 @@ class Tdm_calcula_tsa {
     RegistroErrores errores() const { return {sModulo_Ejecutado, dFecha_Hora_Servidor}; }
     void errorRow(const QString& sRegistro, const QString& sModulo, const QString& sDescripcion);
     bool esCbr() const;
+    // The contribution of an item is read from its detail rows, so asking for it keeps them too.
+    bool detalleDeFlujos() const { return args.bDetalle_Flujos || args.bAporte; }
     int iPosiciones = 0;  // positions walked by the last run
     Resultado resultado = Resultado::Terminado;
 

@@ -2,10 +2,8 @@
 
 #include <QMap>
 
-#include "caches/DM_FuncionesMemory.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
-#include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "tsa/engine/MonthlyBuckets.h"
 #include "tsa/reports/BaseRate.h"
@@ -14,43 +12,60 @@ namespace tsa {
 
 QString tituloSuficiencia(PaginaSuficiencia pagina) {
     switch (pagina) {
-        case PaginaSuficiencia::Normativo: return QStringLiteral("Suficiencia de Activos - Normativo");
-        case PaginaSuficiencia::SinCastigos: return QStringLiteral("Suficiencia de Activos - Sin Castigos");
-        case PaginaSuficiencia::CastigoDefault: return QStringLiteral("Suficiencia de Activos - Castigos por Default");
-        case PaginaSuficiencia::CastigoPrepago: return QStringLiteral("Suficiencia de Activos - Castigos por Prepago");
+        case PaginaSuficiencia::Normativo:
+            return QStringLiteral("Suficiencia de Activos - Normativo");
+        case PaginaSuficiencia::SinCastigos:
+            return QStringLiteral("Suficiencia de Activos - Sin Castigos");
+        case PaginaSuficiencia::CastigoDefault:
+            return QStringLiteral("Suficiencia de Activos - Castigos por Default");
+        case PaginaSuficiencia::CastigoPrepago:
+            return QStringLiteral("Suficiencia de Activos - Castigos por Prepago");
     }
     return {};
 }
 
-VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha, bool cbr, const QString& proceso) {
-    const QString resumen = cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCRES") : QStringLiteral("YQ_SUP_TSA_FLUJOS_RES");
-    const QString flujos = cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCDET_NEW") : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET_NEW");
+VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha, bool cbr,
+                                       const QString& proceso) {
+    const QString resumen =
+        cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCRES") : QStringLiteral("YQ_SUP_TSA_FLUJOS_RES");
+    const QString flujos =
+        cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCDET_NEW") : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET_NEW");
     const QString enProceso = cbr ? QStringLiteral(" AND %1.PROCESO = :proceso") : QString();
     QString castigado;
     switch (pagina) {
-        case PaginaSuficiencia::Normativo: castigado = QStringLiteral("a.ACTIVO"); break;
-        case PaginaSuficiencia::SinCastigos: castigado = QStringLiteral("SUM(b.VALOR_FLUJO_ORIGINAL_MC)"); break;
+        case PaginaSuficiencia::Normativo:
+            castigado = QStringLiteral("a.ACTIVO");
+            break;
+        case PaginaSuficiencia::SinCastigos:
+            castigado = QStringLiteral("SUM(b.VALOR_FLUJO_ORIGINAL_MC)");
+            break;
         case PaginaSuficiencia::CastigoDefault:
-            castigado = QStringLiteral("SUM(b.VALOR_FLUJO_ORIGINAL_MC) - SUM(b.MONTO_MOROSIDAD) - SUM(b.MONTO_DEFAULT_GENERAL)");
+            castigado = QStringLiteral(
+                "SUM(b.VALOR_FLUJO_ORIGINAL_MC) - SUM(b.MONTO_MOROSIDAD) - SUM(b.MONTO_DEFAULT_GENERAL)");
             break;
         case PaginaSuficiencia::CastigoPrepago:
-            castigado = QStringLiteral("SUM(b.VALOR_FLUJO_ORIGINAL_MC) - SUM(b.MONTO_PREPAGO_GENERAL) - SUM(b.MONTO_PREPAGO_SALINSOL)"
-                                       " - SUM(b.MONTO_PREPAGO_PROMEMI) - SUM(b.MONTO_PREPAGO_PROMPREPAG) + SUM(b.MONTO_PREPAGO)");
+            castigado = QStringLiteral(
+                "SUM(b.VALOR_FLUJO_ORIGINAL_MC) - SUM(b.MONTO_PREPAGO_GENERAL) - "
+                "SUM(b.MONTO_PREPAGO_SALINSOL)"
+                " - SUM(b.MONTO_PREPAGO_PROMEMI) - SUM(b.MONTO_PREPAGO_PROMPREPAG) + SUM(b.MONTO_PREPAGO)");
             break;
     }
     const bool normativo = pagina == PaginaSuficiencia::Normativo;
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral("SELECT a.TRAMO, a.PASIVO, SUM(b.VALOR_FLUJO_ORIGINAL_MC), %1, a.DIFERENCIA, a.INTERES,"
-                             " a.ACUMULADO, a.FLUJOS_DISPONIBLES, a.TASA_REINVERSION"
-                             " FROM %2 a LEFT JOIN %3 b ON b.FECHA_PROCESO = a.FECHA_PROCESO AND b.TRAMO = a.TRAMO%4"
-                             " WHERE a.FECHA_PROCESO = :fecha%5%6"
-                             " GROUP BY a.TRAMO, a.PASIVO, a.ACTIVO, a.DIFERENCIA, a.INTERES, a.ACUMULADO,"
-                             " a.FLUJOS_DISPONIBLES, a.TASA_REINVERSION ORDER BY a.TRAMO")
+    q.prepare(QStringLiteral(
+                  "SELECT a.TRAMO, a.PASIVO, SUM(b.VALOR_FLUJO_ORIGINAL_MC), %1, a.DIFERENCIA, a.INTERES,"
+                  " a.ACUMULADO, a.FLUJOS_DISPONIBLES, a.TASA_REINVERSION"
+                  " FROM %2 a LEFT JOIN %3 b ON b.FECHA_PROCESO = a.FECHA_PROCESO AND b.TRAMO = a.TRAMO%4"
+                  " WHERE a.FECHA_PROCESO = :fecha%5%6"
+                  " GROUP BY a.TRAMO, a.PASIVO, a.ACTIVO, a.DIFERENCIA, a.INTERES, a.ACUMULADO,"
+                  " a.FLUJOS_DISPONIBLES, a.TASA_REINVERSION ORDER BY a.TRAMO")
                   .arg(castigado, resumen, flujos,
                        cbr ? QStringLiteral(" AND b.PROCESO = a.PROCESO") : QString(),
-                       enProceso.arg(QStringLiteral("a")), normativo ? QStringLiteral(" AND a.INTERES > 0") : QString()));
+                       enProceso.arg(QStringLiteral("a")),
+                       normativo ? QStringLiteral(" AND a.INTERES > 0") : QString()));
     q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
-    if (cbr) q.bind(QStringLiteral(":proceso"), proceso);
+    if (cbr)
+        q.bind(QStringLiteral(":proceso"), proceso);
     q.exec();
     // One row per month of the page, months in order.
     QMap<double, FilaSuficiencia> meses;
@@ -66,7 +81,8 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
         f.Monto_Acumulado = q.asDouble(6);
         f.Flujos_Disponibles = q.asDouble(7);
         f.tasa_descuento = q.asDouble(8);
-        const double activo = pagina == PaginaSuficiencia::SinCastigos ? f.Monto_Activo : f.Monto_Activo_Castigado;
+        const double activo =
+            pagina == PaginaSuficiencia::SinCastigos ? f.Monto_Activo : f.Monto_Activo_Castigado;
         // A month without its discount factor adds nothing to the present values.
         if (f.Interes != 0) {
             vpPasivos += f.Monto_Pasivo / f.Interes;
@@ -79,7 +95,8 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
         m.Monto_Activo += f.Monto_Activo;
         m.Monto_Activo_Castigado += f.Monto_Activo_Castigado;
         m.Diferencia += normativo ? f.Diferencia
-                                  : (pagina == PaginaSuficiencia::SinCastigos ? f.Monto_Activo : f.Monto_Activo_Castigado) -
+                                  : (pagina == PaginaSuficiencia::SinCastigos ? f.Monto_Activo
+                                                                              : f.Monto_Activo_Castigado) -
                                         f.Monto_Pasivo;
         m.Interes = interes;
         m.Monto_Acumulado += f.Monto_Acumulado;
@@ -91,17 +108,20 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
         if (m.Interes != 0) {
             m.Valor_Presente_Pasivo = m.Monto_Pasivo / m.Interes;
             m.Valor_Presente_Activo =
-                (pagina == PaginaSuficiencia::SinCastigos ? m.Monto_Activo : m.Monto_Activo_Castigado) / m.Interes;
+                (pagina == PaginaSuficiencia::SinCastigos ? m.Monto_Activo : m.Monto_Activo_Castigado) /
+                m.Interes;
         }
         v.filas << m;
     }
     v.vpPasivos = vpPasivos;
     v.vpActivos = vpActivos;
     if (normativo) {
-        q.prepare(QStringLiteral("SELECT Suficiencia, tir FROM %1 a WHERE a.FECHA_PROCESO = :fecha AND a.TRAMO = 1%2")
+        q.prepare(QStringLiteral(
+                      "SELECT Suficiencia, tir FROM %1 a WHERE a.FECHA_PROCESO = :fecha AND a.TRAMO = 1%2")
                       .arg(resumen, enProceso.arg(QStringLiteral("a"))));
         q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
-        if (cbr) q.bind(QStringLiteral(":proceso"), proceso);
+        if (cbr)
+            q.bind(QStringLiteral(":proceso"), proceso);
         q.exec();
         if (q.next()) {
             v.suficiencia = q.asDouble(0);
@@ -120,33 +140,15 @@ double Calcula_TIR(const QVector<FilaSuficiencia>& filas, TDateTime fecha) {
     const BaseTasaTramos base = baseTasaDe(codigo);
     const TTasa_Reinversion_Anos sinTabla;
     const Tramificacion t(fecha, base, sinTabla);
-    double inferior = 0, superior = 0;
-    DM_FuncionesMemory().Busca_Rango_Tasa_Mercado_Mem(QStringLiteral("TSA"), DM_Variables_Menu().sLlamado_Desde,
-                                                      core::DateOf(fecha), inferior, superior);
-    if (inferior == 0 && superior == 0) {
-        inferior = -99;
-        superior = 50;
-    }
     std::vector<std::pair<double, double>> meses;  // days from the process date, difference
     for (const FilaSuficiencia& f : filas) {
-        if (f.Mes == 0) continue;
+        if (f.Mes == 0)
+            continue;
         TDateTime dia = 0;
         ObtieneFechaPorTramo(core::DateOf(fecha), static_cast<int>(f.Mes), dia);
         meses.emplace_back(t.dias(core::DateOf(fecha), dia), f.Diferencia);
     }
-    double r = 0;
-    for (int i = 0; i < 1000; ++i) {
-        r = (inferior + superior) / 2;
-        double suma = 0;
-        for (const auto& [dias, diferencia] : meses) suma += diferencia != 0 ? diferencia / t.factorProtegido(r, dias) : 0;
-        if (DM_Comun().Redondeo(8, suma) == 0) break;
-        if (suma < 0) {
-            inferior = r;
-        } else {
-            superior = r;
-        }
-    }
-    return r;
+    return t.tasaQueAnula(meses, 8);
 }
 
 }  // namespace tsa

@@ -1,19 +1,19 @@
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QTableWidget>
 #include <algorithm>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -24,6 +24,7 @@
 #include "investments/comun/RunSelectionRoutines.h"
 #include "reports/errors/TFrmReportErrores.h"
 #include "reports/errors/TReport_ErroresValStock.h"
+#include "reports/export/RPreview.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Comun.h"
@@ -39,20 +40,23 @@
 #include "tsa/engine/ParameterTable.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
 #include "tsa/params/ProcessScenarios.h"
-#include "tsa/process/IncludedOperations.h"
 #include "tsa/process/ContributionViews.h"
+#include "tsa/process/IncludedOperations.h"
+#include "tsa/process/ResultGrid.h"
 #include "tsa/process/SufficiencyViews.h"
 #include "tsa/process/TFrm_ParamTasaConver.h"
-#include "tsa/process/ResultGrid.h"
-#include "reports/export/RPreview.h"
 
 namespace {
 
 const QString kCbr = QStringLiteral("SUPERINTENDENCIA CBR");
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
-QString pidText() { return QString::number(session::RunId()); }
+QString pidText() {
+    return QString::number(session::RunId());
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
 
     auto* barra = new QHBoxLayout;
     barra->addWidget(new QLabel(QStringLiteral("Fecha de Cierre"), this));
-    Fecha_Proceso = session::fields::dateField(this, QStringLiteral("Fecha_Proceso"), QStringLiteral("Fecha de Cierre"));
+    Fecha_Proceso =
+        session::fields::dateField(this, QStringLiteral("Fecha_Proceso"), QStringLiteral("Fecha de Cierre"));
     barra->addWidget(Fecha_Proceso);
     Label_Proceso = new QLabel(QStringLiteral("Proceso"), this);
     Label_Proceso->setObjectName(QStringLiteral("Label_Proceso"));
@@ -102,17 +107,19 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
         c->setChecked(marcada);
         return c;
     };
-    Chk_Flujos_Folio = marca(proceso, QStringLiteral("Chk_Flujos_Folio"), QStringLiteral("Generar Flujos por Folio"), false);
+    Chk_Flujos_Folio =
+        marca(proceso, QStringLiteral("Chk_Flujos_Folio"), QStringLiteral("Generar Flujos por Folio"), false);
     Chk_Aporte = marca(proceso, QStringLiteral("Chk_Aporte"), QStringLiteral("Generar Aporte"), false);
     grid->addWidget(Chk_Flujos_Folio, 0, 1);
     grid->addWidget(Chk_Aporte, 1, 1);
     auto* ejecucion = new QGroupBox(QStringLiteral("Ejecución"), proceso);
     auto* le = new QVBoxLayout(ejecucion);
-    Chk_Proceso_Completo = marca(ejecucion, QStringLiteral("Chk_Proceso_Completo"), QStringLiteral("Proceso Completo"), true);
-    Chk_Castigo_Default =
-        marca(ejecucion, QStringLiteral("Chk_Castigo_Default"), QStringLiteral("Actualiza Castigos Default"), true);
-    Chk_Castigo_Prepago =
-        marca(ejecucion, QStringLiteral("Chk_Castigo_Prepago"), QStringLiteral("Actualiza Castigos Prepago"), true);
+    Chk_Proceso_Completo =
+        marca(ejecucion, QStringLiteral("Chk_Proceso_Completo"), QStringLiteral("Proceso Completo"), true);
+    Chk_Castigo_Default = marca(ejecucion, QStringLiteral("Chk_Castigo_Default"),
+                                QStringLiteral("Actualiza Castigos Default"), true);
+    Chk_Castigo_Prepago = marca(ejecucion, QStringLiteral("Chk_Castigo_Prepago"),
+                                QStringLiteral("Actualiza Castigos Prepago"), true);
     Chk_Flujos_Externos = marca(ejecucion, QStringLiteral("Chk_Flujos_Externos"),
                                 QStringLiteral("Incorporación de Flujos Externos."), true);
     Chk_Renta_Variable = marca(ejecucion, QStringLiteral("Chk_Renta_Variable"),
@@ -145,8 +152,9 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
                               QStringLiteral("Tasa\nDescuento"),
                               QStringLiteral("Valor Presente\nPasivo"),
                               QStringLiteral("Valor Presente\nActivo")};
-    for (const QString& nombre : {QStringLiteral("Normativo"), QStringLiteral("Sin Castigos"),
-                                  QStringLiteral("Solo Castigo por Default"), QStringLiteral("Solo Castigo por Prepago")}) {
+    for (const QString& nombre :
+         {QStringLiteral("Normativo"), QStringLiteral("Sin Castigos"),
+          QStringLiteral("Solo Castigo por Default"), QStringLiteral("Solo Castigo por Prepago")}) {
         auto* pagina = new QWidget(Paginas_Suficiencia);
         auto* lp = new QVBoxLayout(pagina);
         PaginaResultados r;
@@ -198,7 +206,8 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     lc->addWidget(Grilla_AporteRes, 1);
     auto* panel = new QGridLayout;
     panel->addWidget(new QLabel(QStringLiteral("Valores al"), comparativo), 0, 0);
-    Ed_Fecha_Ant = session::fields::dateField(comparativo, QStringLiteral("Ed_Fecha_Ant"), QStringLiteral("Valores al"));
+    Ed_Fecha_Ant =
+        session::fields::dateField(comparativo, QStringLiteral("Ed_Fecha_Ant"), QStringLiteral("Valores al"));
     panel->addWidget(Ed_Fecha_Ant, 0, 1);
     Lb_Mes_Actual = new QLabel(QStringLiteral("Valores al"), comparativo);
     Lb_Mes_Actual->setObjectName(QStringLiteral("Lb_Mes_Actual"));
@@ -211,10 +220,10 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
         auto* ahora = new QLabel(comparativo);
         panel->addWidget(antes, filaPanel, 1);
         panel->addWidget(ahora, filaPanel, 2);
-        QLabel** destino[] = {&Totales_Anterior.vpActivos, &Totales_Anterior.vpPasivos, &Totales_Anterior.suficiencia,
-                              &Totales_Anterior.tir};
-        QLabel** destinoActual[] = {&Totales_Actual.vpActivos, &Totales_Actual.vpPasivos, &Totales_Actual.suficiencia,
-                                    &Totales_Actual.tir};
+        QLabel** destino[] = {&Totales_Anterior.vpActivos, &Totales_Anterior.vpPasivos,
+                              &Totales_Anterior.suficiencia, &Totales_Anterior.tir};
+        QLabel** destinoActual[] = {&Totales_Actual.vpActivos, &Totales_Actual.vpPasivos,
+                                    &Totales_Actual.suficiencia, &Totales_Actual.tir};
         *destino[filaPanel - 1] = antes;
         *destinoActual[filaPanel - 1] = ahora;
         ++filaPanel;
@@ -237,7 +246,8 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     connect(excel, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::exportaSuficiencia);
     connect(copiar, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::copiaSuficiencia);
     connect(PageControl, &QTabWidget::currentChanged, this, [this, resultados](int) {
-        if (PageControl->currentWidget() == resultados) PageControl5Change();
+        if (PageControl->currentWidget() == resultados)
+            PageControl5Change();
     });
 
     T_ErroresValida.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
@@ -245,7 +255,8 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
 
     connect(Fecha_Proceso, &QLineEdit::editingFinished, this, [this] { ed_Cod_procesoChange(true); });
     connect(ed_Cod_proceso, &QComboBox::currentTextChanged, this, [this] { ed_Cod_procesoChange(false); });
-    connect(Chk_Proceso_Completo, &QCheckBox::clicked, this, &TFrm_ProcesoNuevoTSA::Chk_Proceso_CompletoClick);
+    connect(Chk_Proceso_Completo, &QCheckBox::clicked, this,
+            &TFrm_ProcesoNuevoTSA::Chk_Proceso_CompletoClick);
     connect(Btn_Carteras, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_CarterasClick);
     connect(Btn_Instrumentos, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_InstrumentosClick);
     connect(Btn_Parametros, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_ParametrosClick);
@@ -261,15 +272,17 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
     };
 
     try {
-        Btn_Errores->setEnabled(DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario,
-                                                               QStringLiteral("ERRORTSA")));
+        Btn_Errores->setEnabled(
+            DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("ERRORTSA")));
         session::reg::fillGeneralCodes(ed_Cod_proceso, QStringLiteral("ESCENARIO"));
         QString defecto;
-        if (DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto)) {
+        if (DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"),
+                                           defecto)) {
             ed_Cod_proceso->setEditText(defecto.trimmed());
         } else {
-            core::ui().information(windowTitle(),
-                                   QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
+            core::ui().information(
+                windowTitle(),
+                QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
             cerrarAlMostrar = true;
         }
         leeColumnasAnexo4();
@@ -281,24 +294,30 @@ TFrm_ProcesoNuevoTSA::TFrm_ProcesoNuevoTSA(QWidget* parent)
 TFrm_ProcesoNuevoTSA::~TFrm_ProcesoNuevoTSA() = default;
 
 QList<QCheckBox*> TFrm_ProcesoNuevoTSA::partes() const {
-    return {Chk_Castigo_Default, Chk_Castigo_Prepago, Chk_Flujos_Externos, Chk_Renta_Variable, Chk_Suficiencia};
+    return {Chk_Castigo_Default, Chk_Castigo_Prepago, Chk_Flujos_Externos, Chk_Renta_Variable,
+            Chk_Suficiencia};
 }
 
 QList<QWidget*> TFrm_ProcesoNuevoTSA::controlesDeCorrida() const {
-    QList<QWidget*> c{Chk_Proceso_Completo, Chk_Flujos_Folio, Chk_Aporte, Fecha_Proceso, ed_Cod_proceso, Btn_Carteras,
-                      Btn_Parametros, Btn_Escenario, Btn_Instrumentos, BTN_Proceso};
-    for (QCheckBox* p : partes()) c << p;
+    QList<QWidget*> c{Chk_Proceso_Completo, Chk_Flujos_Folio, Chk_Aporte,    Fecha_Proceso,    ed_Cod_proceso,
+                      Btn_Carteras,         Btn_Parametros,   Btn_Escenario, Btn_Instrumentos, BTN_Proceso};
+    for (QCheckBox* p : partes())
+        c << p;
     return c;
 }
 
-bool TFrm_ProcesoNuevoTSA::esCbr() const { return DM_Variables_Menu().sLlamado_Desde == kCbr; }
+bool TFrm_ProcesoNuevoTSA::esCbr() const {
+    return DM_Variables_Menu().sLlamado_Desde == kCbr;
+}
 
 void TFrm_ProcesoNuevoTSA::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shown_) return;
+    if (shown_)
+        return;
     shown_ = true;
     FormShow();
-    if (cerrarAlMostrar) QTimer::singleShot(0, this, &QWidget::close);
+    if (cerrarAlMostrar)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TFrm_ProcesoNuevoTSA::FormShow() {
@@ -312,7 +331,8 @@ void TFrm_ProcesoNuevoTSA::FormShow() {
             ed_Cod_proceso->setEditText(QString());
             Btn_Escenario->setVisible(true);
         }
-        if (DM_FuncionesMemory().transaccion_implica_Mem(QStringLiteral("TSA"), QStringLiteral("SIN-APORTE"))) {
+        if (DM_FuncionesMemory().transaccion_implica_Mem(QStringLiteral("TSA"),
+                                                         QStringLiteral("SIN-APORTE"))) {
             Chk_Aporte->setChecked(false);
             Chk_Aporte->setVisible(false);
         }
@@ -325,14 +345,15 @@ void TFrm_ProcesoNuevoTSA::ed_Cod_procesoChange(bool /*desdeFecha*/) {
     Fecha_ProcesoChange();
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
     const QString codigo = ed_Cod_proceso->currentText().trimmed();
-    if (!fecha || *fecha == 0 || codigo.isEmpty()) return;
+    if (!fecha || *fecha == 0 || codigo.isEmpty())
+        return;
     if (esCbr()) {
         try {
             tsa::EscenarioTsa e;
             if (!tsa::Lee_Escenario(codigo, *fecha, e)) {
-                core::ui().information(windowTitle(),
-                                       QStringLiteral("No se encontraron escenarios para proceso '") + codigo +
-                                           QLatin1Char('\''));
+                core::ui().information(
+                    windowTitle(), QStringLiteral("No se encontraron escenarios para proceso '") + codigo +
+                                       QLatin1Char('\''));
                 return;
             }
             sEscenario_Act = e.Act;
@@ -346,7 +367,8 @@ void TFrm_ProcesoNuevoTSA::ed_Cod_procesoChange(bool /*desdeFecha*/) {
             return;
         }
     } else {
-        sEscenario_Act = sEscenario_Cre = sEscenario_Pre = sEscenario_Pas = sEscenario_TRe = sEscenario_Cla = codigo;
+        sEscenario_Act = sEscenario_Cre = sEscenario_Pre = sEscenario_Pas = sEscenario_TRe = sEscenario_Cla =
+            codigo;
     }
     DM_Global_Var().sTipo_Proceso_TSA = sEscenario_Act.trimmed();
 }
@@ -361,7 +383,8 @@ void TFrm_ProcesoNuevoTSA::Chk_Proceso_CompletoClick() {
 
 void TFrm_ProcesoNuevoTSA::Btn_CarterasClick() {
     try {
-        FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario, DM_Variables_Menu().sEmpresa_Usuario);
+        FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario,
+                                            DM_Variables_Menu().sEmpresa_Usuario);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -369,10 +392,12 @@ void TFrm_ProcesoNuevoTSA::Btn_CarterasClick() {
 
 void TFrm_ProcesoNuevoTSA::Btn_InstrumentosClick() {
     try {
-        Frm_SeleccionDatos::SeleccionParametros(QStringLiteral("YQ_FIN_INSTRUM"), QStringLiteral("COD_INSTRUMENTO"),
-                                                QString(), QStringLiteral("STK_INST"));
+        Frm_SeleccionDatos::SeleccionParametros(QStringLiteral("YQ_FIN_INSTRUM"),
+                                                QStringLiteral("COD_INSTRUMENTO"), QString(),
+                                                QStringLiteral("STK_INST"));
         core::Query q(db());
-        q.prepare(QStringLiteral("SELECT 1 FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p AND Parametro = 'STK_INST'"));
+        q.prepare(QStringLiteral(
+            "SELECT 1 FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p AND Parametro = 'STK_INST'"));
         q.bind(QStringLiteral(":p"), pidText());
         q.exec();
         Reg_Parametros.bInstrumentos = q.next();
@@ -386,7 +411,8 @@ void TFrm_ProcesoNuevoTSA::Btn_ParametrosClick() {
 }
 
 bool TFrm_ProcesoNuevoTSA::fechaYCodigo(TDateTime& fecha) {
-    if (!session::fields::checkField(Fecha_Proceso, windowTitle())) return false;
+    if (!session::fields::checkField(Fecha_Proceso, windowTitle()))
+        return false;
     const auto f = session::fields::dateOf(Fecha_Proceso);
     if (!f || *f == 0) {
         core::ui().information(windowTitle(), QStringLiteral("Fecha no valida"));
@@ -402,7 +428,8 @@ bool TFrm_ProcesoNuevoTSA::fechaYCodigo(TDateTime& fecha) {
 
 void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     TDateTime fecha = 0;
-    if (!fechaYCodigo(fecha)) return;
+    if (!fechaYCodigo(fecha))
+        return;
     QStringList carteras;
     try {
         carteras = RunSelectionRoutines().Carteras();
@@ -422,7 +449,8 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     }
     DM_Variables_Menu().Abortar = false;
     try {
-        if (tsa::includedOperations(fecha, sEscenario_Act, DM_Variables_Menu().sEmpresa_Usuario, carteras) == 0) {
+        if (tsa::includedOperations(fecha, sEscenario_Act, DM_Variables_Menu().sEmpresa_Usuario, carteras) ==
+            0) {
             core::ui().information(windowTitle(), QStringLiteral("No se indicaron OMDs a incluir"));
             return;
         }
@@ -433,7 +461,8 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     Reg_Parametros.bCarteras = true;
     Reg_Parametros.sCartera = QStringLiteral("CONSOLIDA");
     const QList<QWidget*> controles = controlesDeCorrida();
-    for (QWidget* w : controles) w->setEnabled(false);
+    for (QWidget* w : controles)
+        w->setEnabled(false);
     Btn_Errores->setEnabled(false);
 
     tsa::ArgumentosTSA a;
@@ -452,10 +481,12 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
     a.bAporte = Chk_Aporte->isChecked() && Chk_Aporte->isVisible();
     runEngine(a);
 
-    for (QWidget* w : controles) w->setEnabled(true);
+    for (QWidget* w : controles)
+        w->setEnabled(true);
     Fecha_ProcesoChange();
     TFrmMensajesProcesos* progreso = Mensajes_Procesos::FrmMensajesProcesos;
-    if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre && !DM_Variables_Menu().Abortar) {
+    if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre &&
+        !DM_Variables_Menu().Abortar) {
         Btn_Errores->setEnabled(true);
         Report_Errores->appendErrors(progreso->T_Errores);
         Btn_ErroresClick();
@@ -464,7 +495,8 @@ void TFrm_ProcesoNuevoTSA::BTN_ProcesoClick() {
 
 void TFrm_ProcesoNuevoTSA::Btn_ValidarClick() {
     TDateTime fecha = 0;
-    if (!fechaYCodigo(fecha)) return;
+    if (!fechaYCodigo(fecha))
+        return;
     const QString codigo = ed_Cod_proceso->currentText();
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     struct Prueba {
@@ -477,14 +509,15 @@ void TFrm_ProcesoNuevoTSA::Btn_ValidarClick() {
     const QList<Prueba> pruebas{
         {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_RESTECPAT WHERE Periodo = :f AND Empresa = :e"), true,
          QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"), alFecha},
-        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Proceso = :p AND Empresa = :e"),
+        {QStringLiteral(
+             "SELECT 1 FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Proceso = :p AND Empresa = :e"),
          true, QStringLiteral("Seleccion de Activos"), alFecha},
-        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_FLUJOS_BRAIZ WHERE Fecha_Proceso = :f AND Proceso = :p"), false,
-         QStringLiteral("Flujos de Activos"), alFecha},
-        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE Fecha_Proceso = :f AND Proceso = :p"), false,
-         QStringLiteral("Flujos de Pasivos"), alFecha},
-        {QStringLiteral("SELECT 1 FROM YQ_SUP_CAST_TASA_REINVERSION WHERE Fecha_Desde = :f AND Proceso = :p"), false,
-         QStringLiteral("Tasa Reinversión"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_FLUJOS_BRAIZ WHERE Fecha_Proceso = :f AND Proceso = :p"),
+         false, QStringLiteral("Flujos de Activos"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_SUP_TSA_FLUJOS_PASIVOS WHERE Fecha_Proceso = :f AND Proceso = :p"),
+         false, QStringLiteral("Flujos de Pasivos"), alFecha},
+        {QStringLiteral("SELECT 1 FROM YQ_SUP_CAST_TASA_REINVERSION WHERE Fecha_Desde = :f AND Proceso = :p"),
+         false, QStringLiteral("Tasa Reinversión"), alFecha},
         {QStringLiteral("SELECT 1 FROM YQ_FIN_TASA_DURATION WHERE Fecha = :f AND Proceso = :p"), false,
          QStringLiteral("Tasa Mercado LH"), alFecha},
         {QStringLiteral("SELECT 1 FROM YQ_FIN_TASA_VALOR_PROMEDIO WHERE Fecha = :f AND Proceso = :p"), false,
@@ -499,14 +532,18 @@ void TFrm_ProcesoNuevoTSA::Btn_ValidarClick() {
             core::Query q(db());
             q.prepare(p.sql);
             q.bindDate(QStringLiteral(":f"), fecha);
-            if (p.sql.contains(QLatin1String(":p"))) q.bind(QStringLiteral(":p"), codigo);
-            if (p.conEmpresa) q.bind(QStringLiteral(":e"), empresa);
+            if (p.sql.contains(QLatin1String(":p")))
+                q.bind(QStringLiteral(":p"), codigo);
+            if (p.conEmpresa)
+                q.bind(QStringLiteral(":e"), empresa);
             q.exec();
-            if (q.next()) continue;
+            if (q.next())
+                continue;
             T_ErroresValida.append();
             T_ErroresValida.setValue(QStringLiteral("Modulo"), p.modulo);
             QString texto = p.texto;
-            T_ErroresValida.setValue(QStringLiteral("Error"), texto.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            T_ErroresValida.setValue(QStringLiteral("Error"),
+                                     texto.replace(QLatin1Char('\n'), QLatin1Char(' ')));
             T_ErroresValida.post();
         }
     } catch (const core::DbError& error) {
@@ -514,11 +551,13 @@ void TFrm_ProcesoNuevoTSA::Btn_ValidarClick() {
         return;
     }
     if (T_ErroresValida.recordCount() == 0) {
-        DM_Comun().MensajeBox(windowTitle(), QStringLiteral("No se encontraron errores en la validacion de datos proceso"));
+        DM_Comun().MensajeBox(windowTitle(),
+                              QStringLiteral("No se encontraron errores en la validacion de datos proceso"));
         return;
     }
     try {
-        reports::previewLoadErrors(T_ErroresValida, QStringLiteral("VALIDACION DATOS PROCESO"), QStringLiteral("Mantenedor"));
+        reports::previewLoadErrors(T_ErroresValida, QStringLiteral("VALIDACION DATOS PROCESO"),
+                                   QStringLiteral("Mantenedor"));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -537,9 +576,9 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
     const QLocale local;
     const auto cifra = [&](double v, int decimales) { return local.toString(v, 'f', decimales); };
-    const QList<tsa::PaginaSuficiencia> paginas{tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
-                                               tsa::PaginaSuficiencia::CastigoDefault,
-                                               tsa::PaginaSuficiencia::CastigoPrepago};
+    const QList<tsa::PaginaSuficiencia> paginas{
+        tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
+        tsa::PaginaSuficiencia::CastigoDefault, tsa::PaginaSuficiencia::CastigoPrepago};
     try {
         for (int p = 0; p < paginas.size(); ++p) {
             PaginaResultados& r = Resultados[p];
@@ -551,11 +590,16 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
             for (const tsa::FilaSuficiencia& f : v.filas) {
                 const int fila = r.grilla->rowCount();
                 r.grilla->insertRow(fila);
-                const QStringList valores{local.toString(f.Mes, 'f', 0),         cifra(f.Monto_Pasivo, 2),
-                                          cifra(f.Monto_Activo, 2),              cifra(f.Monto_Activo_Castigado, 2),
-                                          cifra(f.Diferencia, 2),                cifra(f.Monto_Acumulado, 2),
-                                          cifra(f.Flujos_Disponibles, 2),        cifra(f.tasa_descuento, 4),
-                                          cifra(f.Valor_Presente_Pasivo, 2),     cifra(f.Valor_Presente_Activo, 2)};
+                const QStringList valores{local.toString(f.Mes, 'f', 0),
+                                          cifra(f.Monto_Pasivo, 2),
+                                          cifra(f.Monto_Activo, 2),
+                                          cifra(f.Monto_Activo_Castigado, 2),
+                                          cifra(f.Diferencia, 2),
+                                          cifra(f.Monto_Acumulado, 2),
+                                          cifra(f.Flujos_Disponibles, 2),
+                                          cifra(f.tasa_descuento, 4),
+                                          cifra(f.Valor_Presente_Pasivo, 2),
+                                          cifra(f.Valor_Presente_Activo, 2)};
                 for (int c = 0; c < valores.size(); ++c) {
                     auto* item = new QTableWidgetItem(valores[c]);
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -577,19 +621,22 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
 void TFrm_ProcesoNuevoTSA::exportaSuficiencia() {
     const int p = Paginas_Suficiencia->currentIndex();
     core::MemTable t = tsa::tablaDeGrilla(*Resultados[p].grilla, QStringLiteral("Suficiencia"));
-    const QList<tsa::PaginaSuficiencia> paginas{tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
-                                               tsa::PaginaSuficiencia::CastigoDefault,
-                                               tsa::PaginaSuficiencia::CastigoPrepago};
+    const QList<tsa::PaginaSuficiencia> paginas{
+        tsa::PaginaSuficiencia::Normativo, tsa::PaginaSuficiencia::SinCastigos,
+        tsa::PaginaSuficiencia::CastigoDefault, tsa::PaginaSuficiencia::CastigoPrepago};
     RPreview().Genera_Excel_Table(t, tsa::tituloSuficiencia(paginas[p]));
 }
 
 void TFrm_ProcesoNuevoTSA::copiaSuficiencia() {
     const QTableWidget& g = *Resultados[Paginas_Suficiencia->currentIndex()].grilla;
     QString texto;
-    for (int c = 0; c < g.columnCount(); ++c) texto += g.horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\t');
+    for (int c = 0; c < g.columnCount(); ++c)
+        texto += g.horizontalHeaderItem(c)->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+                 QLatin1Char('\t');
     texto += QLatin1Char('\n');
     for (int r = 0; r < g.rowCount(); ++r) {
-        for (int c = 0; c < g.columnCount(); ++c) texto += g.item(r, c)->text() + QLatin1Char('\t');
+        for (int c = 0; c < g.columnCount(); ++c)
+            texto += g.item(r, c)->text() + QLatin1Char('\t');
         texto += QLatin1Char('\n');
     }
     QGuiApplication::clipboard()->setText(texto);
@@ -609,24 +656,52 @@ void muestraTotales(TFrm_ProcesoNuevoTSA::PaginaResultados& p, const tsa::Totale
 
 void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Detallado() {
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
-    if (!fecha || *fecha == 0) return;
+    if (!fecha || *fecha == 0)
+        return;
     try {
-        tsa::llenaGrilla(
-            *Grilla_AporteDet, tsa::Seleccion_Aporte_Detallado(*fecha, esCbr(), ed_Cod_proceso->currentText()),
-            {QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Origen"), QStringLiteral("Transacción"),
-             QStringLiteral("Folio Interno"), QStringLiteral("Item OMD"), QStringLiteral("Emisor"),
-             QStringLiteral("Instrumento"), QStringLiteral("Serie"), QStringLiteral("Nemotécnico"),
-             QStringLiteral("Fecha\nProceso"), QStringLiteral("Nominales"), QStringLiteral("Moneda\nInstrumento"),
-             QStringLiteral("Total\nCupones"), QStringLiteral("Prepagable"), QStringLiteral("Clasificacion\nRiesgo"),
-             QStringLiteral("Ptje. Default\nGeneral"), QStringLiteral("MMonto Default\nGeneral"),
-             QStringLiteral("Cupones\nImpagos"), QStringLiteral("Ptje.\nMorosidad"),
-             QStringLiteral("Duration Mod.\nTasa Emision"), QStringLiteral("Ptje. Prepago\nGeneral"),
-             QStringLiteral("Formula TSA"), QStringLiteral("Tasa\nEmision"), QStringLiteral("Tasa\nCompra"),
-             QStringLiteral("Tasa\nMercado"), QStringLiteral("Tasa\nSustitucion"), QStringLiteral("Saldo\nInsoluto"),
-             QStringLiteral("Valor\nMercado UM"), QStringLiteral("Valor\nPresente TC"), QStringLiteral("Aporte"),
-             QStringLiteral("Valor\nPresente TSA"), QStringLiteral("Tasa\nAjustada")},
-            [](int c) { return c == 13 || c == 18 ? 0 : 2; });  // the coupon counts are whole
+        tsa::llenaGrilla(*Grilla_AporteDet,
+                         tsa::Seleccion_Aporte_Detallado(*fecha, esCbr(), ed_Cod_proceso->currentText()),
+                         {QStringLiteral("Empresa"),
+                          QStringLiteral("Cartera"),
+                          QStringLiteral("Origen"),
+                          QStringLiteral("Transacción"),
+                          QStringLiteral("Folio Interno"),
+                          QStringLiteral("Item OMD"),
+                          QStringLiteral("Emisor"),
+                          QStringLiteral("Instrumento"),
+                          QStringLiteral("Serie"),
+                          QStringLiteral("Nemotécnico"),
+                          QStringLiteral("Fecha\nProceso"),
+                          QStringLiteral("Nominales"),
+                          QStringLiteral("Moneda\nInstrumento"),
+                          QStringLiteral("Total\nCupones"),
+                          QStringLiteral("Prepagable"),
+                          QStringLiteral("Clasificacion\nRiesgo"),
+                          QStringLiteral("Ptje. Default\nGeneral"),
+                          QStringLiteral("MMonto Default\nGeneral"),
+                          QStringLiteral("Cupones\nImpagos"),
+                          QStringLiteral("Ptje.\nMorosidad"),
+                          QStringLiteral("Duration Mod.\nTasa Emision"),
+                          QStringLiteral("Ptje. Prepago\nGeneral"),
+                          QStringLiteral("Formula TSA"),
+                          QStringLiteral("Tasa\nEmision"),
+                          QStringLiteral("Tasa\nCompra"),
+                          QStringLiteral("Tasa\nMercado"),
+                          QStringLiteral("Tasa\nSustitucion"),
+                          QStringLiteral("Saldo\nInsoluto"),
+                          QStringLiteral("Valor\nMercado UM"),
+                          QStringLiteral("Valor\nPresente TC"),
+                          QStringLiteral("Aporte"),
+                          QStringLiteral("Valor\nPresente TSA"),
+                          QStringLiteral("Tasa\nAjustada")},
+                         [](int c) { return c == 13 || c == 18 ? 0 : 2; });  // the coupon counts are whole
         aporteDetLeido_ = true;
+        // An empty page would look like a run whose operations contribute nothing.
+        if (Grilla_AporteDet->rowCount() == 0) {
+            core::ui().information(windowTitle(), QStringLiteral("No existen aportes calculados al ") +
+                                                      Fecha_Proceso->text() +
+                                                      QStringLiteral(", procese con \"Generar Aporte\""));
+        }
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -635,10 +710,12 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Detallado() {
 void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Resumido() {
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
     const auto anterior = session::fields::dateOf(Ed_Fecha_Ant);
-    if (!fecha || *fecha == 0 || !anterior || *anterior == 0) return;
+    if (!fecha || *fecha == 0 || !anterior || *anterior == 0)
+        return;
     try {
         const QString proceso = ed_Cod_proceso->currentText();
-        tsa::llenaGrilla(*Grilla_AporteRes, tsa::Seleccion_Aporte_Resumido(*fecha, *anterior, esCbr(), proceso),
+        tsa::llenaGrilla(*Grilla_AporteRes,
+                         tsa::Seleccion_Aporte_Resumido(*fecha, *anterior, esCbr(), proceso),
                          {QStringLiteral("Instrumento"), QStringLiteral("Aporte Mes\n(Mes Anterior)"),
                           QStringLiteral("Aporte Mes\n(Mes Actual)"), QStringLiteral("Diferencia"),
                           QStringLiteral("% Variacion")},
@@ -654,7 +731,8 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Resumido() {
 
 void TFrm_ProcesoNuevoTSA::exportaAporte() {
     const bool detalle = Paginas_Aporte->currentIndex() == 0;
-    core::MemTable t = tsa::tablaDeGrilla(detalle ? *Grilla_AporteDet : *Grilla_AporteRes, QStringLiteral("Aporte"));
-    RPreview().Genera_Excel_Table(t, detalle ? QStringLiteral("Aporte Detalle por OMD")
-                                             : QStringLiteral("Aporte Resumen Comparativo"));
+    core::MemTable t =
+        tsa::tablaDeGrilla(detalle ? *Grilla_AporteDet : *Grilla_AporteRes, QStringLiteral("Aporte"));
+    RPreview().Genera_Excel_Table(
+        t, detalle ? QStringLiteral("Aporte Detalle por OMD") : QStringLiteral("Aporte Resumen Comparativo"));
 }

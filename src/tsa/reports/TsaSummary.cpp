@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QMap>
 
 #include "core/db/LocalSql.h"
 #include "core/db/Query.h"
@@ -17,7 +18,9 @@ namespace tsa {
 
 namespace {
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
 // The run's operations: included under the run's process code at the date, in one of its portfolios.
 QString deLaCorrida(const QString& alias) {
@@ -46,21 +49,33 @@ QString numero(double v) {
     return local.toString(v, 'g', 15).trimmed();
 }
 
-// The lines of a table replace those of its date together.
-void graba(TDateTime fecha, TablaResumen tabla, const QStringList& lineas) {
+// The lines of a table by their item (0 the heading; a flow line by its bucket, the others from 1),
+// replacing those of its date together.
+using Lineas = QMap<int, QString>;
+
+Lineas numeradas(const QStringList& lineas) {
+    Lineas r;
+    for (int i = 0; i < lineas.size(); ++i)
+        r.insert(i, lineas[i]);
+    return r;
+}
+
+void graba(TDateTime fecha, TablaResumen tabla, const Lineas& lineas) {
     core::TransactionGuard guard(db());
     core::Query q(db());
-    q.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_RESUMEN WHERE FECHA_PROCESO = :fecha AND TIPO_PROCESO = :tipo"));
+    q.prepare(QStringLiteral(
+        "DELETE FROM YQ_SUP_TSA_RESUMEN WHERE FECHA_PROCESO = :fecha AND TIPO_PROCESO = :tipo"));
     q.bindDate(QStringLiteral(":fecha"), fecha);
     q.bind(QStringLiteral(":tipo"), tipoProceso(tabla));
     q.exec();
-    q.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_RESUMEN (FECHA_PROCESO, TIPO_PROCESO, ITEM_PROCESO, TEXTO_PROCESO)"
-                             " VALUES (:fecha, :tipo, :item, :texto)"));
-    for (int i = 0; i < lineas.size(); ++i) {
+    q.prepare(QStringLiteral(
+        "INSERT INTO YQ_SUP_TSA_RESUMEN (FECHA_PROCESO, TIPO_PROCESO, ITEM_PROCESO, TEXTO_PROCESO)"
+        " VALUES (:fecha, :tipo, :item, :texto)"));
+    for (auto l = lineas.cbegin(); l != lineas.cend(); ++l) {
         q.bindDate(QStringLiteral(":fecha"), fecha);
         q.bind(QStringLiteral(":tipo"), tipoProceso(tabla));
-        q.bind(QStringLiteral(":item"), i);
-        q.bind(QStringLiteral(":texto"), lineas[i]);
+        q.bind(QStringLiteral(":item"), l.key());
+        q.bind(QStringLiteral(":texto"), l.value());
         q.exec();
     }
     guard.commit();
@@ -73,7 +88,7 @@ struct FlujoMes {
 
 // A pass over the flows: the flow table's lines and the filled tramos.
 void pasada(const QList<FlujoMes>& flujos, bool estresados, const annex4::ColumnDefinition& columnas, int n,
-            const QString& encabezado, QStringList& lineas, TArray_Resumen& tramos,
+            const QString& encabezado, Lineas& lineas, TArray_Resumen& tramos,
             const std::function<void(const QString&)>& estado) {
     MonthGrid grid;
     for (int i = 0; i < flujos.size(); ++i) {
@@ -82,22 +97,24 @@ void pasada(const QList<FlujoMes>& flujos, bool estresados, const annex4::Column
                    .arg(estresados ? QStringLiteral("Estresados") : QStringLiteral("Originales"))
                    .arg(i + 1)
                    .arg(flujos.size()));
-        grid.add(f.tramo, columnas.columnOf(f.instrumento, annex4::kOtherColumn), estresados ? f.estresado : f.original,
-                 f.instrumento);
+        grid.add(f.tramo, columnas.columnOf(f.instrumento, annex4::kOtherColumn),
+                 estresados ? f.estresado : f.original, f.instrumento);
     }
-    lineas = QStringList{encabezado};
+    lineas = Lineas{{0, encabezado}};
     tramos.assign(kTramos, TReg_Resumen{});
     for (int b = 1; b <= MonthGrid::kMonths; ++b) {
-        if (!grid.received(b)) continue;
+        if (!grid.received(b))
+            continue;
         QString linea = QString::number(b) + QLatin1Char(';');
         double suma = 0;
         for (int j = 2; j <= n - 1; ++j) {
-            if (!columnas.hasTitle(j)) continue;
+            if (!columnas.hasTitle(j))
+                continue;
             const double v = grid.at(b, j);
             linea += v != 0 ? numero(v) + QLatin1Char(';') : QStringLiteral("0;");
             suma += v;
         }
-        lineas << linea + numero(suma);
+        lineas.insert(b, linea + numero(suma));
         tramos[b].tramo = b;
         tramos[b].activo = tramos[b].diferencia = suma;
     }
@@ -126,22 +143,32 @@ double biseccion(const Tramificacion& t, const TArray_Resumen& tramos, double ob
 
 QString tipoProceso(TablaResumen tabla) {
     switch (tabla) {
-        case TablaResumen::Originales: return QStringLiteral("ORIGINALES");
-        case TablaResumen::Estresados: return QStringLiteral("ESTRESADOS");
-        case TablaResumen::ResumenOriginales: return QStringLiteral("RESUMEN_ORIGINALES");
-        case TablaResumen::ResumenEstresados: return QStringLiteral("RESUMEN_ESTRESADOS");
-        case TablaResumen::DetallesPrepagos: return QStringLiteral("DETALLES_OMD_PREPAGOS");
+        case TablaResumen::Originales:
+            return QStringLiteral("ORIGINALES");
+        case TablaResumen::Estresados:
+            return QStringLiteral("ESTRESADOS");
+        case TablaResumen::ResumenOriginales:
+            return QStringLiteral("RESUMEN_ORIGINALES");
+        case TablaResumen::ResumenEstresados:
+            return QStringLiteral("RESUMEN_ESTRESADOS");
+        case TablaResumen::DetallesPrepagos:
+            return QStringLiteral("DETALLES_OMD_PREPAGOS");
     }
     return {};
 }
 
 QString tituloResumen(TablaResumen tabla) {
     switch (tabla) {
-        case TablaResumen::Originales: return QStringLiteral("FLUJOS ORIGINALES");
-        case TablaResumen::Estresados: return QStringLiteral("FLUJOS ESTRESADOS");
-        case TablaResumen::ResumenOriginales: return QStringLiteral("RESUMEN DE FLUJOS ORIGINALES");
-        case TablaResumen::ResumenEstresados: return QStringLiteral("RESUMEN DE FLUJOS ESTRESADOS");
-        case TablaResumen::DetallesPrepagos: return QStringLiteral("DETALLES DE OMD SUJETAS A PREPAGOS");
+        case TablaResumen::Originales:
+            return QStringLiteral("FLUJOS ORIGINALES");
+        case TablaResumen::Estresados:
+            return QStringLiteral("FLUJOS ESTRESADOS");
+        case TablaResumen::ResumenOriginales:
+            return QStringLiteral("RESUMEN DE FLUJOS ORIGINALES");
+        case TablaResumen::ResumenEstresados:
+            return QStringLiteral("RESUMEN DE FLUJOS ESTRESADOS");
+        case TablaResumen::DetallesPrepagos:
+            return QStringLiteral("DETALLES DE OMD SUJETAS A PREPAGOS");
     }
     return {};
 }
@@ -155,7 +182,8 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
               deLaCorrida(QStringLiteral("a")));
     corrida.bind(q);
     q.exec();
-    if (!q.next() || q.asInt(0) == 0) return AvisoResumen{QStringLiteral("Para Generar Resumen, No existe Proceso TSA ..."), {}};
+    if (!q.next() || q.asInt(0) == 0)
+        return AvisoResumen{QStringLiteral("Para Generar Resumen, No existe Proceso TSA ..."), {}};
 
     QString monProceso, monConver, tasaBase;
     DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Proces"), monProceso);
@@ -170,20 +198,23 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
     {
         QString modulo, texto;
         bool ok = false;
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(monProceso.trimmed(), monConver.trimmed(), QStringLiteral("BC"), fecha,
-                                                     1, factor, modulo, texto, ok);
+        DM_Leer_Valor_Cambio().conversion_unidad_mon(monProceso.trimmed(), monConver.trimmed(),
+                                                     QStringLiteral("BC"), fecha, 1, factor, modulo, texto,
+                                                     ok);
         // A zero factor would divide the present values by nothing.
         if (!ok || factor == 0)
-            return AvisoResumen{QStringLiteral("Problemas con el valor de UF para fecha de proceso, Ingreselo..."), {}};
+            return AvisoResumen{
+                QStringLiteral("Problemas con el valor de UF para fecha de proceso, Ingreselo..."), {}};
     }
 
     estado(QStringLiteral("Buscando Valores Presentes... "));
-    q.prepare(QStringLiteral("SELECT SUM(a.VALOR_PTE_MC_CPA), SUM(a.VALOR_PTE_MC_MDO) FROM YQ_TRA_OMD_STK_RF a"
-                             " WHERE a.FECHA_VENCIMIENTO > :fecha AND a.FECHA_OPERACION <= :fecha"
-                             " AND a.VALOR_PTE_MC_CPA > 0 AND a.VALOR_PTE_MC_MDO > 0 AND a.VALORIZACION_MIXTA > 0"
-                             " AND a.VALOR_NOMINAL_CALCULO > 0 AND NOT EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC m"
-                             " WHERE m.CODIGO_TRANSACCION = a.TRANSACCION AND m.IMPLICANCIA = 'COMPC')") +
-              deLaCorrida(QStringLiteral("a")));
+    q.prepare(
+        QStringLiteral("SELECT SUM(a.VALOR_PTE_MC_CPA), SUM(a.VALOR_PTE_MC_MDO) FROM YQ_TRA_OMD_STK_RF a"
+                       " WHERE a.FECHA_VENCIMIENTO > :fecha AND a.FECHA_OPERACION <= :fecha"
+                       " AND a.VALOR_PTE_MC_CPA > 0 AND a.VALOR_PTE_MC_MDO > 0 AND a.VALORIZACION_MIXTA > 0"
+                       " AND a.VALOR_NOMINAL_CALCULO > 0 AND NOT EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC m"
+                       " WHERE m.CODIGO_TRANSACCION = a.TRANSACCION AND m.IMPLICANCIA = 'COMPC')") +
+        deLaCorrida(QStringLiteral("a")));
     corrida.bind(q);
     q.exec();
     double vpc = 0, vpm = 0;
@@ -193,89 +224,105 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
     }
     const auto promedio = [&](const QString& aviso, const QString& valor, const QString& peso) {
         estado(aviso);
-        q.prepare(QStringLiteral("SELECT SUM(a.%1 * a.%2) / SUM(a.%2) FROM YQ_RES_MERCADO a WHERE a.FECHA_CIERRE = :fecha")
-                      .arg(valor, peso) +
-                  deLaCorrida(QStringLiteral("a")));
+        q.prepare(
+            QStringLiteral(
+                "SELECT SUM(a.%1 * a.%2) / SUM(a.%2) FROM YQ_RES_MERCADO a WHERE a.FECHA_CIERRE = :fecha")
+                .arg(valor, peso) +
+            deLaCorrida(QStringLiteral("a")));
         corrida.bind(q);
         q.exec();
         return q.next() ? q.asDouble(0) : 0.0;
     };
-    const double tcp = promedio(QStringLiteral("Buscando Tasa Compra Promedio... "), QStringLiteral("TASA_COMPRA"),
-                                QStringLiteral("VALOR_PTE_MC_CPA"));
-    const double tmp = promedio(QStringLiteral("Buscando Tasa Mercado Promedio... "), QStringLiteral("TASA_MERCADO_MDO"),
-                                QStringLiteral("VALOR_PTE_MC_MDO"));
-    const double dmp = promedio(QStringLiteral("Buscando Duration TM Promedio... "), QStringLiteral("DURATION"),
-                                QStringLiteral("VALOR_PTE_MC_MDO"));
+    const double tcp = promedio(QStringLiteral("Buscando Tasa Compra Promedio... "),
+                                QStringLiteral("TASA_COMPRA"), QStringLiteral("VALOR_PTE_MC_CPA"));
+    const double tmp = promedio(QStringLiteral("Buscando Tasa Mercado Promedio... "),
+                                QStringLiteral("TASA_MERCADO_MDO"), QStringLiteral("VALOR_PTE_MC_MDO"));
+    const double dmp = promedio(QStringLiteral("Buscando Duration TM Promedio... "),
+                                QStringLiteral("DURATION"), QStringLiteral("VALOR_PTE_MC_MDO"));
 
     estado(QStringLiteral("Buscando Columnas de Activos... "));
     annex4::ColumnDefinition columnas;
     columnas.read(QStringLiteral("CIR-188"));
     if (!columnas.ok) {
-        return AvisoResumen{QStringLiteral("No existe definición de columnas para anexo 4 en YQ_SYS_PARAM_PROCESO"),
-                            QStringLiteral("Caption")};
+        return AvisoResumen{
+            QStringLiteral("No existe definición de columnas para anexo 4 en YQ_SYS_PARAM_PROCESO"),
+            QStringLiteral("Caption")};
     }
     int n = 0;
     QString encabezado;
     for (int c = 1; c <= annex4::kColumns; ++c) {
-        if (!columnas.hasTitle(c)) continue;
+        if (!columnas.hasTitle(c))
+            continue;
         ++n;
         encabezado += columnas.titulos[c] + QLatin1Char(';');
     }
 
     estado(QStringLiteral("Buscando Datos para Activos... "));
-    q.prepare(QStringLiteral("SELECT a.INSTRUMENTO, a.TRAMO, SUM(COALESCE(a.FLUJO_AJUSTADO, 0) + COALESCE(a.MONTO_PREPAGO, 0)),"
-                             " SUM(a.VALOR_FLUJO_ORIGINAL_MC) FROM YQ_SUP_TSA_FLUJOS_DET a WHERE a.FECHA_PROCESO = :fecha"
-                             " AND a.ORIGEN IN ('FLUJOS_RF', 'PREPAGO')") +
-              deLaCorrida(QStringLiteral("a")) + QStringLiteral(" GROUP BY a.INSTRUMENTO, a.TRAMO ORDER BY 1, 2"));
+    q.prepare(
+        QStringLiteral(
+            "SELECT a.INSTRUMENTO, a.TRAMO, SUM(COALESCE(a.FLUJO_AJUSTADO, 0) + COALESCE(a.MONTO_PREPAGO, "
+            "0)),"
+            " SUM(a.VALOR_FLUJO_ORIGINAL_MC) FROM YQ_SUP_TSA_FLUJOS_DET a WHERE a.FECHA_PROCESO = :fecha"
+            " AND a.ORIGEN IN ('FLUJOS_RF', 'PREPAGO')") +
+        deLaCorrida(QStringLiteral("a")) + QStringLiteral(" GROUP BY a.INSTRUMENTO, a.TRAMO ORDER BY 1, 2"));
     corrida.bind(q);
     q.exec();
     QList<FlujoMes> flujos;
-    while (q.next()) flujos.append({q.asString(0), q.asDouble(1), q.asDouble(2), q.asDouble(3)});
+    while (q.next())
+        flujos.append({q.asString(0), q.asDouble(1), q.asDouble(2), q.asDouble(3)});
 
     const QString cabeceraResumen = QStringLiteral(
-        "Valor Presente Compra;TIR Compra;Tasa Cpa.Prom.P.;Valor Presente Mercado;TIR Mercado;Tasa Merc.Prom.P.;"
+        "Valor Presente Compra;TIR Compra;Tasa Cpa.Prom.P.;Valor Presente Mercado;TIR Mercado;Tasa "
+        "Merc.Prom.P.;"
         "Duration TIR Merc.;Duration TM Promedio");
     for (const bool estresados : {true, false}) {
-        QStringList lineas;
+        Lineas lineas;
         TArray_Resumen tramos;
         pasada(flujos, estresados, columnas, n, encabezado, lineas, tramos, estado);
         graba(fecha, estresados ? TablaResumen::Estresados : TablaResumen::Originales, lineas);
-        estado(estresados ? QStringLiteral("Buscando Tir Flujos (Estresados)") : QStringLiteral("Buscando Tir Flujos (Originales)"));
+        estado(estresados ? QStringLiteral("Buscando Tir Flujos (Estresados)")
+                          : QStringLiteral("Buscando Tir Flujos (Originales)"));
         const double tirCompra = biseccion(t, tramos, vpc, 500);
         const double tirMercado = biseccion(t, tramos, vpm, 200);
         double duration = 0;
         t.Calcula_Duration_Tsa(tramos, tirMercado, duration);
-        const QStringList valores{numero(vpc), numero(tirCompra), numero(tcp), numero(vpm),
-                                  numero(tirMercado), numero(tmp), numero(duration), numero(dmp)};
+        const QStringList valores{numero(vpc),        numero(tirCompra), numero(tcp),      numero(vpm),
+                                  numero(tirMercado), numero(tmp),       numero(duration), numero(dmp)};
         graba(fecha, estresados ? TablaResumen::ResumenEstresados : TablaResumen::ResumenOriginales,
-              {cabeceraResumen, valores.join(QLatin1Char(';'))});
+              numeradas({cabeceraResumen, valores.join(QLatin1Char(';'))}));
     }
 
     estado(QStringLiteral("Buscando OMD con Prepagos ..."));
     const QString p = QStringLiteral(
-        "(COALESCE(a.PTJE_PREPAGO_GENERAL, 0) + COALESCE(a.PTJE_PREPAGO_SALINSOL, 0) + COALESCE(a.PTJE_PREPAGO_PROMEMI, 0)"
+        "(COALESCE(a.PTJE_PREPAGO_GENERAL, 0) + COALESCE(a.PTJE_PREPAGO_SALINSOL, 0) + "
+        "COALESCE(a.PTJE_PREPAGO_PROMEMI, 0)"
         " + COALESCE(a.PTJE_PREPAGO_PROMPREPAG, 0))");
     const core::MemTable detalle = core::selectFrom(
         db().handle(),
-        QStringLiteral("SELECT DISTINCT a.FOLIO_INTERNO, a.ITEM_OMD, a.EMISOR, a.NEMOTECNICO, a.SERIE, b.FECHA_EMISION,"
-                       " a.FECHA_PREPAGO, a.CLASIF_RIESGO, a.TASA_EMISION, b.TASA_MERCADO_MDO, b.DURATION,"
-                       " a.DURATION_MOD_TASA_EMISION, a.FORMULA_TSA, a.RANGO_CASTIGO, %1 AS CASTIGO, b.VALOR_PTE_MC_CPA,"
-                       " b.VALOR_PTE_MC_MDO, b.VALOR_NOMINAL FROM YQ_SUP_TSA_FLUJOS_DET a JOIN YQ_RES_MERCADO b"
-                       " ON a.FECHA_PROCESO = b.FECHA_CIERRE AND a.FOLIO_INTERNO = b.FOLIO_INTERNO"
-                       " AND a.ITEM_OMD = b.ITEM_OMD AND a.TRANSACCION = b.TRANSACCION"
-                       " WHERE a.FECHA_PROCESO = :fecha AND %1 > 0")
+        QStringLiteral(
+            "SELECT DISTINCT a.FOLIO_INTERNO, a.ITEM_OMD, a.EMISOR, a.NEMOTECNICO, a.SERIE, b.FECHA_EMISION,"
+            " a.FECHA_PREPAGO, a.CLASIF_RIESGO, a.TASA_EMISION, b.TASA_MERCADO_MDO, b.DURATION,"
+            " a.DURATION_MOD_TASA_EMISION, a.FORMULA_TSA, a.RANGO_CASTIGO, %1 AS CASTIGO, b.VALOR_PTE_MC_CPA,"
+            " b.VALOR_PTE_MC_MDO, b.VALOR_NOMINAL FROM YQ_SUP_TSA_FLUJOS_DET a JOIN YQ_RES_MERCADO b"
+            " ON a.FECHA_PROCESO = b.FECHA_CIERRE AND a.FOLIO_INTERNO = b.FOLIO_INTERNO"
+            " AND a.ITEM_OMD = b.ITEM_OMD AND a.TRANSACCION = b.TRANSACCION"
+            " WHERE a.FECHA_PROCESO = :fecha AND %1 > 0")
                 .arg(p) +
             deLaCorrida(QStringLiteral("a")) + QStringLiteral(" ORDER BY a.FOLIO_INTERNO, a.ITEM_OMD"),
         {{QStringLiteral(":fecha"), core::ToQDate(fecha)},
          {QStringLiteral(":tipo"), tipoProcesoTsa},
          {QStringLiteral(":parametro"), core::ToQDate(fecha).toString(QStringLiteral("ddMMyyyy"))}},
-        {{QStringLiteral("FECHA_EMISION"), core::FieldType::Date}, {QStringLiteral("FECHA_PREPAGO"), core::FieldType::Date}});
+        {{QStringLiteral("FECHA_EMISION"), core::FieldType::Date},
+         {QStringLiteral("FECHA_PREPAGO"), core::FieldType::Date}});
     if (detalle.recordCount() == 0) {
-        avisos << AvisoResumen{QStringLiteral("Existe problemas entre la valorización y TSA, verifique..."), {}};
+        avisos << AvisoResumen{QStringLiteral("Existe problemas entre la valorización y TSA, verifique..."),
+                               {}};
     } else {
-        QStringList lineas{QStringLiteral(
-            "Folio;Item;Emisor;Nemotecnico;Serie;Fecha_emision;Fecha_prepago;Clasificacion;Tasa_Emision;Tasa_Mercado;"
-            "Duration;Duraction_Mod;Formula TSA;Rango Castigo;Castigo;Valor Pte. CPA;Valor Pte. Mercado;Nominales")};
+        QStringList lineas{
+            QStringLiteral("Folio;Item;Emisor;Nemotecnico;Serie;Fecha_emision;Fecha_prepago;Clasificacion;"
+                           "Tasa_Emision;Tasa_Mercado;"
+                           "Duration;Duraction_Mod;Formula TSA;Rango Castigo;Castigo;Valor Pte. CPA;Valor "
+                           "Pte. Mercado;Nominales")};
         for (int r : detalle.rows()) {
             QString linea;
             for (int c = 0; c < detalle.fieldCount(); ++c) {
@@ -293,7 +340,7 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
             }
             lineas << linea;
         }
-        graba(fecha, TablaResumen::DetallesPrepagos, lineas);
+        graba(fecha, TablaResumen::DetallesPrepagos, numeradas(lineas));
     }
     estado(QStringLiteral(" "));
     return std::nullopt;
@@ -301,34 +348,47 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
 
 std::optional<core::MemTable> Tabla_Resumen(TDateTime fecha, TablaResumen tabla) {
     core::Query q(db());
-    q.prepare(QStringLiteral("SELECT ITEM_PROCESO, TEXTO_PROCESO FROM YQ_SUP_TSA_RESUMEN WHERE FECHA_PROCESO = :fecha"
-                             " AND TIPO_PROCESO = :tipo ORDER BY ITEM_PROCESO"));
+    q.prepare(QStringLiteral(
+        "SELECT ITEM_PROCESO, TEXTO_PROCESO FROM YQ_SUP_TSA_RESUMEN WHERE FECHA_PROCESO = :fecha"
+        " AND TIPO_PROCESO = :tipo ORDER BY ITEM_PROCESO"));
     q.bindDate(QStringLiteral(":fecha"), fecha);
     q.bind(QStringLiteral(":tipo"), tipoProceso(tabla));
     q.exec();
-    if (!q.next() || q.asInt(0) != 0) return std::nullopt;
+    if (!q.next() || q.asInt(0) != 0)
+        return std::nullopt;
     const auto partes = [](const QString& linea) {
         QStringList p = linea.split(QLatin1Char(';'));
-        for (QString& s : p) s = s.remove(QLatin1Char('"')).trimmed();
+        for (QString& s : p)
+            s = s.remove(QLatin1Char('"')).trimmed();
         return p.mid(0, annex4::kColumns);
     };
     core::MemTable t(QStringLiteral("Tbl_Tabla1"));
     if (tabla == TablaResumen::DetallesPrepagos) {
         using core::FieldType;
-        const QList<QPair<QString, FieldType>> campos{
-            {QStringLiteral("Folio"), FieldType::String},         {QStringLiteral("Item"), FieldType::Float},
-            {QStringLiteral("Emisor"), FieldType::String},        {QStringLiteral("Nemotecnico"), FieldType::String},
-            {QStringLiteral("Serie"), FieldType::String},         {QStringLiteral("Fecha_emision"), FieldType::Date},
-            {QStringLiteral("Fecha_prepago"), FieldType::Date},   {QStringLiteral("Clasificacion"), FieldType::String},
-            {QStringLiteral("Tasa_Emision"), FieldType::Float},   {QStringLiteral("Tasa_Mercado"), FieldType::Float},
-            {QStringLiteral("Duration"), FieldType::Float},       {QStringLiteral("Duraction_Mod"), FieldType::Float},
-            {QStringLiteral("Formula_TSA"), FieldType::Float},    {QStringLiteral("Rango_Castigo"), FieldType::String},
-            {QStringLiteral("Castigo"), FieldType::Float},        {QStringLiteral("Valor_Pte_CPA"), FieldType::Float},
-            {QStringLiteral("Valor_Pte_Mercado"), FieldType::Float}, {QStringLiteral("Nominales"), FieldType::Float}};
-        for (const auto& [nombre, tipo] : campos) t.addField(nombre, tipo, tipo == FieldType::String ? 30 : 0);
+        const QList<QPair<QString, FieldType>> campos{{QStringLiteral("Folio"), FieldType::String},
+                                                      {QStringLiteral("Item"), FieldType::Float},
+                                                      {QStringLiteral("Emisor"), FieldType::String},
+                                                      {QStringLiteral("Nemotecnico"), FieldType::String},
+                                                      {QStringLiteral("Serie"), FieldType::String},
+                                                      {QStringLiteral("Fecha_emision"), FieldType::Date},
+                                                      {QStringLiteral("Fecha_prepago"), FieldType::Date},
+                                                      {QStringLiteral("Clasificacion"), FieldType::String},
+                                                      {QStringLiteral("Tasa_Emision"), FieldType::Float},
+                                                      {QStringLiteral("Tasa_Mercado"), FieldType::Float},
+                                                      {QStringLiteral("Duration"), FieldType::Float},
+                                                      {QStringLiteral("Duraction_Mod"), FieldType::Float},
+                                                      {QStringLiteral("Formula_TSA"), FieldType::Float},
+                                                      {QStringLiteral("Rango_Castigo"), FieldType::String},
+                                                      {QStringLiteral("Castigo"), FieldType::Float},
+                                                      {QStringLiteral("Valor_Pte_CPA"), FieldType::Float},
+                                                      {QStringLiteral("Valor_Pte_Mercado"), FieldType::Float},
+                                                      {QStringLiteral("Nominales"), FieldType::Float}};
+        for (const auto& [nombre, tipo] : campos)
+            t.addField(nombre, tipo, tipo == FieldType::String ? 30 : 0);
     } else {
         for (const QString& nombre : partes(q.asString(1)))
-            if (!nombre.isEmpty()) t.addField(nombre, core::FieldType::Float);
+            if (!nombre.isEmpty())
+                t.addField(nombre, core::FieldType::Float);
     }
     const QLocale local;
     while (q.next()) {
@@ -336,18 +396,23 @@ std::optional<core::MemTable> Tabla_Resumen(TDateTime fecha, TablaResumen tabla)
         t.append();
         for (int k = 0; k < t.fieldCount() && k < valores.size(); ++k) {
             const QString& v = valores[k];
-            if (v.isEmpty()) continue;
+            if (v.isEmpty())
+                continue;
             switch (t.fieldType(k)) {
-                case core::FieldType::String: t.setValue(t.fieldName(k), v); break;
+                case core::FieldType::String:
+                    t.setValue(t.fieldName(k), v);
+                    break;
                 case core::FieldType::Date: {
                     TDateTime d = 0;
-                    if (core::TryStrToDate(v, d)) t.setValue(t.fieldName(k), d);
+                    if (core::TryStrToDate(v, d))
+                        t.setValue(t.fieldName(k), d);
                     break;
                 }
                 default: {
                     bool ok = false;
                     const double x = local.toDouble(v, &ok);
-                    if (ok) t.setValue(t.fieldName(k), x);
+                    if (ok)
+                        t.setValue(t.fieldName(k), x);
                     break;
                 }
             }
