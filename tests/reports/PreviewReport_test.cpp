@@ -275,6 +275,53 @@ TEST(PreviewReport, WrappingColumnsGrowTheirRowInsteadOfCuttingTheText) {
     EXPECT_EQ(modules[0].text, QStringLiteral("Lectura Precios"));
 }
 
+// A word wider than its cell goes on as many lines as it needs, each as full as the cell allows,
+// and a character outside the basic plane (two code units) is never cut in half.
+TEST(PreviewReport, AWordWiderThanItsCellIsSplitAtTheCellsEdge) {
+    test::TestEnv env;
+    const QString digits = QStringLiteral("0123456789").repeated(60);
+    const QString symbols = QString::fromUcs4(U"\U0001D400").repeated(200);
+    core::MemTable rows;
+    rows.addField(QStringLiteral("Error"), core::FieldType::String);
+    for (const QString& error : {digits, symbols}) {
+        rows.append();
+        rows.setValue(QStringLiteral("Error"), error);
+        rows.post();
+    }
+    Report report;
+    report.heading = reports::ReportHeading{};
+    report.addColumn(QStringLiteral("Error"), QStringLiteral("Error"), 10).setWrap();
+    report.setRows(rows);
+    report.prepare();
+
+    QList<PageItem> cells;
+    for (const PreparedPage& page : report.prepared().pages) {
+        for (const PageItem& item : page.items) {
+            if (item.style == TextStyle::Detail)
+                cells.append(item);
+        }
+    }
+    ASSERT_EQ(cells.size(), 2);
+    // The layout's measure: the design width with its reserve of 3 %.
+    const auto shown = [](const QString& text) { return reports::textWidth(TextStyle::Detail, text) * 1.03; };
+    const QStringList lines = cells[0].text.split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.join(QString()), digits);
+    const double width = cells[0].rect.width();
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        // Sums of the same advances in another order: a hair either way is the same width.
+        EXPECT_LE(shown(lines[i]), width + 1e-9) << i;
+        EXPECT_GT(shown(lines[i] + lines[i + 1].front()), width - 1e-9) << i;
+    }
+    const QStringList pairs = cells[1].text.split(QLatin1Char('\n'));
+    EXPECT_GT(pairs.size(), 1);
+    EXPECT_EQ(pairs.join(QString()), symbols);
+    for (const QString& line : pairs) {
+        EXPECT_FALSE(line.isEmpty() || line.back().isHighSurrogate() || line.front().isLowSurrogate())
+            << line.size();
+    }
+}
+
 TEST(PreviewReport, AColumnOfAMissingFieldIsRefused) {
     test::TestEnv env;
     Report report = holdingsReport(holdings(1));

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,18 @@ TEST_F(Anexo4Sheets, Table1ASpreadsTheRunsFlowsOverTheInstrumentColumns) {
     EXPECT_EQ(line(*s, 10, 2), "8|5592957.5604");
     EXPECT_EQ(s->text("A20").toStdString(), "68");  // twelve months, from 2 to 68 every six
     EXPECT_EQ(s->at("A21").kind.toStdString(), "none");
+}
+
+// Table 1A has a sheet and no XML file: its sheet must not leave "XML" on, and a press says so.
+TEST_F(Anexo4Sheets, Table1AsSheetLeavesXmlOffAndAnXmlPressSaysWhyNoFile) {
+    defineColumns(env, u"CIR-188"_s);
+    ASSERT_TRUE(excel(0));
+    EXPECT_TRUE(w->Button1->isEnabled());
+    EXPECT_FALSE(w->Button3->isEnabled());
+    EXPECT_FALSE(w->Button3Click());
+    EXPECT_EQ(env.ui().lastMessage().text.toStdString(),
+              "La tabla elegida no se entrega en XML; genérela con el botón Excel.");
+    EXPECT_EQ(QDir(temp.path()).entryList({u"*.XML"_s}).size(), 0);
 }
 
 TEST_F(Anexo4Sheets, Table1AStopsAtAnUntitledInstrumentColumnAndTable1BSkipsIt) {

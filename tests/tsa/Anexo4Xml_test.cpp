@@ -149,7 +149,7 @@ class Anexo4Xml : public tsa_test::Anexo4Form {
         env.ui().answerFileName(archivo);
         if (!w->Button3Click())
             return Documento{{}, {}, false, {}, u"not written"_s, {}};
-        EXPECT_TRUE(w->Button1->isEnabled());
+        EXPECT_EQ(w->Button1->isEnabled(), item != 8);  // Table 4 has no sheet
         EXPECT_TRUE(w->Button3->isEnabled());
         const Documento d = lee(archivo);
         EXPECT_TRUE(d.error.isEmpty()) << d.error.toStdString();

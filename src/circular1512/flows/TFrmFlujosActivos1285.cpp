@@ -28,6 +28,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
+#include "session/shell/MenuDispatch.h"
 
 namespace {
 
@@ -241,11 +242,12 @@ void TFrmFlujosActivos1285::RG_TipoInformeClick() {
     if (detallado) {
         RG_Calce_Items[2]->setChecked(true);
     }
-    resize(387, detallado ? 323 : 261);
     for (QWidget* w : {static_cast<QWidget*>(Lbl_Directorio), static_cast<QWidget*>(DirectoryEdit1),
                        static_cast<QWidget*>(ProgressBar1), findChild<QWidget*>(QStringLiteral("BTN_Directorio"))}) {
         w->setVisible(detallado);
     }
+    // The folder and the progress rows come and go: the window's frame follows them.
+    session::resizeToFit(this, QSize(387, detallado ? 323 : 261));
     if (detallado) {
         DirectoryEdit1->setFocus();
     }

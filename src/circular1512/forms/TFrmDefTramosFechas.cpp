@@ -16,7 +16,7 @@ TFrmDefTramosFechas::TFrmDefTramosFechas(QWidget* parent) : BracketMaintainer(se
     setWindowTitle(QStringLiteral("Definición de Tramos para Calce Por Fechas"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     setFixedSize(584, 340);
-    setColumns({QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")},
+    setColumns({QStringLiteral("Código"), QStringLiteral("Descripción")},
                {QStringLiteral("Tramo"), QStringLiteral("Orden"), QStringLiteral("Fecha Inicial")});
     reloadSets();
 }

@@ -130,8 +130,8 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
     BTN_Seleccionar = new QPushButton(QStringLiteral("&Seleccionar"));
     BTN_Auto = new QPushButton(QStringLiteral("&Marca Automatica"));
     BTN_Excel = new QPushButton(QStringLiteral("&Excel"));
-    BTN_Marca = new QPushButton(QStringLiteral("OK"));
-    BTN_Cancela = new QPushButton(QStringLiteral("Cancel"));
+    BTN_Marca = new QPushButton(QStringLiteral("Aceptar"));
+    BTN_Cancela = new QPushButton(QStringLiteral("Cancelar"));
     BTN_Salir = new QPushButton(QStringLiteral("Salir"));
     CheckBox1 = new QCheckBox(QStringLiteral("Marcar Todo"));
     TotalCompra = new QLineEdit;

@@ -128,9 +128,9 @@ TfrmSeleccionB4Roles::TfrmSeleccionB4Roles(circular1835::RollTable table, QWidge
     BTN_Seleccionar->setDefault(true);
     CheckBox1 = new QCheckBox(QStringLiteral("Chk"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    BTN_Marca = new QPushButton(QStringLiteral("OK"));
+    BTN_Marca = new QPushButton(QStringLiteral("Aceptar"));
     BTN_Marca->setObjectName(QStringLiteral("BTN_Marca"));
-    BTN_Cancela = new QPushButton(QStringLiteral("Cancel"));
+    BTN_Cancela = new QPushButton(QStringLiteral("Cancelar"));
     BTN_Cancela->setObjectName(QStringLiteral("BTN_Cancela"));
     BTN_Salir = new QPushButton(QStringLiteral("Salir"));
     BTN_Salir->setObjectName(QStringLiteral("BTN_Salir"));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ChildSignals.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -78,6 +79,12 @@ GeneratorWindow::GeneratorWindow(const WindowFile& file, QWidget* parent)
         if (!folder.isEmpty()) DirectoryEdit1->setText(folder);
     });
     addRow(QStringLiteral("Directorio Destino :"), DirectoryEdit1, carpeta);
+}
+
+GeneratorWindow::~GeneratorWindow() {
+    // Closing with the focus in the portfolio box ends its editing: the check of the code must not
+    // run on a window that is already gone, nor the file windows' own slots.
+    core::disconnectChildrenFrom(this);
 }
 
 void GeneratorWindow::addRow(const QString& label, QWidget* control, QWidget* companion) {

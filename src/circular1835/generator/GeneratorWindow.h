@@ -39,6 +39,7 @@ class GeneratorWindow : public QWidget {
     Q_OBJECT
   public:
     GeneratorWindow(const WindowFile& file, QWidget* parent);
+    ~GeneratorWindow() override;
 
     QComboBox* Combo_Cartera = nullptr;
     QCheckBox* CheckBoxConsolida = nullptr;

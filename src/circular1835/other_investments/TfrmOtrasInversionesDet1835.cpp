@@ -83,7 +83,7 @@ TfrmOtrasInversionesDet1835::TfrmOtrasInversionesDet1835(const QString& tipoInve
     edDescripcion = line(this, "edDescripcion", 100);
     BtnAcepta = new QPushButton(QStringLiteral("&Aceptar"), this);
     BtnAcepta->setObjectName(QStringLiteral("BtnAcepta"));
-    BtnCalcela = new QPushButton(QStringLiteral("&Cancel"), this);
+    BtnCalcela = new QPushButton(QStringLiteral("&Cancelar"), this);
     BtnCalcela->setObjectName(QStringLiteral("BtnCalcela"));
 
     auto* form = new QFormLayout;

@@ -8,6 +8,7 @@
 
 #include "core/db/DatabaseFiles.h"
 #include "core/db/DbError.h"
+#include "core/db/SqliteDirect.h"
 #include "core/db/StatementPool.h"
 
 namespace core {
@@ -368,8 +369,8 @@ void Database::StartTransaction() {
         // through the work. IMMEDIATE takes it now, waiting out the busy time-out.
         QSqlQuery begin(db_);
         if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-            throw DbError(errorText(begin.lastError()), QStringLiteral("BEGIN IMMEDIATE"),
-                          failureSentence(kind_, begin.lastError().nativeErrorCode()));
+            throw detail::statementFailure(kind_, begin.lastError().nativeErrorCode(),
+                                           errorText(begin.lastError()), QStringLiteral("BEGIN IMMEDIATE"));
         }
     } else if (!db_.transaction()) {
         throw DbError(errorText(db_.lastError()), QStringLiteral("BEGIN TRANSACTION"));
@@ -382,7 +383,9 @@ void Database::Commit() {
         throw DbError(QStringLiteral("No hay una transacción abierta que confirmar"));
     }
     if (!db_.commit()) {
-        throw DbError(errorText(db_.lastError()), QStringLiteral("COMMIT"));
+        // A reader of another session can keep the commit of a journal from ending.
+        throw detail::statementFailure(kind_, db_.lastError().nativeErrorCode(), errorText(db_.lastError()),
+                                       QStringLiteral("COMMIT"));
     }
     inTransaction_ = false;
     dropStatementsIfCommitEndsThem();

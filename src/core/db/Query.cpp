@@ -179,6 +179,16 @@ QString failureSentence(DbKind kind, const QString& nativeCode) {
     return QStringLiteral("La base de datos rechazó la instrucción");
 }
 
+DbError detail::statementFailure(DbKind kind, const QString& nativeCode, const QString& driverText,
+                                 const QString& sql) {
+    const QString sentence = failureSentence(kind, nativeCode);
+    const int code = nativeCode.toInt() & 0xFF;
+    if (kind == DbKind::Sqlite && (code == 5 || code == 6)) {
+        return DbError(sentence, sql);
+    }
+    return DbError(driverText, sql, sentence);
+}
+
 Query::Query(const Database& db) {
     if (!db.isOpen()) {
         throw DbError(
@@ -625,8 +635,8 @@ QStringList Query::columnNames() const {
 void Query::fail() const {
     const QSqlError error = query_.lastError();
     const QString text = error.text().trimmed();
-    throw DbError(text.isEmpty() ? QStringLiteral("sin detalle del driver") : text, sql_,
-                  failureSentence(kind_, error.nativeErrorCode()));
+    throw detail::statementFailure(kind_, error.nativeErrorCode(),
+                                   text.isEmpty() ? QStringLiteral("sin detalle del driver") : text, sql_);
 }
 
 }  // namespace core

@@ -19,8 +19,8 @@ sqlite3* sqliteHandle(const Database& db) {
 }
 
 void failSqlite(sqlite3* db, const QString& sql) {
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), sql,
-                  failureSentence(DbKind::Sqlite, QString::number(sqlite3_extended_errcode(db))));
+    throw statementFailure(DbKind::Sqlite, QString::number(sqlite3_extended_errcode(db)),
+                           QString::fromUtf8(sqlite3_errmsg(db)), sql);
 }
 
 sqlite3_stmt* prepareSqlite(sqlite3* db, const QString& sql) {

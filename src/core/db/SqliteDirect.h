@@ -6,6 +6,8 @@
 #include <QVariant>
 
 #include "core/DateTime.h"
+#include "core/db/DbError.h"
+#include "core/db/Dialect.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +20,12 @@ namespace detail {
 
 // The connection's SQLite handle; null over ODBC or any other driver.
 sqlite3* sqliteHandle(const Database& db);
+
+// The error of a statement the database refused: the driver's text under the sentence that says
+// what failed. A busy database is the sentence alone, as every list and message shows it: the
+// driver's English ("database is locked") tells the user nothing more.
+DbError statementFailure(DbKind kind, const QString& nativeCode, const QString& driverText,
+                         const QString& sql);
 
 [[noreturn]] void failSqlite(sqlite3* db, const QString& sql);
 

@@ -63,7 +63,7 @@ TFrm_Meses_Tasacion::TFrm_Meses_Tasacion(QWidget* parent) : QDialog(parent) {
     row->addWidget(Ed_Meses);
     row->addWidget(new QLabel(QStringLiteral("Meses"), this));
     layout->addLayout(row);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("Aceptar"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     layout->addWidget(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

@@ -213,7 +213,7 @@ class Layouter {
         return needs;
     }
 
-    double shownWidth(TextStyle style, const QString& text) const {
+    double shownWidth(TextStyle style, QStringView text) const {
         return measure_.width(style, text) * kWidthReserve;
     }
 
@@ -430,29 +430,47 @@ class Layouter {
     }
 
     // A cell's text on as many lines as its width needs: its own line breaks, then breaks at
-    // blanks, and a word wider than the cell is split where it reaches the edge.
+    // blanks, and a word wider than the cell is split where it reaches the edge (never inside a
+    // surrogate pair). Widths add up character by character, so an error text of megabytes is
+    // laid out in one pass instead of measuring each growing line again.
     QStringList wrapText(const QString& value, double width) const {
+        const double blank = shownWidth(TextStyle::Detail, QStringLiteral(" "));
         QStringList lines;
-        for (const QString& given : value.split(QLatin1Char('\n'))) {
+        for (const QStringView given : QStringView(value).split(u'\n')) {
             QString line;
-            for (QString word : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-                if (shownWidth(TextStyle::Detail, longer) <= width) {
-                    line = longer;
+            double lineWidth = 0;
+            for (const QStringView word : given.split(u' ', Qt::SkipEmptyParts)) {
+                const double wordWidth = shownWidth(TextStyle::Detail, word);
+                const double longer = line.isEmpty() ? wordWidth : lineWidth + blank + wordWidth;
+                if (longer <= width) {
+                    if (!line.isEmpty()) {
+                        line += QLatin1Char(' ');
+                    }
+                    line += word;
+                    lineWidth = longer;
                     continue;
                 }
                 if (!line.isEmpty()) {
                     lines.append(line);
                 }
-                while (word.size() > 1 && shownWidth(TextStyle::Detail, word) > width) {
-                    qsizetype fits = 1;
-                    while (fits < word.size() && shownWidth(TextStyle::Detail, word.left(fits + 1)) <= width) {
-                        ++fits;
+                qsizetype start = 0;
+                double pieceWidth = 0;
+                for (qsizetype i = 0; i < word.size();) {
+                    const qsizetype n =
+                        word.at(i).isHighSurrogate() && i + 1 < word.size() && word.at(i + 1).isLowSurrogate()
+                            ? 2
+                            : 1;
+                    const double w = shownWidth(TextStyle::Detail, word.mid(i, n));
+                    if (i > start && pieceWidth + w > width) {
+                        lines.append(word.mid(start, i - start).toString());
+                        start = i;
+                        pieceWidth = 0;
                     }
-                    lines.append(word.left(fits));
-                    word = word.mid(fits);
+                    pieceWidth += w;
+                    i += n;
                 }
-                line = word;
+                line = word.mid(start).toString();
+                lineWidth = pieceWidth;
             }
             lines.append(line);
         }

@@ -86,14 +86,14 @@ TextMeasure::StyleMetrics& TextMeasure::metrics(TextStyle style) const {
     return found->second;
 }
 
-double TextMeasure::width(TextStyle style, const QString& text, double fontSize) const {
+double TextMeasure::width(TextStyle style, QStringView text, double fontSize) const {
     StyleMetrics& m = metrics(style);
     // The sum of the characters' advances: shaping every cell of a long report costs seconds, and
     // without the kerning of a few letter pairs the sum errs only to the wide side.
     double advance = 0;
     for (const QChar c : text) {
         if (c.isSurrogate()) {
-            advance = m.metrics.horizontalAdvance(text);
+            advance = m.metrics.horizontalAdvance(text.toString());
             break;
         }
         auto found = m.advances.constFind(c.unicode());

@@ -32,7 +32,7 @@ class TextMeasure {
 
     // The width in points of one line of text in the style's font at 'fontSize' points (0: the
     // style's own size).
-    double width(TextStyle style, const QString& text, double fontSize = 0) const;
+    double width(TextStyle style, QStringView text, double fontSize = 0) const;
 
   private:
     struct StyleMetrics {

@@ -22,14 +22,15 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/ChildSignals.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/export/GeneratedFiles.h"
-#include "session/dialogs/ModalDialog.h"
 #include "reports/export/RPreview.h"
 #include "reports/export/SpreadsheetCopy.h"
 #include "reports/preview/PreviewIcons.h"
 #include "session/DM_Comun.h"
+#include "session/dialogs/ModalDialog.h"
 
 namespace {
 
@@ -113,10 +114,9 @@ TFrmRPreview::TFrmRPreview(QWidget* parent) : QDialog(parent) {
 }
 
 TFrmRPreview::~TFrmRPreview() {
-    // The children are destroyed after this window has stopped being a TFrmRPreview: the preview
-    // control's last resize still reports a zoom and a page, the tool bar's zoom box a last
-    // activation. None of it must reach this window's slots.
-    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+    // The preview control's last resize still reports a zoom and a page, the tool bar's zoom box a
+    // last activation.
+    core::disconnectChildrenFrom(this);
 }
 
 QString TFrmRPreview::defaultCaption() {

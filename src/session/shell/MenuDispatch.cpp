@@ -34,13 +34,16 @@ class FormFrame : public QScrollArea {
 
     QWidget* form() const { return form_; }
 
+    // What the form needs shown whole: its layout's least, or the size it fixed for itself.
+    QSize need() const { return form_->minimumSizeHint().expandedTo(form_->minimumSize()); }
+
     // The form's own size, not the scroll area's capped guess.
     QSize sizeHint() const override {
         if (form_.isNull()) {
             return QScrollArea::sizeHint();
         }
         const int frame = 2 * frameWidth();
-        return form_->sizeHint().expandedTo(form_->minimumSizeHint()) + QSize(frame, frame);
+        return form_->sizeHint().expandedTo(need()) + QSize(frame, frame);
     }
 
   protected:
@@ -74,14 +77,13 @@ class FormFrame : public QScrollArea {
     QPointer<QWidget> form_;
 };
 
-// At the top left with the given size (the frame's own when invalid), at least what the form
-// needs and no larger than the area shows, so every edge of the window stays on the screen.
-void place(QMdiArea& area, QMdiSubWindow* sub, QSize size) {
-    sub->move(0, 0);
+// The given size (the frame's own when invalid), at least what the form needs and no larger than
+// the area shows, so every edge of the window stays on the screen.
+void fit(QMdiArea& area, QMdiSubWindow* sub, QSize size) {
     QSize wanted = size.isValid() ? size : sub->sizeHint();
     // A designed size narrower than the form needs would clip its texts.
     if (const auto* frame = dynamic_cast<const FormFrame*>(sub->widget()); frame != nullptr && frame->form()) {
-        const QSize need = frame->form()->minimumSizeHint();
+        const QSize need = frame->need();
         if (need.isValid()) {
             wanted = wanted.expandedTo(need + (sub->sizeHint() - frame->sizeHint()));
         }
@@ -90,6 +92,12 @@ void place(QMdiArea& area, QMdiSubWindow* sub, QSize size) {
         wanted = wanted.boundedTo(area.viewport()->size());
     }
     sub->resize(wanted);
+}
+
+// At the top left, sized by fit().
+void place(QMdiArea& area, QMdiSubWindow* sub, QSize size) {
+    sub->move(0, 0);
+    fit(area, sub, size);
 }
 
 void bringToFront(QMdiArea& area, QMdiSubWindow* sub) {
@@ -181,6 +189,17 @@ QWidget* openMenuEntry(QMdiArea& area, const MenuEntry& entry) {
     }
     showAsMdiChild(area, form, entry.size);
     return form;
+}
+
+void resizeToFit(QWidget* form, QSize size) {
+    for (QWidget* w = form; w != nullptr; w = w->parentWidget()) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(w);
+        if (sub != nullptr && sub->mdiArea() != nullptr) {
+            fit(*sub->mdiArea(), sub, size);
+            return;
+        }
+    }
+    form->resize(size.expandedTo(form->minimumSizeHint()));
 }
 
 void showBeside(const QWidget* owner, QWidget* form, QSize size) {

@@ -28,6 +28,11 @@ QMdiArea* mdiAreaOf(const QWidget* form);
 // closes the frame.
 QMdiSubWindow* showAsMdiChild(QMdiArea& area, QWidget* form, QSize size = {});
 
+// A form that shows or hides some of its controls takes a new size: its MDI frame (or the form
+// itself, when it is a window) gets 'size', never less than the form now needs nor more than the
+// area shows.
+void resizeToFit(QWidget* form, QSize size);
+
 // A window another form opens: an MDI child of that form's area, or, for a form outside one, a
 // top-level window freed when closed.
 void showBeside(const QWidget* owner, QWidget* form, QSize size = {});

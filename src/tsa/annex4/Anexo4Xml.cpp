@@ -79,6 +79,10 @@ QString Obtiene_NroRut(const QString& S) { return largoNumero(S) < 0 ? QString()
 
 QString Obtiene_DvRut(const QString& S) { return largoNumero(S) < 0 ? QString() : S.mid(largoNumero(S) + 1); }
 
+bool tieneXml(int item) {
+    return item == 2 || item == 3 || item == 4 || item == 7 || item == 8;
+}
+
 QString nombreArchivoXml(int item, TDateTime fecha, TDateTime servidor) {
     const QString T1 = core::ToQDate(fecha).toString(QStringLiteral("yyyy-MM"));
     const QDateTime ahora = core::ToQDateTime(servidor);

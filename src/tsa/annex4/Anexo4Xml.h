@@ -18,6 +18,9 @@ namespace tsa::annex4 {
 QString Obtiene_NroRut(const QString& S);
 QString Obtiene_DvRut(const QString& S);
 
+// Whether the radio item has an XML file: Tables 2, 3, 5 and 4 and the operations of Table 7.
+bool tieneXml(int item);
+
 // The file name the save dialog suggests for the radio item (2, 3, 4, 7 or 8): the process date and,
 // for Tables 2, 3 and 4, the server's date and time; empty for any other item.
 QString nombreArchivoXml(int item, TDateTime fecha, TDateTime servidor);

@@ -191,7 +191,7 @@ void TFrmAnexo4::ed_Cod_procesoChange() {
 
 void TFrmAnexo4::RadioGroup1Click() {
     const int item = RadioGroup1->checkedId();
-    Button3->setEnabled(item == 2 || item == 3 || item == 4 || item == 7 || item == 8);
+    Button3->setEnabled(tieneXml(item));
     Button1->setEnabled(item != 8);
     Button4->setEnabled(item == 8 && !cbrMode());
 }
@@ -259,6 +259,12 @@ bool TFrmAnexo4::Button1Click() {
 }
 
 bool TFrmAnexo4::Button3Click() {
+    if (!tieneXml(RadioGroup1->checkedId())) {
+        core::ui().information(
+            QStringLiteral("Genera Anexo 4"),
+            QStringLiteral("La tabla elegida no se entrega en XML; genérela con el botón Excel."));
+        return false;
+    }
     if (!session::fields::checkFields(this, windowTitle())) return false;
     return conDatos(1, [this] {
         const Anexo4Args a = args();
@@ -284,8 +290,9 @@ bool TFrmAnexo4::conDatos(double flag, const std::function<bool()>& paso) {
             DM_Comun().ShowError(error);
         }
     }
-    Button1->setEnabled(true);
-    Button3->setEnabled(true);
+    // As the chosen table allows: enabling both would offer "XML" for Table 1A and "Excel" for
+    // Table 4, which have none.
+    RadioGroup1Click();
     return written;
 }
 

@@ -119,6 +119,9 @@ TEST(DatabaseSessionsTest, AWriteWaitsForABusyDatabaseThenSaysSoAndLeavesNothing
         EXPECT_GE(clock.elapsed(), 700);
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("La base de datos está ocupada por otro proceso")))
             << e.message().toStdString();
+        // Error lists take the driver's text alone: it must be the Spanish one too.
+        EXPECT_EQ(e.driverText().toStdString(), "La base de datos está ocupada por otro proceso");
+        EXPECT_FALSE(e.message().contains(QStringLiteral("locked"))) << e.message().toStdString();
     }
     EXPECT_FALSE(db.InTransaction());
     EXPECT_EQ(other.run(QStringLiteral("ROLLBACK;")), QString());
