@@ -209,9 +209,11 @@ bool TDM_Leer_Valor_Cambio::referenceDateOf(const UnitDefinition& unit, const QS
     if (leer_fecha_periodo(unit.Tipo_Unidad, unit.Unidad, unit.Tipo_Variacion, date)) {
         return true;
     }
-    DM_Comun().MensajeBox(QStringLiteral("Valor Paridad"),
-                          QStringLiteral("Error en definición de período para : '") + code +
-                              QStringLiteral("'\n") + QStringLiteral("con fecha: ") + core::DateToStr(date));
+    if (showsPeriodErrors) {
+        DM_Comun().MensajeBox(QStringLiteral("Valor Paridad"),
+                              QStringLiteral("Error en definición de período para : '") + code +
+                                  QStringLiteral("'\n") + QStringLiteral("con fecha: ") + core::DateToStr(date));
+    }
     return false;
 }
 

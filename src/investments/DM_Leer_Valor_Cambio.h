@@ -38,6 +38,9 @@ class TDM_Leer_Valor_Cambio {
 
     TDateTime dfecha_periodo = 0;  // reference date of the value about to be read
     bool re_llamado = false;       // a value read is retrying with the pair reversed
+    // Off while a run that lists failed conversions in its own error list is going: the missing
+    // period definition then reaches the caller as the conversion's failure only.
+    bool showsPeriodErrors = true;
 
     // ---- Periods and values --------------------------------------------------------------------
 

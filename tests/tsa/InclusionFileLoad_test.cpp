@@ -74,6 +74,13 @@ TEST_F(InclusionFileLoadTest, AFileReplacesTheInclusionsOfItsKind) {
     EXPECT_EQ(marks(), u"ARV||0|AAPL|VIDA01|25|S|PROC-TSA,ARV||0|SQM-B|CUI01|100|S|PROC-TSA,"_s + nuevaRentaFija);
 }
 
+TEST_F(InclusionFileLoadTest, AnEmptyFileClearsTheInclusionsOfItsKind) {
+    tsa::InclusionFileLoad rentaFija = load(u"Renta Fija"_s);
+    EXPECT_EQ(rentaFija.run(file(""), u"Carga"_s), LoadOutcome::Loaded);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_EQ(marks(), kEquities);
+}
+
 TEST_F(InclusionFileLoadTest, AWrongLineLeavesEveryInclusionAndListsTheWrongLines) {
     struct Case {
         const char* kind;

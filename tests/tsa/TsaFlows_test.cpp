@@ -197,3 +197,25 @@ INSTANTIATE_TEST_SUITE_P(Faults, TsaFlowsFaults,
 
 }  // namespace
 
+
+namespace {
+
+// The demo's funds without a price currency cannot be converted into pesos: the risk-based capital
+// run lists each one and shows no box of its own to close.
+TEST_F(TsaFlows, AFailedConversionIsARowOfTheErrorListNotABox) {
+    DM_Variables_Menu().sLlamado_Desde = u"SUPERINTENDENCIA CBR"_s;
+    tsa::ArgumentosTSA a = argumentos(false);
+    a.sOrigen_Llamada = u"TSA_CBR"_s;
+    a.bEjecuta_Proceso = true;
+    a.sProceso = u"CBR-BASE"_s;
+    a.Incorpora_RV = true;
+    dm.Calcula_TSA(a);
+    EXPECT_FALSE(env.ui().contains(u"Valor Paridad"_s));
+    // Two funds, CFMGLOBAL and CFMRENTA, both of instrument CFM.
+    EXPECT_EQ(
+        errores().filter(u"CFM(MONEDA PRECIO MDO) | No se registra paridad BC de  a CLP con fecha: 28/06/2024"_s).size(),
+        2);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Cálculo del TSA Finalizado"_s);
+}
+
+}  // namespace

@@ -26,6 +26,8 @@ using test::dmy;
 const TDateTime kFecha = dmy(30, 6, 2024);
 const QStringList kResultados{u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s, u"YQ_SUP_TSA_FLUJOS_DET_INCLUYE"_s,
                               u"YQ_RES_FLUJOS_PROCDET_NEW"_s};
+// The results with the process record and the portfolio list that name them.
+const QStringList kResultadosYRegistro = kResultados + QStringList{u"YQ_TSA_PROCESOS"_s, u"YQ_SYS_PARAM_PROCESO"_s};
 
 class TsaRun : public ::testing::Test {
   protected:
@@ -48,7 +50,10 @@ class TsaRun : public ::testing::Test {
                  "INSERT INTO YQ_SUP_TSA_FLUJOS_DET_NEW (EMPRESA, CARTERA, FECHA_PROCESO, TRAMO, ORIGEN, FLUJO_AJUSTADO)"
                  " VALUES ('OTRA', 'X', '2024-06-30', 1, 'FLUJOS_RF', 3);"
                  "INSERT INTO YQ_SUP_TSA_FLUJOS_DET_INCLUYE (EMPRESA, ORIGEN, FOLIO_INTERNO, FECHA_PROCESO)"
-                 " VALUES ('OTRA', 'FLUJOS_RF', 'F9', '2024-06-30')"_s);
+                 " VALUES ('OTRA', 'FLUJOS_RF', 'F9', '2024-06-30');"
+                 // The earlier run of the date: its process and portfolio.
+                 "INSERT INTO YQ_TSA_PROCESOS VALUES ('2024-06-30 12:00:00', 'CORDILLERA', 'ANTES');"
+                 "INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('TSA-TABLA1', '30062024', 'VIEJA')"_s);
         posicion(u"F1"_s, u"BE"_s, 1000, u"TSA01"_s);
         posicion(u"F2"_s, u"LH"_s, 400, u"TSA01"_s);
         posicion(u"F3"_s, u"BE"_s, 800, u"OTRO"_s);  // included for another process only
@@ -154,7 +159,7 @@ TEST_F(TsaRun, RegulatoryRunReplacesTheDateAndWritesOneRowPerBucket) {
     EXPECT_TRUE(filas(u"SELECT 1 FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE ORIGEN = 'FLUJOS_RV'"_s).isEmpty());
     EXPECT_EQ(filas(u"SELECT FOLIO_INTERNO, INSTRUMENTO FROM YQ_SUP_TSA_FLUJOS_DET_INCLUYE ORDER BY rowid"_s),
               (QStringList{u"F2|LH"_s, u"F1|BE"_s}));
-    EXPECT_EQ(filas(u"SELECT EMPRESA, PROCESO FROM YQ_TSA_PROCESOS"_s), QStringList{u"|TSA01"_s});
+    EXPECT_EQ(filas(u"SELECT EMPRESA, PROCESO FROM YQ_TSA_PROCESOS"_s), QStringList{u"CORDILLERA|TSA01"_s});
     EXPECT_EQ(filas(u"SELECT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'TSA-TABLA1' AND Parametro = '30062024'"_s),
               QStringList{u"CUI"_s});
     EXPECT_EQ(tramificada, 1);
@@ -191,28 +196,31 @@ TEST_F(TsaRun, RiskBasedCapitalRunsOfTwoProcessesStayApart) {
 }
 
 TEST_F(TsaRun, StopsWithoutScenarioOrProcessCurrencyLeavingTheResults) {
-    const test::TableSnapshot antes(env, kResultados);
+    const test::TableSnapshot antes(env, kResultadosYRegistro);
     DM_Variables_Menu().sLlamado_Desde = u"SUPERINTENDENCIA CBR"_s;
     dm.Calcula_TSA(argumentos(u"SINESC"_s, true));
     EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Fallido);
     EXPECT_TRUE(dijo(u"No se encontraron escenarios para Proceso 'SINESC'"_s));
-    EXPECT_EQ(filas(u"SELECT PROCESO FROM YQ_TSA_PROCESOS"_s), QStringList{u"SINESC"_s});
+    // The date's results are still the earlier run's, and so is its process record.
+    EXPECT_EQ(test::TableSnapshot(env, kResultadosYRegistro), antes);
 
     DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
     env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Parametro = 'Mon_Proces'"_s);
+    const test::TableSnapshot sinMoneda(env, kResultadosYRegistro);
     dm.Calcula_TSA(argumentos());
     EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Fallido);
     EXPECT_TRUE(dijo(u"No existe Moneda de Proceso en parametros de TSA, se debe ingresar "_s));
     EXPECT_EQ(env.ui().lastMessage().text, u"Aplicando ajustes y castigos TSA. Abortado por errores"_s);
     EXPECT_FALSE(dijo(u"Cálculo del TSA Finalizado"_s));
-    EXPECT_EQ(test::TableSnapshot(env, kResultados), antes);
+    EXPECT_EQ(test::TableSnapshot(env, kResultadosYRegistro), sinMoneda);
 
     // With the projection asked for, the conversion currency is needed too; the clearing is undone.
     env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', 'Mon_Proces', 'CLP');"
              "INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', 'Utiliza_Pr', 'S')"_s);
+    const test::TableSnapshot sinConversion(env, kResultadosYRegistro);
     dm.Calcula_TSA(argumentos());
     EXPECT_TRUE(dijo(u"No existe Moneda de Conversión en parametros de TSA, se debe ingresar "_s));
-    EXPECT_EQ(test::TableSnapshot(env, kResultados), antes);
+    EXPECT_EQ(test::TableSnapshot(env, kResultadosYRegistro), sinConversion);
 }
 
 TEST_F(TsaRun, CancelKeepsTheEarlierResults) {
@@ -301,19 +309,22 @@ TEST_F(TsaRun, DetailRowsDiscountEachFlowAtTheReinvestmentRateOfItsTerm) {
 
 class TsaRunFaults : public TsaRun, public ::testing::WithParamInterface<test::Fault> {};
 
-TEST_P(TsaRunFaults, ADatabaseFailureLeavesTheEarlierResults) {
-    const test::TableSnapshot antes(env, kResultados);
+TEST_P(TsaRunFaults, ADatabaseFailureLeavesTheEarlierResultsAndTheirRecord) {
+    const test::TableSnapshot antes(env, kResultadosYRegistro);
     test::inject(env, GetParam());
     dm.Calcula_TSA(argumentos());
     EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Fallido);
-    EXPECT_EQ(test::TableSnapshot(env, kResultados), antes);
+    EXPECT_EQ(test::TableSnapshot(env, kResultadosYRegistro), antes);
     EXPECT_GE(test::databaseErrorBoxes(env), 1);
     EXPECT_FALSE(dijo(u"Cálculo del TSA Finalizado"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, TsaRunFaults,
-    ::testing::Values(test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s, 2),
+    // The clearing of the earlier flows failing: going on would store old and new flows together.
+    ::testing::Values(test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s, 1, u"DELETE"_s),
+                      test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s, 2),
+                      test::Fault::raise(u"YQ_SYS_PARAM_PROCESO"_s, 1),
                       test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_DET_INCLUYE"_s, 2),
                       test::Fault::raise(u"YQ_SUP_TSA_FLUJOS_DET_INCLUYE"_s, 1, u"DELETE"_s),
                       test::Fault::failCommit(u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s)));

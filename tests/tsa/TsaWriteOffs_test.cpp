@@ -236,22 +236,43 @@ class TsaGuarantees : public tsa_test::DemoRun {
     }
 };
 
-TEST_F(TsaGuarantees, TheCapitalFactorIsSearchedByDebtToAppraisal) {
+TEST_F(TsaGuarantees, TheCapitalFactorIsSearchedByDebtToAppraisalInOneCurrency) {
+    dm.sMon_Proces = u"CLP"_s;
     dm.Reg_CastigosMorosidadDeuGtia.filas = {{u"MH"_s, 0, 0.5, 0, 2, 1}, {u"MH"_s, 0.5, 0.8, 0, 2, 7}};
-    tsa::CastigosPosicion c;
-    ASSERT_TRUE(tsa::factorCapitalDeudaGarantia(dm, u"MH"_s, u"MH"_s, 1000, 600, 1, u"ref"_s, c));
-    EXPECT_DOUBLE_EQ(c.fPorcDeudaGtia, 0.6);
-    EXPECT_EQ(c.fPtje_castigo_Morosidad_DeuGTia, 7);
-    EXPECT_TRUE(c.bResult_castigo_Morosidad_DeuGtia);
+    struct Caso {
+        double tasacion;
+        const char* moneda;
+        double saldoEnPesos, razon, factor;
+    };
+    const Caso casos[] = {
+        {1000, "CLP", 600, 0.6, 7},
+        {1000, "", 600, 0.6, 7},  // an appraisal without currency is taken as in pesos
+        // UF 25 at $37.564,36 the UF of 28/06/2024 is $939.109: 375.643,60 / 939.109 = 0,4.
+        {25, "UF", 375643.60, 0.4, 1},
+    };
+    for (const Caso& k : casos) {
+        tsa::CastigosPosicion c;
+        ASSERT_TRUE(tsa::factorCapitalDeudaGarantia(dm, u"MH"_s, u"MH"_s, k.tasacion, QLatin1String(k.moneda),
+                                                    k.saldoEnPesos, 1, u"ref"_s, c))
+            << k.moneda;
+        EXPECT_NEAR(c.fPorcDeudaGtia, k.razon, 1e-9) << k.moneda;
+        EXPECT_EQ(c.fPtje_castigo_Morosidad_DeuGTia, k.factor) << k.moneda;
+        EXPECT_TRUE(c.bResult_castigo_Morosidad_DeuGtia) << k.moneda;
+    }
 
     // An instrument the scenario's matrix does not list keeps 0; a listed one without appraisal is skipped.
     tsa::CastigosPosicion otro;
-    ASSERT_TRUE(tsa::factorCapitalDeudaGarantia(dm, u"BCU"_s, u"BCU"_s, 1000, 600, 1, u"ref"_s, otro));
+    ASSERT_TRUE(tsa::factorCapitalDeudaGarantia(dm, u"BCU"_s, u"BCU"_s, 1000, u"CLP"_s, 600, 1, u"ref"_s, otro));
     EXPECT_EQ(otro.fPtje_castigo_Morosidad_DeuGTia, 0);
     EXPECT_FALSE(otro.bResult_castigo_Morosidad_DeuGtia);
     tsa::CastigosPosicion sinTasacion;
-    EXPECT_FALSE(tsa::factorCapitalDeudaGarantia(dm, u"MH"_s, u"MH"_s, 0, 600, 1, u"ref"_s, sinTasacion));
+    EXPECT_FALSE(tsa::factorCapitalDeudaGarantia(dm, u"MH"_s, u"MH"_s, 0, u"UF"_s, 600, 1, u"ref"_s, sinTasacion));
     EXPECT_EQ(errores(), QStringList{u"ref | Valor de Retasacion en 0, verifique.."_s});
+    // An appraisal in a currency without value at the date cannot be compared: listed and skipped.
+    tsa::CastigosPosicion sinValor;
+    EXPECT_FALSE(tsa::factorCapitalDeudaGarantia(dm, u"MH"_s, u"MH"_s, 25, u"ZZZ"_s, 600, 1, u"ref"_s, sinValor));
+    EXPECT_FALSE(sinValor.bResult_castigo_Morosidad_DeuGtia);
+    EXPECT_EQ(errores().size(), 2);
 }
 
 TEST_F(TsaGuarantees, ALeasedPropertyIsWorthNinetyPercentOfItsLowerAppraisalOfTheYear) {

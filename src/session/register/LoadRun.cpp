@@ -25,7 +25,7 @@ bool LoadRun::readLines(const QString& fileName, QStringList& lines) const {
         return false;
     }
     // A file without lines loads nothing: telling the user it was loaded would hide a wrong file.
-    if (lines.isEmpty()) {
+    if (lines.isEmpty() && !emptyFileLoads) {
         core::ui().error(caption_, QStringLiteral("El archivo está vacío: ") + fileName);
         return false;
     }

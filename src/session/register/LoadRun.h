@@ -66,6 +66,9 @@ class LoadRun {
     int fieldCount = 0;
     // Title of "No se encontro archivo: <name>" (the caption when empty).
     QString missingTitle;
+    // A load whose file replaces a whole set (in started) takes an empty file as an empty set
+    // rather than refusing it.
+    bool emptyFileLoads = false;
 
     // Called once the file passed its checks, before the first line (a window resets its list). It
     // runs inside the run's transaction, if any; a core::DbError it throws fails the run.

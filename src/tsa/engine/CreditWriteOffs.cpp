@@ -45,8 +45,8 @@ void castigoPorDefault(const Tdm_calcula_tsa& dm, const QString& sInstrumento_Ca
 }
 
 bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento, const QString& sInstrumento_Castigo,
-                                double fTasacion_1, double fSaldoInsoluto_MC, double fCupones_Impagos,
-                                const QString& sReferencia, CastigosPosicion& c) {
+                                double fTasacion_1, const QString& sMoneda_Tas, double fSaldoInsoluto_MC,
+                                double fCupones_Impagos, const QString& sReferencia, CastigosPosicion& c) {
     // Whether the matrix lists the instrument does not change within a run.
     auto& listados = dm.cacheDesarrollo.enMatrizDeudaGarantia;
     auto it = listados.find(sInstrumento);
@@ -57,12 +57,27 @@ bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento
     }
     if (!it.value()) return true;
     c.fValor_Retasacion = fTasacion_1;
-    if (c.fValor_Retasacion == 0) {
+    // The balance is in the process currency and the appraisal in its own (UF as a rule): a ratio of
+    // the two as they stand would never fall in the matrix's ranges.
+    double tasacion = fTasacion_1;
+    const QString moneda = sMoneda_Tas.trimmed();
+    if (tasacion != 0 && !moneda.isEmpty() && moneda != dm.sMon_Proces) {
+        QString modulo, texto;
+        bool ok = false;
+        DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(moneda, dm.sMon_Proces, QStringLiteral("BC"),
+                                                                    dm.dFecha_Proceso, fTasacion_1, tasacion, modulo,
+                                                                    texto, ok);
+        if (!ok) {
+            dm.errorRow(sReferencia, modulo, texto);
+            return false;
+        }
+    }
+    if (tasacion == 0) {
         const QString m = QStringLiteral("Valor de Retasacion en 0, verifique..");
         dm.errorRow(sReferencia, m, m);
         return false;
     }
-    c.fPorcDeudaGtia = fSaldoInsoluto_MC / c.fValor_Retasacion;
+    c.fPorcDeudaGtia = fSaldoInsoluto_MC / tasacion;
     Busca_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(dm.Reg_CastigosMorosidadDeuGtia, sInstrumento_Castigo,
                                                           c.fPorcDeudaGtia, fCupones_Impagos,
                                                           c.fPtje_castigo_Morosidad_DeuGTia,

@@ -36,11 +36,12 @@ QString instrumentoCastigo(const Tdm_calcula_tsa& dm, const QString& sInstrument
 void castigoPorDefault(const Tdm_calcula_tsa& dm, const QString& sInstrumento_Castigo, const QString& sTipo_Clasif,
                        const QString& sClasif_Riesgo, double fduration_mod_tasa_emision, CastigosPosicion& c);
 
-// The risk-based capital factor; false (with its error row written) when the guarantee has no
-// appraisal value, and the position is then skipped.
+// The risk-based capital factor, by the balance over the appraisal both in the process currency
+// (an appraisal without a currency is taken as in it); false (with its error row written) when the
+// guarantee has no appraisal value or it cannot be converted, and the position is then skipped.
 bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento, const QString& sInstrumento_Castigo,
-                                double fTasacion_1, double fSaldoInsoluto_MC, double fCupones_Impagos,
-                                const QString& sReferencia, CastigosPosicion& c);
+                                double fTasacion_1, const QString& sMoneda_Tas, double fSaldoInsoluto_MC,
+                                double fCupones_Impagos, const QString& sReferencia, CastigosPosicion& c);
 
 // What the impairment data of a mortgage loan is asked with.
 struct OperacionDeterioro {

@@ -291,8 +291,8 @@ void Posicion::desarrolla() {
     if (dm_.args.Castigo_Default) {
         castigoPorDefault(dm_, sInstrumento_Castigo, tipoClasif, sClasif_Riesgo, d("DURATION_MOD_TASA_EMI"), castigos);
         if (dm_.esCbr() &&
-            !factorCapitalDeudaGarantia(dm_, sInstrumento, sInstrumento_Castigo, d("TASACION_1"), fSaldoInsoluto_MC,
-                                        d("CUPONES_IMPAGOS"), referenciaLarga(), castigos)) {
+            !factorCapitalDeudaGarantia(dm_, sInstrumento, sInstrumento_Castigo, d("TASACION_1"), s("MONEDA_TAS"),
+                                        fSaldoInsoluto_MC, d("CUPONES_IMPAGOS"), referenciaLarga(), castigos)) {
             return;
         }
     }

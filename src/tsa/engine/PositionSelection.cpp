@@ -112,6 +112,7 @@ QString bloque(int n, const QString& filtros) {
     select << QStringLiteral("c.Tipo_instrum AS Tipo_instrum")
            << QStringLiteral("c.tipo_nominales AS tipo_nominales");
     select << (tasacion ? QStringLiteral("d.Tasacion_1 AS Tasacion_1") : QStringLiteral("0 AS Tasacion_1"));
+    select << (tasacion ? QStringLiteral("d.Moneda_Tas AS Moneda_Tas") : QStringLiteral("'' AS Moneda_Tas"));
     select << QStringLiteral("a.Nemotecnico AS Nemotecnico_Orden");
     select << (serie ? QStringLiteral("e.cupones_cortados AS Cupones_Cortados")
                      : QStringLiteral("0 AS Cupones_Cortados"));
@@ -128,7 +129,7 @@ QString bloque(int n, const QString& filtros) {
     if (tasacion) {
         from += QStringLiteral(", YQ_TRA_OMD_TAS_BRAIZ d");
         where += QStringLiteral(" AND ") + kTasacion;
-        grupo << QStringLiteral("d.Tasacion_1");
+        grupo << QStringLiteral("d.Tasacion_1") << QStringLiteral("d.Moneda_Tas");
     } else {
         where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM YQ_TRA_OMD_TAS_BRAIZ d WHERE ") + kTasacion +
                  QLatin1Char(')');

@@ -4,6 +4,7 @@
 #include "tsa/engine/Tdm_calcula_tsa.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QVariant>
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "core/db/InList.h"
 #include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
+#include "investments/DM_Leer_Valor_Cambio.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Comun.h"
@@ -118,6 +120,11 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
     sRango_Castigo.clear();
     sMoneda_Nacional = DM_Comun().moneda_nacional_pais_Usuario(DM_Variables_Menu().sPais_Usuario);
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
+    // A conversion that fails is a row of the run's error list, not a box to close per position.
+    const bool avisaPeriodos = DM_Leer_Valor_Cambio().showsPeriodErrors;
+    DM_Leer_Valor_Cambio().showsPeriodErrors = false;
+    const auto restauraAvisos =
+        qScopeGuard([avisaPeriodos] { DM_Leer_Valor_Cambio().showsPeriodErrors = avisaPeriodos; });
 
     // 2. The progress window.
     if (a.bEjecuta_Proceso) {
@@ -143,6 +150,9 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
 
     try {
         dFecha_Hora_Servidor = DM_Comun().fecha_hora_Servidor();
+        // One transaction from the process record to the commit: the record and the portfolio list
+        // name the results of the date, so a failed or killed run leaves all three as they were.
+        core::TransactionGuard transaccion(db());
         // 4. Process record and scenario.
         if (!procesoYEscenario()) {
             DM_Comun().MensajeBox(QStringLiteral("Proceso TSA"),
@@ -159,9 +169,6 @@ void Tdm_calcula_tsa::Calcula_TSA(const ArgumentosTSA& a) {
             return;
         }
         empresasYCarteras();
-
-        // 8. One transaction from the clearing to the commit.
-        core::TransactionGuard transaccion(db());
         limpia();
         if (!cargaTablas()) {
             return;  // the guard rolls the clearing back
@@ -226,10 +233,11 @@ bool Tdm_calcula_tsa::procesoYEscenario() {
             q.bindDate(QStringLiteral(":FECHA_PROCESO"), args.dFecha_Cierre);
             q.exec();
         }
-        q.prepare(
-            QStringLiteral("INSERT INTO YQ_TSA_PROCESOS (FECHA_PROCESO, EMPRESA, PROCESO)"
-                           " VALUES (:FECHA_PROCESO, '', :PROCESO)"));
+        // The company's reports check that the date's test ran under their process.
+        q.prepare(QStringLiteral("INSERT INTO YQ_TSA_PROCESOS (FECHA_PROCESO, EMPRESA, PROCESO)"
+                                 " VALUES (:FECHA_PROCESO, :EMPRESA, :PROCESO)"));
         q.bindDate(QStringLiteral(":FECHA_PROCESO"), args.dFecha_Cierre);
+        q.bind(QStringLiteral(":EMPRESA"), DM_Variables_Menu().sEmpresa_Usuario);
         q.bind(QStringLiteral(":PROCESO"), args.sProceso);
         q.exec();
     }
@@ -321,8 +329,15 @@ void Tdm_calcula_tsa::empresasYCarteras() {
     } else {
         sString_Carteras << args.sCartera;
     }
+    // Written here rather than through the parameter routine, which commits: the list belongs to
+    // the run's transaction.
+    q.prepare(QStringLiteral("INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor)"
+                             " VALUES (:Proceso, :Parametro, :Valor)"));
     for (const QString& cartera : std::as_const(sString_Carteras)) {
-        DM_Comun().Agrega_param_proceso(clave, sCodigo_Parametro, cartera);
+        q.bind(QStringLiteral(":Proceso"), clave);
+        q.bind(QStringLiteral(":Parametro"), sCodigo_Parametro);
+        q.bind(QStringLiteral(":Valor"), cartera);
+        q.exec();
     }
     sString_Instrumentos.clear();
     if (args.bInstrumentos) {
@@ -361,11 +376,8 @@ void Tdm_calcula_tsa::limpia() {
         q.bindAll(instrumentos.params);
         q.exec();
     };
-    try {
-        borra(familia.flujos(), QStringLiteral("Instrumento_origen"));
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    // A clearing that fails ends the run: going on would store the new flows beside the old ones.
+    borra(familia.flujos(), QStringLiteral("Instrumento_origen"));
     if (detalleDeFlujos()) {
         borra(familia.detalle(), QStringLiteral("Instrumento_origen"));
     }

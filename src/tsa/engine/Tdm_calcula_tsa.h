@@ -3,9 +3,9 @@
 // process for one process date. A caller (a window, a test, the bench) creates the module, calls
 // Calcula_TSA and frees it; the run reports through the progress window's routines and the Ui.
 //
-// The run's writes (clearing of the date's earlier results, the developed flows and their
-// transfer) share one transaction: a database error or a cancel rolls it back whole, so the
-// earlier results stay as they were.
+// The run's writes (its process record and portfolio list, the clearing of the date's earlier
+// results, the developed flows and their transfer) share one transaction: a database error or a
+// cancel rolls it back whole, so the earlier results and their bookkeeping stay as they were.
 
 #include <QString>
 #include <QStringList>

@@ -9,6 +9,7 @@
 #include "reports/export/TemplateFile.h"
 #include "session/DM_Comun.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Carteras.h"
 
 namespace tsa {
@@ -51,20 +52,21 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
     load.progress = progress;
     const QString fecha = core::DateToStr(fechaCierre);
     const bool conProceso = !proceso.isEmpty();
+    // The file is the whole list of its kind: an empty one clears the earlier inclusions.
+    load.emptyFileLoads = true;
+    load.started = [&](int) {
+        core::Query del = dmBaseDatos().Conexion_BaseDatos.query();
+        del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Empresa = :e AND ") +
+                    (rentaFija_ ? QStringLiteral("Folio_Interno IS NOT NULL AND Folio_Interno <> ' '")
+                                : QStringLiteral("Nemotecnico IS NOT NULL AND Nemotecnico <> ' '")) +
+                    (conProceso ? QStringLiteral(" AND Proceso = :p") : QString()));
+        del.bindDate(QStringLiteral(":f"), fechaCierre);
+        del.bind(QStringLiteral(":e"), empresa);
+        if (conProceso) del.bind(QStringLiteral(":p"), proceso);
+        del.exec();
+    };
     QSet<QString> cargadas;  // an operation given twice is loaded once
     const LoadOutcome outcome = load.run(fileName, [&](const LoadLine& line, core::Database& db) -> QString {
-        if (line.number == 1) {
-            // The earlier inclusions of the kind go in the load's own transaction.
-            core::Query del = db.query();
-            del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Empresa = :e AND ") +
-                        (rentaFija_ ? QStringLiteral("Folio_Interno IS NOT NULL AND Folio_Interno <> ' '")
-                                    : QStringLiteral("Nemotecnico IS NOT NULL AND Nemotecnico <> ' '")) +
-                        (conProceso ? QStringLiteral(" AND Proceso = :p") : QString()));
-            del.bindDate(QStringLiteral(":f"), fechaCierre);
-            del.bind(QStringLiteral(":e"), empresa);
-            if (conProceso) del.bind(QStringLiteral(":p"), proceso);
-            del.exec();
-        }
         const QString transaccion = line.fields.value(0).trimmed();
         core::Query ins = db.query();
         if (rentaFija_) {
