@@ -37,11 +37,10 @@ class DebtGuaranteeTest : public test::LoanTest {
 };
 
 // Each appraisal in force gives a line: the demo's 3,400 UF of April, and one of 0 from June,
-// whose ratio is 0. The debt is the nominal times the current coupon's outstanding balance per 100
-// (80 here): 2,500 x 0.80 / 3,400 = 58.82 %.
+// whose ratio is 0. The debt is the nominal times the balance per 100 outstanding at the date: the
+// one instalment falls due at maturity, so all of it, 2,500 x 1.00 / 3,400 = 73.53 %.
 TEST_F(DebtGuaranteeTest, EachAppraisalInForcePrintsItsRatio) {
-    env.exec(u"UPDATE YQ_FIN_DESARR SET Saldo_Insol_Cupon = 80 WHERE Codigo_Emisor = 'BESTADO' AND Serie = '8505';"
-             "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Tasacion_1, Moneda_Tas)"
+    env.exec(u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Tasacion_1, Moneda_Tas)"
              " VALUES ('CORDILLERA', 'CRF', '8505', 1, '2024-06-01', 0, 'UF')"_s);
     const std::vector<mortgage_loans::DebtGuaranteeLine> lines =
         mortgage_loans::readDebtGuarantee(core::EncodeDate(2024, 6, 28), false, u"VIDA01"_s);
@@ -53,7 +52,7 @@ TEST_F(DebtGuaranteeTest, EachAppraisalInForcePrintsItsRatio) {
     }
     const auto& april = lines[0].fechaDesde < lines[1].fechaDesde ? lines[0] : lines[1];
     const auto& june = lines[0].fechaDesde < lines[1].fechaDesde ? lines[1] : lines[0];
-    EXPECT_NEAR(april.deudaGarantia, 2500.0 * 80 / 100 / 3400 * 100, 1e-9);
+    EXPECT_NEAR(april.deudaGarantia, 2500.0 * 100 / 100 / 3400 * 100, 1e-9);
     EXPECT_EQ(june.deudaGarantia, 0);
 
     // Both lines are the portfolio's two loans-with-appraisal of the date: the commune holds them all.
@@ -65,6 +64,22 @@ TEST_F(DebtGuaranteeTest, EachAppraisalInForcePrintsItsRatio) {
     EXPECT_TRUE(report.rows().at(0, u"Comuna_Pie"_s).asString().endsWith(
         u"2   100.00 %   Deptos.: 0.00 %               Casas  : 100.00 %"_s))
         << report.rows().at(0, u"Comuna_Pie"_s).asString().toStdString();
+}
+
+// Two instalments, the first (20 of 100) paid on 30/05/2024: on 28/06/2024 the second is running
+// and 80 remain owed, 2,500 x 0.80 / 3,400 = 58.82 %, not the 0 it leaves at maturity.
+TEST_F(DebtGuaranteeTest, TheDebtIsTheBalanceOutstandingAtTheDate) {
+    env.exec(u"UPDATE YQ_FIN_NEM_FECHAS SET Fecha_Vencimiento = '2024-05-30' WHERE Codigo_Nemotecnico = 'MH-8505';"
+             "INSERT INTO YQ_FIN_NEM_FECHAS (Codigo_Nemotecnico, Fecha_Vig, Nro_Cupon, Fecha_Vencimiento)"
+             " VALUES ('MH-8505', '2024-04-30', 2, '2044-04-30');"
+             "UPDATE YQ_FIN_DESARR SET Amortiz_Cupon = 20, Saldo_Insol_Cupon = 80"
+             " WHERE Codigo_Emisor = 'BESTADO' AND Serie = '8505';"
+             "INSERT INTO YQ_FIN_DESARR (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon,"
+             " Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon) VALUES ('BESTADO', 'MH', '8505', '2024-04-30', 2, 150, 80, 0)"_s);
+    const std::vector<mortgage_loans::DebtGuaranteeLine> lines =
+        mortgage_loans::readDebtGuarantee(core::EncodeDate(2024, 6, 28), false, u"VIDA01"_s);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].deudaGarantia, 2500.0 * 80 / 100 / 3400 * 100, 1e-9);
 }
 
 // A dwelling type outside the list leaves the loan out; the date and portfolio are asked for.
