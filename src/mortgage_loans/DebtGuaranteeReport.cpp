@@ -122,8 +122,8 @@ void computeLine(DebtGuaranteeLine& l, TDateTime fechaProceso) {
     if (!ok || cupon < 1 || cupon >= static_cast<int>(table.size())) return;
     // The debt at the date is the balance before the running coupon is paid: the balance it leaves
     // would show a loan repaid at maturity as owing nothing.
-    const double saldo = cupon > 1 ? table[cupon - 1].Saldo_Insoluto
-                                   : table[cupon].Saldo_Insoluto + table[cupon].Amortizacion;
+    const double saldo =
+        cupon > 1 ? table[cupon - 1].Saldo_Insoluto : table[cupon].Saldo_Insoluto + table[cupon].Amortizacion;
     l.deudaGarantia = l.valorNominal * saldo / 100 / garantia * 100;
 }
 

@@ -133,7 +133,8 @@ TEST(Rounding, TrickyValuesTakeTheDigitsOfTheirExactBinaryValue) {
         EXPECT_EQ(RoundHalfAway(c.value, c.decimals), c.expected) << c.value << " @" << c.decimals;
     }
     const Case cut[] = {
-        {6014.49982, 5, 6014.49982, "c = 601449981.99999999997, 0.0003 units in the last place below: lifted"},
+        {6014.49982, 5, 6014.49982,
+         "c = 601449981.99999999997, 0.0003 units in the last place below: lifted"},
         {6014.499819999996, 5, 6014.49981,
          "c = 601449981.99999963617, 4.0003 units below the step: the nudge of 4 leaves it under, though 64 "
          "bits round c plus the nudge up to the step"},
