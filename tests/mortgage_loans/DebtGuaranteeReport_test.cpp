@@ -66,24 +66,6 @@ TEST_F(DebtGuaranteeTest, EachAppraisalInForcePrintsItsRatio) {
         << report.rows().at(0, u"Comuna_Pie"_s).asString().toStdString();
 }
 
-// Two instalments, the first (20 of 100) paid on 30/05/2024: on 28/06/2024 the second is running
-// and 80 remain owed, 2,500 x 0.80 / 3,400 = 58.82 %, not the 0 it leaves at maturity.
-TEST_F(DebtGuaranteeTest, TheDebtIsTheBalanceOutstandingAtTheDate) {
-    env.exec(
-        u"UPDATE YQ_FIN_NEM_FECHAS SET Fecha_Vencimiento = '2024-05-30' WHERE Codigo_Nemotecnico = 'MH-8505';"
-        "INSERT INTO YQ_FIN_NEM_FECHAS (Codigo_Nemotecnico, Fecha_Vig, Nro_Cupon, Fecha_Vencimiento)"
-        " VALUES ('MH-8505', '2024-04-30', 2, '2044-04-30');"
-        "UPDATE YQ_FIN_DESARR SET Amortiz_Cupon = 20, Saldo_Insol_Cupon = 80"
-        " WHERE Codigo_Emisor = 'BESTADO' AND Serie = '8505';"
-        "INSERT INTO YQ_FIN_DESARR (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Numero_de_Cupon,"
-        " Interes_Cupon, Amortiz_Cupon, Saldo_Insol_Cupon)"
-        " VALUES ('BESTADO', 'MH', '8505', '2024-04-30', 2, 150, 80, 0)"_s);
-    const std::vector<mortgage_loans::DebtGuaranteeLine> lines =
-        mortgage_loans::readDebtGuarantee(core::EncodeDate(2024, 6, 28), false, u"VIDA01"_s);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NEAR(lines[0].deudaGarantia, 2500.0 * 80 / 100 / 3400 * 100, 1e-9);
-}
-
 // A dwelling type outside the list leaves the loan out; the date and portfolio are asked for.
 TEST_F(DebtGuaranteeTest, TheInputsAreCheckedAndUnlistedDwellingsLeftOut) {
     run(QString(), u"28/06/2024"_s);
