@@ -2,66 +2,96 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace core {
 
 namespace {
 
-// 10^n by repeated multiplication: exact in long double up to 10^27, unlike some powl builds.
-long double PowerOfTen(int n) {
-    if (n > 5000) {
-        return std::numeric_limits<long double>::infinity();  // past the long double range anyway
-    }
-    long double result = 1.0L;
-    for (int i = 0; i < n; ++i) {
-        result *= 10.0L;
+// 10^n by repeated multiplication: exact up to 10^22, and the same double on every compiler beyond.
+double PowerOfTen(int n) {
+    double result = 1.0;
+    for (int i = 0; i < n && std::isfinite(result); ++i) {
+        result *= 10.0;
     }
     return result;
 }
 
-// Scales by 10^decimals; negative decimals divide by an exact power instead of multiplying by an
-// inexact 0.1.
-long double Scale(double value, int decimals) {
-    const long double v = value;
-    return decimals >= 0 ? v * PowerOfTen(decimals) : v / PowerOfTen(-decimals);
+// value * 10^decimals as hi + lo, |lo| at most half a unit in the last place of hi: the fused
+// multiply-add gives a product's exact error, and a division's exact remainder, of which lo keeps
+// the sign that decides. Everything here works on doubles alone, exactly, so that every compiler
+// cuts and rounds a value to the same digits whatever its long double.
+struct Scaled {
+    double hi = 0;
+    double lo = 0;
+};
+
+// False when the scaled value does not fit a double.
+bool Scale(double value, int decimals, Scaled& out) {
+    const double power = PowerOfTen(decimals >= 0 ? decimals : -decimals);
+    if (!std::isfinite(power)) {
+        return false;
+    }
+    if (decimals >= 0) {
+        out.hi = value * power;
+        if (!std::isfinite(out.hi)) {
+            return false;
+        }
+        out.lo = std::fma(value, power, -out.hi);
+    } else {
+        out.hi = value / power;
+        out.lo = std::fma(-out.hi, power, value) / power;
+    }
+    return std::isfinite(out.hi) && std::isfinite(out.lo);
 }
 
-// Below 2^53 the whole number is exact in double, and dividing it by an exact power of ten gives the
-// double nearest the decimal result, so a rounded 123.45 compares equal to the literal 123.45.
-double Unscale(long double whole, int decimals) {
-    constexpr long double kExactInDouble = 9007199254740992.0L;  // 2^53
-    double result = 0.0;
-    if (std::fabs(whole) < kExactInDouble) {
-        const double w = static_cast<double>(whole);
-        result = decimals >= 0 ? w / static_cast<double>(PowerOfTen(decimals))
-                               : w * static_cast<double>(PowerOfTen(-decimals));
-    } else {
-        result =
-            static_cast<double>(decimals >= 0 ? whole / PowerOfTen(decimals) : whole * PowerOfTen(-decimals));
+// a + b as an exact pair.
+Scaled Sum(double a, double b) {
+    Scaled s;
+    s.hi = a + b;
+    const double bPart = s.hi - a;
+    s.lo = (a - (s.hi - bPart)) + (b - bPart);
+    return s;
+}
+
+// The whole part toward zero of hi + lo, as whole + adjust (adjust a small whole number), and
+// whether the fraction dropped is half a unit or more.
+struct Whole {
+    double whole = 0;
+    double adjust = 0;
+    bool halfOrMore = false;
+};
+
+Whole TruncWhole(const Scaled& c) {
+    Whole w;
+    w.whole = std::trunc(c.hi);
+    if (w.whole != c.hi) {
+        // hi has a fraction, so it lies at least a unit in its last place from any whole number and
+        // lo cannot carry it across one; only an exact half of hi leaves lo to decide.
+        const double fraction = std::fabs(c.hi - w.whole);
+        w.halfOrMore = fraction > 0.5 || (fraction == 0.5 && (c.hi > 0 ? c.lo >= 0 : c.lo <= 0));
+        return w;
+    }
+    const bool positive = c.hi > 0 || (c.hi == 0 && c.lo > 0);
+    w.adjust = positive ? std::floor(c.lo) : std::ceil(c.lo);
+    w.halfOrMore = std::fabs(c.lo - w.adjust) >= 0.5;
+    return w;
+}
+
+// (whole + adjust) / 10^decimals, the double nearest the decimal result, so that a rounded 123.45
+// compares equal to the literal 123.45. 0 for an overflow; never a negative zero.
+double Unscale(double whole, double adjust, int decimals) {
+    const double power = PowerOfTen(decimals >= 0 ? decimals : -decimals);
+    const Scaled w = Sum(whole, adjust);
+    double result = decimals >= 0 ? w.hi / power : w.hi * power;
+    if (w.lo != 0) {
+        // Past 2^53 the whole number needs both parts.
+        result = decimals >= 0 ? result + (std::fma(-result, power, w.hi) + w.lo) / power
+                               : std::fma(w.hi, power, w.lo * power);
     }
     if (!std::isfinite(result)) {
         return 0.0;
     }
-    return result == 0.0 ? 0.0 : result;  // no negative zero
-}
-
-// std::trunc on long double switches the x87 rounding mode twice a call, which stalls the
-// pipeline, and a batch rounds several times per position. Adding and removing 2^(digits-1) in the
-// default round-to-nearest mode gives the nearest whole number; one step back makes it the
-// truncation. Past 2^(digits-1) every value is already whole.
-long double TruncWhole(long double c) {
-    constexpr long double kMagic =
-        2.0L * static_cast<long double>(1ULL << (std::numeric_limits<long double>::digits - 2));
-    const long double magnitude = std::fabs(c);
-    if (!(magnitude < kMagic)) {
-        return c;
-    }
-    long double whole = (magnitude + kMagic) - kMagic;
-    if (whole > magnitude) {
-        whole -= 1.0L;
-    }
-    return c < 0 ? -whole : whole;
+    return result == 0.0 ? 0.0 : result;
 }
 
 }  // namespace
@@ -75,13 +105,14 @@ double Frac(double value) {
 }
 
 double RoundHalfAway(double value, int decimals) {
-    // The rule was written for 80-bit extended arithmetic, so c is kept in long double.
-    const long double c = Scale(value, decimals);
-    if (!std::isfinite(c)) {
+    // On the exact product: the decision at the half is the binary value's, not a rounding's.
+    Scaled c;
+    if (!Scale(value, decimals, c)) {
         return 0.0;
     }
-    const long double whole = TruncWhole(c);
-    return Unscale(whole + TruncWhole((c - whole) * 2.0L), decimals);
+    const Whole w = TruncWhole(c);
+    const double away = w.halfOrMore ? (value < 0 ? -1.0 : 1.0) : 0.0;
+    return Unscale(w.whole, w.adjust + away, decimals);
 }
 
 long long RoundHalfEven(double value) {
@@ -103,8 +134,8 @@ long long RoundHalfEven(double value) {
 }
 
 double Truncate(double value, int decimals) {
-    long double c = Scale(value, decimals);
-    if (!std::isfinite(c)) {
+    Scaled c;
+    if (!Scale(value, decimals, c)) {
         return 0.0;
     }
     // A decimal like 1.15 is stored up to half a unit in the last place below itself (1.1499999...),
@@ -113,12 +144,16 @@ double Truncate(double value, int decimals) {
     // is not 3). On large amounts a few units in the last place reach a real step of the last
     // decimal (1e15 + 0.75 is two units below 1e15 + 1), so the nudge is then held to a millionth of
     // a unit, but never below one unit in the last place, which literal noise alone can fill.
-    constexpr long double kNoiseUlps = 4.0L;
+    constexpr double kNoiseUlps = 4.0;
     const double magnitude = std::fabs(value);
-    const long double ulp = Scale(magnitude - std::nextafter(magnitude, 0.0), decimals);
-    const long double nudge = std::min(kNoiseUlps * ulp, std::max(ulp, 1e-6L));
-    c += c < 0 ? -nudge : nudge;
-    return Unscale(TruncWhole(c), decimals);
+    Scaled ulp;
+    if (!Scale(magnitude - std::nextafter(magnitude, 0.0), decimals, ulp)) {
+        return 0.0;
+    }
+    const double nudge = std::min(kNoiseUlps * ulp.hi, std::max(ulp.hi, 1e-6));
+    const Scaled lifted = Sum(c.hi, c.lo + (value < 0 ? -nudge : nudge));
+    const Whole w = TruncWhole(lifted);
+    return Unscale(w.whole, w.adjust, decimals);
 }
 
 double RoundByAdjustment(const QString& sTipo_Ajuste, int decimals, double value) {

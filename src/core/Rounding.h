@@ -6,7 +6,8 @@
 namespace core {
 
 // Half away from zero to 'decimals' places (negative: tens, hundreds...): with b = 10^decimals and
-// c = value * b, (Int(c) + Int(Frac(c) * 2)) / b. 0 for a non-finite value or an overflow.
+// c = value * b taken exactly, (Int(c) + Int(Frac(c) * 2)) / b. 0 for a non-finite value or when
+// c does not fit a double.
 double RoundHalfAway(double value, int decimals);
 
 // Conversion to a whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
@@ -14,6 +15,7 @@ double RoundHalfAway(double value, int decimals);
 long long RoundHalfEven(double value);
 
 // Drops the digits beyond 'decimals' places, toward zero. 0 for a non-finite value or an overflow.
+// Both give the same digits on every compiler, whatever its long double.
 double Truncate(double value, int decimals);
 
 // A currency rounding rule's adjustment: type "R" rounds half away from zero to 'decimals' places

@@ -120,7 +120,10 @@ void computeLine(DebtGuaranteeLine& l, TDateTime fechaProceso) {
     int cupon = 0;
     DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(table, descriptor, fechaProceso, false, cupon, modulo, texto, ok);
     if (!ok || cupon < 1 || cupon >= static_cast<int>(table.size())) return;
-    const double saldo = table[cupon].Saldo_Insoluto;
+    // The debt at the date is the balance before the running coupon is paid: the balance it leaves
+    // would show a loan repaid at maturity as owing nothing.
+    const double saldo =
+        cupon > 1 ? table[cupon - 1].Saldo_Insoluto : table[cupon].Saldo_Insoluto + table[cupon].Amortizacion;
     l.deudaGarantia = l.valorNominal * saldo / 100 / garantia * 100;
 }
 

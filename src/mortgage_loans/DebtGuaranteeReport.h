@@ -25,8 +25,9 @@ struct DebtGuaranteeLine {
 // The loans of the date: of the portfolio code (any company holding it), or, consolidated, of the
 // company and portfolio pairs chosen under the run id. Each line's pesos and ratio are computed.
 std::vector<DebtGuaranteeLine> readDebtGuarantee(TDateTime fechaProceso, bool consolida, const QString& cartera);
-// The ratio of one line: the debt (nominal times the current coupon's outstanding balance per 100)
-// over the appraisal converted into the loan's unit at the appraisal's start; 0 without a guarantee.
+// The ratio of one line: the debt (nominal times the balance per 100 outstanding at the date, before
+// the running coupon is paid) over the appraisal converted into the loan's unit at the appraisal's
+// start; 0 without a guarantee.
 void computeLine(DebtGuaranteeLine& line, TDateTime fechaProceso);
 // The report of the lines; dateText is the date as the user typed it, for the title.
 reports::Report debtGuaranteeReport(const std::vector<DebtGuaranteeLine>& lines, TDateTime fechaProceso,

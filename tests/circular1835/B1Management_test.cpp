@@ -66,10 +66,14 @@ TEST(B1Management, TheViewListsTheValuedWorkRowsAndItsTickedFiltersNarrowThem) {
     view.window.BTN_SeleccionarClick();
     EXPECT_EQ(view.folios().size(), 7);
 
-    // A valuation row committed "I" hides its holding.
+    // A valuation row committed "I", or without a committed flag, hides its holding: the file B1
+    // itself reads no such row, and the view shows what the file holds.
     env.exec(u"UPDATE YQ_RES_MERCADO SET Comprometido = 'I' WHERE Folio_Interno = '8502'"_s);
+    env.exec(u"UPDATE YQ_RES_MERCADO SET Comprometido = NULL WHERE Folio_Interno = '8505'"_s);
     view.window.BTN_SeleccionarClick();
-    EXPECT_FALSE(view.folios().contains(u"8502"_s));
+    all = view.folios();
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (QStringList{u"1001"_s, u"8501"_s, u"8504"_s, u"8506"_s, u"8507"_s}));
 }
 
 TEST(B1Management, ASelectionWithoutPortfolioOrValidDateIsRefused) {

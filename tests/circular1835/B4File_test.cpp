@@ -182,12 +182,10 @@ TEST(B4File, TheVarVariantKeepsThePickedRolls) {
     EXPECT_EQ(lines[1].left(7), u"3000002"_s);
 }
 
-// A company that loads external rows adds those of the month after its own, in both variants, and
-// writes every appraisal as stored.
-TEST(B4File, ExternalRowsOfTheMonthFollowTheWorkRows) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::B4DemoClosing demo;
-    demo.read();
+namespace {
+
+// EXT-1 of the process month (June 2024) and EXT-MAYO of the month before.
+void insertExternalRows(test::TestEnv& env) {
     env.exec(u"INSERT INTO YQ_EXTERNA_B4 (PERIODO, Rol, Local, Oficina, Bodega, Estacionamiento, Terreno, Casa, Edificio,"
              " Piso_Completo, Piso_InCompleto, Departamento, OBRA_EN_CONSTRUCCION, Otros, Tipo_de_Inmueble, Destino, Uso,"
              " Porcentaje_Uso_Propio, Tipo_Instrumento, Codigo_Nemotecnico, Arrendatario, Relacionado, Ubicacion, Comuna,"
@@ -204,6 +202,17 @@ TEST(B4File, ExternalRowsOfTheMonthFollowTheWorkRows) {
              " (202405, 'EXT-MAYO', 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', '01', 'OF', 'A', 0, 'BZ',"
              " '', '', 'NR', '', '114', 'Santiago', 20200115, 'N', 0, 0, 0, 0, 0, 0, 'N', 0, 0, '', '', 0, 0, 'GRAL', '',"
              " '', 'NO', 0, 0, 0, '', 0, 0, 0, 0, '', 'I')"_s);
+}
+
+}  // namespace
+
+// A company that loads external rows adds those of the month after its own, in both variants, and
+// writes every appraisal as stored.
+TEST(B4File, ExternalRowsOfTheMonthFollowTheWorkRows) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::B4DemoClosing demo;
+    demo.read();
+    insertExternalRows(env);
     QTemporaryDir dir;
     circular1835::B4WriteOptions options;
     options.bCarga_Externa = true;
@@ -230,6 +239,30 @@ TEST(B4File, ExternalRowsOfTheMonthFollowTheWorkRows) {
     ASSERT_TRUE(var.outcome.ok);
     ASSERT_EQ(var.lines.size(), 1 + 1 + 2);
     EXPECT_EQ(var.lines[2].mid(1, 5), u"EXT-1"_s);
+}
+
+// Identical external rows (a month loaded twice) are one detail: 5 work rows + EXT-1 once + header
+// and trailer give 8 records, and the VaR file 1 picked roll + EXT-1 + 2 = 4.
+TEST(B4File, IdenticalExternalRowsAreWrittenOnce) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::B4DemoClosing demo;
+    demo.read();
+    insertExternalRows(env);
+    env.exec(u"INSERT INTO YQ_EXTERNA_B4 SELECT * FROM YQ_EXTERNA_B4 WHERE Rol = 'EXT-1'"_s);
+    QTemporaryDir dir;
+    circular1835::B4WriteOptions options;
+    options.bCarga_Externa = true;
+    const Written w = write(demo.window->inputs(), dir, options);
+    ASSERT_TRUE(w.outcome.ok) << env.ui().lastMessage().text.toStdString();
+    ASSERT_EQ(w.lines.size(), 8);
+    EXPECT_EQ(w.lines[7].left(7), u"3000008"_s);
+    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUPER_B4 WHERE rol = 'EXT-1'"_s).toInt(), 1);
+
+    options.bSel_Var = true;
+    const Written var = write(demo.window->inputs(), dir, options);
+    ASSERT_TRUE(var.outcome.ok);
+    ASSERT_EQ(var.lines.size(), 4);
+    EXPECT_EQ(var.lines[3].left(7), u"3000004"_s);
 }
 
 // The rules of the fields a work row of its own shows: own-use percentage only for mixed use, the

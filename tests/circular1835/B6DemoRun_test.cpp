@@ -136,7 +136,7 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
         " Nemotecnico_txt, EMISOR, INSTRUMENTO, Instrumento_Equiv, Moneda_Equiv, PAIS, Valor_Pte_MC_Cpa, Provision_MC,"
         " Valor_Final_MC, Valor_Pte_MC_Mdo, CUSTODIA, CUSTODIA_INV, TSA) VALUES"
         " ('CORDILLERA', 'VIDA01', '2024-06-28', 'CRF', '9001', 1, 'BCU0300330', 'BCU0300330', 'BCENTRAL', 'BCU',"
-        " 'BCU', '$$', 'CL', 1000, 0, 1000, 1010, 'SINDIR', 'DCV', 'SI')"_s);
+        " 'BCU', '$$', 'CL', 1000, 15000, 1000, 1010, 'SINDIR', 'DCV', 'SI')"_s);
     test::B6DemoClosing demo;
     demo.read();
     ASSERT_EQ(demo.window->ultimaLectura.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
@@ -152,6 +152,8 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
     EXPECT_EQ(column(env, u"INVEXT"_s, u"REGULADOR"_s, u"ISHEMERG"_s), u"Banco Santander-Chile"_s);
     // A kind without supervisor code keeps no code; its custodian without address is listed.
     EXPECT_EQ(column(env, QString(), u"TIPO_INVERSION"_s, u"BCU0300330"_s), u"PSFI"_s);
+    // Its provision of $15,000 goes into the register in thousands.
+    EXPECT_EQ(column(env, QString(), u"PROVISION_VOLUNTARIA"_s, u"BCU0300330"_s), u"15"_s);
     EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
     bool listed = false;
     for (const auto& e : demo.window->T_Paradox.rows())

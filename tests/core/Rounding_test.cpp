@@ -118,6 +118,40 @@ TEST(Rounding, TruncateDropsDigitsDespiteBinaryNoise) {
     EXPECT_EQ(Truncate(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
 }
 
+// Values whose binary form lies just under a decimal boundary: the digits are those of the exact
+// binary value, never of a rounded product, so every compiler gives them alike. A product rounded to
+// a double (a long double of 64 bits) or to 64 bits (an 80-bit one) lands on the boundary itself.
+TEST(Rounding, TrickyValuesTakeTheDigitsOfTheirExactBinaryValue) {
+    struct Tricky {
+        double (*rule)(double, int);
+        Case c;
+    };
+    const Tricky cases[] = {
+        {RoundHalfAway,
+         {2.675, 2, 2.67, "c = 267.49999999999998224: below the half; as a double the product is 267.5"}},
+        {RoundHalfAway,
+         {0.083745, 5, 0.08374, "c = 8374.49999999999999956: below the half, which 64 bits round up to"}},
+        {RoundHalfAway,
+         {-0.7312805, 6, -0.73128, "c = -731280.49999999999997: the same on the negative side"}},
+        {RoundHalfAway, {8.26821275, 7, 8.2682127, "c = 82682127.4999999999977"}},
+        {Truncate,
+         {6014.49982, 5, 6014.49982,
+          "c = 601449981.99999999997, 0.0003 units in the last place below: lifted"}},
+        {Truncate,
+         {6014.499819999996, 5, 6014.49981,
+          "c = 601449981.99999963617, 4.0003 units below the step: the nudge of 4 leaves it under, though 64 "
+          "bits round c plus the nudge up to the step"}},
+        {Truncate,
+         {0.04799899999999997, 6, 0.047998, "c = 47998.99999999997224, 4.0001 units below the step"}},
+        {Truncate, {-0.04799899999999997, 6, -0.047998, "the same on the negative side"}},
+        {Truncate, {0.047999, 6, 0.047999, "the literal itself lies 0.0001 units below: lifted"}},
+    };
+    for (const Tricky& t : cases) {
+        SCOPED_TRACE(t.c.why);
+        EXPECT_EQ(t.rule(t.c.value, t.c.decimals), t.c.expected) << t.c.value << " @" << t.c.decimals;
+    }
+}
+
 TEST(Rounding, IntAndFracGoTowardZero) {
     EXPECT_EQ(Int(2.7), 2.0);
     EXPECT_EQ(Int(-2.7), -2.0);

@@ -37,11 +37,10 @@ class DebtGuaranteeTest : public test::LoanTest {
 };
 
 // Each appraisal in force gives a line: the demo's 3,400 UF of April, and one of 0 from June,
-// whose ratio is 0. The debt is the nominal times the current coupon's outstanding balance per 100
-// (80 here): 2,500 x 0.80 / 3,400 = 58.82 %.
+// whose ratio is 0. The debt is the nominal times the balance per 100 outstanding at the date: the
+// one instalment falls due at maturity, so all of it, 2,500 x 1.00 / 3,400 = 73.53 %.
 TEST_F(DebtGuaranteeTest, EachAppraisalInForcePrintsItsRatio) {
-    env.exec(u"UPDATE YQ_FIN_DESARR SET Saldo_Insol_Cupon = 80 WHERE Codigo_Emisor = 'BESTADO' AND Serie = '8505';"
-             "INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Tasacion_1, Moneda_Tas)"
+    env.exec(u"INSERT INTO YQ_TRA_OMD_TAS_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, Tasacion_1, Moneda_Tas)"
              " VALUES ('CORDILLERA', 'CRF', '8505', 1, '2024-06-01', 0, 'UF')"_s);
     const std::vector<mortgage_loans::DebtGuaranteeLine> lines =
         mortgage_loans::readDebtGuarantee(core::EncodeDate(2024, 6, 28), false, u"VIDA01"_s);
@@ -53,7 +52,7 @@ TEST_F(DebtGuaranteeTest, EachAppraisalInForcePrintsItsRatio) {
     }
     const auto& april = lines[0].fechaDesde < lines[1].fechaDesde ? lines[0] : lines[1];
     const auto& june = lines[0].fechaDesde < lines[1].fechaDesde ? lines[1] : lines[0];
-    EXPECT_NEAR(april.deudaGarantia, 2500.0 * 80 / 100 / 3400 * 100, 1e-9);
+    EXPECT_NEAR(april.deudaGarantia, 2500.0 * 100 / 100 / 3400 * 100, 1e-9);
     EXPECT_EQ(june.deudaGarantia, 0);
 
     // Both lines are the portfolio's two loans-with-appraisal of the date: the commune holds them all.

@@ -9,6 +9,7 @@
 #include "ExportFixture_test.h"
 #include "WorkbookReader_test.h"
 #include "reports/export/ExportDataSet.h"
+#include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
 
 namespace {
@@ -146,6 +147,19 @@ TEST_F(MultiSheetWorkbook, InMemoryTableSheetAndRepeatedNamesAreKept) {
     EXPECT_EQ(env.db().scalar(QStringLiteral("SELECT Valor FROM YQ_SYS_LOG_DET")).toString(),
               QStringLiteral("Registros Descargados: 1"));
     EXPECT_TRUE(ZipIsWhole(book));
+}
+
+// A book named after the server's second (no milliseconds in the test clock) is a new book for
+// each run of that second: the second run's sheet never lands in the first run's book.
+TEST_F(MultiSheetWorkbook, ABookNamedAfterTheSecondIsNewForEachRun) {
+    const QString first = reports::timedWorkbookPath(QStringLiteral("Anexo4_TSA_"), QStringLiteral("XLSX"));
+    EXPECT_EQ(first, path(QStringLiteral("Anexo4_TSA_1020300.XLSX")));
+    reports::ExportQuery q = query();
+    RPreview().Genera_excel_dll_libro_hojas(q, QStringLiteral("Tabla Uno"), true, first);
+
+    const QString second = reports::timedWorkbookPath(QStringLiteral("Anexo4_TSA_"), QStringLiteral("XLSX"));
+    EXPECT_EQ(second, path(QStringLiteral("Anexo4_TSA_1020301.XLSX")));
+    EXPECT_EQ(SheetNames(first), QStringList{QStringLiteral("Tabla_Uno")});
 }
 
 TEST_F(MultiSheetWorkbook, AFileThatIsNoBookIsLeftAsItWas) {

@@ -99,6 +99,25 @@ TEST_F(Workbook, QueryIsWrittenWithHeadingLabelsAndTypedCells) {
     EXPECT_LT(sheet.widths.value(1), 16.0);
 }
 
+// The test server clock, like SQLite's and Oracle's, gives no milliseconds: a second export of the
+// same second takes the next free millisecond (1020301) and leaves the first file as it was.
+TEST_F(Workbook, TwoAutomaticExportsOfOneSecondGetTwoFiles) {
+    reports::ExportQuery first = sampleQuery();
+    RPreview().Genera_excel_dll(first, QStringLiteral("Renta Fija"), false);
+    const QString firstFile = path(QStringLiteral("Renta_Fija1020300.XLSX"));
+    const QByteArray firstBytes = readBytes(firstFile);
+    ASSERT_FALSE(firstBytes.isEmpty());
+
+    env.exec("DELETE FROM T_LIBRO WHERE Folio = 'ABC'");
+    reports::ExportQuery second = sampleQuery();
+    RPreview().Genera_excel_dll(second, QStringLiteral("Renta Fija"), false);
+    const QString secondFile = path(QStringLiteral("Renta_Fija1020301.XLSX"));
+    EXPECT_EQ(opener.opened(), (QStringList{firstFile, secondFile}));
+    EXPECT_EQ(readBytes(firstFile), firstBytes);
+    EXPECT_EQ(ReadSheet(firstFile).text("A11"), QStringLiteral("ABC"));
+    EXPECT_EQ(ReadSheet(secondFile).at("A11").kind, QStringLiteral("none"));
+}
+
 TEST_F(Workbook, MemTableWithoutHeadingBlanksZerosAndShowsEarlyDates) {
     core::MemTable table = core::selectFrom(
         dmBaseDatos().Conexion_BaseDatos.handle(),

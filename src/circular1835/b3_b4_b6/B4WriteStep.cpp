@@ -97,7 +97,8 @@ Selection selectionB4(const generator::WriteRun& run, const B4WriteOptions& opti
     s.params << scope.params;
     s.sql = QStringLiteral("SELECT * FROM (") + s.sql;
     if (options.bCarga_Externa) {
-        s.sql += QStringLiteral(" UNION ALL ") + externalSelect();
+        // UNION, not UNION ALL: a month loaded twice must not write its rows twice.
+        s.sql += QStringLiteral(" UNION ") + externalSelect();
         s.params.append({QStringLiteral(":extEmpresa"), run.empresaUsuario});
         s.params.append({QStringLiteral(":extFecha"), fecha});
         s.params.append({QStringLiteral(":extPeriodo"), fecha.year() * 100 + fecha.month()});

@@ -65,10 +65,18 @@ QString ExcelFolder() {
     return DM_Variables_Menu().sDirExcel.isEmpty() ? ExportFolder() : DM_Variables_Menu().sDirExcel;
 }
 
-QString timedWorkbookPath(const QString& base, const QString& extension) {
+QString freeTimedPath(const QString& stem, const QString& extension) {
     const QTime t = core::ToQDateTime(DM_Comun().fecha_hora_Servidor()).time();
-    return QDir(ExcelFolder()).filePath(
-        base + QStringLiteral("%1%2%3%4.").arg(t.hour()).arg(t.minute()).arg(t.second()).arg(t.msec()) + extension);
+    const QString hms = stem + QStringLiteral("%1%2%3").arg(t.hour()).arg(t.minute()).arg(t.second());
+    QString path;
+    for (int msec = t.msec(); path.isEmpty() || QFileInfo::exists(path); ++msec) {
+        path = hms + QString::number(msec) + QLatin1Char('.') + extension;
+    }
+    return path;
+}
+
+QString timedWorkbookPath(const QString& base, const QString& extension) {
+    return freeTimedPath(QDir(ExcelFolder()).filePath(base), extension);
 }
 
 void ShowWhereTheFileIs(const QString& path, const std::function<void(const QString&)>& openFolder) {

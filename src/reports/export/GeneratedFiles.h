@@ -27,8 +27,13 @@ QString ExportFolder();
 // The folder of the windows' own workbooks: the session's DirExcel, else ExportFolder().
 QString ExcelFolder();
 
-// A workbook named after the moment it is made: base followed by the hour, minute, second and
-// millisecond of the server time (plain numbers), "." and extension, in ExcelFolder().
+// A file named after the moment it is made: stem (folder and name) followed by the hour, minute,
+// second and millisecond of the server time (plain numbers), "." and extension. A name already
+// taken moves the millisecond on until it is free: SQLite and Oracle clocks give no milliseconds,
+// and an export must never land in the file of an earlier one of the same second.
+QString freeTimedPath(const QString& stem, const QString& extension);
+
+// freeTimedPath of base in ExcelFolder().
 QString timedWorkbookPath(const QString& base, const QString& extension);
 
 // Hands the file to the desktop's program for its kind. Without one the user is told where the

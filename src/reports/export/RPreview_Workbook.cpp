@@ -152,21 +152,14 @@ void WriteWorkbook(TRPreview& module, reports::ExportRows& rows, const reports::
     const TDM_Variables_Menu& menu = DM_Variables_Menu();
     SheetPlan plan;
     plan.heading = CompanyHeading();
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int msec = 0;
-    core::DecodeTime(DM_Comun().fecha_hora_Servidor(), hour, minute, second, msec);
-
     QString title = sTituloExcel;
     QString fileName;
     QString sheetName;
     if (!SaveDialogMode()) {
         const QString cleaned = CleanedTitle(sTituloExcel);
         sheetName = cleaned;
-        fileName = menu.sDirExcel + cleaned.left(kAutoNameTitleChars) + QString::number(hour) +
-                   QString::number(minute) + QString::number(second) + QString::number(msec) +
-                   QLatin1Char('.') + reports::workbookExtension();
+        fileName = reports::freeTimedPath(menu.sDirExcel + cleaned.left(kAutoNameTitleChars),
+                                          reports::workbookExtension());
     } else {
         title = DM_Comun().ValidaCaracteresArchivo(sTituloExcel);
         const QString proposed = QDir(menu.sDirExcel).filePath(title.left(kProposedNameChars));

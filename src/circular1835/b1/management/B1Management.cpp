@@ -150,7 +150,7 @@ bool readB1Management(const B1ManagementSelection& s, core::MemTable& rows) {
                       " JOIN YQ_TRA_OMD d ON d.Folio_Interno = a.Folio_Interno AND d.Transaccion = a.Transaccion"
                       " AND d.Empresa = a.Empresa"
                       " WHERE a.Fecha_Proceso = :fecha AND a.Empresa = :empresa AND c.Fecha_Cierre = :fecha2"
-                      " AND (c.Comprometido <> 'I' OR c.Comprometido IS NULL)") +
+                      " AND c.Comprometido <> 'I'") +
                   cartera;
     s.appendLikes(sql, params, QStringLiteral("b"));
     sql += QStringLiteral(" ORDER BY a.Emisor_Equiv, b.Instrumento");
