@@ -152,7 +152,7 @@ TEST_F(RolDetailLoad, TextsWiderThanTheirColumnsAreNotStored) {
     run(load, QByteArray(31, 'W') + ";ascensor" + rest);
     EXPECT_EQ(errors(load), QStringList{u"Error al obtener Identificador "_s + QString(30, u'W') +
                                         u" (Línea 1), Revise que sea un dato valido."_s});
-    EXPECT_EQ(count(u"YQ_BRAIZ"_s), 0);
+    EXPECT_EQ(count(u"YQ_BRAIZ"_s, u"IDENTIFICADOR LIKE 'W%'"_s), 0);
 
     run(load, QByteArray(30, 'W') + ";" + QByteArray(59, 'd') + "ef" + rest);
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
