@@ -438,6 +438,9 @@ TEST_P(B1ReadStepFaults, FailTheRunAndKeepTheEarlierRows) {
     const auto& filas = window->T_Paradox.rows();
     EXPECT_TRUE(std::any_of(filas.begin(), filas.end(),
                             [](const circular1835::B1Error& e) { return e.modulo.startsWith(u"BASE DE DATOS"_s); }));
+    // The custody choices are saved before the run asks anything: its answers go unused.
+    if (fault.table == u"YQ_SYS_PARAM_PROCESO"_s)
+        env.ui().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
