@@ -261,7 +261,10 @@ void TFrmAccCuotas_Suscritas::load() {
         if (T_Paradox.isEmpty())
             core::ui().information(QStringLiteral("Finalizacion"), QStringLiteral("Carga Finalizada sin Errores. "));
         else
-            RPreview().Genera_Excel_Table(T_Paradox, QStringLiteral("Errores en Carga de Acciones Suscritas"));
+            reports::runShowingFailure(windowTitle(), [this] {
+                RPreview().Genera_Excel_Table(T_Paradox,
+                                              QStringLiteral("Errores en Carga de Acciones Suscritas"));
+            });
     }
     ProgressBar1->hide();
 }

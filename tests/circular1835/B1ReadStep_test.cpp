@@ -419,6 +419,9 @@ TEST_P(B1ReadStepFaults, FailTheRunAndKeepTheEarlierRows) {
     const test::Fault& fault = GetParam();
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     filaPrevia(u"PATRIM01"_s, u"2024-06-28"_s, u"901"_s, u"X"_s);
+    // A custody choice of an earlier run, which this one replaces.
+    env.exec(
+        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUPERB1', 'CUSTODIA1', 'Custodiables')"_s);
     const test::TableSnapshot antes(env, {u"YQ_SUP_1835_B1"_s});
     test::inject(env, fault);
     sigueSinProyeccion();
@@ -435,17 +438,24 @@ TEST_P(B1ReadStepFaults, FailTheRunAndKeepTheEarlierRows) {
     const auto& filas = window->T_Paradox.rows();
     EXPECT_TRUE(std::any_of(filas.begin(), filas.end(),
                             [](const circular1835::B1Error& e) { return e.modulo.startsWith(u"BASE DE DATOS"_s); }));
+    // The custody choices are saved before the run asks anything: its answers go unused.
+    if (fault.table == u"YQ_SYS_PARAM_PROCESO"_s)
+        env.ui().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, B1ReadStepFaults,
-    ::testing::Values(test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1),              // the first row
-                      test::Fault::raise(u"YQ_SUP_1835_B1"_s, 3),              // the third, after two rows
+    ::testing::Values(test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1),               // the first row
+                      test::Fault::raise(u"YQ_SUP_1835_B1"_s, 3),               // the third, after two rows
                       test::Fault::raise(u"YQ_SUP_1835_B1"_s, 1, u"DELETE"_s),  // the scope's deletion
-                      test::Fault::failCommit(u"YQ_SUP_1835_B1"_s),            // the end's commit
-                      test::Fault::dropTable(u"B1_POSICIONES"_s),              // the holdings cannot be read
-                      test::Fault::dropTable(u"YQ_RES_MERCADO"_s),             // the hedge check
-                      test::Fault::renameColumn(u"YQ_SUP_1835_B1"_s, u"Nemotecnico_txt"_s)));  // the insert
+                      test::Fault::failCommit(u"YQ_SUP_1835_B1"_s),             // the end's commit
+                      test::Fault::dropTable(u"B1_POSICIONES"_s),               // the holdings cannot be read
+                      test::Fault::dropTable(u"YQ_RES_MERCADO"_s),              // the hedge check
+                      test::Fault::renameColumn(u"YQ_SUP_1835_B1"_s, u"Nemotecnico_txt"_s),  // the insert
+                      // The custody choices saved before the run starts.
+                      test::Fault::raise(u"YQ_SYS_PARAM_PROCESO"_s, 1, u"DELETE"_s),
+                      test::Fault::raise(u"YQ_SYS_PARAM_PROCESO"_s, 1),
+                      test::Fault::raise(u"YQ_SYS_PARAM_PROCESO"_s, 3)));
 
 }  // namespace
 

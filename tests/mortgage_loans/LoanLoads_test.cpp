@@ -2,6 +2,7 @@
 // alone; the five supervisor fields from the annex window; the endorsement flags.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "mortgage_loans/loads/TFrmCargaSoloTasacionMH.h"
 #include "mortgage_loans/loads/TFrmCargaTasacionMH.h"
 #include "reports/export/GeneratedFiles.h"
+#include "session/DM_Global_Var.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/FaultInjection.h"
 #include "support/TemporaryFolder.h"
@@ -265,7 +267,11 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
     EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"Endoso = 'N'"_s), 2);
     EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"Endoso = 'N' AND Folio_Interno = '9001'"_s), 2);
     EXPECT_EQ(value(u"SELECT Endoso FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = 'OTRA'"_s), u"S"_s);
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 1"_s);
+    // Folio 4444 is no loan: listed, not counted as written.
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 2"_s);
+    EXPECT_EQ(load.T_Paradox.at(1, u"Folio_Interno"_s).asString() + u' ' +
+                  load.T_Paradox.at(1, u"Error"_s).asString(),
+              u"4444 No existe Folio-Item"_s);
     EXPECT_TRUE(load.BtnErrores->isEnabled());
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
 
@@ -274,8 +280,54 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
     fill(load, u"FilenameEdit1"_s, file("CORDILLERA;8505;1;\r\n"));
     click(load, u"BitBtn1"_s);
     EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"Endoso = 'N'"_s), 2);
-    EXPECT_EQ(load.T_Paradox.recordCount(), 2);
+    EXPECT_EQ(load.T_Paradox.recordCount(), 3);
     EXPECT_EQ(load.T_Paradox.at(0, u"Error"_s).asString(), u"Endoso no puede ser Blanco"_s);
+}
+
+// "Errores" exports the list to a workbook whatever it holds; a failed download audit is shown and
+// the window goes on.
+TEST_F(LoanLoads, TheEndorsementErrorListIsExportedOrItsFailureShown) {
+    DM_Variables_Menu().sDirExcel = dir.path() + u'/';
+    DM_Variables_Menu().sDesplegar = u"SI"_s;
+    DM_Variables_Menu().sExtencion = u"XLSX"_s;
+    DM_Global_Var().bExiste_Dll = true;
+    const auto books = [&] { return QDir(dir.path()).entryList({u"*.XLSX"_s}, QDir::Files); };
+    mortgage_loans::TFrmCargaEndoso load;
+    // A folio beyond a workbook cell's 32,767 characters.
+    fill(load, u"FilenameEdit1"_s, file("CORDILLERA;" + QByteArray(40000, '9') + ";1;\r\n"));
+    click(load, u"BitBtn1"_s);
+    ASSERT_TRUE(load.BtnErrores->isEnabled());
+
+    test::inject(env, test::Fault::raise(u"YQ_SYS_LOG"_s, 1));
+    click(load, u"BitBtn2"_s);
+    EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_TRUE(books().isEmpty());
+    EXPECT_TRUE(load.BtnErrores->isEnabled());
+
+    env.exec(u"DROP TRIGGER FAULT_YQ_SYS_LOG_INSERT"_s);
+    click(load, u"BitBtn2"_s);
+    EXPECT_EQ(books().size(), 1);
+    EXPECT_EQ(test::databaseErrorBoxes(env), 1);
+}
+
+// The marking of all loans and the file's lines stand or fall together.
+TEST_F(LoanLoads, AFailedEndorsementLineLeavesEveryFlagAsItWas) {
+    env.exec(
+        u"INSERT INTO YQ_TRA_OMD_DAT_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Endoso) VALUES "
+        u"('OTRA', 'C', '7', 1, 'N');"
+        "INSERT INTO YQ_TRA_OMD_DAT_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Endoso) VALUES ('CORDILLERA', 'C', '9001', 1, 'N')"_s);
+    const test::TableSnapshot before(env, {u"YQ_TRA_OMD_DAT_BRAIZ"_s});
+    // The marking updates every row; the first line's update is the one after them.
+    test::inject(env, test::Fault::raise(u"YQ_TRA_OMD_DAT_BRAIZ"_s,
+                                         count(u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"1 = 1"_s) + 1, u"UPDATE"_s));
+    mortgage_loans::TFrmCargaEndoso load;
+    fill(load, u"FilenameEdit1"_s, file("CORDILLERA;9001;1;N\r\n"));
+    click(load, u"BitBtn1"_s);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Terminado por Error de Base de Datos"_s);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TRA_OMD_DAT_BRAIZ"_s}), before);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 0"_s);
 }
 
 }  // namespace

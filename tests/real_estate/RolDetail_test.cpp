@@ -144,6 +144,23 @@ TEST_F(RolDetailLoad, NewIdentifiersAreTakenWholeOrNotAtAll) {
     EXPECT_EQ(identifier(u"X-1"_s), u"ascensor|00123-00045|INST|2022-08-01|CLP|1000.5|24|null"_s);
 }
 
+// An identifier wider than its column of 30 is refused, not stored; a description wider than its
+// column of 60 is cut to it.
+TEST_F(RolDetailLoad, TextsWiderThanTheirColumnsAreNotStored) {
+    real_estate::TFrm_CargaDetalleRol load(u"CARGAID"_s);
+    const QByteArray rest = ";00123-00045;INST;01/08/2022;CLP;1000;24\r\n";
+    run(load, QByteArray(31, 'W') + ";ascensor" + rest);
+    EXPECT_EQ(errors(load), QStringList{u"Error al obtener Identificador "_s + QString(30, u'W') +
+                                        u" (Línea 1), Revise que sea un dato valido."_s});
+    EXPECT_EQ(count(u"YQ_BRAIZ"_s, u"IDENTIFICADOR LIKE 'W%'"_s), 0);
+
+    run(load, QByteArray(30, 'W') + ";" + QByteArray(59, 'd') + "ef" + rest);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_EQ(
+        value(u"SELECT DESCRIPCION FROM YQ_BRAIZ WHERE IDENTIFICADOR = '"_s + QString(30, u'W') + u"'"_s),
+        QString(59, u'd') + u'e');
+}
+
 TEST_F(RolDetailLoad, DropDatesAndAnAbortStoreNothingOfAFileWithAFault) {
     env.exec(u"INSERT INTO YQ_BRAIZ (IDENTIFICADOR, ROL_AGRUPA, FECHA_BAJA) VALUES ('P', '00123-00045', NULL),"
              " ('Q', '00123-00045', NULL), ('R', '00123-00045', '2023-01-01')"_s);

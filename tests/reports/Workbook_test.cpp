@@ -157,6 +157,32 @@ TEST_F(Workbook, SaveDialogModeWritesWhereTheUserChoosesAndOpensNothing) {
     EXPECT_TRUE(opener.opened().isEmpty());
 }
 
+// A cell holds at most 32,767 characters: a longer text (a load's line echoed in its error list)
+// keeps that many, and a character beyond the basic plane is not split.
+TEST_F(Workbook, ATextLongerThanACellHoldsIsCutToIt) {
+    const QString beyond = QStringLiteral("\U0001F600");
+    const struct {
+        QString text;
+        QString kept;
+    } cases[] = {
+        {QString(40000, u'x'), QString(32767, u'x')},
+        {QString(32766, u'x') + beyond + QStringLiteral("yy"), QString(32766, u'x')},
+        {QString(32765, u'x') + beyond + QStringLiteral("yy"), QString(32765, u'x') + beyond},
+    };
+    core::MemTable table;
+    table.addField(QStringLiteral("Texto"), core::FieldType::String);
+    for (const auto& c : cases) {
+        table.append();
+        table.setValue(QStringLiteral("Texto"), c.text);
+        table.post();
+    }
+    RPreview().bSincabezara = true;  // the label on row 1, the texts from row 2
+    RPreview().Genera_excel_dll(table, QStringLiteral("Largo"), false);
+    const Sheet sheet = ReadSheet(path(QStringLiteral("Largo1020300.XLSX")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(sheet.text(QStringLiteral("A%1").arg(i + 2)), cases[i].kept) << i;
+}
+
 TEST_F(Workbook, AFailedExportLeavesNoFileAndKeepsTheOldOne) {
     DM_Variables_Menu().sDesplegar = QStringLiteral("NO");
     const QString target = path(QStringLiteral("viejo.xlsx"));
@@ -165,11 +191,11 @@ TEST_F(Workbook, AFailedExportLeavesNoFileAndKeepsTheOldOne) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("anterior");
     }
-    // A cell text beyond the format's 32767 characters is refused by the library.
+    // A table wider than a sheet's 16,384 columns is refused by the library.
     core::MemTable table;
-    table.addField(QStringLiteral("Texto"), core::FieldType::String);
+    for (int c = 0; c <= 16384; ++c)
+        table.addField(QStringLiteral("C%1").arg(c), core::FieldType::String);
     table.append();
-    table.setValue(QStringLiteral("Texto"), QString(40000, QLatin1Char('x')));
     table.post();
     env.ui().answerFileName(target);
     EXPECT_THROW(RPreview().Genera_excel_dll(table, QStringLiteral("Largo"), false), reports::ExportError);

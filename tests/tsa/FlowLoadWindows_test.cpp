@@ -1,6 +1,6 @@
 // The loads of the flows the adequacy test takes from outside: liabilities (lines checked one by
-// one, the refused listed, the file kept whole or not at all) and other assets (read up to the
-// first refused line), each replacing the code and date of the file's last line.
+// one, the refused listed, the file kept whole or not at all) and other assets (the first refused
+// line ends the load with nothing changed), each replacing the code and date of the file's last line.
 
 #include <QFile>
 #include <QLabel>
@@ -120,16 +120,14 @@ TEST_F(FlowLoads, TheTemplateIsTheHeadingAndTwoSampleLines) {
 // The asset flows loaded for the demo closing are what the adequacy test takes as other assets.
 using AssetFlowLoad = tsa_test::DemoRun;
 
-TEST_F(AssetFlowLoad, TheFirstRefusedLineEndsTheReadingAndTheRunTakesWhatWasLoaded) {
+TEST_F(AssetFlowLoad, AFileLoadedWholeReplacesTheFlowsOfItsDateAndTheRunTakesThem) {
     QTemporaryDir temp;
     TFrm_CargaDatosBienesRaices w;
-    w.FilenameEdit->setText(writeFile(temp, "28/06/2024;BRAIZ;ARRIENDO;1;900;1000;PROC-TSA\r\n"
-                                            "28/06/2024;OTROS_ACT;MUTUO;3;450,5;500;PROC-TSA\r\n"
-                                            "28/06/2024;BRAIZ;ARRIENDO;4;1x;1000;PROC-TSA\r\n"
-                                            "28/06/2024;BRAIZ;ARRIENDO;5;1;1;PROC-TSA\r\n"));
-    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Cancelled);
-    EXPECT_TRUE(env.ui().contains(u"Error al obtener valor flujo, linea : 3, Revise que sea un dato valido. "_s));
-    EXPECT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 2    Registros con Errores: 1");
+    w.FilenameEdit->setText(writeFile(temp,
+                                      "28/06/2024;BRAIZ;ARRIENDO;1;900;1000;PROC-TSA\r\n"
+                                      "28/06/2024;OTROS_ACT;MUTUO;3;450,5;500;PROC-TSA\r\n"));
+    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Loaded);
+    EXPECT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 2    Registros con Errores: 0");
     EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
 
     tsa::ArgumentosTSA a = argumentos(true);
@@ -142,13 +140,40 @@ TEST_F(AssetFlowLoad, TheFirstRefusedLineEndsTheReadingAndTheRunTakesWhatWasLoad
               "BRAIZ|ARRIENDO|1|BRAIZ|900|1000,OTROS_ACT|MUTUO|3|OTROS_ACT|450.5|500");
 }
 
-TEST_F(AssetFlowLoad, AScenarioCodeIsTakenAsWritten) {
+// A refused line, anywhere in the file, or a line given twice leaves the stored flows of the date
+// (the demo's bucket 2) as they were, and the load does not say it finished.
+TEST_F(AssetFlowLoad, ARefusedOrRepeatedLineChangesNothing) {
+    const QByteArray good = "28/06/2024;BRAIZ;ARRIENDO;1;900;1000;PROC-TSA\r\n";
+    const struct {
+        QByteArray file;
+        QString shown;
+    } cases[] = {
+        {"28/06/2024;BRAIZ;ARRIENDO;1x;900;1000;PROC-TSA\r\n" + good,
+         u"Error al obtener tramo, linea : 1, Revise que sea un dato valido. "_s},
+        {good + "28/06/2024;OTROS_ACT;MUTUO;3;450,5;500;PROC-TSA\r\n28/06/"
+                "2024;BRAIZ;ARRIENDO;4;1x;1000;PROC-TSA\r\n",
+         u"Error al obtener valor flujo, linea : 3, Revise que sea un dato valido. "_s},
+        {good + "28/06/2024;BRAIZ;ARRIENDO;5;1;1x;PROC-TSA\r\n",
+         u"Error al obtener valor flujo original, linea : 2, Revise que sea un dato valido. "_s},
+        // Taken as written: a code with blanks around it is not the list's code.
+        {good + "28/06/2024;BRAIZ;ARRIENDO;5;1;1; PROC-TSA\r\n",
+         u"Error al obtener codigo escenario, linea : 2, Revise que sea un código valido. "_s},
+        {good + good, u"Error al Insertar Registro en Tabla YQ_SUP_TSA_FLUJOS_BRAIZ"_s},
+    };
+    const test::TableSnapshot before(env, {u"YQ_SUP_TSA_FLUJOS_BRAIZ"_s});
     QTemporaryDir temp;
-    TFrm_CargaDatosBienesRaices w;
-    w.FilenameEdit->setText(writeFile(temp, "28/06/2024;BRAIZ;ARRIENDO;1;900;1000; PROC-TSA\r\n"));
-    w.BtnGeneraClick();
-    EXPECT_TRUE(env.ui().contains(u"Error al obtener codigo escenario, linea : 1, Revise que sea un código valido. "_s));
-    EXPECT_EQ(test::tableRows(env, u"SELECT COUNT(*) FROM YQ_SUP_TSA_FLUJOS_BRAIZ"_s), u"0"_s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        env.ui().clear();
+        TFrm_CargaDatosBienesRaices w;
+        w.FilenameEdit->setText(writeFile(temp, c.file));
+        EXPECT_NE(w.BtnGeneraClick(), LoadOutcome::Loaded);
+        EXPECT_TRUE(env.ui().contains(c.shown));
+        EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+        EXPECT_TRUE(w.Label1->text().startsWith(u"Registros Grabados: 0 "_s))
+            << w.Label1->text().toStdString();
+        EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_TSA_FLUJOS_BRAIZ"_s}), before);
+    }
 }
 
 }  // namespace

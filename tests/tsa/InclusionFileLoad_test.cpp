@@ -88,12 +88,17 @@ TEST_F(InclusionFileLoadTest, AWrongLineLeavesEveryInclusionAndListsTheWrongLine
         QStringList errors;  // the latest first
     };
     const Case cases[] = {
-        {"Renta Fija", "CRF;8501;1\nCRF;9999;1\n\nCRF;8502;x\n",
+        {"Renta Fija",
+         "CRF;8501;1\nCRF;9999;1\n\nCRF;8502;x\n",
          {u"Lectura Item omd ( Línea 4) :  Datos Incorrectos en Item omd "_s,
           u"Lectura Item omd ( Línea 3) :  Datos Incorrectos en Item omd "_s,
           u"Lectura Folio-Item ( Línea 2) :  No existe Folio :9999 Fecha Cierre :28/06/2024"_s}},
-        {"Renta Variable", "ARV;NOEXISTE;VIDA01;10\n\nARV;AAPL;NOCARTERA;10\nARV;AAPL;VIDA01;diez\n",
-         {u"Lectura Item omd ( Línea 4) :  Datos Incorrectos en Porcentaje "_s,
+        // The transaction's column holds 10 characters.
+        {"Renta Variable",
+         "ARV;NOEXISTE;VIDA01;10\n\nARV;AAPL;NOCARTERA;10\nARV;AAPL;VIDA01;diez\nABCDEFGHIJK;AAPL;VIDA01;10\n"
+         "ABCDEFGHIJ;AAPL;VIDA01;10\n",
+         {u"Lectura Transaccion ( Línea 5) :  Datos Incorrectos en Transaccion "_s,
+          u"Lectura Item omd ( Línea 4) :  Datos Incorrectos en Porcentaje "_s,
           u"Lectura Cartera ( Línea 3) :  No existe Cartera :NOCARTERA Fecha Cierre :28/06/2024"_s,
           u"Lectura Nemotecncio ( Línea 2) :  No existe Nemotecncio : Fecha Cierre :28/06/2024"_s,
           u"Lectura Nemotecncio ( Línea 1) :  No existe Nemotecncio :NOEXISTE Fecha Cierre :28/06/2024"_s}},

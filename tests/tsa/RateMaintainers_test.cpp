@@ -86,8 +86,9 @@ TEST_F(RateMaintainers, AReinvestmentFileReplacesTheVersionOfItsFirstLineWhole) 
         env.ui().answerFileName(file(content));
         return window.BTN_Cargar_ArchivoClick();
     };
-    // Line 2's code and date are not read; a blank top loads 0.
-    ASSERT_TRUE(load("SUPER;01/01/2024;0;5;3,5\r\nOTRO;02/02/2020;5;;4.5\r\n"));
+    // Line 2's code and date are not read; a blank top loads 0; blank lines, empty or of
+    // separators alone, are no ranges.
+    ASSERT_TRUE(load("SUPER;01/01/2024;0;5;3,5\r\n\r\nOTRO;02/02/2020;5;;4.5\r\n; ;;;\r\n"));
     EXPECT_EQ(env.ui().lastMessage().text, u"Carga archivo finalizada"_s);
     const QString loaded = u"SUPER|2024-01-01|null|0|5|35,SUPER|2024-01-01|null|5|0|45"_s;
     const QString sql = u"SELECT PROCESO, FECHA_DESDE, COALESCE(FECHA_HASTA, 'null'), ANOS_DESDE, ANOS_HASTA, CAST(ROUND(TASA * 10) AS INTEGER)"

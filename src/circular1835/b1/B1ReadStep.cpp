@@ -238,8 +238,12 @@ bool ReadStep::alcance() {
     const QString textos[] = {run.form.custodiable, run.form.excepcion, run.form.noCustodiable};
     int* nodos[] = {&run.nodoCustodiable, &run.nodoExcepcion, &run.nodoNoCustodiable};
     for (int i = 0; i < 3; ++i) {
-        DM_Comun().Graba_param_proceso(QStringLiteral("SUPERB1"), QStringLiteral("CUSTODIA%1").arg(i + 1),
-                                       textos[i].left(30));
+        try {
+            DM_Comun().Graba_param_proceso(QStringLiteral("SUPERB1"), QStringLiteral("CUSTODIA%1").arg(i + 1),
+                                           textos[i].left(30));
+        } catch (const core::DbError& e) {
+            return falla(e);
+        }
         // The picker's text ends in the node's level marker: three characters left out.
         const QString patron = textos[i].left(qMax(0, textos[i].size() - 3)) + QStringLiteral("%");
         const QStringList nodo = valoresMostrandoError(

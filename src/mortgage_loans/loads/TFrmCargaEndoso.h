@@ -1,7 +1,8 @@
 #pragma once
 // Load of the endorsement flag of mortgage loans: every loan of every company first marked endorsed
 // (when the box is ticked), then the file's loans set to the flag each line gives ("N" for those
-// not endorsed). The refused lines gather over the window's loads.
+// not endorsed), all in one transaction. A line naming no loan is refused. The refused lines gather
+// over the window's loads.
 
 #include "reports/loads/FileLoadWindow.h"
 
@@ -19,6 +20,8 @@ class TFrmCargaEndoso : public reports::FileLoadWindow {
   protected:
     void beforeLines(bool separated) override;
     void loadLine(const Line& line) override;
+    // A failure after the marking would otherwise leave every loan marked endorsed.
+    bool oneTransaction() const override { return true; }
     QList<int> fixedWidths() const override { return {}; }
     QStringList fixedTemplate() const override { return {}; }
     QString errorTitle() const override { return QStringLiteral("Errores en Carga de Endosos de MH"); }

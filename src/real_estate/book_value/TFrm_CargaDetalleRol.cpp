@@ -56,6 +56,11 @@ std::optional<bool> identifierHeld(const QString& identificador) {
     return q.isNull(0);
 }
 
+// The widths of YQ_BRAIZ's free texts: a wider identifier is refused (a key cut short would be
+// another identifier), a wider description cut as the register's loads cut theirs.
+constexpr int kIdentifierWidth = 30;
+constexpr int kDescriptionWidth = 60;
+
 QString lineText(int number) {
     return QStringLiteral(" (Línea ") + QString::number(number) + QStringLiteral("), Revise que sea un dato valido.");
 }
@@ -160,12 +165,13 @@ void TFrm_CargaDetalleRol::load() {
         const auto error = [&](const QString& text) { Inserta_Errores(caption, text); };
         if (loading()) {
             const QString id = f.value(0);
-            const QString descripcion = f.value(1).trimmed();
+            const QString descripcion = f.value(1).trimmed().left(kDescriptionWidth);
             const QString rol = f.value(2).trimmed();
             const QString tipo = f.value(3).trimmed();
             const QString moneda = f.value(5).trimmed();
-            if (id.trimmed().isEmpty())
-                error(QStringLiteral("Error al obtener Identificador ") + id + lineText(line.number));
+            if (id.trimmed().isEmpty() || id.size() > kIdentifierWidth)
+                error(QStringLiteral("Error al obtener Identificador ") + id.left(kIdentifierWidth) +
+                      lineText(line.number));
             else if (identifierExists(id))
                 error(QStringLiteral("Identificador ") + id + QStringLiteral(" ya existe") + lineText(line.number));
             if (descripcion.isEmpty())

@@ -73,6 +73,9 @@ bool AskAboutLargeResult(int count, ExcelExportSettings& settings);
 // The extension a workbook file takes from the session's setting: the library writes the XML kind
 // only, so "XLS" becomes "XLSX".
 QString workbookExtension();
+// Runs what a window's button started (an export, a print). Its failure (a database error of the
+// audit, a file or book that cannot be written) is shown, titled caption, and the window stays usable.
+void runShowingFailure(const QString& caption, const std::function<void()>& action);
 
 }  // namespace reports
 

@@ -108,6 +108,16 @@ QString TimedHtmlFileName(const QString& sTituloExcel) {
     return temp + name + QStringLiteral("--") + time.hmsz() + QStringLiteral(".Html");
 }
 
+void runShowingFailure(const QString& caption, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    } catch (const std::exception& e) {
+        core::ui().error(caption, QString::fromStdString(e.what()));
+    }
+}
+
 bool AskAboutLargeResult(int count, ExcelExportSettings& settings) {
     if (count > settings.MaxRows && settings.Consulta) {
         bool bSalir = false;

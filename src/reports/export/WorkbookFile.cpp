@@ -142,7 +142,14 @@ void SheetWriter::measure(int row, int col, int width) {
     }
 }
 
-void SheetWriter::writeStr(int row, int col, const QString& text, lxw_format* format) {
+void SheetWriter::writeStr(int row, int col, const QString& whole, lxw_format* format) {
+    // A cell holds at most 32,767 characters; a longer text (a load's line echoed in its error)
+    // keeps what fits rather than losing the whole book.
+    constexpr qsizetype kMaxCellText = 32767;
+    const QString text =
+        whole.size() <= kMaxCellText
+            ? whole
+            : whole.left(kMaxCellText - (whole.at(kMaxCellText - 1).isHighSurrogate() ? 1 : 0));
     const QByteArray utf8 = text.toUtf8();
     // An empty text is a blank cell with its format: the library writes no empty strings.
     CheckWorkbook(text.isEmpty() ? worksheet_write_blank(sheet_, row, col, format)

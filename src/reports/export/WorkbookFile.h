@@ -36,7 +36,8 @@ class SheetWriter {
     explicit SheetWriter(lxw_worksheet* sheet, int measureFromRow = 0)
         : sheet_(sheet), measureFromRow_(measureFromRow) {}
 
-    // An empty text gives an empty cell that keeps the format.
+    // An empty text gives an empty cell that keeps the format; a text beyond a cell's 32,767
+    // characters is cut to them.
     void writeStr(int row, int col, const QString& text, lxw_format* format);
     void writeNum(int row, int col, double value, lxw_format* format, int displayWidth = 0);
     // The title across the columns; a refused merge leaves the text in the first cell.

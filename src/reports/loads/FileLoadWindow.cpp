@@ -134,7 +134,7 @@ void FileLoadWindow::showErrors() {
     if (!moduleReportTitle_.isEmpty())
         previewErrorList(T_Paradox, moduleReportTitle_, true);
     else
-        RPreview().Genera_Excel_Table(T_Paradox, errorTitle());
+        runShowingFailure(windowTitle(), [this] { RPreview().Genera_Excel_Table(T_Paradox, errorTitle()); });
 }
 
 void FileLoadWindow::setRunning(bool running) {
@@ -185,6 +185,8 @@ void FileLoadWindow::run(bool separated) {
         });
     if (!started) return;  // the file's checks told the user
     BTN_Abortar->setEnabled(false);
+    if (whole && outcome != session::reg::LoadOutcome::Loaded)
+        fCont_Grabados = 0;  // undone with the run
 
     const auto totals = [this] {
         Label2->setText(QStringLiteral("Registros Grabados: %1    Registros con Errores: %2")

@@ -129,13 +129,7 @@ QString TFrmRPreview::zoomText(double factor) {
 
 template <class Handler>
 void TFrmRPreview::guarded(Handler handler) {
-    try {
-        handler();
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    } catch (const std::exception& e) {
-        core::ui().error(windowTitle(), QString::fromStdString(e.what()));
-    }
+    reports::runShowingFailure(windowTitle(), handler);
 }
 
 void TFrmRPreview::FormCreate() {

@@ -96,7 +96,6 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
         codigo = fields[l.codeField].trimmed();
     }
 
-    stop_ = false;
     fCont_Grabados = fCont_Errores = 0;
     run.started = [&](int) {
         core::Query del(dmBaseDatos().Conexion_BaseDatos);
@@ -110,20 +109,17 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
         Lbl_Registro->setText(QStringLiteral("Registros Procesados : %1 de %2").arg(qMin(done + 1, total)).arg(total));
         QCoreApplication::processEvents();
     };
-    run.cancelled = [this] { return stop_; };
-    run.refused = [this](int line, const QString& why) {
-        fCont_Errores += 1;
-        lineRefused(line, why);
-    };
-    const LoadOutcome outcome = run.run(*file, [this](const LoadLine& line, core::Database& db) {
-        const QString refusal = loadLine(line, db);
-        if (refusal.isEmpty()) fCont_Grabados += 1;
-        return refusal;
-    });
+    run.refused = [this](int line, const QString& why) { lineRefused(line, why); };
+    const LoadOutcome outcome =
+        run.run(*file, [this](const LoadLine& line, core::Database& db) { return loadLine(line, db); });
     if (outcome == LoadOutcome::Failed && run.total() == 0) return outcome;
+    // What the run undid was not written.
+    fCont_Grabados = outcome == LoadOutcome::Loaded ? run.accepted() : 0;
+    fCont_Errores = run.refusedCount();
     Label1->setText(QStringLiteral("Registros Grabados: ") + general(fCont_Grabados) +
                     QStringLiteral("    Registros con Errores: ") + general(fCont_Errores));
-    if (outcome != LoadOutcome::Failed) DM_Comun().MensajeBox(QStringLiteral("Lectura"), QStringLiteral("Proceso Finalizado"));
+    if (outcome == LoadOutcome::Loaded)
+        DM_Comun().MensajeBox(QStringLiteral("Lectura"), QStringLiteral("Proceso Finalizado"));
     afterLoad(outcome);
     return outcome;
 }
@@ -238,9 +234,10 @@ TFrm_CargaDatosBienesRaices::TFrm_CargaDatosBienesRaices(QWidget* parent)
                      parent) {}
 
 FlowLoadWindow::Layout TFrm_CargaDatosBienesRaices::layout() const {
-    // Each line is its own write: the rows before a refused line stay, as does the deletion.
-    return {QStringLiteral("YQ_SUP_TSA_FLUJOS_BRAIZ"), reports::loadSeparator(), 6, 0, 7,
-            session::reg::LoadTransaction::PerRecord};
+    // The first refused line ends the load with the stored flows of the date as they were: a file
+    // loaded in part would leave the test with part of its other assets.
+    return {QStringLiteral("YQ_SUP_TSA_FLUJOS_BRAIZ"),  reports::loadSeparator(), 6, 0, 7,
+            session::reg::LoadTransaction::AllOrNothing};
 }
 
 QString TFrm_CargaDatosBienesRaices::loadLine(const LoadLine& line, core::Database& db) {
@@ -274,11 +271,6 @@ QString TFrm_CargaDatosBienesRaices::loadLine(const LoadLine& line, core::Databa
         throw;
     }
     return {};
-}
-
-void TFrm_CargaDatosBienesRaices::lineRefused(int, const QString& why) {
-    core::ui().error(windowTitle(), why);
-    stop_ = true;
 }
 
 }  // namespace tsa::params

@@ -1,8 +1,8 @@
 #pragma once
 // The loads of the flows the adequacy test takes from outside the system: the liabilities of a
 // process or scenario (every line checked, the refused ones listed, the accepted ones kept
-// together) and the other assets (the first refused line ends the reading; what came before stays).
-// Both replace the flows of the code and date of the file's last line.
+// together) and the other assets (the first refused line ends the load and nothing changes).
+// Both replace the flows of the code and date of the file's last line in one transaction.
 
 #include <QWidget>
 
@@ -52,10 +52,12 @@ class FlowLoadWindow : public QWidget {
     // Checks the line and inserts its row; the refusal's text otherwise.
     virtual QString loadLine(const session::reg::LoadLine& line, core::Database& db) = 0;
     virtual void beforeLines() {}
-    virtual void lineRefused(int line, const QString& why) = 0;
+    // A refused line of a load whose rule lists them.
+    virtual void lineRefused(int line, const QString& why) {
+        Q_UNUSED(line);
+        Q_UNUSED(why);
+    }
     virtual void afterLoad(session::reg::LoadOutcome outcome) { Q_UNUSED(outcome); }
-    // Ends the reading at the next line.
-    bool stop_ = false;
     QHBoxLayout* buttons_ = nullptr;
 };
 
@@ -88,7 +90,6 @@ class TFrm_CargaDatosBienesRaices : public FlowLoadWindow {
   protected:
     Layout layout() const override;
     QString loadLine(const session::reg::LoadLine& line, core::Database& db) override;
-    void lineRefused(int line, const QString& why) override;
 };
 
 }  // namespace tsa::params

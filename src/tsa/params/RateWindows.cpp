@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -359,10 +360,18 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
     const auto invalid = [](const QString& what, int n, const QString& field) {
         return what + QStringLiteral(" en línea ") + QString::number(n) + QStringLiteral(" no es válido (") + field + QLatin1Char(')');
     };
+    // A line of blanks and separators alone (a spreadsheet's empty row) holds no range: read as
+    // numbers it would be a range of 0 years at 0 %. Line 1 still has to give the code and date.
+    const auto noRange = [](int n, const QStringList& f) {
+        return n > 1 && std::all_of(f.begin(), f.end(),
+                                    [](const QString& field) { return field.trimmed().isEmpty(); });
+    };
     try {
         for (int i = 0; i < lines.size(); ++i) {
             const QStringList f = run.fieldsOf(lines[i]);
             const int n = i + 1;
+            if (noRange(n, f))
+                continue;
             QString refusal;
             if (n == 1) {
                 proceso = f[0].trimmed();
@@ -400,7 +409,10 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
     }
 
     // The version is replaced in one transaction: a failed line leaves the stored one whole.
-    const session::reg::LoadOutcome outcome = run.run(fileName, [&](const LoadLine& line, core::Database& db) {
+    const session::reg::LoadOutcome outcome = run.run(fileName, [&](const LoadLine& line,
+                                                                    core::Database& db) {
+        if (noRange(line.number, line.fields))
+            return QString();
         try {
             if (line.number == 1) {
                 core::Query del = db.query();

@@ -120,7 +120,9 @@ bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, co
     };
     if (run.run(name, line) != session::reg::LoadOutcome::Loaded) return false;
     DM_Comun().MensajeBox(QStringLiteral("Lectura"), QStringLiteral("Proceso Finalizado"));
-    if (errors.recordCount() > 0) RPreview().Genera_Excel_Table(errors, load.exportTitle);
+    if (errors.recordCount() > 0)
+        reports::runShowingFailure(window->windowTitle(),
+                                   [&] { RPreview().Genera_Excel_Table(errors, load.exportTitle); });
     return true;
 }
 

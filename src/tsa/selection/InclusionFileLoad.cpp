@@ -17,6 +17,10 @@ namespace tsa {
 using session::reg::LoadLine;
 using session::reg::LoadOutcome;
 
+namespace {
+constexpr int kTransactionWidth = 10;  // YQ_SUP_TSA_INCLUYE.Transaccion
+}  // namespace
+
 InclusionFileLoad::InclusionFileLoad(const QString& kind) : rentaFija_(kind == QLatin1String("Renta Fija")) {
     T_Paradox.addField(QStringLiteral("Error"), core::FieldType::String, 60);
     T_Paradox.addField(QStringLiteral("Nemotecnico"), core::FieldType::String, 30);
@@ -108,6 +112,12 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
             if (!reports::fileAmount(line.fields.value(3).trimmed(), porcentaje)) {
                 error(line.number, QStringLiteral("Lectura Item omd"), QStringLiteral(" Datos Incorrectos en Porcentaje "));
                 return QStringLiteral("Porcentaje");
+            }
+            // Nothing else checks an equity line's transaction: one cut to its column would be another.
+            if (transaccion.size() > kTransactionWidth) {
+                error(line.number, QStringLiteral("Lectura Transaccion"),
+                      QStringLiteral(" Datos Incorrectos en Transaccion "));
+                return QStringLiteral("Transaccion");
             }
             const QString clave = transaccion + QChar(0) + nemo + QChar(0) + cartera;
             if (cargadas.contains(clave)) return {};
