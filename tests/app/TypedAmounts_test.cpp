@@ -67,15 +67,19 @@ QStringList typingFaults(test::TestEnv& env, QLineEdit* field) {
 }
 
 // Line edits that take an amount through a keystroke filter of their own: one for decimals, or a
-// pattern with a decimal mark. A filter of digits alone (folios, items) keeps codes whole.
+// pattern that lets a decimal mark through. A filter of digits alone (folios, items) keeps codes whole.
 QStringList ownAmountFilters(QWidget& form) {
     QStringList found;
     for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
         const QValidator* validator = field->validator();
-        const auto* pattern = qobject_cast<const QRegularExpressionValidator*>(validator);
-        if (qobject_cast<const QDoubleValidator*>(validator) != nullptr ||
-            (pattern != nullptr &&
-             pattern->regularExpression().pattern().contains(QRegularExpression(u"[.,]"_s))))
+        bool decimals = qobject_cast<const QDoubleValidator*>(validator) != nullptr;
+        if (qobject_cast<const QRegularExpressionValidator*>(validator) != nullptr) {
+            for (QString typed : {u"1,5"_s, u"1.5"_s}) {
+                int at = 0;
+                decimals = decimals || validator->validate(typed, at) != QValidator::Invalid;
+            }
+        }
+        if (decimals)
             found << field->objectName();
     }
     return found;
