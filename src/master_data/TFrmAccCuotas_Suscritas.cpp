@@ -23,6 +23,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
+#include "session/register/GridCursor.h"
 #include "session/register/LoadRun.h"
 #include "session/register/RegisterChecks.h"
 
@@ -98,6 +99,7 @@ TFrmAccCuotas_Suscritas::TFrmAccCuotas_Suscritas(QWidget* parent) : QWidget(pare
     model_->setColumn(QStringLiteral("NEMOTECNICO"), QStringLiteral("Nemotecnico"));
     model_->setColumn(QStringLiteral("MONTO_SUSCRITO"), QStringLiteral("Monto~Suscrito"), 2);
     Grid->setModel(model_);
+    session::reg::followCurrentRow(Grid, Qry_Suscritas);
     layout->addWidget(Grid);
 
     T_Paradox.setName(QStringLiteral("T_Paradox"));
@@ -152,11 +154,6 @@ bool TFrmAccCuotas_Suscritas::refresh() {
     }
     model_->refresh();
     return true;
-}
-
-void TFrmAccCuotas_Suscritas::selectRow(int row) {
-    Grid->setCurrentIndex(model_->index(row, 0));
-    Qry_Suscritas.setRecNo(row + 1);
 }
 
 std::optional<Suscrita> TFrmAccCuotas_Suscritas::currentRow() const {

@@ -62,7 +62,6 @@ class TFrmAccCuotas_Suscritas : public QWidget {
     void exportList();
     void writeTemplate();
     void load();
-    void selectRow(int row);
 
   private:
     std::optional<SuscritasFilter> filter();

@@ -25,6 +25,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "session/register/GridCursor.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 
@@ -126,6 +127,7 @@ TFrmAntecedentesEmisor::TFrmAntecedentesEmisor(QWidget* parent) : QWidget(parent
         model_->setColumn(field, QString::fromUtf8(c.title), figure ? 2 : -1);
     }
     Grid->setModel(model_);
+    session::reg::followCurrentRow(Grid, Qry_Emisores);
     // The grid's column order is the window's, not the list's.
     for (int visual = 0; visual < static_cast<int>(std::size(columns)); ++visual) {
         Grid->horizontalHeader()->moveSection(
@@ -213,11 +215,6 @@ void TFrmAntecedentesEmisor::refresh() {
     Qry_Emisores.first();
     model_->refresh();
     Grid->resizeColumnsToContents();  // figures are read whole
-}
-
-void TFrmAntecedentesEmisor::selectRow(int row) {
-    Grid->setCurrentIndex(model_->index(row, 0));
-    Qry_Emisores.setRecNo(row + 1);
 }
 
 std::optional<EstadoEmisor> TFrmAntecedentesEmisor::currentRow() const {

@@ -56,8 +56,6 @@ class TFrmAntecedentesEmisor : public QWidget {
     void exportList();
     // The load file's template in the temporary folder; its path, empty when not written.
     QString writeTemplate();
-    // Makes a listed row current (what a click on the grid does).
-    void selectRow(int row);
 
   private:
     EstadoEmisorFilter filter() const;

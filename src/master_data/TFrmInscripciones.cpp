@@ -25,6 +25,7 @@
 #include "session/dialogs/ModalDialog.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "session/register/GridCursor.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
 
@@ -107,6 +108,7 @@ TFrmInscripciones::TFrmInscripciones(QWidget* parent) : QWidget(parent) {
                           name == QLatin1String("MONTO_INSCRIPCION") ? 2 : (name == QLatin1String("NRO_INSCRIPCION") ? 0 : -1));
     }
     Grid->setModel(model_);
+    session::reg::followCurrentRow(Grid, Qry_Inscripcion);
     layout->addWidget(Grid);
 
     FrmInputSeries = new TFrmInputSeries(this);
@@ -171,11 +173,6 @@ bool TFrmInscripciones::refresh() {
     }
     model_->refresh();
     return true;
-}
-
-void TFrmInscripciones::selectRow(int row) {
-    Grid->setCurrentIndex(model_->index(row, 0));
-    Qry_Inscripcion.setRecNo(row + 1);
 }
 
 std::optional<Inscripcion> TFrmInscripciones::currentRow() const {

@@ -64,7 +64,6 @@ class TFrmInscripciones : public QWidget {
     void writeTemplate();
     // A new load window, owned by this one and shown without blocking it.
     TFrm_CargaInscripcionBursatil* openLoad();
-    void selectRow(int row);
 
   private:
     std::optional<InscripcionFilter> filter();

@@ -13,18 +13,9 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "circular1512/MenuEntries.h"
-#include "circular1835/MenuEntries.h"
-#include "master_data/MenuEntries.h"
-#include "mortgage_loans/MenuEntries.h"
-#include "real_estate/MenuEntries.h"
-#include "session/DM_Variables_Menu.h"
-#include "session/TFRM_MenuSuper.h"
-#include "session/shell/FakeAccountChecker.h"
+#include "MenuWindows.h"
 #include "session/shell/MenuCatalog.h"
-#include "support/DemoSession.h"
 #include "support/TestEnv.h"
-#include "tsa/process/ProcessMenu.h"
 
 namespace {
 
@@ -40,19 +31,6 @@ void screenshot(QWidget* top, const QString& name) {
     const QRect frame = top->frameGeometry();
     screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
         .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-void addEveryMenuEntry() {
-    static bool added = false;
-    if (!added) {
-        circular1512::addMenuEntries();
-        real_estate::addMenuEntries();
-        circular1835::addMenuEntries();
-        master_data::addMenuEntries();
-        mortgage_loans::addMenuEntries();
-        tsa::addProcessMenuEntries();
-        added = true;
-    }
 }
 
 QString nameOf(const QWidget* w) {
@@ -115,16 +93,7 @@ QStringList unreachableInDialogs(QWidget* form) {
 
 TEST(WindowsFit, EveryWindowFitsA1366x768ScreenOrScrolls) {
     test::TestEnv env(test::TestEnv::WithDemoData);
-    test::startDemoUserSession();
-    DM_Variables_Menu().sperfil_usuario = QStringLiteral("INVERSIONES");
-    DM_Variables_Menu().fItem_Dir_Usuario = 1;
-    addEveryMenuEntry();
-
-    auto window = std::make_unique<TFRM_MenuSuper>(
-        nullptr, std::make_unique<session::FakeAccountChecker>(QStringLiteral("x")));
-    window->setSessionEndHandler([] {});
-    window->resize(kScreen);
-    window->show();
+    auto window = test::demoMainWindow(kScreen);
     const QRect area(window->mdiArea()->mapTo(window.get(), QPoint(0, 0)), window->mdiArea()->size());
 
     int opened = 0;

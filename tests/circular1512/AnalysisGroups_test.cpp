@@ -25,7 +25,7 @@ void fill(TFrmGrupoAnalisis& w, const QString& grupo, const QString& desde, cons
     w.Ed_Desde->setText(desde);
     w.Ed_Hasta->setText(hasta);
     w.Ed_Prioridad->setText(u"2"_s);
-    w.Ed_Factor->setText(u"1.5"_s);
+    w.Ed_Factor->setText(u"1,5"_s);
 }
 
 TEST(AnalysisGroups, AGroupIsSavedReplacedAndDeleted) {

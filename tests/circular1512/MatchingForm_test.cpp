@@ -130,15 +130,27 @@ TEST_F(MatchingForm, CalculationFillsTheGridAndLiabilitiesEnteredRecomputeTheInd
     EXPECT_EQ(form->fSumatoria_Act->text(), circular1512::textoImporte(300 + 10 * kUfEnClp + 800 + 300));
     EXPECT_FALSE(form->BTN_Imprimir->isEnabled());
 
-    // Letters in an amount are refused in the dialog; the corrected values are stored.
+    // Letters in an amount, and a point that is neither a thousands separator nor the decimal
+    // comma, are refused in the dialog; "1.500" reads as fifteen hundred; the corrected values are
+    // stored.
     form->DBGrid1->setCurrentCell(0, 0);
     session::DialogScript script;
     script.then([&](QDialog& d) {
-        session::reg::fill(d, u"edPasivos"_s, u"2x0"_s);
-        session::reg::click(d, u"BTN_Aceptar"_s);
-        EXPECT_TRUE(env.ui().contains(u"no es un valor numérico válido"_s));
-        session::reg::fill(d, u"edPasivos"_s, u"200"_s);
-        session::reg::fill(d, u"edPasivo_fin"_s, u"50"_s);
+        for (const QString& typed : {u"2x0"_s, u"1.5"_s}) {
+            env.ui().clear();
+            session::reg::type(d, u"edPasivos"_s, typed);
+            session::reg::click(d, u"BTN_Aceptar"_s);
+            EXPECT_TRUE(env.ui().contains(u"Pasivos: '%1' no es un número válido"_s.arg(typed)))
+                << typed.toStdString();
+            EXPECT_TRUE(d.isVisible());
+        }
+        session::reg::type(d, u"edPasivos"_s, u"1.500"_s);
+        session::reg::type(d, u"edActivos"_s, u"3.000,00"_s);
+        EXPECT_EQ(d.findChild<QLineEdit*>(u"edCak"_s)->text(),
+                  circular1512::textoImporte(1500.0 / 3000 * 100));
+        session::reg::type(d, u"edActivos"_s, u"300"_s);
+        session::reg::type(d, u"edPasivos"_s, u"200"_s);
+        session::reg::type(d, u"edPasivo_fin"_s, u"50"_s);
         EXPECT_EQ(d.findChild<QLineEdit*>(u"edCak"_s)->text(), circular1512::textoImporte(200.0 / 300 * 100));
         session::reg::click(d, u"BTN_Aceptar"_s);
     });

@@ -257,14 +257,16 @@ TEST_F(B2ValuesRegisterTest, ACorrectedAndAnAddedRowReachTheRegeneratedFile) {
     env.exec(u"DELETE FROM YQ_SUP_1835_B2 WHERE Nemotecnico = 'SQM-B' AND Cartera = 'VIDA01'"_s);
     openSet();
     // FALAB corrected: units and final value.
-    window->wwDBGrid1->setCurrentIndex(window->wwDBGrid1->model()->index(gridRowOf(u"FALAB"_s), 0));
+    ASSERT_GT(gridRowOf(u"FALAB"_s), 0);  // the user picks a row other than the first
+    session::reg::clickRow(*window, u"wwDBGrid1"_s, gridRowOf(u"FALAB"_s));
     session::DialogScript script;
     script.then([&](QDialog& d) {
         EXPECT_EQ(d.findChild<QComboBox*>(u"Ed_Nemotecnico"_s)->currentText(), u"FALAB"_s);
         EXPECT_FALSE(d.findChild<QComboBox*>(u"Ed_Nemotecnico"_s)->isEnabled());
         EXPECT_EQ(d.findChild<QComboBox*>(u"ed_TSA"_s)->currentText(), u"N"_s);
-        fill(d, u"Ed_Unidades"_s, u"12345"_s);
-        fill(d, u"Ed_ValorFinal"_s, u"61000"_s);
+        // Typed at the keyboard in Chilean format, whatever the system's locale.
+        session::reg::type(d, u"Ed_Unidades"_s, u"12.345"_s);
+        session::reg::type(d, u"Ed_ValorFinal"_s, u"61.000,00"_s);
         fill(d, u"Ed_Margen"_s, u"N"_s);
         fill(d, u"Ed_Susceptible"_s, u"S"_s);
         fill(d, u"Ed_Rut_Fondo_P"_s, u"1234567-4"_s);

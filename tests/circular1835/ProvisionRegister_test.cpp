@@ -58,7 +58,7 @@ class ProvisionRegisterTest : public ::testing::Test {
         fill(d, u"Ed_Valor"_s, valor);
         fill(d, u"Cbo_Modelo_Propio"_s, u"S"_s);
         fill(d, u"Ed_Stage"_s, u"2"_s);
-        fill(d, u"Ed_Precio"_s, u"97.52"_s);
+        fill(d, u"Ed_Precio"_s, u"97,52"_s);
     }
 
     void newSet(const QString& fecha) {
@@ -225,7 +225,7 @@ TEST_F(ProvisionRegisterTest, ASetIsStoredUnderTheWindowDateAndSavingAgainGivesT
         fill(d, u"Ed_Tipo_Carga"_s, u"x"_s);
         fill(d, u"Ed_Stage"_s, QString());
         fill(d, u"Ed_Precio"_s, QString());
-        fill(d, u"Ed_Deterioro_Unitario"_s, u"0.0012"_s);
+        fill(d, u"Ed_Deterioro_Unitario"_s, u"0,0012"_s);
     });
     ASSERT_EQ(window->T_Provision.recordCount(), 2);
     EXPECT_FALSE(window->Fecha_Cierre->isEnabled());
@@ -327,7 +327,7 @@ TEST_F(ProvisionRegisterTest, ModifyingARowKeepsItsOperationAndDeletingOneTouche
             env.ui().clear();
             fill(d, u"Ed_Item_Omd"_s, u"1"_s);  // CRF 8502/1 is a purchase: no complaint
             EXPECT_TRUE(env.ui().messages().isEmpty());
-            fill(d, u"Ed_Valor"_s, u"4,000,000"_s);
+            fill(d, u"Ed_Valor"_s, u"4.000.000"_s);
             click(d, u"BTN_Aceptar"_s);
         });
         window->Modificar1Click();

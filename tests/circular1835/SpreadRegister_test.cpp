@@ -151,7 +151,7 @@ TEST_F(SpreadTest, ASpreadIsStartedFromTheOperationsOfAnInstrumentThenChangedAnd
     EXPECT_FALSE(offered.contains(u"1001/1"_s));
     EXPECT_EQ(w.Ed_Folio_Interno->text(), u"1002"_s);
     EXPECT_EQ(w.Ed_Item_Omd->text(), u"1"_s);
-    fill(w, u"Ed_Spread"_s, u"1.2345"_s);
+    fill(w, u"Ed_Spread"_s, u"1,2345"_s);
     click(w, u"BTN_Confirma"_s);
     EXPECT_EQ(stored(), u"CORDILLERA|CRF|1002|1|1.2345"_s);
     EXPECT_EQ(w.state(), State::Browse);
@@ -200,7 +200,7 @@ TEST_F(SpreadTest, EachFailedCheckIsToldAndWritesNothing) {
         click(w, u"BTN_Insertar"_s);
         fill(w, u"Ed_Folio_Interno"_s, QString::fromLatin1(c.folio));
         fill(w, u"Ed_Item_Omd"_s, QString::fromLatin1(c.item));
-        fill(w, u"Ed_Spread"_s, u"2.5"_s);
+        fill(w, u"Ed_Spread"_s, u"2,5"_s);
         env.ui().clear();
         click(w, u"BTN_Confirma"_s);
         EXPECT_EQ(env.ui().lastMessage().text, QString::fromLatin1(c.message));
@@ -272,7 +272,7 @@ TEST_F(SpreadTest, TheFindListHoldsEveryCompanysSpreadsAndShowsTheChosenKey) {
     click(w, u"BTN_Buscar"_s);
     EXPECT_EQ(listed, (QStringList{u"1001/1"_s, u"2001/3"_s}));
     EXPECT_EQ(w.state(), State::Browse);
-    EXPECT_EQ(w.Ed_Spread->text(), u"0.75"_s);
+    EXPECT_EQ(w.Ed_Spread->text(), u"0,75"_s);
     w.T_Spread.first();
     EXPECT_EQ(w.T_Spread.field(u"Empresa"_s).asString(), u"CORDGEN"_s);
     EXPECT_EQ(w.T_Spread.field(u"Transaccion"_s).asString(), u"CRF"_s);

@@ -36,15 +36,19 @@ class IssuerFinancialDataTest : public test::MasterDataTest {
         fill(d, u"Ed_FechaDesde"_s, desde);
         fill(d, u"Ed_Grupo"_s, u"ESTADO"_s);
         fill(d, u"Ed_Moneda"_s, u"CLP"_s);
-        fill(d, u"Ed_Patrimonio"_s, u"3,200,000"_s);
+        fill(d, u"Ed_Patrimonio"_s, u"3.200.000"_s);
     }
 
+    // Finds the listed row without moving the list, then picks it in the grid as a user does.
     int rowOf(const QString& emisor, TDateTime desde) {
-        for (int r = 0; r < window.Qry_Emisores.recordCount(); ++r) {
-            window.selectRow(r);
-            if (window.Qry_Emisores.field(u"EMISOR"_s).asString() == emisor &&
-                window.Qry_Emisores.field(u"FECHA_DESDE"_s).asDate() == desde)
+        int r = 0;
+        for (int stored : window.Qry_Emisores.rows()) {
+            if (window.Qry_Emisores.at(stored, u"EMISOR"_s).asString() == emisor &&
+                window.Qry_Emisores.at(stored, u"FECHA_DESDE"_s).asDate() == desde) {
+                session::reg::clickRow(window, u"Grid"_s, r);
                 return r;
+            }
+            ++r;
         }
         return -1;
     }
@@ -60,7 +64,7 @@ TEST_F(IssuerFinancialDataTest, DataIsKeptPerPeriodAndAStartAlreadyStoredIsRepla
     click(window, u"BTN_Insertar"_s);
     dialogs.then([](QDialog& d) {
         fillEntry(d, u"BESTADO"_s, u"01/07/2024"_s);
-        fill(d, u"Ed_Patrimonio"_s, u"3,250,000"_s);
+        fill(d, u"Ed_Patrimonio"_s, u"3.250.000"_s);
         fill(d, u"Ed_FechaHasta"_s, u"31/12/2024"_s);
         click(d, u"Btn_Aceptar"_s);
     });
@@ -142,8 +146,8 @@ TEST_F(IssuerFinancialDataTest, TheAverageCreditMustMatchTheTotalOverTheNumber) 
         const char* numero;
         const char* promedio;
         bool refused;
-    } cases[] = {{"1000", "3", "333.33", false},  // rounded to two decimals
-                 {"1000", "3", "333.34", true},
+    } cases[] = {{"1000", "3", "333,33", false},  // rounded to two decimals
+                 {"1000", "3", "333,34", true},
                  {"1000", "3", "0", false},  // an average of 0 is never checked
                  {"1000", "0", "5", true}};  // no credit: 0 is expected
     for (const Case& c : cases) {

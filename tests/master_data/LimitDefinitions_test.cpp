@@ -84,7 +84,7 @@ TEST_F(LimitDefinitionsTest, ALimitIsSavedFoundByDateChangedAndDeleted) {
         click(d, u"Btn_Aceptar"_s);
     });
     click(window, u"BTN_InsertDet"_s);
-    dialogs.then([](QDialog& d) { listRows(d, {{u"5"_s, u"VP"_s}, {u"2.5"_s, u"RT"_s}}); });
+    dialogs.then([](QDialog& d) { listRows(d, {{u"5"_s, u"VP"_s}, {u"2,5"_s, u"RT"_s}}); });
     click(window, u"Btn_Min"_s);
     dialogs.then([](QDialog& d) { listRows(d, {{u"30"_s, u"VP"_s}}); });
     click(window, u"Btn_Max"_s);

@@ -33,12 +33,16 @@ class RegistrationsTest : public test::MasterDataTest {
         return path;
     }
 
+    // Finds the listed row without moving the list, then picks it in the grid as a user does.
     int rowOf(const QString& serie, TDateTime vigencia) {
-        for (int r = 0; r < window.Qry_Inscripcion.recordCount(); ++r) {
-            window.selectRow(r);
-            if (window.Qry_Inscripcion.field(u"SERIE"_s).asString() == serie &&
-                window.Qry_Inscripcion.field(u"FECHA_VIGENCIA"_s).asDate() == vigencia)
+        int r = 0;
+        for (int stored : window.Qry_Inscripcion.rows()) {
+            if (window.Qry_Inscripcion.at(stored, u"SERIE"_s).asString() == serie &&
+                window.Qry_Inscripcion.at(stored, u"FECHA_VIGENCIA"_s).asDate() == vigencia) {
+                session::reg::clickRow(window, u"Grid"_s, r);
                 return r;
+            }
+            ++r;
         }
         return -1;
     }
@@ -90,7 +94,7 @@ TEST_F(RegistrationsTest, AnEmptySeriesListStoresTheSeriesAndASecondSaveOfTheKey
     EXPECT_EQ(stored(u"D"_s), u"2024-01-01|BESTADO|BB|902|2021-08-15|5000000|UF|D"_s);
 
     env.ui().answerQuestion(true);
-    window.selectRow(rowOf(u"D"_s, core::EncodeDate(2024, 1, 1)));
+    ASSERT_GE(rowOf(u"D"_s, core::EncodeDate(2024, 1, 1)), 0);
     click(window, u"BTN_Eliminar"_s);
     EXPECT_EQ(stored(u"D"_s), QString());
 }

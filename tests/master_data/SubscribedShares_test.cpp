@@ -67,7 +67,7 @@ TEST_F(SubscribedSharesTest, AFigureIsEnteredReplacedByItsKeyAndModifiedOnlyInIt
         click(window, u"BTN_Insertar"_s);
     };
     enter(u"30/06/2024"_s, u"1000"_s);
-    enter(u"30/06/2024"_s, u"1500.5"_s);
+    enter(u"30/06/2024"_s, u"1500,5"_s);
     EXPECT_EQ(rows(u"SELECT CAST(Monto_Suscrito * 10 AS INTEGER) FROM YQ_FIN_SUSCRITAS WHERE Fecha_Vigencia = '2024-06-30'"_s),
               u"15005"_s);
 
@@ -89,7 +89,7 @@ TEST_F(SubscribedSharesTest, AFigureIsEnteredReplacedByItsKeyAndModifiedOnlyInIt
     EXPECT_EQ(said, (QStringList{u"Debe Ingresar Fecha de Vigencia Válida"_s, u"Debe Ingresar Monto Válido"_s}));
 
     // Modify: the ticker and the date are the key and stay; the amount changes.
-    window.selectRow(1);  // the demo's figure of 2023 comes first
+    session::reg::clickRow(window, u"Grid"_s, 1);  // the demo's figure of 2023 comes first
     ASSERT_EQ(window.Qry_Suscritas.field(u"FECHA_VIGENCIA"_s).asDate(), core::EncodeDate(2024, 6, 30));
     dialogs.then([](QDialog& d) {
         EXPECT_FALSE(d.findChild<QWidget*>(u"Ed_FechaVigencia"_s)->isEnabled());
@@ -100,7 +100,7 @@ TEST_F(SubscribedSharesTest, AFigureIsEnteredReplacedByItsKeyAndModifiedOnlyInIt
     EXPECT_EQ(stored(), u"2023-12-31|CMPC|250000000000,2024-06-30|CMPC|200000"_s);
 
     env.ui().answerQuestion(true);
-    window.selectRow(1);
+    session::reg::clickRow(window, u"Grid"_s, 1);
     click(window, u"BTN_Eliminar"_s);
     EXPECT_EQ(stored(), u"2023-12-31|CMPC|250000000000"_s);
 }

@@ -128,12 +128,14 @@ TEST_F(MasterDataTypedInput, AnIssuersEquityAndEndDateThatAreNoneAreRefusedNotSt
     const QString stored = rows(u"SELECT CAST(PATRIMONIO AS INTEGER), COALESCE(FECHA_HASTA, 'open') FROM YQ_FIN_ESTADO_EMI"
                                 " WHERE EMISOR = 'BESTADO' AND FECHA_DESDE = '2024-01-01'"_s);
     ASSERT_FALSE(stored.isEmpty());
-    for (int r = 0; r < window.Qry_Emisores.recordCount(); ++r) {
-        window.selectRow(r);
-        if (window.Qry_Emisores.field(u"EMISOR"_s).asString() == u"BESTADO"_s &&
-            window.Qry_Emisores.field(u"FECHA_DESDE"_s).asDate() == kJanuary)
+    int r = 0;
+    for (int stored : window.Qry_Emisores.rows()) {
+        if (window.Qry_Emisores.at(stored, u"EMISOR"_s).asString() == u"BESTADO"_s &&
+            window.Qry_Emisores.at(stored, u"FECHA_DESDE"_s).asDate() == kJanuary)
             break;
+        ++r;
     }
+    session::reg::clickRow(window, u"Grid"_s, r);
     QStringList messages;
     dialogs.then([&](QDialog& d) {
         fill(d, u"Ed_Patrimonio"_s, u"12abc"_s);
@@ -168,7 +170,7 @@ TEST_F(MasterDataTypedInput, ALimitsMaximumThatIsNoNumberIsRefusedAndCanBeCorrec
     EXPECT_EQ(focusedName(window), u"Ed_Maximo"_s);
     EXPECT_EQ(rows(u"SELECT Porcentaje FROM YQ_SUP_251_LIM WHERE Codigo_Limite = 'LIM02'"_s), u"40"_s);
 
-    fill(window, u"Ed_Maximo"_s, u"45.5"_s);
+    fill(window, u"Ed_Maximo"_s, u"45,5"_s);
     click(window, u"SpeedButton12"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Datos grabados con exito"_s);
     EXPECT_EQ(rows(u"SELECT Porcentaje FROM YQ_SUP_251_LIM WHERE Codigo_Limite = 'LIM02'"_s), u"45.5"_s);

@@ -98,7 +98,7 @@ class SyndicatedTest : public test::LoanTest {
             fill(form, u"Combo_Moneda"_s, u"UF"_s);
             fill(form, u"Ed_Lider"_s, u"BESTADO"_s);
         }
-        fill(form, u"Ed_Porcentaje"_s, u"12.5"_s);
+        fill(form, u"Ed_Porcentaje"_s, u"12,5"_s);
         fill(form, u"Combo_Clasif_Bco_Lider"_s, u"S"_s);
     }
     QString stored() {

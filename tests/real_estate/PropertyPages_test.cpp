@@ -187,7 +187,7 @@ TEST_F(PagesTest, ALeaseIsSavedPerUnit) {
         fill(page, u"Ed_Unidad"_s, u"PISO 13"_s);
         fill(page, u"edFecha_Desde_Con"_s, u"01/01/2023"_s);
         fill(page, u"edFecha_Hasta_Con"_s, u"01/01/2023"_s);
-        fill(page, u"Ed_Monto_Arriendo"_s, u"150.5"_s);
+        fill(page, u"Ed_Monto_Arriendo"_s, u"150,5"_s);
         fill(page, u"ed_Moneda"_s, u"UF"_s);
         fill(page, u"Ed_Nombre_Arrendador_Deudor"_s, u"estudio jurídico sur"_s);
         fill(page, u"Ed_Rut_Arrendador_Deudor"_s, u"76086428-5"_s);
@@ -207,8 +207,8 @@ TEST_F(PagesTest, RentsAreKeptPerMonthEndWithoutPortfolio) {
         click(page, u"BTN_Insertar"_s);
         fill(page, u"Ed_fecha_Pago"_s, u"15/02/2025"_s);
         EXPECT_EQ(r.Ed_fecha_Pago->text(), u"28/02/2025"_s);
-        fill(page, u"Ed_facturacion_Mes"_s, u"4,500"_s);
-        fill(page, u"Ed_valor_M2_Esperado"_s, u"3.75"_s);
+        fill(page, u"Ed_facturacion_Mes"_s, u"4.500"_s);
+        fill(page, u"Ed_valor_M2_Esperado"_s, u"3,75"_s);
         click(page, u"BTN_Confirma"_s);
     });
     EXPECT_EQ(value(u"SELECT FACTURACION_MES || '|' || VALOR_M2_ESPERADO || '|' || UNIDAD || '|' || FECHA_DESDE"
@@ -245,7 +245,7 @@ TEST_F(PagesTest, ASearchedRowIsChangedAndDeleted) {
         search.then([](QDialog& dialog) { dialog.accept(); });
         click(page, u"Btn_Rol"_s);
         EXPECT_EQ(v.edFecha_Vigencia->text(), u"31/12/2024"_s);
-        EXPECT_EQ(v.Ed_Valor_Contable->text(), u"95000.00"_s);
+        EXPECT_EQ(v.Ed_Valor_Contable->text(), u"95000,00"_s);
         click(page, u"BTN_Modificar"_s);
         EXPECT_FALSE(v.edFecha_Vigencia->isEnabled());
         EXPECT_EQ(focusedName(page), u"Ed_Costo"_s);

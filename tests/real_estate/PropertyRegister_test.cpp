@@ -57,7 +57,7 @@ TEST_F(RegisterTest, LabelsHideAndShowWithTheirFields) {
 
 TEST_F(RegisterTest, ANewPropertyIsSavedWithItsColumnsAndShown) {
     fillNewProperty();
-    fill(*window, u"Ed_M2_Construccion"_s, u"1,250.5"_s);
+    fill(*window, u"Ed_M2_Construccion"_s, u"1.250,5"_s);
     click(*window, u"BTN_Confirma"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Datos Grabados con Exito"_s);
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, u"Rol = '00999-00001'"_s), 1);

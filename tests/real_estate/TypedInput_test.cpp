@@ -96,11 +96,11 @@ TEST_F(RealEstateTypedInput, EveryLookUpRefusesAnUnlistedCodeAndClearsIt) {
 
 TEST_F(RealEstateTypedInput, TheBookValueIsCheckedAtTheAmountsTwoDecimals) {
     auto page = newPageRow<real_estate::TFrmVigenciaBRaiz>();
-    fill(*page, u"Ed_Costo"_s, u"1000.30"_s);
-    fill(*page, u"Ed_Depreciacion"_s, u"200.10"_s);
-    fill(*page, u"Ed_Valor_Contable"_s, u"800.20"_s);
+    fill(*page, u"Ed_Costo"_s, u"1000,30"_s);
+    fill(*page, u"Ed_Depreciacion"_s, u"200,10"_s);
+    fill(*page, u"Ed_Valor_Contable"_s, u"800,20"_s);
     EXPECT_TRUE(env.ui().messages().isEmpty()) << env.ui().lastMessage().text.toStdString();
-    fill(*page, u"Ed_Valor_Contable"_s, u"800.21"_s);
+    fill(*page, u"Ed_Valor_Contable"_s, u"800,21"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"! Valor Contable Incorrecto !"_s);
 }
 
@@ -166,7 +166,7 @@ TEST_F(RealEstateTypedInput, ALeaseStoresItsCodesCutToTheirColumns) {
     auto& page = static_cast<real_estate::TFrmContratoBRaiz&>(*lease);
     fill(page, u"edFecha_Desde_Con"_s, u"01/02/2024"_s);
     fill(page, u"edFecha_Hasta_Con"_s, u"31/01/2026"_s);
-    fill(page, u"Ed_Monto_Arriendo"_s, u"150.5"_s);
+    fill(page, u"Ed_Monto_Arriendo"_s, u"150,5"_s);
     fill(page, u"ed_Moneda"_s, u"UF"_s);
     fill(page, u"Ed_Nombre_Arrendador_Deudor"_s, u"estudio sur"_s);
     fill(page, u"Ed_Rut_Arrendador_Deudor"_s, u"76086428-5"_s);

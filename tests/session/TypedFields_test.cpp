@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <cmath>
 #include <optional>
 
+#include "session/DM_Variables_Menu.h"
+#include "session/fields/NumberCellDelegate.h"
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
+#include "support/FormDriver.h"
 #include "support/LocaleGuard.h"
+
 #include "support/TestEnv.h"
 
 using session::fields::parseNumber;
@@ -74,6 +81,66 @@ TEST(NumberText, AFieldShowsANumberAsItReadsItBack) {
     }
     test::LocaleGuard chile(QLocale(QLocale::Spanish, QLocale::Chile));
     EXPECT_EQ(session::fields::numberText(1234.5, 2), QStringLiteral("1234,50"));
+}
+
+TEST(TypedField, AmountsAreTypedInTheRegionalFormatChileanOnABareSystemAndNothingTypedIsDropped) {
+    test::TestEnv env;
+    test::LocaleGuard bare(QLocale::c());
+    QWidget window;
+    auto* amount = session::fields::numberField(&window, QStringLiteral("Ed_Monto"), QStringLiteral("Monto"));
+    window.show();
+    const struct {
+        const char* typed;
+        std::optional<double> read;
+    } chilean[] = {{"1.000,50", 1000.5},   {"1000,5", 1000.5},         {"1.500", 1500.0},
+                   {"1.5", std::nullopt},  {"1,000.50", std::nullopt}, {"4x0y", std::nullopt},
+                   {"12abc", std::nullopt}};
+    for (const auto& c : chilean) {
+        session::reg::type(amount, QString::fromLatin1(c.typed));
+        EXPECT_EQ(amount->text(), QString::fromLatin1(c.typed)) << "a keystroke dropped";
+        EXPECT_EQ(session::fields::numberOf(amount), c.read) << c.typed;
+    }
+    EXPECT_FALSE(session::fields::checkField(amount, QStringLiteral("Ventana")));
+    EXPECT_EQ(env.ui().lastMessage().text, QStringLiteral("Monto: '12abc' no es un número válido"));
+    EXPECT_EQ(session::fields::numberText(1234.5, 2), QStringLiteral("1234,50"));
+
+    // The settings file's [Regional] Formato, or a desktop's own locale, is the format instead.
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("xjv.ini"));
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Regional]\r\nFormato=en_US\r\n");
+    file.close();
+    DM_Variables_Menu().sArchivo_Ini = ini;
+    session::reg::type(amount, QStringLiteral("1,000.50"));
+    EXPECT_EQ(session::fields::numberOf(amount), 1000.5);
+    DM_Variables_Menu().sArchivo_Ini.clear();
+    test::LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(session::fields::numberOf(amount), 1000.5);
+    session::reg::type(amount, QStringLiteral("1.000,50"));
+    EXPECT_EQ(session::fields::numberOf(amount), std::nullopt);
+}
+
+TEST(TypedField, AGridCellTypedInPlaceIsANumberFieldNamedAfterItsColumn) {
+    test::TestEnv env;
+    test::LocaleGuard bare(QLocale::c());
+    QStandardItemModel model(1, 1);
+    model.setHorizontalHeaderLabels({QStringLiteral("% Asignado")});
+    model.setData(model.index(0, 0), 50.0, Qt::EditRole);
+    QWidget window;
+    session::fields::NumberCellDelegate delegate;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&window, {}, model.index(0, 0)));
+    auto* cell = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(cell, nullptr);
+    delegate.setEditorData(cell, model.index(0, 0));
+    EXPECT_EQ(cell->text(), QStringLiteral("50"));
+    session::reg::type(cell, QStringLiteral("4x0y"));
+    delegate.setModelData(cell, &model, model.index(0, 0));
+    EXPECT_EQ(model.data(model.index(0, 0)).toDouble(), 50.0);
+    EXPECT_EQ(env.ui().lastMessage().text, QStringLiteral("% Asignado: '4x0y' no es un número válido"));
+    session::reg::type(cell, QStringLiteral("1.000,5"));
+    delegate.setModelData(cell, &model, model.index(0, 0));
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("1.000,5"));  // the model reads it
 }
 
 TEST(TypedField, ADateFieldTakesDigitsIntoItsMaskAndReadsOnlyRealDates) {

@@ -29,7 +29,7 @@ TEST(Anexo4Reserva, TheCompanysRecordOfAPeriodIsWrittenReplacedAndDeleted) {
     // Letters in an amount are refused, nothing stored.
     w.DBE_Patrimonio->setText(u"mil"_s);
     EXPECT_FALSE(w.BTN_ConfirmarClick());
-    w.DBE_Total_Reserva->setText(u"100.5"_s);
+    w.DBE_Total_Reserva->setText(u"100,5"_s);
     w.DBE_Patrimonio->setText(u"200"_s);
     w.DBE_Monto_Reserva->setText(u"300"_s);
     w.DBE_Reserva_Valor->setText(u"400"_s);

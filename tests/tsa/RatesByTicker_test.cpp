@@ -153,7 +153,7 @@ TEST_F(RatesByTicker, ValuesAreEnteredModifiedDeletedAndCopied) {
     EXPECT_EQ(stored(), u"PROC-TSA|TASAPREPAG|BCMPC-H|2024-06-28|25000,PROC-TSA|TASAPREPAG|BEST-D|2024-06-28|30000"_s);
 
     // Modify changes the value of the current ticker only.
-    window.DBGrid1->setCurrentIndex(window.DBGrid1->model()->index(1, 0));
+    session::reg::clickRow(window, u"DBGrid1"_s, 1);
     dialogs.then([](QDialog& d) {
         EXPECT_FALSE(d.findChild<QLineEdit*>(u"edNemotecnico"_s)->isEnabled());
         fill(d, u"ed_Precio"_s, u"3,25"_s);

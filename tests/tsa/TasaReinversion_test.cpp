@@ -36,12 +36,12 @@ TEST(TasaReinversion, ARowIsInsertedOnlyWhenCompleteThenChangedAndDeleted) {
         const char* base;
         const char* refusal;
     } refused[] = {
-        {"", "01/01/2025", "3.5", "TAB180", "Debe ingresar Proceso"},
-        {"CBR-BASE", "", "3.5", "TAB180", "Debe ingresar Fecha Desde"},
+        {"", "01/01/2025", "3,5", "TAB180", "Debe ingresar Proceso"},
+        {"CBR-BASE", "", "3,5", "TAB180", "Debe ingresar Fecha Desde"},
         {"CBR-BASE", "01/01/2025", "0", "TAB180", "Debe ingresar Valor Tasa"},
         {"CBR-BASE", "01/01/2025", "-1", "TAB180", "Debe ingresar Valor Tasa"},
-        {"CBR-BASE", "01/01/2025", "99.5", "TAB180", "Valor Tasa no puede ser mayor que 99"},
-        {"CBR-BASE", "01/01/2025", "3.5", "", "Debe ingresar Codigo Tasa Base"},
+        {"CBR-BASE", "01/01/2025", "99,5", "TAB180", "Valor Tasa no puede ser mayor que 99"},
+        {"CBR-BASE", "01/01/2025", "3,5", "", "Debe ingresar Codigo Tasa Base"},
     };
     const test::TableSnapshot before(env, kTable);
     w.BTN_InsertarClick();
@@ -58,7 +58,7 @@ TEST(TasaReinversion, ARowIsInsertedOnlyWhenCompleteThenChangedAndDeleted) {
     EXPECT_FALSE(w.BTN_ConfirmaClick());
     EXPECT_EQ(test::TableSnapshot(env, kTable), before);
 
-    fill(w, u"CBR-BASE"_s, u"01/01/2025"_s, u"3.5"_s, u"TAB180"_s);
+    fill(w, u"CBR-BASE"_s, u"01/01/2025"_s, u"3,5"_s, u"TAB180"_s);
     w.Chk_EquivRiesgo->setChecked(true);
     ASSERT_TRUE(w.BTN_ConfirmaClick());
     EXPECT_EQ(w.state(), TFrmTasaReinversion::State::Empty);
@@ -96,13 +96,13 @@ TEST(TasaReinversion, ACancelledOrFailedInsertLeavesTheTable) {
     TFrmTasaReinversion w;
     const test::TableSnapshot before(env, kTable);
     w.BTN_InsertarClick();
-    fill(w, u"CBR-BASE"_s, u"01/01/2025"_s, u"3.5"_s, u"TAB180"_s);
+    fill(w, u"CBR-BASE"_s, u"01/01/2025"_s, u"3,5"_s, u"TAB180"_s);
     w.BTN_CancelaClick();
     EXPECT_EQ(test::TableSnapshot(env, kTable), before);
 
     test::inject(env, test::Fault::raise(u"YQ_SUP_CBR_TASA_REINVERSION"_s, 1));
     w.BTN_InsertarClick();
-    fill(w, u"CBR-BASE"_s, u"01/01/2025"_s, u"3.5"_s, u"TAB180"_s);
+    fill(w, u"CBR-BASE"_s, u"01/01/2025"_s, u"3,5"_s, u"TAB180"_s);
     EXPECT_FALSE(w.BTN_ConfirmaClick());
     EXPECT_EQ(test::databaseErrorBoxes(env), 1);
     EXPECT_EQ(test::TableSnapshot(env, kTable), before);

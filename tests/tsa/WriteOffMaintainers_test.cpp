@@ -43,7 +43,7 @@ TEST_F(WriteOffMaintainers, CapitalFactorsByDebtGuaranteeAndMonthsAreWhatTheRunR
                    " WHERE PROCESO = 'CBR-BASE' ORDER BY 1"_s),
               u"0|60,60|null"_s);
     // The open range has no bands until its upper bound is given.
-    window.Grilla->setCurrentIndex(window.rowsModel()->index(1, 0));
+    session::reg::clickRow(window, u"Grilla"_s, 1);
     window.MesesrestantesafechaMorosidado1Click();
     EXPECT_EQ(env.ui().lastMessage().text, u"Debe ingresar porcentaje variación Hasta"_s);
     window.Grilla->setCurrentIndex(window.rowsModel()->index(0, 0));

@@ -14,6 +14,7 @@
 #include "session/dmBaseDatos.h"
 #include "real_estate/loads/TFrmCargaTasacionBZCSV.h"
 #include "real_estate/pages/PageSupport.h"
+#include "session/fields/TypedField.h"
 #include "session/register/RegisterChecks.h"
 
 namespace real_estate {
@@ -60,6 +61,8 @@ TFrm_Meses_Tasacion::TFrm_Meses_Tasacion(QWidget* parent) : QDialog(parent) {
     row->addWidget(new QLabel(QStringLiteral("Mayor a"), this));
     Ed_Meses = new QLineEdit(QStringLiteral("22"), this);
     Ed_Meses->setObjectName(QStringLiteral("Ed_Meses"));
+    session::fields::makeNumber(Ed_Meses, QStringLiteral("Cantidad de Meses"),
+                                QStringLiteral("Cantidad de Meses Incorrecta"));
     row->addWidget(Ed_Meses);
     row->addWidget(new QLabel(QStringLiteral("Meses"), this));
     layout->addLayout(row);
@@ -79,14 +82,11 @@ void TFrmTasacionBRaiz::validateDates() {
     {
         TFrm_Meses_Tasacion dialog(this);
         if (session::execModal(dialog) != QDialog::Accepted) return;
-        const QString typed = dialog.Ed_Meses->text().trimmed();
-        bool ok = true;
-        if (!typed.isEmpty()) meses = typed.toDouble(&ok);
         // A count that is no number is refused rather than read as 0 (every appraisal "old").
-        if (!ok) {
-            refuse(windowTitle(), QStringLiteral("Cantidad de Meses Incorrecta"));
+        if (!session::fields::checkField(dialog.Ed_Meses, windowTitle()))
             return;
-        }
+        if (!session::fields::isBlank(dialog.Ed_Meses))
+            meses = session::fields::numberOf(dialog.Ed_Meses).value_or(meses);
     }
     try {
         core::Database& db = dmBaseDatos().Conexion_BaseDatos;

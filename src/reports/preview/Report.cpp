@@ -6,10 +6,10 @@
 
 #include "core/DateTime.h"
 #include "core/Rounding.h"
-#include "core/Settings.h"
 #include "core/db/LocalSql.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberText.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 
 namespace reports {
@@ -56,22 +56,7 @@ Qt::Alignment ReportColumn::effectiveAlignment() const {
 }
 
 QLocale reportLocale() {
-    const QString& settingsFile = DM_Variables_Menu().sArchivo_Ini;
-    if (!settingsFile.isEmpty()) {
-        const QString name =
-            core::IniSettings(settingsFile).readString(QStringLiteral("Regional"), QStringLiteral("Formato"));
-        if (!name.isEmpty()) {
-            const QLocale chosen(name);
-            if (chosen.language() != QLocale::C) {
-                return chosen;
-            }
-        }
-    }
-    const QLocale program;
-    if (program.language() == QLocale::C) {
-        return QLocale(QLocale::Spanish, QLocale::Chile);
-    }
-    return program;
+    return session::fields::numberLocale();
 }
 
 QString ReportColumn::text(const QVariant& value, const QLocale& locale) const {

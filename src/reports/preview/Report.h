@@ -39,9 +39,7 @@ enum class ColumnFormat {
     Date     // dd/mm/yyyy; the null date is blank
 };
 
-// The number format of the reports: the locale named by the settings file's [Regional] Formato
-// ("es_CL", "en_US" ...) when it names one; otherwise the program's locale, except the C/POSIX
-// locale of a bare system, which gives Chilean Spanish ("." thousands, "," decimals).
+// The number format of the reports: the session's regional one, which the entry fields read too.
 QLocale reportLocale();
 
 struct ReportColumn {

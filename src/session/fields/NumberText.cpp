@@ -4,6 +4,10 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "core/Settings.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/ModuleRegistry.h"
+
 namespace session::fields {
 
 namespace {
@@ -14,7 +18,28 @@ QString escaped(const QString& mark) { return QRegularExpression::escape(mark); 
 
 }  // namespace
 
-std::optional<double> parseNumber(const QString& text) { return parseNumber(text, QLocale()); }
+QLocale numberLocale() {
+    // Without a session (tools, a test of its own) there is no settings file to ask.
+    const QString settingsFile =
+        ModuleRegistry::has<TDM_Variables_Menu>() ? DM_Variables_Menu().sArchivo_Ini : QString();
+    if (!settingsFile.isEmpty()) {
+        const QString name =
+            core::IniSettings(settingsFile).readString(QStringLiteral("Regional"), QStringLiteral("Formato"));
+        if (!name.isEmpty()) {
+            const QLocale chosen(name);
+            if (chosen.language() != QLocale::C)
+                return chosen;
+        }
+    }
+    const QLocale program;
+    if (program.language() == QLocale::C)
+        return QLocale(QLocale::Spanish, QLocale::Chile);
+    return program;
+}
+
+std::optional<double> parseNumber(const QString& text) {
+    return parseNumber(text, numberLocale());
+}
 
 std::optional<double> parseNumber(const QString& text, const QLocale& locale) {
     QString trimmed = text.trimmed();
@@ -40,7 +65,7 @@ std::optional<double> parseNumber(const QString& text, const QLocale& locale) {
 }
 
 QString numberText(double value, int decimals) {
-    QLocale locale;
+    QLocale locale = numberLocale();
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     if (decimals >= 0) return locale.toString(value, 'f', decimals);
     return locale.toString(value, 'f', QLocale::FloatingPointShortest);

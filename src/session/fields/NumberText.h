@@ -1,6 +1,6 @@
 #pragma once
-// Numbers as the user types and reads them: in the session's regional format (the program's default
-// locale), "1.000,50" under a comma-decimal locale and "1,000.50" under a point-decimal one.
+// Numbers as the user types and reads them: in the session's regional format, "1.000,50" under a
+// comma-decimal locale and "1,000.50" under a point-decimal one.
 
 #include <QString>
 #include <optional>
@@ -8,6 +8,12 @@
 class QLocale;
 
 namespace session::fields {
+
+// The session's regional number format, the one the fields read and the grids and reports write:
+// the locale named by the settings file's [Regional] Formato ("es_CL", "en_US" ...) when it names
+// one; otherwise the program's locale, except the C/POSIX locale of a bare system, which gives
+// Chilean Spanish ("." thousands, "," decimals).
+QLocale numberLocale();
 
 // The whole text read as a number: an optional sign, digits with the locale's thousands separator
 // (in groups of three) or without, and an optional decimal part after the locale's decimal mark.

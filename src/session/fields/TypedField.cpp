@@ -3,10 +3,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QStyle>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include "session/fields/NumberText.h"
@@ -20,22 +17,6 @@ const char* const kKindProperty = "xjvFieldKind";
 const char* const kLabelProperty = "xjvFieldLabel";
 const char* const kRefusalProperty = "xjvFieldRefusal";
 const QString kDateMask = QStringLiteral("99/99/9999;_");
-
-// Lets through what may still become a number of the session's format while it is typed; the
-// strict reading is parseNumber's, at save.
-class NumberValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        const QLocale locale;
-        const QRegularExpression partial(QStringLiteral("^\\s*[+-]?[\\d%1]*(%2\\d*)?\\s*$")
-                                             .arg(QRegularExpression::escape(locale.groupSeparator()),
-                                                  QRegularExpression::escape(locale.decimalPoint())));
-        if (!partial.match(input).hasMatch()) return Invalid;
-        // Blank is acceptable, so that leaving an empty field still finishes its editing.
-        return input.trimmed().isEmpty() || parseNumber(input, locale) ? Acceptable : Intermediate;
-    }
-};
 
 void mark(QLineEdit* field, Kind kind, const QString& label, const QString& refusal) {
     field->setProperty(kKindProperty, static_cast<int>(kind));
@@ -69,7 +50,8 @@ void pickDate(QLineEdit* field) {
 
 void makeNumber(QLineEdit* field, const QString& label, const QString& refusal) {
     mark(field, Kind::Number, label, refusal);
-    if (field->validator() == nullptr) field->setValidator(new NumberValidator(field));
+    // No keystroke filter: it drops what it refuses without a word; the save refuses it instead.
+    field->setValidator(nullptr);
 }
 
 void makeDate(QLineEdit* field, const QString& label, const QString& refusal) {

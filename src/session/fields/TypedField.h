@@ -17,9 +17,9 @@ namespace session::fields {
 
 enum class Kind { Text, Number, Date };
 
-// Marks field as a number named label in messages; its validator lets through only what can
-// become a number of the session's format (a field with its own, stricter one keeps it). A window
-// whose Part words the refusal of the field gives it as refusal.
+// Marks field as a number named label in messages, read in the session's regional format: it takes
+// whatever is typed, and checkField refuses what is no number. A window that words the refusal of
+// the field gives it as refusal.
 void makeNumber(QLineEdit* field, const QString& label, const QString& refusal = {});
 // Marks field as a date named label: mask "99/99/9999" and a calendar button.
 void makeDate(QLineEdit* field, const QString& label, const QString& refusal = {});

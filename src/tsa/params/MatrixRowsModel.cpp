@@ -123,10 +123,13 @@ bool MatrixRowsModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
+using session::fields::NumberCellDelegate;
+
 QWidget* MatrixCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                           const QModelIndex& index) const {
     const auto* model = qobject_cast<const MatrixRowsModel*>(index.model());
-    if (model == nullptr) return QStyledItemDelegate::createEditor(parent, option, index);
+    if (model == nullptr)
+        return NumberCellDelegate::createEditor(parent, option, index);
     const MatrixColumn& c = model->column(index.column());
     if (c.codeList != nullptr) {
         auto* combo = new QComboBox(parent);
@@ -135,12 +138,10 @@ QWidget* MatrixCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         combo->addItems(generalCodes(QString::fromLatin1(c.codeList)));
         return combo;
     }
+    if (c.kind == MatrixColumn::Kind::Number)
+        return NumberCellDelegate::createEditor(parent, option, index);
     auto* edit = new QLineEdit(parent);
-    if (c.kind == MatrixColumn::Kind::Number) {
-        session::fields::makeNumber(edit, QString::fromUtf8(c.title));
-    } else {
-        edit->setMaxLength(c.width);
-    }
+    edit->setMaxLength(c.width);
     return edit;
 }
 
@@ -149,7 +150,7 @@ void MatrixCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
         model->setData(index, combo->currentText(), Qt::EditRole);
         return;
     }
-    QStyledItemDelegate::setModelData(editor, model, index);
+    NumberCellDelegate::setModelData(editor, model, index);
 }
 
 }  // namespace tsa::params

@@ -4,10 +4,10 @@
 // value); a code cell only a code of its list; an emptied optional bound becomes NULL.
 
 #include <QAbstractTableModel>
-#include <QStyledItemDelegate>
 #include <vector>
 
 #include "core/db/MemTable.h"
+#include "session/fields/NumberCellDelegate.h"
 #include "tsa/params/MatrixVersion.h"
 
 namespace tsa::params {
@@ -57,12 +57,13 @@ class MatrixRowsModel : public QAbstractTableModel {
     bool changed_ = false;
 };
 
-// Number cells get a line edit with the regional number validator; code cells an editable combo.
-class MatrixCellDelegate : public QStyledItemDelegate {
+// Number cells are typed as number fields; code cells get an editable combo.
+class MatrixCellDelegate : public session::fields::NumberCellDelegate {
     Q_OBJECT
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    using NumberCellDelegate::NumberCellDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include "core/db/TransactionGuard.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 
@@ -50,7 +50,9 @@ void reemplaza(const QString& parametro, const QStringList& valores) {
 }
 
 // "##.##": at most two decimals, none shown when the number is whole.
-QString tasaTexto(double v) { return QLocale().toString(std::round(v * 100) / 100, 'g', 15); }
+QString tasaTexto(double v) {
+    return session::fields::numberText(std::round(v * 100) / 100);
+}
 
 }  // namespace
 
@@ -118,7 +120,6 @@ TFrm_ParamTasaConver::TFrm_ParamTasaConver(QWidget* parent) : QWidget(parent) {
     auto* fr = new QFormLayout(reinversion);
     EdPorcentaje = new QLineEdit(reinversion);
     EdPorcentaje->setObjectName(QStringLiteral("EdPorcentaje"));
-    EdPorcentaje->setValidator(new QDoubleValidator(0, 99, 2, EdPorcentaje));
     session::fields::makeNumber(EdPorcentaje, QStringLiteral("Valor Tasa"));
     auto* tasa = new QHBoxLayout;
     tasa->addWidget(EdPorcentaje);

@@ -2,6 +2,7 @@
 
 #include "core/Strings.h"
 #include "core/db/MemTable.h"
+#include "session/fields/NumberText.h"
 
 namespace tsa {
 
@@ -44,10 +45,13 @@ bool MarkedListModel::setData(const QModelIndex& index, const QVariant& value, i
     } else if (role == Qt::CheckStateRole && name == QLatin1String("Detalle")) {
         rules_.detail(index.row(), value.toInt() == Qt::Checked);
     } else if (role == Qt::EditRole && name == QLatin1String("Porcen_Asignado")) {
-        bool ok = false;
-        const double percentage = value.toDouble(&ok);
-        if (!ok) return false;
-        rules_.percentage(index.row(), percentage);
+        // Typed text is read in the regional format, as every number field is.
+        const std::optional<double> percentage = value.typeId() == QMetaType::QString
+                                                     ? session::fields::parseNumber(value.toString())
+                                                     : std::optional<double>(value.toDouble());
+        if (!percentage)
+            return false;
+        rules_.percentage(index.row(), *percentage);
     } else {
         return false;
     }

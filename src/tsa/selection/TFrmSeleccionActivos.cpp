@@ -25,6 +25,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberCellDelegate.h"
 #include "session/fields/TypedField.h"
 #include "tsa/selection/MarkedListModel.h"
 #include "tsa/selection/SelectionParameters.h"
@@ -140,6 +141,7 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
         modelos_[i] = new MarkedListModel(seleccion_.table(p), columnas(p), reglas, this);
         Grillas[i] = named(new QTableView(pagina), grillas[i]);
         Grillas[i]->setModel(modelos_[i]);
+        Grillas[i]->setItemDelegate(new session::fields::NumberCellDelegate(Grillas[i]));
         Grillas[i]->verticalHeader()->hide();
         lp->addWidget(Grillas[i]);
         // The position pages export through their pop-up menu; the other flows have none.

@@ -7,31 +7,14 @@
 #include <QPushButton>
 
 #include "circular1512/matching/MatchingTranches.h"
-#include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/preview/Report.h"
 #include "session/DM_Comun.h"
+#include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
 
 namespace circular1512 {
-
-std::optional<double> importeDe(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        return 0.0;
-    }
-    bool ok = false;
-    const double local = reports::reportLocale().toDouble(t, &ok);
-    if (ok) {
-        return local;
-    }
-    const double plain = core::ParseNumber(t, u'.', &ok);
-    if (ok) {
-        return plain;
-    }
-    return std::nullopt;
-}
 
 QString textoImporte(double value) {
     return reports::reportLocale().toString(value, 'f', 2);
@@ -47,17 +30,18 @@ Tfrm_Input_Indices::Tfrm_Input_Indices(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_Input_Indices"));
     setWindowTitle(kCaption);
     auto* form = new QFormLayout(this);
-    Combo_Tramos = session::reg::lookupField(this, QStringLiteral("Combo_Tramos"), QString(), QStringLiteral("Tramos"));
-    auto linea = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
+    Combo_Tramos =
+        session::reg::lookupField(this, QStringLiteral("Combo_Tramos"), QString(), QStringLiteral("Tramos"));
+    const auto importe = [this](const char* name, const QString& label) {
+        return session::fields::numberField(this, QString::fromLatin1(name), label);
     };
-    edPasivos = linea("edPasivos");
-    edPasivo_fin = linea("edPasivo_fin");
-    edActivos = linea("edActivos");
-    edCak = linea("edCak");
-    edCpk = linea("edCpk");
+    edPasivos = importe("edPasivos", QStringLiteral("Pasivos"));
+    edPasivo_fin = importe("edPasivo_fin", QStringLiteral("Pasivos Financieros"));
+    edActivos = importe("edActivos", QStringLiteral("Activos"));
+    edCak = new QLineEdit(this);
+    edCak->setObjectName(QStringLiteral("edCak"));
+    edCpk = new QLineEdit(this);
+    edCpk->setObjectName(QStringLiteral("edCpk"));
     for (QLineEdit* e : {edCak, edCpk}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus);
@@ -103,9 +87,9 @@ void Tfrm_Input_Indices::muestra(const circular1512::MatchingRow& f) {
 }
 
 void Tfrm_Input_Indices::recalcula() {
-    const auto p = circular1512::importeDe(edPasivos->text());
-    const auto f = circular1512::importeDe(edPasivo_fin->text());
-    const auto a = circular1512::importeDe(edActivos->text());
+    const auto p = session::fields::numberOf(edPasivos);
+    const auto f = session::fields::numberOf(edPasivo_fin);
+    const auto a = session::fields::numberOf(edActivos);
     if (!p || !f || !a) {
         edCak->clear();
         edCpk->clear();
@@ -116,7 +100,7 @@ void Tfrm_Input_Indices::recalcula() {
     edCpk->setText(circular1512::textoImporte(i.cpk));
 }
 
-// A tranche the set does not have, or letters in an amount, are refused here: nothing is stored.
+// A tranche the set does not have, or an amount that is no number, is refused here: nothing is stored.
 void Tfrm_Input_Indices::acepta() {
     if (session::reg::lookupCode(Combo_Tramos, QString(), QStringLiteral("Tramos")).isEmpty()) {
         if (Combo_Tramos->currentText().trimmed().isEmpty()) {
@@ -125,22 +109,17 @@ void Tfrm_Input_Indices::acepta() {
         Combo_Tramos->setFocus();
         return;
     }
-    for (QLineEdit* e : {edPasivos, edPasivo_fin, edActivos}) {
-        if (!circular1512::importeDe(e->text())) {
-            core::ui().error(kCaption, QStringLiteral("'%1' no es un valor numérico válido").arg(e->text()));
-            e->setFocus();
-            return;
-        }
-    }
+    if (!session::fields::checkFields(this, kCaption))
+        return;
     accept();
 }
 
 circular1512::MatchingRow Tfrm_Input_Indices::fila() const {
     circular1512::MatchingRow f;
     f.tramo = Combo_Tramos->currentText().trimmed();
-    f.pasivos = circular1512::importeDe(edPasivos->text()).value_or(0);
-    f.pasivosFin = circular1512::importeDe(edPasivo_fin->text()).value_or(0);
-    f.activos = circular1512::importeDe(edActivos->text()).value_or(0);
+    f.pasivos = session::fields::numberOf(edPasivos).value_or(0);
+    f.pasivosFin = session::fields::numberOf(edPasivo_fin).value_or(0);
+    f.activos = session::fields::numberOf(edActivos).value_or(0);
     const circular1512::IndicesCalce i = circular1512::indicesDeCalce(f.activos, f.pasivos, f.pasivosFin);
     f.cak = i.cak;
     f.cpk = i.cpk;

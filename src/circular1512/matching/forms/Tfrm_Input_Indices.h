@@ -35,8 +35,5 @@ class Tfrm_Input_Indices : public QDialog {
 };
 
 namespace circular1512 {
-// An amount typed with the report number format's separators, or with a plain '.' decimal point;
-// empty is 0. Letters or stray marks give nothing.
-std::optional<double> importeDe(const QString& text);
 QString textoImporte(double value);
 }  // namespace circular1512

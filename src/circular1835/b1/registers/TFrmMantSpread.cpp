@@ -18,12 +18,13 @@
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "reports/export/ExportValueText.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/NumberText.h"
+#include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Transacciones.h"
 #include "session/register/LookupField.h"
 #include "session/register/RegisterChecks.h"
@@ -40,13 +41,6 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& pattern) {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
     return e;
 }
-
-// A typed spread: the regional decimal mark or a point; empty is 0.
-double spreadOf(const QString& text) {
-    return numberOf(QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.'))).value_or(0);
-}
-
-QString spreadText(double value) { return reports::GeneralFloatText(value, reports::SessionDecimalSeparator()); }
 
 }  // namespace
 
@@ -67,11 +61,9 @@ TFrmMantSpread::TFrmMantSpread(QWidget* parent) : QWidget(parent), T_Spread(QStr
     editor_.validate = [this] {
         const QString folio = Ed_Folio_Interno->text().trimmed();
         const double item = itemOnScreen();
-        if (!itemGiven(folio, item)) return false;
-        // A spread that is no number is refused rather than stored as 0.
-        const QString spread = Ed_Spread->text().trimmed();
-        if (!spread.isEmpty() &&
-            !numberOrRefuse(QString(spread).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("ERROR AL GRABAR"), Ed_Spread))
+        if (!itemGiven(folio, item))
+            return false;
+        if (!session::fields::checkField(Ed_Spread, QStringLiteral("ERROR AL GRABAR")))
             return false;
         const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
         const std::optional<QString> transaccion = purchasedItem(empresa, folio, item, Ed_Item_Omd->text().trimmed());
@@ -102,9 +94,9 @@ void TFrmMantSpread::buildLayout() {
     BTN_buscar_Transacciones = namedButton(this, "BTN_buscar_Transacciones", QStringLiteral("Buscar Transacciones"));
     BTN_Buscar = namedButton(this, "BTN_Buscar", QStringLiteral("..."));
     Ed_Item_Omd = edit(this, "Ed_Item_Omd", QStringLiteral("\\d{0,10}"));
-    Ed_Spread = edit(this, "Ed_Spread", QStringLiteral("-?\\d{0,5}([.,]\\d{0,4})?"));
-    edInstrumento = session::reg::lookupField(this, QStringLiteral("edInstrumento"), QStringLiteral("Instrumento"),
-                                              QStringLiteral("Instrumento"));
+    Ed_Spread = session::fields::numberField(this, QStringLiteral("Ed_Spread"), QStringLiteral("Spread"));
+    edInstrumento = session::reg::lookupField(this, QStringLiteral("edInstrumento"),
+                                              QStringLiteral("Instrumento"), QStringLiteral("Instrumento"));
     edInstrumento->lineEdit()->setMaxLength(10);
     edInstrumento->setToolTip(QStringLiteral("Código"));
     keepUpperCase(edInstrumento->lineEdit());
@@ -182,7 +174,7 @@ void TFrmMantSpread::showSpread(const QString& empresa, const QString& transacci
     T_Spread.post();
     Ed_Folio_Interno->setText(folio);
     Ed_Item_Omd->setText(core::FormatGeneral(item, u'.'));
-    Ed_Spread->setText(spreadText(spread));
+    Ed_Spread->setText(session::fields::numberText(spread));
 }
 
 double TFrmMantSpread::itemOnScreen() const {
@@ -190,7 +182,7 @@ double TFrmMantSpread::itemOnScreen() const {
 }
 
 double TFrmMantSpread::spreadOnScreen() const {
-    return spreadOf(Ed_Spread->text());
+    return session::fields::numberOf(Ed_Spread).value_or(0);
 }
 
 void TFrmMantSpread::BTN_BuscarClick() {
