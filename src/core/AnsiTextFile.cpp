@@ -1,9 +1,16 @@
 #include "core/AnsiTextFile.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -186,7 +193,10 @@ bool readAnsiLines(const QString& path, QStringList& lines, QString* error) {
     return true;
 }
 
-AnsiTextFile::AnsiTextFile(const QString& path) : path_(path), file_(path) {}
+AnsiTextFile::AnsiTextFile(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path)) {}
+
+AnsiTextFile::AnsiTextFile(const QString& path, const QString& stagingPath)
+    : path_(path), file_(std::make_unique<QFile>(stagingPath)), staged_(true) {}
 
 AnsiTextFile::~AnsiTextFile() {
     discard();
@@ -196,9 +206,9 @@ bool AnsiTextFile::open(QString* error) {
     replaced_ = 0;
     writeFailed_ = false;
     writeErrno_ = 0;
-    if (!file_.open(QIODevice::WriteOnly)) {
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error) {
-            *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(path_, file_.errorString());
+            *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(path_, file_->errorString());
         }
         return false;
     }
@@ -212,12 +222,12 @@ void AnsiTextFile::write(const QString& text) {
 }
 
 void AnsiTextFile::writeBytes(const QByteArray& bytes) {
-    if (!file_.isOpen()) {
+    if (!file_->isOpen()) {
         writeFailed_ = true;
         return;
     }
     errno = 0;
-    if (file_.write(bytes) != bytes.size()) {
+    if (file_->write(bytes) != bytes.size()) {
         noteWriteFailure();
     }
 }
@@ -239,14 +249,14 @@ void AnsiTextFile::writeLine(const QString& line) {
 }
 
 bool AnsiTextFile::commit(QString* error) {
-    if (file_.isOpen() && !writeFailed_) {
+    if (file_->isOpen() && !writeFailed_) {
         errno = 0;
-        if (!file_.flush()) {
+        if (!file_->flush()) {
             noteWriteFailure();
         }
     }
     errno = 0;
-    const bool ok = file_.isOpen() && !writeFailed_ && file_.commit();
+    const bool ok = file_->isOpen() && !writeFailed_ && finishWriting();
     if (!ok) {
         const int reason = writeFailed_ ? writeErrno_ : errno;
         if (error) {
@@ -255,18 +265,41 @@ bool AnsiTextFile::commit(QString* error) {
             *error =
                 reason == ENOSPC || reason == EDQUOT || reason == EFBIG
                     ? QStringLiteral("No se pudo grabar el archivo %1: el disco está lleno").arg(path_)
-                    : QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path_, file_.errorString());
+                    : QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path_, file_->errorString());
         }
         discard();
     }
     return ok;
 }
 
-void AnsiTextFile::discard() {
-    if (file_.isOpen()) {
-        file_.cancelWriting();
-        file_.commit();  // with writing cancelled this only removes the temporary file
+bool AnsiTextFile::finishWriting() {
+    if (!staged_) {
+        return static_cast<QSaveFile&>(*file_).commit();
     }
+    auto& file = static_cast<QFile&>(*file_);
+    // On disk before the caller's database commit names it.
+#ifdef Q_OS_WIN
+    const bool synced = _commit(file.handle()) == 0;
+#else
+    const bool synced = ::fsync(file.handle()) == 0;
+#endif
+    file.close();
+    return synced && file.error() == QFileDevice::NoError;
+}
+
+void AnsiTextFile::discard() {
+    if (!file_->isOpen()) {
+        return;
+    }
+    if (staged_) {
+        auto& file = static_cast<QFile&>(*file_);
+        file.close();
+        file.remove();
+        return;
+    }
+    auto& file = static_cast<QSaveFile&>(*file_);
+    file.cancelWriting();
+    file.commit();  // with writing cancelled this only removes the temporary file
 }
 
 }  // namespace core
