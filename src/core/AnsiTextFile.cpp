@@ -149,7 +149,8 @@ QString decodeTextFile(const QByteArray& bytes) {
     }
     // Without a mark, a file whose bytes are valid UTF-8 and not all ASCII was written as UTF-8: text
     // in Windows-1252 with accents almost never forms valid multi-byte sequences.
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);

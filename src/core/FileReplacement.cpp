@@ -63,7 +63,8 @@ Params keyOf(const QString& path) {
 }
 
 void forget(Database& db, const QString& path) {
-    db.execute(QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE Nombre_MAQ = :maquina AND Archivo = :archivo"),
+    db.execute(QStringLiteral("DELETE FROM ") + kTable +
+                   QStringLiteral(" WHERE Nombre_MAQ = :maquina AND Archivo = :archivo"),
                keyOf(path));
 }
 
@@ -107,8 +108,9 @@ Settled settle(Database& db, const QString& path) {
         reached("published");
     } else if (checksumOf(path) != recorded) {
         // The new file is gone and the target is not it: only a new run can bring them in line.
-        out.problem = QStringLiteral("El archivo %1 no es el que se registró en la base de datos: vuelva a generarlo")
-                          .arg(QDir::toNativeSeparators(path));
+        out.problem =
+            QStringLiteral("El archivo %1 no es el que se registró en la base de datos: vuelva a generarlo")
+                .arg(QDir::toNativeSeparators(path));
         QFile::remove(staging);
     }
     forget(db, path);
@@ -166,9 +168,10 @@ bool FileReplacement::record(QString* error) {
         }
         return false;
     }
-    db_.execute(QStringLiteral("UPDATE ") + kTable +
-                    QStringLiteral(" SET Suma_Control = :suma WHERE Nombre_MAQ = :maquina AND Archivo = :archivo"),
-                Params{{QStringLiteral(":suma"), checksum}} + keyOf(path_));
+    db_.execute(
+        QStringLiteral("UPDATE ") + kTable +
+            QStringLiteral(" SET Suma_Control = :suma WHERE Nombre_MAQ = :maquina AND Archivo = :archivo"),
+        Params{{QStringLiteral(":suma"), checksum}} + keyOf(path_));
     reached("recorded");
     return true;
 }
@@ -203,7 +206,8 @@ QStringList finishInterruptedReplacements(Database& db) {
     }
     QStringList paths;
     Query q = db.query();
-    q.prepare(QStringLiteral("SELECT Archivo FROM ") + kTable + QStringLiteral(" WHERE Nombre_MAQ = :maquina"));
+    q.prepare(QStringLiteral("SELECT Archivo FROM ") + kTable +
+              QStringLiteral(" WHERE Nombre_MAQ = :maquina"));
     q.bind(QStringLiteral(":maquina"), machine());
     q.exec();
     while (q.next()) {

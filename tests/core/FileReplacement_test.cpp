@@ -119,8 +119,8 @@ struct StopCase {
 
 TEST(FileReplacement, AfterAStopAtAnyStepTheNextStartLeavesTheFileBesideItsRows) {
     const StopCase cases[] = {
-        {"noted", true, false},     {"writing", true, false},  {"recorded", true, false},
-        {"committed", true, true},  {"published", true, true}, {"writing", false, false},
+        {"noted", true, false},     {"writing", true, false},   {"recorded", true, false},
+        {"committed", true, true},  {"published", true, true},  {"writing", false, false},
         {"recorded", false, false}, {"committed", false, true},
     };
     for (const StopCase& c : cases) {
@@ -140,14 +140,16 @@ TEST(FileReplacement, AfterAStopAtAnyStepTheNextStartLeavesTheFileBesideItsRows)
         if (c.replaced) {
             // Left by earlier versions, which copied the old file aside: once the new one is in
             // place it is of no use.
-            QFile copy(dir.filePath(QStringLiteral(".") + QString::fromLatin1(kTargetName) + QStringLiteral(".anterior")));
+            QFile copy(dir.filePath(QStringLiteral(".") + QString::fromLatin1(kTargetName) +
+                                    QStringLiteral(".anterior")));
             ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
         }
         ASSERT_EQ(stoppedChild(dir.path(), QString::fromLatin1(c.step)), kStopped);
         if (QByteArray(c.step) == "committed") {
             // Only the new file beside the old (and the earlier versions' copy): no copy of the old
             // one was made.
-            EXPECT_EQ(filesIn(dir.path()).size(), c.hadFile ? 3 : 2) << filesIn(dir.path()).join(' ').toStdString();
+            EXPECT_EQ(filesIn(dir.path()).size(), c.hadFile ? 3 : 2)
+                << filesIn(dir.path()).join(' ').toStdString();
         }
 
         Database db(QStringLiteral("replacement_next_start"));
@@ -155,7 +157,8 @@ TEST(FileReplacement, AfterAStopAtAnyStepTheNextStartLeavesTheFileBesideItsRows)
         EXPECT_TRUE(finishInterruptedReplacements(db).isEmpty());
 
         const bool fileStays = c.replaced || c.hadFile;
-        EXPECT_EQ(filesIn(dir.path()), fileStays ? QStringList{QString::fromLatin1(kTargetName)} : QStringList{});
+        EXPECT_EQ(filesIn(dir.path()),
+                  fileStays ? QStringList{QString::fromLatin1(kTargetName)} : QStringList{});
         EXPECT_EQ(bytesOf(target), c.replaced ? kNew : (c.hadFile ? kOld : QByteArray("<none>")));
         EXPECT_EQ(rowsOf(db), c.replaced ? (QStringList{QStringLiteral("nuevo 1"), QStringLiteral("nuevo 2")})
                                          : QStringList{QStringLiteral("viejo")});

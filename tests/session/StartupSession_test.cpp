@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -153,12 +153,13 @@ TEST_F(StartupSession, TheStartPutsInPlaceTheFilesOfCommittedRowsBeforeAnythingE
         params.database = database;
         seed.open(params);
         const auto note = [&](const QString& path, const QByteArray& bytes) {
-            seed.execute(QStringLiteral("INSERT INTO YQ_SYS_REEMPLAZO_ARCHIVO (Nombre_MAQ, Archivo, Suma_Control)"
-                                        " VALUES (:maquina, :archivo, :suma)"),
-                         {{QStringLiteral(":maquina"), QSysInfo::machineHostName()},
-                          {QStringLiteral(":archivo"), path},
-                          {QStringLiteral(":suma"),
-                           QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}});
+            seed.execute(
+                QStringLiteral("INSERT INTO YQ_SYS_REEMPLAZO_ARCHIVO (Nombre_MAQ, Archivo, Suma_Control)"
+                               " VALUES (:maquina, :archivo, :suma)"),
+                {{QStringLiteral(":maquina"), QSysInfo::machineHostName()},
+                 {QStringLiteral(":archivo"), path},
+                 {QStringLiteral(":suma"),
+                  QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}});
         };
         note(target, "nuevo\r\n");
         note(lost, "perdido\r\n");
@@ -169,9 +170,10 @@ TEST_F(StartupSession, TheStartPutsInPlaceTheFilesOfCommittedRowsBeforeAnythingE
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("nuevo\r\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(".B240628A.TXT.nuevo"))));
-    EXPECT_EQ(
-        dmBaseDatos().Conexion_BaseDatos.scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_REEMPLAZO_ARCHIVO")).toInt(),
-        0);
+    EXPECT_EQ(dmBaseDatos()
+                  .Conexion_BaseDatos.scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_REEMPLAZO_ARCHIVO"))
+                  .toInt(),
+              0);
     ASSERT_EQ(env.ui().messages().size(), 1);
     EXPECT_EQ(env.ui().messages().front().text,
               QStringLiteral("El archivo %1 no es el que se registró en la base de datos: vuelva a generarlo")
