@@ -4,11 +4,9 @@
 // as-written copy.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "circular1835/b1/B1WriteStep.h"
@@ -20,6 +18,7 @@
 #include "core/db/Database.h"
 #include "session/DatabaseBuilder.h"
 #include "session/dmBaseDatos.h"
+#include "support/ChildTest.h"
 #include "support/TestEnv.h"
 
 #ifdef Q_OS_WIN
@@ -91,19 +90,13 @@ TEST(StoppedWrite, TheNextStartLeavesEachFileBesideItsAsWrittenCopy) {
             earlier.write(kEarlier);
         }
 
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kDatabase), database);
-        environment.insert(QString::fromLatin1(kFolder), dir.path());
-        environment.insert(QString::fromLatin1(kFile), QString::fromLatin1(c.file));
-        environment.insert(QString::fromLatin1(kStopAt), QString::fromLatin1(c.step));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {u"--gtest_filter=StoppedWrite.DISABLED_WritesUntilStopped"_s,
-                     u"--gtest_also_run_disabled_tests"_s});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        ASSERT_EQ(child.exitCode(), kStopped) << child.readAll().toStdString();
+        const test::ChildRun run =
+            test::runChildTest(u"StoppedWrite.DISABLED_WritesUntilStopped"_s,
+                               {{QString::fromLatin1(kDatabase), database},
+                                {QString::fromLatin1(kFolder), dir.path()},
+                                {QString::fromLatin1(kFile), QString::fromLatin1(c.file)},
+                                {QString::fromLatin1(kStopAt), QString::fromLatin1(c.step)}});
+        ASSERT_EQ(run.exitCode, kStopped) << run.output.toStdString();
 
         core::Database db(u"next_start"_s);
         db.open(fileParams(database));

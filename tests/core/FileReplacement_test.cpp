@@ -6,15 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/db/Database.h"
 #include "core/db/SqlScript.h"
 #include "core/db/TransactionGuard.h"
+#include "support/ChildTest.h"
 #include "support/TestEnv.h"
 
 #ifdef Q_OS_WIN
@@ -92,23 +91,25 @@ void replace(Database& db, const QString& target, bool stopWhileWriting = false)
 
 // Runs the replacement in a child process that stops at the step named; its exit code.
 int stoppedChild(const QString& folder, const QString& step) {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kFolder), folder);
-    environment.insert(QString::fromLatin1(kStopAt), step);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=FileReplacement.DISABLED_StopsWhereTold"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    if (!child.waitForFinished(60000)) {
-        return -1;
+    const test::ChildRun run =
+        test::runChildTest(QStringLiteral("FileReplacement.DISABLED_StopsWhereTold"),
+                           {{QString::fromLatin1(kFolder), folder}, {QString::fromLatin1(kStopAt), step}});
+    if (run.exitCode != kStopped) {
+        ADD_FAILURE() << run.output.toStdString();
     }
-    const int code = child.exitCode();
-    if (code != kStopped) {
-        ADD_FAILURE() << child.readAll().toStdString();
+    return run.exitCode;
+}
+
+// A folder with the database and, when asked, the old file.
+void prepare(const QString& folder, bool withOldFile) {
+    Database db(QStringLiteral("replacement_setup"));
+    db.open(fileParams(folder));
+    createDatabase(db);
+    if (withOldFile) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(kTargetName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kOld);
     }
-    return code;
 }
 
 struct StopCase {
@@ -127,16 +128,7 @@ TEST(FileReplacement, AfterAStopAtAnyStepTheNextStartLeavesTheFileBesideItsRows)
         SCOPED_TRACE(std::string(c.step) + (c.hadFile ? " over an earlier file" : " with no earlier file"));
         QTemporaryDir dir;
         const QString target = dir.filePath(QString::fromLatin1(kTargetName));
-        {
-            Database db(QStringLiteral("replacement_setup"));
-            db.open(fileParams(dir.path()));
-            createDatabase(db);
-        }
-        if (c.hadFile) {
-            QFile file(target);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(kOld);
-        }
+        prepare(dir.path(), c.hadFile);
         if (c.replaced) {
             // Left by earlier versions, which copied the old file aside: once the new one is in
             // place it is of no use.
@@ -169,11 +161,7 @@ TEST(FileReplacement, AfterAStopAtAnyStepTheNextStartLeavesTheFileBesideItsRows)
 TEST(FileReplacement, ANewReplacementFirstFinishesOneAStoppedProgramLeft) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QString::fromLatin1(kTargetName));
-    {
-        Database db(QStringLiteral("replacement_setup"));
-        db.open(fileParams(dir.path()));
-        createDatabase(db);
-    }
+    prepare(dir.path(), true);
     ASSERT_EQ(stoppedChild(dir.path(), QStringLiteral("committed")), kStopped);
 
     Database db(QStringLiteral("replacement_next_run"));
@@ -209,14 +197,9 @@ TEST(FileReplacement, DISABLED_StopsWhereTold) {
 TEST(FileReplacement, ARefusedCommitLeavesTheEarlierFileAndNothingBesideIt) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QString::fromLatin1(kTargetName));
+    prepare(dir.path(), true);
     Database db(QStringLiteral("replacement_refused"));
     db.open(fileParams(dir.path()));
-    createDatabase(db);
-    {
-        QFile file(target);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(kOld);
-    }
     {
         FileReplacement replacement(db, target);
         QString error;
