@@ -106,12 +106,15 @@ Settled settle(Database& db, const QString& path) {
             return out;
         }
         reached("published");
-    } else if (checksumOf(path) != recorded) {
-        // The new file is gone and the target is not it: only a new run can bring them in line.
-        out.problem =
-            QStringLiteral("El archivo %1 no es el que se registró en la base de datos: vuelva a generarlo")
-                .arg(QDir::toNativeSeparators(path));
-        QFile::remove(staging);
+    } else {
+        QFile::remove(staging);  // not the file the rows name
+        if (checksumOf(path) != recorded) {
+            // The new file is gone and the target is not it: only a new run can bring them in line.
+            out.problem =
+                QStringLiteral(
+                    "El archivo %1 no es el que se registró en la base de datos: vuelva a generarlo")
+                    .arg(QDir::toNativeSeparators(path));
+        }
     }
     forget(db, path);
     QFile::remove(oldCopyOf(path));
