@@ -45,6 +45,17 @@ QString oldCopyOf(const QString& path) {
     return besideTarget(path, QStringLiteral(".anterior"));
 }
 
+QString lockPathOf(const QString& path) {
+    return besideTarget(path, QStringLiteral(".lock"));
+}
+
+// Only a lock whose program has ended counts as stale, however long a replacement takes; taking
+// such a lock removes it.
+bool take(QLockFile& lock) {
+    lock.setStaleLockTime(0);
+    return lock.tryLock(0);
+}
+
 // Empty when the file cannot be read.
 QString checksumOf(const QString& path) {
     QFile file(path);
@@ -56,6 +67,14 @@ QString checksumOf(const QString& path) {
         return QString();
     }
     return QString::fromLatin1(hash.result().toHex());
+}
+
+// The same table as schema/YQ_SYS_REEMPLAZO_ARCHIVO.sql, for a database made before it.
+void createTable(Database& db) {
+    const Dialect& dialect = db.dialect();
+    db.execute(QStringLiteral("CREATE TABLE %1 (Nombre_MAQ %2 NOT NULL, Archivo %3 NOT NULL, Suma_Control "
+                              "%4, PRIMARY KEY (Nombre_MAQ, Archivo))")
+                   .arg(kTable, dialect.textColumn(255), dialect.textColumn(1000), dialect.textColumn(64)));
 }
 
 Params keyOf(const QString& path) {
@@ -128,7 +147,7 @@ QString absolute(const QString& path) {
 }  // namespace
 
 FileReplacement::FileReplacement(Database& db, const QString& path)
-    : db_(db), path_(absolute(path)), file_(path, stagingPathOf(path_)) {}
+    : db_(db), path_(absolute(path)), lock_(lockPathOf(path_)), file_(path, stagingPathOf(path_)) {}
 
 FileReplacement::~FileReplacement() {
     // Inside a transaction the rows' outcome is still open: the next start settles it.
@@ -144,9 +163,20 @@ FileReplacement::~FileReplacement() {
 }
 
 bool FileReplacement::begin(QString* error) {
-    finishInterruptedReplacements(db_);
+    if (!take(lock_)) {
+        if (error) {
+            *error = lock_.error() == QLockFile::LockFailedError
+                         ? QStringLiteral("El archivo %1 se está generando en otra sesión de este equipo")
+                               .arg(QDir::toNativeSeparators(path_))
+                         : QStringLiteral("No se pudo escribir en la carpeta del archivo %1")
+                               .arg(QDir::toNativeSeparators(path_));
+        }
+        return false;
+    }
+    finishInterruptedReplacements(db_);  // passes over this file: its lock is already held
     const Settled earlier = settle(db_, path_);
     if (!earlier.done) {
+        lock_.unlock();
         if (error) {
             *error = earlier.problem;
         }
@@ -191,6 +221,7 @@ bool FileReplacement::publish(QString* error) {
     reached("committed");
     settled_ = true;
     const Settled outcome = settle(db_, path_);
+    lock_.unlock();
     if (!outcome.problem.isEmpty() && error) {
         *error = outcome.problem;
     }
@@ -205,6 +236,7 @@ QStringList finishInterruptedReplacements(Database& db) {
     QStringList problems;
     // A database made before replacements were noted has nothing to settle.
     if (!tableExists(db, kTable)) {
+        createTable(db);
         return problems;
     }
     QStringList paths;
@@ -218,6 +250,10 @@ QStringList finishInterruptedReplacements(Database& db) {
     }
     q.finish();
     for (const QString& path : paths) {
+        QLockFile lock(lockPathOf(path));
+        if (!take(lock)) {
+            continue;  // still being replaced, or its folder is out of reach
+        }
         const Settled settled = settle(db, path);
         if (!settled.problem.isEmpty()) {
             problems << settled.problem;

@@ -15,7 +15,10 @@
 // the target), any other is undone (the new file removed, the target untouched). The next start
 // does that for whatever a stopped program left, and so does the next replacement before its own.
 // The old file is never copied: the disk needs room for the new file once.
+// While a replacement is in progress its lock beside the target keeps every other program of the
+// machine from settling it; the lock dies with the program that holds it.
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +37,8 @@ class FileReplacement {
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // Settles what earlier replacements of this machine left and notes this one (committed at once,
-    // so no transaction may be open). False with the reason when an earlier replacement of this
-    // file cannot be finished. Throws DbError.
+    // so no transaction may be open). False with the reason when another program of this machine is
+    // replacing the same file or an earlier replacement of it cannot be finished. Throws DbError.
     bool begin(QString* error);
     // The new file, written beside the target; open it after begin().
     AnsiTextFile& file() { return file_; }
@@ -55,14 +58,16 @@ class FileReplacement {
 
     Database& db_;
     QString path_;
+    QLockFile lock_;  // before the file: released only once the file is settled
     AnsiTextFile file_;
     bool noted_ = false;
     bool settled_ = false;
 };
 
-// Finishes or undoes every replacement this machine left unfinished. Gives what could not be put
-// right, one text per file; a file whose new copy could not yet be put in place stays noted.
-// Throws DbError.
+// Finishes or undoes every replacement this machine left unfinished; one still in progress in
+// another program is left to it. Creates the table of noted replacements in a database made before
+// it. Gives what could not be put right, one text per file; a file whose new copy could not yet be
+// put in place stays noted. Throws DbError.
 QStringList finishInterruptedReplacements(Database& db);
 
 }  // namespace core

@@ -138,9 +138,9 @@ TEST(FileReplacement, AfterAStopAtAnyStepTheNextStartLeavesTheFileBesideItsRows)
         }
         ASSERT_EQ(stoppedChild(dir.path(), QString::fromLatin1(c.step)), kStopped);
         if (QByteArray(c.step) == "committed") {
-            // Only the new file beside the old (and the earlier versions' copy): no copy of the old
-            // one was made.
-            EXPECT_EQ(filesIn(dir.path()).size(), c.hadFile ? 3 : 2)
+            // Only the new file and the stopped program's lock beside the old (and the earlier
+            // versions' copy): no copy of the old one was made.
+            EXPECT_EQ(filesIn(dir.path()).size(), c.hadFile ? 4 : 3)
                 << filesIn(dir.path()).join(' ').toStdString();
         }
 
@@ -148,6 +148,7 @@ TEST(FileReplacement, AfterAStopAtAnyStepTheNextStartLeavesTheFileBesideItsRows)
         db.open(fileParams(dir.path()));
         EXPECT_TRUE(finishInterruptedReplacements(db).isEmpty());
 
+        // The lock the stopped program left went with what it guarded.
         const bool fileStays = c.replaced || c.hadFile;
         EXPECT_EQ(filesIn(dir.path()),
                   fileStays ? QStringList{QString::fromLatin1(kTargetName)} : QStringList{});
@@ -192,6 +193,56 @@ TEST(FileReplacement, DISABLED_StopsWhereTold) {
     });
     replace(db, QDir(folder).filePath(QString::fromLatin1(kTargetName)), step == "writing");
     FileReplacement::setStepHook(nullptr);
+}
+
+// Two programs on one machine: the second starts, or replaces another file, while the first is
+// writing; it must leave the first one's replacement alone.
+TEST(FileReplacement, AReplacementInProgressIsLeftToItsOwnProgram) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QString::fromLatin1(kTargetName));
+    prepare(dir.path(), true);
+    Database db(QStringLiteral("replacement_first"));
+    db.open(fileParams(dir.path()));
+    Database other(QStringLiteral("replacement_second"));
+    other.open(fileParams(dir.path()));
+
+    FileReplacement replacement(db, target);
+    QString error;
+    ASSERT_TRUE(replacement.begin(&error)) << error.toStdString();
+    ASSERT_TRUE(replacement.file().open(&error)) << error.toStdString();
+    replacement.file().writeLine(QStringLiteral("nuevo 1"));
+    replacement.file().writeLine(QStringLiteral("nuevo 2"));
+
+    EXPECT_TRUE(finishInterruptedReplacements(other).isEmpty());
+    {
+        FileReplacement again(other, target);
+        QString refused;
+        EXPECT_FALSE(again.begin(&refused));
+        EXPECT_EQ(refused, QStringLiteral("El archivo %1 se está generando en otra sesión de este equipo")
+                               .arg(QDir::toNativeSeparators(target)));
+    }
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_REEMPLAZO_ARCHIVO")).toInt(), 1);
+
+    TransactionGuard guard(db);
+    db.execute(QStringLiteral("DELETE FROM COPIA"));
+    db.execute(QStringLiteral("INSERT INTO COPIA (linea) VALUES ('nuevo 1'), ('nuevo 2')"));
+    ASSERT_TRUE(replacement.commit(guard, &error)) << error.toStdString();
+    EXPECT_EQ(bytesOf(target), kNew);
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QString::fromLatin1(kTargetName)});
+}
+
+TEST(FileReplacement, ADatabaseMadeBeforeNotedReplacementsStillReplacesFiles) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QString::fromLatin1(kTargetName));
+    prepare(dir.path(), true);
+    Database db(QStringLiteral("replacement_older_database"));
+    db.open(fileParams(dir.path()));
+    db.execute(QStringLiteral("DROP TABLE YQ_SYS_REEMPLAZO_ARCHIVO"));
+
+    replace(db, target);
+    EXPECT_EQ(bytesOf(target), kNew);
+    EXPECT_EQ(rowsOf(db), (QStringList{QStringLiteral("nuevo 1"), QStringLiteral("nuevo 2")}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_REEMPLAZO_ARCHIVO")).toInt(), 0);
 }
 
 TEST(FileReplacement, ARefusedCommitLeavesTheEarlierFileAndNothingBesideIt) {
