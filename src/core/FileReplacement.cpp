@@ -173,6 +173,9 @@ bool FileReplacement::begin(QString* error) {
         }
         return false;
     }
+    if (!tableExists(db_, kTable)) {
+        createTable(db_);
+    }
     finishInterruptedReplacements(db_);  // passes over this file: its lock is already held
     const Settled earlier = settle(db_, path_);
     if (!earlier.done) {
@@ -234,9 +237,9 @@ void FileReplacement::setStepHook(StepHook hook) {
 
 QStringList finishInterruptedReplacements(Database& db) {
     QStringList problems;
-    // A database made before replacements were noted has nothing to settle.
+    // A database made before replacements were noted has nothing to settle; its table is made by
+    // the first replacement, so a start never needs the right to create tables.
     if (!tableExists(db, kTable)) {
-        createTable(db);
         return problems;
     }
     QStringList paths;

@@ -65,9 +65,9 @@ class FileReplacement {
 };
 
 // Finishes or undoes every replacement this machine left unfinished; one still in progress in
-// another program is left to it. Creates the table of noted replacements in a database made before
-// it. Gives what could not be put right, one text per file; a file whose new copy could not yet be
-// put in place stays noted. Throws DbError.
+// another program is left to it, and a database without the table of noted replacements has none.
+// Gives what could not be put right, one text per file; a file whose new copy could not yet be put
+// in place stays noted. Throws DbError.
 QStringList finishInterruptedReplacements(Database& db);
 
 }  // namespace core
