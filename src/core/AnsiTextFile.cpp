@@ -1,9 +1,16 @@
 #include "core/AnsiTextFile.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -142,7 +149,8 @@ QString decodeTextFile(const QByteArray& bytes) {
     }
     // Without a mark, a file whose bytes are valid UTF-8 and not all ASCII was written as UTF-8: text
     // in Windows-1252 with accents almost never forms valid multi-byte sequences.
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = utf8.decode(bytes);
@@ -186,7 +194,10 @@ bool readAnsiLines(const QString& path, QStringList& lines, QString* error) {
     return true;
 }
 
-AnsiTextFile::AnsiTextFile(const QString& path) : path_(path), file_(path) {}
+AnsiTextFile::AnsiTextFile(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path)) {}
+
+AnsiTextFile::AnsiTextFile(const QString& path, const QString& stagingPath)
+    : path_(path), file_(std::make_unique<QFile>(stagingPath)), staged_(true) {}
 
 AnsiTextFile::~AnsiTextFile() {
     discard();
@@ -196,9 +207,9 @@ bool AnsiTextFile::open(QString* error) {
     replaced_ = 0;
     writeFailed_ = false;
     writeErrno_ = 0;
-    if (!file_.open(QIODevice::WriteOnly)) {
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error) {
-            *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(path_, file_.errorString());
+            *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(path_, file_->errorString());
         }
         return false;
     }
@@ -212,12 +223,12 @@ void AnsiTextFile::write(const QString& text) {
 }
 
 void AnsiTextFile::writeBytes(const QByteArray& bytes) {
-    if (!file_.isOpen()) {
+    if (!file_->isOpen()) {
         writeFailed_ = true;
         return;
     }
     errno = 0;
-    if (file_.write(bytes) != bytes.size()) {
+    if (file_->write(bytes) != bytes.size()) {
         noteWriteFailure();
     }
 }
@@ -239,14 +250,14 @@ void AnsiTextFile::writeLine(const QString& line) {
 }
 
 bool AnsiTextFile::commit(QString* error) {
-    if (file_.isOpen() && !writeFailed_) {
+    if (file_->isOpen() && !writeFailed_) {
         errno = 0;
-        if (!file_.flush()) {
+        if (!file_->flush()) {
             noteWriteFailure();
         }
     }
     errno = 0;
-    const bool ok = file_.isOpen() && !writeFailed_ && file_.commit();
+    const bool ok = file_->isOpen() && !writeFailed_ && finishWriting();
     if (!ok) {
         const int reason = writeFailed_ ? writeErrno_ : errno;
         if (error) {
@@ -255,18 +266,41 @@ bool AnsiTextFile::commit(QString* error) {
             *error =
                 reason == ENOSPC || reason == EDQUOT || reason == EFBIG
                     ? QStringLiteral("No se pudo grabar el archivo %1: el disco está lleno").arg(path_)
-                    : QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path_, file_.errorString());
+                    : QStringLiteral("No se pudo grabar el archivo %1: %2").arg(path_, file_->errorString());
         }
         discard();
     }
     return ok;
 }
 
-void AnsiTextFile::discard() {
-    if (file_.isOpen()) {
-        file_.cancelWriting();
-        file_.commit();  // with writing cancelled this only removes the temporary file
+bool AnsiTextFile::finishWriting() {
+    if (!staged_) {
+        return static_cast<QSaveFile&>(*file_).commit();
     }
+    auto& file = static_cast<QFile&>(*file_);
+    // On disk before the caller's database commit names it.
+#ifdef Q_OS_WIN
+    const bool synced = _commit(file.handle()) == 0;
+#else
+    const bool synced = ::fsync(file.handle()) == 0;
+#endif
+    file.close();
+    return synced && file.error() == QFileDevice::NoError;
+}
+
+void AnsiTextFile::discard() {
+    if (!file_->isOpen()) {
+        return;
+    }
+    if (staged_) {
+        auto& file = static_cast<QFile&>(*file_);
+        file.close();
+        file.remove();
+        return;
+    }
+    auto& file = static_cast<QSaveFile&>(*file_);
+    file.cancelWriting();
+    file.commit();  // with writing cancelled this only removes the temporary file
 }
 
 }  // namespace core

@@ -4,9 +4,10 @@
 // file and keeps the previous one.
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace core {
 
@@ -26,6 +27,9 @@ bool readAnsiLines(const QString& path, QStringList& lines, QString* error = nul
 class AnsiTextFile {
   public:
     explicit AnsiTextFile(const QString& path);
+    // Written straight to stagingPath, which the caller later puts at path: commit() leaves it whole
+    // and on disk there, and a failure removes it. Messages name path.
+    AnsiTextFile(const QString& path, const QString& stagingPath);
     ~AnsiTextFile();  // discards everything written unless commit() succeeded
     AnsiTextFile(const AnsiTextFile&) = delete;
     AnsiTextFile& operator=(const AnsiTextFile&) = delete;
@@ -38,16 +42,18 @@ class AnsiTextFile {
     bool commit(QString* error = nullptr);
     void discard();
 
-    bool isOpen() const { return file_.isOpen(); }
+    bool isOpen() const { return file_->isOpen(); }
     const QString& path() const { return path_; }
     int replacedCharacters() const { return replaced_; }  // written as '?'
 
   private:
     void writeBytes(const QByteArray& bytes);
     void noteWriteFailure();
+    bool finishWriting();
 
     QString path_;
-    QSaveFile file_;
+    std::unique_ptr<QFileDevice> file_;
+    bool staged_ = false;
     QByteArray line_;  // kept between lines so a line needs no allocation of its own
 
     int replaced_ = 0;

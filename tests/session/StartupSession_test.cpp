@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <utility>
 
 #include "core/DateTime.h"
+#include "core/db/Database.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/DatabaseBuilder.h"
@@ -134,6 +137,47 @@ TEST_F(StartupSession, TheDevelopmentFileAloneStartsADevelopmentSession) {
     EXPECT_TRUE(DM_Variables_Menu().bDesarrollo);
     EXPECT_EQ(DM_Variables_Menu().sperfil_usuario, QStringLiteral("INVERSIONES"));
     EXPECT_EQ(DM_Variables_Menu().sPais_Usuario, QStringLiteral("CL"));
+}
+
+// A write step stopped after committing its rows left the new file beside the target; another left
+// its rows naming a file that is gone.
+TEST_F(StartupSession, TheStartPutsInPlaceTheFilesOfCommittedRowsBeforeAnythingElse) {
+    const QString target = dir.filePath(QStringLiteral("B240628A.TXT"));
+    const QString lost = dir.filePath(QStringLiteral("C240628A.TXT"));
+    writeFile(target, QStringLiteral("viejo\r\n"));
+    writeFile(dir.filePath(QStringLiteral(".B240628A.TXT.nuevo")), QStringLiteral("nuevo\r\n"));
+    {
+        core::Database seed(QStringLiteral("seed"));
+        core::ConnectionParams params;
+        params.driverKind = QStringLiteral("SQLITE");
+        params.database = database;
+        seed.open(params);
+        const auto note = [&](const QString& path, const QByteArray& bytes) {
+            seed.execute(
+                QStringLiteral("INSERT INTO YQ_SYS_REEMPLAZO_ARCHIVO (Nombre_MAQ, Archivo, Suma_Control)"
+                               " VALUES (:maquina, :archivo, :suma)"),
+                {{QStringLiteral(":maquina"), QSysInfo::machineHostName()},
+                 {QStringLiteral(":archivo"), path},
+                 {QStringLiteral(":suma"),
+                  QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}});
+        };
+        note(target, "nuevo\r\n");
+        note(lost, "perdido\r\n");
+    }
+    session::startSession(demoCommandLine(), options);
+
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("nuevo\r\n"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(".B240628A.TXT.nuevo"))));
+    EXPECT_EQ(dmBaseDatos()
+                  .Conexion_BaseDatos.scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_REEMPLAZO_ARCHIVO"))
+                  .toInt(),
+              0);
+    ASSERT_EQ(env.ui().messages().size(), 1);
+    EXPECT_EQ(env.ui().messages().front().text,
+              QStringLiteral("El archivo %1 no es el que se registró en la base de datos: vuelva a generarlo")
+                  .arg(QDir::toNativeSeparators(lost)));
 }
 
 TEST_F(StartupSession, AStartThatCannotGoOnSaysWhy) {

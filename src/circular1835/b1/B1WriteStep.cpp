@@ -9,7 +9,7 @@
 #include "circular1835/B1Layout.h"
 #include "circular1835/generator/GeneratorFile.h"
 #include "core/AnsiTextFile.h"
-#include "core/KeptFile.h"
+#include "core/FileReplacement.h"
 #include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -601,7 +601,13 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
             return outcome;
         }
 
-        core::AnsiTextFile file(path);
+        core::FileReplacement replacement(db, path);
+        QString replaceError;
+        if (!replacement.begin(&replaceError)) {
+            ui.error(kCaption, replaceError);
+            return outcome;
+        }
+        core::AnsiTextFile& file = replacement.file();
         if (!file.open()) {
             ui.error(kCaption, QStringLiteral("Archivo ") + path + QStringLiteral(" esta siendo utilizado ..."));
             return outcome;
@@ -660,22 +666,11 @@ B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool b
         }
         renderRecord(b1TrailerLayout(), b1TrailerValues(total), record);
         file.writeLine(record);
-        // The file and the table are replaced together: the earlier file comes back when the
-        // table's commit fails.
-        core::KeptFile previous(path);
-        if (!previous.ok()) {
-            ui.error(kCaption, previous.error());
+        if (!replacement.commit(guard, &replaceError)) {
+            ui.error(kCaption, replaceError);
             progress.finish();
             return outcome;
         }
-        QString saveError;
-        if (!file.commit(&saveError)) {
-            ui.error(kCaption, saveError);
-            progress.finish();
-            return outcome;
-        }
-        guard.commit();
-        previous.release();
         progress.finish();
         outcome.ok = true;
         outcome.registros = written;

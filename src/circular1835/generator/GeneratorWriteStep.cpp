@@ -4,8 +4,7 @@
 #include <QFileInfo>
 
 #include "circular1835/generator/GeneratorFile.h"
-#include "core/AnsiTextFile.h"
-#include "core/KeptFile.h"
+#include "core/FileReplacement.h"
 #include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
@@ -115,7 +114,13 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
             ui.error(file.caption, file.missingIdentity);
             return outcome;
         }
-        core::AnsiTextFile text(path);
+        core::FileReplacement replacement(db, path);
+        QString replaceError;
+        if (!replacement.begin(&replaceError)) {
+            ui.error(file.caption, replaceError);
+            return outcome;
+        }
+        core::AnsiTextFile& text = replacement.file();
         if (!text.open()) {
             ui.error(file.caption, QStringLiteral("Archivo ") + name + QStringLiteral(" esta siendo utilizado ..."));
             return outcome;
@@ -155,22 +160,11 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         }
         renderRecord(*file.trailer, trailerValues(written + 2), record);
         line(record);
-        // The file and the table are replaced together: the earlier file comes back when the
-        // table's commit fails.
-        core::KeptFile previous(path);
-        if (!previous.ok()) {
-            ui.error(file.caption, previous.error());
+        if (!replacement.commit(guard, &replaceError)) {
+            ui.error(file.caption, replaceError);
             progress.finish();
             return outcome;
         }
-        QString saveError;
-        if (!text.commit(&saveError)) {
-            ui.error(file.caption, saveError);
-            progress.finish();
-            return outcome;
-        }
-        guard.commit();
-        previous.release();
         progress.finish();
         outcome.ok = true;
         outcome.registros = written;

@@ -129,6 +129,18 @@ QString Dialect::tableExistsSql() const {
         "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :table_name COLLATE NOCASE");
 }
 
+QString Dialect::textColumn(int length) const {
+    switch (kind_) {
+        case DbKind::MsSql:
+            return QStringLiteral("VARCHAR(%1)").arg(length);
+        case DbKind::Oracle:
+            return QStringLiteral("VARCHAR2(%1)").arg(length);
+        case DbKind::Sqlite:
+            break;
+    }
+    return QStringLiteral("VARCHAR(%1) COLLATE RTRIM").arg(length);
+}
+
 QString Dialect::currentDateTime() const {
     switch (kind_) {
         case DbKind::MsSql:

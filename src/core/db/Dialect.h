@@ -35,6 +35,8 @@ class Dialect {
     // A statement with the parameter :table_name returning the count of tables of that name
     // (names compared without regard to case).
     QString tableExistsSql() const;
+    // A text column's type for a table the program creates itself, compared as the schema's texts.
+    QString textColumn(int length) const;
     QString currentDateTime() const;
     QString isNull(const QString& expr, const QString& alternative) const;
     QString substring(const QString& expr, int start, int length) const;  // start is 1-based

@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "core/DateTime.h"
+#include "core/FileReplacement.h"
 #include "core/Settings.h"
 #include "core/Strings.h"
+#include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -350,6 +352,10 @@ void startSession(const QStringList& parameters, const StartupOptions& options) 
     decryptCredentials(menu);
     openSessionConnection(menu);
     try {
+        // Before anything reads a file and its as-written rows that a stopped run left apart.
+        for (const QString& problem : core::finishInterruptedReplacements(dmBaseDatos().Conexion_BaseDatos)) {
+            core::ui().warning(kStartTitle, problem);
+        }
         checkCompanyAndProfile(menu);
         readStartupValues(menu);
     } catch (const core::DbError& e) {
