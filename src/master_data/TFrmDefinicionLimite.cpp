@@ -177,7 +177,35 @@ TFrmDefinicionLimite::TFrmDefinicionLimite(QWidget* parent) : QWidget(parent) {
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setToolTip(QStringLiteral("Instrumentos Representativos de Reserva Técnica y Patrimonio de Riesgo"));
     model_ = new reports::MemTableModel(tables.detail, this);
+    // Each column is titled as its field in the detail row's dialog.
+    static constexpr struct {
+        const char* field;
+        const char* title;
+    } kTitles[] = {{"Codigo_RTPR", "RT y PR"},
+                   {"Sin_Pres_Bursatil", "Acciones Sin Presencia Bursátil"},
+                   {"Clasif_Riesgo", "Clasificación de Riesgo"},
+                   {"Operacion", "Operación"},
+                   {"Presencia_Bursatil", "Presencia Bursátil"},
+                   {"Aplica_Equiv", "Aplicada sobre Equivalencia de Clasif.Riesgo"},
+                   {"Incluye_Sin_Clasif", "Incluye Sin Clasif.Riesgo"},
+                   {"Clasif_251", "Tipo Clasificacion"},
+                   {"Nacion", "Nación Emisor"},
+                   {"Emisor", "Emisor"},
+                   {"Operador_Motivo", "Operador Motivo"},
+                   {"Motivo", "Codigo Motivo"},
+                   {"Operador_Duration", "Operador Duration"},
+                   {"Duration", "Valor Duration"},
+                   {"Anos_Vcto", "Años al Vcto."},
+                   {"Fecha_Ref_Vcto", "Fecha Referencia"},
+                   {"Operador_Plazo", "Operación"},
+                   {"Clasificadora_Riesgo", "Clasificadora"},
+                   {"Estrategia", "Estrategia"},
+                   {"Descripcion", "Clasificación"}};
+    for (const auto& c : kTitles)
+        model_->setColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
     Grid->setModel(model_);
+    // The node's description stands for its number.
+    Grid->setColumnHidden(tables.detail.fieldIndex(QStringLiteral("Nodo")), true);
     detail->addWidget(Grid);
     auto* detailButtons = new QVBoxLayout;
     BTN_InsertDet = button(this, "BTN_InsertDet", QStringLiteral("Agregar"));

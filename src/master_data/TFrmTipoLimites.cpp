@@ -5,12 +5,14 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -102,6 +104,32 @@ TFrmTipoLimites::TFrmTipoLimites(QWidget* parent) : QWidget(parent) {
     Grid->setObjectName(QStringLiteral("Grid"));
     model_ = new reports::MemTableModel(T_TmpRTPRDet, this);
     Grid->setModel(model_);
+    // The grid shows these members' columns in this order; the rest stay in the table only.
+    static constexpr struct {
+        const char* field;
+        const char* title;
+    } kShown[] = {{"Instrumento", "Instrumento"},
+                  {"Operacion", "Operacion~Sobre Clasif.Riesgo"},
+                  {"Clasif_Riesgo", "Clasificación~de Riesgo"},
+                  {"Incluye_Sin_Clasif", "Incluye Sin~Clasif.Riesgo"},
+                  {"origen_posicion", "Origen~Posición"},
+                  {"PORCENTAJE_MAX", "Porcentaje~Maximo"},
+                  {"BASE_RELACION", "Base~Relación"},
+                  {"DESTINO", "Destino"},
+                  {"USO", "Uso"},
+                  {"RELACIONADA", "Relacionada"},
+                  {"OPERADOR_MOTIVO", "Operador~Motivo"},
+                  {"MOTIVO_INV", "Motivo~Inversión"},
+                  {"MESES", "meses"}};
+    for (int column = 0; column < T_TmpRTPRDet.fieldCount(); ++column)
+        Grid->setColumnHidden(column, true);
+    for (int visual = 0; visual < static_cast<int>(std::size(kShown)); ++visual) {
+        const QString field = QString::fromLatin1(kShown[visual].field);
+        const int column = T_TmpRTPRDet.fieldIndex(field);
+        model_->setColumn(field, QString::fromUtf8(kShown[visual].title));
+        Grid->setColumnHidden(column, false);
+        Grid->horizontalHeader()->moveSection(Grid->horizontalHeader()->visualIndex(column), visual);
+    }
     members->addWidget(Grid);
     auto* memberButtons = new QVBoxLayout;
     BTN_InsertDet = button(this, "BTN_InsertDet", QStringLiteral("Agregar"));
@@ -145,7 +173,8 @@ TFrmTipoLimites::~TFrmTipoLimites() {
 
 void TFrmTipoLimites::setType(bool transaccion) {
     Lbl_Codigo->setText(transaccion ? QStringLiteral("Grupo Transacción") : QStringLiteral("Grupo Instrumento"));
-    model_->setHeaderData(2, Qt::Horizontal, transaccion ? QStringLiteral("Transacción") : QStringLiteral("Instrumento"));
+    model_->setColumn(QStringLiteral("Instrumento"),
+                      transaccion ? QStringLiteral("Transacción") : QStringLiteral("Instrumento"));
 }
 
 void TFrmTipoLimites::refreshGrid() { model_->refresh(); }

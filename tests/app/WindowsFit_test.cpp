@@ -84,6 +84,15 @@ QStringList unreachableInDialogs(QWidget* form) {
             faults << dialog->objectName() + QStringLiteral(" larger than the screen");
         }
         faults << unreachableButtons(dialog, dialog->rect());
+        // Fields hidden behind a scroll bar while the screen has room for them.
+        for (const QScrollArea* scroll : dialog->findChildren<QScrollArea*>()) {
+            const int missing = scroll->widget() != nullptr
+                                    ? scroll->widget()->sizeHint().height() - scroll->viewport()->height()
+                                    : 0;
+            if (missing > 0 && dialog->height() + missing <= kScreen.height()) {
+                faults << dialog->objectName() + QStringLiteral(" scrolls with room on the screen");
+            }
+        }
         dialog->hide();
     }
     return faults;

@@ -1,8 +1,10 @@
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 
 #include "MasterDataFixture.h"
 #include "support/FaultInjection.h"
@@ -68,6 +70,29 @@ TEST_F(InstrumentGroupsTest, AGroupIsSavedFoundByDateChangedAndDeleted) {
     EXPECT_EQ(count(u"YQ_SUP_251_RTPR"_s, u"Codigo_RTPR = 'RFNAC'"_s), 0);
     EXPECT_EQ(count(u"YQ_SUP_251_RTPR_DET"_s, u"Codigo_RTPR = 'RFNAC'"_s), 0);
     EXPECT_EQ(other.state(), TFrmTipoLimites::State::Empty);
+}
+
+// The member grid shows the designed titles in their order, never the table's column names.
+TEST_F(InstrumentGroupsTest, TheMemberGridShowsItsTitles) {
+    const auto titles = [this] {
+        QStringList shown;
+        const QHeaderView* header = window.Grid->horizontalHeader();
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int column = header->logicalIndex(visual);
+            if (!window.Grid->isColumnHidden(column))
+                shown << window.Grid->model()
+                             ->headerData(column, Qt::Horizontal)
+                             .toString()
+                             .replace(u'\n', u'~');
+        }
+        return shown.join(u'|');
+    };
+    const QString rest =
+        u"|Operacion~Sobre Clasif.Riesgo|Clasificación~de Riesgo|Incluye Sin~Clasif.Riesgo|Origen~Posición"
+        "|Porcentaje~Maximo|Base~Relación|Destino|Uso|Relacionada|Operador~Motivo|Motivo~Inversión|meses"_s;
+    EXPECT_EQ(titles(), u"Instrumento"_s + rest);
+    window.Rb_Transaccion->setChecked(true);
+    EXPECT_EQ(titles(), u"Transacción"_s + rest);
 }
 
 TEST_F(InstrumentGroupsTest, TheLatestVersionInForceIsTaken) {

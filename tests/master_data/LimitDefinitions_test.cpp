@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 
 #include "MasterDataFixture.h"
 #include "support/FaultInjection.h"
@@ -61,6 +62,20 @@ class LimitDefinitionsTest : public test::MasterDataTest {
 
     TFrmDefinicionLimite window;
 };
+
+// The detail grid titles its columns as the detail row's dialog names them, not by column name.
+TEST_F(LimitDefinitionsTest, TheDetailGridShowsTheDialogsTitles) {
+    QStringList titles;
+    for (int column = 0; column < window.Grid->model()->columnCount(); ++column) {
+        if (!window.Grid->isColumnHidden(column))
+            titles << window.Grid->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(titles.join(u'|').toStdString(),
+              "RT y PR|Acciones Sin Presencia Bursátil|Clasificación de Riesgo|Operación|Presencia Bursátil"
+              "|Aplicada sobre Equivalencia de Clasif.Riesgo|Incluye Sin Clasif.Riesgo|Tipo Clasificacion"
+              "|Nación Emisor|Emisor|Operador Motivo|Codigo Motivo|Operador Duration|Valor Duration"
+              "|Años al Vcto.|Fecha Referencia|Operación|Clasificadora|Estrategia|Clasificación");
+}
 
 TEST_F(LimitDefinitionsTest, ALimitIsSavedFoundByDateChangedAndDeleted) {
     fillNewLimit();

@@ -113,7 +113,8 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     grid_ = new QGridLayout;
     column->addLayout(grid_);
     column->addStretch();
-    layout->addWidget(new ScreenBoundScroll(fields, this), 1);
+    fieldsArea_ = new ScreenBoundScroll(fields, this);
+    layout->addWidget(fieldsArea_, 1);
 
     editor_.show = [this](session::reg::RecordEditor::State state) { showMode(state); };
     editor_.clear = [this] {
@@ -130,6 +131,17 @@ PageFrame::PageFrame(const QString& caption, QWidget* parent) : QDialog(parent) 
     connect(BTN_Excel1, &QPushButton::clicked, this, &PageFrame::exportRows);
     connect(BTN_Cargar, &QPushButton::clicked, this, &PageFrame::openLoad);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void PageFrame::setVisible(bool visible) {
+    // Rows added while hidden reach neither the grid's enclosing layout nor the dialog's, which
+    // would keep the hint of the empty grid and open the page with its fields squeezed.
+    if (visible) {
+        fieldsArea_->widget()->layout()->invalidate();
+        fieldsArea_->updateGeometry();
+        layout()->invalidate();
+    }
+    QDialog::setVisible(visible);
 }
 
 void PageFrame::addEntry(QWidget* field, const QString& label, bool key) {

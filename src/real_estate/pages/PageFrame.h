@@ -24,6 +24,7 @@
 class QComboBox;
 class QGridLayout;
 class QPushButton;
+class QScrollArea;
 
 namespace core {
 class Database;
@@ -127,6 +128,7 @@ class PageFrame : public QDialog {
 
     // A row being entered or changed is not dropped without asking.
     void done(int result) override;
+    void setVisible(bool visible) override;
 
   private:
     void showMode(session::reg::RecordEditor::State state);
@@ -137,6 +139,7 @@ class PageFrame : public QDialog {
     PageOwnerRecord owner_;
     session::reg::RecordEditor editor_;
     QGridLayout* grid_ = nullptr;
+    QScrollArea* fieldsArea_ = nullptr;  // scrolls the grid
     void addEntry(QWidget* field, const QString& label, bool key);
     QList<QWidget*> fields_;
     QList<QWidget*> keyFields_;
