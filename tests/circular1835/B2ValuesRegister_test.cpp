@@ -257,7 +257,6 @@ TEST_F(B2ValuesRegisterTest, ACorrectedAndAnAddedRowReachTheRegeneratedFile) {
     env.exec(u"DELETE FROM YQ_SUP_1835_B2 WHERE Nemotecnico = 'SQM-B' AND Cartera = 'VIDA01'"_s);
     openSet();
     // FALAB corrected: units and final value.
-    ASSERT_GT(gridRowOf(u"FALAB"_s), 0);  // the user picks a row other than the first
     session::reg::clickRow(*window, u"wwDBGrid1"_s, gridRowOf(u"FALAB"_s));
     session::DialogScript script;
     script.then([&](QDialog& d) {

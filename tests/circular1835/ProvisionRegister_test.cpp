@@ -50,7 +50,7 @@ class ProvisionRegisterTest : public ::testing::Test {
     }
 
     // A complete entry; the test then spoils a field.
-    static void fillValue(QDialog& d, const QString& folio = u"7001"_s, const QString& valor = u"1,500.25"_s) {
+    static void fillValue(QDialog& d, const QString& folio = u"7001"_s, const QString& valor = u"1.500,25"_s) {
         fill(d, u"Ed_Folio_Interno"_s, folio);
         fill(d, u"Ed_Item_Omd"_s, u"1"_s);
         fill(d, u"Cbo_Codigo_Proceso"_s, u"DET_ADIC"_s);
