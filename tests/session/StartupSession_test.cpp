@@ -147,13 +147,13 @@ TEST_F(StartupSession, TheStartPutsInPlaceTheFilesOfCommittedRowsBeforeAnythingE
     writeFile(target, QStringLiteral("viejo\r\n"));
     writeFile(dir.filePath(QStringLiteral(".B240628A.TXT.nuevo")), QStringLiteral("nuevo\r\n"));
     {
-        core::Database seed(QStringLiteral("seed"));
+        core::Database earlier(QStringLiteral("earlier_run"));
         core::ConnectionParams params;
         params.driverKind = QStringLiteral("SQLITE");
         params.database = database;
-        seed.open(params);
+        earlier.open(params);
         const auto note = [&](const QString& path, const QByteArray& bytes) {
-            seed.execute(
+            earlier.execute(
                 QStringLiteral("INSERT INTO YQ_SYS_REEMPLAZO_ARCHIVO (Nombre_MAQ, Archivo, Suma_Control)"
                                " VALUES (:maquina, :archivo, :suma)"),
                 {{QStringLiteral(":maquina"), QSysInfo::machineHostName()},
