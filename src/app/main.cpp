@@ -2,14 +2,8 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/menu/EveryMenuEntry.h"
 #include "caches/CacheModules.h"
-#include "circular1512/MenuEntries.h"
-#include "circular1835/MenuEntries.h"
-#include "master_data/MenuEntries.h"
-#include "mortgage_loans/MenuEntries.h"
-#include "real_estate/MenuEntries.h"
-#include "tsa/MenuEntries.h"
-#include "limits/MenuEntries.h"
 #include "core/ScriptedUi.h"
 #include "core/SpanishButtons.h"
 #include "core/Ui.h"
@@ -19,7 +13,6 @@
 #include "session/TFRM_MenuSuper.h"
 #include "session/startup/FatalError.h"
 #include "session/startup/Startup.h"
-#include "tsa/process/ProcessMenu.h"
 #include "valuation/ValuationModules.h"
 
 namespace {
@@ -73,14 +66,7 @@ int main(int argc, char** argv) {
     investments::addInvestmentModules(registry);
     valuation::addValuationModules(registry);
     reports::addReportModules(registry);
-    circular1512::addMenuEntries();
-    real_estate::addMenuEntries();
-    circular1835::addMenuEntries();
-    master_data::addMenuEntries();
-    mortgage_loans::addMenuEntries();
-    tsa::addProcessMenuEntries();
-    tsa::addMenuEntries();
-    limits::addMenuEntries();
+    app::addEveryMenuEntry();
     try {
         session::startSession(app.arguments().mid(1));
         TFRM_MenuSuper mainWindow;

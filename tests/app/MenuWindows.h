@@ -1,35 +1,19 @@
 #pragma once
-// The program's windows as its menu opens them, for the tests that visit every one: the entries of
-// the libraries this test program links, and the demo user's main window that opens them.
+// The program's windows as its menu opens them, for the tests that visit every one: the program's
+// own list of entries, and the demo user's main window that opens them.
 
 #include <QSize>
 #include <memory>
 
-#include "circular1512/MenuEntries.h"
-#include "circular1835/MenuEntries.h"
-#include "master_data/MenuEntries.h"
-#include "mortgage_loans/MenuEntries.h"
-#include "real_estate/MenuEntries.h"
+#include "app/menu/EveryMenuEntry.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/TFRM_MenuSuper.h"
 #include "session/shell/FakeAccountChecker.h"
 #include "support/DemoSession.h"
-#include "tsa/process/ProcessMenu.h"
 
 namespace test {
 
-inline void addEveryMenuEntry() {
-    static bool added = false;
-    if (added)
-        return;
-    circular1512::addMenuEntries();
-    real_estate::addMenuEntries();
-    circular1835::addMenuEntries();
-    master_data::addMenuEntries();
-    mortgage_loans::addMenuEntries();
-    tsa::addProcessMenuEntries();
-    added = true;
-}
+inline void addEveryMenuEntry() { app::addEveryMenuEntry(); }
 
 // The demo user's session with every entry in the menu, and its main window shown at size.
 inline std::unique_ptr<TFRM_MenuSuper> demoMainWindow(QSize size) {

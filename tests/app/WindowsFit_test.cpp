@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -44,8 +45,10 @@ QString nameOf(const QWidget* w) {
 QStringList unreachableButtons(QWidget* top, const QRect& visible) {
     QStringList faults;
     for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
-        // A field's own action (a date's calendar) goes with its field, however narrow.
-        if (!button->isVisibleTo(top) || qobject_cast<QLineEdit*>(button->parentWidget())) {
+        // A field's own action (a date's calendar) goes with its field, however narrow, and a
+        // grid's corner button with its grid: it has no size until the grid has titles.
+        if (!button->isVisibleTo(top) || qobject_cast<QLineEdit*>(button->parentWidget()) ||
+            qobject_cast<QAbstractItemView*>(button->parentWidget())) {
             continue;
         }
         if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) &&

@@ -1,0 +1,7 @@
+#include "argentina/MenuEntries.h"
+
+namespace argentina {
+
+void addMenuEntries() {}
+
+}  // namespace argentina

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace argentina {
+
+void addMenuEntries();
+
+}  // namespace argentina

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace circular1743 {
+
+void addMenuEntries();
+
+}  // namespace circular1743

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ifrs_notes {
+
+void addMenuEntries();
+
+}  // namespace ifrs_notes

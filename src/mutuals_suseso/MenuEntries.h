@@ -1,0 +1,7 @@
+#pragma once
+
+namespace mutuals_suseso {
+
+void addMenuEntries();
+
+}  // namespace mutuals_suseso

@@ -1,0 +1,7 @@
+#include "svci/MenuEntries.h"
+
+namespace svci {
+
+void addMenuEntries() {}
+
+}  // namespace svci

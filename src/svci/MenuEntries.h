@@ -1,0 +1,7 @@
+#pragma once
+
+namespace svci {
+
+void addMenuEntries();
+
+}  // namespace svci
