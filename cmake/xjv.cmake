@@ -3,6 +3,11 @@ set(XJV_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 option(XJV_PCH "Precompile the Qt and standard headers shared by every target" ON)
 
+# The test programs' own code is checks and fixtures: compiled without optimisation it builds in
+# about half the time, and the code under test keeps the build type's optimisation. The precompiled
+# header of the tests must be compiled with the same flag.
+set(XJV_TEST_CXX_FLAGS "-O0" CACHE STRING "Flags added to the compilation of the test programs' own sources")
+
 # Precompiled headers: the header is compiled once in a small object library and every other
 # target reuses it, which needs identical compile options; defines may differ as long as the
 # header does not use them. The tests get a second one with the test framework, whose headers
@@ -19,7 +24,15 @@ function(xjv_pch_base base header)
   set_target_properties(${base} PROPERTIES AUTOMOC OFF)
   target_compile_options(${base} PRIVATE -Wall -Wextra)
   target_link_libraries(${base} PRIVATE ${ARGN})
+  if(base STREQUAL "xjv_pch_tests")
+    xjv_test_compile_flags(${base})
+  endif()
   target_precompile_headers(${base} PRIVATE ${header})
+endfunction()
+
+function(xjv_test_compile_flags target)
+  separate_arguments(flags UNIX_COMMAND "${XJV_TEST_CXX_FLAGS}")
+  target_compile_options(${target} PRIVATE ${flags})
 endfunction()
 
 function(xjv_use_pch target)
@@ -109,6 +122,7 @@ function(xjv_test_folder name)
   add_executable(tests_${name} ${sources})
   target_compile_options(tests_${name} PRIVATE -Wall -Wextra)
   target_link_libraries(tests_${name} PRIVATE xjv_test_support ${ARG_LINK})
+  xjv_test_compile_flags(tests_${name})
   xjv_use_pch(tests_${name} TESTS)
   add_test(NAME ${name} COMMAND tests_${name})
   set_tests_properties(${name} PROPERTIES
