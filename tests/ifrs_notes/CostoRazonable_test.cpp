@@ -298,3 +298,20 @@ TEST_F(CostoRazonableTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousR
     EXPECT_EQ(opener.opened().size(), files);
     EXPECT_FALSE(window->running());
 }
+
+TEST_F(CostoRazonableTest, WithoutATreeOrAFileTheRunSaysThereIsNothingToWrite) {
+    // GRUPO's only root is its own parent: no node has parent 0.
+    window->edCod_Clasif->setEditText(u"GRUPO"_s);
+    EXPECT_EQ(run(), NoteRunOutcome::Done);
+    EXPECT_TRUE(env.ui().contains(u"No Existe Clasificacion Definida "_s));
+    EXPECT_TRUE(opener.opened().isEmpty());
+    EXPECT_TRUE(window->BTN_Detalle->isEnabled());
+
+    // Desplegar=NO asks where to save; a cancelled dialog writes nothing.
+    window->edCod_Clasif->setEditText(u"IFRS81"_s);
+    DM_Variables_Menu().sDesplegar = u"NO"_s;
+    env.ui().answerFileName(QString());
+    EXPECT_EQ(run(), NoteRunOutcome::Done);
+    EXPECT_EQ(env.ui().lastMessage().text, u"No Existen Datos para Generar Archivo"_s);
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
