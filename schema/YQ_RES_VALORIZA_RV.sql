@@ -22,5 +22,7 @@ CREATE TABLE YQ_RES_VALORIZA_RV (
     Moneda_Precio_Mdo VARCHAR(10) COLLATE RTRIM,  -- currency of the market price
     Valor_Mercado     NUMERIC,                    -- market value in that currency
     CLASIF_RIESGO     VARCHAR(15) COLLATE RTRIM,  -- risk rating of the holding
+    Folio_Interno     VARCHAR(20) COLLATE RTRIM,  -- the operation behind the holding, when known
+    Item_Omd          NUMERIC,
     PRIMARY KEY (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico)
 );

@@ -6,9 +6,8 @@
 
 #include "core/Strings.h"
 #include "reports/export/ExportValueText.h"
+#include "reports/export/HtmlSheetParts.h"
 #include "reports/export/RPreview.h"
-#include "session/DM_Variables_Menu.h"
-#include "session/lookups/DM_Identidad_Direccion.h"
 
 namespace {
 
@@ -32,20 +31,8 @@ struct HtmlLayout {
     bool blankZeros = false;
 };
 
-struct CompanyHeading {
-    QString name;
-    QString address;
-    QString place;
-};
-
-CompanyHeading ReadCompanyHeading() {
-    CompanyHeading heading;
-    bool found = false;  // a company that is not found leaves the texts empty
-    DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
-                                                      DM_Variables_Menu().fItem_Dir_Usuario, heading.name,
-                                                      heading.address, heading.place, found);
-    return heading;
-}
+using reports::CompanyHeading;
+using reports::ReadCompanyHeading;
 
 QString TitleCell(int columns, const QString& text) {
     return QStringLiteral("<TH width=\"100%\" colspan=\"") + QString::number(columns) +
@@ -53,47 +40,22 @@ QString TitleCell(int columns, const QString& text) {
 }
 
 void WriteStyle(const LineWriter& line) {
-    const bool point = reports::SessionDecimalSeparator() == QLatin1Char('.');
-    line(QStringLiteral("<HTML xmlns:o=\"urn:schemas-microsoft-com:office:office\""));
-    line(QStringLiteral("xmlns:x=\"urn:schemas-microsoft-com:office:excel\""));
-    line(QStringLiteral(">"));
-    line(QStringLiteral("<head>"));
-    line(QStringLiteral("<style>"));
-    line(QStringLiteral("<!--table"));
-    line(point ? QStringLiteral("{mso-displayed-decimal-separator:\"\\.\";")
-               : QStringLiteral("{mso-displayed-decimal-separator:\"\\,\";"));
-    line(point ? QStringLiteral("mso-displayed-thousand-separator:\"\\,\";}")
-               : QStringLiteral("mso-displayed-thousand-separator:\"\\.\";}"));
-    line(QStringLiteral(".text"));
-    line(QStringLiteral("{mso-number-format:\"\\@\";/*force text*/}"));
-    line(QStringLiteral(".xl25"));
-    line(QStringLiteral("{mso-style-parent:style0;"));
-    line(QStringLiteral("mso-number-format:\"Short Date\";}"));
-    line(QStringLiteral(".xl24"));
-    line(QStringLiteral("{mso-style-parent:style0;"));
-    line(QStringLiteral("mso-number-format:Standard;}"));
-    line(QStringLiteral(".xl32"));
-    line(QStringLiteral("{mso-style-parent:style0;"));
-    line(QStringLiteral("text-align:left;"));
-    line(QStringLiteral("-->"));
-    line(QStringLiteral("</style>"));
-    line(QStringLiteral("<BODY topmargin=4 leftmargin=0 marginheight=0 marginwidth=0>"));
+    reports::WriteHtmlStyle(line, true);
 }
 
 void WriteHeading(Heading kind, const CompanyHeading& heading, const LineWriter& line) {
     if (kind == Heading::None) {
         return;
     }
+    if (kind == Heading::Lines) {
+        reports::WriteCompanyHeadingLines(heading, line);
+        return;
+    }
     const QString texts[] = {heading.name, heading.address, heading.place};
     for (int i = 0; i < 3; ++i) {
         // Only the company name has a blank before it.
         const QString gap = i == 0 ? QStringLiteral(" ") : QString();
-        if (kind == Heading::Lines) {
-            line(QStringLiteral("<h3>"));
-            line(QStringLiteral("<font color=\"#000080\" size=\"1\">") + gap + texts[i]);
-        } else {
-            line(QStringLiteral("<h3 font color=\"#000080\" size=\"1\">") + gap + texts[i]);
-        }
+        line(QStringLiteral("<h3 font color=\"#000080\" size=\"1\">") + gap + texts[i]);
         line(QStringLiteral("</h3>"));
     }
 }

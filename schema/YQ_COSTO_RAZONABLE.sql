@@ -1,0 +1,25 @@
+-- Note 8.1: one row per position held at fair value, placed in a node of the chosen classification,
+-- for a closing date and the user's company. Amounts are in the unit the run chose.
+CREATE TABLE YQ_COSTO_RAZONABLE (
+    Fecha_Cierre          DATE NOT NULL,
+    Empresa               VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Folio_Interno         VARCHAR(20) COLLATE RTRIM,
+    Item_Omd              NUMERIC,
+    Transaccion           VARCHAR(10) COLLATE RTRIM,
+    Instrumento           VARCHAR(10) COLLATE RTRIM,
+    Instrumento_Equiv     VARCHAR(10) COLLATE RTRIM,
+    Nemotecnico           VARCHAR(30) COLLATE RTRIM,
+    Cartera               VARCHAR(10) COLLATE RTRIM,
+    Emisor                VARCHAR(10) COLLATE RTRIM,
+    Serie                 VARCHAR(30) COLLATE RTRIM,
+    Motivo                VARCHAR(10) COLLATE RTRIM,
+    Tipo_Tasa_Precio_Mdo  VARCHAR(10) COLLATE RTRIM,
+    Codigo_Clasif         VARCHAR(10) COLLATE RTRIM,
+    Nodo                  NUMERIC,
+    Valor_Nivel1          NUMERIC,
+    Valor_Nivel2          NUMERIC,
+    Valor_Nivel3          NUMERIC,
+    Valor_Libro           NUMERIC,
+    Efecto_RV             NUMERIC,
+    Efecto_RF             NUMERIC
+);

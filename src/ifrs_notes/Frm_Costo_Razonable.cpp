@@ -1,0 +1,143 @@
+#include "ifrs_notes/Frm_Costo_Razonable.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/Ui.h"
+#include "core/db/Query.h"
+#include "ifrs_notes/CostoRazonable.h"
+#include "reports/export/ExportDataSet.h"
+#include "reports/export/RPreview.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
+
+using namespace ifrs_notes;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Nota 8.1 Activo Financiero a Valor Razonable");
+
+QString text(const QComboBox* field) {
+    return field->currentText().trimmed();
+}
+
+}  // namespace
+
+TFrmCosto_Razonable::TFrmCosto_Razonable(QWidget* parent)
+    : TNoteForm(QStringLiteral("FrmCosto_Razonable"), kCaption, QStringLiteral("RAZONABLE"), parent) {
+    edExcep_Clasif = classificationLookup(QStringLiteral("edExcep_Clasif"), QStringLiteral("Excepcion OCI"));
+    addInput(QStringLiteral("Excepción\nEfectos OCI:"), edExcep_Clasif);
+    Cbo_Motivo =
+        generalCodeLookup(QStringLiteral("Cbo_Motivo"), QStringLiteral("Motivo"), QStringLiteral("MOTINV"));
+    addInput(QStringLiteral("Excep. Motivo:"), Cbo_Motivo);
+
+    auto* niveles = new QGroupBox(QStringLiteral("Nivel Precio"), this);
+    niveles->setObjectName(QStringLiteral("Group_Nivel"));
+    auto* grid = new QGridLayout(niveles);
+    QComboBox** campos[] = {&Cbo_Nivel1, &Cbo_Nivel2, &Cbo_Nivel3};
+    for (int n = 0; n < 3; ++n) {
+        *campos[n] = generalCodeLookup(QStringLiteral("Cbo_Nivel%1").arg(n + 1),
+                                       QStringLiteral("Nivel Precio"), QStringLiteral("NIVELPREC"));
+        grid->addWidget(new QLabel(QStringLiteral("Nivel %1 :").arg(n + 1), niveles), n, 0);
+        grid->addWidget(*campos[n], n, 1);
+    }
+    addWideInput(niveles);
+
+    auto* filial = new QGroupBox(QStringLiteral("Empresa Filial"), this);
+    filial->setObjectName(QStringLiteral("Group_Filial"));
+    auto* filialLayout = new QGridLayout(filial);
+    edCod_Clasif_Filial =
+        classificationLookup(QStringLiteral("edCod_Clasif_Filial"), QStringLiteral("Empresa Filial"));
+    filialLayout->addWidget(new QLabel(QStringLiteral("Clasificación :"), filial), 0, 0);
+    filialLayout->addWidget(edCod_Clasif_Filial, 0, 1);
+    addWideInput(filial);
+    finish();
+}
+
+QList<TNoteForm::Parameter> TFrmCosto_Razonable::parameters() {
+    const auto combo = [](const QString& name, QComboBox* field) {
+        return Parameter{name, [field] { return field->currentText(); },
+                         [field](const QString& value) { field->setEditText(value); }};
+    };
+    return {Parameter{QStringLiteral("FECHACIERR"), [this] { return Ed_Fecha->text(); },
+                      [this](const QString& value) { Ed_Fecha->setText(value); }},
+            combo(QStringLiteral("CLASIFICA"), edCod_Clasif),
+            combo(QStringLiteral("NIVEL1"), Cbo_Nivel1),
+            combo(QStringLiteral("NIVEL2"), Cbo_Nivel2),
+            combo(QStringLiteral("NIVEL3"), Cbo_Nivel3),
+            combo(QStringLiteral("EXCEPCION"), edExcep_Clasif)};
+}
+
+bool TFrmCosto_Razonable::checkInputs() {
+    QComboBox* niveles[] = {Cbo_Nivel1, Cbo_Nivel2, Cbo_Nivel3};
+    for (int n = 0; n < 3; ++n) {
+        if (text(niveles[n]).isEmpty()) {
+            core::ui().error(kCaption, QStringLiteral("Debe Ingresar Nivel %1 de Precio").arg(n + 1));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFrmCosto_Razonable::deleteOldRows(const NoteRun& run) {
+    deleteCostoRazonableRows(run);
+}
+
+void TFrmCosto_Razonable::compute(const NoteRun& run) {
+    CostoRazonableInputs inputs;
+    inputs.nivel1 = text(Cbo_Nivel1);
+    inputs.nivel2 = text(Cbo_Nivel2);
+    inputs.nivel3 = text(Cbo_Nivel3);
+    inputs.excepcion = text(edExcep_Clasif);
+    inputs.motivo = text(Cbo_Motivo);
+    inputs.filial = text(edCod_Clasif_Filial);
+    Valida_Instrum_IFRS_Razonable(run, inputs);
+}
+
+NoteWorkbookFile TFrmCosto_Razonable::workbookFile() const {
+    NoteWorkbookFile file;
+    file.prefix = QStringLiteral("VALOR_RAZONABLE_");
+    file.dialogName = QStringLiteral("VALOR RAZONABLE");
+    file.dialogTitle = QStringLiteral("Guardar Valor Razonable");
+    return file;
+}
+
+NoteWorkbook TFrmCosto_Razonable::workbook(const NoteRun& run) {
+    return costoRazonableWorkbook(run, lines);
+}
+
+QString TFrmCosto_Razonable::errorTitle() const {
+    return QStringLiteral("ERRORES EN ACTIVOS FINANCIEROS A VALOR RAZONABLE AL ");
+}
+
+bool TFrmCosto_Razonable::exportDetail(TDateTime closing, const QString& classification) {
+    const core::Params params{{QStringLiteral(":Fecha_cierre"), core::ToQDate(closing)},
+                              {QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()},
+                              {QStringLiteral(":Codigo_Objeto"), classification}};
+    const QString from = QStringLiteral(
+        " FROM YQ_COSTO_RAZONABLE a, YQ_SYS_EST_CLA b WHERE a.Fecha_Cierre = :Fecha_cierre AND a.Empresa = "
+        ":Empresa"
+        " AND a.Codigo_Clasif = :Codigo_Objeto AND b.Nodo = a.Nodo AND b.Codigo_Objeto = a.Codigo_Clasif");
+    {
+        core::Query check(dmBaseDatos().Conexion_BaseDatos);
+        check.prepare(QStringLiteral("SELECT SUM(a.Valor_Nivel1)") + from);
+        check.bindAll(params);
+        check.exec();
+        if (!check.next() || check.asDouble(0) == 0)
+            return false;
+    }
+    reports::ExportQuery detail = reports::OpenExportQuery(
+        QStringLiteral(
+            "SELECT a.Fecha_Cierre, a.Empresa, a.Folio_Interno, a.Item_Omd, a.Transaccion, a.Instrumento,"
+            " a.Instrumento_Equiv, a.Nemotecnico, a.Cartera, a.Emisor, a.Serie, a.Motivo,"
+            " a.Tipo_Tasa_Precio_Mdo, a.Codigo_Clasif, a.Nodo, b.Descripcion_Nodo, a.Valor_Nivel1,"
+            " a.Valor_Nivel2, a.Valor_Nivel3, a.Valor_Libro AS Costo_Amortizado, a.Efecto_RV, a.Efecto_RF") +
+            from,
+        params, {{QStringLiteral("Fecha_Cierre"), core::FieldType::Date}});
+    RPreview().Genera_Excel_Qry(detail, QStringLiteral("Costo Razonable"));
+    return true;
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The frame every note window of "Revelaciones IFRS" stands on: the closing date, the run's
+// (company, portfolio) pairs, the classification whose tree gives the note's lines, the unit of the
+// amounts, the inputs kept under the note's process key, the run (checks, old rows of the date
+// replaced, the note's computation, the tree walk, the workbook), the error list and the detail
+// export. A note window adds its own inputs and its computation, values and workbook.
+//
+// The replacement of the note's rows is one transaction: a run that fails on a database error or
+// is cancelled leaves the rows of the previous run, and writes no workbook.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/Progress.h"
+#include "core/db/MemTable.h"
+#include "ifrs_notes/NoteLines.h"
+#include "ifrs_notes/NoteWorkbook.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace ifrs_notes {
+
+enum class NoteRunOutcome { Done, Refused, Cancelled, Failed };
+
+// What a note's computation is given.
+struct NoteRun {
+    TDateTime closing = 0;
+    QString company;         // the user's company
+    QStringList portfolios;  // the run's portfolios
+    QString classification;
+    AmountUnit unit = AmountUnit::Normal;
+    core::Progress* progress = nullptr;
+    std::function<void(const QString&, const QString&)> error;  // (module, text) into the error list
+};
+
+class TNoteForm : public QWidget {
+    Q_OBJECT
+  public:
+    ~TNoteForm() override;
+
+    QLineEdit* Ed_Fecha = nullptr;
+    QCheckBox* Chk_Carteras = nullptr;
+    QComboBox* edCod_Clasif = nullptr;
+    QGroupBox* Group_Resultados = nullptr;
+    QPushButton* BTN_Excel = nullptr;
+    QPushButton* BTN_Detalle = nullptr;
+    QPushButton* BTN_Error = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    core::MemTable T_Paradox;  // Modulo, Error
+    bool bexiste_error = false;
+    std::vector<NoteLine> lines;
+
+    void FormActivate();  // the lookups' lists and the last inputs saved
+    void Chk_CarterasClick();
+    NoteRunOutcome BTN_ExcelClick();
+    void BTN_ErrorClick();
+    void BTN_DetalleClick();
+    void Inserta_Errores(const QString& modulo, const QString& texto);
+
+    AmountUnit unit() const;
+    bool running() const { return running_; }
+
+  protected:
+    struct Parameter {
+        QString name;
+        std::function<QString()> text;
+        std::function<void(const QString&)> setText;
+    };
+
+    TNoteForm(const QString& objectName, const QString& caption, const QString& processKey, QWidget* parent);
+
+    // A row of the inputs.
+    void addInput(const QString& label, QWidget* control);
+    void addWideInput(QWidget* widget);
+    // An upper-case lookup over the classifications, refusing an unknown code titled messageTitle.
+    QComboBox* classificationLookup(const QString& objectName, const QString& messageTitle);
+    QComboBox* generalCodeLookup(const QString& objectName, const QString& messageTitle,
+                                 const QString& codGeneral);
+    // Builds the buttons, the progress bar and the status bar: call once every input was added.
+    void finish();
+    void status(const QString& text);
+
+    // The note's parameters under its process key, in the order they are restored.
+    virtual QList<Parameter> parameters() = 0;
+    // The note's own required inputs, each refused with its message; the classification's is the
+    // frame's own.
+    virtual bool checkInputs() = 0;
+    // Deletes the note's work rows of the user's company and its result rows of the date.
+    virtual void deleteOldRows(const NoteRun& run) = 0;
+    // Fills the note's result table. Database errors reach the frame.
+    virtual void compute(const NoteRun& run) = 0;
+    virtual NoteWorkbookFile workbookFile() const = 0;
+    // The workbook of the lines walked, its values summed from the result table.
+    virtual NoteWorkbook workbook(const NoteRun& run) = 0;
+    virtual QString errorTitle() const = 0;
+    // The detail export of the result rows of the date; false when there is nothing to export.
+    virtual bool exportDetail(TDateTime closing, const QString& classification) = 0;
+    virtual LineLevels lineLevels() const { return LineLevels::One; }
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    NoteRunOutcome refuse(const QString& text);
+    NoteRun runInputs(TDateTime closing);
+    bool writeWorkbooks(const NoteRun& run);
+    void endRun();
+
+    QString caption_;
+    QString processKey_;
+    QFormLayout* inputs_ = nullptr;
+    QList<QRadioButton*> unitButtons_;
+    std::unique_ptr<core::Progress> progress_;
+    QString closingText_;
+    bool running_ = false;
+};
+
+}  // namespace ifrs_notes

@@ -1,0 +1,130 @@
+#include "ifrs_notes/NoteWorkbook.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/AnsiTextFile.h"
+#include "core/DateTime.h"
+#include "core/Strings.h"
+#include "core/Ui.h"
+#include "reports/export/ExportValueText.h"
+#include "reports/export/GeneratedFiles.h"
+#include "reports/export/HtmlSheetParts.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/startup/RunId.h"
+
+namespace ifrs_notes {
+
+namespace {
+
+const QString kHeadCell = QStringLiteral("<TH width=\"100%\" colspan=\"%1\" bgcolor=\"#D3D3D3\">");
+
+QString spanCell(int span) {
+    return kHeadCell.arg(span);
+}
+
+}  // namespace
+
+QString unitText(AmountUnit unit) {
+    switch (unit) {
+        case AmountUnit::Millones:
+            return QStringLiteral("MILLONES DE PESOS");
+        case AmountUnit::Miles:
+            return QStringLiteral("MILES DE PESOS");
+        case AmountUnit::Normal:
+            break;
+    }
+    return QStringLiteral("PESOS");
+}
+
+QString noteValueText(double value) {
+    QString text = core::FormatFixedThousands(value, 4, reports::SessionDecimalSeparator(),
+                                              reports::SessionThousandsSeparator());
+    text.remove(QLatin1Char(' '));
+    return text.rightJustified(20, QLatin1Char(' '));
+}
+
+QString chooseNoteWorkbookPath(const NoteWorkbookFile& file, bool& bBorrar) {
+    if (DM_Variables_Menu().sDesplegar != QLatin1String("NO")) {
+        const QTime time = core::ToQDateTime(DM_Comun().fecha_hora_Servidor()).time();
+        bBorrar = false;
+        return DM_Comun().directorio_temp() + file.prefix + QString::number(session::RunId()) +
+               QString::number(time.hour()) + QString::number(time.minute()) +
+               QString::number(time.second()) + QLatin1Char('.') + DM_Variables_Menu().sExtencion;
+    }
+    QString path = core::ui().saveFileName(file.dialogTitle, file.dialogName, file.filter);
+    if (path.isEmpty()) {
+        bBorrar = false;
+        return {};
+    }
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".XLS");
+    if (QFileInfo::exists(path) && !QFile::remove(path)) {
+        core::ui().information(QStringLiteral("Archivo"),
+                               QStringLiteral("El archivo : ") + QFileInfo(path).fileName() +
+                                   QStringLiteral(" esta abierto.¡No puede ser borrado!"));
+        return {};
+    }
+    bBorrar = false;
+    return path;
+}
+
+bool writeNoteWorkbook(const QString& path, const NoteWorkbook& book, QString* error) {
+    core::AnsiTextFile out(path);
+    if (!out.open(error))
+        return false;
+    const auto line = [&out](const QString& text) { out.writeLine(text); };
+    reports::WriteHtmlStyle(line, false);
+    reports::WriteCompanyHeadingLines(reports::ReadCompanyHeading(), line);
+    line(QStringLiteral("<TABLE u1:str BORDER = 1 width = 100% aling = center bordercolor =#00008B >"));
+    line(QStringLiteral("<tr>"));
+    line(spanCell(book.columnCount) + book.title);
+    line(QStringLiteral("</TH>"));
+    line(QStringLiteral("<tr>"));
+    line(spanCell(book.columnCount) + QStringLiteral("VALORES EN ") + unitText(book.unit));
+    line(QStringLiteral("</TH>"));
+    line(QStringLiteral("<tr>"));
+    line(spanCell(book.levels > 0 ? book.levels : 1) + QLatin1Char(' '));
+    line(QStringLiteral("</TH>"));
+    for (const QString& heading : book.headings) {
+        line(spanCell(1) + heading);
+        line(QStringLiteral("</TH>"));
+    }
+    for (const NoteWorkbookRow& row : book.rows) {
+        line(QStringLiteral("<tr>"));
+        if (book.levels == 0) {
+            line(QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" bgcolor=\"#D3D3D3\">") +
+                 row.title);
+        } else {
+            if (row.level >= 2) {
+                line(spanCell(row.level - 1) + QLatin1Char(' '));
+                line(QStringLiteral("</TH>"));
+            }
+            const int span = row.level < book.levels ? book.levels - row.level + 1 : 1;
+            line(QStringLiteral(
+                     "<TH width=\"100%\" style=\"text-align:justify\" colspan=\"%1\" bgcolor=\"#D3D3D3\">")
+                     .arg(span) +
+                 row.title);
+        }
+        line(QStringLiteral("</TH>"));
+        for (const NoteWorkbookCell& cell : row.cells) {
+            line((cell.subtotal ? QStringLiteral("<TD class=xl24 bgcolor=\"#D3D3D3\" x:num>")
+                                : QStringLiteral("<TD class=xl24 x:num>")) +
+                 noteValueText(cell.value));
+        }
+        line(QStringLiteral("</TD >"));
+    }
+    line(QStringLiteral("<tr>"));
+    line(QStringLiteral("</TABLE>"));
+    line(QStringLiteral("</BODY>"));
+    line(QStringLiteral("</HTML>"));
+    return out.commit(error);
+}
+
+void openNoteWorkbook(const QString& path) {
+    if (DM_Variables_Menu().sDesplegar != QLatin1String("NO"))
+        reports::OpenGeneratedFile(path);
+}
+
+}  // namespace ifrs_notes

@@ -1,0 +1,60 @@
+#pragma once
+// The workbook of a note: an HTML table that spreadsheets open, with the company heading, the
+// note's title, the unit line, the headings and one row per note line. The file is named by the
+// note's prefix, the run id and the server's time in the temporary folder, or chosen in a save
+// dialog when the settings say Desplegar=NO.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace ifrs_notes {
+
+enum class AmountUnit { Millones, Miles, Normal };
+
+// "MILLONES DE PESOS", "MILES DE PESOS", "PESOS".
+QString unitText(AmountUnit unit);
+
+struct NoteWorkbookFile {
+    QString prefix;       // "VALOR_RAZONABLE_"
+    QString dialogName;   // the save dialog's file name
+    QString dialogTitle;  // the save dialog's title
+    QString filter = QStringLiteral("Archivos de EXCEL (*.XLS)");
+};
+
+struct NoteWorkbookCell {
+    double value = 0;
+    bool subtotal = false;
+};
+
+struct NoteWorkbookRow {
+    int level = 1;
+    QString title;
+    std::vector<NoteWorkbookCell> cells;
+};
+
+struct NoteWorkbook {
+    QString title;
+    AmountUnit unit = AmountUnit::Normal;
+    int columnCount = 0;
+    QStringList headings;  // the value columns' headings; the title column's is a blank
+    int levels = 0;        // 0 in one-level notes, else the number of title columns
+    std::vector<NoteWorkbookRow> rows;
+};
+
+// A value as its cell shows it: thousands and four decimals in the session's number settings, no
+// blanks, padded on the left to 20 characters.
+QString noteValueText(double value);
+
+// Where the workbook goes. Empty when nothing is to be written now: the dialog was cancelled
+// (bBorrar false) or the chosen file could not be replaced (bBorrar stays true: ask again).
+QString chooseNoteWorkbookPath(const NoteWorkbookFile& file, bool& bBorrar);
+
+// Writes the whole file, replacing it only when complete. False with the reason when it cannot be
+// written.
+bool writeNoteWorkbook(const QString& path, const NoteWorkbook& book, QString* error);
+
+// Opens the written file unless the settings say Desplegar=NO.
+void openNoteWorkbook(const QString& path);
+
+}  // namespace ifrs_notes

@@ -1,0 +1,317 @@
+// Note 8.1 over the demo's year-end closing: the result rows, the workbook read back, the error
+// list, the detail export, the refused inputs and a run that fails half way.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <map>
+
+#include "core/AnsiTextFile.h"
+#include "core/db/Query.h"
+#include "ifrs_notes/Frm_Costo_Razonable.h"
+#include "reports/export/GeneratedFiles.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
+#include "support/DemoSession.h"
+#include "support/FaultInjection.h"
+#include "support/LocaleGuard.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using ifrs_notes::NoteRunOutcome;
+
+namespace {
+
+// One line of the workbook: its seven values (levels 1 to 3, total, book value, effect in results,
+// effect in OCI) and whether they are subtotals.
+struct BookLine {
+    std::vector<double> values;
+    bool subtotal = false;
+};
+
+double cellValue(const QString& cell) {
+    // Four decimals whatever the separators: the digits are the value times 10000.
+    QString digits;
+    for (QChar c : cell) {
+        if (c.isDigit() || c == u'-')
+            digits += c;
+    }
+    return digits.toDouble() / 10000.0;
+}
+
+// The workbook's lines by title, and its title, unit and heading rows as written.
+struct Book {
+    std::map<QString, BookLine> lines;
+    QStringList order;
+    QStringList all;
+};
+
+Book readBook(const QString& path) {
+    Book book;
+    EXPECT_TRUE(core::readAnsiLines(path, book.all)) << path.toStdString();
+    QString current;
+    for (const QString& line : book.all) {
+        if (line.startsWith(u"<TH width=\"100%\" style=\"text-align:justify\""_s)) {
+            current = line.mid(line.indexOf(u'>') + 1);
+            book.order << current;
+            book.lines[current] = {};
+        } else if (line.startsWith(u"<TD class=xl24"_s) && !current.isEmpty()) {
+            book.lines[current].values.push_back(cellValue(line.mid(line.lastIndexOf(u'>') + 1)));
+            book.lines[current].subtotal = line.contains(u"bgcolor"_s);
+        }
+    }
+    return book;
+}
+
+int count(const QString& sql) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.exec(sql);
+    return q.next() ? q.asInt(0) : -1;
+}
+
+class CostoRazonableTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::startDemoUserSession();
+        DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+        DM_Variables_Menu().sDesplegar = u"SI"_s;
+        DM_Variables_Menu().sExtencion = u"XLS"_s;
+        session::storeRunPairs({{u"CORDILLERA"_s, u"VIDA01"_s},
+                                {u"CORDILLERA"_s, u"PATRIM01"_s},
+                                {u"CORDILLERA"_s, u"CUI01"_s}});
+        window = std::make_unique<TFrmCosto_Razonable>();
+        window->FormActivate();
+        window->Chk_Carteras->setChecked(true);
+    }
+
+    // The run, with the error report it opens by itself looked at and closed.
+    NoteRunOutcome run() {
+        session::DialogScript script;
+        script.then([this](QDialog& d) { errorReportTitle = d.windowTitle(); });
+        const NoteRunOutcome outcome = window->BTN_ExcelClick();
+        return outcome;
+    }
+
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    reports::ScopedFileOpener opener;
+    std::unique_ptr<TFrmCosto_Razonable> window;
+    QString errorReportTitle;
+};
+
+}  // namespace
+
+TEST_F(CostoRazonableTest, TheWindowRestoresTheSavedInputs) {
+    EXPECT_EQ(window->Ed_Fecha->text(), u"31/12/2024"_s);
+    EXPECT_EQ(window->edCod_Clasif->currentText(), u"IFRS81"_s);
+    EXPECT_EQ(window->Cbo_Nivel3->currentText(), u"NIVEL3"_s);
+    EXPECT_EQ(window->edExcep_Clasif->currentText(), u"IFRS81RES"_s);
+    // An edit not used by a run gives way to the saved input when the window is activated again.
+    window->edCod_Clasif->setEditText(u"GRUPO"_s);
+    window->FormActivate();
+    EXPECT_EQ(window->edCod_Clasif->currentText(), u"IFRS81"_s);
+}
+
+TEST_F(CostoRazonableTest, TheDemoClosingGivesTheWorkbookByPriceLevel) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    ASSERT_EQ(opener.opened().size(), 1);
+    const QString path = opener.opened().first();
+    // Temporary folder, prefix, run id, then the server's time without leading zeros.
+    EXPECT_TRUE(path.startsWith(DM_Comun().directorio_temp() + u"VALOR_RAZONABLE_"_s +
+                                QString::number(session::RunId())))
+        << path.toStdString();
+    EXPECT_TRUE(path.endsWith(u".XLS"_s));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Excel Generado"_s);
+    EXPECT_TRUE(window->BTN_Detalle->isEnabled());
+
+    // The demo rows of 31/12/2024 held at market (motive NEGOC), by hand: market value in the
+    // column of the price level, book value at purchase, the difference in results for equities and
+    // for the bank bonds (exception classification), in OCI for the rest.
+    const double bcu1 = 235500000.0, bcu1Cpa = 232000000.0, bcu2 = 156300000.0, bcu2Cpa = 154800000.0;
+    const double bb = 191200000.0, bbCpa = 193500000.0, dpf = 152600000.0, dpfCpa = 152500000.0;
+    const double sqm = 41200000.0, sqmCpa = 38000000.0, falab = 52800000.0, falabCpa = 55000000.0;
+    const double cfi = 530000000.0, cfiCpa = 505000000.0;
+    using V = std::vector<double>;
+    const V bancoCentral{
+        bcu1 + bcu2, 0, 0, bcu1 + bcu2, bcu1Cpa + bcu2Cpa, 0, bcu1 + bcu2 - bcu1Cpa - bcu2Cpa};
+    const V bonos{0, bb, 0, bb, bbCpa, bb - bbCpa, 0};
+    const V depositos{dpf, 0, 0, dpf, dpfCpa, 0, dpf - dpfCpa};
+    const V acciones{sqm + falab, 0, 0, sqm + falab, sqmCpa + falabCpa, sqm + falab - sqmCpa - falabCpa, 0};
+    const V fondos{0, 0, cfi, cfi, cfiCpa, cfi - cfiCpa, 0};
+    const auto sum = [](std::initializer_list<V> parts) {
+        V total(7, 0.0);
+        for (const V& part : parts)
+            for (int i = 0; i < 7; ++i)
+                total[i] += part[i];
+        return total;
+    };
+    const V zero(7, 0.0);
+    const std::vector<std::tuple<QString, V, bool>> expected = {
+        {u"Renta fija"_s, sum({bancoCentral, bonos, depositos}), true},  // parent 1: every line below it
+        {u"Instrumentos del Estado"_s, bancoCentral, true},              // parent 2: its direct children
+        {u"Banco Central"_s, bancoCentral, false},
+        {u"Tesorería General"_s, zero, false},
+        {u"Instrumentos bancarios"_s, sum({bonos, depositos}), true},
+        {u"Bonos bancarios"_s, bonos, false},
+        {u"Depósitos a plazo"_s, depositos, false},
+        {u"Renta variable"_s, sum({acciones, fondos}), true},
+        {u"Acciones"_s, acciones, false},
+        {u"Fondos de inversión"_s, fondos, false},
+    };
+    const Book book = readBook(path);
+    QStringList order;
+    for (const auto& [title, values, subtotal] : expected)
+        order << title;
+    EXPECT_EQ(book.order, order);
+    for (const auto& [title, values, subtotal] : expected) {
+        const BookLine& line = book.lines.at(title);
+        EXPECT_EQ(line.values, values) << title.toStdString();
+        EXPECT_EQ(line.subtotal, subtotal) << title.toStdString();
+    }
+    EXPECT_TRUE(
+        book.all.contains(u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">VALORES EN PESOS"_s));
+    EXPECT_TRUE(book.all.contains(
+        u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">ACTIVOS FINANCIEROS A VALOR RAZONABLE"_s));
+    EXPECT_TRUE(book.all.contains(u"<TD class=xl24 x:num>    391,800,000.0000"_s));
+
+    // The amortised-cost position (no motive) is not in the note; every other placed one is.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE WHERE Fecha_Cierre = '2024-12-31'"_s), 7);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE WHERE Folio_Interno = '9102'"_s), 0);
+}
+
+TEST_F(CostoRazonableTest, PositionsThatCannotBePlacedAreListed) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    QStringList errors;
+    for (int row : window->T_Paradox.rows())
+        errors << window->T_Paradox.at(row, u"Modulo"_s).asString() + u" | "_s +
+                      window->T_Paradox.at(row, u"Error"_s).asString();
+    errors.sort();  // the order the positions are read in is not set
+    EXPECT_EQ(
+        errors,
+        QStringList(
+            {u"Generación de Archivo Excel NOTA 8.1 | Instrumento SVS LH / LH no esta clasificado (IFRS81)"_s,
+             u"Generación de Archivo Excel Nota 8.1 | No existe nivel de precio para instrumento ACC"
+             " Nemotecnico BSANTANDER en precios RV"_s}));
+    EXPECT_TRUE(window->BTN_Error->isEnabled());
+    EXPECT_EQ(errorReportTitle.contains(u"ERRORES EN ACTIVOS FINANCIEROS A VALOR RAZONABLE AL 31/12/2024"_s),
+              true)
+        << errorReportTitle.toStdString();
+}
+
+TEST_F(CostoRazonableTest, AmountsInMillionsAreRoundedByThePeso) {
+    window->findChild<QRadioButton*>(u"Group_Resultados_0"_s)->setChecked(true);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    // 235.5 and 156.3 millions, each rounded to whole pesos of the national currency's rule.
+    EXPECT_EQ(count(u"SELECT SUM(Valor_Nivel1) FROM YQ_COSTO_RAZONABLE WHERE Instrumento = 'BCU'"_s),
+              236 + 156);
+    const Book book = readBook(opener.opened().first());
+    EXPECT_TRUE(book.all.contains(
+        u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">VALORES EN MILLONES DE PESOS"_s));
+}
+
+TEST_F(CostoRazonableTest, TheDetailExportsTheRowsOfTheRun) {
+    window->BTN_DetalleClick();
+    EXPECT_EQ(env.ui().lastMessage().text, u"No existe detalle a Generar"_s);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const int opened = opener.opened().size();
+    window->BTN_DetalleClick();
+    ASSERT_EQ(opener.opened().size(), opened + 1);
+    EXPECT_TRUE(QFile::exists(opener.opened().last()));
+}
+
+TEST_F(CostoRazonableTest, BadInputIsRefusedBeforeAnythingIsStored) {
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"no date", [&] { window->Ed_Fecha->clear(); }, u"Fecha de Cierre no Válida"_s},
+        {"31 February", [&] { window->Ed_Fecha->setText(u"31/02/2024"_s); }, u"Fecha de Cierre no Válida"_s},
+        {"portfolios", [&] { window->Chk_Carteras->setChecked(false); }, u"Debe Seleccionar Cartera"_s},
+        {"classification", [&] { window->edCod_Clasif->setEditText(u" "_s); },
+         u"Debe Ingresar Clasificación"_s},
+        {"level 2", [&] { window->Cbo_Nivel2->setEditText(QString()); },
+         u"Debe Ingresar Nivel 2 de Precio"_s},
+    };
+    for (const Case& c : cases) {
+        window->FormActivate();
+        window->Chk_Carteras->setChecked(true);
+        window->Ed_Fecha->setText(u"30/12/2024"_s);  // not saved unless a run passes its checks
+        c.set();
+        EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Refused) << c.name;
+        EXPECT_EQ(env.ui().lastMessage().text, c.message) << c.name;
+        EXPECT_EQ(env.ui().lastMessage().title, u"Nota 8.1 Activo Financiero a Valor Razonable"_s) << c.name;
+        EXPECT_EQ(
+            count(
+                u"SELECT COUNT(*) FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'RAZONABLE' AND Valor = '30/12/2024'"_s),
+            0)
+            << c.name;
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE"_s), 0);
+
+    // A price level that is not a code of its list is refused by the field's caption and cleared.
+    window->Cbo_Nivel1->setEditText(u"NIVEL9"_s);
+    emit window->Cbo_Nivel1->lineEdit()->editingFinished();
+    EXPECT_EQ(env.ui().lastMessage().text, u"¡Código Incorrecto!"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Nivel Precio"_s);
+    EXPECT_EQ(window->Cbo_Nivel1->currentText(), QString());
+}
+
+TEST_F(CostoRazonableTest, ARunThatFailsHalfWayKeepsThePreviousRows) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const test::TableSnapshot before(env, {u"YQ_COSTO_RAZONABLE"_s});
+    const int files = opener.opened().size();
+    env.ui().clear();
+    test::inject(env, test::Fault::raise(u"YQ_COSTO_RAZONABLE"_s, 3));
+    EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Failed);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_COSTO_RAZONABLE"_s}), before);
+    EXPECT_GE(test::databaseErrorBoxes(env), 1);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_FALSE(env.ui().contains(u"Archivo Excel Generado"_s));
+    EXPECT_EQ(opener.opened().size(), files);  // no workbook of a failed run
+    EXPECT_FALSE(window->BTN_Detalle->isEnabled());
+    EXPECT_FALSE(window->BTN_Error->isEnabled());
+}
+
+TEST_F(CostoRazonableTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousRows) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const test::TableSnapshot before(env, {u"YQ_COSTO_RAZONABLE"_s});
+    const int files = opener.opened().size();
+    env.exec(u"UPDATE YQ_RES_MERCADO SET Valor_Pte_MC_Mdo = 1 WHERE Fecha_Cierre = '2024-12-31'"_s);
+    // The first time the run lets the window process its events, the user closes it.
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_COSTO_RAZONABLE"_s}), before);
+    EXPECT_EQ(opener.opened().size(), files);
+    EXPECT_FALSE(window->running());
+}
+
+TEST_F(CostoRazonableTest, WithoutATreeOrAFileTheRunSaysThereIsNothingToWrite) {
+    // GRUPO's only root is its own parent: no node has parent 0.
+    window->edCod_Clasif->setEditText(u"GRUPO"_s);
+    EXPECT_EQ(run(), NoteRunOutcome::Done);
+    EXPECT_TRUE(env.ui().contains(u"No Existe Clasificacion Definida "_s));
+    EXPECT_TRUE(opener.opened().isEmpty());
+    EXPECT_TRUE(window->BTN_Detalle->isEnabled());
+
+    // Desplegar=NO asks where to save; a cancelled dialog writes nothing.
+    window->edCod_Clasif->setEditText(u"IFRS81"_s);
+    DM_Variables_Menu().sDesplegar = u"NO"_s;
+    env.ui().answerFileName(QString());
+    EXPECT_EQ(run(), NoteRunOutcome::Done);
+    EXPECT_EQ(env.ui().lastMessage().text, u"No Existen Datos para Generar Archivo"_s);
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
