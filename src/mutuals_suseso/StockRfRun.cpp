@@ -213,6 +213,58 @@ QString parametro(const QString& proceso, const QString& nombre) {
     return valor.trimmed();
 }
 
+// The values both stock tables hold, under the same column names.
+struct Derived {
+    QString tipoFondo, rut, monedaEquiv, opcion, descriptor, custodiaInv, custodio, susceptible;
+    bool prohibido = false, relacionado = false;
+    TDateTime fechaPrepago = 0;
+    double tasaMercado = 0, tirLva = 0, tirRa = 0;
+};
+
+template <class Row>
+void fillCommon(Row& r, const Holding& h, const Derived& d, TDateTime fecha, bool sinSerie) {
+    r.Empresa = h.empresa;
+    r.Cartera = h.cartera;
+    r.FECHA_PROCESO = fecha;
+    r.TIPO_FONDO = d.tipoFondo;
+    r.Folio_interno = h.folio;
+    r.Item_OMD = h.item;
+    r.FECHA_OPERACION = h.fechaOperacion;
+    r.FECHA_PAGO = h.fechaPago;
+    r.RUT_EMISOR = d.rut;
+    r.NEMOTECNICO = h.nemotecnico;
+    r.SERIE = sinSerie ? QString() : h.serie;
+    r.FECHA_EMISION = h.fechaEmision;
+    r.VALOR_NOMINAL = h.valorNominal;
+    r.MONEDA_INSTRUM = d.monedaEquiv;
+    r.PROHIBICION = d.prohibido ? QStringLiteral("S") : QStringLiteral("N");
+    r.INST_VENCIDO = QStringLiteral("N");
+    r.OPCION_PREPAGO = d.opcion;
+    r.FECHA_PREPAGO = d.fechaPrepago;
+    r.CON_DESCRIPTOR = d.descriptor;
+    r.RELACIONADO = d.relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+    r.CLASIF_RIESGO = h.clasifRiesgo;
+    r.FECHA_VENCIMIENTO = h.fechaVencimiento;
+    r.TIPO_NOMINALES = h.tipoNominales;
+    r.TASA_EMISION = h.tasaEmision;
+    r.TASA_BASE = h.tasaBasePar;
+    r.PORC_VALOR_PAR = h.porValorParCpa;
+    r.VALOR_COMPRA_MC = h.valorInvertidoMC;
+    r.TIR_COMPRA = h.tasaCompra;
+    r.VALOR_PTE_COMPRA_UM = h.valorPteUMCpa;
+    r.VALOR_PTE_COMPRA_MC = h.valorPteMCCpa;
+    r.TASA_MERCADO = d.tasaMercado;
+    r.VALOR_PTE_MDO_MC = h.valorPteMCMdo;
+    r.VALOR_CONTABLE_MC = h.valorContable;
+    r.CUSTODIA_INV = d.custodiaInv;
+    r.NOMBRE_CUSTODIO = d.custodio;
+    r.SUSCEPTIBLE_CUSTODIA = d.susceptible;
+    r.DURATION = h.duration;
+    r.DURATION_MOD = h.durationMod;
+    r.TIR_LVA = d.tirLva;
+    r.TIR_RA = d.tirRa;
+}
+
 class Run {
   public:
     Run(StockRfKind kind, const QString& caption, const StockRfInputs& in, MutualErrorList& errores,
@@ -611,52 +663,26 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
             tasaMercado = q.asDouble(0);
     }
 
+    Derived d;
+    d.tipoFondo = tipoFondo;
+    d.rut = rut;
+    d.monedaEquiv = monedaEquiv;
+    d.opcion = opcion;
+    d.descriptor = descriptor;
+    d.custodiaInv = custodiaInv;
+    d.custodio = custodio;
+    d.susceptible = susceptible;
+    d.prohibido = prohibido;
+    d.relacionado = relacionado;
+    d.fechaPrepago = fechaPrepago;
+    d.tasaMercado = tasaMercado;
+    d.tirLva = tirLva;
+    d.tirRa = tirRa;
     if (!svci()) {
         // 17 series
-        const bool sinSerie =
-            DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("INSTRUM"), h.instrumento);
-        SusStockRfRow& r = sus;
-        r.Empresa = h.empresa;
-        r.Cartera = h.cartera;
-        r.FECHA_PROCESO = fecha;
-        r.TIPO_FONDO = tipoFondo;
-        r.Folio_interno = h.folio;
-        r.Item_OMD = h.item;
-        r.FECHA_OPERACION = h.fechaOperacion;
-        r.FECHA_PAGO = h.fechaPago;
-        r.RUT_EMISOR = rut;
-        r.INSTRUMENTO = instrumento;
-        r.NEMOTECNICO = h.nemotecnico;
-        r.SERIE = sinSerie ? QString() : h.serie;
-        r.FECHA_EMISION = h.fechaEmision;
-        r.VALOR_NOMINAL = h.valorNominal;
-        r.MONEDA_INSTRUM = monedaEquiv;
-        r.PROHIBICION = prohibido ? QStringLiteral("S") : QStringLiteral("N");
-        r.INST_VENCIDO = QStringLiteral("N");
-        r.OPCION_PREPAGO = opcion;
-        r.FECHA_PREPAGO = fechaPrepago;
-        r.CON_DESCRIPTOR = descriptor;
-        r.RELACIONADO = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
-        r.CLASIF_RIESGO = h.clasifRiesgo;
-        r.FECHA_VENCIMIENTO = h.fechaVencimiento;
-        r.TIPO_NOMINALES = h.tipoNominales;
-        r.TASA_EMISION = h.tasaEmision;
-        r.TASA_BASE = h.tasaBasePar;
-        r.PORC_VALOR_PAR = h.porValorParCpa;
-        r.VALOR_COMPRA_MC = h.valorInvertidoMC;
-        r.TIR_COMPRA = h.tasaCompra;
-        r.VALOR_PTE_COMPRA_UM = h.valorPteUMCpa;
-        r.VALOR_PTE_COMPRA_MC = h.valorPteMCCpa;
-        r.TASA_MERCADO = tasaMercado;
-        r.VALOR_PTE_MDO_MC = h.valorPteMCMdo;
-        r.VALOR_CONTABLE_MC = h.valorContable;
-        r.CUSTODIA_INV = custodiaInv;
-        r.NOMBRE_CUSTODIO = custodio;
-        r.SUSCEPTIBLE_CUSTODIA = susceptible;
-        r.DURATION = h.duration;
-        r.DURATION_MOD = h.durationMod;
-        r.TIR_LVA = tirLva;
-        r.TIR_RA = tirRa;
+        fillCommon(sus, h, d, fecha,
+                   DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("INSTRUM"), h.instrumento));
+        sus.INSTRUMENTO = instrumento;
         return true;
     }
 
@@ -701,57 +727,17 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
     // 17 series
     const bool sinSerie = DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("EMIBC"), h.instrumento);
 
-    SvciStockRfRow& r = sv;
-    r.Empresa = h.empresa;
-    r.Cartera = h.cartera;
-    r.FECHA_PROCESO = fecha;
-    r.TIPO_FONDO = tipoFondo;
-    r.TRANSACCION = h.transaccion;
-    r.Folio_interno = h.folio;
-    r.Item_OMD = h.item;
-    r.FECHA_OPERACION = h.fechaOperacion;
-    r.FECHA_PAGO = h.fechaPago;
-    r.EMISOR = emisor;
-    r.RUT_EMISOR = rut;
-    r.TIPO_INSTRUMENTO = h.tipoInstrum;
-    r.INSTRUMENTO = h.instrumento;
-    r.INSTRUMENTO_EQUIV = instrumento;
-    r.NEMOTECNICO = h.nemotecnico;
-    r.NEMOTECNICO_EQUIV = nemEquiv;
-    r.SERIE = sinSerie ? QString() : h.serie;
-    r.SERIE_EQUIV = sinSerie ? QString() : serieEquiv;
-    r.FECHA_EMISION = h.fechaEmision;
-    r.VALOR_NOMINAL = h.valorNominal;
-    r.MONEDA_INSTRUM = monedaEquiv;
-    r.PROHIBICION = prohibido ? QStringLiteral("S") : QStringLiteral("N");
-    r.INST_VENCIDO = QStringLiteral("N");
-    r.OPCION_PREPAGO = opcion;
-    r.FECHA_PREPAGO = fechaPrepago;
-    r.CON_DESCRIPTOR = descriptor;
-    r.RELACIONADO = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
-    r.CLASIF_RIESGO = h.clasifRiesgo;
-    r.FECHA_VENCIMIENTO = h.fechaVencimiento;
-    r.TIPO_NOMINALES = h.tipoNominales;
-    r.TASA_EMISION = h.tasaEmision;
-    r.TASA_BASE = h.tasaBasePar;
-    r.PORC_VALOR_PAR = h.porValorParCpa;
-    r.VALOR_COMPRA_MC = h.valorInvertidoMC;
-    r.TIR_COMPRA = h.tasaCompra;
-    r.VALOR_PTE_COMPRA_UM = h.valorPteUMCpa;
-    r.VALOR_PTE_COMPRA_MC = h.valorPteMCCpa;
-    r.TASA_MERCADO = tasaMercado;
-    r.VALOR_PTE_MDO_MC = h.valorPteMCMdo;
-    r.VALOR_CONTABLE_MC = h.valorContable;
-    r.CUSTODIA_INV = custodiaInv;
-    r.NOMBRE_CUSTODIO = custodio;
-    r.SUSCEPTIBLE_CUSTODIA = susceptible;
-    r.DURATION = h.duration;
-    r.DURATION_MOD = h.durationMod;
-    r.TIR_LVA = tirLva;
-    r.TIR_RA = tirRa;
-    r.GRUPO_EMPRESARIAL = grupo;
-    r.GRUPO_EMPRESARIAL_EQUIV = grupoEquiv;
-    r.GRUPO_CIRCULAR = circular;
+    fillCommon(sv, h, d, fecha, sinSerie);
+    sv.TRANSACCION = h.transaccion;
+    sv.EMISOR = emisor;
+    sv.TIPO_INSTRUMENTO = h.tipoInstrum;
+    sv.INSTRUMENTO = h.instrumento;
+    sv.INSTRUMENTO_EQUIV = instrumento;
+    sv.NEMOTECNICO_EQUIV = nemEquiv;
+    sv.SERIE_EQUIV = sinSerie ? QString() : serieEquiv;
+    sv.GRUPO_EMPRESARIAL = grupo;
+    sv.GRUPO_EMPRESARIAL_EQUIV = grupoEquiv;
+    sv.GRUPO_CIRCULAR = circular;
     return true;
 }
 

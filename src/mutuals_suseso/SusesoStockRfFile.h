@@ -9,7 +9,7 @@
 namespace mutuals_suseso {
 
 // "SUSSTOCKRF" + the date as YYMMDD + ".TXT" in the folder; replaces a file of that name. Returns
-// its path. Throws core::DbError, and std::runtime_error when the file cannot be written.
+// its path. Throws core::DbError, and TextFileError when the file cannot be written.
 QString writeSusesoStockRfFile(const QString& carpeta, TDateTime fechaCierre);
 
 void exportSusesoStockRf(TDateTime fechaCierre);  // throws core::DbError

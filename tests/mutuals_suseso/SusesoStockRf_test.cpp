@@ -13,6 +13,7 @@
 #include "core/Progress.h"
 #include "core/db/WorkTable.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/StockRfDemo.h"
 #include "mutuals_suseso/StockRfRows.h"
 #include "mutuals_suseso/StockRfRun.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
@@ -28,18 +29,8 @@ namespace {
 
 const QString kCaption = u"Stock RF( Valorización Cartera )"_s;
 
-mutuals_suseso::StockRfInputs demoInputs() {
-    mutuals_suseso::StockRfInputs in;
-    in.cartera = u"VIDA01"_s;
-    in.fechaCierre = core::EncodeDate(2024, 6, 28);
-    in.custodiable = u"Custodiables"_s;
-    in.excepcion = u"Excepciones"_s;
-    in.noCustodiable = u"No Custodiables"_s;
-    return in;
-}
-
 StockRfOutcome run(mutuals_suseso::MutualErrorList& errores, core::Progress& progress,
-                   const mutuals_suseso::StockRfInputs& in = demoInputs()) {
+                   const mutuals_suseso::StockRfInputs& in = test::demoStockRfInputs()) {
     return mutuals_suseso::runStockRf(mutuals_suseso::StockRfKind::Suseso, kCaption, in, errores, progress);
 }
 
@@ -184,7 +175,7 @@ TEST_F(SusesoStockRf, MissingInputsAreRefusedBeforeAnythingIsWritten) {
          mutuals_suseso::StockRfControl::FechaCierre},
     };
     for (const Case& c : cases) {
-        auto in = demoInputs();
+        auto in = test::demoStockRfInputs();
         in.cartera = c.cartera;
         in.fechaCierre = c.fecha;
         const StockRfOutcome out = run(errores, progress, in);

@@ -15,6 +15,7 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/StockRfDemo.h"
 #include "mutuals_suseso/StockRfRun.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
@@ -116,22 +117,12 @@ TEST(SvciMarketRate, TheMeanOfTheTwoOriginsOrTheOneThereIs) {
 
 namespace {
 
-mutuals_suseso::StockRfInputs demoInputs() {
-    mutuals_suseso::StockRfInputs in;
-    in.cartera = u"VIDA01"_s;
-    in.fechaCierre = core::EncodeDate(2024, 6, 28);
-    in.custodiable = u"Custodiables"_s;
-    in.excepcion = u"Excepciones"_s;
-    in.noCustodiable = u"No Custodiables"_s;
-    return in;
-}
-
 class SvciStockRfRun : public ::testing::Test {
   protected:
     SvciStockRfRun() { test::startDemoUserSession(); }
     StockRfOutcome run() {
-        return mutuals_suseso::runStockRf(mutuals_suseso::StockRfKind::Svci, u"SVCI"_s, demoInputs(), errores,
-                                          progress);
+        return mutuals_suseso::runStockRf(mutuals_suseso::StockRfKind::Svci, u"SVCI"_s,
+                                          test::demoStockRfInputs(), errores, progress);
     }
     int count(const QString& where) {
         core::Query q(env.db());
@@ -252,27 +243,41 @@ QMap<QString, QString> parameters(const QByteArray& body) {
 
 }  // namespace
 
-TEST(SvciSend, EachFundTypeIsSavedSentAndLogged) {
-    test::TestEnv env(test::TestEnv::WithDemoData);
-    test::startDemoUserSession();
-    const QString pid = QString::number(session::RunId());
+namespace {
+
+// The run's portfolios VIDA01 and PATRIM01, and stock rows of fund types A (two companies), B and C
+// (a portfolio outside the run).
+class SvciSend : public ::testing::Test {
+  protected:
+    SvciSend() {
+        test::startDemoUserSession();
+        const QString pid = QString::number(session::RunId());
+        for (const char* cartera : {"VIDA01", "PATRIM01"}) {
+            env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s + pid +
+                     u", 'CORDILLERA', '"_s + QString::fromLatin1(cartera) + u"')"_s);
+        }
+        env.exec(
+            u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, "
+            u"Item_OMD, TIR_LVA)"
+            u" VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'A', '1', 1, 0.25);"
+            u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, "
+            u"Item_OMD)"
+            u" VALUES ('OTRA', 'VIDA01', '2024-06-28', 'A', '2', 1);"
+            u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, "
+            u"Item_OMD)"
+            u" VALUES ('CORDILLERA', 'PATRIM01', '2024-06-28', 'B', '3', 1);"
+            u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, "
+            u"Item_OMD)"
+            u" VALUES ('CORDILLERA', 'CUI01', '2024-06-28', 'C', '4', 1)"_s);
+    }
+    test::TestEnv env{test::TestEnv::WithDemoData};
+};
+
+}  // namespace
+
+TEST_F(SvciSend, EachFundTypeIsSavedSentAndLogged) {
     env.exec(
-        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s + pid +
-        u", 'CORDILLERA', 'VIDA01');"
-        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
-        pid +
-        u", 'CORDILLERA', 'PATRIM01');"
-        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUSESO', 'PASSWORD', "
-        u"'clave-svci');"
-        u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, "
-        u"Item_OMD, TIR_LVA)"
-        u" VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'A', '1', 1, 0.25);"
-        u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, Item_OMD)"
-        u" VALUES ('OTRA', 'VIDA01', '2024-06-28', 'A', '2', 1);"
-        u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, Item_OMD)"
-        u" VALUES ('CORDILLERA', 'PATRIM01', '2024-06-28', 'B', '3', 1);"
-        u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, Item_OMD)"
-        u" VALUES ('CORDILLERA', 'CUI01', '2024-06-28', 'C', '4', 1)"_s);
+        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUSESO', 'PASSWORD', 'clave-svci')"_s);
     FakeStockService service;
     QTemporaryDir dir;
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
@@ -307,20 +312,7 @@ TEST(SvciSend, EachFundTypeIsSavedSentAndLogged) {
     EXPECT_FALSE(text.contains("clave-svci"));
 }
 
-TEST(SvciSend, ACancelledSaveStopsAndAFaultIsShown) {
-    test::TestEnv env(test::TestEnv::WithDemoData);
-    test::startDemoUserSession();
-    const QString pid = QString::number(session::RunId());
-    env.exec(
-        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s + pid +
-        u", 'CORDILLERA', 'VIDA01');"
-        u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
-        pid +
-        u", 'CORDILLERA', 'PATRIM01');"
-        u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, Item_OMD)"
-        u" VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'A', '1', 1);"
-        u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, Item_OMD)"
-        u" VALUES ('CORDILLERA', 'PATRIM01', '2024-06-28', 'B', '3', 1)"_s);
+TEST_F(SvciSend, ACancelledSaveStopsAndAFaultIsShown) {
     QTemporaryDir dir;
     {
         FakeStockService service;
