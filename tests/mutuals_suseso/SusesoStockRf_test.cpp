@@ -18,6 +18,7 @@
 #include "mutuals_suseso/StockRfRun.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
 #include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
@@ -222,4 +223,46 @@ TEST_F(SusesoStockRf, TheFileHoldsEveryRowOfTheDateWithDatesAsTheSupervisorReads
     EXPECT_TRUE(bcu.startsWith(u"A;1001;1;"_s)) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(bcu.contains(u";2020-01-01;"_s)) << bcu.toStdString();
     EXPECT_TRUE(lines.last().startsWith(u"Z;1;1;"_s));  // ordered by fund type
+}
+
+TEST_F(SusesoStockRf, CustodyAndMarketRateFollowTheirSources) {
+    env.exec(
+        u"INSERT INTO YQ_SUP_EXCP_CUSTODIA (Empresa, Fecha_Cierre, Transaccion, Folio_Interno, Item_Omd)"
+        u" VALUES ('CORDILLERA', '2024-06-28', 'CRF', '8501', 1);"
+        u"UPDATE YQ_TRA_OMD_DET_RF SET Custodia_Dest = 'BNYM' WHERE Folio_Interno = '8502';"
+        u"INSERT INTO YQ_FIN_TASA_MERCAD (Codigo_Nemotecnico, Fecha, Origen, Valor, Tipo)"
+        u" VALUES ('BCU0300130', '2024-06-28', 'TIR_PROM', 2.41, 'TIR')"_s);
+    ASSERT_EQ(run(errores, progress).fin, StockRfOutcome::Fin::Terminado);
+    const auto rows = storedRows(env);
+    // Listed as an exception of the closing: not custodiable, whatever its instrument's node says.
+    ASSERT_TRUE(rows.count(u"8501/1"_s));
+    EXPECT_EQ(rows.at(u"8501/1"_s).SUSCEPTIBLE_CUSTODIA, u"N"_s);
+    // A custody other than the DCV, with no code and no name: reported abroad, so it needs a name.
+    EXPECT_FALSE(rows.count(u"8502/1"_s));
+    EXPECT_TRUE(
+        errorTexts(errores).contains(u" Custodia :  : No existe Razón Social Para Custodia ;BNYM"
+                                     u" Transacción ;CRF Folio ;8502 Item ;1"_s))
+        << errorTexts(errores).join(u'\n').toStdString();
+    // The average rate of the day stands before the valuation's.
+    EXPECT_DOUBLE_EQ(rows.at(u"1001/1"_s).TASA_MERCADO, 2.41);
+}
+
+TEST_F(SusesoStockRf, AConsolidatedRunCoversTheChosenPortfolios) {
+    const QString pid = QString::number(session::RunId());
+    for (const char* cartera : {"VIDA01", "PATRIM01"}) {
+        env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s + pid +
+                 u", 'CORDILLERA', '"_s + QString::fromLatin1(cartera) + u"')"_s);
+    }
+    // A row of another company of the date stays.
+    env.exec(
+        u"INSERT INTO YQ_SUS_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, Folio_interno, Item_OMD)"
+        u" VALUES ('OTRA', 'X', '2024-06-28', '9', 1)"_s);
+    auto in = test::demoStockRfInputs();
+    in.cartera = u"CONSOLIDA"_s;
+    in.consolida = true;
+    ASSERT_EQ(run(errores, progress, in).fin, StockRfOutcome::Fin::Terminado);
+    const auto rows = storedRows(env);
+    EXPECT_TRUE(rows.count(u"1001/1"_s));
+    EXPECT_TRUE(rows.count(u"1001/2"_s));  // the PATRIM01 item
+    EXPECT_TRUE(rows.count(u"9/1"_s));
 }
