@@ -120,7 +120,11 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
             logLines(log, tipo, callService(*set.servicio, in.servidor, call));
         }
         log.close();
-        core::ui().information(in.caption, set.mensajeFinal);
+        if (set.mensajeConExclamacion) {
+            core::ui().warning(in.caption, set.mensajeFinal);
+        } else {
+            core::ui().information(in.caption, set.mensajeFinal);
+        }
         return SendEnd::Terminado;
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);

@@ -28,6 +28,7 @@ struct DataSet {
     QString archivoLog;      // in the output folder
     const ServiceDefinition* servicio = nullptr;
     QString mensajeFinal;
+    bool mensajeConExclamacion = false;  // the completion message's icon
     // One writer per row of the document, in the order the database returns them. Throws DbError.
     std::function<std::vector<DetailWriter>(const DocumentRows&)> detalles;
 };

@@ -110,6 +110,7 @@ DataSet stockRfDataSet() {
     set.archivoLog = QStringLiteral("Web_Service_Stock_RF.txt");
     set.servicio = &stockRfService();
     set.mensajeFinal = QStringLiteral("Archivos Generados ...");
+    set.mensajeConExclamacion = true;
     set.detalles = detalles;
     return set;
 }

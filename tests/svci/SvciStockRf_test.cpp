@@ -287,6 +287,7 @@ TEST_F(SvciSend, EachFundTypeIsSavedSentAndLogged) {
     ASSERT_EQ(svci::sendDocuments(svci::stockRfDataSet(), in), svci::SendEnd::Terminado)
         << env.ui().lastMessage().text.toStdString();
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivos Generados ..."_s);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Warning);  // the exclamation icon
     ASSERT_EQ(service.requests.size(), 2);  // the portfolio outside the run is not sent
     for (const auto& request : service.requests) {
         EXPECT_TRUE(request.head.contains("SOAPAction: \"urn:WsStockRfIntf-IWsStockRf#ArchivoStockRf\""));
