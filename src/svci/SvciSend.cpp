@@ -117,7 +117,7 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
                 return SendEnd::Fallido;
             }
             call.xml = QString::fromLatin1(documento);
-            logLines(log, tipo, callService(*set.servicio, in.servidor, call));
+            logLines(log, tipo, callService(*set.servicio, in.servidor, call, in.segundos));
         }
         log.close();
         if (set.mensajeConExclamacion) {

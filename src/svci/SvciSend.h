@@ -36,8 +36,9 @@ struct DataSet {
 struct SendInputs {
     QString caption;  // title of the messages
     TDateTime fecha = 0;
-    QString carpeta;   // the output folder, where the log goes
-    QString servidor;  // the services' server address
+    QString carpeta;     // the output folder, where the log goes
+    QString servidor;    // the services' server address
+    int segundos = 120;  // time-out of each call
 };
 
 enum class SendEnd {

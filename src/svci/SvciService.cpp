@@ -99,6 +99,14 @@ QString serverAddress() {
     return core::IniSettings(ini).readString(QStringLiteral("SVCI"), QStringLiteral("Servidor")).trimmed();
 }
 
+int serviceTimeout() {
+    const QString ini = DM_Variables_Menu().sArchivo_Ini;
+    const int segundos = ini.isEmpty() ? 0
+                                       : core::IniSettings(ini).readInteger(QStringLiteral("SVCI"),
+                                                                            QStringLiteral("TiempoEspera"));
+    return segundos > 0 ? segundos : 120;
+}
+
 QString callService(const ServiceDefinition& servicio, const QString& servidor, const ServiceCall& call,
                     int segundos) {
     const QUrl base(servidor);

@@ -34,6 +34,8 @@ struct ServiceError : std::runtime_error {
 
 // The server's address from the settings file; empty when none is configured.
 QString serverAddress();
+// The seconds a call may wait for its answer ("TiempoEspera", 120 when absent).
+int serviceTimeout();
 
 // Posts the call and waits for the answer (the window waits with it), at most 'segundos' seconds.
 // Throws ServiceError.

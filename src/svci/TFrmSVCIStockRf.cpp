@@ -44,6 +44,7 @@ void TFrmSVCIStockRf::BtnGeneraClick() {
         in.fecha = fecha;
         in.carpeta = DirectoryEdit1->text().trimmed();
         in.servidor = serverAddress();
+        in.segundos = serviceTimeout();
         sendDocuments(stockRfDataSet(), in);
     });
 }

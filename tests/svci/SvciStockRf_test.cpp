@@ -339,3 +339,20 @@ TEST_F(SvciSend, ACancelledSaveStopsAndAFaultIsShown) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().isEmpty());  // the old answers are gone
 }
+
+TEST_F(SvciSend, AServiceThatDoesNotAnswerEndsTheSendWhenItsTimeIsUp) {
+    QTcpServer mudo;  // takes the call and never answers
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
+    QTemporaryDir dir;
+    env.ui().answerFileName(dir.filePath(u"a.XML"_s));
+    svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(),
+                        u"http://127.0.0.1:"_s + QString::number(mudo.serverPort()), 1};
+    EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), in), svci::SendEnd::Fallido);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"ArchivoStockRf"_s))
+        << env.ui().lastMessage().text.toStdString();
+    EXPECT_FALSE(env.ui().contains(u"Archivos Generados ..."_s));
+    QFile log(dir.filePath(u"Web_Service_Stock_RF.txt"_s));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().isEmpty());  // no answer, no lines
+}
