@@ -13,6 +13,8 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/startup/PasswordCrypto.h"
+#include "session/startup/Startup.h"
 #include "svci/SvciService.h"
 
 namespace svci {
@@ -23,6 +25,25 @@ QString parametro(const QString& nombre) {
     QString valor;
     DM_Comun().Busca_param_proceso(QStringLiteral("SUSESO"), nombre, valor);
     return valor;
+}
+
+// The SVCI password is kept encrypted under the installation's key, as the database login is.
+QString svciPassword() {
+    const QString cifrada = parametro(QStringLiteral("PASSWORD")).trimmed();
+    if (cifrada.isEmpty())
+        return {};
+    const QString archivoClave = session::keyFileOf(DM_Variables_Menu().sArchivo_Ini);
+    if (archivoClave.isEmpty()) {
+        throw ServiceError(
+            "La clave SVCI está cifrada y no se ha definido el archivo de clave ([Seguridad] ArchivoClave)");
+    }
+    session::PasswordKey key;
+    try {
+        session::PasswordKey::read(archivoClave, key);
+        return session::decryptText(key, cifrada);
+    } catch (const session::PasswordCryptoError& e) {
+        throw ServiceError(("No se pudo descifrar la clave SVCI: " + e.text()).toStdString());
+    }
 }
 
 void logLines(QFile& log, const QString& tipoFondo, const QString& respuesta) {
@@ -40,7 +61,7 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
             core::makeInList(QStringLiteral("car"), DM_ComunInversiones().Carteras());
         ServiceCall call;
         call.usuario = parametro(QStringLiteral("LOGIN"));
-        call.clave = parametro(QStringLiteral("PASSWORD"));
+        call.clave = svciPassword();
 
         const QString rutaLog = QDir(in.carpeta).filePath(set.archivoLog);
         if (QFileInfo::exists(rutaLog)) {

@@ -2,7 +2,8 @@
 // The supervisor's SVCI web services: four SOAP 1.1 services, RPC style with SOAP encoding, each
 // with one operation that takes the entity's credential, the SVCI user, the SVCI password and the
 // XML document, and answers a text. The server's address comes from the settings file (section
-// "SVCI", key "Servidor", http or https); nothing of it is built in.
+// "SVCI", key "Servidor", http or https); nothing of it is built in. The SVCI password (process
+// "SUSESO", parameter "PASSWORD") is stored encrypted with the installation's key.
 
 #include <QString>
 #include <stdexcept>

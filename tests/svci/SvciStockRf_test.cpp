@@ -13,11 +13,14 @@
 
 #include "core/DateTime.h"
 #include "core/Progress.h"
+#include "core/Settings.h"
 #include "core/db/Query.h"
 #include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/StockRfDemo.h"
 #include "mutuals_suseso/StockRfRun.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/startup/PasswordCrypto.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -276,8 +279,17 @@ class SvciSend : public ::testing::Test {
 }  // namespace
 
 TEST_F(SvciSend, EachFundTypeIsSavedSentAndLogged) {
+    // The password is stored encrypted under the key the settings file names.
+    QTemporaryDir keys;
+    const QString keyFile = keys.filePath(u"xjv.key"_s);
+    session::PasswordKey::createFile(keyFile);
+    session::PasswordKey key;
+    session::PasswordKey::read(keyFile, key);
+    core::IniSettings(keys.filePath(u"xjv.ini"_s)).writeString(u"Seguridad"_s, u"ArchivoClave"_s, keyFile);
+    DM_Variables_Menu().sArchivo_Ini = keys.filePath(u"xjv.ini"_s);
     env.exec(
-        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUSESO', 'PASSWORD', 'clave-svci')"_s);
+        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUSESO', 'PASSWORD', '"_s +
+        session::encryptText(key, u"clave-svci"_s) + u"')"_s);
     FakeStockService service;
     QTemporaryDir dir;
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
