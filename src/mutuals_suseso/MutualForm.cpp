@@ -1,0 +1,331 @@
+#include "mutuals_suseso/MutualForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/Query.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
+
+namespace mutuals_suseso {
+
+namespace {
+const QString kConsolidado = QStringLiteral(" Informe Consolidado");
+}
+
+MutualForm::MutualForm(const MutualFormValues& values, QWidget* parent)
+    : QWidget(parent), errores(values.nemotecnicoWidth), values_(values) {
+    setObjectName(values.objectName);
+    setWindowTitle(values.caption);
+    auto* layout = new QVBoxLayout(this);
+    form_ = new QFormLayout;
+    layout->addLayout(form_);
+
+    Combo_Cartera = new QComboBox(this);
+    Combo_Cartera->setObjectName(QStringLiteral("Combo_Cartera"));
+    Combo_Cartera->setEditable(true);
+    Combo_Cartera->setInsertPolicy(QComboBox::NoInsert);
+    Combo_Cartera->setMaxVisibleItems(6);
+    Combo_Cartera->lineEdit()->setMaxLength(10);
+    connect(Combo_Cartera->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& t) { Combo_Cartera->lineEdit()->setText(t.toUpper()); });
+    connect(Combo_Cartera->lineEdit(), &QLineEdit::editingFinished, this,
+            &MutualForm::Combo_CarteraNotInList);
+    CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"), this);
+    CheckBoxConsolida->setObjectName(QStringLiteral("CheckBoxConsolida"));
+    connect(CheckBoxConsolida, &QCheckBox::clicked, this, &MutualForm::CheckBoxConsolidaClick);
+    auto* cartera = new QWidget(this);
+    auto* fila = new QHBoxLayout(cartera);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->addWidget(Combo_Cartera, 1);
+    fila->addWidget(CheckBoxConsolida);
+    addInput(QStringLiteral("Cartera :"), cartera);
+
+    EdFecha_Calculo =
+        session::fields::dateField(this, QStringLiteral("EdFecha_Calculo"), QStringLiteral("Fecha Cierre"));
+    addInput(QStringLiteral("Fecha Cierre :"), EdFecha_Calculo);
+
+    DirectoryEdit1 = new QLineEdit(this);
+    DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
+    auto* carpeta = new QPushButton(QStringLiteral("..."), this);
+    carpeta->setObjectName(QStringLiteral("BtnDirectorio"));
+    connect(carpeta, &QPushButton::clicked, this, [this] {
+        const QString folder =
+            core::ui().folderName(QStringLiteral("Directorio Destino"), DirectoryEdit1->text());
+        if (!folder.isEmpty())
+            DirectoryEdit1->setText(folder);
+    });
+    auto* directorio = new QWidget(this);
+    auto* filaDir = new QHBoxLayout(directorio);
+    filaDir->setContentsMargins(0, 0, 0, 0);
+    filaDir->addWidget(DirectoryEdit1, 1);
+    filaDir->addWidget(carpeta);
+    addInput(QStringLiteral("Directorio Destino :"), directorio);
+
+    auto* registro = new QHBoxLayout;
+    Lbl_registro = new QLabel(QStringLiteral("Registro :"), this);
+    Lbl_registro->setObjectName(QStringLiteral("Lbl_registro"));
+    Lbl_Total = new QLabel(QStringLiteral("..."), this);
+    Lbl_Total->setObjectName(QStringLiteral("Lbl_Total"));
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setValue(0);
+    registro->addWidget(Lbl_registro);
+    registro->addWidget(Lbl_Total);
+    registro->addWidget(ProgressBar, 1);
+    layout->addLayout(registro);
+
+    buttons_ = new QHBoxLayout;
+    layout->addLayout(buttons_);
+    BTN_Calculo = addButton("BTN_Calculo", QStringLiteral("&Proceso"));
+    connect(BTN_Calculo, &QPushButton::clicked, this, &MutualForm::BTN_CalculoClick);
+    BTN_Errores = addButton("BTN_Errores", QStringLiteral("&Errores"));
+    BTN_Errores->setEnabled(false);
+    connect(BTN_Errores, &QPushButton::clicked, this, &MutualForm::BTN_ErroresClick);
+}
+
+void MutualForm::addInput(const QString& label, QWidget* control) {
+    form_->addRow(label, control);
+}
+
+QPushButton* MutualForm::addButton(const char* name, const QString& text) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    buttons_->addWidget(b);
+    return b;
+}
+
+void MutualForm::FormShow() {
+    BTN_Salir = addButton("BTN_Salir", QStringLiteral("&Salir"));
+    connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+    bAbortar = false;
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
+    try {
+        core::Query perfil(dmBaseDatos().Conexion_BaseDatos);
+        perfil.prepare(QStringLiteral("SELECT CONSOLIDA FROM YQ_SYS_PERFIL WHERE COD_PERFIL = :p"));
+        perfil.bind(QStringLiteral(":p"), DM_Variables_Menu().sperfil_usuario);
+        perfil.exec();
+        const bool hayPerfil = perfil.next();
+        const QString nivel = hayPerfil ? perfil.asString(0).trimmed() : QStringLiteral("EMPRESA");
+        core::Query lista(dmBaseDatos().Conexion_BaseDatos);
+        if (nivel == QLatin1String("EMPRESA")) {
+            lista.prepare(
+                QStringLiteral("SELECT a.COD_CARTERA FROM YQ_FIN_CARTERAS a WHERE a.COD_EMPRESA = :e"
+                               " ORDER BY a.COD_CARTERA"));
+            lista.bind(QStringLiteral(":e"), empresa);
+        } else if (nivel == QLatin1String("HOLDING")) {
+            core::Query holding(dmBaseDatos().Conexion_BaseDatos);
+            holding.prepare(QStringLiteral(
+                "SELECT a.CODIGO_HOLDING FROM YQ_SYS_DEF_HOLDING a WHERE a.CODIGO_EMPRESA = :e"));
+            holding.bind(QStringLiteral(":e"), empresa);
+            holding.exec();
+            if (!holding.next()) {
+                core::ui().information(kConsolidado, QStringLiteral("Empresa ") + empresa +
+                                                         QStringLiteral(" no pertenece a ningun holding"));
+                return;
+            }
+            lista.prepare(
+                QStringLiteral("SELECT b.COD_CARTERA FROM YQ_SYS_DEF_HOLDING a, YQ_FIN_CARTERAS b"
+                               " WHERE a.CODIGO_HOLDING = :h AND a.CODIGO_EMPRESA = b.COD_EMPRESA"
+                               " ORDER BY b.COD_CARTERA"));
+            lista.bind(QStringLiteral(":h"), holding.asString(0));
+        } else {
+            core::ui().information(
+                kConsolidado,
+                QStringLiteral("No se ha definido nivel de consolidación para este perfil de usuario "));
+            return;
+        }
+        lista.exec();
+        while (lista.next())
+            Combo_Cartera->addItem(lista.asString(0).trimmed());
+        Combo_Cartera->setCurrentIndex(-1);
+        listed_ = true;
+
+        core::Query elegidos(dmBaseDatos().Conexion_BaseDatos);
+        elegidos.prepare(
+            QStringLiteral("SELECT Parametro, Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"));
+        elegidos.bind(QStringLiteral(":Proceso"), values_.proceso);
+        elegidos.exec();
+        while (elegidos.next()) {
+            const QString parametro = elegidos.asString(0).trimmed();
+            if (parametro == QLatin1String("CARTERA"))
+                Combo_Cartera->setEditText(elegidos.asString(1).trimmed());
+            if (parametro == values_.fechaParametro)
+                EdFecha_Calculo->setText(elegidos.asString(1).trimmed());
+        }
+    } catch (const core::DbError& e) {
+        core::ui().error(windowTitle(), e.message());
+    }
+}
+
+void MutualForm::Combo_CarteraNotInList() {
+    const QString texto = Combo_Cartera->currentText().trimmed();
+    if (texto.isEmpty() || texto == QLatin1String("CONSOLIDA") || Combo_Cartera->findText(texto) >= 0)
+        return;
+    core::ui().warning(QStringLiteral("Carteras"), QStringLiteral("¡Código Incorrecto!"));
+    Combo_Cartera->setEditText(QString());
+}
+
+void MutualForm::CheckBoxConsolidaClick() {
+    FrmConsolidaEmp::ConsolidaClick(CheckBoxConsolida, Combo_Cartera);
+}
+
+void MutualForm::BTN_ErroresClick() {
+    errores.preview(values_.erroresTitulo);
+}
+
+TDateTime MutualForm::fechaCierre() const {
+    return session::fields::dateOf(EdFecha_Calculo).value_or(core::kNullDate);
+}
+
+QList<QWidget*> MutualForm::inputs() const {
+    return {Combo_Cartera, EdFecha_Calculo, DirectoryEdit1, CheckBoxConsolida};
+}
+
+void MutualForm::enableInputs(bool enabled) {
+    for (QWidget* w : inputs())
+        w->setEnabled(enabled);
+    if (enabled && CheckBoxConsolida->isChecked())
+        Combo_Cartera->setEnabled(false);
+}
+
+void MutualForm::runOutput(const std::function<void(TDateTime)>& work) {
+    const TDateTime fecha = fechaCierre();
+    if (fecha == core::kNullDate) {
+        core::ui().warning(windowTitle(), QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
+        EdFecha_Calculo->setFocus();
+        return;
+    }
+    const QList<std::pair<QPushButton*, bool>> botones = disableButtons();
+    BTN_Calculo->setEnabled(false);
+    enableInputs(false);
+    try {
+        work(fecha);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+    for (const auto& [boton, habilitado] : botones)
+        boton->setEnabled(habilitado);
+    BTN_Calculo->setEnabled(true);
+    enableInputs(true);
+}
+
+QList<std::pair<QPushButton*, bool>> MutualForm::disableButtons() {
+    QList<std::pair<QPushButton*, bool>> antes;
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (b == BTN_Salir || b == BTN_Calculo)
+            continue;
+        antes.append({b, b->isEnabled()});
+        b->setEnabled(false);
+    }
+    return antes;
+}
+
+void MutualForm::BTN_CalculoClick() {
+    if (running_) {
+        bAbortar = true;
+        BTN_Calculo->setText(QStringLiteral("&Proceso"));
+        Lbl_registro->setText(QStringLiteral("Abortado..."));
+        return;
+    }
+    bAbortar = false;
+    running_ = true;
+    QFont negrita = BTN_Calculo->font();
+    negrita.setBold(true);
+    BTN_Calculo->setFont(negrita);
+    BTN_Calculo->setText(QStringLiteral("&ABORTAR"));
+    const QList<std::pair<QPushButton*, bool>> botones = disableButtons();
+    Lbl_registro->setText(QStringLiteral("Seleccionando :"));
+    Lbl_Total->setText(QStringLiteral("..."));
+    ProgressBar->setValue(0);
+    enableInputs(false);
+    const bool hecho = runProcess();
+    negrita.setBold(false);
+    BTN_Calculo->setFont(negrita);
+    BTN_Calculo->setText(QStringLiteral("&Proceso"));
+    running_ = false;
+    for (const auto& [boton, habilitado] : botones)
+        boton->setEnabled(habilitado);
+    BTN_Errores->setEnabled(false);
+    if (hecho)
+        for (QPushButton* b : salidas)
+            b->setEnabled(true);
+    enableInputs(true);
+    if (!errores.empty()) {
+        BTN_Errores->setEnabled(true);
+        BTN_ErroresClick();
+    }
+}
+
+void MutualForm::storeChoices() {
+    // The last choices are a convenience: a database error here loses them and nothing else.
+    const QList<QPair<QString, QString>> choices = {
+        {QStringLiteral("CARTERA"), Combo_Cartera->currentText().trimmed()},
+        {values_.fechaParametro, EdFecha_Calculo->text()}};
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    try {
+        q.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"));
+        q.bind(QStringLiteral(":Proceso"), values_.proceso);
+        q.exec();
+    } catch (const core::DbError&) {
+    }
+    for (const auto& [parametro, valor] : choices) {
+        try {
+            q.prepare(QStringLiteral(
+                "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES (:p, :n, :v)"));
+            q.bind(QStringLiteral(":p"), values_.proceso);
+            q.bind(QStringLiteral(":n"), parametro);
+            q.bind(QStringLiteral(":v"), valor);
+            q.exec();
+        } catch (const core::DbError&) {
+        }
+    }
+}
+
+void MutualForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    if (listed_)
+        storeChoices();
+    QWidget::closeEvent(event);
+}
+
+void MutualForm::FormProgress::start(const QString& text, int recordTotal) {
+    total_ = recordTotal;
+    form_.Lbl_registro->setText(text);
+    form_.ProgressBar->setMaximum(qMax(1, recordTotal));
+    form_.ProgressBar->setValue(0);
+}
+
+void MutualForm::FormProgress::setRecord(int done) {
+    form_.ProgressBar->setValue(done);
+    form_.Lbl_Total->setText(QString::number(done) + QStringLiteral("/") + QString::number(total_));
+    QApplication::processEvents();
+}
+
+void MutualForm::FormProgress::setText(const QString& text) {
+    form_.Lbl_registro->setText(text);
+}
+
+bool MutualForm::FormProgress::cancelled() const {
+    QApplication::processEvents();
+    return form_.bAbortar;
+}
+
+}  // namespace mutuals_suseso

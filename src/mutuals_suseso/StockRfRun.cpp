@@ -1,0 +1,765 @@
+#include "mutuals_suseso/StockRfRun.h"
+
+#include <QStringList>
+#include <optional>
+
+#include "caches/B1IdentityCaches.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "core/Progress.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "core/db/TransactionGuard.h"
+#include "core/db/WorkTable.h"
+#include "investments/DM_ComunInversiones.h"
+#include "investments/DM_Leer_Valor_Cambio.h"
+#include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/StockRfRows.h"
+#include "records/ValuationRecords.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/common/CustodyExceptions.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
+#include "session/startup/RunId.h"
+
+namespace mutuals_suseso {
+
+namespace {
+
+const QString kSuseso = QStringLiteral("SUSESO");
+
+// One row of the selection.
+struct Holding {
+    QString empresa, transaccion, folio, emisor, instrumento, serie, nemotecnico, tipoInstrum;
+    QString monedaInstrum, tipoNominales, tasaBasePar, cartera, opcionPrepago, siNoDescriptor;
+    QString clasifRiesgo, custodiaDest;
+    double item = 0, valorNominal = 0, tasaCompra = 0, tasaEmision = 0, valorInvertidoMC = 0;
+    double porValorParCpa = 0, valorPteUMCpa = 0, valorPteMCCpa = 0, tirMercado = 0, valorPteMCMdo = 0;
+    double valorContable = 0, duration = 0, durationMod = 0;
+    TDateTime fechaEmision = 0, fechaVencimiento = 0, fechaOperacion = 0, fechaPago = 0, fechaPrepago = 0;
+};
+
+Holding holdingOf(const core::Query& q) {
+    Holding h;
+    h.empresa = q.asString(QStringLiteral("Empresa")).trimmed();
+    h.transaccion = q.asString(QStringLiteral("Transaccion")).trimmed();
+    h.folio = q.asString(QStringLiteral("Folio_Interno")).trimmed();
+    h.item = q.asDouble(QStringLiteral("Item_Omd"));
+    h.emisor = q.asString(QStringLiteral("Emisor")).trimmed();
+    h.instrumento = q.asString(QStringLiteral("Instrumento")).trimmed();
+    h.serie = q.asString(QStringLiteral("Serie")).trimmed();
+    h.nemotecnico = q.asString(QStringLiteral("Nemotecnico")).trimmed();
+    h.tipoInstrum = q.asString(QStringLiteral("Tipo_Instrum")).trimmed();
+    h.valorNominal = q.asDouble(QStringLiteral("Valor_Nominal"));
+    h.tasaCompra = q.asDouble(QStringLiteral("Tasa_Compra"));
+    h.tasaEmision = q.asDouble(QStringLiteral("Tasa_Emision"));
+    h.fechaEmision = q.asDate(QStringLiteral("Fecha_Emision"));
+    h.fechaVencimiento = q.asDate(QStringLiteral("Fecha_Vencimiento"));
+    h.monedaInstrum = q.asString(QStringLiteral("Moneda_Instrum")).trimmed();
+    h.tipoNominales = q.asString(QStringLiteral("Tipo_Nominales")).trimmed();
+    h.tasaBasePar = q.asString(QStringLiteral("Tasa_Base_Par")).trimmed();
+    h.cartera = q.asString(QStringLiteral("Cartera")).trimmed();
+    h.fechaOperacion = q.asDate(QStringLiteral("Fecha_Operacion"));
+    h.fechaPago = q.asDate(QStringLiteral("Fecha_de_Pago"));
+    h.valorInvertidoMC = q.asDouble(QStringLiteral("Valor_Invertido_MC"));
+    h.opcionPrepago = q.asString(QStringLiteral("Opcion_Prepago")).trimmed();
+    h.fechaPrepago = q.asDate(QStringLiteral("Fecha_Prepago"));
+    h.siNoDescriptor = q.asString(QStringLiteral("SI_NO_Descriptor")).trimmed();
+    h.clasifRiesgo = q.asString(QStringLiteral("Clasif_Riesgo")).trimmed();
+    h.porValorParCpa = q.asDouble(QStringLiteral("Por_Valor_Par_Cpa"));
+    h.valorPteUMCpa = q.asDouble(QStringLiteral("Valor_Pte_UM_Cpa"));
+    h.valorPteMCCpa = q.asDouble(QStringLiteral("Valor_Pte_MC_Cpa"));
+    h.tirMercado = q.asDouble(QStringLiteral("Tir_Mercado"));
+    h.valorPteMCMdo = q.asDouble(QStringLiteral("Valor_Pte_MC_Mdo"));
+    h.custodiaDest = q.asString(QStringLiteral("Custodia_Dest")).trimmed();
+    h.valorContable = q.asDouble(QStringLiteral("Valor_Contable"));
+    h.duration = q.asDouble(QStringLiteral("Duration"));
+    h.durationMod = q.asDouble(QStringLiteral("Duration_Mod"));
+    return h;
+}
+
+// The six branches: series or not, bought outright or under a pact, and the implicit issues of
+// series, which are held whatever their maturity says.
+QString selectionSql(const QString& filtro, const QString& excluidos) {
+    const QString comunes = QStringLiteral(
+        "b.Empresa, b.Transaccion, b.Folio_Interno, b.Item_Omd, %1, b.Tipo_Instrum, b.Moneda_Pacto, "
+        "b.Tasa_Pacto,"
+        " b.Tasa_Base_Pacto, b.Fecha_Vcto_Pacto, %2, a.Cartera, a.Fecha_Operacion, a.Fecha_de_Pago,"
+        " h.Tipo_Instrumento, %3, a.Moneda_Operacion, b.Valor_Invertido_UM, b.Valor_Invertido_MC, %4,"
+        " h.SI_NO_Descriptor, x.Clasif_Riesgo, x.Por_Valor_Par_Cpa, x.Valor_Pte_UM_Cpa, x.Valor_Pte_MC_Cpa,"
+        " x.Tasa_Mercado_Mdo AS Tir_Mercado, x.Valor_Pte_MC_Mdo, b.Custodia_Dest, x.Valor_Final_Svs_Mc AS "
+        "Valor_Contable,"
+        " x.Duration, x.Duration_Mod, x.Valor_Nominal, x.Tasa_Compra, x.Nemotecnico");
+    const QString serie =
+        comunes.arg(QStringLiteral("c.Codigo_Identidad AS Emisor, c.Codigo_Instrumento AS Instrumento,"
+                                   " c.Serie AS Serie"),
+                    QStringLiteral("g.Tasa_Emision, c.Fecha_Emision, c.Fecha_Vencimiento,"
+                                   " g.Unidad_Mon AS Moneda_Instrum, g.Tipo_Nominales,"
+                                   " g.Tasa_Valor_PAR AS Tasa_Base_Par, g.Tasa_Valor_PTE AS Tasa_Base_Pte"),
+                    QStringLiteral("g.Cod_Calc_TIR_D AS Formula_Pte, %1 AS Emision_Implicita"),
+                    QStringLiteral("g.Opcion_Prepago, g.Fecha_Prepago"));
+    const QString otro = comunes.arg(
+        QStringLiteral("b.Emisor, b.Instrumento, b.Serie"),
+        QStringLiteral(
+            "b.Tasa_Emision, b.Fecha_Emision, b.Fecha_Vencimiento, b.Moneda_Instrum, b.Tipo_Nominales,"
+            " h.Tip_Tas_Valor_PAR AS Tasa_Base_Par, h.Tip_Tas_Valor_PTE AS Tasa_Base_Pte"),
+        QStringLiteral("h.COD_CALC_PTE_INS AS Formula_Pte, 'N' AS Emision_Implicita"),
+        QStringLiteral("' ' AS Opcion_Prepago, a.Fecha_Operacion AS Fecha_Prepago"));
+    const QString base = QStringLiteral(
+        " FROM YQ_RES_MERCADO x"
+        " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = x.Folio_Interno AND b.Item_Omd = x.Item_Omd"
+        " AND b.Transaccion = x.Transaccion AND b.Empresa = x.Empresa"
+        " JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno AND a.Transaccion = b.Transaccion"
+        " AND a.Empresa = b.Empresa");
+    const QString series = QStringLiteral(
+        " JOIN YQ_FIN_NEM_RFIJA c ON c.Codigo_Nemotecnico = x.Nemotecnico"
+        " JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = c.Codigo_Instrumento"
+        " JOIN YQ_FIN_DESCRIPTOR g ON g.Serie = c.Serie AND g.Codigo_Instrumento = c.Codigo_Instrumento"
+        " AND g.Codigo_Emisor = c.Codigo_Identidad"
+        // A ticker or a descriptor with several versions would report its holding once per
+        // version: only the version in force at the closing counts (the first one before it starts).
+        " AND (c.Fecha_Vig IS NULL OR c.Fecha_Vig = COALESCE("
+        "(SELECT MAX(c2.Fecha_Vig) FROM YQ_FIN_NEM_RFIJA c2 WHERE c2.Codigo_Nemotecnico = "
+        "c.Codigo_Nemotecnico"
+        " AND c2.Fecha_Vig <= :Fecha),"
+        " (SELECT MIN(c3.Fecha_Vig) FROM YQ_FIN_NEM_RFIJA c3 WHERE c3.Codigo_Nemotecnico = "
+        "c.Codigo_Nemotecnico)))"
+        " AND (g.Fecha_Vig IS NULL OR g.Fecha_Vig = COALESCE("
+        "(SELECT MAX(g2.Fecha_Vig) FROM YQ_FIN_DESCRIPTOR g2 WHERE g2.Serie = g.Serie"
+        " AND g2.Codigo_Instrumento = g.Codigo_Instrumento AND g2.Codigo_Emisor = g.Codigo_Emisor"
+        " AND g2.Fecha_Vig <= :Fecha),"
+        " (SELECT MIN(g3.Fecha_Vig) FROM YQ_FIN_DESCRIPTOR g3 WHERE g3.Serie = g.Serie"
+        " AND g3.Codigo_Instrumento = g.Codigo_Instrumento AND g3.Codigo_Emisor = g.Codigo_Emisor)))");
+    const QString noSeries = QStringLiteral(" JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = b.Instrumento");
+    const QString donde = QStringLiteral(
+        " WHERE x.Fecha_Cierre = :Fecha"
+        " AND a.Transaccion IN (SELECT t.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC t WHERE t.Implicancia = "
+        "'COMPRA')"
+        " AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION n WHERE n.Folio = a.Folio_Interno"
+        " AND n.Transaccion = a.Transaccion AND n.Empresa = a.Empresa)"
+        " AND a.Folio_Preimpreso <> ' '");
+    const QString pacto = QStringLiteral(
+        " AND a.Transaccion %1 (SELECT p.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC p WHERE p.Implicancia = "
+        "'PACTO')");
+    const QString conPacto =
+        pacto.arg(QStringLiteral("IN")) + QStringLiteral(" AND a.Fecha_Vcto_Pacto >= :Fecha");
+    const QString sinPacto = pacto.arg(QStringLiteral("NOT IN"));
+    const QString vigenteSerie = QStringLiteral(
+        " AND (c.Emision_Implicita IS NULL OR c.Emision_Implicita <> 'S') AND c.Fecha_Vencimiento >= :Fecha");
+    const QString implicita = QStringLiteral(" AND c.Emision_Implicita = 'S'");
+    const QString vigenteOtro = QStringLiteral(" AND b.Fecha_Vencimiento >= :Fecha");
+    const QString esSerie = QStringLiteral(" AND b.Tipo_Instrum = 'S'");
+    const QString noSerie = QStringLiteral(" AND b.Tipo_Instrum <> 'S'");
+
+    const QString selSerieN =
+        QStringLiteral("SELECT ") + serie.arg(QStringLiteral("'N'")) + base + series + donde + esSerie;
+    const QString selSerieC = QStringLiteral("SELECT ") + serie.arg(QStringLiteral("c.Emision_Implicita")) +
+                              base + series + donde + esSerie;
+    const QString selOtro = QStringLiteral("SELECT ") + otro + base + noSeries + donde + noSerie;
+    const QStringList ramas = {
+        selSerieN + sinPacto + vigenteSerie, selOtro + sinPacto + vigenteOtro,  // bought outright
+        selSerieN + conPacto + vigenteSerie, selOtro + conPacto + vigenteOtro,  // under a pact
+        selSerieC + sinPacto + implicita,    selSerieC + conPacto + implicita,  // implicit issues
+    };
+    QStringList conFiltro;
+    for (const QString& rama : ramas) {
+        QString sql = rama + filtro;
+        if (!excluidos.isEmpty()) {
+            const bool serie = rama.contains(QStringLiteral("YQ_FIN_NEM_RFIJA"));
+            sql += QStringLiteral(" AND %1 NOT IN %2")
+                       .arg(serie ? QStringLiteral("c.Codigo_Instrumento") : QStringLiteral("b.Instrumento"),
+                            excluidos);
+        }
+        conFiltro << sql;
+    }
+    return conFiltro.join(QStringLiteral(" UNION "));
+}
+
+int fechaPrepagoColumn() {
+    static const int column = [] {
+        const auto& cols = SvciStockRfRow::table().columns;
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (qstrcmp(cols[i].name, "FECHA_PREPAGO") == 0)
+                return static_cast<int>(i);
+        return -1;
+    }();
+    return column;
+}
+
+QString text(const QString& sql, const core::Params& params) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    return q.next() ? q.asString(0) : QString();
+}
+
+QStringList texts(const QString& sql, const core::Params& params) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.asString(0).trimmed();
+    return out;
+}
+
+QString parametro(const QString& proceso, const QString& nombre) {
+    QString valor;
+    DM_Comun().Busca_param_proceso(proceso, nombre, valor);
+    return valor.trimmed();
+}
+
+// The values both stock tables hold, under the same column names.
+struct Derived {
+    QString tipoFondo, rut, monedaEquiv, opcion, descriptor, custodiaInv, custodio, susceptible;
+    bool prohibido = false, relacionado = false;
+    TDateTime fechaPrepago = 0;
+    double tasaMercado = 0, tirLva = 0, tirRa = 0;
+};
+
+template <class Row>
+void fillCommon(Row& r, const Holding& h, const Derived& d, TDateTime fecha, bool sinSerie) {
+    r.Empresa = h.empresa;
+    r.Cartera = h.cartera;
+    r.FECHA_PROCESO = fecha;
+    r.TIPO_FONDO = d.tipoFondo;
+    r.Folio_interno = h.folio;
+    r.Item_OMD = h.item;
+    r.FECHA_OPERACION = h.fechaOperacion;
+    r.FECHA_PAGO = h.fechaPago;
+    r.RUT_EMISOR = d.rut;
+    r.NEMOTECNICO = h.nemotecnico;
+    r.SERIE = sinSerie ? QString() : h.serie;
+    r.FECHA_EMISION = h.fechaEmision;
+    r.VALOR_NOMINAL = h.valorNominal;
+    r.MONEDA_INSTRUM = d.monedaEquiv;
+    r.PROHIBICION = d.prohibido ? QStringLiteral("S") : QStringLiteral("N");
+    r.INST_VENCIDO = QStringLiteral("N");
+    r.OPCION_PREPAGO = d.opcion;
+    r.FECHA_PREPAGO = d.fechaPrepago;
+    r.CON_DESCRIPTOR = d.descriptor;
+    r.RELACIONADO = d.relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+    r.CLASIF_RIESGO = h.clasifRiesgo;
+    r.FECHA_VENCIMIENTO = h.fechaVencimiento;
+    r.TIPO_NOMINALES = h.tipoNominales;
+    r.TASA_EMISION = h.tasaEmision;
+    r.TASA_BASE = h.tasaBasePar;
+    r.PORC_VALOR_PAR = h.porValorParCpa;
+    r.VALOR_COMPRA_MC = h.valorInvertidoMC;
+    r.TIR_COMPRA = h.tasaCompra;
+    r.VALOR_PTE_COMPRA_UM = h.valorPteUMCpa;
+    r.VALOR_PTE_COMPRA_MC = h.valorPteMCCpa;
+    r.TASA_MERCADO = d.tasaMercado;
+    r.VALOR_PTE_MDO_MC = h.valorPteMCMdo;
+    r.VALOR_CONTABLE_MC = h.valorContable;
+    r.CUSTODIA_INV = d.custodiaInv;
+    r.NOMBRE_CUSTODIO = d.custodio;
+    r.SUSCEPTIBLE_CUSTODIA = d.susceptible;
+    r.DURATION = h.duration;
+    r.DURATION_MOD = h.durationMod;
+    r.TIR_LVA = d.tirLva;
+    r.TIR_RA = d.tirRa;
+}
+
+class Run {
+  public:
+    Run(StockRfKind kind, const QString& caption, const StockRfInputs& in, MutualErrorList& errores,
+        core::Progress& progress)
+        : kind_(kind), caption_(caption), in_(in), errores_(errores), progress_(progress) {}
+
+    StockRfOutcome run();
+
+  private:
+    bool svci() const { return kind_ == StockRfKind::Svci; }
+    void prepare();
+    void lists();
+    std::vector<Holding> select();
+    // Derives and stores one holding; false when a rule refused it (its error row added).
+    bool derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv);
+    bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv);
+    void error(const QString& modulo, const QString& texto) { errores_.Inserta_Errores(modulo, texto); }
+
+    StockRfKind kind_;
+    QString caption_;
+    StockRfInputs in_;
+    MutualErrorList& errores_;
+    core::Progress& progress_;
+    StockRfOutcome out_;
+
+    B1IdentityCaches identidad_;  // issuer types, instrument codes and custodies of the run
+    QString empresaUsuario_;
+    int nodos_[3] = {0, 0, 0};  // custodiable, exceptions, non-custodiable
+    QString monedaOverride_, origenLva_, origenRa_;
+    QStringList empresas_, carteras_, excluidos_;
+    QString carteraAnterior_, monedaConversion_;
+    bool carteraConMoneda_ = false;
+};
+
+StockRfOutcome Run::run() {
+    const QString cartera = in_.cartera.trimmed();
+    if (cartera.isEmpty()) {
+        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar una Cartera Válida"));
+        out_.foco = StockRfControl::Cartera;
+        return out_;
+    }
+    if (in_.fechaCierre == core::kNullDate) {
+        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
+        out_.foco = StockRfControl::FechaCierre;
+        return out_;
+    }
+    empresaUsuario_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    try {
+        prepare();
+        lists();
+        if (svci()) {
+            const QString hay =
+                text(QStringLiteral("SELECT COUNT(*) FROM YQ_SVCI_STOCK_RF WHERE FECHA_PROCESO = :Fecha"
+                                    " AND Empresa = :Empresa"),
+                     {{QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)},
+                      {QStringLiteral(":Empresa"), empresaUsuario_}});
+            if (hay.toInt() > 0 &&
+                !core::ui().question(QStringLiteral("Generación STOCK RF"),
+                                     QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false)) {
+                return out_;
+            }
+        }
+        core::TransactionGuard guard(db);
+        {
+            core::Query borra(db);
+            borra.prepare(QStringLiteral("DELETE FROM %1 WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa")
+                              .arg(QString::fromLatin1(svci() ? SvciStockRfRow::table().name
+                                                              : SusStockRfRow::table().name)));
+            borra.bindDate(QStringLiteral(":Fecha"), in_.fechaCierre);
+            borra.bind(QStringLiteral(":Empresa"), empresaUsuario_);
+            borra.exec();
+        }
+        const std::vector<Holding> filas = select();
+        errores_.clear();
+        if (filas.empty()) {
+            guard.commit();  // the earlier rows of the date stay deleted
+            core::ui().information(caption_, QStringLiteral("No Existe Información para datos Ingresados"));
+            return out_;
+        }
+        core::WorkTableWriter writer(db, svci() ? SvciStockRfRow::table() : SusStockRfRow::table());
+        progress_.start(QStringLiteral("Registro :"), static_cast<int>(filas.size()));
+        bool abortado = false;
+        for (const Holding& h : filas) {
+            if (progress_.cancelled()) {
+                abortado = true;
+                break;
+            }
+            ++out_.leidos;
+            progress_.setRecord(out_.leidos);
+            errores_.setHolding(h.nemotecnico, h.emisor, h.instrumento, h.serie);
+            SusStockRfRow sus;
+            SvciStockRfRow sv;
+            if (!derive(h, sus, sv))
+                continue;
+            try {
+                if (svci()) {
+                    sv.bindInto(writer);
+                    // No prepayment date: the column stays null.
+                    if (sv.FECHA_PREPAGO <= 0)
+                        writer.null(fechaPrepagoColumn());
+                    writer.exec();
+                } else {
+                    writer.insert(sus);
+                }
+            } catch (const core::DbError&) {
+                error(QStringLiteral("BASE DE DATOS : "),
+                      QStringLiteral("Error al Insertar Registro en Tabla YQ_SUS_STOCK_RF_TXT"));
+                throw;
+            }
+            ++out_.insertados;
+        }
+        guard.commit();
+        progress_.finish();
+        out_.fin = abortado ? StockRfOutcome::Fin::Abortado : StockRfOutcome::Fin::Terminado;
+        if (abortado) {
+            core::ui().warning(caption_, QStringLiteral("Proceso Abortado ..."));
+        } else {
+            core::ui().information(caption_, QStringLiteral("Proceso Finalizado..."));
+        }
+    } catch (const core::DbError& e) {
+        progress_.finish();
+        DM_Comun().ShowError(e);
+        out_.fin = StockRfOutcome::Fin::Fallido;
+        out_.insertados = 0;
+    }
+    return out_;
+}
+
+void Run::prepare() {
+    const QString textos[] = {in_.custodiable, in_.excepcion, in_.noCustodiable};
+    for (int i = 0; i < 3; ++i) {
+        DM_Comun().Graba_param_proceso(QStringLiteral("SUSESORF"), QStringLiteral("CUSTODIA%1").arg(i + 1),
+                                       textos[i]);
+        // The lookup's text ends in the node's level marker: three characters left out.
+        const QString patron = textos[i].left(qMax(0, textos[i].size() - 3)) + QStringLiteral("%");
+        nodos_[i] = text(QStringLiteral("SELECT NODO FROM YQ_SYS_EST_CLA WHERE CODIGO_OBJETO = 'CUSTODIA'"
+                                        " AND DESCRIPCION_NODO LIKE :patron ORDER BY NODO"),
+                         {{QStringLiteral(":patron"), patron}})
+                        .toInt();
+    }
+    monedaOverride_ = parametro(QStringLiteral("VALORIZA"), QStringLiteral("MON_CONVER"));
+    origenLva_ = parametro(QStringLiteral("SUCESO"), QStringLiteral("OR_TIR_LVA"));
+    origenRa_ = parametro(QStringLiteral("SUCESO"), QStringLiteral("ORI_TIR_RA"));
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    mem.Carga_Prohibicion_Emisor_Nemotecnico(in_.fechaCierre);
+    mem.Carga_Prohibicion_Folios(in_.fechaCierre);
+    identidad_.Carga_Custodias_Vigentes_Mem(in_.fechaCierre);
+    mem.Carga_Identidad_Credencial_Mem();
+}
+
+void Run::lists() {
+    const QString pid = QString::number(session::RunId());
+    empresas_ = texts(QStringLiteral("SELECT DISTINCT valor FROM YQ_SYS_PARAM_PROCESO WHERE proceso = :pid"
+                                     " AND parametro = 'EMPRESA'"),
+                      {{QStringLiteral(":pid"), pid}});
+    if (empresas_.isEmpty())
+        empresas_ = QStringList{empresaUsuario_};
+    const core::InList enEmpresas = core::makeInList(QStringLiteral("e"), empresas_);
+    core::Params params = enEmpresas.params;
+    params.append({QStringLiteral(":pid"), session::RunId()});
+    carteras_ = texts(QStringLiteral("SELECT DISTINCT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Empresa IN %1"
+                                     " AND Pid = :pid")
+                          .arg(enEmpresas.sql),
+                      params);
+    if (carteras_.isEmpty())
+        carteras_ = QStringList{in_.cartera.trimmed()};
+    if (svci()) {
+        excluidos_ =
+            texts(QStringLiteral("SELECT DISTINCT valor FROM YQ_SYS_PARAM_PROCESO WHERE proceso = 'SUSESO'"
+                                 " AND parametro = 'INSTEXT'"),
+                  {});
+    }
+}
+
+std::vector<Holding> Run::select() {
+    QString filtro;
+    core::Params params;
+    if (in_.consolida) {
+        const core::InList e = core::makeInList(QStringLiteral("emp"), empresas_);
+        const core::InList c = core::makeInList(QStringLiteral("car"), carteras_);
+        filtro = QStringLiteral(" AND x.Empresa IN %1 AND x.Cartera IN %2").arg(e.sql, c.sql);
+        params << e.params << c.params;
+    } else {
+        filtro = QStringLiteral(" AND x.Empresa = :Empresa AND x.Cartera = :Cartera");
+        params.append({QStringLiteral(":Empresa"), empresaUsuario_});
+        params.append({QStringLiteral(":Cartera"), in_.cartera.trimmed()});
+    }
+    // The excluded instruments never reach the table, whichever branch selects them.
+    QString excluidos;
+    if (!excluidos_.isEmpty()) {
+        const core::InList x = core::makeInList(QStringLiteral("ext"), excluidos_);
+        excluidos = x.sql;
+        params << x.params;
+    }
+    const QString sql = selectionSql(filtro, excluidos);
+    params.append({QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)});
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    std::vector<Holding> filas;
+    while (q.next())
+        filas.push_back(holdingOf(q));
+    return filas;
+}
+
+bool Run::equivalencia(const QString& objeto, const QString& codigo, QString& equiv) {
+    bool encontro = false;
+    equiv.clear();
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(kSuseso, objeto, codigo, in_.fechaCierre, equiv, encontro);
+    return encontro && !equiv.trimmed().isEmpty();
+}
+
+bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const TDateTime fecha = in_.fechaCierre;
+    const QString sistema = svci() ? QStringLiteral("SVCI") : kSuseso;
+
+    // The paying issuer stands for the issuer in the SVCI rows.
+    QString emisor = h.emisor;
+    if (svci()) {
+        bool pagador = false;
+        QString emisorPagador;
+        mem.Emisor_Pagador_Mem(h.emisor, QString(), emisorPagador, pagador, fecha);
+        if (pagador && !emisorPagador.trimmed().isEmpty())
+            emisor = emisorPagador.trimmed();
+    }
+
+    // 1 conversion currency, looked up only when the portfolio changes
+    QString moneda = monedaOverride_;
+    if (moneda.isEmpty()) {
+        if (h.cartera != carteraAnterior_) {
+            carteraAnterior_ = h.cartera;
+            core::Query q(dmBaseDatos().Conexion_BaseDatos);
+            q.prepare(QStringLiteral(
+                "SELECT MONEDA_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_CARTERA = :c ORDER BY COD_EMPRESA"));
+            q.bind(QStringLiteral(":c"), h.cartera);
+            q.exec();
+            carteraConMoneda_ = q.next();
+            monedaConversion_ = carteraConMoneda_ ? q.asString(0).trimmed() : QString();
+        }
+        if (!carteraConMoneda_) {
+            error(QStringLiteral(" Datos Cartera "),
+                  QStringLiteral("No existe Moneda Conversion Para Cartera ;") + h.cartera);
+            return false;
+        }
+        moneda = monedaConversion_;
+    }
+    // 2 fund type, 3 currency
+    QString tipoFondo, monedaEquiv;
+    if (!equivalencia(QStringLiteral("TIPOFONDO"), h.cartera, tipoFondo)) {
+        error(QStringLiteral(" Codigo Equivalencia (%1): ").arg(sistema),
+              QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + h.cartera +
+                  QStringLiteral(" Codigo Proceso (TIPOFONDO)"));
+        return false;
+    }
+    if (!equivalencia(QStringLiteral("MONEDA"), h.monedaInstrum, monedaEquiv)) {
+        error(QStringLiteral("Codigo Equivalencia(%1): ").arg(sistema),
+              QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + h.monedaInstrum);
+        return false;
+    }
+    // 4 issuer data
+    QString tipoEmisor, descripcion, pais;
+    bool hallado = false;
+    identidad_.Tipo_Emisor_Mem(emisor, fecha, tipoEmisor, descripcion, hallado);
+    const double itemDir = mem.default_direccion_Mem(emisor, fecha);
+    mem.Pais_Para_CodGeo_Mem(mem.Codigo_Geo_IdDir_Mem(emisor, itemDir), pais);
+    // 5 instrument code
+    QString instrumento;
+    if (!identidad_.Busca_Equivalencia_Instrum_Mem(kSuseso, h.instrumento, tipoEmisor, fecha, h.serie, emisor,
+                                                   pais, instrumento) ||
+        instrumento.trimmed().isEmpty()) {
+        if (!equivalencia(QStringLiteral("INSTRUM"), h.instrumento, instrumento)) {
+            error(QStringLiteral(" Codigo Equivalencia(%1): ").arg(sistema),
+                  QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + h.instrumento);
+            return false;
+        }
+    }
+    instrumento = instrumento.trimmed();
+    // 6 prohibition
+    const bool prohibido =
+        mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, h.nemotecnico) ||
+        mem.Busca_Prohibicion_Folios_Mem(empresaUsuario_, h.cartera, h.transaccion, h.folio, h.item);
+    // 7 descriptor flag
+    QString descriptor = h.siNoDescriptor;
+    if (descriptor == QLatin1String("N") &&
+        (h.tipoInstrum == QLatin1String("B") || h.tipoInstrum == QLatin1String("U")))
+        descriptor = h.tipoInstrum;
+    // 8 prepayment: only series have one
+    TDateTime fechaPrepago = h.fechaPrepago;
+    QString opcion = (h.opcionPrepago == QLatin1String("F") || h.opcionPrepago == QLatin1String("N"))
+                         ? QStringLiteral("N")
+                         : QStringLiteral("S");
+    if (h.tipoInstrum != QLatin1String("S")) {
+        fechaPrepago = 0;
+        opcion = QStringLiteral("N");
+    }
+    // 9 related party
+    QString razon;
+    bool relacionado = false;
+    DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, relacionado);
+    // 10 custody
+    QString custodia = identidad_.Custodia_Actual_Mem(h.empresa, h.transaccion, h.folio, h.item).trimmed();
+    if (custodia.isEmpty())
+        custodia = DM_Comun().ValidaCaracteresCirculares(h.custodiaDest).trimmed();
+    QString custodiaInv = QStringLiteral("DCV");
+    QString custodio;
+    if (custodia != QLatin1String("DCV")) {
+        custodiaInv = QStringLiteral("EXT");
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.prepare(
+            QStringLiteral("SELECT Codigo_Equiv FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'SUSESO'"
+                           " AND Codigo_Objeto = 'CUSTODIA' AND Codigo_Sistema = :c AND Fecha_Desde <= :f"
+                           " AND (Fecha_Hasta >= :f OR Fecha_Hasta IS NULL)"));
+        q.bind(QStringLiteral(":c"), custodia);
+        q.bindDate(QStringLiteral(":f"), fecha);
+        q.exec();
+        if (q.next() && !q.isNull(0))
+            custodiaInv = q.asString(0).trimmed();
+        if (custodiaInv == QLatin1String("EXT")) {
+            custodio = DM_Comun().ValidaCaracteresCirculares(text(
+                QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :c"),
+                {{QStringLiteral(":c"), custodia}}));
+            if (custodio.trimmed().isEmpty()) {
+                error(QStringLiteral(" Custodia : "),
+                      QStringLiteral("No existe Razón Social Para Custodia ;") + custodia +
+                          QStringLiteral(" Transacción ;") + h.transaccion + QStringLiteral(" Folio ;") +
+                          h.folio + QStringLiteral(" Item ;") + QString::number(h.item));
+                return false;
+            }
+        }
+    }
+    // 11 custody eligibility
+    QString susceptible = QStringLiteral(" ");
+    if (session::No_Custodiable(h.transaccion, h.folio, h.item, fecha)) {
+        susceptible = QStringLiteral("N");
+    } else {
+        double nodo = 0;
+        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), h.instrumento,
+                                                           QStringLiteral("CUSTODIA"), nodo);
+        const char* marcas[] = {"S", "S", "N"};
+        for (int i = 0; i < 3; ++i)
+            if (nodo != 0 && static_cast<int>(nodo) == nodos_[i])
+                susceptible = QString::fromLatin1(marcas[i]);
+    }
+    if (susceptible == QLatin1String(" ")) {
+        error(QStringLiteral("Lectura : "), QStringLiteral("Instrumento ") + h.instrumento +
+                                                QStringLiteral(" No tiene clasificacion de custodia;"));
+        return false;
+    }
+    // 12 issuer RUT
+    QString rut;
+    mem.Busca_Identidad_Credencial_Mem(emisor, rut);
+    if (rut.trimmed().isEmpty()) {
+        error(QStringLiteral("Datos Emisor : "),
+              QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
+        return false;
+    }
+    // 13 user's country and deposit term
+    if (DM_Variables_Menu().sPais_Usuario.trimmed().isEmpty()) {
+        error(QStringLiteral("Dirección, Pais Emisor :"),
+              QStringLiteral("Error en definición de dirección para Emisor: ") + emisor +
+                  QStringLiteral(".") + QStringLiteral("No se Encuentra país para Dirección. "));
+        return false;
+    }
+    instrumento = depositCode(instrumento, h.fechaOperacion, h.fechaVencimiento);
+    // 14 the instrument currency must have a value in the conversion currency; silently skipped
+    double valor = 0;
+    bool conValor = false;
+    DM_Leer_Valor_Cambio().leer_valor_cambio2(h.monedaInstrum, moneda, QStringLiteral("BC"), fecha, valor,
+                                              conValor);
+    if (!conValor)
+        return false;
+    // 16 origin rates; a multi-origin setting keeps the origin the first rate came from
+    double tirLva = 0, tirRa = 0;
+    QString tipo;
+    const TRegistro_Fechas sinFechas{};
+    DM_ComunInversiones().lee_tasa_mercado(h.nemotecnico, h.tipoInstrum, h.instrumento, sinFechas, QString(),
+                                           fecha, origenLva_, tirLva, tipo);
+    DM_ComunInversiones().lee_tasa_mercado(h.nemotecnico, h.tipoInstrum, h.instrumento, sinFechas, QString(),
+                                           fecha, origenRa_, tirRa, tipo);
+    // 15 market rate
+    double tasaMercado = h.tirMercado;
+    if (svci()) {
+        tasaMercado = svciMarketRate(tirLva, tirRa);
+    } else {
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.prepare(
+            QStringLiteral("SELECT Valor FROM YQ_FIN_TASA_MERCAD WHERE Codigo_Nemotecnico = :n AND Fecha = :f"
+                           " AND Origen = 'TIR_PROM'"));
+        q.bind(QStringLiteral(":n"), h.nemotecnico);
+        q.bindDate(QStringLiteral(":f"), fecha);
+        q.exec();
+        if (q.next() && !q.isNull(0))
+            tasaMercado = q.asDouble(0);
+    }
+
+    Derived d;
+    d.tipoFondo = tipoFondo;
+    d.rut = rut;
+    d.monedaEquiv = monedaEquiv;
+    d.opcion = opcion;
+    d.descriptor = descriptor;
+    d.custodiaInv = custodiaInv;
+    d.custodio = custodio;
+    d.susceptible = susceptible;
+    d.prohibido = prohibido;
+    d.relacionado = relacionado;
+    d.fechaPrepago = fechaPrepago;
+    d.tasaMercado = tasaMercado;
+    d.tirLva = tirLva;
+    d.tirRa = tirRa;
+    if (!svci()) {
+        // 17 series
+        fillCommon(sus, h, d, fecha,
+                   DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("INSTRUM"), h.instrumento));
+        sus.INSTRUMENTO = instrumento;
+        return true;
+    }
+
+    // 16a business group of the issuer's state in force
+    QString grupo = QStringLiteral("0"), grupoEquiv = QStringLiteral("0");
+    const QString grupoEmisor =
+        text(QStringLiteral(
+                 "SELECT GRUPO_EMISOR FROM YQ_FIN_ESTADO_EMI WHERE EMISOR = :e AND FECHA_DESDE <= :f"
+                 " AND (FECHA_HASTA >= :f OR FECHA_HASTA IS NULL) ORDER BY FECHA_DESDE"),
+             {{QStringLiteral(":e"), emisor}, {QStringLiteral(":f"), core::ToIsoText(fecha)}})
+            .trimmed();
+    if (!grupoEmisor.isEmpty()) {
+        grupo = grupoEmisor;
+        if (!equivalencia(QStringLiteral("GRPEMISOR"), grupo, grupoEquiv))
+            grupoEquiv = grupo.mid(6, 9).trimmed();
+        if (grupo == QLatin1String("SIN CLASIF"))
+            grupoEquiv = QStringLiteral("0");
+    }
+    // 16b circular group, only for the portfolios listed under the process
+    QString circular = QStringLiteral("NA");
+    QString listada;
+    if (DM_Comun().Busca_param_proceso(kSuseso, h.cartera, listada)) {
+        circular.clear();
+        double nodo = 0;
+        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), h.instrumento,
+                                                           QStringLiteral("GRCIRCULAR"), nodo);
+        QString desc;
+        if (nodo != 0)
+            DM_ComunInversiones().Busca_Descripcion_Clasificacion(QStringLiteral("GRCIRCULAR"), nodo, desc);
+        if (nodo != 0 && !desc.trimmed().isEmpty() && !DM_ComunInversiones().Obtiene_Cuenta(desc, circular)) {
+            circular.clear();
+            error(QStringLiteral("Grupo Circular"),
+                  QStringLiteral("Instrumento no Clasificado ") + h.instrumento);
+        }
+    }
+    // 16c ticker and series codes
+    QString nemEquiv, serieEquiv;
+    if (!equivalencia(QStringLiteral("NEMOTECNIC"), h.nemotecnico, nemEquiv))
+        nemEquiv = h.nemotecnico;
+    if (!equivalencia(QStringLiteral("NEMSERIE"), h.nemotecnico, serieEquiv))
+        serieEquiv = h.serie;
+    // 17 series
+    const bool sinSerie = DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("EMIBC"), h.instrumento);
+
+    fillCommon(sv, h, d, fecha, sinSerie);
+    sv.TRANSACCION = h.transaccion;
+    sv.EMISOR = emisor;
+    sv.TIPO_INSTRUMENTO = h.tipoInstrum;
+    sv.INSTRUMENTO = h.instrumento;
+    sv.INSTRUMENTO_EQUIV = instrumento;
+    sv.NEMOTECNICO_EQUIV = nemEquiv;
+    sv.SERIE_EQUIV = sinSerie ? QString() : serieEquiv;
+    sv.GRUPO_EMPRESARIAL = grupo;
+    sv.GRUPO_EMPRESARIAL_EQUIV = grupoEquiv;
+    sv.GRUPO_CIRCULAR = circular;
+    return true;
+}
+
+}  // namespace
+
+StockRfOutcome runStockRf(StockRfKind kind, const QString& caption, const StockRfInputs& in,
+                          MutualErrorList& errores, core::Progress& progress) {
+    return Run(kind, caption, in, errores, progress).run();
+}
+
+double svciMarketRate(double tirLva, double tirRa) {
+    if (tirLva == 0)
+        return tirRa;
+    if (tirRa == 0)
+        return tirLva;
+    return (tirLva + tirRa) / 2;
+}
+
+QString depositCode(const QString& codigo, TDateTime fechaOperacion, TDateTime fechaVencimiento) {
+    if (codigo != QLatin1String("DPC") && codigo != QLatin1String("DPL"))
+        return codigo;
+    return fechaVencimiento - fechaOperacion > 365 ? QStringLiteral("DPL") : QStringLiteral("DPC");
+}
+
+}  // namespace mutuals_suseso

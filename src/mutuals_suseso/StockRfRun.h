@@ -1,0 +1,60 @@
+#pragma once
+// The fixed-income stock run of a closing date: the holdings bought outright or under a pact that
+// are still held and have a market-valuation result, translated into the supervisor's codes and
+// stored in the result table. The SUSESO stock and the SVCI stock share it; the SVCI one adds the
+// paying issuer, the excluded instruments, the market rate from the two origins, the groups and the
+// equivalence codes, and asks before it replaces rows.
+//
+// The run is stored all or nothing: the replaced rows and the new ones go in one transaction, so a
+// database error leaves the table as it was. A stop asked by the user keeps the rows written so far.
+
+#include <QString>
+
+#include "core/DateTime.h"
+
+namespace core {
+class Progress;
+}
+
+namespace mutuals_suseso {
+
+class MutualErrorList;
+
+enum class StockRfKind { Suseso, Svci };
+
+struct StockRfInputs {
+    QString cartera;  // text of the portfolio box ("CONSOLIDA" for the run's pairs)
+    bool consolida = false;
+    TDateTime fechaCierre = 0;  // 0: none, or a text that is no date
+    QString custodiable;        // texts of the three custody tree lookups
+    QString excepcion;
+    QString noCustodiable;
+};
+
+enum class StockRfControl { Ninguno, Cartera, FechaCierre };
+
+struct StockRfOutcome {
+    enum class Fin {
+        Detenido,   // a check, the replace question or an empty selection stopped it
+        Terminado,  // every holding read
+        Abortado,   // the user stopped it: the rows written so far are kept
+        Fallido,    // a database error: nothing of the run kept
+    };
+    Fin fin = Fin::Detenido;
+    int leidos = 0;
+    int insertados = 0;
+    StockRfControl foco = StockRfControl::Ninguno;
+};
+
+// 'caption' titles the run's messages. The process parameters and caches are read at the start.
+StockRfOutcome runStockRf(StockRfKind kind, const QString& caption, const StockRfInputs& in,
+                          MutualErrorList& errores, core::Progress& progress);
+
+// The market rate of an SVCI row from its two origin rates: the other one when either is 0, else
+// their mean.
+double svciMarketRate(double tirLva, double tirRa);
+
+// The SUSESO instrument code of a time deposit by its term: long past 365 days.
+QString depositCode(const QString& codigo, TDateTime fechaOperacion, TDateTime fechaVencimiento);
+
+}  // namespace mutuals_suseso

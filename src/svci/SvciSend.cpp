@@ -1,0 +1,158 @@
+#include "svci/SvciSend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "core/AnsiTextFile.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/startup/PasswordCrypto.h"
+#include "session/startup/Startup.h"
+#include "svci/SvciService.h"
+
+namespace svci {
+
+namespace {
+
+QString parametro(const QString& nombre) {
+    QString valor;
+    DM_Comun().Busca_param_proceso(QStringLiteral("SUSESO"), nombre, valor);
+    return valor;
+}
+
+// The SVCI password is kept encrypted under the installation's key, as the database login is.
+QString svciPassword() {
+    const QString cifrada = parametro(QStringLiteral("PASSWORD")).trimmed();
+    if (cifrada.isEmpty())
+        return {};
+    const QString archivoClave = session::keyFileOf(DM_Variables_Menu().sArchivo_Ini);
+    if (archivoClave.isEmpty()) {
+        throw ServiceError(
+            "La clave SVCI está cifrada y no se ha definido el archivo de clave ([Seguridad] ArchivoClave)");
+    }
+    session::PasswordKey key;
+    try {
+        session::PasswordKey::read(archivoClave, key);
+        return session::decryptText(key, cifrada);
+    } catch (const session::PasswordCryptoError& e) {
+        throw ServiceError(("No se pudo descifrar la clave SVCI: " + e.text()).toStdString());
+    }
+}
+
+void logLines(QFile& log, const QString& tipoFondo, const QString& respuesta) {
+    const QString lineas = QStringLiteral("TIPO FONDO  ") + tipoFondo + QStringLiteral(" \r\n") + respuesta +
+                           QStringLiteral(" \r\n \r\n");
+    log.write(core::toWindows1252(lineas));
+    log.flush();
+}
+
+}  // namespace
+
+SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
+    try {
+        const core::InList carteras =
+            core::makeInList(QStringLiteral("car"), DM_ComunInversiones().Carteras());
+        ServiceCall call;
+        call.usuario = parametro(QStringLiteral("LOGIN"));
+        call.clave = svciPassword();
+
+        const QString rutaLog = QDir(in.carpeta).filePath(set.archivoLog);
+        if (QFileInfo::exists(rutaLog)) {
+            if (!DM_Comun().DialogoBox(in.caption, QStringLiteral("El archivo : ") + set.archivoLog +
+                                                       QStringLiteral(" ya existe.") + QLatin1Char('\n') +
+                                                       QStringLiteral("¿Desea Reemplazarlo?"))) {
+                return SendEnd::Detenido;
+            }
+            QFile::remove(rutaLog);
+        }
+        QFile log(rutaLog);
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            core::ui().warning(in.caption, QStringLiteral("No se Puede accesar el archivo"));
+            return SendEnd::Fallido;
+        }
+
+        core::Params base = carteras.params;
+        base.append({QStringLiteral(":Fecha_Proceso"), core::ToIsoText(in.fecha)});
+        const QString condicion =
+            QStringLiteral(" a.FECHA_PROCESO = :Fecha_Proceso AND a.Cartera IN ") + carteras.sql;
+        QStringList tipos;
+        {
+            core::Query q(dmBaseDatos().Conexion_BaseDatos);
+            q.prepare(QStringLiteral("SELECT a.TIPO_FONDO FROM %1 a WHERE%2 GROUP BY a.TIPO_FONDO")
+                          .arg(set.tabla, condicion));
+            q.bindAll(base);
+            q.exec();
+            while (q.next())
+                tipos << q.asString(0).trimmed();
+        }
+        Identificacion id;
+        id.periodo = in.fecha;
+        {
+            core::Query q(dmBaseDatos().Conexion_BaseDatos);
+            q.prepare(
+                QStringLiteral("SELECT a.credencial, a.Razon_Social_Pat FROM YQ_SYS_IDENTIDAD a"
+                               " WHERE a.codigo_identidad = :e"));
+            q.bind(QStringLiteral(":e"), DM_Variables_Menu().sEmpresa_Usuario.trimmed());
+            q.exec();
+            if (q.next()) {
+                id.rutInforma = q.asString(0).trimmed();
+                id.nombre = q.asString(1).trimmed();
+            }
+        }
+        call.rut = id.rutInforma;
+
+        for (const QString& tipo : tipos) {
+            // The server's date, then its time, name the document.
+            const TDateTime dia = DM_Comun().fecha_hora_Servidor();
+            const TDateTime hora = DM_Comun().fecha_hora_Servidor();
+            const QString nombre =
+                set.prefijo + tipo + QStringLiteral("_") +
+                core::ToQDate(in.fecha).toString(set.formatoPeriodo) + QStringLiteral("_") +
+                core::ToQDate(dia).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T") +
+                core::ToQDateTime(hora).time().toString(QStringLiteral("hh-mm-ss")) + QStringLiteral(".XML");
+            const QString ruta = core::ui().saveFileName(in.caption, QDir(in.carpeta).filePath(nombre),
+                                                         QStringLiteral("XML (*.XML)"));
+            if (ruta.isEmpty())
+                return SendEnd::Detenido;
+
+            DocumentRows filas{condicion + QStringLiteral(" AND a.TIPO_FONDO = :Tipo_Fondo"), base};
+            filas.params.append({QStringLiteral(":Tipo_Fondo"), tipo});
+            const std::vector<DetailWriter> detalles = set.detalles(filas);
+            id.tipoFondo = tipo;
+            id.filas = static_cast<int>(detalles.size());
+            const QByteArray documento = buildDocument(id, [&](QXmlStreamWriter& w) {
+                for (const DetailWriter& detalle : detalles)
+                    detalle(w);
+            });
+            QSaveFile archivo(ruta);
+            if (!archivo.open(QIODevice::WriteOnly) || archivo.write(documento) != documento.size() ||
+                !archivo.commit()) {
+                core::ui().error(in.caption, QStringLiteral("No se pudo grabar el archivo ") + ruta);
+                return SendEnd::Fallido;
+            }
+            call.xml = QString::fromLatin1(documento);
+            logLines(log, tipo, callService(*set.servicio, in.servidor, call, in.segundos));
+        }
+        log.close();
+        if (set.mensajeConExclamacion) {
+            core::ui().warning(in.caption, set.mensajeFinal);
+        } else {
+            core::ui().information(in.caption, set.mensajeFinal);
+        }
+        return SendEnd::Terminado;
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    } catch (const ServiceError& e) {
+        core::ui().error(in.caption, QString::fromStdString(e.what()));
+    }
+    return SendEnd::Fallido;
+}
+
+}  // namespace svci

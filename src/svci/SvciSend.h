@@ -1,0 +1,52 @@
+#pragma once
+// The send action of the SVCI data sets: one XML document per fund type of the reference date and
+// the run's portfolios, each saved where the user says and sent to the data set's service, with the
+// service's answers in a log that each send writes anew.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+#include "svci/SvciDocument.h"
+
+namespace svci {
+
+struct ServiceDefinition;
+
+// The rows of one document: the work table's rows of the date, the portfolios and the fund type.
+struct DocumentRows {
+    QString condicion;  // " a.FECHA_PROCESO = ... AND a.Cartera IN ... AND a.TIPO_FONDO = ..."
+    core::Params params;
+};
+
+struct DataSet {
+    QString tabla;           // the work table
+    QString prefijo;         // of the file name
+    QString formatoPeriodo;  // the reference date in the file name
+    QString archivoLog;      // in the output folder
+    const ServiceDefinition* servicio = nullptr;
+    QString mensajeFinal;
+    bool mensajeConExclamacion = false;  // the completion message's icon
+    // One writer per row of the document, in the order the database returns them. Throws DbError.
+    std::function<std::vector<DetailWriter>(const DocumentRows&)> detalles;
+};
+
+struct SendInputs {
+    QString caption;  // title of the messages
+    TDateTime fecha = 0;
+    QString carpeta;     // the output folder, where the log goes
+    QString servidor;    // the services' server address
+    int segundos = 120;  // time-out of each call
+};
+
+enum class SendEnd {
+    Terminado,  // every fund type sent
+    Detenido,   // the user declined the log's replacement or cancelled a save
+    Fallido,    // the log, a document, the database or a call failed: the message was shown
+};
+
+SendEnd sendDocuments(const DataSet& set, const SendInputs& in);
+
+}  // namespace svci

@@ -1,0 +1,21 @@
+#pragma once
+// "Stock RF (Valorización Cartera) SVCI (Nac)": the SVCI fixed-income stock of a closing date, its
+// Excel copy and its documents sent to the supervisor's stock service.
+
+#include "mutuals_suseso/StockRfForm.h"
+
+namespace svci {
+
+class TFrmSVCIStockRf : public mutuals_suseso::StockRfForm {
+    Q_OBJECT
+  public:
+    explicit TFrmSVCIStockRf(QWidget* parent = nullptr);
+
+    QPushButton* BtnGenera = nullptr;
+    QPushButton* BtnExcel = nullptr;
+
+    void BtnGeneraClick();
+    void BtnExcelClick();
+};
+
+}  // namespace svci

@@ -1,0 +1,60 @@
+// The SUSESO stock window: a run from the window, its output button, and the last choices kept
+// from one opening to the next.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "core/db/Query.h"
+#include "mutuals_suseso/TFrmSusesoStockRf.h"
+#include "support/DemoSession.h"
+#include "support/FormDriver.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(SusesoStockRfWindow, RunsFromTheWindowAndRemembersItsChoices) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    {
+        auto form = std::make_unique<mutuals_suseso::TFrmSusesoStockRf>();
+        // The demo's last choices and custody nodes are restored.
+        EXPECT_EQ(form->Combo_Cartera->currentText(), u"VIDA01"_s);
+        EXPECT_EQ(form->EdFecha_Calculo->text(), u"28/06/2024"_s);
+        EXPECT_EQ(form->custodia.Ed_Custodiable->currentText(), u"Custodiables"_s);
+        EXPECT_FALSE(form->BtnGenera->isEnabled());
+
+        session::reg::fill(*form, u"Combo_Cartera"_s, u"PATRIM01"_s);
+        session::reg::click(*form, u"BTN_Calculo"_s);
+        EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado..."_s);
+        EXPECT_EQ(form->BTN_Calculo->text(), u"&Proceso"_s);
+        EXPECT_TRUE(form->BtnGenera->isEnabled());
+        core::Query q(env.db());
+        // The portfolio's one holding: the Central Bank bond bought for both portfolios together.
+        q.exec(u"SELECT Folio_interno, Item_OMD FROM YQ_SUS_STOCK_RF"_s);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asString(0), u"1001"_s);
+        EXPECT_EQ(q.asInt(1), 2);
+        EXPECT_FALSE(q.next());
+        form->close();
+    }
+    auto reopened = std::make_unique<mutuals_suseso::TFrmSusesoStockRf>();
+    EXPECT_EQ(reopened->Combo_Cartera->currentText(), u"PATRIM01"_s);
+    EXPECT_EQ(reopened->EdFecha_Calculo->text(), u"28/06/2024"_s);
+}
+
+TEST(SusesoStockRfWindow, ADateThatIsNoDateIsRefused) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    mutuals_suseso::TFrmSusesoStockRf form;
+    form.EdFecha_Calculo->setText(u"31/02/2024"_s);
+    session::reg::click(form, u"BTN_Calculo"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe Seleccionar Fecha de Cierre Válida"_s);
+    core::Query q(env.db());
+    q.exec(u"SELECT COUNT(*) FROM YQ_SUS_STOCK_RF"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.asInt(0), 0);
+}
