@@ -213,6 +213,18 @@ TEST_F(OptionsRegisterTest, ASaveOrADeletionFailingHalfWayLeavesTheStoredRegiste
     EXPECT_FALSE(env.ui().contains(u"Valores Eliminados"_s));
 }
 
+TEST_F(OptionsRegisterTest, ClosingWithRowsNotSavedAsksFirst) {
+    openRegister();
+    ASSERT_TRUE(addRow(fillOption));
+    env.ui().answerChoice(2);  // "Cancelar": the window stays
+    window->reject();
+    EXPECT_TRUE(window->isVisible());
+    env.ui().answerChoice(0);  // "Sí": saved, then closed
+    window->reject();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(stored(kTable, u"Folio_Operacion"_s), u"7001,7002"_s);
+}
+
 TEST_F(OptionsRegisterTest, ModifyAndRemoveNeedTheRowsIdentifyingFields) {
     openRegister();
     ASSERT_EQ(window->rows().recordCount(), 1);

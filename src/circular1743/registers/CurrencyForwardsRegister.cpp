@@ -9,7 +9,7 @@ namespace {
 using core::FieldType;
 using Kind = EntryField::Kind;
 
-const std::vector<session::reg::Column> kFields = forwardFields({
+const std::vector<session::reg::Column> kFields = positionFields({
     {"ACTIVOOBJ_POSLARGA", FieldType::String, 4},
     {"ACTIVOOBJ_POSCORTA", FieldType::String, 4},
     {"MONTO_ACTIVO_POSLARGA", FieldType::Float},

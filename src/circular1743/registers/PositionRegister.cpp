@@ -73,7 +73,8 @@ QString cleaned(const QString& text) {
 
 }  // namespace
 
-std::vector<session::reg::Column> forwardFields(std::initializer_list<session::reg::Column> own) {
+std::vector<session::reg::Column> positionFields(std::initializer_list<session::reg::Column> own,
+                                                 bool fundLast) {
     using core::FieldType;
     std::vector<session::reg::Column> fields{
         {"INSTRUMENTO", FieldType::String, 5},   {"FOLIO_OPERACION", FieldType::Float},
@@ -81,10 +82,15 @@ std::vector<session::reg::Column> forwardFields(std::initializer_list<session::r
         {"FECHA_VENCIMIENTO", FieldType::Date},  {"PLAZO", FieldType::Float},
         {"CONTRAPARTE", FieldType::String, 10},  {"NOMBRE_CONTRAPARTE", FieldType::String, 60},
         {"NACIONALIDAD", FieldType::String, 2},  {"RELACIONADO", FieldType::String, 2},
-        {"CLASIF_RIESGO", FieldType::String, 5}, {"ACTIVO_RESERVA_FONDO", FieldType::String, 2},
-        {"FONDO", FieldType::String, 10},        {"NOMBRE_FONDO", FieldType::String, 30},
+        {"CLASIF_RIESGO", FieldType::String, 5},
     };
-    fields.insert(fields.end(), own);
+    const std::initializer_list<session::reg::Column> fund{
+        {"ACTIVO_RESERVA_FONDO", FieldType::String, 2},
+        {"FONDO", FieldType::String, 10},
+        {"NOMBRE_FONDO", FieldType::String, 30},
+    };
+    fields.insert(fields.end(), fundLast ? own : fund);
+    fields.insert(fields.end(), fundLast ? fund : own);
     return fields;
 }
 

@@ -49,8 +49,11 @@ struct PositionType {
     QStringList uncleaned;    // texts stored as typed
 };
 
-// The fields and grid columns the forward and future types start with, then the type's own.
-std::vector<session::reg::Column> forwardFields(std::initializer_list<session::reg::Column> own);
+// The fields of every position type: the operation's and the counterparty's, the type's own, and
+// the reserve backing and fund, which come before the type's own unless fundLast.
+std::vector<session::reg::Column> positionFields(std::initializer_list<session::reg::Column> own,
+                                                 bool fundLast = false);
+// The grid columns the forward and future types start with, then the type's own.
 std::vector<PositionGridColumn> forwardGrid(std::initializer_list<PositionGridColumn> own);
 
 class PositionRegisterWindow : public QDialog {

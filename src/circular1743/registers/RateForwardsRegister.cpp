@@ -9,7 +9,7 @@ namespace {
 using core::FieldType;
 using Kind = EntryField::Kind;
 
-const std::vector<session::reg::Column> kFields = forwardFields({
+const std::vector<session::reg::Column> kFields = positionFields({
     {"ACTIVO_OBJETO", FieldType::String, 30},
     {"MONTO_ACTIVO_OBJETO", FieldType::Float},
     {"MONEDA", FieldType::String, 4},
