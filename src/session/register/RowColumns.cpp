@@ -6,12 +6,14 @@
 namespace session::reg {
 
 void defineFields(core::MemTable& table, std::span<const Column> columns) {
-    for (const Column& c : columns) table.addField(QString::fromLatin1(c.name), c.type, c.size);
+    for (const Column& c : columns)
+        table.addField(QString::fromLatin1(c.name), c.type, c.size);
 }
 
 QStringList columnNames(std::span<const Column> columns) {
     QStringList names;
-    for (const Column& c : columns) names << QString::fromLatin1(c.name);
+    for (const Column& c : columns)
+        names << QString::fromLatin1(c.name);
     return names;
 }
 
@@ -30,7 +32,8 @@ void readColumns(const core::Query& query, core::MemTable& table, std::span<cons
     }
 }
 
-void bindColumns(core::Query& query, const core::MemTable& table, int row, std::span<const Column> columns) {
+void bindColumns(core::Query& query, const core::MemTable& table, int row, std::span<const Column> columns,
+                 const std::function<QString(const Column&, const QString&)>& text) {
     for (const Column& c : columns) {
         const QString name = QString::fromLatin1(c.name);
         const QString mark = QLatin1Char(':') + name;
@@ -41,7 +44,7 @@ void bindColumns(core::Query& query, const core::MemTable& table, int row, std::
         } else if (c.type == core::FieldType::Date) {
             query.bindDate(mark, value.asDate());
         } else if (c.type == core::FieldType::String) {
-            query.bind(mark, value.asString());
+            query.bind(mark, text ? text(c, value.asString()) : value.asString());
         } else if (c.type == core::FieldType::Integer) {
             query.bind(mark, value.asLargeInt());
         } else {
@@ -55,7 +58,8 @@ void readRows(core::MemTable& table, std::span<const Column> columns, const Filt
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(statement.sql);
     q.bindAll(statement.params);
-    for (const auto& [name, day] : statement.days) q.bindDate(name, day);
+    for (const auto& [name, day] : statement.days)
+        q.bindDate(name, day);
     q.exec();
     while (q.next()) {
         table.append();
@@ -78,13 +82,15 @@ void appendValidityRange(FilteredSql& s, const ValidityRange& range) {
 
 core::Params exportParams(const FilteredSql& statement) {
     core::Params params = statement.params;
-    for (const auto& [name, day] : statement.days) params.append({name, core::ToQDate(day)});
+    for (const auto& [name, day] : statement.days)
+        params.append({name, core::ToQDate(day)});
     return params;
 }
 
 QString insertStatement(const QString& table, const QStringList& names) {
     QStringList marks;
-    for (const QString& n : names) marks << QLatin1Char(':') + n;
+    for (const QString& n : names)
+        marks << QLatin1Char(':') + n;
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 }

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -26,8 +27,10 @@ void defineFields(core::MemTable& table, std::span<const Column> columns);
 QStringList columnNames(std::span<const Column> columns);
 // Copies the query's current row into the table's row being appended or edited (by column name).
 void readColumns(const core::Query& query, core::MemTable& table, std::span<const Column> columns);
-// Binds ":<name>" of every column from a stored row of the table (NULL stays NULL).
-void bindColumns(core::Query& query, const core::MemTable& table, int row, std::span<const Column> columns);
+// Binds ":<name>" of every column from a stored row of the table (NULL stays NULL); a text passes
+// through text when given, as a store that cleans what it writes asks.
+void bindColumns(core::Query& query, const core::MemTable& table, int row, std::span<const Column> columns,
+                 const std::function<QString(const Column&, const QString&)>& text = {});
 // A list's statement with its values (dates among them, bound as the database keeps days).
 struct FilteredSql {
     QString sql;
