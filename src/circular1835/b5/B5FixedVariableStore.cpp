@@ -176,14 +176,7 @@ bool readFixedVariableSet(const QString& empresa, const QString& cartera, TDateT
 
 void deleteFixedVariableSet(core::Database& db, const QString& empresa, const QString& cartera,
                             TDateTime fecha) {
-    core::Query q = db.query();
-    q.prepare(
-        QStringLiteral("DELETE FROM YQ_SUP_1835_B5_2 WHERE Fecha_Proceso = :Fecha AND EMPRESA = :EMPRESA AND "
-                       "CARTERA = :CARTERA"));
-    q.bindDate(QStringLiteral(":Fecha"), core::DateOf(fecha));
-    q.bind(QStringLiteral(":EMPRESA"), empresa);
-    q.bind(QStringLiteral(":CARTERA"), cartera);
-    q.exec();
+    deleteCompanySet(db, QStringLiteral("YQ_SUP_1835_B5_2"), empresa, cartera, fecha);
 }
 
 void replaceFixedVariableSet(core::Database& db, const QString& empresa, const QString& cartera,

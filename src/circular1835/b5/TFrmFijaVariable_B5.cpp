@@ -84,26 +84,8 @@ void TFrmFijaVariable_B5::Eliminar1Click() {
 }
 
 void TFrmFijaVariable_B5::Insertar1Click() {
-    if (!Insertar1->isEnabled() || cartera().isEmpty())
-        return;
-    // The dialog looks its codes up at the set's date.
-    if (!session::fields::checkField(EdFecha, windowTitle()))
-        return;
-    if (fechaProceso() == core::kNullDate) {
-        session::reg::refuse(windowTitle(), QStringLiteral(" Debe Ingresar Fecha Cierre"), EdFecha);
-        return;
-    }
-    lockInputs(true);
-    bool added = false;
-    try {
-        added = enterRow(-1);
-    } catch (const core::DbError& error) {
-        if (T_TmpDatosB5_2.state() != core::MemTable::State::Browse)
-            T_TmpDatosB5_2.cancel();
-        DM_Comun().ShowError(error);
-    }
-    if (added)
-        showChanged(T_TmpDatosB5_2.rowCount() - 1);
+    if (Insertar1->isEnabled())
+        insertThroughDialog([this] { return enterRow(-1); });
 }
 
 bool TFrmFijaVariable_B5::changeRow(int row) {

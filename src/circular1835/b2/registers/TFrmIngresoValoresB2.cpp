@@ -93,22 +93,7 @@ void TFrmIngresoValoresB2::BTN_InsertarClick() {
 }
 
 void TFrmIngresoValoresB2::Insertar1Click() {
-    if (!Insertar1->isEnabled() || cartera().isEmpty()) return;
-    // A new row needs the set's date: the values are looked up at it.
-    if (!session::fields::checkField(EdFecha, windowTitle())) return;
-    if (fechaProceso() == core::kNullDate) {
-        session::reg::refuse(windowTitle(), QStringLiteral(" Debe Ingresar Fecha Cierre"), EdFecha);
-        return;
-    }
-    lockInputs(true);
-    bool added = false;
-    try {
-        added = enterRow(-1);
-    } catch (const core::DbError& error) {
-        if (T_TmpDatosB2.state() != core::MemTable::State::Browse) T_TmpDatosB2.cancel();
-        DM_Comun().ShowError(error);
-    }
-    if (added) showChanged(T_TmpDatosB2.rowCount() - 1);
+    if (Insertar1->isEnabled()) insertThroughDialog([this] { return enterRow(-1); });
 }
 
 bool TFrmIngresoValoresB2::changeRow(int row) {

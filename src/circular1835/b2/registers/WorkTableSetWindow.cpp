@@ -116,6 +116,24 @@ void WorkTableSetWindow::startNewSet() {
     emptyLists();
 }
 
+void WorkTableSetWindow::insertThroughDialog(const std::function<bool()>& enter) {
+    if (cartera().isEmpty()) return;
+    if (!session::fields::checkField(EdFecha, windowTitle())) return;
+    if (fechaProceso() == core::kNullDate) {
+        session::reg::refuse(windowTitle(), QStringLiteral(" Debe Ingresar Fecha Cierre"), EdFecha);
+        return;
+    }
+    lockInputs(true);
+    bool added = false;
+    try {
+        added = enter();
+    } catch (const core::DbError& error) {
+        if (lista_.state() != core::MemTable::State::Browse) lista_.cancel();
+        DM_Comun().ShowError(error);
+    }
+    if (added) showChanged(lista_.rowCount() - 1);
+}
+
 void WorkTableSetWindow::deleteGridRow(const QString& guardField) {
     const int row = gridRow(wwDBGrid1, lista_);
     if (row < 0 || !editing_ || cartera().isEmpty()) return;
@@ -123,7 +141,8 @@ void WorkTableSetWindow::deleteGridRow(const QString& guardField) {
     if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false)) return;
     lista_.setRecNo(row + 1);
     lista_.deleteRow();
-    unsaved_ = true;
+    // An emptied set cannot be saved (the set is deleted as a set): nothing is left to ask about.
+    unsaved_ = !lista_.isEmpty();
     refreshGrid(wwDBGrid1);
 }
 

@@ -77,6 +77,9 @@ class WorkTableSetWindow : public QDialog {
     void showChanged(int row);
     // A new set on the bar's "Insertar": a set read and shown is dropped only after asking.
     void startNewSet();
+    // A new row of the set through the entry dialog ('enter' is true when it added one): only with a
+    // portfolio and a date, at which the dialog looks its values up.
+    void insertThroughDialog(const std::function<bool()>& enter);
     // The grid's current row, when its guard field holds a value, from the list only after asking:
     // the table changes at the next save.
     void deleteGridRow(const QString& guardField);
