@@ -16,6 +16,7 @@
 #include "circular1835/b3_b4_b6/TfrmSeleccionB4Roles.h"
 #include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
+#include "circular1835/b5/TFrmGeneracionb5.h"
 #include "circular1835/other_investments/TFrmOtrasInversiones1835.h"
 #include "session/shell/MenuCatalog.h"
 
@@ -141,6 +142,15 @@ void addMenuEntries() {
     rolesTsa.size = QSize(700, 400);
     rolesTsa.placeWhenOpen = true;
     session::MenuCatalog::add(std::move(rolesTsa));
+
+    session::MenuEntry generacionB5;
+    generacionB5.name = QStringLiteral("XJV_SU_50_05");
+    generacionB5.caption = QStringLiteral("Generación de Archivo");
+    generacionB5.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B5")};
+    generacionB5.formName = QStringLiteral("FrmGeneracionb5");
+    generacionB5.create = [] { return new TFrmGeneracionb5; };
+    generacionB5.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB5));
 
     const QStringList archivoB6{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
                                 QStringLiteral("Archivo B6")};

@@ -89,36 +89,11 @@ void TFrmIngresoValoresB2::emptyLists() {
 }
 
 void TFrmIngresoValoresB2::BTN_InsertarClick() {
-    if (!T_TmpDatosB2.isEmpty() && !Combo_Cartera->isEnabled() &&
-        !core::ui().question(windowTitle(), QStringLiteral("Desea Perder Valores en Pantalla "), false))
-        return;
-    lockInputs(false);
-    Combo_Cartera->setCurrentIndex(-1);
-    Combo_Cartera->setEditText(QString());
-    EdFecha->clear();
-    Combo_Cartera->setFocus(Qt::OtherFocusReason);
-    setEditing(true);
-    BTN_Buscar->setEnabled(false);
-    emptyLists();
+    startNewSet();
 }
 
 void TFrmIngresoValoresB2::Insertar1Click() {
-    if (!Insertar1->isEnabled() || cartera().isEmpty()) return;
-    // A new row needs the set's date: the values are looked up at it.
-    if (!session::fields::checkField(EdFecha, windowTitle())) return;
-    if (fechaProceso() == core::kNullDate) {
-        session::reg::refuse(windowTitle(), QStringLiteral(" Debe Ingresar Fecha Cierre"), EdFecha);
-        return;
-    }
-    lockInputs(true);
-    bool added = false;
-    try {
-        added = enterRow(-1);
-    } catch (const core::DbError& error) {
-        if (T_TmpDatosB2.state() != core::MemTable::State::Browse) T_TmpDatosB2.cancel();
-        DM_Comun().ShowError(error);
-    }
-    if (added) showChanged(T_TmpDatosB2.rowCount() - 1);
+    if (Insertar1->isEnabled()) insertThroughDialog([this] { return enterRow(-1); });
 }
 
 bool TFrmIngresoValoresB2::changeRow(int row) {
@@ -243,29 +218,11 @@ bool TFrmIngresoValoresB2::applyDialog(const TFrmIngresoB2& d, int row) {
 }
 
 void TFrmIngresoValoresB2::Eliminar1Click() {
-    const int row = gridRow(wwDBGrid1, T_TmpDatosB2);
-    if (row < 0 || !Eliminar1->isEnabled() || cartera().isEmpty()) return;
-    if (T_TmpDatosB2.at(row, QStringLiteral("Nemotecnico")).asString().trimmed().isEmpty()) return;
-    if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false)) return;
-    T_TmpDatosB2.setRecNo(row + 1);
-    T_TmpDatosB2.deleteRow();
-    refreshGrid(wwDBGrid1);
+    if (Eliminar1->isEnabled()) deleteGridRow(QStringLiteral("Nemotecnico"));
 }
 
 void TFrmIngresoValoresB2::BTN_EliminarClick() {
-    if (T_TmpDatosB2.isEmpty() || cartera().isEmpty()) return;
-    if (!core::ui().question(windowTitle(),
-                             QStringLiteral("Esta Seguro de borrar Valores Para Archivo B2  con Fecha ") + EdFecha->text(),
-                             false))
-        return;
-    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    const QString elegida = cartera();
-    const TDateTime fecha = fechaProceso();
-    if (!session::reg::saveAtomically(
-            [&](core::Database& db) { deleteEnteredB2Values(db, empresa, elegida, fecha); }))
-        return;
-    core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
-    BTN_CancelaClick();
+    deleteShownSet(QStringLiteral("B2"), deleteEnteredB2Values);
 }
 
 void TFrmIngresoValoresB2::Btn_CargaClick() {

@@ -50,4 +50,16 @@ bool readCompanySet(const StoredFields& stored, const QString& empresa, const QS
     return !first;
 }
 
+void deleteCompanySet(core::Database& db, const QString& table, const QString& empresa, const QString& cartera,
+                      TDateTime fecha) {
+    core::Query q = db.query();
+    // The table is one of the work tables named by the registers, never a typed name.
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE Fecha_Proceso = :Fecha AND EMPRESA = :EMPRESA AND CARTERA = :CARTERA")
+                  .arg(table));
+    q.bindDate(QStringLiteral(":Fecha"), core::DateOf(fecha));
+    q.bind(QStringLiteral(":EMPRESA"), empresa);
+    q.bind(QStringLiteral(":CARTERA"), cartera);
+    q.exec();
+}
+
 }  // namespace circular1835

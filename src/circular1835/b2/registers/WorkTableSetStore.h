@@ -12,6 +12,7 @@
 #include "session/register/RowColumns.h"
 
 namespace core {
+class Database;
 class MemTable;
 class Query;
 }  // namespace core
@@ -33,5 +34,9 @@ struct StoredFields {
 // it. False, with nothing appended, when the set has no row or its first row no instrument.
 bool readCompanySet(const StoredFields& stored, const QString& empresa, const QString& cartera, TDateTime fecha,
                     const QString& orderBy, const std::function<core::MemTable&(const core::Query&)>& into);
+
+// Deletes the company's set of the table, rows of every origin.
+void deleteCompanySet(core::Database& db, const QString& table, const QString& empresa, const QString& cartera,
+                      TDateTime fecha);
 
 }  // namespace circular1835

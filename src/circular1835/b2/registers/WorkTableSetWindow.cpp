@@ -102,6 +102,66 @@ void WorkTableSetWindow::showChanged(int row) {
     wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(row, 0));
 }
 
+void WorkTableSetWindow::startNewSet() {
+    if (!lista_.isEmpty() && !Combo_Cartera->isEnabled() &&
+        !core::ui().question(windowTitle(), QStringLiteral("Desea Perder Valores en Pantalla "), false))
+        return;
+    lockInputs(false);
+    Combo_Cartera->setCurrentIndex(-1);
+    Combo_Cartera->setEditText(QString());
+    EdFecha->clear();
+    Combo_Cartera->setFocus(Qt::OtherFocusReason);
+    setEditing(true);
+    BTN_Buscar->setEnabled(false);
+    emptyLists();
+}
+
+void WorkTableSetWindow::insertThroughDialog(const std::function<bool()>& enter) {
+    if (cartera().isEmpty()) return;
+    if (!session::fields::checkField(EdFecha, windowTitle())) return;
+    if (fechaProceso() == core::kNullDate) {
+        session::reg::refuse(windowTitle(), QStringLiteral(" Debe Ingresar Fecha Cierre"), EdFecha);
+        return;
+    }
+    lockInputs(true);
+    bool added = false;
+    try {
+        added = enter();
+    } catch (const core::DbError& error) {
+        if (lista_.state() != core::MemTable::State::Browse) lista_.cancel();
+        DM_Comun().ShowError(error);
+    }
+    if (added) showChanged(lista_.rowCount() - 1);
+}
+
+void WorkTableSetWindow::deleteGridRow(const QString& guardField) {
+    const int row = gridRow(wwDBGrid1, lista_);
+    if (row < 0 || !editing_ || cartera().isEmpty()) return;
+    if (lista_.at(row, guardField).asString().trimmed().isEmpty()) return;
+    if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false)) return;
+    lista_.setRecNo(row + 1);
+    lista_.deleteRow();
+    // An emptied set cannot be saved (the set is deleted as a set): nothing is left to ask about.
+    unsaved_ = !lista_.isEmpty();
+    refreshGrid(wwDBGrid1);
+}
+
+bool WorkTableSetWindow::deleteShownSet(const QString& archivo, const SetWrite& remove) {
+    if (lista_.isEmpty() || cartera().isEmpty()) return false;
+    if (!core::ui().question(windowTitle(),
+                             QStringLiteral("Esta Seguro de borrar Valores Para Archivo ") + archivo +
+                                 QStringLiteral("  con Fecha ") + EdFecha->text(),
+                             false))
+        return false;
+    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    const QString elegida = cartera();
+    const TDateTime fecha = fechaProceso();
+    if (!session::reg::saveAtomically([&](core::Database& db) { remove(db, empresa, elegida, fecha); })) return false;
+    core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
+    BTN_CancelaClick();
+    return true;
+}
+
 void WorkTableSetWindow::BTN_BuscarClick() {
     emptyLists();
     const std::optional<QVariantList> chosen = session::searchRow(sets());

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <span>
 
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
@@ -74,6 +75,18 @@ class WorkTableSetWindow : public QDialog {
     void lockInputs(bool locked);
     // After the list changed: the grid read again, the row current, the change counted unsaved.
     void showChanged(int row);
+    // A new set on the bar's "Insertar": a set read and shown is dropped only after asking.
+    void startNewSet();
+    // A new row of the set through the entry dialog ('enter' is true when it added one): only with a
+    // portfolio and a date, at which the dialog looks its values up.
+    void insertThroughDialog(const std::function<bool()>& enter);
+    // The grid's current row, when its guard field holds a value, from the list only after asking:
+    // the table changes at the next save.
+    void deleteGridRow(const QString& guardField);
+    // The set's rows of the table, after the question naming the file ("B2"), in one transaction;
+    // the screen then starts again. False when nothing was deleted.
+    using SetWrite = std::function<void(core::Database&, const QString&, const QString&, TDateTime)>;
+    bool deleteShownSet(const QString& archivo, const SetWrite& remove);
 
     core::MemTable lista_;
     bool editing_ = false;

@@ -123,12 +123,7 @@ bool readB3ValueSet(const QString& empresa, const QString& cartera, TDateTime fe
 }
 
 void deleteB3ValueSet(core::Database& db, const QString& empresa, const QString& cartera, TDateTime fecha) {
-    core::Query q = db.query();
-    q.prepare(QStringLiteral("DELETE FROM YQ_SUP_1835_B3 WHERE Fecha_Proceso = :Fecha AND EMPRESA = :EMPRESA AND CARTERA = :CARTERA"));
-    q.bindDate(QStringLiteral(":Fecha"), core::DateOf(fecha));
-    q.bind(QStringLiteral(":EMPRESA"), empresa);
-    q.bind(QStringLiteral(":CARTERA"), cartera);
-    q.exec();
+    deleteCompanySet(db, QStringLiteral("YQ_SUP_1835_B3"), empresa, cartera, fecha);
 }
 
 void replaceB3ValueSet(core::Database& db, const QString& empresa, const QString& cartera, TDateTime fecha,

@@ -1,0 +1,207 @@
+#include "circular1835/b5/B5FixedVariableStore.h"
+
+#include <array>
+
+#include "circular1835/b2/registers/WorkTableSetStore.h"
+#include "core/db/Database.h"
+#include "core/db/MemTable.h"
+#include "core/db/Query.h"
+#include "session/DM_Comun.h"
+#include "session/dialogs/TFrmBusqueda.h"
+#include "session/register/RowColumns.h"
+
+namespace circular1835::b5 {
+
+namespace {
+
+using core::FieldType;
+using session::reg::Column;
+
+constexpr std::array kColumns{
+    Column{"Folio_Interno", FieldType::String, 15},
+    Column{"Transaccion", FieldType::String, 10},
+    Column{"Item_Omd", FieldType::Float},
+    Column{"INSTRUMENTO", FieldType::String, 10},
+    Column{"TIPO_INSTRUMENTO", FieldType::String, 10},
+    Column{"Pais", FieldType::String, 10},
+    Column{"Pais_Equiv", FieldType::String, 2},
+    Column{"Estado_Garante", FieldType::String, 20},
+    Column{"Emisor", FieldType::String, 10},
+    Column{"Nombre_Emisor", FieldType::String, 40},
+    Column{"Nemotecnico", FieldType::String, 25},
+    Column{"Isin_Cusip", FieldType::String, 25},
+    Column{"Moneda", FieldType::String, 15},
+    Column{"Moneda_Equiv", FieldType::String, 15},
+    Column{"Fecha_Emision", FieldType::Date},
+    Column{"Fecha_Compra", FieldType::Date},
+    Column{"Fecha_Vencimiento", FieldType::Date},
+    Column{"Tasa_de_Interes", FieldType::String, 20},
+    Column{"Tipo_Interes", FieldType::String, 1},
+    Column{"Tasa_Compra", FieldType::Float},
+    Column{"Valor_Pte_UM_Cpa", FieldType::Float},
+    Column{"Prov_Voluntaria", FieldType::Float},
+    Column{"Valor_Final", FieldType::Float},
+    Column{"Prohibicion", FieldType::String, 1},
+    Column{"Margen_Pacto", FieldType::String, 1},
+    Column{"Clasif_Riesgo", FieldType::String, 15},
+    Column{"Activo_Comprado", FieldType::String, 3},
+    Column{"Tipo_Fondo", FieldType::String, 5},
+    Column{"Descripcion_Fondo", FieldType::String, 30},
+    Column{"Nombre_Cartera", FieldType::String, 30},
+    Column{"Ingreso", FieldType::String, 1},
+    Column{"VALOR_NOMINAL", FieldType::Float},
+    Column{"TIPO_NOMINALES", FieldType::String, 1},
+    Column{"TRATAMIENTO", FieldType::String, 2},
+    Column{"TASA_EMISION", FieldType::Float},
+    Column{"TASA_BASE", FieldType::String, 12},
+    Column{"VALOR_COMPRA", FieldType::Float},
+    Column{"TASA_MERCADO", FieldType::Float},
+    Column{"VALOR_DE_MERCADO", FieldType::Float},
+    Column{"ACTIVO_MARGEN", FieldType::String, 4},
+    Column{"UNIDADES_MARGEN", FieldType::Float},
+    Column{"RELACIONADO", FieldType::String, 2},
+    Column{"CLASIFICACION_INVERSION", FieldType::String, 2},
+    Column{"TSA", FieldType::String, 2},
+    Column{"METOD_CLASIF_VALORIZ_EEFF", FieldType::String, 6},
+    Column{"MODELO_VALORACION", FieldType::String, 2},
+    Column{"MODELO_PROPIO_DETERIORO", FieldType::String, 2},
+    Column{"CRITERIO_VALORIZACION", FieldType::String, 2},
+    Column{"COBERTURA", FieldType::String, 5},
+    Column{"CUSTODIADO", FieldType::String, 1},
+    Column{"NOMBRE_CUSTODIO", FieldType::String, 60},
+    Column{"CLASIF_RIESGO_PAIS", FieldType::String, 4},
+    Column{"REGULADOR", FieldType::String, 40},
+    Column{"PAIS_MATRIZ", FieldType::String, 2},
+    Column{"PLAZO_AL_VCTO", FieldType::Float},
+    Column{"DURATION", FieldType::Float},
+    Column{"TIPO_AMORTIZACION", FieldType::String, 2},
+    Column{"INCREMENTO_RIESGO", FieldType::String, 1},
+    Column{"EFECTO_PATRIMONIO", FieldType::String, 2},
+};
+
+const GridColumn kGrid[] = {
+    {"TIPO_INSTRUMENTO", "Tipo\nInst."},
+    {"Pais", "Pais"},
+    {"Estado_Garante", "Estado\nGarante"},
+    {"Emisor", "Emisor"},
+    {"Nombre_Emisor", "Nombre\nEmisor"},
+    {"Nemotecnico", "Nemotécnico"},
+    {"Isin_Cusip", "ISIN - CUSIP"},
+    {"Moneda_Equiv", "Moneda"},
+    {"Fecha_Emision", "Fecha\nEmisión"},
+    {"Fecha_Compra", "Fecha\nCompra"},
+    {"Fecha_Vencimiento", "Fecha\nVcto."},
+    {"Tasa_de_Interes", "Tasa\nde Interés"},
+    {"Tasa_Compra", "Tasa\nCpa.", 4},
+    {"Valor_Pte_UM_Cpa", "Valor Pte.\nUM Cpa.", 4},
+    {"Prov_Voluntaria", "Provisión", 4},
+    {"Clasif_Riesgo", "Clasificación\nRiesgo"},
+    {"Valor_Final", "Valor\nFinal", 0},
+    {"Prohibicion", "Prohibición"},
+    {"Margen_Pacto", "Activo en \nMargen Pacto"},
+    {"Activo_Comprado", "Comprado \n en CDV"},
+    {"Tipo_Fondo", "Tipo\nFondo"},
+    {"Descripcion_Fondo", "Descripción Fondo"},
+    {"Nombre_Cartera", "Nombre Cartera"},
+    {"VALOR_NOMINAL", "Valor Nominal"},
+    {"TIPO_NOMINALES", "Tipo\nNominales"},
+    {"TRATAMIENTO", "Tratamiento"},
+    {"TASA_EMISION", "Tasa\nEsmisión"},
+    {"TASA_BASE", "Tasa Base"},
+    {"VALOR_COMPRA", "Valor Compora"},
+    {"TASA_MERCADO", "Tasa\nMercado"},
+    {"VALOR_DE_MERCADO", "Valor de \nMercado"},
+    {"ACTIVO_MARGEN", "Activo\nMargen"},
+    {"UNIDADES_MARGEN", "Unidades\nen margen"},
+    {"RELACIONADO", "Relacionado"},
+    {"CLASIFICACION_INVERSION", "Clasificacion\nInversión"},
+    {"TSA", "Tsa"},
+    {"METOD_CLASIF_VALORIZ_EEFF", "Metodo de Clasificación\nde Valorizacion"},
+    {"MODELO_VALORACION", "Modelo\nValorización"},
+    {"MODELO_PROPIO_DETERIORO", "Modelo Propio\ndeterioro"},
+    {"CRITERIO_VALORIZACION", "Criterio\nValorización"},
+    {"COBERTURA", "Cobertura"},
+    {"CUSTODIADO", "Custodiado"},
+    {"NOMBRE_CUSTODIO", "Nombre Custodio"},
+    {"CLASIF_RIESGO_PAIS", "Clasif.Riesgo\nPaís"},
+    {"REGULADOR", "Regulador"},
+    {"PAIS_MATRIZ", "PAIS_MATRIZ"},
+    {"PLAZO_AL_VCTO", "PLAZO_AL_VCTO"},
+    {"DURATION", "DURATION"},
+    {"TIPO_AMORTIZACION", "TIPO_AMORTIZACION"},
+    {"INCREMENTO_RIESGO", "INCREMENTO_RIESGO"},
+    {"EFECTO_PATRIMONIO", "EFECTO_PATRIMONIO"},
+};
+
+QString renamed(const QString& field) {
+    return field == QLatin1String("DURATION") ? QStringLiteral("DURACION") : QString();
+}
+
+const StoredFields kStored{QStringLiteral("YQ_SUP_1835_B5_2"), kColumns, renamed};
+
+// The texts the file takes as typed, and those it keeps by their first characters.
+bool keptAsTyped(const QString& field) {
+    return field == QLatin1String("Tasa_de_Interes") || field == QLatin1String("Tipo_Interes");
+}
+int keptLength(const QString& field) {
+    if (field == QLatin1String("INCREMENTO_RIESGO"))
+        return 1;
+    if (field == QLatin1String("PAIS_MATRIZ") || field == QLatin1String("TIPO_AMORTIZACION") ||
+        field == QLatin1String("EFECTO_PATRIMONIO"))
+        return 2;
+    return -1;
+}
+
+}  // namespace
+
+const std::span<const GridColumn> kFixedVariableGrid{kGrid};
+
+void defineFixedVariableFields(core::MemTable& list) {
+    session::reg::defineFields(list, kColumns);
+}
+
+session::SearchQuery fixedVariableSets() {
+    return workTableSets(QStringLiteral("YQ_SUP_1835_B5_2"), QStringLiteral("Busqueda de Valores Archivo B5"),
+                         false);
+}
+
+bool readFixedVariableSet(const QString& empresa, const QString& cartera, TDateTime fecha,
+                          core::MemTable& list) {
+    list.clear();
+    const bool found = readCompanySet(kStored, empresa, cartera, fecha, {},
+                                      [&](const core::Query&) -> core::MemTable& { return list; });
+    list.first();
+    return found;
+}
+
+void deleteFixedVariableSet(core::Database& db, const QString& empresa, const QString& cartera,
+                            TDateTime fecha) {
+    deleteCompanySet(db, QStringLiteral("YQ_SUP_1835_B5_2"), empresa, cartera, fecha);
+}
+
+void replaceFixedVariableSet(core::Database& db, const QString& empresa, const QString& cartera,
+                             TDateTime fecha, const core::MemTable& list) {
+    deleteFixedVariableSet(db, empresa, cartera, fecha);
+    core::Query q = db.query();
+    q.prepare(kStored.insertSql(
+        {QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Fecha_Proceso")},
+        {QStringLiteral(":Empresa"), QStringLiteral(":Cartera"), QStringLiteral(":Fecha_Proceso")}));
+    for (int row : list.rows()) {
+        session::reg::bindColumns(q, list, row, kColumns);
+        for (const Column& c : kColumns) {
+            const QString name = QString::fromLatin1(c.name);
+            if (c.type != FieldType::String || list.at(row, name).isNull() || keptAsTyped(name))
+                continue;
+            const QString cleaned = DM_Comun().ValidaCaracteresCirculares(list.at(row, name).asString());
+            q.bind(QLatin1Char(':') + name, cleaned.left(keptLength(name)));
+        }
+        q.bind(QStringLiteral(":Folio_Interno"),
+               list.at(row, QStringLiteral("Folio_Interno")).asString().trimmed().toDouble());
+        q.bind(QStringLiteral(":Empresa"), DM_Comun().ValidaCaracteresCirculares(empresa));
+        q.bind(QStringLiteral(":Cartera"), DM_Comun().ValidaCaracteresCirculares(cartera));
+        q.bindDate(QStringLiteral(":Fecha_Proceso"), core::DateOf(fecha));
+        q.exec();
+    }
+}
+
+}  // namespace circular1835::b5

@@ -1,0 +1,39 @@
+#pragma once
+// "Generación Archivo B5 (1835)": the generator frame's inputs with the TSA options of file B5, its
+// error list and report, and the registers of the rows users keep by hand for the file.
+
+#include "circular1835/generator/GeneratorWindow.h"
+
+class QGroupBox;
+class QPlainTextEdit;
+class QRadioButton;
+
+class TFrmGeneracionb5 : public circular1835::generator::GeneratorWindow {
+    Q_OBJECT
+  public:
+    explicit TFrmGeneracionb5(QWidget* parent = nullptr);
+    ~TFrmGeneracionb5() override;
+
+    QLineEdit* Fecha_TSA = nullptr;
+    QCheckBox* Chk_TSA_CFM = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QGroupBox* RG_B5 = nullptr;
+    QList<QRadioButton*>
+        RG_B5Items;  // "Renta Fija y Variable", "Acciones Extranjeras", "Filiales Extranjeras"
+
+    QPushButton* BtnLectura = nullptr;
+    QPushButton* BtnErrores = nullptr;
+    QPushButton* BtnGenera = nullptr;
+    QPushButton* XJV_SU_50_12_06 = nullptr;  // "Genera &VaR"
+    QPushButton* BtnTXT = nullptr;
+    QPushButton* BtnInforme = nullptr;
+    QPushButton* TransparentButton1 = nullptr;
+
+    // Whether the write step makes the VaR variant.
+    bool bSel_Var = false;
+
+    void BtnInformeClick();
+};
+
+// The open generator window, for the automatic run.
+extern TFrmGeneracionb5* FrmGeneracionb5;
