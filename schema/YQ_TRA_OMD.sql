@@ -16,5 +16,6 @@ CREATE TABLE YQ_TRA_OMD (
     Codigo_Bolsa      VARCHAR(10) COLLATE RTRIM,
     Tasa_Pacto        NUMERIC,
     Tasa_Base_Pacto   VARCHAR(12) COLLATE RTRIM,
+    Custodia_Destino  VARCHAR(10) COLLATE RTRIM,  -- custodian identity of the operation
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

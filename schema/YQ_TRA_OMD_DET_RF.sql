@@ -21,6 +21,7 @@ CREATE TABLE YQ_TRA_OMD_DET_RF (
     Tasa_Emision        NUMERIC,
     Tipo_Nominales      VARCHAR(10) COLLATE RTRIM,
     Porcen_Valor_PAR    NUMERIC,
+    Precio_Sucio        NUMERIC,
     Tasa_Estimada       NUMERIC,
     Valor_Invertido_MC  NUMERIC,
     Valor_Invertido_UM  NUMERIC,

@@ -299,7 +299,8 @@ TEST(CalculoLimitesSearches, TheGaapClosingChosen) {
     };
     for (const Case& c : cases) {
         env.exec(u"DELETE FROM YQ_GAAP_DPART5"_s);
-        env.exec(u"INSERT INTO YQ_GAAP_DPART5 VALUES ('E', '2024-12-31', '2024-09-30', '2024-07-01', '%1', '%2')"_s.arg(
+        env.exec(u"INSERT INTO YQ_GAAP_DPART5 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('E', '2024-12-31', '2024-09-30', '2024-07-01', '%1', '%2')"_s.arg(
             c.tipo, c.moneda));
         TFrmCalculoLimites form;
         session::DialogScript script;

@@ -281,11 +281,16 @@ TEST_F(SearchDialogs, OperationItems) {
 TEST(AyudaCierres, ClosingsOfThePartsAskedFor) {
     test::TestEnv env;
     env.exec(
-        u"INSERT INTO YQ_GAAP_DPART1 VALUES ('E', '2024-06-30', '2024-03-31', '2024-01-01', 'Moneda_Origen', 'USD');"
-        "INSERT INTO YQ_GAAP_DAPART1 VALUES ('E', '2024-06-30', '2024-03-31', '2024-01-01', 'Moneda_Origen', 'USD');"
-        "INSERT INTO YQ_GAAP_DPART1 VALUES ('E', '2024-03-31', '2023-12-31', '2023-10-01', 'Moneda_Conversion', 'USD');"
-        "INSERT INTO YQ_GAAP_DAPART3 VALUES ('OTRA', '2024-09-30', '2024-06-30', '2024-04-01', 'Moneda_Caja', 'CLP');"
-        "INSERT INTO YQ_GAAP_DPART5 VALUES ('E', '2024-12-31', '2024-09-30', '2024-07-01', 'Moneda_Cartera', NULL)"_s);
+        u"INSERT INTO YQ_GAAP_DPART1 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('E', '2024-06-30', '2024-03-31', '2024-01-01', 'Moneda_Origen', 'USD');"
+        "INSERT INTO YQ_GAAP_DAPART1 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('E', '2024-06-30', '2024-03-31', '2024-01-01', 'Moneda_Origen', 'USD');"
+        "INSERT INTO YQ_GAAP_DPART1 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('E', '2024-03-31', '2023-12-31', '2023-10-01', 'Moneda_Conversion', 'USD');"
+        "INSERT INTO YQ_GAAP_DAPART3 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('OTRA', '2024-09-30', '2024-06-30', '2024-04-01', 'Moneda_Caja', 'CLP');"
+        "INSERT INTO YQ_GAAP_DPART5 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('E', '2024-12-31', '2024-09-30', '2024-07-01', 'Moneda_Cartera', NULL)"_s);
 
     session::DialogScript script;
     SearchRun withCompany{QString(), u"E"_s};

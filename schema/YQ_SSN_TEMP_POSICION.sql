@@ -1,0 +1,28 @@
+-- Work rows of the SSN stock runs: the settled holdings of a GAAP closing corrected by the trades
+-- not settled at the closing date, under the run id. Rows are written without a column list, so
+-- the order of the columns matters.
+CREATE TABLE YQ_SSN_TEMP_POSICION (
+    PID                VARCHAR(20) COLLATE RTRIM NOT NULL,
+    FECHA_CREACION     DATETIME,
+    TIPO_LIQ           VARCHAR(1) COLLATE RTRIM,    -- 'L' settled, 'N' not settled at the closing
+    EMPRESA            VARCHAR(10) COLLATE RTRIM,
+    TIPO_CONVERSION    VARCHAR(20) COLLATE RTRIM,
+    MONEDA_CONVERSION  VARCHAR(15) COLLATE RTRIM,
+    TRANSACCION        VARCHAR(10) COLLATE RTRIM,
+    FOLIO_INTERNO      VARCHAR(20) COLLATE RTRIM,
+    ITEM_OMD           NUMERIC,
+    EMISOR             VARCHAR(10) COLLATE RTRIM,
+    INSTRUMENTO        VARCHAR(10) COLLATE RTRIM,
+    SERIE              VARCHAR(20) COLLATE RTRIM,
+    NEMOTECNICO        VARCHAR(30) COLLATE RTRIM,
+    CARTERA            VARCHAR(10) COLLATE RTRIM,
+    VALOR_NOMINAL      NUMERIC,
+    MARKET_VALUE       NUMERIC,
+    MONEDA_INSTRUM     VARCHAR(15) COLLATE RTRIM,
+    DATE_ACQUIRED      DATE,
+    MOTIVO             VARCHAR(10) COLLATE RTRIM,
+    TIPO_INSTRUMENTO   VARCHAR(2) COLLATE RTRIM,
+    CUSTODIA_DESTINO   VARCHAR(10) COLLATE RTRIM,
+    VALOR_FINANCIERO   NUMERIC
+);
+CREATE INDEX YQ_SSN_TEMP_POSICION_K ON YQ_SSN_TEMP_POSICION (PID);

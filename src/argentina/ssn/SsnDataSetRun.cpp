@@ -1,0 +1,92 @@
+#include "argentina/ssn/SsnDataSetRun.h"
+
+#include "core/Progress.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/SqlName.h"
+#include "core/db/TransactionGuard.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+
+namespace argentina::ssn {
+
+namespace {
+
+RunCondition keyOf(const DataSetMember& member, const SsnInputs& inputs, const QStringList& carteras) {
+    return member.portfolioScope ? runCondition(inputs.closing, carteras) : companyCondition(inputs.closing);
+}
+
+}  // namespace
+
+RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, SsnErrorList& errors,
+                     core::Progress& progress, const ComputeDataSet& compute) {
+    errors.clear();
+    const auto refuse = [&](MissingInput missing, const QString& text) {
+        core::ui().error(member.caption, text);
+        return RunResult{RunOutcome::Refused, missing};
+    };
+    if (inputs.cartera.trimmed().isEmpty())
+        return refuse(MissingInput::Cartera, QStringLiteral(" Debe Ingresar Cartera Válida"));
+    if (inputs.closing.cierre == 0)
+        return refuse(MissingInput::FechaCierre, QStringLiteral("Fecha Cierre no Válida"));
+    if (inputs.monedaInforme.trimmed().isEmpty())
+        return refuse(MissingInput::Moneda, QStringLiteral("Moneda no Válida"));
+
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    QStringList carteras;
+    try {
+        saveProcessParameters(inputs);
+        carteras =
+            runPortfolios(inputs, member.pairsOfCompany ? DM_Variables_Menu().sEmpresa_Usuario : QString());
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return {RunOutcome::Failed};
+    }
+    // A consolidated choice that left no portfolio under the run id would select nothing.
+    if (carteras.isEmpty())
+        return refuse(MissingInput::Cartera, QStringLiteral(" Debe Ingresar Cartera Válida"));
+
+    const RunCondition key = keyOf(member, inputs, carteras);
+    const QString table = core::requireSqlTableName(member.table, "result table");
+    try {
+        core::Query q = db.query();
+        q.prepare(QStringLiteral("SELECT Empresa FROM %1 WHERE %2").arg(table, key.sql));
+        q.bindAll(key.params);
+        q.exec();
+        if (q.next() && !q.isNull(0)) {
+            q.finish();
+            if (core::ui().choice(member.caption, member.replaceQuestion,
+                                  {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}) != 0)
+                return {RunOutcome::Cancelled};
+        }
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return {RunOutcome::Failed};
+    }
+
+    try {
+        core::TransactionGuard guard(db);
+        core::Query del = db.query();
+        del.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, key.sql));
+        del.bindAll(key.params);
+        del.exec();
+        compute(RunContext{inputs, carteras, errors, progress});
+        progress.finish();
+        if (progress.cancelled())
+            return {RunOutcome::Stopped};
+        if (!errors.empty()) {
+            core::ui().information(member.caption, member.conErrores);
+            return {RunOutcome::WithErrors};
+        }
+        guard.commit();
+    } catch (const core::DbError& error) {
+        progress.finish();
+        DM_Comun().ShowError(error);
+        return {RunOutcome::Failed};
+    }
+    core::ui().information(member.caption, member.finalizado);
+    return {RunOutcome::Done};
+}
+
+}  // namespace argentina::ssn

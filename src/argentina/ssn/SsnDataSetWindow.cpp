@@ -1,0 +1,253 @@
+#include "argentina/ssn/SsnDataSetWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include "core/ChildSignals.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "core/db/InList.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "reports/progress/WindowProgress.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dialogs/Frm_AyudaCierres.h"
+#include "session/register/LookupField.h"
+
+namespace argentina::ssn {
+
+namespace {
+
+QComboBox* codeBox(QWidget* parent, const char* name, const QString& title) {
+    QComboBox* box = session::reg::lookupField(parent, QString::fromLatin1(name), QString(), title);
+    box->lineEdit()->setMaxLength(10);
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
+                     [box](const QString& t) { box->lineEdit()->setText(t.toUpper()); });
+    return box;
+}
+
+QLineEdit* readOnly(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+}  // namespace
+
+SsnDataSetWindow::SsnDataSetWindow(const DataSetWindow& window, QWidget* parent)
+    : QWidget(parent), window_(window) {
+    setObjectName(window.objectName);
+    setWindowTitle(window.member->caption);
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    const auto add = [&](const QString& label, QWidget* control, QWidget* companion = nullptr) {
+        grid->addWidget(new QLabel(label, this), row, 0);
+        grid->addWidget(control, row, 1);
+        if (companion)
+            grid->addWidget(companion, row, 2);
+        ++row;
+    };
+
+    Ed_Cartera = codeBox(this, "Ed_Cartera", QStringLiteral("Carteras"));
+    Chk_Carteras = new QCheckBox(QStringLiteral("Carteras"), this);
+    Chk_Carteras->setObjectName(QStringLiteral("Chk_Carteras"));
+    connect(Chk_Carteras, &QCheckBox::clicked, this, &SsnDataSetWindow::Chk_CarterasClick);
+    add(QStringLiteral("Cartera :"), Ed_Cartera, Chk_Carteras);
+    edMoneda = codeBox(this, "edMoneda", QStringLiteral("Monedas"));
+    add(QStringLiteral("Moneda de Conversión :"), edMoneda);
+    edFecha_Cierre = readOnly(this, "edFecha_Cierre");
+    BtnBuscaFechaCierre = new QPushButton(QStringLiteral("..."), this);
+    BtnBuscaFechaCierre->setObjectName(QStringLiteral("BtnBuscaFechaCierre"));
+    BtnBuscaFechaCierre->setToolTip(QStringLiteral("Busca Cierres GAAP"));
+    connect(BtnBuscaFechaCierre, &QPushButton::clicked, this, &SsnDataSetWindow::BtnBuscaFechaCierreClick);
+    add(QStringLiteral("Fecha Cierre:"), edFecha_Cierre, BtnBuscaFechaCierre);
+    edFecha_Cierre_Anterior = readOnly(this, "edFecha_Cierre_Anterior");
+    add(QStringLiteral("Fecha Cierre Anterior:"), edFecha_Cierre_Anterior);
+    edFecha_Inicio_Cierre_Anterior = readOnly(this, "edFecha_Inicio_Cierre_Anterior");
+    add(QStringLiteral("Fecha Inicio Cierre  Anterior:"), edFecha_Inicio_Cierre_Anterior);
+    edTipo_Conversion = readOnly(this, "edTipo_Conversion");
+    add(QStringLiteral("Tipo Conversión:"), edTipo_Conversion);
+    edMoneda_Conversion = readOnly(this, "edMoneda_Conversion");
+    add(QStringLiteral("Moneda Conversión:"), edMoneda_Conversion);
+    edProcesoValuacionClean = codeBox(this, "edProcesoValuacionClean", QStringLiteral("Proceso GAAP"));
+    add(QStringLiteral("Proceso GAAP Market Value"), edProcesoValuacionClean);
+
+    auto* buttons = new QVBoxLayout;
+    const auto button = [&](QPushButton*& b, const char* name, const QString& text, auto slot) {
+        b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, slot);
+    };
+    button(BTN_Salir, "BTN_Salir", QStringLiteral("&Salir"), [this] { close(); });
+    button(BTN_Proceso, "BTN_Proceso", QStringLiteral("&Proceso"), [this] { BTN_ProcesoClick(); });
+    button(BTN_Errores, "BTN_Errores", QStringLiteral("&Errores"), &SsnDataSetWindow::BTN_ErroresClick);
+    button(BTN_Informe, "BTN_Informe", QStringLiteral("&TXT"), &SsnDataSetWindow::BTN_InformeClick);
+    button(Btn_JSON, "Btn_JSON", QStringLiteral("&JSON"), &SsnDataSetWindow::Btn_JSONClick);
+    button(BTN_Excel, "BTN_Excel", QStringLiteral("Excel"), &SsnDataSetWindow::BTN_ExcelClick);
+    buttons->addStretch();
+    grid->addLayout(buttons, 0, 3, row, 1);
+}
+
+SsnDataSetWindow::~SsnDataSetWindow() {
+    core::disconnectChildrenFrom(this);
+}
+
+void SsnDataSetWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void SsnDataSetWindow::FormShow() {
+    const TDM_Variables_Menu& menu = DM_Variables_Menu();
+    try {
+        QList<session::CompanyPortfolio> pairs;
+        // Without a consolidation level the user is told, and the window keeps its inputs empty.
+        if (!session::consolidationPairs(menu.sperfil_usuario, menu.sEmpresa_Usuario, pairs))
+            return;
+        QStringList carteras;
+        for (const session::CompanyPortfolio& pair : pairs)
+            if (!carteras.contains(pair.cartera))
+                carteras << pair.cartera;
+        carteras.sort();
+        session::reg::fillLookup(Ed_Cartera, carteras);
+        session::reg::fillLookup(
+            edMoneda, QStringLiteral("SELECT COD_MONEDA FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I')"
+                                     " ORDER BY COD_MONEDA"));
+        session::reg::fillGeneralCodes(edProcesoValuacionClean, QStringLiteral("PROCVAL"));
+
+        SsnInputs in;
+        restoreProcessParameters(in, true);
+        closing_ = in.closing;
+        edMoneda->setEditText(in.monedaInforme);
+        edProcesoValuacionClean->setEditText(in.procesoValuacion);
+        showClosing();
+        edTipo_Conversion->setText(in.tipoConversionLabel);
+        edMoneda_Conversion->setText(in.monedaConversionText);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+    T_Errores.clear();
+}
+
+void SsnDataSetWindow::showClosing() {
+    const auto date = [](TDateTime d) { return d == 0 ? QString() : core::DateToStr(d); };
+    edFecha_Cierre->setText(date(closing_.cierre));
+    edFecha_Cierre_Anterior->setText(date(closing_.anterior));
+    edFecha_Inicio_Cierre_Anterior->setText(date(closing_.inicioAnterior));
+}
+
+void SsnDataSetWindow::BtnBuscaFechaCierreClick() {
+    QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+    GaapClosing chosen = closing_;
+    const bool* p = window_.gaapParts;
+    if (!Frm_AyudaCierres::Leer_FechaCierreGAAP(empresa, chosen.cierre, chosen.anterior,
+                                                chosen.inicioAnterior, chosen.tipoConversion,
+                                                chosen.monedaConversion, p[0], p[1], p[2], p[3], p[4]))
+        return;
+    closing_ = chosen;
+    showClosing();
+    edMoneda_Conversion->setText(chosen.monedaConversion.trimmed());
+    edTipo_Conversion->setText(conversionLabel(chosen.tipoConversion));
+    if (chosen.byCurrency())
+        edMoneda->setEditText(chosen.monedaConversion.trimmed());
+    Chk_Carteras->setEnabled(true);
+    Ed_Cartera->setEnabled(true);
+}
+
+void SsnDataSetWindow::Chk_CarterasClick() {
+    FrmConsolidaEmp::ConsolidaClick(Chk_Carteras, Ed_Cartera);
+    if (!Chk_Carteras->isChecked())
+        Ed_Cartera->setFocus();
+}
+
+SsnInputs SsnDataSetWindow::inputs() const {
+    SsnInputs in;
+    in.closing = closing_;
+    in.closing.monedaConversion = edMoneda_Conversion->text().trimmed();
+    in.monedaInforme = edMoneda->currentText().trimmed();
+    in.procesoValuacion = edProcesoValuacionClean->currentText().trimmed();
+    in.consolida = Chk_Carteras->isChecked();
+    in.cartera = Ed_Cartera->currentText().trimmed();
+    in.tipoConversionLabel = edTipo_Conversion->text();
+    in.monedaConversionText = edMoneda_Conversion->text().trimmed();
+    return in;
+}
+
+RunOutcome SsnDataSetWindow::BTN_ProcesoClick() {
+    const SsnInputs in = inputs();
+    auto* ventana = new TFrmMensajesProcesos(this);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->setWindowTitle(window_.member->caption);
+    reports::ProcessWindowProgress progress(ventana);
+    const RunResult result =
+        runDataSet(*window_.member, in, T_Errores, progress, [this, ventana](const RunContext& context) {
+            ventana->show();
+            computeDataSet(context);
+        });
+    if (result.outcome != RunOutcome::Stopped)
+        ventana->close();
+    if (result.missing == MissingInput::Cartera)
+        Ed_Cartera->setFocus();
+    if (result.outcome == RunOutcome::WithErrors)
+        BTN_ErroresClick();
+    return result.outcome;
+}
+
+void SsnDataSetWindow::BTN_ErroresClick() {
+    previewErrors(T_Errores, window_.listing, window_.erroresTitulo, window_.erroresNombre);
+}
+
+bool SsnDataSetWindow::portfolios(QStringList& carteras) {
+    try {
+        carteras = runPortfolios(
+            inputs(), window_.member->pairsOfCompany ? DM_Variables_Menu().sEmpresa_Usuario : QString());
+        return true;
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return false;
+    }
+}
+
+void SsnDataSetWindow::BTN_InformeClick() {
+    QStringList carteras;
+    if (!portfolios(carteras))
+        return;
+    try {
+        writeText(inputs(), carteras);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void SsnDataSetWindow::BTN_ExcelClick() {
+    QStringList carteras;
+    if (!portfolios(carteras))
+        return;
+    try {
+        exportExcel(inputs(), carteras);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void SsnDataSetWindow::Btn_JSONClick() {
+    try {
+        writeJson(inputs());
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+}  // namespace argentina::ssn

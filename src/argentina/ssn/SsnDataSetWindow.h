@@ -1,0 +1,84 @@
+#pragma once
+// The window every SSN data set shares: the portfolio (or the consolidated set), the report
+// currency, the GAAP closing picked from the accounting module's closings, the valuation process,
+// and the buttons that compute the data set, print its errors and write its text, Excel and JSON
+// outputs. A data set's window gives its frame values and its outputs.
+
+#include <QWidget>
+
+#include "argentina/ssn/SsnDataSetRun.h"
+#include "argentina/ssn/SsnErrorList.h"
+#include "argentina/ssn/SsnRunKey.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace argentina::ssn {
+
+struct DataSetWindow {
+    QString objectName;
+    const DataSetMember* member = nullptr;
+    bool gaapParts[5] = {true, false, false, false, false};  // the picker's flags, parts 1 to 5
+    ErrorListing listing = ErrorListing::AsListed;
+    QString erroresTitulo;
+    QString erroresNombre;
+};
+
+class SsnDataSetWindow : public QWidget {
+    Q_OBJECT
+  public:
+    SsnDataSetWindow(const DataSetWindow& window, QWidget* parent);
+    ~SsnDataSetWindow() override;
+
+    QComboBox* Ed_Cartera = nullptr;
+    QCheckBox* Chk_Carteras = nullptr;
+    QComboBox* edMoneda = nullptr;
+    QLineEdit* edFecha_Cierre = nullptr;
+    QLineEdit* edFecha_Cierre_Anterior = nullptr;
+    QLineEdit* edFecha_Inicio_Cierre_Anterior = nullptr;
+    QLineEdit* edTipo_Conversion = nullptr;
+    QLineEdit* edMoneda_Conversion = nullptr;
+    QPushButton* BtnBuscaFechaCierre = nullptr;
+    QComboBox* edProcesoValuacionClean = nullptr;
+    QPushButton* BTN_Proceso = nullptr;
+    QPushButton* BTN_Errores = nullptr;
+    QPushButton* BTN_Informe = nullptr;
+    QPushButton* Btn_JSON = nullptr;
+    QPushButton* BTN_Excel = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+
+    SsnErrorList T_Errores;
+
+    void FormShow();
+    void BtnBuscaFechaCierreClick();
+    void Chk_CarterasClick();
+    RunOutcome BTN_ProcesoClick();
+    void BTN_ErroresClick();
+    void BTN_InformeClick();
+    void BTN_ExcelClick();
+    void Btn_JSONClick();
+
+    // The inputs as the window holds them.
+    SsnInputs inputs() const;
+
+  protected:
+    virtual void computeDataSet(const RunContext& context) = 0;
+    virtual void writeText(const SsnInputs& inputs, const QStringList& carteras) = 0;
+    virtual void exportExcel(const SsnInputs& inputs, const QStringList& carteras) = 0;
+    virtual void writeJson(const SsnInputs& inputs) = 0;
+
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void showClosing();
+    // The run's portfolios for an output; a database error is shown and gives none.
+    bool portfolios(QStringList& carteras);
+
+    DataSetWindow window_;
+    GaapClosing closing_;
+    bool shown_ = false;
+};
+
+}  // namespace argentina::ssn

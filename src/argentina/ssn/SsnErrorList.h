@@ -1,0 +1,34 @@
+#pragma once
+// The error list of an SSN window: one row per problem a run found (Error, Modulo), the newest
+// first, emptied by each run and kept until the next one, and its printed report.
+
+#include <QString>
+
+#include "core/db/MemTable.h"
+
+namespace argentina::ssn {
+
+class SsnErrorList {
+  public:
+    SsnErrorList();
+
+    core::MemTable T_Errores{QStringLiteral("T_Errores")};
+
+    void Inserta_Errores(const QString& modulo, const QString& error);
+    void clear() { T_Errores.clear(); }
+    bool empty() const { return T_Errores.isEmpty(); }
+};
+
+// How a member's report lists the errors: as the list holds them, or each distinct (Error, Modulo)
+// pair once, ordered by Modulo, then Error.
+enum class ErrorListing { AsListed, DistinctByModule };
+
+// The rows the report prints, in its order.
+core::MemTable errorReportRows(const SsnErrorList& errors, ErrorListing listing);
+
+// The report under the user's company heading, previewed modally; its export exports the rows.
+// A database error of the heading is shown.
+void previewErrors(const SsnErrorList& errors, ErrorListing listing, const QString& title,
+                   const QString& reportName);
+
+}  // namespace argentina::ssn

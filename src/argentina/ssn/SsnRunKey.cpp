@@ -1,0 +1,117 @@
+#include "argentina/ssn/SsnRunKey.h"
+
+#include "core/db/InList.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/startup/RunId.h"
+
+namespace argentina::ssn {
+
+namespace {
+
+const QString kProceso = QStringLiteral("SSN");
+
+QString dateText(TDateTime d) {
+    return d == 0 ? QString() : core::DateToStr(d);
+}
+
+}  // namespace
+
+QString conversionLabel(const QString& tipoConversion) {
+    if (tipoConversion == QLatin1String("Moneda_Caja"))
+        return QStringLiteral("MONEDA CAJA");
+    if (tipoConversion == QLatin1String("Moneda_Origen"))
+        return QStringLiteral("MONEDA ORIGEN");
+    if (tipoConversion == QLatin1String("Moneda_Conversion"))
+        return QStringLiteral("MONEDA CONVERSION");
+    return QStringLiteral("MONEDA CARTERA");
+}
+
+void saveProcessParameters(const SsnInputs& in) {
+    const std::pair<const char*, QString> values[] = {{"MONCONV", in.monedaInforme},
+                                                      {"FECCIERRE", dateText(in.closing.cierre)},
+                                                      {"FECCIERREA", dateText(in.closing.anterior)},
+                                                      {"FECINICIAN", dateText(in.closing.inicioAnterior)},
+                                                      {"TIPOCONVCI", in.tipoConversionLabel},
+                                                      {"TIPOCONSTR", in.closing.tipoConversion},
+                                                      {"MONCIERRE", in.monedaConversionText},
+                                                      {"PROCESO", in.procesoValuacion}};
+    for (const auto& [name, value] : values)
+        DM_Comun().Graba_param_proceso(kProceso, QString::fromLatin1(name), value);
+}
+
+void restoreProcessParameters(SsnInputs& in, bool dataSet) {
+    const auto read = [](const char* name) {
+        QString value;
+        DM_Comun().Busca_param_proceso(kProceso, QString::fromLatin1(name), value);
+        return value;
+    };
+    const auto date = [&](const char* name, TDateTime& into) {
+        TDateTime d = 0;
+        if (core::TryStrToDate(read(name), d))
+            into = d;
+    };
+    date("FECCIERRE", in.closing.cierre);
+    date("FECCIERREA", in.closing.anterior);
+    date("FECINICIAN", in.closing.inicioAnterior);
+    in.tipoConversionLabel = read("TIPOCONVCI");
+    in.closing.tipoConversion = read("TIPOCONSTR");
+    in.monedaConversionText = read("MONCIERRE");
+    in.closing.monedaConversion = in.monedaConversionText;
+    if (dataSet) {
+        in.monedaInforme = read("MONCONV");
+        in.procesoValuacion = read("PROCESO");
+    }
+}
+
+QStringList runPortfolios(const SsnInputs& in, const QString& empresa) {
+    if (!in.consolida)
+        return in.cartera.trimmed().isEmpty() ? QStringList() : QStringList{in.cartera.trimmed()};
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QStringLiteral("SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid") +
+              (empresa.isEmpty() ? QString() : QStringLiteral(" AND Empresa = :empresa")));
+    q.bind(QStringLiteral(":pid"), session::RunId());
+    if (!empresa.isEmpty())
+        q.bind(QStringLiteral(":empresa"), empresa);
+    q.exec();
+    QStringList carteras;
+    while (q.next())
+        if (!q.isNull(0))
+            carteras << q.asString(0).trimmed();
+    return carteras;
+}
+
+RunCondition closingCondition(const GaapClosing& c, const QString& a, const QString& t) {
+    RunCondition out;
+    out.sql = QStringLiteral(
+                  "%1FECHA_DE_CIERRE = :cierre%2 AND %1FECHA_CIERRE_ANTERIOR = :anterior%2"
+                  " AND %1FECHA_INICIO_ANTERIOR = :inicio%2 AND %1TIPO_CONVERSION = :tipo%2")
+                  .arg(a, t);
+    out.params = {{QStringLiteral(":cierre") + t, core::ToQDate(c.cierre)},
+                  {QStringLiteral(":anterior") + t, core::ToQDate(c.anterior)},
+                  {QStringLiteral(":inicio") + t, core::ToQDate(c.inicioAnterior)},
+                  {QStringLiteral(":tipo") + t, c.tipoConversion}};
+    if (c.byCurrency()) {
+        out.sql += QStringLiteral(" AND %1MONEDA_CONVERSION = :moneda%2").arg(a, t);
+        out.params.append({QStringLiteral(":moneda") + t, c.monedaConversion});
+    }
+    return out;
+}
+
+RunCondition runCondition(const GaapClosing& closing, const QStringList& carteras, const QString& alias) {
+    RunCondition out = closingCondition(closing, alias);
+    const core::InList list = core::makeInList(QStringLiteral("cartera"), carteras);
+    out.sql += QStringLiteral(" AND %1CARTERA IN ").arg(alias) + list.sql;
+    out.params.append(list.params);
+    return out;
+}
+
+RunCondition companyCondition(const GaapClosing& closing, const QString& alias) {
+    RunCondition out = closingCondition(closing, alias);
+    out.sql += QStringLiteral(" AND %1EMPRESA = :empresa").arg(alias);
+    out.params.append({QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario});
+    return out;
+}
+
+}  // namespace argentina::ssn

@@ -1,0 +1,62 @@
+#pragma once
+// What every SSN data-set run shares: the GAAP closing it reads, the inputs the user chose (kept as
+// process parameters of process "SSN" for every SSN window and user), the portfolios of the run and
+// the condition that picks a run's rows out of a result table.
+
+#include <QString>
+#include <QStringList>
+
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+
+namespace argentina::ssn {
+
+struct GaapClosing {
+    TDateTime cierre = 0;
+    TDateTime anterior = 0;
+    TDateTime inicioAnterior = 0;
+    QString tipoConversion;    // "Moneda_Origen", "Moneda_Cartera", "Moneda_Conversion", "Moneda_Caja"
+    QString monedaConversion;  // counts only with "Moneda_Conversion"
+
+    bool byCurrency() const { return tipoConversion == QLatin1String("Moneda_Conversion"); }
+};
+
+// "MONEDA CAJA", "MONEDA ORIGEN", "MONEDA CONVERSION"; any other type is shown as "MONEDA CARTERA".
+QString conversionLabel(const QString& tipoConversion);
+
+// The inputs of a data-set window as the user left them.
+struct SsnInputs {
+    GaapClosing closing;
+    QString monedaInforme;     // report currency
+    QString procesoValuacion;  // GAAP market-value valuation process
+    QString cartera;           // the portfolio typed, "CONSOLIDA" with the consolidated set
+    bool consolida = false;
+    QString tipoConversionLabel;   // as the window shows it
+    QString monedaConversionText;  // the window's GAAP currency box
+};
+
+// The process parameters of process "SSN", written before every data-set run (each committed on
+// its own) and read back by every SSN window. Throws core::DbError.
+void saveProcessParameters(const SsnInputs& inputs);
+// Absent parameters read as empty texts; a date text that is no date leaves the date as it was.
+// 'dataSet': false for the weekly and monthly windows, which have no report currency nor process.
+void restoreProcessParameters(SsnInputs& inputs, bool dataSet);
+
+// The run's portfolios: the typed one, or the consolidated set stored under the run id ('empresa'
+// not empty: only that company's pairs), in the order the table returns them. Throws DbError.
+QStringList runPortfolios(const SsnInputs& inputs, const QString& empresa = {});
+
+// "A = :x AND ..." on the closing (dates, type, the currency only with "Moneda_Conversion") with
+// the columns of an SSN result table, prefixed by 'alias' (with its dot, or empty). 'tag' ends the
+// parameters' names, so that one statement can hold two conditions.
+struct RunCondition {
+    QString sql;
+    core::Params params;
+};
+RunCondition closingCondition(const GaapClosing& closing, const QString& alias = {}, const QString& tag = {});
+// The closing and the run's scope: the portfolios (Cartera IN ...) or, with none given, the user's
+// company.
+RunCondition runCondition(const GaapClosing& closing, const QStringList& carteras, const QString& alias = {});
+RunCondition companyCondition(const GaapClosing& closing, const QString& alias = {});
+
+}  // namespace argentina::ssn

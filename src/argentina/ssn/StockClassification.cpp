@@ -1,0 +1,443 @@
+#include "argentina/ssn/StockClassification.h"
+
+#include "argentina/ssn/SsnJsonFile.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "core/Progress.h"
+#include "core/db/WorkTable.h"
+#include "investments/DM_ComunInversiones.h"
+#include "investments/DM_Leer_Valor_Cambio.h"
+#include "records/ValuationRecords.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/common/SessionRoutines.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Codigos_generales.h"
+#include "session/startup/RunId.h"
+
+namespace argentina::ssn {
+
+namespace {
+
+const QString kConversion = QStringLiteral("Conversión Moneda");
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString noEquivalence(const QString& codigo, const QString& proceso) {
+    return QStringLiteral("No existe equivalencia para: ") + quoted(codigo) +
+           QStringLiteral(" Codigo Proceso: ") + quoted(proceso);
+}
+
+QString tooLong(const QString& campo, const QString& value, int width) {
+    return campo + QStringLiteral(" : ") + value +
+           QStringLiteral(", debe ser de largo máximo %1.").arg(width);
+}
+
+bool isInteger(const QString& text) {
+    bool ok = false;
+    text.trimmed().toInt(&ok);
+    return ok;
+}
+
+}  // namespace
+
+StockClassifier::StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, SsnErrorList& errors)
+    : inputs_(inputs),
+      switches_(switches),
+      errors_(errors),
+      grupo_(dmBaseDatos().Conexion_BaseDatos.query()),
+      compra_(dmBaseDatos().Conexion_BaseDatos.query()) {
+    grupo_.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_DEF_HOLDING h JOIN YQ_SYS_DEF_HOLDING e ON "
+                       "e.Codigo_Holding = h.Codigo_Holding"
+                       " WHERE h.Codigo_Empresa = :empresa AND e.Codigo_Empresa = :emisor"));
+    compra_.prepare(
+        QStringLiteral("SELECT Valor_Nominal, Valor_Invertido_UM, Valor_Invertido_MC FROM YQ_TRA_OMD_DET_RF "
+                       "WHERE Folio_Interno = :folio"
+                       " AND Item_Omd = :item AND Transaccion = :transaccion AND Empresa = :empresa"));
+    origenPrecio_ =
+        DM_Codigos_generales().default_codgen(QStringLiteral("ORIGEN"), QStringLiteral("FI"), QString());
+}
+
+QString StockClassifier::equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
+                                     bool& found) const {
+    QString code;
+    found = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, inputs_.closing.cierre, code, found);
+    return found ? code.trimmed() : QString();
+}
+
+// 1 in 'from' as 'to' at the closing ("BC"); 0, with the error listed, when no value exists.
+double StockClassifier::factor(const QString& from, const QString& to) {
+    double result = 0;
+    QString modulo, mensaje;
+    bool ok = false;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(from, to, QStringLiteral("BC"), inputs_.closing.cierre, 1.0,
+                                                 result, modulo, mensaje, ok);
+    if (ok)
+        return result;
+    errors_.Inserta_Errores(kConversion, QStringLiteral("No existe tipo cambio de: ") + quoted(from) +
+                                             QStringLiteral(" a ") + quoted(to) + QStringLiteral(" Fecha: ") +
+                                             core::DateToStr(inputs_.closing.cierre));
+    return 0;
+}
+
+bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
+    TDataModule_Comun& comun = DM_Comun();
+    const TDateTime cierre = inputs_.closing.cierre;
+    const bool settled = w.TIPO_LIQ == u"L";
+    const bool fixedIncome = w.TIPO_INSTRUMENTO == u"RF";
+    // An unsettled sale outside "Moneda_Conversion" has neither amount nor currency: there is
+    // nothing to convert, and asking for a rate from a blank currency would fail every such run.
+    const bool nothingToConvert =
+        w.MONEDA_CONVERSION.isEmpty() && w.MARKET_VALUE == 0 && w.VALOR_FINANCIERO == 0;
+    const double f = nothingToConvert ? 0 : factor(w.MONEDA_CONVERSION, inputs_.monedaInforme);
+    const double mv = w.MARKET_VALUE;
+    double vf = w.VALOR_FINANCIERO;
+    if (switches_.mixedOrFinancial() && w.TIPO_CONVERSION == u"Moneda_Conversion" &&
+        w.MONEDA_INSTRUM.str() != w.MONEDA_CONVERSION.str())
+        vf *= factor(w.MONEDA_INSTRUM, w.MONEDA_CONVERSION);
+
+    r = StockRow();
+    r.EMPRESA = w.EMPRESA.str();
+    r.CARTERA = w.CARTERA.str();
+    r.FECHA_DE_CIERRE = cierre;
+    r.FECHA_CIERRE_ANTERIOR = inputs_.closing.anterior;
+    r.FECHA_INICIO_ANTERIOR = inputs_.closing.inicioAnterior;
+    r.TIPO_CONVERSION = w.TIPO_CONVERSION.str();
+    r.MONEDA_CONVERSION = w.MONEDA_CONVERSION.str();
+    r.MONEDA_CONVERSION_INFORME = inputs_.monedaInforme;
+    r.TRANSACCION = w.TRANSACCION.str();
+    r.FOLIO_INTERNO = w.FOLIO_INTERNO.str();
+    r.ITEM_OMD = w.ITEM_OMD;
+    r.EMISOR = w.EMISOR.str();
+    r.INSTRUMENTO = w.INSTRUMENTO.str();
+    r.SERIE = w.SERIE.str();
+    r.NEMOTECNICO = w.NEMOTECNICO.str();
+    r.Valor_Nominal = w.VALOR_NOMINAL;
+    r.Market_Value = w.MARKET_VALUE;
+    r.Date_Acquired = fixedIncome ? w.DATE_ACQUIRED : cierre;
+    r.MOTIVO = w.MOTIVO.str();
+    r.TIPO_INSTRUMENTO = w.TIPO_INSTRUMENTO.str();
+    r.CUSTODIA = w.CUSTODIA_DESTINO.str();
+    r.TIPO_DE_OPERACION = QStringLiteral("I");
+
+    bool found = false;
+    // Species type.
+    QString t = equivalence(QStringLiteral("SSN_TIPESP"), QStringLiteral("INSTRUM"), w.INSTRUMENTO, found);
+    if (!found)
+        errors_.Inserta_Errores(QStringLiteral("Equivalencia INSTRUM Tipo Especie SSN"),
+                                noEquivalence(w.INSTRUMENTO, QStringLiteral("SSN_TIPESP")));
+    if (t == u"PF" || t == u"PAG" || t == u"NO_SSN")
+        return false;
+    if (t.size() > 2) {
+        errors_.Inserta_Errores(
+            QStringLiteral("Equivalencia INSTRUM Tipo Especie SSN "),
+            QStringLiteral("Tipo especie para instrumento: ") + quoted(w.INSTRUMENTO) +
+                QStringLiteral(" = ") + quoted(t) +
+                QStringLiteral(" Codigo Proceso: \"SSN_TIPESP\" No puede tener mas de 3 digitos"));
+        t.clear();
+    }
+    r.TIPO_DE_ESPECIE = t;
+
+    // SSN code.
+    QString c = equivalence(QStringLiteral("SSN_CODSSN"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+    if (!found) {
+        errors_.Inserta_Errores(QStringLiteral("Equivalencia NEMOTECNIC Codigo SSN"),
+                                noEquivalence(w.NEMOTECNICO, QStringLiteral("SSN_CODSSN")));
+    } else if (c.size() > 20) {
+        errors_.Inserta_Errores(QStringLiteral("Campo CODIGO SSN Inválido."),
+                                tooLong(QStringLiteral("CODIGO SSN"), c, 20));
+        c.clear();
+    }
+    r.CODIGO_SSN = c;
+
+    // Quantities: a sale not yet settled is still held, a purchase not yet settled is not yet received.
+    const bool venta = comun.transaccion_implica(w.TRANSACCION, QStringLiteral("VENTA"));
+    if (settled) {
+        const double q = comun.Redondeo(t == u"FC" ? 6 : 0, w.VALOR_NOMINAL);
+        r.CANTIDAD_TOTAL = q;
+        r.CANTIDAD_REAL = q;
+    } else if (venta) {
+        r.CANTIDAD_REAL = comun.Redondeo(0, w.VALOR_NOMINAL);
+    } else {
+        r.CANTIDAD_TOTAL = comun.Redondeo(0, w.VALOR_NOMINAL);
+    }
+
+    // Purpose code of the portfolio.
+    QString a = equivalence(QStringLiteral("SSN_AFECTA"), QStringLiteral("CARTERA"), w.CARTERA, found);
+    const QString afectacion = QStringLiteral("Equivalencia código de afectación ");
+    if (!found) {
+        errors_.Inserta_Errores(QStringLiteral("Equivalencia CARTERA Codigo Afectación SSN"),
+                                noEquivalence(w.CARTERA, QStringLiteral("SSN_AFECTA")));
+        a = QStringLiteral("000");
+    } else if (!comun.Str_Is_Num(a)) {
+        errors_.Inserta_Errores(afectacion,
+                                QStringLiteral("Codigo de afectación para cartera: ") + quoted(w.CARTERA) +
+                                    QStringLiteral(" Codigo Proceso: \"SSN_AFECTA\" DEBE SER NUMERICO"));
+        a.clear();
+    } else if (a.size() > 3) {
+        errors_.Inserta_Errores(
+            afectacion,
+            QStringLiteral("Codigo de afectación para cartera: ") + quoted(w.CARTERA) +
+                QStringLiteral(" Codigo Proceso: \"SSN_AFECTA\" No puede tener mas de 3 digitos"));
+        a = QStringLiteral("000");
+    }
+    r.CODIGO_AFECTACION = a;
+
+    // Valuation type: fixed income by its valuation method, the rest by instrument; an instrument's
+    // own equivalence has the last word.
+    QString m = QStringLiteral("NA");
+    QString v;
+    if (fixedIncome) {
+        TRegistro_Valoriza_In in;
+        in.Proceso_Valuacion = inputs_.procesoValuacion;
+        in.Cartera = w.CARTERA.str();
+        in.Pais_Titulo = DM_Variables_Menu().sPais_Usuario;
+        in.sSerie = w.SERIE.str();
+        in.sEmisor = w.EMISOR.str();
+        in.sInstrumento = w.INSTRUMENTO.str();
+        in.Motivo_Operacion = w.MOTIVO.str();
+        in.dFechaCalculo = cierre;
+        in.dFechaCalculoOriginal = cierre;
+        QString formula, monInd, origen, tasaBase, codigoFormula;
+        double basePrecio = 0;
+        bool metodo = false;
+        m.clear();
+        DM_FuncionesMemory().Busca_Valuacion_Mem(in, m, formula, basePrecio, monInd, origen, tasaBase,
+                                                 codigoFormula, metodo);
+        if (metodo) {
+            v = equivalence(QStringLiteral("SSNVALUAC"), QStringLiteral("METVALUAC"), m, found);
+            if (!found)
+                v = QStringLiteral("T");
+        } else {
+            m.clear();
+            v = QStringLiteral("T");
+        }
+    } else {
+        v = equivalence(QStringLiteral("SSNVALUAC"), QStringLiteral("INSTRUM"), w.INSTRUMENTO, found);
+        if (!found)
+            v = QStringLiteral("V");
+    }
+    if (v.size() > 1) {
+        errors_.Inserta_Errores(QStringLiteral("Campo TIPO_VALUACION Inválido."),
+                                tooLong(QStringLiteral("TIPO_VALUACION"), v, 1));
+        v.clear();
+    }
+    const QString e =
+        equivalence(QStringLiteral("SSNVALUAC"), QStringLiteral("INSTRUM"), w.INSTRUMENTO, found);
+    if (found) {
+        v = e;
+        if (e.size() > 1)
+            errors_.Inserta_Errores(QStringLiteral("Campo TIP_VALUAC_EQUIV Inválido."),
+                                    tooLong(QStringLiteral("TIP_VALUAC_EQUIV"), e, 1));
+    }
+    r.TIPO_VALUACION_XJV = m;
+    r.TIPO_VALUACION = v;
+
+    // Quoted: never at technical value.
+    QString q = QStringLiteral("0");
+    if (v != u"T") {
+        q = equivalence(QStringLiteral("SSNCOTIZ"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+        if (!found)
+            q = equivalence(QStringLiteral("SSNCOTIZ"), QStringLiteral("METVALUAC"), m, found);
+        if (!found)
+            q = QStringLiteral("1");
+    }
+    const QString cotizacion = QStringLiteral("Equivalencia \"METVALUAC\" Con Cotizacion");
+    const QString cotizacionText = QStringLiteral("Codigo Con Cotizacion para tipo valuacion : ") +
+                                   quoted(m) + QStringLiteral(" Codigo Proceso: \"SSNCOTIZ\", ");
+    if (!isInteger(q)) {
+        errors_.Inserta_Errores(cotizacion, cotizacionText + QStringLiteral("Debe ser numerico"));
+        q = QStringLiteral("1");
+    } else if (const int n = q.trimmed().toInt(); n < 0 || n > 1) {
+        errors_.Inserta_Errores(cotizacion, cotizacionText + QStringLiteral("debe ser 0 o 1"));
+        q = QStringLiteral("1");
+    }
+    r.CON_COTIZACION = q.trimmed().toInt();
+
+    // Free availability.
+    QString d = equivalence(QStringLiteral("SSNMOTDISP"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+    if (!found)
+        d = equivalence(QStringLiteral("SSNMOTDISP"), QStringLiteral("MOTIVO"), w.MOTIVO, found);
+    if (!found) {
+        const QString text =
+            noEquivalence(w.MOTIVO, QStringLiteral("SSNMOTDISP")) +
+            (w.TIPO_INSTRUMENTO == u"RV" ? QStringLiteral(" para nemotecnico ") + w.NEMOTECNICO.str()
+                                         : QStringLiteral(" para folio ") + w.FOLIO_INTERNO.str() +
+                                               QLatin1Char('-') + QString::number(w.ITEM_OMD, 'g', 15));
+        errors_.Inserta_Errores(QStringLiteral("Equivalencia \"MOTIVO\" Libre Disponibilidad SSN"), text);
+        d.clear();
+    } else if (d.size() > 1) {
+        errors_.Inserta_Errores(QStringLiteral("Campo LIBRE_DISPONIBILIDAD Inválido."),
+                                tooLong(QStringLiteral("LIBRE_DISPONIBILIDAD"), d, 1));
+        d.clear();
+    }
+    r.LIBRE_DISPONIBILIDAD = d == u"0" ? 0 : 1;
+
+    // Issuer in the company's holding.
+    grupo_.bind(QStringLiteral(":empresa"), w.EMPRESA.str());
+    grupo_.bind(QStringLiteral(":emisor"), w.EMISOR.str());
+    grupo_.exec();
+    r.PERTENECE_GRUPO_ECON = grupo_.next() && grupo_.asInt(0) > 0 ? 1 : 0;
+    grupo_.finish();
+
+    r.ES_ART_RET_AFJP = 0;
+    r.PREVISION_DESVALORIZACION = 0;
+    r.VALOR_CONTABLE = comun.Redondeo(0, mv * f);
+
+    // A government bond at technical value keeps the price it was bought at.
+    double precio = 0;
+    if (t == u"TP" && v == u"T") {
+        r.FECHA_PASE_VT = w.DATE_ACQUIRED;
+        compra_.bind(QStringLiteral(":folio"), w.FOLIO_INTERNO.str());
+        compra_.bind(QStringLiteral(":item"), w.ITEM_OMD);
+        compra_.bind(QStringLiteral(":transaccion"), w.TRANSACCION.str());
+        compra_.bind(QStringLiteral(":empresa"), w.EMPRESA.str());
+        compra_.exec();
+        if (compra_.next() && !compra_.isNull(0)) {
+            r.VALOR_NOMINAL_CPA = compra_.asDouble(0);
+            r.VALOR_INVERTIDO_CPA_UM = compra_.asDouble(1);
+            r.VALOR_INVERTIDO_CPA_MC = compra_.asDouble(2);
+            if (r.VALOR_NOMINAL_CPA != 0)
+                precio = r.VALOR_INVERTIDO_CPA_UM / r.VALOR_NOMINAL_CPA * 100;
+        }
+        compra_.finish();
+    }
+    r.PRECIO_PASE_VT = precio != 0 ? generalNumber(comun.Redondeo(2, precio)) : QString();
+
+    // Custody.
+    const QString custodia = QStringLiteral("Equivalencia \"IDENTIDAD\" Custodia SSN");
+    if (!settled) {
+        r.EN_CUSTODIA = venta ? 1 : 0;
+    } else if (w.CUSTODIA_DESTINO.isEmpty()) {
+        r.EN_CUSTODIA = 1;
+    } else {
+        QString k =
+            equivalence(QStringLiteral("SSN_CUSTOD"), QStringLiteral("IDENTIDAD"), w.CUSTODIA_DESTINO, found);
+        if (!found) {
+            errors_.Inserta_Errores(custodia,
+                                    noEquivalence(w.CUSTODIA_DESTINO, QStringLiteral("SSN_CUSTOD")));
+            k = QStringLiteral("0");
+        }
+        if (!isInteger(k)) {
+            errors_.Inserta_Errores(custodia,
+                                    QStringLiteral("Custodia SSN para: ") + quoted(w.CUSTODIA_DESTINO) +
+                                        QStringLiteral(" = ") + quoted(k) +
+                                        QStringLiteral(" Codigo Proceso: \"SSN_CUSTOD\" DEBE SER NUMERICO"));
+            r.EN_CUSTODIA = 0;
+        } else if (k.size() > 1) {
+            errors_.Inserta_Errores(
+                custodia,
+                QStringLiteral("Custodia SSN: ") + quoted(w.CUSTODIA_DESTINO) + QStringLiteral(" = \"") + k +
+                    QStringLiteral(" \" Codigo Proceso: \"SSN_CUSTOD\" No puede tener mas de 1 caracter"));
+            r.EN_CUSTODIA = 0;
+        } else {
+            r.EN_CUSTODIA = k.toInt();
+        }
+    }
+
+    // Financial flag: the item's own datum, else by ticker, else by instrument, else as quoted.
+    if (settled) {
+        QString fin;
+        comun.Busca_Datos_Universales(DM_Variables_Menu().sEmpresa_Usuario, w.TRANSACCION, w.FOLIO_INTERNO,
+                                      cierre, QStringLiteral("FINANCIERO"), w.ITEM_OMD, fin);
+        if (fin.isEmpty() || fin == u" ") {
+            fin =
+                equivalence(QStringLiteral("FINANCIERO"), QStringLiteral("NEMOTECNIC"), w.NEMOTECNICO, found);
+            if (!found)
+                fin = equivalence(QStringLiteral("FINANCIERO"), QStringLiteral("INSTRUM"), w.INSTRUMENTO,
+                                  found);
+            if (!found)
+                fin = q;
+        }
+        if (!comun.Str_Is_Num(fin) || fin.size() > 1) {
+            errors_.Inserta_Errores(
+                QStringLiteral("Campo FINANCIERO Inválido."),
+                QStringLiteral("Financiero : ") + fin + QStringLiteral(", debe ser numérico de largo 1."));
+            r.FINANCIERO = 0;
+        } else {
+            r.FINANCIERO = fin.toInt();
+        }
+    }
+
+    // Financial value.
+    if (switches_.valFin) {
+        vf = comun.Redondeo(0, vf * f);
+        if (fixedIncome && r.VALOR_CONTABLE != vf)
+            r.TIPO_VALUACION = QStringLiteral("T");
+    } else if (t == u"TP" && v == u"T" && r.FINANCIERO == 1) {
+        QString tipo;
+        if (!DM_ComunInversiones().lee_precio_mercado(w.NEMOTECNICO, cierre, false, origenPrecio_, vf,
+                                                      tipo)) {
+            errors_.Inserta_Errores(QStringLiteral("Precio de Mercado"),
+                                    QStringLiteral("No se encontro Precio de Mercado al ") +
+                                        core::DateToStr(cierre) + QStringLiteral(", Nemotecnico : ") +
+                                        w.NEMOTECNICO.str());
+            vf = 0;
+        }
+    }
+    r.VALOR_COTIZACION_TP = vf > 0 ? generalNumber(vf) : QString();
+    return true;
+}
+
+void computeStock(const RunContext& ctx) {
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    WorkSetKey key;
+    key.closing = ctx.inputs.closing;
+    // The work set's statements take the currency the window shows for the closing.
+    key.closing.monedaConversion = ctx.inputs.monedaConversionText;
+    key.carteras = ctx.carteras;
+    key.pid = QString::number(session::RunId());
+    key.creacion = DM_Comun().fecha_hora_Servidor();
+    const StockSwitches switches = stockSwitches();
+
+    ctx.progress.start(QStringLiteral("Generación registros SSN Stock"), 0);
+    StockClassifier classifier(ctx.inputs, switches, ctx.errors);
+    DM_FuncionesMemory().Carga_Metodos_Valuacion_Mem();
+    deleteWorkRows(key);
+    insertWorkSet(key, switches);
+
+    const QString where = QStringLiteral(" FROM YQ_SSN_TEMP_POSICION WHERE PID = :pid");
+    int total = 0;
+    {
+        core::Query count = db.query();
+        count.prepare(QStringLiteral("SELECT COUNT(*)") + where);
+        count.bind(QStringLiteral(":pid"), key.pid);
+        count.exec();
+        if (count.next())
+            total = count.asInt(0);
+    }
+    ctx.progress.start(QStringLiteral("Generación registros SSN Stock"), total);
+    core::WorkTableReader reader(
+        db, QStringLiteral("SELECT ") + core::selectColumns(StockWorkRow::table()) + where,
+        {{QStringLiteral(":pid"), key.pid}});
+    core::WorkTableWriter writer(db, StockRow::table());
+    StockWorkRow work;
+    StockRow row;
+    int done = 0;
+    while (reader.next()) {
+        if (ctx.progress.cancelled())
+            return;
+        reader.read(work);
+        if (classifier.classify(work, row))
+            writer.insert(row);
+        ctx.progress.setRecord(++done);
+    }
+    deleteWorkRows(key);
+}
+
+const DataSetMember& stockMember() {
+    static const DataSetMember member{
+        QStringLiteral("Generación de Archivo de Stock SSN"),
+        QStringLiteral("YQ_SSN_POSICION"),
+        true,
+        false,
+        QStringLiteral("Generación de Archivo stock SSN ya existe. ¿Reemplazar?"),
+        QStringLiteral("Generación registros SSN Stock con errores"),
+        QStringLiteral("Generación registros SSN Stock Finalizado")};
+    return member;
+}
+
+}  // namespace argentina::ssn

@@ -1,0 +1,43 @@
+#pragma once
+// The SSN stock: the run's work rows classified into the supervisor's codes, converted into the
+// report currency and inserted into YQ_SSN_POSICION. Every problem of a row is listed and the row
+// is still classified with the replacement value, so that one run lists them all; the run then
+// fails as a whole.
+
+#include <memory>
+
+#include "argentina/ssn/SsnDataSetRun.h"
+#include "argentina/ssn/StockRows.h"
+#include "argentina/ssn/StockWorkSet.h"
+#include "core/db/Query.h"
+
+namespace argentina::ssn {
+
+class StockClassifier {
+  public:
+    // Prepares the economic-group test and the purchase-detail read. Throws core::DbError.
+    StockClassifier(const SsnInputs& inputs, const StockSwitches& switches, SsnErrorList& errors);
+
+    // False for a row whose species is not reported ("PF", "PAG", "NO_SSN"). Throws DbError.
+    bool classify(const StockWorkRow& work, StockRow& out);
+
+  private:
+    QString equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
+                        bool& found) const;
+    double factor(const QString& from, const QString& to);
+
+    SsnInputs inputs_;
+    StockSwitches switches_;
+    SsnErrorList& errors_;
+    core::Query grupo_;
+    core::Query compra_;
+    QString origenPrecio_;
+};
+
+// The stock data set of a run: work set, classification, insert. Throws core::DbError.
+void computeStock(const RunContext& context);
+
+// The frame's values of the stock window.
+const DataSetMember& stockMember();
+
+}  // namespace argentina::ssn

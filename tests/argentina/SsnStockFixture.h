@@ -1,0 +1,40 @@
+#pragma once
+// A small Argentine company for the SSN stock tests: one GAAP closing (31/03/2024, portfolio
+// currency ARS), its holdings, the trades of the period and the equivalences that classify them.
+
+#include <QString>
+
+#include "argentina/ssn/SsnRunKey.h"
+#include "support/Dates.h"
+#include "support/TestEnv.h"
+
+namespace test {
+
+inline argentina::ssn::SsnInputs ssnInputs() {
+    argentina::ssn::SsnInputs in;
+    in.closing.cierre = dmy(31, 3, 2024);
+    in.closing.anterior = dmy(31, 12, 2023);
+    in.closing.inicioAnterior = dmy(1, 10, 2023);
+    in.closing.tipoConversion = QStringLiteral("Moneda_Cartera");
+    in.closing.monedaConversion = QStringLiteral("ARS");
+    in.monedaConversionText = QStringLiteral("ARS");
+    in.tipoConversionLabel = QStringLiteral("MONEDA CARTERA");
+    in.monedaInforme = QStringLiteral("ARS");
+    in.procesoValuacion = QStringLiteral("GAAP");
+    in.cartera = QStringLiteral("CART1");
+    return in;
+}
+
+// Equivalences, implications and the company; no holdings.
+void ssnReferenceRows(TestEnv& env);
+// A GAAP part-1 row of the fixture's closing.
+void gaapRow(TestEnv& env, const QString& table, const QString& transaccion, const QString& folio,
+             double item, const QString& instrumento, const QString& nemotecnico, const QString& tipo,
+             double nominal, double market, const QString& cartera = QStringLiteral("CART1"));
+// An operation and its one item.
+void operation(TestEnv& env, const QString& transaccion, const QString& folio, const QString& fechaOperacion,
+               const QString& fechaPago, const QString& instrumento, const QString& nemotecnico,
+               double nominal, const QString& tipoInstrum = QStringLiteral("F"),
+               const QString& relFolio = {});
+
+}  // namespace test

@@ -1,0 +1,59 @@
+// The stock window: the closing chosen sets its inputs, and a run keeps them for the next window.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "SsnStockFixture.h"
+#include "argentina/ssn/TfrmGenera_Archivo_Posicion_SSN_Argentina.h"
+#include "session/dialogs/DialogButtons.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/TFrmBusqueda.h"
+
+using namespace Qt::StringLiterals;
+using argentina::ssn::RunOutcome;
+
+TEST(SsnStockWindow, TheClosingChosenSetsTheInputsAndARunKeepsThem) {
+    test::TestEnv env;
+    test::ssnReferenceRows(env);
+    env.exec(
+        u"INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera, Descripcion) VALUES ('AR01', 'CART1', "
+        u"'Cartera');"
+        "INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Descripcion_Moneda, Tipo_Moneda) VALUES ('USD', 'Dólar', "
+        "'M');"
+        "INSERT INTO YQ_GAAP_DPART1 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Tipo_conversion, Moneda_conversion) VALUES ('AR01', '2024-03-31', '2023-12-31', '2023-10-01',"
+        " 'Moneda_Conversion', 'USD')"_s);
+
+    TfrmGenera_Archivo_Posicion_SSN_Argentina form;
+    form.FormShow();
+    // Nothing stored yet: empty inputs, and the run asks for a portfolio first.
+    EXPECT_EQ(form.edFecha_Cierre->text(), QString());
+    EXPECT_EQ(form.BTN_ProcesoClick(), RunOutcome::Refused);
+    EXPECT_EQ(env.ui().lastMessage().text, u" Debe Ingresar Cartera Válida"_s);
+
+    form.edMoneda->setEditText(u"ARS"_s);
+    session::DialogScript script;
+    script.then([](QDialog& d) { session::acceptButton(static_cast<TFrmBusqueda&>(d).Botones)->click(); });
+    form.BtnBuscaFechaCierreClick();
+    EXPECT_EQ(form.edFecha_Cierre->text(), u"31/03/2024"_s);
+    EXPECT_EQ(form.edFecha_Cierre_Anterior->text(), u"31/12/2023"_s);
+    EXPECT_EQ(form.edTipo_Conversion->text(), u"MONEDA CONVERSION"_s);
+    EXPECT_EQ(form.edMoneda_Conversion->text(), u"USD"_s);
+    EXPECT_EQ(form.edMoneda->currentText(), u"USD"_s);  // the closing's currency becomes the report's
+
+    // The closing holds nothing in the portfolio: an empty stock is committed all the same.
+    form.Ed_Cartera->setEditText(u"CART1"_s);
+    EXPECT_EQ(form.BTN_ProcesoClick(), RunOutcome::Done);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Generación registros SSN Stock Finalizado"_s);
+
+    TfrmGenera_Archivo_Posicion_SSN_Argentina next;
+    next.FormShow();
+    EXPECT_EQ(next.edFecha_Cierre->text(), u"31/03/2024"_s);
+    EXPECT_EQ(next.edFecha_Inicio_Cierre_Anterior->text(), u"01/10/2023"_s);
+    EXPECT_EQ(next.edTipo_Conversion->text(), u"MONEDA CONVERSION"_s);
+    EXPECT_EQ(next.edMoneda->currentText(), u"USD"_s);
+    EXPECT_EQ(next.inputs().closing.tipoConversion, u"Moneda_Conversion"_s);
+}
