@@ -4,11 +4,12 @@
 // SQLite's own interface (one bare query, one prepared insert binding UTF-8, one transaction), with
 // none of the program's code between them. Each synthetic holding is a national share of the demo's
 // issuers with its own ticker and operation, so an ordinary one gets its row without an error.
-// Prints the figures; nothing is asserted.
+// Prints the figures and a fingerprint of the file; nothing is asserted.
 //
 //     bench_b2 [holdings]
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
@@ -39,9 +40,13 @@ using namespace Qt::Literals::StringLiterals;
 
 const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
 int cuenta(const QString& tabla) {
     core::Query q(db());
@@ -54,20 +59,28 @@ void llenaTenencias(int tenencias) {
     core::TransactionGuard guard(db());
     core::Query(db()).exec(u"DELETE FROM YQ_RES_VALORIZA_RV"_s);
     core::Query maestro(db());
-    maestro.prepare(u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Codigo_Identidad, Codigo_Instrumento,"
-                    " Serie, Pais, Moneda) VALUES (:nemo, '2000-01-01', :emisor, 'ACC', 'UNICA', 'CL', 'CLP')"_s);
+    maestro.prepare(
+        u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Codigo_Identidad, "
+        u"Codigo_Instrumento,"
+        " Serie, Pais, Moneda) VALUES (:nemo, '2000-01-01', :emisor, 'ACC', 'UNICA', 'CL', 'CLP')"_s);
     core::Query operacion(db());
-    operacion.prepare(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
-                      " Emisor, Instrumento, Valor_Nominal, Custodia_Dest) VALUES ('CORDILLERA', 'ARV', '8799', :item,"
-                      " 'VIDA01', :nemo, :emisor, 'ACC', :cantidad, 'DCV')"_s);
+    operacion.prepare(
+        u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
+        " Emisor, Instrumento, Valor_Nominal, Custodia_Dest) VALUES ('CORDILLERA', 'ARV', '8799', :item,"
+        " 'VIDA01', :nemo, :emisor, 'ACC', :cantidad, 'DCV')"_s);
     core::Query valor(db());
-    valor.prepare(u"INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento,"
-                  " Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision,"
-                  " Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo) VALUES ('CORDILLERA', 'VIDA01', '2024-06-28',"
-                  " 'ARV', :nemo, 'ACC', 'UNICA', 'T', :cantidad, :presencia, :valor, :valor, :valor, 0, :valor, 1000,"
-                  " :costo, 1100)"_s);
-    core::Query(db()).exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
-                           " VALUES ('CORDILLERA', 'ARV', '8799', '2024-01-02', 'VIDA01')"_s);
+    valor.prepare(
+        u"INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, "
+        u"Instrumento,"
+        " Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, "
+        "Provision,"
+        " Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo) VALUES ('CORDILLERA', 'VIDA01', "
+        "'2024-06-28',"
+        " 'ARV', :nemo, 'ACC', 'UNICA', 'T', :cantidad, :presencia, :valor, :valor, :valor, 0, :valor, 1000,"
+        " :costo, 1100)"_s);
+    core::Query(db()).exec(
+        u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
+        " VALUES ('CORDILLERA', 'ARV', '8799', '2024-01-02', 'VIDA01')"_s);
     const char* const emisores[] = {"SQM", "FALABELLA"};
     for (int i = 0; i < tenencias; ++i) {
         const QString nemo = u"BENCH%1"_s.arg(i, 6, 10, QLatin1Char('0'));
@@ -75,7 +88,8 @@ void llenaTenencias(int tenencias) {
         const double cantidad = 1000 + i % 977;
         maestro.bindAll({{u":nemo"_s, nemo}, {u":emisor"_s, emisor}});
         maestro.exec();
-        operacion.bindAll({{u":item"_s, i + 1}, {u":nemo"_s, nemo}, {u":emisor"_s, emisor}, {u":cantidad"_s, cantidad}});
+        operacion.bindAll(
+            {{u":item"_s, i + 1}, {u":nemo"_s, nemo}, {u":emisor"_s, emisor}, {u":cantidad"_s, cantidad}});
         operacion.exec();
         valor.bindAll({{u":nemo"_s, nemo},
                        {u":cantidad"_s, cantidad},
@@ -126,7 +140,8 @@ int main(int argc, char** argv) {
     circular1835::generator::ErrorList errores(60);
     DM_Global_Var().bCierre = true;
     auto start = std::chrono::steady_clock::now();
-    const circular1835::generator::ReadOutcome outcome = circular1835::ejecutaLecturaB2(form, QString(), errores, opciones);
+    const circular1835::generator::ReadOutcome outcome =
+        circular1835::ejecutaLecturaB2(form, QString(), errores, opciones);
     const double tLectura = seconds(std::chrono::steady_clock::now() - start);
     const int filas = cuenta(u"YQ_SUP_1835_B2"_s);
 
@@ -137,29 +152,40 @@ int main(int argc, char** argv) {
     const circular1835::generator::WriteOutcome archivo =
         circular1835::generaArchivoB2(form, false, true, ui, progreso);
     const double tArchivo = seconds(std::chrono::steady_clock::now() - start);
+    size_t huella = 0;  // of the file's bytes, to see that a faster run wrote the same file
+    {
+        QFile escrito(archivo.archivo);
+        if (escrito.open(QIODevice::ReadOnly))
+            huella = qHash(escrito.readAll());
+    }
 
     // The floor: the valuation rows read and the run's own work rows written again through
     // SQLite's own interface, no code of the program between them.
-    const std::vector<bench_floor::Row> filasEscritas = bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_1835_B2");
+    const std::vector<bench_floor::Row> filasEscritas =
+        bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_1835_B2");
     core::Query(db()).exec(u"DELETE FROM YQ_SUP_1835_B2"_s);
     start = std::chrono::steady_clock::now();
     bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_VALORIZA_RV", "YQ_SUP_1835_B2", filasEscritas);
     const double tPiso = seconds(std::chrono::steady_clock::now() - start);
 
     const double total = tLectura + tArchivo;
-    std::printf("B2 read step over %d holdings at %s: %d rows (%d errors) in %.2f s; file %s with %d records in %.2f s\n",
-                tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas,
-                static_cast<int>(errores.rows().size()), tLectura, archivo.ok ? "written" : "NOT written",
-                archivo.registros, tArchivo);
+    std::printf(
+        "B2 read step over %d holdings at %s: %d rows (%d errors) in %.2f s; file %s with %d records "
+        "(fingerprint %016llx) in %.2f s\n",
+        tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas,
+        static_cast<int>(errores.rows().size()), tLectura, archivo.ok ? "written" : "NOT written",
+        archivo.registros, static_cast<unsigned long long>(huella), tArchivo);
     if (filas != tenencias || !errores.rows().empty()) {
-        std::printf("  WARNING: %d of %d holdings got no row; first error: %s\n", tenencias - filas, tenencias,
-                    errores.rows().empty() ? "(none)" : errores.rows().front().moduloError.toLocal8Bit().constData());
+        std::printf(
+            "  WARNING: %d of %d holdings got no row; first error: %s\n", tenencias - filas, tenencias,
+            errores.rows().empty() ? "(none)" : errores.rows().front().moduloError.toLocal8Bit().constData());
     }
     std::printf("  holdings per second (read step and file): %.0f\n", tenencias / total);
-    std::printf("Floor: %d rows read and written through SQLite's own interface in one transaction in "
-                "%.2f s (%.0f per second)\n",
-                cuenta(u"YQ_SUP_1835_B2"_s), tPiso, cuenta(u"YQ_SUP_1835_B2"_s) / tPiso);
-    std::printf("Ratio B2 time / floor time: %.1f (read step %.1f, file %.1f)\n", total / tPiso, tLectura / tPiso,
-                tArchivo / tPiso);
+    std::printf(
+        "Floor: %d rows read and written through SQLite's own interface in one transaction in "
+        "%.2f s (%.0f per second)\n",
+        cuenta(u"YQ_SUP_1835_B2"_s), tPiso, cuenta(u"YQ_SUP_1835_B2"_s) / tPiso);
+    std::printf("Ratio B2 time / floor time: %.1f (read step %.1f, file %.1f)\n", total / tPiso,
+                tLectura / tPiso, tArchivo / tPiso);
     return outcome.fin == circular1835::generator::ReadOutcome::Fin::Terminado && archivo.ok ? 0 : 1;
 }

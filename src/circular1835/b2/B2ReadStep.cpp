@@ -31,7 +31,12 @@ namespace {
 using generator::ErrorList;
 using generator::ReadRun;
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
+
+const QString kSvs = QStringLiteral("SVS-1835");
+const QString kEquiv = QStringLiteral(" Equivalencia(SVS-1835): ");
 
 bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
     // Compared as Latin-1 character by character: no code's length is measured first.
@@ -39,8 +44,10 @@ bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
     const qsizetype size = value.size();
     for (const char* code : codes) {
         qsizetype i = 0;
-        while (i < size && code[i] != '\0' && text[i].unicode() == static_cast<unsigned char>(code[i])) ++i;
-        if (i == size && code[i] == '\0') return true;
+        while (i < size && code[i] != '\0' && text[i].unicode() == static_cast<unsigned char>(code[i]))
+            ++i;
+        if (i == size && code[i] == '\0')
+            return true;
     }
     return false;
 }
@@ -59,7 +66,8 @@ QString nineDigits(const QString& number) {
 // The text without its trailing blanks and control characters, as core::TrimRight cuts it.
 QStringView trimRight(QStringView text) {
     qsizetype end = text.size();
-    while (end > 0 && text[end - 1].unicode() <= u' ') --end;
+    while (end > 0 && text[end - 1].unicode() <= u' ')
+        --end;
     return text.first(end);
 }
 
@@ -73,7 +81,8 @@ class KeyText {
         text_.resize(0);
         bool first = true;
         for (const QStringView part : parts) {
-            if (!first) text_ += kKeySeparator;
+            if (!first)
+                text_ += kKeySeparator;
             first = false;
             text_ += trimmed ? trimRight(part) : part;
         }
@@ -93,9 +102,11 @@ class KeyedRows {
   public:
     template <class Open, class Read>
     const Answer* find(int keys, Open&& open, Read&& read, std::initializer_list<QStringView> key) {
-        if (!loaded_) load(keys, open, read);
+        if (!loaded_)
+            load(keys, open, read);
         // Many of these tables hold no row at all: no key is made to find nothing.
-        if (rows_.isEmpty()) return nullptr;
+        if (rows_.isEmpty())
+            return nullptr;
         const auto it = rows_.constFind(key_.of(key, true));
         return it == rows_.constEnd() ? nullptr : &it.value();
     }
@@ -110,12 +121,14 @@ class KeyedRows {
         while (q.next()) {
             k.resize(0);
             for (int c = 0; c < keys; ++c) {
-                if (c > 0) k += kKeySeparator;
+                if (c > 0)
+                    k += kKeySeparator;
                 k += trimRight(q.asString(c));
             }
             const qsizetype before = rows_.size();
             Answer& answer = rows_[k];
-            if (rows_.size() == before) continue;
+            if (rows_.size() == before)
+                continue;
             answer = read(q);
         }
         loaded_ = true;
@@ -131,7 +144,9 @@ auto textAt(int column) {
     return [column](const core::Query& q) { return q.asString(column).trimmed(); };
 }
 struct Present {};
-Present present(const core::Query&) { return {}; }
+Present present(const core::Query&) {
+    return {};
+}
 
 // The answers of a look-up that holds for the whole run (reference data the run does not write), by
 // the texts it was asked with: computed on the first ask, then answered from memory.
@@ -142,10 +157,12 @@ class Remembered {
     const Answer& get(std::initializer_list<QStringView> key, Compute&& compute) {
         // Most holdings ask again what the one before asked (same portfolio, same instrument):
         // that answer is kept aside and found without building the key.
-        if (sameAsLast(key)) return last_;
+        if (sameAsLast(key))
+            return last_;
         const QString& k = key_.of(key, false);
         auto it = answers_.constFind(k);
-        if (it == answers_.constEnd()) it = answers_.insert(k, compute());
+        if (it == answers_.constEnd())
+            it = answers_.insert(k, compute());
         last_ = it.value();
         lastParts_ = static_cast<int>(key.size());
         int i = 0;
@@ -163,10 +180,12 @@ class Remembered {
   private:
     static constexpr int kMaxParts = 4;
     bool sameAsLast(std::initializer_list<QStringView> key) const {
-        if (lastParts_ != static_cast<int>(key.size())) return false;
+        if (lastParts_ != static_cast<int>(key.size()))
+            return false;
         int i = 0;
         for (const QStringView part : key) {
-            if (parts_[i++] != part) return false;
+            if (parts_[i++] != part)
+                return false;
         }
         return true;
     }
@@ -271,7 +290,8 @@ class B2ReadBody : public generator::ReadBody {
         found = p.found;
         return found ? p.valor : QString();
     }
-    QString equivMem(const QString& proceso, const QString& objeto, const QString& sistema, bool& found) const {
+    QString equivMem(const QString& proceso, const QString& objeto, const QString& sistema,
+                     bool& found) const {
         QString valor;
         DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, sistema.trimmed(), fecha_, valor, found);
         return found ? valor.trimmed() : QString();
@@ -279,7 +299,8 @@ class B2ReadBody : public generator::ReadBody {
     // A ticker's equivalence of an object that may have none at all ('hasAny': known per run).
     QString equivTicker(std::optional<bool>& hasAny, const QString& proceso, const QString& objeto,
                         const QString& nemo, bool& found) {
-        if (!hasAny) hasAny = DM_FuncionesMemory().hasEquivalencesFor(proceso, objeto, fecha_);
+        if (!hasAny)
+            hasAny = DM_FuncionesMemory().hasEquivalencesFor(proceso, objeto, fecha_);
         if (!*hasAny) {
             found = false;
             return QString();
@@ -352,9 +373,11 @@ class B2ReadBody : public generator::ReadBody {
         std::optional<Param> activity;
     };
     Issuer& issuerOf(const QString& emisor) {
-        if (lastIssuer_ && emisor == lastIssuerCode_) return *lastIssuer_;
+        if (lastIssuer_ && emisor == lastIssuerCode_)
+            return *lastIssuer_;
         auto it = issuers_.find(emisor);
-        if (it == issuers_.end()) it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}});
+        if (it == issuers_.end())
+            it = issuers_.insert(emisor, Issuer{paisEmisor(emisor), {}, {}, {}});
         // No other issuer is added before the next holding: the address holds until then.
         lastIssuerCode_ = emisor;
         lastIssuer_ = &it.value();
@@ -364,7 +387,8 @@ class B2ReadBody : public generator::ReadBody {
     // with is the usual answer; only when its code differs from the holding's (as a case-blind
     // server may join) is the whole master read, once per run.
     bool inTickerMaster(const core::Query& row, const QString& nemo) {
-        if (QStringView(row.asString(kCodigoMaestro)).trimmed() == nemo) return true;
+        if (QStringView(row.asString(kCodigoMaestro)).trimmed() == nemo)
+            return true;
         TDM_FuncionesMemory& m = DM_FuncionesMemory();
         if (!tickersLoaded_) {
             m.Carga_Nemotecnicos_RVari_Mem();
@@ -375,9 +399,49 @@ class B2ReadBody : public generator::ReadBody {
     double redondeo(double valor) const { return DM_Comun().redondeo_moneda(monedaRedondeo_, valor, fecha_); }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
 
-    // 'nemo', 'codInstrumento': the row's ticker and master instrument, trimmed. Throws Refusal.
-    void derivation(const core::Query& row, const QString& nemo, const QString& codInstrumento, ErrorList& errores);
-    void montos(const core::Query& row);
+    // One position's values its phases share: the source row, its keys as read, and what a phase
+    // leaves for a later one.
+    struct Position {
+        const core::Query& r;
+        ErrorList& errores;
+        QString nemo{}, codInstrumento{};  // the ticker and the master's instrument, trimmed
+        QString emisor{}, instrumentoFila{}, serieFila{}, carteraFila{}, transaccion{}, serieMaestro{};
+        Issuer* issuer = nullptr;
+        QString paisSup{};  // the issuer's country as the supervisor codes it
+        bool nacional = false;
+        // The supervisor's instrument; the other-investment suffix may change it before the amounts.
+        QString instrumentoSup{};
+        QString metodo{};              // the statement method, until the methods phase settles it
+        QString runNumero{}, runDv{};  // the instrument's RUN as written
+        Cartera datosCartera{};
+        QString grupo{};  // the portfolio's 'GRUPO' node
+        bool carteraGrupo = false;
+        bool accion = false;  // a share: its issuer's economic activity is reported
+    };
+    // The phases that derive the work row, in order (kPhases). Each throws Refusal to leave the
+    // position out.
+    void claves(Position& p);
+    void paisDelEmisor(Position& p);
+    void instrumentoSupervisor(Position& p);
+    void monedaSupervisor(Position& p);
+    void rutDelEmisor(Position& p);
+    void runYFondoPrivado(Position& p);
+    void prohibicionAjusteYFilial(Position& p);
+    void unidadesPrestadas(Position& p);
+    void claseDeFondo(Position& p);
+    void custodia(Position& p);
+    void susceptibleDeCustodia(Position& p);
+    void relacionYRiesgo(Position& p);
+    void nemotecnicoYSerie(Position& p);
+    void montos(Position& p);
+    void provisionVoluntaria(Position& p);
+    void metodosYModelos(Position& p);
+    void tipoDeFondo(Position& p);
+    void actividadEconomica(Position& p);
+    void datosDeFondo(Position& p);
+    void efectoPatrimonio(Position& p);
+    using Phase = void (B2ReadBody::*)(Position&);
+    static const Phase kPhases[];
 
     QString sHolding_;
     bool tickersLoaded_ = false;
@@ -392,8 +456,6 @@ class B2ReadBody : public generator::ReadBody {
     B1IdentityCaches instrumentos_;
     B1Statements sentencias_;
     B2WorkRow row_;
-    QString instrumentoSup_;
-    QString paisSup_;
     // Reference data the run does not write, each read once per run.
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
@@ -432,7 +494,8 @@ int B2ReadBody::count(const ReadRun& run) {
     core::Query q = db().query();
     q.prepare(selection(run, QStringLiteral("COUNT(*)"), params));
     q.bindAll(params);
-    for (const char* f : {":fdesde", ":fhasta", ":fecha"}) q.bindDate(QLatin1String(f), run.form.fechaProceso);
+    for (const char* f : {":fdesde", ":fhasta", ":fecha"})
+        q.bindDate(QLatin1String(f), run.form.fechaProceso);
     q.exec();
     return q.next() ? q.asInt(0) : 0;
 }
@@ -450,7 +513,8 @@ void B2ReadBody::open(const ReadRun& run, core::Query& q) {
                                  " b.Moneda, b.Codigo_Nemotecnico"),
                   params));
     q.bindAll(params);
-    for (const char* f : {":fdesde", ":fhasta", ":fecha"}) q.bindDate(QLatin1String(f), run.form.fechaProceso);
+    for (const char* f : {":fdesde", ":fhasta", ":fecha"})
+        q.bindDate(QLatin1String(f), run.form.fechaProceso);
     q.exec();
 }
 
@@ -463,19 +527,22 @@ void B2ReadBody::setUp(const ReadRun& run) {
     nodoNoCustodiable_ = run.nodoNoCustodiable;
     bool found = false;
     codigoProcesoDeterioro_ = param(QStringLiteral("VALORIZA"), QStringLiteral("CODPROCDET"), found);
-    if (!found) codigoProcesoDeterioro_ = QStringLiteral("PROV-1629");
+    if (!found)
+        codigoProcesoDeterioro_ = QStringLiteral("PROV-1629");
     metodoDefecto_ = param(QStringLiteral("PROC-EEFF"), QStringLiteral("P_DEFECTO"), found);
-    if (!found) metodoDefecto_ = QStringLiteral("VR");
+    if (!found)
+        metodoDefecto_ = QStringLiteral("VR");
     clasificadora_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(empresaUsuario_, menu.fItem_Dir_Usuario,
-                                                              QStringLiteral("AGENCIACLA"));
+                                                             QStringLiteral("AGENCIACLA"));
     // The rows of re-allocated operations that the units lent are summed over: only the items of
     // equity repurchase sales, the only ones that sum reads.
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("b.Transaccion IN (") + lentTransactions() + QLatin1Char(')'),
-                                         false, true, true, true, true, fecha_);
+    DM_Comun().Detalle_OMD_Re_Allocation(
+        QStringLiteral("b.Transaccion IN (") + lentTransactions() + QLatin1Char(')'), false, true, true, true,
+        true, fecha_);
 
-    const QString cartera = run.form.consolida
-                                ? DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario_, double(run.pid))
-                                : run.form.cartera.trimmed();
+    const QString cartera =
+        run.form.consolida ? DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario_, double(run.pid))
+                           : run.form.cartera.trimmed();
     QString descripcion, identidad, prorrateo;
     DM_Carteras().Leer_Cartera(QString(), cartera, descripcion, identidad, monedaRedondeo_, prorrateo, found);
 
@@ -501,9 +568,10 @@ const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& e
     return clasificaciones_[clasif].find(
         2,
         [&](core::Query& q) {
-            q.prepare(QStringLiteral("SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
-                                     " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
-                                     " WHERE a.CODIGO_CLASIF = :clasif"));
+            q.prepare(QStringLiteral(
+                "SELECT a.OBJETO, a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
+                " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
+                " WHERE a.CODIGO_CLASIF = :clasif"));
             q.bind(QStringLiteral(":clasif"), QString::fromLatin1(kClassificationCodes[clasif]));
             q.exec();
         },
@@ -513,19 +581,22 @@ const QString* B2ReadBody::clasificacion(const QString& objeto, const QString& e
 QString B2ReadBody::nodoDe(const QString& objeto, const QString& otro, const QString& elemento,
                            Classification clasif, bool& found) {
     const QString* fila = clasificacion(objeto, elemento, clasif);
-    if (!fila && otro != objeto) fila = clasificacion(otro, elemento, clasif);
+    if (!fila && otro != objeto)
+        fila = clasificacion(otro, elemento, clasif);
     found = fila != nullptr;
     return found ? *fila : QString();
 }
 
 B2ReadBody::Cartera B2ReadBody::cartera(const QString& codigo) {
     return carteras_.get({codigo}, [&] {
-        core::Query& q = sentencias_.consulta(QStringLiteral(
-            "SELECT DESCRIPCION, TIPO_CARTERA FROM YQ_FIN_CARTERAS WHERE COD_EMPRESA = :emp AND COD_CARTERA = :car"));
+        core::Query& q =
+            sentencias_.consulta(QStringLiteral("SELECT DESCRIPCION, TIPO_CARTERA FROM YQ_FIN_CARTERAS"
+                                                " WHERE COD_EMPRESA = :emp AND COD_CARTERA = :car"));
         q.bind(QStringLiteral(":emp"), empresaUsuario_);
         q.bind(QStringLiteral(":car"), codigo);
         q.exec();
-        if (!q.next()) return Cartera{};
+        if (!q.next())
+            return Cartera{};
         Cartera fila{true, q.asString(0).trimmed(), q.asString(1).trimmed()};
         q.finish();
         return fila;
@@ -548,9 +619,11 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
     const QString* sistema = custodiaSistema_.find(
         1,
         [&](core::Query& q) {
-            q.prepare(QStringLiteral("SELECT Codigo_Equiv, Codigo_Sistema FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'RV'"
-                                     " AND Codigo_Objeto = 'NEMOTEC' AND ") +
-                      session::lookups::validOnDay(QString(), QStringLiteral("dia")));
+            q.prepare(
+                QStringLiteral(
+                    "SELECT Codigo_Equiv, Codigo_Sistema FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'RV'"
+                    " AND Codigo_Objeto = 'NEMOTEC' AND ") +
+                session::lookups::validOnDay(QString(), QStringLiteral("dia")));
             session::lookups::bindValidOnDay(q, QStringLiteral("dia"), fecha_);
             q.exec();
         },
@@ -564,8 +637,9 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
         [&](core::Query& q) {
             q.prepare(QStringLiteral(
                 "SELECT b.Cartera, b.Transaccion, b.Nemotecnico, b.Custodia_Dest FROM YQ_TRA_OMD a"
-                " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = a.Folio_Interno AND b.Transaccion = a.Transaccion"
-                " AND b.Empresa = a.Empresa WHERE b.Empresa = :emp AND a.Fecha_Operacion <= :fecha"
+                " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = a.Folio_Interno"
+                " AND b.Transaccion = a.Transaccion AND b.Empresa = a.Empresa"
+                " WHERE b.Empresa = :emp AND a.Fecha_Operacion <= :fecha"
                 " ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno"));
             q.bind(QStringLiteral(":emp"), empresaUsuario_);
             q.bindDate(QStringLiteral(":fecha"), fecha_);
@@ -580,10 +654,11 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
     return datosUniversales_[tipo].find(
         2,
         [&](core::Query& q) {
-            q.prepare(QStringLiteral("SELECT c.Nemotecnico, c.Cartera, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
-                                     " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
-                                     " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
-                                     " ORDER BY c.Fecha_Desde DESC"));
+            q.prepare(QStringLiteral(
+                "SELECT c.Nemotecnico, c.Cartera, c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c"
+                " WHERE c.Tipo_Dato = :tipo AND c.Cartera IS NOT NULL AND c.Fecha_Desde <= :fdesde"
+                " AND (c.Fecha_Hasta >= :fhasta OR c.Fecha_Hasta IS NULL)"
+                " ORDER BY c.Fecha_Desde DESC"));
             q.bind(QStringLiteral(":tipo"), QString::fromLatin1(kTickerDatumCodes[tipo]));
             q.bindDate(QStringLiteral(":fdesde"), fecha_);
             q.bindDate(QStringLiteral(":fhasta"), fecha_);
@@ -595,7 +670,8 @@ const QString* B2ReadBody::datoUniversal(const QString& nemo, const QString& car
 // The ticker's datum of that type for the portfolio (empty: every portfolio) at its latest start.
 QString B2ReadBody::datoNemotecnico(const QString& carteraFila, TickerDatum tipo) {
     for (const QString& c : {carteraFila, QString()}) {
-        if (const QString* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo)) return *fila;
+        if (const QString* fila = datoUniversal(row_.Nemotecnico.str(), c, tipo))
+            return *fila;
     }
     return QString();
 }
@@ -607,13 +683,38 @@ QString B2ReadBody::cobertura(const QString& nemo, const QString& carteraFila) {
     return valor.isEmpty() ? QStringLiteral("N") : valor;
 }
 
+const B2ReadBody::Phase B2ReadBody::kPhases[] = {
+    &B2ReadBody::claves,
+    &B2ReadBody::paisDelEmisor,
+    &B2ReadBody::instrumentoSupervisor,
+    &B2ReadBody::monedaSupervisor,
+    &B2ReadBody::rutDelEmisor,
+    &B2ReadBody::runYFondoPrivado,
+    &B2ReadBody::prohibicionAjusteYFilial,
+    &B2ReadBody::unidadesPrestadas,
+    &B2ReadBody::claseDeFondo,
+    &B2ReadBody::custodia,
+    &B2ReadBody::susceptibleDeCustodia,
+    &B2ReadBody::relacionYRiesgo,
+    &B2ReadBody::nemotecnicoYSerie,
+    &B2ReadBody::montos,
+    &B2ReadBody::provisionVoluntaria,
+    &B2ReadBody::metodosYModelos,
+    &B2ReadBody::tipoDeFondo,
+    &B2ReadBody::actividadEconomica,
+    &B2ReadBody::datosDeFondo,
+    &B2ReadBody::efectoPatrimonio,
+};
+
 bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
     row_.reset();
-    const QString nemo = row.asString(kNemotecnico).trimmed();
-    const QString codInstrumento = row.asString(kCodigoInstrumento).trimmed();
-    errores.setHolding(nemo, QString(), codInstrumento, QString());
+    Position p{row, errores};
+    p.nemo = row.asString(kNemotecnico).trimmed();
+    p.codInstrumento = row.asString(kCodigoInstrumento).trimmed();
+    errores.setHolding(p.nemo, QString(), p.codInstrumento, QString());
     try {
-        derivation(row, nemo, codInstrumento, errores);
+        for (const Phase phase : kPhases)
+            (this->*phase)(p);
     } catch (const Refusal& r) {
         errores.Inserta_Errores(r.modulo, r.texto);
         return false;
@@ -621,124 +722,132 @@ bool B2ReadBody::derive(const core::Query& row, ErrorList& errores) {
     return true;
 }
 
-void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QString& codInstrumento,
-                            ErrorList& errores) {
-    const QString emisor = r.asString(kCodigoIdentidad).trimmed();
-    const QString instrumentoFila = r.asString(kInstrumento).trimmed();
-    const QString serieFila = r.asString(kSerie).trimmed();
-    const QString carteraFila = r.asString(kCartera).trimmed();
-    const QString transaccion = r.asString(kTransaccion).trimmed();
-    const QString serieMaestro = r.asString(kSerieMaestro).trimmed();
-    const QString kEquiv = QStringLiteral(" Equivalencia(SVS-1835): ");
-    const QString kSvs = QStringLiteral("SVS-1835");
-    bool found = false;
-
+void B2ReadBody::claves(Position& p) {
+    const core::Query& r = p.r;
+    p.emisor = r.asString(kCodigoIdentidad).trimmed();
+    p.instrumentoFila = r.asString(kInstrumento).trimmed();
+    p.serieFila = r.asString(kSerie).trimmed();
+    p.carteraFila = r.asString(kCartera).trimmed();
+    p.transaccion = r.asString(kTransaccion).trimmed();
+    p.serieMaestro = r.asString(kSerieMaestro).trimmed();
     row_.Empresa = limpio(r.asString(kEmpresa));
-    row_.Cartera = carteraFila;
+    row_.Cartera = p.carteraFila;
     row_.Fecha_Proceso = fecha_;
-    row_.Instrumento = limpio(codInstrumento);
-    row_.Nemotecnico = limpio(nemo);
-    QString metodo = metodoDefecto_;
+    row_.Instrumento = limpio(p.codInstrumento);
+    row_.Nemotecnico = limpio(p.nemo);
+    p.metodo = metodoDefecto_;
+}
 
-    // Issuer's country and its supervisor code.
-    TDM_FuncionesMemory& m = DM_FuncionesMemory();
-    Issuer& issuer = issuerOf(emisor);
-    const PaisEmisor& paisEmisorFila = issuer.country;
+// Issuer's country and its supervisor code.
+void B2ReadBody::paisDelEmisor(Position& p) {
+    p.issuer = &issuerOf(p.emisor);
+    const PaisEmisor& paisEmisorFila = p.issuer->country;
     const QString& pais = paisEmisorFila.pais;
     if (pais.isEmpty()) {
-        throw Refusal{QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Pais,para Emisor ") + emisor};
+        throw Refusal{QStringLiteral("Datos Emisor : "),
+                      QStringLiteral("No existe Pais,para Emisor ") + p.emisor};
     }
-    paisSup_ = paisEmisorFila.paisSup;
+    p.paisSup = paisEmisorFila.paisSup;
     if (!paisEmisorFila.equivalente) {
         throw Refusal{kEquiv, QStringLiteral("No existe Código de Equivalencia Para Pais :") + pais +
-                                  QStringLiteral(" Emisor :") + emisor};
+                                  QStringLiteral(" Emisor :") + p.emisor};
     }
-    row_.PAIS = paisSup_;
-    const bool nacional = paisSup_ == QLatin1String("CL");
+    row_.PAIS = p.paisSup;
+    p.nacional = p.paisSup == QLatin1String("CL");
+}
 
-    // Supervisor instrument.
-    instrumentoSup_.clear();
-    if (!instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, codInstrumento, QStringLiteral("0"), fecha_, serieMaestro,
-                                                      emisor, pais, instrumentoSup_)) {
-        instrumentoSup_ = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), codInstrumento);
+void B2ReadBody::instrumentoSupervisor(Position& p) {
+    if (!instrumentos_.Busca_Equivalencia_Instrum_Mem(kSvs, p.codInstrumento, QStringLiteral("0"), fecha_,
+                                                      p.serieMaestro, p.emisor, p.issuer->country.pais,
+                                                      p.instrumentoSup)) {
+        p.instrumentoSup = equiv(instrumentCodes_, kSvs, QStringLiteral("INSTRUM"), p.codInstrumento);
     }
-    instrumentoSup_ = instrumentoSup_.trimmed();
-    if (instrumentoSup_.isEmpty()) {
-        throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + codInstrumento};
+    p.instrumentoSup = p.instrumentoSup.trimmed();
+    if (p.instrumentoSup.isEmpty()) {
+        throw Refusal{
+            kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Instrumento :") + p.codInstrumento};
     }
-    QString otrInv = nodo(QStringLiteral("NEMRVAR"), nemo, kOtherInvestment);
-    if (otrInv.isEmpty()) otrInv = nodo(QStringLiteral("INSTRUM"), instrumentoFila, kOtherInvestment);
-    instrumentoSup_ += otrInv;
+    QString otrInv = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOtherInvestment);
+    if (otrInv.isEmpty())
+        otrInv = nodo(QStringLiteral("INSTRUM"), p.instrumentoFila, kOtherInvestment);
+    p.instrumentoSup += otrInv;
+}
 
-    // Currency.
-    const QString moneda = r.asString(kMoneda).trimmed();
+void B2ReadBody::monedaSupervisor(Position& p) {
+    const QString moneda = p.r.asString(kMoneda).trimmed();
     row_.MONEDA = equiv(currencyCodes_, kSvs, QStringLiteral("MONEDA"), moneda);
     if (row_.MONEDA.isEmpty()) {
         throw Refusal{kEquiv, QStringLiteral("No existe Equivalencia(SVS-1835) Para Moneda ") + moneda +
-                                  QStringLiteral(" Nemotécnico ") + nemo};
+                                  QStringLiteral(" Nemotécnico ") + p.nemo};
     }
+}
 
-    // Issuer's RUT.
-    // The issuer's country is the issuer's own: its RUT as written is kept per issuer.
+// The issuer's country is the issuer's own: its RUT as written is kept per issuer.
+void B2ReadBody::rutDelEmisor(Position& p) {
+    Issuer& issuer = *p.issuer;
     if (!issuer.taxNumber)
         issuer.taxNumber = [&] {
             TaxNumber nuevo;
             QString credencial;
-            m.Busca_Identidad_Credencial_Mem(emisor, credencial);
+            DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(p.emisor, credencial);
             credencial = credencial.trimmed();
             nuevo.noCredential = credencial.isEmpty();
             nuevo.number = QStringLiteral("0");
-            if (nacional) {
+            if (p.nacional) {
                 QString numero = limpio(credencial.section(QLatin1Char('-'), 0, 0)).trimmed();
-                if (numero.isEmpty()) numero = QStringLiteral("0");
+                if (numero.isEmpty())
+                    numero = QStringLiteral("0");
                 nuevo.number = nineDigits(numero);
                 nuevo.checkDigit = limpio(credencial.section(QLatin1Char('-'), 1)).left(1);
             }
             return nuevo;
         }();
     const TaxNumber& rut = *issuer.taxNumber;
-    if (rut.noCredential && nacional) {
-        throw Refusal{QStringLiteral("Datos Emisor : "),
-                      QStringLiteral("No existe Credencial,Emisor ") + emisor + QStringLiteral(" Nemotécnico :") + nemo};
+    if (rut.noCredential && p.nacional) {
+        throw Refusal{QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Credencial,Emisor ") +
+                                                             p.emisor + QStringLiteral(" Nemotécnico :") +
+                                                             p.nemo};
     }
     row_.RUT_TXT = rut.number;
     row_.DV_TXT = rut.checkDigit;
+}
 
-    // Instrument's RUN.
+// The instrument's RUN; a private investment fund reports it as the fund's RUT, with its name.
+void B2ReadBody::runYFondoPrivado(Position& p) {
     row_.RUN_TXT = QStringLiteral("0");
     row_.DV_RUN_TXT = QString();
-    QString runNumero = QStringLiteral("0");
-    QString runDv;
-    if (!isOneOf(instrumentoSup_, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"})) {
-        QString e, i, s, sector, p, run, mon;
+    p.runNumero = QStringLiteral("0");
+    if (!isOneOf(p.instrumentoSup, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"})) {
+        QString e, i, s, sector, pais, run, mon;
         bool ok = false;
-        DM_Comun_Gestion().Datos_Nemotecnico(nemo, fecha_, e, i, s, sector, p, run, mon, ok);
+        DM_Comun_Gestion().Datos_Nemotecnico(p.nemo, fecha_, e, i, s, sector, pais, run, mon, ok);
         run = run.trimmed();
         bool excepcion = false;
-        param(runExceptionAsked_, QStringLiteral("RUNB2_1835"), instrumentoSup_, excepcion);
-        if (run.isEmpty() && nacional && !excepcion) {
-            throw Refusal{QStringLiteral("Datos Instrumento : "), QStringLiteral("No existe RUN,Instrumento ") +
-                                                                      instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
+        param(runExceptionAsked_, QStringLiteral("RUNB2_1835"), p.instrumentoSup, excepcion);
+        if (run.isEmpty() && p.nacional && !excepcion) {
+            throw Refusal{QStringLiteral("Datos Instrumento : "),
+                          QStringLiteral("No existe RUN,Instrumento ") + p.instrumentoSup +
+                              QStringLiteral(" Nemotécnico :") + p.nemo};
         }
-        if (nacional) {
-            runNumero = limpio(run.section(QLatin1Char('-'), 0, 0)).trimmed();
-            if (runNumero.isEmpty()) runNumero = QStringLiteral("0");
-            runNumero = nineDigits(runNumero);
-            runDv = limpio(run.section(QLatin1Char('-'), 1)).left(1);
-            row_.RUN_TXT = runNumero;
-            row_.DV_RUN_TXT = runDv;
+        if (p.nacional) {
+            p.runNumero = limpio(run.section(QLatin1Char('-'), 0, 0)).trimmed();
+            if (p.runNumero.isEmpty())
+                p.runNumero = QStringLiteral("0");
+            p.runNumero = nineDigits(p.runNumero);
+            p.runDv = limpio(run.section(QLatin1Char('-'), 1)).left(1);
+            row_.RUN_TXT = p.runNumero;
+            row_.DV_RUN_TXT = p.runDv;
         }
     }
 
-    // Private investment fund.
-    if (codInstrumento == QLatin1String("CFIP") || instrumentoSup_ == QLatin1String("CFIPOIND")) {
-        row_.RUT_FONDO_P = runNumero;
-        row_.DV_RUT_FONDO_P = runDv;
+    if (p.codInstrumento == QLatin1String("CFIP") || p.instrumentoSup == QLatin1String("CFIPOIND")) {
+        row_.RUT_FONDO_P = p.runNumero;
+        row_.DV_RUT_FONDO_P = p.runDv;
         row_.RUN_TXT = QString();
         row_.DV_RUN_TXT = QStringLiteral("0");
         core::Query& q = sentencias_.consulta(
             QStringLiteral("SELECT Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
-        q.bind(QStringLiteral(":nemo"), nemo);
+        q.bind(QStringLiteral(":nemo"), p.nemo);
         q.exec();
         row_.NOMBRE_FONDO_P = q.next() ? q.asString(0) : QString();
     } else {
@@ -746,15 +855,20 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         row_.DV_RUT_FONDO_P = QStringLiteral("0");
         row_.NOMBRE_FONDO_P = QStringLiteral("NO APLICA");
     }
+}
 
-    row_.Prohibicion = m.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, nemo) ? QStringLiteral("S") : QStringLiteral("N");
+// Prohibition, the economic-value adjustment of a fund and the issuer's figures as a subsidiary.
+void B2ReadBody::prohibicionAjusteYFilial(Position& p) {
+    row_.Prohibicion = DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(p.emisor, p.nemo)
+                           ? QStringLiteral("S")
+                           : QStringLiteral("N");
 
-    if (instrumentoSup_ == QLatin1String("CFI")) {
+    if (p.instrumentoSup == QLatin1String("CFI")) {
         double precio = 0;
         QString monedaPrecio;
         bool hay = false;
-        DM_ComunInversiones().Leer_Precios_Renta_Variable(nemo, fecha_, QStringLiteral("ECONOMICO"), precio, monedaPrecio,
-                                                          hay);
+        DM_ComunInversiones().Leer_Precios_Renta_Variable(p.nemo, fecha_, QStringLiteral("ECONOMICO"), precio,
+                                                          monedaPrecio, hay);
         row_.AJUSTE_VALOR = hay && precio > 0 ? QStringLiteral("S") : QStringLiteral("N");
     }
 
@@ -762,10 +876,12 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     if (const Subsidiary* filial = filiales_.find(
             1,
             [&](core::Query& q) {
-                q.prepare(QStringLiteral(
-                    "SELECT CODIGO_EMPRESA, PORCEN_PATRIMONIO, PATRIMONIO, RESULTADO FROM YQ_SYS_DEF_HOLDING_FECHAS"
-                    " WHERE SYS_CODIGO_HOLDING = :holding AND SYS_TIPO_RELACION = 'FI' AND FECHA_DESDE <= :fdesde"
-                    " AND (FECHA_HASTA >= :fhasta OR FECHA_HASTA IS NULL)"));
+                q.prepare(
+                    QStringLiteral("SELECT CODIGO_EMPRESA, PORCEN_PATRIMONIO, PATRIMONIO, RESULTADO"
+                                   " FROM YQ_SYS_DEF_HOLDING_FECHAS"
+                                   " WHERE SYS_CODIGO_HOLDING = :holding AND SYS_TIPO_RELACION = 'FI'"
+                                   " AND FECHA_DESDE <= :fdesde"
+                                   " AND (FECHA_HASTA >= :fhasta OR FECHA_HASTA IS NULL)"));
                 q.bind(QStringLiteral(":holding"), sHolding_);
                 q.bindDate(QStringLiteral(":fdesde"), fecha_);
                 q.bindDate(QStringLiteral(":fhasta"), fecha_);
@@ -774,57 +890,61 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
             [](const core::Query& q) {
                 return Subsidiary{q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
             },
-            {emisor})) {
+            {p.emisor})) {
         row_.PARTICIPACION_PORCENTUAL = filial->share;
         row_.PATRIMONIO_FILIAL = filial->equity;
         row_.RESULTADO_SOCIEDAD_FILIAL = filial->result;
     }
+}
 
-    // Units lent under repurchase sales of equities in force at the date.
+// Units lent under repurchase sales of equities in force at the date.
+void B2ReadBody::unidadesPrestadas(Position& p) {
     row_.ACCION_PRESTAMO = QStringLiteral("N");
-    {
-        // The re-allocation rows are written in setUp, before the first holding reads them.
-        const double* prestamo = prestamos_.find(
-            2,
-            [&](core::Query& q) {
-                q.prepare(QStringLiteral(
-                              "SELECT b.Cartera, b.Nemotecnico, SUM(b.Valor_Nominal) FROM YQ_TEMP_OMD_DET_RF b"
-                              " JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno"
-                              " AND a.Transaccion = b.Transaccion AND a.Empresa = b.Empresa"
-                              " WHERE b.Empresa = :emp AND b.Pid = :pid AND a.Fecha_Operacion <= :fop"
-                              " AND a.Fecha_Vcto_Pacto >= :fvcto AND b.Transaccion IN (") +
-                          lentTransactions() + QStringLiteral(") GROUP BY b.Cartera, b.Nemotecnico"));
-                q.bind(QStringLiteral(":emp"), empresaUsuario_);
-                q.bind(QStringLiteral(":pid"), QString::number(session::RunId()));
-                q.bindDate(QStringLiteral(":fop"), fecha_);
-                q.bindDate(QStringLiteral(":fvcto"), fecha_);
-                q.exec();
-            },
-            [](const core::Query& q) { return q.value(2).toDouble(); }, {carteraFila, nemo});
-        const double prestadas = prestamo ? *prestamo : 0;
-        if (prestadas > 0) {
-            row_.ACCION_PRESTAMO = QStringLiteral("S");
-            row_.UNIDADES_EN_PRESTAMO = prestadas;
-        }
+    // The re-allocation rows are written in setUp, before the first holding reads them.
+    const double* prestamo = prestamos_.find(
+        2,
+        [&](core::Query& q) {
+            q.prepare(QStringLiteral(
+                          "SELECT b.Cartera, b.Nemotecnico, SUM(b.Valor_Nominal) FROM YQ_TEMP_OMD_DET_RF b"
+                          " JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno"
+                          " AND a.Transaccion = b.Transaccion AND a.Empresa = b.Empresa"
+                          " WHERE b.Empresa = :emp AND b.Pid = :pid AND a.Fecha_Operacion <= :fop"
+                          " AND a.Fecha_Vcto_Pacto >= :fvcto AND b.Transaccion IN (") +
+                      lentTransactions() + QStringLiteral(") GROUP BY b.Cartera, b.Nemotecnico"));
+            q.bind(QStringLiteral(":emp"), empresaUsuario_);
+            q.bind(QStringLiteral(":pid"), QString::number(session::RunId()));
+            q.bindDate(QStringLiteral(":fop"), fecha_);
+            q.bindDate(QStringLiteral(":fvcto"), fecha_);
+            q.exec();
+        },
+        [](const core::Query& q) { return q.value(2).toDouble(); }, {p.carteraFila, p.nemo});
+    const double prestadas = prestamo ? *prestamo : 0;
+    if (prestadas > 0) {
+        row_.ACCION_PRESTAMO = QStringLiteral("S");
+        row_.UNIDADES_EN_PRESTAMO = prestadas;
     }
+}
 
-    // Fund classification of the ticker, else of the portfolio.
+// Fund classification of the ticker, else of the portfolio.
+void B2ReadBody::claseDeFondo(Position& p) {
     QString tipoFondo, descripcionFondo, nombreCartera;
-    const Cartera datosCartera = cartera(carteraFila);
-    const QString descCartera = datosCartera.descripcion;
-    const QString tipoCartera = datosCartera.tipo;
-    bool nemoClafon = false, carteraClafon = false, carteraGrupo = false;
+    p.datosCartera = cartera(p.carteraFila);
+    const QString descCartera = p.datosCartera.descripcion;
+    const QString tipoCartera = p.datosCartera.tipo;
+    bool nemoClafon = false, carteraClafon = false;
     const QString clafonNemo =
-        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo, kFundClass, nemoClafon);
-    const QString clafonCartera = portfolioNode(portfolioFundClass_, carteraFila, kFundClass, carteraClafon);
-    const QString grupo = portfolioNode(portfolioGroup_, carteraFila, kGroup, carteraGrupo);
-    const QString vidaOGral = grupo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
+        nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), p.nemo, kFundClass, nemoClafon);
+    const QString clafonCartera =
+        portfolioNode(portfolioFundClass_, p.carteraFila, kFundClass, carteraClafon);
+    p.grupo = portfolioNode(portfolioGroup_, p.carteraFila, kGroup, p.carteraGrupo);
+    const QString vidaOGral =
+        p.grupo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
     if (nemoClafon) {
         tipoFondo = clafonNemo;
         descripcionFondo = limpio(descCartera);
         nombreCartera = QStringLiteral("NO APLICA");
-        metodo = QStringLiteral("CUI");
-        if (!carteraClafon && carteraGrupo) {
+        p.metodo = QStringLiteral("CUI");
+        if (!carteraClafon && p.carteraGrupo) {
             tipoFondo = vidaOGral;
             descripcionFondo = QStringLiteral("NO APLICA");
         }
@@ -832,27 +952,30 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         tipoFondo = clafonCartera;
         descripcionFondo = descCartera;
         nombreCartera = QStringLiteral("NO APLICA");
-        metodo = QStringLiteral("CUI");
-    } else if (carteraGrupo) {
+        p.metodo = QStringLiteral("CUI");
+    } else if (p.carteraGrupo) {
         tipoFondo = vidaOGral;
         descripcionFondo = QStringLiteral("NO APLICA");
-        nombreCartera = tipoCartera == QLatin1String("SUBCAR") ? limpio(descCartera) : QStringLiteral("NO APLICA");
+        nombreCartera =
+            tipoCartera == QLatin1String("SUBCAR") ? limpio(descCartera) : QStringLiteral("NO APLICA");
     } else {
         throw Refusal{QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
-                      QStringLiteral("No Existe Clasificacion de cartera ;") + carteraFila};
+                      QStringLiteral("No Existe Clasificacion de cartera ;") + p.carteraFila};
     }
-    row_.ACTIVO_RESPALDA_FONDO = tipoFondo.left(isOneOf(instrumentoSup_, {"ACC", "ACCR"}) ? 4 : 5);
+    row_.ACTIVO_RESPALDA_FONDO = tipoFondo.left(isOneOf(p.instrumentoSup, {"ACC", "ACCR"}) ? 4 : 5);
     row_.DESCRIPCION_FONDO = descripcionFondo;
     row_.NOMBRE_CARTERA = nombreCartera;
+}
 
-    // Custody.
-    const QString custodio = custodiaRV(carteraFila, transaccion, nemo);
+void B2ReadBody::custodia(Position& p) {
+    const QString custodio = custodiaRV(p.carteraFila, p.transaccion, p.nemo);
     row_.Custodia = custodio;
     QString custodiaSup = QStringLiteral("DCV");
     if (custodio != QLatin1String("DCV")) {
         custodiaSup = QStringLiteral("EXT");
         const QString e = equiv(custodyCodes_, kSvs, QStringLiteral("CUSTODIA"), custodio);
-        if (!e.isEmpty()) custodiaSup = e;
+        if (!e.isEmpty())
+            custodiaSup = e;
     }
     if (custodiaSup == QLatin1String("EXT")) {
         core::Query& q = sentencias_.consulta(
@@ -861,86 +984,92 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
         q.exec();
         row_.Descripcion_Custodia = q.next() ? limpio(q.asString(0)) : QString();
         if (row_.Descripcion_Custodia.isEmpty()) {
-            throw Refusal{QStringLiteral(" Custodia : "), QStringLiteral("No existe Razón Social Para Custodia ;") +
-                                                               custodio + QStringLiteral(" Nemotécnico ;") + nemo};
+            throw Refusal{QStringLiteral(" Custodia : "),
+                          QStringLiteral("No existe Razón Social Para Custodia ;") + custodio +
+                              QStringLiteral(" Nemotécnico ;") + p.nemo};
         }
     } else if (!isOneOf(custodiaSup, {"DCV", "CIA"})) {
         throw Refusal{QStringLiteral("Equivalencia(SVS-1835): "),
                       QStringLiteral("No existe Código de Equivalencia Para Custodia ;") + custodio +
-                          QStringLiteral(" Instrumento ;") + instrumentoFila + QStringLiteral(" Nemotécnico ;") + nemo};
+                          QStringLiteral(" Instrumento ;") + p.instrumentoFila +
+                          QStringLiteral(" Nemotécnico ;") + p.nemo};
     }
     row_.Custodia_INV = custodiaSup;
+}
 
-    // Susceptible of custody.
-    {
-        const Present* excepcion = excepcionesCustodia_.find(
-            2,
-            [&](core::Query& q) {
-                q.prepare(QStringLiteral("SELECT Transaccion, Nemotecnico FROM YQ_SUP_EXCP_CUSTODIA"
-                                         " WHERE Empresa = :emp AND Fecha_Cierre = :fecha"));
-                q.bind(QStringLiteral(":emp"), empresaUsuario_);
-                q.bindDate(QStringLiteral(":fecha"), fecha_);
-                q.exec();
-            },
-            present, {transaccion, nemo});
-        if (excepcion) {
-            row_.SUSCEPTIBLE_CUSTODIA = QStringLiteral("N");
-        } else {
-            const int n = nodosCustodia_.get({instrumentoFila}, [&] {
-                double nodoInstr = 0;
-                DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumentoFila,
-                                                                   QStringLiteral("CUSTODIA"), nodoInstr);
-                return static_cast<int>(nodoInstr);
-            });
-            const bool si = n != 0 && (n == nodoCustodiable_ || n == nodoExcepcion_);
-            row_.SUSCEPTIBLE_CUSTODIA = si ? QStringLiteral("S") : QStringLiteral("N");
-        }
+void B2ReadBody::susceptibleDeCustodia(Position& p) {
+    const Present* excepcion =
+        excepcionesCustodia_.find(2,
+                                  [&](core::Query& q) {
+                                      q.prepare(QStringLiteral(
+                                          "SELECT Transaccion, Nemotecnico FROM YQ_SUP_EXCP_CUSTODIA"
+                                          " WHERE Empresa = :emp AND Fecha_Cierre = :fecha"));
+                                      q.bind(QStringLiteral(":emp"), empresaUsuario_);
+                                      q.bindDate(QStringLiteral(":fecha"), fecha_);
+                                      q.exec();
+                                  },
+                                  present, {p.transaccion, p.nemo});
+    if (excepcion) {
+        row_.SUSCEPTIBLE_CUSTODIA = QStringLiteral("N");
+        return;
     }
+    const int n = nodosCustodia_.get({p.instrumentoFila}, [&] {
+        double nodoInstr = 0;
+        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), p.instrumentoFila,
+                                                           QStringLiteral("CUSTODIA"), nodoInstr);
+        return static_cast<int>(nodoInstr);
+    });
+    const bool si = n != 0 && (n == nodoCustodiable_ || n == nodoExcepcion_);
+    row_.SUSCEPTIBLE_CUSTODIA = si ? QStringLiteral("S") : QStringLiteral("N");
+}
 
-    // Related company.
+// Related company and risk rating.
+void B2ReadBody::relacionYRiesgo(Position& p) {
     row_.FILIAL_COLIGADA = QStringLiteral("NA");
-    {
-        if (!issuer.relation)
-            issuer.relation = [&] {
-                QString razon;
-                Relacion nueva;
-                DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon,
-                                                             nueva.relacionada);
-                if (nueva.relacionada)
-                    DM_Holding_Empresas().Descripcion_Relacion(emisor, nueva.relacion, nueva.hay);
-                return nueva;
-            }();
-        const Relacion& r = *issuer.relation;
-        row_.RELACIONADO = r.relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
-        if (r.relacionada && r.hay) row_.FILIAL_COLIGADA = r.relacion.left(2);
-    }
+    Issuer& issuer = *p.issuer;
+    if (!issuer.relation)
+        issuer.relation = [&] {
+            QString razon;
+            Relacion nueva;
+            DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, p.emisor, razon, nueva.relacionada);
+            if (nueva.relacionada)
+                DM_Holding_Empresas().Descripcion_Relacion(p.emisor, nueva.relacion, nueva.hay);
+            return nueva;
+        }();
+    const Relacion& relacion = *issuer.relation;
+    row_.RELACIONADO = relacion.relacionada ? QStringLiteral("RE") : QStringLiteral("NR");
+    if (relacion.relacionada && relacion.hay)
+        row_.FILIAL_COLIGADA = relacion.relacion.left(2);
 
-    // Risk rating.
-    {
-        QString origen = clasificadora_, tipo, clasificacion, pagador;
-        double factor = 0;
-        m.Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumentoFila, serieFila, nemo, fecha_, origen, tipo, false,
-                                              clasificacion, factor, pagador);
-        clasificacion = clasificacion.trimmed();
-        if (clasificacion.isEmpty()) clasificacion = QStringLiteral("S/C");
-        const Param riesgo = ratingCodes_.get({clasificacion}, [&] {
-            Param p;
-            p.valor = equivMem(kSvs, QStringLiteral("RIESGO1835"), clasificacion, p.found);
-            return p;
-        });
-        found = riesgo.found;
-        const QString& e = riesgo.valor;
-        row_.CLASIFICACION_RIESGO = found ? e : clasificacion;
-    }
+    QString origen = clasificadora_, tipo, clasificacion, pagador;
+    double factor = 0;
+    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(p.emisor, p.instrumentoFila, p.serieFila, p.nemo,
+                                                             fecha_, origen, tipo, false, clasificacion,
+                                                             factor, pagador);
+    clasificacion = clasificacion.trimmed();
+    if (clasificacion.isEmpty())
+        clasificacion = QStringLiteral("S/C");
+    const Param riesgo = ratingCodes_.get({clasificacion}, [&] {
+        Param r;
+        r.valor = equivMem(kSvs, QStringLiteral("RIESGO1835"), clasificacion, r.found);
+        return r;
+    });
+    row_.CLASIFICACION_RIESGO = riesgo.found ? riesgo.valor : clasificacion;
+}
 
-    // Ticker as reported.
-    QString reportado = equivTicker(tickerCodes_, kSvs, QStringLiteral("NEMOTECNIC"), nemo, found);
-    if (!found) reportado = nemo;
-    if (isOneOf(instrumentoSup_, {"ADR", "ADRN"})) {
+// The ticker as reported, the instrument with the other-investment suffix, and the series.
+void B2ReadBody::nemotecnicoYSerie(Position& p) {
+    bool found = false;
+    QString reportado = equivTicker(tickerCodes_, kSvs, QStringLiteral("NEMOTECNIC"), p.nemo, found);
+    if (!found)
+        reportado = p.nemo;
+    if (isOneOf(p.instrumentoSup, {"ADR", "ADRN"})) {
         QString codigo = equiv(kSvs, QStringLiteral("ISIN"), reportado);
-        if (codigo.isEmpty()) codigo = equiv(kSvs, QStringLiteral("CUSIP"), reportado);
+        if (codigo.isEmpty())
+            codigo = equiv(kSvs, QStringLiteral("CUSIP"), reportado);
         if (codigo.isEmpty()) {
-            errores.Inserta_Errores(kEquiv, QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :") + reportado);
+            p.errores.Inserta_Errores(
+                kEquiv, QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :") + reportado);
         } else {
             reportado = codigo;
         }
@@ -948,161 +1077,32 @@ void B2ReadBody::derivation(const core::Query& r, const QString& nemo, const QSt
     row_.Nemotecnico_Txt = limpio(reportado);
 
     // Other deposited investments: the valuation instrument with the suffix.
-    QString sufijo =
-        equivTicker(tickerSuffixes_, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, found);
+    QString sufijo = equivTicker(tickerSuffixes_, QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"),
+                                 p.nemo, found);
     if (!found)
-        sufijo = equiv(suffixCodes_, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumentoFila);
+        sufijo =
+            equiv(suffixCodes_, QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), p.instrumentoFila);
     if (!sufijo.isEmpty()) {
-        if (instrumentoFila.size() > sufijo.size() && instrumentoFila.endsWith(sufijo)) sufijo.clear();
-        instrumentoSup_ = instrumentoFila + sufijo;
+        if (p.instrumentoFila.size() > sufijo.size() && p.instrumentoFila.endsWith(sufijo))
+            sufijo.clear();
+        p.instrumentoSup = p.instrumentoFila + sufijo;
     }
-    row_.Instrumento_Equiv = limpio(instrumentoSup_);
-    {
-        // The series: its equivalence, else the master's.
-        const QString s = equivTicker(tickerSeries_, kSvs, QStringLiteral("NEMSERIE"), nemo, found);
-        row_.Serie = limpio(found ? s : serieMaestro);
-    }
-
-    montos(r);
-    {
-        double valor = 0;
-        QString modelo;
-        bool hay = false;
-        // Few tickers carry a provision: the routine (and its conversion) runs only for those.
-        const Present* provision = provisiones_.find(
-            2,
-            [&](core::Query& q) {
-                q.prepare(QStringLiteral("SELECT Cartera, Nemotecnico FROM YQ_RES_PROV_IMPAIRMENT_B2"
-                                         " WHERE Empresa = :empresa AND Codigo_Proceso = :proceso AND ") +
-                          session::lookups::validOnDay(QString(), QStringLiteral("fecha")));
-                q.bind(QStringLiteral(":empresa"), empresaUsuario_);
-                q.bind(QStringLiteral(":proceso"), codigoProcesoDeterioro_);
-                session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), fecha_);
-                q.exec();
-            },
-            present, {carteraFila, nemo});
-        if (provision) {
-            DM_ComunInversiones().Leer_PROV_VOLUNTARIA_B2(codigoProcesoDeterioro_, empresaUsuario_, carteraFila, nemo,
-                                                          fecha_, DM_Variables_Menu().smoneda_nacional_gen, valor,
-                                                          modelo, hay);
-        }
-        row_.PROV_VOLUNTARIA = valor;
-        if (modelo.trimmed().isEmpty()) modelo = QStringLiteral("NO");
-        const QString n = nodo(QStringLiteral("NEMRVAR"), nemo, kOwnImpairmentModel);
-        row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? modelo.trimmed() : n;
-    }
-
-    // Methods.
-    if (datosCartera.existe) {
-        bool clasificado = false;
-        const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), nemo,
-                                   kStatementMethod, clasificado);
-        if (!mcv.isEmpty()) metodo = mcv;
-    }
-    row_.METOD_CLASIF_VALORIZ_EEFF = metodo;
-    const QString criterio = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationCriterion);
-    row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
-    QString modelo = param(modelByPortfolio_, carteraFila, QStringLiteral("MODELO-RV"), found);
-    if (!found) modelo = param(modelByCompany_, row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
-    if (!found) modelo = QStringLiteral("NO");
-    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), nemo, kValuationModel);
-    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
-    QString tipoCobertura = cobertura(nemo, carteraFila);
-    if (tipoCobertura == QLatin1String("N")) tipoCobertura = cobertura(nemo, QString());
-    row_.COBERTURA = tipoCobertura;
-
-    // Fund type.
-    row_.Tipo_Fondo = QStringLiteral("AC");
-    if (!isOneOf(instrumentoSup_, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"}) &&
-        !instrumentoSup_.startsWith(QLatin1String("ETF"))) {
-        bool clasificado = false;
-        const QString t =
-            nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), nemo, kFundType, clasificado);
-        if (clasificado) {
-            row_.Tipo_Fondo = t;
-        } else if (!isOneOf(instrumentoSup_, {"ACC", "ACCR"})) {
-            throw Refusal{QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
-                          QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") + nemo};
-        }
-    }
-
-    // Economic activity of a share's issuer.
-    const bool accion = isOneOf(instrumentoSup_, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
-    if (accion) {
-        if (!inTickerMaster(r, nemo)) {
-            throw Refusal{QStringLiteral("Datos Nemotecnico : "), QStringLiteral("No existe Nemotecnico, Instrumento ") +
-                                                                     instrumentoSup_ + QStringLiteral(" Nemotécnico :") + nemo};
-        }
-        const auto texto = [&] {
-            return QStringLiteral("No existe Act. Economica para Emisor;") + emisor + QStringLiteral(" Nemotécnico ;") +
-                   nemo;
-        };
-        if (!issuer.activity) {
-            Param actividad;
-            actividad.valor = nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), emisor,
-                                     kEconomicActivity, actividad.found);
-            issuer.activity = actividad;
-        }
-        const bool hay = issuer.activity->found;
-        const QString& descripcion = issuer.activity->valor;
-        if (!hay) throw Refusal{QStringLiteral(" Act.Economica : "), texto()};
-        double codigo = 0;
-        if (codigoActividadEconomica(descripcion, codigo)) {
-            row_.COD_ACTIVIDAD_ECONOMICA = codigo;
-        } else {
-            errores.Inserta_Errores(QStringLiteral(" Act.Economica : "), texto());
-        }
-    }
-
-    // Fund data.
-    row_.TIPO_INMOBILIARIO = QStringLiteral("NA");
-    if (isOneOf(instrumentoSup_, {"CFI", "CFIP", "CFIOIND", "CFIOIED", "CFIEOIED", "CFIPOIND"})) {
-        row_.COD_ACTIVIDAD_ECONOMICA = 0;
-        core::Query& q = sentencias_.consulta(
-            QStringLiteral("SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS WHERE NEMOTECNICO = :nemo"
-                           " ORDER BY FECHA_VIGENCIA DESC"));
-        q.bind(QStringLiteral(":nemo"), nemo);
-        q.exec();
-        row_.CUOTAS_SUSCRITAS = q.next() ? q.asDouble(0) : 0;
-        if (row_.CUOTAS_SUSCRITAS > 0) {
-            row_.PORCENTAJE_PARTICIPACION = row_.Unidades / row_.CUOTAS_SUSCRITAS * 100;
-        }
-        row_.SUBYACENTE = datoNemotecnico(carteraFila, kUnderlying);
-        row_.SEGMENTO_FONDO = datoNemotecnico(carteraFila, kFundSegment);
-        const QString inmob = datoNemotecnico(carteraFila, kRealEstateType);
-        row_.TIPO_INMOBILIARIO = inmob.isEmpty() ? QStringLiteral("NA") : inmob;
-    }
-    if (accion) row_.SEGMENTO_FONDO = QStringLiteral("AC");
-    row_.DESARROLLO_AVANCE = datoNemotecnico(carteraFila, kProgress);
-    row_.TIPO_GESTION = datoNemotecnico(carteraFila, kManagement);
-
-    // Effect on equity.
-    QString efecto = param(equityEffectByInstrument_, QStringLiteral("EFECTPATRI"), instrumentoFila, found);
-    if (!found) efecto = param(equityEffectByPortfolio_, QStringLiteral("EFECTPATRI"), carteraFila, found);
-    if (!found)
-        efecto = param(equityEffectByCompany_, QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
-    if (!found) {
-        if (!carteraGrupo) {
-            throw Refusal{QStringLiteral(" Clasificacion Cartera (GRUPO) : "),
-                          QStringLiteral("No Existe Clasificacion de cartera, asignacion efecto patrimonio ; Asociado a "
-                                         "Cartera :") +
-                              carteraFila};
-        }
-        DM_Variables_Menu().sGrupo_Cartera = grupo;
-        efecto = grupo == QLatin1String("VIDA") ? QStringLiteral("NO") : QStringLiteral("SI");
-    }
-    row_.EFECTO_PATRIMONIO = efecto;
-    row_.SIMULTANEA = QStringLiteral("NVS");
+    row_.Instrumento_Equiv = limpio(p.instrumentoSup);
+    // The series: its equivalence, else the master's.
+    const QString s = equivTicker(tickerSeries_, kSvs, QStringLiteral("NEMSERIE"), p.nemo, found);
+    row_.Serie = limpio(found ? s : p.serieMaestro);
 }
 
-void B2ReadBody::montos(const core::Query& r) {
+void B2ReadBody::montos(Position& p) {
+    const core::Query& r = p.r;
     const double cantidad = r.asDouble(kCantidad);
     const double presencia = r.asDouble(kPresencia);
     row_.Unidades = cantidad;
     row_.PRESENCIA_BURSATIL = presencia;
     row_.Precio_Mdo = r.asDouble(kPrecioMdo);
-    row_.VALOR_LIBRO = instrumentoSup_ == QLatin1String("ACC") && presencia >= 25 ? 0 : r.asDouble(kValorLibro);
-    if (isOneOf(instrumentoSup_, {"ACCR", "ACCROIND", "CFIPOIND"})) {
+    row_.VALOR_LIBRO =
+        p.instrumentoSup == QLatin1String("ACC") && presencia >= 25 ? 0 : r.asDouble(kValorLibro);
+    if (isOneOf(p.instrumentoSup, {"ACCR", "ACCROIND", "CFIPOIND"})) {
         row_.Valor_Bolsa = 0;
         row_.Valor_Mercado = redondeo(r.asDouble(kValorMercadoMc) / 1000);
     } else {
@@ -1112,10 +1112,166 @@ void B2ReadBody::montos(const core::Query& r) {
     row_.DETERIORO = redondeo(r.asDouble(kProvision) / 1000);
     row_.Valor_Final = redondeo(r.asDouble(kTotalFinal) / 1000);
     const double piso = empresaUsuario_ == QLatin1String("TORMIVAL") ? 0 : 1;
-    if (row_.Valor_Final < 1) row_.Valor_Final = piso;
-    if (row_.Valor_Mercado < 1) row_.Valor_Mercado = piso;
-    row_.VALOR_COSTO = paisSup_ == QLatin1String("CL") ? r.asDouble(kCostoCorregido)
-                                                       : redondeo(r.asDouble(kPrecioPromCpa) * cantidad / 1000);
+    if (row_.Valor_Final < 1)
+        row_.Valor_Final = piso;
+    if (row_.Valor_Mercado < 1)
+        row_.Valor_Mercado = piso;
+    row_.VALOR_COSTO = p.paisSup == QLatin1String("CL")
+                           ? r.asDouble(kCostoCorregido)
+                           : redondeo(r.asDouble(kPrecioPromCpa) * cantidad / 1000);
+}
+
+// The voluntary provision and the own impairment model.
+void B2ReadBody::provisionVoluntaria(Position& p) {
+    double valor = 0;
+    QString modelo;
+    bool hay = false;
+    // Few tickers carry a provision: the routine (and its conversion) runs only for those.
+    const Present* provision = provisiones_.find(
+        2,
+        [&](core::Query& q) {
+            q.prepare(QStringLiteral("SELECT Cartera, Nemotecnico FROM YQ_RES_PROV_IMPAIRMENT_B2"
+                                     " WHERE Empresa = :empresa AND Codigo_Proceso = :proceso AND ") +
+                      session::lookups::validOnDay(QString(), QStringLiteral("fecha")));
+            q.bind(QStringLiteral(":empresa"), empresaUsuario_);
+            q.bind(QStringLiteral(":proceso"), codigoProcesoDeterioro_);
+            session::lookups::bindValidOnDay(q, QStringLiteral("fecha"), fecha_);
+            q.exec();
+        },
+        present, {p.carteraFila, p.nemo});
+    if (provision) {
+        DM_ComunInversiones().Leer_PROV_VOLUNTARIA_B2(
+            codigoProcesoDeterioro_, empresaUsuario_, p.carteraFila, p.nemo, fecha_,
+            DM_Variables_Menu().smoneda_nacional_gen, valor, modelo, hay);
+    }
+    row_.PROV_VOLUNTARIA = valor;
+    if (modelo.trimmed().isEmpty())
+        modelo = QStringLiteral("NO");
+    const QString n = nodo(QStringLiteral("NEMRVAR"), p.nemo, kOwnImpairmentModel);
+    row_.MODELO_PROPIO_DETERIORO = n.isEmpty() ? modelo.trimmed() : n;
+}
+
+// Statement method, valuation criterion and model, hedge.
+void B2ReadBody::metodosYModelos(Position& p) {
+    if (p.datosCartera.existe) {
+        bool clasificado = false;
+        const QString mcv = nodoDe(QStringLiteral("NEMOTECNIC"), QStringLiteral("NEMRVAR"), p.nemo,
+                                   kStatementMethod, clasificado);
+        if (!mcv.isEmpty())
+            p.metodo = mcv;
+    }
+    row_.METOD_CLASIF_VALORIZ_EEFF = p.metodo;
+    const QString criterio = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationCriterion);
+    row_.CRITERIO_VALORIZACION = criterio.isEmpty() ? QStringLiteral("VR") : criterio;
+    bool found = false;
+    QString modelo = param(modelByPortfolio_, p.carteraFila, QStringLiteral("MODELO-RV"), found);
+    if (!found)
+        modelo = param(modelByCompany_, row_.Empresa.str(), QStringLiteral("MODELO-RV"), found);
+    if (!found)
+        modelo = QStringLiteral("NO");
+    const QString modeloNodo = nodo(QStringLiteral("NEMRVAR"), p.nemo, kValuationModel);
+    row_.MODELO_VALORACION = modeloNodo.isEmpty() ? modelo.trimmed() : modeloNodo;
+    QString tipoCobertura = cobertura(p.nemo, p.carteraFila);
+    if (tipoCobertura == QLatin1String("N"))
+        tipoCobertura = cobertura(p.nemo, QString());
+    row_.COBERTURA = tipoCobertura;
+}
+
+void B2ReadBody::tipoDeFondo(Position& p) {
+    row_.Tipo_Fondo = QStringLiteral("AC");
+    if (isOneOf(p.instrumentoSup, {"ACE", "ACCOIND", "ACCOIED", "ADR", "ADRN", "ACCROIND"}) ||
+        p.instrumentoSup.startsWith(QLatin1String("ETF"))) {
+        return;
+    }
+    bool clasificado = false;
+    const QString t =
+        nodoDe(QStringLiteral("NEMRVAR"), QStringLiteral("NEMRVAR"), p.nemo, kFundType, clasificado);
+    if (clasificado) {
+        row_.Tipo_Fondo = t;
+    } else if (!isOneOf(p.instrumentoSup, {"ACC", "ACCR"})) {
+        throw Refusal{
+            QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
+            QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
+                p.nemo};
+    }
+}
+
+// Economic activity of a share's issuer.
+void B2ReadBody::actividadEconomica(Position& p) {
+    p.accion = isOneOf(p.instrumentoSup, {"ACC", "ACCR", "ACCOIND", "ACCOIED"});
+    if (!p.accion)
+        return;
+    if (!inTickerMaster(p.r, p.nemo)) {
+        throw Refusal{QStringLiteral("Datos Nemotecnico : "),
+                      QStringLiteral("No existe Nemotecnico, Instrumento ") + p.instrumentoSup +
+                          QStringLiteral(" Nemotécnico :") + p.nemo};
+    }
+    const auto texto = [&] {
+        return QStringLiteral("No existe Act. Economica para Emisor;") + p.emisor +
+               QStringLiteral(" Nemotécnico ;") + p.nemo;
+    };
+    Issuer& issuer = *p.issuer;
+    if (!issuer.activity) {
+        Param actividad;
+        actividad.valor = nodoDe(QStringLiteral("EMISOR"), QStringLiteral("EMISOR"), p.emisor,
+                                 kEconomicActivity, actividad.found);
+        issuer.activity = actividad;
+    }
+    if (!issuer.activity->found)
+        throw Refusal{QStringLiteral(" Act.Economica : "), texto()};
+    double codigo = 0;
+    if (codigoActividadEconomica(issuer.activity->valor, codigo)) {
+        row_.COD_ACTIVIDAD_ECONOMICA = codigo;
+    } else {
+        p.errores.Inserta_Errores(QStringLiteral(" Act.Economica : "), texto());
+    }
+}
+
+// A fund's subscribed units and share held, and the ticker's fund data.
+void B2ReadBody::datosDeFondo(Position& p) {
+    row_.TIPO_INMOBILIARIO = QStringLiteral("NA");
+    if (isOneOf(p.instrumentoSup, {"CFI", "CFIP", "CFIOIND", "CFIOIED", "CFIEOIED", "CFIPOIND"})) {
+        row_.COD_ACTIVIDAD_ECONOMICA = 0;
+        core::Query& q = sentencias_.consulta(
+            QStringLiteral("SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS WHERE NEMOTECNICO = :nemo"
+                           " ORDER BY FECHA_VIGENCIA DESC"));
+        q.bind(QStringLiteral(":nemo"), p.nemo);
+        q.exec();
+        row_.CUOTAS_SUSCRITAS = q.next() ? q.asDouble(0) : 0;
+        if (row_.CUOTAS_SUSCRITAS > 0) {
+            row_.PORCENTAJE_PARTICIPACION = row_.Unidades / row_.CUOTAS_SUSCRITAS * 100;
+        }
+        row_.SUBYACENTE = datoNemotecnico(p.carteraFila, kUnderlying);
+        row_.SEGMENTO_FONDO = datoNemotecnico(p.carteraFila, kFundSegment);
+        const QString inmob = datoNemotecnico(p.carteraFila, kRealEstateType);
+        row_.TIPO_INMOBILIARIO = inmob.isEmpty() ? QStringLiteral("NA") : inmob;
+    }
+    if (p.accion)
+        row_.SEGMENTO_FONDO = QStringLiteral("AC");
+    row_.DESARROLLO_AVANCE = datoNemotecnico(p.carteraFila, kProgress);
+    row_.TIPO_GESTION = datoNemotecnico(p.carteraFila, kManagement);
+}
+
+void B2ReadBody::efectoPatrimonio(Position& p) {
+    bool found = false;
+    QString efecto = param(equityEffectByInstrument_, QStringLiteral("EFECTPATRI"), p.instrumentoFila, found);
+    if (!found)
+        efecto = param(equityEffectByPortfolio_, QStringLiteral("EFECTPATRI"), p.carteraFila, found);
+    if (!found)
+        efecto = param(equityEffectByCompany_, QStringLiteral("EFECTPATRI"), row_.Empresa.str(), found);
+    if (!found) {
+        if (!p.carteraGrupo) {
+            throw Refusal{QStringLiteral(" Clasificacion Cartera (GRUPO) : "),
+                          QStringLiteral(
+                              "No Existe Clasificacion de cartera, asignacion efecto patrimonio ; Asociado a "
+                              "Cartera :") +
+                              p.carteraFila};
+        }
+        DM_Variables_Menu().sGrupo_Cartera = p.grupo;
+        efecto = p.grupo == QLatin1String("VIDA") ? QStringLiteral("NO") : QStringLiteral("SI");
+    }
+    row_.EFECTO_PATRIMONIO = efecto;
+    row_.SIMULTANEA = QStringLiteral("NVS");
 }
 
 }  // namespace
@@ -1136,16 +1292,19 @@ const generator::ReadFile& b2ReadFile() {
 }
 
 generator::ReadOutcome ejecutaLecturaB2(const generator::Inputs& form, const QString& sHolding,
-                                        generator::ErrorList& errores, const generator::ReadOptions& opciones) {
+                                        generator::ErrorList& errores,
+                                        const generator::ReadOptions& opciones) {
     B2ReadBody body(sHolding);
     return generator::runReadStep(b2ReadFile(), form, errores, body, opciones);
 }
 
 bool codigoActividadEconomica(const QString& descripcion, double& codigo) {
     const qsizetype cierre = descripcion.indexOf(QLatin1Char(']'));
-    if (cierre < 0) return false;
+    if (cierre < 0)
+        return false;
     const qsizetype apertura = descripcion.lastIndexOf(QLatin1Char('['), cierre);
-    if (apertura < 0) return false;
+    if (apertura < 0)
+        return false;
     const QStringView numero = QStringView(descripcion).mid(apertura + 1, cierre - apertura - 1).trimmed();
     // Mostly a plain run of digits: read without Qt's general parser.
     qint64 digitos = 0;
@@ -1155,7 +1314,8 @@ bool codigoActividadEconomica(const QString& descripcion, double& codigo) {
     }
     bool ok = false;
     const double n = numero.toDouble(&ok);
-    if (!ok) return false;
+    if (!ok)
+        return false;
     codigo = n;
     return true;
 }

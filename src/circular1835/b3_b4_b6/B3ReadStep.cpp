@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <span>
+#include <utility>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "caches/SupervisorValuationCaches.h"
@@ -28,7 +30,9 @@ namespace {
 using generator::ErrorList;
 using generator::ReadRun;
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
 const QString kSvs = QStringLiteral("SVS-1835");
 
@@ -45,7 +49,8 @@ generator::Scope partScope(const ReadRun& run, const QString& prefix, const QStr
     generator::Scope scope = generator::scopeOf(run, prefix);
     static const QRegularExpression names(QStringLiteral(":(scope\\w+)"));
     scope.sql.replace(names, QStringLiteral(":\\1_") + suffix);
-    for (auto& p : scope.params) p.first = p.first + QLatin1Char('_') + suffix;
+    for (auto& p : scope.params)
+        p.first = p.first + QLatin1Char('_') + suffix;
     return scope;
 }
 
@@ -57,7 +62,7 @@ struct CustodyPart {
     enum { Todos, Listado, NoListado } excepcion;
 };
 const CustodyPart kParts[] = {
-    {"S", 0, CustodyPart::Todos},   {"N", 1, CustodyPart::Todos},     {"N", 2, CustodyPart::Listado},
+    {"S", 0, CustodyPart::Todos},     {"N", 1, CustodyPart::Todos},  {"N", 2, CustodyPart::Listado},
     {"S", 2, CustodyPart::NoListado}, {" ", -1, CustodyPart::Todos},
 };
 
@@ -73,7 +78,8 @@ Selection selectionB3(const ReadRun& run) {
     const QDate fecha = core::ToQDate(run.form.fechaProceso);
     const int nodos[] = {run.nodoCustodiable, run.nodoNoCustodiable, run.nodoExcepcion};
     const QString cfm = QStringLiteral(
-        " AND a.Instrumento IN (SELECT e.Codigo_Sistema FROM YQ_SYS_EQUIVALEN e WHERE e.Codigo_Proceso = 'SVS-1835'"
+        " AND a.Instrumento IN (SELECT e.Codigo_Sistema FROM YQ_SYS_EQUIVALEN e WHERE e.Codigo_Proceso = "
+        "'SVS-1835'"
         " AND e.Codigo_Objeto = 'INSTRUM' AND e.Codigo_Equiv = 'CFM')");
     QStringList renta, variable;
     for (int side = 0; side < 2; ++side) {
@@ -88,30 +94,38 @@ Selection selectionB3(const ReadRun& run) {
                               .arg(QLatin1String(part.flag));
             if (fija) {
                 sql += QStringLiteral(
-                    "a.Emisor, a.Instrumento, a.Moneda_Instrum, a.Nemotecnico, c.Moneda_Operacion, b.Custodia_Dest,"
+                    "a.Emisor, a.Instrumento, a.Moneda_Instrum, a.Nemotecnico, c.Moneda_Operacion, "
+                    "b.Custodia_Dest,"
                     " a.Serie, a.Serie AS Serie_rv, a.Motivo_Inv, '' AS Pais, 0.0 AS Precio_Mdo,"
-                    " 1.0 * SUM(a.Valor_Nominal) AS Valor_Nominal, 1.0 * SUM(a.Valor_Pte_MC_Cpa) AS Valor_Pte_MC_Cpa"
+                    " 1.0 * SUM(a.Valor_Nominal) AS Valor_Nominal, 1.0 * SUM(a.Valor_Pte_MC_Cpa) AS "
+                    "Valor_Pte_MC_Cpa"
                     " FROM YQ_RES_MERCADO a JOIN YQ_TEMP_OMD_DET_RF b ON a.Empresa = b.Empresa"
-                    " AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd = b.Item_Omd"
+                    " AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd "
+                    "= b.Item_Omd"
                     " JOIN YQ_TRA_OMD c ON a.Empresa = c.Empresa AND a.Transaccion = c.Transaccion"
                     " AND a.Folio_Interno = c.Folio_Interno");
             } else {
                 sql += QStringLiteral(
-                    "b.Codigo_Identidad AS Emisor, b.Codigo_Instrumento AS Instrumento, b.Moneda AS Moneda_Instrum,"
-                    " a.Nemotecnico, '' AS Moneda_Operacion, '' AS Custodia_Dest, b.Run AS Serie, b.Serie AS Serie_rv,"
-                    " '' AS Motivo_Inv, b.Pais AS Pais, 1.0 * a.Precio_Mdo AS Precio_Mdo,"
-                    " 1.0 * SUM(a.Cantidad) AS Valor_Nominal, 1.0 * SUM(a.Valor_Mercado_MC) AS Valor_Pte_MC_Cpa"
-                    " FROM YQ_RES_VALORIZA_RV a JOIN YQ_FIN_NEM_RVARI b ON a.Nemotecnico = b.Codigo_Nemotecnico"
-                    // The master's row in force: a ticker with a history would count its units twice.
-                    " AND b.Fecha_Desde <= ") +
-                       p("fdesde") + QStringLiteral(" AND (b.Fecha_Hasta IS NULL OR b.Fecha_Hasta >= ") + p("fhasta") +
-                       QStringLiteral(")");
+                           "b.Codigo_Identidad AS Emisor, b.Codigo_Instrumento AS Instrumento, b.Moneda AS "
+                           "Moneda_Instrum,"
+                           " a.Nemotecnico, '' AS Moneda_Operacion, '' AS Custodia_Dest, b.Run AS Serie, "
+                           "b.Serie AS Serie_rv,"
+                           " '' AS Motivo_Inv, b.Pais AS Pais, 1.0 * a.Precio_Mdo AS Precio_Mdo,"
+                           " 1.0 * SUM(a.Cantidad) AS Valor_Nominal, 1.0 * SUM(a.Valor_Mercado_MC) AS "
+                           "Valor_Pte_MC_Cpa"
+                           " FROM YQ_RES_VALORIZA_RV a JOIN YQ_FIN_NEM_RVARI b ON a.Nemotecnico = "
+                           "b.Codigo_Nemotecnico"
+                           // The master's row in force: a ticker with a history would count its units twice.
+                           " AND b.Fecha_Desde <= ") +
+                       p("fdesde") + QStringLiteral(" AND (b.Fecha_Hasta IS NULL OR b.Fecha_Hasta >= ") +
+                       p("fhasta") + QStringLiteral(")");
                 s.params.append({p("fdesde"), fecha});
                 s.params.append({p("fhasta"), fecha});
             }
             if (part.nodo >= 0) {
-                sql += QStringLiteral(" JOIN YQ_SYS_CLASIF_OBJ g ON g.Elemento = a.Instrumento AND g.OBJETO = 'INSTRUM'"
-                                      " AND g.CODIGO_CLASIF = 'CUSTODIA' AND g.NODO = ") +
+                sql += QStringLiteral(
+                           " JOIN YQ_SYS_CLASIF_OBJ g ON g.Elemento = a.Instrumento AND g.OBJETO = 'INSTRUM'"
+                           " AND g.CODIGO_CLASIF = 'CUSTODIA' AND g.NODO = ") +
                        p("nodo");
                 s.params.append({p("nodo"), nodos[part.nodo]});
             }
@@ -123,23 +137,30 @@ Selection selectionB3(const ReadRun& run) {
                 s.params.append({p("pid"), QString::number(run.pid)});
             }
             const QString listado =
-                fija ? QStringLiteral("EXISTS (SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA z WHERE z.Empresa = a.Empresa"
-                                      " AND z.Fecha_Cierre = a.Fecha_Cierre AND z.Transaccion = a.Transaccion"
-                                      " AND z.Folio_Interno = a.Folio_Interno AND z.Item_Omd = a.Item_Omd)")
+                fija ? QStringLiteral(
+                           "EXISTS (SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA z WHERE z.Empresa = a.Empresa"
+                           " AND z.Fecha_Cierre = a.Fecha_Cierre AND z.Transaccion = a.Transaccion"
+                           " AND z.Folio_Interno = a.Folio_Interno AND z.Item_Omd = a.Item_Omd)")
                      // An equity holding is listed by its ticker with folio 0.
-                     : QStringLiteral("EXISTS (SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA z WHERE z.Empresa = a.Empresa"
-                                      " AND z.Fecha_Cierre = a.Fecha_Cierre AND z.Nemotecnico = a.Nemotecnico"
-                                      " AND z.Folio_Interno = '0')");
-            if (part.excepcion == CustodyPart::Listado) sql += QStringLiteral(" AND ") + listado;
-            if (part.excepcion == CustodyPart::NoListado) sql += QStringLiteral(" AND NOT ") + listado;
+                     : QStringLiteral(
+                           "EXISTS (SELECT 1 FROM YQ_SUP_EXCP_CUSTODIA z WHERE z.Empresa = a.Empresa"
+                           " AND z.Fecha_Cierre = a.Fecha_Cierre AND z.Nemotecnico = a.Nemotecnico"
+                           " AND z.Folio_Interno = '0')");
+            if (part.excepcion == CustodyPart::Listado)
+                sql += QStringLiteral(" AND ") + listado;
+            if (part.excepcion == CustodyPart::NoListado)
+                sql += QStringLiteral(" AND NOT ") + listado;
             if (part.nodo < 0) {
-                sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM YQ_SYS_CLASIF_OBJ g WHERE g.Elemento = a.Instrumento"
-                                      " AND g.OBJETO = 'INSTRUM' AND g.CODIGO_CLASIF = 'CUSTODIA')");
+                sql += QStringLiteral(
+                    " AND NOT EXISTS (SELECT 1 FROM YQ_SYS_CLASIF_OBJ g WHERE g.Elemento = a.Instrumento"
+                    " AND g.OBJETO = 'INSTRUM' AND g.CODIGO_CLASIF = 'CUSTODIA')");
             }
-            sql += fija ? QStringLiteral(" GROUP BY a.Empresa, a.Cartera, a.Emisor, a.Instrumento, a.Moneda_Instrum,"
-                                         " a.Nemotecnico, c.Moneda_Operacion, b.Custodia_Dest, a.Serie, a.Motivo_Inv")
-                        : QStringLiteral(" GROUP BY a.Empresa, a.Cartera, b.Codigo_Identidad, b.Codigo_Instrumento,"
-                                         " a.Nemotecnico, b.Run, b.Serie, a.Precio_Mdo, b.Moneda, b.Pais");
+            sql += fija ? QStringLiteral(
+                              " GROUP BY a.Empresa, a.Cartera, a.Emisor, a.Instrumento, a.Moneda_Instrum,"
+                              " a.Nemotecnico, c.Moneda_Operacion, b.Custodia_Dest, a.Serie, a.Motivo_Inv")
+                        : QStringLiteral(
+                              " GROUP BY a.Empresa, a.Cartera, b.Codigo_Identidad, b.Codigo_Instrumento,"
+                              " a.Nemotecnico, b.Run, b.Serie, a.Precio_Mdo, b.Moneda, b.Pais");
             (fija ? renta : variable) << sql;
         }
     }
@@ -166,10 +187,18 @@ class B3ReadBody : public generator::ReadBody {
     void tearDown(const ReadRun& run) override { DM_Comun().Borra_OMD_Re_Allocation(run.form.fechaProceso); }
 
   private:
-    // Holding values both sides share.
+    // One holding's values its phases share: the source row, what both sides read of it, and what
+    // a phase leaves for a later one.
     struct Holding {
+        const core::Query& r;
         bool fija = true;
-        QString empresa, cartera, emisor, instrumento, moneda, nemo, serie, serieRv, paisNemo;
+        QString empresa{}, cartera{}, emisor{}, instrumento{}, moneda{}, nemo{}, serie{}, serieRv{},
+            paisNemo{};
+        QString custodiable{};
+        double unidades = 0, total = 0;
+        QString paisEmisor{};
+        QString monedaCartera{};
+        QString instrumentoSup{};  // the supervisor's instrument (fixed income: before its suffix)
     };
 
     QString param(const QString& proceso, const QString& parametro, bool& found) const {
@@ -177,7 +206,8 @@ class B3ReadBody : public generator::ReadBody {
         found = DM_Comun().Busca_param_proceso(proceso, parametro, valor);
         return found ? valor : QString();
     }
-    QString equivMem(const QString& proceso, const QString& objeto, const QString& sistema, bool& found) const {
+    QString equivMem(const QString& proceso, const QString& objeto, const QString& sistema,
+                     bool& found) const {
         QString valor;
         DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, sistema.trimmed(), fecha_, valor, found);
         found = found && !valor.trimmed().isEmpty();
@@ -189,6 +219,13 @@ class B3ReadBody : public generator::ReadBody {
         return valor.trimmed();
     }
     QString limpio(const QString& text) const { return DM_Comun().ValidaCaracteresCirculares(text); }
+    // A RUN written "number-digit", each part cleaned; both empty without the dash.
+    std::pair<QString, QString> partesRun(const QString& run) const {
+        const qsizetype guion = run.indexOf(QLatin1Char('-'));
+        if (guion < 0)
+            return {};
+        return {limpio(run.left(guion)).trimmed(), limpio(run.mid(guion + 1, 1)).trimmed()};
+    }
     // The node description and, through 'c', the portfolio's description and kind.
     bool clase(const QString& objetos, const QString& elemento, const QString& clasif, bool conCartera,
                QString& nodo, QString& descripcion, QString& tipoCartera);
@@ -197,8 +234,27 @@ class B3ReadBody : public generator::ReadBody {
     double correccionMonetaria(const Holding& h, const QString& custodiaDest);
     QString custodioItems(const Holding& h);
 
-    void derivation(const core::Query& r);  // throws Refusal, Skip, ReadStopped
-    void pais(const Holding& h, QString& paisEmisor);
+    // The phases that derive the work row, in order: the fixed-income side's (kRentaFija) and the
+    // equity side's (kRentaVariable). Each throws Refusal or Skip to leave the holding out, or
+    // ReadStopped to end the run.
+    void claves(Holding& h);
+    void paisYTsa(Holding& h);
+    void claseDeFondoNemotecnico(Holding& h);
+    void monedaDeCartera(Holding& h);
+    void runRentaFija(Holding& h);
+    void valorRentaFija(Holding& h);
+    void nemotecnicoRentaFija(Holding& h);
+    void metodoRentaFija(Holding& h);
+    void runRentaVariable(Holding& h);
+    void custodiaRentaVariable(Holding& h);
+    void clasificacionRentaVariable(Holding& h);
+    void valorFinal(Holding& h);
+    using Phase = void (B3ReadBody::*)(Holding&);
+    static const Phase kRentaFija[];
+    static const Phase kRentaVariable[];
+
+    double valorUnidad(const Holding& h);
+    void pais(Holding& h);
     void fondo(const Holding& h, bool desdeNemotecnico);
     void custodia(const Holding& h, const QString& custodio);
     void administradora(const Holding& h);
@@ -231,11 +287,13 @@ bool B3ReadBody::accepts(const ReadRun& run, generator::Control& foco) {
         return true;
     }
     if (tsa_.fechaTsa > run.form.fechaProceso) {
-        core::ui().error(kCaptionGeneracionB3, QStringLiteral("Fecha TSA no puede ser Mayor a Fecha de Proceso "));
+        core::ui().error(kCaptionGeneracionB3,
+                         QStringLiteral("Fecha TSA no puede ser Mayor a Fecha de Proceso "));
         foco = generator::Control::FechaProceso;
         return false;
     }
-    if (!DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), tsa_.sProceso_TSA)) {
+    if (!DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"),
+                                        tsa_.sProceso_TSA)) {
         core::ui().error(kCaptionGeneracionB3,
                          QStringLiteral("No existe definicion de parametro: 'PROC-TSA' ,'P_DEFECTO' "));
         foco = generator::Control::FechaProceso;
@@ -258,7 +316,7 @@ void B3ReadBody::setUp(const ReadRun& run) {
     scopeE_ = e.params;
     metodoDefecto_ = param(QStringLiteral("PROC-EEFF"), QStringLiteral("P_DEFECTO"), hayMetodoDefecto_);
     origen_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(empresaUsuario_, menu.fItem_Dir_Usuario,
-                                                       QStringLiteral("AGENCIACLA"));
+                                                      QStringLiteral("AGENCIACLA"));
     tipoClasif_.clear();
     DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(fecha_);
     // The operation items as held at the date, purchases only, re-allocations applied.
@@ -290,12 +348,39 @@ void B3ReadBody::open(const ReadRun& run, core::Query& q) {
     q.exec();
 }
 
+const B3ReadBody::Phase B3ReadBody::kRentaFija[] = {
+    &B3ReadBody::claves,
+    &B3ReadBody::paisYTsa,
+    &B3ReadBody::claseDeFondoNemotecnico,
+    &B3ReadBody::monedaDeCartera,
+    &B3ReadBody::runRentaFija,
+    &B3ReadBody::valorRentaFija,
+    &B3ReadBody::nemotecnicoRentaFija,
+    &B3ReadBody::metodoRentaFija,
+    &B3ReadBody::valorFinal,
+};
+const B3ReadBody::Phase B3ReadBody::kRentaVariable[] = {
+    &B3ReadBody::claves,
+    &B3ReadBody::paisYTsa,
+    &B3ReadBody::claseDeFondoNemotecnico,
+    &B3ReadBody::monedaDeCartera,
+    &B3ReadBody::runRentaVariable,
+    &B3ReadBody::custodiaRentaVariable,
+    &B3ReadBody::clasificacionRentaVariable,
+    &B3ReadBody::valorFinal,
+};
+
 bool B3ReadBody::derive(const core::Query& row, ErrorList& errores) {
     row_.reset();
     errores.setHolding(row.asString(QStringLiteral("Nemotecnico")).trimmed(), QString(),
                        row.asString(QStringLiteral("Instrumento")).trimmed(), QString());
     try {
-        derivation(row);
+        Holding h{row};
+        h.fija = row.asString(QStringLiteral("Lado")) == QLatin1String("F");
+        const std::span<const Phase> phases =
+            h.fija ? std::span<const Phase>(kRentaFija) : std::span<const Phase>(kRentaVariable);
+        for (const Phase phase : phases)
+            (this->*phase)(h);
     } catch (const Refusal& r) {
         errores.Inserta_Errores(r.modulo, r.texto);
         return false;
@@ -305,17 +390,20 @@ bool B3ReadBody::derive(const core::Query& row, ErrorList& errores) {
     return true;
 }
 
-bool B3ReadBody::clase(const QString& objetos, const QString& elemento, const QString& clasif, bool conCartera,
-                       QString& nodo, QString& descripcion, QString& tipoCartera) {
+bool B3ReadBody::clase(const QString& objetos, const QString& elemento, const QString& clasif,
+                       bool conCartera, QString& nodo, QString& descripcion, QString& tipoCartera) {
     const QString sql =
-        conCartera
-            ? QStringLiteral("SELECT b.DESCRIPCION_NODO, c.DESCRIPCION, c.TIPO_CARTERA FROM YQ_SYS_CLASIF_OBJ a"
-                             " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
-                             " JOIN YQ_FIN_CARTERAS c ON c.COD_EMPRESA = :emp AND c.COD_CARTERA = :car"
-                             " WHERE a.OBJETO IN (:obj1, :obj2) AND a.ELEMENTO = :elemento AND a.CODIGO_CLASIF = :clasif")
-            : QStringLiteral("SELECT b.DESCRIPCION_NODO, '', '' FROM YQ_SYS_CLASIF_OBJ a"
-                             " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
-                             " WHERE a.OBJETO IN (:obj1, :obj2) AND a.ELEMENTO = :elemento AND a.CODIGO_CLASIF = :clasif");
+        conCartera ? QStringLiteral(
+                         "SELECT b.DESCRIPCION_NODO, c.DESCRIPCION, c.TIPO_CARTERA FROM YQ_SYS_CLASIF_OBJ a"
+                         " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
+                         " JOIN YQ_FIN_CARTERAS c ON c.COD_EMPRESA = :emp AND c.COD_CARTERA = :car"
+                         " WHERE a.OBJETO IN (:obj1, :obj2) AND a.ELEMENTO = :elemento AND a.CODIGO_CLASIF = "
+                         ":clasif")
+                   : QStringLiteral(
+                         "SELECT b.DESCRIPCION_NODO, '', '' FROM YQ_SYS_CLASIF_OBJ a"
+                         " JOIN YQ_SYS_EST_CLA b ON a.CODIGO_CLASIF = b.CODIGO_OBJETO AND a.NODO = b.NODO"
+                         " WHERE a.OBJETO IN (:obj1, :obj2) AND a.ELEMENTO = :elemento AND a.CODIGO_CLASIF = "
+                         ":clasif");
     core::Query& q = sentencias_.consulta(sql);
     const QStringList obj = objetos.split(QLatin1Char(','));
     if (conCartera) {
@@ -327,16 +415,16 @@ bool B3ReadBody::clase(const QString& objetos, const QString& elemento, const QS
     q.bind(QStringLiteral(":elemento"), elemento.trimmed());
     q.bind(QStringLiteral(":clasif"), clasif);
     q.exec();
-    if (!q.next()) return false;
+    if (!q.next())
+        return false;
     nodo = q.asString(0).trimmed();
     descripcion = q.asString(1);
     tipoCartera = q.asString(2).trimmed();
     return true;
 }
 
-void B3ReadBody::derivation(const core::Query& r) {
-    Holding h;
-    h.fija = r.asString(QStringLiteral("Lado")) == QLatin1String("F");
+void B3ReadBody::claves(Holding& h) {
+    const core::Query& r = h.r;
     h.empresa = r.asString(QStringLiteral("Empresa")).trimmed();
     h.cartera = r.asString(QStringLiteral("Cartera")).trimmed();
     h.emisor = r.asString(QStringLiteral("Emisor")).trimmed();
@@ -346,9 +434,9 @@ void B3ReadBody::derivation(const core::Query& r) {
     h.serie = r.asString(QStringLiteral("Serie")).trimmed();
     h.serieRv = r.asString(QStringLiteral("Serie_rv")).trimmed();
     h.paisNemo = r.asString(QStringLiteral("Pais")).trimmed();
-    const QString custodiable = r.asString(QStringLiteral("Custodiable")).trimmed();
-    const double unidades = r.asDouble(QStringLiteral("Valor_Nominal"));
-    const double total = r.asDouble(QStringLiteral("Valor_Pte_MC_Cpa"));
+    h.custodiable = r.asString(QStringLiteral("Custodiable")).trimmed();
+    h.unidades = r.asDouble(QStringLiteral("Valor_Nominal"));
+    h.total = r.asDouble(QStringLiteral("Valor_Pte_MC_Cpa"));
 
     row_.EMPRESA = limpio(h.empresa);
     row_.CARTERA = h.cartera;
@@ -356,235 +444,280 @@ void B3ReadBody::derivation(const core::Query& r) {
     row_.EMISOR = limpio(h.emisor);
     row_.INSTRUMENTO = limpio(h.instrumento);
     row_.MONEDA_INSTRUM = limpio(h.moneda);
-    row_.UNIDADES = unidades;
-    row_.VALOR_TOTAL = total;
+    row_.UNIDADES = h.unidades;
+    row_.VALOR_TOTAL = h.total;
     row_.PROVISION = 0;
     row_.PROVISION_VOLUNTARIA = 0;
-    bool found = false;
+}
 
-    QString paisEmisor;
-    if (h.fija) {
-        row_.METOD_CLASIF_VALORIZ_EEFF = hayMetodoDefecto_ ? metodoDefecto_ : QStringLiteral("XX");
-        pais(h, paisEmisor);
-        row_.TSA = DM_ComunInversiones().Existe_en_TSA(tsa_.fechaTsa, QString(), QString(), QString(), 0, h.nemo,
-                                                       tsa_.bProceso_TSA, tsa_.sProceso_TSA)
-                       ? QStringLiteral("SI")
-                       : QStringLiteral("NO");
-    } else {
-        pais(h, paisEmisor);
+void B3ReadBody::paisYTsa(Holding& h) {
+    if (!h.fija) {
+        pais(h);
+        return;
     }
+    row_.METOD_CLASIF_VALORIZ_EEFF = hayMetodoDefecto_ ? metodoDefecto_ : QStringLiteral("XX");
+    pais(h);
+    row_.TSA = DM_ComunInversiones().Existe_en_TSA(tsa_.fechaTsa, QString(), QString(), QString(), 0, h.nemo,
+                                                   tsa_.bProceso_TSA, tsa_.sProceso_TSA)
+                   ? QStringLiteral("SI")
+                   : QStringLiteral("NO");
+}
 
-    // The ticker's fund class.
+// The ticker's fund class; a fund mostly of foreign participation is not reported.
+void B3ReadBody::claseDeFondoNemotecnico(Holding& h) {
     QString tipoFondoNem;
-    if (!DM_ComunInversiones().Determina_Objeto_Clasificado(empresaUsuario_, QStringLiteral("NEMRVAR"), h.nemo,
-                                                            QStringLiteral("TIPFON2202"), 0, false)) {
-        throw Refusal{QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
-                      QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") + h.nemo};
+    if (!DM_ComunInversiones().Determina_Objeto_Clasificado(empresaUsuario_, QStringLiteral("NEMRVAR"),
+                                                            h.nemo, QStringLiteral("TIPFON2202"), 0, false)) {
+        throw Refusal{
+            QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
+            QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
+                h.nemo};
     }
-    DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMRVAR"), h.nemo, QStringLiteral("TIPFON2202"),
-                                                     tipoFondoNem);
+    DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMRVAR"), h.nemo,
+                                                     QStringLiteral("TIPFON2202"), tipoFondoNem);
     row_.Tipo_Fondo_Nem = limpio(tipoFondoNem.trimmed().left(2));
 
-    // A fund mostly of foreign participation is not reported.
-    if (DM_ComunInversiones().Participacion_Extranjera(h.nemo, fecha_)) throw Skip{};
+    if (DM_ComunInversiones().Participacion_Extranjera(h.nemo, fecha_))
+        throw Skip{};
+}
 
-    QString descripcion, identidad, monedaCartera, prorrateo;
-    DM_Carteras().Leer_Cartera(empresaUsuario_, h.cartera, descripcion, identidad, monedaCartera, prorrateo, found);
-    monedaCartera = monedaCartera.trimmed();
+void B3ReadBody::monedaDeCartera(Holding& h) {
+    QString descripcion, identidad, prorrateo;
+    bool found = false;
+    DM_Carteras().Leer_Cartera(empresaUsuario_, h.cartera, descripcion, identidad, h.monedaCartera, prorrateo,
+                               found);
+    h.monedaCartera = h.monedaCartera.trimmed();
+}
 
-    const auto valorUnidad = [&](const QString& moneda) {
-        double resultado = 0;
-        QString modulo, texto;
-        bool ok = false;
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(moneda, monedaCartera, QStringLiteral("BC"), fecha_, 1, resultado,
-                                                     modulo, texto, ok);
-        if (!ok) {
-            throw Refusal{QStringLiteral(" Valor de Conversión : "),
-                          QStringLiteral(" No Existe Paridad de ") + h.moneda + QStringLiteral(" a ") + monedaCartera +
-                              QStringLiteral(" Con Fecha ") + core::ToQDate(fecha_).toString(QStringLiteral("dd/MM/yyyy"))};
-        }
-        return resultado;
-    };
-
-    if (h.fija) {
-        // The fund's RUN: the equivalence of its unit of account.
-        const QString run = equiv(QStringLiteral("MONEDA"), h.moneda);
-        if (run.isEmpty()) {
-            throw Refusal{QStringLiteral(" Equiv.(SVS-1835): "),
-                          QStringLiteral("No Existe Cód.Equiv. Moneda(Conversión a RUN):") + h.moneda};
-        }
-        const qsizetype guion = run.indexOf(QLatin1Char('-'));
-        const QString numero = guion < 0 ? QString() : limpio(run.left(guion)).trimmed();
-        const QString digito = guion < 0 ? QString() : limpio(run.mid(guion + 1, 1)).trimmed();
-        if (numero.isEmpty() || digito.isEmpty()) {
-            throw Refusal{QStringLiteral("Equivalencia(SVS-1835): "),
-                          QStringLiteral("Equivalencia No Válida Para Moneda (Conversión a RUN): ") + h.moneda};
-        }
-        row_.RUN = numero.left(10);
-        row_.DIG_RUN = digito;
-        row_.MONEDA_EQUIV = limpio(run);
-
-        QString instrumento = equiv(QStringLiteral("INSTRUM"), h.instrumento);
-        if (instrumento.isEmpty()) {
-            throw Refusal{QStringLiteral(" Equivalencia(SVS-1835): "),
-                          QStringLiteral("No existe Código de Equivalencia Para Instrumento :") + h.instrumento};
-        }
-        row_.VALOR_CUOTA = valorUnidad(h.moneda);
-
-        fondo(h, true);
-        const QString monedaOperacion = r.asString(QStringLiteral("Moneda_Operacion")).trimmed();
-        const QString custodiaDest = r.asString(QStringLiteral("Custodia_Dest")).trimmed();
-        double valor = valorAlCierreAnterior(h, unidades);
-        if (valor == 0) valor = comprasPeriodo(h, monedaOperacion);
-        valor += correccionMonetaria(h, custodiaDest);
-        row_.VALOR_INVERSION_ACTUALIZADO = valor;
-
-        QString custodio = custodioItems(h);
-        if (custodio.isEmpty()) custodio = limpio(custodiaDest);
-        custodia(h, custodio);
-        row_.PROHIBICION = DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.emisor, QString())
-                               ? QStringLiteral("S")
-                               : QStringLiteral("N");
-        administradora(h);
-
-        QString reportado = equivMem(kSvs, QStringLiteral("NEMOTECNIC"), h.nemo, found);
-        if (!found) reportado = h.nemo;
-        row_.Nemotecnico = reportado.left(10);
-        QString serie = h.serie;
-        {
-            QString e, i, s, sector, p, runM, mon;
-            bool ok = false;
-            DM_Comun_Gestion().Datos_Nemotecnico(h.nemo, fecha_, e, i, s, sector, p, runM, mon, ok);
-            if (!s.isEmpty() && s != QLatin1String(" ")) serie = s;
-        }
-        if (serie.trimmed().isEmpty()) serie = QStringLiteral("UNICA");
-        unidad(h);
-        susceptible(h, custodiable);
-        row_.Relacionado = relacionado(h);
-        clasificacion(h, h.serie);
-
-        const QString sufijo = equivMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), h.nemo, found);
-        if (found) instrumento += sufijo;
-        row_.TIPO_INSTRUMENTO = limpio(instrumento);
-        const QString serieEquiv = equivMem(kSvs, QStringLiteral("NEMSERIE"), reportado.trimmed(), found);
-        row_.Serie = (found ? serieEquiv : serie.trimmed()).left(30);
-        row_.SIMULTANEA = simultanea(h, reportado.trimmed());
-
-        const QString motivo = r.asString(QStringLiteral("Motivo_Inv")).trimmed();
-        if (motivo == QLatin1String("EE")) row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("EE");
-        if (row_.METOD_CLASIF_VALORIZ_EEFF == QLatin1String("XX")) {
-            QString valorizacion;
-            DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(QStringLiteral("SVS"), h.empresa, h.cartera, paisEmisor,
-                                                                 h.emisor, h.instrumento, h.serie, motivo, valorizacion);
-            valorizacion = valorizacion.trimmed();
-            if (valorizacion.isEmpty() || valorizacion == QLatin1String("COMPRA")) {
-                row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("CA");
-            } else if (valorizacion == QLatin1String("MERCADO")) {
-                row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("VR");
-            }
-        }
-        modelos(h, 2);
-    } else {
-        // The RUN of the ticker master.
-        const QString run = h.serie;
-        if (run.isEmpty()) {
-            throw Refusal{QStringLiteral(" RUN CFM "), QStringLiteral("No Existe Campo RUN, Nemotécnico R.V. :") + h.nemo};
-        }
-        const qsizetype guion = run.indexOf(QLatin1Char('-'));
-        const QString numero = guion < 0 ? QString() : limpio(run.left(guion)).trimmed();
-        const QString digito = guion < 0 ? QString() : limpio(run.mid(guion + 1, 1)).trimmed();
-        if (numero.isEmpty() || digito.isEmpty()) {
-            throw Refusal{QStringLiteral("RUN CFM "), QStringLiteral("RUN de Nemotécnico R.V. no es válido ") + h.nemo};
-        }
-        row_.RUN = numero;
-        row_.DIG_RUN = digito;
-        row_.MONEDA_EQUIV = limpio(run);
-
-        const QString instrumento = equiv(QStringLiteral("INSTRUM"), h.instrumento);
-        if (instrumento.isEmpty()) {
-            throw Refusal{QStringLiteral(" Equivalencia(SVS-1835): "),
-                          QStringLiteral("No existe Cód. Equiv.Instrum.:") + h.instrumento};
-        }
-        row_.TIPO_INSTRUMENTO = limpio(instrumento);
-        const double precio = r.asDouble(QStringLiteral("Precio_Mdo"));
-        if (precio == 0) {
-            throw Refusal{QStringLiteral(" Valor Cuota CFM : "),
-                          QStringLiteral(" No Existe Valor Cuota de ") + h.nemo + QStringLiteral(" al ") +
-                              core::ToQDate(fecha_).toString(QStringLiteral("dd/MM/yyyy"))};
-        }
-        row_.VALOR_CUOTA = precio * valorUnidad(h.moneda);
-        {
-            core::Query& q = sentencias_.consulta(
-                QStringLiteral("SELECT COSTO_CORREGIDO FROM YQ_RES_VALORIZA_RV WHERE Fecha_Cierre = :fecha"
-                               " AND Nemotecnico = :nemo AND Cartera = :car AND Empresa = :emp"));
-            q.bindDate(QStringLiteral(":fecha"), fecha_);
-            q.bind(QStringLiteral(":nemo"), h.nemo);
-            q.bind(QStringLiteral(":car"), h.cartera);
-            q.bind(QStringLiteral(":emp"), h.empresa);
-            q.exec();
-            row_.VALOR_INVERSION_ACTUALIZADO = q.next() ? q.asDouble(0) : 0;
-            q.finish();
-        }
-        row_.PROHIBICION = DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.emisor, QString())
-                               ? QStringLiteral("S")
-                               : QStringLiteral("N");
-        row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("VR");
-        fondo(h, false);
-
-        QString custodio = custodioItems(h);
-        if (custodio.trimmed().isEmpty()) {
-            custodio = DM_Comun().Busca_Custodia_RV(empresaUsuario_, QString(), QStringLiteral("CRV"), fecha_, h.nemo);
-        }
-        if (custodio.trimmed().isEmpty()) {
-            custodio = DM_Comun().Busca_Custodia_RV(empresaUsuario_, h.cartera, QStringLiteral("CRV"), fecha_, h.nemo);
-        }
-        custodia(h, custodio.trimmed());
-        administradora(h);
-        QString reportado = equivMem(kSvs, QStringLiteral("NEMOTECNIC"), h.nemo, found);
-        if (!found) reportado = h.nemo;
-        row_.Nemotecnico = reportado.left(10);
-        row_.Serie = (h.serieRv.isEmpty() ? QStringLiteral("UNICA") : h.serieRv).left(30);
-        unidad(h);
-        if (row_.Custodia == QLatin1String("EXT")) {
-            row_.Nombre_Custodio = razonSocial(QStringLiteral("EXT"));
-            if (row_.Nombre_Custodio.isEmpty()) {
-                throw Refusal{QStringLiteral(" Custodia : "), QStringLiteral("No existe Razón Social Para Custodia (3);") +
-                                                                  row_.Custodia.str() + QStringLiteral(" Nemotécnico ;") +
-                                                                  h.nemo};
-            }
-        }
-        row_.TSA = tsa_.incluyeCfm ? QStringLiteral("SI") : QStringLiteral("NO");
-        susceptible(h, custodiable);
-        row_.Relacionado = relacionado(h);
-        clasificacion(h, h.serieRv);
-        row_.SIMULTANEA = simultanea(h, h.nemo);
-        QString motivo;
-        if (DM_ComunInversiones().Motivo_Nemotecnico_RV(h.empresa, h.cartera, QStringLiteral("CRV"), fecha_, h.nemo,
-                                                        motivo) &&
-            motivo.trimmed() == QLatin1String("EE")) {
-            row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("EE");
-        }
-        modelos(h, 5);
+// One unit of the fund's currency in the portfolio's currency.
+double B3ReadBody::valorUnidad(const Holding& h) {
+    double resultado = 0;
+    QString modulo, texto;
+    bool ok = false;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(h.moneda, h.monedaCartera, QStringLiteral("BC"), fecha_, 1,
+                                                 resultado, modulo, texto, ok);
+    if (!ok) {
+        throw Refusal{QStringLiteral(" Valor de Conversión : "),
+                      QStringLiteral(" No Existe Paridad de ") + h.moneda + QStringLiteral(" a ") +
+                          h.monedaCartera + QStringLiteral(" Con Fecha ") +
+                          core::ToQDate(fecha_).toString(QStringLiteral("dd/MM/yyyy"))};
     }
+    return resultado;
+}
+
+// The fund's RUN: the equivalence of its unit of account; its instrument and unit value.
+void B3ReadBody::runRentaFija(Holding& h) {
+    const QString run = equiv(QStringLiteral("MONEDA"), h.moneda);
+    if (run.isEmpty()) {
+        throw Refusal{QStringLiteral(" Equiv.(SVS-1835): "),
+                      QStringLiteral("No Existe Cód.Equiv. Moneda(Conversión a RUN):") + h.moneda};
+    }
+    const auto [numero, digito] = partesRun(run);
+    if (numero.isEmpty() || digito.isEmpty()) {
+        throw Refusal{QStringLiteral("Equivalencia(SVS-1835): "),
+                      QStringLiteral("Equivalencia No Válida Para Moneda (Conversión a RUN): ") + h.moneda};
+    }
+    row_.RUN = numero.left(10);
+    row_.DIG_RUN = digito;
+    row_.MONEDA_EQUIV = limpio(run);
+
+    h.instrumentoSup = equiv(QStringLiteral("INSTRUM"), h.instrumento);
+    if (h.instrumentoSup.isEmpty()) {
+        throw Refusal{QStringLiteral(" Equivalencia(SVS-1835): "),
+                      QStringLiteral("No existe Código de Equivalencia Para Instrumento :") + h.instrumento};
+    }
+    row_.VALOR_CUOTA = valorUnidad(h);
+}
+
+// The fund data, the updated investment value, custody, prohibition and the fund manager.
+void B3ReadBody::valorRentaFija(Holding& h) {
+    fondo(h, true);
+    const QString monedaOperacion = h.r.asString(QStringLiteral("Moneda_Operacion")).trimmed();
+    const QString custodiaDest = h.r.asString(QStringLiteral("Custodia_Dest")).trimmed();
+    double valor = valorAlCierreAnterior(h, h.unidades);
+    if (valor == 0)
+        valor = comprasPeriodo(h, monedaOperacion);
+    valor += correccionMonetaria(h, custodiaDest);
+    row_.VALOR_INVERSION_ACTUALIZADO = valor;
+
+    QString custodio = custodioItems(h);
+    if (custodio.isEmpty())
+        custodio = limpio(custodiaDest);
+    custodia(h, custodio);
+    row_.PROHIBICION = DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.emisor, QString())
+                           ? QStringLiteral("S")
+                           : QStringLiteral("N");
+    administradora(h);
+}
+
+// The ticker and series as reported, the unit, custodiability, relation, rating and the
+// instrument with its other-investment suffix.
+void B3ReadBody::nemotecnicoRentaFija(Holding& h) {
+    bool found = false;
+    QString reportado = equivMem(kSvs, QStringLiteral("NEMOTECNIC"), h.nemo, found);
+    if (!found)
+        reportado = h.nemo;
+    row_.Nemotecnico = reportado.left(10);
+    QString serie = h.serie;
+    {
+        QString e, i, s, sector, p, runM, mon;
+        bool ok = false;
+        DM_Comun_Gestion().Datos_Nemotecnico(h.nemo, fecha_, e, i, s, sector, p, runM, mon, ok);
+        if (!s.isEmpty() && s != QLatin1String(" "))
+            serie = s;
+    }
+    if (serie.trimmed().isEmpty())
+        serie = QStringLiteral("UNICA");
+    unidad(h);
+    susceptible(h, h.custodiable);
+    row_.Relacionado = relacionado(h);
+    clasificacion(h, h.serie);
+
+    const QString sufijo = equivMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), h.nemo, found);
+    if (found)
+        h.instrumentoSup += sufijo;
+    row_.TIPO_INSTRUMENTO = limpio(h.instrumentoSup);
+    const QString serieEquiv = equivMem(kSvs, QStringLiteral("NEMSERIE"), reportado.trimmed(), found);
+    row_.Serie = (found ? serieEquiv : serie.trimmed()).left(30);
+    row_.SIMULTANEA = simultanea(h, reportado.trimmed());
+}
+
+// The statement method from the investment motive or the supervisor's valuation, and the models.
+void B3ReadBody::metodoRentaFija(Holding& h) {
+    const QString motivo = h.r.asString(QStringLiteral("Motivo_Inv")).trimmed();
+    if (motivo == QLatin1String("EE"))
+        row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("EE");
+    if (row_.METOD_CLASIF_VALORIZ_EEFF == QLatin1String("XX")) {
+        QString valorizacion;
+        DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(QStringLiteral("SVS"), h.empresa, h.cartera,
+                                                             h.paisEmisor, h.emisor, h.instrumento, h.serie,
+                                                             motivo, valorizacion);
+        valorizacion = valorizacion.trimmed();
+        if (valorizacion.isEmpty() || valorizacion == QLatin1String("COMPRA")) {
+            row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("CA");
+        } else if (valorizacion == QLatin1String("MERCADO")) {
+            row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("VR");
+        }
+    }
+    modelos(h, 2);
+}
+
+// The RUN of the ticker master, the instrument, the unit value and cost, prohibition and fund data.
+void B3ReadBody::runRentaVariable(Holding& h) {
+    const QString run = h.serie;
+    if (run.isEmpty()) {
+        throw Refusal{QStringLiteral(" RUN CFM "),
+                      QStringLiteral("No Existe Campo RUN, Nemotécnico R.V. :") + h.nemo};
+    }
+    const auto [numero, digito] = partesRun(run);
+    if (numero.isEmpty() || digito.isEmpty()) {
+        throw Refusal{QStringLiteral("RUN CFM "),
+                      QStringLiteral("RUN de Nemotécnico R.V. no es válido ") + h.nemo};
+    }
+    row_.RUN = numero;
+    row_.DIG_RUN = digito;
+    row_.MONEDA_EQUIV = limpio(run);
+
+    h.instrumentoSup = equiv(QStringLiteral("INSTRUM"), h.instrumento);
+    if (h.instrumentoSup.isEmpty()) {
+        throw Refusal{QStringLiteral(" Equivalencia(SVS-1835): "),
+                      QStringLiteral("No existe Cód. Equiv.Instrum.:") + h.instrumento};
+    }
+    row_.TIPO_INSTRUMENTO = limpio(h.instrumentoSup);
+    const double precio = h.r.asDouble(QStringLiteral("Precio_Mdo"));
+    if (precio == 0) {
+        throw Refusal{QStringLiteral(" Valor Cuota CFM : "),
+                      QStringLiteral(" No Existe Valor Cuota de ") + h.nemo + QStringLiteral(" al ") +
+                          core::ToQDate(fecha_).toString(QStringLiteral("dd/MM/yyyy"))};
+    }
+    row_.VALOR_CUOTA = precio * valorUnidad(h);
+    {
+        core::Query& q = sentencias_.consulta(
+            QStringLiteral("SELECT COSTO_CORREGIDO FROM YQ_RES_VALORIZA_RV WHERE Fecha_Cierre = :fecha"
+                           " AND Nemotecnico = :nemo AND Cartera = :car AND Empresa = :emp"));
+        q.bindDate(QStringLiteral(":fecha"), fecha_);
+        q.bind(QStringLiteral(":nemo"), h.nemo);
+        q.bind(QStringLiteral(":car"), h.cartera);
+        q.bind(QStringLiteral(":emp"), h.empresa);
+        q.exec();
+        row_.VALOR_INVERSION_ACTUALIZADO = q.next() ? q.asDouble(0) : 0;
+        q.finish();
+    }
+    row_.PROHIBICION = DM_FuncionesMemory().Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.emisor, QString())
+                           ? QStringLiteral("S")
+                           : QStringLiteral("N");
+    row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("VR");
+    fondo(h, false);
+}
+
+// Custody, the fund manager, the ticker and series as reported, the unit and the TSA flag.
+void B3ReadBody::custodiaRentaVariable(Holding& h) {
+    QString custodio = custodioItems(h);
+    if (custodio.trimmed().isEmpty()) {
+        custodio =
+            DM_Comun().Busca_Custodia_RV(empresaUsuario_, QString(), QStringLiteral("CRV"), fecha_, h.nemo);
+    }
+    if (custodio.trimmed().isEmpty()) {
+        custodio =
+            DM_Comun().Busca_Custodia_RV(empresaUsuario_, h.cartera, QStringLiteral("CRV"), fecha_, h.nemo);
+    }
+    custodia(h, custodio.trimmed());
+    administradora(h);
+    bool found = false;
+    QString reportado = equivMem(kSvs, QStringLiteral("NEMOTECNIC"), h.nemo, found);
+    if (!found)
+        reportado = h.nemo;
+    row_.Nemotecnico = reportado.left(10);
+    row_.Serie = (h.serieRv.isEmpty() ? QStringLiteral("UNICA") : h.serieRv).left(30);
+    unidad(h);
+    if (row_.Custodia == QLatin1String("EXT")) {
+        row_.Nombre_Custodio = razonSocial(QStringLiteral("EXT"));
+        if (row_.Nombre_Custodio.isEmpty()) {
+            throw Refusal{QStringLiteral(" Custodia : "),
+                          QStringLiteral("No existe Razón Social Para Custodia (3);") + row_.Custodia.str() +
+                              QStringLiteral(" Nemotécnico ;") + h.nemo};
+        }
+    }
+    row_.TSA = tsa_.incluyeCfm ? QStringLiteral("SI") : QStringLiteral("NO");
+}
+
+// Custodiability, relation, rating, simultaneous operation, the statement method and the models.
+void B3ReadBody::clasificacionRentaVariable(Holding& h) {
+    susceptible(h, h.custodiable);
+    row_.Relacionado = relacionado(h);
+    clasificacion(h, h.serieRv);
+    row_.SIMULTANEA = simultanea(h, h.nemo);
+    QString motivo;
+    if (DM_ComunInversiones().Motivo_Nemotecnico_RV(h.empresa, h.cartera, QStringLiteral("CRV"), fecha_,
+                                                    h.nemo, motivo) &&
+        motivo.trimmed() == QLatin1String("EE")) {
+        row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("EE");
+    }
+    modelos(h, 5);
+}
+
+void B3ReadBody::valorFinal(Holding& h) {
     row_.activo_en_margen = QStringLiteral("N");
     row_.unidades_en_margen = 0;
-    row_.VALOR_FINAL = DM_Comun().Redondeo(0, total / 1000);
+    row_.VALOR_FINAL = DM_Comun().Redondeo(0, h.total / 1000);
 }
 
 // The issuer's country and its supervisor code; only Chilean fund managers (and, on the equity
 // side, tickers of Chile) are reported.
-void B3ReadBody::pais(const Holding& h, QString& paisEmisor) {
+void B3ReadBody::pais(Holding& h) {
     TDM_FuncionesMemory& m = DM_FuncionesMemory();
-    m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(h.emisor, m.default_direccion_Mem(h.emisor, fecha_)), paisEmisor);
-    paisEmisor = paisEmisor.trimmed();
-    if (paisEmisor.isEmpty()) {
-        throw Refusal{QStringLiteral("Datos Emisor : "), QStringLiteral("No existe Pais,para Emisor ") + h.emisor};
+    m.Pais_Para_CodGeo_Mem(m.Codigo_Geo_IdDir_Mem(h.emisor, m.default_direccion_Mem(h.emisor, fecha_)),
+                           h.paisEmisor);
+    h.paisEmisor = h.paisEmisor.trimmed();
+    if (h.paisEmisor.isEmpty()) {
+        throw Refusal{QStringLiteral("Datos Emisor : "),
+                      QStringLiteral("No existe Pais,para Emisor ") + h.emisor};
     }
     bool found = false;
-    const QString codigo = equivMem(kSvs, QStringLiteral("PAISES"), paisEmisor, found);
+    const QString codigo = equivMem(kSvs, QStringLiteral("PAISES"), h.paisEmisor, found);
     if (!found) {
         throw Refusal{QStringLiteral(" Equivalencia(SVS-1835): "),
-                      QStringLiteral("No existe Código de Equivalencia Para Pais :") + paisEmisor +
+                      QStringLiteral("No existe Código de Equivalencia Para Pais :") + h.paisEmisor +
                           QStringLiteral(" Emisor :") + h.emisor};
     }
     QString codigoNemo = QStringLiteral("CL");
@@ -592,11 +725,12 @@ void B3ReadBody::pais(const Holding& h, QString& paisEmisor) {
         codigoNemo = equivMem(kSvs, QStringLiteral("PAISES"), h.paisNemo, found);
         if (!found) {
             throw Refusal{QStringLiteral(" Equivalencia(SVS-1835): "),
-                          QStringLiteral("No existe Código de Equivalencia Para Pais Nemotecnico :") + h.paisNemo +
-                              QStringLiteral("-") + h.nemo};
+                          QStringLiteral("No existe Código de Equivalencia Para Pais Nemotecnico :") +
+                              h.paisNemo + QStringLiteral("-") + h.nemo};
         }
     }
-    if (codigo != QLatin1String("CL") || codigoNemo != QLatin1String("CL")) throw Skip{};
+    if (codigo != QLatin1String("CL") || codigoNemo != QLatin1String("CL"))
+        throw Skip{};
 }
 
 // The fund type, the fund's and the sub-portfolio's names: the ticker's or the portfolio's class of
@@ -610,14 +744,16 @@ void B3ReadBody::fondo(const Holding& h, bool desdeNemotecnico) {
     const auto vidaOGral = [](const QString& n) {
         return n.trimmed() == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL");
     };
-    if (desdeNemotecnico && clase(QStringLiteral("NEMOTECNIC,NEMRVAR"), h.nemo, clafon, true, nodo, descripcion, tipo)) {
+    if (desdeNemotecnico &&
+        clase(QStringLiteral("NEMOTECNIC,NEMRVAR"), h.nemo, clafon, true, nodo, descripcion, tipo)) {
         row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("CUI");
         row_.Tipo_fondo = nodo;
         row_.descripcion_fondo = limpio(descripcion).left(30);
         row_.nombre_cartera = QStringLiteral("NO APLICA");
         // A unit-linked fund held by a portfolio of no such class reports the portfolio's group.
         if (!clase(QStringLiteral("CARTERA,CARTERA"), h.cartera, clafon, false, nodo, dummy1, dummy2) &&
-            clase(QStringLiteral("CARTERA,CARTERA"), h.cartera, QStringLiteral("GRUPO"), false, nodo, dummy1, dummy2)) {
+            clase(QStringLiteral("CARTERA,CARTERA"), h.cartera, QStringLiteral("GRUPO"), false, nodo, dummy1,
+                  dummy2)) {
             row_.Tipo_fondo = vidaOGral(nodo);
             row_.descripcion_fondo = QStringLiteral("NO APLICA");
             row_.METOD_CLASIF_VALORIZ_EEFF = QStringLiteral("XX");
@@ -631,13 +767,15 @@ void B3ReadBody::fondo(const Holding& h, bool desdeNemotecnico) {
         row_.nombre_cartera = QStringLiteral("NO APLICA");
         return;
     }
-    if (!clase(QStringLiteral("CARTERA,CARTERA"), h.cartera, QStringLiteral("GRUPO"), true, nodo, descripcion, tipo)) {
+    if (!clase(QStringLiteral("CARTERA,CARTERA"), h.cartera, QStringLiteral("GRUPO"), true, nodo, descripcion,
+               tipo)) {
         throw Refusal{QStringLiteral("Clasificacion Cartera (CLAFON-132/GRUPO) : "),
                       QStringLiteral("No Existe Clasificacion de cartera ;") + h.cartera};
     }
     row_.Tipo_fondo = vidaOGral(nodo);
     row_.descripcion_fondo = QStringLiteral("NO APLICA");
-    row_.nombre_cartera = tipo == QLatin1String("SUBCAR") ? limpio(descripcion).left(30) : QStringLiteral("NO APLICA");
+    row_.nombre_cartera =
+        tipo == QLatin1String("SUBCAR") ? limpio(descripcion).left(30) : QStringLiteral("NO APLICA");
 }
 
 // The updated investment value at the previous month's close, for the units held now.
@@ -646,11 +784,15 @@ double B3ReadBody::valorAlCierreAnterior(const Holding& h, double unidades) {
     const QDate cierre = QDate(inicio.year(), inicio.month(), 1).addDays(-1);
     core::Query q = db().query();
     q.prepare(QStringLiteral(
-                  "SELECT SUM(d.Valor_Nominal), SUM(d.VALOR_INVERTIDO_MC) FROM YQ_RES_MAYOR d JOIN YQ_TEMP_OMD_DET_RF e"
-                  " ON d.Folio_Interno = e.Folio_Interno AND d.Item_Omd = e.Item_Omd AND d.Transaccion = e.Transaccion"
-                  " AND d.Empresa = e.Empresa WHERE d.Fecha_Cierre = :cierre AND e.Pid = :pid AND e.Emisor = :emisor"
+                  "SELECT SUM(d.Valor_Nominal), SUM(d.VALOR_INVERTIDO_MC) FROM YQ_RES_MAYOR d JOIN "
+                  "YQ_TEMP_OMD_DET_RF e"
+                  " ON d.Folio_Interno = e.Folio_Interno AND d.Item_Omd = e.Item_Omd AND d.Transaccion = "
+                  "e.Transaccion"
+                  " AND d.Empresa = e.Empresa WHERE d.Fecha_Cierre = :cierre AND e.Pid = :pid AND e.Emisor = "
+                  ":emisor"
                   " AND e.Instrumento = :instrumento AND e.Moneda_Instrum = :moneda AND e.Cartera = :cartera"
-                  " AND EXISTS (SELECT 1 FROM YQ_RES_MAYOR f WHERE f.Fecha_Cierre = :fecha AND f.Folio_Interno = d.Folio_Interno"
+                  " AND EXISTS (SELECT 1 FROM YQ_RES_MAYOR f WHERE f.Fecha_Cierre = :fecha AND "
+                  "f.Folio_Interno = d.Folio_Interno"
                   " AND f.Item_Omd = d.Item_Omd AND f.Transaccion = d.Transaccion AND f.Empresa = d.Empresa"
                   " AND f.Cartera = d.Cartera)") +
               scopeDSql_ + QStringLiteral(" GROUP BY e.Custodia_Dest ORDER BY e.Custodia_Dest"));
@@ -663,9 +805,11 @@ double B3ReadBody::valorAlCierreAnterior(const Holding& h, double unidades) {
     q.bind(QStringLiteral(":moneda"), h.moneda);
     q.bind(QStringLiteral(":cartera"), h.cartera);
     q.exec();
-    if (!q.next() || q.isNull(1)) return 0;
+    if (!q.next() || q.isNull(1))
+        return 0;
     const double nominal = q.asDouble(0);
-    if (unidades == 0 || nominal == 0) return 0;
+    if (unidades == 0 || nominal == 0)
+        return 0;
     return q.asDouble(1) * unidades / nominal;
 }
 
@@ -688,23 +832,27 @@ double B3ReadBody::comprasPeriodo(const Holding& h, const QString& monedaOperaci
     q.bind(QStringLiteral(":moneda"), h.moneda);
     q.bind(QStringLiteral(":cartera"), h.cartera);
     q.exec();
-    if (!q.next() || q.isNull(0)) return 0;
+    if (!q.next() || q.isNull(0))
+        return 0;
     const double invertido = q.asDouble(0);
     const double nominalMercado = q.asDouble(1);
     const double nominalCompra = q.asDouble(2);
-    if (nominalMercado == nominalCompra || nominalCompra == 0) return invertido;
+    if (nominalMercado == nominalCompra || nominalCompra == 0)
+        return invertido;
     return DM_Comun().redondeo_moneda(monedaOperacion, invertido * nominalMercado / nominalCompra, fecha_);
 }
 
 double B3ReadBody::correccionMonetaria(const Holding& h, const QString& custodiaDest) {
     core::Query q = db().query();
-    q.prepare(QStringLiteral(
-                  "SELECT SUM(d.CORR_MONETARIA) FROM YQ_RES_MAYOR d JOIN YQ_TEMP_OMD_DET_RF e"
-                  " ON d.Folio_Interno = e.Folio_Interno AND d.Item_Omd = e.Item_Omd AND d.Transaccion = e.Transaccion"
-                  " AND d.Empresa = e.Empresa WHERE d.Fecha_Cierre = :fecha AND e.Pid = :pid AND e.Emisor = :emisor"
-                  " AND e.Instrumento = :instrumento AND e.Moneda_Instrum = :moneda AND e.Custodia_Dest = :custodia"
-                  " AND e.Cartera = :cartera") +
-              scopeDSql_);
+    q.prepare(
+        QStringLiteral(
+            "SELECT SUM(d.CORR_MONETARIA) FROM YQ_RES_MAYOR d JOIN YQ_TEMP_OMD_DET_RF e"
+            " ON d.Folio_Interno = e.Folio_Interno AND d.Item_Omd = e.Item_Omd AND d.Transaccion = "
+            "e.Transaccion"
+            " AND d.Empresa = e.Empresa WHERE d.Fecha_Cierre = :fecha AND e.Pid = :pid AND e.Emisor = :emisor"
+            " AND e.Instrumento = :instrumento AND e.Moneda_Instrum = :moneda AND e.Custodia_Dest = :custodia"
+            " AND e.Cartera = :cartera") +
+        scopeDSql_);
     q.bindAll(scopeD_);
     q.bindDate(QStringLiteral(":fecha"), fecha_);
     q.bind(QStringLiteral(":pid"), QString::number(pid_));
@@ -725,12 +873,15 @@ QString B3ReadBody::custodioItems(const Holding& h) {
         "SELECT b.Custodia FROM YQ_TEMP_OMD_DET_RF a JOIN YQ_TRA_CUSTODIA b ON a.Empresa = b.Empresa"
         " AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno AND a.Item_Omd = b.Item_Omd"
         " WHERE a.Pid = :pid AND a.Empresa = :emp AND a.Moneda_Instrum = :moneda AND a.Nemotecnico = :nemo"
-        " AND b.Fecha = (SELECT MAX(x.Fecha) FROM YQ_TRA_CUSTODIA x WHERE x.Fecha <= :fecha AND x.Empresa = :emp2"
-        " AND x.Folio_Interno = b.Folio_Interno AND x.Item_Omd = b.Item_Omd AND x.Transaccion = b.Transaccion)");
+        " AND b.Fecha = (SELECT MAX(x.Fecha) FROM YQ_TRA_CUSTODIA x WHERE x.Fecha <= :fecha AND x.Empresa = "
+        ":emp2"
+        " AND x.Folio_Interno = b.Folio_Interno AND x.Item_Omd = b.Item_Omd AND x.Transaccion = "
+        "b.Transaccion)");
     if (h.fija) {
         sql += QStringLiteral(
             " AND a.Emisor = :emisor AND a.Instrumento = :instrumento"
-            " AND a.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Implicancia = 'RV')");
+            " AND a.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i WHERE "
+            "i.Implicancia = 'RV')");
     }
     core::Query& q = sentencias_.consulta(sql);
     q.bind(QStringLiteral(":pid"), QString::number(pid_));
@@ -750,8 +901,8 @@ QString B3ReadBody::custodioItems(const Holding& h) {
 }
 
 QString B3ReadBody::razonSocial(const QString& identidad) {
-    core::Query& q =
-        sentencias_.consulta(QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :id"));
+    core::Query& q = sentencias_.consulta(
+        QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :id"));
     q.bind(QStringLiteral(":id"), identidad);
     q.exec();
     const QString razon = q.next() ? limpio(q.asString(0)).trimmed() : QString();
@@ -767,7 +918,8 @@ void B3ReadBody::custodia(const Holding& h, const QString& custodio) {
     if (custodio != QLatin1String("DCV")) {
         codigo = QStringLiteral("EXT");
         const QString e = equiv(QStringLiteral("CUSTODIA"), custodio);
-        if (!e.isEmpty()) codigo = e;
+        if (!e.isEmpty())
+            codigo = e;
     }
     row_.Descripcion_Custodia = QString();
     row_.Nombre_Custodio = QString();
@@ -784,7 +936,8 @@ void B3ReadBody::custodia(const Holding& h, const QString& custodio) {
     } else if (codigo != QLatin1String("DCV") && codigo != QLatin1String("CIA")) {
         throw Refusal{QStringLiteral("Equivalencia(SVS-1835): "),
                       QStringLiteral("No existe Código de Equivalencia Para Custodia ;") + custodio +
-                          QStringLiteral(" Instrumento ;") + h.instrumento + QStringLiteral(" Nemotécnico ;") + h.nemo};
+                          QStringLiteral(" Instrumento ;") + h.instrumento +
+                          QStringLiteral(" Nemotécnico ;") + h.nemo};
     }
     row_.Custodia_INV = codigo;
 }
@@ -794,8 +947,8 @@ void B3ReadBody::administradora(const Holding& h) {
     double rut = 0;
     QString dv, nombre;
     if (!DM_ComunInversiones().Valores_Identidad(h.emisor, rut, dv, nombre)) {
-        throw generator::ReadStopped{QStringLiteral("No Existe Información para Códigio de Identidad (Credencial) ") +
-                                     h.emisor};
+        throw generator::ReadStopped{
+            QStringLiteral("No Existe Información para Códigio de Identidad (Credencial) ") + h.emisor};
     }
     dv = limpio(dv).trimmed();
     if (rut == 0 || dv.isEmpty()) {
@@ -808,8 +961,8 @@ void B3ReadBody::administradora(const Holding& h) {
 
 // The supervisor's code of the fund's currency of account.
 void B3ReadBody::unidad(const Holding& h) {
-    core::Query& q =
-        sentencias_.consulta(QStringLiteral("SELECT UNIDAD_CONVERSION FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = :moneda"));
+    core::Query& q = sentencias_.consulta(
+        QStringLiteral("SELECT UNIDAD_CONVERSION FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = :moneda"));
     q.bind(QStringLiteral(":moneda"), h.moneda);
     q.exec();
     const QString conversion = q.next() ? q.asString(0).trimmed() : QString();
@@ -828,8 +981,9 @@ void B3ReadBody::unidad(const Holding& h) {
 
 void B3ReadBody::susceptible(const Holding& h, const QString& custodiable) {
     if (custodiable.isEmpty()) {
-        throw Refusal{QStringLiteral("Clasificación de instrumento"),
-                      QStringLiteral(" Problemas con Custodia Susceptible del instrumento :") + h.instrumento};
+        throw Refusal{
+            QStringLiteral("Clasificación de instrumento"),
+            QStringLiteral(" Problemas con Custodia Susceptible del instrumento :") + h.instrumento};
     }
     row_.Susceptible_de_Custodia = custodiable;
 }
@@ -844,10 +998,11 @@ QString B3ReadBody::relacionado(const Holding& h) {
 void B3ReadBody::clasificacion(const Holding& h, const QString& serie) {
     QString clasif, pagador;
     double factor = 0;
-    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(h.emisor, h.instrumento, serie, h.nemo, fecha_, origen_,
-                                                             tipoClasif_, false, clasif, factor, pagador);
+    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
+        h.emisor, h.instrumento, serie, h.nemo, fecha_, origen_, tipoClasif_, false, clasif, factor, pagador);
     clasif = clasif.trimmed();
-    if (clasif.isEmpty()) clasif = QStringLiteral("S/C");
+    if (clasif.isEmpty())
+        clasif = QStringLiteral("S/C");
     bool found = false;
     const QString e = equivMem(kSvs, QStringLiteral("RSGO1835-F"), clasif, found);
     row_.Clasificacion_de_riesgo = limpio(found ? e : clasif);
@@ -857,7 +1012,8 @@ void B3ReadBody::clasificacion(const Holding& h, const QString& serie) {
 QString B3ReadBody::simultanea(const Holding& h, const QString& nemotecnico) {
     core::Query& q = sentencias_.consulta(QStringLiteral(
         "SELECT c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c WHERE c.Nemotecnico = :nemo AND c.Cartera = :car"
-        " AND c.Tipo_Dato = 'SIMULTANEA' AND c.Fecha_Desde = (SELECT MAX(f.Fecha_Desde) FROM YQ_FIN_NEM_DATADI_UNI f"
+        " AND c.Tipo_Dato = 'SIMULTANEA' AND c.Fecha_Desde = (SELECT MAX(f.Fecha_Desde) FROM "
+        "YQ_FIN_NEM_DATADI_UNI f"
         " WHERE f.Nemotecnico = c.Nemotecnico AND f.Cartera = c.Cartera AND f.Tipo_Dato = c.Tipo_Dato"
         " AND f.Fecha_Desde <= :fdesde AND (f.Fecha_Hasta >= :fhasta OR f.Fecha_Hasta IS NULL))"));
     q.bind(QStringLiteral(":nemo"), nemotecnico);
@@ -873,16 +1029,18 @@ QString B3ReadBody::simultanea(const Holding& h, const QString& nemotecnico) {
 void B3ReadBody::modelos(const Holding& h, int largoCriterio) {
     bool found = false;
     QString modelo = param(h.cartera, QStringLiteral("MODELO-RV"), found);
-    if (!found) modelo = param(h.empresa, QStringLiteral("MODELO-RV"), found);
+    if (!found)
+        modelo = param(h.empresa, QStringLiteral("MODELO-RV"), found);
     row_.MODELO_VALORACION = found ? modelo.trimmed() : QStringLiteral("NO");
     row_.MODELO_PROPIO_DETERIORO = QStringLiteral("NO");
     QString criterio;
-    DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMRVAR"), h.nemo, QStringLiteral("CRI-VALORI"),
-                                                     criterio);
+    DM_ComunInversiones().Determina_Descripcion_nodo(QStringLiteral("NEMRVAR"), h.nemo,
+                                                     QStringLiteral("CRI-VALORI"), criterio);
     criterio = criterio.trimmed();
     row_.CRITERIO_VALORIZACION = (criterio.isEmpty() ? QStringLiteral("VR") : criterio).left(largoCriterio);
     QString cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(h.nemo, h.cartera, fecha_);
-    if (cobertura == QLatin1String("N")) cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(h.nemo, QString(), fecha_);
+    if (cobertura == QLatin1String("N"))
+        cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(h.nemo, QString(), fecha_);
     row_.COBERTURA = cobertura.trimmed().left(5);
 }
 
@@ -902,7 +1060,8 @@ const generator::ReadFile& b3ReadFile() {
     return file;
 }
 
-generator::ReadOutcome ejecutaLecturaB3(const generator::Inputs& form, B3Tsa& tsa, generator::ErrorList& errores,
+generator::ReadOutcome ejecutaLecturaB3(const generator::Inputs& form, B3Tsa& tsa,
+                                        generator::ErrorList& errores,
                                         const generator::ReadOptions& opciones) {
     B3ReadBody body(tsa);
     return generator::runReadStep(b3ReadFile(), form, errores, body, opciones);
