@@ -82,7 +82,7 @@ class Posicion {
                sSerie.trimmed() + QStringLiteral("//") + referenciaCorta();
     }
     // The nominal held per base unit of the descriptor.
-    double escala() const { return d("VALOR_NOMINAL") / RegDes.BASE_ORIGINAL; }
+    double escala() const { return col.nominal / RegDes.BASE_ORIGINAL; }
     // The coupon table after the prepayment events; the ticker's own stays as it was loaded.
     const TArray_Mem_Desarr& tabla() const { return trabajo ? *trabajo : dm_.cacheDesarrollo.tabla; }
     // A maturity the process date cannot bucket: listed, and the next position loads its own table.
@@ -100,6 +100,13 @@ class Posicion {
 
     Tdm_calcula_tsa& dm_;
     const core::Query& p_;
+    // The position row's columns every flow row carries, read once per position: a position
+    // writes a dozen rows or more.
+    struct Columnas {
+        QString empresa, cartera, transaccion, folio, nemotecnico, moneda;
+        double item = 0, nominal = 0, tasaEmision = 0, tasaCompra = 0, valorPteUm = 0, valorPteMc = 0,
+               cuponesImpagos = 0, duration = 0;
+    } col;
     QString sEmisor, sInstrumento, sSerie, sInstrumento_Equiv, sClasif_Riesgo, sMoneda_Instrum,
         sOpcion_Prepago, sInstrumento_Castigo;
     QString sTipo_Instrum;
@@ -219,8 +226,8 @@ double Posicion::tasaMercado(const TRegistro_Fechas& fechas) const {
 // The values every row of the position carries.
 bool Posicion::fila(TRegistroTSA& r, const QString& tipoIncorporacion, bool prepago) {
     TFlujoAgregable& a = r.flujo;
-    a.sEmpresa = s("EMPRESA");
-    a.sCartera = s("CARTERA");
+    a.sEmpresa = col.empresa;
+    a.sCartera = col.cartera;
     a.sInstrumento = sInstrumento;
     a.sInstrumento_equiv = sInstrumento_Equiv;
     a.sClasif_Riesgo = prepago ? QString() : sClasif_Riesgo;
@@ -228,16 +235,16 @@ bool Posicion::fila(TRegistroTSA& r, const QString& tipoIncorporacion, bool prep
     a.sOrigen = prepago ? QStringLiteral("PREPAGO") : QStringLiteral("FLUJOS_RF");
     a.sTipo_Incorporacion = tipoIncorporacion;
     a.dFecha_Proceso = dm_.dFecha_Proceso;
-    r.sTransaccion = s("TRANSACCION");
-    r.sFolio_interno = s("FOLIO_INTERNO");
-    r.fItem_OMD = d("ITEM_OMD");
+    r.sTransaccion = col.transaccion;
+    r.sFolio_interno = col.folio;
+    r.fItem_OMD = col.item;
     TDetalleFlujo& x = r.detalle;
     x.sEmisor = sEmisor;
     x.sSerie = sSerie;
-    x.sNemotecnico = s("NEMOTECNICO");
-    x.fNominales = d("VALOR_NOMINAL");
-    x.sMoneda_Instrum = prepago ? sMoneda_Instrum : s("MONEDA_INSTRUM");
-    x.fTasa_Emision = d("TASA_EMISION");
+    x.sNemotecnico = col.nemotecnico;
+    x.fNominales = col.nominal;
+    x.sMoneda_Instrum = prepago ? sMoneda_Instrum : col.moneda;
+    x.fTasa_Emision = col.tasaEmision;
     x.base = dm_.basePosicion;
     QString modulo, texto;
     bool ok = false;
@@ -254,12 +261,26 @@ void Posicion::desarrolla() {
 
 // Progress, identity, rating and reported instrument.
 bool Posicion::identidad() {
-    dm_.mostrar(QStringLiteral("Instrumento: ") + s("INSTRUMENTO").trimmed() + QStringLiteral("  Clasif.: ") +
-                s("CLASIF_RIESGO").trimmed() + QStringLiteral(" Folio: ") + s("FOLIO_INTERNO").trimmed() +
-                QLatin1Char('-') +
-                (numero(d("ITEM_OMD")) + QLatin1Char(' ') + s("NEMOTECNICO").trimmed() +
-                 QStringLiteral(" Folio Anterior ") + dm_.sFolio_Anterior.trimmed())
-                    .trimmed());
+    col.empresa = s("EMPRESA");
+    col.cartera = s("CARTERA");
+    col.transaccion = s("TRANSACCION");
+    col.folio = s("FOLIO_INTERNO");
+    col.nemotecnico = s("NEMOTECNICO");
+    col.moneda = s("MONEDA_INSTRUM");
+    col.item = d("ITEM_OMD");
+    col.nominal = d("VALOR_NOMINAL");
+    col.tasaEmision = d("TASA_EMISION");
+    col.tasaCompra = d("TASA_COMPRA");
+    col.valorPteUm = d("VALOR_PTE_UM_MDO");
+    col.valorPteMc = d("VALOR_PTE_MC_MDO");
+    col.cuponesImpagos = d("CUPONES_IMPAGOS");
+    col.duration = d("DURATION_MOD_TASA_EMI");
+    dm_.mostrarPosicion(QStringLiteral("Instrumento: ") + s("INSTRUMENTO").trimmed() +
+                        QStringLiteral("  Clasif.: ") + s("CLASIF_RIESGO").trimmed() +
+                        QStringLiteral(" Folio: ") + s("FOLIO_INTERNO").trimmed() + QLatin1Char('-') +
+                        (numero(d("ITEM_OMD")) + QLatin1Char(' ') + s("NEMOTECNICO").trimmed() +
+                         QStringLiteral(" Folio Anterior ") + dm_.sFolio_Anterior.trimmed())
+                            .trimmed());
     dm_.sFolio_Anterior = s("FOLIO_INTERNO");
     sEmisor = s("EMISOR");
     sInstrumento = s("INSTRUMENTO");
@@ -646,17 +667,17 @@ void Posicion::filaDeCupon(int i, double tramo, double factor, const MontosCupon
     x.ffactor_conversion = factor;
     x.sPrepagable = sOpcion_Prepago;
     x.dFecha_Prepago = dFecha_Prepago;
-    x.fTasa_Compra = d("TASA_COMPRA");
+    x.fTasa_Compra = col.tasaCompra;
     x.fTasa_Mercado = cache.fTasaMercado;
-    x.fvalor_mercado_um = d("VALOR_PTE_UM_MDO");
-    x.fvalor_mercado_mc = d("VALOR_PTE_MC_MDO");
+    x.fvalor_mercado_um = col.valorPteUm;
+    x.fvalor_mercado_mc = col.valorPteMc;
     x.fptje_default_general = castigos.fPtje_castigo_Clasif;
-    x.fNro_Cuotas_Impagas = d("CUPONES_IMPAGOS");
+    x.fNro_Cuotas_Impagas = col.cuponesImpagos;
     x.fptje_morosidad = castigos.fPtje_castigo_Morosidad;
     x.fptje_morosidad_DeuGar = castigos.fPtje_castigo_Morosidad_DeuGTia;
     x.fmonto_morosidad_DeuGar = m.contractual * castigos.fPtje_castigo_Morosidad_DeuGTia / 100;
     x.bResult_castigo_Morosidad_DeuGtia = castigos.bResult_castigo_Morosidad_DeuGtia;
-    x.fduration_mod_tasa_emision = d("DURATION_MOD_TASA_EMI");
+    x.fduration_mod_tasa_emision = col.duration;
     x.fptje_prepago = pre.fPtje_Prepago;
     x.fMESES_RESTANTES_AL_PREPAGO = pre.fMesesPara_Prepago;
     x.fmonto_promemi = pre.fPromedio_Emision;
