@@ -88,6 +88,14 @@ class Posicion {
     // A maturity the process date cannot bucket: listed, and the next position loads its own table.
     void sinTramo(TDateTime vencimiento);
     bool paridad(int tramo, double& factor, bool largaEnFallo);
+    // One unit of the instrument's currency in the process currency at the process date.
+    bool unidadEnProceso(double& valor, QString& modulo, QString& texto) const {
+        bool ok = false;
+        DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(sMoneda_Instrum, dm_.sMon_Proces,
+                                                                    QStringLiteral("BC"), dm_.dFecha_Proceso,
+                                                                    1, valor, modulo, texto, ok);
+        return ok;
+    }
     void equivalencia();
     bool fila(TRegistroTSA& r, const QString& tipoIncorporacion, bool prepago = false);
     double tasaMercado(const TRegistro_Fechas& fechas) const;
@@ -157,10 +165,7 @@ bool Posicion::paridad(int tramo, double& factor, bool largaEnFallo) {
     }
     double valor = 0;
     QString modulo, texto;
-    bool ok = false;
-    DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(sMoneda_Instrum, dm_.sMon_Proces,
-                                                                QStringLiteral("BC"), dm_.dFecha_Proceso, 1,
-                                                                valor, modulo, texto, ok);
+    const bool ok = unidadEnProceso(valor, modulo, texto);
     if (ok)
         paridades[sMoneda_Instrum] = valor;
     if (!ok) {
@@ -434,10 +439,7 @@ bool Posicion::tablaDelNemotecnico() {
 bool Posicion::valorDeMercado() {
     double valor = 0;
     QString modulo, texto;
-    bool ok = false;
-    DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(sMoneda_Instrum, dm_.sMon_Proces,
-                                                                QStringLiteral("BC"), dm_.dFecha_Proceso, 1,
-                                                                valor, modulo, texto, ok);
+    const bool ok = unidadEnProceso(valor, modulo, texto);
     if (!ok) {
         dm_.errorRow(referenciaLarga(), modulo, texto);
         return false;
