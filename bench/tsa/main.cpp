@@ -25,17 +25,23 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
 // Copies of the demo's holding 1001/1 (and its operation detail), one folio each.
 void llenaPosiciones(int posiciones) {
     core::TransactionGuard guard(db());
-    core::Query(db()).exec(u"CREATE TEMP TABLE m AS SELECT * FROM YQ_RES_MERCADO WHERE Folio_Interno = '1001'"
-                           " AND Item_Omd = 1 AND Fecha_Cierre LIKE '2024-06-28%'"_s);
-    core::Query(db()).exec(u"CREATE TEMP TABLE d AS SELECT * FROM YQ_TRA_OMD_DET_RF WHERE Folio_Interno = '1001'"
-                           " AND Item_Omd = 1"_s);
+    core::Query(db()).exec(
+        u"CREATE TEMP TABLE m AS SELECT * FROM YQ_RES_MERCADO WHERE Folio_Interno = '1001'"
+        " AND Item_Omd = 1 AND Fecha_Cierre LIKE '2024-06-28%'"_s);
+    core::Query(db()).exec(
+        u"CREATE TEMP TABLE d AS SELECT * FROM YQ_TRA_OMD_DET_RF WHERE Folio_Interno = '1001'"
+        " AND Item_Omd = 1"_s);
     core::Query(db()).exec(u"UPDATE m SET Cartera = 'BENCH', Transaccion = 'CPA'"_s);
     core::Query(db()).exec(u"UPDATE d SET Transaccion = 'CPA'"_s);
     core::Query folioM(db());
@@ -47,8 +53,9 @@ void llenaPosiciones(int posiciones) {
     core::Query detalle(db());
     detalle.prepare(u"INSERT INTO YQ_TRA_OMD_DET_RF SELECT * FROM d"_s);
     core::Query incluye(db());
-    incluye.prepare(u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd,"
-                    " Proceso, Incluye_en_Detalle) VALUES (:f, 'CORDILLERA', 'CPA', :folio, 1, 'BENCH', 'S')"_s);
+    incluye.prepare(
+        u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd,"
+        " Proceso, Incluye_en_Detalle) VALUES (:f, 'CORDILLERA', 'CPA', :folio, 1, 'BENCH', 'S')"_s);
     for (int i = 0; i < posiciones; ++i) {
         const QString folio = u"B"_s + QString::number(i + 1);
         folioM.bind(u":folio"_s, folio);
@@ -90,8 +97,10 @@ int main(int argc, char** argv) {
     DM_Variables_Menu().sDriver = u"SQLITE"_s;
     DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
     core::Query(db()).exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188'"_s);
-    for (const char* p : {"'Mon_Proces', 'CLP'", "'MON_ADIC', 'UF'", "'TASA_BASE', 'TIR'", "'PORCENTAJE', '3'"}) {
-        core::Query(db()).exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', "_s + QLatin1String(p) + u')');
+    for (const char* p :
+         {"'Mon_Proces', 'CLP'", "'MON_ADIC', 'UF'", "'TASA_BASE', 'TIR'", "'PORCENTAJE', '3'"}) {
+        core::Query(db()).exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', "_s + QLatin1String(p) +
+                               u')');
     }
 
     llenaPosiciones(posiciones);
@@ -114,7 +123,8 @@ int main(int argc, char** argv) {
     }
 
     // The floor: the positions read and the run's own flow rows written again, bare.
-    const std::vector<bench_floor::Row> rows = bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET");
+    const std::vector<bench_floor::Row> rows =
+        bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET");
     core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     start = std::chrono::steady_clock::now();
     bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_MERCADO", "YQ_SUP_TSA_FLUJOS_DET", rows);
@@ -124,13 +134,14 @@ int main(int argc, char** argv) {
     q.exec(u"SELECT COUNT(*), MAX(Suficiencia) FROM YQ_SUP_TSA_FLUJOS_RES"_s);
     q.next();
     std::printf("TSA run of %d positions at %s: %d flow rows, %d buckets, sufficiency %.0f in %.2f s\n",
-                posiciones, core::DateToStr(kFecha).toLocal8Bit().constData(), filas, q.asInt(0), q.asDouble(1),
-                tMotor);
+                posiciones, core::DateToStr(kFecha).toLocal8Bit().constData(), filas, q.asInt(0),
+                q.asDouble(1), tMotor);
     std::printf("  positions per second: %.0f\n", posiciones / tMotor);
     std::printf("  flow rows per second: %.0f\n", filas / tMotor);
-    std::printf("Floor: %d rows read and written through SQLite's own interface in one transaction in %.2f s"
-                " (%.0f rows per second)\n",
-                cuentaFilas(), tPiso, cuentaFilas() / tPiso);
-    std::printf("Ratio engine time / floor time: %.1f (aim: within 3)\n", tMotor / tPiso);
+    std::printf(
+        "Floor: %d rows read and written through SQLite's own interface in one transaction in %.2f s"
+        " (%.0f rows per second)\n",
+        cuentaFilas(), tPiso, cuentaFilas() / tPiso);
+    std::printf("Ratio engine time / floor time: %.1f (aim: within 2)\n", tMotor / tPiso);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/TransactionGuard.h"
+#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "reports/progress/Mensajes_Procesos.h"
@@ -37,6 +38,86 @@ const QString kTituloFinal = QStringLiteral("Cálculo del TSA");
 core::Database& db() {
     return dmBaseDatos().Conexion_BaseDatos;
 }
+
+// The detail row's columns in the order insertaDetalle binds them: the statement is prepared once
+// per run and each flow binds its values by position.
+const core::WorkColumn kColumnasDetalle[] = {
+    {"EMPRESA", core::WorkColumnKind::Text, 0, ""},
+    {"CARTERA", core::WorkColumnKind::Text, 0, ""},
+    {"TRANSACCION", core::WorkColumnKind::Text, 0, ""},
+    {"FOLIO_INTERNO", core::WorkColumnKind::Text, 0, ""},
+    {"ITEM_OMD", core::WorkColumnKind::Number, 0, ""},
+    {"EMISOR", core::WorkColumnKind::Text, 0, ""},
+    {"INSTRUMENTO", core::WorkColumnKind::Text, 0, ""},
+    {"INSTRUMENTO_ORIGEN", core::WorkColumnKind::Text, 0, ""},
+    {"SERIE", core::WorkColumnKind::Text, 0, ""},
+    {"NEMOTECNICO", core::WorkColumnKind::Text, 0, ""},
+    {"NOMINALES", core::WorkColumnKind::Number, 0, ""},
+    {"MONEDA_INSTRUM", core::WorkColumnKind::Text, 0, ""},
+    {"NRO_CUPON", core::WorkColumnKind::Number, 0, ""},
+    {"TOTAL_CUPONES", core::WorkColumnKind::Number, 0, ""},
+    {"INTERESES", core::WorkColumnKind::Number, 0, ""},
+    {"AMORTIZACION", core::WorkColumnKind::Number, 0, ""},
+    {"VALOR_FLUJO_ORIGINAL_UM", core::WorkColumnKind::Number, 0, ""},
+    {"VALOR_FLUJO_ORIGINAL_MC", core::WorkColumnKind::Number, 0, ""},
+    {"FACTOR_CONVERSION", core::WorkColumnKind::Number, 0, ""},
+    {"PREPAGABLE", core::WorkColumnKind::Text, 0, ""},
+    {"TASA_EMISION", core::WorkColumnKind::Number, 0, ""},
+    {"TASA_COMPRA", core::WorkColumnKind::Number, 0, ""},
+    {"TASA_MERCADO", core::WorkColumnKind::Number, 0, ""},
+    {"TRAMO", core::WorkColumnKind::Number, 0, ""},
+    {"VALOR_MERCADO_UM", core::WorkColumnKind::Number, 0, ""},
+    {"VALOR_MERCADO_MC", core::WorkColumnKind::Number, 0, ""},
+    {"CLASIF_RIESGO", core::WorkColumnKind::Text, 0, ""},
+    {"PTJE_DEFAULT_GENERAL", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_DEFAULT_GENERAL", core::WorkColumnKind::Number, 0, ""},
+    {"CUPONES_IMPAGOS", core::WorkColumnKind::Number, 0, ""},
+    {"PTJE_MOROSIDAD", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_MOROSIDAD", core::WorkColumnKind::Number, 0, ""},
+    {"DURATION_MOD_TASA_EMISION", core::WorkColumnKind::Number, 0, ""},
+    {"PTJE_PREPAGO_GENERAL", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_PREPAGO_GENERAL", core::WorkColumnKind::Number, 0, ""},
+    {"MESES_RESTANTES_AL_PREPAGO", core::WorkColumnKind::Number, 0, ""},
+    {"SALDO_INSOLUTO", core::WorkColumnKind::Number, 0, ""},
+    {"PTJE_PREPAGO_SALINSOL", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_PREPAGO_SALINSOL", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_PROMEMI", core::WorkColumnKind::Number, 0, ""},
+    {"PTJE_PREPAGO_PROMEMI", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_PREPAGO_PROMEMI", core::WorkColumnKind::Number, 0, ""},
+    {"FLUJO_AJUSTADO", core::WorkColumnKind::Number, 0, ""},
+    {"CASTIGABLE", core::WorkColumnKind::Text, 0, ""},
+    {"ORIGEN", core::WorkColumnKind::Text, 0, ""},
+    {"SALDO_INSOLUTO_ORIGINAL_UM", core::WorkColumnKind::Number, 0, ""},
+    {"SALDO_INSOLUTO_ORIGINAL_MC", core::WorkColumnKind::Number, 0, ""},
+    {"SALDO_INSOLUTO_AJUSTADO", core::WorkColumnKind::Number, 0, ""},
+    {"PTJE_PREPAGO_PROMPREPAG", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_PREPAGO_PROMPREPAG", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_PREPAGO", core::WorkColumnKind::Number, 0, ""},
+    {"SALDO_INSOLUTO_PREPAGO", core::WorkColumnKind::Number, 0, ""},
+    {"AMORTIZACION_ORIGINAL", core::WorkColumnKind::Number, 0, ""},
+    {"FORMULA_TSA", core::WorkColumnKind::Number, 0, ""},
+    {"RANGO_CASTIGO", core::WorkColumnKind::Text, 0, ""},
+    {"IDENTIFICACION_PREPAGO", core::WorkColumnKind::Text, 0, ""},
+    {"TASA_PREPAGO_PROMEDIO", core::WorkColumnKind::Number, 0, ""},
+    {"TIPO_INCORPORACION", core::WorkColumnKind::Text, 0, ""},
+    {"VALOR_RETASACION", core::WorkColumnKind::Number, 0, ""},
+    {"RELACION_DEUDA_GARANTIA", core::WorkColumnKind::Number, 0, ""},
+    {"MOROSIDAD_DIAS", core::WorkColumnKind::Number, 0, ""},
+    {"TASA_DESCUENTO", core::WorkColumnKind::Number, 0, ""},
+    {"FLUJO_DESCONTADO", core::WorkColumnKind::Number, 0, ""},
+    {"TASA_SUSTIT_EMISION", core::WorkColumnKind::Number, 0, ""},
+    {"FECHA_PROCESO", core::WorkColumnKind::Date, 0, ""},
+    {"FECHA_FLUJO", core::WorkColumnKind::Date, 0, ""},
+    {"FECHA_PREPAGO", core::WorkColumnKind::Date, 0, ""},
+};
+// The process family's own columns, after those.
+const core::WorkColumn kColumnasDetalleProceso[] = {
+    {"PROCESO", core::WorkColumnKind::Text, 0, ""},
+    {"PTJE_CASTIGO_CLASIF", core::WorkColumnKind::Number, 0, ""},
+    {"MONTO_CASTIGO_CLASIF", core::WorkColumnKind::Number, 0, ""},
+    {"RANGO_CASTIGO_CLASIF", core::WorkColumnKind::Text, 0, ""},
+};
+
 bool& abortar() {
     return DM_Variables_Menu().Abortar;
 }
@@ -62,9 +143,20 @@ bool Tdm_calcula_tsa::esCbr() const {
     return DM_Variables_Menu().sLlamado_Desde == kCbr;
 }
 
+Tdm_calcula_tsa::~Tdm_calcula_tsa() = default;
+
 void Tdm_calcula_tsa::mostrar(const QString& texto) {
     sMensaje = texto;
     Mensajes_Procesos::Mostrar_Mensaje(sMensaje, abortar());
+}
+
+void Tdm_calcula_tsa::mostrarPosicion(const QString& texto) {
+    sMensaje = texto;
+    if (!lineaMostrada_.isValid() || lineaMostrada_.elapsed() >= 100) {
+        lineaMostrada_.start();
+        lineaEnVentana_ = sMensaje;
+    }
+    Mensajes_Procesos::Mostrar_Mensaje(lineaEnVentana_, abortar());
 }
 
 void Tdm_calcula_tsa::errorRow(const QString& sRegistro, const QString& sModulo,
@@ -234,8 +326,9 @@ bool Tdm_calcula_tsa::procesoYEscenario() {
             q.exec();
         }
         // The company's reports check that the date's test ran under their process.
-        q.prepare(QStringLiteral("INSERT INTO YQ_TSA_PROCESOS (FECHA_PROCESO, EMPRESA, PROCESO)"
-                                 " VALUES (:FECHA_PROCESO, :EMPRESA, :PROCESO)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO YQ_TSA_PROCESOS (FECHA_PROCESO, EMPRESA, PROCESO)"
+                           " VALUES (:FECHA_PROCESO, :EMPRESA, :PROCESO)"));
         q.bindDate(QStringLiteral(":FECHA_PROCESO"), args.dFecha_Cierre);
         q.bind(QStringLiteral(":EMPRESA"), DM_Variables_Menu().sEmpresa_Usuario);
         q.bind(QStringLiteral(":PROCESO"), args.sProceso);
@@ -275,7 +368,13 @@ void Tdm_calcula_tsa::preparaInserts() {
         q->prepare(sql);
     };
     prepara(Qry_Flujos_TSA, TsaFamily::insertSql(familia.flujos(), familia.columnasFlujos()));
-    prepara(Qry_Flujos_TSA_Det, TsaFamily::insertSql(familia.detalle(), familia.columnasDetalle()));
+    const QByteArray detalle = familia.detalle().toLatin1();
+    core::WorkTable tabla{detalle.constData(), {std::begin(kColumnasDetalle), std::end(kColumnasDetalle)}};
+    if (familia.proceso) {
+        tabla.columns.insert(tabla.columns.end(), std::begin(kColumnasDetalleProceso),
+                             std::end(kColumnasDetalleProceso));
+    }
+    Qry_Flujos_TSA_Det = std::make_unique<core::WorkTableWriter>(db(), tabla);
     prepara(Qry_TSA_Aporte, TsaFamily::insertSql(familia.aporte(), familia.columnasAporte()));
     prepara(Qry_Flujos_Incluye, TsaFamily::insertSql(familia.incluye(), familia.columnasIncluye()));
 }
@@ -331,8 +430,9 @@ void Tdm_calcula_tsa::empresasYCarteras() {
     }
     // Written here rather than through the parameter routine, which commits: the list belongs to
     // the run's transaction.
-    q.prepare(QStringLiteral("INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor)"
-                             " VALUES (:Proceso, :Parametro, :Valor)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor)"
+                       " VALUES (:Proceso, :Parametro, :Valor)"));
     for (const QString& cartera : std::as_const(sString_Carteras)) {
         q.bind(QStringLiteral(":Proceso"), clave);
         q.bind(QStringLiteral(":Parametro"), sCodigo_Parametro);
@@ -543,6 +643,7 @@ void Tdm_calcula_tsa::recorrePosiciones() {
     sNemotecnico_Anterior.clear();
     cacheDesarrollo = CacheDesarrollo{};
     sFolio_Anterior = QStringLiteral("0");
+    lineaMostrada_.invalidate();
     fPeriodo = core::YearOf(dFecha_Proceso) * 100 + core::MonthOf(dFecha_Proceso);
     while (!abortar() && Qry_General.next()) {
         ++iPosiciones;
@@ -550,7 +651,7 @@ void Tdm_calcula_tsa::recorrePosiciones() {
             Desarrolla_Posicion(*this, Qry_General);
         }
         Mensajes_Procesos::Mostrar_Progreso_Reg();
-        mostrar(sMensaje);
+        mostrarPosicion(sMensaje);
     }
     Qry_General.finish();
 }
@@ -605,87 +706,84 @@ void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {
     const bool general = a.bResult_Prepago_General || a.bResult_Prepago_Delta_Tasas_Meses;
     const double deuGarPtje = x.bResult_castigo_Morosidad_DeuGtia ? x.fptje_morosidad_DeuGar : 0.0;
     const double deuGarMonto = x.bResult_castigo_Morosidad_DeuGtia ? x.fmonto_morosidad_DeuGar : 0.0;
-    core::Query& q = *Qry_Flujos_TSA_Det;
-    const std::initializer_list<std::pair<const char*, QVariant>> valores{
-        {"EMPRESA", a.sEmpresa},
-        {"CARTERA", a.sCartera},
-        {"TRANSACCION", r.sTransaccion},
-        {"FOLIO_INTERNO", r.sFolio_interno},
-        {"ITEM_OMD", r.fItem_OMD},
-        {"EMISOR", x.sEmisor},
-        {"INSTRUMENTO", a.sInstrumento_equiv},
-        {"INSTRUMENTO_ORIGEN", a.sInstrumento},
-        {"SERIE", x.sSerie},
-        {"NEMOTECNICO", x.sNemotecnico},
-        {"NOMINALES", x.fNominales},
-        {"MONEDA_INSTRUM", x.sMoneda_Instrum},
-        {"NRO_CUPON", x.iNro_Cupon},
-        {"TOTAL_CUPONES", x.iTotal_Cupones},
-        {"INTERESES", x.fIntereses},
-        {"AMORTIZACION", x.fAmortizacion},
-        {"VALOR_FLUJO_ORIGINAL_UM", a.fvalor_flujo_original_um},
-        {"VALOR_FLUJO_ORIGINAL_MC", a.fvalor_flujo_original_mc},
-        {"FACTOR_CONVERSION", x.ffactor_conversion},
-        {"PREPAGABLE", x.sPrepagable},
-        {"TASA_EMISION", x.fTasa_Emision},
-        {"TASA_COMPRA", x.fTasa_Compra},
-        {"TASA_MERCADO", x.fTasa_Mercado},
-        {"TRAMO", a.ftramo},
-        {"VALOR_MERCADO_UM", x.fvalor_mercado_um},
-        {"VALOR_MERCADO_MC", x.fvalor_mercado_mc},
-        {"CLASIF_RIESGO", a.sClasif_Riesgo},
-        {"PTJE_DEFAULT_GENERAL", a.bResult_castigo_Clasif ? x.fptje_default_general : 0.0},
-        {"MONTO_DEFAULT_GENERAL", a.bResult_castigo_Clasif ? a.fmonto_default_general : 0.0},
-        {"CUPONES_IMPAGOS", x.fNro_Cuotas_Impagas},
-        {"PTJE_MOROSIDAD", (a.bResult_castigo_Morosidad ? x.fptje_morosidad : 0.0) + deuGarPtje},
-        {"MONTO_MOROSIDAD", (a.bResult_castigo_Morosidad ? a.fmonto_morosidad : 0.0) + deuGarMonto},
-        {"DURATION_MOD_TASA_EMISION", x.fduration_mod_tasa_emision},
-        {"PTJE_PREPAGO_GENERAL", general ? x.fptje_prepago : 0.0},
-        {"MONTO_PREPAGO_GENERAL", general ? a.fmonto_prepago_general : 0.0},
-        {"MESES_RESTANTES_AL_PREPAGO", !a.bResult_Prepago_General && a.bResult_Prepago_Delta_Tasas_Meses
-                                           ? x.fMESES_RESTANTES_AL_PREPAGO
-                                           : 0.0},
-        {"SALDO_INSOLUTO", x.fSaldo_Insoluto},
-        {"PTJE_PREPAGO_SALINSOL", a.bResult_Prepago_Saldo_Insoluto ? x.fptje_prepago : 0.0},
-        {"MONTO_PREPAGO_SALINSOL", a.bResult_Prepago_Saldo_Insoluto ? a.fmonto_prepago_salinsol : 0.0},
-        {"MONTO_PROMEMI", x.fmonto_promemi},
-        {"PTJE_PREPAGO_PROMEMI", a.bResult_Prepago_Promedio_Emision ? x.fptje_prepago : 0.0},
-        {"MONTO_PREPAGO_PROMEMI", a.bResult_Prepago_Promedio_Emision ? a.fmonto_prepago_promemi : 0.0},
-        {"FLUJO_AJUSTADO", ajustado},
-        {"CASTIGABLE", x.fCastigable},
-        {"ORIGEN", a.sOrigen},
-        {"SALDO_INSOLUTO_ORIGINAL_UM", x.fSaldo_Insoluto_Original_um},
-        {"SALDO_INSOLUTO_ORIGINAL_MC", x.fSaldo_Insoluto_Original_mc},
-        {"SALDO_INSOLUTO_AJUSTADO", x.fSaldo_Insoluto_Ajustado},
-        {"PTJE_PREPAGO_PROMPREPAG", a.bResult_Prepago_TasaSegunFuente ? x.fptje_prepago : 0.0},
-        {"MONTO_PREPAGO_PROMPREPAG", a.bResult_Prepago_TasaSegunFuente ? a.fMonto_Prepago_Promprepag : 0.0},
-        {"MONTO_PREPAGO", a.fMonto_Prepago},
-        {"SALDO_INSOLUTO_PREPAGO", x.fSaldo_Insoluto_Prepago},
-        {"AMORTIZACION_ORIGINAL", x.fAmortizacion_Original},
-        {"FORMULA_TSA", fFormula_TSA},
-        {"RANGO_CASTIGO", sRango_Castigo},
-        {"IDENTIFICACION_PREPAGO", r.sIdentificacion_Prepago},
-        {"TASA_PREPAGO_PROMEDIO", r.fTasa_Prepago_Promedio},
-        {"TIPO_INCORPORACION", a.sTipo_Incorporacion},
-        {"VALOR_RETASACION", x.fValor_Retasacion},
-        {"RELACION_DEUDA_GARANTIA", x.frelacion_deuda_garan},
-        {"MOROSIDAD_DIAS", x.fmorosidad_dias},
-        {"TASA_DESCUENTO", tasa},
-        {"FLUJO_DESCONTADO", descontado},
-        {"TASA_SUSTIT_EMISION", x.fTasa_Prepago}};
-    for (const auto& [columna, valor] : valores) {
-        q.bind(QLatin1Char(':') + QLatin1String(columna), valor);
-    }
-    q.bindDate(QStringLiteral(":FECHA_PROCESO"), a.dFecha_Proceso);
-    q.bindDate(QStringLiteral(":FECHA_FLUJO"), x.dFecha_Vencimiento);
-    q.bindDate(QStringLiteral(":FECHA_PREPAGO"), x.dFecha_Prepago);
+    core::WorkTableWriter& w = *Qry_Flujos_TSA_Det;
+    int c = 0;  // in the order of kColumnasDetalle
+    w.text(c++, a.sEmpresa);
+    w.text(c++, a.sCartera);
+    w.text(c++, r.sTransaccion);
+    w.text(c++, r.sFolio_interno);
+    w.number(c++, r.fItem_OMD);
+    w.text(c++, x.sEmisor);
+    w.text(c++, a.sInstrumento_equiv);
+    w.text(c++, a.sInstrumento);
+    w.text(c++, x.sSerie);
+    w.text(c++, x.sNemotecnico);
+    w.number(c++, x.fNominales);
+    w.text(c++, x.sMoneda_Instrum);
+    w.integer(c++, x.iNro_Cupon);
+    w.integer(c++, x.iTotal_Cupones);
+    w.number(c++, x.fIntereses);
+    w.number(c++, x.fAmortizacion);
+    w.number(c++, a.fvalor_flujo_original_um);
+    w.number(c++, a.fvalor_flujo_original_mc);
+    w.number(c++, x.ffactor_conversion);
+    w.text(c++, x.sPrepagable);
+    w.number(c++, x.fTasa_Emision);
+    w.number(c++, x.fTasa_Compra);
+    w.number(c++, x.fTasa_Mercado);
+    w.number(c++, a.ftramo);
+    w.number(c++, x.fvalor_mercado_um);
+    w.number(c++, x.fvalor_mercado_mc);
+    w.text(c++, a.sClasif_Riesgo);
+    w.number(c++, a.bResult_castigo_Clasif ? x.fptje_default_general : 0.0);
+    w.number(c++, a.bResult_castigo_Clasif ? a.fmonto_default_general : 0.0);
+    w.number(c++, x.fNro_Cuotas_Impagas);
+    w.number(c++, (a.bResult_castigo_Morosidad ? x.fptje_morosidad : 0.0) + deuGarPtje);
+    w.number(c++, (a.bResult_castigo_Morosidad ? a.fmonto_morosidad : 0.0) + deuGarMonto);
+    w.number(c++, x.fduration_mod_tasa_emision);
+    w.number(c++, general ? x.fptje_prepago : 0.0);
+    w.number(c++, general ? a.fmonto_prepago_general : 0.0);
+    w.number(c++, !a.bResult_Prepago_General && a.bResult_Prepago_Delta_Tasas_Meses
+                      ? x.fMESES_RESTANTES_AL_PREPAGO
+                      : 0.0);
+    w.number(c++, x.fSaldo_Insoluto);
+    w.number(c++, a.bResult_Prepago_Saldo_Insoluto ? x.fptje_prepago : 0.0);
+    w.number(c++, a.bResult_Prepago_Saldo_Insoluto ? a.fmonto_prepago_salinsol : 0.0);
+    w.number(c++, x.fmonto_promemi);
+    w.number(c++, a.bResult_Prepago_Promedio_Emision ? x.fptje_prepago : 0.0);
+    w.number(c++, a.bResult_Prepago_Promedio_Emision ? a.fmonto_prepago_promemi : 0.0);
+    w.number(c++, ajustado);
+    w.text(c++, x.fCastigable);
+    w.text(c++, a.sOrigen);
+    w.number(c++, x.fSaldo_Insoluto_Original_um);
+    w.number(c++, x.fSaldo_Insoluto_Original_mc);
+    w.number(c++, x.fSaldo_Insoluto_Ajustado);
+    w.number(c++, a.bResult_Prepago_TasaSegunFuente ? x.fptje_prepago : 0.0);
+    w.number(c++, a.bResult_Prepago_TasaSegunFuente ? a.fMonto_Prepago_Promprepag : 0.0);
+    w.number(c++, a.fMonto_Prepago);
+    w.number(c++, x.fSaldo_Insoluto_Prepago);
+    w.number(c++, x.fAmortizacion_Original);
+    w.number(c++, fFormula_TSA);
+    w.text(c++, sRango_Castigo);
+    w.text(c++, r.sIdentificacion_Prepago);
+    w.number(c++, r.fTasa_Prepago_Promedio);
+    w.text(c++, a.sTipo_Incorporacion);
+    w.number(c++, x.fValor_Retasacion);
+    w.number(c++, x.frelacion_deuda_garan);
+    w.number(c++, x.fmorosidad_dias);
+    w.number(c++, tasa);
+    w.number(c++, descontado);
+    w.number(c++, x.fTasa_Prepago);
+    w.date(c++, a.dFecha_Proceso);
+    w.date(c++, x.dFecha_Vencimiento);
+    w.date(c++, x.dFecha_Prepago);
     if (familia.proceso) {
-        q.bind(QStringLiteral(":PROCESO"), a.sProceso);
-        q.bind(QStringLiteral(":PTJE_CASTIGO_CLASIF"), 0.0);
-        q.bind(QStringLiteral(":MONTO_CASTIGO_CLASIF"), 0.0);
-        q.bind(QStringLiteral(":RANGO_CASTIGO_CLASIF"), QString());
+        w.text(c++, a.sProceso);
+        w.number(c++, 0.0);
+        w.number(c++, 0.0);
+        w.text(c++, QString());
     }
-    q.exec();
+    w.exec();
 }
 
 void Tdm_calcula_tsa::traspasa() {

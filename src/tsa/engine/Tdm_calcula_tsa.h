@@ -7,9 +7,11 @@
 // results, the developed flows and their transfer) share one transaction: a database error or a
 // cancel rolls it back whole, so the earlier results and their bookkeeping stay as they were.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/DateTime.h"
@@ -23,6 +25,10 @@
 #include "tsa/engine/RateTables.h"
 #include "tsa/engine/TsaResultTables.h"
 #include "tsa/engine/WriteOffTables.h"
+
+namespace core {
+class WorkTableWriter;
+}
 
 namespace tsa {
 
@@ -116,6 +122,7 @@ class Tdm_calcula_tsa {
     enum class Resultado { Terminado, Abortado, Fallido };
 
     Tdm_calcula_tsa();
+    ~Tdm_calcula_tsa();
     Tdm_calcula_tsa(const Tdm_calcula_tsa&) = delete;
     Tdm_calcula_tsa& operator=(const Tdm_calcula_tsa&) = delete;
 
@@ -225,6 +232,10 @@ class Tdm_calcula_tsa {
     Resultado resultado = Resultado::Terminado;
 
     void mostrar(const QString& texto);
+    // The line of the position being developed: kept for the position's error rows, while the
+    // window shows a new one at most every 100 ms (a repaint per position costs more than most
+    // positions' own work) and is polled for a cancel at each call.
+    void mostrarPosicion(const QString& texto);
 
   private:
     void insertaDetalle(const TRegistroTSA& r);
@@ -245,10 +256,13 @@ class Tdm_calcula_tsa {
     void fallaParametro(const QString& mensaje);
 
     std::optional<core::Query> Qry_Flujos_TSA;
-    std::optional<core::Query> Qry_Flujos_TSA_Det;
+    // Bound by position, in insertaDetalle's order: a flow row costs no name look-ups.
+    std::unique_ptr<core::WorkTableWriter> Qry_Flujos_TSA_Det;
     std::optional<core::Query> Qry_Flujos_Incluye;
     std::optional<core::Query> Qry_TSA_Aporte;
     QString sCaption;
+    QElapsedTimer lineaMostrada_;
+    QString lineaEnVentana_;
 };
 
 }  // namespace tsa
