@@ -12,18 +12,18 @@
 
 #include "B1IdentitiesFixture.h"
 #include "caches/SupervisorValuationCaches.h"
-#include "support/DemoSession.h"
-#include "support/FaultInjection.h"
-#include "support/TestEnv.h"
 #include "circular1835/b1/B1ReadStep.h"
 #include "circular1835/b1/TFrmGeneracionb1.h"
-#include "reports/preview/TFrmRPreview.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
+#include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/startup/RunId.h"
+#include "support/DemoSession.h"
+#include "support/FaultInjection.h"
+#include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
 using circular1835::B1ReadOutcome;
@@ -33,14 +33,21 @@ namespace {
 // The holdings of these tests: a table with the position row's columns that the step reads.
 const QString kPosiciones =
     u"CREATE TABLE B1_POSICIONES (Empresa VARCHAR(10), Cartera VARCHAR(10), Transaccion VARCHAR(10),"
-    " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10), Serie VARCHAR(30),"
-    " Nemotecnico VARCHAR(30), Valor_Nominal NUMERIC, Fecha_Operacion DATE, Fecha_Emision DATE, Fecha_Vencimiento DATE,"
-    " Fecha_de_Pago DATE, Tipo_Vencimiento VARCHAR(2), Por_Valor_Par_Cpa NUMERIC, DURATION_MOD_TASA_EMI NUMERIC,"
-    " Valor_Pte_UM_Cpa NUMERIC, Valor_Pte_MC_Cpa NUMERIC, Valor_Pte_UM_Mdo NUMERIC, Valor_Pte_MC_Mdo NUMERIC);"
-    "INSERT INTO B1_POSICIONES VALUES ('CORDILLERA', 'VIDA01', 'CPA', '101', 1, 'BCENTRAL', 'BCU', 'BCU0300130',"
-    " 'BCU0300130', 10000, '2024-01-10', '2020-01-01', '2030-01-01', '2024-01-12', 'BU', 101.5, 4.2, 10100, 380000000,"
+    " Folio_Interno VARCHAR(15), Item_Omd NUMERIC, Emisor VARCHAR(10), Instrumento VARCHAR(10), Serie "
+    "VARCHAR(30),"
+    " Nemotecnico VARCHAR(30), Valor_Nominal NUMERIC, Fecha_Operacion DATE, Fecha_Emision DATE, "
+    "Fecha_Vencimiento DATE,"
+    " Fecha_de_Pago DATE, Tipo_Vencimiento VARCHAR(2), Por_Valor_Par_Cpa NUMERIC, DURATION_MOD_TASA_EMI "
+    "NUMERIC,"
+    " Valor_Pte_UM_Cpa NUMERIC, Valor_Pte_MC_Cpa NUMERIC, Valor_Pte_UM_Mdo NUMERIC, Valor_Pte_MC_Mdo "
+    "NUMERIC);"
+    "INSERT INTO B1_POSICIONES VALUES ('CORDILLERA', 'VIDA01', 'CPA', '101', 1, 'BCENTRAL', 'BCU', "
+    "'BCU0300130',"
+    " 'BCU0300130', 10000, '2024-01-10', '2020-01-01', '2030-01-01', '2024-01-12', 'BU', 101.5, 4.2, 10100, "
+    "380000000,"
     " 10050, 378000000);"
-    "INSERT INTO B1_POSICIONES VALUES ('CORDILLERA', 'VIDA01', 'CPA', '102', 1, 'BESTADO', 'BB', 'D', 'BEST-D',"
+    "INSERT INTO B1_POSICIONES VALUES ('CORDILLERA', 'VIDA01', 'CPA', '102', 1, 'BESTADO', 'BB', 'D', "
+    "'BEST-D',"
     " 300000000, '2024-02-01', '2021-09-01', '2031-09-01', '2024-02-02', 'AM', 99, 3.1, 1, 2, 3, 4);"
     "INSERT INTO B1_POSICIONES VALUES ('CORDILLERA', 'VIDA01', 'CPA', '103', 2, 'CMPC', 'BE', 'H', 'BCMPC-H',"
     " 5000, '2024-03-01', '2019-04-01', '2029-04-01', '2024-03-04', 'BU', 100, 2.5, 5, 6, 7, 8)"_s;
@@ -53,7 +60,8 @@ class CancelaEn : public core::NullProgress {
     explicit CancelaEn(int registro) : registro_(registro) {}
     void setRecord(int done) override {
         NullProgress::setRecord(done);
-        if (registro_ > 0 && done >= registro_) cancel();
+        if (registro_ > 0 && done >= registro_)
+            cancel();
     }
 
   private:
@@ -81,11 +89,15 @@ class B1ReadStepTest : public ::testing::Test {
         env.exec(kPosiciones);
         test::completaPosicionesB1(env, u"B1_POSICIONES"_s);
         test::siembraReferenciasB1(env);
-        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUPERB1', 'TASABASE', 'TIR');"
-                 "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('FEC_TASASC', 'FEC_TASASC', '01/01/2020')"_s);
+        env.exec(
+            u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUPERB1', 'TASABASE', "
+            u"'TIR');"
+            "INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('FEC_TASASC', 'FEC_TASASC', '01/01/2020')"_s);
         window = std::make_unique<TFrmGeneracionb1>();
         window->opcionesLectura.cargaCaches = false;
-        window->opcionesLectura.abreProgreso = [this](bool) { return std::make_unique<CancelaEn>(cancelaEn); };
+        window->opcionesLectura.abreProgreso = [this](bool) {
+            return std::make_unique<CancelaEn>(cancelaEn);
+        };
         window->opcionesLectura.abrePosiciones = [](const circular1835::B1RunState&, core::Query& q) {
             q.prepare(u"SELECT * FROM B1_POSICIONES ORDER BY Emisor, Instrumento, Serie"_s);
             q.exec();
@@ -100,15 +112,20 @@ class B1ReadStepTest : public ::testing::Test {
     void TearDown() override { DM_Global_Var().bCierre = false; }
 
     // A row of the work table from an earlier run.
-    void filaPrevia(const QString& cartera, const QString& fecha, const QString& folio, const QString& emisor) {
-        env.exec(u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD, EMISOR)"
-                 " VALUES ('CORDILLERA', '%1', '%2', 'CPA', '%3', 1, '%4')"_s.arg(cartera, fecha, folio, emisor));
+    void filaPrevia(const QString& cartera, const QString& fecha, const QString& folio,
+                    const QString& emisor) {
+        env.exec(
+            u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, "
+            u"Item_OMD, EMISOR)"
+            " VALUES ('CORDILLERA', '%1', '%2', 'CPA', '%3', 1, '%4')"_s.arg(cartera, fecha, folio, emisor));
     }
     QStringList folios() {
         core::Query q = env.db().query();
-        q.exec(u"SELECT Cartera, FECHA_PROCESO, Folio_interno FROM YQ_SUP_1835_B1 ORDER BY Cartera, FECHA_PROCESO, Folio_interno"_s);
+        q.exec(
+            u"SELECT Cartera, FECHA_PROCESO, Folio_interno FROM YQ_SUP_1835_B1 ORDER BY Cartera, FECHA_PROCESO, Folio_interno"_s);
         QStringList out;
-        while (q.next()) out << q.asString(0) + u" "_s + core::DateToStr(q.asDate(1)) + u" "_s + q.asString(2);
+        while (q.next())
+            out << q.asString(0) + u" "_s + core::DateToStr(q.asDate(1)) + u" "_s + q.asString(2);
         return out;
     }
     // No projection exists for the date: the user goes on.
@@ -125,8 +142,10 @@ TEST_F(B1ReadStepTest, InputChecksStopBeforeAnythingIsWritten) {
         QString cartera, fecha, tsa, mensaje;
         circular1835::B1Control foco;
     } casos[] = {
-        {u""_s, u"28/06/2024"_s, u"28/06/2024"_s, u"Seleccione una Cartera"_s, circular1835::B1Control::Cartera},
-        {u"VIDA01"_s, u""_s, u"28/06/2024"_s, u"Seleccione Fecha Proceso"_s, circular1835::B1Control::FechaProceso},
+        {u""_s, u"28/06/2024"_s, u"28/06/2024"_s, u"Seleccione una Cartera"_s,
+         circular1835::B1Control::Cartera},
+        {u"VIDA01"_s, u""_s, u"28/06/2024"_s, u"Seleccione Fecha Proceso"_s,
+         circular1835::B1Control::FechaProceso},
         {u"VIDA01"_s, u"28/06/2024"_s, u"29/06/2024"_s, u"Fecha TSA no puede ser Mayor a Fecha de Proceso "_s,
          circular1835::B1Control::Ninguno},
     };
@@ -157,18 +176,21 @@ TEST_F(B1ReadStepTest, ARunReplacesTheScopeAndWritesOneRowPerHolding) {
     env.ui().answerQuestion(true);  // "Generación de Archivo Ya Existe, Reemplaza"
     window->BtnLecturaClick();
 
-    EXPECT_TRUE(env.ui().contains(u"ADVERTENCIA: al No ingresar Fecha TSA todos los registros informaran \"NO\" en campo TSA "_s));
+    EXPECT_TRUE(env.ui().contains(
+        u"ADVERTENCIA: al No ingresar Fecha TSA todos los registros informaran \"NO\" en campo TSA "_s));
     EXPECT_TRUE(env.ui().contains(u"No Existe Proyeccion de Vctos. al 28/06/2024, Desea Procesar?"_s));
     EXPECT_TRUE(env.ui().contains(u"Generación de Archivo Ya Existe, Reemplaza"_s));
     EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
-    EXPECT_EQ(folios(), (QStringList{u"PATRIM01 28/06/2024 901"_s, u"VIDA01 31/05/2024 902"_s, u"VIDA01 28/06/2024 101"_s,
-                                     u"VIDA01 28/06/2024 102"_s, u"VIDA01 28/06/2024 103"_s}));
+    EXPECT_EQ(folios(), (QStringList{u"PATRIM01 28/06/2024 901"_s, u"VIDA01 31/05/2024 902"_s,
+                                     u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 102"_s,
+                                     u"VIDA01 28/06/2024 103"_s}));
     EXPECT_FALSE(env.db().InTransaction());
     EXPECT_TRUE(window->BtnLectura->isEnabled());
 
     core::Query q = env.db().query();
-    q.exec(u"SELECT Empresa, Nemotecnico, EMISOR, INSTRUMENTO, Item_OMD, Valor_Nominal, FECHA_VENCIMIENTO, TSA,"
-           " Valor_Pte_MC_Mdo, PORCEN_VALOR_PAR, Fecha_Retasacion FROM YQ_SUP_1835_B1 WHERE Folio_interno = '101'"_s);
+    q.exec(
+        u"SELECT Empresa, Nemotecnico, EMISOR, INSTRUMENTO, Item_OMD, Valor_Nominal, FECHA_VENCIMIENTO, TSA,"
+        " Valor_Pte_MC_Mdo, PORCEN_VALOR_PAR, Fecha_Retasacion FROM YQ_SUP_1835_B1 WHERE Folio_interno = '101'"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asString(0), u"CORDILLERA"_s);
     EXPECT_EQ(q.asString(1), u"BCU0300130"_s);
@@ -196,7 +218,8 @@ TEST_F(B1ReadStepTest, RefusingAQuestionLeavesTheEarlierRows) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     for (const bool proyeccion : {false, true}) {
         env.ui().clear();
-        if (proyeccion) sigueSinProyeccion();
+        if (proyeccion)
+            sigueSinProyeccion();
         env.ui().answerQuestion(false);
         window->BtnLecturaClick();
         EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Detenido);
@@ -216,9 +239,11 @@ TEST_F(B1ReadStepTest, TheDeletionKeepsToTheChosenIssuersAndInstruments) {
     };
     const QString pid = QString::number(session::RunId());
     // The run's own rows: the three holdings of the positions, beside the rows the filter keeps.
-    const QStringList escritas{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 102"_s, u"VIDA01 28/06/2024 103"_s};
+    const QStringList escritas{u"VIDA01 28/06/2024 101"_s, u"VIDA01 28/06/2024 102"_s,
+                               u"VIDA01 28/06/2024 103"_s};
     for (const Caso& c : casos) {
-        env.exec(u"DELETE FROM YQ_SUP_1835_B1; DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = '%1'"_s.arg(pid));
+        env.exec(
+            u"DELETE FROM YQ_SUP_1835_B1; DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = '%1'"_s.arg(pid));
         filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"901"_s, u"EMIA"_s);
         env.exec(u"UPDATE YQ_SUP_1835_B1 SET INSTRUMENTO = 'BCU'"_s);
         filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"902"_s, u"EMIB"_s);
@@ -227,8 +252,9 @@ TEST_F(B1ReadStepTest, TheDeletionKeepsToTheChosenIssuersAndInstruments) {
         window->Chk_Emisores->setChecked(parametro == u"B1_EMISOR"_s);
         window->Chk_Instrumentos->setChecked(parametro == u"B1_INST"_s);
         if (!parametro.isEmpty()) {
-            env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('%1', '%2', '%3')"_s.arg(
-                pid, parametro, QString::fromLatin1(c.valor)));
+            env.exec(
+                u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('%1', '%2', '%3')"_s
+                    .arg(pid, parametro, QString::fromLatin1(c.valor)));
         }
         env.ui().clear();
         sigueSinProyeccion();
@@ -247,7 +273,8 @@ TEST_F(B1ReadStepTest, AMissingBaseRateStopsWithTheEarlierRowsKept) {
     sigueSinProyeccion();
     env.ui().answerQuestion(true);
     window->BtnLecturaClick();
-    EXPECT_EQ(env.ui().lastMessage().text, u"No esta definida Tasa Base en Parametros de Proceso ('SUPERB1','TASABASE')"_s);
+    EXPECT_EQ(env.ui().lastMessage().text,
+              u"No esta definida Tasa Base en Parametros de Proceso ('SUPERB1','TASABASE')"_s);
     EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Detenido);
     EXPECT_EQ(folios(), QStringList{u"VIDA01 28/06/2024 900"_s});
     EXPECT_FALSE(env.db().InTransaction());
@@ -265,6 +292,36 @@ TEST_F(B1ReadStepTest, ACancelKeepsTheRowsWrittenSoFar) {
     EXPECT_TRUE(window->BtnLectura->isEnabled());
 }
 
+// A cancel noticed on the last holding finds nothing left to leave out: the run ends done.
+TEST_F(B1ReadStepTest, ACancelOnTheLastHoldingEndsTheRunDone) {
+    cancelaEn = 3;
+    sigueSinProyeccion();
+    window->BtnLecturaClick();
+    EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Terminado);
+    EXPECT_EQ(folios().size(), 3);
+}
+
+// No holdings to read: the run stops and the scope keeps its earlier rows, in either kind of run.
+TEST_F(B1ReadStepTest, NoHoldingsStopTheRunWithTheEarlierRowsKept) {
+    env.exec(u"DELETE FROM B1_POSICIONES"_s);
+    for (const bool automatica : {false, true}) {
+        SCOPED_TRACE(automatica);
+        filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
+        env.ui().clear();
+        DM_Global_Var().bCierre = automatica;
+        if (!automatica) {
+            sigueSinProyeccion();
+            env.ui().answerQuestion(true);
+        }
+        window->BtnLecturaClick();
+        EXPECT_EQ(window->ultimaLectura.fin, B1ReadOutcome::Fin::Detenido);
+        EXPECT_EQ(folios(), QStringList{u"VIDA01 28/06/2024 900"_s});
+        EXPECT_EQ(env.ui().contains(u"No existen datos para Procesar (Valorización)"_s), !automatica);
+        EXPECT_FALSE(env.db().InTransaction());
+        env.exec(u"DELETE FROM YQ_SUP_1835_B1"_s);
+    }
+}
+
 TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
     DM_Global_Var().bCierre = true;
@@ -278,10 +335,12 @@ TEST_F(B1ReadStepTest, AnAutomaticRunAsksNothing) {
 // The caches load before the loop in their fixed order, each announced; the custody in force and
 // the regulator's valuation methods among them, so the phases find both.
 TEST_F(B1ReadStepTest, TheCachesLoadInTheirOrderBeforeTheLoop) {
-    env.exec(u"INSERT INTO YQ_TRA_CUSTODIA VALUES ('CORDILLERA', 'CPA', '103', 2, '2024-01-01', 'BANCOA');"
-             "INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Cartera, Pais, Emisor, Instrumento, Serie, Motivo,"
-             " Valorizacion, Fecha_Desde, Fecha_Hasta) VALUES ('SVS-1835', 'CORDILLERA', '', '', 'CMPC', 'BE', '', '',"
-             " 'MERCADO', '2024-01-01', NULL)"_s);
+    env.exec(
+        u"INSERT INTO YQ_TRA_CUSTODIA VALUES ('CORDILLERA', 'CPA', '103', 2, '2024-01-01', 'BANCOA');"
+        "INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Cartera, Pais, Emisor, Instrumento, Serie, Motivo,"
+        " Valorizacion, Fecha_Desde, Fecha_Hasta) VALUES ('SVS-1835', 'CORDILLERA', '', '', 'CMPC', 'BE', "
+        "'', '',"
+        " 'MERCADO', '2024-01-01', NULL)"_s);
     DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(0);  // nothing of an earlier test
     QStringList textos;
     window->opcionesLectura.cargaCaches = true;
@@ -292,33 +351,52 @@ TEST_F(B1ReadStepTest, TheCachesLoadInTheirOrderBeforeTheLoop) {
 
     QStringList cargas;
     for (const QString& t : textos) {
-        if (t.startsWith(u"Carga_"_s)) cargas << t;
+        if (t.startsWith(u"Carga_"_s))
+            cargas << t;
     }
-    const QStringList orden = {
-        u"Carga_Valores_Monedas_Periodo_Mem"_s, u"Carga_UF_Mem"_s, u"Carga_IpcBR_Mem"_s, u"Carga_Descriptores_Mem"_s,
-        u"Carga_Instrumentos_Unicos_Mem"_s, u"Carga_Valores_Redondeo_Monedas_Mem"_s, u"Carga_Nemotecnicos_Mem"_s,
-        u"Carga_Excepcion_Cambiaria_Mem"_s, u"Carga_Valores_Tasa_base_Mem"_s, u"Carga_Valores_Equivalencia"_s,
-        u"Carga_Tasaciones_Mem"_s, u"Carga_Folios_Impagos_Mem"_s, u"Carga_Codigo_Externo_Mem"_s,
-        u"Carga_Emisor_Pagador_Mem"_s, u"Carga_Identidad_Credencial_Mem"_s, u"Carga_Prohibicion_Emisor_Nemotecnico"_s,
-        u"Carga_Prohibicion_Folios"_s, u"Carga_Nro_Clasif_Riesgo"_s, u"Carga_Valores_Clasif_Riesgo_Mem"_s,
-        u"Carga_Valores_Division_Geografica_Mem"_s, u"Carga_Item_Direccion_Identidad_Mem"_s,
-        u"Carga_Custodias_Vigentes_Mem"_s, u"Carga_Flujos_Flotante_Mem"_s, u"Carga_Metodos_Valuacion_Super_Mem"_s};
+    const QStringList orden = {u"Carga_Valores_Monedas_Periodo_Mem"_s,
+                               u"Carga_UF_Mem"_s,
+                               u"Carga_IpcBR_Mem"_s,
+                               u"Carga_Descriptores_Mem"_s,
+                               u"Carga_Instrumentos_Unicos_Mem"_s,
+                               u"Carga_Valores_Redondeo_Monedas_Mem"_s,
+                               u"Carga_Nemotecnicos_Mem"_s,
+                               u"Carga_Excepcion_Cambiaria_Mem"_s,
+                               u"Carga_Valores_Tasa_base_Mem"_s,
+                               u"Carga_Valores_Equivalencia"_s,
+                               u"Carga_Tasaciones_Mem"_s,
+                               u"Carga_Folios_Impagos_Mem"_s,
+                               u"Carga_Codigo_Externo_Mem"_s,
+                               u"Carga_Emisor_Pagador_Mem"_s,
+                               u"Carga_Identidad_Credencial_Mem"_s,
+                               u"Carga_Prohibicion_Emisor_Nemotecnico"_s,
+                               u"Carga_Prohibicion_Folios"_s,
+                               u"Carga_Nro_Clasif_Riesgo"_s,
+                               u"Carga_Valores_Clasif_Riesgo_Mem"_s,
+                               u"Carga_Valores_Division_Geografica_Mem"_s,
+                               u"Carga_Item_Direccion_Identidad_Mem"_s,
+                               u"Carga_Custodias_Vigentes_Mem"_s,
+                               u"Carga_Flujos_Flotante_Mem"_s,
+                               u"Carga_Metodos_Valuacion_Super_Mem"_s};
     QStringList anunciadas;
-    for (const QString& n : orden) anunciadas << n + u" ..."_s;
+    for (const QString& n : orden)
+        anunciadas << n + u" ..."_s;
     EXPECT_EQ(cargas, anunciadas);
 
-    EXPECT_EQ(window->ultimaLectura.run.cachesIdentidad->Custodia_Actual_Mem(u"CORDILLERA"_s, u"CPA"_s, u"103"_s, 2),
+    EXPECT_EQ(window->ultimaLectura.run.cachesIdentidad->Custodia_Actual_Mem(u"CORDILLERA"_s, u"CPA"_s,
+                                                                             u"103"_s, 2),
               u"BANCOA"_s);
     QString metodo;
-    DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(u"SVS-1835"_s, u"CORDILLERA"_s, u"VIDA01"_s, u"CL"_s, u"CMPC"_s,
-                                                         u"BE"_s, u"H"_s, u""_s, metodo);
+    DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(u"SVS-1835"_s, u"CORDILLERA"_s, u"VIDA01"_s, u"CL"_s,
+                                                         u"CMPC"_s, u"BE"_s, u"H"_s, u""_s, metodo);
     EXPECT_EQ(metodo, u"MERCADO"_s);
 }
 
 TEST_F(B1ReadStepTest, AFailedInsertFailsTheRunAndKeepsTheEarlierRows) {
     filaPrevia(u"VIDA01"_s, u"2024-06-28"_s, u"900"_s, u"X"_s);
-    env.db().query().exec(u"CREATE TRIGGER b1_rechazo BEFORE INSERT ON YQ_SUP_1835_B1 WHEN NEW.Folio_interno = '102'"
-                          " BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END"_s);
+    env.db().query().exec(
+        u"CREATE TRIGGER b1_rechazo BEFORE INSERT ON YQ_SUP_1835_B1 WHEN NEW.Folio_interno = '102'"
+        " BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END"_s);
     sigueSinProyeccion();
     env.ui().answerQuestion(true);  // replace the earlier rows
     window->BtnLecturaClick();
@@ -376,7 +454,8 @@ class AlPrimerRegistro : public core::NullProgress {
     explicit AlPrimerRegistro(std::function<void()> check) : check_(std::move(check)) {}
     void setRecord(int done) override {
         NullProgress::setRecord(done);
-        if (done == 1 && check_) check_();
+        if (done == 1 && check_)
+            check_();
     }
 
   private:
@@ -387,8 +466,8 @@ TEST_F(B1ReadStepTest, TheWindowsActionsWaitWhileItsRunGoesOn) {
     bool probado = false;
     window->opcionesLectura.abreProgreso = [&](bool) {
         return std::make_unique<AlPrimerRegistro>([&] {
-            for (QPushButton* b : {window->BtnLectura, window->BtnGenera, window->BtnGeneraVaR, window->BtnTXT,
-                                   window->TransparentButton1}) {
+            for (QPushButton* b : {window->BtnLectura, window->BtnGenera, window->BtnGeneraVaR,
+                                   window->BtnTXT, window->TransparentButton1}) {
                 EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
                 b->click();
             }
@@ -436,8 +515,9 @@ TEST_P(B1ReadStepFaults, FailTheRunAndKeepTheEarlierRows) {
     EXPECT_FALSE(env.db().InTransaction());
     EXPECT_TRUE(window->BtnLectura->isEnabled());
     const auto& filas = window->T_Paradox.rows();
-    EXPECT_TRUE(std::any_of(filas.begin(), filas.end(),
-                            [](const circular1835::B1Error& e) { return e.modulo.startsWith(u"BASE DE DATOS"_s); }));
+    EXPECT_TRUE(std::any_of(filas.begin(), filas.end(), [](const circular1835::B1Error& e) {
+        return e.modulo.startsWith(u"BASE DE DATOS"_s);
+    }));
     // The custody choices are saved before the run asks anything: its answers go unused.
     if (fault.table == u"YQ_SYS_PARAM_PROCESO"_s)
         env.ui().clear();
@@ -465,8 +545,9 @@ TEST(B1Window, AHoldingProfileWhoseCompanyHasNoHoldingListsNoPortfolio) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
     DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-    env.exec(u"UPDATE YQ_SYS_PERFIL SET CONSOLIDA = 'HOLDING' WHERE COD_PERFIL = 'INVERSIONES';"
-             "DELETE FROM YQ_SYS_DEF_HOLDING WHERE CODIGO_EMPRESA = 'CORDILLERA'"_s);
+    env.exec(
+        u"UPDATE YQ_SYS_PERFIL SET CONSOLIDA = 'HOLDING' WHERE COD_PERFIL = 'INVERSIONES';"
+        "DELETE FROM YQ_SYS_DEF_HOLDING WHERE CODIGO_EMPRESA = 'CORDILLERA'"_s);
     TFrmGeneracionb1 window;
     EXPECT_EQ(env.ui().lastMessage().title, u" Informe Consolidado"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Empresa CORDILLERA no pertenece a ningun holding"_s);

@@ -1,4 +1,4 @@
-// A write step of B1 (its own) and of B6 (the generator's, as B2, B3 and B4) stopped as a kill
+// The write steps of B1 and B6 (the generator's, as those of B2, B3 and B4) stopped as a kill
 // would stop it, right before and right after its rows commit: a child process (this test program
 // again) writes the demo file over an earlier one, and the next start must find the file beside its
 // as-written copy.

@@ -1,8 +1,8 @@
 #pragma once
-// The read step of file B1 ("&Proceso"): checks the window's inputs, sets the run up, replaces the
-// scope's earlier rows of the work table YQ_SUP_1835_B1, loads the caches and writes one row per
-// holding of the position query. The window and the tests call it alike; DM_Global_Var().bCierre
-// (the automatic run) suppresses every question and end message.
+// The read step of file B1 ("&Proceso") on the generator's: checks the window's inputs, sets the
+// run up, replaces the scope's earlier rows of the work table YQ_SUP_1835_B1, loads the caches and
+// writes one row per holding of the position query. The window and the tests call it alike;
+// DM_Global_Var().bCierre (the automatic run) suppresses every question and end message.
 
 #include <QString>
 #include <functional>
@@ -22,7 +22,7 @@ namespace circular1835 {
 inline const QString kCaptionGeneracionB1 = QStringLiteral("Generación Archivo B1 (1835)");
 
 // The control a failed input check puts the focus on.
-enum class B1Control { Ninguno, Cartera, FechaProceso };
+using B1Control = generator::Control;
 
 struct B1ReadOptions {
     // The run's progress: the process-messages window for a user's run, the small progress window
@@ -41,27 +41,22 @@ struct B1ReadOptions {
 };
 
 struct B1ReadOutcome {
-    enum class Fin {
-        Detenido,   // stopped by a check, a question or a missing parameter
-        Terminado,  // every holding read
-        Cancelado,  // the user cancelled: the rows so far stay
-        Fallido,    // a database error ended the run
-    };
+    // Cancelado keeps the rows read so far.
+    using Fin = generator::ReadOutcome::Fin;
     Fin fin = Fin::Detenido;
     int insertados = 0;
-    bool filasBorradas = false;  // the scope's earlier rows were deleted (kept only when the run ends done or cancelled)
+    bool filasBorradas =
+        false;  // the scope's earlier rows were deleted (kept only when the run ends done or cancelled)
     B1Control foco = B1Control::Ninguno;
     B1RunState run;
 };
 
-B1ReadOutcome ejecutaLecturaB1(const B1FormInputs& form, B1ErrorList& errores, const B1ReadOptions& opciones = {});
+B1ReadOutcome ejecutaLecturaB1(const B1FormInputs& form, B1ErrorList& errores,
+                               const B1ReadOptions& opciones = {});
 
 // The run's scope of the work table: the condition after "WHERE Fecha_Proceso = :Fecha_Proceso",
 // with its parameters. 'prefijo' is the table alias with its dot, or empty.
-struct B1Scope {
-    QString sql;
-    QList<QPair<QString, QVariant>> params;
-};
+using B1Scope = generator::Scope;
 B1Scope alcanceB1(const B1RunState& run, const QString& prefijo, bool conFiltros);
 
 }  // namespace circular1835

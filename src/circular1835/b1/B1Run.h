@@ -10,6 +10,7 @@
 
 #include "caches/B1IdentityCaches.h"
 #include "circular1835/generator/GeneratorErrorList.h"
+#include "circular1835/generator/GeneratorReadStep.h"
 
 #include "core/DateTime.h"
 
@@ -21,16 +22,9 @@ class Progress;
 
 namespace circular1835 {
 
-// The generator window's controls as the steps read them.
-struct B1FormInputs {
-    QString cartera;         // portfolio box text ("CONSOLIDA" while a consolidated selection is active)
-    bool consolida = false;  // "Consolida" ticked
-    TDateTime fechaProceso = 0;
-    TDateTime fechaTsa = 0;  // 0: not given
-    QString directorioDestino;
-    QString custodiable;  // texts of the three custody tree pickers
-    QString excepcion;
-    QString noCustodiable;
+// The generator window's controls as the steps read them: the common ones and B1's own.
+struct B1FormInputs : generator::Inputs {
+    TDateTime fechaTsa = 0;       // 0: not given
     bool filtroEmisores = false;  // "Emisores" ticked
     bool filtroInstrumentos = false;
 };

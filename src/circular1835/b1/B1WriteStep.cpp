@@ -1,33 +1,32 @@
 #include "circular1835/b1/B1WriteStep.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSet>
 #include <cmath>
+#include <memory>
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/B1Layout.h"
 #include "circular1835/generator/GeneratorFile.h"
-#include "core/AnsiTextFile.h"
-#include "core/FileReplacement.h"
-#include "core/Progress.h"
+#include "circular1835/generator/GeneratorWriteStep.h"
 #include "core/Ui.h"
+#include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
-#include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
-#include "session/startup/RunId.h"
 
 namespace circular1835 {
 
 namespace {
 
 const QString kCaption = QStringLiteral("Generación Archivo B1 (1835)");
+
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
 // One column of the selection: its expression over the work table (a), the operation item (b) and
 // the operation (d), and its expression over the external table (x). An empty external expression
@@ -193,13 +192,15 @@ const SelectionColumn kSelection[] = {
 // Fund and exchange-traded instruments never reach file B1.
 const char* const kExcludedInstruments[] = {"CFIE", "CFICE", "ETF", "ETFA", "ETFB", "ETFC", "CFMIE", "CFM"};
 
-// The first union member groups (summing the original nominal); the second takes the repos ("BR" and "CBR") ungrouped.
+// The first union member groups (summing the original nominal); the second takes the repos ("BR" and "CBR")
+// ungrouped.
 QString internalPart(bool grouped, bool var, const QString& scope, const QString& suffix) {
     QStringList select, groupBy;
     for (const SelectionColumn& c : kSelection) {
         QString expr;
         if (c.internal == nullptr) {
-            expr = grouped ? QStringLiteral("SUM(a.Valor_Nominal_Original)") : QStringLiteral("a.Valor_Nominal");
+            expr =
+                grouped ? QStringLiteral("SUM(a.Valor_Nominal_Original)") : QStringLiteral("a.Valor_Nominal");
         } else {
             expr = QLatin1String(c.internal);
             if (grouped && expr.size() > 2 && expr[1] == QLatin1Char('.')) {
@@ -212,22 +213,26 @@ QString internalPart(bool grouped, bool var, const QString& scope, const QString
     for (const char* code : kExcludedInstruments) {
         excluded << QStringLiteral("'%1'").arg(QLatin1String(code));
     }
-    QString sql = QStringLiteral(
-                      "SELECT %1 FROM YQ_SUP_1835_B1 a "
-                      "JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = a.Folio_interno AND b.Item_Omd = a.Item_OMD "
-                      "AND b.Transaccion = a.Transaccion AND b.Empresa = a.Empresa "
-                      "JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = b.Instrumento "
-                      "JOIN YQ_TRA_OMD d ON d.Folio_Interno = a.Folio_interno AND d.Transaccion = a.Transaccion "
-                      "AND d.Empresa = a.Empresa ")
-                      .arg(select.join(QStringLiteral(", ")));
+    QString sql =
+        QStringLiteral(
+            "SELECT %1 FROM YQ_SUP_1835_B1 a "
+            "JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = a.Folio_interno AND b.Item_Omd = a.Item_OMD "
+            "AND b.Transaccion = a.Transaccion AND b.Empresa = a.Empresa "
+            "JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = b.Instrumento "
+            "JOIN YQ_TRA_OMD d ON d.Folio_Interno = a.Folio_interno AND d.Transaccion = a.Transaccion "
+            "AND d.Empresa = a.Empresa ")
+            .arg(select.join(QStringLiteral(", ")));
     if (var) {
         sql += QStringLiteral(
                    "JOIN YQ_SUP_148_FOLIOS e ON e.Empresa = a.Empresa AND e.Transaccion = a.Transaccion "
-                   "AND e.Folio_Interno = a.Folio_interno AND e.Item_Omd = a.Item_OMD AND e.Fecha_Cierre = :fecha_var%1 ")
+                   "AND e.Folio_Interno = a.Folio_interno AND e.Item_Omd = a.Item_OMD AND e.Fecha_Cierre = "
+                   ":fecha_var%1 ")
                    .arg(suffix);
     }
-    sql += QStringLiteral("WHERE a.FECHA_PROCESO = :fecha%1 AND a.Pais_Emisor = 'CL' AND a.Instrumento_Equiv NOT IN (%2) ")
-               .arg(suffix, excluded.join(QStringLiteral(", ")));
+    sql +=
+        QStringLiteral(
+            "WHERE a.FECHA_PROCESO = :fecha%1 AND a.Pais_Emisor = 'CL' AND a.Instrumento_Equiv NOT IN (%2) ")
+            .arg(suffix, excluded.join(QStringLiteral(", ")));
     sql += grouped ? QStringLiteral("AND a.Instrumento_Equiv NOT IN ('BR', 'CBR') ")
                    : QStringLiteral("AND a.Instrumento_Equiv IN ('BR', 'CBR') ");
     sql += scope;
@@ -240,13 +245,16 @@ QString internalPart(bool grouped, bool var, const QString& scope, const QString
 QString externalPart() {
     QStringList select;
     for (const SelectionColumn& c : kSelection) {
-        const QString expr = *c.external ? QLatin1String(c.external) : QStringLiteral("x.") + QLatin1String(c.name);
+        const QString expr =
+            *c.external ? QLatin1String(c.external) : QStringLiteral("x.") + QLatin1String(c.name);
         select << expr + QStringLiteral(" AS ") + QLatin1String(c.name);
     }
-    QString sql = QStringLiteral("SELECT %1 FROM YQ_EXTERNA_B1 x WHERE x.PERIODO = :periodo").arg(select.join(QStringLiteral(", ")));
+    QString sql = QStringLiteral("SELECT %1 FROM YQ_EXTERNA_B1 x WHERE x.PERIODO = :periodo")
+                      .arg(select.join(QStringLiteral(", ")));
     // Each use of the null date gets a parameter of its own: a name bound twice is not portable.
     for (int n = 0; sql.contains(QStringLiteral(":fecha_nula_x ")); ++n) {
-        sql.replace(sql.indexOf(QStringLiteral(":fecha_nula_x ")), 13, QStringLiteral(":fecha_nula_x%1").arg(n));
+        sql.replace(sql.indexOf(QStringLiteral(":fecha_nula_x ")), 13,
+                    QStringLiteral(":fecha_nula_x%1").arg(n));
     }
     return sql;
 }
@@ -256,16 +264,19 @@ struct Selection {
     core::Params params;
 };
 
-Selection buildSelection(const B1FormInputs& form, bool var, bool external, const QString& empresaUsuario,
-                         const QStringList& empresas, const QStringList& carteras) {
+Selection buildSelection(const generator::Inputs& form, bool var, bool external,
+                         const QString& empresaUsuario, const QStringList& empresas,
+                         const QStringList& carteras) {
     Selection s;
     QStringList parts;
     for (int part = 1; part <= 2; ++part) {
         const QString suffix = QString::number(part);
         QString scope;
         if (form.consolida) {
-            const core::InList e = core::makeInList(QStringLiteral("emp") + suffix + QLatin1Char('_'), empresas);
-            const core::InList c = core::makeInList(QStringLiteral("car") + suffix + QLatin1Char('_'), carteras);
+            const core::InList e =
+                core::makeInList(QStringLiteral("emp") + suffix + QLatin1Char('_'), empresas);
+            const core::InList c =
+                core::makeInList(QStringLiteral("car") + suffix + QLatin1Char('_'), carteras);
             scope = QStringLiteral("AND a.Empresa IN %1 AND a.Cartera IN %2").arg(e.sql, c.sql);
             s.params << e.params << c.params;
         } else {
@@ -282,16 +293,16 @@ Selection buildSelection(const B1FormInputs& form, bool var, bool external, cons
     if (external) {
         parts << externalPart();
         s.params << qMakePair(QStringLiteral(":empresa_x"), QVariant(empresaUsuario))
-                 << qMakePair(QStringLiteral(":periodo"),
-                              QVariant(core::YearOf(form.fechaProceso) * 100 + core::MonthOf(form.fechaProceso)));
+                 << qMakePair(QStringLiteral(":periodo"), QVariant(core::YearOf(form.fechaProceso) * 100 +
+                                                                   core::MonthOf(form.fechaProceso)));
     }
     s.sql = parts.join(QStringLiteral(" UNION "));
     return s;
 }
 
 const QSet<QString>& dateParams() {
-    static const QSet<QString> names{QStringLiteral(":fecha1"), QStringLiteral(":fecha2"), QStringLiteral(":fecha_var1"),
-                                     QStringLiteral(":fecha_var2")};
+    static const QSet<QString> names{QStringLiteral(":fecha1"), QStringLiteral(":fecha2"),
+                                     QStringLiteral(":fecha_var1"), QStringLiteral(":fecha_var2")};
     return names;
 }
 
@@ -313,8 +324,9 @@ void bindSelection(core::Query& q, const Selection& s) {
 bool holdingsChosenForVar(TDateTime fecha, const QStringList& empresas) {
     const core::InList companies = core::makeInList(QStringLiteral("empresa"), empresas);
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS WHERE Fecha_Cierre = :fecha AND Empresa IN ") +
-              companies.sql);
+    q.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS WHERE Fecha_Cierre = :fecha AND Empresa IN ") +
+        companies.sql);
     q.bindDate(QStringLiteral(":fecha"), fecha);
     q.bindAll(companies.params);
     q.exec();
@@ -323,11 +335,12 @@ bool holdingsChosenForVar(TDateTime fecha, const QStringList& empresas) {
 
 // External rows carry their dates as yyyymmdd numbers, written as digits.
 const QStringList& externalDateFields() {
-    static const QStringList fields{QStringLiteral("fecha_compra"),     QStringLiteral("fecha_pago"),
-                                    QStringLiteral("fecha_emision"),    QStringLiteral("fecha_inscripcion"),
-                                    QStringLiteral("fecha_de_prepago"), QStringLiteral("fecha_vencimiento"),
-                                    QStringLiteral("fecha_venc_pacto"), QStringLiteral("fecha_primer_dividendo"),
-                                    QStringLiteral("fecha_tasacion")};
+    static const QStringList fields{
+        QStringLiteral("fecha_compra"),     QStringLiteral("fecha_pago"),
+        QStringLiteral("fecha_emision"),    QStringLiteral("fecha_inscripcion"),
+        QStringLiteral("fecha_de_prepago"), QStringLiteral("fecha_vencimiento"),
+        QStringLiteral("fecha_venc_pacto"), QStringLiteral("fecha_primer_dividendo"),
+        QStringLiteral("fecha_tasacion")};
     return fields;
 }
 
@@ -381,8 +394,8 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
     const QString instrument = textOf(row, QStringLiteral("Instrumento_Equiv")).trimmed();
     const bool mortgage = isOneOf(instrument, {"MHA", "MHB"});
     const bool leasing = isOneOf(instrument, {"LEASING", "CLEAS"});
-    const bool repo = DM_FuncionesMemory().transaccion_implica_Mem(textOf(row, QStringLiteral("Transaccion")).trimmed(),
-                                                                   QStringLiteral("PACTO"));
+    const bool repo = DM_FuncionesMemory().transaccion_implica_Mem(
+        textOf(row, QStringLiteral("Transaccion")).trimmed(), QStringLiteral("PACTO"));
 
     // The purchase date is the operation's.
     f.insert(QStringLiteral("fecha_compra"), row.value(QStringLiteral("Fecha_Operacion"), 0.0));
@@ -391,9 +404,9 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
         f.insert(QStringLiteral("nro_rut"), row.value(QStringLiteral("Rut_txt")));
         f.insert(QStringLiteral("dig_rut"), row.value(QStringLiteral("Dv_txt")));
         const std::pair<const char*, const char*> dates[] = {
-            {"fecha_compra", "Fecha_Operacion_Externa"},      {"fecha_pago", "FECHA_PAGO_Externa"},
-            {"fecha_emision", "FECHA_EMISION_Externa"},       {"fecha_inscripcion", "FECHA_INSCRIPCION_Externa"},
-            {"fecha_de_prepago", "Fecha_prepago_Externa"},    {"fecha_vencimiento", "FECHA_VENCIMIENTO_Externa"},
+            {"fecha_compra", "Fecha_Operacion_Externa"},   {"fecha_pago", "FECHA_PAGO_Externa"},
+            {"fecha_emision", "FECHA_EMISION_Externa"},    {"fecha_inscripcion", "FECHA_INSCRIPCION_Externa"},
+            {"fecha_de_prepago", "Fecha_prepago_Externa"}, {"fecha_vencimiento", "FECHA_VENCIMIENTO_Externa"},
             {"fecha_tasacion", "FECHA_TASACION_Externa"},
         };
         for (const auto& [field, column] : dates) {
@@ -402,7 +415,9 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
         f.insert(QStringLiteral("fecha_venc_pacto"),
                  repo ? row.value(QStringLiteral("Fecha_Vcto_Pacto_Externa"), 0).toDouble() : 0.0);
         f.insert(QStringLiteral("fecha_primer_dividendo"),
-                 mortgage || leasing ? row.value(QStringLiteral("FECHA_PRIMER_DIVIDENDO_Externa"), 0).toDouble() : 0.0);
+                 mortgage || leasing
+                     ? row.value(QStringLiteral("FECHA_PRIMER_DIVIDENDO_Externa"), 0).toDouble()
+                     : 0.0);
         if (f.contains(QStringLiteral("tratamiento"))) {
             f.insert(QStringLiteral("tratamiento"), row.value(QStringLiteral("TRATAMIENTO")));
         }
@@ -410,7 +425,8 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
             f.insert(QStringLiteral("tipo_nominales_pacto"), row.value(QStringLiteral("TIPO_NOMINALES_P")));
         }
         if (mortgage || leasing) {
-            f.insert(QStringLiteral("rut_deudor_mh_txt"), row.value(QStringLiteral("RUT_DEUDOR_MH_TXT_Externa")));
+            f.insert(QStringLiteral("rut_deudor_mh_txt"),
+                     row.value(QStringLiteral("RUT_DEUDOR_MH_TXT_Externa")));
         }
         if (leasing) {
             f.insert(QStringLiteral("valor_comercial_um"), row.value(QStringLiteral("Tasacion_um")));
@@ -420,8 +436,10 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
     }
 
     // The as-written row: text cut to its field and trimmed, numbers unformatted, dates as dates.
-    const QHash<QString, int> cuts{{QStringLiteral("unidad_monetaria"), 15}, {QStringLiteral("nombre_custodia"), 50},
-                                   {QStringLiteral("nombre_deudor"), 30},    {QStringLiteral("dv_deudor_mh_txt"), 10}};
+    const QHash<QString, int> cuts{{QStringLiteral("unidad_monetaria"), 15},
+                                   {QStringLiteral("nombre_custodia"), 50},
+                                   {QStringLiteral("nombre_deudor"), 30},
+                                   {QStringLiteral("dv_deudor_mh_txt"), 10}};
     for (const core::RecordField& field : b1DetailLayout().fields) {
         if (field.kind == core::FieldKind::Constant) {
             continue;
@@ -430,14 +448,16 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
         const QVariant value = f.value(name);
         QVariant column;
         if (field.kind == core::FieldKind::Date) {
-            column = external && externalDateFields().contains(name) ? dateOfNumber(value.toDouble()) : value.toDouble();
+            column = external && externalDateFields().contains(name) ? dateOfNumber(value.toDouble())
+                                                                     : value.toDouble();
         } else if (field.kind == core::FieldKind::Text) {
             const QString text = value.toString();
-            column = name == QLatin1String("SUBYACENTE") ? text : text.left(cuts.value(name, field.width)).trimmed();
+            column = name == QLatin1String("SUBYACENTE") ? text
+                                                         : text.left(cuts.value(name, field.width)).trimmed();
         } else {
             double number = value.toDouble();
-            if ((field.rules & core::field_rule::Absolute) && !isOneOf(name, {"valor_pactado", "DEUDA_GARANTIA_OTOR",
-                                                                              "DEUDA_GARANTIA_PER"})) {
+            if ((field.rules & core::field_rule::Absolute) &&
+                !isOneOf(name, {"valor_pactado", "DEUDA_GARANTIA_OTOR", "DEUDA_GARANTIA_PER"})) {
                 number = std::fabs(number);
             }
             column = number;
@@ -446,19 +466,23 @@ DetailRecord detailRecord(const core::RecordValues& row, const B1Company& compan
     }
     core::RecordValues& c = d.columns;
     c.insert(QStringLiteral("tipo"), 2);
-    c.insert(QStringLiteral("valor_pte_tir_compra_um"), row.value(QStringLiteral("Valor_Pte_UM_Cpa"), 0).toDouble());
+    c.insert(QStringLiteral("valor_pte_tir_compra_um"),
+             row.value(QStringLiteral("Valor_Pte_UM_Cpa"), 0).toDouble());
     c.insert(QStringLiteral("tasa_pacto"), std::fabs(c.value(QStringLiteral("tasa_pacto")).toDouble()));
     if (leasing) {
-        c.insert(QStringLiteral("valor_comercial_um"), 0.0);  // the file carries an external row's appraisal, the copy never
+        c.insert(QStringLiteral("valor_comercial_um"),
+                 0.0);  // the file carries an external row's appraisal, the copy never
     }
-    c.insert(QStringLiteral("valor_comercial_mc"), std::trunc(c.value(QStringLiteral("valor_comercial_mc")).toDouble()));
+    c.insert(QStringLiteral("valor_comercial_mc"),
+             std::trunc(c.value(QStringLiteral("valor_comercial_mc")).toDouble()));
     if (!repo) {
         c.insert(QStringLiteral("unidad_monetaria_pacto"),
                  textOf(row, QStringLiteral("Moneda_Equiv_Pacto")).left(4).trimmed());
     }
     for (const char* textColumn : {"CODIGO_ACTIVIDAD_ECONOMICA", "GRUPO_ECONOMICO", "RUT_FUENTE_PRECIO"}) {
         const QString name = QLatin1String(textColumn);
-        const int width = name == QLatin1String("RUT_FUENTE_PRECIO") ? 9 : (name.startsWith(QLatin1Char('C')) ? 6 : 3);
+        const int width =
+            name == QLatin1String("RUT_FUENTE_PRECIO") ? 9 : (name.startsWith(QLatin1Char('C')) ? 6 : 3);
         c.insert(name, f.value(name).toString().left(width).trimmed());
     }
     if (instrument == QLatin1String("CS")) {
@@ -478,9 +502,11 @@ QString insertSql() {
 
 const QSet<QString>& asWrittenDates() {
     static const QSet<QString> dates{
-        QStringLiteral("fecha_compra"),      QStringLiteral("fecha_pago"),       QStringLiteral("fecha_emision"),
-        QStringLiteral("fecha_inscripcion"), QStringLiteral("fecha_de_prepago"), QStringLiteral("fecha_vencimiento"),
-        QStringLiteral("fecha_venc_pacto"),  QStringLiteral("fecha_primer_dividendo"), QStringLiteral("fecha_tasacion")};
+        QStringLiteral("fecha_compra"),     QStringLiteral("fecha_pago"),
+        QStringLiteral("fecha_emision"),    QStringLiteral("fecha_inscripcion"),
+        QStringLiteral("fecha_de_prepago"), QStringLiteral("fecha_vencimiento"),
+        QStringLiteral("fecha_venc_pacto"), QStringLiteral("fecha_primer_dividendo"),
+        QStringLiteral("fecha_tasacion")};
     return dates;
 }
 
@@ -497,6 +523,96 @@ void bindAsWritten(core::Query& insert, const core::RecordValues& columns) {
     }
 }
 
+class B1WriteBody : public generator::WriteBody {
+  public:
+    explicit B1WriteBody(bool var) : var_(var) {}
+
+    bool prepare(const generator::WriteRun& run, core::Ui& ui) override {
+        DM_FuncionesMemory().Carga_Valores_Tasa_base_Mem();
+        DM_FuncionesMemory().Carga_Tran_Implic_Mem();
+        QStringList empresas = run.empresas;
+        QStringList carteras;
+        if (run.form.consolida) {
+            if (empresas.isEmpty())
+                empresas << run.empresaUsuario;
+            carteras = run.carteras;
+            DM_Global_Var().sCartera = run.carteraEmpresa;
+        }
+        // A VaR file of no chosen holding would replace the last file's as-written rows with none.
+        if (var_ && !holdingsChosenForVar(run.form.fechaProceso, empresas)) {
+            ui.error(kCaption, QStringLiteral("No existen activos seleccionados para VaR al ") +
+                                   core::DateToStr(run.form.fechaProceso) +
+                                   QStringLiteral(", márquelos en Seleccion de Activos VAR"));
+            return false;
+        }
+        const bool external =
+            DM_FuncionesMemory().transaccion_implica_Mem(run.empresaUsuario, QStringLiteral("CARGAEXT"));
+        selection_ = buildSelection(run.form, var_, external, run.empresaUsuario, empresas, carteras);
+        return true;
+    }
+    // The portfolio's own letter, not that of its client entity.
+    QString groupLetter(const generator::WriteRun& run) override {
+        return generator::groupLetter(run.form.consolida, run.form.cartera, run.carteras);
+    }
+    int count(const generator::WriteRun&) override {
+        core::Query count = db().query();
+        count.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + selection_.sql + QStringLiteral(") t"));
+        bindSelection(count, selection_);
+        count.exec();
+        return count.next() ? count.asInt(0) : 0;
+    }
+    void begin(const generator::WriteRun& run) override {
+        company_ = run.company;
+        fecha_ = run.form.fechaProceso;
+        insert_ = std::make_unique<core::Query>(db());
+        insert_->prepare(insertText_);
+    }
+    void open(const generator::WriteRun&) override {
+        rows_ = std::make_unique<core::Query>(db());
+        rows_->prepare(selection_.sql +
+                       QStringLiteral(" ORDER BY Instrumento_Equiv, Folio_interno, Item_OMD"));
+        bindSelection(*rows_, selection_);
+        rows_->exec();
+    }
+    bool next() override { return rows_->next(); }
+    bool write(const std::function<void(const QString&)>& line, QString& error) override {
+        core::RecordValues row = b1RowValues(*rows_);
+        if (!rows_->isNull(QStringLiteral("Fecha_Operacion"))) {
+            row.insert(QStringLiteral("Fecha_Operacion"), rows_->asDate(QStringLiteral("Fecha_Operacion")));
+        }
+        const DetailRecord detail = detailRecord(row, company_, fecha_);
+        const bool externalRow =
+            row.value(QStringLiteral("Tipo_de_Dato")).toString().trimmed() == QLatin1String("EXTERNA");
+        QString record;
+        if (!renderRecord(externalRow ? externalDetailLayout() : b1DetailLayout(), detail.file, record,
+                          &error)) {
+            error = QStringLiteral("Folio %1 ítem %2: %3")
+                        .arg(rows_->asString(QStringLiteral("Folio_interno")).trimmed(),
+                             rows_->asString(QStringLiteral("Item_OMD")), error);
+            return false;
+        }
+        line(record);
+        bindAsWritten(*insert_, detail.columns);
+        try {
+            insert_->exec();
+        } catch (const core::DbError& e) {
+            DM_Comun().ShowError_SQL(e, insertText_.split(QLatin1Char('\n')), QString());
+            error.clear();
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    const bool var_;
+    const QString insertText_ = insertSql();
+    Selection selection_;
+    B1Company company_;
+    TDateTime fecha_ = 0;
+    std::unique_ptr<core::Query> insert_;
+    std::unique_ptr<core::Query> rows_;
+};
+
 }  // namespace
 
 QString b1FileName(TDateTime fechaProceso, const QString& grupo, bool bGeneraVar) {
@@ -505,186 +621,138 @@ QString b1FileName(TDateTime fechaProceso, const QString& grupo, bool bGeneraVar
 }
 
 const QStringList& b1AsWrittenColumns() {
-    static const QStringList columns{
-        "tipo", "codigo_operacion", "folio_operacion", "item_operacion", "fecha_compra", "fecha_pago", "nro_rut",
-        "dig_rut", "tipo_instrumento", "nemotecnico", "fecha_emision", "num_inscripcion", "fecha_inscripcion", "serie",
-        "Pais", "valor_nominal", "valor_nominal_vigente", "unidad_monetaria", "prohibicion", "activo_en_margen",
-        "instrumento_vencido", "opcion_de_prepago", "fecha_de_prepago", "activo_respalda_reserva", "nombre_del_fondo",
-        "nombre_cartera", "activo_calce", "con_descriptor", "relacionado", "clasificacion_de_riesgo",
-        "clasificacion_inversion", "fecha_vencimiento", "tipo_nominales", "tratamiento", "tasa_emision", "tasa_base",
-        "valor_inicial", "valor_pactado", "unidad_monetaria_pacto", "fecha_venc_pacto", "tasa_pacto",
-        "tasa_base_pacto", "tipo_nominales_pacto", "valor_pacto", "codigo_agente", "fin_1", "fin_2", "tipo_deudor",
-        "fecha_primer_dividendo", "monto_dividendo_o_cuota", "dividendo_o_cuota_final_um", "nro_dividendos_impagos",
-        "dividendos_impagos_um", "dividendos_impagos_mc", "valor_comercial_um", "valor_comercial_mc",
-        "fecha_tasacion", "saldo_insoluto_deuda_um", "saldo_insoluto_deuda_mc", "spread_a_la_emision", "rut_deudor",
-        "verificador_deudor", "nombre_deudor", "porcentaje_particiacion", "monto_total_prestamo_mc",
-        "porcentaje_valor_par", "valor_compra", "tir_compra_real_anual", "valor_pte_tir_compra_um",
-        "valor_pte_tir_compra_mc", "tir_mercado", "valor_de_mercado_mc", "DETERIORO", "valor_final", "custodia_inv",
-        "nombre_custodia", "susceptibles_de_custodia", "rut_deudor_mh_txt", "dv_deudor_mh_txt", "Endoso", "TSA",
-        "METOD_CLASIF_VALORIZ_EEFF", "MODELO_VALORACION", "MODELO_PROPIO_DETERIORO", "Tasa_Sin_Costo",
-        "CODIGO_ACTIVIDAD_ECONOMICA", "GRUPO_ECONOMICO", "FUENTE_PRECIOS", "RUT_FUENTE_PRECIO",
-        "DV_RUT_FUENTE_PRECIO", "SALDO_PLAZO_CONTRATO", "RUT_LIDER", "DV_RUT_LIDER", "NOMBRE_LIDER",
-        "CRITERIO_VALORIZACION", "COBERTURA", "GARANTIA_ESTATAL", "INCREMENTO_RIESGO", "PLAZO_AL_VENCIMIENTO",
-        "DURACION", "TIPO_AMORTIZACION", "SUBYACENTE", "EFECTO_PATRIMONIO", "DEUDA_GARANTIA_OTOR",
-        "DEUDA_GARANTIA_PER", "CLASIFICACION_BCO_LIDER", "FIN_CLEAS"};
+    static const QStringList columns{"tipo",
+                                     "codigo_operacion",
+                                     "folio_operacion",
+                                     "item_operacion",
+                                     "fecha_compra",
+                                     "fecha_pago",
+                                     "nro_rut",
+                                     "dig_rut",
+                                     "tipo_instrumento",
+                                     "nemotecnico",
+                                     "fecha_emision",
+                                     "num_inscripcion",
+                                     "fecha_inscripcion",
+                                     "serie",
+                                     "Pais",
+                                     "valor_nominal",
+                                     "valor_nominal_vigente",
+                                     "unidad_monetaria",
+                                     "prohibicion",
+                                     "activo_en_margen",
+                                     "instrumento_vencido",
+                                     "opcion_de_prepago",
+                                     "fecha_de_prepago",
+                                     "activo_respalda_reserva",
+                                     "nombre_del_fondo",
+                                     "nombre_cartera",
+                                     "activo_calce",
+                                     "con_descriptor",
+                                     "relacionado",
+                                     "clasificacion_de_riesgo",
+                                     "clasificacion_inversion",
+                                     "fecha_vencimiento",
+                                     "tipo_nominales",
+                                     "tratamiento",
+                                     "tasa_emision",
+                                     "tasa_base",
+                                     "valor_inicial",
+                                     "valor_pactado",
+                                     "unidad_monetaria_pacto",
+                                     "fecha_venc_pacto",
+                                     "tasa_pacto",
+                                     "tasa_base_pacto",
+                                     "tipo_nominales_pacto",
+                                     "valor_pacto",
+                                     "codigo_agente",
+                                     "fin_1",
+                                     "fin_2",
+                                     "tipo_deudor",
+                                     "fecha_primer_dividendo",
+                                     "monto_dividendo_o_cuota",
+                                     "dividendo_o_cuota_final_um",
+                                     "nro_dividendos_impagos",
+                                     "dividendos_impagos_um",
+                                     "dividendos_impagos_mc",
+                                     "valor_comercial_um",
+                                     "valor_comercial_mc",
+                                     "fecha_tasacion",
+                                     "saldo_insoluto_deuda_um",
+                                     "saldo_insoluto_deuda_mc",
+                                     "spread_a_la_emision",
+                                     "rut_deudor",
+                                     "verificador_deudor",
+                                     "nombre_deudor",
+                                     "porcentaje_particiacion",
+                                     "monto_total_prestamo_mc",
+                                     "porcentaje_valor_par",
+                                     "valor_compra",
+                                     "tir_compra_real_anual",
+                                     "valor_pte_tir_compra_um",
+                                     "valor_pte_tir_compra_mc",
+                                     "tir_mercado",
+                                     "valor_de_mercado_mc",
+                                     "DETERIORO",
+                                     "valor_final",
+                                     "custodia_inv",
+                                     "nombre_custodia",
+                                     "susceptibles_de_custodia",
+                                     "rut_deudor_mh_txt",
+                                     "dv_deudor_mh_txt",
+                                     "Endoso",
+                                     "TSA",
+                                     "METOD_CLASIF_VALORIZ_EEFF",
+                                     "MODELO_VALORACION",
+                                     "MODELO_PROPIO_DETERIORO",
+                                     "Tasa_Sin_Costo",
+                                     "CODIGO_ACTIVIDAD_ECONOMICA",
+                                     "GRUPO_ECONOMICO",
+                                     "FUENTE_PRECIOS",
+                                     "RUT_FUENTE_PRECIO",
+                                     "DV_RUT_FUENTE_PRECIO",
+                                     "SALDO_PLAZO_CONTRATO",
+                                     "RUT_LIDER",
+                                     "DV_RUT_LIDER",
+                                     "NOMBRE_LIDER",
+                                     "CRITERIO_VALORIZACION",
+                                     "COBERTURA",
+                                     "GARANTIA_ESTATAL",
+                                     "INCREMENTO_RIESGO",
+                                     "PLAZO_AL_VENCIMIENTO",
+                                     "DURACION",
+                                     "TIPO_AMORTIZACION",
+                                     "SUBYACENTE",
+                                     "EFECTO_PATRIMONIO",
+                                     "DEUDA_GARANTIA_OTOR",
+                                     "DEUDA_GARANTIA_PER",
+                                     "CLASIFICACION_BCO_LIDER",
+                                     "FIN_CLEAS"};
     return columns;
 }
 
-QString b1CsvSeparator() { return generator::csvSeparator(); }
+QString b1CsvSeparator() {
+    return generator::csvSeparator();
+}
 
-B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool bCierre, core::Ui& ui,
-                               core::Progress& progress) {
-    B1WriteOutcome outcome;
-    if (form.cartera.trimmed().isEmpty()) {
-        ui.error(kCaption, QStringLiteral("Seleccione una Cartera"));
-        return outcome;
-    }
-    if (form.fechaProceso == 0) {
-        ui.error(kCaption, QStringLiteral("Seleccione Fecha Proceso"));
-        return outcome;
-    }
-    if (form.directorioDestino.trimmed().isEmpty()) {
-        ui.error(kCaption, QStringLiteral("Seleccione Directorio destino"));
-        return outcome;
-    }
-
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    const QString empresaUsuario = DM_Variables_Menu().sEmpresa_Usuario;
-    const qint64 pid = session::RunId();
-    try {
-        DM_FuncionesMemory().Carga_Valores_Tasa_base_Mem();
-        DM_FuncionesMemory().Carga_Tran_Implic_Mem();
-
-        QStringList empresas{empresaUsuario};
-        QStringList carteras;
-        QString carteraEmpresa = form.cartera;
-        if (form.consolida) {
-            empresas = generator::runPairs(QStringLiteral("Empresa"), pid);
-            if (empresas.isEmpty()) {
-                empresas << empresaUsuario;
-            }
-            carteras = generator::runPairs(QStringLiteral("Cartera"), pid);
-            carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario, double(pid));
-            DM_Global_Var().sCartera = carteraEmpresa;
-        }
-        // A VaR file of no chosen holding would replace the last file's as-written rows with none.
-        if (bGeneraVar && !holdingsChosenForVar(form.fechaProceso, empresas)) {
-            ui.error(kCaption, QStringLiteral("No existen activos seleccionados para VaR al ") +
-                                   core::DateToStr(form.fechaProceso) +
-                                   QStringLiteral(", márquelos en Seleccion de Activos VAR"));
-            return outcome;
-        }
-        const bool external =
-            DM_FuncionesMemory().transaccion_implica_Mem(empresaUsuario, QStringLiteral("CARGAEXT"));
-        const Selection selection = buildSelection(form, bGeneraVar, external, empresaUsuario, empresas, carteras);
-
-        const QString fileName = b1FileName(form.fechaProceso, generator::groupLetter(form.consolida, form.cartera, carteras), bGeneraVar);
-        const QString path = QDir(form.directorioDestino).filePath(fileName);
-        outcome.archivo = path;
-        if (QFileInfo::exists(path) && !bCierre &&
-            !ui.question(kCaption, QStringLiteral("El archivo : ") + fileName + QStringLiteral(" ya existe.\n¿Desea Reemplazarlo?"))) {
-            return outcome;
-        }
-
-        int total = 0;
-        {
-            core::Query count = db.query();
-            count.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + selection.sql + QStringLiteral(") t"));
-            bindSelection(count, selection);
-            count.exec();
-            total = count.next() ? count.asInt(0) : 0;
-        }
-
-        B1Company company;
-        if (!generator::reportingCompany(empresaUsuario, carteraEmpresa, company)) {
-            ui.error(kCaption, QStringLiteral("No Existe Información para Código de Identidad") + empresaUsuario);
-            return outcome;
-        }
-
-        core::FileReplacement replacement(db, path);
-        QString replaceError;
-        if (!replacement.begin(&replaceError)) {
-            ui.error(kCaption, replaceError);
-            return outcome;
-        }
-        core::AnsiTextFile& file = replacement.file();
-        if (!file.open()) {
-            ui.error(kCaption, QStringLiteral("Archivo ") + path + QStringLiteral(" esta siendo utilizado ..."));
-            return outcome;
-        }
-        progress.start(QStringLiteral("Generando Archivo ") + path, total);
-
-        QString record, renderError;
-        renderRecord(b1HeaderLayout(), b1HeaderValues(company, form.fechaProceso), record);
-        file.writeLine(record);
-
-        core::TransactionGuard guard(db);
-        {
-            core::Query wipe = db.query();
-            wipe.exec(QStringLiteral("DELETE FROM YQ_SUPER_B1"));
-        }
-        core::Query insert = db.query();
-        const QString insertText = insertSql();
-        insert.prepare(insertText);
-
-        core::Query rows = db.query();
-        rows.prepare(selection.sql + QStringLiteral(" ORDER BY Instrumento_Equiv, Folio_interno, Item_OMD"));
-        bindSelection(rows, selection);
-        rows.exec();
-        int written = 0;
-        while (rows.next()) {
-            if (progress.cancelled()) {
-                ui.error(kCaption, QStringLiteral("Generación cancelada: el archivo ") + fileName +
-                                       QStringLiteral(" y la tabla YQ_SUPER_B1 no se modificaron"));
-                progress.finish();
-                return outcome;
-            }
-            core::RecordValues row = b1RowValues(rows);
-            if (!rows.isNull(QStringLiteral("Fecha_Operacion"))) {
-                row.insert(QStringLiteral("Fecha_Operacion"), rows.asDate(QStringLiteral("Fecha_Operacion")));
-            }
-            const DetailRecord detail = detailRecord(row, company, form.fechaProceso);
-            const bool externalRow = row.value(QStringLiteral("Tipo_de_Dato")).toString().trimmed() == QLatin1String("EXTERNA");
-            if (!renderRecord(externalRow ? externalDetailLayout() : b1DetailLayout(), detail.file, record, &renderError)) {
-                ui.error(kCaption, QStringLiteral("Folio %1 ítem %2: %3")
-                                       .arg(rows.asString(QStringLiteral("Folio_interno")).trimmed(),
-                                            rows.asString(QStringLiteral("Item_OMD")), renderError));
-                progress.finish();
-                return outcome;
-            }
-            file.writeLine(record);
-            bindAsWritten(insert, detail.columns);
-            try {
-                insert.exec();
-            } catch (const core::DbError& e) {
-                DM_Comun().ShowError_SQL(e, insertText.split(QLatin1Char('\n')), QString());
-                progress.finish();
-                return outcome;
-            }
-            ++written;
-            progress.setRecord(written);
-        }
-        renderRecord(b1TrailerLayout(), b1TrailerValues(total), record);
-        file.writeLine(record);
-        if (!replacement.commit(guard, &replaceError)) {
-            ui.error(kCaption, replaceError);
-            progress.finish();
-            return outcome;
-        }
-        progress.finish();
-        outcome.ok = true;
-        outcome.registros = written;
-        if (!bCierre) {
-            ui.information(QStringLiteral("Generación de Archivo"),
-                           QStringLiteral("El archivo ") + path + QStringLiteral(" ha sido creado exitósamente\nen la carpeta: ") +
-                               QDir::toNativeSeparators(QDir(form.directorioDestino).absolutePath() + QLatin1Char('/')));
-        }
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        progress.finish();
-        outcome.ok = false;
-    }
-    return outcome;
+generator::WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool bCierre, core::Ui& ui,
+                                        core::Progress& progress) {
+    generator::WriteFile file;
+    file.caption = kCaption;
+    file.letter = QLatin1Char('I');
+    file.header = &b1HeaderLayout();
+    file.trailer = &b1TrailerLayout();
+    file.asWrittenTable = QStringLiteral("YQ_SUPER_B1");
+    file.missingPortfolio = QStringLiteral("Seleccione una Cartera");
+    file.missingFolder = QStringLiteral("Seleccione Directorio destino");
+    file.missingIdentity = QStringLiteral("No Existe Información para Código de Identidad") +
+                           DM_Variables_Menu().sEmpresa_Usuario;
+    file.ending = bGeneraVar ? QStringLiteral("_VaR.TXT") : QStringLiteral(".TXT");
+    file.inUse = QStringLiteral("Archivo %1 esta siendo utilizado ...");
+    file.created = QStringLiteral("El archivo %1 ha sido creado exitósamente\nen la carpeta: %2");
+    file.namesPath = true;
+    B1WriteBody body(bGeneraVar);
+    return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
 bool exportaArchivoB1Csv(const B1FormInputs&, core::Ui& ui) {
@@ -693,7 +761,8 @@ bool exportaArchivoB1Csv(const B1FormInputs&, core::Ui& ui) {
         columns << (field.kind == core::FieldKind::Constant ? QStringLiteral("tipo") : field.source);
     }
     return generator::exportCsv(
-        QStringLiteral("SELECT %1 FROM YQ_SUPER_B1 ORDER BY tipo_instrumento, folio_operacion, item_operacion")
+        QStringLiteral(
+            "SELECT %1 FROM YQ_SUPER_B1 ORDER BY tipo_instrumento, folio_operacion, item_operacion")
             .arg(columns.join(QStringLiteral(", "))),
         QStringLiteral("Archivo B1"), QStringLiteral("B1.csv"), kCaption, ui);
 }

@@ -6,20 +6,15 @@
 #include <QStringList>
 
 #include "circular1835/b1/B1Run.h"
+#include "circular1835/generator/GeneratorWriteStep.h"
 
 namespace circular1835 {
 
-struct B1WriteOutcome {
-    bool ok = false;
-    QString archivo;  // the file written (full path)
-    int registros = 0;  // detail records written
-};
+using B1WriteOutcome = generator::WriteOutcome;
 
-// "Genera &SVS" (bGeneraVar false) and "Genera &VaR" (true). With bCierre it asks nothing and
-// replaces an existing file. Messages go to 'ui'; progress and cancel through 'progress'.
-// The file is written under a temporary name and replaces an earlier one only when complete, and
-// YQ_SUPER_B1 is replaced in the same all-or-nothing way: a failed or cancelled run leaves both as
-// they were.
+// "Genera &SVS" (bGeneraVar false) and "Genera &VaR" (true), on the generator's write step: with
+// bCierre it asks nothing and replaces an existing file; the file and YQ_SUPER_B1 are replaced
+// all or nothing.
 B1WriteOutcome generaArchivoB1(const B1FormInputs& form, bool bGeneraVar, bool bCierre, core::Ui& ui,
                                core::Progress& progress);
 

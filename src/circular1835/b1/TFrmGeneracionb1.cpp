@@ -92,20 +92,14 @@ TFrmGeneracionb1::TFrmGeneracionb1(QWidget* parent) : GeneratorWindow(windowFile
 }
 
 TFrmGeneracionb1::~TFrmGeneracionb1() {
-    if (FrmGeneracionb1 == this) FrmGeneracionb1 = nullptr;
+    if (FrmGeneracionb1 == this)
+        FrmGeneracionb1 = nullptr;
 }
 
 circular1835::B1FormInputs TFrmGeneracionb1::entradas() const {
-    const circular1835::generator::Inputs comunes = inputs();
     circular1835::B1FormInputs in;
-    in.cartera = comunes.cartera;
-    in.consolida = comunes.consolida;
-    in.fechaProceso = comunes.fechaProceso;
+    static_cast<circular1835::generator::Inputs&>(in) = inputs();
     in.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
-    in.directorioDestino = comunes.directorioDestino;
-    in.custodiable = comunes.custodiable;
-    in.excepcion = comunes.excepcion;
-    in.noCustodiable = comunes.noCustodiable;
     in.filtroEmisores = Chk_Emisores->isChecked();
     in.filtroInstrumentos = Chk_Instrumentos->isChecked();
     return in;
@@ -115,7 +109,8 @@ void TFrmGeneracionb1::filtroExit(QCheckBox* box, const QString& parametro) {
     bool hay = false;
     try {
         core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-        q.prepare(QStringLiteral("SELECT valor FROM YQ_SYS_PARAM_PROCESO WHERE proceso = :proceso AND parametro = :parametro"));
+        q.prepare(QStringLiteral(
+            "SELECT valor FROM YQ_SYS_PARAM_PROCESO WHERE proceso = :proceso AND parametro = :parametro"));
         q.bind(QStringLiteral(":proceso"), QString::number(session::RunId()));
         q.bind(QStringLiteral(":parametro"), parametro);
         q.exec();
@@ -123,14 +118,16 @@ void TFrmGeneracionb1::filtroExit(QCheckBox* box, const QString& parametro) {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    if (!hay) box->setChecked(false);
+    if (!hay)
+        box->setChecked(false);
 }
 
 void TFrmGeneracionb1::Chk_EmisoresClick() {
     if (Chk_Emisores->isChecked()) {
         try {
-            Frm_SeleccionDatos::SeleccionParametros(QStringLiteral("YQ_SYS_ID_TIPO"), QStringLiteral("CODIGO_IDENTIDAD"),
-                                                    QStringLiteral(" TIPO_EMPRESA = 'EMI'"), QStringLiteral("B1_EMISOR"));
+            Frm_SeleccionDatos::SeleccionParametros(
+                QStringLiteral("YQ_SYS_ID_TIPO"), QStringLiteral("CODIGO_IDENTIDAD"),
+                QStringLiteral(" TIPO_EMPRESA = 'EMI'"), QStringLiteral("B1_EMISOR"));
         } catch (const core::DbError& e) {
             DM_Comun().ShowError(e);
         }
@@ -138,13 +135,16 @@ void TFrmGeneracionb1::Chk_EmisoresClick() {
     Chk_EmisoresExit();
 }
 
-void TFrmGeneracionb1::Chk_EmisoresExit() { filtroExit(Chk_Emisores, QStringLiteral("B1_EMISOR")); }
+void TFrmGeneracionb1::Chk_EmisoresExit() {
+    filtroExit(Chk_Emisores, QStringLiteral("B1_EMISOR"));
+}
 
 void TFrmGeneracionb1::Chk_InstrumentosClick() {
     if (Chk_Instrumentos->isChecked()) {
         try {
-            Frm_SeleccionDatos::SeleccionParametros(QStringLiteral("YQ_FIN_INSTRUM"), QStringLiteral("COD_INSTRUMENTO"),
-                                                    QString(), QStringLiteral("B1_INST"));
+            Frm_SeleccionDatos::SeleccionParametros(QStringLiteral("YQ_FIN_INSTRUM"),
+                                                    QStringLiteral("COD_INSTRUMENTO"), QString(),
+                                                    QStringLiteral("B1_INST"));
         } catch (const core::DbError& e) {
             DM_Comun().ShowError(e);
         }
@@ -152,32 +152,35 @@ void TFrmGeneracionb1::Chk_InstrumentosClick() {
     Chk_InstrumentosExit();
 }
 
-void TFrmGeneracionb1::Chk_InstrumentosExit() { filtroExit(Chk_Instrumentos, QStringLiteral("B1_INST")); }
+void TFrmGeneracionb1::Chk_InstrumentosExit() {
+    filtroExit(Chk_Instrumentos, QStringLiteral("B1_INST"));
+}
 
 void TFrmGeneracionb1::BtnLecturaClick() {
-    if (running()) return;
+    if (running())
+        return;
     const auto libera = busy();
-    if (!session::fields::checkFields(this, windowTitle())) return;
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
     bGenera_Var = false;
     ultimaLectura = circular1835::ejecutaLecturaB1(entradas(), T_Paradox, opcionesLectura);
-    switch (ultimaLectura.foco) {
-        case circular1835::B1Control::Cartera: focusOn(circular1835::generator::Control::Cartera); break;
-        case circular1835::B1Control::FechaProceso: focusOn(circular1835::generator::Control::FechaProceso); break;
-        case circular1835::B1Control::Ninguno: break;
-    }
+    focusOn(ultimaLectura.foco);
 }
 
 void TFrmGeneracionb1::BtnGeneraClick() {
-    if (running()) return;
+    if (running())
+        return;
     const auto libera = busy();
-    if (!session::fields::checkFields(this, windowTitle())) return;
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
     const bool bCierre = DM_Global_Var().bCierre;
     WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1);
     circular1835::generaArchivoB1(entradas(), bGenera_Var, bCierre, core::ui(), progress);
 }
 
 void TFrmGeneracionb1::BtnGeneraVaRClick() {
-    if (running()) return;
+    if (running())
+        return;
     // Only this run writes the VaR variant: a later "Genera &SVS" writes the whole file again.
     bGenera_Var = true;
     const auto restaura = qScopeGuard([this] { bGenera_Var = false; });
@@ -185,9 +188,11 @@ void TFrmGeneracionb1::BtnGeneraVaRClick() {
 }
 
 void TFrmGeneracionb1::BtnTXTClick() {
-    if (running()) return;
+    if (running())
+        return;
     const auto libera = busy();
-    if (session::fields::checkFields(this, windowTitle())) circular1835::exportaArchivoB1Csv(entradas(), core::ui());
+    if (session::fields::checkFields(this, windowTitle()))
+        circular1835::exportaArchivoB1Csv(entradas(), core::ui());
 }
 
 void TFrmGeneracionb1::Btn_DatosClick() {
@@ -195,7 +200,9 @@ void TFrmGeneracionb1::Btn_DatosClick() {
     session::execModal(provisiones);
 }
 
-bool TFrmGeneracionb1::FormCloseQuery() { return !running() && BtnLectura->isEnabled(); }
+bool TFrmGeneracionb1::FormCloseQuery() {
+    return !running() && BtnLectura->isEnabled();
+}
 
 void TFrmGeneracionb1::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {

@@ -19,11 +19,14 @@ namespace circular1835::generator {
 
 namespace {
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
 class ReadStep {
   public:
-    ReadStep(const ReadFile& file, const Inputs& form, ErrorList& errores, ReadBody& body, const ReadOptions& options)
+    ReadStep(const ReadFile& file, const Inputs& form, ErrorList& errores, ReadBody& body,
+             const ReadOptions& options)
         : file_(file), errores_(errores), body_(body), op_(options), bCierre_(DM_Global_Var().bCierre) {
         out_.run.form = form;
         out_.run.pid = session::RunId();
@@ -32,7 +35,8 @@ class ReadStep {
 
     ReadOutcome run() {
         try {
-            if (!checks() || !body_.accepts(out_.run, out_.foco) || !setUpRun() || !replaceAsked()) {
+            if (!checks() || !body_.accepts(out_.run, out_.foco) || !setUpRun() || !body_.prepare(out_.run) ||
+                !replaceAsked()) {
                 closeProgress();
                 return out_;
             }
@@ -52,21 +56,29 @@ class ReadStep {
     bool replaceAsked();
     void readRows();
     bool loop(core::Query& source);
+    bool emptySelection();
     void tearDownAfterFailure(bool setUp);
+    void afterRun();
     void end();
+    // Shown once and listed.
     void fail(const core::DbError& e) {
         DM_Comun().ShowError(e);
+        errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), e.driverText());
         out_.fin = ReadOutcome::Fin::Fallido;
     }
     void openProgress() {
-        if (progress_) return;
-        progress_ = op_.abreProgreso
-                        ? op_.abreProgreso(bCierre_)
-                        : std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre_, nullptr, file_.archivo);
+        if (progress_)
+            return;
+        progress_ = op_.abreProgreso ? op_.abreProgreso(bCierre_)
+                                     : std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura,
+                                                                        bCierre_, nullptr, file_.archivo);
+        out_.run.progress = progress_.get();
     }
     void closeProgress() {
-        if (progress_) progress_->finish();
+        if (progress_)
+            progress_->finish();
         progress_.reset();
+        out_.run.progress = nullptr;
     }
 
     const ReadFile& file_;
@@ -103,10 +115,12 @@ bool ReadStep::setUpRun() {
     }
     if (run.form.consolida) {
         QStringList empresas = runPairs(QStringLiteral("Empresa"), run.pid);
-        if (file_.consolidationSkipsGrupo) empresas.removeAll(QStringLiteral("GRUPO"));
+        if (file_.consolidationSkipsGrupo)
+            empresas.removeAll(QStringLiteral("GRUPO"));
         if (empresas.size() > 1) {
-            core::ui().information(QStringLiteral("Generación de Archivos"),
-                                   QStringLiteral("Para esta generación, solo se pueden consolidar Carteras, No empresas"));
+            core::ui().information(
+                QStringLiteral("Generación de Archivos"),
+                QStringLiteral("Para esta generación, solo se pueden consolidar Carteras, No empresas"));
             return false;
         }
         run.empresas = runPairs(QStringLiteral("Empresa"), run.pid);
@@ -123,20 +137,24 @@ bool ReadStep::setUpRun() {
                                            textos[i].left(30));
             // The picker's text ends in the node's level marker: three characters left out.
             core::Query q = db().query();
-            q.prepare(QStringLiteral("SELECT NODO FROM YQ_SYS_EST_CLA WHERE CODIGO_OBJETO = 'CUSTODIA'"
-                                     " AND DESCRIPCION_NODO LIKE :patron ORDER BY NODO"));
-            q.bind(QStringLiteral(":patron"), textos[i].left(qMax(0, textos[i].size() - 3)) + QStringLiteral("%"));
+            q.prepare(
+                QStringLiteral("SELECT NODO FROM YQ_SYS_EST_CLA WHERE CODIGO_OBJETO = 'CUSTODIA'"
+                               " AND DESCRIPCION_NODO LIKE :patron ORDER BY NODO"));
+            q.bind(QStringLiteral(":patron"),
+                   textos[i].left(qMax(0, textos[i].size() - 3)) + QStringLiteral("%"));
             q.exec();
             *nodos[i] = q.next() ? q.asInt(0) : 0;
         }
     }
-    if (bCierre_) openProgress();
+    if (bCierre_)
+        openProgress();
     return true;
 }
 
 bool ReadStep::replaceAsked() {
-    if (bCierre_) return true;
-    const Scope scope = scopeOf(out_.run, QString());
+    if (bCierre_)
+        return true;
+    const Scope scope = body_.scope(out_.run, QString(), false);
     core::Query q = db().query();
     q.prepare(QStringLiteral("SELECT 1 FROM ") + file_.workTable +
               QStringLiteral(" WHERE Fecha_Proceso = :Fecha_Proceso") + scope.sql);
@@ -145,7 +163,9 @@ bool ReadStep::replaceAsked() {
     q.exec();
     const bool existen = q.next();
     q.finish();
-    return !existen || core::ui().question(file_.caption, file_.replaceQuestion, false);
+    return !existen ||
+           core::ui().question(file_.questionCaption.isEmpty() ? file_.caption : file_.questionCaption,
+                               file_.replaceQuestion, false);
 }
 
 void ReadStep::readRows() {
@@ -155,8 +175,9 @@ void ReadStep::readRows() {
     try {
         errores_.clear();
         body_.beforeRun(run, errores_);
-        if (!db().InTransaction()) db().StartTransaction();
-        const Scope scope = scopeOf(run, QString());
+        if (!db().InTransaction())
+            db().StartTransaction();
+        const Scope scope = body_.scope(run, QString(), true);
         core::Query del = db().query();
         del.prepare(QStringLiteral("DELETE FROM ") + file_.workTable +
                     QStringLiteral(" WHERE Fecha_Proceso = :Fecha_Proceso") + scope.sql);
@@ -167,67 +188,108 @@ void ReadStep::readRows() {
         setUp = true;
         body_.setUp(run);
         const int total = body_.count(run);
-        progress_->start(QStringLiteral("Procesando Archivo ") + file_.archivo, total);
+        progress_->start(
+            file_.reading.isEmpty() ? QStringLiteral("Procesando Archivo ") + file_.archivo : file_.reading,
+            total);
         core::Query source(db());
         body_.open(run, source);
         if (!source.next()) {
-            // The scope holds no rows now: the deletion is what the run leaves.
-            out_.fin = ReadOutcome::Fin::Terminado;
-            if (!bCierre_) {
-                out_.fin = ReadOutcome::Fin::Detenido;
-                core::ui().information(QStringLiteral("Generación de Archivos"), file_.noRows);
-            }
+            const bool keepsDeletion = emptySelection();
             body_.tearDown(run);
-            db().Commit();
+            if (keepsDeletion) {
+                db().Commit();
+            } else if (db().InTransaction()) {
+                db().Rollback();
+            }
+            afterRun();
             return;
         }
-        if (op_.habilitaControles) op_.habilitaControles(false);
-        if (!loop(source)) {
-            if (db().InTransaction()) db().Rollback();
+        if (!body_.ready(run, source)) {
+            out_.fin = ReadOutcome::Fin::Detenido;
             body_.tearDown(run);
+            if (db().InTransaction())
+                db().Rollback();
+            afterRun();
+            return;
+        }
+        if (op_.habilitaControles)
+            op_.habilitaControles(false);
+        if (!loop(source)) {
+            if (db().InTransaction())
+                db().Rollback();
+            body_.tearDown(run);
+            afterRun();
             return;
         }
         body_.tearDown(run);
         db().Commit();
-        out_.fin = ReadOutcome::Fin::Terminado;
+        if (out_.fin != ReadOutcome::Fin::Cancelado)
+            out_.fin = ReadOutcome::Fin::Terminado;
+        afterRun();
     } catch (const ReadStopped& stop) {
-        if (db().InTransaction()) db().Rollback();
+        if (db().InTransaction())
+            db().Rollback();
         out_.fin = ReadOutcome::Fin::Detenido;
         closeProgress();
         core::ui().error(file_.caption, stop.message);
         tearDownAfterFailure(setUp);
+    } catch (const ReadFailed&) {
+        if (db().InTransaction())
+            db().Rollback();
+        out_.fin = ReadOutcome::Fin::Fallido;
+        tearDownAfterFailure(setUp);
     } catch (const core::DbError& e) {
-        if (db().InTransaction()) db().Rollback();
+        if (db().InTransaction())
+            db().Rollback();
         fail(e);
-        errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), e.driverText());
         tearDownAfterFailure(setUp);
     }
 }
 
+// The scope holds no rows now. True: the deletion is what the run leaves.
+bool ReadStep::emptySelection() {
+    out_.fin =
+        file_.emptyKeepsEarlierRows || !bCierre_ ? ReadOutcome::Fin::Detenido : ReadOutcome::Fin::Terminado;
+    if (!bCierre_)
+        core::ui().information(file_.noRowsTitle, file_.noRows);
+    return !file_.emptyKeepsEarlierRows;
+}
+
 void ReadStep::tearDownAfterFailure(bool setUp) {
-    if (!setUp) return;
     try {
-        body_.tearDown(out_.run);
+        if (setUp)
+            body_.tearDown(out_.run);
     } catch (const core::DbError& again) {
         DM_Comun().ShowError(again);
     }
+    afterRun();
 }
 
-// False when the user cancelled; a database error throws.
+void ReadStep::afterRun() {
+    try {
+        body_.afterRun(out_.run);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+}
+
+// False when the user cancelled and nothing of the run is kept; a database error throws.
 bool ReadStep::loop(core::Query& source) {
     core::WorkTableWriter writer(db(), body_.table());
-    do {
+    for (bool more = true; more;) {
         ++out_.leidos;
         progress_->setRecord(out_.leidos);
         if (body_.derive(source, errores_)) {
             body_.insert(writer);
             ++out_.insertados;
         }
-        if (progress_->cancelled()) {
+        const bool cancelled = progress_->cancelled();
+        more = source.next();
+        if (cancelled && (more || !file_.cancelKeepsRows)) {
             out_.fin = ReadOutcome::Fin::Cancelado;
-            return false;
+            return file_.cancelKeepsRows;
         }
-    } while (source.next());
+    }
     return true;
 }
 
@@ -235,13 +297,16 @@ void ReadStep::end() {
     const bool terminado = out_.fin == ReadOutcome::Fin::Terminado;
     closeProgress();
     if (terminado && !bCierre_) {
-        core::ui().information(file_.caption, QStringLiteral("Proceso Finalizado"));
+        if (!file_.finished.isEmpty())
+            core::ui().information(file_.caption, file_.finished);
     }
     if (!errores_.empty()) {
-        if (!bCierre_ && op_.muestraErrores) op_.muestraErrores();
+        if (!bCierre_ && op_.muestraErrores)
+            op_.muestraErrores();
         DM_Global_Var().bCierre = false;
     }
-    if (op_.habilitaControles) op_.habilitaControles(true);
+    if (op_.habilitaControles)
+        op_.habilitaControles(true);
 }
 
 }  // namespace
@@ -258,8 +323,8 @@ Scope scopeOf(bool consolida, const QString& empresa, const QString& cartera, co
     if (!consolida) {
         const QString e = QStringLiteral(":scopeEmpresa") + suffix;
         const QString c = QStringLiteral(":scopeCartera") + suffix;
-        scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA = ") + e + QStringLiteral(" AND ") +
-                    prefix + QStringLiteral("CARTERA = ") + c;
+        scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA = ") + e +
+                    QStringLiteral(" AND ") + prefix + QStringLiteral("CARTERA = ") + c;
         scope.params.append({e, empresa});
         scope.params.append({c, cartera.trimmed()});
         return scope;
@@ -267,15 +332,19 @@ Scope scopeOf(bool consolida, const QString& empresa, const QString& cartera, co
     // Company and portfolio are each tested by themselves against the run's pairs.
     const core::InList e = core::makeInList(QStringLiteral("scopeEmp") + suffix + QLatin1Char('_'), empresas);
     const core::InList c = core::makeInList(QStringLiteral("scopeCar") + suffix + QLatin1Char('_'), carteras);
-    scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA IN ") + e.sql + QStringLiteral(" AND ") +
-                prefix + QStringLiteral("CARTERA IN ") + c.sql;
+    scope.sql = QStringLiteral(" AND ") + prefix + QStringLiteral("EMPRESA IN ") + e.sql +
+                QStringLiteral(" AND ") + prefix + QStringLiteral("CARTERA IN ") + c.sql;
     scope.params << e.params << c.params;
     return scope;
 }
 
+Scope ReadBody::scope(const ReadRun& run, const QString& prefix, bool) {
+    return scopeOf(run, prefix);
+}
+
 Scope scopeOf(const ReadRun& run, const QString& prefix) {
-    return scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas, run.carteras, prefix,
-                   QString());
+    return scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas, run.carteras,
+                   prefix, QString());
 }
 
 }  // namespace circular1835::generator

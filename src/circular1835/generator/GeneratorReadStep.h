@@ -49,6 +49,7 @@ struct ReadRun {
     int nodoCustodiable = 0;
     int nodoExcepcion = 0;
     int nodoNoCustodiable = 0;
+    core::Progress* progress = nullptr;  // the run's, while it is open
 };
 
 // A file's values of the skeleton.
@@ -59,6 +60,14 @@ struct ReadFile {
     QString missingPortfolio;  // message of an empty portfolio
     QString noRows;            // message of a selection without rows
     QString replaceQuestion = QStringLiteral("Generacion de Archivo Ya Existe, Reemplaza");
+    QString questionCaption;  // title of the replace question; empty: the caption
+    QString reading;          // the progress text over the rows; empty: "Procesando Archivo <archivo>"
+    QString noRowsTitle = QStringLiteral("Generación de Archivos");
+    QString finished = QStringLiteral("Proceso Finalizado");  // a user's run's end message; empty: none
+    // An empty selection stops the run and keeps the scope's earlier rows (else it empties the scope).
+    bool emptyKeepsEarlierRows = false;
+    // A cancel keeps the rows read so far (else nothing of the run); after the last row it is none.
+    bool cancelKeepsRows = false;
     QString custodyProcess;  // process of the custody parameters ("SUPERB2"); empty: no custody group
     bool consolidationSkipsGrupo = false;  // the company 'GRUPO' is no company of the pairs
 };
@@ -69,6 +78,11 @@ struct ReadStopped {
     QString message;
 };
 
+// Thrown by a body whose database error was shown already: the run fails and nothing of it is kept.
+struct ReadFailed {};
+
+struct Scope;
+
 // What a file adds to the skeleton.
 class ReadBody {
   public:
@@ -77,20 +91,32 @@ class ReadBody {
     // The file's own checks of its inputs, after the common ones and before anything is read or
     // written. False: the step stops (the body said why), with the focus on 'foco'. Throws DbError.
     virtual bool accepts(const ReadRun&, Control& /*foco*/) { return true; }
+    // After the run's scope is set up, before the replace question: the file's own lists and
+    // questions. False: the step stops. Throws DbError.
+    virtual bool prepare(const ReadRun&) { return true; }
+    // The scope of the work table the replace question looks at and the run deletes; by default
+    // that of scopeOf(). 'prefix' is the table alias with its dot, or empty.
+    virtual Scope scope(const ReadRun& run, const QString& prefix, bool deleting);
     // After the replace question and the emptied error list, before the run's transaction: work
     // that keeps its own transaction whatever becomes of the run (a register the file reads).
-    // It reports its own failures; the run goes on.
+    // It reports the failures the run survives; a DbError it throws fails the run.
     virtual void beforeRun(const ReadRun&, ErrorList& /*errores*/) {}
     // After the deletion, before the selection: the run's parameters and caches. Throws DbError.
     virtual void setUp(const ReadRun&) {}
-    virtual int count(const ReadRun& run) = 0;            // throws DbError
+    virtual int count(const ReadRun& run) = 0;                  // throws DbError
     virtual void open(const ReadRun& run, core::Query& q) = 0;  // prepares and runs it; throws DbError
+    // The selection holds rows, 'first' on the first: the file's last checks and loads before the
+    // loop. False: the step stops (the body said why) and nothing of the run is kept. Throws
+    // DbError.
+    virtual bool ready(const ReadRun&, const core::Query& /*first*/) { return true; }
     // Derives the work row of the current source row. False: refused, its error row added. A
-    // warning adds its row and still returns true. Throws DbError or ReadStopped.
+    // warning adds its row and still returns true. Throws DbError, ReadStopped or ReadFailed.
     virtual bool derive(const core::Query& row, ErrorList& errores) = 0;
-    virtual void insert(core::WorkTableWriter& writer) = 0;  // the row derive() accepted
+    virtual void insert(core::WorkTableWriter& writer) = 0;  // the row derive() accepted; throws as derive()
     // At every end after setUp, whatever the outcome: what the run leaves behind goes.
     virtual void tearDown(const ReadRun&) {}
+    // At every end after beforeRun, once the run's transaction has ended: what beforeRun left goes.
+    virtual void afterRun(const ReadRun&) {}
 };
 
 struct ReadOptions {

@@ -40,7 +40,8 @@ AsWrittenInsert::~AsWrittenInsert() = default;
 void AsWrittenInsert::insert(const core::RecordValues& asWritten) {
     for (int i = 0; i < columns_.size(); ++i) {
         const auto it = asWritten.constFind(columns_[i]);
-        if (it == asWritten.constEnd()) continue;
+        if (it == asWritten.constEnd())
+            continue;
         const QVariant& v = it.value();
         const int type = v.typeId();
         if (isDate_[static_cast<size_t>(i)]) {
@@ -71,8 +72,8 @@ void AsWrittenInsert::exec() {
     writer_->exec();
 }
 
-WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
-                          core::Progress& progress) {
+WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body,
+                          core::Ui& ui, core::Progress& progress) {
     WriteOutcome outcome;
     if (form.cartera.trimmed().isEmpty()) {
         ui.error(file.caption, file.missingPortfolio);
@@ -99,21 +100,25 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         if (form.consolida) {
             run.empresas = runPairs(QStringLiteral("Empresa"), run.pid);
             run.carteras = runPairs(QStringLiteral("Cartera"), run.pid);
-            run.carteraEmpresa = DM_ComunInversiones().Determina_Cartera_Pid(run.empresaUsuario, double(run.pid));
+            run.carteraEmpresa =
+                DM_ComunInversiones().Determina_Cartera_Pid(run.empresaUsuario, double(run.pid));
         }
+        if (!body.prepare(run, ui))
+            return outcome;
         const QString name = fileName(file.letter, form.fechaProceso, body.groupLetter(run), file.ending);
         const QString path = QDir(form.directorioDestino).filePath(name);
         outcome.archivo = path;
         if (QFileInfo::exists(path) && !bCierre &&
-            !ui.question(file.caption,
-                         QStringLiteral("El archivo : ") + name + QStringLiteral(" ya existe.\n¿Desea Reemplazarlo?"))) {
+            !ui.question(file.caption, QStringLiteral("El archivo : ") + name +
+                                           QStringLiteral(" ya existe.\n¿Desea Reemplazarlo?"))) {
             return outcome;
         }
-        FileCompany company;
+        FileCompany& company = run.company;
         if (!reportingCompany(run.empresaUsuario, run.carteraEmpresa, company)) {
             ui.error(file.caption, file.missingIdentity);
             return outcome;
         }
+        const QString& shown = file.namesPath ? path : name;
         core::FileReplacement replacement(db, path);
         QString replaceError;
         if (!replacement.begin(&replaceError)) {
@@ -122,7 +127,7 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         }
         core::AnsiTextFile& text = replacement.file();
         if (!text.open()) {
-            ui.error(file.caption, QStringLiteral("Archivo ") + name + QStringLiteral(" esta siendo utilizado ..."));
+            ui.error(file.caption, file.inUse.arg(shown));
             return outcome;
         }
         progress.start(QStringLiteral("Generando Archivo ") + path, body.count(run));
@@ -152,7 +157,8 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
                 return outcome;
             }
             if (!body.write(counting, error)) {
-                ui.error(file.caption, error);
+                if (!error.isEmpty())
+                    ui.error(file.caption, error);
                 progress.finish();
                 return outcome;
             }
@@ -169,10 +175,10 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         outcome.ok = true;
         outcome.registros = written;
         if (!bCierre) {
-            ui.information(QStringLiteral("Generación de Archivo"),
-                           QStringLiteral("El archivo ") + name +
-                               QStringLiteral(" ha sido creado exitósamente\ren la carpeta: ") +
-                               QDir::toNativeSeparators(QDir(form.directorioDestino).absolutePath() + QLatin1Char('/')));
+            ui.information(
+                QStringLiteral("Generación de Archivo"),
+                file.created.arg(shown, QDir::toNativeSeparators(QDir(form.directorioDestino).absolutePath() +
+                                                                 QLatin1Char('/'))));
         }
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
@@ -187,8 +193,8 @@ QString WriteBody::groupLetter(const WriteRun& run) {
 }
 
 Scope scopeOf(const WriteRun& run, const QString& prefix, const QString& suffix) {
-    return scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas, run.carteras, prefix,
-                   suffix);
+    return scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas, run.carteras,
+                   prefix, suffix);
 }
 
 int countRows(const QString& sql, const core::Params& params) {
@@ -201,16 +207,18 @@ int countRows(const QString& sql, const core::Params& params) {
 }
 
 QString fundClassJoin(const QString& portfolioColumn) {
-    return QStringLiteral(" LEFT JOIN (SELECT a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
-                          " JOIN YQ_SYS_EST_CLA b ON b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
-                          " WHERE a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'CLAFON-132') cla ON cla.ELEMENTO = ") +
+    return QStringLiteral(
+               " LEFT JOIN (SELECT a.ELEMENTO, b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a"
+               " JOIN YQ_SYS_EST_CLA b ON b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
+               " WHERE a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'CLAFON-132') cla ON cla.ELEMENTO = ") +
            portfolioColumn;
 }
 
 QString pricedPortfolios(const QString& dateParam) {
-    return QStringLiteral("SELECT pc.Nemotecnico FROM YQ_FIN_PRECIOS pc JOIN YQ_FIN_CARTERAS cc"
-                          " ON cc.COD_CARTERA = pc.Nemotecnico WHERE pc.Tipo_Precio = 'PART-APV'"
-                          " AND pc.Fecha_Precio = ") +
+    return QStringLiteral(
+               "SELECT pc.Nemotecnico FROM YQ_FIN_PRECIOS pc JOIN YQ_FIN_CARTERAS cc"
+               " ON cc.COD_CARTERA = pc.Nemotecnico WHERE pc.Tipo_Precio = 'PART-APV'"
+               " AND pc.Fecha_Precio = ") +
            dateParam;
 }
 

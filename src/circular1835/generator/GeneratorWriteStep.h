@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "circular1835/generator/GeneratorFile.h"
 #include "circular1835/generator/GeneratorReadStep.h"
 #include "core/RecordLayout.h"
 
@@ -31,6 +32,7 @@ struct WriteRun {
     QStringList empresas;    // consolidated: the run's pairs; else the user's company
     QStringList carteras;    // consolidated: the run's pairs; else the portfolio
     QString carteraEmpresa;  // the portfolio whose client entity reports the file
+    FileCompany company;     // the header's, from begin() on
 };
 
 // A file's values of the skeleton.
@@ -44,11 +46,18 @@ struct WriteFile {
     QString missingFolder;
     QString missingIdentity;
     QString ending = QStringLiteral(".TXT");  // a variant's own ending ("_Var.TXT")
+    // The messages naming the file: %1 its name (its path with namesPath), %2 the folder.
+    QString inUse = QStringLiteral("Archivo %1 esta siendo utilizado ...");
+    QString created = QStringLiteral("El archivo %1 ha sido creado exitósamente\ren la carpeta: %2");
+    bool namesPath = false;
 };
 
 class WriteBody {
   public:
     virtual ~WriteBody() = default;
+    // After the run's pairs, before the file is named: the file's own checks and loads. False: the
+    // step stops (the body said why). Throws DbError.
+    virtual bool prepare(const WriteRun&, core::Ui&) { return true; }
     virtual int count(const WriteRun& run) = 0;  // the selection's rows; throws DbError
     // The group letter of the file's name; by default that of the run's portfolio (consolidated:
     // of its pairs). Throws DbError.
@@ -58,8 +67,8 @@ class WriteBody {
     virtual void open(const WriteRun& run) = 0;  // the selection; throws DbError
     virtual bool next() = 0;                     // to its next row; throws DbError
     // The detail records of the current row through 'line' (none: the row is not reported), each
-    // also inserted into the as-written table. False with 'error' when a record cannot be rendered.
-    // Throws DbError.
+    // also inserted into the as-written table. False with 'error' when a record cannot be rendered
+    // (empty: the body said why). Throws DbError.
     virtual bool write(const std::function<void(const QString&)>& line, QString& error) = 0;
 };
 
@@ -106,7 +115,7 @@ class AsWrittenInsert {
     std::unique_ptr<core::WorkTableWriter> writer_;
 };
 
-WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body, core::Ui& ui,
-                          core::Progress& progress);
+WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body,
+                          core::Ui& ui, core::Progress& progress);
 
 }  // namespace circular1835::generator
