@@ -1,5 +1,5 @@
 -- File B5, the investments abroad, at the demo closing of 28 June 2024 (portfolio VIDA01):
---   9001 UST4.25-34  a United States Treasury note in dollars, bought in May (fixed income abroad)
+--   UST4.25-34        a United States Treasury note in dollars (its holding comes with the B5 read step)
 --   AAPL, ISHEMERG    the foreign share and fund of 870_b2_closing.sql
 --   CORDUSA           Cordillera Holdings USA Inc., the company's subsidiary in Delaware
 -- with one row of record type 2 kept by hand in the register, the code lists its entry dialog
@@ -38,16 +38,10 @@ VALUES ('USTREASURY', 1, '1500 Pennsylvania Avenue NW, Washington', 'US', '2000-
 INSERT INTO YQ_SYS_ID_DIR (Codigo_Identidad, Item_Dir, Descripcion, Codigo_Geo, Fecha_Desde, Fecha_Hasta)
 VALUES ('CORDUSA', 1, '251 Little Falls Drive, Wilmington, Delaware', 'US', '2000-01-01', NULL);
 
--- The Treasury note, its ISIN, and its purchase in May, valued at the closing.
+-- The Treasury note and its ISIN.
 INSERT INTO YQ_FIN_NEM_RFIJA (Codigo_Nemotecnico, Fecha_Vig, Codigo_Identidad, Codigo_Instrumento, Serie, Fecha_Emision, Fecha_Vencimiento, Emision_Implicita, Cupones_Cortados)
 VALUES ('UST4.25-34', '2024-05-15', 'USTREASURY', 'BEXT', '4.25-34', '2024-05-15', '2034-05-15', 'N', 0);
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('SVS-1835', 'ISIN', 'UST4.25-34', '2024-05-15', NULL, 'US91282CKQ32');
-INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago, Valor_Invertido_UM, Valor_Invertido_MC, Codigo_Bolsa)
-VALUES ('CORDILLERA', 'CRF', '9001', '2024-05-20', 'VIDA01', 'PERSHING', 'USD', 'P-9001', '2024-05-22', NULL, 'PH', 982500, 904317000, 'OTC');
-INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest, Tasa_Financiera)
-VALUES ('CORDILLERA', 'CRF', '9001', 1, 'VIDA01', 'UST4.25-34', 'S', 'USTREASURY', 'BEXT', '4.25-34', 'USD', '2024-05-15', '2034-05-15', 1000000, 4.47, 4.25, 'F', 904317000, 982500, 'PERSHING', 4.47);
-INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento, Serie, Nemotecnico, Moneda_Instrum, Fecha_Emision, Fecha_Vcto, Valor_Nominal, Tasa_Compra, Tasa_Mercado_Mdo, Valor_Pte_UM_Mdo, Valor_Pte_MC_Mdo, Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa, Valor_Par_UM, Valor_Par_MC, Valor_Final_SVS_UM, Valor_Final_SVS_MC, Por_Valor_Par_Cpa, Saldo_Insoluto, Saldo_Insoluto_UM, Comprometido, Motivo_Inv, Clasif_Riesgo, Tipo_Tasa_Precio_Mdo, Origen_Mdo, Tipo_Valuac_Mdo, Duration_Mod_Tasa_Emi)
-VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '9001', 1, 'USTREASURY', 'BEXT', '4.25-34', 'UST4.25-34', 'USD', '2024-05-15', '2034-05-15', 1000000, 4.47, 4.36, 991200.0, 936584000, 984100.0, 929875000, 1005800.0, 950380000, 991200.0, 936584000, 98.25, 100, 1000000.0, 'N', NULL, 'AA+', 'NIVEL1', 'BOLSA', 'TASAMERC', 0);
 
 -- A floating-rate note of the Inter-American Development Bank entered by hand at the closing.
 INSERT INTO YQ_SYS_IDENTIDAD (Codigo_Identidad, Juridico_Natural, Razon_Social_Pat, Nombre_Fanta_Mat, Nombres, Credencial)

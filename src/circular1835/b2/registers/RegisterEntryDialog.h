@@ -1,41 +1,25 @@
 #pragma once
-// What the entry dialogs of the B2 and B3 registers share: "&Aceptar" runs the dialog's checks and
-// closes only when all pass, "&Cancelar" closes without change, and after a failed check the
-// window's frame does not close the dialog (bCerrar) until one of the two buttons is used. The
-// boxes bound to the register's list show and take back the row being changed.
+// The entry dialogs of the 1835 registers: the kit's entry dialog, with the boxes bound to the
+// register's list that show and take back the row being changed.
 
-#include <QDialog>
+#include <QVBoxLayout>
 
+#include "session/register/EntryDialog.h"
 #include "session/register/FieldBinding.h"
-
-class QPushButton;
-class QVBoxLayout;
 
 namespace circular1835 {
 
-class RegisterEntryDialog : public QDialog {
+class RegisterEntryDialog : public session::reg::EntryDialog {
     Q_OBJECT
   public:
-    QPushButton* BitBtn1 = nullptr;  // "&Aceptar"
-    QPushButton* BitBtn2 = nullptr;  // "&Cancelar"
-    bool bCerrar = true;
-
     // The boxes of the list's fields that the register copies one to one.
     const session::reg::FieldBinding& campos() const { return campos_; }
 
-    void BitBtn1Click();
-    void BitBtn2Click();
-
   protected:
-    RegisterEntryDialog(const char* objectName, const QString& caption, QWidget* parent);
+    RegisterEntryDialog(const char* objectName, const QString& caption, QWidget* parent)
+        : EntryDialog(objectName, caption, parent) {}
     // The two buttons under the dialog's fields.
-    void addButtons(QVBoxLayout* layout);
-    // The checks in the dialog's order: false after the first refusal was shown. A database error
-    // they raise is shown and refuses too.
-    virtual bool checks() = 0;
-
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void addButtons(QVBoxLayout* layout) { placeButtons(layout); }
 
     session::reg::FieldBinding campos_;
 };
