@@ -85,6 +85,8 @@ GeneratorWindow::~GeneratorWindow() {
     // Closing with the focus in the portfolio box ends its editing: the check of the code must not
     // run on a window that is already gone, nor the file windows' own slots.
     core::disconnectChildrenFrom(this);
+    // The button column joins the window's layout only when the window is finished.
+    if (buttons_ != nullptr && buttons_->parent() == nullptr) delete buttons_;
 }
 
 void GeneratorWindow::addRow(const QString& label, QWidget* control, QWidget* companion) {
