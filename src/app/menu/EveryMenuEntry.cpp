@@ -4,6 +4,7 @@
 #include "circular1512/MenuEntries.h"
 #include "circular1743/MenuEntries.h"
 #include "circular1835/MenuEntries.h"
+#include "cnsf/MenuEntries.h"
 #include "ifrs_notes/MenuEntries.h"
 #include "limits/MenuEntries.h"
 #include "master_data/MenuEntries.h"
@@ -34,6 +35,7 @@ void addEveryMenuEntry() {
     svci::addMenuEntries();
     argentina::addMenuEntries();
     circular1743::addMenuEntries();
+    cnsf::addMenuEntries();
 }
 
 }  // namespace app

@@ -1,0 +1,7 @@
+#include "cnsf/MenuEntries.h"
+
+namespace cnsf {
+
+void addMenuEntries() {}
+
+}  // namespace cnsf

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cnsf {
+
+void addMenuEntries();
+
+}  // namespace cnsf
