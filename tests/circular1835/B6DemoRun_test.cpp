@@ -118,9 +118,9 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
         " Nemotecnico_Txt, VALOR_COSTO, DETERIORO, Valor_Final, Valor_Mercado, Prohibicion, PAIS, MONEDA, Custodia,"
         " Custodia_INV, Descripcion_Custodia, SUSCEPTIBLE_CUSTODIA, CLASIFICACION_RIESGO, METOD_CLASIF_VALORIZ_EEFF,"
         " MODELO_VALORACION, MODELO_PROPIO_DETERIORO, CRITERIO_VALORIZACION) VALUES"
-        " ('CORDILLERA', 'VIDA01', '2024-06-28', 'CFIE', 'CFIE', 'ISHEMERG', 'ISHEMERG', 700, 2500, 690, 710, 'N', 'US',"
+        " ('CORDILLERA', 'VIDA01', '2024-06-28', 'CFIE', 'CFIE', 'ISHEMERG', 'ISHEMERG', 700, 2, 690, 710, 'N', 'US',"
         " 'USD', 'PERSHING', 'EXT', 'Pershing LLC', 'S', 'BBB', 'VR', 'S', 'N', 'VR'),"
-        " ('CORDILLERA', 'VIDA01', '2024-06-28', 'CFIE', 'CFIE', 'ISHEMERG', 'ISHEMERG', 300, 500, 295, 305, 'N', 'US',"
+        " ('CORDILLERA', 'VIDA01', '2024-06-28', 'CFIE', 'CFIE', 'ISHEMERG', 'ISHEMERG', 300, 1, 295, 305, 'N', 'US',"
         " 'USD', 'PERSHING', 'EXT', 'Pershing LLC', 'S', 'BBB', 'VR', 'S', 'N', 'VR'),"
         " ('CORDILLERA', 'PATRIM01', '2024-06-28', 'CFIE', 'CFIE', 'ISHEMERG', 'ISHEMERG', 50, 0, 50, 51, 'N', 'US',"
         " 'USD', 'PERSHING', 'EXT', 'Pershing LLC', 'S', 'BBB', 'VR', 'S', 'N', 'VR');"
@@ -136,12 +136,12 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
         " Nemotecnico_txt, EMISOR, INSTRUMENTO, Instrumento_Equiv, Moneda_Equiv, PAIS, Valor_Pte_MC_Cpa, Provision_MC,"
         " Valor_Final_MC, Valor_Pte_MC_Mdo, CUSTODIA, CUSTODIA_INV, TSA) VALUES"
         " ('CORDILLERA', 'VIDA01', '2024-06-28', 'CRF', '9001', 1, 'BCU0300330', 'BCU0300330', 'BCENTRAL', 'BCU',"
-        " 'BCU', '$$', 'CL', 1000, 15000, 1000, 1010, 'SINDIR', 'DCV', 'SI')"_s);
+        " 'BCU', '$$', 'CL', 2500000, 15000, 2485000, 2600000, 'SINDIR', 'DCV', 'SI')"_s);
     test::B6DemoClosing demo;
     demo.read();
     ASSERT_EQ(demo.window->ultimaLectura.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
 
-    // The two holdings of the ETF summed; the impairment in thousands is the provision.
+    // The two holdings of the ETF summed; B2 keeps its impairment in thousands, as the register does.
     EXPECT_EQ(column(env, u"INVEXT"_s, u"VALOR_FINAL"_s, u"ISHEMERG"_s), u"985"_s);
     EXPECT_EQ(column(env, u"INVEXT"_s, u"PROVISION_VOLUNTARIA"_s, u"ISHEMERG"_s), u"3"_s);
     EXPECT_EQ(column(env, u"INVEXT"_s, u"TSA"_s, u"ISHEMERG"_s), u"NO"_s);
@@ -152,8 +152,13 @@ TEST(B6DemoRun, TheRefreshTakesTheDepositableHoldingsOnceAndAgainTheSame) {
     EXPECT_EQ(column(env, u"INVEXT"_s, u"REGULADOR"_s, u"ISHEMERG"_s), u"Banco Santander-Chile"_s);
     // A kind without supervisor code keeps no code; its custodian without address is listed.
     EXPECT_EQ(column(env, QString(), u"TIPO_INVERSION"_s, u"BCU0300330"_s), u"PSFI"_s);
-    // Its provision of $15,000 goes into the register in thousands.
-    EXPECT_EQ(column(env, QString(), u"PROVISION_VOLUNTARIA"_s, u"BCU0300330"_s), u"15"_s);
+    // Its amounts in pesos go into the register in thousands.
+    const std::pair<QString, QString> enMiles[] = {{u"COSTO_ACUMULADO"_s, u"2500"_s},
+                                                   {u"PROVISION_VOLUNTARIA"_s, u"15"_s},
+                                                   {u"VALOR_FINAL"_s, u"2485"_s},
+                                                   {u"VALOR_MERCADO"_s, u"2600"_s}};
+    for (const auto& [columna, miles] : enMiles)
+        EXPECT_EQ(column(env, QString(), columna, u"BCU0300330"_s), miles) << columna.toStdString();
     EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
     bool listed = false;
     for (const auto& e : demo.window->T_Paradox.rows())

@@ -303,8 +303,9 @@ TEST_F(ProcesoNuevoTSA, GenerarAporteAloneStoresEachItemsContributionAndAnEmptyP
     while (q.next()) {
         items << q.asString(0) + u'-' + q.asString(1);
         EXPECT_GT(q.asDouble(3), 0) << items.back().toStdString();
-        if (q.asString(0) == u"1002"_s)
+        if (q.asString(0) == u"1002"_s) {
             EXPECT_NEAR(q.asDouble(2), 150000000, 1e-4);
+        }
     }
     EXPECT_EQ(items, (QStringList{u"1001-1"_s, u"1001-2"_s, u"1002-1"_s}));
     env.ui().clear();

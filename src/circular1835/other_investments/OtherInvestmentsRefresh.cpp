@@ -58,12 +58,11 @@ std::vector<Depositable> holdings(Source source, const QString& objeto, TDateTim
         {QStringLiteral("i.Tipo_Instrumento"), true},
         {b1 ? QStringLiteral("b.Moneda_Equiv") : QStringLiteral("b.Moneda"), true},
         {QStringLiteral("b.Fecha_Proceso"), true},
-        {b1 ? QStringLiteral("SUM(b.Valor_Pte_MC_Cpa)") : QStringLiteral("SUM(b.Valor_Costo)"), false},
-        // The register keeps thousands; B1's provision is in pesos.
-        {b1 ? QStringLiteral("SUM(b.Provision_MC) / 1000.0") : QStringLiteral("SUM(b.Deterioro) / 1000"),
-         false},
-        {b1 ? QStringLiteral("SUM(b.Valor_Final_MC)") : QStringLiteral("SUM(b.Valor_Final)"), false},
-        {b1 ? QStringLiteral("SUM(b.Valor_Pte_MC_Mdo)") : QStringLiteral("SUM(b.Valor_Mercado)"), false},
+        // The register keeps thousands: B1's amounts are in pesos, B2's already in thousands.
+        {b1 ? QStringLiteral("SUM(b.Valor_Pte_MC_Cpa) / 1000.0") : QStringLiteral("SUM(b.Valor_Costo)"), false},
+        {b1 ? QStringLiteral("SUM(b.Provision_MC) / 1000.0") : QStringLiteral("SUM(b.Deterioro)"), false},
+        {b1 ? QStringLiteral("SUM(b.Valor_Final_MC) / 1000.0") : QStringLiteral("SUM(b.Valor_Final)"), false},
+        {b1 ? QStringLiteral("SUM(b.Valor_Pte_MC_Mdo) / 1000.0") : QStringLiteral("SUM(b.Valor_Mercado)"), false},
         {QStringLiteral("b.Prohibicion"), true},
         {b1 ? QStringLiteral("b.Clasif_Riesgo_Cierre") : QStringLiteral("b.Clasificacion_Riesgo"), true},
         {QStringLiteral("b.Custodia"), true},
