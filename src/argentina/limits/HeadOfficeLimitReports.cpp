@@ -43,7 +43,7 @@ QString exceededOrKept(const std::function<QString(const QString& tag)>& columns
                        const LimitReportInputs& in, const QString& codigo, const QString& extraJoin,
                        core::Params& params, const QString& orderBy) {
     const QString excess = QStringLiteral(
-        "SUM(CASE WHEN a.Valor_Pte_Cartera = 0 THEN 0 ELSE b.Valor_Pte_MC_Cpa * (a.Valor_Pte_Cartera"
+        "SUM(CASE WHEN a.Valor_Pte_Cartera = 0 THEN 0 ELSE b.Valor_Pte_MC_Cpa * 1.0 * (a.Valor_Pte_Cartera"
         " - a.Maximo_Permitido) / a.Valor_Pte_Cartera END)");
     QStringList parts;
     for (int i = 0; i < 2; ++i) {
@@ -52,7 +52,7 @@ QString exceededOrKept(const std::function<QString(const QString& tag)>& columns
         parts << QStringLiteral(
                      "SELECT %1, %2 AS monto_excedido%3 AND a.Valor_Pte_Cartera %4 a.Maximo_Permitido"
                      " GROUP BY %5")
-                     .arg(columnsOf(tag), i == 0 ? excess : QStringLiteral("0"), join.from,
+                     .arg(columnsOf(tag), i == 0 ? excess : QStringLiteral("0.0"), join.from,
                           i == 0 ? QStringLiteral(">") : QStringLiteral("<="), groupBy);
         params.append(join.params);
     }
@@ -88,7 +88,8 @@ void issuerColumns(reports::Report& report, const char* equityField, const QStri
 }
 
 QString issuerShare(const QString& base) {
-    return QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE SUM(b.Valor_Pte_MC_Cpa * 100) / (%1) END").arg(base);
+    return QStringLiteral("CASE WHEN %1 = 0 THEN 0 ELSE SUM(b.Valor_Pte_MC_Cpa * 100.0) / (%1) END")
+        .arg(base);
 }
 
 // CM_B and CM_C: the issuer's holdings against 'base', the excess over the limit's maximum.
@@ -110,7 +111,7 @@ QString issuerEquitySelection(const LimitReportInputs& in, const QString& codigo
                      " HAVING SUM(b.Valor_Pte_MC_Cpa) - a.Maximo_Permitido %7 0")
                      .arg(baseOf(tag), equityColumn, issuerShare(baseOf(tag)),
                           i == 0 ? QStringLiteral("SUM(b.Valor_Pte_MC_Cpa) - a.Maximo_Permitido")
-                                 : QStringLiteral("0"),
+                                 : QStringLiteral("0.0"),
                           join.from, extraGroup, i == 0 ? QStringLiteral(">") : QStringLiteral("<="));
         params.append(join.params);
     }
@@ -210,7 +211,7 @@ std::optional<reports::Report> limiteGestionEmisor(const LimitReportInputs& in) 
             return QStringLiteral(
                        "a.Emisor AS emisor, b.Clasif_Riesgo AS clasificacion_riesgo, SUM(b.Valor_Pte_MC_Cpa)"
                        " AS valor_contable, %1 AS Participacion, d.Porcentaje AS limite")
-                .arg(shareOf(QStringLiteral("SUM(b.Valor_Pte_MC_Cpa * 100)"), t, params, tag));
+                .arg(shareOf(QStringLiteral("SUM(b.Valor_Pte_MC_Cpa * 100.0)"), t, params, tag));
         },
         QStringLiteral("a.Emisor, b.Clasif_Riesgo, d.Porcentaje"), in, QStringLiteral("LIKE 'G_EMI_%'"),
         QStringLiteral(" AND b.Emisor = a.Emisor"), params, QStringLiteral(" ORDER BY emisor"));
@@ -232,7 +233,7 @@ std::optional<reports::Report> limiteCMGrupo(const LimitReportInputs& in) {
                        "'RENTA VARIABLE DIRECTA' AS grupo, :posicion%1 AS total_posicion,"
                        " SUM(b.Valor_Pte_MC_Cpa) AS valor_contable, %2 AS Participacion,"
                        " d.Porcentaje AS limite")
-                .arg(tag, shareOf(QStringLiteral("SUM(b.Valor_Pte_MC_Cpa * 100)"), p, params, tag));
+                .arg(tag, shareOf(QStringLiteral("SUM(b.Valor_Pte_MC_Cpa * 100.0)"), p, params, tag));
         },
         QStringLiteral("d.Porcentaje"), in, QStringLiteral("= 'CM_A'"), QString(), params, QString());
     reports::Report report =

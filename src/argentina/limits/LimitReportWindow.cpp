@@ -37,7 +37,7 @@ SelectionFilter selectionFilter(const LimitReportInputs& in, const QString& e, c
 
 QString shareOf(const QString& sum, double total, core::Params& params, const QString& tag) {
     if (total == 0)
-        return QStringLiteral("0");
+        return QStringLiteral("0.0");
     params.append({QStringLiteral(":total") + tag, total});
     return sum + QStringLiteral(" / :total") + tag;
 }

@@ -59,7 +59,7 @@ double total(const RunRows& rows) {
                  rows.params);
 }
 
-const QString kShareSum = QStringLiteral("SUM(b.Valor_Pte_MC_Cpa * 100)");
+const QString kShareSum = QStringLiteral("SUM(b.Valor_Pte_MC_Cpa * 100.0)");
 
 }  // namespace
 
@@ -94,7 +94,7 @@ std::optional<reports::Report> limiteEmisor(const LimitReportInputs& in) {
         page(QStringLiteral("Limites Por Emisor"), QStringLiteral("LIMITES POR EMISOR AL "), in.fecha);
     report.setRowsFromSql(
         QStringLiteral("SELECT %1, e.Razon_Social_Pat AS emisor, d.Porcentaje AS porcentaje,"
-                       " SUM(b.Valor_Pte_MC_Cpa / 1000) AS valor_pte_mc_cpa, %2 AS Porc_Participa"
+                       " SUM(b.Valor_Pte_MC_Cpa / 1000.0) AS valor_pte_mc_cpa, %2 AS Porc_Participa"
                        " FROM YQ_SUP_251_DET b%3 JOIN YQ_SYS_IDENTIDAD e ON e.Codigo_Identidad = b.Emisor"
                        " WHERE%4 GROUP BY %5, e.Razon_Social_Pat, d.Porcentaje"
                        " ORDER BY descripcion, emisor")
@@ -132,11 +132,11 @@ std::optional<reports::Report> limiteNemotecnico(const LimitReportInputs& in) {
         const QString inscrito =
             s.priced ? QStringLiteral("b.Monto_Inscrito * f.Precio") : QStringLiteral("b.Monto_Inscrito");
         const QString emision = s.withIssue
-                                    ? QStringLiteral("SUM(b.Valor_Pte_MC_Cpa * 100) / (%1)").arg(inscrito)
-                                    : QStringLiteral("0");
+                                    ? QStringLiteral("SUM(b.Valor_Pte_MC_Cpa * 100.0) / (%1)").arg(inscrito)
+                                    : QStringLiteral("0.0");
         parts << QStringLiteral(
                      "SELECT %1, b.Nemotecnico AS nemotecnico, d.Porcentaje AS porcentaje,"
-                     " %2 AS monto_inscrito, SUM(b.Valor_Pte_MC_Cpa / 1000) AS valor_pte_mc_cpa,"
+                     " %2 AS monto_inscrito, SUM(b.Valor_Pte_MC_Cpa / 1000.0) AS valor_pte_mc_cpa,"
                      " %3 AS Porc_Participa, %4 AS Porc_Emision"
                      " FROM YQ_SUP_251_DET b%5 JOIN YQ_FIN_INSTRUM e ON e.Cod_Instrumento = b.Instrumento"
                      "%6 WHERE%7 AND e.Tipo_Instrumento = '%8'"
@@ -187,7 +187,7 @@ std::optional<reports::Report> limiteInstrumento(const LimitReportInputs& in) {
     report.setRowsFromSql(
         QStringLiteral(
             "SELECT %1, b.Instrumento AS instrumento, d.Porcentaje AS porcentaje,"
-            " SUM(b.Valor_Pte_MC_Cpa / 1000) AS valor_pte_mc_cpa, %2 AS Porc_Participa"
+            " SUM(b.Valor_Pte_MC_Cpa / 1000.0) AS valor_pte_mc_cpa, %2 AS Porc_Participa"
             " FROM YQ_SUP_251 a JOIN YQ_SUP_251_DET b ON b.Empresa = a.Empresa"
             " AND b.Fecha_Proceso = a.Fecha_Proceso AND b.Proceso = a.Proceso"
             " AND b.Codigo_Limite = a.Codigo_Limite"
