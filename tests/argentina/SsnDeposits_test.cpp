@@ -221,6 +221,42 @@ TEST(SsnDeposits, ARowErrorOrAFailureHalfWayKeepsThePreviousRun) {
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SSN_PLAZO_FIJO"_s}), before);
 }
 
+TEST(SsnDeposits, CodesMissingOrTooLongAreListedAndFailTheRun) {
+    test::TestEnv env;
+    test::ssnReferenceRows(env);
+    // No fixed-term type; a BIC of 13 characters; a rate type of 2; a portfolio code that is no
+    // number; a custodian code of two digits.
+    equivalence(env, "SSN_BANCO", "IDENTIDAD", u"TESORO"_s, u"NACNARBAXXXXX"_s);
+    equivalence(env, "SSN_TIPTAS", "NEMOTECNIC", u"PLAZO1"_s, u"FV"_s);
+    equivalence(env, "SSN_CUSTOD", "IDENTIDAD", u"DOBLE"_s, u"12"_s);
+    holding(env, u"100"_s, u"PLAZO"_s, 10, 10, u"2024-05-01"_s, 1, u"INV"_s, u"DOBLE"_s, u"CDF"_s, u"C1"_s);
+    env.exec(u"UPDATE YQ_GAAP_DPART1 SET Cartera = 'MALA'"_s);
+    SsnInputs in = test::ssnInputs();
+    in.cartera = u"MALA"_s;
+    SsnErrorList errors;
+    core::NullProgress progress;
+    EXPECT_EQ(runDataSet(plazoFijoMember(), in, errors, progress, computePlazoFijo).outcome,
+              RunOutcome::WithErrors);
+    QStringList expected{
+        u"Equivalencia Tipo Plazo Fijo / No existe equivalencia para NEMOTECNIC: \"PLAZO1\" Codigo Proceso: \"SSN_TIPPFI\""_s,
+        u"Equivalencia BIC   / Equivalencia para emisor: \"TESORO\" = \"NACNARBAXXXXX\" Codigo Proceso: "
+        u"\"SSN_BANCO\" No "
+        "puede tener mas de 12 caracteres"_s,
+        u"Equivalencia Tipo Tasa   / Equivalencia para Nemotecnico: \"PLAZO1\" = \"FV\" Codigo Proceso: "
+        u"\"SSN_TIPTAS\" No "
+        "puede tener mas de 1 caracter"_s,
+        u"Equivalencia código de afectación  / Codigo de afectación para cartera: \"MALA\" Codigo Proceso: "
+        u"\"SSN_AFECTA\" "
+        "DEBE SER NUMERICO"_s,
+        u"Equivalencia IDENTIDAD Custodia SSN / Custodia SSN: \"DOBLE\" = \"12 \" Codigo Proceso: "
+        u"\"SSN_CUSTOD\" No puede "
+        "tener mas de 1 caracter"_s};
+    QStringList got = listed(errors).split(u'\n');
+    got.sort();
+    expected.sort();
+    EXPECT_EQ(got, expected);
+}
+
 TEST(SsnCheques, TheChequesAreStoredAndACodeTooLongFailsTheRun) {
     test::TestEnv env;
     deposits(env);
@@ -265,12 +301,7 @@ TEST(SsnCheques, TheChequesAreStoredAndACodeTooLongFailsTheRun) {
 TEST(SsnMonthlyFile, TheDemoClosingDeliversStockDepositAndChequeInOneFile) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
-    SsnInputs in;
-    in.closing = {
-        test::dmy(31, 1, 2025), test::dmy(31, 12, 2024), test::dmy(1, 10, 2024), u"Moneda_Cartera"_s, {}};
-    in.monedaInforme = u"ARS"_s;
-    in.procesoValuacion = u"GAAPAR"_s;
-    in.cartera = u"ARGVIDA01"_s;
+    const SsnInputs in = test::demoInputs();
     SsnErrorList errors;
     core::NullProgress progress;
     // Only the deposit first: the monthly array holds its item alone.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "argentina/ProfilePortfolios.h"
 
 #include "core/ChildSignals.h"
 #include "core/Ui.h"
@@ -101,7 +102,6 @@ void LimitReportWindow::showEvent(QShowEvent* event) {
 }
 
 void LimitReportWindow::FormShow() {
-    const TDM_Variables_Menu& menu = DM_Variables_Menu();
     try {
         session::reg::fillGeneralCodes(Ed_Proceso, QStringLiteral("PROCLIMITE"));
         if (kind_.portfolios == PortfolioList::All) {
@@ -109,16 +109,9 @@ void LimitReportWindow::FormShow() {
                 Combo_Cartera,
                 QStringLiteral("SELECT COD_CARTERA FROM YQ_FIN_CARTERAS ORDER BY COD_CARTERA"));
         } else {
-            QList<session::CompanyPortfolio> pairs;
             // Without a consolidation level the user is told, and the window has no default process.
-            if (!session::consolidationPairs(menu.sperfil_usuario, menu.sEmpresa_Usuario, pairs))
+            if (!fillProfilePortfolios(Combo_Cartera))
                 return;
-            QStringList carteras;
-            for (const session::CompanyPortfolio& pair : pairs)
-                if (!carteras.contains(pair.cartera))
-                    carteras << pair.cartera;
-            carteras.sort();
-            session::reg::fillLookup(Combo_Cartera, carteras);
         }
         QString proceso;
         DM_Comun().Busca_param_proceso(kind_.processKey, QStringLiteral("PROCESO"), proceso);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "argentina/ssn/SsnJsonFile.h"
-#include "caches/DM_FuncionesMemory.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
 #include "core/Strings.h"
@@ -138,10 +137,7 @@ DepositClassifier::DepositClassifier(const SsnInputs& inputs, SsnErrorList& erro
 
 QString DepositClassifier::equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
                                        bool& found) const {
-    QString code;
-    found = false;
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, inputs_.closing.cierre, code, found);
-    return found ? code.trimmed() : QString();
+    return ssnEquivalence(proceso, objeto, codigo, inputs_.closing.cierre, found);
 }
 
 double DepositClassifier::convert(const QString& from, const QString& to, double amount, bool& ok) {
@@ -256,6 +252,32 @@ bool DepositClassifier::common(const GaapHoldingRow& h, const QString& clase, Co
     return true;
 }
 
+QString DepositClassifier::limitedCode(const CodeRule& rule, const QString& codigo) {
+    bool found = false;
+    const QString proceso = QLatin1String(rule.proceso);
+    QString code = equivalence(proceso, QLatin1String(rule.objeto), codigo, found);
+    if (!found && !rule.missingModule.isEmpty()) {
+        errors_.Inserta_Errores(rule.missingModule, QStringLiteral("No existe equivalencia para ") +
+                                                        rule.missingWhat + QStringLiteral(": ") +
+                                                        quoted(codigo) + QStringLiteral(" Codigo Proceso: ") +
+                                                        quoted(proceso));
+        return {};
+    }
+    if (!found)
+        code = codigo;
+    if (code.size() > rule.width) {
+        errors_.Inserta_Errores(
+            rule.longModule,
+            QStringLiteral("Equivalencia para ") + rule.longWhat + QStringLiteral(": ") + quoted(codigo) +
+                QStringLiteral(" = ") + quoted(code) + QStringLiteral(" Codigo Proceso: ") + quoted(proceso) +
+                QStringLiteral(" No puede tener mas de %1 %2")
+                    .arg(rule.width)
+                    .arg(rule.width == 1 ? QStringLiteral("caracter") : QStringLiteral("caracteres")));
+        return {};
+    }
+    return code;
+}
+
 bool DepositClassifier::plazoFijo(const GaapHoldingRow& h, PlazoFijoRow& r) {
     Common c;
     if (!common(h, QStringLiteral("PF"), c))
@@ -270,38 +292,20 @@ bool DepositClassifier::plazoFijo(const GaapHoldingRow& h, PlazoFijoRow& r) {
     r.TIPO_INSTRUMENTO = h.TIPO_INSTRUMENTO.str();
     r.CUSTODIA = h.CUSTODIA_DESTINO.str();
 
-    bool found = false;
-    QString tipo =
-        equivalence(QStringLiteral("SSN_TIPPFI"), QStringLiteral("NEMOTECNIC"), h.Nemotecnico, found);
-    if (!found) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia Tipo Plazo Fijo"),
-                                QStringLiteral("No existe equivalencia para NEMOTECNIC: ") +
-                                    quoted(h.Nemotecnico) + proceso("SSN_TIPPFI"));
-    } else if (tipo.size() > 12) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia SSN_TIPPFI  "),
-                                QStringLiteral("Equivalencia para nemotecnico: ") + quoted(h.Nemotecnico) +
-                                    QStringLiteral(" = ") + quoted(tipo) + proceso("SSN_TIPPFI") +
-                                    QStringLiteral(" No puede tener mas de 12 caracteres"));
-        tipo.clear();
-    }
-    r.TIPO_DE_PLAZO_FIJO = tipo;
+    r.TIPO_DE_PLAZO_FIJO =
+        limitedCode({"SSN_TIPPFI", "NEMOTECNIC", 12, QStringLiteral("Equivalencia Tipo Plazo Fijo"),
+                     QStringLiteral("NEMOTECNIC"), QStringLiteral("Equivalencia SSN_TIPPFI  "),
+                     QStringLiteral("nemotecnico")},
+                    h.Nemotecnico);
 
-    QString bic = equivalence(QStringLiteral("SSN_BANCO"), QStringLiteral("IDENTIDAD"), h.Emisor, found);
-    if (!found) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia BIC"),
-                                QStringLiteral("No existe equivalencia para identidad: ") + quoted(h.Emisor) +
-                                    proceso("SSN_BANCO"));
-    } else if (bic.size() > 12) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia BIC  "),
-                                QStringLiteral("Equivalencia para emisor: ") + quoted(h.Emisor) +
-                                    QStringLiteral(" = ") + quoted(bic) + proceso("SSN_BANCO") +
-                                    QStringLiteral(" No puede tener mas de 12 caracteres"));
-        bic.clear();
-    }
-    r.BIC = bic;
+    r.BIC = limitedCode(
+        {"SSN_BANCO", "IDENTIDAD", 12, QStringLiteral("Equivalencia BIC"), QStringLiteral("identidad"),
+         QStringLiteral("Equivalencia BIC  "), QStringLiteral("emisor")},
+        h.Emisor);
     r.CDF = extraDatum(h, QStringLiteral("CDF"), QStringLiteral("CDF"), 20);
     r.FECHA_CONSTITUCION = h.FECHA_EMISION;
     r.FECHA_VENCIMIENTO = h.FECHA_VENCIMIENTO;
+    bool found = false;
     const QString moneda =
         equivalence(QStringLiteral("SSN_MONEDA"), QStringLiteral("MONEDA"), h.MONEDA_INSTRUM, found);
     r.MONEDA_ORIGEN = found ? moneda : h.MONEDA_INSTRUM.str();
@@ -312,20 +316,10 @@ bool DepositClassifier::plazoFijo(const GaapHoldingRow& h, PlazoFijoRow& r) {
     r.EN_CUSTODIA = c.custodia;
     r.CODIGO_AFECTACION = c.afectacion;
 
-    QString tasa =
-        equivalence(QStringLiteral("SSN_TIPTAS"), QStringLiteral("NEMOTECNIC"), h.Nemotecnico, found);
-    if (!found) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia Tipo Tasa"),
-                                QStringLiteral("No existe equivalencia para nemotécnico: ") +
-                                    quoted(h.Nemotecnico) + proceso("SSN_TIPTAS"));
-    } else if (tasa.size() > 1) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia Tipo Tasa  "),
-                                QStringLiteral("Equivalencia para Nemotecnico: ") + quoted(h.Nemotecnico) +
-                                    QStringLiteral(" = ") + quoted(tasa) + proceso("SSN_TIPTAS") +
-                                    QStringLiteral(" No puede tener mas de 1 caracter"));
-        tasa.clear();
-    }
-    r.TIPO_TASA = tasa;
+    r.TIPO_TASA = limitedCode({"SSN_TIPTAS", "NEMOTECNIC", 1, QStringLiteral("Equivalencia Tipo Tasa"),
+                               QStringLiteral("nemotécnico"), QStringLiteral("Equivalencia Tipo Tasa  "),
+                               QStringLiteral("Nemotecnico")},
+                              h.Nemotecnico);
     r.TASA = c.tasa;
     r.CONCRE_CON_TIT_DEUDA_PUB = 0;
     r.CODIGO_SSN = QString();
@@ -342,36 +336,18 @@ bool DepositClassifier::cheque(const GaapHoldingRow& h, ChequeRow& r) {
     r = ChequeRow();
     fillKey(h, inputs_.monedaInforme, r);
 
-    bool found = false;
-    QString sgr = equivalence(QStringLiteral("SSN_CODSGR"), QStringLiteral("EMISOR"), h.Emisor, found);
-    if (!found) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia Codigo SGR"),
-                                QStringLiteral("No existe equivalencia para EMISOR: ") + quoted(h.Emisor) +
-                                    proceso("SSN_CODSGR"));
-    } else if (sgr.size() > 3) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia SSN_CODSGR  "),
-                                QStringLiteral("Equivalencia para emisor: ") + quoted(h.Emisor) +
-                                    QStringLiteral(" = ") + quoted(sgr) + proceso("SSN_CODSGR") +
-                                    QStringLiteral(" No puede tener mas de 3 caracteres"));
-        sgr.clear();
-    }
-    r.CODIGO_SGR = sgr;
+    r.CODIGO_SGR = limitedCode(
+        {"SSN_CODSGR", "EMISOR", 3, QStringLiteral("Equivalencia Codigo SGR"), QStringLiteral("EMISOR"),
+         QStringLiteral("Equivalencia SSN_CODSGR  "), QStringLiteral("emisor")},
+        h.Emisor);
     r.CODIGO_CHEQUE = extraDatum(h, QStringLiteral("CODCHEQUE"), QStringLiteral("codigo Cheque"), 16);
     r.FECHA_EMISION = h.FECHA_EMISION;
     r.FECHA_VENCIMIENTO = h.FECHA_VENCIMIENTO;
     r.MONEDA_INSTRUM = h.MONEDA_INSTRUM.str();
-    QString moneda =
-        equivalence(QStringLiteral("SSN_MONEDA"), QStringLiteral("MONEDA"), h.MONEDA_INSTRUM, found);
-    if (!found)
-        moneda = h.MONEDA_INSTRUM.str();
-    if (moneda.size() > 3) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia SSN_MONEDA  "),
-                                QStringLiteral("Equivalencia para Moneda: ") + quoted(h.MONEDA_INSTRUM) +
-                                    QStringLiteral(" = ") + quoted(moneda) + proceso("SSN_MONEDA") +
-                                    QStringLiteral(" No puede tener mas de 3 caracteres"));
-        moneda.clear();
-    }
-    r.MONEDA = moneda;
+    // Without an equivalence the instrument's own currency, held to the same length.
+    r.MONEDA = limitedCode({"SSN_MONEDA", "MONEDA", 3, QString(), QString(),
+                            QStringLiteral("Equivalencia SSN_MONEDA  "), QStringLiteral("Moneda")},
+                           h.MONEDA_INSTRUM);
     r.VALOR_NOMINAL_MON_ORIGEN = comun.Redondeo(0, h.Valor_Nominal);
     r.VALOR_NOMINAL = comun.Redondeo(0, h.Valor_Nominal * c.rate);
 

@@ -38,6 +38,18 @@ class DepositClassifier {
     };
     // The rate and the class, which every holding of the closing needs; the rest only for 'clase'.
     bool common(const GaapHoldingRow& h, const QString& clase, Common& c);
+    // A supervisor's code of at most 'width' characters; missing (an error only with a module) or
+    // too long, its error row and an empty code.
+    struct CodeRule {
+        const char* proceso;
+        const char* objeto;
+        int width;
+        QString missingModule;  // empty: no error, the internal code stands for itself
+        QString missingWhat;
+        QString longModule;
+        QString longWhat;
+    };
+    QString limitedCode(const CodeRule& rule, const QString& codigo);
     QString equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
                         bool& found) const;
     // 'amount' in 'from' as 'to' at the closing; 0, with the error listed, when no value exists.

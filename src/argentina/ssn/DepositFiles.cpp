@@ -94,6 +94,20 @@ DataSetQuery chequeReport(const GaapClosing& closing) {
          QStringLiteral("FECHA_ADQUISICION")});
 }
 
+// The members both items carry alike.
+template <class Row>
+void addCommonMembers(QJsonObject& item, const Row& r) {
+    item.insert(QStringLiteral("emisorGrupoEconomico"), generalNumber(r.PERTENECE_GRUPO_ECON));
+    item.insert(QStringLiteral("libreDisponibilidad"), generalNumber(r.LIBRE_DISPONIBILIDAD));
+    item.insert(QStringLiteral("enCustodia"), generalNumber(r.EN_CUSTODIA));
+    item.insert(QStringLiteral("codigoAfectacion"), r.CODIGO_AFECTACION.str());
+    item.insert(QStringLiteral("tipoTasa"), r.TIPO_TASA.str());
+    item.insert(QStringLiteral("tasa"), generalNumber(storedRate(r.TASA)));
+    item.insert(QStringLiteral("valorContable"), generalNumber(r.VALOR_CONTABLE));
+    item.insert(QStringLiteral("financiera"), generalNumber(r.FINANCIERO));
+    item.insert(QStringLiteral("fechaVencimiento"), ddmmyyyy(r.FECHA_VENCIMIENTO));
+}
+
 }  // namespace
 
 double storedRate(const QString& tasa) {
@@ -106,48 +120,33 @@ double storedRate(const QString& tasa) {
 
 QJsonArray plazoFijoItems(const GaapClosing& closing) {
     return items<PlazoFijoRow>(closing, [](const PlazoFijoRow& r) {
-        return QJsonObject{
-            {QStringLiteral("tipo"), QStringLiteral("P")},
-            {QStringLiteral("tipoPF"), r.TIPO_DE_PLAZO_FIJO.str()},
-            {QStringLiteral("bic"), r.BIC.str()},
-            {QStringLiteral("cdf"), r.CDF.str()},
-            {QStringLiteral("fechaConstitucion"), ddmmyyyy(r.FECHA_CONSTITUCION)},
-            {QStringLiteral("fechaVencimiento"), ddmmyyyy(r.FECHA_VENCIMIENTO)},
-            {QStringLiteral("moneda"), r.MONEDA_ORIGEN.str()},
-            {QStringLiteral("valorNominalOrigen"), generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
-            {QStringLiteral("valorNominalNacional"), generalNumber(r.VALOR_NOMINAL_MON_CONVER)},
-            {QStringLiteral("emisorGrupoEconomico"), generalNumber(r.PERTENECE_GRUPO_ECON)},
-            {QStringLiteral("libreDisponibilidad"), generalNumber(r.LIBRE_DISPONIBILIDAD)},
-            {QStringLiteral("enCustodia"), generalNumber(r.EN_CUSTODIA)},
-            {QStringLiteral("codigoAfectacion"), r.CODIGO_AFECTACION.str()},
-            {QStringLiteral("tipoTasa"), r.TIPO_TASA.str()},
-            {QStringLiteral("tasa"), generalNumber(storedRate(r.TASA))},
-            {QStringLiteral("tituloDeuda"), generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
-            {QStringLiteral("codigoTitulo"), r.CODIGO_SSN.str()},
-            {QStringLiteral("valorContable"), generalNumber(r.VALOR_CONTABLE)},
-            {QStringLiteral("financiera"), generalNumber(r.FINANCIERO)}};
+        QJsonObject item{{QStringLiteral("tipo"), QStringLiteral("P")},
+                         {QStringLiteral("tipoPF"), r.TIPO_DE_PLAZO_FIJO.str()},
+                         {QStringLiteral("bic"), r.BIC.str()},
+                         {QStringLiteral("cdf"), r.CDF.str()},
+                         {QStringLiteral("fechaConstitucion"), ddmmyyyy(r.FECHA_CONSTITUCION)},
+                         {QStringLiteral("moneda"), r.MONEDA_ORIGEN.str()},
+                         {QStringLiteral("valorNominalOrigen"), generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
+                         {QStringLiteral("valorNominalNacional"), generalNumber(r.VALOR_NOMINAL_MON_CONVER)},
+                         {QStringLiteral("tituloDeuda"), generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
+                         {QStringLiteral("codigoTitulo"), r.CODIGO_SSN.str()}};
+        addCommonMembers(item, r);
+        return item;
     });
 }
 
 QJsonArray chequeItems(const GaapClosing& closing) {
     return items<ChequeRow>(closing, [](const ChequeRow& r) {
-        return QJsonObject{{QStringLiteral("tipo"), QStringLiteral("C")},
-                           {QStringLiteral("codigoSGR"), r.CODIGO_SGR.str()},
-                           {QStringLiteral("codigoCheque"), r.CODIGO_CHEQUE.str()},
-                           {QStringLiteral("fechaEmision"), ddmmyyyy(r.FECHA_EMISION)},
-                           {QStringLiteral("fechaVencimiento"), ddmmyyyy(r.FECHA_VENCIMIENTO)},
-                           {QStringLiteral("moneda"), r.MONEDA.str()},
-                           {QStringLiteral("valorNominal"), generalNumber(r.VALOR_NOMINAL)},
-                           {QStringLiteral("valorAdquisicion"), generalNumber(r.VALOR_ADQUISICION)},
-                           {QStringLiteral("emisorGrupoEconomico"), generalNumber(r.PERTENECE_GRUPO_ECON)},
-                           {QStringLiteral("libreDisponibilidad"), generalNumber(r.LIBRE_DISPONIBILIDAD)},
-                           {QStringLiteral("enCustodia"), generalNumber(r.EN_CUSTODIA)},
-                           {QStringLiteral("codigoAfectacion"), r.CODIGO_AFECTACION.str()},
-                           {QStringLiteral("tipoTasa"), r.TIPO_TASA.str()},
-                           {QStringLiteral("tasa"), generalNumber(storedRate(r.TASA))},
-                           {QStringLiteral("valorContable"), generalNumber(r.VALOR_CONTABLE)},
-                           {QStringLiteral("financiera"), generalNumber(r.FINANCIERO)},
-                           {QStringLiteral("fechaAdquisicion"), ddmmyyyy(r.FECHA_ADQUISICION)}};
+        QJsonObject item{{QStringLiteral("tipo"), QStringLiteral("C")},
+                         {QStringLiteral("codigoSGR"), r.CODIGO_SGR.str()},
+                         {QStringLiteral("codigoCheque"), r.CODIGO_CHEQUE.str()},
+                         {QStringLiteral("fechaEmision"), ddmmyyyy(r.FECHA_EMISION)},
+                         {QStringLiteral("moneda"), r.MONEDA.str()},
+                         {QStringLiteral("valorNominal"), generalNumber(r.VALOR_NOMINAL)},
+                         {QStringLiteral("valorAdquisicion"), generalNumber(r.VALOR_ADQUISICION)},
+                         {QStringLiteral("fechaAdquisicion"), ddmmyyyy(r.FECHA_ADQUISICION)}};
+        addCommonMembers(item, r);
+        return item;
     });
 }
 

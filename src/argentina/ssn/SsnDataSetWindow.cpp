@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+#include "argentina/ProfilePortfolios.h"
 
 #include "core/ChildSignals.h"
 #include "core/Ui.h"
@@ -96,18 +97,10 @@ void SsnDataSetWindow::showEvent(QShowEvent* event) {
 }
 
 void SsnDataSetWindow::FormShow() {
-    const TDM_Variables_Menu& menu = DM_Variables_Menu();
     try {
-        QList<session::CompanyPortfolio> pairs;
         // Without a consolidation level the user is told, and the window keeps its inputs empty.
-        if (!session::consolidationPairs(menu.sperfil_usuario, menu.sEmpresa_Usuario, pairs))
+        if (!fillProfilePortfolios(Ed_Cartera))
             return;
-        QStringList carteras;
-        for (const session::CompanyPortfolio& pair : pairs)
-            if (!carteras.contains(pair.cartera))
-                carteras << pair.cartera;
-        carteras.sort();
-        session::reg::fillLookup(Ed_Cartera, carteras);
         session::reg::fillLookup(
             edMoneda, QStringLiteral("SELECT COD_MONEDA FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I')"
                                      " ORDER BY COD_MONEDA"));
