@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "SsnStockFixture.h"
@@ -15,6 +16,7 @@
 #include "argentina/ssn/MonthlyFile.h"
 #include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/StockClassification.h"
+#include "argentina/ssn/TfrmGenera_Archivo_Mensual_SSN_Argentina.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
@@ -345,4 +347,25 @@ TEST(SsnMonthlyFile, TheDemoClosingDeliversStockDepositAndChequeInOneFile) {
     GaapClosing otro = in.closing;
     otro.cierre = test::dmy(28, 2, 2025);
     EXPECT_TRUE(monthlyJson(otro).value(u"stocks"_s).toArray().isEmpty());
+}
+
+TEST(SsnMonthlyFile, TheWindowOpensOnTheLastClosingAndOffersTheFileWithoutRows) {
+    test::TestEnv env;
+    test::ssnReferenceRows(env);
+    saveProcessParameters(test::ssnInputs());
+    TfrmGenera_Archivo_Mensual_SSN_Argentina form;
+    form.FormShow();
+    EXPECT_EQ(form.edFecha_Cierre->text(), u"31/03/2024"_s);
+    EXPECT_EQ(form.closing().tipoConversion, u"Moneda_Cartera"_s);
+    QTemporaryDir folder;
+    const QString path = folder.path() + u"/Mensual.json"_s;
+    env.ui().answerFileName(path);
+    form.Btn_JSONClick();
+    EXPECT_TRUE(env.ui().contains(u"Mensual_AR01_202403.json"_s));
+    EXPECT_EQ(env.ui().lastMessage().title, u"Generación Archivo Mensual SSN"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(root.value(u"cronograma"_s).toString(), u"2024-03"_s);
+    EXPECT_TRUE(root.value(u"stocks"_s).toArray().isEmpty());
 }

@@ -258,3 +258,59 @@ TEST(SsnLimitReports, ManagementAndHeadOfficeReports) {
     for (double figure : {1500.0, 1000.0, 500.0})
         test::expectWhole(divisas, number(figure, 2));
 }
+
+TEST(SsnLimitReports, DirectEquityAgainstTheTotalPosition) {
+    if (!test::hasPdfReader())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    test::TestEnv env;
+    storedRun(env);
+    DM_Variables_Menu().sPais_Usuario = u"AR"_s;
+    env.exec(
+        u"INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Descripcion_Moneda, Tipo_Moneda, nacion_moneda) VALUES "
+        u"('ARS', 'Peso',"
+        " 'M', 'AR');"
+        "INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera, Moneda_Cartera) VALUES ('AR01', 'CART1', "
+        "'ARS');"
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('PACTO1', 'PACTO');"
+        "INSERT INTO YQ_FIN_NEM_RVARI_EST (Codigo_Nemotecnico, Fecha_Desde, Codigo_Estado) VALUES ('ACC1', "
+        "'2020-01-01',"
+        " 'COTIZADO')"_s);
+    // Counted: a holding held at the date, a listed share and a share without any state. Left out:
+    // a repurchase agreement, a holding that matures on the date and one bought after it.
+    const std::tuple<const char*, const char*, const char*, const char*, double> mercado[] = {
+        {"COMPRA", "1", "2026-01-01", "2024-01-01", 1000000},
+        {"PACTO1", "2", "2026-01-01", "2024-01-01", 500000},
+        {"COMPRA", "3", "2025-01-31", "2024-01-01", 300000},
+        {"COMPRA", "4", "2026-01-01", "2025-02-03", 200000}};
+    for (const auto& [transaccion, folio, vencimiento, operacion, valor] : mercado)
+        env.exec(
+            u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, "
+            u"Item_Omd,"
+            " Fecha_Vcto, Fecha_Operacion, Valor_Pte_MC_Cpa) VALUES ('2025-01-31', 'AR01', 'CART1', '%1', "
+            "'%2', 1,"
+            " '%3', '%4', %5)"_s
+                .arg(QLatin1String(transaccion), QLatin1String(folio), QLatin1String(vencimiento),
+                     QLatin1String(operacion))
+                .arg(valor));
+    env.exec(
+        u"INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, "
+        u"COSTO_CORREGIDO)"
+        " VALUES ('AR01', 'CART1', '2025-01-31', 'COMPRA', 'ACC1', 250000);"
+        "INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, "
+        "COSTO_CORREGIDO)"
+        " VALUES ('AR01', 'CART1', '2025-01-31', 'COMPRA', 'ACCX', 50000);"
+        "INSERT INTO YQ_SUP_251_LIM (Proceso, Codigo_Limite, Porcentaje, Fecha_Desde) VALUES ('SSNAR', "
+        "'CM_A', 8,"
+        " '2020-01-01');"
+        "INSERT INTO YQ_SUP_251 (Empresa, Cartera, Fecha_Proceso, Proceso, Codigo_Limite, Valor_Pte_Cartera,"
+        " Maximo_Permitido) VALUES ('AR01', 'CART1', '2025-01-31', 'SSNAR', 'CM_A', 130000, 100000);"
+        "INSERT INTO YQ_SUP_251_DET (Empresa, Cartera, Proceso, Fecha_Proceso, Codigo_Limite, Codigo_RtPr,"
+        " Valor_Pte_MC_Cpa) VALUES ('AR01', 'CART1', 'SSNAR', '2025-01-31', 'CM_A', 'AC', 130000)"_s);
+    EXPECT_DOUBLE_EQ(totalPosition(runInputs()), 1300000);
+    QTemporaryDir dir;
+    // 130,000 of 1,300,000 is 10%, 30,000 over the maximum.
+    const QString grupo = printed(limiteCMGrupo(runInputs()), dir);
+    EXPECT_TRUE(grupo.contains(u"RENTA VARIABLE DIRECTA"_s)) << grupo.toStdString();
+    for (double figure : {1300000.0, 130000.0, 10.0, 8.0, 30000.0})
+        test::expectWhole(grupo, number(figure, 2));
+}
