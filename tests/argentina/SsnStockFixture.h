@@ -25,6 +25,17 @@ inline argentina::ssn::SsnInputs ssnInputs() {
     return in;
 }
 
+// The demo's Argentine branch portfolio at its GAAP closing of 31/01/2025, reported in pesos.
+inline argentina::ssn::SsnInputs demoInputs() {
+    argentina::ssn::SsnInputs in;
+    in.closing = {
+        dmy(31, 1, 2025), dmy(31, 12, 2024), dmy(1, 10, 2024), QStringLiteral("Moneda_Cartera"), {}};
+    in.monedaInforme = QStringLiteral("ARS");
+    in.procesoValuacion = QStringLiteral("GAAPAR");
+    in.cartera = QStringLiteral("ARGVIDA01");
+    return in;
+}
+
 // Equivalences, implications and the company; no holdings.
 void ssnReferenceRows(TestEnv& env);
 // A GAAP part-1 row of the fixture's closing.

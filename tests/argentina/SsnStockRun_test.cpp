@@ -213,12 +213,7 @@ TEST(SsnStockRun, AStopByTheUserRollsTheRunBack) {
 TEST(SsnStockDemo, TheDemoClosingGivesTheBranchStock) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
-    SsnInputs in;
-    in.closing = {
-        test::dmy(31, 1, 2025), test::dmy(31, 12, 2024), test::dmy(1, 10, 2024), u"Moneda_Cartera"_s, {}};
-    in.monedaInforme = u"ARS"_s;
-    in.procesoValuacion = u"GAAPAR"_s;
-    in.cartera = u"ARGVIDA01"_s;
+    const SsnInputs in = test::demoInputs();
     SsnErrorList errors;
     core::NullProgress progress;
     ASSERT_EQ(runDataSet(stockMember(), in, errors, progress, computeStock).outcome, RunOutcome::Done)

@@ -75,7 +75,7 @@ RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, SsnEr
         progress.finish();
         if (progress.cancelled())
             return {RunOutcome::Stopped};
-        if (!errors.empty()) {
+        if (errors.raised()) {
             core::ui().information(member.caption, member.conErrores);
             return {RunOutcome::WithErrors};
         }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
+#include "argentina/ProfilePortfolios.h"
 
 #include "core/ChildSignals.h"
 #include "core/Ui.h"
@@ -18,7 +19,6 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
-#include "session/dialogs/Frm_AyudaCierres.h"
 #include "session/register/LookupField.h"
 
 namespace argentina::ssn {
@@ -33,13 +33,6 @@ QComboBox* codeBox(QWidget* parent, const char* name, const QString& title) {
     return box;
 }
 
-QLineEdit* readOnly(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    return edit;
-}
-
 }  // namespace
 
 SsnDataSetWindow::SsnDataSetWindow(const DataSetWindow& window, QWidget* parent)
@@ -48,7 +41,7 @@ SsnDataSetWindow::SsnDataSetWindow(const DataSetWindow& window, QWidget* parent)
     setWindowTitle(window.member->caption);
     auto* grid = new QGridLayout(this);
     int row = 0;
-    const auto add = [&](const QString& label, QWidget* control, QWidget* companion = nullptr) {
+    const auto add = [&](const QString& label, QWidget* control, QWidget* companion) {
         grid->addWidget(new QLabel(label, this), row, 0);
         grid->addWidget(control, row, 1);
         if (companion)
@@ -62,23 +55,17 @@ SsnDataSetWindow::SsnDataSetWindow(const DataSetWindow& window, QWidget* parent)
     connect(Chk_Carteras, &QCheckBox::clicked, this, &SsnDataSetWindow::Chk_CarterasClick);
     add(QStringLiteral("Cartera :"), Ed_Cartera, Chk_Carteras);
     edMoneda = codeBox(this, "edMoneda", QStringLiteral("Monedas"));
-    add(QStringLiteral("Moneda de Conversión :"), edMoneda);
-    edFecha_Cierre = readOnly(this, "edFecha_Cierre");
-    BtnBuscaFechaCierre = new QPushButton(QStringLiteral("..."), this);
-    BtnBuscaFechaCierre->setObjectName(QStringLiteral("BtnBuscaFechaCierre"));
-    BtnBuscaFechaCierre->setToolTip(QStringLiteral("Busca Cierres GAAP"));
+    add(QStringLiteral("Moneda de Conversión :"), edMoneda, nullptr);
+    closing_.build(this, add);
+    edFecha_Cierre = closing_.edFecha_Cierre;
+    edFecha_Cierre_Anterior = closing_.edFecha_Cierre_Anterior;
+    edFecha_Inicio_Cierre_Anterior = closing_.edFecha_Inicio_Cierre_Anterior;
+    edTipo_Conversion = closing_.edTipo_Conversion;
+    edMoneda_Conversion = closing_.edMoneda_Conversion;
+    BtnBuscaFechaCierre = closing_.BtnBuscaFechaCierre;
     connect(BtnBuscaFechaCierre, &QPushButton::clicked, this, &SsnDataSetWindow::BtnBuscaFechaCierreClick);
-    add(QStringLiteral("Fecha Cierre:"), edFecha_Cierre, BtnBuscaFechaCierre);
-    edFecha_Cierre_Anterior = readOnly(this, "edFecha_Cierre_Anterior");
-    add(QStringLiteral("Fecha Cierre Anterior:"), edFecha_Cierre_Anterior);
-    edFecha_Inicio_Cierre_Anterior = readOnly(this, "edFecha_Inicio_Cierre_Anterior");
-    add(QStringLiteral("Fecha Inicio Cierre  Anterior:"), edFecha_Inicio_Cierre_Anterior);
-    edTipo_Conversion = readOnly(this, "edTipo_Conversion");
-    add(QStringLiteral("Tipo Conversión:"), edTipo_Conversion);
-    edMoneda_Conversion = readOnly(this, "edMoneda_Conversion");
-    add(QStringLiteral("Moneda Conversión:"), edMoneda_Conversion);
     edProcesoValuacionClean = codeBox(this, "edProcesoValuacionClean", QStringLiteral("Proceso GAAP"));
-    add(QStringLiteral("Proceso GAAP Market Value"), edProcesoValuacionClean);
+    add(QStringLiteral("Proceso GAAP Market Value"), edProcesoValuacionClean, nullptr);
 
     auto* buttons = new QVBoxLayout;
     const auto button = [&](QPushButton*& b, const char* name, const QString& text, auto slot) {
@@ -110,18 +97,10 @@ void SsnDataSetWindow::showEvent(QShowEvent* event) {
 }
 
 void SsnDataSetWindow::FormShow() {
-    const TDM_Variables_Menu& menu = DM_Variables_Menu();
     try {
-        QList<session::CompanyPortfolio> pairs;
         // Without a consolidation level the user is told, and the window keeps its inputs empty.
-        if (!session::consolidationPairs(menu.sperfil_usuario, menu.sEmpresa_Usuario, pairs))
+        if (!fillProfilePortfolios(Ed_Cartera))
             return;
-        QStringList carteras;
-        for (const session::CompanyPortfolio& pair : pairs)
-            if (!carteras.contains(pair.cartera))
-                carteras << pair.cartera;
-        carteras.sort();
-        session::reg::fillLookup(Ed_Cartera, carteras);
         session::reg::fillLookup(
             edMoneda, QStringLiteral("SELECT COD_MONEDA FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I')"
                                      " ORDER BY COD_MONEDA"));
@@ -129,39 +108,20 @@ void SsnDataSetWindow::FormShow() {
 
         SsnInputs in;
         restoreProcessParameters(in, true);
-        closing_ = in.closing;
         edMoneda->setEditText(in.monedaInforme);
         edProcesoValuacionClean->setEditText(in.procesoValuacion);
-        showClosing();
-        edTipo_Conversion->setText(in.tipoConversionLabel);
-        edMoneda_Conversion->setText(in.monedaConversionText);
+        closing_.show(in);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
     T_Errores.clear();
 }
 
-void SsnDataSetWindow::showClosing() {
-    const auto date = [](TDateTime d) { return d == 0 ? QString() : core::DateToStr(d); };
-    edFecha_Cierre->setText(date(closing_.cierre));
-    edFecha_Cierre_Anterior->setText(date(closing_.anterior));
-    edFecha_Inicio_Cierre_Anterior->setText(date(closing_.inicioAnterior));
-}
-
 void SsnDataSetWindow::BtnBuscaFechaCierreClick() {
-    QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    GaapClosing chosen = closing_;
-    const bool* p = window_.gaapParts;
-    if (!Frm_AyudaCierres::Leer_FechaCierreGAAP(empresa, chosen.cierre, chosen.anterior,
-                                                chosen.inicioAnterior, chosen.tipoConversion,
-                                                chosen.monedaConversion, p[0], p[1], p[2], p[3], p[4]))
+    if (!closing_.choose(window_.gaapParts))
         return;
-    closing_ = chosen;
-    showClosing();
-    edMoneda_Conversion->setText(chosen.monedaConversion.trimmed());
-    edTipo_Conversion->setText(conversionLabel(chosen.tipoConversion));
-    if (chosen.byCurrency())
-        edMoneda->setEditText(chosen.monedaConversion.trimmed());
+    if (closing_.closing.byCurrency())
+        edMoneda->setEditText(closing_.closing.monedaConversion.trimmed());
     Chk_Carteras->setEnabled(true);
     Ed_Cartera->setEnabled(true);
 }
@@ -174,7 +134,7 @@ void SsnDataSetWindow::Chk_CarterasClick() {
 
 SsnInputs SsnDataSetWindow::inputs() const {
     SsnInputs in;
-    in.closing = closing_;
+    in.closing = closing_.closing;
     in.closing.monedaConversion = edMoneda_Conversion->text().trimmed();
     in.monedaInforme = edMoneda->currentText().trimmed();
     in.procesoValuacion = edProcesoValuacionClean->currentText().trimmed();

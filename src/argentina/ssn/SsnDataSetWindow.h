@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "argentina/ssn/SsnClosingPanel.h"
 #include "argentina/ssn/SsnDataSetRun.h"
 #include "argentina/ssn/SsnErrorList.h"
 #include "argentina/ssn/SsnRunKey.h"
@@ -72,12 +73,11 @@ class SsnDataSetWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void showClosing();
     // The run's portfolios for an output; a database error is shown and gives none.
     bool portfolios(QStringList& carteras);
 
     DataSetWindow window_;
-    GaapClosing closing_;
+    SsnClosingPanel closing_;
     bool shown_ = false;
 };
 

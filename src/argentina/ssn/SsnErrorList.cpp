@@ -16,6 +16,11 @@ SsnErrorList::SsnErrorList() {
 }
 
 void SsnErrorList::Inserta_Errores(const QString& modulo, const QString& error) {
+    Inserta_Aviso(modulo, error);
+    raised_ = true;
+}
+
+void SsnErrorList::Inserta_Aviso(const QString& modulo, const QString& error) {
     T_Errores.first();
     T_Errores.insert();
     T_Errores.setValue(QStringLiteral("Error"), error.left(250));

@@ -14,9 +14,20 @@ class SsnErrorList {
 
     core::MemTable T_Errores{QStringLiteral("T_Errores")};
 
+    // A problem that fails the run.
     void Inserta_Errores(const QString& modulo, const QString& error);
-    void clear() { T_Errores.clear(); }
+    // A problem listed for the user that lets the run commit.
+    void Inserta_Aviso(const QString& modulo, const QString& error);
+    void clear() {
+        T_Errores.clear();
+        raised_ = false;
+    }
     bool empty() const { return T_Errores.isEmpty(); }
+    // Some listed problem fails the run.
+    bool raised() const { return raised_; }
+
+  private:
+    bool raised_ = false;
 };
 
 // How a member's report lists the errors: as the list holds them, or each distinct (Error, Modulo)

@@ -1,5 +1,6 @@
 #include "argentina/ssn/SsnRunKey.h"
 
+#include "caches/DM_FuncionesMemory.h"
 #include "core/db/InList.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -80,6 +81,14 @@ QStringList runPortfolios(const SsnInputs& in, const QString& empresa) {
         if (!q.isNull(0))
             carteras << q.asString(0).trimmed();
     return carteras;
+}
+
+QString ssnEquivalence(const QString& proceso, const QString& objeto, const QString& codigo, TDateTime fecha,
+                       bool& found) {
+    QString code;
+    found = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, fecha, code, found);
+    return found ? code.trimmed() : QString();
 }
 
 RunCondition closingCondition(const GaapClosing& c, const QString& a, const QString& t) {

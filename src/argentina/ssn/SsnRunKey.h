@@ -46,6 +46,10 @@ void restoreProcessParameters(SsnInputs& inputs, bool dataSet);
 // not empty: only that company's pairs), in the order the table returns them. Throws DbError.
 QStringList runPortfolios(const SsnInputs& inputs, const QString& empresa = {});
 
+// The supervisor's code of an internal one at the date (trimmed); empty when there is none.
+QString ssnEquivalence(const QString& proceso, const QString& objeto, const QString& codigo, TDateTime fecha,
+                       bool& found);
+
 // "A = :x AND ..." on the closing (dates, type, the currency only with "Moneda_Conversion") with
 // the columns of an SSN result table, prefixed by 'alias' (with its dot, or empty). 'tag' ends the
 // parameters' names, so that one statement can hold two conditions.

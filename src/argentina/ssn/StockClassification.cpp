@@ -62,10 +62,7 @@ StockClassifier::StockClassifier(const SsnInputs& inputs, const StockSwitches& s
 
 QString StockClassifier::equivalence(const QString& proceso, const QString& objeto, const QString& codigo,
                                      bool& found) const {
-    QString code;
-    found = false;
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, inputs_.closing.cierre, code, found);
-    return found ? code.trimmed() : QString();
+    return ssnEquivalence(proceso, objeto, codigo, inputs_.closing.cierre, found);
 }
 
 // 1 in 'from' as 'to' at the closing ("BC"); 0, with the error listed, when no value exists.

@@ -3,13 +3,10 @@
 #include <QJsonArray>
 #include <cmath>
 
+#include "argentina/ssn/SsnDataSetFiles.h"
 #include "argentina/ssn/SsnJsonFile.h"
 #include "core/Strings.h"
-#include "core/Ui.h"
-#include "reports/export/ExportDataSet.h"
-#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
-#include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
 
@@ -47,24 +44,25 @@ QString numberText(const core::Query& q, const char* column) {
     return q.asString(QString::fromLatin1(column)).trimmed();
 }
 
-QString periodOf(TDateTime cierre, const char* pattern) {
-    int y = 0, m = 0, d = 0;
-    core::DecodeDate(cierre, y, m, d);
-    return QString::fromLatin1(pattern)
-        .replace(QLatin1String("MM"), QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')))
-        .replace(QLatin1String("YYYY"), QString::number(y));
+const DataSetOutputs& stockOutputs() {
+    static const DataSetOutputs outputs{
+        QStringLiteral("Stock_"), QStringLiteral("Generación de archivo SSN Stock Finalizado"),
+        QStringLiteral("Archivo Stock SSN Formato Excel "),
+        QStringLiteral("Detalle Archivo Stock SSN Formato Excel "), QStringLiteral("Detalle-SSN-")};
+    return outputs;
 }
 
-reports::ExportQuery reportQuery(const GaapClosing& closing, const QStringList& carteras) {
+DataSetQuery reportQuery(const GaapClosing& closing, const QStringList& carteras) {
     const RunCondition where = runCondition(closing, carteras);
-    return reports::OpenExportQuery(stockGroups(where, true), where.params,
-                                    {{QStringLiteral("FECHA_PASE_VT"), core::FieldType::Date},
-                                     {QStringLiteral("VALOR_COTIZACION_TP"), core::FieldType::Float}});
+    return {stockGroups(where, true),
+            where.params,
+            {{QStringLiteral("FECHA_PASE_VT"), core::FieldType::Date},
+             {QStringLiteral("VALOR_COTIZACION_TP"), core::FieldType::Float}}};
 }
 
 }  // namespace
 
-bool stockJson(const GaapClosing& closing, QJsonObject& json) {
+QJsonArray stockItems(const GaapClosing& closing) {
     const RunCondition where = companyCondition(closing);
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(stockGroups(where, false));
@@ -114,6 +112,11 @@ bool stockJson(const GaapClosing& closing, QJsonObject& json) {
         text("valorFinanciero", "VALOR_COTIZACION_TP");
         stocks.append(item);
     }
+    return stocks;
+}
+
+bool stockJson(const GaapClosing& closing, QJsonObject& json) {
+    const QJsonArray stocks = stockItems(closing);
     if (stocks.isEmpty())
         return false;
     json = envelope(companyCode(closing.cierre), Delivery::Mensual,
@@ -132,43 +135,18 @@ void writeStockJson(const GaapClosing& closing, const QString& caption) {
 }
 
 QString stockTextFileName(TDateTime cierre) {
-    return QStringLiteral("Stock_") + companyCode(cierre).left(4) + periodOf(cierre, "YYYYMM");
+    return textFileName(stockOutputs().textWord, cierre);
 }
 
 bool writeStockText(const GaapClosing& closing, const QStringList& carteras, const QString& caption) {
-    const QString path = core::ui().saveFileName(
-        QStringLiteral("Generación archivo de texto"), stockTextFileName(closing.cierre),
-        QStringLiteral("Archivos de Texto (*.txt);;Todos los tipo de archivo (*.*)"));
-    if (path.isEmpty())
-        return false;
-    reports::ExportQuery query = reportQuery(closing, carteras);
-    RPreview().QueryToTxtConParametros(path, QStringLiteral("|"), query, false, false, QString(),
-                                       QStringLiteral("ddmmyyyy"));
-    core::ui().information(caption, QStringLiteral("Generación de archivo SSN Stock Finalizado"));
-    return true;
+    return writeTextReport(stockOutputs(), closing.cierre, reportQuery(closing, carteras), caption);
 }
 
 void exportStockExcel(const GaapClosing& closing, const QStringList& carteras, const QString& caption) {
-    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
-    const QString nombre = DM_Comun().StrTran(empresa, QStringLiteral(" "), QStringLiteral("_")) +
-                           QLatin1Char('-') + periodOf(closing.cierre, "MMYYYY");
-    if (core::ui().question(caption, QStringLiteral("¿Solo info SSN?"))) {
-        reports::ExportQuery query = reportQuery(closing, carteras);
-        RPreview().Genera_Excel_Qry_Con_Nombre(query,
-                                               QStringLiteral("Archivo Stock SSN Formato Excel ") + empresa +
-                                                   QStringLiteral(" periodo ") +
-                                                   core::DateToStr(closing.cierre),
-                                               nombre);
-        return;
-    }
     const RunCondition where = runCondition(closing, carteras);
-    reports::ExportQuery query = reports::OpenExportQuery(
-        QStringLiteral("SELECT * FROM YQ_SSN_POSICION WHERE ") + where.sql, where.params);
-    RPreview().Genera_Excel_Qry_Con_Nombre(query,
-                                           QStringLiteral("Detalle Archivo Stock SSN Formato Excel ") +
-                                               empresa + QStringLiteral(" periodo ") +
-                                               core::DateToStr(closing.cierre),
-                                           QStringLiteral("Detalle-SSN-") + nombre);
+    exportDataSetExcel(stockOutputs(), closing.cierre, reportQuery(closing, carteras),
+                       {QStringLiteral("SELECT * FROM YQ_SSN_POSICION WHERE ") + where.sql, where.params, {}},
+                       caption);
 }
 
 }  // namespace argentina::ssn

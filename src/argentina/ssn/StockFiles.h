@@ -2,6 +2,7 @@
 // What the stock window writes from YQ_SSN_POSICION: the monthly stock JSON file (the user's
 // company), the "|" text report and the two Excel exports (the run's portfolios).
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -9,6 +10,8 @@
 
 namespace argentina::ssn {
 
+// The stock file's items, one per stock group of the user's company. Throws core::DbError.
+QJsonArray stockItems(const GaapClosing& closing);
 // The stock file's object; no object (false) when the closing has no stock group to deliver.
 // Throws core::DbError.
 bool stockJson(const GaapClosing& closing, QJsonObject& json);

@@ -1,0 +1,180 @@
+#include "argentina/ssn/DepositFiles.h"
+
+#include <QJsonObject>
+
+#include "argentina/ssn/DepositRows.h"
+#include "argentina/ssn/SsnDataSetFiles.h"
+#include "argentina/ssn/SsnJsonFile.h"
+#include "core/db/WorkTable.h"
+#include "session/DM_Comun.h"
+#include "session/common/GeneralRoutines.h"
+#include "session/dmBaseDatos.h"
+
+namespace argentina::ssn {
+
+namespace {
+
+// The stored rows of the closing of the user's company, each handed to 'item'.
+template <class Row, class Item>
+QJsonArray items(const GaapClosing& closing, Item item) {
+    const RunCondition where = companyCondition(closing);
+    core::WorkTableReader reader(
+        dmBaseDatos().Conexion_BaseDatos,
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+            .arg(core::selectColumns(Row::table()), QLatin1String(Row::table().name), where.sql),
+        where.params);
+    QJsonArray out;
+    Row row;
+    while (reader.next()) {
+        reader.read(row);
+        out.append(item(row));
+    }
+    return out;
+}
+
+void writeJson(const QString& word, const QJsonArray& stocks, const GaapClosing& closing,
+               const QString& caption) {
+    if (stocks.isEmpty())
+        return;
+    const QString code = companyCode(closing.cierre);
+    saveJsonFile(envelope(code, Delivery::Mensual, cronograma(Delivery::Mensual, closing.cierre),
+                          QStringLiteral("stocks"), stocks),
+                 jsonFileName(word, code, closing.cierre), caption);
+}
+
+const DataSetOutputs& plazoFijoOutputs() {
+    static const DataSetOutputs outputs{
+        QStringLiteral("Plazo_Fijo_"), QStringLiteral("Generación de archivo SSN Plazo Fijo Finalizado"),
+        QStringLiteral("Archivo SSN Plazo Fijo Formato Excel "),
+        QStringLiteral("Detalle Archivo Plazo Fijo SSN Formato Excel "), QStringLiteral("Detalle-SSN-")};
+    return outputs;
+}
+
+const DataSetOutputs& chequeOutputs() {
+    static const DataSetOutputs outputs{
+        QStringLiteral("Cheque_Pago_Diferido_"),
+        QStringLiteral("Generación de archivo SSN Cheque Pago Diferido Finalizado"),
+        QStringLiteral("Archivo SSN Cheque Pago Diferido Formato Excel "),
+        QStringLiteral("Detalle Archivo Cheque Pago Diferido SSN Formato Excel "),
+        QStringLiteral("Detalle-SSN-")};
+    return outputs;
+}
+
+DataSetQuery companyQuery(const QString& columns, const char* table, const GaapClosing& closing,
+                          const QStringList& dates) {
+    const RunCondition where = companyCondition(closing);
+    DataSetQuery query{
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, QLatin1String(table), where.sql),
+        where.params,
+        {}};
+    for (const QString& date : dates)
+        query.types.insert(date, core::FieldType::Date);
+    return query;
+}
+
+DataSetQuery plazoFijoReport(const GaapClosing& closing) {
+    return companyQuery(
+        QStringLiteral("TIPO_DE_PLAZO_FIJO, BIC, CDF, FECHA_CONSTITUCION, FECHA_VENCIMIENTO, MONEDA_ORIGEN,"
+                       " VALOR_NOMINAL_MON_ORIGEN, VALOR_NOMINAL_MON_CONVER, PERTENECE_GRUPO_ECON,"
+                       " LIBRE_DISPONIBILIDAD, EN_CUSTODIA, CODIGO_AFECTACION, TIPO_TASA, TASA,"
+                       " CONCRE_CON_TIT_DEUDA_PUB, CODIGO_SSN, VALOR_CONTABLE, FINANCIERO"),
+        "YQ_SSN_PLAZO_FIJO", closing,
+        {QStringLiteral("FECHA_CONSTITUCION"), QStringLiteral("FECHA_VENCIMIENTO")});
+}
+
+DataSetQuery chequeReport(const GaapClosing& closing) {
+    return companyQuery(
+        QStringLiteral(
+            "'C' AS TIPO_DE_OPERACION, CODIGO_SGR, CODIGO_CHEQUE, FECHA_EMISION, FECHA_VENCIMIENTO,"
+            " MONEDA, VALOR_NOMINAL, VALOR_ADQUISICION, PERTENECE_GRUPO_ECON, LIBRE_DISPONIBILIDAD,"
+            " EN_CUSTODIA, CODIGO_AFECTACION, TIPO_TASA, TASA, VALOR_CONTABLE, FINANCIERO,"
+            " FECHA_ADQUISICION"),
+        "YQ_SSN_CHEQUE_PAGO_DIFERIDO", closing,
+        {QStringLiteral("FECHA_EMISION"), QStringLiteral("FECHA_VENCIMIENTO"),
+         QStringLiteral("FECHA_ADQUISICION")});
+}
+
+// The members both items carry alike.
+template <class Row>
+void addCommonMembers(QJsonObject& item, const Row& r) {
+    item.insert(QStringLiteral("emisorGrupoEconomico"), generalNumber(r.PERTENECE_GRUPO_ECON));
+    item.insert(QStringLiteral("libreDisponibilidad"), generalNumber(r.LIBRE_DISPONIBILIDAD));
+    item.insert(QStringLiteral("enCustodia"), generalNumber(r.EN_CUSTODIA));
+    item.insert(QStringLiteral("codigoAfectacion"), r.CODIGO_AFECTACION.str());
+    item.insert(QStringLiteral("tipoTasa"), r.TIPO_TASA.str());
+    item.insert(QStringLiteral("tasa"), generalNumber(storedRate(r.TASA)));
+    item.insert(QStringLiteral("valorContable"), generalNumber(r.VALOR_CONTABLE));
+    item.insert(QStringLiteral("financiera"), generalNumber(r.FINANCIERO));
+    item.insert(QStringLiteral("fechaVencimiento"), ddmmyyyy(r.FECHA_VENCIMIENTO));
+}
+
+}  // namespace
+
+double storedRate(const QString& tasa) {
+    try {
+        return DM_Comun().RoundD(3, DM_Comun().Convierte_a_punto(tasa));
+    } catch (const NumberConversionError&) {
+        return 0;
+    }
+}
+
+QJsonArray plazoFijoItems(const GaapClosing& closing) {
+    return items<PlazoFijoRow>(closing, [](const PlazoFijoRow& r) {
+        QJsonObject item{{QStringLiteral("tipo"), QStringLiteral("P")},
+                         {QStringLiteral("tipoPF"), r.TIPO_DE_PLAZO_FIJO.str()},
+                         {QStringLiteral("bic"), r.BIC.str()},
+                         {QStringLiteral("cdf"), r.CDF.str()},
+                         {QStringLiteral("fechaConstitucion"), ddmmyyyy(r.FECHA_CONSTITUCION)},
+                         {QStringLiteral("moneda"), r.MONEDA_ORIGEN.str()},
+                         {QStringLiteral("valorNominalOrigen"), generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
+                         {QStringLiteral("valorNominalNacional"), generalNumber(r.VALOR_NOMINAL_MON_CONVER)},
+                         {QStringLiteral("tituloDeuda"), generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
+                         {QStringLiteral("codigoTitulo"), r.CODIGO_SSN.str()}};
+        addCommonMembers(item, r);
+        return item;
+    });
+}
+
+QJsonArray chequeItems(const GaapClosing& closing) {
+    return items<ChequeRow>(closing, [](const ChequeRow& r) {
+        QJsonObject item{{QStringLiteral("tipo"), QStringLiteral("C")},
+                         {QStringLiteral("codigoSGR"), r.CODIGO_SGR.str()},
+                         {QStringLiteral("codigoCheque"), r.CODIGO_CHEQUE.str()},
+                         {QStringLiteral("fechaEmision"), ddmmyyyy(r.FECHA_EMISION)},
+                         {QStringLiteral("moneda"), r.MONEDA.str()},
+                         {QStringLiteral("valorNominal"), generalNumber(r.VALOR_NOMINAL)},
+                         {QStringLiteral("valorAdquisicion"), generalNumber(r.VALOR_ADQUISICION)},
+                         {QStringLiteral("fechaAdquisicion"), ddmmyyyy(r.FECHA_ADQUISICION)}};
+        addCommonMembers(item, r);
+        return item;
+    });
+}
+
+void writePlazoFijoJson(const GaapClosing& closing, const QString& caption) {
+    writeJson(plazoFijoOutputs().textWord, plazoFijoItems(closing), closing, caption);
+}
+
+void writeChequeJson(const GaapClosing& closing, const QString& caption) {
+    writeJson(chequeOutputs().textWord, chequeItems(closing), closing, caption);
+}
+
+bool writePlazoFijoText(const GaapClosing& closing, const QString& caption) {
+    return writeTextReport(plazoFijoOutputs(), closing.cierre, plazoFijoReport(closing), caption);
+}
+
+bool writeChequeText(const GaapClosing& closing, const QString& caption) {
+    return writeTextReport(chequeOutputs(), closing.cierre, chequeReport(closing), caption);
+}
+
+void exportPlazoFijoExcel(const GaapClosing& closing, const QString& caption) {
+    exportDataSetExcel(plazoFijoOutputs(), closing.cierre, plazoFijoReport(closing),
+                       companyQuery(QStringLiteral("*"), "YQ_SSN_PLAZO_FIJO", closing, {}), caption);
+}
+
+void exportChequeExcel(const GaapClosing& closing, const QString& caption) {
+    exportDataSetExcel(chequeOutputs(), closing.cierre, chequeReport(closing),
+                       companyQuery(QStringLiteral("*"), "YQ_SSN_CHEQUE_PAGO_DIFERIDO", closing, {}),
+                       caption);
+}
+
+}  // namespace argentina::ssn
