@@ -40,19 +40,8 @@ class Computation : PositionPlacement {
             ":razonable,"
             " :dividendo)"));
         run_.progress->start(QStringLiteral("Carga Método Valuación"), 0);
-        DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, true, true, true, false,
-                                             run_.closing);
-        DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
-        identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
-        // A stop asked for is honoured between the steps; the caller rolls the run back.
-        for (void (Computation::*step)() : {&Computation::bonosVencidos, &Computation::rentaFija,
-                                            &Computation::valorizaciones, &Computation::ubicaPosiciones}) {
-            if (cancelled())
-                return;
-            (this->*step)();
-        }
-        DM_Comun().Borra_OMD_Re_Allocation(run_.closing);
-        run_.progress->start(QStringLiteral(" "), 0);
+        runSteps(true, {[this] { bonosVencidos(); }, [this] { rentaFija(); }, [this] { valorizaciones(); },
+                        [this] { ubicaPosiciones(); }});
     }
 
   private:

@@ -55,19 +55,8 @@ class Computation : PositionPlacement {
                            " :folio, :item, :transaccion, :instrumento, :equiv, :nemo, :cartera, "
                            ":emisor, :serie, :motivo, :tipo,"
                            " :clasif, :nodo, :n1, :n2, :n3, :libro, :rv, :rf)"));
-        DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
-        identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
-        DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, true, true, false,
-                                             run_.closing);
-        // A stop asked for is honoured between the steps; the caller rolls the run back.
-        for (void (Computation::*step)() : {&Computation::bonosVencidos, &Computation::rentaFija,
-                                            &Computation::rentaVariable, &Computation::ubicaPosiciones}) {
-            if (cancelled())
-                return;
-            (this->*step)();
-        }
-        DM_Comun().Borra_OMD_Re_Allocation(run_.closing);
-        run_.progress->start(QStringLiteral(" "), 0);
+        runSteps(false, {[this] { bonosVencidos(); }, [this] { rentaFija(); }, [this] { rentaVariable(); },
+                         [this] { ubicaPosiciones(); }});
     }
 
   private:

@@ -25,10 +25,8 @@ TFrmCartera_Inversiones::TFrmCartera_Inversiones(QWidget* parent)
 }
 
 QList<TNoteForm::Parameter> TFrmCartera_Inversiones::parameters() {
-    return {Parameter{QStringLiteral("TIPOFONDO"), [this] { return ed_CodigoClasif->currentText(); },
-                      [this](const QString& value) { ed_CodigoClasif->setEditText(value); }},
-            Parameter{QStringLiteral("FECHACIERR"), [this] { return Ed_Fecha->text(); },
-                      [this](const QString& value) { Ed_Fecha->setText(value); }}};
+    return {comboParameter(QStringLiteral("TIPOFONDO"), ed_CodigoClasif),
+            dateParameter(QStringLiteral("FECHACIERR"))};
 }
 
 void TFrmCartera_Inversiones::deleteOldRows(const NoteRun& run) {

@@ -20,10 +20,8 @@ TFrmCosto_Amortizado::TFrmCosto_Amortizado(QWidget* parent)
 }
 
 QList<TNoteForm::Parameter> TFrmCosto_Amortizado::parameters() {
-    return {Parameter{QStringLiteral("FECHACIERR"), [this] { return Ed_Fecha->text(); },
-                      [this](const QString& value) { Ed_Fecha->setText(value); }},
-            Parameter{QStringLiteral("CLASIFICA"), [this] { return edCod_Clasif->currentText(); },
-                      [this](const QString& value) { edCod_Clasif->setEditText(value); }}};
+    return {dateParameter(QStringLiteral("FECHACIERR")),
+            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif)};
 }
 
 bool TFrmCosto_Amortizado::beforeRun() {

@@ -55,17 +55,12 @@ TFrmCosto_Razonable::TFrmCosto_Razonable(QWidget* parent)
 }
 
 QList<TNoteForm::Parameter> TFrmCosto_Razonable::parameters() {
-    const auto combo = [](const QString& name, QComboBox* field) {
-        return Parameter{name, [field] { return field->currentText(); },
-                         [field](const QString& value) { field->setEditText(value); }};
-    };
-    return {Parameter{QStringLiteral("FECHACIERR"), [this] { return Ed_Fecha->text(); },
-                      [this](const QString& value) { Ed_Fecha->setText(value); }},
-            combo(QStringLiteral("CLASIFICA"), edCod_Clasif),
-            combo(QStringLiteral("NIVEL1"), Cbo_Nivel1),
-            combo(QStringLiteral("NIVEL2"), Cbo_Nivel2),
-            combo(QStringLiteral("NIVEL3"), Cbo_Nivel3),
-            combo(QStringLiteral("EXCEPCION"), edExcep_Clasif)};
+    return {dateParameter(QStringLiteral("FECHACIERR")),
+            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif),
+            comboParameter(QStringLiteral("NIVEL1"), Cbo_Nivel1),
+            comboParameter(QStringLiteral("NIVEL2"), Cbo_Nivel2),
+            comboParameter(QStringLiteral("NIVEL3"), Cbo_Nivel3),
+            comboParameter(QStringLiteral("EXCEPCION"), edExcep_Clasif)};
 }
 
 bool TFrmCosto_Razonable::checkInputs() {

@@ -19,10 +19,8 @@ TFrmEvolucion_Deterioro::TFrmEvolucion_Deterioro(QWidget* parent)
 }
 
 QList<TNoteForm::Parameter> TFrmEvolucion_Deterioro::parameters() {
-    return {Parameter{QStringLiteral("FECHACIERR"), [this] { return Ed_Fecha->text(); },
-                      [this](const QString& value) { Ed_Fecha->setText(value); }},
-            Parameter{QStringLiteral("CLASIFICA"), [this] { return edCod_Clasif->currentText(); },
-                      [this](const QString& value) { edCod_Clasif->setEditText(value); }}};
+    return {dateParameter(QStringLiteral("FECHACIERR")),
+            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif)};
 }
 
 void TFrmEvolucion_Deterioro::deleteOldRows(const NoteRun& run) {

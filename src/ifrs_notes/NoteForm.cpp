@@ -105,6 +105,16 @@ TNoteForm::TNoteForm(const QString& objectName, const QString& caption, const QS
 
 TNoteForm::~TNoteForm() = default;
 
+TNoteForm::Parameter TNoteForm::dateParameter(const QString& name) {
+    return {name, [this] { return Ed_Fecha->text(); },
+            [this](const QString& value) { Ed_Fecha->setText(value); }};
+}
+
+TNoteForm::Parameter TNoteForm::comboParameter(const QString& name, QComboBox* field) {
+    return {name, [field] { return field->currentText(); },
+            [field](const QString& value) { field->setEditText(value); }};
+}
+
 void TNoteForm::addInput(const QString& label, QWidget* control) {
     inputs_->addRow(label, control);
 }

@@ -87,6 +87,10 @@ class TNoteForm : public QWidget {
         std::function<void(const QString&)> setText;
     };
 
+    // The closing date's parameter, and a combo's.
+    Parameter dateParameter(const QString& name);
+    static Parameter comboParameter(const QString& name, QComboBox* field);
+
     TNoteForm(const QString& objectName, const QString& caption, const QString& processKey, QWidget* parent,
               NoteShape shape = NoteShape::Tree);
 

@@ -36,6 +36,20 @@ PositionPlacement::PositionPlacement(const NoteRun& run, const QString& motivo) 
     carteras_ = core::makeInList(QStringLiteral("cartera"), run.portfolios);
 }
 
+void PositionPlacement::runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps) {
+    DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
+    identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, withoutDerivatives, true, true, false,
+                                         run_.closing);
+    for (const std::function<void()>& step : steps) {
+        if (cancelled())
+            return;
+        step();
+    }
+    DM_Comun().Borra_OMD_Re_Allocation(run_.closing);
+    run_.progress->start(QStringLiteral(" "), 0);
+}
+
 QString PositionPlacement::valuation(const QString& empresa, const QString& cartera, const QString& emisor,
                                      const QString& instrumento, const QString& serie,
                                      const QString& motivo) const {

@@ -6,6 +6,7 @@
 // the matured recognition bonds not yet collected.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,12 @@ class PositionPlacement {
 
   protected:
     bool cancelled() const { return run_.progress->cancelled(); }
+
+    // Loads the valuation methods and issuer types of the closing date, rebuilds the run's
+    // fixed-income items after re-allocations (purchases only; derivatives too unless withoutDerivatives)
+    // and runs the steps in turn. A stop asked for is honoured between the steps, leaving the items
+    // for the caller's rollback.
+    void runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps);
 
     QString valuation(const QString& empresa, const QString& cartera, const QString& emisor,
                       const QString& instrumento, const QString& serie, const QString& motivo) const;

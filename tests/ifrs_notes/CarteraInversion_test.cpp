@@ -74,7 +74,7 @@ const B1 kB1[] = {
     {"VIDA01", "M4", "MH", "MHA", "CUSC", "EXT", 100000, 0},
 };
 
-class CarteraInversionTest : public ::testing::Test {
+class CarteraInversionTest : public test::NoteWindowTest<TFrmCartera_Inversiones> {
   protected:
     void SetUp() override {
         for (const char* sql : kFixture)
@@ -109,18 +109,10 @@ class CarteraInversionTest : public ::testing::Test {
             u"INSERT INTO YQ_SUP_1835_B3 (Empresa, Cartera, Fecha_Proceso, Nemotecnico, Instrumento, "
             u"Custodia,"
             " Custodia_Inv, Valor_Final) VALUES ('CORDILLERA', 'VIDA01', '2024-12-31', 'FMX', 'CFM', 'DCV', 'DCV', 250000)"_s);
-        test::startNoteSession({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s});
-        window = std::make_unique<TFrmCartera_Inversiones>();
-        window->FormActivate();
+        open({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s});
         window->Ed_Fecha->setText(u"31/12/2024"_s);
         window->ed_CodigoClasif->setEditText(u"CUI135"_s);
-        window->Chk_Carteras->setChecked(true);
     }
-
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    reports::ScopedFileOpener opener;
-    std::unique_ptr<TFrmCartera_Inversiones> window;
 };
 
 // fecu, cui, total, custodiable, %custodiable, dcv, %dcv, %dcv of custodiable, banco, %banco, otro,

@@ -33,21 +33,9 @@ double valueOf(const QString& sql) {
     return q.next() ? q.asDouble(0) : -1;
 }
 
-class CostoAmortizadoTest : public ::testing::Test {
+class CostoAmortizadoTest : public test::NoteWindowTest<TFrmCosto_Amortizado> {
   protected:
-    void SetUp() override {
-        test::startNoteSession({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s});
-        window = std::make_unique<TFrmCosto_Amortizado>();
-        window->FormActivate();
-        window->Chk_Carteras->setChecked(true);
-    }
-
-    NoteRunOutcome run() { return test::runNote(*window); }
-
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    reports::ScopedFileOpener opener;
-    std::unique_ptr<TFrmCosto_Amortizado> window;
+    void SetUp() override { open({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s}); }
 };
 
 }  // namespace

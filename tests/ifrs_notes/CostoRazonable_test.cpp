@@ -34,21 +34,13 @@ namespace {
 using test::countOf;
 using test::readNoteBook;
 
-class CostoRazonableTest : public ::testing::Test {
+class CostoRazonableTest : public test::NoteWindowTest<TFrmCosto_Razonable> {
   protected:
-    void SetUp() override {
-        test::startNoteSession({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s});
-        window = std::make_unique<TFrmCosto_Razonable>();
-        window->FormActivate();
-        window->Chk_Carteras->setChecked(true);
-    }
+    void SetUp() override { open({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s}); }
 
-    NoteRunOutcome run() { return test::runNote(*window, &errorReportTitle); }
+    // The run, with the title of the error report it opens by itself.
+    NoteRunOutcome run() { return NoteWindowTest::run(&errorReportTitle); }
 
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    reports::ScopedFileOpener opener;
-    std::unique_ptr<TFrmCosto_Razonable> window;
     QString errorReportTitle;
 };
 

@@ -68,7 +68,7 @@ double sum(const QString& column) {
     return q.next() ? q.asDouble(0) : -1;
 }
 
-class EvolucionDeterioroTest : public ::testing::Test {
+class EvolucionDeterioroTest : public test::NoteWindowTest<TFrmEvolucion_Deterioro> {
   protected:
     void SetUp() override {
         for (const Item& i : kItems) {
@@ -85,18 +85,8 @@ class EvolucionDeterioroTest : public ::testing::Test {
         }
         for (const char* sql : kFixture)
             env.exec(QString::fromUtf8(sql));
-        test::startNoteSession({u"VIDA01"_s});
-        window = std::make_unique<TFrmEvolucion_Deterioro>();
-        window->FormActivate();
-        window->Chk_Carteras->setChecked(true);
+        open({u"VIDA01"_s});
     }
-
-    NoteRunOutcome run() { return test::runNote(*window); }
-
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    reports::ScopedFileOpener opener;
-    std::unique_ptr<TFrmEvolucion_Deterioro> window;
 };
 
 }  // namespace

@@ -7,7 +7,16 @@
 #include <map>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLocale>
+#include <memory>
+
 #include "ifrs_notes/NoteForm.h"
+#include "reports/export/GeneratedFiles.h"
+#include "support/LocaleGuard.h"
+#include "support/TestEnv.h"
 
 namespace test {
 
@@ -41,5 +50,25 @@ double noteCellValue(const QString& cell);
 
 // The first column of the first row of the statement, -1 when there is none.
 int countOf(const QString& sql);
+
+// A note window of the demo user over the run's portfolios, "Carteras" ticked, files opened in
+// the test's opener.
+template <class Window>
+class NoteWindowTest : public ::testing::Test {
+  protected:
+    void open(const QStringList& portfolios) {
+        startNoteSession(portfolios);
+        window = std::make_unique<Window>();
+        window->FormActivate();
+        window->Chk_Carteras->setChecked(true);
+    }
+
+    ifrs_notes::NoteRunOutcome run(QString* reportTitle = nullptr) { return runNote(*window, reportTitle); }
+
+    TestEnv env{TestEnv::WithDemoData};
+    LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    reports::ScopedFileOpener opener;
+    std::unique_ptr<Window> window;
+};
 
 }  // namespace test
