@@ -15,9 +15,8 @@ const QString kReportName = QStringLiteral("NOTA 9");
 const QString kModulo = QStringLiteral("Generación de Archivo Excel Nota 9");
 
 // One position as it goes into the note.
-struct Position {
-    QString instrumento, equivalente, nemotecnico, cartera, emisor, serie, motivo, folio, transaccion;
-    double item = 0, tasaCompra = 0, nodo = 0;
+struct Position : PlacedPosition {
+    double tasaCompra = 0;
     double deterioro = 0, costo = 0, razonable = 0, dividendo = 0, costoxTasa = 0;
 };
 
@@ -53,21 +52,8 @@ class Computation : PositionPlacement {
     }
 
     void inserta(const Position& p) {
-        insert_.bindDate(QStringLiteral(":fecha"), run_.closing);
-        insert_.bind(QStringLiteral(":empresa"), run_.company);
-        insert_.bind(QStringLiteral(":instrumento"), p.instrumento.trimmed());
-        insert_.bind(QStringLiteral(":equiv"), p.equivalente.trimmed());
-        insert_.bind(QStringLiteral(":nemo"), p.nemotecnico.trimmed());
-        insert_.bind(QStringLiteral(":cartera"), p.cartera.trimmed());
-        insert_.bind(QStringLiteral(":emisor"), p.emisor.trimmed());
-        insert_.bind(QStringLiteral(":serie"), p.serie.trimmed());
-        insert_.bind(QStringLiteral(":motivo"), p.motivo.trimmed());
-        insert_.bind(QStringLiteral(":folio"), p.folio.trimmed());
-        insert_.bind(QStringLiteral(":item"), p.item);
-        insert_.bind(QStringLiteral(":transaccion"), p.transaccion.trimmed());
+        bindPlaced(insert_, p);
         insert_.bind(QStringLiteral(":tasa"), p.tasaCompra);
-        insert_.bind(QStringLiteral(":clasif"), run_.classification);
-        insert_.bind(QStringLiteral(":nodo"), p.nodo);
         insert_.bind(QStringLiteral(":tasanew"), base_.tasaMdoNew);
         insert_.bind(QStringLiteral(":costoxtasa"), unidades(p.costoxTasa));
         insert_.bind(QStringLiteral(":deterioro"), monto(p.deterioro));
@@ -158,15 +144,7 @@ class Computation : PositionPlacement {
                 continue;
             }
             Position p;
-            p.instrumento = b.instrumento;
-            p.nemotecnico = b.nemotecnico;
-            p.cartera = b.cartera;
-            p.emisor = b.emisor;
-            p.serie = b.serie;
-            p.motivo = b.motivo;
-            p.folio = b.folio;
-            p.transaccion = b.transaccion;
-            p.item = b.item;
+            static_cast<PlacedPosition&>(p) = b;
             p.tasaCompra = b.tasa;
             p.equivalente =
                 equivalente(p.instrumento, tipoEmisor(p.emisor), paisEmisor(p.emisor), p.emisor, p.serie);

@@ -27,11 +27,8 @@ const QString kReportName = QStringLiteral("NOTA 8.1");
 const QString kModulo = QStringLiteral("Generación de Archivo Excel Nota 8.1");
 
 // One position as placed in the note.
-struct Position {
-    QString folio, transaccion, instrumento, equivalente, nemotecnico, cartera, emisor, serie, motivo,
-        tipoPrecio;
-    double item = 0;
-    double nodo = 0;
+struct Position : PlacedPosition {
+    QString tipoPrecio;
     double nivel[3] = {0, 0, 0};
     double libro = 0;
     bool enResultados = false;
@@ -69,21 +66,8 @@ class Computation : PositionPlacement {
             v = unidades(v);
         p.libro = unidades(p.libro);
         const double efecto = p.nivel[0] + p.nivel[1] + p.nivel[2] - p.libro;
-        insert_.bindDate(QStringLiteral(":fecha"), run_.closing);
-        insert_.bind(QStringLiteral(":empresa"), run_.company);
-        insert_.bind(QStringLiteral(":folio"), p.folio.trimmed());
-        insert_.bind(QStringLiteral(":item"), p.item);
-        insert_.bind(QStringLiteral(":transaccion"), p.transaccion.trimmed());
-        insert_.bind(QStringLiteral(":instrumento"), p.instrumento.trimmed());
-        insert_.bind(QStringLiteral(":equiv"), p.equivalente.trimmed());
-        insert_.bind(QStringLiteral(":nemo"), p.nemotecnico.trimmed());
-        insert_.bind(QStringLiteral(":cartera"), p.cartera.trimmed());
-        insert_.bind(QStringLiteral(":emisor"), p.emisor.trimmed());
-        insert_.bind(QStringLiteral(":serie"), p.serie.trimmed());
-        insert_.bind(QStringLiteral(":motivo"), p.motivo.trimmed());
+        bindPlaced(insert_, p);
         insert_.bind(QStringLiteral(":tipo"), p.tipoPrecio);
-        insert_.bind(QStringLiteral(":clasif"), run_.classification);
-        insert_.bind(QStringLiteral(":nodo"), p.nodo);
         insert_.bind(QStringLiteral(":n1"), p.nivel[0]);
         insert_.bind(QStringLiteral(":n2"), p.nivel[1]);
         insert_.bind(QStringLiteral(":n3"), p.nivel[2]);
@@ -108,15 +92,7 @@ class Computation : PositionPlacement {
                 return;
             const MaturedBond& b = bonos[k];
             Position p;
-            p.folio = b.folio;
-            p.item = b.item;
-            p.transaccion = b.transaccion;
-            p.instrumento = b.instrumento;
-            p.nemotecnico = b.nemotecnico;
-            p.cartera = b.cartera;
-            p.emisor = b.emisor;
-            p.serie = b.serie;
-            p.motivo = b.motivo;
+            static_cast<PlacedPosition&>(p) = b;
             p.tipoPrecio = QStringLiteral("NIVEL1");
             run_.progress->setRecord(static_cast<int>(k + 1));
             run_.progress->setText(QStringLiteral("Obteniendo Datos RF, Instrumento ") + p.instrumento);

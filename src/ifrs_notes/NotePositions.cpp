@@ -121,6 +121,23 @@ void PositionPlacement::noClasificado(const QString& reportName, const QString& 
                                QLatin1Char(')') + suffix);
 }
 
+void PositionPlacement::bindPlaced(core::Query& q, const PlacedPosition& p) const {
+    q.bindDate(QStringLiteral(":fecha"), run_.closing);
+    q.bind(QStringLiteral(":empresa"), run_.company);
+    q.bind(QStringLiteral(":clasif"), run_.classification);
+    q.bind(QStringLiteral(":folio"), p.folio.trimmed());
+    q.bind(QStringLiteral(":item"), p.item);
+    q.bind(QStringLiteral(":transaccion"), p.transaccion.trimmed());
+    q.bind(QStringLiteral(":instrumento"), p.instrumento.trimmed());
+    q.bind(QStringLiteral(":equiv"), p.equivalente.trimmed());
+    q.bind(QStringLiteral(":nemo"), p.nemotecnico.trimmed());
+    q.bind(QStringLiteral(":cartera"), p.cartera.trimmed());
+    q.bind(QStringLiteral(":emisor"), p.emisor.trimmed());
+    q.bind(QStringLiteral(":serie"), p.serie.trimmed());
+    q.bind(QStringLiteral(":motivo"), p.motivo.trimmed());
+    q.bind(QStringLiteral(":nodo"), p.nodo);
+}
+
 double PositionPlacement::unidades(double valor) const {
     switch (run_.unit) {
         case AmountUnit::Millones:

@@ -22,10 +22,17 @@ core::Query preparedQuery(const QString& sql);
 // Empties the note's work tables of the user's company and deletes its result rows of the date.
 void deleteNoteRows(const NoteRun& run, const QStringList& workTables, const QString& resultTable);
 
+// A position as a note's result row names it.
+struct PlacedPosition {
+    QString folio, transaccion, instrumento, equivalente, nemotecnico, cartera, emisor, serie, motivo;
+    double item = 0;
+    double nodo = 0;
+};
+
 // A matured recognition bond held by the run's portfolios.
-struct MaturedBond {
-    QString empresa, cartera, transaccion, folio, emisor, instrumento, serie, nemotecnico, motivo, moneda;
-    double item = 0, nominal = 0, tasa = 0;
+struct MaturedBond : PlacedPosition {
+    QString empresa, moneda;
+    double nominal = 0, tasa = 0;
     TDateTime vencimiento = 0;
 };
 
@@ -71,6 +78,10 @@ class PositionPlacement {
     void errorOncePerInstrument(const QString& instrumento, const QString& modulo, const QString& texto);
     void noClasificado(const QString& reportName, const QString& equiv, const QString& instrumento,
                        const QString& suffix = QString());
+
+    // Binds :fecha, :empresa, :clasif and the position's names (:folio, :item, :transaccion,
+    // :instrumento, :equiv, :nemo, :cartera, :emisor, :serie, :motivo, :nodo), trimmed.
+    void bindPlaced(core::Query& q, const PlacedPosition& p) const;
 
     // Divided and rounded by the national currency's rule for "Millones" and "Miles".
     double unidades(double valor) const;
