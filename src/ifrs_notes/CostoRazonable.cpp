@@ -1,5 +1,7 @@
 #include "ifrs_notes/CostoRazonable.h"
 
+#include "ifrs_notes/NotePositions.h"
+
 #include <QDate>
 
 #include "caches/B1IdentityCaches.h"
@@ -24,145 +26,39 @@ namespace {
 const QString kReportName = QStringLiteral("NOTA 8.1");
 const QString kModulo = QStringLiteral("Generación de Archivo Excel Nota 8.1");
 
-core::Database& db() {
-    return dmBaseDatos().Conexion_BaseDatos;
-}
-
-core::Query prepared(const QString& sql) {
-    core::Query q(db());
-    q.prepare(sql);
-    return q;
-}
-
 // One position as placed in the note.
-struct Position {
-    QString folio, transaccion, instrumento, equivalente, nemotecnico, cartera, emisor, serie, motivo,
-        tipoPrecio;
-    double item = 0;
-    double nodo = 0;
+struct Position : PlacedPosition {
+    QString tipoPrecio;
     double nivel[3] = {0, 0, 0};
     double libro = 0;
     bool enResultados = false;
 };
 
-class Computation {
+class Computation : PositionPlacement {
   public:
-    Computation(const NoteRun& run, const CostoRazonableInputs& in) : run_(run), in_(in) {
-        pid_ = session::RunId();
-        carteras_ = core::makeInList(QStringLiteral("cartera"), run.portfolios);
-    }
+    Computation(const NoteRun& run, const CostoRazonableInputs& in)
+        : PositionPlacement(run, in.motivo), in_(in) {}
 
     void execute() {
         moneda_ = DM_Comun().moneda_nacional();
         run_.progress->start(QStringLiteral("Obteniendo Datos"), 0);
-        insert_ =
-            prepared(QStringLiteral("INSERT INTO YQ_COSTO_RAZONABLE (Fecha_Cierre, Empresa, Folio_Interno, "
-                                    "Item_Omd, Transaccion, Instrumento,"
-                                    " Instrumento_Equiv, Nemotecnico, Cartera, Emisor, Serie, Motivo, "
-                                    "Tipo_Tasa_Precio_Mdo, Codigo_Clasif, Nodo,"
-                                    " Valor_Nivel1, Valor_Nivel2, Valor_Nivel3, Valor_Libro, Efecto_RV, "
-                                    "Efecto_RF) VALUES (:fecha, :empresa,"
-                                    " :folio, :item, :transaccion, :instrumento, :equiv, :nemo, :cartera, "
-                                    ":emisor, :serie, :motivo, :tipo,"
-                                    " :clasif, :nodo, :n1, :n2, :n3, :libro, :rv, :rf)"));
-        DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
-        identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
-        DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, false, true, true, false,
-                                             run_.closing);
-        // A stop asked for is honoured between the steps; the caller rolls the run back.
-        for (void (Computation::*step)() : {&Computation::bonosVencidos, &Computation::rentaFija,
-                                            &Computation::rentaVariable, &Computation::ubicaPosiciones}) {
-            if (cancelled())
-                return;
-            (this->*step)();
-        }
-        DM_Comun().Borra_OMD_Re_Allocation(run_.closing);
-        run_.progress->start(QStringLiteral(" "), 0);
+        insert_ = preparedQuery(
+            QStringLiteral("INSERT INTO YQ_COSTO_RAZONABLE (Fecha_Cierre, Empresa, Folio_Interno, "
+                           "Item_Omd, Transaccion, Instrumento,"
+                           " Instrumento_Equiv, Nemotecnico, Cartera, Emisor, Serie, Motivo, "
+                           "Tipo_Tasa_Precio_Mdo, Codigo_Clasif, Nodo,"
+                           " Valor_Nivel1, Valor_Nivel2, Valor_Nivel3, Valor_Libro, Efecto_RV, "
+                           "Efecto_RF) VALUES (:fecha, :empresa,"
+                           " :folio, :item, :transaccion, :instrumento, :equiv, :nemo, :cartera, "
+                           ":emisor, :serie, :motivo, :tipo,"
+                           " :clasif, :nodo, :n1, :n2, :n3, :libro, :rv, :rf)"));
+        runSteps(false, {[this] { bonosVencidos(); }, [this] { rentaFija(); }, [this] { rentaVariable(); },
+                         [this] { ubicaPosiciones(); }});
     }
 
   private:
-    bool cancelled() const { return run_.progress->cancelled(); }
-
-    QString valuation(const QString& empresa, const QString& cartera, const QString& emisor,
-                      const QString& instrumento, const QString& serie, const QString& motivo) const {
-        QString valorizacion;
-        DM_SupervisorValuationCaches().Busca_Valor_Super_Mem(QStringLiteral("SVS"), empresa, cartera,
-                                                             DM_Variables_Menu().sPais_Usuario, emisor,
-                                                             instrumento, serie, motivo, valorizacion);
-        return valorizacion;
-    }
-
-    QString paisEmisor(const QString& emisor) const {
-        const double item = DM_FuncionesMemory().default_direccion_Mem(emisor, run_.closing);
-        QString pais;
-        DM_FuncionesMemory().Pais_Para_CodGeo_Mem(DM_FuncionesMemory().Codigo_Geo_IdDir_Mem(emisor, item),
-                                                  pais);
-        return pais;
-    }
-
-    QString tipoEmisor(const QString& emisor) {
-        QString tipo, descripcion;
-        bool found = false;
-        identidades_.Tipo_Emisor_Mem(emisor, run_.closing, tipo, descripcion, found);
-        return found ? tipo : QString();
-    }
-
-    QString equivalente(const QString& instrumento, const QString& tipo, const QString& pais,
-                        const QString& emisor, const QString& serie) {
-        QString equiv;
-        for (const QString& proceso : {QStringLiteral("IFRS-2022"), QStringLiteral("SVS-1835")}) {
-            if (identidades_.Busca_Equivalencia_Instrum_Mem(proceso, instrumento, tipo, run_.closing, serie,
-                                                            emisor, pais, equiv))
-                return equiv;
-        }
-        bool found = false;
-        DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTRUM"),
-                                                    instrumento, run_.closing, equiv, found);
-        return found ? equiv : instrumento;
-    }
-
-    // The node of the element in the classification; false when it is not placed there.
-    static bool nodo(const QString& objeto, const QString& clasif, const QString& elemento, double& nodo) {
-        if (clasif.isEmpty())
-            return false;
-        core::Query q =
-            prepared(QStringLiteral("SELECT a.Nodo FROM YQ_SYS_CLASIF_OBJ a WHERE a.Objeto = :objeto"
-                                    " AND a.Codigo_Clasif = :codigo_clasif AND a.Elemento = :instrumento"));
-        q.bind(QStringLiteral(":objeto"), objeto);
-        q.bind(QStringLiteral(":codigo_clasif"), clasif);
-        q.bind(QStringLiteral(":instrumento"), elemento);
-        q.exec();
-        if (!q.next())
-            return false;
-        nodo = q.asDouble(0);
-        return true;
-    }
-
-    // "no esta clasificado" and "no tiene Nivel de Precio" are said once per run of one instrument.
-    void errorOncePerInstrument(const QString& instrumento, const QString& modulo, const QString& texto) {
-        if (instrumento == recordado_)
-            return;
-        recordado_ = instrumento;
-        run_.error(modulo, texto);
-    }
-
     void noClasificado(const QString& equiv, const QString& instrumento) {
-        errorOncePerInstrument(instrumento, QStringLiteral("Generación de Archivo Excel ") + kReportName,
-                               QStringLiteral("Instrumento SVS ") + equiv + QStringLiteral(" / ") +
-                                   instrumento + QStringLiteral(" no esta clasificado (") +
-                                   run_.classification + QLatin1Char(')'));
-    }
-
-    double unidades(double valor) const {
-        switch (run_.unit) {
-            case AmountUnit::Millones:
-                return DM_FuncionesMemory().Redondeo_moneda_Mem(moneda_, run_.closing, valor / 1000000.0);
-            case AmountUnit::Miles:
-                return DM_FuncionesMemory().Redondeo_moneda_Mem(moneda_, run_.closing, valor / 1000.0);
-            case AmountUnit::Normal:
-                break;
-        }
-        return valor;
+        PositionPlacement::noClasificado(kReportName, equiv, instrumento);
     }
 
     void inserta(Position p) {
@@ -170,21 +66,8 @@ class Computation {
             v = unidades(v);
         p.libro = unidades(p.libro);
         const double efecto = p.nivel[0] + p.nivel[1] + p.nivel[2] - p.libro;
-        insert_.bindDate(QStringLiteral(":fecha"), run_.closing);
-        insert_.bind(QStringLiteral(":empresa"), run_.company);
-        insert_.bind(QStringLiteral(":folio"), p.folio.trimmed());
-        insert_.bind(QStringLiteral(":item"), p.item);
-        insert_.bind(QStringLiteral(":transaccion"), p.transaccion.trimmed());
-        insert_.bind(QStringLiteral(":instrumento"), p.instrumento.trimmed());
-        insert_.bind(QStringLiteral(":equiv"), p.equivalente.trimmed());
-        insert_.bind(QStringLiteral(":nemo"), p.nemotecnico.trimmed());
-        insert_.bind(QStringLiteral(":cartera"), p.cartera.trimmed());
-        insert_.bind(QStringLiteral(":emisor"), p.emisor.trimmed());
-        insert_.bind(QStringLiteral(":serie"), p.serie.trimmed());
-        insert_.bind(QStringLiteral(":motivo"), p.motivo.trimmed());
+        bindPlaced(insert_, p);
         insert_.bind(QStringLiteral(":tipo"), p.tipoPrecio);
-        insert_.bind(QStringLiteral(":clasif"), run_.classification);
-        insert_.bind(QStringLiteral(":nodo"), p.nodo);
         insert_.bind(QStringLiteral(":n1"), p.nivel[0]);
         insert_.bind(QStringLiteral(":n2"), p.nivel[1]);
         insert_.bind(QStringLiteral(":n3"), p.nivel[2]);
@@ -199,91 +82,30 @@ class Computation {
         return nodo(QStringLiteral("INSTRUM"), in_.excepcion, instrumento, ignored);
     }
 
-    void bindPortfolios(core::Query& q) const { q.bindAll(carteras_.params); }
-
     // Matured recognition bonds that are not collected yet: valued at their maturity.
     void bonosVencidos() {
         run_.progress->start(QStringLiteral("Obteniendo Datos BR"), 0);
-        QString sql = QStringLiteral(
-            "SELECT b.Empresa, b.Cartera, b.Transaccion, b.Folio_Interno, b.Item_Omd, b.Emisor, "
-            "b.Instrumento, b.Serie,"
-            " b.Nemotecnico, b.Valor_Nominal, b.Tasa_Mercado, b.Fecha_Vencimiento, a.Codigo_Bolsa AS "
-            "Motivo_Inv,"
-            " a.Moneda_Operacion"
-            " FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b, YQ_FIN_INSTRUM h, YQ_TRA_OMD_DAT_ADI i"
-            " WHERE a.Empresa = :empresa"
-            " AND a.Transaccion NOT IN (SELECT t.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC t"
-            " WHERE t.Implicancia = 'PACTO')"
-            " AND a.Empresa = b.Empresa AND a.Folio_Interno = b.Folio_Interno AND a.Transaccion = "
-            "b.Transaccion"
-            " AND b.Pid = :pid AND b.Instrumento = h.Cod_Instrumento"
-            " AND b.Empresa = i.Empresa AND b.Folio_Interno = i.Folio_Interno AND b.Transaccion = "
-            "i.Transaccion"
-            " AND b.Item_Omd = i.Item_Omd AND i.Estado = 'VN' AND b.Tipo_Instrum = 'B'"
-            " AND b.Fecha_Vencimiento <= :fecha"
-            " AND (i.Fecha_Cobro > :fecha OR i.Fecha_Cobro IS NULL OR i.Fecha_Cobro <= :nula)"
-            " AND b.Cartera IN ");
-        sql += carteras_.sql;
-        if (!in_.motivo.isEmpty())
-            sql += QStringLiteral(" AND a.Codigo_Bolsa <> :motivo");
-        core::Query q = prepared(sql);
-        q.bind(QStringLiteral(":empresa"), run_.company);
-        q.bind(QStringLiteral(":pid"), QString::number(pid_));
-        q.bindDate(QStringLiteral(":fecha"), run_.closing);
-        q.bindDate(QStringLiteral(":nula"), core::EncodeDate(1900, 1, 1));
-        bindPortfolios(q);
-        if (!in_.motivo.isEmpty())
-            q.bind(QStringLiteral(":motivo"), in_.motivo);
-        q.exec();
-        std::vector<Position> bonos;
-        std::vector<std::pair<double, double>> nominalTasa;
-        std::vector<TDateTime> vencimientos;
-        std::vector<QString> monedas;
-        while (q.next()) {
-            Position p;
-            p.folio = q.asString(QStringLiteral("Folio_Interno"));
-            p.item = q.asDouble(QStringLiteral("Item_Omd"));
-            p.transaccion = q.asString(QStringLiteral("Transaccion"));
-            p.instrumento = q.asString(QStringLiteral("Instrumento")).trimmed();
-            p.nemotecnico = q.asString(QStringLiteral("Nemotecnico"));
-            p.cartera = q.asString(QStringLiteral("Cartera")).trimmed();
-            p.emisor = q.asString(QStringLiteral("Emisor")).trimmed();
-            p.serie = q.asString(QStringLiteral("Serie")).trimmed();
-            p.motivo = q.asString(QStringLiteral("Motivo_Inv")).trimmed();
-            p.tipoPrecio = QStringLiteral("NIVEL1");
-            bonos.push_back(p);
-            nominalTasa.emplace_back(q.asDouble(QStringLiteral("Valor_Nominal")),
-                                     q.asDouble(QStringLiteral("Tasa_Mercado")));
-            vencimientos.push_back(q.asDate(QStringLiteral("Fecha_Vencimiento")));
-            monedas.push_back(q.asString(QStringLiteral("Moneda_Operacion")).trimmed());
-        }
-        q.finish();
+        const std::vector<MaturedBond> bonos = maturedBonds({});
         run_.progress->start(QStringLiteral("Obteniendo Datos BR"), static_cast<int>(bonos.size()));
         for (std::size_t k = 0; k < bonos.size(); ++k) {
             if (cancelled())
                 return;
-            Position& p = bonos[k];
+            const MaturedBond& b = bonos[k];
+            Position p;
+            static_cast<PlacedPosition&>(p) = b;
+            p.tipoPrecio = QStringLiteral("NIVEL1");
             run_.progress->setRecord(static_cast<int>(k + 1));
             run_.progress->setText(QStringLiteral("Obteniendo Datos RF, Instrumento ") + p.instrumento);
             if (valuation(run_.company, p.cartera, p.emisor, p.instrumento, p.serie, p.motivo) !=
                 QLatin1String("MERCADO"))
                 continue;
-            double vendidos = 0;
-            DM_ComunInversiones().Determina_Nominales_Vendidos(
-                run_.closing, run_.company, p.transaccion.trimmed(), p.folio.trimmed(), p.item, vendidos);
-            double nominal = nominalTasa[k].first - vendidos;
-            double tasa = nominalTasa[k].second;
-            double precio = 0, inversion = 0, parUm = 0, par = 0, final = 0;
             QString modulo, error;
-            bool ok = false;
-            Valoriza_General::ValorizaBonoReco(p.nemotecnico.trimmed(), vencimientos[k],
-                                               QStringLiteral("PTE"), nominal, tasa, precio, inversion, parUm,
-                                               par, final, modulo, error, ok);
-            if (!ok) {
+            const std::optional<double> valor = recognitionBondValue(b, modulo, error);
+            if (!valor) {
                 run_.error(modulo, error);
                 continue;
             }
-            p.nivel[0] = DM_FuncionesMemory().Redondeo_moneda_Mem(monedas[k], run_.closing, final);
+            p.nivel[0] = *valor;
             p.libro = p.nivel[0];
             const QString pais = paisEmisor(p.emisor);
             p.equivalente = equivalente(p.instrumento, tipoEmisor(p.emisor), pais, p.emisor, p.serie);
@@ -298,66 +120,25 @@ class Computation {
 
     void rentaFija() {
         run_.progress->start(QStringLiteral("Obteniendo Datos RF"), 0);
-        const QString columnas = QStringLiteral(
-            "a.Fecha_Cierre, a.Empresa, a.Instrumento, a.Cartera, a.Emisor, a.Serie, a.Motivo_Inv,"
-            " a.Tipo_Tasa_Precio_Mdo, a.Folio_Interno, a.Item_Omd, a.Transaccion, a.Nemotecnico");
-        const QString insertar = QStringLiteral(
+        MarketRowsCopy copy;
+        copy.insertHead = QStringLiteral(
             "INSERT INTO YQ_TEMP_NOTA_8_PASO2 (Pid, Fecha_Cierre, Empresa, Instrumento, Cartera, Emisor, "
             "Serie,"
             " Motivo_Inv, Tipo_Tasa_Precio_Mdo, Folio_Interno, Item_Omd, Transaccion, Nemotecnico, "
             "Valor_Pte_MC_Cpa,"
             " Valor_Pte_MC_Mdo, Valorizacion, Tipo_Operacion) ");
-        QString condiciones =
-            QStringLiteral(
-                " WHERE a.Fecha_Cierre = :fecha AND a.Comprometido <> 'I'"
-                " AND a.Transaccion IN (SELECT t.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC t WHERE "
-                "t.Implicancia = 'COMPRA')"
-                " AND a.Transaccion NOT IN (SELECT t.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC t"
-                " WHERE t.Implicancia = 'PACTO')"
-                " AND a.Empresa = :empresa AND a.Cartera IN ") +
-            carteras_.sql;
-        if (!in_.motivo.isEmpty())
-            condiciones += QStringLiteral(" AND a.Motivo_Inv <> :motivo");
-        const auto bindCommon = [&](core::Query& q) {
-            q.bind(QStringLiteral(":pid"), static_cast<qint64>(pid_));
-            q.bindDate(QStringLiteral(":fecha"), run_.closing);
-            q.bind(QStringLiteral(":empresa"), run_.company);
-            bindPortfolios(q);
-            if (!in_.motivo.isEmpty())
-                q.bind(QStringLiteral(":motivo"), in_.motivo);
-        };
-        {
-            core::Query q = prepared(insertar + QStringLiteral("SELECT :pid, ") + columnas +
-                                     QStringLiteral(", a.Valor_Pte_MC_Cpa, a.Valor_Pte_MC_Mdo, '', 'RF'"
-                                                    " FROM YQ_RES_MERCADO a") +
-                                     condiciones);
-            bindCommon(q);
-            q.exec();
-        }
-        QString ignored;
-        if (!DM_Comun().Busca_param_proceso(QStringLiteral("SUPERB1"), QStringLiteral("EFECTEQUIV"),
-                                            ignored)) {
-            // Deposits within 90 days are cash equivalents: they cancel out in the sums below.
-            core::Query q = prepared(
-                insertar + QStringLiteral("SELECT :pid, ") + columnas +
-                QStringLiteral(", -a.Valor_Pte_MC_Cpa, -a.Valor_Pte_MC_Mdo, '', 'RF' FROM YQ_RES_MERCADO a,"
-                               " YQ_SYS_EQUIVALEN b") +
-                condiciones +
-                QStringLiteral(
-                    " AND b.Codigo_Objeto = 'INSTRUM' AND b.Codigo_Proceso = 'SVS-1835'"
-                    " AND b.Codigo_Sistema = a.Instrumento AND b.Codigo_Equiv IN ('DPC', 'DPL', 'PDBC')"
-                    " AND b.Fecha_Desde <= :fecha AND (b.Fecha_Hasta >= :fecha OR b.Fecha_Hasta IS NULL)"
-                    " AND a.Fecha_Vcto < :limite"));
-            bindCommon(q);
-            q.bindDate(QStringLiteral(":limite"), run_.closing + 90);
-            q.exec();
-        }
+        copy.columns = QStringLiteral(
+            "a.Fecha_Cierre, a.Empresa, a.Instrumento, a.Cartera, a.Emisor, a.Serie, a.Motivo_Inv,"
+            " a.Tipo_Tasa_Precio_Mdo, a.Folio_Interno, a.Item_Omd, a.Transaccion, a.Nemotecnico");
+        copy.values = QStringLiteral(", a.Valor_Pte_MC_Cpa, a.Valor_Pte_MC_Mdo, '', 'RF'");
+        copy.negatedValues = QStringLiteral(", -a.Valor_Pte_MC_Cpa, -a.Valor_Pte_MC_Mdo, '', 'RF'");
+        copyMarketRows(copy);
         const QString agrupadas = QStringLiteral(
             "Pid, Fecha_Cierre, Empresa, Instrumento, Cartera, Emisor, Serie, Motivo_Inv, "
             "Tipo_Tasa_Precio_Mdo,"
             " Folio_Interno, Item_Omd, Transaccion, Nemotecnico");
         {
-            core::Query q = prepared(
+            core::Query q = preparedQuery(
                 QStringLiteral("INSERT INTO YQ_TEMP_NOTA_8_PASO1 (") + agrupadas +
                 QStringLiteral(", Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, Tipo_Operacion) SELECT ") + agrupadas +
                 QStringLiteral(", SUM(Valor_Pte_MC_Cpa), SUM(Valor_Pte_MC_Mdo), Tipo_Operacion"
@@ -366,13 +147,13 @@ class Computation {
             q.bind(QStringLiteral(":pid"), static_cast<qint64>(pid_));
             q.exec();
         }
-        core::Query q = prepared(QStringLiteral("DELETE FROM YQ_TEMP_NOTA_8_PASO2 WHERE Pid = :pid"));
+        core::Query q = preparedQuery(QStringLiteral("DELETE FROM YQ_TEMP_NOTA_8_PASO2 WHERE Pid = :pid"));
         q.bind(QStringLiteral(":pid"), static_cast<qint64>(pid_));
         q.exec();
     }
 
     void rentaVariable() {
-        core::Query q = prepared(
+        core::Query q = preparedQuery(
             QStringLiteral(
                 "INSERT INTO YQ_TEMP_NOTA_8_PASO2 (Pid, Fecha_Cierre, Empresa, Instrumento, Cartera, Emisor, "
                 "Serie,"
@@ -405,7 +186,7 @@ class Computation {
     bool nodoB5(const QString& nemotecnico, const QString& instrumento, const QString& pais, Position& p) {
         if (pais != DM_Variables_Menu().sPais_Usuario)
             return false;
-        core::Query q = prepared(QStringLiteral(
+        core::Query q = preparedQuery(QStringLiteral(
             "SELECT a.Precio FROM YQ_FIN_PRECIOS a WHERE a.Nemotecnico = :nemo AND a.Tipo_Precio = 'PART-EXT'"
             " AND a.Fecha_Precio = (SELECT MAX(b.Fecha_Precio) FROM YQ_FIN_PRECIOS b WHERE b.Nemotecnico = "
             ":nemo"
@@ -433,7 +214,7 @@ class Computation {
                 .trimmed();
         bool valido = false;
         if (!estado.isEmpty()) {
-            core::Query q = prepared(QStringLiteral(
+            core::Query q = preparedQuery(QStringLiteral(
                 "SELECT a.Codigo_Estado FROM YQ_FIN_NEM_RVARI_EST a WHERE a.Codigo_Nemotecnico = :nemotecnico"
                 " AND a.Codigo_Estado = :estado AND a.Fecha_Desde <= :fecha"
                 " AND (a.Fecha_Hasta >= :fecha OR a.Fecha_Hasta IS NULL)"));
@@ -460,14 +241,14 @@ class Computation {
             "Empresa, Instrumento, Cartera, Emisor, Serie, Motivo_Inv, Tipo_Tasa_Precio_Mdo, Folio_Interno, "
             "Item_Omd,"
             " Transaccion, Nemotecnico, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo");
-        core::Query q =
-            prepared(QStringLiteral("SELECT ") + columnas +
-                     QStringLiteral(", Valorizacion, Tipo_Operacion FROM YQ_TEMP_NOTA_8_PASO2"
-                                    " WHERE Pid = :pid AND Valorizacion = 'MERCADO' AND Valor_Pte_MC_Cpa <> 0"
-                                    " UNION ALL SELECT ") +
-                     columnas +
-                     QStringLiteral(", '' AS Valorizacion, Tipo_Operacion FROM YQ_TEMP_NOTA_8_PASO1"
-                                    " WHERE Pid = :pid"));
+        core::Query q = preparedQuery(
+            QStringLiteral("SELECT ") + columnas +
+            QStringLiteral(", Valorizacion, Tipo_Operacion FROM YQ_TEMP_NOTA_8_PASO2"
+                           " WHERE Pid = :pid AND Valorizacion = 'MERCADO' AND Valor_Pte_MC_Cpa <> 0"
+                           " UNION ALL SELECT ") +
+            columnas +
+            QStringLiteral(", '' AS Valorizacion, Tipo_Operacion FROM YQ_TEMP_NOTA_8_PASO1"
+                           " WHERE Pid = :pid"));
         q.bind(QStringLiteral(":pid"), static_cast<qint64>(pid_));
         q.exec();
         struct Fila {
@@ -562,7 +343,7 @@ class Computation {
         const QDate mesAnterior = cierre.addMonths(-1);
         const TDateTime finMesAnterior =
             core::EncodeDate(mesAnterior.year(), mesAnterior.month(), mesAnterior.daysInMonth());
-        core::Query actual = prepared(QStringLiteral(
+        core::Query actual = preparedQuery(QStringLiteral(
             "SELECT SUM(a.Valor_Nominal) FROM YQ_RES_MERCADO a WHERE a.Fecha_Cierre = :fecha_cierre"
             " AND a.Cartera = :cartera AND a.Emisor = :emisor AND a.Instrumento = :instrumento"));
         actual.bindDate(QStringLiteral(":fecha_cierre"), run_.closing);
@@ -573,7 +354,7 @@ class Computation {
         const double nominalActual = actual.next() ? actual.asDouble(0) : 0;
         actual.finish();
 
-        core::Query mayor = prepared(
+        core::Query mayor = preparedQuery(
             QStringLiteral("SELECT SUM(d.Valor_Nominal), SUM(d.Valor_Invertido_MC), SUM(d.Corr_Monetaria)"
                            " FROM YQ_RES_MAYOR d, YQ_TEMP_OMD_DET_RF e"
                            " WHERE d.Folio_Interno = e.Folio_Interno AND d.Item_Omd = e.Item_Omd AND "
@@ -606,7 +387,7 @@ class Computation {
         if (libro != 0)
             return libro;
 
-        core::Query items = prepared(QStringLiteral(
+        core::Query items = preparedQuery(QStringLiteral(
             "SELECT SUM(d.Valor_Invertido_MC), SUM(d.Valor_Nominal) FROM YQ_TEMP_OMD_DET_RF d, "
             "YQ_RES_MERCADO e"
             " WHERE d.Pid = :pid AND d.Empresa = :empresa AND e.Fecha_Cierre = :fecha_cierre AND e.Cartera = "
@@ -629,32 +410,17 @@ class Computation {
         return invertido;
     }
 
-    const NoteRun& run_;
     const CostoRazonableInputs& in_;
-    qint64 pid_ = 0;
-    core::InList carteras_;
-    QString moneda_;
-    QString recordado_;
-    B1IdentityCaches identidades_;
-    core::Query insert_{db()};
+    core::Query insert_{dmBaseDatos().Conexion_BaseDatos};
 };
 
 }  // namespace
 
 void deleteCostoRazonableRows(const NoteRun& run) {
-    for (const QString& table :
-         {QStringLiteral("YQ_TEMP_NOTA_8_PASO1"), QStringLiteral("YQ_TEMP_NOTA_8_PASO2_2"),
-          QStringLiteral("YQ_TEMP_NOTA_8_PASO2")}) {
-        core::Query q =
-            prepared(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE Empresa = :empresa"));
-        q.bind(QStringLiteral(":empresa"), run.company);
-        q.exec();
-    }
-    core::Query q = prepared(
-        QStringLiteral("DELETE FROM YQ_COSTO_RAZONABLE WHERE Fecha_Cierre = :fecha AND Empresa = :empresa"));
-    q.bindDate(QStringLiteral(":fecha"), run.closing);
-    q.bind(QStringLiteral(":empresa"), run.company);
-    q.exec();
+    deleteNoteRows(run,
+                   {QStringLiteral("YQ_TEMP_NOTA_8_PASO1"), QStringLiteral("YQ_TEMP_NOTA_8_PASO2_2"),
+                    QStringLiteral("YQ_TEMP_NOTA_8_PASO2")},
+                   QStringLiteral("YQ_COSTO_RAZONABLE"));
 }
 
 void Valida_Instrum_IFRS_Razonable(const NoteRun& run, const CostoRazonableInputs& inputs) {
@@ -663,11 +429,11 @@ void Valida_Instrum_IFRS_Razonable(const NoteRun& run, const CostoRazonableInput
 
 std::vector<LineValues> costoRazonableValues(const NoteRun& run, const std::vector<NoteLine>& lines) {
     core::Query q =
-        prepared(QStringLiteral("SELECT SUM(a.Valor_Nivel1), SUM(a.Valor_Nivel2), SUM(a.Valor_Nivel3), "
-                                "SUM(a.Valor_Libro), SUM(a.Efecto_RV),"
-                                " SUM(a.Efecto_RF) FROM YQ_COSTO_RAZONABLE a WHERE a.Fecha_Cierre = "
-                                ":Fecha_cierre AND a.Empresa = :Empresa"
-                                " AND a.Codigo_Clasif = :Codigo_Objeto AND a.Nodo = :Nodo"));
+        preparedQuery(QStringLiteral("SELECT SUM(a.Valor_Nivel1), SUM(a.Valor_Nivel2), SUM(a.Valor_Nivel3), "
+                                     "SUM(a.Valor_Libro), SUM(a.Efecto_RV),"
+                                     " SUM(a.Efecto_RF) FROM YQ_COSTO_RAZONABLE a WHERE a.Fecha_Cierre = "
+                                     ":Fecha_cierre AND a.Empresa = :Empresa"
+                                     " AND a.Codigo_Clasif = :Codigo_Objeto AND a.Nodo = :Nodo"));
     std::vector<LineValues> values;
     values.reserve(lines.size());
     for (const NoteLine& line : lines) {

@@ -7,12 +7,8 @@
 #include <QLineEdit>
 
 #include "core/Ui.h"
-#include "core/db/Query.h"
 #include "ifrs_notes/CostoRazonable.h"
-#include "reports/export/ExportDataSet.h"
-#include "reports/export/RPreview.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dmBaseDatos.h"
 #include "session/fields/TypedField.h"
 
 using namespace ifrs_notes;
@@ -59,17 +55,12 @@ TFrmCosto_Razonable::TFrmCosto_Razonable(QWidget* parent)
 }
 
 QList<TNoteForm::Parameter> TFrmCosto_Razonable::parameters() {
-    const auto combo = [](const QString& name, QComboBox* field) {
-        return Parameter{name, [field] { return field->currentText(); },
-                         [field](const QString& value) { field->setEditText(value); }};
-    };
-    return {Parameter{QStringLiteral("FECHACIERR"), [this] { return Ed_Fecha->text(); },
-                      [this](const QString& value) { Ed_Fecha->setText(value); }},
-            combo(QStringLiteral("CLASIFICA"), edCod_Clasif),
-            combo(QStringLiteral("NIVEL1"), Cbo_Nivel1),
-            combo(QStringLiteral("NIVEL2"), Cbo_Nivel2),
-            combo(QStringLiteral("NIVEL3"), Cbo_Nivel3),
-            combo(QStringLiteral("EXCEPCION"), edExcep_Clasif)};
+    return {dateParameter(QStringLiteral("FECHACIERR")),
+            comboParameter(QStringLiteral("CLASIFICA"), edCod_Clasif),
+            comboParameter(QStringLiteral("NIVEL1"), Cbo_Nivel1),
+            comboParameter(QStringLiteral("NIVEL2"), Cbo_Nivel2),
+            comboParameter(QStringLiteral("NIVEL3"), Cbo_Nivel3),
+            comboParameter(QStringLiteral("EXCEPCION"), edExcep_Clasif)};
 }
 
 bool TFrmCosto_Razonable::checkInputs() {
@@ -115,29 +106,17 @@ QString TFrmCosto_Razonable::errorTitle() const {
 }
 
 bool TFrmCosto_Razonable::exportDetail(TDateTime closing, const QString& classification) {
-    const core::Params params{{QStringLiteral(":Fecha_cierre"), core::ToQDate(closing)},
-                              {QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()},
-                              {QStringLiteral(":Codigo_Objeto"), classification}};
     const QString from = QStringLiteral(
         " FROM YQ_COSTO_RAZONABLE a, YQ_SYS_EST_CLA b WHERE a.Fecha_Cierre = :Fecha_cierre AND a.Empresa = "
         ":Empresa"
         " AND a.Codigo_Clasif = :Codigo_Objeto AND b.Nodo = a.Nodo AND b.Codigo_Objeto = a.Codigo_Clasif");
-    {
-        core::Query check(dmBaseDatos().Conexion_BaseDatos);
-        check.prepare(QStringLiteral("SELECT SUM(a.Valor_Nivel1)") + from);
-        check.bindAll(params);
-        check.exec();
-        if (!check.next() || check.asDouble(0) == 0)
-            return false;
-    }
-    reports::ExportQuery detail = reports::OpenExportQuery(
+    return exportRows(
+        QStringLiteral("SELECT SUM(a.Valor_Nivel1)") + from,
         QStringLiteral(
             "SELECT a.Fecha_Cierre, a.Empresa, a.Folio_Interno, a.Item_Omd, a.Transaccion, a.Instrumento,"
             " a.Instrumento_Equiv, a.Nemotecnico, a.Cartera, a.Emisor, a.Serie, a.Motivo,"
             " a.Tipo_Tasa_Precio_Mdo, a.Codigo_Clasif, a.Nodo, b.Descripcion_Nodo, a.Valor_Nivel1,"
             " a.Valor_Nivel2, a.Valor_Nivel3, a.Valor_Libro AS Costo_Amortizado, a.Efecto_RV, a.Efecto_RF") +
             from,
-        params, {{QStringLiteral("Fecha_Cierre"), core::FieldType::Date}});
-    RPreview().Genera_Excel_Qry(detail, QStringLiteral("Costo Razonable"));
-    return true;
+        closing, classification, QStringLiteral("Costo Razonable"));
 }

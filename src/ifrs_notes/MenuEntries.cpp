@@ -1,19 +1,44 @@
 #include "ifrs_notes/MenuEntries.h"
 
+#include <functional>
+
+#include "ifrs_notes/Frm_Cartera_Inversiones.h"
+#include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
+#include "ifrs_notes/Frm_Evolucion_Deterioro.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace ifrs_notes {
 
-void addMenuEntries() {
+namespace {
+
+void add(const char* name, const QString& caption, const char* formName, std::function<QWidget*()> create,
+         QSize size) {
     session::MenuEntry entry;
-    entry.name = QStringLiteral("XJV_SU_70_08");
-    entry.caption = QStringLiteral("Nota 8.1 Activo Financiero a Valor Razonable");
+    entry.name = QString::fromLatin1(name);
+    entry.caption = caption;
     entry.path = {QStringLiteral("Revelaciones IFRS")};
-    entry.formName = QStringLiteral("FrmCosto_Razonable");
-    entry.create = [] { return new TFrmCosto_Razonable; };
-    entry.size = QSize(462, 473);
+    entry.formName = QString::fromLatin1(formName);
+    entry.create = std::move(create);
+    entry.size = size;
     session::MenuCatalog::add(std::move(entry));
+}
+
+}  // namespace
+
+void addMenuEntries() {
+    add(
+        "XJV_SU_70_08", QStringLiteral("Nota 8.1 Activo Financiero a Valor Razonable"), "FrmCosto_Razonable",
+        [] { return new TFrmCosto_Razonable; }, QSize(462, 473));
+    add(
+        "XJV_SU_70_09", QStringLiteral("Nota 9 Activos Financieros a Costo Amortizado"),
+        "FrmCosto_Amortizado", [] { return new TFrmCosto_Amortizado; }, QSize(462, 400));
+    add(
+        "XJV_SU_70_14", QStringLiteral("Nota 13.5 Información Cartera de Inversiones"),
+        "FrmCartera_Inversiones", [] { return new TFrmCartera_Inversiones; }, QSize(462, 175));
+    add(
+        "XJV_SU_70_93", QStringLiteral("Evolución de Deterioro"), "FrmEvolucion_Deterioro",
+        [] { return new TFrmEvolucion_Deterioro; }, QSize(432, 184));
 }
 
 }  // namespace ifrs_notes

@@ -20,6 +20,8 @@
 #include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
 #include "reports/errors/ErrorListPreview.h"
+#include "reports/export/ExportDataSet.h"
+#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
@@ -74,8 +76,12 @@ struct RunCancelled {};
 }  // namespace
 
 TNoteForm::TNoteForm(const QString& objectName, const QString& caption, const QString& processKey,
-                     QWidget* parent)
-    : QWidget(parent), T_Paradox(QStringLiteral("T_Paradox")), caption_(caption), processKey_(processKey) {
+                     QWidget* parent, NoteShape shape)
+    : QWidget(parent),
+      T_Paradox(QStringLiteral("T_Paradox")),
+      caption_(caption),
+      processKey_(processKey),
+      shape_(shape) {
     setObjectName(objectName);
     setWindowTitle(caption);
     T_Paradox.addField(QStringLiteral("Modulo"), core::FieldType::String, 60);
@@ -91,11 +97,23 @@ TNoteForm::TNoteForm(const QString& objectName, const QString& caption, const QS
     Chk_Carteras->setObjectName(QStringLiteral("Chk_Carteras"));
     addWideInput(Chk_Carteras);
     connect(Chk_Carteras, &QCheckBox::clicked, this, [this] { Chk_CarterasClick(); });
+    if (shape_ == NoteShape::Fixed)
+        return;
     edCod_Clasif = classificationLookup(QStringLiteral("edCod_Clasif"), QStringLiteral("Clasificacion"));
     addInput(QStringLiteral("Clasificación :"), edCod_Clasif);
 }
 
 TNoteForm::~TNoteForm() = default;
+
+TNoteForm::Parameter TNoteForm::dateParameter(const QString& name) {
+    return {name, [this] { return Ed_Fecha->text(); },
+            [this](const QString& value) { Ed_Fecha->setText(value); }};
+}
+
+TNoteForm::Parameter TNoteForm::comboParameter(const QString& name, QComboBox* field) {
+    return {name, [field] { return field->currentText(); },
+            [field](const QString& value) { field->setEditText(value); }};
+}
 
 void TNoteForm::addInput(const QString& label, QWidget* control) {
     inputs_->addRow(label, control);
@@ -128,6 +146,7 @@ void TNoteForm::finish() {
         {QStringLiteral("Millones"), QStringLiteral("Miles"), QStringLiteral("Normal")}, unitButtons_);
     unitButtons_[2]->setChecked(true);
     addWideInput(Group_Resultados);
+    Group_Resultados->setVisible(shape_ == NoteShape::Tree);
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& text, const QString& hint) {
@@ -144,6 +163,7 @@ void TNoteForm::finish() {
     BTN_Salir = button("BTN_Salir", QStringLiteral("Salir"), QStringLiteral("Salir"));
     BTN_Detalle->setEnabled(false);
     BTN_Error->setEnabled(false);
+    BTN_Error->setVisible(shape_ != NoteShape::Fixed);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
 
     ProgressBar1 = new QProgressBar(this);
@@ -163,6 +183,30 @@ void TNoteForm::finish() {
     connect(BTN_Detalle, &QPushButton::clicked, this, [this] { BTN_DetalleClick(); });
     connect(BTN_Error, &QPushButton::clicked, this, [this] { BTN_ErrorClick(); });
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool TNoteForm::exportRows(const QString& check, const QString& detail, TDateTime closing,
+                           const QString& classification, const QString& title) {
+    core::Params params{{QStringLiteral(":Fecha_cierre"), core::ToQDate(closing)},
+                        {QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()}};
+    if (detail.contains(QLatin1String(":Codigo_Objeto")))
+        params.append({QStringLiteral(":Codigo_Objeto"), classification});
+    if (!check.isEmpty()) {
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.prepare(check);
+        q.bindAll(params);
+        q.exec();
+        if (!q.next() || q.asDouble(0) == 0)
+            return false;
+    }
+    reports::ExportQuery rows =
+        reports::OpenExportQuery(detail, params, {{QStringLiteral("Fecha_Cierre"), core::FieldType::Date}});
+    RPreview().Genera_Excel_Qry(rows, title);
+    return true;
+}
+
+void TNoteForm::disableErrorsOnDateChange() {
+    connect(Ed_Fecha, &QLineEdit::textChanged, BTN_Error, [this] { BTN_Error->setEnabled(false); });
 }
 
 void TNoteForm::status(const QString& text) {
@@ -254,7 +298,7 @@ NoteRun TNoteForm::runInputs(TDateTime closing) {
     NoteRun run;
     run.closing = closing;
     run.company = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    run.classification = edCod_Clasif->currentText().trimmed();
+    run.classification = edCod_Clasif ? edCod_Clasif->currentText().trimmed() : QString();
     run.unit = unit();
     run.progress = progress_.get();
     run.error = [this](const QString& modulo, const QString& texto) { Inserta_Errores(modulo, texto); };
@@ -268,12 +312,15 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
     BTN_Error->setEnabled(false);
     BTN_Detalle->setEnabled(false);
 
+    // A note of fixed lines asks for the portfolios before the date.
+    if (shape_ == NoteShape::Fixed && !Chk_Carteras->isChecked())
+        return refuse(QStringLiteral("Debe Seleccionar Cartera"));
     const std::optional<TDateTime> closing = session::fields::dateOf(Ed_Fecha);
     if (!closing || *closing == 0)
         return refuse(QStringLiteral("Fecha de Cierre no Válida"));
     if (!Chk_Carteras->isChecked())
         return refuse(QStringLiteral("Debe Seleccionar Cartera"));
-    if (edCod_Clasif->currentText().trimmed().isEmpty())
+    if (edCod_Clasif && edCod_Clasif->currentText().trimmed().isEmpty())
         return refuse(QStringLiteral("Debe Ingresar Clasificación"));
     if (!checkInputs())
         return NoteRunOutcome::Refused;
@@ -289,6 +336,8 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
     try {
         for (const Parameter& p : parameters())
             DM_Comun().Graba_param_proceso(processKey_, p.name, p.text());
+        if (!beforeRun())
+            return NoteRunOutcome::Refused;
         T_Paradox.clear();
         static_cast<FormProgress&>(*progress_).reset();
         progress_->start(QStringLiteral(" "), 1000);
@@ -302,9 +351,13 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
         guard.commit();
 
         lines.clear();
-        status(QStringLiteral("Cargando Titulos"));
-        const double root = classificationRoot(run.classification);
-        if (root <= 0) {
+        if (shape_ == NoteShape::Tree)
+            status(QStringLiteral("Cargando Titulos"));
+        const double root = shape_ == NoteShape::Tree ? classificationRoot(run.classification) : 0;
+        if (shape_ != NoteShape::Tree) {
+            if (!writeWorkbooks(run))
+                return NoteRunOutcome::Failed;
+        } else if (root <= 0) {
             core::ui().information(caption_, QStringLiteral("No Existe Clasificacion Definida "));
         } else {
             lines = walkClassification(run.classification, root, lineLevels(),
@@ -327,24 +380,32 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
     return NoteRunOutcome::Done;
 }
 
+bool TNoteForm::writeWorkbookFile(const QString& path, const NoteRun& run, bool& written, QString* error) {
+    const NoteWorkbook book = workbook(run);
+    written = !book.rows.empty();
+    return writeNoteWorkbook(path, book, error);
+}
+
 bool TNoteForm::writeWorkbooks(const NoteRun& run) {
-    status(QStringLiteral("Generando Archivo"));
-    ProgressBar1->setValue(0);
+    if (shape_ == NoteShape::Tree) {
+        status(QStringLiteral("Generando Archivo"));
+        ProgressBar1->setValue(0);
+    }
     bool written = false;
     bool bBorrar = true;
     while (bBorrar) {
         const QString path = chooseNoteWorkbookPath(workbookFile(), bBorrar);
         if (path.isEmpty())
             continue;
-        const NoteWorkbook book = workbook(run);
         QString error;
-        if (!writeNoteWorkbook(path, book, &error)) {
+        if (!writeWorkbookFile(path, run, written, &error)) {
             core::ui().error(caption_, error);
             return false;
         }
-        written = !book.rows.empty();
-        openNoteWorkbook(path);
+        openWorkbook(path);
     }
+    if (shape_ != NoteShape::Tree)
+        return true;
     const QString said = written ? QStringLiteral("Archivo Excel Generado")
                                  : QStringLiteral("No Existen Datos para Generar Archivo");
     status(written ? QStringLiteral("Archivo Generado") : said);
@@ -370,7 +431,8 @@ void TNoteForm::BTN_DetalleClick() {
         return;
     }
     try {
-        if (!exportDetail(*closing, edCod_Clasif->currentText().trimmed()))
+        if (!exportDetail(*closing, edCod_Clasif ? edCod_Clasif->currentText().trimmed() : QString()) &&
+            shape_ == NoteShape::Tree)
             core::ui().information(caption_, QStringLiteral("No existe detalle a Generar"));
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);

@@ -34,6 +34,11 @@ namespace ifrs_notes {
 
 enum class NoteRunOutcome { Done, Refused, Cancelled, Failed };
 
+// Tree: lines from the classification's tree, amounts in a chosen unit, a closing message.
+// Classified: a classification that filters the positions and an error list, fixed lines.
+// Fixed: fixed lines only; the portfolios are asked for before the date.
+enum class NoteShape { Tree, Classified, Fixed };
+
 // What a note's computation is given.
 struct NoteRun {
     TDateTime closing = 0;
@@ -82,7 +87,12 @@ class TNoteForm : public QWidget {
         std::function<void(const QString&)> setText;
     };
 
-    TNoteForm(const QString& objectName, const QString& caption, const QString& processKey, QWidget* parent);
+    // The closing date's parameter, and a combo's.
+    Parameter dateParameter(const QString& name);
+    static Parameter comboParameter(const QString& name, QComboBox* field);
+
+    TNoteForm(const QString& objectName, const QString& caption, const QString& processKey, QWidget* parent,
+              NoteShape shape = NoteShape::Tree);
 
     // A row of the inputs.
     void addInput(const QString& label, QWidget* control);
@@ -94,12 +104,22 @@ class TNoteForm : public QWidget {
     // Builds the buttons, the progress bar and the status bar: call once every input was added.
     void finish();
     void status(const QString& text);
+    // Exports the rows of the detail query (alias a; parameters :Fecha_cierre, :Empresa and, when
+    // the query names it, :Codigo_Objeto) under the title. With a check query, nothing is exported
+    // and false returned when its first column sums to 0.
+    bool exportRows(const QString& check, const QString& detail, TDateTime closing,
+                    const QString& classification, const QString& title);
+    // A change of the date disables the error report of the last run.
+    void disableErrorsOnDateChange();
 
     // The note's parameters under its process key, in the order they are restored.
     virtual QList<Parameter> parameters() = 0;
     // The note's own required inputs, each refused with its message; the classification's is the
     // frame's own.
     virtual bool checkInputs() = 0;
+    // The note's checks on the saved inputs and the database, before anything is deleted; false
+    // stops the run once the note has said why.
+    virtual bool beforeRun() { return true; }
     // Deletes the note's work rows of the user's company and its result rows of the date.
     virtual void deleteOldRows(const NoteRun& run) = 0;
     // Fills the note's result table. Database errors reach the frame.
@@ -107,6 +127,11 @@ class TNoteForm : public QWidget {
     virtual NoteWorkbookFile workbookFile() const = 0;
     // The workbook of the lines walked, its values summed from the result table.
     virtual NoteWorkbook workbook(const NoteRun& run) = 0;
+    // Writes the workbook into the file; written false when it holds no line. False with the reason
+    // when the file cannot be written.
+    virtual bool writeWorkbookFile(const QString& path, const NoteRun& run, bool& written, QString* error);
+    // Opens the written file unless the settings say Desplegar=NO.
+    virtual void openWorkbook(const QString& path) { openNoteWorkbook(path); }
     virtual QString errorTitle() const = 0;
     // The detail export of the result rows of the date; false when there is nothing to export.
     virtual bool exportDetail(TDateTime closing, const QString& classification) = 0;
@@ -128,6 +153,7 @@ class TNoteForm : public QWidget {
     std::unique_ptr<core::Progress> progress_;
     QString closingText_;
     bool running_ = false;
+    NoteShape shape_ = NoteShape::Tree;
 };
 
 }  // namespace ifrs_notes

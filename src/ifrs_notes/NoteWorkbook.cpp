@@ -26,6 +26,32 @@ QString spanCell(int span) {
 
 }  // namespace
 
+QString noteHeadingCell(int span, const QString& text) {
+    return spanCell(span) + reports::HtmlCellText(text);
+}
+
+QString noteValueCell(double value, bool subtotal) {
+    return (subtotal ? QStringLiteral("<TD class=xl24 bgcolor=\"#D3D3D3\" x:num>")
+                     : QStringLiteral("<TD class=xl24 x:num>")) +
+           noteValueText(value);
+}
+
+bool writeNoteSheet(const QString& path, const std::function<void(const reports::HtmlLineWriter&)>& table,
+                    QString* error) {
+    core::AnsiTextFile out(path);
+    if (!out.open(error))
+        return false;
+    const reports::HtmlLineWriter line = [&out](const QString& text) { out.writeLine(text); };
+    reports::WriteHtmlStyle(line, false);
+    reports::WriteCompanyHeadingLines(reports::ReadCompanyHeading(), line);
+    line(QStringLiteral("<TABLE u1:str BORDER = 1 width = 100% aling = center bordercolor =#00008B >"));
+    table(line);
+    line(QStringLiteral("</TABLE>"));
+    line(QStringLiteral("</BODY>"));
+    line(QStringLiteral("</HTML>"));
+    return out.commit(error);
+}
+
 QString unitText(AmountUnit unit) {
     switch (unit) {
         case AmountUnit::Millones:
@@ -71,55 +97,47 @@ QString chooseNoteWorkbookPath(const NoteWorkbookFile& file, bool& bBorrar) {
 }
 
 bool writeNoteWorkbook(const QString& path, const NoteWorkbook& book, QString* error) {
-    core::AnsiTextFile out(path);
-    if (!out.open(error))
-        return false;
-    const auto line = [&out](const QString& text) { out.writeLine(text); };
-    reports::WriteHtmlStyle(line, false);
-    reports::WriteCompanyHeadingLines(reports::ReadCompanyHeading(), line);
-    line(QStringLiteral("<TABLE u1:str BORDER = 1 width = 100% aling = center bordercolor =#00008B >"));
-    line(QStringLiteral("<tr>"));
-    line(spanCell(book.columnCount) + book.title);
-    line(QStringLiteral("</TH>"));
-    line(QStringLiteral("<tr>"));
-    line(spanCell(book.columnCount) + QStringLiteral("VALORES EN ") + unitText(book.unit));
-    line(QStringLiteral("</TH>"));
-    line(QStringLiteral("<tr>"));
-    line(spanCell(book.levels > 0 ? book.levels : 1) + QLatin1Char(' '));
-    line(QStringLiteral("</TH>"));
-    for (const QString& heading : book.headings) {
-        line(spanCell(1) + heading);
-        line(QStringLiteral("</TH>"));
-    }
-    for (const NoteWorkbookRow& row : book.rows) {
-        line(QStringLiteral("<tr>"));
-        if (book.levels == 0) {
-            line(QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" bgcolor=\"#D3D3D3\">") +
-                 row.title);
-        } else {
-            if (row.level >= 2) {
-                line(spanCell(row.level - 1) + QLatin1Char(' '));
+    return writeNoteSheet(
+        path,
+        [&book](const reports::HtmlLineWriter& line) {
+            line(QStringLiteral("<tr>"));
+            line(noteHeadingCell(book.columnCount, book.title));
+            line(QStringLiteral("</TH>"));
+            line(QStringLiteral("<tr>"));
+            line(noteHeadingCell(book.columnCount, QStringLiteral("VALORES EN ") + unitText(book.unit)));
+            line(QStringLiteral("</TH>"));
+            line(QStringLiteral("<tr>"));
+            line(noteHeadingCell(book.levels > 0 ? book.levels : 1, QStringLiteral(" ")));
+            line(QStringLiteral("</TH>"));
+            for (const QString& heading : book.headings) {
+                line(noteHeadingCell(1, heading));
                 line(QStringLiteral("</TH>"));
             }
-            const int span = row.level < book.levels ? book.levels - row.level + 1 : 1;
-            line(QStringLiteral(
-                     "<TH width=\"100%\" style=\"text-align:justify\" colspan=\"%1\" bgcolor=\"#D3D3D3\">")
-                     .arg(span) +
-                 row.title);
-        }
-        line(QStringLiteral("</TH>"));
-        for (const NoteWorkbookCell& cell : row.cells) {
-            line((cell.subtotal ? QStringLiteral("<TD class=xl24 bgcolor=\"#D3D3D3\" x:num>")
-                                : QStringLiteral("<TD class=xl24 x:num>")) +
-                 noteValueText(cell.value));
-        }
-        line(QStringLiteral("</TD >"));
-    }
-    line(QStringLiteral("<tr>"));
-    line(QStringLiteral("</TABLE>"));
-    line(QStringLiteral("</BODY>"));
-    line(QStringLiteral("</HTML>"));
-    return out.commit(error);
+            for (const NoteWorkbookRow& row : book.rows) {
+                line(QStringLiteral("<tr>"));
+                if (book.levels == 0) {
+                    line(QStringLiteral(
+                             "<TH width=\"100%\" style=\"text-align:justify\" bgcolor=\"#D3D3D3\">") +
+                         reports::HtmlCellText(row.title));
+                } else {
+                    if (row.level >= 2) {
+                        line(noteHeadingCell(row.level - 1, QStringLiteral(" ")));
+                        line(QStringLiteral("</TH>"));
+                    }
+                    const int span = row.level < book.levels ? book.levels - row.level + 1 : 1;
+                    line(QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" colspan=\"%1\" "
+                                        "bgcolor=\"#D3D3D3\">")
+                             .arg(span) +
+                         reports::HtmlCellText(row.title));
+                }
+                line(QStringLiteral("</TH>"));
+                for (const NoteWorkbookCell& cell : row.cells)
+                    line(noteValueCell(cell.value, cell.subtotal));
+                line(QStringLiteral("</TD >"));
+            }
+            line(QStringLiteral("<tr>"));
+        },
+        error);
 }
 
 void openNoteWorkbook(const QString& path) {

@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
+
+#include "reports/export/HtmlSheetParts.h"
 
 namespace ifrs_notes {
 
@@ -49,6 +52,16 @@ QString noteValueText(double value);
 // Where the workbook goes. Empty when nothing is to be written now: the dialog was cancelled
 // (bBorrar false) or the chosen file could not be replaced (bBorrar stays true: ask again).
 QString chooseNoteWorkbookPath(const NoteWorkbookFile& file, bool& bBorrar);
+
+// A heading cell of that span with its text; the caller closes it with "</TH>".
+QString noteHeadingCell(int span, const QString& text);
+// A value cell, grey for a subtotal; the caller closes its group with "</TD >".
+QString noteValueCell(double value, bool subtotal);
+
+// Writes the style, the company heading and the table around the note's own rows, replacing the
+// file only when complete. False with the reason when it cannot be written.
+bool writeNoteSheet(const QString& path, const std::function<void(const reports::HtmlLineWriter&)>& table,
+                    QString* error);
 
 // Writes the whole file, replacing it only when complete. False with the reason when it cannot be
 // written.

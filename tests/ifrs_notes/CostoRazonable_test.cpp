@@ -14,17 +14,14 @@
 #include <QTimer>
 #include <map>
 
-#include "core/AnsiTextFile.h"
+#include "NoteTestSupport.h"
 #include "core/db/Query.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dialogs/FrmConsolidaEmp.h"
-#include "session/dialogs/ModalDialog.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
-#include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/LocaleGuard.h"
 #include "support/TestEnv.h"
@@ -34,80 +31,16 @@ using ifrs_notes::NoteRunOutcome;
 
 namespace {
 
-// One line of the workbook: its seven values (levels 1 to 3, total, book value, effect in results,
-// effect in OCI) and whether they are subtotals.
-struct BookLine {
-    std::vector<double> values;
-    bool subtotal = false;
-};
+using test::countOf;
+using test::readNoteBook;
 
-double cellValue(const QString& cell) {
-    // Four decimals whatever the separators: the digits are the value times 10000.
-    QString digits;
-    for (QChar c : cell) {
-        if (c.isDigit() || c == u'-')
-            digits += c;
-    }
-    return digits.toDouble() / 10000.0;
-}
-
-// The workbook's lines by title, and its title, unit and heading rows as written.
-struct Book {
-    std::map<QString, BookLine> lines;
-    QStringList order;
-    QStringList all;
-};
-
-Book readBook(const QString& path) {
-    Book book;
-    EXPECT_TRUE(core::readAnsiLines(path, book.all)) << path.toStdString();
-    QString current;
-    for (const QString& line : book.all) {
-        if (line.startsWith(u"<TH width=\"100%\" style=\"text-align:justify\""_s)) {
-            current = line.mid(line.indexOf(u'>') + 1);
-            book.order << current;
-            book.lines[current] = {};
-        } else if (line.startsWith(u"<TD class=xl24"_s) && !current.isEmpty()) {
-            book.lines[current].values.push_back(cellValue(line.mid(line.lastIndexOf(u'>') + 1)));
-            book.lines[current].subtotal = line.contains(u"bgcolor"_s);
-        }
-    }
-    return book;
-}
-
-int count(const QString& sql) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.exec(sql);
-    return q.next() ? q.asInt(0) : -1;
-}
-
-class CostoRazonableTest : public ::testing::Test {
+class CostoRazonableTest : public test::NoteWindowTest<TFrmCosto_Razonable> {
   protected:
-    void SetUp() override {
-        test::startDemoUserSession();
-        DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-        DM_Variables_Menu().sDesplegar = u"SI"_s;
-        DM_Variables_Menu().sExtencion = u"XLS"_s;
-        session::storeRunPairs({{u"CORDILLERA"_s, u"VIDA01"_s},
-                                {u"CORDILLERA"_s, u"PATRIM01"_s},
-                                {u"CORDILLERA"_s, u"CUI01"_s}});
-        window = std::make_unique<TFrmCosto_Razonable>();
-        window->FormActivate();
-        window->Chk_Carteras->setChecked(true);
-    }
+    void SetUp() override { open({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s}); }
 
-    // The run, with the error report it opens by itself looked at and closed.
-    NoteRunOutcome run() {
-        session::DialogScript script;
-        script.then([this](QDialog& d) { errorReportTitle = d.windowTitle(); });
-        const NoteRunOutcome outcome = window->BTN_ExcelClick();
-        return outcome;
-    }
+    // The run, with the title of the error report it opens by itself.
+    NoteRunOutcome run() { return NoteWindowTest::run(&errorReportTitle); }
 
-    test::TestEnv env{test::TestEnv::WithDemoData};
-    test::LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    reports::ScopedFileOpener opener;
-    std::unique_ptr<TFrmCosto_Razonable> window;
     QString errorReportTitle;
 };
 
@@ -170,15 +103,15 @@ TEST_F(CostoRazonableTest, TheDemoClosingGivesTheWorkbookByPriceLevel) {
         {u"Acciones"_s, acciones, false},
         {u"Fondos de inversión"_s, fondos, false},
     };
-    const Book book = readBook(path);
+    const test::NoteBook book = readNoteBook(path);
     QStringList order;
     for (const auto& [title, values, subtotal] : expected)
         order << title;
     EXPECT_EQ(book.order, order);
     for (const auto& [title, values, subtotal] : expected) {
-        const BookLine& line = book.lines.at(title);
+        const test::NoteBookLine& line = book.lines.at(title);
         EXPECT_EQ(line.values, values) << title.toStdString();
-        EXPECT_EQ(line.subtotal, subtotal) << title.toStdString();
+        EXPECT_EQ(line.subtotal, std::vector<bool>(values.size(), subtotal)) << title.toStdString();
     }
     EXPECT_TRUE(
         book.all.contains(u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">VALORES EN PESOS"_s));
@@ -187,19 +120,14 @@ TEST_F(CostoRazonableTest, TheDemoClosingGivesTheWorkbookByPriceLevel) {
     EXPECT_TRUE(book.all.contains(u"<TD class=xl24 x:num>    391,800,000.0000"_s));
 
     // The amortised-cost position (no motive) is not in the note; every other placed one is.
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE WHERE Fecha_Cierre = '2024-12-31'"_s), 7);
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE WHERE Folio_Interno = '9102'"_s), 0);
+    EXPECT_EQ(countOf(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE WHERE Fecha_Cierre = '2024-12-31'"_s), 7);
+    EXPECT_EQ(countOf(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE WHERE Folio_Interno = '9102'"_s), 0);
 }
 
 TEST_F(CostoRazonableTest, PositionsThatCannotBePlacedAreListed) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
-    QStringList errors;
-    for (int row : window->T_Paradox.rows())
-        errors << window->T_Paradox.at(row, u"Modulo"_s).asString() + u" | "_s +
-                      window->T_Paradox.at(row, u"Error"_s).asString();
-    errors.sort();  // the order the positions are read in is not set
     EXPECT_EQ(
-        errors,
+        test::errorRows(*window),
         QStringList(
             {u"Generación de Archivo Excel NOTA 8.1 | Instrumento SVS LH / LH no esta clasificado (IFRS81)"_s,
              u"Generación de Archivo Excel Nota 8.1 | No existe nivel de precio para instrumento ACC"
@@ -214,9 +142,9 @@ TEST_F(CostoRazonableTest, AmountsInMillionsAreRoundedByThePeso) {
     window->findChild<QRadioButton*>(u"Group_Resultados_0"_s)->setChecked(true);
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     // 235.5 and 156.3 millions, each rounded to whole pesos of the national currency's rule.
-    EXPECT_EQ(count(u"SELECT SUM(Valor_Nivel1) FROM YQ_COSTO_RAZONABLE WHERE Instrumento = 'BCU'"_s),
+    EXPECT_EQ(countOf(u"SELECT SUM(Valor_Nivel1) FROM YQ_COSTO_RAZONABLE WHERE Instrumento = 'BCU'"_s),
               236 + 156);
-    const Book book = readBook(opener.opened().first());
+    const test::NoteBook book = readNoteBook(opener.opened().first());
     EXPECT_TRUE(book.all.contains(
         u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">VALORES EN MILLONES DE PESOS"_s));
 }
@@ -255,12 +183,12 @@ TEST_F(CostoRazonableTest, BadInputIsRefusedBeforeAnythingIsStored) {
         EXPECT_EQ(env.ui().lastMessage().text, c.message) << c.name;
         EXPECT_EQ(env.ui().lastMessage().title, u"Nota 8.1 Activo Financiero a Valor Razonable"_s) << c.name;
         EXPECT_EQ(
-            count(
+            countOf(
                 u"SELECT COUNT(*) FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'RAZONABLE' AND Valor = '30/12/2024'"_s),
             0)
             << c.name;
     }
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE"_s), 0);
+    EXPECT_EQ(countOf(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE"_s), 0);
 
     // A price level that is not a code of its list is refused by the field's caption and cleared.
     window->Cbo_Nivel1->setEditText(u"NIVEL9"_s);

@@ -26,7 +26,7 @@ TEST(NoteWorkbook, ANoteWithoutLinesStillWritesItsSkeleton) {
     test::TestEnv env;
     QTemporaryDir dir;
     ifrs_notes::NoteWorkbook book;
-    book.title = u"TITULO & <NOTA>"_s;  // written as it is
+    book.title = u"TITULO & <NOTA>"_s;  // a title cannot break the table
     book.unit = ifrs_notes::AmountUnit::Miles;
     book.columnCount = 3;
     book.headings = {u"A"_s, u"B"_s};
@@ -37,7 +37,8 @@ TEST(NoteWorkbook, ANoteWithoutLinesStillWritesItsSkeleton) {
     ASSERT_TRUE(core::readAnsiLines(path, lines));
     EXPECT_EQ(lines.first(), u"<HTML xmlns:o=\"urn:schemas-microsoft-com:office:office\""_s);
     EXPECT_FALSE(lines.contains(u".text"_s));
-    EXPECT_TRUE(lines.contains(u"<TH width=\"100%\" colspan=\"3\" bgcolor=\"#D3D3D3\">TITULO & <NOTA>"_s));
+    EXPECT_TRUE(
+        lines.contains(u"<TH width=\"100%\" colspan=\"3\" bgcolor=\"#D3D3D3\">TITULO &amp; &lt;NOTA&gt;"_s));
     EXPECT_TRUE(
         lines.contains(u"<TH width=\"100%\" colspan=\"3\" bgcolor=\"#D3D3D3\">VALORES EN MILES DE PESOS"_s));
     EXPECT_EQ(lines.mid(lines.size() - 4),

@@ -123,6 +123,17 @@ TEST_F(HtmlExcel, ZerosAndHiddenFieldsFollowTheFlags) {
     EXPECT_FALSE(lines.contains(QStringLiteral("</TABLE>")));
 }
 
+TEST_F(HtmlExcel, TitlesAndTextCellsCannotBreakTheTable) {
+    env.exec("INSERT INTO T_HTML VALUES ('A&B<C>', '2024-03-15', 1, 'z');");
+    RPreview().bImprimeInvisible = false;
+    RPreview().QueryToTxt_2(path("e.Html"), QStringLiteral(";"), query, false,
+                            QStringLiteral("Renta fija & <variable>|Total"));
+    const QStringList lines = Lines(readBytes(path("e.Html")));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("<TH width=\"100%\" colspan=\"3\" bgcolor=\"#D3D3D3\">Renta fija &amp; &lt;variable&gt;")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("<TD class=\"text\">A&amp;B&lt;C&gt;")));
+}
+
 TEST_F(HtmlExcel, TableWritersSpanAllFieldsAndCloseTheTable) {
     // In-memory table: the whole title, all fields, zeros written.
     RPreview().bImprimeInvisible = false;

@@ -7,7 +7,8 @@
 // YQ_CTR_ANULACION. Database errors are not caught.
 //
 // Implemented in PositionFactRoutines.cpp (appraisals, ranges, margin, hedges, shares, checks)
-// and PositionFactRoutines_Closing.cpp (provisions, impairment, motive, TSA).
+// and PositionFactRoutines_Closing.cpp (provisions, impairment, motive, TSA), the impairment of a
+// note in PositionFactRoutines_Impairment.cpp.
 
 #include <QString>
 
@@ -73,6 +74,13 @@ class PositionFactRoutines {
                                    TDateTime dFecha_Proceso, const QString& sMoneda_Conversion, double& fValor,
                                    QString& sModelo_Propio, double& fDeterioro_Unitario, QString& sTipo_Carga,
                                    bool& bResult);
+
+    // The impairment of an operation item at the closing date in the national currency of the user's
+    // country: the impairment row of that date (converted with parity "BC"; a unit that cannot be
+    // converted counts 0), plus the closing's provision for process "DET_ADIC" or the larger of the
+    // two for "DET_TOTAL"; without an impairment row the provision alone; 0 when neither exists.
+    double Deterioro_Provision(const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio_Interno,
+                               TDateTime dFecha_Cierre, double fItem_Omd);
 
     // The item exists and its transaction implies "COMPRA" or "DERIVADO".
     bool Existe_Folio_Item_Compra(const QString& sEmpresa, const QString& sTransaccion,

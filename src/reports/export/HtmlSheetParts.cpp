@@ -45,12 +45,28 @@ void WriteHtmlStyle(const HtmlLineWriter& line, bool textStyle) {
     line(QStringLiteral("<BODY topmargin=4 leftmargin=0 marginheight=0 marginwidth=0>"));
 }
 
+QString HtmlCellText(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('&'))
+            escaped += QStringLiteral("&amp;");
+        else if (c == QLatin1Char('<'))
+            escaped += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            escaped += QStringLiteral("&gt;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 void WriteCompanyHeadingLines(const CompanyHeading& heading, const HtmlLineWriter& line) {
     const QString texts[] = {heading.name, heading.address, heading.place};
     for (int i = 0; i < 3; ++i) {
         const QString gap = i == 0 ? QStringLiteral(" ") : QString();
         line(QStringLiteral("<h3>"));
-        line(QStringLiteral("<font color=\"#000080\" size=\"1\">") + gap + texts[i]);
+        line(QStringLiteral("<font color=\"#000080\" size=\"1\">") + gap + HtmlCellText(texts[i]));
         line(QStringLiteral("</h3>"));
     }
 }

@@ -23,6 +23,10 @@ CompanyHeading ReadCompanyHeading();
 // textStyle adds the ".text" class the exports use for text cells.
 void WriteHtmlStyle(const HtmlLineWriter& line, bool textStyle);
 
+// Text as a cell or heading shows it: "&", "<" and ">" written as entities, so a title or a value
+// cannot break the table.
+QString HtmlCellText(const QString& text);
+
 // The three heading lines, each in its own "<h3>" block; only the name has a blank before it.
 void WriteCompanyHeadingLines(const CompanyHeading& heading, const HtmlLineWriter& line);
 

@@ -36,7 +36,7 @@ using reports::ReadCompanyHeading;
 
 QString TitleCell(int columns, const QString& text) {
     return QStringLiteral("<TH width=\"100%\" colspan=\"") + QString::number(columns) +
-           QStringLiteral("\" bgcolor=\"#D3D3D3\">") + text;
+           QStringLiteral("\" bgcolor=\"#D3D3D3\">") + reports::HtmlCellText(text);
 }
 
 void WriteStyle(const LineWriter& line) {
@@ -55,7 +55,8 @@ void WriteHeading(Heading kind, const CompanyHeading& heading, const LineWriter&
     for (int i = 0; i < 3; ++i) {
         // Only the company name has a blank before it.
         const QString gap = i == 0 ? QStringLiteral(" ") : QString();
-        line(QStringLiteral("<h3 font color=\"#000080\" size=\"1\">") + gap + texts[i]);
+        line(QStringLiteral("<h3 font color=\"#000080\" size=\"1\">") + gap +
+             reports::HtmlCellText(texts[i]));
         line(QStringLiteral("</h3>"));
     }
 }
@@ -88,7 +89,7 @@ QString CellLine(const core::ConstFieldRef& field, const QString& label, bool bl
             return kNumberCell + core::FormatFixedThousands(value, 0, decimal, thousands);
         }
     }
-    return kTextCell + core::Trim(text);
+    return kTextCell + reports::HtmlCellText(core::Trim(text));
 }
 
 // The writers of a sheet: whole lines, and text as it stands (the rows, each gathered into one write).
@@ -131,7 +132,7 @@ void WriteHtmlSheet(const HtmlLayout& layout, const CompanyHeading& heading, rep
     }
     line(QStringLiteral("<tr>"));
     for (int f : fields) {
-        line(kLabelCell + display.label(table.fieldName(f)));
+        line(kLabelCell + reports::HtmlCellText(display.label(table.fieldName(f))));
         line(QStringLiteral("</TH>"));
     }
     line(QStringLiteral("</tr>"));

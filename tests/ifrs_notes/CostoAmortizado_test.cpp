@@ -1,0 +1,196 @@
+// Note 9 over the demo's year-end closing: the workbook read back against the demo rows, the
+// placement by ticker, the error list, the units, the common rate base that must be defined, the
+// impairment of an item, and a run that fails half way.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "NoteTestSupport.h"
+#include "core/db/Query.h"
+#include "ifrs_notes/Frm_Costo_Amortizado.h"
+#include "investments/DM_ComunInversiones.h"
+#include "reports/export/GeneratedFiles.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "support/FaultInjection.h"
+#include "support/LocaleGuard.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using ifrs_notes::NoteRunOutcome;
+using test::countOf;
+
+namespace {
+
+double valueOf(const QString& sql) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.exec(sql);
+    return q.next() ? q.asDouble(0) : -1;
+}
+
+class CostoAmortizadoTest : public test::NoteWindowTest<TFrmCosto_Amortizado> {
+  protected:
+    void SetUp() override { open({u"VIDA01"_s, u"PATRIM01"_s, u"CUI01"_s}); }
+};
+
+}  // namespace
+
+TEST_F(CostoAmortizadoTest, TheDemoClosingGivesTheWorkbookWithWeightedRates) {
+    EXPECT_EQ(window->edCod_Clasif->currentText(), u"NOTA9"_s);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    ASSERT_EQ(opener.opened().size(), 1);
+    EXPECT_TRUE(opener.opened().first().contains(u"COSTO_AMORTIZADO_"_s));
+
+    // The deposits held to maturity, by hand: 300 and 100 millions at 6 and 4 per cent in the
+    // deposits' node, the first with an unpaid dividend of 500,000, the second with an impairment
+    // of 2,000,000; the third deposit's ticker is classified by itself under "Otros".
+    const double costo = 400000000, dividendo = 500000, deterioro = 2000000, razonable = 301000000 + 99500000;
+    const double tasa = (300000000 * 6.0 + 100000000 * 4.0) / costo;  // 5.5
+    using V = std::vector<double>;
+    const V depositos{costo + dividendo, deterioro, costo - deterioro + dividendo, razonable};
+    const V otros{50000000, 0, 50000000, 50200000};
+    const V cero(4, 0.0);
+    V total(4);
+    for (int f = 0; f < 4; ++f)
+        total[f] = depositos[f] + otros[f];
+    struct Line {
+        QString title;
+        V values;
+        std::vector<bool> subtotal;
+    };
+    const std::vector<bool> grey(4, true), plain(5, false);
+    std::vector<bool> otrosGrey = grey;
+    otrosGrey.push_back(false);
+    const std::vector<Line> expected = {
+        {u"Renta fija"_s, depositos, grey},              // parent 1: every line up to the next one
+        {u"Instrumentos bancarios"_s, depositos, grey},  // parent 2: its children
+        {u"Depósitos a plazo"_s, {}, plain},             // its own values and rate
+        {u"Bonos bancarios"_s, V(5, 0.0), plain},
+        {u"Instrumentos del Estado"_s, cero, grey},  // the bond in it has no rate: left out
+        {u"Banco Central"_s, V(5, 0.0), plain},
+        {u"Otros activos financieros"_s, {}, otrosGrey},  // parent 1 without lines below: own values
+        {u"Total activos financieros"_s, total, grey},    // node 18: the running totals
+    };
+    const test::NoteBook book = test::readNoteBook(opener.opened().first());
+    QStringList order;
+    for (const Line& line : expected)
+        order << line.title;
+    EXPECT_EQ(book.order, order);
+    for (const Line& line : expected) {
+        const test::NoteBookLine& got = book.lines.at(line.title);
+        EXPECT_EQ(got.subtotal, line.subtotal) << line.title.toStdString();
+        if (!line.values.empty())
+            EXPECT_EQ(got.values, line.values) << line.title.toStdString();
+    }
+    const test::NoteBookLine& dep = book.lines.at(u"Depósitos a plazo"_s);
+    ASSERT_EQ(dep.values.size(), 5u);
+    EXPECT_EQ(V(dep.values.begin(), dep.values.begin() + 4), depositos);
+    EXPECT_NEAR(dep.values[4], tasa, 1e-4);
+    const test::NoteBookLine& otro = book.lines.at(u"Otros activos financieros"_s);
+    ASSERT_EQ(otro.values.size(), 5u);
+    EXPECT_EQ(V(otro.values.begin(), otro.values.begin() + 4), otros);
+    EXPECT_NEAR(otro.values[4], 5.0, 1e-4);
+    EXPECT_TRUE(book.all.contains(
+        u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">ACTIVOS FINANCIEROS A COSTO AMORTIZADO"_s));
+
+    // Positions at market stay in note 8.1; the ticker's node wins over its instrument's.
+    EXPECT_EQ(countOf(u"SELECT COUNT(*) FROM YQ_COSTO_AMORTIZADO WHERE Fecha_Cierre = '2024-12-31'"_s), 3);
+    EXPECT_EQ(countOf(u"SELECT Nodo FROM YQ_COSTO_AMORTIZADO WHERE Folio_Interno = '9113'"_s), 3);
+    EXPECT_EQ(test::errorRows(*window),
+              QStringList({u"Generación de Archivo Excel Nota 9 | No existe definicion de valor tasa"
+                           " para instrumento BCU Emisor BCENTRAL Serie BCU0500135"_s}));
+    EXPECT_TRUE(window->BTN_Error->isEnabled());
+    window->Ed_Fecha->setText(u"30/12/2024"_s);
+    EXPECT_FALSE(window->BTN_Error->isEnabled());
+}
+
+TEST_F(CostoAmortizadoTest, AmountsInThousandsAreRoundedAndTheDetailIsExported) {
+    window->findChild<QRadioButton*>(u"Group_Resultados_1"_s)->setChecked(true);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    EXPECT_EQ(valueOf(u"SELECT Costo_Amortizado FROM YQ_COSTO_AMORTIZADO WHERE Folio_Interno = '9111'"_s),
+              300000);
+    EXPECT_EQ(valueOf(u"SELECT Deterioro FROM YQ_COSTO_AMORTIZADO WHERE Folio_Interno = '9112'"_s), 2000);
+    EXPECT_EQ(valueOf(u"SELECT Dividendo_Impago FROM YQ_COSTO_AMORTIZADO WHERE Folio_Interno = '9111'"_s),
+              500);
+    const int opened = opener.opened().size();
+    window->BTN_DetalleClick();
+    EXPECT_EQ(opener.opened().size(), opened + 1);
+}
+
+TEST_F(CostoAmortizadoTest, WithoutACommonRateBaseNothingIsComputed) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const test::TableSnapshot before(env, {u"YQ_COSTO_AMORTIZADO"_s});
+    struct Case {
+        const char* name;
+        QString sql;
+        QString title, text;
+    };
+    const std::vector<Case> cases = {
+        {"no parameter",
+         u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'SUPERB1' AND Parametro = 'TASABASE'"_s,
+         u"Generación de Archivo Excel Nota 9"_s,
+         u"No esta definida Tasa Base en Parametros de Proceso ('SUPERB1','TASABASE')"_s},
+        {"unknown rate", u"UPDATE YQ_SYS_PARAM_PROCESO SET Valor = 'NOEXISTE' WHERE Parametro = 'TASABASE'"_s,
+         u"Obtener Tasa"_s, u"Definición incorrecta para Tasa Base: "_s},
+    };
+    for (const Case& c : cases) {
+        env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'SUPERB1' AND Parametro = 'TASABASE'"_s);
+        env.exec(
+            u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUPERB1', 'TASABASE', 'TIR')"_s);
+        env.exec(c.sql);
+        window->Ed_Fecha->setText(u"31/12/2024"_s);
+        EXPECT_EQ(run(), NoteRunOutcome::Refused) << c.name;
+        EXPECT_EQ(env.ui().lastMessage().title, c.title) << c.name;
+        EXPECT_TRUE(env.ui().lastMessage().text.startsWith(c.text)) << c.name;
+        EXPECT_EQ(test::TableSnapshot(env, {u"YQ_COSTO_AMORTIZADO"_s}), before) << c.name;
+    }
+}
+
+TEST_F(CostoAmortizadoTest, ARunThatFailsHalfWayKeepsThePreviousRows) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const test::TableSnapshot before(env, {u"YQ_COSTO_AMORTIZADO"_s});
+    const int files = opener.opened().size();
+    test::inject(env, test::Fault::raise(u"YQ_COSTO_AMORTIZADO"_s, 2));
+    EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Failed);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_COSTO_AMORTIZADO"_s}), before);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(opener.opened().size(), files);
+}
+
+// The impairment of an item: the impairment row of the date, with the closing's provision added
+// or compared by its process.
+TEST_F(CostoAmortizadoTest, TheImpairmentOfAnItemFollowsItsProcess) {
+    struct Case {
+        const char* proceso;  // nullptr: no impairment row
+        double provision;     // < 0: no provision row
+        double expected;
+    };
+    const Case cases[] = {
+        {"DETERIORO", 300, 1000}, {"DET_ADIC", 300, 1300}, {"DET_TOTAL", 3000, 3000},
+        {"DET_TOTAL", 300, 1000}, {nullptr, 300, 300},     {nullptr, -1, 0},
+    };
+    for (const Case& c : cases) {
+        env.exec(u"DELETE FROM YQ_RES_PROV_IMPAIRMENT WHERE Folio_Interno = 'T1'"_s);
+        env.exec(u"DELETE FROM YQ_RES_PROVISION WHERE Folio_Interno = 'T1'"_s);
+        if (c.proceso)
+            env.exec(
+                u"INSERT INTO YQ_RES_PROV_IMPAIRMENT (Empresa, Transaccion, Folio_Interno, Item_Omd, "
+                u"Fecha_Desde,"
+                " Codigo_Proceso, Moneda, Valor) VALUES ('CORDILLERA', 'CRF', 'T1', 1, '2024-12-31', '%1',"
+                " 'CLP', 1000)"_s.arg(QString::fromLatin1(c.proceso)));
+        if (c.provision >= 0)
+            env.exec(
+                u"INSERT INTO YQ_RES_PROVISION (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno,"
+                " Item_Omd, PROVISION_MC) VALUES ('2024-12-31', 'CORDILLERA', 'VIDA01', 'CRF', 'T1', 1, %1)"_s
+                    .arg(c.provision));
+        EXPECT_EQ(DM_ComunInversiones().Deterioro_Provision(u"CORDILLERA"_s, u"CRF"_s, u"T1"_s,
+                                                            core::EncodeDate(2024, 12, 31), 1),
+                  c.expected)
+            << (c.proceso ? c.proceso : "none") << " " << c.provision;
+    }
+}
