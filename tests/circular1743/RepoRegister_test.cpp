@@ -115,6 +115,47 @@ TEST_F(RepoRegisterTest, TheComputedColumnsFollowTheirRules) {
     }
 }
 
+TEST_F(RepoRegisterTest, MortgageAndLeaseBondsGetTheirGeneratedNames) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, "
+        u"Codigo_Equiv)"
+        " VALUES ('SUPER', 'IDENTIDAD', 'BCENTRAL', '2000-01-01', '97029000');"
+        "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, "
+        "Codigo_Equiv)"
+        " VALUES ('SUPER', 'IDENTIDAD', 'CORDILLERA', '2000-01-01', 'COR96812');"
+        "INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Transaccion, Folio_Interno, Item_Omd,"
+        " Tipo_Instrumento, Codigo_Externo) VALUES ('CORDILLERA', 'VIDA01', 'R1', '2024-01-01', 'CPC', "
+        "'8504', 1,"
+        " 'BCU', '7')"_s);
+    const struct {
+        const char* code;
+        const char* change;
+        const char* name;
+    } cases[] = {
+        // The issuer's code, 20 coupons of 6 months, the rate 3.0000, January 2020, no grace.
+        {"MH", "", "MH9702120030000012020 "},
+        // The company's code, external code 7, March 2009, no unpaid dividends, prepayable.
+        {"CLEAS",
+         "UPDATE YQ_RES_MERCADO SET Fecha_Emision = '2009-03-15' WHERE Folio_Interno = '8504';"
+         "UPDATE YQ_FIN_DESCRIPTOR SET Opcion_Prepago = 'S' WHERE Serie = 'BCU0300130'",
+         "CLEASCOR0007032009SR     "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        env.exec(QStringLiteral(
+                     "DELETE FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'SUPER' AND Codigo_Sistema = 'BCU';"
+                     "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema,"
+                     " Fecha_Desde, Codigo_Equiv) VALUES ('SUPER', 'INSTRUM', 'BCU', '2000-01-01', '%1')")
+                     .arg(QString::fromLatin1(c.code)));
+        if (*c.change)
+            env.exec(QString::fromLatin1(c.change));
+        load();
+        ASSERT_EQ(window->rows().recordCount(), 1) << env.ui().lastMessage().text.toStdString();
+        EXPECT_EQ(row(0, u"ACTIVO_OBJETO_NOMBRE"_s), c.name);
+        EXPECT_EQ(errors(), "");
+    }
+}
+
 TEST_F(RepoRegisterTest, ALastPositionRejectedFailsTheLoadButKeepsTheEarlierOnes) {
     copyRepo(u"8505"_s);
     env.exec(u"UPDATE YQ_TRA_OMD SET Contraparte = 'NADIE' WHERE Folio_Interno = '8505'"_s);
