@@ -3,6 +3,7 @@
 // of a last position rejected, the error list, the question that keeps or empties the rows, the
 // button that only a new register offers, the dialog that takes only the vertices and the market
 // value, and a database error during the load leaving the rows as they were.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -83,8 +84,10 @@ TEST_F(RepoRegisterTest, TheDemoRepoIsLoadedWithItsLookedUpColumnsAndSaved) {
     ASSERT_TRUE(window->SpeedButton1Click());
     EXPECT_EQ(stored(kTable, u"Tipo_Operacion, Fecha_Compra, Plazo, Valor_Pacto"_s, u"Cartera = 'VIDA01'"_s),
               u"CPC|2024-06-14|17|116186"_s);
-    // A load that was only saved leaves the button open.
+    // A load that was only saved leaves the key and the button open.
     EXPECT_TRUE(window->Btn_Omd->isEnabled());
+    EXPECT_TRUE(window->Combo_Cartera->isEnabled());
+    EXPECT_TRUE(window->EdFecha->isEnabled());
 }
 
 TEST_F(RepoRegisterTest, TheComputedColumnsFollowTheirRules) {

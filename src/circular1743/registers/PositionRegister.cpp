@@ -435,6 +435,9 @@ bool PositionRegisterWindow::SpeedButton1Click() {
     unsaved_ = false;
     searchOpen_ = false;
     showState(editor_.state());
+    // A new register whose rows all came from the type's own load keeps its key open.
+    Combo_Cartera->setEnabled(keyOpen_);
+    EdFecha->setEnabled(keyOpen_);
     core::ui().information(windowTitle(), QStringLiteral(" Valores Grabados con Exito "));
     // A second save, edit or deletion needs a row picked again.
     refreshGrid(-1);
