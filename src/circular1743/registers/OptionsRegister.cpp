@@ -35,7 +35,7 @@ const std::vector<session::reg::Column> kFields = positionFields(
         {"VALOR_MERCADO", FieldType::Float},
         {"NRO_CONTRATOS", FieldType::Float},
     },
-    true);
+    FundPlace::Last);
 
 const PositionGridColumn kGrid[] = {
     {"INSTRUMENTO", "Instrumento"},

@@ -67,7 +67,7 @@ bool hasSuperEquivalence(const QString& objeto, const QString& codigo, TDateTime
 
 PositionEntryDialog::PositionEntryDialog(const char* objectName, const QString& caption,
                                          TDateTime fechaProceso, std::span<const EntryField> own,
-                                         QWidget* parent)
+                                         QWidget* parent, FundPlace fund)
     : EntryDialog(objectName, caption, parent), fecha_(fechaProceso) {
     using session::fields::dateField;
     using session::fields::numberField;
@@ -81,14 +81,18 @@ PositionEntryDialog::PositionEntryDialog(const char* objectName, const QString& 
     ed_NombreContraparte = shownOnly(this, "ed_NombreContraparte", 60);
     Ed_Nacionalidad = shownOnly(this, "Ed_Nacionalidad", 2);
     Ed_Relacionado = codeField(this, "Ed_Relacionado", QStringLiteral("Relacion"), 2);
-    Ed_ClasifRiesgo = codeField(this, "Ed_ClasifRiesgo", QStringLiteral("Clasificación"), 5);
-    ed_ActivoReserva = codeField(this, "ed_ActivoReserva", QStringLiteral("Activo Reserva"), 2);
-    ed_ActivoReserva->setToolTip(QStringLiteral("Activo Respalda Reserva Valor de Fondo"));
-    ed_Cartera = codeField(this, "ed_Cartera", QStringLiteral("Cartera"), 10);
-    ed_NombreCartera = shownOnly(this, "ed_NombreCartera", 30);
+    // A type without a fund shows its operation as the program found it.
+    const bool operation = fund == FundPlace::None;
+    if (!operation) {
+        Ed_ClasifRiesgo = codeField(this, "Ed_ClasifRiesgo", QStringLiteral("Clasificación"), 5);
+        ed_ActivoReserva = codeField(this, "ed_ActivoReserva", QStringLiteral("Activo Reserva"), 2);
+        ed_ActivoReserva->setToolTip(QStringLiteral("Activo Respalda Reserva Valor de Fondo"));
+        ed_Cartera = codeField(this, "ed_Cartera", QStringLiteral("Cartera"), 10);
+        ed_NombreCartera = shownOnly(this, "ed_NombreCartera", 30);
+    }
 
     QList<QPair<QString, QWidget*>> rows = {
-        {QStringLiteral("Instrumento"), Ed_Instrumento},
+        {operation ? QStringLiteral("Tipo Operación") : QStringLiteral("Instrumento"), Ed_Instrumento},
         {QStringLiteral("Folio Interno"), ed_Folio_Interno},
         {QStringLiteral("Item Omd"), ed_Item_omd},
         {QStringLiteral("Fecha Compra"), Ed_FechaCompra},
@@ -98,17 +102,31 @@ PositionEntryDialog::PositionEntryDialog(const char* objectName, const QString& 
         {QStringLiteral("Razon Social Contraparte"), ed_NombreContraparte},
         {QStringLiteral("Nacionalidad"), Ed_Nacionalidad},
         {QStringLiteral("Relacion"), Ed_Relacionado},
-        {QStringLiteral("Clasificación de Riesgo"), Ed_ClasifRiesgo},
-        {QStringLiteral("Activo Reserva"), ed_ActivoReserva},
-        {QStringLiteral("Fondo"), ed_Cartera},
-        {QString(), ed_NombreCartera},
     };
+    if (operation) {
+        for (const auto& row : rows)
+            row.second->setEnabled(false);
+    } else {
+        rows.append({QStringLiteral("Clasificación de Riesgo"), Ed_ClasifRiesgo});
+        rows.append({QStringLiteral("Activo Reserva"), ed_ActivoReserva});
+        rows.append({QStringLiteral("Fondo"), ed_Cartera});
+        rows.append({QString(), ed_NombreCartera});
+    }
     // The fund's name after its code, so that a row's own name wins over the code's default.
-    const char* const columns[] = {"INSTRUMENTO",  "FOLIO_OPERACION",    "ITEM_OPERACION",
-                                   "FECHA_COMPRA", "FECHA_VENCIMIENTO",  "PLAZO",
-                                   "CONTRAPARTE",  "NOMBRE_CONTRAPARTE", "NACIONALIDAD",
-                                   "RELACIONADO",  "CLASIF_RIESGO",      "ACTIVO_RESERVA_FONDO",
-                                   "FONDO",        "NOMBRE_FONDO"};
+    const char* const columns[] = {operation ? "TIPO_OPERACION" : "INSTRUMENTO",
+                                   "FOLIO_OPERACION",
+                                   "ITEM_OPERACION",
+                                   "FECHA_COMPRA",
+                                   "FECHA_VENCIMIENTO",
+                                   "PLAZO",
+                                   "CONTRAPARTE",
+                                   "NOMBRE_CONTRAPARTE",
+                                   "NACIONALIDAD",
+                                   "RELACIONADO",
+                                   "CLASIF_RIESGO",
+                                   "ACTIVO_RESERVA_FONDO",
+                                   "FONDO",
+                                   "NOMBRE_FONDO"};
     for (int i = 0; i < rows.size(); ++i)
         campos_.add(QString::fromLatin1(columns[i]), rows[i].second);
 
@@ -127,8 +145,12 @@ PositionEntryDialog::PositionEntryDialog(const char* objectName, const QString& 
             session::reg::keepUpperCase(text);
             control = text;
         }
+        control->setEnabled(!f.shown);
         rows.append({label, control});
-        campos_.add(QString::fromLatin1(f.column), control);
+        if (f.decimals >= 0)
+            campos_.addRounded(QString::fromLatin1(f.column), control, f.decimals);
+        else
+            campos_.add(QString::fromLatin1(f.column), control);
     }
 
     // Two columns of label and field, so that the longest type fits a laptop's screen.
@@ -143,6 +165,8 @@ PositionEntryDialog::PositionEntryDialog(const char* objectName, const QString& 
     layout->addLayout(grid);
     placeButtons(layout);
 
+    if (operation)
+        return;
     // The list closing on a pick, or the code typed and left.
     connect(Ed_Contraparte, &QComboBox::activated, this, [this] { takeCounterparty(); });
     connect(ed_Cartera, &QComboBox::activated, this, [this] { takeFund(); });
@@ -164,11 +188,13 @@ void PositionEntryDialog::openLists() {
     fillLookup(Ed_Contraparte, QStringLiteral("SELECT Codigo_Identidad FROM YQ_SYS_IDENTIDAD"
                                               " WHERE Juridico_Natural = 'J' ORDER BY Codigo_Identidad"));
     fillGeneralCodes(Ed_Relacionado, QStringLiteral("RELACION"));
-    fillGeneralCodes(Ed_ClasifRiesgo, QStringLiteral("SERIES"));
-    fillGeneralCodes(ed_ActivoReserva, QStringLiteral("ACTRESERVA"));
-    fillLookup(ed_Cartera,
-               QStringLiteral("SELECT DISTINCT Cod_Cartera FROM YQ_FIN_CARTERAS ORDER BY Cod_Cartera"));
-    ed_Cartera->setEditText(QString());
+    if (ed_Cartera) {
+        fillGeneralCodes(Ed_ClasifRiesgo, QStringLiteral("SERIES"));
+        fillGeneralCodes(ed_ActivoReserva, QStringLiteral("ACTRESERVA"));
+        fillLookup(ed_Cartera,
+                   QStringLiteral("SELECT DISTINCT Cod_Cartera FROM YQ_FIN_CARTERAS ORDER BY Cod_Cartera"));
+        ed_Cartera->setEditText(QString());
+    }
     const QStringList monedas = session::reg::readCodes(kCurrencies);
     for (QComboBox* field : findChildren<QComboBox*>())
         if (field->property("currency").toBool())

@@ -8,6 +8,7 @@
 #include <QString>
 #include <span>
 
+#include "circular1743/registers/PositionRegister.h"
 #include "core/DateTime.h"
 #include "session/register/EntryDialog.h"
 #include "session/register/FieldBinding.h"
@@ -25,7 +26,9 @@ struct EntryField {
     const char* label;
     const char* column;
     Kind kind;
-    int width = 0;  // a text's or a currency code's most characters
+    int width = 0;       // a text's or a currency code's most characters
+    int decimals = -1;   // a number shown and taken back rounded to these decimals
+    bool shown = false;  // filled by the program, never typed
 };
 
 class PositionEntryDialog : public session::reg::EntryDialog {
@@ -52,7 +55,7 @@ class PositionEntryDialog : public session::reg::EntryDialog {
 
   protected:
     PositionEntryDialog(const char* objectName, const QString& caption, TDateTime fechaProceso,
-                        std::span<const EntryField> own, QWidget* parent);
+                        std::span<const EntryField> own, QWidget* parent, FundPlace fund = FundPlace::First);
 
     // The checks every type runs first: typed numbers and dates, then the required fields.
     bool commonChecks();

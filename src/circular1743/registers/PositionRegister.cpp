@@ -74,14 +74,19 @@ QString cleaned(const QString& text) {
 }  // namespace
 
 std::vector<session::reg::Column> positionFields(std::initializer_list<session::reg::Column> own,
-                                                 bool fundLast) {
+                                                 FundPlace place) {
     using core::FieldType;
     std::vector<session::reg::Column> fields{
-        {"INSTRUMENTO", FieldType::String, 5},   {"FOLIO_OPERACION", FieldType::Float},
-        {"ITEM_OPERACION", FieldType::Float},    {"FECHA_COMPRA", FieldType::Date},
-        {"FECHA_VENCIMIENTO", FieldType::Date},  {"PLAZO", FieldType::Float},
-        {"CONTRAPARTE", FieldType::String, 10},  {"NOMBRE_CONTRAPARTE", FieldType::String, 60},
-        {"NACIONALIDAD", FieldType::String, 2},  {"RELACIONADO", FieldType::String, 2},
+        {place == FundPlace::None ? "TIPO_OPERACION" : "INSTRUMENTO", FieldType::String, 5},
+        {"FOLIO_OPERACION", FieldType::Float},
+        {"ITEM_OPERACION", FieldType::Float},
+        {"FECHA_COMPRA", FieldType::Date},
+        {"FECHA_VENCIMIENTO", FieldType::Date},
+        {"PLAZO", FieldType::Float},
+        {"CONTRAPARTE", FieldType::String, 10},
+        {"NOMBRE_CONTRAPARTE", FieldType::String, 60},
+        {"NACIONALIDAD", FieldType::String, 2},
+        {"RELACIONADO", FieldType::String, 2},
         {"CLASIF_RIESGO", FieldType::String, 5},
     };
     const std::initializer_list<session::reg::Column> fund{
@@ -89,28 +94,37 @@ std::vector<session::reg::Column> positionFields(std::initializer_list<session::
         {"FONDO", FieldType::String, 10},
         {"NOMBRE_FONDO", FieldType::String, 30},
     };
-    fields.insert(fields.end(), fundLast ? own : fund);
-    fields.insert(fields.end(), fundLast ? fund : own);
+    if (place == FundPlace::None) {
+        fields.pop_back();  // the risk classification
+        fields.insert(fields.end(), own);
+        return fields;
+    }
+    const bool last = place == FundPlace::Last;
+    fields.insert(fields.end(), last ? own : fund);
+    fields.insert(fields.end(), last ? fund : own);
     return fields;
 }
 
-std::vector<PositionGridColumn> forwardGrid(std::initializer_list<PositionGridColumn> own) {
+std::vector<PositionGridColumn> operationGrid(std::initializer_list<PositionGridColumn> own) {
     std::vector<PositionGridColumn> grid{
-        {"INSTRUMENTO", "Instrumento"},
-        {"FOLIO_OPERACION", "Folio~Operación"},
-        {"ITEM_OPERACION", "Item~Operación"},
-        {"FECHA_COMPRA", "Fecha~Compra"},
-        {"FECHA_VENCIMIENTO", "Fecha~Vcto."},
-        {"PLAZO", "Plazo"},
-        {"CONTRAPARTE", "Contraparte"},
-        {"NOMBRE_CONTRAPARTE", "Nombre~Contraparte"},
+        {"INSTRUMENTO", "Instrumento"},       {"FOLIO_OPERACION", "Folio~Operación"},
+        {"ITEM_OPERACION", "Item~Operación"}, {"FECHA_COMPRA", "Fecha~Compra"},
+        {"FECHA_VENCIMIENTO", "Fecha~Vcto."}, {"PLAZO", "Plazo"},
+        {"CONTRAPARTE", "Contraparte"},       {"NOMBRE_CONTRAPARTE", "Nombre~Contraparte"},
         {"NACIONALIDAD", "Nacionalidad"},
+    };
+    grid.insert(grid.end(), own);
+    return grid;
+}
+
+std::vector<PositionGridColumn> forwardGrid(std::initializer_list<PositionGridColumn> own) {
+    std::vector<PositionGridColumn> grid = operationGrid({
         {"CLASIF_RIESGO", "Clasificación~de Riesgo"},
         {"RELACIONADO", "Relacionado"},
         {"ACTIVO_RESERVA_FONDO", "Activo Respalda Reserva~Valor de fondo"},
         {"FONDO", "Fondo"},
         {"NOMBRE_FONDO", "Nombre Fondo"},
-    };
+    });
     grid.insert(grid.end(), own);
     return grid;
 }
@@ -171,12 +185,12 @@ PositionRegisterWindow::PositionRegisterWindow(const PositionType& type, QWidget
     top->addWidget(EdFecha);
     top->addStretch();
     layout->addLayout(top);
-    auto* bar = new QHBoxLayout;
+    bar_ = new QHBoxLayout;
     for (QPushButton* b : {BTN_Buscar, BTN_Insertar, EditarCia, SpeedButton1, BTN_Cancela, BTN_Eliminar})
-        bar->addWidget(b);
-    bar->addStretch();
-    bar->addWidget(BTN_Salir);
-    layout->addLayout(bar);
+        bar_->addWidget(b);
+    bar_->addStretch();
+    bar_->addWidget(BTN_Salir);
+    layout->addLayout(bar_);
     layout->addWidget(wwDBGrid1, 1);
 
     connect(BTN_Buscar, &QPushButton::clicked, this, &PositionRegisterWindow::BTN_BuscarClick);
@@ -198,6 +212,40 @@ PositionRegisterWindow::PositionRegisterWindow(const PositionType& type, QWidget
     session::reg::fillLookup(Combo_Cartera, profilePortfolios());
     clearKey();
     showState(State::Empty);
+}
+
+QPushButton* PositionRegisterWindow::addButton(const char* name, const QString& caption, const QString& hint,
+                                               bool newRegisterOnly) {
+    QPushButton* b = button(this, name, caption, hint);
+    bar_->insertWidget(bar_->count() - 2, b);
+    if (newRegisterOnly) {
+        b->setEnabled(false);
+        newRegisterOnly_ << b;
+    }
+    return b;
+}
+
+void PositionRegisterWindow::newRegisterOnly(bool enabled) {
+    for (QPushButton* b : newRegisterOnly_)
+        b->setEnabled(enabled);
+}
+
+void PositionRegisterWindow::rowsAppended(int count) {
+    unsaved_ = unsaved_ || count > 0;
+    refreshGrid(rows_.isEmpty() ? -1 : 0);
+}
+
+bool PositionRegisterWindow::deleteStoredRegister() {
+    return session::reg::saveAtomically([this](core::Database& db) { deleteRegister(db); });
+}
+
+void PositionRegisterWindow::cutTexts() {
+    for (const session::reg::Column& c : type_.fields) {
+        core::FieldRef field = rows_.field(QString::fromLatin1(c.name));
+        if (c.type == core::FieldType::String && c.size > 0 && !field.isNull() &&
+            field.asString().size() > c.size)
+            field.setAsString(field.asString().left(c.size));
+    }
 }
 
 PositionRegisterWindow::~PositionRegisterWindow() {
@@ -263,6 +311,7 @@ void PositionRegisterWindow::BTN_BuscarClick() {
     const std::optional<QVariantList> chosen = session::searchRow(search);
     if (!chosen || chosen->size() < 2)
         return;
+    newRegisterOnly(false);
     Combo_Cartera->setEditText(chosen->at(0).toString().trimmed());
     EdFecha->setText(session::reg::dateText(chosen->at(1).toDouble()));
     try {
@@ -301,6 +350,7 @@ void PositionRegisterWindow::BTN_InsertarClick() {
     editor_.cancel();
     keyOpen_ = true;
     editor_.beginInsert();
+    newRegisterOnly(true);
     Combo_Cartera->setFocus();
 }
 
@@ -308,6 +358,7 @@ void PositionRegisterWindow::EditarCiaClick() {
     if (currentRow() < 0)
         return;
     keyOpen_ = false;
+    newRegisterOnly(false);
     if (!editor_.beginEdit())
         showState(editor_.state());
 }
@@ -316,6 +367,7 @@ void PositionRegisterWindow::Insertar1Click() {
     if (!Insertar1->isEnabled() || cartera().isEmpty())
         return;
     fixKey();
+    newRegisterOnly(false);
     if (enterRow(-1))
         refreshGrid(rows_.recordCount() - 1);
 }
@@ -328,14 +380,14 @@ void PositionRegisterWindow::Modificar1Click() {
         if (rows_.at(row, field).isNull())
             return;
     fixKey();
+    newRegisterOnly(false);
     if (enterRow(row))
         refreshGrid(row);
 }
 
 void PositionRegisterWindow::Eliminar1Click() {
     const int row = currentRow();
-    if (row < 0 || !Eliminar1->isEnabled() || cartera().isEmpty() ||
-        rows_.at(row, type_.removeNeeds).isNull())
+    if (row < 0 || !Eliminar1->isEnabled() || cartera().isEmpty() || rows_.at(row, type_.code).isNull())
         return;
     if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false))
         return;
@@ -367,8 +419,9 @@ bool PositionRegisterWindow::enterRow(int row) {
         rows_.edit();
     }
     dialog->campos().store(rows_);
-    core::FieldRef instrumento = rows_.field(QStringLiteral("INSTRUMENTO"));
-    instrumento.setAsString(cleaned(instrumento.asString()));
+    core::FieldRef code = rows_.field(type_.code);
+    code.setAsString(cleaned(code.asString()));
+    cutTexts();
     rows_.post();
     unsaved_ = true;
     return true;
@@ -382,6 +435,9 @@ bool PositionRegisterWindow::SpeedButton1Click() {
     unsaved_ = false;
     searchOpen_ = false;
     showState(editor_.state());
+    // A new register whose rows all came from the type's own load keeps its key open.
+    Combo_Cartera->setEnabled(keyOpen_);
+    EdFecha->setEnabled(keyOpen_);
     core::ui().information(windowTitle(), QStringLiteral(" Valores Grabados con Exito "));
     // A second save, edit or deletion needs a row picked again.
     refreshGrid(-1);
@@ -398,8 +454,10 @@ void PositionRegisterWindow::writeRegister(core::Database& db) {
         table,
         QStringList{QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Fecha_Proceso")} +
             session::reg::columnNames(type_.fields)));
+    // Texts cut to their widths before they are cleaned.
     const auto text = [this](const session::reg::Column& c, const QString& value) {
-        return type_.uncleaned.contains(QString::fromLatin1(c.name)) ? value : cleaned(value);
+        const QString cut = c.size > 0 ? value.left(c.size) : value;
+        return type_.uncleaned.contains(QString::fromLatin1(c.name)) ? cut : cleaned(cut);
     };
     const core::Params key = keyParams();
     for (int row : rows_.rows()) {
@@ -423,6 +481,7 @@ void PositionRegisterWindow::deleteRegister(core::Database& db) {
 
 void PositionRegisterWindow::BTN_CancelaClick() {
     searchOpen_ = true;
+    newRegisterOnly(false);
     editor_.cancel();
 }
 
@@ -437,6 +496,7 @@ void PositionRegisterWindow::BTN_EliminarClick() {
     if (!editor_.remove(windowTitle(), question, remove, false,
                         session::reg::RecordEditor::DeleteFrom::AnyState))
         return;
+    newRegisterOnly(false);
     core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
 }
 

@@ -19,6 +19,7 @@
 
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -45,14 +46,22 @@ struct PositionType {
     std::span<const session::reg::Column> fields;  // the row's, after the three key columns
     std::span<const PositionGridColumn> grid;
     QStringList modifyNeeds;  // fields a row must hold for it to be changed
-    QString removeNeeds;      // the field a row must hold for it to be removed
-    QStringList uncleaned;    // texts stored as typed
+    // The code that names a row's kind: a row must hold it to be removed, and it is cleaned as it is
+    // entered.
+    QString code;
+    QStringList uncleaned;  // texts stored as typed
 };
 
+// Where a type keeps the reserve backing and fund: before its own fields, after them, or not at all
+// (a type without them has no risk classification either and names a row by its operation's kind).
+enum class FundPlace { First, Last, None };
+
 // The fields of every position type: the operation's and the counterparty's, the type's own, and
-// the reserve backing and fund, which come before the type's own unless fundLast.
+// the reserve backing and fund.
 std::vector<session::reg::Column> positionFields(std::initializer_list<session::reg::Column> own,
-                                                 bool fundLast = false);
+                                                 FundPlace fund = FundPlace::First);
+// The grid columns of the operation and its counterparty, then the type's own.
+std::vector<PositionGridColumn> operationGrid(std::initializer_list<PositionGridColumn> own);
 // The grid columns the forward and future types start with, then the type's own.
 std::vector<PositionGridColumn> forwardGrid(std::initializer_list<PositionGridColumn> own);
 
@@ -96,6 +105,20 @@ class PositionRegisterWindow : public QDialog {
     ~PositionRegisterWindow() override;
     virtual std::unique_ptr<PositionEntryDialog> entryDialog() = 0;
 
+    // A button of the type's own after the common ones. One for a new register only is enabled by
+    // starting a new register and disabled by every other action on the register, the first row
+    // entered or changed by hand included.
+    QPushButton* addButton(const char* name, const QString& caption, const QString& hint,
+                           bool newRegisterOnly = false);
+    // After count rows the type appended itself: unsaved when any, the cursor on the first row.
+    void rowsAppended(int count);
+    // The stored register of the portfolio and date shown deleted in its own transaction; false
+    // after a database error was shown.
+    bool deleteStoredRegister();
+    // The key as it is stored: ":empresa" and ":cartera".
+    core::Params keyParams() const;
+    const PositionType& type() const { return type_; }
+
   private:
     void showState(session::reg::RecordEditor::State state);
     void clearKey();
@@ -106,7 +129,9 @@ class PositionRegisterWindow : public QDialog {
     bool enterRow(int row);
     void writeRegister(core::Database& db);
     void deleteRegister(core::Database& db);
-    core::Params keyParams() const;
+    void newRegisterOnly(bool enabled);
+    // The current row's texts cut to their widths; the row is being edited.
+    void cutTexts();
 
     const PositionType& type_;
     core::MemTable rows_;
@@ -114,6 +139,8 @@ class PositionRegisterWindow : public QDialog {
     bool keyOpen_ = false;    // a new register's portfolio and date may still change
     bool searchOpen_ = true;  // a search may start from the view state
     bool unsaved_ = false;
+    QHBoxLayout* bar_ = nullptr;
+    QList<QPushButton*> newRegisterOnly_;
 };
 
 }  // namespace circular1743

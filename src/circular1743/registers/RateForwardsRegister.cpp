@@ -1,7 +1,5 @@
 #include "circular1743/registers/RateForwardsRegister.h"
 
-#include <QComboBox>
-
 namespace circular1743 {
 
 namespace {
@@ -62,24 +60,11 @@ const PositionType kType{4,
                          QStringLiteral("INSTRUMENTO"),
                          {QStringLiteral("TASA_FUTURO_CONTRATO"), QStringLiteral("TASA_FUTURO")}};
 
+const UnderlyingForm kForm{"FrmIngPosMensual1743Tip4", "Forwards y Futuros de Tasa o R.F.", kEntry};
+
 }  // namespace
 
-TFrmIngPosMensual1743Tip4::TFrmIngPosMensual1743Tip4(TDateTime fechaProceso, QWidget* parent)
-    : PositionEntryDialog("FrmIngPosMensual1743Tip4", QStringLiteral("Forwards y Futuros de Tasa o R.F."),
-                          fechaProceso, kEntry, parent) {}
-
-bool TFrmIngPosMensual1743Tip4::checks() {
-    // No default fund name here: a fund never touched leaves the name empty.
-    return commonChecks() && instrumentEquivalence() &&
-           currencyEquivalence(own<QComboBox>("ed_Moneda"),
-                               QStringLiteral("No existe Código de Equivalencia(SUPER) Para Moneda :")) &&
-           counterpartyCountry(false);
-}
-
-TFrmPosMensual1743Tip4::TFrmPosMensual1743Tip4(QWidget* parent) : PositionRegisterWindow(kType, parent) {}
-
-std::unique_ptr<PositionEntryDialog> TFrmPosMensual1743Tip4::entryDialog() {
-    return std::make_unique<TFrmIngPosMensual1743Tip4>(fechaProceso(), this);
-}
+TFrmPosMensual1743Tip4::TFrmPosMensual1743Tip4(QWidget* parent)
+    : UnderlyingRegisterWindow(kType, kForm, parent) {}
 
 }  // namespace circular1743

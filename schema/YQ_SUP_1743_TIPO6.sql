@@ -1,0 +1,43 @@
+-- Swap positions of a company's portfolio at a closing date, one row per swap with its long and
+-- short legs side by side, kept by hand in their register. The two contract rates are free texts.
+-- A register (Empresa, Cartera, Fecha_Proceso) is written and replaced as a whole; its rows need not
+-- be unique.
+CREATE TABLE YQ_SUP_1743_TIPO6 (
+    Empresa                   VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Cartera                   VARCHAR(10) COLLATE RTRIM NOT NULL,
+    Fecha_Proceso             DATE NOT NULL,
+    Instrumento               VARCHAR(5) COLLATE RTRIM,
+    Folio_Operacion           NUMERIC,
+    Item_Operacion            NUMERIC,
+    Fecha_Compra              DATE,
+    Fecha_Vencimiento         DATE,
+    Plazo                     NUMERIC,
+    Contraparte               VARCHAR(10) COLLATE RTRIM,
+    Nombre_Contraparte        VARCHAR(60) COLLATE RTRIM,
+    Nacionalidad              VARCHAR(2) COLLATE RTRIM,
+    Relacionado               VARCHAR(2) COLLATE RTRIM,
+    Clasif_Riesgo             VARCHAR(5) COLLATE RTRIM,
+    Activo_Objeto_Poslarga    VARCHAR(30) COLLATE RTRIM,
+    Activo_Objeto_Poscorta    VARCHAR(30) COLLATE RTRIM,
+    Monto_Activo_Obj_Poslarga NUMERIC,
+    Monto_Activo_Obj_Poscorta NUMERIC,
+    Moneda_Poslarga           VARCHAR(4) COLLATE RTRIM,
+    Moneda_Poscorta           VARCHAR(4) COLLATE RTRIM,
+    Tasa_Futuro_Cont_Poslarga VARCHAR(30) COLLATE RTRIM,
+    Tasa_Futuro_Cont_Poscorta VARCHAR(30) COLLATE RTRIM,
+    Tc_Futuro_Contrato        NUMERIC,
+    Tc_Futuro_Poslarga        NUMERIC,
+    Tc_Futuro_Poscorta        NUMERIC,
+    Tc_Futuro                 NUMERIC,
+    Tc_Ext_Dolar_Futuro       NUMERIC,
+    Tc_Dolar_Observado        NUMERIC,
+    Vertice_Rf_Poslarga       VARCHAR(10) COLLATE RTRIM,
+    Vertice_Rf_Poscorta       VARCHAR(10) COLLATE RTRIM,
+    Vertice_Rf_Pact_Poslarga  NUMERIC,
+    Vertice_Rf_Pact_Poscorta  NUMERIC,
+    Monto_Vertice_UFUS        NUMERIC,
+    Monto_Vertice_UF          NUMERIC,
+    Activo_Reserva_Fondo      VARCHAR(2) COLLATE RTRIM,
+    Fondo                     VARCHAR(10) COLLATE RTRIM,
+    Nombre_Fondo              VARCHAR(30) COLLATE RTRIM
+);

@@ -1,0 +1,364 @@
+#include "circular1743/registers/RepoLoad.h"
+
+#include <QList>
+#include <cmath>
+#include <stdexcept>
+
+#include "caches/B1OperationCaches.h"
+#include "caches/DM_FuncionesMemory.h"
+#include "core/Progress.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "investments/DM_Leer_Valor_Cambio.h"
+#include "records/SeriesDescriptor.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+#include "session/lookups/DM_Paises.h"
+#include "valuation/entry/Valoriza_General.h"
+
+namespace circular1743 {
+
+namespace {
+
+// The repo positions valued at the closing date: those of a series with its descriptor, and those
+// of other fixed-income kinds but mortgage-type ones ("R") and the instruments the supervisor
+// codes "CFM". The operation's date and repo rate are the valuation's and the header's, or, where
+// those were left empty, the header's and the detail's.
+const char* const kSource = R"(
+SELECT a.Empresa, a.Transaccion, a.Folio_Interno, a.Item_Omd, a.Emisor, a.Instrumento, a.Serie,
+       a.Nemotecnico, b.Tipo_Instrum, a.Valor_Nominal, b.Tasa_Mercado, COALESCE(c.Tasa_Pacto, b.Tasa_Pacto),
+       b.Moneda_Pacto,
+       a.Tasa_Mercado_Mdo, g.Tasa_Emision, a.Fecha_Emision, g.Unidad_Mon AS Moneda_Instrum,
+       COALESCE(a.Fecha_Operacion, c.Fecha_Operacion), c.Fecha_Vcto_Pacto, c.Contraparte, b.Valor_Invertido_MC AS Monto_Activo_Objeto,
+       a.Valor_Pte_MC_Cpa AS Valor_Pte_MC_MDO
+  FROM YQ_RES_MERCADO a, YQ_TRA_OMD_DET_RF b, YQ_TRA_OMD c, YQ_FIN_INSTRUM h, YQ_FIN_DESCRIPTOR g
+ WHERE %1
+   AND b.Tipo_Instrum = 'S'
+   AND g.Serie = a.Serie AND g.Codigo_Instrumento = a.Instrumento AND g.Codigo_Emisor = a.Emisor
+UNION ALL
+SELECT a.Empresa, a.Transaccion, a.Folio_Interno, a.Item_Omd, a.Emisor, a.Instrumento, a.Serie,
+       a.Nemotecnico, b.Tipo_Instrum, a.Valor_Nominal, b.Tasa_Mercado, COALESCE(c.Tasa_Pacto, b.Tasa_Pacto),
+       b.Moneda_Pacto,
+       a.Tasa_Mercado_Mdo, b.Tasa_Emision, a.Fecha_Emision, b.Moneda_Instrum,
+       COALESCE(a.Fecha_Operacion, c.Fecha_Operacion), c.Fecha_Vcto_Pacto, c.Contraparte, b.Valor_Invertido_UM,
+       a.Valor_Pte_MC_Cpa
+  FROM YQ_RES_MERCADO a, YQ_TRA_OMD_DET_RF b, YQ_TRA_OMD c, YQ_FIN_INSTRUM h
+ WHERE %1
+   AND b.Tipo_Instrum NOT IN ('S', 'R')
+   AND b.Instrumento NOT IN (SELECT Codigo_Sistema FROM YQ_SYS_EQUIVALEN
+                              WHERE Codigo_Proceso = 'SUPER' AND Codigo_Objeto = 'INSTRUM' AND Codigo_Equiv = 'CFM')
+ ORDER BY 5, 6, 7, 8)";
+
+const char* const kCommon = R"(a.Fecha_Cierre = :fecha AND a.Empresa = :empresa AND a.Cartera = :cartera
+   AND a.Item_Omd = b.Item_Omd AND a.Folio_Interno = b.Folio_Interno AND a.Transaccion = b.Transaccion
+   AND a.Empresa = b.Empresa
+   AND c.Empresa = b.Empresa AND c.Transaccion = b.Transaccion AND c.Folio_Interno = b.Folio_Interno
+   AND a.Fecha_Vcto >= :fecha
+   AND h.Cod_Instrumento = a.Instrumento AND h.Tipo_Instrumento = 'RF'
+   AND a.Transaccion IN (SELECT Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC WHERE Implicancia = 'PACTO'))";
+
+struct Position {
+    QString empresa, transaccion, folio, emisor, instrumento, serie, nemotecnico, tipoInstrum;
+    double item = 0, valorNominal = 0, tasaMercado = 0, tasaPacto = 0, tasaMercadoMdo = 0, tasaEmision = 0;
+    QString monedaPacto, monedaInstrum, contraparte;
+    TDateTime fechaEmision = 0, fechaOperacion = 0, fechaVctoPacto = 0;
+    double montoActivoObjeto = 0, valorPte = 0;
+};
+
+QList<Position> readPositions(const RepoLoadKey& key) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.prepare(QString::fromLatin1(kSource).arg(QString::fromLatin1(kCommon)));
+    q.bindDate(QStringLiteral(":fecha"), core::DateOf(key.fecha));
+    q.bind(QStringLiteral(":empresa"), key.empresa);
+    q.bind(QStringLiteral(":cartera"), key.cartera);
+    q.exec();
+    QList<Position> positions;
+    while (q.next()) {
+        Position p;
+        p.empresa = q.asString(0).trimmed();
+        p.transaccion = q.asString(1).trimmed();
+        p.folio = q.asString(2).trimmed();
+        p.item = q.asDouble(3);
+        p.emisor = q.asString(4).trimmed();
+        p.instrumento = q.asString(5).trimmed();
+        p.serie = q.asString(6).trimmed();
+        p.nemotecnico = q.asString(7).trimmed();
+        p.tipoInstrum = q.asString(8).trimmed();
+        p.valorNominal = q.asDouble(9);
+        p.tasaMercado = q.asDouble(10);
+        p.tasaPacto = q.asDouble(11);
+        p.monedaPacto = q.asString(12).trimmed();
+        p.tasaMercadoMdo = q.asDouble(13);
+        p.tasaEmision = q.asDouble(14);
+        p.fechaEmision = q.asDate(15);
+        p.monedaInstrum = q.asString(16).trimmed();
+        p.fechaOperacion = q.asDate(17);
+        p.fechaVctoPacto = q.asDate(18);
+        p.contraparte = q.asString(19).trimmed();
+        p.montoActivoObjeto = q.asDouble(20);
+        p.valorPte = q.asDouble(21);
+        positions << p;
+    }
+    return positions;
+}
+
+// An identity is found when it has a name, even without a tax number.
+bool identity(const QString& code, double& rut, QString& digito, QString& nombre) {
+    const bool found = DM_ComunInversiones().Valores_Identidad(code, rut, digito, nombre);
+    return found || !nombre.trimmed().isEmpty();
+}
+
+// mm and yyyy of the date as dd/mm/yyyy writes them.
+QString monthYear(TDateTime date) {
+    const QString text = core::DateToStr(date);
+    return text.mid(3, 2) + text.mid(6, 4);
+}
+
+class PositionLoad {
+  public:
+    PositionLoad(const RepoLoadKey& key, const Position& p,
+                 const std::function<void(const RepoLoadError&)>& sink)
+        : key_(key), p_(p), sink_(sink) {}
+
+    // The register's row from the position; false when it is rejected.
+    bool fill(core::MemTable& row);
+
+  private:
+    void fail(const QString& modulo, const QString& error) {
+        if (sink_)
+            sink_({p_.nemotecnico, p_.emisor, p_.instrumento, p_.serie, modulo, error});
+    }
+    QString underlyingName(const QString& codigoSuper);
+    QString mortgageName(const TReg_descriptor& des);
+    QString leaseName(const TReg_descriptor& des);
+
+    const RepoLoadKey& key_;
+    const Position& p_;
+    const std::function<void(const RepoLoadError&)>& sink_;
+};
+
+bool PositionLoad::fill(core::MemTable& row) {
+    double rut = 0;
+    QString digito, nombre;
+    if (!identity(p_.emisor, rut, digito, nombre)) {
+        fail(QStringLiteral("Datos Emisor : "), QStringLiteral("No encontró Rut para Emisor : ") + p_.emisor);
+        return false;
+    }
+    const auto set = [&row](const char* field, const QVariant& value) {
+        row.setValue(QString::fromLatin1(field), value);
+    };
+    set("TIPO_OPERACION", p_.transaccion);
+    set("FOLIO_OPERACION", p_.folio.toDouble());
+    set("ITEM_OPERACION", p_.item);
+    row.field(QStringLiteral("FECHA_COMPRA")).setAsDate(p_.fechaOperacion);
+    row.field(QStringLiteral("FECHA_VENCIMIENTO")).setAsDate(p_.fechaVctoPacto);
+    set("PLAZO", p_.fechaVctoPacto - key_.fecha);
+    set("CONTRAPARTE", p_.contraparte);
+    double rutContraparte = 0;
+    QString digitoContraparte, razonSocial;
+    if (!identity(p_.contraparte, rutContraparte, digitoContraparte, razonSocial)) {
+        fail(QStringLiteral("Datos Contraparte : "),
+             QStringLiteral("No encontró Razón Social para Contraparte : ") + p_.contraparte);
+        return false;
+    }
+    set("NOMBRE_CONTRAPARTE", razonSocial.trimmed());
+    const double item = DM_Identidad_Direccion().default_direccion(p_.contraparte, key_.fecha);
+    const QString pais =
+        DM_Paises()
+            .Pais_Para_CodGeo(DM_Identidad_Direccion().Codigo_Geo_IdDir(p_.contraparte, item))
+            .trimmed();
+    if (pais.isEmpty()) {
+        if (sink_)
+            sink_({QString(), p_.contraparte, QString(), QString(), QStringLiteral("Datos Contraparte : "),
+                   QStringLiteral("No encontró Nacionalidad para Contraparte : ") + p_.contraparte});
+        return false;
+    }
+    set("NACIONALIDAD", pais);
+    set("RELACIONADO",
+        DM_ComunInversiones().Emisores_Relacionado_Cia(key_.empresa, p_.contraparte, key_.fecha)
+            ? QStringLiteral("RE")
+            : QStringLiteral("NR"));
+    QString codigoSuper;
+    bool found = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SUPER"), QStringLiteral("INSTRUM"),
+                                                p_.instrumento, key_.fecha, codigoSuper, found);
+    if (!found) {
+        fail(QStringLiteral(" Equivalencia(SUPER): "),
+             QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + p_.instrumento);
+        codigoSuper = p_.instrumento;
+    }
+    set("ACTIVO_OBJETO_NOMBRE", underlyingName(codigoSuper.trimmed()));
+    set("ACTIVO_OBJETO_MONTO", p_.montoActivoObjeto);
+    set("MONEDA_INST", p_.monedaInstrum);
+    set("SERIE", p_.serie);
+    if (!identity(p_.emisor, rut, digito, nombre)) {
+        fail(QStringLiteral("Datos Emisor : "), QStringLiteral("No encontró Rut para Emisor : ") + p_.emisor);
+        return false;
+    }
+    set("NRO_RUT", rut);
+    set("NRO_RUT_DV", digito.left(1));
+    set("NOMINALES", p_.valorNominal);
+    set("TIR_COMPRA", p_.tasaMercado);
+    set("TASA_EMISION", p_.tasaEmision);
+    set("TASA_FUTURO_CONTRATO", p_.tasaPacto);
+    set("TASA_O_PRECIO_MDO", p_.tasaMercadoMdo);
+
+    const QString usd = QStringLiteral("USD");
+    double tcExtDolar = 0;
+    QString modulo, mensaje;
+    bool ok = true;
+    if (p_.monedaPacto != usd) {
+        DM_Leer_Valor_Cambio().conversion_unidad_mon(p_.monedaPacto, usd, QStringLiteral("BC"), key_.fecha, 1,
+                                                     tcExtDolar, modulo, mensaje, ok);
+        if (!ok) {
+            fail(QStringLiteral("Tipo Cambio a DOLAR"),
+                 QStringLiteral(" Moneda Pacto :") + p_.monedaPacto + mensaje);
+            return false;
+        }
+    }
+    double tcDolar = 0;
+    DM_Leer_Valor_Cambio().conversion_unidad_mon(usd, QStringLiteral("CLP"), QStringLiteral("BC"), key_.fecha,
+                                                 1, tcDolar, modulo, mensaje, ok);
+    if (!ok) {
+        fail(modulo, mensaje);
+        return false;
+    }
+    set("TC_EXT_DOLAR", tcExtDolar);
+    set("TC_DOLAR_OBSERVADO", tcDolar);
+    set("VERTICE_RF_NOMBRE", QString());
+    for (const char* zero : {"VERTICE_RF_MONTO", "VERTICE_UF_US", "VERTICE_UF", "VALOR_MERCADO"})
+        set(zero, 0.0);
+    set("MONEDA_MDO", QStringLiteral("CLP"));
+    set("VALOR_PACTO", std::trunc(p_.valorPte / 1000));
+    return true;
+}
+
+QString PositionLoad::underlyingName(const QString& codigoSuper) {
+    const bool mortgage = codigoSuper == QLatin1String("MH");
+    if (!mortgage && codigoSuper != QLatin1String("CLEAS"))
+        return p_.nemotecnico;
+    TReg_descriptor des;
+    QString modulo, mensaje;
+    bool found = false;
+    Valoriza_General::Carga_RegDes(p_.tipoInstrum, p_.nemotecnico, p_.emisor, p_.instrumento, p_.serie,
+                                   p_.monedaInstrum, p_.tasaEmision, des, modulo, mensaje, found);
+    if (!found) {
+        fail(modulo, mensaje);
+        return p_.nemotecnico;
+    }
+    return mortgage ? mortgageName(des) : leaseName(des);
+}
+
+QString PositionLoad::mortgageName(const TReg_descriptor& des) {
+    TDateTime vencimiento = des.FECHA_EMISION;
+    bool ok = false;
+    try {
+        DM_ComunInversiones().Proximo_vencimiento(
+            p_.nemotecnico, des.TIPO_VENCIMIENTO, 1,
+            static_cast<std::uint16_t>(std::lround(des.DIA_VENCIMIENTO)),
+            static_cast<std::uint16_t>(std::lround(des.PERIODO_PAGO)), des.TASA_FLOTANTE, vencimiento, ok);
+    } catch (const std::invalid_argument&) {
+        ok = false;
+    }
+    if (!ok) {
+        fail(QStringLiteral("Definición Fechas Vencimiento : "),
+             QStringLiteral("No se existe fecha de Vcto. cupon 1 ; Emisor  ; ") + des.CODIGO_EMISOR +
+                 QStringLiteral(" Instrumento ; ") + des.CODIGO_INSTRUMENTO + QStringLiteral(" Serie ; ") +
+                 des.SERIE);
+        return p_.nemotecnico;
+    }
+    QString emisorSuper;
+    bool found = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SUPER"), QStringLiteral("IDENTIDAD"),
+                                                p_.emisor, key_.fecha, emisorSuper, found);
+    if (!found) {
+        fail(QStringLiteral(" Equivalencia(SUPER): "),
+             QStringLiteral("No existe Código de Equivalencia Para Emisor ;") + p_.emisor);
+        return p_.nemotecnico;
+    }
+    // The issue rate's integer part and its first four decimals.
+    const double entero = std::trunc(p_.tasaEmision);
+    const QString decimales = QString::number(p_.tasaEmision - entero, 'f', 4).mid(2, 4);
+    return QStringLiteral("MH") + emisorSuper.left(4) +
+           QStringLiteral("%1").arg(static_cast<long long>(std::llround(des.NRO_CUPONES * des.PERIODO_PAGO)),
+                                    3, 10, QLatin1Char('0')) +
+           QStringLiteral("%1").arg(static_cast<long long>(entero), 2, 10, QLatin1Char('0')) + decimales +
+           monthYear(p_.fechaEmision) + (des.Periodo_Gracia > 0 ? QStringLiteral("G") : QStringLiteral(" "));
+}
+
+QString PositionLoad::leaseName(const TReg_descriptor& des) {
+    QString empresaSuper;
+    bool found = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SUPER"), QStringLiteral("IDENTIDAD"),
+                                                key_.empresa, key_.fecha, empresaSuper, found);
+    if (!found) {
+        fail(QStringLiteral("Equivalencia(SUPER) : "),
+             QStringLiteral("No existe Código de Equivalencia Para Cia. :") + key_.empresa);
+        return p_.nemotecnico;
+    }
+    QString externo;
+    bool hay = false;
+    DM_B1OperationCaches().Codigo_Externo_Folio_Mem(key_.empresa, p_.transaccion, p_.item, p_.folio, hay,
+                                                    externo);
+    bool numero = false;
+    const long long codigo = externo.trimmed().toLongLong(&numero);
+    // A code that is no number cannot be written in the name's four digits: as if there were none.
+    if (!numero) {
+        fail(QStringLiteral("Datos Adicionales CLEAS : "),
+             QStringLiteral("No Existe Cód.Externo para Generar Nemotécnico Folio ;") + p_.folio +
+                 QStringLiteral(" Item ;") + QString::number(p_.item, 'g', 15));
+        return p_.nemotecnico;
+    }
+    UnpaidDividendFacts impagos;
+    DM_ComunInversiones().Busca_Valor_Div_Impagos(key_.empresa, key_.cartera, p_.transaccion, p_.folio,
+                                                  p_.item, key_.fecha, impagos);
+    const bool prepago = des.OPCION_PREPAGO.trimmed() != QLatin1String("F") &&
+                         des.OPCION_PREPAGO.trimmed() != QLatin1String("N");
+    return QStringLiteral("CLEAS") + empresaSuper.left(3) +
+           QStringLiteral("%1").arg(codigo, 4, 10, QLatin1Char('0')) + monthYear(p_.fechaEmision) +
+           (impagos.fNro_Cuotas_Impagas > 0 ? QStringLiteral("N") : QStringLiteral("S")) +
+           (prepago ? QStringLiteral("R") : QStringLiteral(" ")) + QStringLiteral("     ");
+}
+
+}  // namespace
+
+RepoLoadOutcome RepoLoad::run(const RepoLoadKey& key, core::MemTable& rows, core::Progress& progress,
+                              bool& lastLoaded) {
+    DM_B1OperationCaches().Carga_Codigo_Externo_Mem();
+    // The cache keeps a load of the same date as it was: asked for the day before first, it reads
+    // the equivalences as they stand now, so that a code added after a load counts in the next.
+    DM_FuncionesMemory().Carga_Valores_Equivalencia(key.fecha - 1);
+    DM_FuncionesMemory().Carga_Valores_Equivalencia(key.fecha);
+    const QList<Position> positions = readPositions(key);
+    core::MemTable loaded;
+    loaded.copyStructureFrom(rows);
+    lastLoaded = true;
+    progress.start(QStringLiteral("Seleccionando Registros ..."), static_cast<int>(positions.size()));
+    int done = 0;
+    for (const Position& p : positions) {
+        progress.setText(QStringLiteral(" Folio : ") + p.folio + QStringLiteral(" - ") +
+                         QStringLiteral(" Item : ") + QString::number(p.item, 'g', 15) +
+                         QStringLiteral(" - ") + p.emisor + QStringLiteral(" - ") + p.instrumento +
+                         QStringLiteral(" - ") + p.serie + QStringLiteral(" - ") + p.nemotecnico);
+        if (progress.cancelled())
+            return RepoLoadOutcome::Cancelled;
+        loaded.append();
+        lastLoaded = PositionLoad(key, p, error).fill(loaded);
+        if (lastLoaded)
+            loaded.post();
+        else
+            loaded.cancel();
+        progress.setRecord(++done);
+    }
+    for (int row : loaded.rows()) {
+        rows.append();
+        for (int f = 0; f < loaded.fieldCount(); ++f)
+            rows.field(f).setValue(loaded.at(row, f).value());
+        rows.post();
+    }
+    progress.finish();
+    return RepoLoadOutcome::Loaded;
+}
+
+}  // namespace circular1743
