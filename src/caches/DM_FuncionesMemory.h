@@ -105,6 +105,9 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches
 
     // ---- Equivalences, implications, process parameters ----------------------------------------
     void Carga_Valores_Equivalencia(TDateTime dFecha);
+    // Reads the date's equivalences again even when it holds them: for a load that must see codes
+    // added since the last read.
+    void Recarga_Valores_Equivalencia(TDateTime dFecha);
     // Reloads when the cache was loaded for another date. The first row of the key whose code is
     // not blank; not found leaves the code as it was.
     void Busca_Equivalencia_Mem(const QString& sCodigo_Proceso, const QString& sCodigo_Objeto,

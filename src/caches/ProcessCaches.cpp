@@ -68,6 +68,11 @@ void TDM_FuncionesMemory::Carga_Valores_Equivalencia(TDateTime dFecha) {
     t = std::move(fresh);
 }
 
+void TDM_FuncionesMemory::Recarga_Valores_Equivalencia(TDateTime dFecha) {
+    tables_.equivalencias.state.reset();
+    Carga_Valores_Equivalencia(dFecha);
+}
+
 void TDM_FuncionesMemory::Busca_Equivalencia_Mem(const QString& sCodigo_Proceso,
                                                  const QString& sCodigo_Objeto,
                                                  const QString& sCodigo_Sistema, TDateTime dFecha,

@@ -326,10 +326,8 @@ QString PositionLoad::leaseName(const TReg_descriptor& des) {
 RepoLoadOutcome RepoLoad::run(const RepoLoadKey& key, core::MemTable& rows, core::Progress& progress,
                               bool& lastLoaded) {
     DM_B1OperationCaches().Carga_Codigo_Externo_Mem();
-    // The cache keeps a load of the same date as it was: asked for the day before first, it reads
-    // the equivalences as they stand now, so that a code added after a load counts in the next.
-    DM_FuncionesMemory().Carga_Valores_Equivalencia(key.fecha - 1);
-    DM_FuncionesMemory().Carga_Valores_Equivalencia(key.fecha);
+    // A code added after an earlier load of the date counts in this one.
+    DM_FuncionesMemory().Recarga_Valores_Equivalencia(key.fecha);
     const QList<Position> positions = readPositions(key);
     core::MemTable loaded;
     loaded.copyStructureFrom(rows);
