@@ -12,7 +12,7 @@
 
 #include "circular1835/b5/TFrmFijaVariable_B5.h"
 #include "circular1835/b5/TFrmIngFijaVariable_B5.h"
-#include "circular1835/support/RegisterChecks.h"
+#include "circular1835/support/B5RegisterDriver.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -28,11 +28,6 @@ using session::reg::fill;
 namespace {
 
 const QString kDialog = u"Mantenedor Inst. de Deuda Fija y Variable Archivo B5"_s;
-
-void startSession() {
-    test::startDemoUserSession();
-    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-}
 
 // The Treasury note of the demo, as a user enters it: the ticker brings its issuer, country and ISIN.
 void enterTreasuryNote(QDialog& dialog) {
@@ -69,43 +64,20 @@ void enterTreasuryNote(QDialog& dialog) {
 
 class B5FixedVariableRegisterTest : public ::testing::Test {
   protected:
-    B5FixedVariableRegisterTest() : window((startSession(), nullptr)) { window.show(); }
+    B5FixedVariableRegisterTest() : window((test::startB5Session(), nullptr)) { window.show(); }
 
-    void openDemoSet(bool edit = true) {
-        session::DialogScript script;
-        script.then(test::pickSearchRow({u"VIDA01"_s, u"28/06/2024"_s}));
-        window.BTN_BuscarClick();
-        if (edit)
-            window.EditarCiaClick();
+    void openDemoSet(bool edit = true) { driver.openDemoSet(edit); }
+    bool insertInNewSet(const std::function<void(QDialog&)>& enter) {
+        driver.newSet();
+        return driver.insert(enter);
     }
-
-    // A new set of PATRIM01 at the closing, the dialog answered by 'driver'; true when accepted.
-    bool insertInNewSet(const std::function<void(QDialog&)>& driver) {
-        window.BTN_InsertarClick();
-        window.Combo_Cartera->setEditText(u"PATRIM01"_s);
-        window.EdFecha->setText(u"28/06/2024"_s);
-        bool accepted = false;
-        session::DialogScript script;
-        script.then([&](QDialog& d) {
-            driver(d);
-            env.ui().clear();
-            click(d, u"BitBtn1"_s);
-            accepted = d.result() == QDialog::Accepted;
-            if (!accepted)
-                click(d, u"BitBtn2"_s);
-        });
-        window.Insertar1Click();
-        return accepted;
-    }
-
     std::string stored(const QString& columns, const QString& cartera = u"PATRIM01"_s) {
-        return test::rowsOf(
-            env, u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B5_2 WHERE Cartera = :c ORDER BY Nemotecnico"_s,
-            {{u":c"_s, cartera}});
+        return driver.stored(columns, u"Nemotecnico"_s, cartera);
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     TFrmFijaVariable_B5 window;
+    test::B5RegisterDriver<TFrmFijaVariable_B5> driver{env, window, u"YQ_SUP_1835_B5_2"_s};
 };
 
 TEST_F(B5FixedVariableRegisterTest, TheHeaderOpensOnlyThroughTheSearchOrANewSet) {
@@ -356,17 +328,13 @@ TEST(B5FixedVariableRegisterFaults, AFailedSaveLeavesTheWorkTableAsItWas) {
             u"INGRESO)"
             " VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'BEXT', 'UST4.25-34', 'N'),"
             " ('CORDILLERA', 'VIDA01', '2024-06-28', 'BEXT', 'UST2.00-26', 'N')"_s);
-        startSession();
+        test::startB5Session();
         TFrmFijaVariable_B5 w;
         w.show();
-        session::DialogScript script;
-        script.then(test::pickSearchRow({u"VIDA01"_s, u"28/06/2024"_s}));
-        w.BTN_BuscarClick();
-        w.EditarCiaClick();
+        test::B5RegisterDriver<TFrmFijaVariable_B5> driver{env, w, u"YQ_SUP_1835_B5_2"_s};
+        driver.openDemoSet();
         ASSERT_EQ(w.T_TmpDatosB5_2.recordCount(), 3);
-        test::expectUnchangedAfterFault(env, fault, {u"YQ_SUP_1835_B5_2"_s},
-                                        [&] { EXPECT_FALSE(w.SpeedButton1Click()); },
-                                        {u" Valores Grabados con Exito "_s});
+        driver.expectSaveUndone(fault);
     }
 }
 

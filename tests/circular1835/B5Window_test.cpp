@@ -60,14 +60,22 @@ TEST(B5Window, TheRegisterButtonOpensTheRegisterChosen) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     startSession();
     TFrmGeneracionb5 w;
-    QString opened;
-    session::DialogScript script;
-    script.then([&](QDialog& d) {
-        opened = d.windowTitle();
-        d.reject();
-    });
-    w.BtnInformeClick();
-    EXPECT_EQ(opened, u"Mantención de Instrumentos de Deuda Fija y Variable Extranjeros Archivo B5 (1835)"_s);
+    const char* captions[] = {
+        "Mantención de Instrumentos de Deuda Fija y Variable Extranjeros Archivo B5 (1835)",
+        "Mantención de Acciones Extranjeras Archivo B5 (1835)",
+        "Mantención de Filiales Extranjeras Archivo B5 (1835)",
+    };
+    for (int i = 0; i < 3; ++i) {
+        QString opened;
+        session::DialogScript script;
+        script.then([&](QDialog& d) {
+            opened = d.windowTitle();
+            d.reject();
+        });
+        w.RG_B5Items[i]->setChecked(true);
+        w.BtnInformeClick();
+        EXPECT_EQ(opened, QString::fromUtf8(captions[i]));
+    }
 }
 
 TEST(B5Window, TheErrorListKeepsItsNewestRowFirst) {

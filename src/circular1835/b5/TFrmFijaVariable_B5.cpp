@@ -5,9 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <memory>
 
-#include "circular1835/b5/B5FixedVariableStore.h"
+#include "circular1835/b5/B5SetStore.h"
 #include "circular1835/b5/TFrmIngFijaVariable_B5.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -22,89 +21,20 @@
 namespace circular1835::b5 {
 
 TFrmFijaVariable_B5::TFrmFijaVariable_B5(QWidget* parent)
-    : WorkTableSetWindow(
+    : B5SetWindow(
           "FrmFijaVariable_B5",
           QStringLiteral("Mantención de Instrumentos de Deuda Fija y Variable Extranjeros Archivo B5 (1835)"),
-          QStringLiteral("T_TmpDatosB5_2"), parent),
+          QStringLiteral("T_TmpDatosB5_2"), kFixedVariableTable, QStringLiteral("Nemotecnico"),
+          QStringLiteral("Nemotecnico"), parent),
       T_TmpDatosB5_2(lista_) {
-    defineFixedVariableFields(T_TmpDatosB5_2);
-    BTN_Insertar = registerButton(this, "BTN_Insertar", QStringLiteral("Insertar"),
-                                  QStringLiteral("Inserta nuevo registro en la tabla"));
-    BTN_Eliminar = registerButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"),
-                                  QStringLiteral("Elimina Registros de la tabla"));
-    buildLayout(kFixedVariableGrid, {BTN_Insertar, BTN_Eliminar});
-    wwDBGrid1->setToolTip(QStringLiteral("Click Derecho Insertar, Modificar, Eliminar Detalle"));
-    Insertar1 = gridPopup(wwDBGrid1, "Insertar1", QStringLiteral("Insertar"));
-    Eliminar1 = gridPopup(wwDBGrid1, "Eliminar1", QStringLiteral("Eliminar"));
-    otalRegistros1 = gridPopup(wwDBGrid1, "otalRegistros1", QStringLiteral("Total Registros"));
-    setEditing(false);
-    // The set's header is chosen by the search or opened by "Insertar".
-    lockInputs(true);
-    connect(BTN_Insertar, &QPushButton::clicked, this, &TFrmFijaVariable_B5::BTN_InsertarClick);
-    connect(BTN_Eliminar, &QPushButton::clicked, this, &TFrmFijaVariable_B5::BTN_EliminarClick);
-    connect(Insertar1, &QAction::triggered, this, &TFrmFijaVariable_B5::Insertar1Click);
-    connect(Eliminar1, &QAction::triggered, this, &TFrmFijaVariable_B5::Eliminar1Click);
-    connect(otalRegistros1, &QAction::triggered, this, &TFrmFijaVariable_B5::otalRegistros1Click);
-    connect(BTN_Cancela, &QPushButton::clicked, this, [this] { lockInputs(true); });
-}
-
-session::SearchQuery TFrmFijaVariable_B5::sets() const {
-    return fixedVariableSets();
-}
-
-bool TFrmFijaVariable_B5::readSet(const QString& empresa, const QString& elegida, TDateTime fecha) {
-    return readFixedVariableSet(empresa, elegida, fecha, T_TmpDatosB5_2);
-}
-
-void TFrmFijaVariable_B5::writeSet(core::Database& db, const QString& empresa, const QString& elegida,
-                                   TDateTime fecha) {
-    replaceFixedVariableSet(db, empresa, elegida, fecha, T_TmpDatosB5_2);
-}
-
-void TFrmFijaVariable_B5::setEditing(bool editing) {
-    WorkTableSetWindow::setEditing(editing);
-    if (Insertar1)
-        Insertar1->setEnabled(editing);
-    if (Eliminar1)
-        Eliminar1->setEnabled(editing);
-}
-
-void TFrmFijaVariable_B5::BTN_InsertarClick() {
-    startNewSet();
-}
-
-void TFrmFijaVariable_B5::BTN_EliminarClick() {
-    if (deleteShownSet(QStringLiteral("B5"), deleteFixedVariableSet))
-        lockInputs(true);
-}
-
-void TFrmFijaVariable_B5::Eliminar1Click() {
-    if (Eliminar1->isEnabled())
-        deleteGridRow(QStringLiteral("Nemotecnico"));
-}
-
-void TFrmFijaVariable_B5::Insertar1Click() {
-    if (Insertar1->isEnabled())
-        insertThroughDialog([this] { return enterRow(-1); });
-}
-
-bool TFrmFijaVariable_B5::changeRow(int row) {
-    if (T_TmpDatosB5_2.at(row, QStringLiteral("Nemotecnico")).asString().trimmed().isEmpty())
-        return false;
-    return enterRow(row);
+    buildB5Layout();
 }
 
 bool TFrmFijaVariable_B5::enterRow(int row) {
-    auto dialog = std::make_unique<TFrmIngFijaVariable_B5>(fechaProceso(), this);
-    dialog->openLists();
-    if (row >= 0) {
-        T_TmpDatosB5_2.setRecNo(row + 1);
-        dialog->campos().show(T_TmpDatosB5_2);
-        dialog->lockIdentity();
-    }
-    if (session::execModal(*dialog) != QDialog::Accepted)
+    TFrmIngFijaVariable_B5 dialog(fechaProceso(), this);
+    if (!runEntryDialog(dialog, row))
         return false;
-    applyDialog(*dialog, row);
+    applyDialog(dialog, row);
     return true;
 }
 
@@ -118,13 +48,10 @@ void TFrmFijaVariable_B5::applyDialog(const TFrmIngFijaVariable_B5& d, int row) 
     const bool typedIsin = DM_Comun().transaccion_implica(empresa, QStringLiteral("NOERR_ISIN"));
     const QString instrumento = d.Ed_Instrumento->currentText().trimmed();
 
+    editRow(row);
     if (row < 0) {
-        T_TmpDatosB5_2.append();
         T_TmpDatosB5_2.field(QStringLiteral("Folio_Interno")).setAsString(QStringLiteral("0"));
         T_TmpDatosB5_2.field(QStringLiteral("Item_Omd")).setAsFloat(0);
-    } else {
-        T_TmpDatosB5_2.setRecNo(row + 1);
-        T_TmpDatosB5_2.edit();
     }
     const auto set = [&](const char* field, const QString& value) {
         T_TmpDatosB5_2.field(QString::fromLatin1(field)).setAsString(value);
@@ -145,33 +72,23 @@ void TFrmFijaVariable_B5::applyDialog(const TFrmIngFijaVariable_B5& d, int row) 
                            ? QStringLiteral("CC")
                            : QStringLiteral("SC"));
     set("RELACIONADO", relacionado ? QStringLiteral("RE") : QStringLiteral("NR"));
-    const QString noAplica = QStringLiteral("NO APLICA");
-    const QString descripcion = cleaned(fondo.descripcion);
+    const FundTexts textos = fundTexts(fondo);
+    set("Descripcion_Fondo", textos.descripcionFondo);
+    set("Nombre_Cartera", textos.nombreCartera);
     switch (fondo.found) {
         case PortfolioFundClass::Found::Clafon:
             set("Tipo_Fondo", cleaned(fondo.nodo));
-            set("Descripcion_Fondo", descripcion);
-            set("Nombre_Cartera", noAplica);
             break;
         case PortfolioFundClass::Found::Grupo:
             set("Tipo_Fondo",
                 fondo.nodo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL"));
-            set("Descripcion_Fondo", noAplica);
-            set("Nombre_Cartera", fondo.tipoCartera == QLatin1String("SUBCAR") ? descripcion : noAplica);
             break;
         case PortfolioFundClass::Found::None:
             set("Tipo_Fondo", QString());
-            set("Descripcion_Fondo", QString());
-            set("Nombre_Cartera", QString());
             break;
     }
     fitTextsToWidths(T_TmpDatosB5_2);
     T_TmpDatosB5_2.post();
-}
-
-void TFrmFijaVariable_B5::otalRegistros1Click() {
-    core::ui().information(QStringLiteral("Datos B12"), QStringLiteral("Total Registros: ") +
-                                                            QString::number(T_TmpDatosB5_2.recordCount()));
 }
 
 }  // namespace circular1835::b5

@@ -4,42 +4,23 @@
 // entry dialog and written back whole on "Grabar Datos". A row that went through the dialog is
 // marked INGRESO 'S', which the read step leaves alone.
 
-#include "circular1835/b2/registers/WorkTableSetWindow.h"
+#include "circular1835/b5/B5SetWindow.h"
 
 namespace circular1835::b5 {
 
 class TFrmIngFijaVariable_B5;
 
-class TFrmFijaVariable_B5 : public WorkTableSetWindow {
+class TFrmFijaVariable_B5 : public B5SetWindow {
     Q_OBJECT
   public:
     explicit TFrmFijaVariable_B5(QWidget* parent = nullptr);
 
-    QPushButton* BTN_Insertar = nullptr;
-    QPushButton* BTN_Eliminar = nullptr;
-    QAction* Insertar1 = nullptr;
-    QAction* Eliminar1 = nullptr;
-    QAction* otalRegistros1 = nullptr;  // "Total Registros"
-
     core::MemTable& T_TmpDatosB5_2;
 
-    void BTN_InsertarClick();
-    void BTN_EliminarClick();
-    void Insertar1Click();
-    void Eliminar1Click();
-    void otalRegistros1Click();
-
   protected:
-    session::SearchQuery sets() const override;
-    bool readSet(const QString& empresa, const QString& cartera, TDateTime fecha) override;
-    void writeSet(core::Database& db, const QString& empresa, const QString& cartera,
-                  TDateTime fecha) override;
-    bool changeRow(int row) override;
-    void setEditing(bool editing) override;
+    bool enterRow(int row) override;
 
   private:
-    // The dialog for a new row (row -1) or the list's row; true when the row was written.
-    bool enterRow(int row);
     void applyDialog(const TFrmIngFijaVariable_B5& dialog, int row);
 };
 

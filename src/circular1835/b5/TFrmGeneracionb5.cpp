@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <memory>
 
 #include "circular1835/b5/TFrmFijaVariable_B5.h"
+#include "circular1835/b5/TFrmFilial_B5.h"
+#include "circular1835/b5/TFrmValores_B5.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -67,9 +70,6 @@ TFrmGeneracionb5::TFrmGeneracionb5(QWidget* parent) : GeneratorWindow(windowFile
                             {QStringLiteral("Renta Fija y Variable"), QStringLiteral("Acciones Extranjeras"),
                              QStringLiteral("Filiales Extranjeras")},
                             RG_B5Items);
-    // The registers of shares and subsidiaries come with their own work tables.
-    RG_B5Items[1]->setEnabled(false);
-    RG_B5Items[2]->setEnabled(false);
     addWide(RG_B5);
 
     BtnLectura = addButton("BtnLectura", QStringLiteral("&Proceso"));
@@ -112,11 +112,18 @@ TFrmGeneracionb5::~TFrmGeneracionb5() {
 }
 
 void TFrmGeneracionb5::BtnInformeClick() {
-    if (running() || !RG_B5Items[0]->isChecked())
+    if (running())
         return;
     try {
-        circular1835::b5::TFrmFijaVariable_B5 registro(this);
-        session::execModal(registro);
+        std::unique_ptr<QDialog> registro;
+        if (RG_B5Items[0]->isChecked())
+            registro = std::make_unique<circular1835::b5::TFrmFijaVariable_B5>(this);
+        else if (RG_B5Items[1]->isChecked())
+            registro = std::make_unique<circular1835::b5::TFrmValores_B5>(this);
+        else if (RG_B5Items[2]->isChecked())
+            registro = std::make_unique<circular1835::b5::TFrmFilial_B5>(this);
+        if (registro)
+            session::execModal(*registro);
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "circular1835/b2/registers/ValuesRegisterSupport.h"
+#include "circular1835/b5/B5EntryFields.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
@@ -25,77 +26,9 @@ namespace circular1835::b5 {
 
 using session::reg::refuse;
 
-namespace {
-
-QString code(const QComboBox* box) {
-    return box->currentText().trimmed();
-}
-QString text(const QLineEdit* edit) {
-    return edit->text().trimmed();
-}
-double number(const QLineEdit* edit) {
-    return session::fields::numberOf(edit).value_or(0);
-}
-TDateTime date(const QLineEdit* edit) {
-    return session::fields::dateOf(edit).value_or(core::kNullDate);
-}
-
-QLineEdit* textField(QWidget* parent, const char* name, int maxLength, bool readOnly = false) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    edit->setReadOnly(readOnly);
-    if (readOnly)
-        edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-// A list whose unlisted code is refused with "¡Código <kind> Incorrecto!" titled the kind.
-QComboBox* checkedList(QWidget* parent, const char* name, const QString& kind, bool upper = true) {
-    QComboBox* box = session::reg::lookupField(parent, QString::fromLatin1(name), kind, kind);
-    box->lineEdit()->setMaxLength(10);
-    if (upper)
-        session::reg::keepUpperCase(box->lineEdit());
-    return box;
-}
-
-QComboBox* plainList(QWidget* parent, const char* name) {
-    QComboBox* box = session::reg::lookupField(parent, QString::fromLatin1(name));
-    session::reg::keepUpperCase(box->lineEdit());
-    return box;
-}
-
-// A one-letter drop-down that names its two values when another is typed.
-QComboBox* choice(QWidget* parent, const char* name, const QStringList& items, const QString& refusal) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    box->lineEdit()->setMaxLength(1);
-    session::reg::keepUpperCase(box->lineEdit());
-    QObject::connect(box, &QComboBox::currentTextChanged, parent,
-                     [parent, box, items, refusal](const QString& t) {
-                         const QString value = t.trimmed();
-                         if (value.isEmpty() || items.contains(value))
-                             return;
-                         refuse(parent->windowTitle(), refusal, box);
-                     });
-    return box;
-}
-
-QString firstOf(const QString& sql, const QString& value) {
-    const QStringList rows = session::reg::readCodes(sql, {{QStringLiteral(":v"), value}});
-    return rows.isEmpty() ? QString() : rows.first();
-}
-
-}  // namespace
-
 TFrmIngFijaVariable_B5::TFrmIngFijaVariable_B5(TDateTime fechaCierre, QWidget* parent)
-    : RegisterEntryDialog("FrmIngFijaVariable_B5",
-                          QStringLiteral("Mantenedor Inst. de Deuda Fija y Variable Archivo B5"), parent),
+    : B5EntryDialog("FrmIngFijaVariable_B5",
+                    QStringLiteral("Mantenedor Inst. de Deuda Fija y Variable Archivo B5"), parent),
       fecha_(fechaCierre) {
     using session::fields::dateField;
     using session::fields::numberField;
@@ -170,70 +103,59 @@ TFrmIngFijaVariable_B5::TFrmIngFijaVariable_B5(TDateTime fechaCierre, QWidget* p
     Ed_Incremento_Riesgo = plainList(this, "Ed_Incremento_Riesgo");
     Ed_Efecto_Patrimonio = plainList(this, "Ed_Efecto_Patrimonio");
 
-    auto* regulador = new QWidget(this);
-    auto* reguladorRow = new QHBoxLayout(regulador);
-    reguladorRow->setContentsMargins(0, 0, 0, 0);
-    reguladorRow->addWidget(Ed_Regulador);
-    reguladorRow->addWidget(Btn_Regulador);
+    QWidget* regulador = sideBySide(this, Ed_Regulador, Btn_Regulador);
 
-    using Row = std::pair<const char*, QWidget*>;
-    const auto group = [this](const QString& caption, std::initializer_list<Row> rows) {
-        auto* box = new QGroupBox(caption, this);
-        auto* form = new QFormLayout(box);
-        for (const auto& [label, control] : rows)
-            form->addRow(QString::fromUtf8(label), control);
-        return box;
-    };
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
-    groups->addWidget(group(QStringLiteral("Datos Instrumento"),
-                            {{"Tipo Instrumento", Ed_Tipo_Instrumento},
-                             {"Nemotécnico", Ed_Nemotecnico},
-                             {"ISIN - CUSIP", Ed_Isin_Cusip},
-                             {"Emisor", Ed_Emisor},
-                             {"Nombre Emisor", Ed_Nombre_Emisor},
-                             {"Tipo Interés", Ed_Tipo_Interes},
-                             {"País", Ed_Pais},
-                             {"Estado Garante", Ed_Estado_Garante},
-                             {"Moneda", Ed_Moneda},
-                             {"Fecha Emisión", Ed_Fecha_Emision},
-                             {"Fecha Compra", Ed_Fecha_Compra},
-                             {"Fecha Vencimiento", Ed_Fecha_Vencimiento},
-                             {"Tasa de Interés", Ed_Tasa_de_Interes},
-                             {"Instrumento", Ed_Instrumento},
-                             {"Prohibición", Ed_Prohibicion},
-                             {"Clasificación de Riesgo", Ed_Clasif_Riesgo},
-                             {"Activo en Margen o Pacto", Ed_Margen_Pacto},
-                             {"Clasificación Inversión ", Ed_Clasificacion_Inversion}}));
-    groups->addWidget(group(QStringLiteral("Valores"), {{"Valor Nominal", Ed_Valor_Nominal},
-                                                        {"Tipo Nominales", Ed_Tipo_Nominales},
-                                                        {"Tasa Emisión", Ed_Tasa_Emision},
-                                                        {"Tasa Base", Ed_Tasa_Base},
-                                                        {"Valor Compra", Ed_Valor_Compra},
-                                                        {"Tasa Mercado", Ed_Tasa_Mercado},
-                                                        {"Valor Mercado", Ed_Valor_Mercado},
-                                                        {"Provisión UM", Ed_Prov_Voluntaria},
-                                                        {"Tasa Compra", Ed_Tasa_Compra},
-                                                        {"Valor Presente UM Compra", Ed_Valor_Pte_UM_Cpa},
-                                                        {"Valor Final M$", Ed_Valor_Final}}));
-    groups->addWidget(
-        group(QStringLiteral("Datos Anexos"), {{"Activo Comprado en CDV", Ed_Activo_Comprado},
-                                               {"TSA", ed_TSA},
-                                               {"Método Clasificación Valoriz.", Ed_Metodo_Valoriz},
-                                               {"Modelo Valoración", Ed_Modelo_Valoracion},
-                                               {"Modelo Propio Deterioro", Ed_Modelo_Propio},
-                                               {"Criterio Valorización", Ed_Criterio_Valoriz},
-                                               {"Cobertura", Ed_Cobertura},
-                                               {"Custodiado", Ed_Custodiado},
-                                               {"Clasif.Riesgo País", Ed_Clasif_Riesgo_Pais},
-                                               {"Regulador", regulador},
-                                               {"Nombre Custodio", Ed_Nombre_Custodio},
-                                               {"Pais Matriz", Ed_Pais_Matriz},
-                                               {"Plazo al Vcto", Ed_Plazo_Al_Vcto},
-                                               {"Duration", Ed_Duracion},
-                                               {"Tipo Amortizacion", Ed_Tipo_Amortizacion},
-                                               {"Incremento Riesgo", Ed_Incremento_Riesgo},
-                                               {"Efecto Patrimonioo", Ed_Efecto_Patrimonio}}));
+    groups->addWidget(formGroup(this, QStringLiteral("Datos Instrumento"),
+                                {{"Tipo Instrumento", Ed_Tipo_Instrumento},
+                                 {"Nemotécnico", Ed_Nemotecnico},
+                                 {"ISIN - CUSIP", Ed_Isin_Cusip},
+                                 {"Emisor", Ed_Emisor},
+                                 {"Nombre Emisor", Ed_Nombre_Emisor},
+                                 {"Tipo Interés", Ed_Tipo_Interes},
+                                 {"País", Ed_Pais},
+                                 {"Estado Garante", Ed_Estado_Garante},
+                                 {"Moneda", Ed_Moneda},
+                                 {"Fecha Emisión", Ed_Fecha_Emision},
+                                 {"Fecha Compra", Ed_Fecha_Compra},
+                                 {"Fecha Vencimiento", Ed_Fecha_Vencimiento},
+                                 {"Tasa de Interés", Ed_Tasa_de_Interes},
+                                 {"Instrumento", Ed_Instrumento},
+                                 {"Prohibición", Ed_Prohibicion},
+                                 {"Clasificación de Riesgo", Ed_Clasif_Riesgo},
+                                 {"Activo en Margen o Pacto", Ed_Margen_Pacto},
+                                 {"Clasificación Inversión ", Ed_Clasificacion_Inversion}}));
+    groups->addWidget(formGroup(this, QStringLiteral("Valores"),
+                                {{"Valor Nominal", Ed_Valor_Nominal},
+                                 {"Tipo Nominales", Ed_Tipo_Nominales},
+                                 {"Tasa Emisión", Ed_Tasa_Emision},
+                                 {"Tasa Base", Ed_Tasa_Base},
+                                 {"Valor Compra", Ed_Valor_Compra},
+                                 {"Tasa Mercado", Ed_Tasa_Mercado},
+                                 {"Valor Mercado", Ed_Valor_Mercado},
+                                 {"Provisión UM", Ed_Prov_Voluntaria},
+                                 {"Tasa Compra", Ed_Tasa_Compra},
+                                 {"Valor Presente UM Compra", Ed_Valor_Pte_UM_Cpa},
+                                 {"Valor Final M$", Ed_Valor_Final}}));
+    groups->addWidget(formGroup(this, QStringLiteral("Datos Anexos"),
+                                {{"Activo Comprado en CDV", Ed_Activo_Comprado},
+                                 {"TSA", ed_TSA},
+                                 {"Método Clasificación Valoriz.", Ed_Metodo_Valoriz},
+                                 {"Modelo Valoración", Ed_Modelo_Valoracion},
+                                 {"Modelo Propio Deterioro", Ed_Modelo_Propio},
+                                 {"Criterio Valorización", Ed_Criterio_Valoriz},
+                                 {"Cobertura", Ed_Cobertura},
+                                 {"Custodiado", Ed_Custodiado},
+                                 {"Clasif.Riesgo País", Ed_Clasif_Riesgo_Pais},
+                                 {"Regulador", regulador},
+                                 {"Nombre Custodio", Ed_Nombre_Custodio},
+                                 {"Pais Matriz", Ed_Pais_Matriz},
+                                 {"Plazo al Vcto", Ed_Plazo_Al_Vcto},
+                                 {"Duration", Ed_Duracion},
+                                 {"Tipo Amortizacion", Ed_Tipo_Amortizacion},
+                                 {"Incremento Riesgo", Ed_Incremento_Riesgo},
+                                 {"Efecto Patrimonioo", Ed_Efecto_Patrimonio}}));
     layout->addLayout(groups);
     addButtons(layout);
 
@@ -334,11 +256,6 @@ bool TFrmIngFijaVariable_B5::companyTakesTypedIsin() const {
     return DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("NOERR_ISIN"));
 }
 
-QString TFrmIngFijaVariable_B5::isinOrCusip(const QString& nemotecnico) const {
-    const QString isin = svsEquivalence(QStringLiteral("ISIN"), nemotecnico, fecha_);
-    return isin.isEmpty() ? svsEquivalence(QStringLiteral("CUSIP"), nemotecnico, fecha_) : isin;
-}
-
 bool TFrmIngFijaVariable_B5::issuerCountry(const QString& emisor) {
     const QString title = windowTitle();
     fItem_Dir_Emisor = DM_Identidad_Direccion().default_direccion(emisor, fecha_);
@@ -373,9 +290,8 @@ void TFrmIngFijaVariable_B5::Ed_NemotecnicoCloseUp() {
             return;
         }
         Ed_Nombre_Emisor->setText(identityName(emisor));
-        Ed_Estado_Garante->setText(
-            firstOf(QStringLiteral("SELECT DESC_PAIS FROM YQ_SYS_PAIS WHERE COD_PAIS = :v"), sPais));
-        const QString isin = isinOrCusip(nemotecnico);
+        Ed_Estado_Garante->setText(countryName(sPais));
+        const QString isin = isinOrCusip(nemotecnico, fecha_);
         if (isin.isEmpty()) {
             refuse(windowTitle(),
                    QStringLiteral("No existe Equivalencia(ISIN - CUSIP) Para Nemotecnico:") + nemotecnico,
@@ -400,8 +316,7 @@ void TFrmIngFijaVariable_B5::Ed_EmisorCloseUp() {
             bCerrar = false;
             return;
         }
-        Ed_Estado_Garante->setText(
-            firstOf(QStringLiteral("SELECT DESC_PAIS FROM YQ_SYS_PAIS WHERE COD_PAIS = :v"), sPais));
+        Ed_Estado_Garante->setText(countryName(sPais));
         Ed_Pais->setText(sPais);
         Ed_Nombre_Emisor->setText(identityName(emisor));
     } catch (const core::DbError& error) {
@@ -439,9 +354,7 @@ void TFrmIngFijaVariable_B5::Ed_InstrumentoCloseUp() {
 }
 
 void TFrmIngFijaVariable_B5::Btn_ReguladorClick() {
-    QString codigo;
-    if (DM_Ayuda_Identidades().Ayuda_Identidades(codigo, QStringLiteral("J")))
-        Ed_Regulador->setText(codigo);
+    chooseLegalPerson(Ed_Regulador);
 }
 
 bool TFrmIngFijaVariable_B5::checks() {
@@ -532,7 +445,7 @@ bool TFrmIngFijaVariable_B5::checks() {
     sNemotecnico_ISIN_CUSIP.clear();
     if (companyTakesTypedIsin())
         return true;
-    sNemotecnico_ISIN_CUSIP = isinOrCusip(nemotecnico);
+    sNemotecnico_ISIN_CUSIP = isinOrCusip(nemotecnico, fecha_);
     if (sNemotecnico_ISIN_CUSIP.isEmpty())
         return refuse(title,
                       QStringLiteral("No existe Equivalencia(ISIN - CUSIP) Para Nemotecnico:") + nemotecnico,

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "circular1835/b2/registers/RegisterEntryDialog.h"
+#include "circular1835/b5/B5EntryFields.h"
 #include "core/DateTime.h"
 
 class QComboBox;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace circular1835::b5 {
 
-class TFrmIngFijaVariable_B5 : public RegisterEntryDialog {
+class TFrmIngFijaVariable_B5 : public B5EntryDialog {
     Q_OBJECT
   public:
     TFrmIngFijaVariable_B5(TDateTime fechaCierre, QWidget* parent = nullptr);
@@ -81,10 +81,9 @@ class TFrmIngFijaVariable_B5 : public RegisterEntryDialog {
     QString sMoneda_Equiv;
     QString sNemotecnico_ISIN_CUSIP;
 
-    // Fills every list; throws core::DbError.
-    void openLists();
+    void openLists() override;
     // A row being changed: its identity cannot be changed.
-    void lockIdentity();
+    void lockIdentity() override;
 
     // What choosing from a list fills in.
     void Ed_NemotecnicoCloseUp();
@@ -99,8 +98,6 @@ class TFrmIngFijaVariable_B5 : public RegisterEntryDialog {
     // The issuer's country at the closing date and its supervisor's code; false after the refusal
     // naming what is missing (the fields are left to the caller).
     bool issuerCountry(const QString& emisor);
-    // ISIN, else CUSIP, of the ticker at the closing date; empty when neither.
-    QString isinOrCusip(const QString& nemotecnico) const;
     bool companyTakesTypedIsin() const;
 
     TDateTime fecha_;

@@ -8,26 +8,21 @@
 
 namespace circular1835 {
 
-namespace {
-
-QStringList nodes(const QString& clasificacion) {
+QStringList classificationNodes(const QString& clasificacion) {
     return session::reg::readCodes(QStringLiteral("SELECT DESCRIPCION_NODO FROM YQ_SYS_EST_CLA"
                                                   " WHERE CODIGO_OBJETO = :clasif AND NODO > 1 ORDER BY DESCRIPCION_NODO"),
                                    {{QStringLiteral(":clasif"), clasificacion}});
 }
 
-// The fund types are the first two characters of their nodes, each once, in order.
 QStringList fundTypes() {
     QStringList types;
-    for (const QString& node : nodes(QStringLiteral("TIPFON2202"))) {
+    for (const QString& node : classificationNodes(QStringLiteral("TIPFON2202"))) {
         const QString type = node.left(2);
         if (!types.contains(type)) types << type;
     }
     types.sort();
     return types;
 }
-
-}  // namespace
 
 void fillB2EntryLists(TFrmIngresoB2& d) {
     using session::reg::fillGeneralCodes;
@@ -37,7 +32,7 @@ void fillB2EntryLists(TFrmIngresoB2& d) {
                                              " WHERE a.CODIGO_IDENTIDAD = b.CODIGO_IDENTIDAD AND a.TIPO_EMPRESA = 'CUSTODIA'"
                                              " ORDER BY 1"));
     fillLookup(d.ed_Moneda, QStringLiteral("SELECT COD_MONEDA FROM YQ_SYS_MONEDAS ORDER BY COD_MONEDA"));
-    fillLookup(d.edActivo_Respalda_Fondo, nodes(QStringLiteral("CLAFON-132")));
+    fillLookup(d.edActivo_Respalda_Fondo, classificationNodes(QStringLiteral("CLAFON-132")));
     fillLookup(d.ed_TipoFondo, fundTypes());
     for (QComboBox* box : {d.Ed_Ajuste, d.Ed_Prohibicion, d.Ed_Margen, d.Ed_Prestamo, d.Ed_Susceptible, d.ed_TSA,
                            d.edModeloPropioDeter})

@@ -40,7 +40,7 @@ bool readCompanySet(const StoredFields& stored, const QString& empresa, const QS
     q.exec();
     bool first = true;
     while (q.next()) {
-        if (first && q.isNull(QStringLiteral("Instrumento"))) return false;
+        if (first && stored.guard && q.isNull(QString::fromLatin1(stored.guard))) return false;
         first = false;
         core::MemTable& list = into(q);
         list.append();

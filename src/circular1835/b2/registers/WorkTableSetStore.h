@@ -24,6 +24,8 @@ struct StoredFields {
     std::span<const session::reg::Column> fields;
     // The column a field is stored in; the field's own name when null or when it gives "".
     QString (*renamed)(const QString& field) = nullptr;
+    // The field a set's first row must hold for the set to count as read; null: any row counts.
+    const char* guard = "Instrumento";
 
     QString columnOf(const session::reg::Column& field) const;
     // "INSERT INTO table (keys..., columns...) VALUES (keyMarks..., :field...)".
@@ -31,7 +33,7 @@ struct StoredFields {
 };
 
 // The rows of the company's set, in the order given, each appended to the list into() chooses for
-// it. False, with nothing appended, when the set has no row or its first row no instrument.
+// it. False, with nothing appended, when the set has no row or its first row no guard field.
 bool readCompanySet(const StoredFields& stored, const QString& empresa, const QString& cartera, TDateTime fecha,
                     const QString& orderBy, const std::function<core::MemTable&(const core::Query&)>& into);
 

@@ -1,13 +1,9 @@
-#include "circular1835/b5/B5FixedVariableStore.h"
-
 #include <array>
 
-#include "circular1835/b2/registers/WorkTableSetStore.h"
-#include "core/db/Database.h"
+#include "circular1835/b5/B5SetStore.h"
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
-#include "session/dialogs/TFrmBusqueda.h"
 #include "session/register/RowColumns.h"
 
 namespace circular1835::b5 {
@@ -137,71 +133,23 @@ QString renamed(const QString& field) {
     return field == QLatin1String("DURATION") ? QStringLiteral("DURACION") : QString();
 }
 
-const StoredFields kStored{QStringLiteral("YQ_SUP_1835_B5_2"), kColumns, renamed};
-
-// The texts the file takes as typed, and those it keeps by their first characters.
+// The texts the file takes as typed.
 bool keptAsTyped(const QString& field) {
     return field == QLatin1String("Tasa_de_Interes") || field == QLatin1String("Tipo_Interes");
 }
-int keptLength(const QString& field) {
-    if (field == QLatin1String("INCREMENTO_RIESGO"))
-        return 1;
-    if (field == QLatin1String("PAIS_MATRIZ") || field == QLatin1String("TIPO_AMORTIZACION") ||
-        field == QLatin1String("EFECTO_PATRIMONIO"))
-        return 2;
-    return -1;
+
+// The folio is kept as text and stored as a number; the set key is written cleaned.
+void bindMore(core::Query& q, const core::MemTable& list, int row, const QString& empresa,
+              const QString& cartera) {
+    q.bind(QStringLiteral(":Folio_Interno"),
+           list.at(row, QStringLiteral("Folio_Interno")).asString().trimmed().toDouble());
+    q.bind(QStringLiteral(":Empresa"), DM_Comun().ValidaCaracteresCirculares(empresa));
+    q.bind(QStringLiteral(":Cartera"), DM_Comun().ValidaCaracteresCirculares(cartera));
 }
 
 }  // namespace
 
-const std::span<const GridColumn> kFixedVariableGrid{kGrid};
-
-void defineFixedVariableFields(core::MemTable& list) {
-    session::reg::defineFields(list, kColumns);
-}
-
-session::SearchQuery fixedVariableSets() {
-    return workTableSets(QStringLiteral("YQ_SUP_1835_B5_2"), QStringLiteral("Busqueda de Valores Archivo B5"),
-                         false);
-}
-
-bool readFixedVariableSet(const QString& empresa, const QString& cartera, TDateTime fecha,
-                          core::MemTable& list) {
-    list.clear();
-    const bool found = readCompanySet(kStored, empresa, cartera, fecha, {},
-                                      [&](const core::Query&) -> core::MemTable& { return list; });
-    list.first();
-    return found;
-}
-
-void deleteFixedVariableSet(core::Database& db, const QString& empresa, const QString& cartera,
-                            TDateTime fecha) {
-    deleteCompanySet(db, QStringLiteral("YQ_SUP_1835_B5_2"), empresa, cartera, fecha);
-}
-
-void replaceFixedVariableSet(core::Database& db, const QString& empresa, const QString& cartera,
-                             TDateTime fecha, const core::MemTable& list) {
-    deleteFixedVariableSet(db, empresa, cartera, fecha);
-    core::Query q = db.query();
-    q.prepare(kStored.insertSql(
-        {QStringLiteral("Empresa"), QStringLiteral("Cartera"), QStringLiteral("Fecha_Proceso")},
-        {QStringLiteral(":Empresa"), QStringLiteral(":Cartera"), QStringLiteral(":Fecha_Proceso")}));
-    for (int row : list.rows()) {
-        session::reg::bindColumns(q, list, row, kColumns);
-        for (const Column& c : kColumns) {
-            const QString name = QString::fromLatin1(c.name);
-            if (c.type != FieldType::String || list.at(row, name).isNull() || keptAsTyped(name))
-                continue;
-            const QString cleaned = DM_Comun().ValidaCaracteresCirculares(list.at(row, name).asString());
-            q.bind(QLatin1Char(':') + name, cleaned.left(keptLength(name)));
-        }
-        q.bind(QStringLiteral(":Folio_Interno"),
-               list.at(row, QStringLiteral("Folio_Interno")).asString().trimmed().toDouble());
-        q.bind(QStringLiteral(":Empresa"), DM_Comun().ValidaCaracteresCirculares(empresa));
-        q.bind(QStringLiteral(":Cartera"), DM_Comun().ValidaCaracteresCirculares(cartera));
-        q.bindDate(QStringLiteral(":Fecha_Proceso"), core::DateOf(fecha));
-        q.exec();
-    }
-}
+const B5Table kFixedVariableTable{
+    {QStringLiteral("YQ_SUP_1835_B5_2"), kColumns, renamed}, kGrid, keptAsTyped, {}, bindMore};
 
 }  // namespace circular1835::b5

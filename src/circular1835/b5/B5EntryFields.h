@@ -1,0 +1,66 @@
+#pragma once
+// The inputs the B5 entry dialogs are built of, how their values are read, and the lookups they
+// share (an identity's country, a statement's first value).
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+#include "circular1835/b2/registers/RegisterEntryDialog.h"
+#include "core/DateTime.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+
+namespace circular1835::b5 {
+
+// The entry dialog of a B5 register: its lists are filled before it shows, and a row being changed
+// keeps what identifies it.
+class B5EntryDialog : public RegisterEntryDialog {
+  public:
+    // Throws core::DbError.
+    virtual void openLists() = 0;
+    virtual void lockIdentity() = 0;
+
+  protected:
+    using RegisterEntryDialog::RegisterEntryDialog;
+};
+
+// A titled group of labelled inputs, one a line.
+QGroupBox* formGroup(QWidget* parent, const QString& caption,
+                     std::initializer_list<std::pair<const char*, QWidget*>> rows);
+// Two inputs side by side on one line of a form, the first taking the room.
+QWidget* sideBySide(QWidget* parent, QWidget* first, QWidget* second);
+// The identity search of legal persons; the code chosen replaces the input's text.
+void chooseLegalPerson(QLineEdit* edit);
+
+QLineEdit* textField(QWidget* parent, const char* name, int maxLength, bool readOnly = false);
+// A list whose unlisted code is refused with "¡Código <kind> Incorrecto!" titled title (the kind
+// when empty) and cleared; at most 10 characters.
+QComboBox* checkedList(QWidget* parent, const char* name, const QString& kind, bool upper = true,
+                       const QString& title = {});
+// A list that takes whatever is typed, in capitals.
+QComboBox* plainList(QWidget* parent, const char* name);
+// A one-letter drop-down that names its values when another is typed.
+QComboBox* choice(QWidget* parent, const char* name, const QStringList& items, const QString& refusal);
+
+QString code(const QComboBox* box);
+QString text(const QLineEdit* edit);
+// A number or date input's value; 0 and the null date when empty.
+double number(const QLineEdit* edit);
+TDateTime date(const QLineEdit* edit);
+
+// The statement's first value for :v; empty when it has no row.
+QString firstOf(const QString& sql, const QString& value);
+// The country at the top of the geographic tree of the identity's default address at the date;
+// empty when the identity has none.
+QString identityCountry(const QString& identidad, TDateTime fecha);
+// DESC_PAIS of the country.
+QString countryName(const QString& pais);
+// The ticker's ISIN at the date, else its CUSIP; empty when neither.
+QString isinOrCusip(const QString& nemotecnico, TDateTime fecha);
+
+}  // namespace circular1835::b5
