@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "core/db/Query.h"
+#include "mutuals_suseso/MutualFileForm.h"
+#include "mutuals_suseso/TFrmCuadro1.h"
+#include "mutuals_suseso/TFrmCuadro2.h"
 #include "mutuals_suseso/TFrmCuadro3.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "session/dialogs/ModalDialog.h"
@@ -68,4 +74,61 @@ TEST(MutualTableWindows, Table3RunsPrintsAndRemembersItsChoices) {
     session::reg::click(*reopened, u"BTN_Informe"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Debe Seleccionar una Cartera Válida"_s);
     EXPECT_EQ(count(env, u"SELECT COUNT(*) FROM YQ_SUP_CUADRO_3"_s), 6);
+}
+
+TEST(MutualTableWindows, Tables1And2RunTheirPeriodAndPrint) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    mutuals_suseso::TFrmCuadro1 uno;
+    EXPECT_EQ(uno.EdFecha_Inicial->text(), u"01/01/2024"_s);
+    EXPECT_EQ(uno.EdFecha_Calculo->objectName(), u"EdFecha_Final"_s);
+    EXPECT_EQ(uno.EdFecha_Calculo->text(), u"28/06/2024"_s);
+    session::DialogScript script;
+    QStringList titulos;
+    const auto cierra = [&titulos](QDialog& d) {
+        titulos << d.windowTitle();
+        d.reject();
+    };
+    // Each run's row problems (the demo lacks UF values before May) open the error report.
+    script.then(cierra).then(cierra).then(cierra).then(cierra);
+    session::reg::click(uno, u"BTN_Calculo"_s);
+    EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado..."_s));
+    EXPECT_GT(count(env, u"SELECT COUNT(*) FROM YQ_SUP_CUADRO_1"_s), 0);
+    session::reg::click(uno, u"BTN_Informe3434"_s);
+    mutuals_suseso::TFrmCuadro2 dos;
+    session::reg::click(dos, u"BTN_Calculo"_s);
+    EXPECT_GT(count(env, u"SELECT COUNT(*) FROM YQ_SUP_CUADRO_2"_s), 0);
+    session::reg::click(dos, u"BTN_Informe"_s);
+    EXPECT_TRUE(titulos.filter(u"INFORME CUADRO 1"_s).size() == 1) << titulos.join(u", "_s).toStdString();
+    EXPECT_TRUE(titulos.filter(u"INFORME CUADRO 2"_s).size() == 1) << titulos.join(u", "_s).toStdString();
+    // The report of table 2 asks for its dates.
+    dos.EdFecha_Inicial->clear();
+    session::reg::click(dos, u"BTN_Informe"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe Seleccionar Fecha Inicial Válida"_s);
+}
+
+TEST(MutualTableWindows, TheFileWindowsAskForTheirFolderAndListTheDemosMissingRatings) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    mutuals_suseso::TFrmCuadro3 cuadro3;
+    session::DialogScript script;
+    script.then([](QDialog& d) { d.reject(); }).then([](QDialog& d) { d.reject(); });
+    session::reg::click(cuadro3, u"BTN_Calculo"_s);
+
+    mutuals_suseso::TFrmArchivo26 archivo;
+    EXPECT_EQ(archivo.EdFecha_Inicial, nullptr);
+    EXPECT_EQ(archivo.EdFecha_Calculo->text(), u"28/06/2024"_s);
+    ASSERT_NE(archivo.findChild<QCheckBox*>(u"CheckBoxCarteras"_s), nullptr);
+    session::reg::fill(archivo, u"Combo_Cartera"_s, u"VIDA01"_s);
+    session::reg::click(archivo, u"BTN_Calculo"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe Seleccionar Directorio Destino"_s);
+    QTemporaryDir dir;
+    archivo.DirectoryEdit1->setText(dir.path());
+    session::reg::click(archivo, u"BTN_Calculo"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"No se genero el Archivo !!!"_s);
+    EXPECT_TRUE(archivo.BTN_Errores->isEnabled());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    archivo.close();
+    mutuals_suseso::TFrmArchivo26 reabierto;
+    EXPECT_EQ(reabierto.DirectoryEdit1->text(), dir.path());
 }
