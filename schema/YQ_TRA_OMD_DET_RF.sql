@@ -37,6 +37,7 @@ CREATE TABLE YQ_TRA_OMD_DET_RF (
     Transaccion_Rel     VARCHAR(10) COLLATE RTRIM,
     Folio_Interno_Rel   VARCHAR(20) COLLATE RTRIM,
     Item_Omd_Rel        NUMERIC,
+    Tasa_Mercado_Rel    NUMERIC,  -- a sale's rate of the position it sells
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno, Item_Omd)
 );
 -- The operations of a ticker (custody of an equity position).

@@ -1,19 +1,42 @@
 #include "mutuals_suseso/MenuEntries.h"
 
+#include "mutuals_suseso/MutualFileForm.h"
+#include "mutuals_suseso/TFrmCuadro1.h"
+#include "mutuals_suseso/TFrmCuadro2.h"
+#include "mutuals_suseso/TFrmCuadro3.h"
 #include "mutuals_suseso/TFrmSusesoStockRf.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace mutuals_suseso {
 
-void addMenuEntries() {
+namespace {
+
+template <class Form>
+void add(const char* name, const QString& caption, const QStringList& path, const char* formName,
+         QSize size) {
     session::MenuEntry entry;
-    entry.name = QStringLiteral("XJV_SUS_02_01");
-    entry.caption = QStringLiteral("Stock Renta Fija");
-    entry.path = {QStringLiteral("SUSESO")};
-    entry.formName = QStringLiteral("FrmSusesoStockRf");
-    entry.create = [] { return new TFrmSusesoStockRf; };
-    entry.size = QSize(484, 250);
+    entry.name = QString::fromLatin1(name);
+    entry.caption = caption;
+    entry.path = path;
+    entry.formName = QString::fromLatin1(formName);
+    entry.create = [] { return new Form; };
+    entry.size = size;
     session::MenuCatalog::add(std::move(entry));
+}
+
+}  // namespace
+
+void addMenuEntries() {
+    add<TFrmSusesoStockRf>("XJV_SUS_02_01", QStringLiteral("Stock Renta Fija"), {QStringLiteral("SUSESO")},
+                           "FrmSusesoStockRf", QSize(484, 250));
+    const QStringList mutual = {QStringLiteral("Circulares"), QStringLiteral("Mutual")};
+    add<TFrmCuadro1>("XJV_SU_05_01", QStringLiteral("Cuadro Nro.1"), mutual, "FrmCuadro1", QSize(425, 170));
+    add<TFrmCuadro2>("XJV_SU_05_02", QStringLiteral("Cuadro Nro.2"), mutual, "FrmCuadro2", QSize(430, 165));
+    add<TFrmCuadro3>("XJV_SU_05_03", QStringLiteral("Cuadro Nro.3"), mutual, "FrmCuadro3", QSize(429, 185));
+    add<TFrmArchivo25>("XJV_SU_05_07", QStringLiteral("Archivo de Texto Nro.25"), mutual, "FrmArchivo25",
+                       QSize(416, 177));
+    add<TFrmArchivo26>("XJV_SU_05_08", QStringLiteral("Archivo de Texto Nro.26"), mutual, "FrmArchivo26",
+                       QSize(416, 177));
 }
 
 }  // namespace mutuals_suseso

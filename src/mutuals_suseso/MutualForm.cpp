@@ -15,7 +15,9 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "reports/preview/TFrmRPreview.h"
 #include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dmBaseDatos.h"
@@ -45,36 +47,45 @@ MutualForm::MutualForm(const MutualFormValues& values, QWidget* parent)
             [this](const QString& t) { Combo_Cartera->lineEdit()->setText(t.toUpper()); });
     connect(Combo_Cartera->lineEdit(), &QLineEdit::editingFinished, this,
             &MutualForm::Combo_CarteraNotInList);
-    CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"), this);
-    CheckBoxConsolida->setObjectName(QStringLiteral("CheckBoxConsolida"));
-    connect(CheckBoxConsolida, &QCheckBox::clicked, this, &MutualForm::CheckBoxConsolidaClick);
+
     auto* cartera = new QWidget(this);
     auto* fila = new QHBoxLayout(cartera);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(Combo_Cartera, 1);
-    fila->addWidget(CheckBoxConsolida);
+    if (values.consolida) {
+        CheckBoxConsolida = new QCheckBox(values.consolidaTexto, this);
+        CheckBoxConsolida->setObjectName(values.consolidaObjeto);
+        connect(CheckBoxConsolida, &QCheckBox::clicked, this, &MutualForm::CheckBoxConsolidaClick);
+        fila->addWidget(CheckBoxConsolida);
+    }
     addInput(QStringLiteral("Cartera :"), cartera);
 
-    EdFecha_Calculo =
-        session::fields::dateField(this, QStringLiteral("EdFecha_Calculo"), QStringLiteral("Fecha Cierre"));
-    addInput(QStringLiteral("Fecha Cierre :"), EdFecha_Calculo);
+    if (!values.fechaInicialParametro.isEmpty()) {
+        EdFecha_Inicial =
+            session::fields::dateField(this, QStringLiteral("EdFecha_Inicial"), values.fechaInicialEtiqueta);
+        addInput(values.fechaInicialEtiqueta, EdFecha_Inicial);
+    }
+    EdFecha_Calculo = session::fields::dateField(this, values.fechaObjeto, values.fechaEtiqueta);
+    addInput(values.fechaEtiqueta, EdFecha_Calculo);
 
-    DirectoryEdit1 = new QLineEdit(this);
-    DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
-    auto* carpeta = new QPushButton(QStringLiteral("..."), this);
-    carpeta->setObjectName(QStringLiteral("BtnDirectorio"));
-    connect(carpeta, &QPushButton::clicked, this, [this] {
-        const QString folder =
-            core::ui().folderName(QStringLiteral("Directorio Destino"), DirectoryEdit1->text());
-        if (!folder.isEmpty())
-            DirectoryEdit1->setText(folder);
-    });
-    auto* directorio = new QWidget(this);
-    auto* filaDir = new QHBoxLayout(directorio);
-    filaDir->setContentsMargins(0, 0, 0, 0);
-    filaDir->addWidget(DirectoryEdit1, 1);
-    filaDir->addWidget(carpeta);
-    addInput(QStringLiteral("Directorio Destino :"), directorio);
+    if (values.carpeta) {
+        DirectoryEdit1 = new QLineEdit(this);
+        DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
+        auto* carpeta = new QPushButton(QStringLiteral("..."), this);
+        carpeta->setObjectName(QStringLiteral("BtnDirectorio"));
+        connect(carpeta, &QPushButton::clicked, this, [this] {
+            const QString folder =
+                core::ui().folderName(QStringLiteral("Directorio Destino"), DirectoryEdit1->text());
+            if (!folder.isEmpty())
+                DirectoryEdit1->setText(folder);
+        });
+        auto* directorio = new QWidget(this);
+        auto* filaDir = new QHBoxLayout(directorio);
+        filaDir->setContentsMargins(0, 0, 0, 0);
+        filaDir->addWidget(DirectoryEdit1, 1);
+        filaDir->addWidget(carpeta);
+        addInput(QStringLiteral("Directorio Destino :"), directorio);
+    }
 
     auto* registro = new QHBoxLayout;
     Lbl_registro = new QLabel(QStringLiteral("Registro :"), this);
@@ -162,10 +173,16 @@ void MutualForm::FormShow() {
         elegidos.exec();
         while (elegidos.next()) {
             const QString parametro = elegidos.asString(0).trimmed();
-            if (parametro == QLatin1String("CARTERA"))
-                Combo_Cartera->setEditText(elegidos.asString(1).trimmed());
+            const QString valor = elegidos.asString(1).trimmed();
+            if (parametro == QLatin1String("CARTERA") && values_.recuerdaCartera)
+                Combo_Cartera->setEditText(valor);
             if (parametro == values_.fechaParametro)
-                EdFecha_Calculo->setText(elegidos.asString(1).trimmed());
+                EdFecha_Calculo->setText(valor);
+            if (EdFecha_Inicial && parametro == values_.fechaInicialParametro)
+                EdFecha_Inicial->setText(valor);
+            if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty() &&
+                parametro == values_.carpetaParametro)
+                DirectoryEdit1->setText(valor);
         }
     } catch (const core::DbError& e) {
         core::ui().error(windowTitle(), e.message());
@@ -178,6 +195,12 @@ void MutualForm::Combo_CarteraNotInList() {
         return;
     core::ui().warning(QStringLiteral("Carteras"), QStringLiteral("¡Código Incorrecto!"));
     Combo_Cartera->setEditText(QString());
+}
+
+TDateTime MutualForm::fechaInicial() const {
+    if (!EdFecha_Inicial)
+        return core::kNullDate;
+    return session::fields::dateOf(EdFecha_Inicial).value_or(core::kNullDate);
 }
 
 void MutualForm::CheckBoxConsolidaClick() {
@@ -193,13 +216,18 @@ TDateTime MutualForm::fechaCierre() const {
 }
 
 QList<QWidget*> MutualForm::inputs() const {
-    return {Combo_Cartera, EdFecha_Calculo, DirectoryEdit1, CheckBoxConsolida};
+    QList<QWidget*> controles;
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo_Cartera, EdFecha_Inicial, EdFecha_Calculo,
+                                                      DirectoryEdit1, CheckBoxConsolida})
+        if (w)
+            controles << w;
+    return controles;
 }
 
 void MutualForm::enableInputs(bool enabled) {
     for (QWidget* w : inputs())
         w->setEnabled(enabled);
-    if (enabled && CheckBoxConsolida->isChecked())
+    if (enabled && CheckBoxConsolida && CheckBoxConsolida->isChecked())
         Combo_Cartera->setEnabled(false);
 }
 
@@ -273,9 +301,14 @@ void MutualForm::BTN_CalculoClick() {
 
 void MutualForm::storeChoices() {
     // The last choices are a convenience: a database error here loses them and nothing else.
-    const QList<QPair<QString, QString>> choices = {
-        {QStringLiteral("CARTERA"), Combo_Cartera->currentText().trimmed()},
-        {values_.fechaParametro, EdFecha_Calculo->text()}};
+    QList<QPair<QString, QString>> choices;
+    if (values_.recuerdaCartera)
+        choices.append({QStringLiteral("CARTERA"), Combo_Cartera->currentText().trimmed()});
+    if (EdFecha_Inicial)
+        choices.append({values_.fechaInicialParametro, EdFecha_Inicial->text()});
+    choices.append({values_.fechaParametro, EdFecha_Calculo->text()});
+    if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty())
+        choices.append({values_.carpetaParametro, DirectoryEdit1->text().trimmed()});
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     try {
         q.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"));
@@ -303,7 +336,21 @@ void MutualForm::closeEvent(QCloseEvent* event) {
     }
     if (listed_)
         storeChoices();
+    if (values_.valoriza)
+        DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
     QWidget::closeEvent(event);
+}
+
+void MutualForm::showReport(const std::function<reports::Report()>& build) {
+    try {
+        reports::Report report = build();
+        TFrmRPreview preview(this);
+        preview.Table_Qry = 1;
+        preview.Table_Excel.copyFrom(report.rows());
+        preview.ShowReport(report);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
 }
 
 void MutualForm::FormProgress::start(const QString& text, int recordTotal) {

@@ -21,6 +21,9 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+namespace reports {
+class Report;
+}
 
 namespace mutuals_suseso {
 
@@ -31,6 +34,20 @@ struct MutualFormValues {
     QString fechaParametro;  // the closing date's parameter ("FECHA_CIER")
     int nemotecnicoWidth = 10;
     QString erroresTitulo;  // title and name of the error report
+    // The controls a form goes without, and the labels of those it has.
+    bool consolida = true;
+    QString consolidaObjeto = QStringLiteral("CheckBoxConsolida");
+    QString consolidaTexto = QStringLiteral("Consolida");
+    bool carpeta = true;
+    QString carpetaParametro;  // the folder's remembered parameter; empty: not remembered
+    bool recuerdaCartera = true;
+    QString fechaObjeto = QStringLiteral("EdFecha_Calculo");
+    QString fechaEtiqueta = QStringLiteral("Fecha Cierre :");
+    // An initial date before the closing (or final) date, remembered under this parameter; empty:
+    // the form has none.
+    QString fechaInicialParametro;
+    QString fechaInicialEtiqueta;
+    bool valoriza = false;  // its runs value over the caches: the switch goes back to "NO" on closing
 };
 
 class MutualForm : public QWidget {
@@ -40,7 +57,8 @@ class MutualForm : public QWidget {
 
     QComboBox* Combo_Cartera = nullptr;
     QCheckBox* CheckBoxConsolida = nullptr;
-    QLineEdit* EdFecha_Calculo = nullptr;  // dd/mm/yyyy
+    QLineEdit* EdFecha_Inicial = nullptr;  // dd/mm/yyyy; only where the form has a period
+    QLineEdit* EdFecha_Calculo = nullptr;  // the closing or final date
     QLineEdit* DirectoryEdit1 = nullptr;
     QPushButton* BTN_Calculo = nullptr;
     QPushButton* BTN_Errores = nullptr;
@@ -58,6 +76,7 @@ class MutualForm : public QWidget {
     bool FormCloseQuery() const { return !running_; }
     // The closing date; the null date when the box is empty or holds no date.
     TDateTime fechaCierre() const;
+    TDateTime fechaInicial() const;
     bool running() const { return running_; }
 
   protected:
@@ -78,6 +97,8 @@ class MutualForm : public QWidget {
     // Every button but the process and exit buttons disabled; their states before, to put back.
     QList<std::pair<QPushButton*, bool>> disableButtons();
     void closeEvent(QCloseEvent* event) override;
+    // A printed table in the preview, its rows the data its export sends; a database error shown.
+    void showReport(const std::function<reports::Report()>& build);
 
     // The window's record line as the run's progress: each record lets pending events run, which
     // is when a click on "&ABORTAR" is seen.

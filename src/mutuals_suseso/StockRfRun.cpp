@@ -15,6 +15,7 @@
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/SeriesInForce.h"
 #include "mutuals_suseso/StockRfRows.h"
 #include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
@@ -113,25 +114,7 @@ QString selectionSql(const QString& filtro, const QString& excluidos) {
         " AND b.Transaccion = x.Transaccion AND b.Empresa = x.Empresa"
         " JOIN YQ_TRA_OMD a ON a.Folio_Interno = b.Folio_Interno AND a.Transaccion = b.Transaccion"
         " AND a.Empresa = b.Empresa");
-    const QString series = QStringLiteral(
-        " JOIN YQ_FIN_NEM_RFIJA c ON c.Codigo_Nemotecnico = x.Nemotecnico"
-        " JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = c.Codigo_Instrumento"
-        " JOIN YQ_FIN_DESCRIPTOR g ON g.Serie = c.Serie AND g.Codigo_Instrumento = c.Codigo_Instrumento"
-        " AND g.Codigo_Emisor = c.Codigo_Identidad"
-        // A ticker or a descriptor with several versions would report its holding once per
-        // version: only the version in force at the closing counts (the first one before it starts).
-        " AND (c.Fecha_Vig IS NULL OR c.Fecha_Vig = COALESCE("
-        "(SELECT MAX(c2.Fecha_Vig) FROM YQ_FIN_NEM_RFIJA c2 WHERE c2.Codigo_Nemotecnico = "
-        "c.Codigo_Nemotecnico"
-        " AND c2.Fecha_Vig <= :Fecha),"
-        " (SELECT MIN(c3.Fecha_Vig) FROM YQ_FIN_NEM_RFIJA c3 WHERE c3.Codigo_Nemotecnico = "
-        "c.Codigo_Nemotecnico)))"
-        " AND (g.Fecha_Vig IS NULL OR g.Fecha_Vig = COALESCE("
-        "(SELECT MAX(g2.Fecha_Vig) FROM YQ_FIN_DESCRIPTOR g2 WHERE g2.Serie = g.Serie"
-        " AND g2.Codigo_Instrumento = g.Codigo_Instrumento AND g2.Codigo_Emisor = g.Codigo_Emisor"
-        " AND g2.Fecha_Vig <= :Fecha),"
-        " (SELECT MIN(g3.Fecha_Vig) FROM YQ_FIN_DESCRIPTOR g3 WHERE g3.Serie = g.Serie"
-        " AND g3.Codigo_Instrumento = g.Codigo_Instrumento AND g3.Codigo_Emisor = g.Codigo_Emisor)))");
+    const QString series = seriesJoins(QStringLiteral("x.Nemotecnico"), QStringLiteral(":Fecha"));
     const QString noSeries = QStringLiteral(" JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = b.Instrumento");
     const QString donde = QStringLiteral(
         " WHERE x.Fecha_Cierre = :Fecha"
