@@ -31,6 +31,8 @@ class RegisterTest : public ::testing::Test {
     RegisterTest() {
         test::startDemoUserSession();
         DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+        // Each test starts from empty registers.
+        env.exec(u"DELETE FROM YQ_MEXICO_EMISOR_CNSF; DELETE FROM YQ_MEXICO_NEMOTECNICO_PCALCE"_s);
     }
 
     QString stored(const QString& sql) {
