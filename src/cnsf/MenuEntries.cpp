@@ -1,5 +1,6 @@
 #include "cnsf/MenuEntries.h"
 
+#include "cnsf/catalogue/TFrmCarga_Catalogo.h"
 #include "cnsf/registers/TFrmEquiv_Emisor_CNSF.h"
 #include "cnsf/registers/TFrmNemotecnico_Porc_Calce.h"
 #include "cnsf/ri/TFrmGeneracion_Archivos_VAR_RI.h"
@@ -33,6 +34,8 @@ void addMenuEntries() {
               QSize(462, 233), [] { return new TFrmEquiv_Emisor_CNSF; });
     addWindow("XJV_SU_95_05", QStringLiteral("Porcentaje Calce"), QStringLiteral("FrmNemotecnico_Porc_Calce"),
               QSize(462, 210), [] { return new TFrmNemotecnico_Porc_Calce; });
+    addWindow("XJV_SU_95_06", QStringLiteral("Carga Catalogo Series CNSF"),
+              QStringLiteral("FrmCarga_Catalogo"), QSize(472, 193), [] { return new TFrmCarga_Catalogo; });
 }
 
 }  // namespace cnsf
