@@ -7,6 +7,8 @@
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_95_02', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_95_03', 'S', 'S', 'S', 'S');
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_95_04', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_95_05', 'S', 'S', 'S', 'S');
@@ -89,3 +91,11 @@ INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fec
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('CUENTA', 'INSTRUM', 'PRLVMX', '2024-01-01', NULL, '1102');
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('CUENTA', 'INSTRUM', 'MBONOMX', '2024-01-01', NULL, '1101');
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('SUBCUENTA', 'MOTIVO', 'INVMX', '2024-01-01', NULL, '01');
+
+-- What the CI file needs: the issuers' types and the supervisor's series catalogue of March 2025,
+-- which lists the M bond.
+INSERT INTO YQ_FIN_EMISOR_TIPO (Codigo_Identidad, Tipo_Emisor, Fecha_Desde, Fecha_Hasta) VALUES ('BANXICO', '1', '2020-01-01', NULL);
+INSERT INTO YQ_FIN_EMISOR_TIPO (Codigo_Identidad, Tipo_Emisor, Fecha_Desde, Fecha_Hasta) VALUES ('BBVAMX', '40', '2020-01-01', NULL);
+INSERT INTO YQ_FIN_EMISOR_TIPO (Codigo_Identidad, Tipo_Emisor, Fecha_Desde, Fecha_Hasta) VALUES ('SHCPMX', '1', '2020-01-01', NULL);
+INSERT INTO YQ_CNSF_SERIES (FECHA_PUBLICACION, CLAVE_EMISOR, TIPO_VALOR, SERIE_INSTRUMENTO) VALUES ('2025-03-31', 'MBONO', 'M', '311127');
+INSERT INTO YQ_CNSF_SERIES (FECHA_PUBLICACION, CLAVE_EMISOR, TIPO_VALOR, SERIE_INSTRUMENTO) VALUES ('2025-03-31', 'UDIBONO', 'S', '351122');

@@ -1,6 +1,7 @@
 #include "cnsf/MenuEntries.h"
 
 #include "cnsf/catalogue/TFrmCarga_Catalogo.h"
+#include "cnsf/ci/TFrmGeneracion_Archivos_VAR_CI.h"
 #include "cnsf/registers/TFrmEquiv_Emisor_CNSF.h"
 #include "cnsf/registers/TFrmNemotecnico_Porc_Calce.h"
 #include "cnsf/ri/TFrmGeneracion_Archivos_VAR_RI.h"
@@ -30,6 +31,8 @@ void addWindow(const char* name, const QString& caption, const QString& formName
 void addMenuEntries() {
     addWindow("XJV_SU_95_02", QStringLiteral("Archivo RI"), QStringLiteral("FrmGeneracion_Archivos_VAR_RI"),
               QSize(), [] { return new TFrmGeneracion_Archivos_VAR_RI; });
+    addWindow("XJV_SU_95_03", QStringLiteral("Archivo CI"), QStringLiteral("FrmGeneracion_Archivos_VAR_CI"),
+              QSize(), [] { return new TFrmGeneracion_Archivos_VAR_CI; });
     addWindow("XJV_SU_95_04", QStringLiteral("Emisores CNSF"), QStringLiteral("FrmEquiv_Emisor_CNSF"),
               QSize(462, 233), [] { return new TFrmEquiv_Emisor_CNSF; });
     addWindow("XJV_SU_95_05", QStringLiteral("Porcentaje Calce"), QStringLiteral("FrmNemotecnico_Porc_Calce"),

@@ -1,9 +1,18 @@
 #include "cnsf/files/CnsfRun.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "caches/DM_FuncionesMemory.h"
+#include "core/AnsiTextFile.h"
+#include "core/KeptFile.h"
+#include "core/Progress.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/db/Query.h"
+#include "core/db/SqlName.h"
+#include "core/db/TransactionGuard.h"
 #include "reports/errors/TfrmErrores.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
@@ -11,6 +20,21 @@
 #include "session/dmBaseDatos.h"
 
 namespace cnsf {
+
+QList<Position> readPositions(core::Query& q) {
+    QList<Position> positions;
+    const QStringList names = q.columnNames();
+    while (q.next()) {
+        Position p;
+        for (int i = 0; i < names.size(); ++i) {
+            const QString name = names[i].toUpper();
+            const bool date = name.startsWith(QLatin1String("FECHA_"));
+            p.columns.insert(name, date && !q.isNull(i) ? QVariant(q.asDate(i)) : q.value(i));
+        }
+        positions << p;
+    }
+    return positions;
+}
 
 QString companyCredential(const QString& empresa) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
@@ -89,6 +113,47 @@ void rowError(const QString& folio, const QString& transaccion, const QString& m
 void printRowErrors(const QString& reportName) {
     frmErrores().YQ_Errores.copyFrom(DM_Comun().Tabla_Log);
     DM_Errorres().Imprime_Errores(reportName);
+}
+
+FileRunOutcome replaceFileAndTable(
+    const FileRunFrame& frame,
+    const std::function<bool(core::Database& db, core::AnsiTextFile& file)>& body) {
+    if (QFileInfo::exists(frame.path) &&
+        !core::ui().question(frame.title, QStringLiteral("El archivo : ") + frame.shownName +
+                                              QStringLiteral(" ya existe.\n¿Desea Reemplazarlo?")))
+        return FileRunOutcome::Declined;
+    core::AnsiTextFile file(frame.path);
+    QString fileError;
+    if (!file.open(&fileError)) {
+        core::ui().error(frame.title, fileError);
+        return FileRunOutcome::Failed;
+    }
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    try {
+        core::TransactionGuard guard(db);
+        core::Query clear = db.query();
+        clear.exec(QStringLiteral("DELETE FROM ") + core::requireSqlTableName(frame.table, "file table"));
+        if (!body(db, file))
+            return FileRunOutcome::Stopped;
+        core::KeptFile previous(frame.path);
+        if (!file.commit(&fileError)) {
+            core::ui().error(frame.title, fileError);
+            return FileRunOutcome::Failed;
+        }
+        guard.commit();
+        previous.release();
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return FileRunOutcome::Failed;
+    }
+    return FileRunOutcome::Done;
+}
+
+bool positionProgress(core::Progress& progress, const Position& p, int done) {
+    progress.setRecord(done);
+    progress.setText(QStringLiteral("Procesando : ") + p.text("FOLIO_INTERNO") + QLatin1Char('-') +
+                     QString::number(p.number("ITEM_OMD"), 'g', 15));
+    return !progress.cancelled();
 }
 
 }  // namespace cnsf

@@ -2,14 +2,39 @@
 // What the RI and CI runs share: the company key, the file name, the supervisor's codes by
 // equivalence, the series rule, the row errors of the process log and the end of a run.
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QVariant>
+#include <functional>
 
 #include "argentina/ssn/SsnRunKey.h"
 #include "core/DateTime.h"
 
+namespace core {
+class AnsiTextFile;
+class Database;
+class Progress;
+class Query;
+}  // namespace core
+
 namespace cnsf {
 
 using argentina::ssn::GaapClosing;
+
+// One position of a run's selection, its columns by upper-case name (a column may be named by a
+// parameter); the FECHA_ columns as TDateTime.
+struct Position {
+    QHash<QString, QVariant> columns;
+
+    QString text(const char* name) const {
+        return columns.value(QString::fromLatin1(name)).toString().trimmed();
+    }
+    double number(const char* name) const { return columns.value(QString::fromLatin1(name)).toDouble(); }
+    TDateTime date(const char* name) const { return number(name); }
+};
+// The rows of an executed selection. Throws core::DbError.
+QList<Position> readPositions(core::Query& query);
 
 // Credencial of the company's identity: character 1 is the company type, characters 2 to 5 the
 // company key; empty when the identity has no row. Throws core::DbError.
@@ -65,5 +90,21 @@ namespace cnsf {
 // How a file run ends: written and committed, ended by the user (a declined question or a stop),
 // or failed on a database or file error (told, nothing of it kept).
 enum class FileRunOutcome { Done, Declined, Stopped, Failed };
+
+// A run's file and table replaced together: the replace question ("El archivo : <shown> ya
+// existe..." titled 'title') when the file exists, then, inside one transaction, the table
+// emptied, the body's rows and lines, and the file and the rows committed together. The body
+// walks its positions with progress: false when the user stopped it; a core::DbError it throws
+// fails the run, shown.
+struct FileRunFrame {
+    QString path;
+    QString shownName;  // in the question
+    QString title;
+    QString table;
+};
+FileRunOutcome replaceFileAndTable(
+    const FileRunFrame& frame, const std::function<bool(core::Database& db, core::AnsiTextFile& file)>& body);
+// The progress of one position; false when the user asked to stop.
+bool positionProgress(core::Progress& progress, const Position& p, int done);
 
 }  // namespace cnsf

@@ -11,12 +11,10 @@
 #include "cnsf/ri/RiLayout.h"
 #include "cnsf/ri/RiWorkRow.h"
 #include "core/AnsiTextFile.h"
-#include "core/KeptFile.h"
 #include "core/Progress.h"
 #include "core/Rounding.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "core/db/TransactionGuard.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
@@ -35,18 +33,6 @@ namespace {
 
 const QString kModulo = QStringLiteral("Archivo RI");
 const QString kXs = QStringLiteral("XXXXXXXXXXXXXXXXXXXX");
-
-// One position of the selection, its columns by upper-case name (the motive's value column is
-// named by a process parameter); dates as TDateTime.
-struct Position {
-    QHash<QString, QVariant> columns;
-
-    QString text(const char* name) const {
-        return columns.value(QString::fromLatin1(name)).toString().trimmed();
-    }
-    double number(const char* name) const { return columns.value(QString::fromLatin1(name)).toDouble(); }
-    TDateTime date(const char* name) const { return number(name); }
-};
 
 QString selectionHalf(const QString& gaapTable, const argentina::ssn::RunCondition& closing) {
     return QStringLiteral(
@@ -69,7 +55,7 @@ QString selectionHalf(const QString& gaapTable, const argentina::ssn::RunConditi
              gaapTable.endsWith(QLatin1String("DAPART1")) ? QStringLiteral("2") : QString());
 }
 
-QList<Position> readPositions(const GaapClosing& closing) {
+QList<Position> selectPositions(const GaapClosing& closing) {
     const auto first = argentina::ssn::closingCondition(closing, QStringLiteral("z."), QStringLiteral("1"));
     const auto second = argentina::ssn::closingCondition(closing, QStringLiteral("z."), QStringLiteral("2"));
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
@@ -80,18 +66,7 @@ QList<Position> readPositions(const GaapClosing& closing) {
     q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
     q.bind(QStringLiteral(":empresa2"), DM_Variables_Menu().sEmpresa_Usuario);
     q.exec();
-    QList<Position> positions;
-    const QStringList names = q.columnNames();
-    while (q.next()) {
-        Position p;
-        for (int i = 0; i < names.size(); ++i) {
-            const QString name = names[i].toUpper();
-            const bool date = name.startsWith(QLatin1String("FECHA_"));
-            p.columns.insert(name, date && !q.isNull(i) ? QVariant(q.asDate(i)) : q.value(i));
-        }
-        positions << p;
-    }
-    return positions;
+    return readPositions(q);
 }
 
 QHash<QString, QString> valueColumnsByMotive() {
@@ -537,7 +512,6 @@ FileRunOutcome Generacion_Var_Mexico_RI(const RiInputs& in, core::Progress& prog
     const TDateTime fecha = in.closing.cierre;
     DM_Global_Var().bError_Informe = false;
     DM_Comun().Tabla_Log.clear();
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     QString credencial;
     QList<Position> positions;
     QString agencia;
@@ -552,68 +526,38 @@ FileRunOutcome Generacion_Var_Mexico_RI(const RiInputs& in, core::Progress& prog
         agencia = DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
                                                           QStringLiteral("AGENCIACLA"));
         credencial = companyCredential(menu.sEmpresa_Usuario);
-        positions = readPositions(in.closing);
+        positions = selectPositions(in.closing);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return FileRunOutcome::Failed;
     }
-
-    const QString path = cnsfFileName(in.carpeta, QStringLiteral("RI"), credencial, fecha);
-    if (QFileInfo::exists(path) &&
-        !core::ui().question(QStringLiteral("Genera archivos"),
-                             QStringLiteral("El archivo : ") + QFileInfo(path).fileName() +
-                                 QStringLiteral(" ya existe.\n¿Desea Reemplazarlo?")))
-        return FileRunOutcome::Declined;
 
     // The lookups of the run read the caches.
     const QString valorizacion = DM_Global_Var().sValorizacion_Proceso;
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     const auto restore = qScopeGuard([&] { DM_Global_Var().sValorizacion_Proceso = valorizacion; });
 
-    core::AnsiTextFile file(path);
-    QString fileError;
-    if (!file.open(&fileError)) {
-        core::ui().error(QStringLiteral("Genera archivos"), fileError);
-        return FileRunOutcome::Failed;
-    }
-    try {
-        core::TransactionGuard guard(db);
-        core::Query clear = db.query();
-        clear.exec(QStringLiteral("DELETE FROM YQ_MEXICO_VAR_RI"));
+    const QString path = cnsfFileName(in.carpeta, QStringLiteral("RI"), credencial, fecha);
+    const FileRunFrame frame{path, QFileInfo(path).fileName(), QStringLiteral("Genera archivos"),
+                             QStringLiteral("YQ_MEXICO_VAR_RI")};
+    progress.start(QString(), static_cast<int>(positions.size()));
+    const auto finish = qScopeGuard([&] { progress.finish(); });
+    return replaceFileAndTable(frame, [&](core::Database& db, core::AnsiTextFile& file) {
         core::WorkTableWriter writer(db, RiWorkRow::table());
         RiRun run(in, credencial, agencia);
-        progress.start(QString(), static_cast<int>(positions.size()));
         int escritos = 0;
         for (int i = 0; i < positions.size(); ++i) {
-            const Position& p = positions[i];
-            progress.setRecord(i + 1);
-            progress.setText(QStringLiteral("Procesando : ") + p.text("FOLIO_INTERNO") + QLatin1Char('-') +
-                             QString::number(p.number("ITEM_OMD"), 'g', 15));
-            if (progress.cancelled()) {
-                progress.finish();
-                return FileRunOutcome::Stopped;
-            }
-            const std::optional<RiWorkRow> row = run.compute(p, escritos + 1);
+            if (!positionProgress(progress, positions[i], i + 1))
+                return false;
+            const std::optional<RiWorkRow> row = run.compute(positions[i], escritos + 1);
             if (!row)
                 continue;
             file.writeLine(separatedLine(riLayout(), lineValues(*row)));
             writer.insert(*row);
             ++escritos;
         }
-        progress.finish();
-        core::KeptFile previous(path);
-        if (!file.commit(&fileError)) {
-            core::ui().error(QStringLiteral("Genera archivos"), fileError);
-            return FileRunOutcome::Failed;
-        }
-        guard.commit();
-        previous.release();
-    } catch (const core::DbError& error) {
-        progress.finish();
-        DM_Comun().ShowError(error);
-        return FileRunOutcome::Failed;
-    }
-    return FileRunOutcome::Done;
+        return true;
+    });
 }
 
 }  // namespace cnsf
