@@ -100,50 +100,28 @@ std::optional<CiWorkRow> CiRun::compute(const Position& p) {
     const QString tipoInstrum = p.text("TIPO_INSTRUM");
     const QString moneda = p.text("MONEDA_INSTRUM");
 
-    // A. The descriptor.
-    TReg_descriptor descriptor;
+    // A. to E. The descriptor and the supervisor's keys (a title its catalogue lists is left out),
+    // then the coupon table.
+    PositionSeries series;
     QString modulo, texto;
-    bool ok = true;
-    Valoriza_General::Carga_RegDes(tipoInstrum, nemotecnico, emisor, instrumento, serie, moneda,
-                                   p.number("TASA_EMISION"), descriptor, modulo, texto, ok);
+    bool ok = loadPositionSeries(p, 0, fecha_, series, modulo, texto);
     if (!ok) {
         error(p, texto, modulo);
         return std::nullopt;
     }
-
-    // B. C. D. The supervisor's keys; a title its catalogue lists is left out.
+    const TArray_Mem_Desarr& cupones = series.cupones;
+    const SupervisorTitle title = supervisorTitle(p, series.descriptor, fecha_);
+    if (Titulo_Existe_en_Catalogo_CNSF(catalogo_, title.claveEmisor, title.tipoValor, title.serie))
+        return std::nullopt;
     CiWorkRow row;
+    row.CLAVE_DEL_EMISOR = title.claveEmisor;
+    row.TIPO_DE_VALOR = title.tipoValor;
+    row.SERIE = title.serie;
     QString found;
-    row.CLAVE_DEL_EMISOR =
-        equivalence(QStringLiteral("CLAVEEMI"), QStringLiteral("NEMOTECNIC"), nemotecnico, fecha_, found)
-            ? found
-            : emisor;
-    row.TIPO_DE_VALOR =
-        equivalence(QStringLiteral("TIPOVALOR"), QStringLiteral("INSTRUM"), instrumento, fecha_, found)
-            ? found
-            : instrumento;
-    row.SERIE = supervisorSeries(
-        {tipoInstrum, nemotecnico, descriptor.SERIE_BOLSA, descriptor.SERIE, p.text("SERIE_UNICOS")}, fecha_);
-    if (Titulo_Existe_en_Catalogo_CNSF(catalogo_, row.CLAVE_DEL_EMISOR, row.TIPO_DE_VALOR, row.SERIE))
-        return std::nullopt;
-
-    // E. The coupon table and the current coupon (one maturing on the date counts as paid).
-    TArray_Mem_Desarr cupones;
-    TRegistro_Fechas fechas;
-    QString metodo;
-    TDateTime vencimiento = p.date("FECHA_VENCIMIENTO");
-    ok = true;
-    Valoriza_General::Carga_TabDesarr(
-        tipoInstrum, emisor, instrumento, serie, nemotecnico, p.text("TIPO_NOMINALES"), 0,
-        p.number("TASA_EMISION"), p.date("FECHA_EMISION"), vencimiento, fecha_, descriptor.TASA_VALOR_PAR,
-        false, cupones, descriptor, fechas, metodo, TRegFormulaPAR(), modulo, texto, ok);
-    if (!ok) {
-        error(p, texto, modulo);
-        return std::nullopt;
-    }
     int n = 0;
     ok = true;
-    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(cupones, descriptor, fecha_, false, n, modulo, texto, ok);
+    DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(cupones, series.descriptor, fecha_, false, n, modulo, texto,
+                                              ok);
     // The coupon table counts its coupons from 1. A title without a current coupon is listed, not
     // written with a coupon it does not have.
     if (!ok || n < 1 || n >= static_cast<int>(cupones.size())) {
@@ -187,9 +165,9 @@ std::optional<CiWorkRow> CiRun::compute(const Position& p) {
         int base = 0, baseMensual = 0, vigencia = 0, vigenciaMeses = 0;
         QString tipoInteres, tipoDias, pais;
         ok = true;
-        DM_FuncionesMemory().Obtener_Tasa_base_Mem(descriptor.TASA_VALOR_PAR, base, tipoInteres, baseMensual,
-                                                   tipoDias, vigencia, vigenciaMeses, pais, modulo, texto,
-                                                   ok);
+        DM_FuncionesMemory().Obtener_Tasa_base_Mem(series.descriptor.TASA_VALOR_PAR, base, tipoInteres,
+                                                   baseMensual, tipoDias, vigencia, vigenciaMeses, pais,
+                                                   modulo, texto, ok);
         if (ok) {
             const TDateTime desde = n == 1 ? p.date("FECHA_EMISION") : cupones[n - 1].Fecha_Vcto;
             double dias = 0, anos = 0, fraccion = 0, meses = 0;
@@ -266,8 +244,7 @@ bool Titulo_Existe_en_Catalogo_CNSF(TDateTime dFecha_Catalogo, const QString& sC
 
 FileRunOutcome Generacion_Mexico_CI(const CiInputs& in, core::Progress& progress) {
     const TDateTime fecha = in.closing.cierre;
-    DM_Global_Var().bError_Informe = false;
-    DM_Comun().Tabla_Log.clear();
+    const FileRunScope scope;
     QString credencial;
     QList<Position> titles;
     TDateTime catalogo = core::kNullDate;
@@ -290,10 +267,6 @@ FileRunOutcome Generacion_Mexico_CI(const CiInputs& in, core::Progress& progress
         DM_Comun().ShowError(error);
         return FileRunOutcome::Failed;
     }
-
-    const QString valorizacion = DM_Global_Var().sValorizacion_Proceso;
-    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
-    const auto restore = qScopeGuard([&] { DM_Global_Var().sValorizacion_Proceso = valorizacion; });
 
     const QString path = cnsfFileName(in.carpeta, QStringLiteral("CI"), credencial, fecha);
     progress.start(QString(), static_cast<int>(titles.size()));

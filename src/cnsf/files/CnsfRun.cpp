@@ -18,6 +18,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/dialogs/Frm_AyudaCierres.h"
 #include "session/dmBaseDatos.h"
+#include "valuation/entry/Valoriza_General.h"
 
 namespace cnsf {
 
@@ -76,6 +77,51 @@ QString supervisorSeries(const SeriesSources& s, TDateTime fecha) {
     return equivalence(QStringLiteral("SERIEINS"), QStringLiteral("NEMOTECNIC"), s.nemotecnico, fecha, serie)
                ? serie
                : s.serieUnicos;
+}
+
+bool loadPositionSeries(const Position& p, double nominal, TDateTime fecha, PositionSeries& series,
+                        QString& modulo, QString& texto) {
+    const QString tipoInstrum = p.text("TIPO_INSTRUM");
+    bool ok = true;
+    Valoriza_General::Carga_RegDes(tipoInstrum, p.text("NEMOTECNICO"), p.text("EMISOR"),
+                                   p.text("INSTRUMENTO"), p.text("SERIE"), p.text("MONEDA_INSTRUM"),
+                                   p.number("TASA_EMISION"), series.descriptor, modulo, texto, ok);
+    if (!ok)
+        return false;
+    TRegistro_Fechas fechas;
+    QString metodo;
+    series.vencimiento = p.date("FECHA_VENCIMIENTO");
+    Valoriza_General::Carga_TabDesarr(tipoInstrum, p.text("EMISOR"), p.text("INSTRUMENTO"), p.text("SERIE"),
+                                      p.text("NEMOTECNICO"), p.text("TIPO_NOMINALES"), nominal,
+                                      p.number("TASA_EMISION"), p.date("FECHA_EMISION"), series.vencimiento,
+                                      fecha, series.descriptor.TASA_VALOR_PAR, false, series.cupones,
+                                      series.descriptor, fechas, metodo, TRegFormulaPAR(), modulo, texto, ok);
+    return ok;
+}
+
+SupervisorTitle supervisorTitle(const Position& p, const TReg_descriptor& descriptor, TDateTime fecha) {
+    const QString nemotecnico = p.text("NEMOTECNICO");
+    SupervisorTitle t;
+    if (!equivalence(QStringLiteral("CLAVEEMI"), QStringLiteral("NEMOTECNIC"), nemotecnico, fecha,
+                     t.claveEmisor))
+        t.claveEmisor = p.text("EMISOR");
+    if (!equivalence(QStringLiteral("TIPOVALOR"), QStringLiteral("INSTRUM"), p.text("INSTRUMENTO"), fecha,
+                     t.tipoValor))
+        t.tipoValor = p.text("INSTRUMENTO");
+    t.serie = supervisorSeries({p.text("TIPO_INSTRUM"), nemotecnico, descriptor.SERIE_BOLSA, descriptor.SERIE,
+                                p.text("SERIE_UNICOS")},
+                               fecha);
+    return t;
+}
+
+FileRunScope::FileRunScope() : valorizacion_(DM_Global_Var().sValorizacion_Proceso) {
+    DM_Global_Var().bError_Informe = false;
+    DM_Comun().Tabla_Log.clear();
+    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
+}
+
+FileRunScope::~FileRunScope() {
+    DM_Global_Var().sValorizacion_Proceso = valorizacion_;
 }
 
 QString conversionKey(const QString& shown, const QString& returned) {

@@ -10,6 +10,8 @@
 
 #include "argentina/ssn/SsnRunKey.h"
 #include "core/DateTime.h"
+#include "records/CouponTableRecord.h"
+#include "records/SeriesDescriptor.h"
 
 namespace core {
 class AnsiTextFile;
@@ -67,6 +69,38 @@ struct SeriesSources {
     QString serieUnicos;
 };
 QString supervisorSeries(const SeriesSources& s, TDateTime fecha);
+
+// A position's series as the valuation engine describes it at the date: its descriptor and its
+// coupon table (counted from 1), the maturity the table's last coupon gives.
+struct PositionSeries {
+    TReg_descriptor descriptor;
+    TArray_Mem_Desarr cupones;
+    TDateTime vencimiento = core::kNullDate;
+};
+// False, with the routine's module and text, when the descriptor or the coupon table cannot be
+// loaded.
+bool loadPositionSeries(const Position& p, double nominal, TDateTime fecha, PositionSeries& series,
+                        QString& modulo, QString& texto);
+
+// The supervisor's issuer key, type of value and series of a position.
+struct SupervisorTitle {
+    QString claveEmisor;
+    QString tipoValor;
+    QString serie;
+};
+SupervisorTitle supervisorTitle(const Position& p, const TReg_descriptor& descriptor, TDateTime fecha);
+
+// A run of a CNSF file: its error report emptied, the lookups reading the caches until it ends.
+class FileRunScope {
+  public:
+    FileRunScope();
+    ~FileRunScope();
+    FileRunScope(const FileRunScope&) = delete;
+    FileRunScope& operator=(const FileRunScope&) = delete;
+
+  private:
+    QString valorizacion_;
+};
 
 // The conversion key ("Moneda_Caja" ...) of the type the closing picker shows; any other text
 // keeps what the picker returned.

@@ -159,32 +159,18 @@ std::optional<RiWorkRow> RiRun::compute(const Position& p, int consecutivo) {
     const QString custodia = p.text("CUSTODIA_DESTINO");
 
     // A. B. C. The descriptor, the coupon rule and the coupon table.
-    TReg_descriptor descriptor;
+    PositionSeries series;
     QString modulo, texto;
-    bool ok = true;
-    Valoriza_General::Carga_RegDes(tipoInstrum, nemotecnico, emisor, instrumento, serie,
-                                   p.text("MONEDA_INSTRUM"), p.number("TASA_EMISION"), descriptor, modulo,
-                                   texto, ok);
-    if (!ok) {
+    if (!loadPositionSeries(p, p.number("VALOR_NOMINAL"), fecha_, series, modulo, texto)) {
         error(p, texto, modulo);
         return std::nullopt;
     }
+    const TReg_descriptor& descriptor = series.descriptor;
+    const TArray_Mem_Desarr& cupones = series.cupones;
+    const TDateTime vencimiento = series.vencimiento;
+    bool ok = true;
     RiWorkRow row;
     row.REGLA_CUPON = descriptor.NRO_CUPONES <= 1 ? QStringLiteral("S") : QStringLiteral("N");
-    TArray_Mem_Desarr cupones;
-    TRegistro_Fechas fechas;
-    QString metodo;
-    TDateTime vencimiento = p.date("FECHA_VENCIMIENTO");
-    ok = true;
-    Valoriza_General::Carga_TabDesarr(tipoInstrum, emisor, instrumento, serie, nemotecnico,
-                                      p.text("TIPO_NOMINALES"), p.number("VALOR_NOMINAL"),
-                                      p.number("TASA_EMISION"), p.date("FECHA_EMISION"), vencimiento, fecha_,
-                                      descriptor.TASA_VALOR_PAR, false, cupones, descriptor, fechas, metodo,
-                                      TRegFormulaPAR(), modulo, texto, ok);
-    if (!ok) {
-        error(p, texto, modulo);
-        return std::nullopt;
-    }
 
     // D. The company.
     row.Tipo_Compania = companyType(credencial_);
@@ -223,17 +209,10 @@ std::optional<RiWorkRow> RiRun::compute(const Position& p, int consecutivo) {
     row.Clave_Moneda =
         code(p, QStringLiteral("TIPOMONEDA"), QStringLiteral("MONEDA"), moneda,
              QStringLiteral("Equivalencia TIPOMONEDA no existe para moneda '%1'").arg(moneda), kXs);
-    QString found;
-    row.Clave_Emisor =
-        equivalence(QStringLiteral("CLAVEEMI"), QStringLiteral("NEMOTECNIC"), nemotecnico, fecha_, found)
-            ? found
-            : emisor;
-    row.Tipo_Valor =
-        equivalence(QStringLiteral("TIPOVALOR"), QStringLiteral("INSTRUM"), instrumento, fecha_, found)
-            ? found
-            : instrumento;
-    row.Serie_Instrumento = supervisorSeries(
-        {tipoInstrum, nemotecnico, descriptor.SERIE_BOLSA, descriptor.SERIE, p.text("SERIE_UNICOS")}, fecha_);
+    const SupervisorTitle title = supervisorTitle(p, descriptor, fecha_);
+    row.Clave_Emisor = title.claveEmisor;
+    row.Tipo_Valor = title.tipoValor;
+    row.Serie_Instrumento = title.serie;
 
     // J. K. L. Custodian, liquidity and contract.
     row.Tipo_Organismo = code(
@@ -244,6 +223,7 @@ std::optional<RiWorkRow> RiRun::compute(const Position& p, int consecutivo) {
         QStringLiteral("Equivalencia CLAVEORGAN no existe para custodia destino '%1'").arg(custodia), kXs);
     row.Liquidez = DMAce().Largo_Plazo(fecha_, vencimiento) ? QStringLiteral("L") : QStringLiteral("C");
     row.Plazo_Intereses = row.Liquidez.str();
+    QString found;
     row.Numero_Contrato =
         equivalence(QStringLiteral("CONTRATO"), QStringLiteral("IDENTIDAD"), custodia, fecha_, found)
             ? found
@@ -510,8 +490,7 @@ bool Busca_Cuenta_Costo_Folio(const QString& sEmpresa, const QString& sTransacci
 
 FileRunOutcome Generacion_Var_Mexico_RI(const RiInputs& in, core::Progress& progress) {
     const TDateTime fecha = in.closing.cierre;
-    DM_Global_Var().bError_Informe = false;
-    DM_Comun().Tabla_Log.clear();
+    const FileRunScope scope;
     QString credencial;
     QList<Position> positions;
     QString agencia;
@@ -531,11 +510,6 @@ FileRunOutcome Generacion_Var_Mexico_RI(const RiInputs& in, core::Progress& prog
         DM_Comun().ShowError(error);
         return FileRunOutcome::Failed;
     }
-
-    // The lookups of the run read the caches.
-    const QString valorizacion = DM_Global_Var().sValorizacion_Proceso;
-    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
-    const auto restore = qScopeGuard([&] { DM_Global_Var().sValorizacion_Proceso = valorizacion; });
 
     const QString path = cnsfFileName(in.carpeta, QStringLiteral("RI"), credencial, fecha);
     const FileRunFrame frame{path, QFileInfo(path).fileName(), QStringLiteral("Genera archivos"),
