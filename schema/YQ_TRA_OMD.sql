@@ -18,5 +18,6 @@ CREATE TABLE YQ_TRA_OMD (
     Tasa_Base_Pacto   VARCHAR(12) COLLATE RTRIM,
     Custodia_Destino  VARCHAR(10) COLLATE RTRIM,  -- custodian identity of the operation
     Motivo            VARCHAR(10) COLLATE RTRIM,  -- motive of a sale ("SORTEOS": a drawing)
+    Tipo_Documento    VARCHAR(20) COLLATE RTRIM,  -- the document (contract) of the operation
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

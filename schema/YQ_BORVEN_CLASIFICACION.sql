@@ -1,0 +1,13 @@
+-- The classification of the holdings of an issuer, instrument and motive, valid from a date; an
+-- empty issuer, instrument or motive matches any.
+CREATE TABLE YQ_BORVEN_CLASIFICACION (
+    EMISOR            VARCHAR(10) COLLATE RTRIM NOT NULL,
+    INSTRUMENTO       VARCHAR(10) COLLATE RTRIM NOT NULL,
+    MOTIVO            VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA_DESDE       DATE NOT NULL,
+    FECHA_HASTA       DATE,
+    CODIGO_CLASIF     VARCHAR(10) COLLATE RTRIM,
+    CLASIFICACION     VARCHAR(20) COLLATE RTRIM,
+    CLASIFICACION_CP  VARCHAR(20) COLLATE RTRIM,
+    PRIMARY KEY (EMISOR, INSTRUMENTO, MOTIVO, FECHA_DESDE)
+);

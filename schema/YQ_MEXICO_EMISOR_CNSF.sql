@@ -1,0 +1,9 @@
+-- The CNSF key of an issuer for one instrument, valid from a date; no end date: open-ended.
+CREATE TABLE YQ_MEXICO_EMISOR_CNSF (
+    EMISOR       VARCHAR(10) NOT NULL,
+    INSTRUMENTO  VARCHAR(10) NOT NULL,
+    FECHA_DESDE  DATE NOT NULL,
+    CODIGO_EQUIV VARCHAR(30),
+    FECHA_HASTA  DATE,
+    PRIMARY KEY (EMISOR, INSTRUMENTO, FECHA_DESDE)
+);

@@ -1,0 +1,24 @@
+#pragma once
+// The supervisor's series catalogue of a publication date loaded from its "|"-separated text file
+// into YQ_CNSF_SERIES: every line is checked, and the rows of the first line's date are replaced
+// only when no line has an error; otherwise the table stays as it was and every error is listed.
+
+#include <QString>
+#include <functional>
+
+#include "argentina/ssn/SsnErrorList.h"
+#include "session/register/LoadRun.h"
+
+namespace cnsf {
+
+struct CatalogueLoadHooks {
+    std::function<void(int done, int total)> progress;
+    std::function<bool()> cancelled;
+};
+
+// Tells the user how the load ended ("Carga Catalogo Finalizada Exitosamente", "Carga Catalogo
+// Tiene Errores"); the errors go to 'errors', emptied first.
+session::reg::LoadOutcome loadSeriesCatalogue(const QString& fileName, argentina::ssn::SsnErrorList& errors,
+                                              const CatalogueLoadHooks& hooks = {});
+
+}  // namespace cnsf

@@ -1,0 +1,40 @@
+#pragma once
+// "Carga Catalogo": loads the supervisor's series catalogue from a text file and shows the errors
+// of the last load.
+
+#include <QWidget>
+
+#include "argentina/ssn/SsnErrorList.h"
+#include "session/register/LoadRun.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace cnsf {
+
+class TFrmCarga_Catalogo : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFrmCarga_Catalogo(QWidget* parent = nullptr);
+
+    QLineEdit* FilenameEdit = nullptr;
+    QPushButton* BTN_Archivo = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BTN_Error = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* StatusBar1 = nullptr;
+
+    argentina::ssn::SsnErrorList T_Errores;
+
+    session::reg::LoadOutcome BitBtn1Click();
+    void BTN_ErrorClick();
+
+  private:
+    bool loading_ = false;
+    bool stop_ = false;
+};
+
+}  // namespace cnsf

@@ -1,0 +1,196 @@
+#include "cnsf/files/CnsfFileWindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Settings.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "reports/export/ExportDataSet.h"
+#include "reports/export/RPreview.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "reports/progress/WindowProgress.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+
+namespace cnsf {
+
+namespace {
+
+QLineEdit* readOnly(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QString dateText(TDateTime d) {
+    return d == core::kNullDate ? QString() : core::DateToStr(d);
+}
+
+TDateTime textDate(const QString& text) {
+    TDateTime d = core::kNullDate;
+    return core::TryStrToDate(text.trimmed(), d) ? d : core::kNullDate;
+}
+
+}  // namespace
+
+CnsfFileWindow::CnsfFileWindow(const FileWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+    setObjectName(window.objectName);
+    setWindowTitle(window.caption);
+    auto* layout = new QHBoxLayout(this);
+    grid_ = new QGridLayout;
+    layout->addLayout(grid_, 1);
+    DEd_Fecha_Cierre = readOnly(this, "DEd_Fecha_Cierre");
+    BtnBuscaFechaCierre = new QPushButton(QStringLiteral("..."), this);
+    BtnBuscaFechaCierre->setObjectName(QStringLiteral("BtnBuscaFechaCierre"));
+    addRow(QStringLiteral("Fecha de Cierre:"), DEd_Fecha_Cierre, BtnBuscaFechaCierre);
+    edFecha_Cierre_Anterior = readOnly(this, "edFecha_Cierre_Anterior");
+    addRow(QStringLiteral("Fecha Cierre Anterior:"), edFecha_Cierre_Anterior);
+    edFecha_Inicio_Cierre_Anterior = readOnly(this, "edFecha_Inicio_Cierre_Anterior");
+    addRow(QStringLiteral("Fecha Inicio Cierre  Anterior:"), edFecha_Inicio_Cierre_Anterior);
+    edTipo_Conversion = readOnly(this, "edTipo_Conversion");
+    addRow(QStringLiteral("Tipo Conversión:"), edTipo_Conversion);
+    edMoneda_Conversion = readOnly(this, "edMoneda_Conversion");
+    addRow(QStringLiteral("Moneda Conversión:"), edMoneda_Conversion);
+    DirectoryEdit1 = new QLineEdit(this);
+    // Kept as typed: capitals would name another folder where paths are case-sensitive.
+    DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
+
+    auto* buttons = new QVBoxLayout;
+    const auto button = [&](QPushButton*& b, const char* name, const QString& text) {
+        b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+    };
+    button(BtnGenerar, "BtnGenerar", QStringLiteral("&Generar"));
+    button(Btn_Excel, "Btn_Excel", QStringLiteral("Excel"));
+    Btn_Excel->setToolTip(QStringLiteral("Lleva a Excel último archivo generado."));
+    button(BBtn_Salir, "BBtn_Salir", QStringLiteral("&Salir"));
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    connect(BtnBuscaFechaCierre, &QPushButton::clicked, this, &CnsfFileWindow::BtnBuscaFechaCierreClick);
+    connect(BtnGenerar, &QPushButton::clicked, this, [this] { Btn_GenerarClick(); });
+    connect(Btn_Excel, &QPushButton::clicked, this, &CnsfFileWindow::Btn_ExcelClick);
+    connect(BBtn_Salir, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void CnsfFileWindow::addRow(const QString& label, QWidget* field, QWidget* button) {
+    const int row = grid_->rowCount();
+    grid_->addWidget(new QLabel(label, this), row, 0);
+    grid_->addWidget(field, row, 1);
+    if (button)
+        grid_->addWidget(button, row, 2);
+}
+
+void CnsfFileWindow::addFolderRow() {
+    addRow(QStringLiteral("Carpeta Destino:"), DirectoryEdit1);
+}
+
+void CnsfFileWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormActivate();
+    }
+}
+
+void CnsfFileWindow::showClosing() {
+    DEd_Fecha_Cierre->setText(dateText(closing_.cierre));
+    edFecha_Cierre_Anterior->setText(dateText(closing_.anterior));
+    edFecha_Inicio_Cierre_Anterior->setText(dateText(closing_.inicioAnterior));
+}
+
+void CnsfFileWindow::FormActivate() {
+    DM_Global_Var().bError_Informe = false;
+    const core::IniSettings settings(DM_Variables_Menu().sArchivo_Ini);
+    const QString& s = window_.section;
+    closing_.cierre = textDate(settings.readString(s, QStringLiteral("Fecha Cierre")));
+    closing_.anterior = textDate(settings.readString(s, QStringLiteral("Fecha Cierre Anterior")));
+    closing_.inicioAnterior =
+        textDate(settings.readString(s, QStringLiteral("Fecha Inicio Cierre Anterior")));
+    closing_.tipoConversion = settings.readString(s, QStringLiteral("Tipo Conversion String"));
+    closing_.monedaConversion = settings.readString(s, QStringLiteral("Moneda Conversion")).trimmed();
+    showClosing();
+    edTipo_Conversion->setText(settings.readString(s, QStringLiteral("Tipo Conversion")));
+    edMoneda_Conversion->setText(closing_.monedaConversion);
+    if (settings.valueExists(s, QStringLiteral("Directorio")))
+        DirectoryEdit1->setText(settings.readString(s, QStringLiteral("Directorio")));
+    try {
+        restoreOwn(settings);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+void CnsfFileWindow::BtnBuscaFechaCierreClick() {
+    QString shown;
+    if (!pickGaapClosing(closing_, shown))
+        return;
+    showClosing();
+    edTipo_Conversion->setText(shown);
+    edMoneda_Conversion->setText(closing_.monedaConversion);
+}
+
+FileRunOutcome CnsfFileWindow::Btn_GenerarClick() {
+    if (closing_.cierre == core::kNullDate) {
+        core::ui().error(window_.caption, QStringLiteral("Seleccione Fecha Proceso"));
+        DEd_Fecha_Cierre->setFocus();
+        return FileRunOutcome::Declined;
+    }
+    if (DirectoryEdit1->text().trimmed().isEmpty()) {
+        core::ui().error(window_.caption, QStringLiteral("Seleccione Directorio destino"));
+        DirectoryEdit1->setFocus();
+        return FileRunOutcome::Declined;
+    }
+    try {
+        core::IniSettings settings(DM_Variables_Menu().sArchivo_Ini);
+        const QString& s = window_.section;
+        settings.writeString(s, QStringLiteral("Fecha Cierre"), DEd_Fecha_Cierre->text());
+        settings.writeString(s, QStringLiteral("Fecha Cierre Anterior"), edFecha_Cierre_Anterior->text());
+        settings.writeString(s, QStringLiteral("Fecha Inicio Cierre Anterior"),
+                             edFecha_Inicio_Cierre_Anterior->text());
+        settings.writeString(s, QStringLiteral("Tipo Conversion"), edTipo_Conversion->text());
+        settings.writeString(s, QStringLiteral("Tipo Conversion String"), closing_.tipoConversion);
+        settings.writeString(s, QStringLiteral("Moneda Conversion"), edMoneda_Conversion->text());
+        settings.writeString(s, QStringLiteral("Directorio"), DirectoryEdit1->text());
+        saveOwn(settings);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+        return FileRunOutcome::Failed;
+    }
+    DM_Global_Var().bError_Informe = false;
+    auto* ventana = new TFrmMensajesProcesos(this);
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventana->setWindowTitle(window_.caption);
+    reports::ProcessWindowProgress progress(ventana);
+    ventana->show();
+    const FileRunOutcome outcome = run(progress);
+    ventana->close();
+    if (outcome != FileRunOutcome::Done)
+        return outcome;
+    core::ui().information(QStringLiteral("Generacion Archivos VAR"), QStringLiteral("Proceso Terminado"));
+    try {
+        printRowErrors(window_.reportName);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+    return outcome;
+}
+
+void CnsfFileWindow::Btn_ExcelClick() {
+    try {
+        reports::ExportQuery query{reports::ExportResult(window_.excelSelect, {}, {}), {}};
+        RPreview().Genera_Excel_Qry(query, window_.excelTitle);
+    } catch (const core::DbError& error) {
+        DM_Comun().ShowError(error);
+    }
+}
+
+}  // namespace cnsf

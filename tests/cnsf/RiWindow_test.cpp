@@ -1,0 +1,73 @@
+// The RI window: its checks before a run, the inputs it keeps in the settings file, and a run
+// from the closing it restored.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include "cnsf/MenuEntries.h"
+#include "cnsf/ri/TFrmGeneracion_Archivos_VAR_RI.h"
+#include "core/Settings.h"
+#include "session/shell/MenuCatalog.h"
+#include "support/DemoSession.h"
+#include "support/FormDriver.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using cnsf::FileRunOutcome;
+
+TEST(RiWindow, RefusesWithoutClosingOrFolderThenRunsTheKeptClosing) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    DM_Variables_Menu().sEmpresa_Usuario = u"MEXVIDA"_s;
+    QTemporaryDir dir;
+    const QString ini = QDir(dir.path()).filePath(u"xjv.ini"_s);
+    DM_Variables_Menu().sArchivo_Ini = ini;
+
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries())
+        before << e.name;
+    cnsf::addMenuEntries();
+    // The catalogue is the program's: the entries this test added go when it ends.
+    const auto removeAdded = qScopeGuard([&before] {
+        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+            if (!before.contains(e.name))
+                session::MenuCatalog::remove(e.name);
+    });
+    const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_95_02"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->path, (QStringList{u"Circulares"_s, u"Mexico"_s}));
+    std::unique_ptr<QWidget> created(entry->create());
+    auto* window = qobject_cast<cnsf::TFrmGeneracion_Archivos_VAR_RI*>(created.get());
+    ASSERT_NE(window, nullptr);
+    window->show();
+    EXPECT_EQ(window->windowTitle(), u"Generación Archivos VAR RI"_s);
+    EXPECT_EQ(window->Btn_GenerarClick(), FileRunOutcome::Declined);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Seleccione Fecha Proceso"_s);
+
+    {
+        core::IniSettings settings(ini);
+        const QString s = u"VARMEXICO_RI"_s;
+        settings.writeString(s, u"Fecha Cierre"_s, u"31/03/2025"_s);
+        settings.writeString(s, u"Fecha Cierre Anterior"_s, u"28/02/2025"_s);
+        settings.writeString(s, u"Fecha Inicio Cierre Anterior"_s, u"01/02/2025"_s);
+        settings.writeString(s, u"Tipo Conversion"_s, u"MONEDA CARTERA"_s);
+        settings.writeString(s, u"Tipo Conversion String"_s, u"Moneda_Cartera"_s);
+        settings.writeString(s, u"Moneda Conversion"_s, u"MXN"_s);
+    }
+    window->FormActivate();
+    EXPECT_EQ(window->DEd_Fecha_Cierre->text(), u"31/03/2025"_s);
+    EXPECT_EQ(window->Btn_GenerarClick(), FileRunOutcome::Declined);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Seleccione Directorio destino"_s);
+
+    session::reg::fill(*window, u"DirectoryEdit1"_s, dir.path());
+    EXPECT_EQ(window->Btn_GenerarClick(), FileRunOutcome::Done);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Generacion Archivos VAR"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Terminado"_s);
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(u"RI04213103.25S"_s)));
+    EXPECT_EQ(core::IniSettings(ini).readString(u"VARMEXICO_RI"_s, u"Directorio"_s),
+              dir.path());  // as typed, never in capitals
+}
