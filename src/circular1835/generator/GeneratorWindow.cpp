@@ -164,7 +164,15 @@ QString GeneratorWindow::FormCreate() {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    if (!menu.sArchivo_Ini.isEmpty()) {
+    if (!file_.folderProcess.isEmpty()) {
+        QString carpeta;
+        try {
+            DM_Comun().Busca_param_proceso(file_.folderProcess, QStringLiteral("DIRECTORIO"), carpeta);
+        } catch (const core::DbError& e) {
+            DM_Comun().ShowError(e);
+        }
+        DirectoryEdit1->setText(carpeta.trimmed());
+    } else if (!menu.sArchivo_Ini.isEmpty()) {
         DirectoryEdit1->setText(core::IniSettings(menu.sArchivo_Ini)
                                     .readString(QStringLiteral("SVS-1835"), QStringLiteral("Directorio_Destino"), QString()));
     }

@@ -33,6 +33,8 @@ struct WindowFile {
     int errorWidth = 250;
     QString erroresTitulo;  // the error report's title (the date text follows when it ends in " AL ")
     QString erroresNombre;
+    // The process whose parameter "DIRECTORIO" gives the folder; empty: the settings file's.
+    QString folderProcess;
 };
 
 class GeneratorWindow : public QWidget {
