@@ -14,11 +14,11 @@
 #include "circular1835/b8_b11/B8WorkRow.h"
 #include "circular1835/b8_b11/TFrmInggresoDatos_B8.h"
 #include "circular1835/generator/GeneratorFile.h"
+#include "circular1835/generator/GeneratorWindow.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dialogs/FrmConsolidaEmp.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
 #include "session/fields/TypedField.h"
@@ -163,27 +163,7 @@ void TFrmDatos_B8::done(int result) {
 }
 
 void TFrmDatos_B8::CheckBoxConsolidaClick() {
-    if (!CheckBoxConsolida->isChecked()) {
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
-        return;
-    }
-    bool ok = false;
-    try {
-        ok = FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario,
-                                                 DM_Variables_Menu().sEmpresa_Usuario);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
-    if (ok) {
-        Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
-        Combo_Cartera->setEnabled(false);
-    } else {
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
-        Combo_Cartera->setFocus();
-        CheckBoxConsolida->setChecked(false);
-    }
+    generator::consolidaClick(CheckBoxConsolida, Combo_Cartera);
 }
 
 bool TFrmDatos_B8::enterRow(int row) {

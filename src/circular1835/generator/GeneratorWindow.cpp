@@ -195,9 +195,13 @@ Inputs GeneratorWindow::inputs() const {
 
 void GeneratorWindow::CheckBoxConsolidaClick() {
     if (DM_Global_Var().bCierre) return;
-    if (!CheckBoxConsolida->isChecked()) {
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
+    consolidaClick(CheckBoxConsolida, Combo_Cartera);
+}
+
+void consolidaClick(QCheckBox* consolida, QComboBox* cartera) {
+    if (!consolida->isChecked()) {
+        cartera->setEditText(QString());
+        cartera->setEnabled(true);
         return;
     }
     bool ok = false;
@@ -207,13 +211,13 @@ void GeneratorWindow::CheckBoxConsolidaClick() {
         DM_Comun().ShowError(e);
     }
     if (ok) {
-        Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
-        Combo_Cartera->setEnabled(false);
+        cartera->setEditText(QStringLiteral("CONSOLIDA"));
+        cartera->setEnabled(false);
     } else {
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
-        Combo_Cartera->setFocus();
-        CheckBoxConsolida->setChecked(false);
+        cartera->setEditText(QString());
+        cartera->setEnabled(true);
+        cartera->setFocus();
+        consolida->setChecked(false);
     }
 }
 

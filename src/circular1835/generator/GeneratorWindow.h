@@ -92,4 +92,8 @@ class GeneratorWindow : public QWidget {
     bool running_ = false;
 };
 
+// "Consolida" ticked: the shared selection of the run's pairs, the box showing "CONSOLIDA" and
+// locked when accepted, cleared and the tick undone when refused; unticked: the box cleared.
+void consolidaClick(QCheckBox* consolida, QComboBox* cartera);
+
 }  // namespace circular1835::generator
