@@ -17,6 +17,7 @@
 #include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
 #include "circular1835/b5/TFrmGeneracionb5.h"
+#include "circular1835/b8_b11/TFrmGeneracionB8.h"
 #include "circular1835/other_investments/TFrmOtrasInversiones1835.h"
 #include "session/shell/MenuCatalog.h"
 
@@ -171,6 +172,15 @@ void addMenuEntries() {
     otrasInversiones.create = [] { return new other_investments::TFrmOtrasInversiones1835; };
     otrasInversiones.size = QSize(732, 328);
     session::MenuCatalog::add(std::move(otrasInversiones));
+
+    session::MenuEntry generacionB8;
+    generacionB8.name = QStringLiteral("XJV_SU_50_08");
+    generacionB8.caption = QStringLiteral("Generación de Archivo");
+    generacionB8.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B8")};
+    generacionB8.formName = QStringLiteral("FrmGeneracionB8");
+    generacionB8.create = [] { return new TFrmGeneracionB8; };
+    generacionB8.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB8));
 
     const QStringList archivoB2{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
                                 QStringLiteral("Archivo B2")};

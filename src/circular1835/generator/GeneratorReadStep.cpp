@@ -109,7 +109,10 @@ bool ReadStep::checks() {
 bool ReadStep::setUpRun() {
     ReadRun& run = out_.run;
     const QString ini = DM_Variables_Menu().sArchivo_Ini;
-    if (!ini.isEmpty()) {
+    if (!file_.folderProcess.isEmpty()) {
+        DM_Comun().Graba_param_proceso(file_.folderProcess, QStringLiteral("DIRECTORIO"),
+                                       run.form.directorioDestino.left(30));
+    } else if (!ini.isEmpty()) {
         core::IniSettings(ini).writeString(QStringLiteral("SVS-1835"), QStringLiteral("Directorio_Destino"),
                                            run.form.directorioDestino);
     }
@@ -117,7 +120,7 @@ bool ReadStep::setUpRun() {
         QStringList empresas = runPairs(QStringLiteral("Empresa"), run.pid);
         if (file_.consolidationSkipsGrupo)
             empresas.removeAll(QStringLiteral("GRUPO"));
-        if (empresas.size() > 1) {
+        if (empresas.size() > 1 && !file_.consolidatesCompanies) {
             core::ui().information(
                 QStringLiteral("Generación de Archivos"),
                 QStringLiteral("Para esta generación, solo se pueden consolidar Carteras, No empresas"));

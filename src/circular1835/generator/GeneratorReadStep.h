@@ -70,6 +70,10 @@ struct ReadFile {
     bool cancelKeepsRows = false;
     QString custodyProcess;  // process of the custody parameters ("SUPERB2"); empty: no custody group
     bool consolidationSkipsGrupo = false;  // the company 'GRUPO' is no company of the pairs
+    bool consolidatesCompanies = false;    // a consolidated run may take several companies
+    // The process whose parameter "DIRECTORIO" keeps the folder's first 30 characters; empty: the
+    // settings file's "Directorio_Destino" keeps it.
+    QString folderProcess;
 };
 
 // Thrown by a body that cannot go past a holding: the whole run stops with the message (an error

@@ -164,7 +164,15 @@ QString GeneratorWindow::FormCreate() {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    if (!menu.sArchivo_Ini.isEmpty()) {
+    if (!file_.folderProcess.isEmpty()) {
+        QString carpeta;
+        try {
+            DM_Comun().Busca_param_proceso(file_.folderProcess, QStringLiteral("DIRECTORIO"), carpeta);
+        } catch (const core::DbError& e) {
+            DM_Comun().ShowError(e);
+        }
+        DirectoryEdit1->setText(carpeta.trimmed());
+    } else if (!menu.sArchivo_Ini.isEmpty()) {
         DirectoryEdit1->setText(core::IniSettings(menu.sArchivo_Ini)
                                     .readString(QStringLiteral("SVS-1835"), QStringLiteral("Directorio_Destino"), QString()));
     }
@@ -187,9 +195,13 @@ Inputs GeneratorWindow::inputs() const {
 
 void GeneratorWindow::CheckBoxConsolidaClick() {
     if (DM_Global_Var().bCierre) return;
-    if (!CheckBoxConsolida->isChecked()) {
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
+    consolidaClick(CheckBoxConsolida, Combo_Cartera);
+}
+
+void consolidaClick(QCheckBox* consolida, QComboBox* cartera) {
+    if (!consolida->isChecked()) {
+        cartera->setEditText(QString());
+        cartera->setEnabled(true);
         return;
     }
     bool ok = false;
@@ -199,13 +211,13 @@ void GeneratorWindow::CheckBoxConsolidaClick() {
         DM_Comun().ShowError(e);
     }
     if (ok) {
-        Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
-        Combo_Cartera->setEnabled(false);
+        cartera->setEditText(QStringLiteral("CONSOLIDA"));
+        cartera->setEnabled(false);
     } else {
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
-        Combo_Cartera->setFocus();
-        CheckBoxConsolida->setChecked(false);
+        cartera->setEditText(QString());
+        cartera->setEnabled(true);
+        cartera->setFocus();
+        consolida->setChecked(false);
     }
 }
 

@@ -33,6 +33,8 @@ struct WindowFile {
     int errorWidth = 250;
     QString erroresTitulo;  // the error report's title (the date text follows when it ends in " AL ")
     QString erroresNombre;
+    // The process whose parameter "DIRECTORIO" gives the folder; empty: the settings file's.
+    QString folderProcess;
 };
 
 class GeneratorWindow : public QWidget {
@@ -89,5 +91,9 @@ class GeneratorWindow : public QWidget {
     int row_ = 0;
     bool running_ = false;
 };
+
+// "Consolida" ticked: the shared selection of the run's pairs, the box showing "CONSOLIDA" and
+// locked when accepted, cleared and the tick undone when refused; unticked: the box cleared.
+void consolidaClick(QCheckBox* consolida, QComboBox* cartera);
 
 }  // namespace circular1835::generator

@@ -87,6 +87,8 @@ class WorkTableSetWindow : public QDialog {
     // the screen then starts again. False when nothing was deleted.
     using SetWrite = std::function<void(core::Database&, const QString&, const QString&, TDateTime)>;
     bool deleteShownSet(const QString& archivo, const SetWrite& remove);
+    // The same after the window's own question.
+    bool deleteShownSetAsking(const QString& question, const SetWrite& remove);
 
     core::MemTable lista_;
     bool editing_ = false;
