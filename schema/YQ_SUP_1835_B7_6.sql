@@ -1,8 +1,36 @@
--- B7 work table of the repurchase agreements of a (company, portfolio, closing date).
+-- B7 work table of record type 6: one row per repo of a (company, portfolio, closing date). The
+-- read step fills it; its register changes only TSA and METOD_CLASIF_VALORIZ_EEFF. Amounts in units
+-- (ACTIVO_OBJETO_MONTO is written to the file in thousands).
 CREATE TABLE YQ_SUP_1835_B7_6 (
-    EMPRESA                     VARCHAR(10) COLLATE RTRIM NOT NULL,
-    CARTERA                     VARCHAR(10) COLLATE RTRIM NOT NULL,
-    FECHA_PROCESO               DATE NOT NULL,
-    METOD_CLASIF_VALORIZ_EEFF   VARCHAR(6) COLLATE RTRIM,
-    VALORIZACION_FECHA_CIERRE   NUMERIC
+    EMPRESA                      VARCHAR(10) COLLATE RTRIM NOT NULL,
+    CARTERA                      VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA_PROCESO                DATE NOT NULL,
+    TRANSACCION                  VARCHAR(10) COLLATE RTRIM,
+    TIPO_OPERACION               VARCHAR(10) COLLATE RTRIM,
+    FOLIO_OPERACION              VARCHAR(10) COLLATE RTRIM,
+    ITEM_OPERACION               NUMERIC,
+    FECHA_OPERACION              DATE,
+    FECHA_VENCIMIENTO            DATE,
+    TASA_PACTO                   NUMERIC,
+    NOMBRE                       VARCHAR(60) COLLATE RTRIM,
+    NACIONALIDAD                 VARCHAR(2) COLLATE RTRIM,
+    RELACIONADO                  VARCHAR(2) COLLATE RTRIM,
+    ACTIVO_OBJETO_NOMBRE         VARCHAR(30) COLLATE RTRIM,
+    SERIE_ACTIVO_OBJETO          VARCHAR(30) COLLATE RTRIM,
+    NRO_RUT_ACTIVO_OBJETO        NUMERIC,
+    DIG_RUT_ACTIVO_OBJETO        VARCHAR(1) COLLATE RTRIM,
+    VALOR_NOMINAL                NUMERIC,
+    TIR_COMPRA                   NUMERIC,
+    TASA_EMISION                 NUMERIC,
+    ACTIVO_OBJETO_MONTO          NUMERIC,
+    MONEDA                       VARCHAR(6) COLLATE RTRIM,
+    TASA_PRECIO_MERCADO          NUMERIC,
+    VALOR_MERCADO_FEC_SUS        NUMERIC,
+    VALOR_INICIAL                NUMERIC,
+    VALOR_PACTADO                NUMERIC,
+    INTERES_DEVENGADO            NUMERIC,
+    VALORIZACION_FECHA_CIERRE    NUMERIC,
+    VALOR_MERCADO_FEC_INF        NUMERIC,
+    TSA                          VARCHAR(2) COLLATE RTRIM,
+    METOD_CLASIF_VALORIZ_EEFF    VARCHAR(6) COLLATE RTRIM
 );

@@ -17,6 +17,7 @@
 #include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
 #include "circular1835/b5/TFrmGeneracionb5.h"
+#include "circular1835/b7/TFrmGeneracionB7.h"
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
 #include "circular1835/other_investments/TFrmOtrasInversiones1835.h"
 #include "session/shell/MenuCatalog.h"
@@ -152,6 +153,15 @@ void addMenuEntries() {
     generacionB5.create = [] { return new TFrmGeneracionb5; };
     generacionB5.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB5));
+
+    session::MenuEntry generacionB7;
+    generacionB7.name = QStringLiteral("XJV_SU_50_07");
+    generacionB7.caption = QStringLiteral("Generación de Archivo");
+    generacionB7.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B7")};
+    generacionB7.formName = QStringLiteral("FrmGeneracionB7");
+    generacionB7.create = [] { return new TFrmGeneracionB7; };
+    generacionB7.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB7));
 
     const QStringList archivoB6{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
                                 QStringLiteral("Archivo B6")};

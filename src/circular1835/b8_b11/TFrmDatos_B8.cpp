@@ -146,11 +146,12 @@ void TFrmDatos_B8::Eliminar1Click() {
 }
 
 void TFrmDatos_B8::BTN_EliminarClick() {
-    deleteShownSetAsking(
-        QStringLiteral("Esta Seguro de borrar Valores Para Archivo B8 con Fecha ") + EdFecha->text(),
+    deleteShownSet(
+        QStringLiteral("B8"),
         [](core::Database& db, const QString& empresa, const QString& elegida, TDateTime fecha) {
             deleteB8ValueSet(db, empresa, elegida, fecha);
-        });
+        },
+        QStringLiteral(" con Fecha "));
 }
 
 void TFrmDatos_B8::done(int result) {

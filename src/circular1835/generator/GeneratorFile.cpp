@@ -98,21 +98,27 @@ core::RecordValues headerValues(const FileCompany& company, TDateTime fechaProce
 
 core::RecordValues trailerValues(int records) { return {{QStringLiteral("registros"), records}}; }
 
-QString csvSeparator() {
+QString csvSeparatorText() {
     const QString ini = QDir(DM_Comun().directorio_windows()).filePath(QStringLiteral("WIN.INI"));
     if (!QFileInfo::exists(ini)) {
         return QStringLiteral(";");
     }
     QSettings settings(ini, QSettings::IniFormat);
     const QString list = settings.value(QStringLiteral("intl/sList")).toString();
-    return list.isEmpty() ? QStringLiteral(";") : list.left(1);
+    return list.isEmpty() ? QStringLiteral(";") : list;
 }
+
+QString csvSeparator() { return csvSeparatorText().left(1); }
 
 bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo, const QString& caption,
                core::Ui& ui) {
+    return exportCsv(sql, {}, csvSeparator(), titulo, archivo, caption, ui);
+}
+
+bool exportCsv(const QString& sql, const core::Params& params, const QString& separator, const QString& titulo,
+               const QString& archivo, const QString& caption, core::Ui& ui) {
     try {
-        const QString separator = csvSeparator();
-        reports::ExportQuery query = reports::OpenExportQuery(sql);
+        reports::ExportQuery query = reports::OpenExportQuery(sql, params);
         const QString target =
             ui.saveFileName(titulo, archivo, QStringLiteral("Archivos .csv (*.csv);;Todos los archivos (*.*)"));
         if (target.isEmpty()) {

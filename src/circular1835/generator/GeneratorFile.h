@@ -9,6 +9,7 @@
 
 #include "core/DateTime.h"
 #include "core/RecordLayout.h"
+#include "core/db/Query.h"
 
 namespace core {
 class Ui;
@@ -47,6 +48,8 @@ core::RecordValues trailerValues(int records);
 // The list separator of the separated-text copies: the first character of [intl] sList in the
 // WIN.INI of DM_Comun().directorio_windows(), ";" when missing or empty.
 QString csvSeparator();
+// The whole text of that key, ";" when missing or empty.
+QString csvSeparatorText();
 // A number kept as text in a work row, as a number field of a file writes it (blank: 0).
 double numberOfText(const QString& text);
 
@@ -55,5 +58,8 @@ double numberOfText(const QString& text);
 // or failed (the failure shown).
 bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo, const QString& caption,
                core::Ui& ui);
+// The same for a selection with parameters, written with the separator given.
+bool exportCsv(const QString& sql, const core::Params& params, const QString& separator, const QString& titulo,
+               const QString& archivo, const QString& caption, core::Ui& ui);
 
 }  // namespace circular1835::generator

@@ -146,15 +146,13 @@ void WorkTableSetWindow::deleteGridRow(const QString& guardField) {
     refreshGrid(wwDBGrid1);
 }
 
-bool WorkTableSetWindow::deleteShownSet(const QString& archivo, const SetWrite& remove) {
-    return deleteShownSetAsking(
-        QStringLiteral("Esta Seguro de borrar Valores Para Archivo ") + archivo + QStringLiteral("  con Fecha ") + EdFecha->text(),
-        remove);
-}
-
-bool WorkTableSetWindow::deleteShownSetAsking(const QString& question, const SetWrite& remove) {
+bool WorkTableSetWindow::deleteShownSet(const QString& archivo, const SetWrite& remove, const QString& joiner) {
     if (lista_.isEmpty() || cartera().isEmpty()) return false;
-    if (!core::ui().question(windowTitle(), question, false)) return false;
+    if (!core::ui().question(windowTitle(),
+                             QStringLiteral("Esta Seguro de borrar Valores Para Archivo ") + archivo + joiner +
+                                 EdFecha->text(),
+                             false))
+        return false;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const QString elegida = cartera();
     const TDateTime fecha = fechaProceso();

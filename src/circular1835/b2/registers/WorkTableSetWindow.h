@@ -83,12 +83,12 @@ class WorkTableSetWindow : public QDialog {
     // The grid's current row, when its guard field holds a value, from the list only after asking:
     // the table changes at the next save.
     void deleteGridRow(const QString& guardField);
-    // The set's rows of the table, after the question naming the file ("B2"), in one transaction;
-    // the screen then starts again. False when nothing was deleted.
+    // The set's rows of the table, after the question naming the file ("B2") and then the date
+    // (after 'joiner'), in one transaction; the screen then starts again. False when nothing was
+    // deleted.
     using SetWrite = std::function<void(core::Database&, const QString&, const QString&, TDateTime)>;
-    bool deleteShownSet(const QString& archivo, const SetWrite& remove);
-    // The same after the window's own question.
-    bool deleteShownSetAsking(const QString& question, const SetWrite& remove);
+    bool deleteShownSet(const QString& archivo, const SetWrite& remove,
+                        const QString& joiner = QStringLiteral("  con Fecha "));
 
     core::MemTable lista_;
     bool editing_ = false;

@@ -1,0 +1,111 @@
+#include "circular1835/b7/TFrmGeneracionB7.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <memory>
+
+#include "circular1835/b7/B7Copies.h"
+#include "circular1835/b7/TFrmForwards2007.h"
+#include "circular1835/b7/TFrmPactos2007.h"
+#include "circular1835/b7/TFrmSwaps2007.h"
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "session/DM_Comun.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/dialogs/RadioGroup.h"
+#include "session/fields/TypedField.h"
+
+TFrmGeneracionB7* FrmGeneracionB7 = nullptr;
+
+namespace {
+
+circular1835::generator::WindowFile windowFile() {
+    circular1835::generator::WindowFile f;
+    f.objectName = QStringLiteral("FrmGeneracionB7");
+    f.caption = QStringLiteral("Generación Archivo B7 (1835)");
+    f.errorWidth = 60;
+    f.erroresTitulo = QStringLiteral("ERRORES EN GENERACION ARCHIVO B7 (1835) AL ");
+    f.erroresNombre = QStringLiteral("ERRORES EN GENERACION ARCHIVO B7 (1835)");
+    return f;
+}
+
+}  // namespace
+
+TFrmGeneracionB7::TFrmGeneracionB7(QWidget* parent) : GeneratorWindow(windowFile(), parent) {
+    FrmGeneracionB7 = this;
+
+    Fecha_TSA = session::fields::dateField(this, QStringLiteral("Fecha_TSA"), QStringLiteral("Fecha TSA"));
+    addRow(QStringLiteral("Fecha TSA :"), Fecha_TSA);
+    Chk_OTRCLA = new QCheckBox(QStringLiteral("OTRCLA para Método clasificación Valorizacion EEFF"), this);
+    Chk_OTRCLA->setObjectName(QStringLiteral("Chk_OTRCLA"));
+    Chk_OTRCLA->setToolTip(QStringLiteral("Cuando el total neto es negativo"));
+    addWide(Chk_OTRCLA);
+
+    RG_B7 =
+        session::radioGroup(this, QStringLiteral("RG_B7"), QStringLiteral("Mantenedores"),
+                            {QStringLiteral("Pactos"), QStringLiteral("Opciones"), QStringLiteral("Forwards"),
+                             QStringLiteral("Futuros"), QStringLiteral("Swaps")},
+                            RG_B7Items);
+    // The registers of options and futures come with their own work tables.
+    RG_B7Items[1]->setEnabled(false);
+    RG_B7Items[3]->setEnabled(false);
+    addWide(RG_B7);
+
+    BtnLectura = addButton("BtnLectura", QStringLiteral("&Proceso"));
+    BtnLectura->setToolTip(QStringLiteral("Cálculo para Generación Archivo B7"));
+    BtnErrores = addButton("BtnErrores", QStringLiteral("&Errores"), false);
+    BtnErrores->setToolTip(QStringLiteral("Impresión de Errores Generados en Lectura"));
+    BtnGenera = addButton("BtnGenera", QStringLiteral("&Generación"));
+    BtnGenera->setToolTip(QStringLiteral("Generación de Archivo de Texto"));
+    BTN_Datso = addButton("BTN_Datso", QString());
+    BTN_Datso->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BTN_Datso->setToolTip(QStringLiteral("Mantención de Datos Archivo B7"));
+    BtnTXT = addButton("BtnTXT", QStringLiteral("Archivo .csv"));
+    BtnTXT->setToolTip(QStringLiteral("Archivo .csv"));
+    TransparentButton1 = addButton("TransparentButton1", QStringLiteral("Salir"), false);
+    // The read and write steps are not part of this window yet.
+    BtnLectura->setEnabled(false);
+    BtnGenera->setEnabled(false);
+
+    connect(BtnErrores, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnErroresClick);
+    connect(BTN_Datso, &QPushButton::clicked, this, &TFrmGeneracionB7::BTN_DatsoClick);
+    connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnTXTClick);
+    connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
+    finish();
+}
+
+TFrmGeneracionB7::~TFrmGeneracionB7() {
+    if (FrmGeneracionB7 == this)
+        FrmGeneracionB7 = nullptr;
+}
+
+void TFrmGeneracionB7::BTN_DatsoClick() {
+    if (running())
+        return;
+    try {
+        std::unique_ptr<QDialog> registro;
+        if (RG_B7Items[0]->isChecked())
+            registro = std::make_unique<circular1835::b7::TFrmPactos2007>(this);
+        else if (RG_B7Items[2]->isChecked())
+            registro = std::make_unique<circular1835::b7::TFrmForwards2007>(this);
+        else if (RG_B7Items[4]->isChecked())
+            registro = std::make_unique<circular1835::b7::TFrmSwaps2007>(this);
+        if (registro)
+            session::execModal(*registro);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+}
+
+void TFrmGeneracionB7::BtnTXTClick() {
+    if (running())
+        return;
+    const auto release = busy();
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
+    circular1835::b7::copyWorkTables(inputs(), windowTitle(), core::ui());
+}

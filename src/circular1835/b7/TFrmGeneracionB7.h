@@ -1,0 +1,34 @@
+#pragma once
+// "Generación Archivo B7 (1835)": the generator frame's inputs with the asset adequacy test date and
+// the classification choice of file B7, its error list, the registers of the repos and derivatives
+// it reports, and the separated-text copies of their work tables.
+
+#include "circular1835/generator/GeneratorWindow.h"
+
+class QGroupBox;
+class QRadioButton;
+
+class TFrmGeneracionB7 : public circular1835::generator::GeneratorWindow {
+    Q_OBJECT
+  public:
+    explicit TFrmGeneracionB7(QWidget* parent = nullptr);
+    ~TFrmGeneracionB7() override;
+
+    QLineEdit* Fecha_TSA = nullptr;
+    QCheckBox* Chk_OTRCLA = nullptr;
+    QGroupBox* RG_B7 = nullptr;
+    QList<QRadioButton*> RG_B7Items;  // "Pactos", "Opciones", "Forwards", "Futuros", "Swaps"
+
+    QPushButton* TransparentButton1 = nullptr;
+    QPushButton* BtnLectura = nullptr;
+    QPushButton* BtnErrores = nullptr;
+    QPushButton* BtnGenera = nullptr;
+    QPushButton* BTN_Datso = nullptr;
+    QPushButton* BtnTXT = nullptr;
+
+    void BTN_DatsoClick();
+    void BtnTXTClick();
+};
+
+// The open generator window, for the automatic run.
+extern TFrmGeneracionB7* FrmGeneracionB7;
