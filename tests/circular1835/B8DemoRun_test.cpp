@@ -146,6 +146,10 @@ struct DemoB8 {
         b4.read();
         test::B6DemoClosing b6;
         b6.read();
+        // The demo's own B5 and B7 rows of the date give way to these, whose figures are set here.
+        for (const char* table : {"YQ_SUP_1835_B5_3", "YQ_SUP_1835_B5_5", "YQ_SUP_1835_B7_3", "YQ_SUP_1835_B7_5",
+                                  "YQ_SUP_1835_B7_6"})
+            env.exec(u"DELETE FROM "_s + QLatin1String(table) + u" WHERE FECHA_PROCESO = '2024-06-28'"_s);
         env.exec(
             u"INSERT INTO YQ_SUP_1835_B5_3 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_INSTRUMENTO, NEMOTECNICO, "
             u"FILIAL_COLIGADA,"

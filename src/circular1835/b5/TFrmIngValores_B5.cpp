@@ -27,8 +27,8 @@ using session::reg::refuse;
 
 namespace {
 
-QLineEdit* numberInput(QWidget* parent, const char* name, const char* label) {
-    return session::fields::numberField(parent, QString::fromLatin1(name), QString::fromUtf8(label));
+QLineEdit* numberInput(QWidget* parent, const char* name, const QString& label) {
+    return session::fields::numberField(parent, QString::fromLatin1(name), label);
 }
 
 }  // namespace
@@ -59,17 +59,17 @@ TFrmIngValores_B5::TFrmIngValores_B5(TDateTime fechaCierre, const QStringList& t
     Ed_Dv_Run = textField(this, "Ed_Dv_Run", 1);
     Ed_Serie = textField(this, "Ed_Serie", 40);
 
-    Ed_Unidades = numberInput(this, "Ed_Unidades", "Unidades");
-    Ed_Unidades_Margen = numberInput(this, "Ed_Unidades_Margen", "Unidades Margen");
-    Ed_Valor_Bursatil_Uni = numberInput(this, "Ed_Valor_Bursatil_Uni", "Valor Bursátil Unitario");
-    Ed_Valor_Libro = numberInput(this, "Ed_Valor_Libro", "Vaor Libro");
-    Ed_Valor_Bursatil = numberInput(this, "Ed_Valor_Bursatil", "Valor Bursátil");
-    Ed_Costo_Historico = numberInput(this, "Ed_Costo_Historico", "Costo Historico");
-    Ed_Valor_Cuota = numberInput(this, "Ed_Valor_Cuota", "Valor Cuota");
-    Ed_Valor_Mercado = numberInput(this, "Ed_Valor_Mercado", "Valor Mercado");
-    Ed_Valor_Final = numberInput(this, "Ed_Valor_Final", "Valor Final en M$");
-    Ed_Cuotas_Suscritas = numberInput(this, "Ed_Cuotas_Suscritas", "Cuotas Suscritas");
-    Ed_Porcentaje = numberInput(this, "Ed_Porcentaje", "Porcen. Participacion");
+    Ed_Unidades = numberInput(this, "Ed_Unidades", QStringLiteral("Unidades"));
+    Ed_Unidades_Margen = numberInput(this, "Ed_Unidades_Margen", QStringLiteral("Unidades Margen"));
+    Ed_Valor_Bursatil_Uni = numberInput(this, "Ed_Valor_Bursatil_Uni", QStringLiteral("Valor Bursátil Unitario"));
+    Ed_Valor_Libro = numberInput(this, "Ed_Valor_Libro", QStringLiteral("Vaor Libro"));
+    Ed_Valor_Bursatil = numberInput(this, "Ed_Valor_Bursatil", QStringLiteral("Valor Bursátil"));
+    Ed_Costo_Historico = numberInput(this, "Ed_Costo_Historico", QStringLiteral("Costo Historico"));
+    Ed_Valor_Cuota = numberInput(this, "Ed_Valor_Cuota", QStringLiteral("Valor Cuota"));
+    Ed_Valor_Mercado = numberInput(this, "Ed_Valor_Mercado", QStringLiteral("Valor Mercado"));
+    Ed_Valor_Final = numberInput(this, "Ed_Valor_Final", QStringLiteral("Valor Final en M$"));
+    Ed_Cuotas_Suscritas = numberInput(this, "Ed_Cuotas_Suscritas", QStringLiteral("Cuotas Suscritas"));
+    Ed_Porcentaje = numberInput(this, "Ed_Porcentaje", QStringLiteral("Porcen. Participacion"));
 
     Ed_Clasif_Riesgo = checkedList(this, "Ed_Clasif_Riesgo", QStringLiteral("Clasificación de Riesgo"));
     Ed_Clasificacion_Inversion =
@@ -96,7 +96,7 @@ TFrmIngValores_B5::TFrmIngValores_B5(TDateTime fechaCierre, const QStringList& t
     Ed_Activo_Respalda->lineEdit()->setMaxLength(60);
     Ed_Tipo_Fondo = checkedList(this, "Ed_Tipo_Fondo", QStringLiteral("Tipo Fondo"));
     Ed_Pais_Matriz = textField(this, "Ed_Pais_Matriz", 0);
-    Ed_Rut_Fondo_P = numberInput(this, "Ed_Rut_Fondo_P", "Rut Fondo P");
+    Ed_Rut_Fondo_P = numberInput(this, "Ed_Rut_Fondo_P", QStringLiteral("Rut Fondo P"));
     Ed_Dv_Rut_Fondo_P = textField(this, "Ed_Dv_Rut_Fondo_P", 0);
     Ed_Nombre_Fondo_P = textField(this, "Ed_Nombre_Fondo_P", 0);
     Ed_Segmento_Fondo = plainList(this, "Ed_Segmento_Fondo");
