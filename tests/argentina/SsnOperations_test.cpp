@@ -18,8 +18,6 @@
 #include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Semanal_SSN_Argentina.h"
 #include "core/Progress.h"
-#include "core/db/Query.h"
-#include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
 #include "session/startup/RunId.h"
 #include "support/FaultInjection.h"
@@ -34,24 +32,12 @@ QString sep() {
 }
 
 QStringList rows(const QString& sql) {
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.exec(sql);
-    QStringList out;
-    while (q.next()) {
-        QStringList values;
-        for (int c = 0; c < q.columnNames().size(); ++c)
-            values << (q.value(c).typeId() == QMetaType::Double ? QString::number(q.asDouble(c), 'g', 15)
-                                                                : q.asString(c).trimmed());
-        out << values.join(u'|');
-    }
-    return out;
+    return test::ssnRows(sql);
 }
 
+// Sorted: the source rows come in no fixed order.
 QStringList listed(const SsnErrorList& errors) {
-    QStringList texts;
-    for (int r : errors.T_Errores.rows())
-        texts << errors.T_Errores.at(r, u"Modulo"_s).asString() + u" / "_s +
-                     errors.T_Errores.at(r, u"Error"_s).asString();
+    QStringList texts = test::ssnErrors(errors);
     texts.sort();
     return texts;
 }
@@ -91,17 +77,8 @@ void purchases(test::TestEnv& env) {
 
 QJsonObject writtenJson(test::TestEnv& env, void (*write)(const GaapClosing&, const QString&),
                         const QString& name) {
-    QTemporaryDir folder;
-    const QString path = folder.path() + u"/file.json"_s;
-    env.ui().answerFileName(path);
-    write(test::ssnInputs().closing, u"caption"_s);
+    const QJsonObject root = test::savedJson(env, [&] { write(test::ssnInputs().closing, u"caption"_s); });
     EXPECT_TRUE(env.ui().contains(name));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QJsonParseError error;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll(), &error).object();
-    EXPECT_EQ(error.error, QJsonParseError::NoError);
     return root;
 }
 

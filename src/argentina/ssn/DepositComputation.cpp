@@ -17,16 +17,6 @@ namespace argentina::ssn {
 
 namespace {
 
-QString proceso(const char* code) {
-    return QStringLiteral(" Codigo Proceso: \"%1\"").arg(QLatin1String(code));
-}
-
-bool isNumber(const QString& text) {
-    bool ok = false;
-    core::ParseNumber(text.trimmed(), session::fields::numberLocale().decimalPoint().at(0), &ok);
-    return ok;
-}
-
 QString folioItem(const GaapHoldingRow& h) {
     return h.Folio_Interno.str() + QLatin1Char('-') + generalNumber(h.Item_OMD);
 }
@@ -153,7 +143,7 @@ bool DepositClassifier::common(const GaapHoldingRow& h, const QString& clase, Co
     if (!found)
         errors_.Inserta_Errores(QStringLiteral("Equivalencia MOTIVO LIBRE DISPONIBILIDAD SSN"),
                                 QStringLiteral("No existe equivalencia para motivo: ") + quoted(h.MOTIVO) +
-                                    proceso("SSNMOTDISP"));
+                                    procesoText("SSNMOTDISP"));
     c.libre = found && motivo == u"0" ? 0 : 1;
 
     c.custodia = 0;
@@ -163,21 +153,21 @@ bool DepositClassifier::common(const GaapHoldingRow& h, const QString& clase, Co
             equivalence(QStringLiteral("SSN_CUSTOD"), QStringLiteral("IDENTIDAD"), h.CUSTODIA_DESTINO, found);
         if (!found) {
             errors_.Inserta_Aviso(modulo, QStringLiteral("No existe equivalencia para custodia: ") +
-                                              quoted(h.CUSTODIA_DESTINO) + proceso("SSN_CUSTOD") +
+                                              quoted(h.CUSTODIA_DESTINO) + procesoText("SSN_CUSTOD") +
                                               QStringLiteral(" (Se asume 0)"));
             k = QStringLiteral("0");
         }
-        if (!isNumber(k)) {
+        if (!isNumericCode(k)) {
             errors_.Inserta_Errores(QStringLiteral("Equivalencia Custodia SSN "),
                                     QStringLiteral("Custodia SSN para: ") + quoted(h.CUSTODIA_DESTINO) +
-                                        QStringLiteral(" = ") + quoted(k) + proceso("SSN_CUSTOD") +
+                                        QStringLiteral(" = ") + quoted(k) + procesoText("SSN_CUSTOD") +
                                         QStringLiteral(" DEBE SER NUMERICO"));
         } else {
             c.custodia = core::ParseNumber(k, session::fields::numberLocale().decimalPoint().at(0));
             if (k.size() > 1)
                 errors_.Inserta_Errores(modulo, QStringLiteral("Custodia SSN: ") +
                                                     quoted(h.CUSTODIA_DESTINO) + QStringLiteral(" = \"") + k +
-                                                    QStringLiteral(" \"") + proceso("SSN_CUSTOD") +
+                                                    QStringLiteral(" \"") + procesoText("SSN_CUSTOD") +
                                                     QStringLiteral(" No puede tener mas de 1 caracter"));
         }
     }

@@ -9,19 +9,15 @@
 
 namespace argentina::ssn {
 
-namespace {
-
-QString proceso(const char* code) {
+QString procesoText(const char* code) {
     return QStringLiteral(" Codigo Proceso: \"%1\"").arg(QLatin1String(code));
 }
 
-bool isNumber(const QString& text) {
+bool isNumericCode(const QString& text) {
     bool ok = false;
     core::ParseNumber(text.trimmed(), session::fields::numberLocale().decimalPoint().at(0), &ok);
     return ok;
 }
-
-}  // namespace
 
 QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -52,7 +48,7 @@ QString speciesType(const QString& instrumento, TDateTime fecha, SsnErrorList& e
     if (!found)
         errors.Inserta_Errores(QStringLiteral("Equivalencia INSTRUM Tipo Especie SSN"),
                                QStringLiteral("No existe equivalencia para instrumento: ") +
-                                   quoted(instrumento) + proceso("SSN_TIPESP"));
+                                   quoted(instrumento) + procesoText("SSN_TIPESP"));
     return tipo;
 }
 
@@ -61,7 +57,7 @@ QString checkedSpeciesType(const QString& tipo, const QString& instrumento, SsnE
         return tipo;
     errors.Inserta_Errores(QStringLiteral("Equivalencia tipo especie "),
                            QStringLiteral("Tipo especie para instrumento: ") + quoted(instrumento) +
-                               QStringLiteral(" = ") + quoted(tipo) + proceso("SSN_TIPESP") +
+                               QStringLiteral(" = ") + quoted(tipo) + procesoText("SSN_TIPESP") +
                                QStringLiteral(" No puede tener mas de 3 digitos"));
     return {};
 }
@@ -76,14 +72,14 @@ QString affectationCode(const QString& cartera, TDateTime fecha, SsnErrorList& e
         ssnEquivalence(QStringLiteral("SSN_AFECTA"), QStringLiteral("CARTERA"), cartera, fecha, found);
     const QString modulo = QStringLiteral("Equivalencia código de afectación ");
     const QString paraCartera =
-        QStringLiteral("Codigo de afectación para cartera: ") + quoted(cartera) + proceso("SSN_AFECTA");
+        QStringLiteral("Codigo de afectación para cartera: ") + quoted(cartera) + procesoText("SSN_AFECTA");
     if (!found) {
         errors.Inserta_Errores(QStringLiteral("Equivalencia CARTERA Codigo Afectación SSN"),
                                QStringLiteral("No existe equivalencia para cartera: ") + quoted(cartera) +
-                                   proceso("SSN_AFECTA"));
+                                   procesoText("SSN_AFECTA"));
         return QStringLiteral("000");
     }
-    if (!isNumber(code)) {
+    if (!isNumericCode(code)) {
         errors.Inserta_Errores(modulo, paraCartera + QStringLiteral(" DEBE SER NUMERICO"));
         return {};
     }

@@ -12,6 +12,10 @@ namespace argentina::ssn {
 
 // 'text' in double quotes, as the error rows show a value.
 QString quoted(const QString& text);
+// " Codigo Proceso: "<code>"", as the error rows name an equivalence.
+QString procesoText(const char* code);
+// The code reads as a number with the user's decimal separator.
+bool isNumericCode(const QString& text);
 
 // 'amount' in 'from' as 'to' (parity "BC") at 'fecha'; 0, with the "Conversión Moneda" error row,
 // when no exchange value exists.
