@@ -31,10 +31,6 @@ QString sep() {
     return session::fields::numberLocale().decimalPoint();
 }
 
-QStringList rows(const QString& sql) {
-    return test::ssnRows(sql);
-}
-
 // Sorted: the source rows come in no fixed order.
 QStringList listed(const SsnErrorList& errors) {
     QStringList texts = test::ssnErrors(errors);
@@ -111,9 +107,10 @@ TEST(SsnPurchases, ThePurchasesOfTheClosingAreStoredAndWrittenAsTheWeeklyFile) {
     // The bond without valuation method is "T" with no internal type; the share "V", "NA". A detail
     // without nominal gives no price; the deposit and the other portfolio are not reported.
     EXPECT_EQ(
-        rows(u"SELECT FOLIO_INTERNO, TIPO_DE_OPERACION, TIPO_DE_ESPECIE, CODIGO_SSN, CANTIDAD_ESPECIES,"
-             " CODIGO_AFECTACION, TIPO_VALUACION_XJV, TIPO_VALUACION, FECHA_DE_MOVIMIENTO, PRECIO_COMPRA,"
-             " FECHA_LIQUIDACION FROM YQ_SSN_COMPRAS ORDER BY FOLIO_INTERNO"_s),
+        test::ssnRows(
+            u"SELECT FOLIO_INTERNO, TIPO_DE_OPERACION, TIPO_DE_ESPECIE, CODIGO_SSN, CANTIDAD_ESPECIES,"
+            " CODIGO_AFECTACION, TIPO_VALUACION_XJV, TIPO_VALUACION, FECHA_DE_MOVIMIENTO, PRECIO_COMPRA,"
+            " FECHA_LIQUIDACION FROM YQ_SSN_COMPRAS ORDER BY FOLIO_INTERNO"_s),
         (QStringList{u"200|C|TP|B24|10000|1||T|2023-06-15|0"_s + sep() + u"98|2024-03-20"_s,
                      u"201|C|AC|A1|150.1234567|1|NA|V|2024-03-18|101"_s + sep() + u"5|2024-03-21"_s,
                      u"202|C|TP|B24|5|1||T|2023-06-15||2024-03-20"_s}));
@@ -218,7 +215,7 @@ TEST(SsnPurchases, AClosingWithoutPurchasesEmptiesTheRunAndWritesNoFile) {
     env.ui().answerChoice(0);
     ASSERT_EQ(runDataSet(comprasMember(), test::ssnInputs(), errors, progress, computeCompras).outcome,
               RunOutcome::Done);
-    EXPECT_TRUE(rows(u"SELECT * FROM YQ_SSN_COMPRAS"_s).isEmpty());
+    EXPECT_TRUE(test::ssnRows(u"SELECT * FROM YQ_SSN_COMPRAS"_s).isEmpty());
     const int messages = env.ui().messages().size();
     writeComprasJson(test::ssnInputs().closing, u"caption"_s);
     EXPECT_EQ(env.ui().messages().size(), messages);
@@ -260,9 +257,10 @@ TEST(SsnSales, TheSalesCarryTheirPricesAndThePaseVtOfTheirValuation) {
         << listed(errors).join(u'\n').toStdString();
     EXPECT_EQ(env.ui().lastMessage().text, u"Generación registros Ventas SSN Finalizado"_s);
     EXPECT_EQ(
-        rows(u"SELECT FOLIO_INTERNO, TIPO_DE_OPERACION, FOLIO_INTERNO_COMPRA, TIPO_VALUACION,"
-             " FECHA_DE_MOVIMIENTO, FECHA_PASE_VT IS NULL OR FECHA_PASE_VT < '1900-01-01', PRECIO_PASE_VT,"
-             " PRECIO_VENTA FROM YQ_SSN_VENTAS ORDER BY FOLIO_INTERNO"_s),
+        test::ssnRows(
+            u"SELECT FOLIO_INTERNO, TIPO_DE_OPERACION, FOLIO_INTERNO_COMPRA, TIPO_VALUACION,"
+            " FECHA_DE_MOVIMIENTO, FECHA_PASE_VT IS NULL OR FECHA_PASE_VT < '1900-01-01', PRECIO_PASE_VT,"
+            " PRECIO_VENTA FROM YQ_SSN_VENTAS ORDER BY FOLIO_INTERNO"_s),
         (QStringList{u"400|V|200|T|2024-03-25|0|98|1.0125"_s, u"401|V|201|V|2024-03-25|1||0"_s}));
 
     const QJsonObject root = writtenJson(env, writeVentasJson, u"Ventas_AR01_202403.json"_s);
@@ -293,7 +291,7 @@ TEST(SsnSales, AConsolidatedSetTakesItsPortfoliosWhateverTheirCompanyUnlikeThePu
     SsnErrorList errors;
     core::NullProgress progress;
     EXPECT_EQ(runDataSet(ventasMember(), in, errors, progress, computeVentas).outcome, RunOutcome::Done);
-    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SSN_VENTAS"_s), QStringList{u"2"_s});
+    EXPECT_EQ(test::ssnRows(u"SELECT COUNT(*) FROM YQ_SSN_VENTAS"_s), QStringList{u"2"_s});
     EXPECT_EQ(runDataSet(comprasMember(), in, errors, progress, computeCompras).outcome, RunOutcome::Refused);
     EXPECT_EQ(env.ui().lastMessage().text, u" Debe Ingresar Cartera Válida"_s);
 
@@ -356,11 +354,12 @@ TEST(SsnConstitutions, TheDepositsBoughtInThePeriodAreStoredPerPortfolioAndWritt
         << listed(errors).join(u'\n').toStdString();
     EXPECT_EQ(env.ui().lastMessage().text, u"Generación registros SSN Constitución Finalizado"_s);
     // The rerun for CART1 keeps CART2's row; only the deposits are constitutions.
-    EXPECT_EQ(rows(u"SELECT FOLIO_INTERNO, CARTERA, TIPO_DE_OPERACION, TIPO_DE_PLAZO_FIJO, BIC, CDF,"
-                   " VALOR_NOMINAL_MON_ORIGEN, CODIGO_AFECTACION, TIPO_TASA, TASA FROM YQ_SSN_CONSTITUCION"
-                   " ORDER BY FOLIO_INTERNO"_s),
-              (QStringList{u"203|CART1|P|T|NACNARBAXXXX|12345678901234567890|7|1|F|7,0"_s,
-                           u"205|CART2|P|T|NACNARBAXXXX|12345678901234567890|3|2|F|7,0"_s}));
+    EXPECT_EQ(
+        test::ssnRows(u"SELECT FOLIO_INTERNO, CARTERA, TIPO_DE_OPERACION, TIPO_DE_PLAZO_FIJO, BIC, CDF,"
+                      " VALOR_NOMINAL_MON_ORIGEN, CODIGO_AFECTACION, TIPO_TASA, TASA FROM YQ_SSN_CONSTITUCION"
+                      " ORDER BY FOLIO_INTERNO"_s),
+        (QStringList{u"203|CART1|P|T|NACNARBAXXXX|12345678901234567890|7|1|F|7,0"_s,
+                     u"205|CART2|P|T|NACNARBAXXXX|12345678901234567890|3|2|F|7,0"_s}));
 
     const QJsonObject root = writtenJson(env, writeConstitucionJson, u"Constitucion_AR01_202403.json"_s);
     EXPECT_EQ(root.value(u"cronograma"_s).toString(), u"2024-12"_s);
