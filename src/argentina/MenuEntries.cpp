@@ -3,9 +3,13 @@
 #include "argentina/limits/HeadOfficeLimitReports.h"
 #include "argentina/limits/SsnLimitReports.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Cheque_Pago_Diferido_SSN_Argentina.h"
+#include "argentina/ssn/TfrmGenera_Archivo_Compras_SSN_Argentina.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Mensual_SSN_Argentina.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Plazo_Fijo_SSN_Argentina.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Posicion_SSN_Argentina.h"
+#include "argentina/ssn/TfrmGenera_Archivo_SSN_Constitucion.h"
+#include "argentina/ssn/TfrmGenera_Archivo_Semanal_SSN_Argentina.h"
+#include "argentina/ssn/TfrmGenera_Archivo_Ventas_SSN_Argentina.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace argentina {
@@ -49,9 +53,21 @@ void addMenuEntries() {
     addSsnEntry("XJV_SU_61_02", QStringLiteral("Generación Archivo Plazo Fijo"),
                 "frmGenera_Archivo_Plazo_Fijo_SSN_Argentina", QSize(445, 304),
                 [] { return new TfrmGenera_Archivo_Plazo_Fijo_SSN_Argentina; });
+    addSsnEntry("XJV_SU_61_03", QStringLiteral("Generación Archivo Compras"),
+                "frmGenera_Archivo_Compras_SSN_Argentina", QSize(445, 304),
+                [] { return new TfrmGenera_Archivo_Compras_SSN_Argentina; });
+    addSsnEntry("XJV_SU_61_04", QStringLiteral("Generación Archivo Ventas"),
+                "frmGenera_Archivo_Ventas_SSN_Argentina", QSize(445, 304),
+                [] { return new TfrmGenera_Archivo_Ventas_SSN_Argentina; });
+    addSsnEntry("XJV_SU_61_05", QStringLiteral("Generación Archivo Constitución Plazo Fijo"),
+                "frmGenera_Archivo_SSN_Constitucion", QSize(445, 304),
+                [] { return new TfrmGenera_Archivo_SSN_Constitucion; });
     addSsnEntry("XJV_SU_61_12", QStringLiteral("Generación Archivo Cheque Pago Diferido"),
                 "frmGenera_Archivo_Cheque_Pago_Diferido_SSN_Argentina", QSize(445, 304),
                 [] { return new TfrmGenera_Archivo_Cheque_Pago_Diferido_SSN_Argentina; });
+    addSsnEntry("XJV_SU_61_10", QStringLiteral("Generación Archivo Semanal"),
+                "frmGenera_Archivo_Semanal_SSN_Argentina", QSize(445, 266),
+                [] { return new TfrmGenera_Archivo_Semanal_SSN_Argentina; });
     addSsnEntry("XJV_SU_61_11", QStringLiteral("Generación Archivo Mensual"),
                 "frmGenera_Archivo_Mensual_SSN_Argentina", QSize(445, 266),
                 [] { return new TfrmGenera_Archivo_Mensual_SSN_Argentina; });

@@ -33,27 +33,12 @@ QString sep() {
     return session::fields::numberLocale().decimalPoint();
 }
 
-// Columns joined by '|', numbers as the embedded driver gives them whichever driver read them.
 QStringList rows(const QString& sql) {
-    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.exec(sql);
-    QStringList out;
-    while (q.next()) {
-        QStringList values;
-        for (int c = 0; c < q.columnNames().size(); ++c)
-            values << (q.value(c).typeId() == QMetaType::Double ? QString::number(q.asDouble(c), 'g', 15)
-                                                                : q.asString(c).trimmed());
-        out << values.join(u'|');
-    }
-    return out;
+    return test::ssnRows(sql);
 }
 
 QString listed(const SsnErrorList& errors) {
-    QStringList texts;
-    for (int r : errors.T_Errores.rows())
-        texts << errors.T_Errores.at(r, u"Modulo"_s).asString() + u" / "_s +
-                     errors.T_Errores.at(r, u"Error"_s).asString();
-    return texts.join(u'\n');
+    return test::ssnErrors(errors).join(u'\n');
 }
 
 void equivalence(test::TestEnv& env, const char* proceso, const char* objeto, const QString& sistema,
@@ -103,17 +88,7 @@ void deposits(test::TestEnv& env) {
 }
 
 QJsonObject written(test::TestEnv& env, void (*write)(const GaapClosing&, const QString&)) {
-    QTemporaryDir folder;
-    const QString path = folder.path() + u"/file.json"_s;
-    env.ui().answerFileName(path);
-    write(test::ssnInputs().closing, u"caption"_s);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QJsonParseError error;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll(), &error).object();
-    EXPECT_EQ(error.error, QJsonParseError::NoError);
-    return root;
+    return test::savedJson(env, [&] { write(test::ssnInputs().closing, u"caption"_s); });
 }
 
 }  // namespace

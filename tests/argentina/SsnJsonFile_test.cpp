@@ -65,6 +65,10 @@ TEST(SsnJsonConventions, NumbersDatesAndPeriods) {
     EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(5, 1, 2024)), u"2024-52"_s);
     EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(12, 1, 2024)), u"2024-01"_s);
     EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(31, 12, 2024)), u"2024-52"_s);
+    // Week 53 reports week 52 of the closing's own calendar year.
+    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(20, 2, 2026)), u"2026-07"_s);
+    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(28, 12, 2026)), u"2026-52"_s);
+    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(1, 1, 2027)), u"2027-52"_s);
     EXPECT_EQ(jsonFileName(u"Semanal_"_s, u"AR01"_s, test::dmy(31, 12, 2024)), u"Semanal_AR01_202412.json"_s);
 }
 

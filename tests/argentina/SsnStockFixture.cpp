@@ -1,6 +1,13 @@
 #include "SsnStockFixture.h"
 
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include "core/db/Query.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +71,42 @@ void operation(TestEnv& env, const QString& transaccion, const QString& folio, c
         " '%2', 1, 'CART1', '%3', '%4', 'TESORO', '%5', 'S1', 'ARS', %6, %7, %7, 'AR01', 'COMPRA', '%8', 1)"_s
             .arg(transaccion, folio, nemotecnico, tipoInstrum, instrumento, QString::number(nominal, 'g', 15),
                  QString::number(nominal * 0.985, 'g', 15), relFolio));
+}
+
+QStringList ssnRows(const QString& sql) {
+    core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
+    q.exec(sql);
+    QStringList out;
+    while (q.next()) {
+        QStringList values;
+        for (int c = 0; c < q.columnNames().size(); ++c)
+            values << (q.value(c).typeId() == QMetaType::Double ? QString::number(q.asDouble(c), 'g', 15)
+                                                                : q.asString(c).trimmed());
+        out << values.join(u'|');
+    }
+    return out;
+}
+
+QStringList ssnErrors(const argentina::ssn::SsnErrorList& errors) {
+    QStringList texts;
+    for (int r : errors.T_Errores.rows())
+        texts << errors.T_Errores.at(r, u"Modulo"_s).asString() + u" / "_s +
+                     errors.T_Errores.at(r, u"Error"_s).asString();
+    return texts;
+}
+
+QJsonObject savedJson(TestEnv& env, const std::function<void()>& write) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + u"/file.json"_s;
+    env.ui().answerFileName(path);
+    write();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll(), &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    return root;
 }
 
 }  // namespace test

@@ -2,8 +2,11 @@
 // A small Argentine company for the SSN stock tests: one GAAP closing (31/03/2024, portfolio
 // currency ARS), its holdings, the trades of the period and the equivalences that classify them.
 
+#include <QJsonObject>
 #include <QString>
+#include <functional>
 
+#include "argentina/ssn/SsnErrorList.h"
 #include "argentina/ssn/SsnRunKey.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
@@ -47,5 +50,15 @@ void operation(TestEnv& env, const QString& transaccion, const QString& folio, c
                const QString& fechaPago, const QString& instrumento, const QString& nemotecnico,
                double nominal, const QString& tipoInstrum = QStringLiteral("F"),
                const QString& relFolio = {});
+
+// The query's rows, columns trimmed and joined by '|', numbers as the embedded driver gives them
+// whichever driver read them.
+QStringList ssnRows(const QString& sql);
+// "Modulo / Error" of each listed problem, in the list's order.
+QStringList ssnErrors(const argentina::ssn::SsnErrorList& errors);
+
+// The JSON file 'write' saves to a temporary path the dialog is answered with, parsed back; an
+// empty object when nothing was written.
+QJsonObject savedJson(TestEnv& env, const std::function<void()>& write);
 
 }  // namespace test

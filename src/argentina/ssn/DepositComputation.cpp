@@ -1,13 +1,11 @@
 #include "argentina/ssn/DepositComputation.h"
 
-#include <QDir>
 #include <cmath>
 
 #include "argentina/ssn/SsnJsonFile.h"
-#include "core/AnsiTextFile.h"
+#include "argentina/ssn/SsnSupervisorCodes.h"
 #include "core/Progress.h"
 #include "core/Strings.h"
-#include "core/db/InList.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
@@ -19,50 +17,8 @@ namespace argentina::ssn {
 
 namespace {
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QString proceso(const char* code) {
-    return QStringLiteral(" Codigo Proceso: \"%1\"").arg(QLatin1String(code));
-}
-
-bool isNumber(const QString& text) {
-    bool ok = false;
-    core::ParseNumber(text.trimmed(), session::fields::numberLocale().decimalPoint().at(0), &ok);
-    return ok;
-}
-
 QString folioItem(const GaapHoldingRow& h) {
     return h.Folio_Interno.str() + QLatin1Char('-') + generalNumber(h.Item_OMD);
-}
-
-// The part-1 holdings of the closing in the run's portfolios, of both tables, each once.
-QString sourceSelection(const SsnInputs& inputs, const QStringList& carteras, core::Params& params) {
-    QString sql;
-    const QString tables[] = {QStringLiteral("YQ_GAAP_DPART1"), QStringLiteral("YQ_GAAP_DAPART1")};
-    for (int i = 0; i < 2; ++i) {
-        const QString tag = QString::number(i);
-        const RunCondition closing = closingCondition(inputs.closing, {}, tag);
-        const core::InList list = core::makeInList(QStringLiteral("cartera") + tag, carteras);
-        if (i > 0)
-            sql += QStringLiteral(" UNION ");
-        sql += QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND Empresa = :empresa%4 AND Cartera IN %5")
-                   .arg(core::selectColumns(GaapHoldingRow::table()), tables[i], closing.sql, tag, list.sql);
-        params.append(closing.params);
-        params.append({QStringLiteral(":empresa") + tag, DM_Variables_Menu().sEmpresa_Usuario});
-        params.append(list.params);
-    }
-    return sql;
-}
-
-// The development session keeps the deposits' selection for whoever debugs it.
-void keepSelectionText(const QString& sql) {
-    core::AnsiTextFile file(QDir::temp().filePath(QStringLiteral("tmp.sql")));
-    if (!file.open())
-        return;
-    file.writeLine(sql);
-    file.commit();
 }
 
 template <class Row>
@@ -84,14 +40,19 @@ void fillKey(const GaapHoldingRow& h, const QString& monedaInforme, Row& r) {
     r.CARTERA = h.Cartera.str();
 }
 
+QStringList holdingTables() {
+    return {QStringLiteral("YQ_GAAP_DPART1"), QStringLiteral("YQ_GAAP_DAPART1")};
+}
+
 template <class Row>
-void runDeposits(const RunContext& ctx, const QString& text, bool keepText,
+void runDeposits(const RunContext& ctx, const QString& text, bool keepText, const QStringList& tables,
                  bool (DepositClassifier::*classify)(const GaapHoldingRow&, Row&)) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     ctx.progress.start(text, 0);
     DepositClassifier classifier(ctx.inputs, ctx.errors);
     core::Params params;
-    const QString sql = sourceSelection(ctx.inputs, ctx.carteras, params);
+    const QString sql = gaapSelection(ctx.inputs, ctx.carteras, tables,
+                                      core::selectColumns(GaapHoldingRow::table()), {}, params);
     if (keepText && DM_Variables_Menu().bDesarrollo)
         keepSelectionText(sql);
     core::WorkTableReader reader(db, sql, params);
@@ -141,20 +102,7 @@ QString DepositClassifier::equivalence(const QString& proceso, const QString& ob
 }
 
 double DepositClassifier::convert(const QString& from, const QString& to, double amount, bool& ok) {
-    ok = true;
-    if (from == to)
-        return amount;
-    double result = 0;
-    QString modulo, mensaje;
-    DM_Leer_Valor_Cambio().conversion_unidad_mon(from, to, QStringLiteral("BC"), inputs_.closing.cierre,
-                                                 amount, result, modulo, mensaje, ok);
-    if (ok)
-        return result;
-    errors_.Inserta_Errores(QStringLiteral("Conversión Moneda"),
-                            QStringLiteral("No existe valor de cambio para: ") + quoted(from) +
-                                QStringLiteral(" a ") + quoted(to) + QStringLiteral(" Fecha: ") +
-                                core::DateToStr(inputs_.closing.cierre));
-    return 0;
+    return convertToReport(from, to, inputs_.closing.cierre, amount, errors_, ok);
 }
 
 QString DepositClassifier::extraDatum(const GaapHoldingRow& h, const QString& tipo, const QString& what,
@@ -180,11 +128,7 @@ bool DepositClassifier::common(const GaapHoldingRow& h, const QString& clase, Co
     c.rate = convert(h.MONEDA_CONVERSION, inputs_.monedaInforme, 1.0, ok);
 
     bool found = false;
-    c.clase = equivalence(QStringLiteral("SSN_TIPESP"), QStringLiteral("INSTRUM"), h.Instrumento, found);
-    if (!found)
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia INSTRUM Tipo Especie SSN"),
-                                QStringLiteral("No existe equivalencia para instrumento: ") +
-                                    quoted(h.Instrumento) + proceso("SSN_TIPESP"));
+    c.clase = speciesType(h.Instrumento, inputs_.closing.cierre, errors_);
     if (c.clase != clase)
         return false;
 
@@ -199,7 +143,7 @@ bool DepositClassifier::common(const GaapHoldingRow& h, const QString& clase, Co
     if (!found)
         errors_.Inserta_Errores(QStringLiteral("Equivalencia MOTIVO LIBRE DISPONIBILIDAD SSN"),
                                 QStringLiteral("No existe equivalencia para motivo: ") + quoted(h.MOTIVO) +
-                                    proceso("SSNMOTDISP"));
+                                    procesoText("SSNMOTDISP"));
     c.libre = found && motivo == u"0" ? 0 : 1;
 
     c.custodia = 0;
@@ -209,41 +153,26 @@ bool DepositClassifier::common(const GaapHoldingRow& h, const QString& clase, Co
             equivalence(QStringLiteral("SSN_CUSTOD"), QStringLiteral("IDENTIDAD"), h.CUSTODIA_DESTINO, found);
         if (!found) {
             errors_.Inserta_Aviso(modulo, QStringLiteral("No existe equivalencia para custodia: ") +
-                                              quoted(h.CUSTODIA_DESTINO) + proceso("SSN_CUSTOD") +
+                                              quoted(h.CUSTODIA_DESTINO) + procesoText("SSN_CUSTOD") +
                                               QStringLiteral(" (Se asume 0)"));
             k = QStringLiteral("0");
         }
-        if (!isNumber(k)) {
+        if (!isNumericCode(k)) {
             errors_.Inserta_Errores(QStringLiteral("Equivalencia Custodia SSN "),
                                     QStringLiteral("Custodia SSN para: ") + quoted(h.CUSTODIA_DESTINO) +
-                                        QStringLiteral(" = ") + quoted(k) + proceso("SSN_CUSTOD") +
+                                        QStringLiteral(" = ") + quoted(k) + procesoText("SSN_CUSTOD") +
                                         QStringLiteral(" DEBE SER NUMERICO"));
         } else {
             c.custodia = core::ParseNumber(k, session::fields::numberLocale().decimalPoint().at(0));
             if (k.size() > 1)
                 errors_.Inserta_Errores(modulo, QStringLiteral("Custodia SSN: ") +
                                                     quoted(h.CUSTODIA_DESTINO) + QStringLiteral(" = \"") + k +
-                                                    QStringLiteral(" \"") + proceso("SSN_CUSTOD") +
+                                                    QStringLiteral(" \"") + procesoText("SSN_CUSTOD") +
                                                     QStringLiteral(" No puede tener mas de 1 caracter"));
         }
     }
 
-    c.afectacion = equivalence(QStringLiteral("SSN_AFECTA"), QStringLiteral("CARTERA"), h.Cartera, found);
-    const QString afectacion = QStringLiteral("Equivalencia código de afectación ");
-    const QString paraCartera =
-        QStringLiteral("Codigo de afectación para cartera: ") + quoted(h.Cartera) + proceso("SSN_AFECTA");
-    if (!found) {
-        errors_.Inserta_Errores(QStringLiteral("Equivalencia CARTERA Codigo Afectación SSN"),
-                                QStringLiteral("No existe equivalencia para cartera: ") + quoted(h.Cartera) +
-                                    proceso("SSN_AFECTA"));
-        c.afectacion = QStringLiteral("000");
-    } else if (!isNumber(c.afectacion)) {
-        errors_.Inserta_Errores(afectacion, paraCartera + QStringLiteral(" DEBE SER NUMERICO"));
-        c.afectacion.clear();
-    } else if (c.afectacion.size() > 3) {
-        errors_.Inserta_Errores(afectacion, paraCartera + QStringLiteral(" No puede tener mas de 3 digitos"));
-        c.afectacion = QStringLiteral("000");
-    }
+    c.afectacion = affectationCode(h.Cartera, inputs_.closing.cierre, errors_);
 
     c.tasa = issueRateText(h.TASA_EMISION);
     // Calendar days to maturity; a maturity on or before the closing counts as none.
@@ -278,20 +207,9 @@ QString DepositClassifier::limitedCode(const CodeRule& rule, const QString& codi
     return code;
 }
 
-bool DepositClassifier::plazoFijo(const GaapHoldingRow& h, PlazoFijoRow& r) {
-    Common c;
-    if (!common(h, QStringLiteral("PF"), c))
-        return false;
+template <class Row>
+void DepositClassifier::depositColumns(const GaapHoldingRow& h, double rate, Row& r) {
     TDataModule_Comun& comun = DM_Comun();
-    r = PlazoFijoRow();
-    fillKey(h, inputs_.monedaInforme, r);
-    r.Valor_Nominal = h.Valor_Nominal;
-    r.Market_Value = h.Market_Value;
-    r.Date_Acquired = h.Date_Acquired;
-    r.MOTIVO = h.MOTIVO.str();
-    r.TIPO_INSTRUMENTO = h.TIPO_INSTRUMENTO.str();
-    r.CUSTODIA = h.CUSTODIA_DESTINO.str();
-
     r.TIPO_DE_PLAZO_FIJO =
         limitedCode({"SSN_TIPPFI", "NEMOTECNIC", 12, QStringLiteral("Equivalencia Tipo Plazo Fijo"),
                      QStringLiteral("NEMOTECNIC"), QStringLiteral("Equivalencia SSN_TIPPFI  "),
@@ -310,16 +228,36 @@ bool DepositClassifier::plazoFijo(const GaapHoldingRow& h, PlazoFijoRow& r) {
         equivalence(QStringLiteral("SSN_MONEDA"), QStringLiteral("MONEDA"), h.MONEDA_INSTRUM, found);
     r.MONEDA_ORIGEN = found ? moneda : h.MONEDA_INSTRUM.str();
     r.VALOR_NOMINAL_MON_ORIGEN = comun.Redondeo(0, h.Valor_Nominal);
-    r.VALOR_NOMINAL_MON_CONVER = comun.Redondeo(0, h.Valor_Nominal * c.rate);
+    r.VALOR_NOMINAL_MON_CONVER = comun.Redondeo(0, h.Valor_Nominal * rate);
+}
+
+QString DepositClassifier::tipoTasa(const GaapHoldingRow& h) {
+    return limitedCode({"SSN_TIPTAS", "NEMOTECNIC", 1, QStringLiteral("Equivalencia Tipo Tasa"),
+                        QStringLiteral("nemotécnico"), QStringLiteral("Equivalencia Tipo Tasa  "),
+                        QStringLiteral("Nemotecnico")},
+                       h.Nemotecnico);
+}
+
+bool DepositClassifier::plazoFijo(const GaapHoldingRow& h, PlazoFijoRow& r) {
+    Common c;
+    if (!common(h, QStringLiteral("PF"), c))
+        return false;
+    TDataModule_Comun& comun = DM_Comun();
+    r = PlazoFijoRow();
+    fillKey(h, inputs_.monedaInforme, r);
+    r.Valor_Nominal = h.Valor_Nominal;
+    r.Market_Value = h.Market_Value;
+    r.Date_Acquired = h.Date_Acquired;
+    r.MOTIVO = h.MOTIVO.str();
+    r.TIPO_INSTRUMENTO = h.TIPO_INSTRUMENTO.str();
+    r.CUSTODIA = h.CUSTODIA_DESTINO.str();
+
+    depositColumns(h, c.rate, r);
     r.PERTENECE_GRUPO_ECON = c.grupo;
     r.LIBRE_DISPONIBILIDAD = c.libre;
     r.EN_CUSTODIA = c.custodia;
     r.CODIGO_AFECTACION = c.afectacion;
-
-    r.TIPO_TASA = limitedCode({"SSN_TIPTAS", "NEMOTECNIC", 1, QStringLiteral("Equivalencia Tipo Tasa"),
-                               QStringLiteral("nemotécnico"), QStringLiteral("Equivalencia Tipo Tasa  "),
-                               QStringLiteral("Nemotecnico")},
-                              h.Nemotecnico);
+    r.TIPO_TASA = tipoTasa(h);
     r.TASA = c.tasa;
     r.CONCRE_CON_TIT_DEUDA_PUB = 0;
     r.CODIGO_SSN = QString();
@@ -384,14 +322,42 @@ bool DepositClassifier::cheque(const GaapHoldingRow& h, ChequeRow& r) {
     return true;
 }
 
+bool DepositClassifier::constitucion(const GaapHoldingRow& h, ConstitucionRow& r) {
+    bool ok = true;
+    const double rate = convert(h.MONEDA_CONVERSION, inputs_.monedaInforme, 1.0, ok);
+    if (speciesType(h.Instrumento, inputs_.closing.cierre, errors_) != u"PF")
+        return false;
+    r = ConstitucionRow();
+    fillKey(h, inputs_.monedaInforme, r);
+    r.Valor_Nominal = h.Valor_Nominal;
+    r.Date_Acquired = h.Date_Acquired;
+    r.MOTIVO = h.MOTIVO.str();
+    r.TIPO_INSTRUMENTO = h.TIPO_INSTRUMENTO.str();
+    r.CUSTODIA = h.CUSTODIA_DESTINO.str();
+    r.TIPO_DE_OPERACION = QStringLiteral("P");
+    depositColumns(h, rate, r);
+    r.CODIGO_AFECTACION = affectationCode(h.Cartera, inputs_.closing.cierre, errors_);
+    r.TIPO_TASA = tipoTasa(h);
+    r.TASA = issueRateText(h.TASA_EMISION);
+    r.CONCRE_CON_TIT_DEUDA_PUB = 0;
+    r.CODIGO_SSN = QString();
+    return true;
+}
+
 void computePlazoFijo(const RunContext& context) {
     runDeposits<PlazoFijoRow>(context, QStringLiteral("Generación registros SSN Plazo Fijo"), true,
-                              &DepositClassifier::plazoFijo);
+                              holdingTables(), &DepositClassifier::plazoFijo);
 }
 
 void computeCheques(const RunContext& context) {
     runDeposits<ChequeRow>(context, QStringLiteral("Generación registros SSN Cheque Pago Diferido"), false,
-                           &DepositClassifier::cheque);
+                           holdingTables(), &DepositClassifier::cheque);
+}
+
+void computeConstituciones(const RunContext& context) {
+    runDeposits<ConstitucionRow>(context, QStringLiteral("Generación registros SSN Constitución"), false,
+                                 {QStringLiteral("YQ_GAAP_DPART3"), QStringLiteral("YQ_GAAP_DAPART3")},
+                                 &DepositClassifier::constitucion);
 }
 
 const DataSetMember& plazoFijoMember() {
@@ -415,6 +381,18 @@ const DataSetMember& chequeMember() {
         QStringLiteral("Generación de Archivo Cheque Pago Diferido de la SSN ya Existe. ¿Reemplazar?"),
         QStringLiteral("Generación registros SSN Cheque Pago Diferido con errores"),
         QStringLiteral("Generación registros SSN Cheque Pago Diferido Finalizado")};
+    return member;
+}
+
+const DataSetMember& constitucionMember() {
+    static const DataSetMember member{
+        QStringLiteral("Generación de Archivo Constitución SSN"),
+        QStringLiteral("YQ_SSN_CONSTITUCION"),
+        true,
+        false,
+        QStringLiteral("Generación de Archivo Constitución SSN ya existe. ¿Reemplazar?"),
+        QStringLiteral("Generación registros SSN Constitución con errores"),
+        QStringLiteral("Generación registros SSN Constitución Finalizado")};
     return member;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The SSN fixed-term deposits and deferred-payment cheques of a GAAP closing: the holdings of part
-// 1 in the run's portfolios that the supervisor's instrument class marks "PF" (deposits) or "PAG"
-// (cheques), with the supervisor's codes and the amounts in the report currency. Every problem of
-// a holding is listed and the holding still stored with its replacement value, so that one run
-// lists them all.
+// The SSN fixed-term deposits and deferred-payment cheques of a GAAP closing, and the deposits
+// constituted in its period (the purchases of part 3 of class "PF"): the holdings of part 1 in the run's
+// portfolios that the supervisor's instrument class marks "PF" (deposits) or "PAG" (cheques), with the
+// supervisor's codes and the amounts in the report currency. Every problem of a holding is listed and the
+// holding still stored with its replacement value, so that one run lists them all.
 
 #include "argentina/ssn/DepositRows.h"
 #include "argentina/ssn/SsnDataSetRun.h"
@@ -23,6 +23,8 @@ class DepositClassifier {
     // False for a holding of another class (nothing to store). Throws core::DbError.
     bool plazoFijo(const GaapHoldingRow& holding, PlazoFijoRow& out);
     bool cheque(const GaapHoldingRow& holding, ChequeRow& out);
+    // A purchase of part 3 that constituted a deposit.
+    bool constitucion(const GaapHoldingRow& purchase, ConstitucionRow& out);
 
   private:
     // What both data sets take alike from a holding.
@@ -54,6 +56,10 @@ class DepositClassifier {
                         bool& found) const;
     // 'amount' in 'from' as 'to' at the closing; 0, with the error listed, when no value exists.
     double convert(const QString& from, const QString& to, double amount, bool& ok);
+    // The deposit's own columns that a holding and a constitution share.
+    template <class Row>
+    void depositColumns(const GaapHoldingRow& h, double rate, Row& r);
+    QString tipoTasa(const GaapHoldingRow& h);
     // The item's extra datum, its error rows named by 'what' ("CDF", "codigo Cheque").
     QString extraDatum(const GaapHoldingRow& h, const QString& tipo, const QString& what, int width);
 
@@ -66,9 +72,11 @@ class DepositClassifier {
 // The data sets of a run: the holdings read, classified and inserted. Throws core::DbError.
 void computePlazoFijo(const RunContext& context);
 void computeCheques(const RunContext& context);
+void computeConstituciones(const RunContext& context);
 
 // The frame's values of the two windows.
 const DataSetMember& plazoFijoMember();
 const DataSetMember& chequeMember();
+const DataSetMember& constitucionMember();
 
 }  // namespace argentina::ssn

@@ -14,39 +14,19 @@ namespace argentina::ssn {
 
 namespace {
 
-// The stored rows of the closing of the user's company, each handed to 'item'.
-template <class Row, class Item>
-QJsonArray items(const GaapClosing& closing, Item item) {
-    const RunCondition where = companyCondition(closing);
-    core::WorkTableReader reader(
-        dmBaseDatos().Conexion_BaseDatos,
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-            .arg(core::selectColumns(Row::table()), QLatin1String(Row::table().name), where.sql),
-        where.params);
-    QJsonArray out;
-    Row row;
-    while (reader.next()) {
-        reader.read(row);
-        out.append(item(row));
-    }
-    return out;
-}
-
-void writeJson(const QString& word, const QJsonArray& stocks, const GaapClosing& closing,
-               const QString& caption) {
-    if (stocks.isEmpty())
-        return;
-    const QString code = companyCode(closing.cierre);
-    saveJsonFile(envelope(code, Delivery::Mensual, cronograma(Delivery::Mensual, closing.cierre),
-                          QStringLiteral("stocks"), stocks),
-                 jsonFileName(word, code, closing.cierre), caption);
-}
-
 const DataSetOutputs& plazoFijoOutputs() {
     static const DataSetOutputs outputs{
         QStringLiteral("Plazo_Fijo_"), QStringLiteral("Generación de archivo SSN Plazo Fijo Finalizado"),
         QStringLiteral("Archivo SSN Plazo Fijo Formato Excel "),
         QStringLiteral("Detalle Archivo Plazo Fijo SSN Formato Excel "), QStringLiteral("Detalle-SSN-")};
+    return outputs;
+}
+
+const DataSetOutputs& constitucionOutputs() {
+    static const DataSetOutputs outputs{
+        QStringLiteral("Constitucion_"), QStringLiteral("Generación de archivo SSN Constitucón Finalizado"),
+        QStringLiteral("Archivo SSN Constitucón Formato Excel "),
+        QStringLiteral("Detalle Archivo Constitución SSN Formato Excel "), QStringLiteral("Detalle-SSN-")};
     return outputs;
 }
 
@@ -60,18 +40,6 @@ const DataSetOutputs& chequeOutputs() {
     return outputs;
 }
 
-DataSetQuery companyQuery(const QString& columns, const char* table, const GaapClosing& closing,
-                          const QStringList& dates) {
-    const RunCondition where = companyCondition(closing);
-    DataSetQuery query{
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, QLatin1String(table), where.sql),
-        where.params,
-        {}};
-    for (const QString& date : dates)
-        query.types.insert(date, core::FieldType::Date);
-    return query;
-}
-
 DataSetQuery plazoFijoReport(const GaapClosing& closing) {
     return companyQuery(
         QStringLiteral("TIPO_DE_PLAZO_FIJO, BIC, CDF, FECHA_CONSTITUCION, FECHA_VENCIMIENTO, MONEDA_ORIGEN,"
@@ -79,6 +47,16 @@ DataSetQuery plazoFijoReport(const GaapClosing& closing) {
                        " LIBRE_DISPONIBILIDAD, EN_CUSTODIA, CODIGO_AFECTACION, TIPO_TASA, TASA,"
                        " CONCRE_CON_TIT_DEUDA_PUB, CODIGO_SSN, VALOR_CONTABLE, FINANCIERO"),
         "YQ_SSN_PLAZO_FIJO", closing,
+        {QStringLiteral("FECHA_CONSTITUCION"), QStringLiteral("FECHA_VENCIMIENTO")});
+}
+
+DataSetQuery constitucionReport(const GaapClosing& closing) {
+    return companyQuery(
+        QStringLiteral(
+            "TIPO_DE_PLAZO_FIJO, BIC, CDF, FECHA_CONSTITUCION, FECHA_VENCIMIENTO, MONEDA_ORIGEN,"
+            " VALOR_NOMINAL_MON_ORIGEN, VALOR_NOMINAL_MON_CONVER, CODIGO_AFECTACION, TIPO_TASA, TASA,"
+            " CONCRE_CON_TIT_DEUDA_PUB, CODIGO_SSN"),
+        "YQ_SSN_CONSTITUCION", closing,
         {QStringLiteral("FECHA_CONSTITUCION"), QStringLiteral("FECHA_VENCIMIENTO")});
 }
 
@@ -119,7 +97,7 @@ double storedRate(const QString& tasa) {
 }
 
 QJsonArray plazoFijoItems(const GaapClosing& closing) {
-    return items<PlazoFijoRow>(closing, [](const PlazoFijoRow& r) {
+    return storedItems<PlazoFijoRow>(closing, [](const PlazoFijoRow& r) {
         QJsonObject item{{QStringLiteral("tipo"), QStringLiteral("P")},
                          {QStringLiteral("tipoPF"), r.TIPO_DE_PLAZO_FIJO.str()},
                          {QStringLiteral("bic"), r.BIC.str()},
@@ -136,7 +114,7 @@ QJsonArray plazoFijoItems(const GaapClosing& closing) {
 }
 
 QJsonArray chequeItems(const GaapClosing& closing) {
-    return items<ChequeRow>(closing, [](const ChequeRow& r) {
+    return storedItems<ChequeRow>(closing, [](const ChequeRow& r) {
         QJsonObject item{{QStringLiteral("tipo"), QStringLiteral("C")},
                          {QStringLiteral("codigoSGR"), r.CODIGO_SGR.str()},
                          {QStringLiteral("codigoCheque"), r.CODIGO_CHEQUE.str()},
@@ -150,12 +128,49 @@ QJsonArray chequeItems(const GaapClosing& closing) {
     });
 }
 
+QJsonArray constitucionItems(const GaapClosing& closing) {
+    return storedItems<ConstitucionRow>(closing, [](const ConstitucionRow& r) {
+        // Both dates as they stand: a missing one is day 0.
+        return QJsonObject{
+            {QStringLiteral("tipoOperacion"), r.TIPO_DE_OPERACION.str()},
+            {QStringLiteral("tipoPF"), r.TIPO_DE_PLAZO_FIJO.str()},
+            {QStringLiteral("bic"), r.BIC.str()},
+            {QStringLiteral("cdf"), r.CDF.str()},
+            {QStringLiteral("fechaConstitucion"), ddmmyyyy(r.FECHA_CONSTITUCION)},
+            {QStringLiteral("fechaVencimiento"), ddmmyyyy(r.FECHA_VENCIMIENTO)},
+            {QStringLiteral("moneda"), r.MONEDA_ORIGEN.str()},
+            {QStringLiteral("valorNominalOrigen"), generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
+            {QStringLiteral("valorNominalNacional"), generalNumber(r.VALOR_NOMINAL_MON_CONVER)},
+            {QStringLiteral("codigoAfectacion"), r.CODIGO_AFECTACION.str()},
+            {QStringLiteral("tipoTasa"), r.TIPO_TASA.str()},
+            {QStringLiteral("tasa"), r.TASA.str()},
+            {QStringLiteral("tituloDeuda"), generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
+            {QStringLiteral("codigoTitulo"), r.CODIGO_SSN.str()}};
+    });
+}
+
+void writeConstitucionJson(const GaapClosing& closing, const QString& caption) {
+    writeDataSetFile(constitucionOutputs().textWord, Delivery::Semanal, QStringLiteral("operaciones"),
+                     constitucionItems(closing), closing.cierre, caption);
+}
+
+bool writeConstitucionText(const GaapClosing& closing, const QString& caption) {
+    return writeTextReport(constitucionOutputs(), closing.cierre, constitucionReport(closing), caption);
+}
+
+void exportConstitucionExcel(const GaapClosing& closing, const QString& caption) {
+    exportDataSetExcel(constitucionOutputs(), closing.cierre, constitucionReport(closing),
+                       companyQuery(QStringLiteral("*"), "YQ_SSN_CONSTITUCION", closing, {}), caption);
+}
+
 void writePlazoFijoJson(const GaapClosing& closing, const QString& caption) {
-    writeJson(plazoFijoOutputs().textWord, plazoFijoItems(closing), closing, caption);
+    writeDataSetFile(plazoFijoOutputs().textWord, Delivery::Mensual, QStringLiteral("stocks"),
+                     plazoFijoItems(closing), closing.cierre, caption);
 }
 
 void writeChequeJson(const GaapClosing& closing, const QString& caption) {
-    writeJson(chequeOutputs().textWord, chequeItems(closing), closing, caption);
+    writeDataSetFile(chequeOutputs().textWord, Delivery::Mensual, QStringLiteral("stocks"),
+                     chequeItems(closing), closing.cierre, caption);
 }
 
 bool writePlazoFijoText(const GaapClosing& closing, const QString& caption) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the fixed-term deposit and cheque windows write from their result tables: the monthly JSON
-// file of each (the user's company), its "|" text report and its two Excel exports.
+// What the fixed-term deposit, cheque and constitution windows write from their result tables: the
+// JSON file of each (the user's company; the constitutions weekly, the others monthly), its "|" text report
+// and its two Excel exports.
 
 #include <QJsonArray>
 #include <QString>
@@ -13,6 +14,7 @@ namespace argentina::ssn {
 // database returns them. Throws core::DbError.
 QJsonArray plazoFijoItems(const GaapClosing& closing);
 QJsonArray chequeItems(const GaapClosing& closing);
+QJsonArray constitucionItems(const GaapClosing& closing);
 
 // The rate stored as text, read back and rounded to 3 decimals; 0 when it is no number.
 double storedRate(const QString& tasa);
@@ -21,11 +23,15 @@ double storedRate(const QString& tasa);
 // dialog is cancelled. Throws core::DbError.
 void writePlazoFijoJson(const GaapClosing& closing, const QString& caption);
 void writeChequeJson(const GaapClosing& closing, const QString& caption);
+// The weekly file of the deposits constituted in the period.
+void writeConstitucionJson(const GaapClosing& closing, const QString& caption);
 
 // The text report and the Excel exports. Throws core::DbError.
 bool writePlazoFijoText(const GaapClosing& closing, const QString& caption);
 bool writeChequeText(const GaapClosing& closing, const QString& caption);
 void exportPlazoFijoExcel(const GaapClosing& closing, const QString& caption);
 void exportChequeExcel(const GaapClosing& closing, const QString& caption);
+bool writeConstitucionText(const GaapClosing& closing, const QString& caption);
+void exportConstitucionExcel(const GaapClosing& closing, const QString& caption);
 
 }  // namespace argentina::ssn

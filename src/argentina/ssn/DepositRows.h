@@ -127,4 +127,35 @@ struct ChequeRow {
     void recordValues(core::RecordValues& values) const;
 };
 
+// A fixed-term deposit constituted in the period, from a purchase of part 3.
+#define SSN_CONSTITUCION_COLUMNS(TEXT, NUMBER, DATE) \
+    SSN_DEPOSIT_KEY_COLUMNS(TEXT, NUMBER, DATE)      \
+    NUMBER(Valor_Nominal, "")                        \
+    DATE(Date_Acquired, "")                          \
+    TEXT(MOTIVO, 10, "")                             \
+    TEXT(TIPO_INSTRUMENTO, 2, "")                    \
+    TEXT(CUSTODIA, 10, "")                           \
+    TEXT(TIPO_DE_OPERACION, 1, "")                   \
+    TEXT(TIPO_DE_PLAZO_FIJO, 12, "")                 \
+    TEXT(BIC, 12, "")                                \
+    TEXT(CDF, 20, "")                                \
+    DATE(FECHA_CONSTITUCION, "")                     \
+    DATE(FECHA_VENCIMIENTO, "")                      \
+    TEXT(MONEDA_ORIGEN, 15, "")                      \
+    NUMBER(VALOR_NOMINAL_MON_ORIGEN, "")             \
+    NUMBER(VALOR_NOMINAL_MON_CONVER, "")             \
+    TEXT(CODIGO_AFECTACION, 3, "")                   \
+    TEXT(TIPO_TASA, 1, "")                           \
+    TEXT(TASA, 30, "")                               \
+    NUMBER(CONCRE_CON_TIT_DEUDA_PUB, "")             \
+    TEXT(CODIGO_SSN, 20, "")
+
+struct ConstitucionRow {
+    XJV_WORK_ROW_MEMBERS(SSN_CONSTITUCION_COLUMNS)
+    static const core::WorkTable& table();
+    void bindInto(core::WorkTableWriter& writer) const;
+    void readFrom(const core::WorkTableReader& reader);
+    void recordValues(core::RecordValues& values) const;
+};
+
 }  // namespace argentina::ssn

@@ -1,6 +1,7 @@
 #pragma once
-// The monthly SSN delivery in one file: the stock, the fixed-term deposits and the
-// deferred-payment cheques of a GAAP closing of the user's company, as their windows stored them.
+// The monthly and weekly SSN deliveries in one file each: the stock, the fixed-term deposits and the
+// deferred-payment cheques (monthly), the purchases, sales and constitutions (weekly) of a GAAP
+// closing of the user's company, as their windows stored them.
 
 #include <QJsonObject>
 
@@ -14,5 +15,11 @@ QJsonObject monthlyJson(const GaapClosing& closing);
 // "Mensual_" + code + "_" + YYYY + MM + ".json", asked where and written, whatever the array
 // holds. Throws core::DbError.
 void writeMonthlyJson(const GaapClosing& closing, const QString& caption);
+
+// The weekly object: the purchases' items, then the sales', then the constitutions'; an empty
+// array when none was computed. Throws core::DbError.
+QJsonObject weeklyJson(const GaapClosing& closing);
+// "Semanal_" + code + "_" + YYYY + MM + ".json", as the monthly file. Throws core::DbError.
+void writeWeeklyJson(const GaapClosing& closing, const QString& caption);
 
 }  // namespace argentina::ssn

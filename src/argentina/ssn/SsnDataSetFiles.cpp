@@ -59,4 +59,16 @@ void exportDataSetExcel(const DataSetOutputs& outputs, TDateTime cierre, const D
                                            outputs.detailPrefix + nombre);
 }
 
+DataSetQuery companyQuery(const QString& columns, const char* table, const GaapClosing& closing,
+                          const QStringList& dates) {
+    const RunCondition where = companyCondition(closing);
+    DataSetQuery query{
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, QLatin1String(table), where.sql),
+        where.params,
+        {}};
+    for (const QString& date : dates)
+        query.types.insert(date, core::FieldType::Date);
+    return query;
+}
+
 }  // namespace argentina::ssn

@@ -2,10 +2,13 @@
 // The "|" text report and the two Excel exports every SSN data set writes from its result table:
 // the names, titles and messages a data set gives, the queries it reads.
 
+#include <QJsonArray>
 #include <QString>
 
 #include "argentina/ssn/SsnRunKey.h"
 #include "core/db/LocalSql.h"
+#include "core/db/WorkTable.h"
+#include "session/dmBaseDatos.h"
 
 namespace argentina::ssn {
 
@@ -23,6 +26,29 @@ struct DataSetQuery {
     core::Params params;
     core::ColumnTypes types;
 };
+
+// 'columns' of the closing's rows of the user's company in 'table'; 'dates' the date columns.
+DataSetQuery companyQuery(const QString& columns, const char* table, const GaapClosing& closing,
+                          const QStringList& dates);
+
+// The stored rows of the closing of the user's company, each handed to 'item', in the order the
+// database returns them. Throws core::DbError.
+template <class Row, class Item>
+QJsonArray storedItems(const GaapClosing& closing, Item item) {
+    const RunCondition where = companyCondition(closing);
+    core::WorkTableReader reader(
+        dmBaseDatos().Conexion_BaseDatos,
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+            .arg(core::selectColumns(Row::table()), QLatin1String(Row::table().name), where.sql),
+        where.params);
+    QJsonArray out;
+    Row row;
+    while (reader.next()) {
+        reader.read(row);
+        out.append(item(row));
+    }
+    return out;
+}
 
 // <word> + the first four characters of the company code + YYYY + MM.
 QString textFileName(const QString& word, TDateTime cierre);

@@ -96,4 +96,13 @@ bool saveJsonFile(const QJsonObject& json, const QString& proposed, const QStrin
     return true;
 }
 
+void writeDataSetFile(const QString& word, Delivery delivery, const QString& arrayName,
+                      const QJsonArray& items, TDateTime cierre, const QString& caption) {
+    if (items.isEmpty())
+        return;
+    const QString code = companyCode(cierre);
+    saveJsonFile(envelope(code, delivery, cronograma(delivery, cierre), arrayName, items),
+                 jsonFileName(word, code, cierre), caption);
+}
+
 }  // namespace argentina::ssn

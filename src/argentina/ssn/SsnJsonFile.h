@@ -40,4 +40,9 @@ QJsonObject envelope(const QString& codigoCompania, Delivery delivery, const QSt
 // nothing; a file that cannot be written is told to the user. True when written.
 bool saveJsonFile(const QJsonObject& json, const QString& proposed, const QString& caption);
 
+// A data set's file: its items in the envelope, saved under <word> + code + period; nothing is asked
+// nor said when there is no item.
+void writeDataSetFile(const QString& word, Delivery delivery, const QString& arrayName,
+                      const QJsonArray& items, TDateTime cierre, const QString& caption);
+
 }  // namespace argentina::ssn

@@ -1,6 +1,9 @@
 #include "argentina/ssn/SsnRunKey.h"
 
+#include <QDir>
+
 #include "caches/DM_FuncionesMemory.h"
+#include "core/AnsiTextFile.h"
 #include "core/db/InList.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -121,6 +124,33 @@ RunCondition companyCondition(const GaapClosing& closing, const QString& alias) 
     out.sql += QStringLiteral(" AND %1EMPRESA = :empresa").arg(alias);
     out.params.append({QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario});
     return out;
+}
+
+QString gaapSelection(const SsnInputs& inputs, const QStringList& carteras, const QStringList& tables,
+                      const QString& columns, const QString& extra, core::Params& params) {
+    QString sql;
+    for (int i = 0; i < tables.size(); ++i) {
+        const QString tag = QString::number(i);
+        const RunCondition closing = closingCondition(inputs.closing, {}, tag);
+        const core::InList list = core::makeInList(QStringLiteral("cartera") + tag, carteras);
+        if (i > 0)
+            sql += QStringLiteral(" UNION ");
+        sql += QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND Empresa = :empresa%4 AND Cartera IN %5")
+                   .arg(columns, tables[i], closing.sql, tag, list.sql) +
+               extra;
+        params.append(closing.params);
+        params.append({QStringLiteral(":empresa") + tag, DM_Variables_Menu().sEmpresa_Usuario});
+        params.append(list.params);
+    }
+    return sql;
+}
+
+void keepSelectionText(const QString& sql) {
+    core::AnsiTextFile file(QDir::temp().filePath(QStringLiteral("tmp.sql")));
+    if (!file.open())
+        return;
+    file.writeLine(sql);
+    file.commit();
 }
 
 }  // namespace argentina::ssn

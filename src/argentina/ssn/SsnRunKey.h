@@ -63,4 +63,11 @@ RunCondition closingCondition(const GaapClosing& closing, const QString& alias =
 RunCondition runCondition(const GaapClosing& closing, const QStringList& carteras, const QString& alias = {});
 RunCondition companyCondition(const GaapClosing& closing, const QString& alias = {});
 
+// The rows of the closing of the user's company in the run's portfolios, from each GAAP table
+// joined by UNION (each row once), with 'extra' ("AND ...", no parameters) on every part.
+QString gaapSelection(const SsnInputs& inputs, const QStringList& carteras, const QStringList& tables,
+                      const QString& columns, const QString& extra, core::Params& params);
+// The development session keeps a run's selection in the temporary folder for whoever debugs it.
+void keepSelectionText(const QString& sql);
+
 }  // namespace argentina::ssn

@@ -1,6 +1,7 @@
 #include "argentina/ssn/StockClassification.h"
 
 #include "argentina/ssn/SsnJsonFile.h"
+#include "argentina/ssn/SsnSupervisorCodes.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Progress.h"
 #include "core/db/WorkTable.h"
@@ -19,10 +20,6 @@ namespace argentina::ssn {
 namespace {
 
 const QString kConversion = QStringLiteral("Conversión Moneda");
-
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 QString noEquivalence(const QString& codigo, const QString& proceso) {
     return QStringLiteral("No existe equivalencia para: ") + quoted(codigo) +
@@ -185,38 +182,10 @@ bool StockClassifier::classify(const StockWorkRow& w, StockRow& r) {
 
     // Valuation type: fixed income by its valuation method, the rest by instrument; an instrument's
     // own equivalence has the last word.
-    QString m = QStringLiteral("NA");
-    QString v;
-    if (fixedIncome) {
-        TRegistro_Valoriza_In in;
-        in.Proceso_Valuacion = inputs_.procesoValuacion;
-        in.Cartera = w.CARTERA.str();
-        in.Pais_Titulo = DM_Variables_Menu().sPais_Usuario;
-        in.sSerie = w.SERIE.str();
-        in.sEmisor = w.EMISOR.str();
-        in.sInstrumento = w.INSTRUMENTO.str();
-        in.Motivo_Operacion = w.MOTIVO.str();
-        in.dFechaCalculo = cierre;
-        in.dFechaCalculoOriginal = cierre;
-        QString formula, monInd, origen, tasaBase, codigoFormula;
-        double basePrecio = 0;
-        bool metodo = false;
-        m.clear();
-        DM_FuncionesMemory().Busca_Valuacion_Mem(in, m, formula, basePrecio, monInd, origen, tasaBase,
-                                                 codigoFormula, metodo);
-        if (metodo) {
-            v = equivalence(QStringLiteral("SSNVALUAC"), QStringLiteral("METVALUAC"), m, found);
-            if (!found)
-                v = QStringLiteral("T");
-        } else {
-            m.clear();
-            v = QStringLiteral("T");
-        }
-    } else {
-        v = equivalence(QStringLiteral("SSNVALUAC"), QStringLiteral("INSTRUM"), w.INSTRUMENTO, found);
-        if (!found)
-            v = QStringLiteral("V");
-    }
+    QString m;
+    QString v = valuationType({inputs_.procesoValuacion, w.CARTERA.str(), w.SERIE.str(), w.EMISOR.str(),
+                               w.INSTRUMENTO.str(), w.MOTIVO.str(), cierre, fixedIncome},
+                              inputs_.closing.cierre, m);
     if (v.size() > 1) {
         errors_.Inserta_Errores(QStringLiteral("Campo TIPO_VALUACION Inválido."),
                                 tooLong(QStringLiteral("TIPO_VALUACION"), v, 1));

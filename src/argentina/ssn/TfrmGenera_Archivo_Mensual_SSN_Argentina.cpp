@@ -13,9 +13,17 @@
 using namespace argentina::ssn;
 
 TfrmGenera_Archivo_Mensual_SSN_Argentina::TfrmGenera_Archivo_Mensual_SSN_Argentina(QWidget* parent)
-    : QWidget(parent) {
-    setObjectName(QStringLiteral("frmGenera_Archivo_Mensual_SSN_Argentina"));
-    setWindowTitle(QStringLiteral("Generación Archivo Mensual SSN"));
+    : TfrmGenera_Archivo_Mensual_SSN_Argentina(QStringLiteral("frmGenera_Archivo_Mensual_SSN_Argentina"),
+                                               QStringLiteral("Generación Archivo Mensual SSN"),
+                                               writeMonthlyJson, parent) {}
+
+TfrmGenera_Archivo_Mensual_SSN_Argentina::TfrmGenera_Archivo_Mensual_SSN_Argentina(const QString& objectName,
+                                                                                   const QString& caption,
+                                                                                   WriteFile write,
+                                                                                   QWidget* parent)
+    : QWidget(parent), write_(write) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
     auto* grid = new QGridLayout(this);
     auto* group = new QLabel(QStringLiteral("Seleccion Cierre GAAP"), this);
     grid->addWidget(group, 0, 0, 1, 3);
@@ -74,7 +82,7 @@ void TfrmGenera_Archivo_Mensual_SSN_Argentina::BtnBuscaFechaCierreClick() {
 
 void TfrmGenera_Archivo_Mensual_SSN_Argentina::Btn_JSONClick() {
     try {
-        writeMonthlyJson(panel_.closing, windowTitle());
+        write_(panel_.closing, windowTitle());
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }

@@ -24,9 +24,15 @@ class TfrmGenera_Archivo_Mensual_SSN_Argentina : public QWidget {
     const argentina::ssn::GaapClosing& closing() const { return panel_.closing; }
 
   protected:
+    // A delivery of a closing's stored data sets in one file: the window's name, caption and writer.
+    using WriteFile = void (*)(const argentina::ssn::GaapClosing&, const QString&);
+    TfrmGenera_Archivo_Mensual_SSN_Argentina(const QString& objectName, const QString& caption,
+                                             WriteFile write, QWidget* parent);
+
     void showEvent(QShowEvent* event) override;
 
   private:
+    WriteFile write_;
     argentina::ssn::SsnClosingPanel panel_;
     bool shown_ = false;
 };

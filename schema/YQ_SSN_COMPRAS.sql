@@ -1,0 +1,31 @@
+-- The SSN purchases of a GAAP closing: one row per purchase of its part 3 reported to the
+-- supervisor, of the last committed run for the closing, conversion and company.
+CREATE TABLE YQ_SSN_COMPRAS (
+    EMPRESA                      VARCHAR(10) COLLATE RTRIM NOT NULL,
+    FECHA_DE_CIERRE              DATE NOT NULL,
+    FECHA_CIERRE_ANTERIOR        DATE,
+    FECHA_INICIO_ANTERIOR        DATE,
+    TIPO_CONVERSION              VARCHAR(30) COLLATE RTRIM,
+    MONEDA_CONVERSION            VARCHAR(15) COLLATE RTRIM,
+    MONEDA_CONVERSION_INFORME    VARCHAR(15) COLLATE RTRIM,
+    TRANSACCION                  VARCHAR(10) COLLATE RTRIM,
+    FOLIO_INTERNO                VARCHAR(15) COLLATE RTRIM,
+    ITEM_OMD                     NUMERIC,
+    EMISOR                       VARCHAR(10) COLLATE RTRIM,
+    INSTRUMENTO                  VARCHAR(10) COLLATE RTRIM,
+    SERIE                        VARCHAR(30) COLLATE RTRIM,
+    NEMOTECNICO                  VARCHAR(30) COLLATE RTRIM,
+    TIPO_VALUACION_XJV           VARCHAR(10) COLLATE RTRIM,
+    MOTIVO                       VARCHAR(10) COLLATE RTRIM,
+    CARTERA                      VARCHAR(10) COLLATE RTRIM,
+    TIPO_DE_OPERACION            VARCHAR(1) COLLATE RTRIM,
+    TIPO_DE_ESPECIE              VARCHAR(2) COLLATE RTRIM,
+    CODIGO_SSN                   VARCHAR(20) COLLATE RTRIM,
+    CANTIDAD_ESPECIES            NUMERIC,
+    CODIGO_AFECTACION            VARCHAR(3) COLLATE RTRIM,
+    TIPO_VALUACION               VARCHAR(1) COLLATE RTRIM,
+    FECHA_DE_MOVIMIENTO          DATE,
+    PRECIO_COMPRA                VARCHAR(20) COLLATE RTRIM,
+    FECHA_LIQUIDACION            DATE
+);
+CREATE INDEX YQ_SSN_COMPRAS_K ON YQ_SSN_COMPRAS (FECHA_DE_CIERRE, EMPRESA);
