@@ -162,7 +162,9 @@ bool copyWorkTables(const generator::Inputs& form, const QString& caption, core:
                                  QStringLiteral("Archivo B7 Tipo Registro %1").arg(tipo),
                                  QStringLiteral("B7_%1.csv").arg(tipo), caption, ui);
         } catch (const core::DbError& e) {
+            // A database error ends the copies: the later types are not written as if all went well.
             DM_Comun().ShowError(e);
+            return false;
         }
     }
     return true;
