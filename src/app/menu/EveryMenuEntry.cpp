@@ -1,5 +1,6 @@
 #include "app/menu/EveryMenuEntry.h"
 
+#include "annexes_var/MenuEntries.h"
 #include "argentina/MenuEntries.h"
 #include "circular1512/MenuEntries.h"
 #include "circular1743/MenuEntries.h"
@@ -36,6 +37,7 @@ void addEveryMenuEntry() {
     argentina::addMenuEntries();
     circular1743::addMenuEntries();
     cnsf::addMenuEntries();
+    annexes_var::addMenuEntries();
 }
 
 }  // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace annexes_var {
+
+void addMenuEntries();
+
+}  // namespace annexes_var
