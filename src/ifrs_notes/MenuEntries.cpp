@@ -6,6 +6,8 @@
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
+#include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
+#include "ifrs_notes/Frm_Resultado_Inversiones.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace ifrs_notes {
@@ -36,6 +38,12 @@ void addMenuEntries() {
     add(
         "XJV_SU_70_14", QStringLiteral("Nota 13.5 Información Cartera de Inversiones"),
         "FrmCartera_Inversiones", [] { return new TFrmCartera_Inversiones; }, QSize(462, 175));
+    add(
+        "XJV_SU_70_13", QStringLiteral("Nota 13.1 Movimiento de la Cartera de Inversiones"),
+        "FrmMovCartera_Inversiones", [] { return new TFrmMovCartera_Inversiones; }, QSize(477, 398));
+    add(
+        "XJV_SU_70_35", QStringLiteral("Nota 35 Resultado Inversiones"), "FrmResultado_Inversiones",
+        [] { return new TFrmResultado_Inversiones; }, QSize(462, 220));
     add(
         "XJV_SU_70_93", QStringLiteral("Evolución de Deterioro"), "FrmEvolucion_Deterioro",
         [] { return new TFrmEvolucion_Deterioro; }, QSize(432, 184));

@@ -76,7 +76,8 @@ struct RunCancelled {};
 }  // namespace
 
 TNoteForm::TNoteForm(const QString& objectName, const QString& caption, const QString& processKey,
-                     QWidget* parent, NoteShape shape)
+                     QWidget* parent, NoteShape shape, const QString& classificationLabel,
+                     const QString& classificationTitle)
     : QWidget(parent),
       T_Paradox(QStringLiteral("T_Paradox")),
       caption_(caption),
@@ -99,8 +100,8 @@ TNoteForm::TNoteForm(const QString& objectName, const QString& caption, const QS
     connect(Chk_Carteras, &QCheckBox::clicked, this, [this] { Chk_CarterasClick(); });
     if (shape_ == NoteShape::Fixed)
         return;
-    edCod_Clasif = classificationLookup(QStringLiteral("edCod_Clasif"), QStringLiteral("Clasificacion"));
-    addInput(QStringLiteral("Clasificación :"), edCod_Clasif);
+    edCod_Clasif = classificationLookup(QStringLiteral("edCod_Clasif"), classificationTitle);
+    addInput(classificationLabel, edCod_Clasif);
 }
 
 TNoteForm::~TNoteForm() = default;
@@ -355,7 +356,7 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
             status(QStringLiteral("Cargando Titulos"));
         const double root = shape_ == NoteShape::Tree ? classificationRoot(run.classification) : 0;
         if (shape_ != NoteShape::Tree) {
-            if (!writeWorkbooks(run))
+            if (!writeOutput(run))
                 return NoteRunOutcome::Failed;
         } else if (root <= 0) {
             core::ui().information(caption_, QStringLiteral("No Existe Clasificacion Definida "));
@@ -384,6 +385,10 @@ bool TNoteForm::writeWorkbookFile(const QString& path, const NoteRun& run, bool&
     const NoteWorkbook book = workbook(run);
     written = !book.rows.empty();
     return writeNoteWorkbook(path, book, error);
+}
+
+bool TNoteForm::writeOutput(const NoteRun& run) {
+    return writeWorkbooks(run);
 }
 
 bool TNoteForm::writeWorkbooks(const NoteRun& run) {

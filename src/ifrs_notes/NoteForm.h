@@ -91,8 +91,12 @@ class TNoteForm : public QWidget {
     Parameter dateParameter(const QString& name);
     static Parameter comboParameter(const QString& name, QComboBox* field);
 
+    // classificationLabel and classificationTitle: the classification's label and the title of its
+    // unknown-code message, for a note that names it otherwise.
     TNoteForm(const QString& objectName, const QString& caption, const QString& processKey, QWidget* parent,
-              NoteShape shape = NoteShape::Tree);
+              NoteShape shape = NoteShape::Tree,
+              const QString& classificationLabel = QStringLiteral("Clasificación :"),
+              const QString& classificationTitle = QStringLiteral("Clasificacion"));
 
     // A row of the inputs.
     void addInput(const QString& label, QWidget* control);
@@ -104,6 +108,8 @@ class TNoteForm : public QWidget {
     // Builds the buttons, the progress bar and the status bar: call once every input was added.
     void finish();
     void status(const QString& text);
+    // The window's progress bar and status line.
+    core::Progress& progress() { return *progress_; }
     // Exports the rows of the detail query (alias a; parameters :Fecha_cierre, :Empresa and, when
     // the query names it, :Codigo_Objeto) under the title. With a check query, nothing is exported
     // and false returned when its first column sums to 0.
@@ -132,6 +138,10 @@ class TNoteForm : public QWidget {
     virtual bool writeWorkbookFile(const QString& path, const NoteRun& run, bool& written, QString* error);
     // Opens the written file unless the settings say Desplegar=NO.
     virtual void openWorkbook(const QString& path) { openNoteWorkbook(path); }
+    // What a note of fixed lines hands the user once its rows are committed: its workbook, or an
+    // export of its own. False when it could not be written.
+    virtual bool writeOutput(const NoteRun& run);
+
     virtual QString errorTitle() const = 0;
     // The detail export of the result rows of the date; false when there is nothing to export.
     virtual bool exportDetail(TDateTime closing, const QString& classification) = 0;

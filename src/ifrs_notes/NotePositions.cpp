@@ -17,6 +17,18 @@ core::Query preparedQuery(const QString& sql) {
     return q;
 }
 
+QString motiveInForce(const QString& table, const QString& date, const QString& sameDate) {
+    const QString item = QStringLiteral(
+        " WHERE %1.Folio_Interno = a.Folio_Interno AND %1.Item_Omd = a.Item_Omd"
+        " AND %1.Transaccion = a.Transaccion AND %1.Empresa = a.Empresa");
+    return QStringLiteral("(SELECT d.Cod_Motivo FROM ") + table + QStringLiteral(" d") +
+           item.arg(QStringLiteral("d")) +
+           QStringLiteral(" AND d.Fecha_Desde = (SELECT MAX(e.Fecha_Desde) FROM ") + table +
+           QStringLiteral(" e") + item.arg(QStringLiteral("e")) + QStringLiteral(" AND e.Fecha_Desde <= ") +
+           date + QStringLiteral(" AND (e.Fecha_Hasta >= ") + (sameDate.isEmpty() ? date : sameDate) +
+           QStringLiteral(" OR e.Fecha_Hasta IS NULL)))");
+}
+
 void deleteNoteRows(const NoteRun& run, const QStringList& workTables, const QString& resultTable) {
     for (const QString& table : workTables) {
         core::Query q = preparedQuery(QStringLiteral("DELETE FROM ") + table +

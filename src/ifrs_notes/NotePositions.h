@@ -19,6 +19,12 @@ namespace ifrs_notes {
 
 core::Query preparedQuery(const QString& sql);
 
+// The Cod_Motivo of the row of table (YQ_TRA_OMD_MOTIVO or YQ_TRA_OMD_MOTIVO_OMD) in force at the
+// date for the operation item of alias a: the latest Fecha_Desde not after the date whose
+// Fecha_Hasta is not before it or open. A bound date goes in under two names (sameDate), as each
+// placeholder is bound once.
+QString motiveInForce(const QString& table, const QString& date, const QString& sameDate = {});
+
 // Empties the note's work tables of the user's company and deletes its result rows of the date.
 void deleteNoteRows(const NoteRun& run, const QStringList& workTables, const QString& resultTable);
 

@@ -171,6 +171,8 @@ class TRPreview {
     // after asking about results above MaxRows (settings, section "Excel").
     void Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel);
     void Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel);
+    // The same for rows gathered in memory (a local SQL result).
+    void Genera_Excel_Qry_Sin_Ceros(core::MemTable& Table_Genera, const QString& sTituloExcel);
     void Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel);
     void Genera_Excel_Table(core::MemTable& Table_Genera, const QString& sTituloExcel,
                             const reports::FieldDisplay& display = {});

@@ -245,6 +245,22 @@ void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, con
     reports::OpenGeneratedFile(fileName);
 }
 
+void TRPreview::Genera_Excel_Qry_Sin_Ceros(core::MemTable& Table_Genera, const QString& sTituloExcel) {
+    const ServerTime time = TakeServerTime();
+    reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
+    if (!AskAboutLargeResult(Table_Genera.recordCount(), settings) || !settings.GeneraExcel) {
+        return;
+    }
+    bImprimeInvisible = true;
+    if (UsesWorkbook(Table_Genera.recordCount())) {
+        Genera_excel_dll(Table_Genera, sTituloExcel, true);
+        return;
+    }
+    const QString fileName = LibroFileName(time);
+    TableToTxt_2(fileName, settings.Separador, Table_Genera, false, sTituloExcel);
+    reports::OpenGeneratedFile(fileName);
+}
+
 void TRPreview::Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
     reports::ExportResult& rows = Qry_Genera.rows;
     if (UsesWorkbook(rows.recordCount())) {

@@ -189,13 +189,15 @@ void TRPreview::QueryToTxt_2(const QString& sFileName, const QString&, reports::
     });
 }
 
-void TRPreview::TableToTxt_2(const QString& sFileName, const QString&, core::MemTable& TableExcel, bool,
+void TRPreview::TableToTxt_2(const QString& sFileName, const QString&, core::MemTable& TableExcel, bool sin_ceros,
                              const QString& Titulo, const reports::FieldDisplay& display) {
+    HtmlLayout layout;
+    layout.blankZeros = !sin_ceros;
     const CompanyHeading heading = ReadCompanyHeading();
     writeFileF(sFileName, [&] {
         reports::MemTableRows rows(TableExcel);
         WriteHtmlSheet(
-            HtmlLayout{}, heading, rows, display, Titulo,
+            layout, heading, rows, display, Titulo,
             {[this](const QString& text) { writeLnF(text); }, [this](const QString& text) { writeF(text); }});
     });
 }

@@ -1,0 +1,28 @@
+-- Note 35: the result rows of the year up to a closing month, per (year start, closing month end,
+-- company).
+CREATE TABLE YQ_RESULTADO_INVERSION (
+    FECHA_DESDE_CIERRE       DATE,
+    FECHA_HASTA_CIERRE       DATE,
+    FECHA_CIERRE             DATE,
+    EMPRESA                  VARCHAR(10) COLLATE RTRIM,
+    CARTERA                  VARCHAR(10) COLLATE RTRIM,
+    TIPO_INSTRUMENTO         VARCHAR(10) COLLATE RTRIM,
+    NEMOTECNICO              VARCHAR(30) COLLATE RTRIM,
+    INSTRUMENTO              VARCHAR(10) COLLATE RTRIM,
+    EMISOR                   VARCHAR(10) COLLATE RTRIM,
+    SERIE                    VARCHAR(30) COLLATE RTRIM,
+    MOTIVO_INV               VARCHAR(10) COLLATE RTRIM,
+    FOLIO_INTERNO            VARCHAR(20) COLLATE RTRIM,
+    ITEM_OMD                 NUMERIC,
+    TRANSACCION              VARCHAR(10) COLLATE RTRIM,
+    FECHA_OPERACION          DATE,
+    DESCRIPCION              VARCHAR(10) COLLATE RTRIM,
+    VALORIZACION             VARCHAR(10) COLLATE RTRIM,
+    CODIGO_CLASIF            VARCHAR(10) COLLATE RTRIM,
+    NODO                     NUMERIC,
+    UTILIDAD                 NUMERIC,
+    INTERESES                NUMERIC,
+    CORR_MONETARIA           NUMERIC,
+    AJUSTE_MERCADO           NUMERIC,
+    DIVIDENDOS               NUMERIC
+);

@@ -1,0 +1,114 @@
+// Note 35 over the demo year: the workbook's lines by column and their totals, the figures of the
+// valuation classes in a unit, the refusals and a run that fails half way.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "NoteTestSupport.h"
+#include "ifrs_notes/Frm_Resultado_Inversiones.h"
+#include "ifrs_notes/ResultadoInversion.h"
+#include "support/FaultInjection.h"
+
+using namespace Qt::Literals::StringLiterals;
+using ifrs_notes::AmountUnit;
+using ifrs_notes::NoteRunOutcome;
+
+namespace {
+
+class ResultadoInversionTest : public test::NoteWindowTest<TFrmResultado_Inversiones> {
+  protected:
+    void SetUp() override { open({u"VIDA01"_s, u"PATRIM01"_s}); }
+};
+
+}  // namespace
+
+TEST_F(ResultadoInversionTest, TheDemoYearsResultByLineAndColumn) {
+    EXPECT_EQ(window->edCod_Clasif->currentText(), u"CUI13"_s);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    EXPECT_TRUE(window->BTN_Detalle->isEnabled());
+    ASSERT_EQ(opener.opened().size(), 1);
+    const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
+    ASSERT_EQ(rows.size(), 3u + 42u + 1u);
+    EXPECT_EQ(rows[0], QStringList({u"RESULTADO INVERSIONES"_s}));
+    EXPECT_EQ(rows[1], QStringList({u"VALORES EN PESOS"_s}));
+    // Amortised cost: the UF bond (80,000 of interest) and the CUI deposit (15,000), which counts
+    // again on its own line. Fair value: the traded deposit's sale result of 10,000 and interest
+    // of 60,000, its adjustment from 5,000 to 20,000 and the shares' 50,000.
+    const std::map<int, std::pair<double, double>> expected = {
+        {1, {0, 10000}},      {7, {0, 10000}},  {8, {0, 10000}},       {10, {0, 65000}},
+        {14, {0, 65000}},     {15, {0, 65000}}, {17, {110000, 60000}}, {21, {95000, 60000}},
+        {22, {95000, 60000}}, {34, {15000, 0}}, {42, {110000, 135000}}};
+    for (int line = 1; line <= 42; ++line) {
+        const QStringList& cells = rows[2 + line];
+        ASSERT_GE(cells.size(), 4) << line;
+        const double c = test::noteCellValue(cells[cells.size() - 3]);
+        const double m = test::noteCellValue(cells[cells.size() - 2]);
+        const auto it = expected.find(line);
+        const std::pair<double, double> want = it == expected.end() ? std::pair{0.0, 0.0} : it->second;
+        EXPECT_EQ(c, want.first) << line;
+        EXPECT_EQ(m, want.second) << line;
+        EXPECT_EQ(test::noteCellValue(cells.last()), c + m) << line;
+    }
+    EXPECT_EQ(rows[3][0], u"TOTAL RESULTADO NETO INVERSIONES REALIZADAS"_s);
+    EXPECT_EQ(rows[2 + 34][1], u"RESULTADO INVERSIONES POR SEGUROS CON CUENTA ÚNICA DE INVERSIONES"_s);
+}
+
+TEST_F(ResultadoInversionTest, EveryValuationClassAddsItsRowsEachRoundedToTheUnit) {
+    // Two classes at cost and rows of 400 pesos at market.
+    const char* const rowsOf[][3] = {{"COMPRA", "1600", "RF"},
+                                     {"TIR_EMI", "2000", "RF"},
+                                     {"MERCADO", "400", "RF"},
+                                     {"MERCADO", "400", "RV"}};
+    for (const auto& r : rowsOf) {
+        env.exec(
+            u"INSERT INTO YQ_RESULTADO_INVERSION (FECHA_DESDE_CIERRE, FECHA_HASTA_CIERRE, FECHA_CIERRE, "
+            u"EMPRESA,"
+            " CARTERA, TIPO_INSTRUMENTO, DESCRIPCION, VALORIZACION, UTILIDAD, INTERESES, CORR_MONETARIA,"
+            " AJUSTE_MERCADO, DIVIDENDOS) VALUES ('2024-01-01', '2024-06-30', '2024-03-31', 'CORDILLERA',"
+            " 'VIDA01', '%3', 'NO LEASING', '%1', %2, 0, 0, 0, 0)"_s.arg(
+                QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2])));
+    }
+    ifrs_notes::NoteRun run;
+    run.closing = core::EncodeDate(2024, 6, 30);
+    run.company = u"CORDILLERA"_s;
+    const struct {
+        AmountUnit unit;
+        double com, mer;
+    } cases[] = {{AmountUnit::Miles, 4, 0}, {AmountUnit::Normal, 3600, 800}};
+    for (const auto& c : cases) {
+        run.unit = c.unit;
+        const ifrs_notes::ResultadoFiguras f = ifrs_notes::Datos_Tabla(run, u"NO LEASING"_s);
+        EXPECT_EQ(f.com.utilidad, c.com) << int(c.unit);
+        EXPECT_EQ(f.mer.utilidad, c.mer) << int(c.unit);
+    }
+}
+
+TEST_F(ResultadoInversionTest, TheInputsAreCheckedInTheirOrder) {
+    window->edCod_Clasif->setEditText(QString());
+    EXPECT_EQ(run(), NoteRunOutcome::Refused);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe Ingresar Clasificación"_s);
+    window->Chk_Carteras->setChecked(false);
+    EXPECT_EQ(run(), NoteRunOutcome::Refused);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Debe Seleccionar Cartera"_s);
+    window->Ed_Fecha->setText(u"31/02/2024"_s);
+    EXPECT_EQ(run(), NoteRunOutcome::Refused);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Fecha de Cierre no Válida"_s);
+    window->edCod_Clasif->setEditText(u"NOEXISTE"_s);
+    emit window->edCod_Clasif->lineEdit()->editingFinished();
+    EXPECT_EQ(env.ui().lastMessage().title, u"Clasificacion CUI"_s);
+    EXPECT_TRUE(opener.opened().isEmpty());
+}
+
+TEST_F(ResultadoInversionTest, ARunThatFailsHalfWayKeepsThePreviousRowsAndWritesNoWorkbook) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const test::TableSnapshot before(env, {u"YQ_RESULTADO_INVERSION"_s});
+    test::inject(env, test::Fault::raise(u"YQ_TEMP_NOTA_35_PASO2"_s, 3));
+    EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Failed);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_RESULTADO_INVERSION"_s}), before);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(opener.opened().size(), 1);
+}
