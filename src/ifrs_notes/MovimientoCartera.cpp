@@ -317,6 +317,8 @@ class Movimiento {
     }
 
     void affiliates() {
+        if (options_.clasifFilial.isEmpty())
+            return;  // no instrument is an affiliate's
         const QString holding = QStringLiteral(
             "SELECT DISTINCT Codigo_Holding FROM YQ_SYS_DEF_HOLDING WHERE Codigo_Empresa = :empresa");
         core::Query q =

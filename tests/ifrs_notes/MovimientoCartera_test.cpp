@@ -185,3 +185,35 @@ TEST_F(MovimientoCarteraTest, ARunThatFailsHalfWayKeepsTheLastRunsPositions) {
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
     EXPECT_EQ(opener.opened().size(), 1);  // no export of the failed run
 }
+
+TEST_F(MovimientoCarteraTest, ABookWithoutItsProvisionColumnIsWarnedAboutAndReadWithoutIt) {
+    test::inject(env, test::Fault::renameColumn(u"YQ_RES_CUADRATURA"_s, u"PROVISION_ACUM_ACTUAL"_s));
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    EXPECT_TRUE(
+        env.ui().contains(u"Falta Actualizacion del Libro Cuadratura, contactese con Soporte XJV. "_s));
+    // Without the seven columns there is no closing balance and no change of the shares' value.
+    const std::map<int, Amounts> lines = noteLines();
+    EXPECT_EQ(lines.at(16).vr, 0);
+    EXPECT_EQ(lines.at(10).vr, 10000);
+    EXPECT_EQ(lines.at(5).ca, 80000);
+}
+
+TEST_F(MovimientoCarteraTest, SharesOfAnAffiliateOfTheHoldingAreLeftOut) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_DEF_HOLDING (Codigo_Holding, Codigo_Empresa) VALUES ('GRUPOCORD', 'CMPC')"_s);
+    window->edCod_Clasif_Filial->setEditText(u"NOTA13RES"_s);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const std::map<int, Amounts> lines = noteLines();
+    EXPECT_EQ(lines.at(1).vr, 1000000);
+    EXPECT_EQ(lines.at(2).vr, 0);
+    EXPECT_EQ(lines.at(16).vr, 885000);
+}
+
+TEST_F(MovimientoCarteraTest, ACompanyInTwoHoldingsCannotTellItsAffiliatesAndTheRunFails) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_DEF_HOLDING (Codigo_Holding, Codigo_Empresa) VALUES ('H2', 'CORDILLERA')"_s);
+    window->edCod_Clasif_Filial->setEditText(u"NOTA13RES"_s);
+    EXPECT_EQ(run(), NoteRunOutcome::Failed);
+    EXPECT_TRUE(env.ui().contains(u"pertenece a más de un holding"_s));
+    EXPECT_EQ(opener.opened().size(), 0);
+}

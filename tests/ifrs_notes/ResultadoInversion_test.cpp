@@ -112,3 +112,22 @@ TEST_F(ResultadoInversionTest, ARunThatFailsHalfWayKeepsThePreviousRowsAndWrites
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
     EXPECT_EQ(opener.opened().size(), 1);
 }
+
+TEST_F(ResultadoInversionTest, TheLeasingInstrumentsFillTheirOwnLines) {
+    env.exec(
+        u"UPDATE YQ_SYS_EQUIVALEN SET Codigo_Equiv = 'CLEAS' WHERE Codigo_Proceso = 'SVS-1835'"
+        " AND Codigo_Objeto = 'INSTRUM' AND Codigo_Sistema = 'DPF'"_s);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
+    const auto fairValue = [&rows](int line) {
+        const QStringList& cells = rows[2 + line];
+        return test::noteCellValue(cells[cells.size() - 2]);
+    };
+    // The traded deposit is a leasing instrument now: its sale and interest move to the leasing
+    // lines; its adjustment counts only in the total.
+    EXPECT_EQ(fairValue(4), 10000);
+    EXPECT_EQ(fairValue(8), 0);
+    EXPECT_EQ(fairValue(19), 60000);
+    EXPECT_EQ(fairValue(10), 50000);
+    EXPECT_EQ(fairValue(42), 135000);
+}
