@@ -24,27 +24,6 @@ const QStringList kKeys = {
     QStringLiteral("SERIE"),          QStringLiteral("NEMOTECNICO"),      QStringLiteral("MONEDA_INSTRUM"),
     QStringLiteral("FECHA_OPERACION")};
 
-const QStringList kBookAmounts = {QStringLiteral("VALOR_PTE_MES_ANT"),
-                                  QStringLiteral("COMPRAS"),
-                                  QStringLiteral("DIFERENCIA_EN_COMPRA"),
-                                  QStringLiteral("VENCIMIENTOS"),
-                                  QStringLiteral("VENTAS"),
-                                  QStringLiteral("INTERESES"),
-                                  QStringLiteral("CORRECCION_MONETARIA"),
-                                  QStringLiteral("VALOR_PTE_MES"),
-                                  QStringLiteral("RESULTADO_VENTAS"),
-                                  QStringLiteral("DIFERENCIA_VCTO"),
-                                  QStringLiteral("DIFERENCIA_CAMBIO"),
-                                  QStringLiteral("DIFERENCIA"),
-                                  QStringLiteral("DIFERENCIA_PRECIO_AMORT"),
-                                  QStringLiteral("PROVISION_ACUM_ACTUAL"),
-                                  QStringLiteral("DIVIDENDO"),
-                                  QStringLiteral("VALOR_PAR_ANT"),
-                                  QStringLiteral("VALOR_PAR_MES"),
-                                  QStringLiteral("SOBRE_BAJO_PRECIO"),
-                                  QStringLiteral("VALOR_PTE_MERCADO"),
-                                  QStringLiteral("AJUSTE_MERCADO")};
-
 // Written as 0 by a reconciliation book that predates its provision column.
 const QStringList kProvisionAmounts = {
     QStringLiteral("PROVISION_ACUM_ACTUAL"), QStringLiteral("DIVIDENDO"),
@@ -75,6 +54,15 @@ const QStringList kAcumAmounts = {QStringLiteral("VALOR_PTE_MES_ANT"),
                                   QStringLiteral("VALOR_ANT_MERCADO"),
                                   QStringLiteral("VALOR_PTE_MERCADO"),
                                   QStringLiteral("AJUSTE_MERCADO")};
+
+// The book's amounts: the accumulation's but the draws, prepayments and the opening at market, which
+// the note derives.
+QStringList bookAmounts() {
+    QStringList amounts = kAcumAmounts;
+    for (const char* derived : {"SORTEO", "PREPAGO", "VALOR_ANT_MERCADO"})
+        amounts.removeOne(QString::fromLatin1(derived));
+    return amounts;
+}
 
 const QStringList kTail = {QStringLiteral("TIPO_LIBRO"), QStringLiteral("CUPON_POR_COBRAR_ACT"),
                            QStringLiteral("CUPON_POR_COBRAR_ANT")};
@@ -181,12 +169,12 @@ class Movimiento {
         const QString bookCondition =
             libro.trimmed().isEmpty() ? QStringLiteral(" AND (a.Tipo_libro = :libro OR a.Tipo_libro IS NULL)")
                                       : QStringLiteral(" AND a.Tipo_libro = :libro");
-        const QStringList columns = kKeys + kBookAmounts + kTail;
+        const QStringList columns = kKeys + bookAmounts() + kTail;
         for (std::size_t i = 0; i < fechas.size(); ++i) {
             std::map<QString, QString> exprs;
             for (const QString& c : kKeys + kTail)
                 exprs[c] = QStringLiteral("a.") + c;
-            for (const QString& c : kBookAmounts) {
+            for (const QString& c : bookAmounts()) {
                 // Only January brings the value of the month before: the opening at cost.
                 const bool zero = (c == QLatin1String("VALOR_PTE_MES_ANT") && i != 1) ||
                                   (!provision && kProvisionAmounts.contains(c));
