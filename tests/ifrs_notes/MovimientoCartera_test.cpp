@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <map>
 
 #include "NoteTestSupport.h"
@@ -216,4 +217,16 @@ TEST_F(MovimientoCarteraTest, ACompanyInTwoHoldingsCannotTellItsAffiliatesAndThe
     EXPECT_EQ(run(), NoteRunOutcome::Failed);
     EXPECT_TRUE(env.ui().contains(u"pertenece a más de un holding"_s));
     EXPECT_EQ(opener.opened().size(), 0);
+}
+
+TEST_F(MovimientoCarteraTest, ClosingTheWindowDuringARunStopsItAndKeepsTheLastRunsPositions) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const test::TableSnapshot before(env, {u"YQ_TMP_NOTA13_PASO2"_s});
+    window->Ed_Fecha->setText(u"30/06/2024"_s);
+    // The first time the run lets the window process its events, the user closes it.
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TMP_NOTA13_PASO2"_s}), before);
+    EXPECT_EQ(opener.opened().size(), 1);
+    EXPECT_FALSE(window->running());
 }
