@@ -128,9 +128,13 @@ QString selectionSql(const QString& filtro, const QString& instrumentos) {
     const QString joinsSerie =
         mutuals_suseso::seriesJoins(QStringLiteral("x.Nemotecnico"), QStringLiteral(":Fecha"));
     const QString joinOtro = QStringLiteral(" JOIN YQ_FIN_INSTRUM h ON h.Cod_Instrumento = b.Instrumento");
-    const QString enLista = instrumentos.isEmpty() ? QString() : QStringLiteral(" AND %1 IN ") + instrumentos;
-    const QString listaSerie = enLista.arg(QStringLiteral("c.Codigo_Instrumento"));
-    const QString listaOtro = enLista.arg(QStringLiteral("b.Instrumento"));
+    const auto enLista = [&instrumentos](const QString& columna) {
+        return instrumentos.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" AND ") + columna + QStringLiteral(" IN ") + instrumentos;
+    };
+    const QString listaSerie = enLista(QStringLiteral("c.Codigo_Instrumento"));
+    const QString listaOtro = enLista(QStringLiteral("b.Instrumento"));
     const QString noImplicita = QStringLiteral(
         " AND (c.Emision_Implicita IS NULL OR c.Emision_Implicita <> 'S') AND c.Fecha_Vencimiento >= :Fecha");
     const QString implicita = QStringLiteral(" AND c.Emision_Implicita = 'S'");

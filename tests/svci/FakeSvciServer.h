@@ -12,6 +12,8 @@
 #include <QXmlStreamWriter>
 #include <memory>
 
+#include "support/TestEnv.h"
+
 namespace test {
 
 class FakeSvciServer {
@@ -112,6 +114,14 @@ inline SoapRequest soapRequest(const QByteArray& body) {
         }
     }
     return out;
+}
+
+// The name the last save dialog proposed.
+inline QString proposedFileName(TestEnv& env) {
+    for (auto it = env.ui().messages().crbegin(); it != env.ui().messages().crend(); ++it)
+        if (it->kind == core::UiMessageKind::SaveFileName)
+            return it->text;
+    return {};
 }
 
 }  // namespace test
