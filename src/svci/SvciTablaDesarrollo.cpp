@@ -103,6 +103,7 @@ StockRfOutcome Run::run() {
         progress_.setText(QStringLiteral("Seleccionando :"));
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         mem.Carga_Identidad_Credencial_Mem();
+        mem.Carga_Emisor_Pagador_Mem(in_.fechaCierre);
         const QStringList empresas = allTexts(
             QStringLiteral(
                 "SELECT DISTINCT Empresa FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid ORDER BY Empresa"),
@@ -298,7 +299,8 @@ bool Run::coupons(const Serie& s, const QString& emisor, TArray_Mem_Desarr& tabl
     QString modulo, mensaje;
     bool ok = false;
     TReg_descriptor descriptor;
-    Valoriza_General::Carga_RegDes(QStringLiteral("S"), s.nemotecnico, emisor, s.instrumento, s.serie,
+    // The descriptor is the series' own issuer's, whoever pays it.
+    Valoriza_General::Carga_RegDes(QStringLiteral("S"), s.nemotecnico, s.emisor, s.instrumento, s.serie,
                                    QString(), 0, descriptor, modulo, mensaje, ok);
     TRegistro_Fechas fechas;
     fechas.Fecha_Calculo = fecha;
@@ -307,7 +309,7 @@ bool Run::coupons(const Serie& s, const QString& emisor, TArray_Mem_Desarr& tabl
     if (ok && s.implicita == QLatin1String("S")) {
         fechas.Fecha_Emision = emision;
         fechas.Fecha_Vencimiento = vencimiento;
-        DM_ComunInversiones().Emision_Implicita(s.nemotecnico, emisor, s.instrumento, s.serie, fechas,
+        DM_ComunInversiones().Emision_Implicita(s.nemotecnico, s.emisor, s.instrumento, s.serie, fechas,
                                                 QStringLiteral("NO"), emision, vencimiento, descriptor,
                                                 modulo, mensaje, ok);
     }
@@ -317,10 +319,10 @@ bool Run::coupons(const Serie& s, const QString& emisor, TArray_Mem_Desarr& tabl
         QString metodo;
         DM_FuncionesMemory().Metodo_Sin_Tasa_Referencia_Mem(descriptor.COD_CALC_PAR_D, metodo, fecha);
         const TRegFormulaPAR formula;
-        Valoriza_General::Carga_TabDesarr(QStringLiteral("S"), emisor, s.instrumento, s.serie, s.nemotecnico,
-                                          descriptor.TIPO_NOMINALES, 0, descriptor.TASA_EMISION, emision,
-                                          vencimiento, fecha, QString(), true, tabla, descriptor, fechas,
-                                          metodo, formula, modulo, mensaje, ok);
+        Valoriza_General::Carga_TabDesarr(
+            QStringLiteral("S"), s.emisor, s.instrumento, s.serie, s.nemotecnico, descriptor.TIPO_NOMINALES,
+            0, descriptor.TASA_EMISION, emision, vencimiento, fecha, QString(), true, tabla, descriptor,
+            fechas, metodo, formula, modulo, mensaje, ok);
     }
     if (!ok)
         core::ui().error(modulo, mensaje);
