@@ -23,6 +23,7 @@
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/startup/RunId.h"
 #include "svci/SvciNumbers.h"
+#include "svci/SvciOutputs.h"
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
@@ -656,37 +657,13 @@ DataSet stockRfIntDataSet() {
     set.mensajeFinal = QStringLiteral("Archivos Generados ...");
     set.mensajeConExclamacion = true;
     set.detalles = [](const DocumentRows& filas) {
-        core::WorkTableReader reader(
-            dmBaseDatos().Conexion_BaseDatos,
-            QStringLiteral("SELECT ") +
-                core::selectColumns(SvciStockRfIntRow::table(), QStringLiteral("a.")) +
-                QStringLiteral(" FROM YQ_SVCI_STOCK_RF_INT a WHERE") + filas.condicion,
-            filas.params);
-        std::vector<DetailWriter> out;
-        while (reader.next()) {
-            SvciStockRfIntRow row;
-            reader.read(row);
-            out.push_back([row](QXmlStreamWriter& w) { writeDetalle(w, row); });
-        }
-        return out;
+        return detailsOf<SvciStockRfIntRow>(filas, writeDetalle);
     };
     return set;
 }
 
 void exportStockRfInt(TDateTime fecha, bool formatoSvci) {
-    const core::InList carteras = core::makeInList(QStringLiteral("car"), DM_ComunInversiones().Carteras());
-    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    const QString sql =
-        QStringLiteral(
-            "SELECT %1 FROM YQ_SVCI_STOCK_RF_INT a JOIN YQ_SYS_IDENTIDAD b ON b.Codigo_Identidad = a.Empresa"
-            " WHERE a.FECHA_PROCESO = :Fecha AND a.Empresa = :Empresa AND a.Cartera IN %2")
-            .arg(formatoSvci ? kFormatoSvci : QStringLiteral("a.*"), carteras.sql);
-    core::Params params = carteras.params;
-    params.append({QStringLiteral(":Fecha"), core::ToIsoText(fecha)});
-    params.append({QStringLiteral(":Empresa"), empresa});
-    reports::ExportQuery qry = reports::OpenExportQuery(sql, params);
-    RPreview().Genera_Excel_Qry(qry, QStringLiteral("Stock R.F. INT. (SVCI) (") + empresa +
-                                         QStringLiteral(") al ") + core::DateToStr(fecha));
+    exportRows(kTabla, kFormatoSvci, formatoSvci, true, fecha, QStringLiteral("Stock R.F. INT. (SVCI) ("));
 }
 
 }  // namespace svci

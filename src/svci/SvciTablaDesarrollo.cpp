@@ -21,6 +21,7 @@
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 #include "svci/SvciNumbers.h"
+#include "svci/SvciOutputs.h"
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
@@ -362,40 +363,18 @@ DataSet tablaDesarrolloDataSet() {
     };
     set.mensajeFinal = QStringLiteral("Archivo Generado ...");
     set.detalles = [](const DocumentRows& filas) {
-        core::WorkTableReader reader(
-            dmBaseDatos().Conexion_BaseDatos,
-            QStringLiteral("SELECT ") +
-                core::selectColumns(SvciTablaDesarrolloRow::table(), QStringLiteral("a.")) +
-                QStringLiteral(" FROM YQ_SVCI_TABLA_DESARROLLO a WHERE") + filas.condicion,
-            filas.params);
-        std::vector<DetailWriter> out;
-        while (reader.next()) {
-            SvciTablaDesarrolloRow row;
-            reader.read(row);
-            out.push_back([row](QXmlStreamWriter& w) { writeDetalle(w, row); });
-        }
-        return out;
+        return detailsOf<SvciTablaDesarrolloRow>(filas, writeDetalle);
     };
     return set;
 }
 
 void exportTablaDesarrollo(TDateTime fecha, bool formatoSvci) {
-    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    const QString columnas = formatoSvci
-                                 ? QStringLiteral(
-                                       "b.CREDENCIAL AS RUT_INFORMA, b.RAZON_SOCIAL_PAT AS NOMBRE,"
-                                       " a.FECHA_PROCESO AS PERIODO, a.RUT_DEL_EMISOR AS RUT_EMISOR,"
-                                       " a.NEMOTECNICO_EQUIV AS NEMOTECNICO, a.NRO_CUPON, a.FECHA_VCTO_CUPON,"
-                                       " a.INTERES, a.AMORTIZACION, a.SALDO_INSOLUTO")
-                                 : QStringLiteral("a.*");
-    reports::ExportQuery qry = reports::OpenExportQuery(
-        QStringLiteral("SELECT ") + columnas +
-            QStringLiteral(
-                " FROM YQ_SVCI_TABLA_DESARROLLO a JOIN YQ_SYS_IDENTIDAD b ON b.Codigo_Identidad = a.Empresa"
-                " WHERE a.FECHA_PROCESO = :Fecha AND a.Empresa = :Empresa"),
-        {{QStringLiteral(":Fecha"), core::ToIsoText(fecha)}, {QStringLiteral(":Empresa"), empresa}});
-    RPreview().Genera_Excel_Qry(qry, QStringLiteral("Tabla de Desarrollo (SVCI) (") + empresa +
-                                         QStringLiteral(") al ") + core::DateToStr(fecha));
+    exportRows(kTabla,
+               QStringLiteral(
+                   "b.CREDENCIAL AS RUT_INFORMA, b.RAZON_SOCIAL_PAT AS NOMBRE, a.FECHA_PROCESO AS PERIODO,"
+                   " a.RUT_DEL_EMISOR AS RUT_EMISOR, a.NEMOTECNICO_EQUIV AS NEMOTECNICO, a.NRO_CUPON,"
+                   " a.FECHA_VCTO_CUPON, a.INTERES, a.AMORTIZACION, a.SALDO_INSOLUTO"),
+               formatoSvci, false, fecha, QStringLiteral("Tabla de Desarrollo (SVCI) ("));
 }
 
 }  // namespace svci
