@@ -32,7 +32,6 @@ namespace svci {
 
 namespace {
 
-using mutuals_suseso::StockRfControl;
 using mutuals_suseso::StockRfInputs;
 using mutuals_suseso::StockRfOutcome;
 
@@ -193,16 +192,8 @@ class Run {
 };
 
 StockRfOutcome Run::run() {
-    if (in_.cartera.trimmed().isEmpty()) {
-        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar una Cartera Válida"));
-        out_.foco = StockRfControl::Cartera;
+    if (!inputsValid(caption_, in_.cartera, in_.fechaCierre, out_))
         return out_;
-    }
-    if (in_.fechaCierre == core::kNullDate) {
-        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
-        out_.foco = StockRfControl::FechaCierre;
-        return out_;
-    }
     empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {

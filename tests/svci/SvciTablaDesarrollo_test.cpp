@@ -222,3 +222,27 @@ TEST(SvciTablaDesarrolloSend, OneDocumentOfTheCompanysRows) {
         }
     }
 }
+
+TEST_F(SvciTablaDesarrolloRun, APortfolioAndADateAreAskedForBeforeAnythingIsRead) {
+    struct Case {
+        QString cartera;
+        TDateTime fecha;
+        QString mensaje;
+        mutuals_suseso::StockRfControl foco;
+    };
+    const Case cases[] = {
+        {u"  "_s, kCierre, u"Debe Seleccionar una Cartera Válida"_s, mutuals_suseso::StockRfControl::Cartera},
+        {u"VIDA01"_s, core::kNullDate, u"Debe Seleccionar Fecha de Cierre Válida"_s,
+         mutuals_suseso::StockRfControl::FechaCierre},
+    };
+    for (const Case& c : cases) {
+        env.ui().clear();
+        const StockRfOutcome out = svci::runTablaDesarrollo(u"Tabla de Desarrollo SVCI "_s,
+                                                            {c.cartera, false, c.fecha}, errores, progress);
+        EXPECT_EQ(out.fin, StockRfOutcome::Fin::Detenido);
+        EXPECT_EQ(out.foco, c.foco);
+        EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
+        EXPECT_EQ(env.ui().lastMessage().title, u"Tabla de Desarrollo SVCI "_s);
+        EXPECT_EQ(count(u"1 = 1"_s), 0);
+    }
+}
