@@ -32,13 +32,7 @@ const TDateTime kCierre = core::EncodeDate(2024, 6, 28);
 
 class SvciTablaDesarrolloRun : public ::testing::Test {
   protected:
-    SvciTablaDesarrolloRun() {
-        test::startDemoUserSession();
-        // Three bonds with descriptor: the demo's floating bond has no projection of its future
-        // fixings and its mortgage bills no descriptor, either of which stops a run.
-        env.exec(
-            u"DELETE FROM YQ_RES_MERCADO WHERE Nemotecnico NOT IN ('BCU0300130', 'BEST-D', 'BCMPC-H')"_s);
-    }
+    SvciTablaDesarrolloRun() { test::startDemoUserSession(); }
     StockRfOutcome run() {
         return svci::runTablaDesarrollo(u"Tabla de Desarrollo SVCI "_s, {u"VIDA01"_s, false, kCierre},
                                         errores, progress);
@@ -75,7 +69,9 @@ TEST_F(SvciTablaDesarrolloRun, StoresEachSeriesCouponsAsTheValuationEngineBuilds
 
     // Every stored coupon is the engine's own, for every series reported.
     core::Query series(env.db());
-    series.exec(u"SELECT DISTINCT NEMOTECNICO, EMISOR, INSTRUMENTO, SERIE FROM YQ_SVCI_TABLA_DESARROLLO"_s);
+    series.exec(
+        u"SELECT DISTINCT NEMOTECNICO, EMISOR, INSTRUMENTO, SERIE FROM YQ_SVCI_TABLA_DESARROLLO"
+        u" WHERE FECHA_PROCESO = '2024-06-28'"_s);
     int reportadas = 0;
     while (series.next()) {
         ++reportadas;
@@ -151,7 +147,7 @@ TEST_F(SvciTablaDesarrolloRun, ASeriesTheEngineCannotLoadStopsTheRunKeepingTheOn
     EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado..."_s));
     EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
     EXPECT_EQ(count(u"NEMOTECNICO = 'BCMPC-H'"_s), 0);
-    EXPECT_EQ(count(u"1 = 1"_s), out.insertados);  // what came before is stored
+    EXPECT_EQ(count(u"FECHA_PROCESO = '2024-06-28'"_s), out.insertados);  // what came before is stored
 }
 
 TEST_F(SvciTablaDesarrolloRun, AFailingInsertHalfWayLeavesTheTableAsItWas) {
@@ -243,6 +239,6 @@ TEST_F(SvciTablaDesarrolloRun, APortfolioAndADateAreAskedForBeforeAnythingIsRead
         EXPECT_EQ(out.foco, c.foco);
         EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
         EXPECT_EQ(env.ui().lastMessage().title, u"Tabla de Desarrollo SVCI "_s);
-        EXPECT_EQ(count(u"1 = 1"_s), 0);
+        EXPECT_EQ(count(u"FECHA_PROCESO = '2024-06-28'"_s), 0);
     }
 }

@@ -42,7 +42,6 @@ TEST(SvciWindows, TheForeignStockSendsFromTheStartAndExportsAfterACalculation) {
 TEST(SvciWindows, TheDevelopmentTablesOutputsWaitForACalculation) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
-    env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Nemotecnico NOT IN ('BCU0300130', 'BEST-D', 'BCMPC-H')"_s);
     svci::TFrmSusesoSVCITablaDesarrollo form;
     EXPECT_EQ(form.windowTitle(), u"Tabla de Desarrollo SVCI "_s);
     EXPECT_FALSE(form.BtnGenera->isEnabled());
@@ -56,7 +55,9 @@ TEST(SvciWindows, TheDevelopmentTablesOutputsWaitForACalculation) {
     EXPECT_TRUE(form.BtnGenera->isEnabled());
     EXPECT_TRUE(form.BtnExcel->isEnabled());
     core::Query q(env.db());
-    q.exec(u"SELECT COUNT(DISTINCT NEMOTECNICO) FROM YQ_SVCI_TABLA_DESARROLLO"_s);
+    // The demo's three bonds not reported in May.
+    q.exec(
+        u"SELECT COUNT(DISTINCT NEMOTECNICO) FROM YQ_SVCI_TABLA_DESARROLLO WHERE FECHA_PROCESO = '2024-06-28'"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asInt(0), 3);
 }
