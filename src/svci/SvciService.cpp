@@ -268,8 +268,9 @@ QString ServiceBinding::call(const ServiceCall& call, int segundos) const {
             throw ServiceError(
                 ("Error al leer la descripción del servicio SVCI " + servicio.operacion + ": " + desc.texto)
                     .toStdString());
-        destino = url_.resolved(endpointOf(desc.cuerpo, servicio_, puerto_));
-        if (!usableUrl(destino))
+        const QUrl puerto = endpointOf(desc.cuerpo, servicio_, puerto_);
+        destino = url_.resolved(puerto);
+        if (puerto.isEmpty() || !usableUrl(destino))
             throw ServiceError(("La descripción del servicio SVCI " + servicio.operacion +
                                 " no da la dirección del puerto " + puerto_)
                                    .toStdString());
