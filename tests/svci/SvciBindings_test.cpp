@@ -132,3 +132,13 @@ TEST(SvciBindings, ThroughTheDescriptionTheCallGoesToItsPortsAddress) {
         server.requests[0].head.startsWith("GET /svci/WsRecibeDesarrollo_v40.dll/wsdl/IWsDesarrollo "));
     EXPECT_TRUE(server.requests[1].head.startsWith("POST /puerto/IWsDesarrolloPort "));
 }
+
+TEST(SvciBindings, ADescriptionWithoutThePortEndsTheCall) {
+    test::TestEnv env;
+    test::FakeSvciServer server;
+    server.wsdl = "<definitions><service name=\"IWsDesarrolloservice\"/></definitions>";
+    const svci::ServiceBinding b =
+        svci::getService(svci::service(u"IWsDesarrollo1"_s), true, QString(), nullptr, server.address());
+    EXPECT_THROW(b.call(sample(), 5), svci::ServiceError);
+    EXPECT_EQ(server.requests.size(), 1);  // the description only: nothing posted
+}
