@@ -2,17 +2,36 @@
 
 #include "session/shell/MenuCatalog.h"
 #include "svci/TFrmSVCIStockRf.h"
+#include "svci/TFrmSVCIStockRf_Int.h"
+#include "svci/TFrmSusesoSVCITablaDesarrollo.h"
 
 namespace svci {
 
 void addMenuEntries() {
+    const QStringList rentaFija = {QStringLiteral("SUSESO"), QStringLiteral("Renta Fija")};
     session::MenuEntry entry;
     entry.name = QStringLiteral("XJV_SUS_02_09");
     entry.caption = QStringLiteral("Archivo de Stock");
-    entry.path = {QStringLiteral("SUSESO"), QStringLiteral("Renta Fija"), QStringLiteral("Mercado Nacional")};
+    entry.path = rentaFija + QStringList{QStringLiteral("Mercado Nacional")};
     entry.formName = QStringLiteral("FrmSVCIStockRf");
     entry.create = [] { return new TFrmSVCIStockRf; };
     session::MenuCatalog::add(std::move(entry));
+
+    session::MenuEntry internacional;
+    internacional.name = QStringLiteral("XJV_SUS_02_10");
+    internacional.caption = QStringLiteral("Archivo de Stock");
+    internacional.path = rentaFija + QStringList{QStringLiteral("Mercado Internacional")};
+    internacional.formName = QStringLiteral("FrmSVCIStockRf_Int");
+    internacional.create = [] { return new TFrmSVCIStockRf_Int; };
+    session::MenuCatalog::add(std::move(internacional));
+
+    session::MenuEntry desarrollo;
+    desarrollo.name = QStringLiteral("XJV_SUS_02_13");
+    desarrollo.caption = QStringLiteral("Tabla de Desarrollo");
+    desarrollo.path = rentaFija;
+    desarrollo.formName = QStringLiteral("FrmSusesoSVCITablaDesarrollo");
+    desarrollo.create = [] { return new TFrmSusesoSVCITablaDesarrollo; };
+    session::MenuCatalog::add(std::move(desarrollo));
 }
 
 }  // namespace svci

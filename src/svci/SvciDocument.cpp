@@ -19,7 +19,8 @@ QByteArray buildDocument(const Identificacion& id, const DetailWriter& detalles)
     w.writeTextElement(QStringLiteral("NOMBRE"), id.nombre);
     w.writeTextElement(QStringLiteral("PERIODO"),
                        core::ToQDate(id.periodo).toString(QStringLiteral("yyyyMM")));
-    w.writeTextElement(QStringLiteral("TIPO_FONDO"), id.tipoFondo);
+    if (id.conTipoFondo)
+        w.writeTextElement(QStringLiteral("TIPO_FONDO"), id.tipoFondo);
     w.writeTextElement(QStringLiteral("TOTAL_REGISTRO"), QString::number(id.filas + 1));
     w.writeEndElement();
     detalles(w);

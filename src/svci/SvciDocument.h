@@ -17,7 +17,8 @@ struct Identificacion {
     QString nombre;
     TDateTime periodo = 0;  // the reference date
     QString tipoFondo;
-    int filas = 0;  // "Detalle" elements; TOTAL_REGISTRO says one more
+    bool conTipoFondo = true;  // the single-document sets leave it out
+    int filas = 0;             // "Detalle" elements; TOTAL_REGISTRO says one more
 };
 
 // Writes the "Detalle" elements, each row's children through the writer.

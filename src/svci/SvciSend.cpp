@@ -46,9 +46,11 @@ QString svciPassword() {
     }
 }
 
-void logLines(QFile& log, const QString& tipoFondo, const QString& respuesta) {
-    const QString lineas = QStringLiteral("TIPO FONDO  ") + tipoFondo + QStringLiteral(" \r\n") + respuesta +
-                           QStringLiteral(" \r\n \r\n");
+void logLines(QFile& log, const DataSet& set, const QString& tipoFondo, const QString& respuesta) {
+    const QString lineas = set.entradaLog
+                               ? set.entradaLog(tipoFondo, respuesta)
+                               : QStringLiteral("TIPO FONDO  ") + tipoFondo + QStringLiteral(" \r\n") +
+                                     respuesta + QStringLiteral(" \r\n \r\n");
     log.write(core::toWindows1252(lineas));
     log.flush();
 }
@@ -78,12 +80,13 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
             return SendEnd::Fallido;
         }
 
-        core::Params base = carteras.params;
+        core::Params base;
+        QString condicion = QStringLiteral(" a.FECHA_PROCESO = :Fecha_Proceso");
         base.append({QStringLiteral(":Fecha_Proceso"), core::ToIsoText(in.fecha)});
-        const QString condicion =
-            QStringLiteral(" a.FECHA_PROCESO = :Fecha_Proceso AND a.Cartera IN ") + carteras.sql;
         QStringList tipos;
-        {
+        if (set.porTipoFondo) {
+            condicion += QStringLiteral(" AND a.Cartera IN ") + carteras.sql;
+            base << carteras.params;
             core::Query q(dmBaseDatos().Conexion_BaseDatos);
             q.prepare(QStringLiteral("SELECT a.TIPO_FONDO FROM %1 a WHERE%2 GROUP BY a.TIPO_FONDO")
                           .arg(set.tabla, condicion));
@@ -91,6 +94,10 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
             q.exec();
             while (q.next())
                 tipos << q.asString(0).trimmed();
+        } else {
+            condicion += QStringLiteral(" AND a.Empresa = :Empresa");
+            base.append({QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()});
+            tipos << QString();  // one document, no fund type in its name
         }
         Identificacion id;
         id.periodo = in.fecha;
@@ -122,10 +129,14 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
             if (ruta.isEmpty())
                 return SendEnd::Detenido;
 
-            DocumentRows filas{condicion + QStringLiteral(" AND a.TIPO_FONDO = :Tipo_Fondo"), base};
-            filas.params.append({QStringLiteral(":Tipo_Fondo"), tipo});
+            DocumentRows filas{condicion, base};
+            if (set.porTipoFondo) {
+                filas.condicion += QStringLiteral(" AND a.TIPO_FONDO = :Tipo_Fondo");
+                filas.params.append({QStringLiteral(":Tipo_Fondo"), tipo});
+            }
             const std::vector<DetailWriter> detalles = set.detalles(filas);
             id.tipoFondo = tipo;
+            id.conTipoFondo = set.porTipoFondo;
             id.filas = static_cast<int>(detalles.size());
             const QByteArray documento = buildDocument(id, [&](QXmlStreamWriter& w) {
                 for (const DetailWriter& detalle : detalles)
@@ -138,7 +149,9 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
                 return SendEnd::Fallido;
             }
             call.xml = QString::fromLatin1(documento);
-            logLines(log, tipo, callService(*set.servicio, in.servidor, call, in.segundos));
+            // A fresh binding per document, on the plain endpoint.
+            const ServiceBinding servicio = getService(*set.servicio, false, QString(), nullptr, in.servidor);
+            logLines(log, set, tipo, servicio.call(call, in.segundos));
         }
         log.close();
         if (set.mensajeConExclamacion) {

@@ -1,7 +1,8 @@
 #pragma once
 // The send action of the SVCI data sets: one XML document per fund type of the reference date and
-// the run's portfolios, each saved where the user says and sent to the data set's service, with the
-// service's answers in a log that each send writes anew.
+// the run's portfolios (or one of the user's company's rows for the single-document sets), each
+// saved where the user says and sent to the data set's service, with the service's answers in a
+// log that each send writes anew.
 
 #include <QString>
 #include <functional>
@@ -27,6 +28,11 @@ struct DataSet {
     QString formatoPeriodo;  // the reference date in the file name
     QString archivoLog;      // in the output folder
     const ServiceDefinition* servicio = nullptr;
+    // One document per fund type; else one of the user's company's rows of the date, without
+    // "TIPO_FONDO" in its identification.
+    bool porTipoFondo = true;
+    // The log's lines for one answer; by default the fund type's three lines.
+    std::function<QString(const QString& tipoFondo, const QString& respuesta)> entradaLog;
     QString mensajeFinal;
     bool mensajeConExclamacion = false;  // the completion message's icon
     // One writer per row of the document, in the order the database returns them. Throws DbError.

@@ -11,6 +11,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "svci/SvciNumbers.h"
+#include "svci/SvciOutputs.h"
 #include "svci/SvciService.h"
 
 namespace svci {
@@ -68,21 +69,6 @@ void writeDetalle(QXmlStreamWriter& w, const SvciStockRfRow& r) {
     w.writeEndElement();
 }
 
-std::vector<DetailWriter> detalles(const DocumentRows& filas) {
-    core::WorkTableReader reader(dmBaseDatos().Conexion_BaseDatos,
-                                 QStringLiteral("SELECT ") +
-                                     core::selectColumns(SvciStockRfRow::table(), QStringLiteral("a.")) +
-                                     QStringLiteral(" FROM YQ_SVCI_STOCK_RF a WHERE") + filas.condicion,
-                                 filas.params);
-    std::vector<DetailWriter> out;
-    while (reader.next()) {
-        SvciStockRfRow row;
-        reader.read(row);
-        out.push_back([row](QXmlStreamWriter& w) { writeDetalle(w, row); });
-    }
-    return out;
-}
-
 const QString kFormatoSvci = QStringLiteral(
     "b.CREDENCIAL AS RUT_INFORMA, b.RAZON_SOCIAL_PAT AS NOMBRE, a.FECHA_PROCESO AS PERIODO, a.TIPO_FONDO,"
     " a.FOLIO_INTERNO AS FOLIO_OPERACION, a.ITEM_OMD AS ITEM_OPERACION, a.FECHA_OPERACION AS FECHA_COMPRA,"
@@ -111,24 +97,13 @@ DataSet stockRfDataSet() {
     set.servicio = &stockRfService();
     set.mensajeFinal = QStringLiteral("Archivos Generados ...");
     set.mensajeConExclamacion = true;
-    set.detalles = detalles;
+    set.detalles = [](const DocumentRows& filas) { return detailsOf<SvciStockRfRow>(filas, writeDetalle); };
     return set;
 }
 
 void exportStockRf(TDateTime fecha, bool formatoSvci) {
-    const core::InList carteras = core::makeInList(QStringLiteral("car"), DM_ComunInversiones().Carteras());
-    const QString empresa = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    const QString sql =
-        QStringLiteral(
-            "SELECT %1 FROM YQ_SVCI_STOCK_RF a JOIN YQ_SYS_IDENTIDAD b ON b.Codigo_Identidad = a.Empresa"
-            " WHERE a.FECHA_PROCESO = :Fecha AND a.Empresa = :Empresa AND a.Cartera IN %2")
-            .arg(formatoSvci ? kFormatoSvci : QStringLiteral("a.*"), carteras.sql);
-    core::Params params = carteras.params;
-    params.append({QStringLiteral(":Fecha"), core::ToIsoText(fecha)});
-    params.append({QStringLiteral(":Empresa"), empresa});
-    reports::ExportQuery qry = reports::OpenExportQuery(sql, params);
-    RPreview().Genera_Excel_Qry(qry, QStringLiteral("Stock R.F. (SVCI) (") + empresa +
-                                         QStringLiteral(") al ") + core::DateToStr(fecha));
+    exportRows(QStringLiteral("YQ_SVCI_STOCK_RF"), kFormatoSvci, formatoSvci, true, fecha,
+               QStringLiteral("Stock R.F. (SVCI) ("));
 }
 
 }  // namespace svci

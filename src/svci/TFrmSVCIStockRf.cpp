@@ -1,14 +1,9 @@
 #include "svci/TFrmSVCIStockRf.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/Ui.h"
-#include "svci/SvciService.h"
+#include "svci/SvciOutputs.h"
 #include "svci/SvciStockRf.h"
 
 namespace svci {
@@ -29,23 +24,12 @@ TFrmSVCIStockRf::TFrmSVCIStockRf(QWidget* parent)
 }
 
 void TFrmSVCIStockRf::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) {
-        const bool formatoSvci =
-            core::ui().question(windowTitle(), QStringLiteral("¿Obtener Formato SVCI?"), false);
-        exportStockRf(fecha, formatoSvci);
-        core::ui().information(windowTitle(), QStringLiteral("Archivo Generado"));
-    });
+    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportStockRf); });
 }
 
 void TFrmSVCIStockRf::BtnGeneraClick() {
     runOutput([this](TDateTime fecha) {
-        SendInputs in;
-        in.caption = windowTitle();
-        in.fecha = fecha;
-        in.carpeta = DirectoryEdit1->text().trimmed();
-        in.servidor = serverAddress();
-        in.segundos = serviceTimeout();
-        sendDocuments(stockRfDataSet(), in);
+        sendFromWindow(stockRfDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
     });
 }
 

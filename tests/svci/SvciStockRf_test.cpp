@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "FakeSvciServer.h"
 #include "core/DateTime.h"
 #include "core/Progress.h"
 #include "core/Settings.h"
@@ -182,66 +183,9 @@ TEST_F(SvciStockRfRun, AFailingInsertLeavesTheTableAsItWas) {
 
 namespace {
 
-// A stand-in of the supervisor's stock service: it keeps each request and answers as the service
-// does, with the fund type it received.
-class FakeStockService {
-  public:
-    FakeStockService() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            QTcpSocket* s = server_.nextPendingConnection();
-            auto buffer = std::make_shared<QByteArray>();
-            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
-                buffer->append(s->readAll());
-                const qsizetype fin = buffer->indexOf("\r\n\r\n");
-                if (fin < 0)
-                    return;
-                const QByteArray head = buffer->left(fin);
-                qsizetype largo = 0;
-                for (const QByteArray& line : head.split('\n'))
-                    if (line.toLower().startsWith("content-length:"))
-                        largo = line.mid(15).trimmed().toLongLong();
-                if (buffer->size() < fin + 4 + largo)
-                    return;
-                requests.append({head, buffer->mid(fin + 4, largo)});
-                QByteArray answer;
-                QXmlStreamWriter w(&answer);
-                const QString env = u"http://schemas.xmlsoap.org/soap/envelope/"_s;
-                w.writeStartDocument();
-                w.writeNamespace(env, u"SOAP-ENV"_s);
-                w.writeStartElement(env, u"Envelope"_s);
-                w.writeStartElement(env, u"Body"_s);
-                w.writeStartElement(u"urn:WsStockRfIntf-IWsStockRf"_s, u"ArchivoStockRfResponse"_s);
-                w.writeTextElement(u"return"_s, u"Recibido "_s + QString::number(requests.size()));
-                w.writeEndDocument();
-                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                         QByteArray::number(answer.size()) + "\r\nConnection: close\r\n\r\n" + answer);
-                s->disconnectFromHost();
-            });
-        });
-    }
-    QString address() const { return u"http://127.0.0.1:"_s + QString::number(server_.serverPort()); }
-
-    struct Request {
-        QByteArray head;
-        QByteArray body;
-    };
-    QList<Request> requests;
-
-  private:
-    QTcpServer server_;
-};
-
 // The operation's parameters of a request, by name.
 QMap<QString, QString> parameters(const QByteArray& body) {
-    QXmlStreamReader r(body);
-    QMap<QString, QString> out;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name().startsWith(u's'))
-            out[r.name().toString()] = r.readElementText();
-    }
-    return out;
+    return test::soapRequest(body).valores;
 }
 
 }  // namespace
@@ -290,7 +234,7 @@ TEST_F(SvciSend, EachFundTypeIsSavedSentAndLogged) {
     env.exec(
         u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('SUSESO', 'PASSWORD', '"_s +
         session::encryptText(key, u"clave-svci"_s) + u"')"_s);
-    FakeStockService service;
+    test::FakeSvciServer service;
     QTemporaryDir dir;
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
     env.ui().answerFileName(dir.filePath(u"b.XML"_s));
@@ -328,7 +272,7 @@ TEST_F(SvciSend, EachFundTypeIsSavedSentAndLogged) {
 TEST_F(SvciSend, ACancelledSaveStopsAndAFaultIsShown) {
     QTemporaryDir dir;
     {
-        FakeStockService service;
+        test::FakeSvciServer service;
         env.ui().answerFileName(dir.filePath(u"a.XML"_s));
         env.ui().answerFileName(QString());  // the second save is cancelled
         svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(), service.address()};

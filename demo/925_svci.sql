@@ -1,0 +1,18 @@
+-- The SVCI foreign fixed-income stock and development-table windows in the demo profile.
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SUS_02_10', 'S', 'S', 'S', 'S');
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SUS_02_13', 'S', 'S', 'S', 'S');
+
+-- Series of the demo closing already reported to the SVCI at the end of May, so that the
+-- development tables of 28 June 2024 report the three bonds whose coupon tables the demo holds
+-- whole: the floating bond has no projection of its future fixings, the mortgage bills no
+-- descriptor and the recognition bond no coupon table.
+INSERT INTO YQ_SVCI_TABLA_DESARROLLO (Empresa, FECHA_PROCESO, EMISOR, RUT_DEL_EMISOR, INSTRUMENTO, SERIE, NEMOTECNICO, NEMOTECNICO_EQUIV, NRO_CUPON, FECHA_VCTO_CUPON, INTERES, AMORTIZACION, SALDO_INSOLUTO)
+VALUES ('CORDILLERA', '2024-05-31', 'BESTADO', '97030000-7', 'BB', 'F', 'BEST-F', 'BEST-F', 1, '2023-09-01', 0, 0, 1000000);
+INSERT INTO YQ_SVCI_TABLA_DESARROLLO (Empresa, FECHA_PROCESO, EMISOR, RUT_DEL_EMISOR, INSTRUMENTO, SERIE, NEMOTECNICO, NEMOTECNICO_EQUIV, NRO_CUPON, FECHA_VCTO_CUPON, INTERES, AMORTIZACION, SALDO_INSOLUTO)
+VALUES ('CORDILLERA', '2024-05-31', 'BESTADO', '97030000-7', 'MH', '8505', 'MH-8505', 'MH-8505', 1, '2024-07-31', 0, 0, 0);
+INSERT INTO YQ_SVCI_TABLA_DESARROLLO (Empresa, FECHA_PROCESO, EMISOR, RUT_DEL_EMISOR, INSTRUMENTO, SERIE, NEMOTECNICO, NEMOTECNICO_EQUIV, NRO_CUPON, FECHA_VCTO_CUPON, INTERES, AMORTIZACION, SALDO_INSOLUTO)
+VALUES ('CORDILLERA', '2024-05-31', 'CMPC', '90222000-3', 'LE', '8506', 'LE-8506', 'LE-8506', 1, '2024-08-31', 0, 0, 0);
+INSERT INTO YQ_SVCI_TABLA_DESARROLLO (Empresa, FECHA_PROCESO, EMISOR, RUT_DEL_EMISOR, INSTRUMENTO, SERIE, NEMOTECNICO, NEMOTECNICO_EQUIV, NRO_CUPON, FECHA_VCTO_CUPON, INTERES, AMORTIZACION, SALDO_INSOLUTO)
+VALUES ('CORDILLERA', '2024-05-31', 'IPS', '61979440-0', 'BR', 'AL65150330', 'AL65150330', 'AL65150330', 1, '2015-03-30', 0, 0, 0);

@@ -1,0 +1,37 @@
+#pragma once
+// The SVCI foreign fixed-income stock of a closing date: every fixed-income holding of the chosen
+// portfolios (the instruments of ("SUSESO", "INSTEXT") when any are listed) with a market-valuation
+// result, in the supervisor's codes, stored in YQ_SVCI_STOCK_RF_INT; its Excel copy and its
+// documents for the foreign stock service.
+//
+// The run replaces the user's company's rows of the date and stores its own in one transaction: a
+// database error leaves the table as it was. A stop asked by the user keeps the rows written.
+
+#include "core/DateTime.h"
+#include "mutuals_suseso/StockRfRun.h"
+#include "svci/SvciSend.h"
+
+namespace core {
+class Progress;
+}
+namespace mutuals_suseso {
+class MutualErrorList;
+}
+
+namespace svci {
+
+mutuals_suseso::StockRfOutcome runStockRfInt(const QString& caption, const mutuals_suseso::StockRfInputs& in,
+                                             mutuals_suseso::MutualErrorList& errores,
+                                             core::Progress& progress);
+
+// Whether the user's company has forward or derivative results at the date: only then is a
+// holding's hedge looked up among its operations. Throws core::DbError.
+bool Existen_Registros_para_cobertura(TDateTime fecha);
+
+DataSet stockRfIntDataSet();
+
+// The user's company's rows of the date for the run's portfolios; 'formatoSvci': the SVCI names.
+// Throws core::DbError.
+void exportStockRfInt(TDateTime fecha, bool formatoSvci);
+
+}  // namespace svci

@@ -1,0 +1,24 @@
+#pragma once
+// "Stock RF (Valorización Cartera) SVCI (Int)": the SVCI foreign fixed-income stock of a closing
+// date, its Excel copy and its documents sent to the supervisor's foreign stock service.
+
+#include "mutuals_suseso/StockRfForm.h"
+
+namespace svci {
+
+class TFrmSVCIStockRf_Int : public mutuals_suseso::StockRfForm {
+    Q_OBJECT
+  public:
+    explicit TFrmSVCIStockRf_Int(QWidget* parent = nullptr);
+
+    QPushButton* BtnExcel = nullptr;
+    QPushButton* BtnGenera = nullptr;
+
+    void BtnExcelClick();
+    void BtnGeneraClick();
+
+  protected:
+    bool runProcess() override;
+};
+
+}  // namespace svci

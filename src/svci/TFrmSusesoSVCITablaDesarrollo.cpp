@@ -1,0 +1,82 @@
+#include "svci/TFrmSusesoSVCITablaDesarrollo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/Ui.h"
+#include "core/db/DbError.h"
+#include "session/DM_Comun.h"
+#include "svci/SvciOutputs.h"
+#include "svci/SvciTablaDesarrollo.h"
+
+namespace svci {
+
+namespace {
+
+mutuals_suseso::MutualFormValues values() {
+    mutuals_suseso::MutualFormValues v;
+    v.objectName = QStringLiteral("FrmSusesoSVCITablaDesarrollo");
+    v.caption = QStringLiteral("Tabla de Desarrollo SVCI ");
+    v.proceso = QStringLiteral("SUSTABDESA");
+    v.fechaParametro = QStringLiteral("FECHA_CIER");
+    v.erroresTitulo = QStringLiteral("ERRORES EN TABLA DE DESARROLLO");
+    return v;
+}
+
+}  // namespace
+
+TFrmSusesoSVCITablaDesarrollo::TFrmSusesoSVCITablaDesarrollo(QWidget* parent) : MutualForm(values(), parent) {
+    BtnExcel = addButton("BtnExcel", QStringLiteral("&Genera Excel"));
+    connect(BtnExcel, &QPushButton::clicked, this, &TFrmSusesoSVCITablaDesarrollo::BtnExcelClick);
+    // Sends only what a calculation of this window stored.
+    BtnGenera = addButton("BtnGenera", QStringLiteral("&Archivo XML"));
+    connect(BtnGenera, &QPushButton::clicked, this, &TFrmSusesoSVCITablaDesarrollo::BtnGeneraClick);
+    for (QPushButton* b : {BtnExcel, BtnGenera}) {
+        b->setEnabled(false);
+        salidas << b;
+    }
+    FormShow();
+}
+
+bool TFrmSusesoSVCITablaDesarrollo::runProcess() {
+    TablaDesarrolloInputs in;
+    in.cartera = Combo_Cartera->currentText();
+    in.consolida = CheckBoxConsolida->isChecked();
+    in.fechaCierre = fechaCierre();
+    // The run cannot be stopped half way.
+    BTN_Calculo->setEnabled(false);
+    FormProgress progress(*this);
+    const mutuals_suseso::StockRfOutcome out = runTablaDesarrollo(windowTitle(), in, errores, progress);
+    BTN_Calculo->setEnabled(true);
+    if (out.foco == mutuals_suseso::StockRfControl::Cartera)
+        Combo_Cartera->setFocus();
+    if (out.foco == mutuals_suseso::StockRfControl::FechaCierre)
+        EdFecha_Calculo->setFocus();
+    using Fin = mutuals_suseso::StockRfOutcome::Fin;
+    return out.fin == Fin::Terminado || (out.fin == Fin::Detenido && out.insertados > 0);
+}
+
+void TFrmSusesoSVCITablaDesarrollo::BtnExcelClick() {
+    // The export leaves the window's controls as they are.
+    const TDateTime fecha = fechaCierre();
+    if (fecha == core::kNullDate) {
+        core::ui().warning(windowTitle(), QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
+        EdFecha_Calculo->setFocus();
+        return;
+    }
+    try {
+        exportWithQuestion(windowTitle(), fecha, exportTablaDesarrollo);
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+    }
+}
+
+void TFrmSusesoSVCITablaDesarrollo::BtnGeneraClick() {
+    runOutput([this](TDateTime fecha) {
+        sendFromWindow(tablaDesarrolloDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
+    });
+}
+
+}  // namespace svci
