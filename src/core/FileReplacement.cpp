@@ -93,8 +93,9 @@ struct Settled {
 };
 
 // Brings a noted file in line with the committed rows: their checksum says whether the new file
-// belongs at the target.
-Settled settle(Database& db, const QString& path) {
+// belongs at the target. 'written' is the new file's checksum when this process has just taken
+// it from the file and nothing has written the file since, so it need not be read again.
+Settled settle(Database& db, const QString& path, const QString& written = QString()) {
     Settled out;
     const QString staging = stagingPathOf(path);
     Query q = db.query();
@@ -113,7 +114,7 @@ Settled settle(Database& db, const QString& path) {
         }
         return out;
     }
-    if (QFileInfo::exists(staging) && checksumOf(staging) == recorded) {
+    if (QFileInfo::exists(staging) && (written.isEmpty() ? checksumOf(staging) : written) == recorded) {
         std::error_code failed;
         // Replaces the target in one step, on Windows too.
         std::filesystem::rename(std::filesystem::path(staging.toStdU16String()),
@@ -197,8 +198,8 @@ bool FileReplacement::record(QString* error) {
     if (!file_.commit(error)) {
         return false;
     }
-    const QString checksum = checksumOf(stagingPathOf(path_));
-    if (checksum.isEmpty()) {
+    checksum_ = checksumOf(stagingPathOf(path_));
+    if (checksum_.isEmpty()) {
         if (error) {
             *error = QStringLiteral("No se pudo leer el archivo %1").arg(QDir::toNativeSeparators(path_));
         }
@@ -207,7 +208,7 @@ bool FileReplacement::record(QString* error) {
     db_.execute(
         QStringLiteral("UPDATE ") + kTable +
             QStringLiteral(" SET Suma_Control = :suma WHERE Nombre_MAQ = :maquina AND Archivo = :archivo"),
-        Params{{QStringLiteral(":suma"), checksum}} + keyOf(path_));
+        Params{{QStringLiteral(":suma"), checksum_}} + keyOf(path_));
     reached("recorded");
     return true;
 }
@@ -223,7 +224,7 @@ bool FileReplacement::commit(TransactionGuard& guard, QString* error) {
 bool FileReplacement::publish(QString* error) {
     reached("committed");
     settled_ = true;
-    const Settled outcome = settle(db_, path_);
+    const Settled outcome = settle(db_, path_, checksum_);
     lock_.unlock();
     if (!outcome.problem.isEmpty() && error) {
         *error = outcome.problem;

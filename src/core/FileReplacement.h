@@ -60,6 +60,7 @@ class FileReplacement {
     QString path_;
     QLockFile lock_;  // before the file: released only once the file is settled
     AnsiTextFile file_;
+    QString checksum_;  // of the new file, once recorded
     bool noted_ = false;
     bool settled_ = false;
 };

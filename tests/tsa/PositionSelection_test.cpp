@@ -80,7 +80,7 @@ class PositionSelection : public test::DbTest {
         s.bDetalle_Flujos = detalle;
         s.pid = 7;
         core::Query q(env.db());
-        tsa::Selecciona_Posiciones(q, s);
+        const int filas = tsa::Selecciona_Posiciones(q, s);
         QStringList r;
         while (q.next()) {
             r << QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -88,6 +88,7 @@ class PositionSelection : public test::DbTest {
                           q.asString(u"Tasacion_1"_s), q.asString(u"Cupones_Cortados"_s),
                           q.asString(u"Opcion_Prepago"_s), q.asString(u"PID"_s));
         }
+        EXPECT_EQ(filas, r.size()) << "the count the progress bar is given";
         return r;
     }
 };

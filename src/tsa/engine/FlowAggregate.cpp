@@ -1,14 +1,16 @@
 #include "tsa/engine/FlowAggregate.h"
 
+#include <QHashFunctions>
+#include <cstring>
+
 namespace tsa {
 
 namespace {
 
-// The fields cannot hold the separator as typed codes, so joined they key the row uniquely.
-QString clave(const TFlujoAgregable& f) {
-    const QChar sep(0x1f);
-    return f.sEmpresa + sep + f.sCartera + sep + f.sInstrumento_equiv + sep + f.sInstrumento + sep + f.sClasif_Riesgo +
-           sep + QString::number(f.ftramo, 'g', 17);
+FlowAggregate::Clave clave(const TFlujoAgregable& f) {
+    FlowAggregate::Clave k{f.sEmpresa, f.sCartera, f.sInstrumento_equiv, f.sInstrumento, f.sClasif_Riesgo, 0};
+    std::memcpy(&k.tramo, &f.ftramo, sizeof k.tramo);
+    return k;
 }
 
 // What each amount column takes from the flow: its value when the development applied it, 0 otherwise.
@@ -41,6 +43,10 @@ void suma(TDetalle_Flujos& r, const TFlujoAgregable& f) {
 }
 
 }  // namespace
+
+size_t FlowAggregate::HashClave::operator()(const Clave& k) const noexcept {
+    return qHashMulti(0, k.empresa, k.cartera, k.instrumentoEquiv, k.instrumento, k.clasifRiesgo, k.tramo);
+}
 
 void FlowAggregate::clear() {
     rows_.clear();

@@ -75,9 +75,19 @@ class FlowAggregate {
     const std::vector<TDetalle_Flujos>& rows() const { return rows_; }
     int iUltima_Posicion() const { return static_cast<int>(rows_.size()); }
 
+    // What groups a flow into a row; the bucket by its bits, as distinct buckets stay apart.
+    struct Clave {
+        QString empresa, cartera, instrumentoEquiv, instrumento, clasifRiesgo;
+        quint64 tramo = 0;
+        bool operator==(const Clave&) const = default;
+    };
+    struct HashClave {
+        size_t operator()(const Clave& k) const noexcept;
+    };
+
   private:
     std::vector<TDetalle_Flujos> rows_;
-    std::unordered_map<QString, int> index_;  // the row's key -> its slot
+    std::unordered_map<Clave, int, HashClave> index_;  // the row's key -> its slot
 };
 
 }  // namespace tsa

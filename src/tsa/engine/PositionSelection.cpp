@@ -70,6 +70,8 @@ const char* const kColumnas[] = {"EMPRESA",
                                  "FORMULA_PTE_MIX",
                                  "TIPO_CLASIF_RIESGO"};
 
+const QString kPosiciones = QStringLiteral("TSA_POSICIONES");
+
 const QString kTasacion = QStringLiteral(
     "d.FOLIO_INTERNO = a.Folio_Interno AND d.ITEM_OMD = a.Item_Omd AND d.TRANSACCION = a.Transaccion"
     " AND d.EMPRESA = a.Empresa AND d.FECHA_DESDE = (SELECT MAX(d2.FECHA_DESDE) FROM YQ_TRA_OMD_TAS_BRAIZ d2"
@@ -95,19 +97,15 @@ QString enVigor(const QString& alias, const QString& tabla, const QStringList& l
         .arg(tabla, v, misma.join(QStringLiteral(" AND ")), suya, otra, alias);
 }
 
-QString bloque(int n, const QString& filtros) {
-    const bool serie = n <= 2;    // instrument kind 'S': ticker master and descriptor joined
-    const bool tasacion = n % 2;  // blocks 1 and 3: the appraisal record exists
+// The block's columns as "expression AS name", every block's in the same order.
+QStringList columnasDelBloque(int n) {
+    const bool serie = n <= 2;
+    const bool tasacion = n % 2;
     QStringList select;
-    QStringList grupo;
     for (const char* c : kColumnas) {
         const QString col = QLatin1String(c);
-        if (col.startsWith(QLatin1Char('+'))) {
-            select << QStringLiteral("SUM(a.%1) AS %1").arg(col.mid(1));
-        } else {
-            select << QStringLiteral("a.%1 AS %1").arg(col);
-            grupo << QStringLiteral("a.") + col;
-        }
+        select << (col.startsWith(QLatin1Char('+')) ? QStringLiteral("SUM(a.%1) AS %1").arg(col.mid(1))
+                                                    : QStringLiteral("a.%1 AS %1").arg(col));
     }
     select << QStringLiteral("c.Tipo_instrum AS Tipo_instrum")
            << QStringLiteral("c.tipo_nominales AS tipo_nominales");
@@ -121,6 +119,19 @@ QString bloque(int n, const QString& filtros) {
     select << (serie ? QStringLiteral("f.Fecha_Prepago AS Fecha_Prepago")
                      : QStringLiteral("NULL AS Fecha_Prepago"));
     select << QStringLiteral(":PID AS PID") << QStringLiteral(":fecha_creacion AS Fecha_Creacion");
+    return select;
+}
+
+QString bloque(int n, const QString& filtros) {
+    const bool serie = n <= 2;    // instrument kind 'S': ticker master and descriptor joined
+    const bool tasacion = n % 2;  // blocks 1 and 3: the appraisal record exists
+    const QStringList select = columnasDelBloque(n);
+    QStringList grupo;
+    for (const char* c : kColumnas) {
+        if (c[0] != '+') {
+            grupo << QStringLiteral("a.") + QLatin1String(c);
+        }
+    }
     grupo << QStringLiteral("c.Tipo_instrum") << QStringLiteral("c.tipo_nominales");
     QString from = QStringLiteral(" FROM YQ_RES_MERCADO a, YQ_SUP_TSA_INCLUYE b, YQ_TRA_OMD_DET_RF c");
     QString where = filtros;
@@ -188,15 +199,51 @@ QString Seleccion_Posiciones_Sql(const SeleccionPosiciones& s, core::Params& par
            QStringLiteral(" ORDER BY Instrumento DESC, clasif_riesgo, Cartera");
 }
 
-void Selecciona_Posiciones(core::Query& q, const SeleccionPosiciones& s) {
+int Selecciona_Posiciones(core::Query& q, const SeleccionPosiciones& s) {
     core::Params params;
-    q.prepare(Seleccion_Posiciones_Sql(s, params));
-    q.bindAll(params);
-    q.bindDate(QStringLiteral(":fecha_proceso"), s.dFecha_Proceso);
-    q.bind(QStringLiteral(":Proceso"), s.sProceso);
-    q.bind(QStringLiteral(":PID"), s.pid);
-    q.bindDate(QStringLiteral(":fecha_creacion"), s.fecha_creacion);
+    const QString sql = Seleccion_Posiciones_Sql(s, params);
+    const auto liga = [&](core::Query& x) {
+        x.bindAll(params);
+        x.bindDate(QStringLiteral(":fecha_proceso"), s.dFecha_Proceso);
+        x.bind(QStringLiteral(":Proceso"), s.sProceso);
+        x.bind(QStringLiteral(":PID"), s.pid);
+        x.bindDate(QStringLiteral(":fecha_creacion"), s.fecha_creacion);
+    };
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    core::Query aparte(db);
+    if (db.dialect().kind() == core::DbKind::Sqlite) {
+        // The grouping and sorting run once: kept in order in a table of this connection (no
+        // declared types, so every value stays as the statement gave it), the count is a look and the
+        // walk reads the rows back as they were sorted.
+        QStringList nombres;
+        for (const QString& c : columnasDelBloque(1)) {
+            nombres << c.mid(c.lastIndexOf(QStringLiteral(" AS ")) + 4);
+        }
+        aparte.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + kPosiciones);
+        aparte.exec(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(kPosiciones, nombres.join(QStringLiteral(", "))));
+        aparte.prepare(QStringLiteral("INSERT INTO temp.") + kPosiciones + QLatin1Char(' ') + sql);
+        liga(aparte);
+        aparte.exec();
+        aparte.exec(QStringLiteral("SELECT COUNT(*) FROM temp.") + kPosiciones);
+        const int filas = aparte.next() ? aparte.asInt(0) : 0;
+        q.exec(QStringLiteral("SELECT * FROM temp.%1 ORDER BY rowid").arg(kPosiciones));
+        return filas;
+    }
+    aparte.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") t"));
+    liga(aparte);
+    aparte.exec();
+    const int filas = aparte.next() ? aparte.asInt(0) : 0;
+    q.prepare(sql);
+    liga(q);
     q.exec();
+    return filas;
+}
+
+void Libera_Posiciones() {
+    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
+    if (db.dialect().kind() == core::DbKind::Sqlite) {
+        core::Query(db).exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + kPosiciones);
+    }
 }
 
 }  // namespace tsa

@@ -27,7 +27,9 @@ struct SeleccionPosiciones {
 
 // The statement with its IN lists as bound parameters.
 QString Seleccion_Posiciones_Sql(const SeleccionPosiciones& s, core::Params& params);
-// Runs it on q; q then stands before its first row.
-void Selecciona_Posiciones(core::Query& q, const SeleccionPosiciones& s);
+// Runs it on q; q then stands before its first row. The number of rows q gives.
+int Selecciona_Posiciones(core::Query& q, const SeleccionPosiciones& s);
+// What the selection kept for its walk, once q is done with it.
+void Libera_Posiciones();
 
 }  // namespace tsa

@@ -376,7 +376,7 @@ void Tdm_calcula_tsa::preparaInserts() {
     }
     Qry_Flujos_TSA_Det = std::make_unique<core::WorkTableWriter>(db(), tabla);
     prepara(Qry_TSA_Aporte, TsaFamily::insertSql(familia.aporte(), familia.columnasAporte()));
-    prepara(Qry_Flujos_Incluye, TsaFamily::insertSql(familia.incluye(), familia.columnasIncluye()));
+    Qry_Flujos_Incluye = std::make_unique<core::WorkTableWriter>(db(), familia.tablaIncluye());
 }
 
 bool Tdm_calcula_tsa::monedas() {
@@ -621,24 +621,9 @@ void Tdm_calcula_tsa::recorrePosiciones() {
     s.bDetalle_Flujos = args.bDetalle_Flujos;
     s.pid = session::RunId();
     s.fecha_creacion = dFecha_Hora_Servidor;
-    int filas = 0;
-    {
-        // The count runs the same statement: the progress bar knows its end without a second pass.
-        core::Params params;
-        core::Query cuenta(db());
-        cuenta.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + Seleccion_Posiciones_Sql(s, params) +
-                       QStringLiteral(") t"));
-        cuenta.bindAll(params);
-        cuenta.bindDate(QStringLiteral(":fecha_proceso"), s.dFecha_Proceso);
-        cuenta.bind(QStringLiteral(":Proceso"), s.sProceso);
-        cuenta.bind(QStringLiteral(":PID"), s.pid);
-        cuenta.bindDate(QStringLiteral(":fecha_creacion"), s.fecha_creacion);
-        cuenta.exec();
-        filas = cuenta.next() ? cuenta.asInt(0) : 0;
-    }
     core::Query Qry_General(db());
     Qry_General.setForwardOnly(true);
-    Selecciona_Posiciones(Qry_General, s);
+    const int filas = Selecciona_Posiciones(Qry_General, s);
     Mensajes_Procesos::Inicializar_Progreso_Reg(filas);
     sNemotecnico_Anterior.clear();
     cacheDesarrollo = CacheDesarrollo{};
@@ -654,6 +639,7 @@ void Tdm_calcula_tsa::recorrePosiciones() {
         mostrarPosicion(sMensaje);
     }
     Qry_General.finish();
+    Libera_Posiciones();
 }
 
 void Tdm_calcula_tsa::Inserta_Registro_TSA(const TRegistroTSA& r, QString& /*Modulo_Error*/,
@@ -666,22 +652,23 @@ void Tdm_calcula_tsa::Inserta_Registro_TSA(const TRegistroTSA& r, QString& /*Mod
     if (!r.bincluye) {
         return;
     }
-    core::Query& q = *Qry_Flujos_Incluye;
-    q.bind(QStringLiteral(":EMPRESA"), r.flujo.sEmpresa);
-    q.bind(QStringLiteral(":CARTERA"), r.flujo.sCartera);
-    q.bind(QStringLiteral(":ORIGEN"), r.flujo.sOrigen);
-    q.bind(QStringLiteral(":TRANSACCION"), r.sTransaccion);
-    q.bind(QStringLiteral(":FOLIO_INTERNO"), r.sFolio_interno);
-    q.bind(QStringLiteral(":ITEM_OMD"), r.fItem_OMD);
+    core::WorkTableWriter& w = *Qry_Flujos_Incluye;
+    int c = 0;  // in the order of TsaFamily::tablaIncluye
+    w.text(c++, r.flujo.sEmpresa);
+    w.text(c++, r.flujo.sCartera);
+    w.text(c++, r.flujo.sOrigen);
+    w.text(c++, r.sTransaccion);
+    w.text(c++, r.sFolio_interno);
+    w.number(c++, r.fItem_OMD);
     if (familia.proceso) {
-        q.bind(QStringLiteral(":PROCESO"), r.flujo.sProceso);
+        w.text(c++, r.flujo.sProceso);
     }
-    q.bindDate(QStringLiteral(":FECHA_PROCESO"), r.flujo.dFecha_Proceso);
-    q.bind(QStringLiteral(":INSTRUMENTO"), r.flujo.sInstrumento);
-    q.bind(QStringLiteral(":TIPO_INCORPORACION"), r.flujo.sTipo_Incorporacion);
-    q.bind(QStringLiteral(":IDENTIFICACION_PREPAGO"), r.sIdentificacion_Prepago);
-    q.bind(QStringLiteral(":TASA_PREPAGO_PROMEDIO"), r.fTasa_Prepago_Promedio);
-    q.exec();
+    w.date(c++, r.flujo.dFecha_Proceso);
+    w.text(c++, r.flujo.sInstrumento);
+    w.text(c++, r.flujo.sTipo_Incorporacion);
+    w.text(c++, r.sIdentificacion_Prepago);
+    w.number(c++, r.fTasa_Prepago_Promedio);
+    w.exec();
 }
 
 void Tdm_calcula_tsa::insertaDetalle(const TRegistroTSA& r) {

@@ -258,7 +258,7 @@ class Tdm_calcula_tsa {
     std::optional<core::Query> Qry_Flujos_TSA;
     // Bound by position, in insertaDetalle's order: a flow row costs no name look-ups.
     std::unique_ptr<core::WorkTableWriter> Qry_Flujos_TSA_Det;
-    std::optional<core::Query> Qry_Flujos_Incluye;
+    std::unique_ptr<core::WorkTableWriter> Qry_Flujos_Incluye;
     std::optional<core::Query> Qry_TSA_Aporte;
     QString sCaption;
     QElapsedTimer lineaMostrada_;

@@ -11,6 +11,22 @@ QStringList conProceso(QStringList columnas, bool proceso, const QString& antesD
     return columnas;
 }
 
+// The operation items that entered the run; the process family adds PROCESO before the date.
+const core::WorkColumn kColumnasIncluye[] = {
+    {"EMPRESA", core::WorkColumnKind::Text, 0, ""},
+    {"CARTERA", core::WorkColumnKind::Text, 0, ""},
+    {"ORIGEN", core::WorkColumnKind::Text, 0, ""},
+    {"TRANSACCION", core::WorkColumnKind::Text, 0, ""},
+    {"FOLIO_INTERNO", core::WorkColumnKind::Text, 0, ""},
+    {"ITEM_OMD", core::WorkColumnKind::Number, 0, ""},
+    {"FECHA_PROCESO", core::WorkColumnKind::Date, 0, ""},
+    {"INSTRUMENTO", core::WorkColumnKind::Text, 0, ""},
+    {"TIPO_INCORPORACION", core::WorkColumnKind::Text, 0, ""},
+    {"IDENTIFICACION_PREPAGO", core::WorkColumnKind::Text, 0, ""},
+    {"TASA_PREPAGO_PROMEDIO", core::WorkColumnKind::Number, 0, ""},
+};
+constexpr int kColumnaFechaIncluye = 6;
+
 }  // namespace
 
 QString TsaFamily::flujos() const {
@@ -20,7 +36,7 @@ QString TsaFamily::detalle() const {
     return proceso ? QStringLiteral("YQ_RES_FLUJOS_PROCDET") : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET");
 }
 QString TsaFamily::incluye() const {
-    return proceso ? QStringLiteral("YQ_RES_FLUJOS_PROCDET_INCLUYE") : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET_INCLUYE");
+    return QLatin1String(tablaIncluye().name);
 }
 QString TsaFamily::aporte() const {
     return proceso ? QStringLiteral("YQ_RES_PROC_APORTE") : QStringLiteral("YQ_SUP_TSA_APORTE");
@@ -68,13 +84,21 @@ QStringList TsaFamily::columnasDetalle() const {
     return c;
 }
 
+core::WorkTable TsaFamily::tablaIncluye() const {
+    core::WorkTable t{proceso ? "YQ_RES_FLUJOS_PROCDET_INCLUYE" : "YQ_SUP_TSA_FLUJOS_DET_INCLUYE",
+                      {std::begin(kColumnasIncluye), std::end(kColumnasIncluye)}};
+    if (proceso) {
+        t.columns.insert(t.columns.begin() + kColumnaFechaIncluye, {"PROCESO", core::WorkColumnKind::Text, 0, ""});
+    }
+    return t;
+}
+
 QStringList TsaFamily::columnasIncluye() const {
-    return conProceso({QStringLiteral("EMPRESA"), QStringLiteral("CARTERA"), QStringLiteral("ORIGEN"),
-                       QStringLiteral("TRANSACCION"), QStringLiteral("FOLIO_INTERNO"), QStringLiteral("ITEM_OMD"),
-                       QStringLiteral("FECHA_PROCESO"), QStringLiteral("INSTRUMENTO"),
-                       QStringLiteral("TIPO_INCORPORACION"), QStringLiteral("IDENTIFICACION_PREPAGO"),
-                       QStringLiteral("TASA_PREPAGO_PROMEDIO")},
-                      proceso, QStringLiteral("FECHA_PROCESO"));
+    QStringList c;
+    for (const core::WorkColumn& columna : tablaIncluye().columns) {
+        c << QLatin1String(columna.name);
+    }
+    return c;
 }
 
 QStringList TsaFamily::columnasAporte() const {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/WorkRow.h"
+
 namespace tsa {
 
 struct TsaFamily {
@@ -23,6 +25,9 @@ struct TsaFamily {
     QStringList columnasDetalle() const;
     QStringList columnasIncluye() const;
     QStringList columnasAporte() const;
+
+    // The inclusion table as its one writer takes it.
+    core::WorkTable tablaIncluye() const;
 
     // "INSERT INTO t (c, ...) VALUES (:c, ...)"
     static QString insertSql(const QString& tabla, const QStringList& columnas);
