@@ -7,5 +7,15 @@ CREATE TABLE YQ_TRA_FWD (
     Fecha_Operacion  DATE,
     Contraparte      VARCHAR(10) COLLATE RTRIM,
     Moneda_Conversion VARCHAR(15) COLLATE RTRIM,
+    Moneda_Origen    VARCHAR(15) COLLATE RTRIM,
+    Fecha_Vcto       DATE,
+    Fecha_de_Pago    DATE,
+    Monto_Ope_UM     NUMERIC,
+    Monto_Ope_MC     NUMERIC,
+    Tipo_Cambio_FWD  NUMERIC,
+    Monto_Ope_UM_Indice NUMERIC,
+    Monto_Ope_MC_Indice NUMERIC,
+    Tipo_Cambio_FWD_Indice NUMERIC,
+    Observacion      VARCHAR(100) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

@@ -12,5 +12,12 @@ CREATE TABLE YQ_TRA_FWD_CURVA (
     Monto_Ope_UM        NUMERIC,
     Monto_Ope_UM_Indice NUMERIC,
     Fecha_Vcto          DATE,
+    Codigo_Curva        VARCHAR(15) COLLATE RTRIM,
+    Fecha_de_Pago       DATE,
+    Monto_Ope_MC        NUMERIC,
+    Tipo_Cambio_FWD     NUMERIC,
+    Monto_Ope_MC_Indice NUMERIC,
+    Tipo_Cambio_FWD_Indice NUMERIC,
+    Observacion         VARCHAR(100) COLLATE RTRIM,
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

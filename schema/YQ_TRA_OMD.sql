@@ -19,5 +19,6 @@ CREATE TABLE YQ_TRA_OMD (
     Custodia_Destino  VARCHAR(10) COLLATE RTRIM,  -- custodian identity of the operation
     Motivo            VARCHAR(10) COLLATE RTRIM,  -- motive of a sale ("SORTEOS": a drawing)
     Tipo_Documento    VARCHAR(20) COLLATE RTRIM,  -- the document (contract) of the operation
+    Moneda_Pacto      VARCHAR(15) COLLATE RTRIM,  -- a swap's agreed currency
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

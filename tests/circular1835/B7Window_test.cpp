@@ -40,8 +40,8 @@ TEST(B7Window, OpensFromTheMenuWithItsInputs) {
     EXPECT_FALSE(w.Chk_OTRCLA->isChecked());
     ASSERT_EQ(w.RG_B7Items.size(), 5);
     EXPECT_TRUE(w.RG_B7Items[0]->isChecked());
-    // The read and write steps come later: their buttons wait.
-    EXPECT_FALSE(w.BtnLectura->isEnabled());
+    // The write step comes later: its button waits.
+    EXPECT_TRUE(w.BtnLectura->isEnabled());
     EXPECT_FALSE(w.BtnGenera->isEnabled());
     EXPECT_TRUE(w.BtnTXT->isEnabled());
     EXPECT_EQ(w.BTN_Datso->toolTip(), u"Mantención de Datos Archivo B7"_s);

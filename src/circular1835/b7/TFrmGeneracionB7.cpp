@@ -9,11 +9,15 @@
 #include <memory>
 
 #include "circular1835/b7/B7Copies.h"
+#include "circular1835/b7/B7ReadStep.h"
 #include "circular1835/b7/TFrmForwards2007.h"
 #include "circular1835/b7/TFrmPactos2007.h"
 #include "circular1835/b7/TFrmSwaps2007.h"
+#include "circular1835/b7/TfrmValorizacionForwards.h"
+#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "reports/errors/TFrmReportErrores.h"
 #include "session/DM_Comun.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/RadioGroup.h"
@@ -67,10 +71,10 @@ TFrmGeneracionB7::TFrmGeneracionB7(QWidget* parent) : GeneratorWindow(windowFile
     BtnTXT = addButton("BtnTXT", QStringLiteral("Archivo .csv"));
     BtnTXT->setToolTip(QStringLiteral("Archivo .csv"));
     TransparentButton1 = addButton("TransparentButton1", QStringLiteral("Salir"), false);
-    // The read and write steps are not part of this window yet.
-    BtnLectura->setEnabled(false);
+    // The write step is not part of this window yet.
     BtnGenera->setEnabled(false);
 
+    connect(BtnLectura, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnLecturaClick);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnErroresClick);
     connect(BTN_Datso, &QPushButton::clicked, this, &TFrmGeneracionB7::BTN_DatsoClick);
     connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnTXTClick);
@@ -99,6 +103,44 @@ void TFrmGeneracionB7::BTN_DatsoClick() {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
+}
+
+void TFrmGeneracionB7::BtnLecturaClick() {
+    if (running())
+        return;
+    const auto release = busy();
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
+    circular1835::b7::B7ReadInputs in;
+    in.form = inputs();
+    in.fechaTSA = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
+    in.otrcla = Chk_OTRCLA->isChecked();
+    circular1835::b7::B7ReadOptions op;
+    op.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
+    op.abreProgreso = [this](bool bCierre) {
+        using circular1835::generator::WindowProgress;
+        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
+                                                QStringLiteral("B7"));
+    };
+    op.abreValorizacion = [this]() -> std::unique_ptr<core::Progress> {
+        auto ventana = std::make_unique<TfrmValorizacionForwards>(this);
+        ventana->show();
+        return ventana;
+    };
+    op.muestraErrores = [this] { BtnErroresClick(); };
+    op.muestraErroresValorizacion = [](const Valorizacion_Forwards::ForwardErrors& errores) {
+        core::MemTable& t = FrmReportErrores().T_Paradox;
+        t.clear();
+        for (const auto& e : errores) {
+            t.append();
+            t.field(QStringLiteral("Modulo")).setAsString(e.Modulo);
+            t.field(QStringLiteral("Error")).setAsString(e.Error);
+            t.post();
+        }
+        reports::previewLoadErrors(t, QStringLiteral("Errores en Valorización"));
+    };
+    const auto fin = circular1835::b7::runB7ReadStep(in, T_Paradox, op);
+    focusOn(fin.foco);
 }
 
 void TFrmGeneracionB7::BtnTXTClick() {

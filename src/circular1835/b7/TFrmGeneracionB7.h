@@ -26,6 +26,7 @@ class TFrmGeneracionB7 : public circular1835::generator::GeneratorWindow {
     QPushButton* BTN_Datso = nullptr;
     QPushButton* BtnTXT = nullptr;
 
+    void BtnLecturaClick();
     void BTN_DatsoClick();
     void BtnTXTClick();
 };
