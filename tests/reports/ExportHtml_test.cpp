@@ -139,7 +139,7 @@ TEST_F(HtmlExcel, TableWritersSpanAllFieldsAndCloseTheTable) {
     RPreview().bImprimeInvisible = false;
     core::MemTable rows = core::selectFrom(dmBaseDatos().Conexion_BaseDatos.handle(),
                                            QStringLiteral("SELECT Folio, Fecha, Monto, Oculto FROM T_HTML"));
-    RPreview().TableToTxt_2(path("m.Html"), QStringLiteral(";"), rows, false, QStringLiteral("A|B"),
+    RPreview().TableToTxt_2(path("m.Html"), QStringLiteral(";"), rows, true, QStringLiteral("A|B"),
                             query.display);
     QStringList lines = Lines(readBytes(path("m.Html")));
     EXPECT_TRUE(lines.contains(QStringLiteral("<TH width=\"100%\" colspan=\"4\" bgcolor=\"#D3D3D3\">A|B")));
@@ -148,6 +148,10 @@ TEST_F(HtmlExcel, TableWritersSpanAllFieldsAndCloseTheTable) {
     EXPECT_EQ(lines.mid(lines.size() - 4),
               QStringList({QStringLiteral("</tr>"), QStringLiteral("</TABLE>"), QStringLiteral("</BODY>"),
                            QStringLiteral("</HTML>")}));
+    // Without zeros, as the query writer takes the flag.
+    RPreview().TableToTxt_2(path("z.Html"), QStringLiteral(";"), rows, false, QStringLiteral("A|B"),
+                            query.display);
+    EXPECT_FALSE(Lines(readBytes(path("z.Html"))).contains(QStringLiteral("<TD class=xl24>0,00000000")));
 
     // Database table: the heading lines carry the font in the h3 tag.
     env.exec("CREATE TABLE T_DOS (Nombre VARCHAR(10)); INSERT INTO T_DOS VALUES ('  uno  ');");
