@@ -84,8 +84,9 @@ TEST_F(CostoAmortizadoTest, TheDemoClosingGivesTheWorkbookWithWeightedRates) {
     for (const Line& line : expected) {
         const test::NoteBookLine& got = book.lines.at(line.title);
         EXPECT_EQ(got.subtotal, line.subtotal) << line.title.toStdString();
-        if (!line.values.empty())
+        if (!line.values.empty()) {
             EXPECT_EQ(got.values, line.values) << line.title.toStdString();
+        }
     }
     const test::NoteBookLine& dep = book.lines.at(u"Depósitos a plazo"_s);
     ASSERT_EQ(dep.values.size(), 5u);
