@@ -395,6 +395,26 @@ TEST(PositionFiles, ARunThatFailsHalfWayKeepsTheEarlierFile) {
         EXPECT_FALSE(run.env.ui().contains(QStringLiteral("ha sido creado")));
         EXPECT_EQ(run.bytes(QStringLiteral("DP2406.TXT")), QByteArray("anterior\r\n"));
     }
+    {
+        // The user cancels after the third record.
+        struct CancelsAtThree : core::NullProgress {
+            void setRecord(int done) override {
+                NullProgress::setRecord(done);
+                if (done == 3)
+                    cancel();
+            }
+        };
+        FileRun run;
+        CancelsAtThree progress;
+        run.writeEarlier(QStringLiteral("DP2406.TXT"));
+        run.env.ui().answerQuestion(true);
+        EXPECT_FALSE(
+            circular1743::writePositionFile(PositionFile::DP, run.form, run.errores, run.env.ui(), progress)
+                .ok);
+        EXPECT_EQ(run.env.ui().lastMessage().text,
+                  QStringLiteral("Generación cancelada: el archivo DP2406.TXT no se modificó"));
+        EXPECT_EQ(run.bytes(QStringLiteral("DP2406.TXT")), QByteArray("anterior\r\n"));
+    }
 }
 
 TEST(PositionFiles, TheCopiesWriteEachRegisterAndACancelSkipsOnlyItsType) {
