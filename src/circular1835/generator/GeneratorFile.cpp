@@ -24,6 +24,11 @@ QString fileName(QChar letter, TDateTime fechaProceso, const QString& grupo, con
     return QString(letter) + core::ToQDate(fechaProceso).toString(QStringLiteral("yyMMdd")) + grupo + ending;
 }
 
+QString fileName(const QString& prefix, const QString& dateFormat, TDateTime fechaProceso, const QString& grupo,
+                 const QString& ending) {
+    return prefix + core::ToQDate(fechaProceso).toString(dateFormat) + grupo + ending;
+}
+
 QString groupLetter(bool consolida, const QString& cartera, const QStringList& carteras) {
     core::Query q = db().query();
     const QString sql = QStringLiteral(
@@ -75,14 +80,14 @@ core::RecordLayout headerLayout(const QString& name, int length) {
             }};
 }
 
-core::RecordLayout trailerLayout(const QString& name, int length) {
+core::RecordLayout trailerLayout(const QString& name, int length, QChar type, int countWidth) {
     using core::FieldKind;
     return {name,
             length,
             {
-                {1, 1, FieldKind::Constant, QStringLiteral("3")},
-                {2, 6, FieldKind::Digits, QStringLiteral("registros")},
-                {8, length - 7, FieldKind::Blanks, QString()},
+                {1, 1, FieldKind::Constant, QString(type)},
+                {2, countWidth, FieldKind::Digits, QStringLiteral("registros")},
+                {2 + countWidth, length - 1 - countWidth, FieldKind::Blanks, QString()},
             }};
 }
 
@@ -116,7 +121,8 @@ bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo
 }
 
 bool exportCsv(const QString& sql, const core::Params& params, const QString& separator, const QString& titulo,
-               const QString& archivo, const QString& caption, core::Ui& ui) {
+               const QString& archivo, const QString& caption, core::Ui& ui, const QString& done, bool* failed) {
+    if (failed) *failed = false;
     try {
         reports::ExportQuery query = reports::OpenExportQuery(sql, params);
         const QString target =
@@ -125,13 +131,14 @@ bool exportCsv(const QString& sql, const core::Params& params, const QString& se
             return false;
         }
         RPreview().QueryToTxt(target, separator, query);
-        ui.information(QStringLiteral("Generación de Archivo"), QStringLiteral("El Archivo se Genero exitosamente"));
+        ui.information(QStringLiteral("Generación de Archivo"), done);
         return true;
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     } catch (const std::exception& e) {
         ui.error(caption, QString::fromLocal8Bit(e.what()));
     }
+    if (failed) *failed = true;
     return false;
 }
 

@@ -20,6 +20,9 @@ namespace circular1835::generator {
 // Letter, the date as yymmdd, the group letter, then 'ending' (".TXT", or a variant's).
 QString fileName(QChar letter, TDateTime fechaProceso, const QString& grupo,
                  const QString& ending = QStringLiteral(".TXT"));
+// The same for a file whose name starts with several letters and dates its period its own way.
+QString fileName(const QString& prefix, const QString& dateFormat, TDateTime fechaProceso,
+                 const QString& grupo, const QString& ending);
 
 // The first character of the 'GRUPO' node of the portfolio (consolidated: of the first of
 // 'carteras' that has one); empty when none. Throws DbError.
@@ -39,8 +42,9 @@ bool reportingCompany(const QString& empresaUsuario, const QString& cartera, Fil
 
 // Header: "1", RUT (9), check digit, name (60), period yyyymm, blanks to 'length'.
 core::RecordLayout headerLayout(const QString& name, int length);
-// Trailer: "3", the record count (6), blanks to 'length'.
-core::RecordLayout trailerLayout(const QString& name, int length);
+// Trailer: "3", the record count (6), blanks to 'length'; a family may give its own type and count width.
+core::RecordLayout trailerLayout(const QString& name, int length, QChar type = QLatin1Char('3'),
+                                 int countWidth = 6);
 core::RecordValues headerValues(const FileCompany& company, TDateTime fechaProceso);
 // 'records': every record of the file, header and trailer included.
 core::RecordValues trailerValues(int records);
@@ -58,8 +62,11 @@ double numberOfText(const QString& text);
 // or failed (the failure shown).
 bool exportCsv(const QString& sql, const QString& titulo, const QString& archivo, const QString& caption,
                core::Ui& ui);
-// The same for a selection with parameters, written with the separator given.
-bool exportCsv(const QString& sql, const core::Params& params, const QString& separator, const QString& titulo,
-               const QString& archivo, const QString& caption, core::Ui& ui);
+// The same for a selection with parameters, written with the separator given and 'done' said after.
+// 'failed' (optional) tells a failure from a cancel, so a caller can stop its further copies.
+bool exportCsv(const QString& sql, const core::Params& params, const QString& separator,
+               const QString& titulo, const QString& archivo, const QString& caption, core::Ui& ui,
+               const QString& done = QStringLiteral("El Archivo se Genero exitosamente"),
+               bool* failed = nullptr);
 
 }  // namespace circular1835::generator

@@ -284,7 +284,7 @@ void GeneratorWindow::BtnErroresClick() {
         DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
                                                           DM_Variables_Menu().fItem_Dir_Usuario, report.Label_Razon_Social,
                                                           report.Label_Direccion, report.Label_Ubicacion, found);
-        report.Lbl_Titulo = file_.erroresTitulo.endsWith(QLatin1String(" AL "))
+        report.Lbl_Titulo = file_.erroresFecha || file_.erroresTitulo.endsWith(QLatin1String(" AL "))
                                 ? file_.erroresTitulo + Fecha_Proceso->text()
                                 : file_.erroresTitulo;
         report.frxReport1.name = file_.erroresNombre;

@@ -31,7 +31,8 @@ struct WindowFile {
     QString custodyProcess;  // process of the saved custody nodes
     QString excepcionLabel = QStringLiteral("Excepción :");
     int errorWidth = 250;
-    QString erroresTitulo;  // the error report's title (the date text follows when it ends in " AL ")
+    QString erroresTitulo;      // the error report's title (the date text follows when it ends in " AL ")
+    bool erroresFecha = false;  // the date text follows the title whatever its end
     QString erroresNombre;
     // The process whose parameter "DIRECTORIO" gives the folder; empty: the settings file's.
     QString folderProcess;

@@ -77,10 +77,12 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
     WriteOutcome outcome;
     if (form.cartera.trimmed().isEmpty()) {
         ui.error(file.caption, file.missingPortfolio);
+        outcome.foco = Control::Cartera;
         return outcome;
     }
     if (form.fechaProceso == 0) {
-        ui.error(file.caption, QStringLiteral("Seleccione Fecha Proceso"));
+        ui.error(file.caption, file.missingDate);
+        outcome.foco = Control::FechaProceso;
         return outcome;
     }
     if (form.directorioDestino.trimmed().isEmpty()) {
@@ -105,7 +107,10 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         }
         if (!body.prepare(run, ui))
             return outcome;
-        const QString name = fileName(file.letter, form.fechaProceso, body.groupLetter(run), file.ending);
+        const QString name = file.prefix.isEmpty()
+                                 ? fileName(file.letter, form.fechaProceso, body.groupLetter(run), file.ending)
+                                 : fileName(file.prefix, file.dateFormat, form.fechaProceso, body.groupLetter(run),
+                                            file.ending);
         const QString path = QDir(form.directorioDestino).filePath(name);
         outcome.archivo = path;
         if (QFileInfo::exists(path) && !bCierre &&
@@ -138,8 +143,10 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         line(record);
 
         core::TransactionGuard guard(db);
-        core::Query wipe = db.query();
-        wipe.exec(QStringLiteral("DELETE FROM ") + file.asWrittenTable);
+        if (!file.asWrittenTable.isEmpty()) {
+            core::Query wipe = db.query();
+            wipe.exec(QStringLiteral("DELETE FROM ") + file.asWrittenTable);
+        }
         body.begin(run);
         body.open(run);
         int selected = 0;
@@ -150,9 +157,12 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         };
         while (body.next()) {
             if (progress.cancelled()) {
-                ui.error(file.caption, QStringLiteral("Generación cancelada: el archivo ") + name +
-                                           QStringLiteral(" y la tabla ") + file.asWrittenTable +
-                                           QStringLiteral(" no se modificaron"));
+                ui.error(file.caption, file.asWrittenTable.isEmpty()
+                                           ? QStringLiteral("Generación cancelada: el archivo ") + name +
+                                                 QStringLiteral(" no se modificó")
+                                           : QStringLiteral("Generación cancelada: el archivo ") + name +
+                                                 QStringLiteral(" y la tabla ") + file.asWrittenTable +
+                                                 QStringLiteral(" no se modificaron"));
                 progress.finish();
                 return outcome;
             }

@@ -39,10 +39,13 @@ struct WriteRun {
 struct WriteFile {
     QString caption;
     QChar letter;
+    QString prefix;                                 // several letters in place of 'letter'
+    QString dateFormat = QStringLiteral("yyMMdd");  // the period in the name, with 'prefix'
     const core::RecordLayout* header = nullptr;
     const core::RecordLayout* trailer = nullptr;
-    QString asWrittenTable;
+    QString asWrittenTable;  // empty: the file keeps no as-written table
     QString missingPortfolio;
+    QString missingDate = QStringLiteral("Seleccione Fecha Proceso");
     QString missingFolder;
     QString missingIdentity;
     QString ending = QStringLiteral(".TXT");  // a variant's own ending ("_Var.TXT")
@@ -74,8 +77,9 @@ class WriteBody {
 
 struct WriteOutcome {
     bool ok = false;
-    QString archivo;    // full path
-    int registros = 0;  // detail records written
+    QString archivo;                  // full path
+    int registros = 0;                // detail records written
+    Control foco = Control::Ninguno;  // the control a failed input check names
 };
 
 // The selection of a run's rows in the work table (alias with its dot), the names of its
