@@ -124,7 +124,7 @@ bool TFrmIngPosMensual1743Tip2::tickerEquivalence(const char* field) {
     const QString ticker = own<QLineEdit>(field)->text().trimmed();
     if (ticker.isEmpty())
         return true;
-    for (const QString objeto : {QStringLiteral("ISIN"), QStringLiteral("CUSIP")}) {
+    for (const QString& objeto : {QStringLiteral("ISIN"), QStringLiteral("CUSIP")}) {
         QString equivalencia;
         DM_ComunInversiones().Busca_Equivalencia(QStringLiteral("SUPER"), objeto, ticker, fecha_,
                                                  equivalencia);
