@@ -1,9 +1,9 @@
 -- The SUSESO equity stock and the Circular 3717 notes 7 and 8 of the demo closing of 28 June 2024:
 -- the three windows in the demo profile and their last choices, the supervisor's codes and custody
 -- class of shares and mutual fund units, the beta of the CMPC share, two purchases of CMPC shares
--- in 2023 of which a sale left 300 open, and the valuations at the start of the year of the two
--- peso bank bonds of VIDA01 that the notes start their period from. The other positions of the
--- closing have no valuation at 31/12/2023, so the notes list them among their errors.
+-- in 2023 of which a sale left 300 open, and the valuation on its purchase day of the peso bank bond
+-- BEST-D of VIDA01, from which the notes start its period. The other positions of the closing have
+-- no valuation on their purchase day, so the notes list them among their errors.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SUS_02_03', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
@@ -36,6 +36,4 @@ INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Ca
 VALUES ('CORDILLERA', 'VRV', '9223', 1, 'VIDA01', 'CMPC', 'R', 'CMPC', 'ACC', 'UNICA', 'CLP', 1200, 2200000, 2200000, 'DCV');
 
 INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento, Serie, Nemotecnico, Moneda_Instrum, Fecha_Emision, Fecha_Vcto, Valor_Nominal, Tasa_Compra, Tasa_Mercado_Mdo, Valor_Pte_UM_Mdo, Valor_Pte_MC_Mdo, Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa)
-VALUES ('2023-12-31', 'CORDILLERA', 'VIDA01', 'CRF', '8501', 1, 'BESTADO', 'BB', 'D', 'BEST-D', 'CLP', '2021-09-01', '2031-09-01', 200000000, 5.1, 5.05, 195210000, 195210000, 194300000, 194300000);
-INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento, Serie, Nemotecnico, Moneda_Instrum, Fecha_Emision, Fecha_Vcto, Valor_Nominal, Tasa_Compra, Tasa_Mercado_Mdo, Valor_Pte_UM_Mdo, Valor_Pte_MC_Mdo, Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa)
-VALUES ('2023-12-31', 'CORDILLERA', 'VIDA01', 'CRF', '8503', 1, 'BESTADO', 'BB', 'F', 'BEST-F', 'CLP', '2023-03-01', '2026-03-01', 100000000, 5.9, 5.88, 100050000, 100050000, 100000000, 100000000);
+VALUES ('2024-05-20', 'CORDILLERA', 'VIDA01', 'CRF', '8501', 1, 'BESTADO', 'BB', 'D', 'BEST-D', 'CLP', '2021-09-01', '2031-09-01', 200000000, 5.1, 5.1, 193400000, 193400000, 193400000, 193400000);

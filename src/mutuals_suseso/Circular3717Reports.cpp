@@ -190,9 +190,11 @@ core::MemTable nota7Detalle(const ConsolidatedLists& listas, TDateTime cierre) {
                 corriente ? QStringLiteral("a.PLAZO_AL_VCTO") : QStringLiteral("a.PLAZO_AL_VCTO_NOCORR"),
                 corriente ? QStringLiteral("CORR") : QStringLiteral("NOCORR")) +
             QStringLiteral(" FROM YQ_SUP_3717 a JOIN YQ_FIN_INSTRUM b ON b.COD_INSTRUMENTO = a.INSTRUMENTO") +
+            // A row is on the side that carries its values: a current row maturing at the closing has
+            // no days left, but only a non-current row has days on the non-current side.
             kMercadoDeLaNota +
-            QStringLiteral(" WHERE a.NOTA = '7' AND a.FECHA_CIERRE = :Fecha AND a.PLAZO_AL_VCTO ") +
-            (corriente ? QStringLiteral("> 0") : QStringLiteral("<= 0")) +
+            QStringLiteral(" WHERE a.NOTA = '7' AND a.FECHA_CIERRE = :Fecha AND a.PLAZO_AL_VCTO_NOCORR ") +
+            (corriente ? QStringLiteral("<= 0") : QStringLiteral("> 0")) +
             listas.condition(QStringLiteral("a"), params) +
             QStringLiteral(" GROUP BY a.FECHA_CIERRE, a.CARTERA, b.NOM_INSTRUMENTO, a.MONEDA");
         return select(sql, params);
