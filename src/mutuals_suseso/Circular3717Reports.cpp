@@ -114,6 +114,21 @@ QString subtitulo(const QString& tipo, const QString& cartera, TDateTime cierre)
            cartera + QStringLiteral(" al ") + fechaTexto(cierre);
 }
 
+// The detail lines on a page per kind of line, portfolio and date, each page under its subtitle.
+void paginasPorClave(reports::Report& r, core::MemTable& filas) {
+    filas.addField(QStringLiteral("Subtitulo"), core::FieldType::String);
+    for (filas.first(); !filas.eof(); filas.next()) {
+        filas.edit();
+        filas.setValue(QStringLiteral("Subtitulo"),
+                       subtitulo(filas.field(QStringLiteral("Tipo")).asString(),
+                                 filas.field(QStringLiteral("Cartera")).asString(),
+                                 filas.field(QStringLiteral("Fecha_Cierre")).asDate()));
+        filas.post();
+    }
+    r.setRows(filas);
+    r.addGroup(QStringLiteral("Subtitulo"), QStringLiteral("%1"), QStringLiteral("Total")).newPage = true;
+}
+
 }  // namespace
 
 core::MemTable nota7Resumen(const ConsolidatedLists& listas, TDateTime cierre, TDateTime anterior) {
@@ -391,17 +406,7 @@ reports::Report nota7DetalleReport(const core::MemTable& lineas) {
             QStringLiteral(" GROUP BY Clave, Tipo, Fecha_Cierre, Cartera, Detalle, Moneda_Corr, Moneda_NoCorr"
                            " ORDER BY Tipo, Cartera, Fecha_Cierre DESC, Detalle"),
         {}, {{QStringLiteral("Fecha_Cierre"), core::FieldType::Date}});
-    filas.addField(QStringLiteral("Subtitulo"), core::FieldType::String);
-    for (filas.first(); !filas.eof(); filas.next()) {
-        filas.edit();
-        filas.setValue(QStringLiteral("Subtitulo"),
-                       subtitulo(filas.field(QStringLiteral("Tipo")).asString(),
-                                 filas.field(QStringLiteral("Cartera")).asString(),
-                                 filas.field(QStringLiteral("Fecha_Cierre")).asDate()));
-        filas.post();
-    }
-    r.setRows(filas);
-    r.addGroup(QStringLiteral("Subtitulo"), QStringLiteral("%1"), QStringLiteral("Total")).newPage = true;
+    paginasPorClave(r, filas);
     r.addColumn(QStringLiteral("Detalle"), QStringLiteral("Detalle"), 14);
     const auto bloque = [&r](const QString& s, const QString& cabeza) {
         r.addColumn(QStringLiteral("Moneda") + s, cabeza + QStringLiteral("\nMon"), 4);
@@ -473,17 +478,7 @@ reports::Report nota8DetalleReport(const core::MemTable& lineas, TDateTime cierr
             QStringLiteral(" WHERE Fecha_Cierre = :Fecha ORDER BY Tipo, Cartera, Fecha_Cierre DESC, Detalle"),
         {{QStringLiteral(":Fecha"), core::ToIsoText(cierre)}},
         {{QStringLiteral("Fecha_Cierre"), core::FieldType::Date}});
-    filas.addField(QStringLiteral("Subtitulo"), core::FieldType::String);
-    for (filas.first(); !filas.eof(); filas.next()) {
-        filas.edit();
-        filas.setValue(QStringLiteral("Subtitulo"),
-                       subtitulo(filas.field(QStringLiteral("Tipo")).asString(),
-                                 filas.field(QStringLiteral("Cartera")).asString(),
-                                 filas.field(QStringLiteral("Fecha_Cierre")).asDate()));
-        filas.post();
-    }
-    r.setRows(filas);
-    r.addGroup(QStringLiteral("Subtitulo"), QStringLiteral("%1"), QStringLiteral("Total")).newPage = true;
+    paginasPorClave(r, filas);
     r.addColumn(QStringLiteral("Detalle"), QStringLiteral("Activos Corrientes\nDetalle"), 14);
     r.addColumn(QStringLiteral("Moneda_Corr"), QStringLiteral("Moneda"), 5);
     r.addColumn(QStringLiteral("Tasa_Anual_Corr"), QStringLiteral("Tasa Anual\nPeriodo"), 6,

@@ -284,17 +284,8 @@ class Run {
 };
 
 StockRfOutcome Run::run() {
-    const QString cartera = in_.cartera.trimmed();
-    if (cartera.isEmpty()) {
-        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar una Cartera Válida"));
-        out_.foco = StockRfControl::Cartera;
+    if (!stockInputsValid(caption_, in_, out_))
         return out_;
-    }
-    if (in_.fechaCierre == core::kNullDate) {
-        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
-        out_.foco = StockRfControl::FechaCierre;
-        return out_;
-    }
     empresaUsuario_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
@@ -363,17 +354,11 @@ StockRfOutcome Run::run() {
         }
         guard.commit();
         progress_.finish();
-        out_.fin = abortado ? StockRfOutcome::Fin::Abortado : StockRfOutcome::Fin::Terminado;
-        if (abortado) {
-            core::ui().warning(caption_, QStringLiteral("Proceso Abortado ..."));
-        } else {
-            core::ui().information(caption_, QStringLiteral("Proceso Finalizado..."));
-        }
+        stockRunEnded(caption_, abortado, out_);
     } catch (const core::DbError& e) {
         progress_.finish();
         DM_Comun().ShowError(e);
-        out_.fin = StockRfOutcome::Fin::Fallido;
-        out_.insertados = 0;
+        stockRunFailed(out_);
     }
     return out_;
 }
@@ -669,6 +654,33 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
 StockRfOutcome runStockRf(StockRfKind kind, const QString& caption, const StockRfInputs& in,
                           MutualErrorList& errores, core::Progress& progress) {
     return Run(kind, caption, in, errores, progress).run();
+}
+
+bool stockInputsValid(const QString& caption, const StockRfInputs& in, StockRfOutcome& out) {
+    if (in.cartera.trimmed().isEmpty()) {
+        core::ui().warning(caption, QStringLiteral("Debe Seleccionar una Cartera Válida"));
+        out.foco = StockRfControl::Cartera;
+        return false;
+    }
+    if (in.fechaCierre == core::kNullDate) {
+        core::ui().warning(caption, QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
+        out.foco = StockRfControl::FechaCierre;
+        return false;
+    }
+    return true;
+}
+
+void stockRunEnded(const QString& caption, bool abortado, StockRfOutcome& out) {
+    out.fin = abortado ? StockRfOutcome::Fin::Abortado : StockRfOutcome::Fin::Terminado;
+    if (abortado)
+        core::ui().warning(caption, QStringLiteral("Proceso Abortado ..."));
+    else
+        core::ui().information(caption, QStringLiteral("Proceso Finalizado..."));
+}
+
+void stockRunFailed(StockRfOutcome& out) {
+    out.fin = StockRfOutcome::Fin::Fallido;
+    out.insertados = 0;
 }
 
 double svciMarketRate(double tirLva, double tirRa) {

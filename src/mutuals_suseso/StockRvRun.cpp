@@ -118,16 +118,8 @@ class Run {
 };
 
 StockRfOutcome Run::run() {
-    if (in_.cartera.trimmed().isEmpty()) {
-        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar una Cartera Válida"));
-        out_.foco = StockRfControl::Cartera;
+    if (!stockInputsValid(caption_, in_, out_))
         return out_;
-    }
-    if (in_.fechaCierre == core::kNullDate) {
-        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
-        out_.foco = StockRfControl::FechaCierre;
-        return out_;
-    }
     empresaUsuario_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
@@ -172,16 +164,11 @@ StockRfOutcome Run::run() {
         }
         guard.commit();
         progress_.finish();
-        out_.fin = abortado ? StockRfOutcome::Fin::Abortado : StockRfOutcome::Fin::Terminado;
-        if (abortado)
-            core::ui().warning(caption_, QStringLiteral("Proceso Abortado ..."));
-        else
-            core::ui().information(caption_, QStringLiteral("Proceso Finalizado..."));
+        stockRunEnded(caption_, abortado, out_);
     } catch (const core::DbError& e) {
         progress_.finish();
         DM_Comun().ShowError(e);
-        out_.fin = StockRfOutcome::Fin::Fallido;
-        out_.insertados = 0;
+        stockRunFailed(out_);
     }
     return out_;
 }
