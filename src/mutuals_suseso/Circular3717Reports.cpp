@@ -107,6 +107,18 @@ const QStringList kDetalleTextos = {QStringLiteral("Clave"), QStringLiteral("Tip
                                     QStringLiteral("Fecha_Cierre"), QStringLiteral("Cartera"),
                                     QStringLiteral("Detalle")};
 
+// A detail table's keys, then each amount of 'lado' on the current side and on the non-current
+// side, each side after its currency.
+void detalleFields(core::MemTable& t, const QStringList& lado, QStringList& corr, QStringList& noCorr) {
+    for (const QString& c : lado) {
+        corr << c + QStringLiteral("_Corr");
+        noCorr << c + QStringLiteral("_NoCorr");
+    }
+    addFields(t, kDetalleTextos, {});
+    addFields(t, {QStringLiteral("Moneda_Corr")}, corr);
+    addFields(t, {QStringLiteral("Moneda_NoCorr")}, noCorr);
+}
+
 // The page's subtitle of a detail line.
 QString subtitulo(const QString& tipo, const QString& cartera, TDateTime cierre) {
     return (tipo == QLatin1String("IF") ? QStringLiteral("Inversiones Financieras ")
@@ -179,13 +191,7 @@ core::MemTable nota7Detalle(const ConsolidatedLists& listas, TDateTime cierre) {
                               QStringLiteral("Variacion_TC"),  QStringLiteral("Intereses"),
                               QStringLiteral("Valor_Contable")};
     QStringList corr, noCorr;
-    for (const QString& c : lado) {
-        corr << c + QStringLiteral("_Corr");
-        noCorr << c + QStringLiteral("_NoCorr");
-    }
-    addFields(t, kDetalleTextos, {});
-    addFields(t, {QStringLiteral("Moneda_Corr")}, corr);
-    addFields(t, {QStringLiteral("Moneda_NoCorr")}, noCorr);
+    detalleFields(t, lado, corr, noCorr);
     addFields(t, {},
               {QStringLiteral("Total_Inversiones_Corr"), QStringLiteral("Deterioro_Corr"),
                QStringLiteral("Valor_Razonable_Corr"), QStringLiteral("Total_Inversiones_NoCorr"),
@@ -266,13 +272,7 @@ core::MemTable nota8Detalle(const ConsolidatedLists& listas, TDateTime cierre, T
                               QStringLiteral("Variacion_TC"),    QStringLiteral("Intereses"),
                               QStringLiteral("Valor_Razonable"), QStringLiteral("Costo_Amortizado")};
     QStringList corr, noCorr;
-    for (const QString& c : lado) {
-        corr << c + QStringLiteral("_Corr");
-        noCorr << c + QStringLiteral("_NoCorr");
-    }
-    addFields(t, kDetalleTextos, {});
-    addFields(t, {QStringLiteral("Moneda_Corr")}, corr);
-    addFields(t, {QStringLiteral("Moneda_NoCorr")}, noCorr);
+    detalleFields(t, lado, corr, noCorr);
 
     // Each line: Tipo, Cartera, Detalle, Moneda, blank, then the eight current and eight
     // non-current sums in the order of 'lado'.
