@@ -1,6 +1,6 @@
 -- The SUSESO equity stock and the Circular 3717 notes 7 and 8 of the demo closing of 28 June 2024:
 -- the three windows in the demo profile and their last choices, the supervisor's codes and custody
--- class of shares and mutual fund units, the beta of the CMPC share, two purchases of CMPC shares
+-- class of shares (not custodiable, as the B2 file of the closing reads them) and fund units, the beta of the CMPC share, two purchases of CMPC shares
 -- in 2023 of which a sale left 300 open, and the valuation on its purchase day of the peso bank bond
 -- BEST-D of VIDA01, from which the notes start its period. The other positions of the closing have
 -- no valuation on their purchase day, so the notes list them among their errors.
@@ -19,7 +19,7 @@ INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fec
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('SUSESO', 'INSTRUM', 'CFM', '2024-01-01', NULL, 'CFM');
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('SUSESO', 'MONEDA', 'CFMAHORRO', '2024-01-01', NULL, '$$');
 INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, Fecha_Hasta, Codigo_Equiv) VALUES ('SUSESO', 'RUNFONDO', 'CFMAHORRO', '2024-01-01', NULL, '8123-4');
-INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'INSTRUM', 'ACC', 'CUSTODIA', 1);
+INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'INSTRUM', 'ACC', 'CUSTODIA', 3);
 INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio, Moneda) VALUES ('CMPC', 'BETA', '2024-06-28', NULL, 0.85, 'CLP');
 
 INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago)

@@ -124,7 +124,7 @@ TEST_F(SusesoStockRv, TheOpenLotOfTheDemoIsValuedAtItsClosingPrice) {
     EXPECT_EQ(lote.MONEDA_INSTRUM.str(), u"$$"_s);
     EXPECT_EQ(lote.CUSTODIA_INV.str(), u"DCV"_s);
     EXPECT_EQ(lote.NOMBRE_CUSTODIO.str(), QString());
-    EXPECT_EQ(lote.SUSCEPTIBLE_CUSTODIA.str(), u"S"_s);
+    EXPECT_EQ(lote.SUSCEPTIBLE_CUSTODIA.str(), u"N"_s);  // shares are not custodiable in the demo
     EXPECT_EQ(lote.PROHIBICION.str(), u"N"_s);
 }
 
