@@ -1,9 +1,10 @@
 -- The SUSESO equity stock and the Circular 3717 notes 7 and 8 of the demo closing of 28 June 2024:
 -- the three windows in the demo profile and their last choices, the supervisor's codes and custody
--- class of shares (not custodiable, as the B2 file of the closing reads them) and fund units, the beta of the CMPC share, two purchases of CMPC shares
--- in 2023 of which a sale left 300 open, and the valuation on its purchase day of the peso bank bond
--- BEST-D of VIDA01, from which the notes start its period. The other positions of the closing have
--- no valuation on their purchase day, so the notes list them among their errors.
+-- class of shares (not custodiable, as the B2 file of the closing reads them) and fund units, the
+-- beta of the CMPC share, two purchases of CMPC shares in 2023 of which a sale left 300 open, and
+-- the valuation on its purchase day of the peso bank bond BEST-D of VIDA01, from which the notes
+-- start its period. The other positions of the closing have no valuation on their purchase day, so
+-- the notes list them among their errors.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SUS_02_03', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
