@@ -5,17 +5,19 @@
 #include "circular1835/b1/management/TFrmGestion_B1.h"
 #include "circular1835/b1/registers/TFrmClasifFondoOMD.h"
 #include "circular1835/b1/registers/TFrmCoberturaDerivados.h"
-#include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "circular1835/b1/registers/TFrmMantSpread.h"
+#include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
+#include "circular1835/b12_b14/TFrmGeneracionB12.h"
+#include "circular1835/b12_b14/TFrmValoresB12.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
 #include "circular1835/b2/registers/TFrmClasifFondoNemotecnico.h"
 #include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
 #include "circular1835/b2/registers/TFrmValoresProvisionB2.h"
 #include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
 #include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
+#include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
 #include "circular1835/b3_b4_b6/TfrmSeleccionB4Roles.h"
 #include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
-#include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
 #include "circular1835/b5/TFrmGeneracionb5.h"
 #include "circular1835/b7/TFrmGeneracionB7.h"
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
@@ -99,7 +101,8 @@ void addMenuEntries() {
     session::MenuEntry generacionB2;
     generacionB2.name = QStringLiteral("XJV_SU_50_02");
     generacionB2.caption = QStringLiteral("Generación de Archivo");
-    generacionB2.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B2")};
+    generacionB2.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                         QStringLiteral("Archivo B2")};
     generacionB2.formName = QStringLiteral("FrmGeneracionb2");
     generacionB2.create = [] { return new TFrmGeneracionb2; };
     generacionB2.clearsCierre = true;
@@ -108,7 +111,8 @@ void addMenuEntries() {
     session::MenuEntry generacionB3;
     generacionB3.name = QStringLiteral("XJV_SU_50_03");
     generacionB3.caption = QStringLiteral("Generación de Archivo");
-    generacionB3.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B3")};
+    generacionB3.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                         QStringLiteral("Archivo B3")};
     generacionB3.formName = QStringLiteral("FrmGeneracionb3");
     generacionB3.create = [] { return new TFrmGeneracionb3; };
     generacionB3.clearsCierre = true;
@@ -148,7 +152,8 @@ void addMenuEntries() {
     session::MenuEntry generacionB5;
     generacionB5.name = QStringLiteral("XJV_SU_50_05");
     generacionB5.caption = QStringLiteral("Generación de Archivo");
-    generacionB5.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B5")};
+    generacionB5.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                         QStringLiteral("Archivo B5")};
     generacionB5.formName = QStringLiteral("FrmGeneracionb5");
     generacionB5.create = [] { return new TFrmGeneracionb5; };
     generacionB5.clearsCierre = true;
@@ -157,7 +162,8 @@ void addMenuEntries() {
     session::MenuEntry generacionB7;
     generacionB7.name = QStringLiteral("XJV_SU_50_07");
     generacionB7.caption = QStringLiteral("Generación de Archivo");
-    generacionB7.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B7")};
+    generacionB7.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                         QStringLiteral("Archivo B7")};
     generacionB7.formName = QStringLiteral("FrmGeneracionB7");
     generacionB7.create = [] { return new TFrmGeneracionB7; };
     generacionB7.clearsCierre = true;
@@ -186,7 +192,8 @@ void addMenuEntries() {
     session::MenuEntry generacionB8;
     generacionB8.name = QStringLiteral("XJV_SU_50_08");
     generacionB8.caption = QStringLiteral("Generación de Archivo");
-    generacionB8.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B8")};
+    generacionB8.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                         QStringLiteral("Archivo B8")};
     generacionB8.formName = QStringLiteral("FrmGeneracionB8");
     generacionB8.create = [] { return new TFrmGeneracionB8; };
     generacionB8.clearsCierre = true;
@@ -225,11 +232,32 @@ void addMenuEntries() {
     session::MenuEntry valoresB3;
     valoresB3.name = QStringLiteral("XJV_SU_50_03_01");
     valoresB3.caption = QStringLiteral("Valores");
-    valoresB3.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B3")};
+    valoresB3.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                      QStringLiteral("Archivo B3")};
     valoresB3.formName = QStringLiteral("FrmValoresB3_2007");
     valoresB3.create = [] { return new TFrmValoresB3_2007; };
     valoresB3.mode = session::OpenMode::Modal;
     session::MenuCatalog::add(std::move(valoresB3));
+
+    session::MenuEntry generacionB12;
+    generacionB12.name = QStringLiteral("XJV_SU_50_B12");
+    generacionB12.caption = QStringLiteral("Generación de Archivo");
+    generacionB12.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                          QStringLiteral("Archivo B12")};
+    generacionB12.formName = QStringLiteral("FrmGeneracionB12");
+    generacionB12.create = [] { return new TFrmGeneracionB12; };
+    generacionB12.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB12));
+
+    session::MenuEntry prestamos;
+    prestamos.name = QStringLiteral("XJV_SU_10_26");
+    prestamos.caption = QStringLiteral("Prestamos");
+    prestamos.path = {QStringLiteral("Mantención de Tablas")};
+    prestamos.formName = QStringLiteral("FrmValoresB12");
+    prestamos.create = [] { return new b12::TFrmValoresB12; };
+    prestamos.size = QSize(1057, 675);
+    prestamos.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(prestamos));
 }
 
 }  // namespace circular1835

@@ -17,10 +17,19 @@ QComboBox* lookupField(QWidget* parent, const QString& objectName) {
     return field;
 }
 
-QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString& kind, const QString& title) {
+QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString& kind,
+                       const QString& title) {
     QComboBox* field = lookupField(parent, objectName);
     QObject::connect(field->lineEdit(), &QLineEdit::editingFinished, field,
                      [field, kind, title] { lookupCode(field, kind, title); });
+    return field;
+}
+
+QComboBox* lookupFieldRefusing(QWidget* parent, const QString& objectName, const QString& message,
+                               const QString& title) {
+    QComboBox* field = lookupField(parent, objectName);
+    QObject::connect(field->lineEdit(), &QLineEdit::editingFinished, field,
+                     [field, message, title] { lookupCodeRefusing(field, message, title); });
     return field;
 }
 
@@ -30,11 +39,14 @@ QStringList readCodes(const QString& sql, const core::Params& params) {
     q.bindAll(params);
     q.exec();
     QStringList codes;
-    while (q.next()) codes << q.asString(0).trimmed();
+    while (q.next())
+        codes << q.asString(0).trimmed();
     return codes;
 }
 
-void fillLookup(QComboBox* field, const QString& sql, const core::Params& params) { fillLookup(field, readCodes(sql, params)); }
+void fillLookup(QComboBox* field, const QString& sql, const core::Params& params) {
+    fillLookup(field, readCodes(sql, params));
+}
 
 void fillLookup(QComboBox* field, const QStringList& codes) {
     field->clear();
@@ -44,15 +56,23 @@ void fillLookup(QComboBox* field, const QStringList& codes) {
 
 void fillGeneralCodes(QComboBox* field, const QString& codGeneral) {
     fillLookup(field,
-               QStringLiteral("SELECT Cod_Detail FROM YQ_SYS_COD_DET WHERE Cod_General = :lista ORDER BY Cod_Detail"),
+               QStringLiteral(
+                   "SELECT Cod_Detail FROM YQ_SYS_COD_DET WHERE Cod_General = :lista ORDER BY Cod_Detail"),
                {{QStringLiteral(":lista"), codGeneral}});
 }
 
 QString lookupCode(QComboBox* field, const QString& kind, const QString& title) {
+    return lookupCodeRefusing(field,
+                              kind.isEmpty() ? QStringLiteral("¡Código Incorrecto!")
+                                             : QStringLiteral("¡Código %1 Incorrecto!").arg(kind),
+                              title);
+}
+
+QString lookupCodeRefusing(QComboBox* field, const QString& message, const QString& title) {
     const QString code = field->currentText().trimmed();
-    if (code.isEmpty() || field->findText(code) >= 0) return code;
-    core::ui().error(title, kind.isEmpty() ? QStringLiteral("¡Código Incorrecto!")
-                                           : QStringLiteral("¡Código %1 Incorrecto!").arg(kind));
+    if (code.isEmpty() || field->findText(code) >= 0)
+        return code;
+    core::ui().error(title, message);
     field->setEditText(QString());
     return {};
 }

@@ -16,6 +16,9 @@ namespace session::reg {
 QComboBox* lookupField(QWidget* parent, const QString& objectName);
 // The same, refusing an unlisted code when the user leaves the field (see lookupCode).
 QComboBox* lookupField(QWidget* parent, const QString& objectName, const QString& kind, const QString& title);
+// The same with the refusal's whole text, for a list whose message words the kind its own way.
+QComboBox* lookupFieldRefusing(QWidget* parent, const QString& objectName, const QString& message,
+                               const QString& title);
 // The first column of the statement's rows, trimmed: the codes a look-up lists.
 QStringList readCodes(const QString& sql, const core::Params& params = {});
 // Lists the first column of the statement's rows (trimmed) after an empty entry.
@@ -26,5 +29,7 @@ void fillLookup(QComboBox* field, const QStringList& codes);
 void fillGeneralCodes(QComboBox* field, const QString& codGeneral);
 // The field's code, trimmed; an unlisted code is refused (message, field cleared) and gives "".
 QString lookupCode(QComboBox* field, const QString& kind, const QString& title);
+// The same refusing with the whole message given.
+QString lookupCodeRefusing(QComboBox* field, const QString& message, const QString& title);
 
 }  // namespace session::reg

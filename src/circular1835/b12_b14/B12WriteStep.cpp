@@ -1,0 +1,168 @@
+#include "circular1835/b12_b14/B12WriteStep.h"
+
+#include <memory>
+
+#include "circular1835/b12_b14/B12Layout.h"
+#include "circular1835/b12_b14/B12ReadStep.h"
+#include "circular1835/b12_b14/B12WorkRow.h"
+#include "core/DateTime.h"
+#include "core/db/Query.h"
+#include "core/db/WorkTable.h"
+#include "reports/export/TemplateFile.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+
+namespace circular1835 {
+
+namespace {
+
+// The dates of a detail, as this file writes them.
+QString isoDate(TDateTime d) {
+    int y = 0, m = 0, day = 0;
+    core::DecodeDate(d, y, m, day);
+    return QStringLiteral("%1-%2-%3")
+        .arg(y, 4, 10, QLatin1Char('0'))
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}
+
+class B12WriteBody : public generator::WriteBody {
+  public:
+    int count(const generator::WriteRun& run) override {
+        const generator::Scope s = scope(run);
+        return generator::countRows(sql(s), params(run, s));
+    }
+    void begin(const generator::WriteRun&) override {
+        insert_ = std::make_unique<generator::AsWrittenInsert>(
+            QStringLiteral("YQ_SUPER_B12"), b12AsWrittenColumns(), [](const QString& column) {
+                return column == QLatin1String("FECHA_PROCESO") ||
+                       column == QLatin1String("FECHA_PRESTAMO") ||
+                       column == QLatin1String("FECHA_VENCIMIENTO");
+            });
+    }
+    void open(const generator::WriteRun& run) override {
+        const generator::Scope s = scope(run);
+        empresa_ = run.empresaUsuario;
+        fecha_ = run.form.fechaProceso;
+        reader_ =
+            std::make_unique<core::WorkTableReader>(dmBaseDatos().Conexion_BaseDatos, sql(s), params(run, s));
+    }
+    bool next() override { return reader_->next(); }
+    bool write(const std::function<void(const QString&)>& line, QString& error) override;
+
+  private:
+    static generator::Scope scope(const generator::WriteRun& run) {
+        return generator::scopeOf(run, QStringLiteral("a."), QString());
+    }
+    static QString sql(const generator::Scope& s) {
+        return QStringLiteral("SELECT ") + core::selectColumns(B12WorkRow::table(), QStringLiteral("a.")) +
+               QStringLiteral(" FROM YQ_SUP_1835_B12 a WHERE a.FECHA_PROCESO = :fecha") + s.sql +
+               QStringLiteral(" ORDER BY a.CARTERA, a.CODIGO_PRESTAMO");
+    }
+    static core::Params params(const generator::WriteRun& run, const generator::Scope& s) {
+        core::Params p{{QStringLiteral(":fecha"), core::ToQDate(run.form.fechaProceso)}};
+        p << s.params;
+        return p;
+    }
+
+    QString empresa_;
+    TDateTime fecha_ = 0;
+    B12WorkRow row_;
+    std::unique_ptr<core::WorkTableReader> reader_;
+    std::unique_ptr<generator::AsWrittenInsert> insert_;
+};
+
+bool B12WriteBody::write(const std::function<void(const QString&)>& line, QString& error) {
+    reader_->read(row_);
+    const B12WorkRow& r = row_;
+    core::RecordValues kept;  // the as-written row: the work row's values but where the file blanks them
+    r.recordValues(kept);
+    const QString blank = QStringLiteral(" ");
+    const bool juridica = r.TIPO_DEUDOR == u"J";
+    const QString origen = r.ORIGEN_PRESTAMO.str().left(1);
+    const bool adquirido = origen == QLatin1String("A");
+    const bool otorgado = origen == QLatin1String("R") || origen == QLatin1String("N");
+    if (juridica) {
+        kept[QStringLiteral("PRIMER_APELLIDO_DEUDOR")] = blank;
+        kept[QStringLiteral("SEGUNDO_APELLIDO_DEUDOR")] = blank;
+    }
+    if (r.PENSIONADO != u"S")
+        kept[QStringLiteral("MONTO_PENSION")] = 0.0;
+    if (origen == QLatin1String("S"))
+        kept[QStringLiteral("FECHA_ORIGINA_RENEGO_ANT")] = blank;
+    if (adquirido || origen == QLatin1String("N")) {
+        for (const char* c :
+             {"CODIGO_RENEGOCIADO_MAYOR", "CODIGO_RENEGOCIADO_2_ORDEN", "CODIGO_RENEGOCIADO_3_ORDEN"})
+            kept[QLatin1String(c)] = 0.0;
+    }
+    kept[QStringLiteral("CATEGORIA_RIESGO_ADQUIRIDO")] =
+        adquirido ? r.CATEGORIA_RIESGO_ADQUIRIDO.str().left(2) : QString();
+    if (!adquirido) {
+        kept[QStringLiteral("PORCENTAJE_PROVISION_ADQUIRIDO")] = 0.0;
+        kept[QStringLiteral("VENDEDORA_RELACIONADA")] = blank;
+        kept[QStringLiteral("CODIGO_PRESTAMO_ADQUIRIDO")] = blank;
+    }
+    kept[QStringLiteral("CATEGORIA_RIESGO_OTORGADO")] =
+        otorgado ? r.CATEGORIA_RIESGO_OTORGADO.str().left(3) : QString();
+    if (!otorgado)
+        kept[QStringLiteral("PORCENTAJE_PROVISION_OTORGADO")] = 0.0;
+    if (r.COMISION_PREPAGO != u"3")
+        kept[QStringLiteral("OTRO_PREPAGO")] = blank;
+
+    // The file: the kept values, cleaned texts, and the forms of the blanked fields.
+    core::RecordValues file = kept;
+    for (const char* c : {"VER_DEUDOR", "RAZON_SOCIAL_DEUDOR", "NOMBRE_DEUDOR", "PRIMER_APELLIDO_DEUDOR",
+                          "SEGUNDO_APELLIDO_DEUDOR"})
+        file[QLatin1String(c)] =
+            DM_Comun().ValidaCaracteresCirculares(file.value(QLatin1String(c)).toString());
+    if (!adquirido)
+        file[QStringLiteral("CATEGORIA_RIESGO_ADQUIRIDO")] = QStringLiteral("00");
+    file[QStringLiteral("FECHA_PRESTAMO")] = isoDate(r.FECHA_PRESTAMO);
+    file[QStringLiteral("FECHA_VENCIMIENTO")] = isoDate(r.FECHA_VENCIMIENTO);
+    QString record;
+    if (!core::renderRecord(b12DetailLayout(), file, record, &error)) {
+        error = QStringLiteral("Prestamo ") + r.CODIGO_PRESTAMO.str() + QStringLiteral(": ") + error;
+        return false;
+    }
+    line(record);
+
+    kept[QStringLiteral("EMPRESA")] = empresa_;
+    kept[QStringLiteral("FECHA_PROCESO")] = fecha_;
+    kept[QStringLiteral("TIPO_REGISTRO")] = 2;
+    insert_->insert(kept);
+    return true;
+}
+
+}  // namespace
+
+generator::WriteOutcome generaArchivoB12(const generator::Inputs& form, bool bCierre, core::Ui& ui,
+                                         core::Progress& progress) {
+    generator::WriteFile file;
+    file.caption = kCaptionGeneracionB12;
+    file.letter = QLatin1Char('R');
+    file.header = &b12HeaderLayout();
+    file.trailer = &b12TrailerLayout();
+    file.asWrittenTable = QStringLiteral("YQ_SUPER_B12");
+    file.missingPortfolio = QStringLiteral("Seleccione Cartera");
+    file.missingFolder = QStringLiteral("Seleccione Directorio Destino");
+    file.missingIdentity = QStringLiteral("No Existe Información para Código de Identidad") +
+                           DM_Variables_Menu().sEmpresa_Usuario.trimmed();
+    B12WriteBody body;
+    return generator::runWriteStep(file, form, bCierre, body, ui, progress);
+}
+
+bool exportaArchivoB12Csv(TDateTime fechaProceso, core::Ui& ui) {
+    if (fechaProceso == 0)
+        return false;
+    const QString sql =
+        QStringLiteral("SELECT * FROM YQ_SUPER_B12 WHERE Empresa = :empresa AND fecha_proceso = :fecha");
+    const core::Params params{{QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()},
+                              {QStringLiteral(":fecha"), core::ToQDate(fechaProceso)}};
+    if (generator::countRows(sql, params) == 0)
+        return false;
+    return generator::exportCsv(sql, params, reports::exportSeparator(), QStringLiteral("Archivo B12"),
+                                QStringLiteral("B12.csv"), kCaptionGeneracionB12, ui);
+}
+
+}  // namespace circular1835
