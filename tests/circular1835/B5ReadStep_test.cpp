@@ -38,9 +38,11 @@ TEST(B5IssuerName, DistinguishingWordsFollowTheAbbreviatedName) {
         {"NORTE GLOBAL FUNDS", "NORTE GLOBAL ASIA EQUITY",
          u"NORTE GLOBAL FUNDS"_s + QString(11, u' ') + u"-ASIA EQUITY"_s + QString(19, u' ')},
         // The same words at the same places tell nothing apart.
-        {"NORTE GLOBAL FUNDS", "NORTE GLOBAL FUNDS", u"NORTE GLOBAL FUNDS"_s + QString(11, u' ') + u"-"_s + QString(30, u' ')},
+        {"NORTE GLOBAL FUNDS", "NORTE GLOBAL FUNDS",
+         u"NORTE GLOBAL FUNDS"_s + QString(11, u' ') + u"-"_s + QString(30, u' ')},
         // A leading Fund, in any case, leaves no distinguishing word at all.
-        {"NORTE GLOBAL", "fund NORTE ASIA", u"NORTE GLOBAL"_s + QString(17, u' ') + u"-"_s + QString(30, u' ')},
+        {"NORTE GLOBAL", "fund NORTE ASIA",
+         u"NORTE GLOBAL"_s + QString(17, u' ') + u"-"_s + QString(30, u' ')},
         // Two blanks in a row end the name.
         {"NORTE  GLOBAL FUNDS", "SUR", u"NORTE"_s + QString(24, u' ') + u"-SUR"_s + QString(27, u' ')},
         // Longer than 29: cut, and the hyphen stays the 30th character.
@@ -48,7 +50,8 @@ TEST(B5IssuerName, DistinguishingWordsFollowTheAbbreviatedName) {
          u"INTERNATIONAL DEVELOPMENT COR-X"_s + QString(29, u' ')},
     };
     for (const Case& c : cases) {
-        const QString nombre = nombreEmisorB5(QString::fromUtf8(c.razon), QString::fromUtf8(c.descripcion), sinAbreviaturas);
+        const QString nombre =
+            nombreEmisorB5(QString::fromUtf8(c.razon), QString::fromUtf8(c.descripcion), sinAbreviaturas);
         EXPECT_EQ(nombre.toStdString(), c.esperado.toStdString()) << c.razon << " / " << c.descripcion;
         EXPECT_EQ(nombre.size(), 60);
         EXPECT_EQ(nombre[29], u'-');
@@ -58,8 +61,10 @@ TEST(B5IssuerName, DistinguishingWordsFollowTheAbbreviatedName) {
 TEST(B5IssuerName, WordsAreAbbreviatedUnlessTheCodeIsBlank) {
     test::TestEnv env;
     const auto abrevia = [](const QString& palabra) {
-        if (palabra == u"INTERNATIONAL"_s) return u"INTL"_s;
-        if (palabra == u"FUNDS"_s) return u" "_s;  // a blank code keeps the word
+        if (palabra == u"INTERNATIONAL"_s)
+            return u"INTL"_s;
+        if (palabra == u"FUNDS"_s)
+            return u" "_s;  // a blank code keeps the word
         return QString();
     };
     EXPECT_EQ(nombreEmisorB5(u"INTERNATIONAL FUNDS"_s, u"INTERNATIONAL FUNDS BOND"_s, abrevia).toStdString(),
@@ -71,20 +76,25 @@ TEST(B5IssuerName, WordsAreAbbreviatedUnlessTheCodeIsBlank) {
 const QString kFecha = u"2024-05-31"_s;
 
 void filaB4(test::TestEnv& env, const QString& rol, const QString& pais, const QString& ubicacion) {
-    env.exec(u"INSERT INTO YQ_SUP_1835_B4 (Empresa, Cartera, Fecha_Proceso, Rol, Pais, Local_b4, Oficina, Tipo_Inmueble,"
-             " Destino, Uso, Porcen_Uso_Propio, Tipo_Instrumento, Ubicacion, Fecha_de_Compra, Moneda_Braiz,"
-             " Costo_Actualizado, Depreciacion_Acumu, Valor_Contable, Provision, Valor_Final, Tasacion_1,"
-             " Fecha_Tasacion_1, Tipo_fondo, descripcion_fondo, nombre_cartera, SALDO_PLAZO_ARRIENDO, MONTO_ARRIENDO,"
-             " TOTAL_M2_TERRENO, TOTAL_M2_CONSTRUCCION, VALOR_TASACION_TERRENO_M2, VALOR_TASACION_CONSTRU_M2)"
-             " VALUES ('CORDILLERA', 'VIDA01', '2024-05-31', '"_s +
-             rol + u"', "_s + pais + u", 'N', 'S', 'OF', 'AR', 'T', 0, 'BZ', '"_s + ubicacion +
-             u"', '2020-02-03', 'USD', 900000, 12000, 888000, 0, 880000, 950000, '2024-01-15', 'GRAL', 'NO APLICA',"
-             " 'NO APLICA', 30, 4500, 800, 2400, 300, 150)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B4 (Empresa, Cartera, Fecha_Proceso, Rol, Pais, Local_b4, Oficina, "
+        u"Tipo_Inmueble,"
+        " Destino, Uso, Porcen_Uso_Propio, Tipo_Instrumento, Ubicacion, Fecha_de_Compra, Moneda_Braiz,"
+        " Costo_Actualizado, Depreciacion_Acumu, Valor_Contable, Provision, Valor_Final, Tasacion_1,"
+        " Fecha_Tasacion_1, Tipo_fondo, descripcion_fondo, nombre_cartera, SALDO_PLAZO_ARRIENDO, "
+        "MONTO_ARRIENDO,"
+        " TOTAL_M2_TERRENO, TOTAL_M2_CONSTRUCCION, VALOR_TASACION_TERRENO_M2, VALOR_TASACION_CONSTRU_M2)"
+        " VALUES ('CORDILLERA', 'VIDA01', '2024-05-31', '"_s +
+        rol + u"', "_s + pais + u", 'N', 'S', 'OF', 'AR', 'T', 0, 'BZ', '"_s + ubicacion +
+        u"', '2020-02-03', 'USD', 900000, 12000, 888000, 0, 880000, 950000, '2024-01-15', 'GRAL', 'NO "
+        u"APLICA',"
+        " 'NO APLICA', 30, 4500, 800, 2400, 300, 150)"_s);
 }
 
 int filas(test::TestEnv& env, const QString& tabla, const QString& condicion = u"1=1"_s) {
     return env.db()
-        .scalar(u"SELECT COUNT(*) FROM "_s + tabla + u" WHERE Fecha_Proceso = '2024-05-31' AND "_s + condicion)
+        .scalar(u"SELECT COUNT(*) FROM "_s + tabla + u" WHERE Fecha_Proceso = '2024-05-31' AND "_s +
+                condicion)
         .toInt();
 }
 
@@ -100,16 +110,25 @@ struct PequenoCierre {
         filaB4(env, u"XX-300"_s, u"NULL"_s, u"Sin pais"_s);
         // Rows of the date already there: the read step's own and those kept by hand.
         for (const char* ingreso : {"'S'", "NULL", "'N'"}) {
-            env.exec(u"INSERT INTO YQ_SUP_1835_B5_2 (EMPRESA, CARTERA, FECHA_PROCESO, NEMOTECNICO, INGRESO)"
-                     " VALUES ('CORDILLERA', 'VIDA01', '2024-05-31', 'OLD', "_s + QLatin1String(ingreso) + u")"_s);
-            env.exec(u"INSERT INTO YQ_SUP_1835_B5_3 (EMPRESA, CARTERA, FECHA_PROCESO, NEMOTECNICO, INGRESO)"
-                     " VALUES ('CORDILLERA', 'VIDA01', '2024-05-31', 'OLD', "_s + QLatin1String(ingreso) + u")"_s);
+            env.exec(
+                u"INSERT INTO YQ_SUP_1835_B5_2 (EMPRESA, CARTERA, FECHA_PROCESO, NEMOTECNICO, INGRESO)"
+                " VALUES ('CORDILLERA', 'VIDA01', '2024-05-31', 'OLD', "_s +
+                QLatin1String(ingreso) + u")"_s);
+            env.exec(
+                u"INSERT INTO YQ_SUP_1835_B5_3 (EMPRESA, CARTERA, FECHA_PROCESO, NEMOTECNICO, INGRESO)"
+                " VALUES ('CORDILLERA', 'VIDA01', '2024-05-31', 'OLD', "_s +
+                QLatin1String(ingreso) + u")"_s);
         }
-        env.exec(u"INSERT INTO YQ_SUP_1835_B5_4 (EMPRESA, CARTERA, FECHA_PROCESO, ROL) VALUES ('CORDILLERA', 'VIDA01',"
-                 " '2024-05-31', 'OLD')"_s);
-        env.exec(u"INSERT INTO YQ_SUP_1835_B5_5 (EMPRESA, CARTERA, FECHA_PROCESO, FILIAL) VALUES ('CORDILLERA', 'VIDA01',"
-                 " '2024-05-31', 'CORDUSA')"_s);
-        env.exec(u"INSERT INTO YQ_SUP_TSA_ROLES (Fecha_Cierre, Empresa, Rol) VALUES ('2024-05-31', 'CORDILLERA', 'US-100')"_s);
+        env.exec(
+            u"INSERT INTO YQ_SUP_1835_B5_4 (EMPRESA, CARTERA, FECHA_PROCESO, ROL) VALUES ('CORDILLERA', "
+            u"'VIDA01',"
+            " '2024-05-31', 'OLD')"_s);
+        env.exec(
+            u"INSERT INTO YQ_SUP_1835_B5_5 (EMPRESA, CARTERA, FECHA_PROCESO, FILIAL) VALUES ('CORDILLERA', "
+            u"'VIDA01',"
+            " '2024-05-31', 'CORDUSA')"_s);
+        env.exec(
+            u"INSERT INTO YQ_SUP_TSA_ROLES (Fecha_Cierre, Empresa, Rol) VALUES ('2024-05-31', 'CORDILLERA', 'US-100')"_s);
     }
     circular1835::generator::ReadOutcome lee() {
         circular1835::generator::Inputs form;
@@ -122,7 +141,8 @@ struct PequenoCierre {
         return out;
     }
     QVariant b5_4(const QString& rol, const QString& columna) {
-        return env.db().scalar(u"SELECT "_s + columna + u" FROM YQ_SUP_1835_B5_4 WHERE ROL = :rol"_s, {{u":rol"_s, rol}});
+        return env.db().scalar(u"SELECT "_s + columna + u" FROM YQ_SUP_1835_B5_4 WHERE ROL = :rol"_s,
+                               {{u":rol"_s, rol}});
     }
     test::TableSnapshot foto() {
         return test::TableSnapshot(env, {u"YQ_SUP_1835_B5_2"_s, u"YQ_SUP_1835_B5_3"_s, u"YQ_SUP_1835_B5_4"_s,
@@ -181,7 +201,9 @@ TEST(B5ReadStep, RefusedInputsAndAnswersChangeNothing) {
          },
          "No existe definicion de parametro: 'PROC-TSA' ,'P_DEFECTO' "},
         {"no presence requirement",
-         [](PequenoCierre& c) { c.env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'SUPERB5'"_s); },
+         [](PequenoCierre& c) {
+             c.env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'SUPERB5'"_s);
+         },
          "No esta definida Requisito Presencia en Parametros de Proceso ('SUPERB5','REQPRE')"},
         {"replace refused", [](PequenoCierre& c) { c.env.ui().answerQuestion(false); },
          "Generación de Archivo Ya Existe, Reemplaza"},

@@ -36,19 +36,21 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     Selection out;
     // Every kind of position (the two halves of the union differ only in the kind): the B1
     // columns first, so a name that both tables hold reads the B1 one.
-    out.sql = QStringLiteral(
-                  "SELECT a.*, b.Moneda_Instrum AS Moneda, b.Tasa_Mercado AS Tasa_Compra_Sel,"
-                  " b.Tipo_Nominales AS Tipo_Nominales_Sel, b.Tasa_Emision AS Tasa_Emision_Sel,"
-                  " b.Valor_Invertido_MC AS Valor_Invertido_MC_Sel, b.Valor_Nominal AS Valor_Nominal_Cpa,"
-                  " d.Moneda_Operacion AS Moneda_Operacion_Sel, b.Tipo_Instrum AS Tipo_Instrum_Sel"
-                  " FROM YQ_SUP_1835_B1 a, YQ_TEMP_OMD_DET_RF b, YQ_TRA_OMD d"
-                  " WHERE a.Fecha_Proceso = :Fecha AND a.Pais_Emisor <> 'CL' AND a.Empresa = b.Empresa"
-                  " AND b.PID = :Pid AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno"
-                  " AND a.Item_Omd = b.Item_Omd AND b.Tipo_Instrum IS NOT NULL AND a.Instrumento_Equiv NOT IN ") +
-              fondos.sql +
-              QStringLiteral(" AND d.Folio_Interno = a.Folio_Interno AND d.Transaccion = a.Transaccion"
-                             " AND d.EMPRESA = a.EMPRESA") +
-              s.sql;
+    out.sql =
+        QStringLiteral(
+            "SELECT a.*, b.Moneda_Instrum AS Moneda, b.Tasa_Mercado AS Tasa_Compra_Sel,"
+            " b.Tipo_Nominales AS Tipo_Nominales_Sel, b.Tasa_Emision AS Tasa_Emision_Sel,"
+            " b.Valor_Invertido_MC AS Valor_Invertido_MC_Sel, b.Valor_Nominal AS Valor_Nominal_Cpa,"
+            " d.Moneda_Operacion AS Moneda_Operacion_Sel, b.Tipo_Instrum AS Tipo_Instrum_Sel"
+            " FROM YQ_SUP_1835_B1 a, YQ_TEMP_OMD_DET_RF b, YQ_TRA_OMD d"
+            " WHERE a.Fecha_Proceso = :Fecha AND a.Pais_Emisor <> 'CL' AND a.Empresa = b.Empresa"
+            " AND b.PID = :Pid AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno"
+            " AND a.Item_Omd = b.Item_Omd AND b.Tipo_Instrum IS NOT NULL AND a.Instrumento_Equiv NOT IN ") +
+        fondos.sql +
+        QStringLiteral(
+            " AND d.Folio_Interno = a.Folio_Interno AND d.Transaccion = a.Transaccion"
+            " AND d.EMPRESA = a.EMPRESA") +
+        s.sql;
     out.params = s.params;
     out.params << fondos.params;
     out.params.append({QStringLiteral(":Fecha"), core::ToQDate(fecha_)});
@@ -62,13 +64,12 @@ QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, b
     TReg_descriptor regDes;
     QString modulo, mensaje;
     ok = false;
-    Valoriza_General::Carga_RegDes(r.asString(QStringLiteral("Tipo_Instrum_Sel")).trimmed(),
-                                   r.asString(QStringLiteral("Nemotecnico")).trimmed(),
-                                   r.asString(QStringLiteral("EMISOR")).trimmed(),
-                                   r.asString(QStringLiteral("INSTRUMENTO")).trimmed(),
-                                   r.asString(QStringLiteral("SERIE")).trimmed(),
-                                   r.asString(QStringLiteral("Moneda")).trimmed(),
-                                   r.asDouble(QStringLiteral("Tasa_Emision_Sel")), regDes, modulo, mensaje, ok);
+    Valoriza_General::Carga_RegDes(
+        r.asString(QStringLiteral("Tipo_Instrum_Sel")).trimmed(),
+        r.asString(QStringLiteral("Nemotecnico")).trimmed(), r.asString(QStringLiteral("EMISOR")).trimmed(),
+        r.asString(QStringLiteral("INSTRUMENTO")).trimmed(), r.asString(QStringLiteral("SERIE")).trimmed(),
+        r.asString(QStringLiteral("Moneda")).trimmed(), r.asDouble(QStringLiteral("Tasa_Emision_Sel")),
+        regDes, modulo, mensaje, ok);
     if (!ok) {
         errores.Inserta_Errores(modulo, mensaje);
         return QString();
@@ -80,13 +81,14 @@ QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, b
     fechas.Fecha_Emision = r.asDate(QStringLiteral("FECHA_EMISION"));
     fechas.Fecha_Vencimiento = r.asDate(QStringLiteral("FECHA_VENCIMIENTO"));
     fechas.Fecha_Calculo = fecha_;
-    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.asString(QStringLiteral("Nemotecnico")).trimmed(), regDes,
-                                                 fechas, QString(), false, true, modulo, mensaje, ok);
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.asString(QStringLiteral("Nemotecnico")).trimmed(),
+                                                 regDes, fechas, QString(), false, true, modulo, mensaje, ok);
     if (!ok) {
         errores.Inserta_Errores(modulo, mensaje);
         return QString();
     }
-    const int n = std::min(static_cast<int>(std::lround(regDes.NRO_CUPONES)), static_cast<int>(tabla.size()) - 1);
+    const int n =
+        std::min(static_cast<int>(std::lround(regDes.NRO_CUPONES)), static_cast<int>(tabla.size()) - 1);
     int amortizan = 0;
     for (int k = 1; k <= n; ++k)
         if (tabla[static_cast<size_t>(k)].Amortizacion > 0)
@@ -123,11 +125,12 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     bool found = false;
     identidades_.Tipo_Emisor_Mem(emisor, fecha_, tipoEmisor, descripcion, found);
     if (!found) {
-        errores.Inserta_Errores(kDatosEmisor, QStringLiteral("No existe definición \"Tipo Emisor\" para: ") + emisor);
+        errores.Inserta_Errores(kDatosEmisor,
+                                QStringLiteral("No existe definición \"Tipo Emisor\" para: ") + emisor);
         return false;
     }
-    const bool tsa =
-        inv.Existe_en_TSA(b5_.fechaTsa, empresa, transaccion, folio, item, QString(), bProcesoTsa_, procesoTsa_);
+    const bool tsa = inv.Existe_en_TSA(b5_.fechaTsa, empresa, transaccion, folio, item, QString(),
+                                       bProcesoTsa_, procesoTsa_);
     const QString paisDelEmisor = paisEmisor(emisor);
     if (paisDelEmisor.isEmpty()) {
         errores.Inserta_Errores(kDatosEmisor, QStringLiteral("No existe Pais,para Emisor ") + emisor);
@@ -145,7 +148,8 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
                                                      paisDelEmisor, tipoB5))
         tipoB5 = equivalencia(QStringLiteral("B5"), instrumento);
     if (tipoB5.trimmed().isEmpty()) {
-        errores.Inserta_Errores(kEquiv, QStringLiteral("No existe Equivalencia(\"B5\") Para Instrumento :") + instrumento);
+        errores.Inserta_Errores(
+            kEquiv, QStringLiteral("No existe Equivalencia(\"B5\") Para Instrumento :") + instrumento);
         return false;
     }
     QString isin = equivalencia(QStringLiteral("ISIN"), nemo);
@@ -153,7 +157,8 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         isin = equivalencia(QStringLiteral("CUSIP"), nemo);
     if (isin.isEmpty()) {
         if (!noErrIsin_)
-            errores.Inserta_Errores(kEquiv, QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :") + nemo);
+            errores.Inserta_Errores(
+                kEquiv, QStringLiteral("No existe Equivalencia(ISIN - CUSIP),Nemotecnico :") + nemo);
         isin = nemo;
     }
 
@@ -163,7 +168,8 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         core::Query q = db().query();
         q.prepare(QStringLiteral(
             "SELECT Motivo_Inv, SUM(Valor_Nominal) FROM YQ_RES_MERCADO WHERE Fecha_Cierre = :fecha"
-            " AND Folio_Interno = :folio AND Item_Omd = :item AND Transaccion = :transaccion AND Empresa = :empresa"
+            " AND Folio_Interno = :folio AND Item_Omd = :item AND Transaccion = :transaccion AND Empresa = "
+            ":empresa"
             " GROUP BY Motivo_Inv"));
         q.bindDate(QStringLiteral(":fecha"), fecha_);
         q.bind(QStringLiteral(":folio"), folio);
@@ -172,8 +178,9 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         q.bind(QStringLiteral(":empresa"), menu.sEmpresa_Usuario);
         q.exec();
         if (!q.next() || q.isNull(0)) {
-            errores.Inserta_Errores(QStringLiteral("Datos Valor Mercado : "),
-                                    QStringLiteral("No encuentra registro en YQ_RES_MERCADO Para Folio ") + folio);
+            errores.Inserta_Errores(
+                QStringLiteral("Datos Valor Mercado : "),
+                QStringLiteral("No encuentra registro en YQ_RES_MERCADO Para Folio ") + folio);
             return false;
         }
         motivo = q.asString(0).trimmed();
@@ -205,13 +212,15 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     QString nombreEmisor;
     {
         core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT Razon_social_pat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor"));
+        q.prepare(
+            QStringLiteral("SELECT Razon_social_pat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor"));
         q.bind(QStringLiteral(":emisor"), emisor);
         q.exec();
         if (q.next())
             nombreEmisor = q.asString(0).left(40);
         if (nombreEmisor.trimmed().isEmpty()) {
-            errores.Inserta_Errores(kDatosEmisor, QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
+            errores.Inserta_Errores(kDatosEmisor,
+                                    QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
             return false;
         }
     }
@@ -231,8 +240,8 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         metodo = QStringLiteral("CUI");
     QString criterio = QStringLiteral("CA");
     QString valorizacion;
-    valuaciones_.Busca_Valor_Super_Mem(QStringLiteral("SVS"), empresa.trimmed(), cartera.trimmed(), paisDelEmisor,
-                                       emisor, instrumento, serie, motivo, valorizacion);
+    valuaciones_.Busca_Valor_Super_Mem(QStringLiteral("SVS"), empresa.trimmed(), cartera.trimmed(),
+                                       paisDelEmisor, emisor, instrumento, serie, motivo, valorizacion);
     if (metodo != QLatin1String("EE")) {
         const bool cui = metodo == QLatin1String("CUI");
         if ((valorizacion.isEmpty() || valorizacion == QLatin1String("COMPRA")) && !cui) {
@@ -245,8 +254,8 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     }
 
     QString cobertura;
-    DM_Comun().Busca_Datos_Universales(menu.sEmpresa_Usuario, transaccion, folio, fecha_, QStringLiteral("TIPOCOB"),
-                                       item, cobertura);
+    DM_Comun().Busca_Datos_Universales(menu.sEmpresa_Usuario, transaccion, folio, fecha_,
+                                       QStringLiteral("TIPOCOB"), item, cobertura);
     cobertura = cobertura.trimmed();
     if (cobertura.isEmpty()) {
         inv.Busca_Cobertura_XJV(menu.sEmpresa_Usuario, transaccion, folio, item, cobertura);
@@ -258,7 +267,8 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     const QString custodia = s("CUSTODIA").trimmed();
     QString custodio, fantasia, nombres, credencial;
     found = false;
-    DM_Identidad_Direccion().Leer_Identidad(custodia, QString(), custodio, fantasia, nombres, credencial, found);
+    DM_Identidad_Direccion().Leer_Identidad(custodia, QString(), custodio, fantasia, nombres, credencial,
+                                            found);
     if (!found)
         custodio.clear();
     QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
@@ -266,19 +276,20 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
 
     QString modelo = QStringLiteral("NO");
     if (!parametro(cartera.trimmed(), QStringLiteral("MODELO-RF"), modelo) &&
-        !parametro(empresa.trimmed(), QStringLiteral("MODELO-RF"), modelo) && metodo == QLatin1String("CUI") &&
-        valorizacion == QLatin1String("COMPRA")) {
+        !parametro(empresa.trimmed(), QStringLiteral("MODELO-RF"), modelo) &&
+        metodo == QLatin1String("CUI") && valorizacion == QLatin1String("COMPRA")) {
         errores.Inserta_Errores(QStringLiteral("Modelo Valoración"),
-                                QStringLiteral("ADVERTENCIA: No existe parámetro modelo para cartera : ") + cartera +
-                                    QStringLiteral(" (CUI) a Costo Amortizado"));
+                                QStringLiteral("ADVERTENCIA: No existe parámetro modelo para cartera : ") +
+                                    cartera + QStringLiteral(" (CUI) a Costo Amortizado"));
     }
     QString modeloPropio;
     {
         double valor = 0, deterioro = 0;
         QString tipoCarga;
         bool ok = false;
-        inv.Leer_PROV_IMPAIRMENT(codigoProcesoDeterioro_, menu.sEmpresa_Usuario, transaccion, folio, item, fecha_,
-                                 menu.smoneda_nacional_gen, valor, modeloPropio, deterioro, tipoCarga, ok);
+        inv.Leer_PROV_IMPAIRMENT(codigoProcesoDeterioro_, menu.sEmpresa_Usuario, transaccion, folio, item,
+                                 fecha_, menu.smoneda_nacional_gen, valor, modeloPropio, deterioro, tipoCarga,
+                                 ok);
         if (modeloPropio.isEmpty() || modeloPropio == QLatin1String(" "))
             modeloPropio = QStringLiteral("NO");
     }
@@ -293,9 +304,10 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     QString incremento = QStringLiteral("N");
     {
         core::Query q = db().query();
-        q.prepare(QStringLiteral(
-            "SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST WHERE CODIGO_NEMOTECNICO = :nemo AND FECHA_DESDE <= :f1"
-            " AND (FECHA_HASTA IS NULL OR FECHA_HASTA >= :f2)"));
+        q.prepare(
+            QStringLiteral("SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST WHERE CODIGO_NEMOTECNICO = :nemo "
+                           "AND FECHA_DESDE <= :f1"
+                           " AND (FECHA_HASTA IS NULL OR FECHA_HASTA >= :f2)"));
         q.bind(QStringLiteral(":nemo"), nemo);
         q.bindDate(QStringLiteral(":f1"), fecha_);
         q.bindDate(QStringLiteral(":f2"), fecha_);
@@ -348,8 +360,8 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     o.TIPO_INTERES = s("TIPO_INTERES").left(1);
     o.TASA_COMPRA = r.asDouble(QStringLiteral("Tasa_Compra_Sel"));
     o.VALOR_PTE_UM_CPA = r.asDouble(QStringLiteral("Valor_Pte_MC_Cpa")) / 1000;
-    o.PROV_VOLUNTARIA =
-        DM_Comun().redondeo_moneda(QStringLiteral("CLP"), r.asDouble(QStringLiteral("Provision_MC")) / 1000, fecha_);
+    o.PROV_VOLUNTARIA = DM_Comun().redondeo_moneda(QStringLiteral("CLP"),
+                                                   r.asDouble(QStringLiteral("Provision_MC")) / 1000, fecha_);
     o.VALOR_FINAL = r.asDouble(QStringLiteral("Valor_Final_MC"));
     o.PROHIBICION = corto(s("Prohibicion"), 1);
     o.MARGEN_PACTO = margen.left(1);
@@ -368,18 +380,19 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     o.TASA_BASE = s("TASA_BASE").left(12);
     const double invertido = r.asDouble(QStringLiteral("Valor_Invertido_MC_Sel"));
     const double nominalCompra = r.asDouble(QStringLiteral("Valor_Nominal_Cpa"));
-    o.VALOR_COMPRA = nominalCompra != 0
-                         ? DM_Comun().redondeo_moneda(s("Moneda_Operacion_Sel"),
-                                                      r.asDouble(QStringLiteral("Valor_Nominal")) * invertido /
-                                                          nominalCompra,
-                                                      fecha_)
-                         : invertido;
+    o.VALOR_COMPRA =
+        nominalCompra != 0
+            ? DM_Comun().redondeo_moneda(
+                  s("Moneda_Operacion_Sel"),
+                  r.asDouble(QStringLiteral("Valor_Nominal")) * invertido / nominalCompra, fecha_)
+            : invertido;
     o.TASA_MERCADO = r.asDouble(QStringLiteral("Tir_Mdo"));
     o.VALOR_DE_MERCADO = r.asDouble(QStringLiteral("Valor_Pte_MC_Mdo")) / 1000;
     const QString activoMargen = s("Activo_Margen");
-    o.ACTIVO_MARGEN = activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")
-                          ? QStringLiteral("N")
-                          : limpio(activoMargen);
+    o.ACTIVO_MARGEN =
+        activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")
+            ? QStringLiteral("N")
+            : limpio(activoMargen);
     o.UNIDADES_MARGEN = 0;
     o.RELACIONADO = s("Relacionado").left(2);
     o.CLASIFICACION_INVERSION = s("clasificacion_inversion").left(2);

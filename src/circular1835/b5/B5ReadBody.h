@@ -51,12 +51,13 @@ class B5ReadBody : public generator::ReadBody {
     // Shared look-ups of the passes.
     QString limpio(const QString& text) const;
     QString equivalencia(const QString& objeto, const QString& codigo) const;  // from the database
-    bool equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo, QString& valor) const;
+    bool equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo,
+                         QString& valor) const;
     bool parametro(const QString& proceso, const QString& parametro, QString& valor) const;
     QString paisEmisor(const QString& emisor) const;
     QString metodoCui(const QString& cartera, const QString& nemotecnico) const;
-    QString riesgoPaisCustodia(const QString& custodia, const QString& nemotecnico, const QString& instrumento,
-                               ErrorList& errores) const;
+    QString riesgoPaisCustodia(const QString& custodia, const QString& nemotecnico,
+                               const QString& instrumento, ErrorList& errores) const;
     QString regulador(const QString& emisor, const QString& instrumento) const;
     bool efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
                           const QString& instrumento, const QString& serie, const QString& motivo,

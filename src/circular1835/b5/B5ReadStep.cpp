@@ -8,19 +8,19 @@
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
-#include "session/dmBaseDatos.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Carteras.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
 #include "session/lookups/DM_Paises.h"
 
 namespace circular1835::b5 {
 
-const QStringList kFondosB5 = {
-    QStringLiteral("CFIE"),  QStringLiteral("CFICE"), QStringLiteral("ETF"),    QStringLiteral("ETFA"),
-    QStringLiteral("ETFB"),  QStringLiteral("ETFC"),  QStringLiteral("CFMIE"),  QStringLiteral("CFM"),
-    QStringLiteral("CFME"),  QStringLiteral("CFI"),   QStringLiteral("CFIIE"),  QStringLiteral("CFIP"),
-    QStringLiteral("CFIIEP"), QStringLiteral("CFIIEPOIED")};
+const QStringList kFondosB5 = {QStringLiteral("CFIE"),   QStringLiteral("CFICE"),     QStringLiteral("ETF"),
+                               QStringLiteral("ETFA"),   QStringLiteral("ETFB"),      QStringLiteral("ETFC"),
+                               QStringLiteral("CFMIE"),  QStringLiteral("CFM"),       QStringLiteral("CFME"),
+                               QStringLiteral("CFI"),    QStringLiteral("CFIIE"),     QStringLiteral("CFIP"),
+                               QStringLiteral("CFIIEP"), QStringLiteral("CFIIEPOIED")};
 
 namespace {
 
@@ -38,7 +38,8 @@ bool B5ReadBody::accepts(const ReadRun& run, generator::Control& foco) {
     bProcesoTsa_ = false;
     if (b5_.fechaTsa != 0) {
         if (b5_.fechaTsa > fecha_) {
-            core::ui().error(kCaptionGeneracionB5, QStringLiteral("Fecha TSA no puede ser Mayor a Fecha de Proceso "));
+            core::ui().error(kCaptionGeneracionB5,
+                             QStringLiteral("Fecha TSA no puede ser Mayor a Fecha de Proceso "));
             foco = generator::Control::FechaProceso;
             return false;
         }
@@ -53,7 +54,8 @@ bool B5ReadBody::accepts(const ReadRun& run, generator::Control& foco) {
     if (!parametro(QStringLiteral("SUPERB5"), QStringLiteral("REQPRE"), reqPre_)) {
         core::ui().information(
             QStringLiteral("Generación de Archivo B5"),
-            QStringLiteral("No esta definida Requisito Presencia en Parametros de Proceso ('SUPERB5','REQPRE')"));
+            QStringLiteral(
+                "No esta definida Requisito Presencia en Parametros de Proceso ('SUPERB5','REQPRE')"));
         return false;
     }
     return true;
@@ -125,8 +127,9 @@ B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const
     }
     const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
     Selection out;
-    out.sql = QStringLiteral("SELECT a.* FROM YQ_SUP_1835_B4 a WHERE a.Fecha_Proceso = :Fecha AND a.Pais <> 'CL'") +
-              s.sql;
+    out.sql =
+        QStringLiteral("SELECT a.* FROM YQ_SUP_1835_B4 a WHERE a.Fecha_Proceso = :Fecha AND a.Pais <> 'CL'") +
+        s.sql;
     out.params = s.params;
     out.params.append({QStringLiteral(":Fecha"), core::ToQDate(fecha_)});
     return out;
@@ -299,13 +302,17 @@ QString B5ReadBody::metodoCui(const QString& cartera, const QString& nemotecnico
     core::Query q = db().query();
     q.prepare(QStringLiteral(
         "SELECT 1 FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b WHERE a.CODIGO_CLASIF = 'CLAFON-132'"
-        " AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO AND ((a.OBJETO IN ('NEMOTECNIC', 'NEMRVAR')"
+        " AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO AND ((a.OBJETO IN ('NEMOTECNIC', "
+        "'NEMRVAR')"
         " AND a.ELEMENTO = :nemo AND EXISTS (SELECT 1 FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa1"
         " AND c.COD_CARTERA = :cartera1)) OR (a.OBJETO = 'CARTERA' AND a.ELEMENTO = :cartera2"
-        " AND EXISTS (SELECT 1 FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa2 AND c.COD_CARTERA = :cartera3)))"));
+        " AND EXISTS (SELECT 1 FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa2 AND c.COD_CARTERA = "
+        ":cartera3)))"));
     q.bind(QStringLiteral(":nemo"), nemotecnico.trimmed());
-    for (const char* p : {":empresa1", ":empresa2"}) q.bind(QLatin1String(p), empresaUsuario_);
-    for (const char* p : {":cartera1", ":cartera2", ":cartera3"}) q.bind(QLatin1String(p), cartera.trimmed());
+    for (const char* p : {":empresa1", ":empresa2"})
+        q.bind(QLatin1String(p), empresaUsuario_);
+    for (const char* p : {":cartera1", ":cartera2", ":cartera3"})
+        q.bind(QLatin1String(p), cartera.trimmed());
     q.exec();
     return q.next() ? QStringLiteral("CUI") : QString();
 }
@@ -317,17 +324,18 @@ QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& n
     if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, codigo) ||
         equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumento, codigo)) {
         core::Query q = db().query();
-        q.prepare(QStringLiteral(
-            "SELECT c.CLASIF_RIESGO FROM YQ_SYS_ID_DIR a, YQ_SYS_DESC_GEO b, YQ_SYS_PAIS c"
-            " WHERE a.CODIGO_IDENTIDAD = :custodia AND b.COD_DESC_DIVISION = a.CODIGO_GEO AND c.COD_PAIS = b.COD_PAIS"));
+        q.prepare(
+            QStringLiteral("SELECT c.CLASIF_RIESGO FROM YQ_SYS_ID_DIR a, YQ_SYS_DESC_GEO b, YQ_SYS_PAIS c"
+                           " WHERE a.CODIGO_IDENTIDAD = :custodia AND b.COD_DESC_DIVISION = a.CODIGO_GEO AND "
+                           "c.COD_PAIS = b.COD_PAIS"));
         q.bind(QStringLiteral(":custodia"), custodia.trimmed());
         q.exec();
         if (q.next()) {
             riesgo = q.asString(0).trimmed();
         } else {
-            errores.Inserta_Errores(QStringLiteral(" Clasificación de Riesgo País Custodia"),
-                                    QStringLiteral("No existe Clasificacion de Riesgo de País para Custodia :") +
-                                        custodia);
+            errores.Inserta_Errores(
+                QStringLiteral(" Clasificación de Riesgo País Custodia"),
+                QStringLiteral("No existe Clasificacion de Riesgo de País para Custodia :") + custodia);
         }
     }
     return riesgo;
@@ -337,7 +345,8 @@ QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento)
     const QString identidad = DM_ComunInversiones().leer_regulador(emisor, instrumento, fecha_);
     double rut = 0;
     QString digito, nombre;
-    if (identidad.trimmed().isEmpty() || !DM_ComunInversiones().Valores_Identidad(identidad, rut, digito, nombre))
+    if (identidad.trimmed().isEmpty() ||
+        !DM_ComunInversiones().Valores_Identidad(identidad, rut, digito, nombre))
         return QString();
     return nombre;
 }
@@ -347,7 +356,8 @@ QString B5ReadBody::grupoCartera(const QString& cartera) const {
     q.prepare(QStringLiteral(
         "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
         " WHERE a.ELEMENTO = :cartera AND a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO'"
-        " AND b.CODIGO_OBJETO = 'GRUPO' AND a.NODO = b.NODO AND c.COD_EMPRESA = :empresa AND c.COD_CARTERA = :cartera2"));
+        " AND b.CODIGO_OBJETO = 'GRUPO' AND a.NODO = b.NODO AND c.COD_EMPRESA = :empresa AND c.COD_CARTERA = "
+        ":cartera2"));
     q.bind(QStringLiteral(":cartera"), cartera);
     q.bind(QStringLiteral(":cartera2"), cartera);
     q.bind(QStringLiteral(":empresa"), empresaUsuario_);
@@ -362,8 +372,8 @@ bool B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera
                                   ErrorList& errores, QString& efecto) {
     QString valorizacion;
     valuaciones_.Busca_Valor_Super_Mem(QStringLiteral("SVS"), empresa.trimmed(), cartera_,
-                                       DM_Variables_Menu().sPais_Usuario, emisor.trimmed(), instrumento.trimmed(),
-                                       serie.trimmed(), motivo, valorizacion);
+                                       DM_Variables_Menu().sPais_Usuario, emisor.trimmed(),
+                                       instrumento.trimmed(), serie.trimmed(), motivo, valorizacion);
     const QString proceso = QStringLiteral("EFECTPATRI");
     for (const QString& clave : {instrumento.trimmed(), cartera.trimmed(), empresa.trimmed()}) {
         if (parametro(proceso, clave, efecto))
@@ -387,7 +397,8 @@ bool B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera
 }
 
 // The ticker's extra datum of the type for the portfolio in force at the date; empty when none.
-QString B5ReadBody::datoAdicional(const QString& nemotecnico, const QString& cartera, const QString& tipo) const {
+QString B5ReadBody::datoAdicional(const QString& nemotecnico, const QString& cartera,
+                                  const QString& tipo) const {
     core::Query q = db().query();
     q.prepare(QStringLiteral(
         "SELECT c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c WHERE c.NEMOTECNICO = :nemo AND c.CARTERA = :cartera"
@@ -421,7 +432,8 @@ const generator::ReadFile& b5ReadFile() {
 }
 
 generator::ReadOutcome ejecutaLecturaB5(const generator::Inputs& form, const B5Inputs& b5,
-                                        generator::ErrorList& errores, const generator::ReadOptions& opciones) {
+                                        generator::ErrorList& errores,
+                                        const generator::ReadOptions& opciones) {
     B5ReadBody body(b5);
     return generator::runReadStep(b5ReadFile(), form, errores, body, opciones);
 }

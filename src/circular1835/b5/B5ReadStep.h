@@ -23,7 +23,8 @@ struct B5Inputs {
 };
 
 generator::ReadOutcome ejecutaLecturaB5(const generator::Inputs& form, const B5Inputs& b5,
-                                        generator::ErrorList& errores, const generator::ReadOptions& opciones = {});
+                                        generator::ErrorList& errores,
+                                        const generator::ReadOptions& opciones = {});
 
 // The 60 characters that name the issuer of a share or fund row: its trade name abbreviated word by
 // word, cut or padded to 29, a hyphen, then the words of the ticker's description that differ from

@@ -56,7 +56,8 @@ bool esOtroFondo(const QString& tipo) {
 QString participacionExtranjera(const QString& param) {
     return QStringLiteral(
                " AND EXISTS (SELECT 1 FROM YQ_FIN_PRECIOS i WHERE i.Nemotecnico = a.Nemotecnico"
-               " AND i.Tipo_Precio = 'PART-EXT' AND i.Precio > 60 AND i.Fecha_Precio = (SELECT MAX(j.Fecha_Precio)"
+               " AND i.Tipo_Precio = 'PART-EXT' AND i.Precio > 60 AND i.Fecha_Precio = (SELECT "
+               "MAX(j.Fecha_Precio)"
                " FROM YQ_FIN_PRECIOS j WHERE j.Nemotecnico = a.Nemotecnico AND j.Tipo_Precio = 'PART-EXT'"
                " AND j.Fecha_Precio <= ") +
            param + QStringLiteral("))");
@@ -72,7 +73,8 @@ QString Busca_Bolsa_RV(const QString& sEmpresa, const QString& sTransaccion, con
         " AND b.Transaccion = a.Transaccion AND b.Folio_Interno = a.Folio_Interno"
         " WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion AND b.Nemotecnico = :Nemotecnico"
         " AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION z"
-        " WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion AND z.Folio_Interno = a.Folio_Interno)"
+        " WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion AND z.Folio_Interno = "
+        "a.Folio_Interno)"
         " ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
     q.bind(QStringLiteral(":Empresa"), sEmpresa.trimmed());
     q.bind(QStringLiteral(":Transaccion"), sTransaccion.trimmed());
@@ -84,8 +86,8 @@ QString Busca_Bolsa_RV(const QString& sEmpresa, const QString& sTransaccion, con
 
 // The investment motive of the ticker's latest motive row of the company's operations of the
 // transaction in force at the date, any portfolio; empty when none.
-QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTransaccion, const QString& sNemotecnico,
-                                  TDateTime dFecha) {
+QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTransaccion,
+                                  const QString& sNemotecnico, TDateTime dFecha) {
     core::Query q = db().query();
     q.prepare(QStringLiteral(
         "SELECT m.Cod_Motivo FROM YQ_TRA_OMD_MOTIVO m JOIN YQ_TRA_OMD_DET_RF b ON b.Empresa = m.Empresa"
@@ -108,52 +110,66 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
     Selection out;
     QStringList partes;
     const QString comunes = QStringLiteral(
-        "a.Nemotecnico, %1 AS Moneda, b.Moneda AS Moneda_Instrum, a.Prohibicion, a.Tipo_Fondo, a.Descripcion_Fondo,"
+        "a.Nemotecnico, %1 AS Moneda, b.Moneda AS Moneda_Instrum, a.Prohibicion, a.Tipo_Fondo, "
+        "a.Descripcion_Fondo,"
         " a.Nombre_Cartera, a.Activo_Margen, a.Instrumento, a.Instrumento_Equiv, ");
     for (int parte = 1; parte <= 4; ++parte) {
         const bool b1 = parte <= 2;
         const bool nacional = parte == 2 || parte == 4;
         const QString sufijo = QString::number(parte);
-        const generator::Scope s = generator::scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera,
-                                                      run.empresas, run.carteras, QStringLiteral("a."), sufijo);
-        const core::InList fondos = core::makeInList(QStringLiteral("fondo3_") + sufijo + QLatin1Char('_'), kFondosB5);
+        const generator::Scope s =
+            generator::scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas,
+                               run.carteras, QStringLiteral("a."), sufijo);
+        const core::InList fondos =
+            core::makeInList(QStringLiteral("fondo3_") + sufijo + QLatin1Char('_'), kFondosB5);
         const QString fecha = QStringLiteral(":Fecha") + sufijo;
         QString sql = QStringLiteral("SELECT a.EMPRESA, a.CARTERA, b.Pais AS Pais, ") +
                       comunes.arg(b1 ? QStringLiteral("a.Moneda_Equiv") : QStringLiteral("a.Moneda"));
         if (b1) {
-            sql += QStringLiteral(
-                       "a.EMISOR, 'B1' AS Tipo, 0 AS Precio_Mdo, SUM(a.Valor_Final_MC) AS Valor_Mercado,"
-                       " SUM(a.Valor_Final_MC) AS Valor_Final, SUM(a.Valor_Nominal) AS Unidades, 0 AS Valor_Costo, ") +
-                   (nacional ? QStringLiteral("a.Rut_txt AS Rut_txt, a.Dv_txt AS Dv_Rut_txt, ")
-                             : QStringLiteral("'0        ' AS Rut_txt, ' ' AS Dv_Rut_txt, ")) +
-                   QStringLiteral(
-                       "'0        ' AS Run_txt, ' ' AS Dv_Run_txt, a.Serie, a.Clasif_Riesgo_Cierre AS Clasificacion_Riesgo,"
-                       " 0 AS Unidades_en_Margen, a.Relacionado, a.Clasificacion_Inversion, 0 AS Precio_Libro,"
-                       " 0 AS Valor_Libro, 0 AS Precio_Super, a.Custodia, a.Tipo_Fondo AS ACTIVO_RESPALDA_FONDO"
-                       " FROM YQ_SUP_1835_B1 a, YQ_FIN_NEM_RVARI b WHERE a.Fecha_Proceso = ") +
-                   fecha + (nacional ? QStringLiteral(" AND a.Pais_Emisor = 'CL'") : QStringLiteral(" AND a.Pais_Emisor <> 'CL'")) +
-                   QStringLiteral(" AND a.Instrumento_Equiv IN ") + fondos.sql +
-                   QStringLiteral(" AND b.Codigo_Nemotecnico = a.Nemotecnico") +
-                   (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql +
-                   QStringLiteral(
-                       " GROUP BY a.EMPRESA, a.CARTERA, b.Pais, a.Nemotecnico, a.Moneda_Equiv, b.Moneda, a.Prohibicion,"
-                       " a.Tipo_Fondo, a.Descripcion_Fondo, a.Nombre_Cartera, a.Activo_Margen, a.Instrumento,"
-                       " a.Instrumento_Equiv, a.EMISOR, a.Serie, a.Clasif_Riesgo_Cierre, a.Relacionado,"
-                       " a.Clasificacion_Inversion, a.Custodia") +
-                   (nacional ? QStringLiteral(", a.Rut_txt, a.Dv_txt") : QString());
+            sql +=
+                QStringLiteral(
+                    "a.EMISOR, 'B1' AS Tipo, 0 AS Precio_Mdo, SUM(a.Valor_Final_MC) AS Valor_Mercado,"
+                    " SUM(a.Valor_Final_MC) AS Valor_Final, SUM(a.Valor_Nominal) AS Unidades, 0 AS "
+                    "Valor_Costo, ") +
+                (nacional ? QStringLiteral("a.Rut_txt AS Rut_txt, a.Dv_txt AS Dv_Rut_txt, ")
+                          : QStringLiteral("'0        ' AS Rut_txt, ' ' AS Dv_Rut_txt, ")) +
+                QStringLiteral(
+                    "'0        ' AS Run_txt, ' ' AS Dv_Run_txt, a.Serie, a.Clasif_Riesgo_Cierre AS "
+                    "Clasificacion_Riesgo,"
+                    " 0 AS Unidades_en_Margen, a.Relacionado, a.Clasificacion_Inversion, 0 AS Precio_Libro,"
+                    " 0 AS Valor_Libro, 0 AS Precio_Super, a.Custodia, a.Tipo_Fondo AS ACTIVO_RESPALDA_FONDO"
+                    " FROM YQ_SUP_1835_B1 a, YQ_FIN_NEM_RVARI b WHERE a.Fecha_Proceso = ") +
+                fecha +
+                (nacional ? QStringLiteral(" AND a.Pais_Emisor = 'CL'")
+                          : QStringLiteral(" AND a.Pais_Emisor <> 'CL'")) +
+                QStringLiteral(" AND a.Instrumento_Equiv IN ") + fondos.sql +
+                QStringLiteral(" AND b.Codigo_Nemotecnico = a.Nemotecnico") +
+                (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql +
+                QStringLiteral(
+                    " GROUP BY a.EMPRESA, a.CARTERA, b.Pais, a.Nemotecnico, a.Moneda_Equiv, b.Moneda, "
+                    "a.Prohibicion,"
+                    " a.Tipo_Fondo, a.Descripcion_Fondo, a.Nombre_Cartera, a.Activo_Margen, a.Instrumento,"
+                    " a.Instrumento_Equiv, a.EMISOR, a.Serie, a.Clasif_Riesgo_Cierre, a.Relacionado,"
+                    " a.Clasificacion_Inversion, a.Custodia") +
+                (nacional ? QStringLiteral(", a.Rut_txt, a.Dv_txt") : QString());
         } else {
             sql += QStringLiteral(
-                       "'          ' AS EMISOR, 'B2' AS Tipo, a.Precio_Mdo, a.Valor_Mercado, a.Valor_Final, a.Unidades,"
+                       "'          ' AS EMISOR, 'B2' AS Tipo, a.Precio_Mdo, a.Valor_Mercado, a.Valor_Final, "
+                       "a.Unidades,"
                        " a.Valor_Costo, a.Rut_txt AS Rut_txt, a.Dv_txt AS Dv_Rut_txt, a.Run_txt AS Run_txt,"
-                       " a.Dv_Run_txt AS Dv_Run_txt, a.Serie, a.Clasificacion_Riesgo, a.Unidades_en_Margen, a.Relacionado,"
+                       " a.Dv_Run_txt AS Dv_Run_txt, a.Serie, a.Clasificacion_Riesgo, a.Unidades_en_Margen, "
+                       "a.Relacionado,"
                        " ' ' AS Clasificacion_Inversion, c.Valor_Libro AS Precio_Libro, a.Valor_Libro,"
                        " c.Valor_Super AS Precio_Super, a.Custodia, a.ACTIVO_RESPALDA_FONDO"
-                       " FROM YQ_SUP_1835_B2 a, YQ_FIN_NEM_RVARI b, YQ_RES_VALORIZA_RV c WHERE a.Fecha_Proceso = ") +
+                       " FROM YQ_SUP_1835_B2 a, YQ_FIN_NEM_RVARI b, YQ_RES_VALORIZA_RV c WHERE "
+                       "a.Fecha_Proceso = ") +
                    fecha +
                    (nacional ? QStringLiteral(" AND a.Pais = 'CL' AND a.Instrumento_Equiv IN ") + fondos.sql
                              : QStringLiteral(" AND a.Pais <> 'CL'")) +
-                   QStringLiteral(" AND b.Codigo_Nemotecnico = a.Nemotecnico AND c.Fecha_Cierre = a.Fecha_Proceso"
-                                  " AND c.Nemotecnico = a.Nemotecnico AND c.Cartera = a.Cartera AND c.Empresa = a.Empresa") +
+                   QStringLiteral(
+                       " AND b.Codigo_Nemotecnico = a.Nemotecnico AND c.Fecha_Cierre = a.Fecha_Proceso"
+                       " AND c.Nemotecnico = a.Nemotecnico AND c.Cartera = a.Cartera AND c.Empresa = "
+                       "a.Empresa") +
                    (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql;
         }
         partes << sql;
@@ -172,7 +188,8 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
 bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores,
                               QString& nombre) {
     core::Query q = db().query();
-    q.prepare(QStringLiteral("SELECT Nombre_Fanta_Mat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor"));
+    q.prepare(
+        QStringLiteral("SELECT Nombre_Fanta_Mat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor"));
     q.bind(QStringLiteral(":emisor"), emisor);
     q.exec();
     const QString razon = q.next() ? q.asString(0) : QString();
@@ -185,13 +202,15 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
     q.bind(QStringLiteral(":nemo"), nemotecnico);
     q.exec();
     if (!q.next() || q.isNull(0)) {
-        errores.Inserta_Errores(QStringLiteral("Datos Nemotécnico : "),
-                                QStringLiteral(" Error Nemotécnico ") + nemotecnico + QStringLiteral(" No Definido"));
+        errores.Inserta_Errores(
+            QStringLiteral("Datos Nemotécnico : "),
+            QStringLiteral(" Error Nemotécnico ") + nemotecnico + QStringLiteral(" No Definido"));
         return false;
     }
     const QString descripcion = q.asString(0);
-    nombre = nombreEmisorB5(razon, descripcion,
-                            [this](const QString& palabra) { return equivalencia(QStringLiteral("EMISORB5"), palabra); });
+    nombre = nombreEmisorB5(razon, descripcion, [this](const QString& palabra) {
+        return equivalencia(QStringLiteral("EMISORB5"), palabra);
+    });
     return true;
 }
 
@@ -202,7 +221,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     TDM_Comun_Gestion& gestion = DM_Comun_Gestion();
     const auto s = [&](const char* column) { return r.asString(QLatin1String(column)); };
     const QString empresa = s("EMPRESA"), cartera = s("CARTERA"), nemo = s("Nemotecnico").trimmed();
-    const QString instrumento = s("Instrumento").trimmed(), instrumentoEquiv = s("Instrumento_Equiv").trimmed();
+    const QString instrumento = s("Instrumento").trimmed(),
+                  instrumentoEquiv = s("Instrumento_Equiv").trimmed();
     const QString emisorFila = s("EMISOR").trimmed(), tipo = s("Tipo"), paisFila = s("Pais");
     const QString serie = s("Serie");
     errores.setHolding(nemo, emisorFila, instrumento, serie);
@@ -217,7 +237,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         !isOneOf(instrumento, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN"})) {
         QString identidad, inst, ser, sector, pais, runCompleto, monedaNem;
         bool found = false;
-        gestion.Datos_Nemotecnico(nemo, fecha_, identidad, inst, ser, sector, pais, runCompleto, monedaNem, found);
+        gestion.Datos_Nemotecnico(nemo, fecha_, identidad, inst, ser, sector, pais, runCompleto, monedaNem,
+                                  found);
         moneda = monedaNem;
         if (runCompleto.trimmed().isEmpty()) {
             errores.Inserta_Errores(QStringLiteral("Datos Instrumento : "),
@@ -236,9 +257,9 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     DM_Ayuda_Monedas().Datos_Moneda(s("Moneda_Instrum"), tipoMoneda, descripcionMoneda, unidad);
     if (isOneOf(instrumento, {"CFM", "CFMRF"})) {
         if (!equivalenciaMem(kSvs, QStringLiteral("MONEDA"), unidad, codigoMoneda)) {
-            errores.Inserta_Errores(QStringLiteral("Equivalencia(SVS-1835): "),
-                                    QStringLiteral("No existe Código de Equivalencia Para Moneda ;") +
-                                        s("Moneda_Instrum"));
+            errores.Inserta_Errores(
+                QStringLiteral("Equivalencia(SVS-1835): "),
+                QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + s("Moneda_Instrum"));
             return false;
         }
     }
@@ -254,8 +275,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         paisDelEmisor = paisEmisor(emisorFila);
     }
     QString tipoB5;
-    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, instrumento, tipoEmisor, fecha_, serie.trimmed(), emisorFila,
-                                                     paisDelEmisor, tipoB5))
+    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, instrumento, tipoEmisor, fecha_, serie.trimmed(),
+                                                     emisorFila, paisDelEmisor, tipoB5))
         tipoB5 = equivalencia(QStringLiteral("B5"), instrumento);
     tipoB5 = tipoB5.trimmed();
     if (tipoB5.isEmpty()) {
@@ -274,8 +295,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         indice = QStringLiteral("NTP");
         if (tipo == QLatin1String("B1")) {
             bool hay = false;
-            DM_Leer_Valor_Cambio().leer_valor_cambio2(codigoMoneda, codigoMoneda, QStringLiteral("BC"), fecha_, valorCuota,
-                                                      hay);
+            DM_Leer_Valor_Cambio().leer_valor_cambio2(codigoMoneda, codigoMoneda, QStringLiteral("BC"),
+                                                      fecha_, valorCuota, hay);
             if (!hay) {
                 errores.Inserta_Errores(QStringLiteral("Valor Cuota : "),
                                         QStringLiteral("No Existe Precio Moneda ") + codigoMoneda);
@@ -287,8 +308,9 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             const QString modulo = QStringLiteral("ADVERTENCIA: Valor Cuota : ");
             if (!isOneOf(tipoB5, {"CFIIE", "CFIIP"})) {
                 if (valorCuota == 0)
-                    errores.Inserta_Errores(modulo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: ") +
-                                                        nemo + QStringLiteral(" Revisar B2"));
+                    errores.Inserta_Errores(
+                        modulo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: ") + nemo +
+                                    QStringLiteral(" Revisar B2"));
             } else if (presenciaPrecio < 20) {
                 valorCuota = r.asDouble(QStringLiteral("Precio_Libro"));
                 if (valorCuota == 0)
@@ -302,7 +324,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             }
         }
     } else {
-        indice = DM_Ayuda_Clasificacion().Clasificacion_Objeto(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("INDACC"));
+        indice = DM_Ayuda_Clasificacion().Clasificacion_Objeto(QStringLiteral("NEMRVAR"), nemo,
+                                                               QStringLiteral("INDACC"));
         if (indice.trimmed().isEmpty())
             indice = QStringLiteral("NTP");
         costo = r.asDouble(QStringLiteral("Valor_Costo"));
@@ -320,8 +343,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             double convertido = 0;
             QString modulo, mensaje;
             bool ok = false;
-            DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, monedaCartera_, QStringLiteral("BC"), fecha_,
-                                                         precio, convertido, modulo, mensaje, ok);
+            DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, monedaCartera_, QStringLiteral("BC"),
+                                                         fecha_, precio, convertido, modulo, mensaje, ok);
             if (ok) {
                 convertido = DM_Comun().Redondeo(0, convertido);
                 precioUnitario = precio;
@@ -339,15 +362,17 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             bolsa = QStringLiteral("NT");
     }
     const auto clasificacionPresencia = [&] {
-        return DM_Ayuda_Clasificacion().Clasificacion_Objeto(QStringLiteral("NEMRVAR"), nemo, reqPre_).trimmed();
+        return DM_Ayuda_Clasificacion()
+            .Clasificacion_Objeto(QStringLiteral("NEMRVAR"), nemo, reqPre_)
+            .trimmed();
     };
     presencia = QStringLiteral("ISRP");
     if (bolsa != QLatin1String("NT")) {
         presencia = clasificacionPresencia();
         if (presencia.isEmpty())
             errores.Inserta_Errores(QStringLiteral("Generacion B5"),
-                                    QStringLiteral("ADVERTENCIA, No se ha definido Clasificacion ") + reqPre_.trimmed() +
-                                        QStringLiteral(" para nemotecnico ") + nemo);
+                                    QStringLiteral("ADVERTENCIA, No se ha definido Clasificacion ") +
+                                        reqPre_.trimmed() + QStringLiteral(" para nemotecnico ") + nemo);
     }
     if (!esOtroFondo(tipoB5)) {
         presencia = clasificacionPresencia();
@@ -360,8 +385,9 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         }
     }
     if (esFondoP(tipoB5) && !presencia.isEmpty())
-        presencia = gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_) < 20 ? QStringLiteral("CFIM")
-                                                                                      : QStringLiteral("CFIV");
+        presencia = gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_) < 20
+                        ? QStringLiteral("CFIM")
+                        : QStringLiteral("CFIV");
     if (!esAccion(tipoB5) && !esFondoP(tipoB5)) {
         presencia = clasificacionPresencia();
         if (presencia.isEmpty() || presencia == QLatin1String("ISRP")) {
@@ -381,12 +407,14 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     QString emisor = emisorFila;
     if (tipo == QLatin1String("B2")) {
         core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT Codigo_Identidad FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
+        q.prepare(
+            QStringLiteral("SELECT Codigo_Identidad FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
         q.bind(QStringLiteral(":nemo"), nemo);
         q.exec();
         if (!q.next() || q.isNull(0)) {
-            errores.Inserta_Errores(QStringLiteral("Datos Nemotécnico : "),
-                                    QStringLiteral(" Error Nemotécnico ") + nemo + QStringLiteral(" No Definido"));
+            errores.Inserta_Errores(
+                QStringLiteral("Datos Nemotécnico : "),
+                QStringLiteral(" Error Nemotécnico ") + nemo + QStringLiteral(" No Definido"));
             return false;
         }
         emisor = q.asString(0).trimmed();
@@ -406,8 +434,9 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             isin = serie.trimmed();
         if (isin.isEmpty()) {
             if (!noErrIsin_)
-                errores.Inserta_Errores(QStringLiteral(" Equivalencia(SVS-1835): "),
-                                        QStringLiteral("No existe Equivalencia(ISIN-CUSIP),Nemotecnico :") + nemo);
+                errores.Inserta_Errores(
+                    QStringLiteral(" Equivalencia(SVS-1835): "),
+                    QStringLiteral("No existe Equivalencia(ISIN-CUSIP),Nemotecnico :") + nemo);
             isin = nemo;
         }
     }
@@ -419,7 +448,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     QString codigoPais;
     if (!equivalenciaMem(kSvs, QStringLiteral("PAISES"), paisFila, codigoPais)) {
         errores.Inserta_Errores(
-            QStringLiteral(" Equivalencia(SVS-1835): ,No existe Código de Equivalencia Para Pais :") + paisFila,
+            QStringLiteral(" Equivalencia(SVS-1835): ,No existe Código de Equivalencia Para Pais :") +
+                paisFila,
             QStringLiteral(" Nemotécnico :") + nemo);
         return false;
     }
@@ -428,10 +458,11 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     if (tipo == QLatin1String("B2")) {
         motivo = Busca_Motivo_Inversion_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
         clasificacion = QStringLiteral("M");
-        if (!motivo.trimmed().isEmpty() && !equivalenciaMem(kSvs, QStringLiteral("MOTIVO"), motivo, clasificacion)) {
+        if (!motivo.trimmed().isEmpty() &&
+            !equivalenciaMem(kSvs, QStringLiteral("MOTIVO"), motivo, clasificacion)) {
             errores.Inserta_Errores(QStringLiteral("Lectura : "),
-                                    QStringLiteral("No existe Código de Equivalencia Para Motivo ;") + motivo +
-                                        QStringLiteral(" Nemotecnico ") + nemo);
+                                    QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
+                                        motivo + QStringLiteral(" Nemotecnico ") + nemo);
             return false;
         }
     }
@@ -447,9 +478,10 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     } else {
         if (!inv.Determina_Objeto_Clasificado(empresaUsuario_, QStringLiteral("NEMRVAR"), nemo,
                                               QStringLiteral("TIPFON2202"), 0, false)) {
-            errores.Inserta_Errores(QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
-                                    QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
-                                        nemo);
+            errores.Inserta_Errores(
+                QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
+                QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
+                    nemo);
             return false;
         }
         QString nodo;
@@ -467,7 +499,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     QString criterio = QStringLiteral("VR");
     {
         QString nodo;
-        if (inv.Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), instrumento, QStringLiteral("CRI-VALORI"), nodo))
+        if (inv.Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), instrumento,
+                                           QStringLiteral("CRI-VALORI"), nodo))
             criterio = nodo.trimmed();
     }
     QString cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, cartera.trimmed(), fecha_);
@@ -478,8 +511,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     const QString custodia = s("Custodia").trimmed();
     QString custodio, fantasia, nombres, credencial;
     found = false;
-    DM_Identidad_Direccion().Leer_Identidad(custodia, QStringLiteral("J"), custodio, fantasia, nombres, credencial,
-                                            found);
+    DM_Identidad_Direccion().Leer_Identidad(custodia, QStringLiteral("J"), custodio, fantasia, nombres,
+                                            credencial, found);
     if (!found)
         custodio.clear();
     const QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
@@ -505,7 +538,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             dvRutFondo = dvRun;
         }
         core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
+        q.prepare(
+            QStringLiteral("SELECT Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
         q.bind(QStringLiteral(":nemo"), nemo);
         q.exec();
         if (q.next())
@@ -521,16 +555,19 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             if (v.isEmpty())
                 v = datoAdicional(nemo, QString(), tipoDato);
             if (v.isEmpty()) {
-                errores.Inserta_Errores(modulo, QStringLiteral("No existe dato adicional  para el tipo de dato :") + nemo);
+                errores.Inserta_Errores(
+                    modulo, QStringLiteral("No existe dato adicional  para el tipo de dato :") + nemo);
                 v = defecto;
             }
             return v;
         };
-        subyacente = dato(QStringLiteral("SUBYACB2"), QStringLiteral(" Subyacente (SUBYACB2) "), QStringLiteral(" "));
-        segmento = dato(QStringLiteral("SEG-FONDO"), QStringLiteral(" Segmento de Fondo (SEG-FONDO)"), QStringLiteral(" "));
+        subyacente =
+            dato(QStringLiteral("SUBYACB2"), QStringLiteral(" Subyacente (SUBYACB2) "), QStringLiteral(" "));
+        segmento = dato(QStringLiteral("SEG-FONDO"), QStringLiteral(" Segmento de Fondo (SEG-FONDO)"),
+                        QStringLiteral(" "));
         if (tipoFondo == QLatin1String("IN"))
-            inmobiliario = dato(QStringLiteral("TIPO-INMOB"), QStringLiteral(" Tipo Inmobiliario (TIPO-INMOB)"),
-                                QStringLiteral("NA"));
+            inmobiliario = dato(QStringLiteral("TIPO-INMOB"),
+                                QStringLiteral(" Tipo Inmobiliario (TIPO-INMOB)"), QStringLiteral("NA"));
     }
     QString efecto;
     if (!efectoPatrimonio(empresa, cartera, emisorFila, instrumento, serie, motivo, errores, efecto))
@@ -575,9 +612,10 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     o.VALOR_FINAL = valorFinal;
     o.PROHIBICION = corto(s("Prohibicion"), 1);
     const QString activoMargen = s("Activo_Margen");
-    o.ACTIVO_MARGEN = activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")
-                          ? QStringLiteral("N")
-                          : limpio(activoMargen);
+    o.ACTIVO_MARGEN =
+        activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")
+            ? QStringLiteral("N")
+            : limpio(activoMargen);
     o.TIPO_FONDO = tipoFondo.left(5);
     o.ACTIVO_RESPALDA_FONDO = corto(s("ACTIVO_RESPALDA_FONDO"), 5);
     o.DESCRIPCION_FONDO = corto(s("Descripcion_Fondo"), 30);

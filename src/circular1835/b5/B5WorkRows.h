@@ -182,12 +182,12 @@ namespace circular1835::b5 {
     NUMBER(VALOR_TASACION_TERRENO_M2, "")         \
     NUMBER(VALOR_TASACION_CONSTRU_M2, "")
 
-#define XJV_B5_WORK_ROW(Row, COLUMNS)                       \
-    struct Row {                                            \
-        XJV_WORK_ROW_MEMBERS(COLUMNS)                       \
-        static const core::WorkTable& table();              \
-        void bindInto(core::WorkTableWriter& writer) const; \
-        void readFrom(const core::WorkTableReader& reader); \
+#define XJV_B5_WORK_ROW(Row, COLUMNS)                        \
+    struct Row {                                             \
+        XJV_WORK_ROW_MEMBERS(COLUMNS)                        \
+        static const core::WorkTable& table();               \
+        void bindInto(core::WorkTableWriter& writer) const;  \
+        void readFrom(const core::WorkTableReader& reader);  \
         void recordValues(core::RecordValues& values) const; \
     };
 
