@@ -59,14 +59,16 @@ TEST(B5DemoRun, TheDemoClosingFillsTheForeignRows) {
     // The foreign share and fund of file B2 reach the pass and are listed with what they lack
     // (the demo keeps the supervisor's type-3 codes on instruments of their own).
     QStringList errores;
-    for (const auto& e : w.T_Paradox.rows()) errores << e.nemotecnico + u" "_s + e.moduloError;
+    for (const auto& e : w.T_Paradox.rows())
+        errores << e.nemotecnico + u" "_s + e.moduloError;
     EXPECT_EQ(errores.join(u'\n').toStdString(),
               "ISHEMERG  Equiv.(SVS-1835):  : No existe Equiv.(\"B5\") Instrumento :CFIE\n"
               "AAPL  Equiv.(SVS-1835):  : No existe Equiv.(\"B5\") Instrumento :ACE");
     EXPECT_EQ(reportes, 1);
     // The hand-kept note survives; the read step's rows of the day that the demo held are gone.
-    EXPECT_EQ(rows(env, u"SELECT NEMOTECNICO, INGRESO FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2024-06-28'"_s),
-              QStringList{u"BID-FRN-27 | S"_s});
+    EXPECT_EQ(
+        rows(env, u"SELECT NEMOTECNICO, INGRESO FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2024-06-28'"_s),
+        QStringList{u"BID-FRN-27 | S"_s});
     EXPECT_TRUE(rows(env, u"SELECT * FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2024-06-28'"_s).isEmpty());
     EXPECT_TRUE(rows(env, u"SELECT * FROM YQ_SUP_1835_B5_4 WHERE FECHA_PROCESO = '2024-06-28'"_s).isEmpty());
     EXPECT_EQ(rows(env, u"SELECT FILIAL FROM YQ_SUP_1835_B5_5 WHERE FECHA_PROCESO = '2024-06-28'"_s),
