@@ -14,6 +14,7 @@
 #include "circular1835/b5/TFrmFijaVariable_B5.h"
 #include "circular1835/b5/TFrmFilial_B5.h"
 #include "circular1835/b5/TFrmValores_B5.h"
+#include "circular1835/generator/WindowProgress.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -86,14 +87,23 @@ TFrmGeneracionb5::TFrmGeneracionb5(QWidget* parent) : GeneratorWindow(windowFile
     BtnInforme->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BtnInforme->setToolTip(QStringLiteral("Mantención de Datos Archivo B5"));
     TransparentButton1 = addButton("TransparentButton1", QStringLiteral("Salir"), false);
-    // The read and write steps and the copies of what was written are not part of this window yet.
-    for (QPushButton* b : {BtnLectura, BtnGenera, BtnTXT})
+    // The write steps and the copies of what was written are not part of this window yet.
+    for (QPushButton* b : {BtnGenera, BtnTXT})
         b->setEnabled(false);
     XJV_SU_50_12_06->setEnabled(false);
 
+    connect(BtnLectura, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnLecturaClick);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnErroresClick);
     connect(BtnInforme, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnInformeClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
+
+    opcionesLectura.habilitaControles = [this](bool enabled) { enableBuiltControls(enabled); };
+    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
+    opcionesLectura.abreProgreso = [this](bool bCierre) {
+        using circular1835::generator::WindowProgress;
+        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
+                                                QStringLiteral("B5"));
+    };
 
     finish();
     bool ejecuta = false, inserta = false, elimina = false, modifica = false;
@@ -109,6 +119,25 @@ TFrmGeneracionb5::TFrmGeneracionb5(QWidget* parent) : GeneratorWindow(windowFile
 TFrmGeneracionb5::~TFrmGeneracionb5() {
     if (FrmGeneracionb5 == this)
         FrmGeneracionb5 = nullptr;
+}
+
+void TFrmGeneracionb5::enableBuiltControls(bool enabled) {
+    enableStepControls(enabled);
+    for (QPushButton* b : {BtnGenera, BtnTXT, XJV_SU_50_12_06})
+        b->setEnabled(false);
+}
+
+void TFrmGeneracionb5::BtnLecturaClick() {
+    if (running())
+        return;
+    const auto release = busy();
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
+    circular1835::b5::B5Inputs b5;
+    b5.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
+    b5.tsaCfm = Chk_TSA_CFM->isChecked();
+    ultimaLectura = circular1835::b5::ejecutaLecturaB5(inputs(), b5, T_Paradox, opcionesLectura);
+    focusOn(ultimaLectura.foco);
 }
 
 void TFrmGeneracionb5::BtnInformeClick() {

@@ -2,6 +2,7 @@
 // "Generación Archivo B5 (1835)": the generator frame's inputs with the TSA options of file B5, its
 // error list and report, and the registers of the rows users keep by hand for the file.
 
+#include "circular1835/b5/B5ReadStep.h"
 #include "circular1835/generator/GeneratorWindow.h"
 
 class QGroupBox;
@@ -32,7 +33,16 @@ class TFrmGeneracionb5 : public circular1835::generator::GeneratorWindow {
     // Whether the write step makes the VaR variant.
     bool bSel_Var = false;
 
+    // The last read step's outcome (tests and the automatic run read it).
+    circular1835::generator::ReadOutcome ultimaLectura;
+    circular1835::generator::ReadOptions opcionesLectura;
+
+    void BtnLecturaClick();
     void BtnInformeClick();
+
+  private:
+    // The steps of the window still to come stay disabled after a read.
+    void enableBuiltControls(bool enabled);
 };
 
 // The open generator window, for the automatic run.

@@ -57,6 +57,13 @@ class ReadStep {
     void readRows();
     bool loop(core::Query& source);
     bool emptySelection();
+    // The next source row, past the ends of the body's selections.
+    bool nextRow(core::Query& source) {
+        bool more = source.next();
+        while (!more && body_.nextPass(out_.run, source))
+            more = source.next();
+        return more;
+    }
     void tearDownAfterFailure(bool setUp);
     void afterRun();
     void end();
@@ -196,7 +203,7 @@ void ReadStep::readRows() {
             total);
         core::Query source(db());
         body_.open(run, source);
-        if (!source.next()) {
+        if (!nextRow(source)) {
             const bool keepsDeletion = emptySelection();
             body_.tearDown(run);
             if (keepsDeletion) {
@@ -251,6 +258,10 @@ void ReadStep::readRows() {
 
 // The scope holds no rows now. True: the deletion is what the run leaves.
 bool ReadStep::emptySelection() {
+    if (file_.noRows.isEmpty()) {
+        out_.fin = ReadOutcome::Fin::Terminado;
+        return true;
+    }
     out_.fin =
         file_.emptyKeepsEarlierRows || !bCierre_ ? ReadOutcome::Fin::Detenido : ReadOutcome::Fin::Terminado;
     if (!bCierre_)
@@ -287,7 +298,7 @@ bool ReadStep::loop(core::Query& source) {
             ++out_.insertados;
         }
         const bool cancelled = progress_->cancelled();
-        more = source.next();
+        more = nextRow(source);
         if (cancelled && (more || !file_.cancelKeepsRows)) {
             out_.fin = ReadOutcome::Fin::Cancelado;
             return file_.cancelKeepsRows;

@@ -58,7 +58,7 @@ struct ReadFile {
     QString caption;           // the window's caption: title of its messages
     QString workTable;         // the work table the step refills
     QString missingPortfolio;  // message of an empty portfolio
-    QString noRows;            // message of a selection without rows
+    QString noRows;            // message of a selection without rows; empty: the run ends as done, read nothing
     QString replaceQuestion = QStringLiteral("Generacion de Archivo Ya Existe, Reemplaza");
     QString questionCaption;  // title of the replace question; empty: the caption
     QString reading;          // the progress text over the rows; empty: "Procesando Archivo <archivo>"
@@ -109,6 +109,10 @@ class ReadBody {
     virtual void setUp(const ReadRun&) {}
     virtual int count(const ReadRun& run) = 0;                  // throws DbError
     virtual void open(const ReadRun& run, core::Query& q) = 0;  // prepares and runs it; throws DbError
+    // The selection is read to its end: a file that fills several work tables, one after the
+    // other in the run's transaction, opens its next selection in 'q'. False: none is left.
+    // count() gives the rows of every selection. Throws DbError.
+    virtual bool nextPass(const ReadRun&, core::Query& /*q*/) { return false; }
     // The selection holds rows, 'first' on the first: the file's last checks and loads before the
     // loop. False: the step stops (the body said why) and nothing of the run is kept. Throws
     // DbError.

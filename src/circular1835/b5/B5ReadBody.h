@@ -1,0 +1,102 @@
+#pragma once
+// The B5 read step's body on the generator frame: the run's values and the three passes (types 2,
+// 3 and 4), one after the other over the same transaction. Private to the read step's sources.
+
+#include <QHash>
+#include <memory>
+
+#include "caches/B1IdentityCaches.h"
+#include "caches/SupervisorValuationCaches.h"
+#include "circular1835/b5/B5ReadStep.h"
+#include "circular1835/b5/B5WorkRows.h"
+#include "core/db/WorkTable.h"
+
+namespace circular1835::b5 {
+
+using generator::ErrorList;
+using generator::ReadRun;
+
+class B5ReadBody : public generator::ReadBody {
+  public:
+    explicit B5ReadBody(const B5Inputs& b5) : b5_(b5) {}
+
+    const core::WorkTable& table() const override { return B5FixedVariableRow::table(); }
+    bool accepts(const ReadRun& run, generator::Control& foco) override;
+    generator::Scope scope(const ReadRun& run, const QString& prefix, bool deleting) override;
+    void beforeRun(const ReadRun& run, ErrorList& errores) override;
+    void setUp(const ReadRun& run) override;
+    int count(const ReadRun& run) override;
+    void open(const ReadRun& run, core::Query& q) override;
+    bool nextPass(const ReadRun& run, core::Query& q) override;
+    bool derive(const core::Query& row, ErrorList& errores) override;
+    void insert(core::WorkTableWriter& writer) override;
+    void tearDown(const ReadRun& run) override;
+    void afterRun(const ReadRun& run) override;
+
+  private:
+    enum class Pass { FixedVariable, Shares, RealEstate };
+    struct Selection {
+        QString sql;
+        core::Params params;
+    };
+    Selection selection(const ReadRun& run, Pass pass) const;
+    Selection fixedVariableSelection(const ReadRun& run) const;
+    Selection sharesSelection(const ReadRun& run) const;
+    void openPass(const ReadRun& run, core::Query& q, Pass pass);
+
+    bool deriveFixedVariable(const core::Query& r, ErrorList& errores);
+    bool deriveShares(const core::Query& r, ErrorList& errores);
+    void deriveRealEstate(const core::Query& r);
+
+    // Shared look-ups of the passes.
+    QString limpio(const QString& text) const;
+    QString equivalencia(const QString& objeto, const QString& codigo) const;  // from the database
+    bool equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo,
+                         QString& valor) const;
+    bool parametro(const QString& proceso, const QString& parametro, QString& valor) const;
+    QString paisEmisor(const QString& emisor) const;
+    QString metodoCui(const QString& cartera, const QString& nemotecnico) const;
+    QString riesgoPaisCustodia(const QString& custodia, const QString& nemotecnico,
+                               const QString& instrumento, ErrorList& errores) const;
+    QString regulador(const QString& emisor, const QString& instrumento) const;
+    bool efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
+                          const QString& instrumento, const QString& serie, const QString& motivo,
+                          ErrorList& errores, QString& efecto);
+    QString grupoCartera(const QString& cartera) const;
+    QString datoAdicional(const QString& nemotecnico, const QString& cartera, const QString& tipo) const;
+    QString tipoAmortizacion(const core::Query& r, ErrorList& errores, bool& ok) const;
+    bool nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores, QString& nombre);
+
+    const B5Inputs& b5_;
+    TDateTime fecha_ = 0;
+    QString empresaUsuario_;
+    bool consolida_ = false;
+    QString cartera_;  // the run's portfolio (sCartera)
+    QString monedaCartera_;
+    QString codigoProcesoDeterioro_;
+    QString procesoTsa_;
+    bool bProcesoTsa_ = false;
+    bool noErrIsin_ = false;
+    bool serieRvEsIsin_ = false;
+    QString reqPre_;
+    QString metodoEeff_;  // 'PROC-EEFF' 'P_DEFECTO', empty when none
+    bool hayMetodoEeff_ = false;
+    bool reAllocation_ = false;
+    ReadRun run_;
+
+    B1IdentityCaches identidades_;
+    SupervisorValuationCaches valuaciones_;
+    QHash<QString, QString> grupos_;  // 'GRUPO' node by portfolio
+
+    Pass pass_ = Pass::FixedVariable;
+    B5FixedVariableRow row2_;
+    B5SharesRow row3_;
+    B5RealEstateRow row4_;
+    std::unique_ptr<core::WorkTableWriter> writer3_;
+    std::unique_ptr<core::WorkTableWriter> writer4_;
+};
+
+// The supervisor instrument codes of funds and exchange-traded funds: type 3, never type 2.
+extern const QStringList kFondosB5;
+
+}  // namespace circular1835::b5

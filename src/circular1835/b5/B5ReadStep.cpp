@@ -1,0 +1,441 @@
+#include "circular1835/b5/B5ReadStep.h"
+
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b5/B5ReadBody.h"
+#include "core/Ui.h"
+#include "core/db/Database.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Carteras.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+#include "session/lookups/DM_Paises.h"
+
+namespace circular1835::b5 {
+
+const QStringList kFondosB5 = {QStringLiteral("CFIE"),   QStringLiteral("CFICE"),     QStringLiteral("ETF"),
+                               QStringLiteral("ETFA"),   QStringLiteral("ETFB"),      QStringLiteral("ETFC"),
+                               QStringLiteral("CFMIE"),  QStringLiteral("CFM"),       QStringLiteral("CFME"),
+                               QStringLiteral("CFI"),    QStringLiteral("CFIIE"),     QStringLiteral("CFIP"),
+                               QStringLiteral("CFIIEP"), QStringLiteral("CFIIEPOIED")};
+
+namespace {
+
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
+
+const QString kSvs = QStringLiteral("SVS-1835");
+
+}  // namespace
+
+bool B5ReadBody::accepts(const ReadRun& run, generator::Control& foco) {
+    fecha_ = run.form.fechaProceso;
+    empresaUsuario_ = run.empresaUsuario.trimmed();
+    bProcesoTsa_ = false;
+    if (b5_.fechaTsa != 0) {
+        if (b5_.fechaTsa > fecha_) {
+            core::ui().error(kCaptionGeneracionB5,
+                             QStringLiteral("Fecha TSA no puede ser Mayor a Fecha de Proceso "));
+            foco = generator::Control::FechaProceso;
+            return false;
+        }
+        if (!parametro(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), procesoTsa_)) {
+            core::ui().error(kCaptionGeneracionB5,
+                             QStringLiteral("No existe definicion de parametro: 'PROC-TSA' ,'P_DEFECTO' "));
+            foco = generator::Control::FechaProceso;
+            return false;
+        }
+        bProcesoTsa_ = true;
+    }
+    if (!parametro(QStringLiteral("SUPERB5"), QStringLiteral("REQPRE"), reqPre_)) {
+        core::ui().information(
+            QStringLiteral("Generación de Archivo B5"),
+            QStringLiteral(
+                "No esta definida Requisito Presencia en Parametros de Proceso ('SUPERB5','REQPRE')"));
+        return false;
+    }
+    return true;
+}
+
+// The read step's own rows go; the rows kept by hand stay (a null mark is no 'S' either, and stays).
+generator::Scope B5ReadBody::scope(const ReadRun& run, const QString& prefix, bool deleting) {
+    generator::Scope s = generator::scopeOf(run, prefix);
+    if (deleting)
+        s.sql += QStringLiteral(" AND ") + prefix + QStringLiteral("Ingreso <> 'S'");
+    return s;
+}
+
+// The run's position set lives in its own transaction, outside the run's.
+void B5ReadBody::beforeRun(const ReadRun& run, ErrorList&) {
+    run_ = run;
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, true, false, false, false, fecha_);
+    reAllocation_ = true;
+}
+
+void B5ReadBody::afterRun(const ReadRun&) {
+    if (reAllocation_)
+        DM_Comun().Borra_OMD_Re_Allocation(fecha_);
+    reAllocation_ = false;
+}
+
+void B5ReadBody::setUp(const ReadRun& run) {
+    run_ = run;
+    consolida_ = run.form.consolida;
+    for (const char* table : {"YQ_SUP_1835_B5_3", "YQ_SUP_1835_B5_4"}) {
+        const bool tieneIngreso = QLatin1String(table) == QLatin1String("YQ_SUP_1835_B5_3");
+        const generator::Scope s =
+            tieneIngreso ? scope(run, QString(), true) : generator::scopeOf(run, QString());
+        core::Query del = db().query();
+        del.prepare(QStringLiteral("DELETE FROM ") + QLatin1String(table) +
+                    QStringLiteral(" WHERE Fecha_Proceso = :Fecha_Proceso") + s.sql);
+        del.bindAll(s.params);
+        del.bindDate(QStringLiteral(":Fecha_Proceso"), fecha_);
+        del.exec();
+    }
+
+    if (!parametro(QStringLiteral("VALORIZA"), QStringLiteral("CODPROCDET"), codigoProcesoDeterioro_))
+        codigoProcesoDeterioro_ = QStringLiteral("PROV-1629");
+    hayMetodoEeff_ = parametro(QStringLiteral("PROC-EEFF"), QStringLiteral("P_DEFECTO"), metodoEeff_);
+    cartera_ = consolida_ ? DM_ComunInversiones().Determina_Cartera_Pid(empresaUsuario_, double(run.pid))
+                          : run.form.cartera.trimmed();
+    QString descripcion, identidad, prorrateo;
+    bool found = false;
+    DM_Carteras().Leer_Cartera(QString(), cartera_, descripcion, identidad, monedaCartera_, prorrateo, found);
+    TDM_FuncionesMemory& m = DM_FuncionesMemory();
+    noErrIsin_ = m.transaccion_implica_Mem(empresaUsuario_, QStringLiteral("NOERR_ISIN"));
+    serieRvEsIsin_ = m.transaccion_implica_Mem(empresaUsuario_, QStringLiteral("SERIE_RV_ES_ISIN"));
+    m.Carga_Valores_Equivalencia(fecha_);
+    valuaciones_.Carga_Metodos_Valuacion_Super_Mem(fecha_);
+    identidades_.Carga_Tipo_Emisor_Mem(fecha_);
+    identidades_.Carga_Valores_Equivalencia_Instrum(fecha_);
+    grupos_.clear();
+    pass_ = Pass::FixedVariable;
+}
+
+B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const {
+    switch (pass) {
+        case Pass::FixedVariable:
+            return fixedVariableSelection(run);
+        case Pass::Shares:
+            return sharesSelection(run);
+        case Pass::RealEstate:
+            break;
+    }
+    const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
+    Selection out;
+    out.sql =
+        QStringLiteral("SELECT a.* FROM YQ_SUP_1835_B4 a WHERE a.Fecha_Proceso = :Fecha AND a.Pais <> 'CL'") +
+        s.sql;
+    out.params = s.params;
+    out.params.append({QStringLiteral(":Fecha"), core::ToQDate(fecha_)});
+    return out;
+}
+
+int B5ReadBody::count(const ReadRun& run) {
+    int total = 0;
+    for (Pass pass : {Pass::FixedVariable, Pass::Shares, Pass::RealEstate}) {
+        const Selection s = selection(run, pass);
+        core::Query q = db().query();
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") x"));
+        q.bindAll(s.params);
+        q.exec();
+        if (q.next())
+            total += q.asInt(0);
+    }
+    return total;
+}
+
+void B5ReadBody::openPass(const ReadRun& run, core::Query& q, Pass pass) {
+    pass_ = pass;
+    const Selection s = selection(run, pass);
+    q.prepare(s.sql);
+    q.bindAll(s.params);
+    q.exec();
+}
+
+void B5ReadBody::open(const ReadRun& run, core::Query& q) {
+    openPass(run, q, Pass::FixedVariable);
+}
+
+bool B5ReadBody::nextPass(const ReadRun& run, core::Query& q) {
+    switch (pass_) {
+        case Pass::FixedVariable:
+            writer3_ = std::make_unique<core::WorkTableWriter>(db(), B5SharesRow::table());
+            openPass(run, q, Pass::Shares);
+            return true;
+        case Pass::Shares:
+            writer4_ = std::make_unique<core::WorkTableWriter>(db(), B5RealEstateRow::table());
+            openPass(run, q, Pass::RealEstate);
+            return true;
+        case Pass::RealEstate:
+            break;
+    }
+    return false;
+}
+
+bool B5ReadBody::derive(const core::Query& row, ErrorList& errores) {
+    switch (pass_) {
+        case Pass::FixedVariable:
+            return deriveFixedVariable(row, errores);
+        case Pass::Shares:
+            return deriveShares(row, errores);
+        case Pass::RealEstate:
+            break;
+    }
+    deriveRealEstate(row);
+    return true;
+}
+
+void B5ReadBody::insert(core::WorkTableWriter& writer) {
+    switch (pass_) {
+        case Pass::FixedVariable:
+            writer.insert(row2_);
+            return;
+        case Pass::Shares:
+            writer3_->insert(row3_);
+            return;
+        case Pass::RealEstate:
+            writer4_->insert(row4_);
+            return;
+    }
+}
+
+void B5ReadBody::tearDown(const ReadRun&) {
+    writer3_.reset();
+    writer4_.reset();
+}
+
+// Type 4: the foreign rolls of file B4 as they stand, cleaned, with their TSA mark.
+void B5ReadBody::deriveRealEstate(const core::Query& r) {
+    B5RealEstateRow& o = row4_;
+    o = B5RealEstateRow{};
+    const auto texto = [&](const char* column) { return limpio(r.asString(QLatin1String(column))); };
+    o.Empresa = texto("Empresa");
+    o.Cartera = texto("Cartera");
+    o.Fecha_Proceso = fecha_;
+    o.Rol = texto("Rol");
+    o.Pais = texto("Pais");
+    o.Local = texto("Local_b4");
+    o.Oficina = texto("Oficina");
+    o.Bodega = texto("Bodega");
+    o.Estacionamiento = texto("Estacionamiento");
+    o.Terreno = texto("Terreno");
+    o.Casa = texto("Casa");
+    o.Edificio = texto("Edificio");
+    o.Piso_Completo = texto("Piso_Completo");
+    o.Piso_InCompleto = texto("Piso_InCompleto");
+    o.Departamento = texto("Departamento");
+    o.Obra_en_Construcci = texto("Obra_en_Construcci");
+    o.Otros = texto("Otros");
+    o.Tipo_Inmueble = texto("Tipo_Inmueble");
+    o.Destino = texto("Destino");
+    o.Uso = texto("Uso");
+    o.Porcen_Uso_Propio = r.asDouble(QStringLiteral("Porcen_Uso_Propio"));
+    o.Tipo_Instrumento = texto("Tipo_Instrumento");
+    o.Tipo_Instrumento_txt = QStringLiteral("F");
+    o.Ubicacion = texto("Ubicacion");
+    o.Fecha_de_Compra = r.asDate(QStringLiteral("Fecha_de_Compra"));
+    o.Moneda_Braiz = texto("Moneda_Braiz");
+    o.Costo_Historico = r.asDouble(QStringLiteral("Costo_Actualizado"));
+    o.Depreciacion_Acumu = r.asDouble(QStringLiteral("Depreciacion_Acumu"));
+    o.Valor_Contable = r.asDouble(QStringLiteral("Valor_Contable"));
+    o.Tasacion = r.asDouble(QStringLiteral("Tasacion_1"));
+    o.Fecha_Tasacion = r.asDate(QStringLiteral("Fecha_Tasacion_1"));
+    o.Provision = r.asDouble(QStringLiteral("Provision"));
+    o.Valor_Final = r.asDouble(QStringLiteral("Valor_Final"));
+    o.Tipo_fondo = texto("Tipo_Fondo");
+    o.descripcion_fondo = texto("Descripcion_Fondo");
+    o.nombre_cartera = texto("nombre_cartera");
+    o.TSA = DM_ComunInversiones().Existe_Rol_TSA(b5_.fechaTsa, r.asString(QStringLiteral("Empresa")),
+                                                 r.asString(QStringLiteral("Rol")))
+                ? QStringLiteral("SI")
+                : QStringLiteral("NO");
+    o.SALDO_PLAZO_ARRIENDO = r.asDouble(QStringLiteral("SALDO_PLAZO_ARRIENDO"));
+    o.MONTO_ARRIENDO = r.asDouble(QStringLiteral("MONTO_ARRIENDO"));
+    o.TOTAL_M2_TERRENO = r.asDouble(QStringLiteral("TOTAL_M2_TERRENO"));
+    o.TOTAL_M2_CONSTRUCCION = r.asDouble(QStringLiteral("TOTAL_M2_CONSTRUCCION"));
+    o.VALOR_TASACION_TERRENO_M2 = r.asDouble(QStringLiteral("VALOR_TASACION_TERRENO_M2"));
+    o.VALOR_TASACION_CONSTRU_M2 = r.asDouble(QStringLiteral("VALOR_TASACION_CONSTRU_M2"));
+}
+
+// ---- look-ups shared by the passes
+
+QString B5ReadBody::limpio(const QString& text) const {
+    return DM_Comun().ValidaCaracteresCirculares(text);
+}
+
+QString B5ReadBody::equivalencia(const QString& objeto, const QString& codigo) const {
+    QString valor;
+    DM_ComunInversiones().Busca_Equivalencia(kSvs, objeto, codigo, fecha_, valor);
+    return valor;
+}
+
+bool B5ReadBody::equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo,
+                                 QString& valor) const {
+    bool found = false;
+    QString v;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(proceso, objeto, codigo, fecha_, v, found);
+    if (found)
+        valor = v;
+    return found;
+}
+
+bool B5ReadBody::parametro(const QString& proceso, const QString& nombre, QString& valor) const {
+    QString v;
+    const bool found = DM_Comun().Busca_param_proceso(proceso, nombre, v);
+    if (found)
+        valor = v;
+    return found;
+}
+
+QString B5ReadBody::paisEmisor(const QString& emisor) const {
+    TDM_Identidad_Direccion& id = DM_Identidad_Direccion();
+    return DM_Paises().Pais_Para_CodGeo(id.Codigo_Geo_IdDir(emisor, id.default_direccion(emisor, fecha_)));
+}
+
+// "CUI" when the ticker, else the portfolio, is classified as a single investment account.
+QString B5ReadBody::metodoCui(const QString& cartera, const QString& nemotecnico) const {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral(
+        "SELECT 1 FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b WHERE a.CODIGO_CLASIF = 'CLAFON-132'"
+        " AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO AND ((a.OBJETO IN ('NEMOTECNIC', "
+        "'NEMRVAR')"
+        " AND a.ELEMENTO = :nemo AND EXISTS (SELECT 1 FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa1"
+        " AND c.COD_CARTERA = :cartera1)) OR (a.OBJETO = 'CARTERA' AND a.ELEMENTO = :cartera2"
+        " AND EXISTS (SELECT 1 FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa2 AND c.COD_CARTERA = "
+        ":cartera3)))"));
+    q.bind(QStringLiteral(":nemo"), nemotecnico.trimmed());
+    for (const char* p : {":empresa1", ":empresa2"})
+        q.bind(QLatin1String(p), empresaUsuario_);
+    for (const char* p : {":cartera1", ":cartera2", ":cartera3"})
+        q.bind(QLatin1String(p), cartera.trimmed());
+    q.exec();
+    return q.next() ? QStringLiteral("CUI") : QString();
+}
+
+// The custodian's country risk, for the holdings the supervisor counts as other investments abroad.
+QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& nemotecnico,
+                                       const QString& instrumento, ErrorList& errores) const {
+    QString riesgo, codigo;
+    if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, codigo) ||
+        equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumento, codigo)) {
+        core::Query q = db().query();
+        q.prepare(
+            QStringLiteral("SELECT c.CLASIF_RIESGO FROM YQ_SYS_ID_DIR a, YQ_SYS_DESC_GEO b, YQ_SYS_PAIS c"
+                           " WHERE a.CODIGO_IDENTIDAD = :custodia AND b.COD_DESC_DIVISION = a.CODIGO_GEO AND "
+                           "c.COD_PAIS = b.COD_PAIS"));
+        q.bind(QStringLiteral(":custodia"), custodia.trimmed());
+        q.exec();
+        if (q.next()) {
+            riesgo = q.asString(0).trimmed();
+        } else {
+            errores.Inserta_Errores(
+                QStringLiteral(" Clasificación de Riesgo País Custodia"),
+                QStringLiteral("No existe Clasificacion de Riesgo de País para Custodia :") + custodia);
+        }
+    }
+    return riesgo;
+}
+
+QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento) const {
+    const QString identidad = DM_ComunInversiones().leer_regulador(emisor, instrumento, fecha_);
+    double rut = 0;
+    QString digito, nombre;
+    if (identidad.trimmed().isEmpty() ||
+        !DM_ComunInversiones().Valores_Identidad(identidad, rut, digito, nombre))
+        return QString();
+    return nombre;
+}
+
+QString B5ReadBody::grupoCartera(const QString& cartera) const {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral(
+        "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
+        " WHERE a.ELEMENTO = :cartera AND a.OBJETO = 'CARTERA' AND a.CODIGO_CLASIF = 'GRUPO'"
+        " AND b.CODIGO_OBJETO = 'GRUPO' AND a.NODO = b.NODO AND c.COD_EMPRESA = :empresa AND c.COD_CARTERA = "
+        ":cartera2"));
+    q.bind(QStringLiteral(":cartera"), cartera);
+    q.bind(QStringLiteral(":cartera2"), cartera);
+    q.bind(QStringLiteral(":empresa"), empresaUsuario_);
+    q.exec();
+    return q.next() ? q.asString(0).trimmed() : QString();
+}
+
+// The equity effect: a process parameter by instrument, portfolio or company, else by whether the
+// portfolio's group is life insurance. False: the portfolio has no group (error row).
+bool B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera, const QString& emisor,
+                                  const QString& instrumento, const QString& serie, const QString& motivo,
+                                  ErrorList& errores, QString& efecto) {
+    QString valorizacion;
+    valuaciones_.Busca_Valor_Super_Mem(QStringLiteral("SVS"), empresa.trimmed(), cartera_,
+                                       DM_Variables_Menu().sPais_Usuario, emisor.trimmed(),
+                                       instrumento.trimmed(), serie.trimmed(), motivo, valorizacion);
+    const QString proceso = QStringLiteral("EFECTPATRI");
+    for (const QString& clave : {instrumento.trimmed(), cartera.trimmed(), empresa.trimmed()}) {
+        if (parametro(proceso, clave, efecto))
+            return true;
+    }
+    const QString c = cartera.trimmed();
+    auto it = grupos_.constFind(c);
+    if (it == grupos_.constEnd())
+        it = grupos_.insert(c, grupoCartera(c));
+    DM_Variables_Menu().sGrupo_Cartera = it.value();
+    if (it.value().isEmpty()) {
+        errores.Inserta_Errores(QStringLiteral(" Clasificacion Cartera (GRUPO) "),
+                                QStringLiteral("No Existe Clasificacion de cartera :") + cartera);
+        return false;
+    }
+    if (valorizacion == QLatin1String("COMPRA"))
+        efecto = QStringLiteral("NA");
+    else
+        efecto = it.value() != QLatin1String("VIDA") ? QStringLiteral("SI") : QStringLiteral("NO");
+    return true;
+}
+
+// The ticker's extra datum of the type for the portfolio in force at the date; empty when none.
+QString B5ReadBody::datoAdicional(const QString& nemotecnico, const QString& cartera,
+                                  const QString& tipo) const {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral(
+        "SELECT c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c WHERE c.NEMOTECNICO = :nemo AND c.CARTERA = :cartera"
+        " AND c.TIPO_DATO = :tipo AND c.FECHA_DESDE = (SELECT MAX(d.FECHA_DESDE) FROM YQ_FIN_NEM_DATADI_UNI d"
+        " WHERE d.NEMOTECNICO = c.NEMOTECNICO AND d.TIPO_DATO = c.TIPO_DATO AND d.CARTERA = c.CARTERA"
+        " AND d.FECHA_DESDE <= :f1 AND (d.FECHA_HASTA >= :f2 OR d.FECHA_HASTA IS NULL))"));
+    q.bind(QStringLiteral(":nemo"), nemotecnico.trimmed());
+    q.bind(QStringLiteral(":cartera"), cartera.trimmed());
+    q.bind(QStringLiteral(":tipo"), tipo);
+    q.bindDate(QStringLiteral(":f1"), fecha_);
+    q.bindDate(QStringLiteral(":f2"), fecha_);
+    q.exec();
+    return q.next() ? q.asString(0).trimmed() : QString();
+}
+
+const generator::ReadFile& b5ReadFile() {
+    static const generator::ReadFile file = [] {
+        generator::ReadFile f;
+        f.archivo = QStringLiteral("B5");
+        f.caption = kCaptionGeneracionB5;
+        f.workTable = QStringLiteral("YQ_SUP_1835_B5_2");
+        f.missingPortfolio = QStringLiteral("Seleccione una Cartera");
+        f.questionCaption = QStringLiteral("Generación Archivo B5");
+        f.replaceQuestion = QStringLiteral("Generación de Archivo Ya Existe, Reemplaza");
+        f.reading = QStringLiteral("Procesando Archivo B5 (1835)");
+        // No foreign holding at all is a finished run: the tables keep only their hand-kept rows.
+        f.noRows = QString();
+        return f;
+    }();
+    return file;
+}
+
+generator::ReadOutcome ejecutaLecturaB5(const generator::Inputs& form, const B5Inputs& b5,
+                                        generator::ErrorList& errores,
+                                        const generator::ReadOptions& opciones) {
+    B5ReadBody body(b5);
+    return generator::runReadStep(b5ReadFile(), form, errores, body, opciones);
+}
+
+}  // namespace circular1835::b5

@@ -1,0 +1,660 @@
+// Type 3 of the B5 read step: foreign shares and funds from the B1 and B2 work tables, and the
+// national funds that invest mostly abroad.
+#include <cmath>
+
+#include "caches/DM_FuncionesMemory.h"
+#include "circular1835/b5/B5ReadBody.h"
+#include "core/db/Database.h"
+#include "core/db/InList.h"
+#include "core/db/Query.h"
+#include "investments/DM_ComunInversiones.h"
+#include "investments/DM_Leer_Valor_Cambio.h"
+#include "session/DM_Comun.h"
+#include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Clasificacion.h"
+#include "session/lookups/DM_Ayuda_Monedas.h"
+#include "session/lookups/DM_Comun_Gestion.h"
+#include "session/lookups/DM_Holding_Empresas.h"
+#include "session/lookups/DM_Identidad_Direccion.h"
+#include "session/lookups/DM_Paises.h"
+
+namespace circular1835::b5 {
+
+namespace {
+
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
+
+const QString kSvs = QStringLiteral("SVS-1835");
+
+bool isOneOf(const QString& value, std::initializer_list<const char*> codes) {
+    for (const char* code : codes)
+        if (value == QLatin1String(code))
+            return true;
+    return false;
+}
+
+bool esAccion(const QString& tipo) {
+    return isOneOf(tipo, {"ACE", "ACEOIND", "ACEOIED"});
+}
+bool esFondoP(const QString& tipo) {
+    return isOneOf(tipo, {"CFIIE", "CFIIP", "CFIIEOIND", "CFIIEOIED"});
+}
+// The funds with no exchange of their own.
+bool esFondoSinBolsa(const QString& tipo) {
+    return isOneOf(tipo, {"CFM", "CFMOIND", "CFMOIED", "CFI", "CFIOIND", "CFIOIED", "CFMIE", "CFMIEOIND",
+                          "CFMIEOIED", "CFIC"});
+}
+bool esOtroFondo(const QString& tipo) {
+    return esFondoSinBolsa(tipo) ||
+           isOneOf(tipo, {"CFME", "CFIE", "CFIEOIND", "CFIEOIED", "CFICE", "CFICEOIND", "CFICEOIED"});
+}
+
+// The latest 'PART-EXT' price of the ticker up to the date is above 60: a national fund investing
+// mostly abroad.
+QString participacionExtranjera(const QString& param) {
+    return QStringLiteral(
+               " AND EXISTS (SELECT 1 FROM YQ_FIN_PRECIOS i WHERE i.Nemotecnico = a.Nemotecnico"
+               " AND i.Tipo_Precio = 'PART-EXT' AND i.Precio > 60 AND i.Fecha_Precio = (SELECT "
+               "MAX(j.Fecha_Precio)"
+               " FROM YQ_FIN_PRECIOS j WHERE j.Nemotecnico = a.Nemotecnico AND j.Tipo_Precio = 'PART-EXT'"
+               " AND j.Fecha_Precio <= ") +
+           param + QStringLiteral("))");
+}
+
+// The exchange of the company's latest operation of the transaction on the ticker up to the date
+// that is not annulled; empty when none.
+QString Busca_Bolsa_RV(const QString& sEmpresa, const QString& sTransaccion, const QString& sNemotecnico,
+                       TDateTime dFecha) {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral(
+        "SELECT a.Codigo_Bolsa FROM YQ_TRA_OMD a JOIN YQ_TRA_OMD_DET_RF b ON b.Empresa = a.Empresa"
+        " AND b.Transaccion = a.Transaccion AND b.Folio_Interno = a.Folio_Interno"
+        " WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion AND b.Nemotecnico = :Nemotecnico"
+        " AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION z"
+        " WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion AND z.Folio_Interno = "
+        "a.Folio_Interno)"
+        " ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
+    q.bind(QStringLiteral(":Empresa"), sEmpresa.trimmed());
+    q.bind(QStringLiteral(":Transaccion"), sTransaccion.trimmed());
+    q.bind(QStringLiteral(":Nemotecnico"), sNemotecnico.trimmed());
+    q.bindDate(QStringLiteral(":Fecha"), dFecha);
+    q.exec();
+    return q.next() ? q.asString(0).trimmed() : QString();
+}
+
+// The investment motive of the ticker's latest motive row of the company's operations of the
+// transaction in force at the date, any portfolio; empty when none.
+QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTransaccion,
+                                  const QString& sNemotecnico, TDateTime dFecha) {
+    core::Query q = db().query();
+    q.prepare(QStringLiteral(
+        "SELECT m.Cod_Motivo FROM YQ_TRA_OMD_MOTIVO m JOIN YQ_TRA_OMD_DET_RF b ON b.Empresa = m.Empresa"
+        " AND b.Transaccion = m.Transaccion AND b.Folio_Interno = m.Folio_Interno AND b.Item_Omd = m.Item_Omd"
+        " WHERE m.Empresa = :Empresa AND m.Transaccion = :Transaccion AND b.Nemotecnico = :Nemotecnico"
+        " AND m.Fecha_Desde <= :Desde AND (m.Fecha_Hasta IS NULL OR m.Fecha_Hasta >= :Hasta)"
+        " ORDER BY m.Fecha_Desde DESC, m.Folio_Interno DESC"));
+    q.bind(QStringLiteral(":Empresa"), sEmpresa.trimmed());
+    q.bind(QStringLiteral(":Transaccion"), sTransaccion.trimmed());
+    q.bind(QStringLiteral(":Nemotecnico"), sNemotecnico.trimmed());
+    q.bindDate(QStringLiteral(":Desde"), dFecha);
+    q.bindDate(QStringLiteral(":Hasta"), dFecha);
+    q.exec();
+    return q.next() ? q.asString(0).trimmed() : QString();
+}
+
+}  // namespace
+
+B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
+    Selection out;
+    QStringList partes;
+    const QString comunes = QStringLiteral(
+        "a.Nemotecnico, %1 AS Moneda, b.Moneda AS Moneda_Instrum, a.Prohibicion, a.Tipo_Fondo, "
+        "a.Descripcion_Fondo,"
+        " a.Nombre_Cartera, a.Activo_Margen, a.Instrumento, a.Instrumento_Equiv, ");
+    for (int parte = 1; parte <= 4; ++parte) {
+        const bool b1 = parte <= 2;
+        const bool nacional = parte == 2 || parte == 4;
+        const QString sufijo = QString::number(parte);
+        const generator::Scope s =
+            generator::scopeOf(run.form.consolida, run.empresaUsuario, run.form.cartera, run.empresas,
+                               run.carteras, QStringLiteral("a."), sufijo);
+        const core::InList fondos =
+            core::makeInList(QStringLiteral("fondo3_") + sufijo + QLatin1Char('_'), kFondosB5);
+        const QString fecha = QStringLiteral(":Fecha") + sufijo;
+        QString sql = QStringLiteral("SELECT a.EMPRESA, a.CARTERA, b.Pais AS Pais, ") +
+                      comunes.arg(b1 ? QStringLiteral("a.Moneda_Equiv") : QStringLiteral("a.Moneda"));
+        if (b1) {
+            sql +=
+                QStringLiteral(
+                    "a.EMISOR, 'B1' AS Tipo, 0 AS Precio_Mdo, SUM(a.Valor_Final_MC) AS Valor_Mercado,"
+                    " SUM(a.Valor_Final_MC) AS Valor_Final, SUM(a.Valor_Nominal) AS Unidades, 0 AS "
+                    "Valor_Costo, ") +
+                (nacional ? QStringLiteral("a.Rut_txt AS Rut_txt, a.Dv_txt AS Dv_Rut_txt, ")
+                          : QStringLiteral("'0        ' AS Rut_txt, ' ' AS Dv_Rut_txt, ")) +
+                QStringLiteral(
+                    "'0        ' AS Run_txt, ' ' AS Dv_Run_txt, a.Serie, a.Clasif_Riesgo_Cierre AS "
+                    "Clasificacion_Riesgo,"
+                    " 0 AS Unidades_en_Margen, a.Relacionado, a.Clasificacion_Inversion, 0 AS Precio_Libro,"
+                    " 0 AS Valor_Libro, 0 AS Precio_Super, a.Custodia, a.Tipo_Fondo AS ACTIVO_RESPALDA_FONDO"
+                    " FROM YQ_SUP_1835_B1 a, YQ_FIN_NEM_RVARI b WHERE a.Fecha_Proceso = ") +
+                fecha +
+                (nacional ? QStringLiteral(" AND a.Pais_Emisor = 'CL'")
+                          : QStringLiteral(" AND a.Pais_Emisor <> 'CL'")) +
+                QStringLiteral(" AND a.Instrumento_Equiv IN ") + fondos.sql +
+                QStringLiteral(" AND b.Codigo_Nemotecnico = a.Nemotecnico") +
+                (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql +
+                QStringLiteral(
+                    " GROUP BY a.EMPRESA, a.CARTERA, b.Pais, a.Nemotecnico, a.Moneda_Equiv, b.Moneda, "
+                    "a.Prohibicion,"
+                    " a.Tipo_Fondo, a.Descripcion_Fondo, a.Nombre_Cartera, a.Activo_Margen, a.Instrumento,"
+                    " a.Instrumento_Equiv, a.EMISOR, a.Serie, a.Clasif_Riesgo_Cierre, a.Relacionado,"
+                    " a.Clasificacion_Inversion, a.Custodia") +
+                (nacional ? QStringLiteral(", a.Rut_txt, a.Dv_txt") : QString());
+        } else {
+            sql += QStringLiteral(
+                       "'          ' AS EMISOR, 'B2' AS Tipo, a.Precio_Mdo, a.Valor_Mercado, a.Valor_Final, "
+                       "a.Unidades,"
+                       " a.Valor_Costo, a.Rut_txt AS Rut_txt, a.Dv_txt AS Dv_Rut_txt, a.Run_txt AS Run_txt,"
+                       " a.Dv_Run_txt AS Dv_Run_txt, a.Serie, a.Clasificacion_Riesgo, a.Unidades_en_Margen, "
+                       "a.Relacionado,"
+                       " ' ' AS Clasificacion_Inversion, c.Valor_Libro AS Precio_Libro, a.Valor_Libro,"
+                       " c.Valor_Super AS Precio_Super, a.Custodia, a.ACTIVO_RESPALDA_FONDO"
+                       " FROM YQ_SUP_1835_B2 a, YQ_FIN_NEM_RVARI b, YQ_RES_VALORIZA_RV c WHERE "
+                       "a.Fecha_Proceso = ") +
+                   fecha +
+                   (nacional ? QStringLiteral(" AND a.Pais = 'CL' AND a.Instrumento_Equiv IN ") + fondos.sql
+                             : QStringLiteral(" AND a.Pais <> 'CL'")) +
+                   QStringLiteral(
+                       " AND b.Codigo_Nemotecnico = a.Nemotecnico AND c.Fecha_Cierre = a.Fecha_Proceso"
+                       " AND c.Nemotecnico = a.Nemotecnico AND c.Cartera = a.Cartera AND c.Empresa = "
+                       "a.Empresa") +
+                   (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql;
+        }
+        partes << sql;
+        out.params << s.params;
+        if (b1 || nacional)
+            out.params << fondos.params;
+        out.params.append({fecha, core::ToQDate(fecha_)});
+        if (nacional)
+            out.params.append({fecha + QStringLiteral("p"), core::ToQDate(fecha_)});
+    }
+    out.sql = partes.join(QStringLiteral(" UNION "));
+    return out;
+}
+
+// The issuer's abbreviated trade name and the words of the ticker's description that tell it apart.
+bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores,
+                              QString& nombre) {
+    core::Query q = db().query();
+    q.prepare(
+        QStringLiteral("SELECT Nombre_Fanta_Mat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor"));
+    q.bind(QStringLiteral(":emisor"), emisor);
+    q.exec();
+    const QString razon = q.next() ? q.asString(0) : QString();
+    if (razon.isEmpty()) {
+        errores.Inserta_Errores(QStringLiteral("Datos Emisor : "),
+                                QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
+        return false;
+    }
+    q.prepare(QStringLiteral("SELECT Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
+    q.bind(QStringLiteral(":nemo"), nemotecnico);
+    q.exec();
+    if (!q.next() || q.isNull(0)) {
+        errores.Inserta_Errores(
+            QStringLiteral("Datos Nemotécnico : "),
+            QStringLiteral(" Error Nemotécnico ") + nemotecnico + QStringLiteral(" No Definido"));
+        return false;
+    }
+    const QString descripcion = q.asString(0);
+    nombre = nombreEmisorB5(razon, descripcion, [this](const QString& palabra) {
+        return equivalencia(QStringLiteral("EMISORB5"), palabra);
+    });
+    return true;
+}
+
+bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
+    B5SharesRow& o = row3_;
+    o = B5SharesRow{};
+    TdmComunInversiones& inv = DM_ComunInversiones();
+    TDM_Comun_Gestion& gestion = DM_Comun_Gestion();
+    const auto s = [&](const char* column) { return r.asString(QLatin1String(column)); };
+    const QString empresa = s("EMPRESA"), cartera = s("CARTERA"), nemo = s("Nemotecnico").trimmed();
+    const QString instrumento = s("Instrumento").trimmed(),
+                  instrumentoEquiv = s("Instrumento_Equiv").trimmed();
+    const QString emisorFila = s("EMISOR").trimmed(), tipo = s("Tipo"), paisFila = s("Pais");
+    const QString serie = s("Serie");
+    errores.setHolding(nemo, emisorFila, instrumento, serie);
+
+    QString metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("VR");
+    double costo = 0, valorCuota = 0, valorLibro = 0, precioUnitario = 0, valorBursatil = 0;
+
+    QString moneda = s("Moneda_Instrum");
+    QString codigoMoneda = s("Moneda");
+    QString run = s("Run_txt"), dvRun = s("Dv_Run_txt");
+    if (tipo == QLatin1String("B1") && paisFila.trimmed() == QLatin1String("CL") &&
+        !isOneOf(instrumento, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN"})) {
+        QString identidad, inst, ser, sector, pais, runCompleto, monedaNem;
+        bool found = false;
+        gestion.Datos_Nemotecnico(nemo, fecha_, identidad, inst, ser, sector, pais, runCompleto, monedaNem,
+                                  found);
+        moneda = monedaNem;
+        if (runCompleto.trimmed().isEmpty()) {
+            errores.Inserta_Errores(QStringLiteral("Datos Instrumento : "),
+                                    QStringLiteral(" No existe RUN,Instrumento ") + instrumento +
+                                        QStringLiteral(" Nemotécnico :") + nemo);
+            return false;
+        }
+        const qsizetype guion = runCompleto.indexOf(QLatin1Char('-'));
+        QString numero = limpio(guion < 0 ? runCompleto : runCompleto.left(guion)).trimmed();
+        if (numero.isEmpty())
+            numero = QStringLiteral("0");
+        run = QStringLiteral("%1").arg(numero.toLongLong(), 9, 10, QLatin1Char('0'));
+        dvRun = guion < 0 ? QString() : limpio(runCompleto.mid(guion + 1, 1));
+    }
+    QString tipoMoneda, descripcionMoneda, unidad;
+    DM_Ayuda_Monedas().Datos_Moneda(s("Moneda_Instrum"), tipoMoneda, descripcionMoneda, unidad);
+    if (isOneOf(instrumento, {"CFM", "CFMRF"})) {
+        if (!equivalenciaMem(kSvs, QStringLiteral("MONEDA"), unidad, codigoMoneda)) {
+            errores.Inserta_Errores(
+                QStringLiteral("Equivalencia(SVS-1835): "),
+                QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + s("Moneda_Instrum"));
+            return false;
+        }
+    }
+    const bool tsa = b5_.tsaCfm || inv.Existe_en_TSA(b5_.fechaTsa, QString(), QString(), QString(), 0, nemo,
+                                                     bProcesoTsa_, procesoTsa_);
+
+    QString tipoEmisor, descripcion, paisDelEmisor;
+    bool found = false;
+    if (!emisorFila.isEmpty()) {
+        identidades_.Tipo_Emisor_Mem(emisorFila, fecha_, tipoEmisor, descripcion, found);
+        if (!found)
+            tipoEmisor.clear();
+        paisDelEmisor = paisEmisor(emisorFila);
+    }
+    QString tipoB5;
+    if (!identidades_.Busca_Equivalencia_Instrum_Mem(kSvs, instrumento, tipoEmisor, fecha_, serie.trimmed(),
+                                                     emisorFila, paisDelEmisor, tipoB5))
+        tipoB5 = equivalencia(QStringLiteral("B5"), instrumento);
+    tipoB5 = tipoB5.trimmed();
+    if (tipoB5.isEmpty()) {
+        errores.Inserta_Errores(QStringLiteral(" Equiv.(SVS-1835): "),
+                                QStringLiteral("No existe Equiv.(\"B5\") Instrumento :") + instrumento);
+        return false;
+    }
+    QString nemoReportado = nemo;
+    const QString nemoB5 = equivalencia(QStringLiteral("B5"), nemo);
+    if (!nemoB5.trimmed().isEmpty())
+        nemoReportado = nemoB5;
+
+    QString indice, presencia;
+    double valorFinal = r.asDouble(QStringLiteral("Valor_Final"));
+    if (!esAccion(tipoB5)) {
+        indice = QStringLiteral("NTP");
+        if (tipo == QLatin1String("B1")) {
+            bool hay = false;
+            DM_Leer_Valor_Cambio().leer_valor_cambio2(codigoMoneda, codigoMoneda, QStringLiteral("BC"),
+                                                      fecha_, valorCuota, hay);
+            if (!hay) {
+                errores.Inserta_Errores(QStringLiteral("Valor Cuota : "),
+                                        QStringLiteral("No Existe Precio Moneda ") + codigoMoneda);
+                return false;
+            }
+        } else {
+            const double presenciaPrecio = gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_);
+            valorCuota = r.asDouble(QStringLiteral("Precio_Mdo"));
+            const QString modulo = QStringLiteral("ADVERTENCIA: Valor Cuota : ");
+            if (!isOneOf(tipoB5, {"CFIIE", "CFIIP"})) {
+                if (valorCuota == 0)
+                    errores.Inserta_Errores(
+                        modulo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: ") + nemo +
+                                    QStringLiteral(" Revisar B2"));
+            } else if (presenciaPrecio < 20) {
+                valorCuota = r.asDouble(QStringLiteral("Precio_Libro"));
+                if (valorCuota == 0)
+                    errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Libro para: ") + nemo +
+                                                        QStringLiteral(" Revisar B2"));
+            } else {
+                valorCuota = r.asDouble(QStringLiteral("Precio_Super"));
+                if (valorCuota == 0)
+                    errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Super para: ") + nemo +
+                                                        QStringLiteral(" Revisar B2"));
+            }
+        }
+    } else {
+        indice = DM_Ayuda_Clasificacion().Clasificacion_Objeto(QStringLiteral("NEMRVAR"), nemo,
+                                                               QStringLiteral("INDACC"));
+        if (indice.trimmed().isEmpty())
+            indice = QStringLiteral("NTP");
+        costo = r.asDouble(QStringLiteral("Valor_Costo"));
+    }
+    if (esFondoP(tipoB5))
+        valorLibro = DM_Comun().Redondeo(0, r.asDouble(QStringLiteral("Valor_Libro")) / 1000);
+
+    const double unidades = r.asDouble(QStringLiteral("Unidades"));
+    {
+        double precio = 0;
+        QString monedaPrecio;
+        bool hay = false;
+        inv.Leer_Precios_Renta_Variable(nemo, fecha_, QStringLiteral("CIERRE"), precio, monedaPrecio, hay);
+        if (hay) {
+            double convertido = 0;
+            QString modulo, mensaje;
+            bool ok = false;
+            DM_Leer_Valor_Cambio().conversion_unidad_mon(monedaPrecio, monedaCartera_, QStringLiteral("BC"),
+                                                         fecha_, precio, convertido, modulo, mensaje, ok);
+            if (ok) {
+                convertido = DM_Comun().Redondeo(0, convertido);
+                precioUnitario = precio;
+                valorBursatil = DM_Comun().Redondeo(0, unidades * convertido / 1000);
+            }
+        }
+    }
+
+    QString bolsa;
+    if (esFondoSinBolsa(tipoB5)) {
+        bolsa = QStringLiteral("NT");
+    } else {
+        bolsa = Busca_Bolsa_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
+        if (bolsa.isEmpty() && esFondoP(tipoB5))
+            bolsa = QStringLiteral("NT");
+    }
+    const auto clasificacionPresencia = [&] {
+        return DM_Ayuda_Clasificacion()
+            .Clasificacion_Objeto(QStringLiteral("NEMRVAR"), nemo, reqPre_)
+            .trimmed();
+    };
+    presencia = QStringLiteral("ISRP");
+    if (bolsa != QLatin1String("NT")) {
+        presencia = clasificacionPresencia();
+        if (presencia.isEmpty())
+            errores.Inserta_Errores(QStringLiteral("Generacion B5"),
+                                    QStringLiteral("ADVERTENCIA, No se ha definido Clasificacion ") +
+                                        reqPre_.trimmed() + QStringLiteral(" para nemotecnico ") + nemo);
+    }
+    if (!esOtroFondo(tipoB5)) {
+        presencia = clasificacionPresencia();
+        if (!presencia.isEmpty()) {
+            bolsa = Busca_Bolsa_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
+        } else {
+            presencia = QStringLiteral("ISRP");
+            bolsa = QStringLiteral("NT");
+            precioUnitario = valorBursatil = 0;
+        }
+    }
+    if (esFondoP(tipoB5) && !presencia.isEmpty())
+        presencia = gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_) < 20
+                        ? QStringLiteral("CFIM")
+                        : QStringLiteral("CFIV");
+    if (!esAccion(tipoB5) && !esFondoP(tipoB5)) {
+        presencia = clasificacionPresencia();
+        if (presencia.isEmpty() || presencia == QLatin1String("ISRP")) {
+            presencia = QStringLiteral("ISRP");
+            bolsa = QStringLiteral("NT");
+            precioUnitario = valorBursatil = 0;
+        }
+    }
+    {
+        double rut = 0;
+        QString digito, nombreBolsa;
+        inv.Valores_Identidad(bolsa, rut, digito, nombreBolsa);
+        if (bolsa == QLatin1String("NT") || nombreBolsa.trimmed() == QLatin1String("NT"))
+            precioUnitario = valorBursatil = 0;
+    }
+
+    QString emisor = emisorFila;
+    if (tipo == QLatin1String("B2")) {
+        core::Query q = db().query();
+        q.prepare(
+            QStringLiteral("SELECT Codigo_Identidad FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
+        q.bind(QStringLiteral(":nemo"), nemo);
+        q.exec();
+        if (!q.next() || q.isNull(0)) {
+            errores.Inserta_Errores(
+                QStringLiteral("Datos Nemotécnico : "),
+                QStringLiteral(" Error Nemotécnico ") + nemo + QStringLiteral(" No Definido"));
+            return false;
+        }
+        emisor = q.asString(0).trimmed();
+    }
+    QString nombre;
+    if (!nombreEmisor(emisor, nemo, errores, nombre))
+        return false;
+
+    QString isin = equivalencia(QStringLiteral("ISIN"), nemo);
+    if (isin.isEmpty())
+        isin = equivalencia(QStringLiteral("CUSIP"), nemo);
+    if (isin.isEmpty())
+        isin = nemo;
+    const bool nacional = DM_Paises().Nacion_Pais(paisFila) == QLatin1String("N");
+    if (!nacional) {
+        if (serieRvEsIsin_ && !serie.trimmed().isEmpty())
+            isin = serie.trimmed();
+        if (isin.isEmpty()) {
+            if (!noErrIsin_)
+                errores.Inserta_Errores(
+                    QStringLiteral(" Equivalencia(SVS-1835): "),
+                    QStringLiteral("No existe Equivalencia(ISIN-CUSIP),Nemotecnico :") + nemo);
+            isin = nemo;
+        }
+    }
+    if (paisFila.trimmed().isEmpty()) {
+        errores.Inserta_Errores(QStringLiteral("Datos Nemotécnico: "),
+                                QStringLiteral("No existe pais, para Nemotécnico ") + nemo);
+        return false;
+    }
+    QString codigoPais;
+    if (!equivalenciaMem(kSvs, QStringLiteral("PAISES"), paisFila, codigoPais)) {
+        errores.Inserta_Errores(
+            QStringLiteral(" Equivalencia(SVS-1835): ,No existe Código de Equivalencia Para Pais :") +
+                paisFila,
+            QStringLiteral(" Nemotécnico :") + nemo);
+        return false;
+    }
+    QString clasificacion = s("Clasificacion_Inversion");
+    QString motivo;
+    if (tipo == QLatin1String("B2")) {
+        motivo = Busca_Motivo_Inversion_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
+        clasificacion = QStringLiteral("M");
+        if (!motivo.trimmed().isEmpty() &&
+            !equivalenciaMem(kSvs, QStringLiteral("MOTIVO"), motivo, clasificacion)) {
+            errores.Inserta_Errores(QStringLiteral("Lectura : "),
+                                    QStringLiteral("No existe Código de Equivalencia Para Motivo ;") +
+                                        motivo + QStringLiteral(" Nemotecnico ") + nemo);
+            return false;
+        }
+    }
+    QString sufijo;
+    if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemo, sufijo))
+        tipoB5 += sufijo;
+    QString serieNacional = serie.trimmed();
+    equivalenciaMem(kSvs, QStringLiteral("NEMSERIE"), nemo, serieNacional);
+
+    QString tipoFondo;
+    if (tipoB5.startsWith(QLatin1String("ETF")) || tipoB5.startsWith(QLatin1String("ACE"))) {
+        tipoFondo = QStringLiteral("AC");
+    } else {
+        if (!inv.Determina_Objeto_Clasificado(empresaUsuario_, QStringLiteral("NEMRVAR"), nemo,
+                                              QStringLiteral("TIPFON2202"), 0, false)) {
+            errores.Inserta_Errores(
+                QStringLiteral(" Clasificación (Nemotécnico R.V.): "),
+                QStringLiteral("No existe Código de Clasificación : TIPFON2202 Asociado a Nemotécnico :") +
+                    nemo);
+            return false;
+        }
+        QString nodo;
+        inv.Determina_Descripcion_nodo(QStringLiteral("NEMRVAR"), nemo, QStringLiteral("TIPFON2202"), nodo);
+        tipoFondo = nodo.left(2);
+    }
+    if (!metodoCui(cartera, nemo).isEmpty())
+        metodo = QStringLiteral("CUI");
+    const QString metodoClasif = DM_Comun().Metodo_Clasificacion(cartera.trimmed(), nemo);
+    if (!metodoClasif.isEmpty())
+        metodo = metodoClasif;
+    QString modelo = QStringLiteral("NO");
+    if (!parametro(cartera.trimmed(), QStringLiteral("MODELO-RV"), modelo))
+        parametro(empresa.trimmed(), QStringLiteral("MODELO-RV"), modelo);
+    QString criterio = QStringLiteral("VR");
+    {
+        QString nodo;
+        if (inv.Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), instrumento,
+                                           QStringLiteral("CRI-VALORI"), nodo))
+            criterio = nodo.trimmed();
+    }
+    QString cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, cartera.trimmed(), fecha_);
+    if (cobertura == QLatin1String("N"))
+        cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, QString(), fecha_);
+    cobertura = cobertura.trimmed();
+
+    const QString custodia = s("Custodia").trimmed();
+    QString custodio, fantasia, nombres, credencial;
+    found = false;
+    DM_Identidad_Direccion().Leer_Identidad(custodia, QStringLiteral("J"), custodio, fantasia, nombres,
+                                            credencial, found);
+    if (!found)
+        custodio.clear();
+    const QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
+
+    QString filial = QStringLiteral("NA");
+    if (instrumento != QLatin1String("CFM")) {
+        QString relacion;
+        bool hay = false;
+        DM_Holding_Empresas().Descripcion_Relacion(emisor, relacion, hay);
+        if (hay)
+            filial = relacion;
+    }
+    QString paisMatriz = limpio(paisFila.left(2));
+    equivalenciaMem(QStringLiteral("PAISMATRIZ"), QStringLiteral("PAISES"), emisor, paisMatriz);
+
+    const bool conRutFondo = isOneOf(instrumentoEquiv, {"CFIIEP", "CFIIEPOIED", "CFIPOIND"}) ||
+                             isOneOf(instrumento, {"CFIP", "CFIIEPOIED"});
+    double rutFondo = 0;
+    QString dvRutFondo, nombreFondo;
+    if (conRutFondo) {
+        if (!run.trimmed().isEmpty()) {
+            rutFondo = run.trimmed().toDouble();
+            dvRutFondo = dvRun;
+        }
+        core::Query q = db().query();
+        q.prepare(
+            QStringLiteral("SELECT Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
+        q.bind(QStringLiteral(":nemo"), nemo);
+        q.exec();
+        if (q.next())
+            nombreFondo = q.asString(0);
+    }
+
+    QString segmento = instrumento == QLatin1String("ACC") ? QStringLiteral("AC") : QString();
+    QString inmobiliario = QStringLiteral("NA");
+    QString subyacente = QStringLiteral(" ");
+    if (instrumentoEquiv.startsWith(QLatin1String("CFI"))) {
+        const auto dato = [&](const QString& tipoDato, const QString& modulo, const QString& defecto) {
+            QString v = datoAdicional(nemo, cartera, tipoDato);
+            if (v.isEmpty())
+                v = datoAdicional(nemo, QString(), tipoDato);
+            if (v.isEmpty()) {
+                errores.Inserta_Errores(
+                    modulo, QStringLiteral("No existe dato adicional  para el tipo de dato :") + nemo);
+                v = defecto;
+            }
+            return v;
+        };
+        subyacente =
+            dato(QStringLiteral("SUBYACB2"), QStringLiteral(" Subyacente (SUBYACB2) "), QStringLiteral(" "));
+        segmento = dato(QStringLiteral("SEG-FONDO"), QStringLiteral(" Segmento de Fondo (SEG-FONDO)"),
+                        QStringLiteral(" "));
+        if (tipoFondo == QLatin1String("IN"))
+            inmobiliario = dato(QStringLiteral("TIPO-INMOB"),
+                                QStringLiteral(" Tipo Inmobiliario (TIPO-INMOB)"), QStringLiteral("NA"));
+    }
+    QString efecto;
+    if (!efectoPatrimonio(empresa, cartera, emisorFila, instrumento, serie, motivo, errores, efecto))
+        return false;
+    QString simultanea = datoAdicional(nemoReportado, cartera, QStringLiteral("SIMULTANEA"));
+    if (simultanea.isEmpty())
+        simultanea = QStringLiteral("NVS");
+    double suscritas = 0;
+    {
+        core::Query q = db().query();
+        q.prepare(QStringLiteral(
+            "SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS a WHERE a.NEMOTECNICO = :nemo AND a.FECHA_VIGENCIA ="
+            " (SELECT MAX(b.FECHA_VIGENCIA) FROM YQ_FIN_SUSCRITAS b WHERE b.NEMOTECNICO = a.NEMOTECNICO)"));
+        q.bind(QStringLiteral(":nemo"), nemo);
+        q.exec();
+        if (q.next())
+            suscritas = q.asDouble(0);
+    }
+
+    const auto corto = [&](const QString& text, int n) { return limpio(text.left(n)); };
+    o.EMPRESA = corto(empresa, 10);
+    o.CARTERA = cartera.left(10);
+    o.FECHA_PROCESO = fecha_;
+    o.TIPO_INSTRUMENTO = tipoB5.left(10);
+    o.PAIS = corto(paisFila, 10);
+    o.PAIS_EQUIV = corto(codigoPais, 2);
+    o.BOLSA = bolsa.left(20);
+    o.EMISOR = corto(emisor, 10);
+    o.NOMBRE_EMISOR = limpio(nombre).left(60);
+    o.NEMOTECNICO = corto(nemoReportado, 30);
+    o.ISIN_CUSIP = corto(isin, 30);
+    o.MONEDA = corto(moneda, 15);
+    o.MONEDA_EQUIV = corto(codigoMoneda, 15);
+    o.UNIDADES = unidades;
+    o.PRESENCIA_BURSATIL = presencia.left(10);
+    o.VALOR_BURSATIL_UNI = precioUnitario;
+    o.VALOR_LIBRO = valorLibro;
+    o.VALOR_BURSATIL = valorBursatil;
+    o.COSTO_HISTORICO = costo;
+    o.VALOR_CUOTA = valorCuota;
+    o.VALOR_MERCADO = r.asDouble(QStringLiteral("Valor_Mercado"));
+    o.VALOR_FINAL = valorFinal;
+    o.PROHIBICION = corto(s("Prohibicion"), 1);
+    const QString activoMargen = s("Activo_Margen");
+    o.ACTIVO_MARGEN =
+        activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")
+            ? QStringLiteral("N")
+            : limpio(activoMargen);
+    o.TIPO_FONDO = tipoFondo.left(5);
+    o.ACTIVO_RESPALDA_FONDO = corto(s("ACTIVO_RESPALDA_FONDO"), 5);
+    o.DESCRIPCION_FONDO = corto(s("Descripcion_Fondo"), 30);
+    o.NOMBRE_CARTERA = corto(s("Nombre_Cartera"), 30);
+    o.INGRESO = QStringLiteral("N");
+    o.RUT_TXT = s("Rut_txt").left(9);
+    o.DV_RUT_TXT = s("Dv_Rut_txt").left(1);
+    if (!conRutFondo) {
+        o.RUN_TXT = run.left(9);
+        o.DV_RUN_TXT = dvRun.left(1);
+    }
+    o.SERIE = serieRvEsIsin_ ? QString() : (nacional ? serieNacional : serie).left(30);
+    o.CLASIFICACION_RIESGO = s("Clasificacion_Riesgo").left(15);
+    o.UNIDADES_MARGEN = r.asDouble(QStringLiteral("Unidades_en_Margen"));
+    o.RELACIONADO = s("Relacionado").left(2);
+    o.CLASIFICACION_INVERSION = clasificacion.left(1);
+    o.TSA = tsa ? QStringLiteral("SI") : QStringLiteral("NO");
+    o.METOD_CLASIF_VALORIZ_EEFF = metodo.left(6);
+    o.MODELO_VALORACION = modelo.left(4);
+    o.MODELO_PROPIO_DETERIORO = QStringLiteral("NO");
+    o.FILIAL_COLIGADA = filial.left(2);
+    o.CRITERIO_VALORIZACION = criterio.left(2);
+    o.COBERTURA = cobertura.left(5);
+    o.CUSTODIADO = QStringLiteral("S");
+    o.NOMBRE_CUSTODIO = custodio.left(60);
+    o.CLASIF_RIESGO_PAIS = riesgoPais.left(4);
+    o.REGULADOR = regulador(emisor, instrumento).left(40);
+    o.PAIS_MATRIZ = paisMatriz.left(2);
+    o.RUT_FONDO_P = rutFondo;
+    o.DV_RUT_FONDO_P = dvRutFondo.left(1);
+    o.NOMBRE_FONDO_P = nombreFondo.left(30);
+    o.SEGMENTO_FONDO = segmento.left(2);
+    o.TIPO_INMOBILIARIO = inmobiliario.left(2);
+    o.SUBYACENTE = subyacente.left(10);
+    o.CUOTAS_SUSCRITAS = suscritas;
+    o.PORCENTAJE_PARTICIPACION = suscritas > 0 ? unidades / suscritas * 100 : 0;
+    o.EFECTO_PATRIMONIO = efecto.left(2);
+    o.SIMULTANEA = simultanea.left(3);
+    return true;
+}
+
+}  // namespace circular1835::b5
