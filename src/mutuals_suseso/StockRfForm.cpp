@@ -41,17 +41,13 @@ bool StockRfForm::runProcess() {
     in.noCustodiable = custodia.Ed_NoCustodiable->currentText();
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     FormProgress progress(*this);
-    const StockRfOutcome out = runStock(in, progress);
+    const StockRfOutcome out = runStockRf(kind_, windowTitle(), in, errores, progress);
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
     if (out.foco == StockRfControl::Cartera)
         Combo_Cartera->setFocus();
     if (out.foco == StockRfControl::FechaCierre)
         EdFecha_Calculo->setFocus();
     return out.fin == StockRfOutcome::Fin::Terminado || out.fin == StockRfOutcome::Fin::Abortado;
-}
-
-StockRfOutcome StockRfForm::runStock(const StockRfInputs& in, core::Progress& progress) {
-    return runStockRf(kind_, windowTitle(), in, errores, progress);
 }
 
 }  // namespace mutuals_suseso

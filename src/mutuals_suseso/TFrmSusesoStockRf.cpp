@@ -4,27 +4,29 @@
 #include <QPushButton>
 
 #include "core/Ui.h"
-#include "mutuals_suseso/StockRvRun.h"
+#include "mutuals_suseso/SusesoStockRfFile.h"
 #include "session/common/GeneralRoutines.h"
 
 namespace mutuals_suseso {
 
-SusesoStockForm::SusesoStockForm(SusesoStock stock, const MutualFormValues& values, QWidget* parent)
-    : StockRfForm(StockRfKind::Suseso, values, QStringLiteral("Paremetros Clasificacion Custodia"), parent),
-      stock_(stock) {
+TFrmSusesoStockRf::TFrmSusesoStockRf(QWidget* parent)
+    : StockRfForm(StockRfKind::Suseso,
+                  stockRfFormValues(QStringLiteral("FrmSusesoStockRf"),
+                                    QStringLiteral("Stock RF( Valorización Cartera )")),
+                  QStringLiteral("Paremetros Clasificacion Custodia"), parent) {
     BtnGenera = addButton("BtnGenera", QStringLiteral("&Archivo Plano"));
     BtnGenera->setEnabled(false);
     salidas << BtnGenera;
-    connect(BtnGenera, &QPushButton::clicked, this, &SusesoStockForm::BtnGeneraClick);
+    connect(BtnGenera, &QPushButton::clicked, this, &TFrmSusesoStockRf::BtnGeneraClick);
     BtnExcel = addButton("BtnExcel", QStringLiteral("&Genera Excel"));
-    connect(BtnExcel, &QPushButton::clicked, this, &SusesoStockForm::BtnExcelClick);
+    connect(BtnExcel, &QPushButton::clicked, this, &TFrmSusesoStockRf::BtnExcelClick);
     FormShow();
 }
 
-void SusesoStockForm::BtnGeneraClick() {
+void TFrmSusesoStockRf::BtnGeneraClick() {
     runOutput([this](TDateTime fecha) {
         try {
-            writeSusesoStockFile(stock_, DirectoryEdit1->text().trimmed(), fecha);
+            writeSusesoStockRfFile(DirectoryEdit1->text().trimmed(), fecha);
         } catch (const TextFileError& e) {
             core::ui().error(windowTitle(), e.message());
             return;
@@ -33,36 +35,11 @@ void SusesoStockForm::BtnGeneraClick() {
     });
 }
 
-void SusesoStockForm::BtnExcelClick() {
+void TFrmSusesoStockRf::BtnExcelClick() {
     runOutput([this](TDateTime fecha) {
-        exportSusesoStock(stock_, fecha);
+        exportSusesoStockRf(fecha);
         core::ui().information(windowTitle(), QStringLiteral("Archivo Generado"));
     });
-}
-
-TFrmSusesoStockRf::TFrmSusesoStockRf(QWidget* parent)
-    : SusesoStockForm(SusesoStock::RentaFija,
-                      stockRfFormValues(QStringLiteral("FrmSusesoStockRf"),
-                                        QStringLiteral("Stock RF( Valorización Cartera )")),
-                      parent) {}
-
-namespace {
-
-MutualFormValues stockRvValues() {
-    MutualFormValues v = stockRfFormValues(QStringLiteral("FrmSusesoStockRV"),
-                                           QStringLiteral("Stock RV( Valorización Cartera )"));
-    v.erroresTitulo = QStringLiteral("Errores en Archivo SUSESO Stock RV");
-    v.valoriza = true;
-    return v;
-}
-
-}  // namespace
-
-TFrmSusesoStockRV::TFrmSusesoStockRV(QWidget* parent)
-    : SusesoStockForm(SusesoStock::RentaVariable, stockRvValues(), parent) {}
-
-StockRfOutcome TFrmSusesoStockRV::runStock(const StockRfInputs& in, core::Progress& progress) {
-    return runStockRv(windowTitle(), in, errores, progress);
 }
 
 }  // namespace mutuals_suseso
