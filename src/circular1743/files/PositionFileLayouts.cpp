@@ -57,7 +57,7 @@ std::vector<RecordField> b16Lead(const char* tipo) {
 
 const RecordLayout kB16Header = circular1835::generator::headerLayout(s("B16 encabezado"), kB16Length);
 const RecordLayout kB16Trailer =
-    circular1835::generator::trailerLayout(s("B16 término"), kB16Length, QLatin1Char('8'), 7);
+    circular1835::generator::trailerLayout(QStringLiteral("B16 término"), kB16Length, QLatin1Char('8'), 7);
 
 const RecordLayout kB16Tipo2 = layout("B16 opciones", kB16Detail, b16Lead("2"),
                                       {
