@@ -361,7 +361,7 @@ void loadCaches(TDateTime fecha, B1IdentityCaches& custodias) {
 
 }  // namespace
 
-AnnexOutcome computeAnnex1(const Annex1Inputs& in, AnnexErrorList& errores, core::Progress& progress) {
+std::optional<AnnexOutcome> missingInput(const Annex1Inputs& in) {
     if (core::Trim(in.scope.cartera).isEmpty() && !in.scope.consolida) {
         core::ui().error(in.caption, QStringLiteral("Seleccione una Cartera"));
         return AnnexOutcome::MissingCartera;
@@ -370,6 +370,11 @@ AnnexOutcome computeAnnex1(const Annex1Inputs& in, AnnexErrorList& errores, core
         core::ui().error(in.caption, QStringLiteral("Seleccione Fecha Proceso"));
         return AnnexOutcome::MissingFecha;
     }
+    return std::nullopt;
+}
+
+AnnexOutcome computeAnnex1(const Annex1Inputs& in, AnnexErrorList& errores, core::Progress& progress) {
+    if (const std::optional<AnnexOutcome> missing = missingInput(in)) return *missing;
     errores.clear();
     AnnexScope scope = in.scope;
     scope.cartera = core::Trim(scope.cartera);

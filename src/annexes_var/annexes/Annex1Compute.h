@@ -4,6 +4,7 @@
 // one row per operation item, with their row errors.
 
 #include <QString>
+#include <optional>
 
 #include "annexes_var/annexes/AnnexErrorList.h"
 #include "annexes_var/annexes/AnnexScope.h"
@@ -26,6 +27,10 @@ struct Annex1Inputs {
     AnnexScope scope;
     TDateTime fechaProceso = 0;
 };
+
+// "Seleccione una Cartera" or "Seleccione Fecha Proceso" said, and its outcome, when the scope has
+// no portfolio or there is no date.
+std::optional<AnnexOutcome> missingInput(const Annex1Inputs& in);
 
 // The earlier rows of the date and scope are replaced as a whole: the delete and the new rows are
 // committed together, so a failure or a cancel leaves the table as it was.

@@ -62,14 +62,7 @@ void fillAnnex1PostingRows(const AnnexScope& scope, TDateTime fecha, core::MemTa
 }
 
 AnnexOutcome postAnnex1(const Annex1Inputs& in, core::Progress& progress) {
-    if (core::Trim(in.scope.cartera).isEmpty() && !in.scope.consolida) {
-        core::ui().error(in.caption, QStringLiteral("Seleccione una Cartera"));
-        return AnnexOutcome::MissingCartera;
-    }
-    if (in.fechaProceso == 0) {
-        core::ui().error(in.caption, QStringLiteral("Seleccione Fecha Proceso"));
-        return AnnexOutcome::MissingFecha;
-    }
+    if (const std::optional<AnnexOutcome> missing = missingInput(in)) return *missing;
     AnnexScope scope = in.scope;
     scope.cartera = core::Trim(scope.cartera);
     const TDateTime fecha = core::DateOf(in.fechaProceso);
