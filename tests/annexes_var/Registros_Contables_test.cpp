@@ -185,6 +185,20 @@ TEST_F(Posting, AMissingColumnSkipsTheLineWithItsMessage) {
     EXPECT_EQ(errors().first(), QStringLiteral("No existe columna: SINCOL []. Para Hecho Economico AJUSTE."));
 }
 
+// The event is skipped as specified, but listed: an entry missing from the books must not go unseen.
+TEST_F(Posting, AnEventWhoseCurrencyColumnIsMissingIsSkippedAndListed) {
+    env.exec(
+        QStringLiteral("INSERT INTO YQ_SYS_COD_DET VALUES ('COD-MONTO', 'MON', 'Moneda [Moneda_Conversion]');"
+                       "UPDATE YQ_CON_H_ECON SET Columna_Moneda = 'MON'"));
+    line(1101, "D", "MONTO", "DEBE");
+    line(4101, "H", "MONTO", "HABER");
+    amounts(10, 10);
+    post();
+    EXPECT_EQ(journal(), QString());
+    EXPECT_EQ(errors(), QStringList{QStringLiteral(
+                            "Hecho Económico: AJUSTE No se encontro Columna Moneda : Moneda_Conversion")});
+}
+
 TEST_F(Posting, ARecoveryIsSharedAmongTheItemsByInvestedValue) {
     env.exec(QStringLiteral(
         "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Valor_Invertido_MC)"
