@@ -1,4 +1,4 @@
-// Annex 1 computed over the demo's closing of 31 July 2024 (four holdings of VIDA01), and posted.
+// Annex 1 computed over the demo's closing of 29 November 2024 (four holdings of VIDA01), and posted.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 
 using annexes_var::AnnexOutcome;
 
-const TDateTime kCierre = core::EncodeDate(2024, 7, 31);
+const TDateTime kCierre = core::EncodeDate(2024, 11, 29);
 const QString kTable = QStringLiteral("YQ_SUP_1122_ANEXO1");
 
 annexes_var::Annex1Inputs inputs(const QString& cartera = QStringLiteral("VIDA01")) {
@@ -80,7 +80,7 @@ TEST_F(Annex1, AmountsAreInThousandsAndTheAdjustmentIsTheirRoundedDifference) {
         QStringLiteral("UPDATE YQ_RES_MERCADO SET Valor_Pte_MC_Cpa = 1234567, Valor_Pte_MC_Mdo = 1300400,"
                        " Valor_Final_SVS_MC = 1300600, Valor_Nominal = 2000, Saldo_Insoluto = 75,"
                        " Fecha_Emision = '2020-01-01', Fecha_Vcto = '2030-01-01'"
-                       " WHERE Fecha_Cierre = '2024-07-31' AND Folio_Interno = '8503'"));
+                       " WHERE Fecha_Cierre = '2024-11-29' AND Folio_Interno = '8503'"));
     ASSERT_EQ(compute(inputs()), AnnexOutcome::Done);
     // Pesos round to whole units: 1234.567 -> 1235, 1300.6 -> 1301, 1300.4 -> 1300;
     // adjustment 1000 x (1301 - 1235); 3653 days / 365; 2000 x 75%.
@@ -207,7 +207,7 @@ TEST_F(Annex1, TheDemoPostingWritesBalancedEntriesOfTheChosenType) {
         " FROM YQ_CON_ENL_INSTRUM WHERE Cod_contabilidad = 'IFRS';"
         "INSERT INTO YQ_CON_ASIENTO (Cod_Contabilidad, Proceso, Empresa, Transaccion, Folio_Interno, "
         "Item_OMD, Columna,"
-        " Fecha_Cierre) VALUES ('LOCAL', 'ANEXO1', 'CORDILLERA', 'CRF', 'VIEJO', 1, 'x', '2024-07-31')"));
+        " Fecha_Cierre) VALUES ('LOCAL', 'ANEXO1', 'CORDILLERA', 'CRF', 'VIEJO', 1, 'x', '2024-11-29')"));
     session::DialogScript script;
     script.then([](QDialog& d) {
         auto& dialog = static_cast<TFrmParametros_Cont&>(d);
@@ -251,11 +251,11 @@ TEST_F(Annex1, ClosedBooksOrACancelledDialogPostNothing) {
     }
     env.exec(
         QStringLiteral("INSERT INTO YQ_CON_CIERRE (Proceso, Empresa, Cartera, Fecha_Cierre, Estado)"
-                       " VALUES ('CONTAB', 'CORDILLERA', NULL, '2024-08-31', 'VIGENTE')"));
+                       " VALUES ('CONTAB', 'CORDILLERA', NULL, '2024-12-31', 'VIGENTE')"));
     EXPECT_EQ(annexes_var::postAnnex1(inputs(), progress), AnnexOutcome::NotRun);
     EXPECT_EQ(
         env.ui().lastMessage().text,
-        QStringLiteral("La Contabilidad Se encuentra Cerrada al 31/07/2024\nPara la Cartera VIDA01, No Puede "
+        QStringLiteral("La Contabilidad Se encuentra Cerrada al 29/11/2024\nPara la Cartera VIDA01, No Puede "
                        "Contabilizar... \n"));
     EXPECT_EQ(test::tableRows(env, QStringLiteral("SELECT COUNT(*) FROM YQ_CON_ASIENTO")),
               QStringLiteral("0"));
