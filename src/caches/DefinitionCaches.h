@@ -2,8 +2,11 @@
 // Definitions a batch process loads once with its other caches: the floating-rate coupon ranges
 // of the series and the default detail codes of the general codes.
 
+#include <QHash>
 #include <QString>
 #include <vector>
+
+#include "core/DateTime.h"
 
 #include "caches/ColumnSearch.h"
 
@@ -34,6 +37,13 @@ struct GeneralCodeDefaultTable {
     std::vector<QString> Cod_Detail;
 };
 
+// YQ_SYS_TRANSACCION by trimmed code.
+struct TransactionDefinition {
+    QString Relacion;
+    QString Codigo_Sistema;
+    QString Descripcion;
+};
+
 }  // namespace caches
 
 class DefinitionCaches {
@@ -45,9 +55,26 @@ class DefinitionCaches {
     // one taken as " "), else the row for every transaction (" "); nothing: " ".
     QString default_codgen_Mem(const QString& sCod_General, const QString& sSistema, const QString& sTransaccion);
 
+    void Carga_Datos_Transaccion_Mem();
+    // Loads on first use. True when the transaction is defined with a relation; otherwise the
+    // error's module and text for the caller's error list.
+    bool Datos_Transaccion_Mem(const QString& sTransaccion, QString& sRelacion, QString& sSistema,
+                               QString& sDescripcion, QString& sModulo_Error, QString& sError);
+
+    // The investment motives of the operation items (YQ_TRA_OMD_MOTIVO) in force at the date.
+    void Carga_Motivo_Mem(TDateTime dFecha);
+    // The motive of the item in force at the date, the latest Fecha_Desde first; empty when none.
+    // Loads for the date on first use, and again for another date.
+    QString Busca_Motivo_Mem(const QString& sEmpresa, const QString& sTransaccion, const QString& sFolio,
+                             double fItem_Omd, TDateTime dFecha);
+
     void forgetDefinitionCaches();
 
   private:
     caches::FloatingFlowTable flujosFlotante_;
     caches::GeneralCodeDefaultTable codigosDefault_;
+    caches::LoadState transaccionesState_;
+    QHash<QString, caches::TransactionDefinition> transacciones_;
+    caches::LoadState motivosState_;
+    QHash<QString, QString> motivos_;  // key: company, transaction, folio and item, trimmed
 };
