@@ -226,7 +226,7 @@ std::vector<RecordField> dpLead(const char* tipo) {
 
 const RecordLayout kDpHeader = circular1835::generator::headerLayout(s("DP encabezado"), kDpLength);
 const RecordLayout kDpTrailer =
-    circular1835::generator::trailerLayout(s("DP término"), kDpLength, QLatin1Char('8'), 7);
+    circular1835::generator::trailerLayout(QStringLiteral("DP término"), kDpLength, QLatin1Char('8'), 7);
 
 const RecordLayout kDpTipo2 = layout("DP opciones", kDpLength, dpLead("2"),
                                      {
