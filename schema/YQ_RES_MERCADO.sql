@@ -64,5 +64,6 @@ CREATE TABLE YQ_RES_MERCADO (
     Tipo_Valuac_Mix          VARCHAR(10) COLLATE RTRIM,
     Formula_Pte_Mix          VARCHAR(10) COLLATE RTRIM,
     Tipo_Clasif_Riesgo       VARCHAR(10) COLLATE RTRIM,
+    Deterioro_MC             NUMERIC,
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

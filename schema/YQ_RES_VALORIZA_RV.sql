@@ -24,5 +24,8 @@ CREATE TABLE YQ_RES_VALORIZA_RV (
     CLASIF_RIESGO     VARCHAR(15) COLLATE RTRIM,  -- risk rating of the holding
     Folio_Interno     VARCHAR(20) COLLATE RTRIM,  -- the operation behind the holding, when known
     Item_Omd          NUMERIC,
+    Dif_Tipo_Cambio   NUMERIC,                    -- exchange difference of the holding
+    Corr_Mon          NUMERIC,                    -- monetary correction
+    Dif_Precio        NUMERIC,                    -- price difference
     PRIMARY KEY (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico)
 );

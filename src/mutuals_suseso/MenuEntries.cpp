@@ -1,5 +1,6 @@
 #include "mutuals_suseso/MenuEntries.h"
 
+#include "mutuals_suseso/Circular3717NoteForm.h"
 #include "mutuals_suseso/MutualFileForm.h"
 #include "mutuals_suseso/TFrmCuadro1.h"
 #include "mutuals_suseso/TFrmCuadro2.h"
@@ -29,6 +30,15 @@ void add(const char* name, const QString& caption, const QStringList& path, cons
 void addMenuEntries() {
     add<TFrmSusesoStockRf>("XJV_SUS_02_01", QStringLiteral("Stock Renta Fija"), {QStringLiteral("SUSESO")},
                            "FrmSusesoStockRf", QSize(484, 250));
+    add<TFrmSusesoStockRV>("XJV_SUS_02_03", QStringLiteral("Stock Renta Variable"),
+                           {QStringLiteral("SUSESO")}, "FrmSusesoStockRV", QSize(487, 250));
+    const QStringList ifrs = {QStringLiteral("SUSESO"), QStringLiteral("IFRS")};
+    add<TFrmNota73137CostoAmorizado>("XJV_SUS_02_05_01",
+                                     QStringLiteral("Nota 7 Activos Financieros a Costo Amortizado"), ifrs,
+                                     "FrmNota73137CostoAmorizado", QSize(458, 240));
+    add<TFrmNota83137ValorRazonable>("XJV_SUS_02_05_02",
+                                     QStringLiteral("Nota 8  Activos Financieros a Valor Razonable"), ifrs,
+                                     "FrmNota83137ValorRazonable", QSize(455, 240));
     const QStringList mutual = {QStringLiteral("Circulares"), QStringLiteral("Mutual")};
     add<TFrmCuadro1>("XJV_SU_05_01", QStringLiteral("Cuadro Nro.1"), mutual, "FrmCuadro1", QSize(425, 170));
     add<TFrmCuadro2>("XJV_SU_05_02", QStringLiteral("Cuadro Nro.2"), mutual, "FrmCuadro2", QSize(430, 165));

@@ -293,7 +293,7 @@ void MutualForm::BTN_CalculoClick() {
         for (QPushButton* b : salidas)
             b->setEnabled(true);
     enableInputs(true);
-    if (!errores.empty()) {
+    if (hayErrores()) {
         BTN_Errores->setEnabled(true);
         BTN_ErroresClick();
     }

@@ -72,7 +72,9 @@ class MutualForm : public QWidget {
 
     void Combo_CarteraNotInList();
     void CheckBoxConsolidaClick();
-    void BTN_ErroresClick();
+    // A form whose run keeps its errors elsewhere shows and counts them itself.
+    virtual void BTN_ErroresClick();
+    virtual bool hayErrores() const { return !errores.empty(); }
     bool FormCloseQuery() const { return !running_; }
     // The closing date; the null date when the box is empty or holds no date.
     TDateTime fechaCierre() const;

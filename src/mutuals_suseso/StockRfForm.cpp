@@ -41,13 +41,17 @@ bool StockRfForm::runProcess() {
     in.noCustodiable = custodia.Ed_NoCustodiable->currentText();
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     FormProgress progress(*this);
-    const StockRfOutcome out = runStockRf(kind_, windowTitle(), in, errores, progress);
+    const StockRfOutcome out = runStock(in, progress);
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
     if (out.foco == StockRfControl::Cartera)
         Combo_Cartera->setFocus();
     if (out.foco == StockRfControl::FechaCierre)
         EdFecha_Calculo->setFocus();
     return out.fin == StockRfOutcome::Fin::Terminado || out.fin == StockRfOutcome::Fin::Abortado;
+}
+
+StockRfOutcome StockRfForm::runStock(const StockRfInputs& in, core::Progress& progress) {
+    return runStockRf(kind_, windowTitle(), in, errores, progress);
 }
 
 }  // namespace mutuals_suseso

@@ -18,6 +18,8 @@ class StockRfForm : public MutualForm {
 
   protected:
     bool runProcess() override;
+    // The stock run the process button starts.
+    virtual StockRfOutcome runStock(const StockRfInputs& in, core::Progress& progress);
     QList<QWidget*> inputs() const override;
 
   private:

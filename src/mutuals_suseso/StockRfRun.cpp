@@ -14,13 +14,14 @@
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
+#include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/SeriesInForce.h"
 #include "mutuals_suseso/StockRfRows.h"
+#include "mutuals_suseso/SusesoCustody.h"
 #include "records/ValuationRecords.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/common/CustodyExceptions.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/startup/RunId.h"
@@ -275,7 +276,7 @@ class Run {
 
     B1IdentityCaches identidad_;  // issuer types, instrument codes and custodies of the run
     QString empresaUsuario_;
-    int nodos_[3] = {0, 0, 0};  // custodiable, exceptions, non-custodiable
+    std::array<int, 3> nodos_{0, 0, 0};  // custodiable, exceptions, non-custodiable
     QString monedaOverride_, origenLva_, origenRa_;
     QStringList empresas_, carteras_, excluidos_;
     QString carteraAnterior_, monedaConversion_;
@@ -283,17 +284,8 @@ class Run {
 };
 
 StockRfOutcome Run::run() {
-    const QString cartera = in_.cartera.trimmed();
-    if (cartera.isEmpty()) {
-        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar una Cartera Válida"));
-        out_.foco = StockRfControl::Cartera;
+    if (!stockInputsValid(caption_, in_, out_))
         return out_;
-    }
-    if (in_.fechaCierre == core::kNullDate) {
-        core::ui().warning(caption_, QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
-        out_.foco = StockRfControl::FechaCierre;
-        return out_;
-    }
     empresaUsuario_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
@@ -362,33 +354,17 @@ StockRfOutcome Run::run() {
         }
         guard.commit();
         progress_.finish();
-        out_.fin = abortado ? StockRfOutcome::Fin::Abortado : StockRfOutcome::Fin::Terminado;
-        if (abortado) {
-            core::ui().warning(caption_, QStringLiteral("Proceso Abortado ..."));
-        } else {
-            core::ui().information(caption_, QStringLiteral("Proceso Finalizado..."));
-        }
+        stockRunEnded(caption_, abortado, out_);
     } catch (const core::DbError& e) {
         progress_.finish();
         DM_Comun().ShowError(e);
-        out_.fin = StockRfOutcome::Fin::Fallido;
-        out_.insertados = 0;
+        stockRunFailed(out_);
     }
     return out_;
 }
 
 void Run::prepare() {
-    const QString textos[] = {in_.custodiable, in_.excepcion, in_.noCustodiable};
-    for (int i = 0; i < 3; ++i) {
-        DM_Comun().Graba_param_proceso(QStringLiteral("SUSESORF"), QStringLiteral("CUSTODIA%1").arg(i + 1),
-                                       textos[i]);
-        // The lookup's text ends in the node's level marker: three characters left out.
-        const QString patron = textos[i].left(qMax(0, textos[i].size() - 3)) + QStringLiteral("%");
-        nodos_[i] = text(QStringLiteral("SELECT NODO FROM YQ_SYS_EST_CLA WHERE CODIGO_OBJETO = 'CUSTODIA'"
-                                        " AND DESCRIPCION_NODO LIKE :patron ORDER BY NODO"),
-                         {{QStringLiteral(":patron"), patron}})
-                        .toInt();
-    }
+    nodos_ = custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
     monedaOverride_ = parametro(QStringLiteral("VALORIZA"), QStringLiteral("MON_CONVER"));
     origenLva_ = parametro(QStringLiteral("SUCESO"), QStringLiteral("OR_TIR_LVA"));
     origenRa_ = parametro(QStringLiteral("SUCESO"), QStringLiteral("ORI_TIR_RA"));
@@ -400,21 +376,9 @@ void Run::prepare() {
 }
 
 void Run::lists() {
-    const QString pid = QString::number(session::RunId());
-    empresas_ = texts(QStringLiteral("SELECT DISTINCT valor FROM YQ_SYS_PARAM_PROCESO WHERE proceso = :pid"
-                                     " AND parametro = 'EMPRESA'"),
-                      {{QStringLiteral(":pid"), pid}});
-    if (empresas_.isEmpty())
-        empresas_ = QStringList{empresaUsuario_};
-    const core::InList enEmpresas = core::makeInList(QStringLiteral("e"), empresas_);
-    core::Params params = enEmpresas.params;
-    params.append({QStringLiteral(":pid"), session::RunId()});
-    carteras_ = texts(QStringLiteral("SELECT DISTINCT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Empresa IN %1"
-                                     " AND Pid = :pid")
-                          .arg(enEmpresas.sql),
-                      params);
-    if (carteras_.isEmpty())
-        carteras_ = QStringList{in_.cartera.trimmed()};
+    const ConsolidatedLists listas = stockLists(in_.cartera);
+    empresas_ = listas.empresas;
+    carteras_ = listas.carteras;
     if (svci()) {
         excluidos_ =
             texts(QStringLiteral("SELECT DISTINCT valor FROM YQ_SYS_PARAM_PROCESO WHERE proceso = 'SUSESO'"
@@ -550,55 +514,16 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
     QString razon;
     bool relacionado = false;
     DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresaUsuario_, emisor, razon, relacionado);
-    // 10 custody
-    QString custodia = identidad_.Custodia_Actual_Mem(h.empresa, h.transaccion, h.folio, h.item).trimmed();
-    if (custodia.isEmpty())
-        custodia = DM_Comun().ValidaCaracteresCirculares(h.custodiaDest).trimmed();
-    QString custodiaInv = QStringLiteral("DCV");
-    QString custodio;
-    if (custodia != QLatin1String("DCV")) {
-        custodiaInv = QStringLiteral("EXT");
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(
-            QStringLiteral("SELECT Codigo_Equiv FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'SUSESO'"
-                           " AND Codigo_Objeto = 'CUSTODIA' AND Codigo_Sistema = :c AND Fecha_Desde <= :f"
-                           " AND (Fecha_Hasta >= :f OR Fecha_Hasta IS NULL)"));
-        q.bind(QStringLiteral(":c"), custodia);
-        q.bindDate(QStringLiteral(":f"), fecha);
-        q.exec();
-        if (q.next() && !q.isNull(0))
-            custodiaInv = q.asString(0).trimmed();
-        if (custodiaInv == QLatin1String("EXT")) {
-            custodio = DM_Comun().ValidaCaracteresCirculares(text(
-                QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :c"),
-                {{QStringLiteral(":c"), custodia}}));
-            if (custodio.trimmed().isEmpty()) {
-                error(QStringLiteral(" Custodia : "),
-                      QStringLiteral("No existe Razón Social Para Custodia ;") + custodia +
-                          QStringLiteral(" Transacción ;") + h.transaccion + QStringLiteral(" Folio ;") +
-                          h.folio + QStringLiteral(" Item ;") + QString::number(h.item));
-                return false;
-            }
-        }
-    }
-    // 11 custody eligibility
-    QString susceptible = QStringLiteral(" ");
-    if (session::No_Custodiable(h.transaccion, h.folio, h.item, fecha)) {
-        susceptible = QStringLiteral("N");
-    } else {
-        double nodo = 0;
-        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), h.instrumento,
-                                                           QStringLiteral("CUSTODIA"), nodo);
-        const char* marcas[] = {"S", "S", "N"};
-        for (int i = 0; i < 3; ++i)
-            if (nodo != 0 && static_cast<int>(nodo) == nodos_[i])
-                susceptible = QString::fromLatin1(marcas[i]);
-    }
-    if (susceptible == QLatin1String(" ")) {
-        error(QStringLiteral("Lectura : "), QStringLiteral("Instrumento ") + h.instrumento +
-                                                QStringLiteral(" No tiene clasificacion de custodia;"));
+    // 10 custody, 11 custody eligibility
+    CustodyItem item{h.transaccion,
+                     h.folio,
+                     h.instrumento,
+                     h.item,
+                     identidad_.Custodia_Actual_Mem(h.empresa, h.transaccion, h.folio, h.item),
+                     h.custodiaDest};
+    HoldingCustody custodia;
+    if (!holdingCustody(item, fecha, nodos_, errores_, custodia))
         return false;
-    }
     // 12 issuer RUT
     QString rut;
     mem.Busca_Identidad_Credencial_Mem(emisor, rut);
@@ -652,9 +577,9 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
     d.monedaEquiv = monedaEquiv;
     d.opcion = opcion;
     d.descriptor = descriptor;
-    d.custodiaInv = custodiaInv;
-    d.custodio = custodio;
-    d.susceptible = susceptible;
+    d.custodiaInv = custodia.custodiaInv;
+    d.custodio = custodia.custodio;
+    d.susceptible = custodia.susceptible;
     d.prohibido = prohibido;
     d.relacionado = relacionado;
     d.fechaPrepago = fechaPrepago;
@@ -729,6 +654,33 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
 StockRfOutcome runStockRf(StockRfKind kind, const QString& caption, const StockRfInputs& in,
                           MutualErrorList& errores, core::Progress& progress) {
     return Run(kind, caption, in, errores, progress).run();
+}
+
+bool stockInputsValid(const QString& caption, const StockRfInputs& in, StockRfOutcome& out) {
+    if (in.cartera.trimmed().isEmpty()) {
+        core::ui().warning(caption, QStringLiteral("Debe Seleccionar una Cartera Válida"));
+        out.foco = StockRfControl::Cartera;
+        return false;
+    }
+    if (in.fechaCierre == core::kNullDate) {
+        core::ui().warning(caption, QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"));
+        out.foco = StockRfControl::FechaCierre;
+        return false;
+    }
+    return true;
+}
+
+void stockRunEnded(const QString& caption, bool abortado, StockRfOutcome& out) {
+    out.fin = abortado ? StockRfOutcome::Fin::Abortado : StockRfOutcome::Fin::Terminado;
+    if (abortado)
+        core::ui().warning(caption, QStringLiteral("Proceso Abortado ..."));
+    else
+        core::ui().information(caption, QStringLiteral("Proceso Finalizado..."));
+}
+
+void stockRunFailed(StockRfOutcome& out) {
+    out.fin = StockRfOutcome::Fin::Fallido;
+    out.insertados = 0;
 }
 
 double svciMarketRate(double tirLva, double tirRa) {

@@ -50,6 +50,12 @@ struct StockRfOutcome {
 StockRfOutcome runStockRf(StockRfKind kind, const QString& caption, const StockRfInputs& in,
                           MutualErrorList& errores, core::Progress& progress);
 
+// What the stock runs share around their rows: the inputs checked (false, with the message shown
+// and the control to focus), the closing message of a run that went through, and a failed one.
+bool stockInputsValid(const QString& caption, const StockRfInputs& in, StockRfOutcome& out);
+void stockRunEnded(const QString& caption, bool abortado, StockRfOutcome& out);
+void stockRunFailed(StockRfOutcome& out);
+
 // The market rate of an SVCI row from its two origin rates: the other one when either is 0, else
 // their mean.
 double svciMarketRate(double tirLva, double tirRa);

@@ -23,6 +23,24 @@ const QString kColumnas = QStringLiteral(
     " TIR_RA, TASA_MERCADO AS TIR_VR, VALOR_PTE_MDO_MC AS VALOR_RAZONABLE, VALOR_CONTABLE_MC, CUSTODIA_INV,"
     " NOMBRE_CUSTODIO, SUSCEPTIBLE_CUSTODIA, DURATION, DURATION_MOD");
 
+const QString kColumnasRv = QStringLiteral(
+    "TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD, FECHA_OPERACION AS Fecha_Compra, FECHA_PAGO, RUT_EMISOR, RUN_FONDO,"
+    " INSTRUMENTO, NEMOTECNICO, SERIE, VALOR_NOMINAL, MONEDA_INSTRUM, PRECIO_MERCADO, VALOR_MERCADO_MC,"
+    " VALOR_CONTABLE_MC, PROHIBICION, CUSTODIA_INV, NOMBRE_CUSTODIO, SUSCEPTIBLE_CUSTODIA, RELACIONADO,"
+    " CLASIF_RIESGO, BETA");
+
+struct Stock {
+    QString columnas, tabla, prefijo, titulo;
+};
+
+Stock stockOf(SusesoStock stock) {
+    if (stock == SusesoStock::RentaFija)
+        return {kColumnas, QStringLiteral("YQ_SUS_STOCK_RF"), QStringLiteral("SUSSTOCKRF"),
+                QStringLiteral("Stock R.F. (SUSESO) (")};
+    return {kColumnasRv, QStringLiteral("YQ_SUS_STOCK_RV"), QStringLiteral("SUSSTOCKRV"),
+            QStringLiteral("Stock R.V. (SUSESO) (")};
+}
+
 // The file's columns are typed, so that its dates come out as dates.
 core::ColumnTypes tipos() {
     core::ColumnTypes t;
@@ -32,30 +50,30 @@ core::ColumnTypes tipos() {
     return t;
 }
 
+reports::ExportQuery rowsOf(const Stock& s, TDateTime fechaCierre, const QString& orden) {
+    return reports::OpenExportQuery(QStringLiteral("SELECT ") + s.columnas + QStringLiteral(" FROM ") +
+                                        s.tabla + QStringLiteral(" WHERE FECHA_PROCESO = :Fecha") + orden,
+                                    {{QStringLiteral(":Fecha"), core::ToIsoText(fechaCierre)}}, tipos());
+}
+
 }  // namespace
 
-QString writeSusesoStockRfFile(const QString& carpeta, TDateTime fechaCierre) {
+QString writeSusesoStockFile(SusesoStock stock, const QString& carpeta, TDateTime fechaCierre) {
+    const Stock s = stockOf(stock);
     reports::ExportQuery qry =
-        reports::OpenExportQuery(QStringLiteral("SELECT ") + kColumnas +
-                                     QStringLiteral(" FROM YQ_SUS_STOCK_RF WHERE FECHA_PROCESO = :Fecha "
-                                                    "ORDER BY TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD"),
-                                 {{QStringLiteral(":Fecha"), core::ToIsoText(fechaCierre)}}, tipos());
+        rowsOf(s, fechaCierre, QStringLiteral(" ORDER BY TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD"));
     const QString ruta = QDir(carpeta).filePath(
-        QStringLiteral("SUSSTOCKRF") + core::ToQDate(fechaCierre).toString(QStringLiteral("yyMMdd")) +
-        QStringLiteral(".TXT"));
+        s.prefijo + core::ToQDate(fechaCierre).toString(QStringLiteral("yyMMdd")) + QStringLiteral(".TXT"));
     RPreview().QueryToTxtConParametros(ruta, QStringLiteral(";"), qry, true, false, QString(),
                                        QStringLiteral("YYYY-MM-DD"));
     return ruta;
 }
 
-void exportSusesoStockRf(TDateTime fechaCierre) {
-    reports::ExportQuery qry =
-        reports::OpenExportQuery(QStringLiteral("SELECT ") + kColumnas +
-                                     QStringLiteral(" FROM YQ_SUS_STOCK_RF WHERE FECHA_PROCESO = :Fecha"),
-                                 {{QStringLiteral(":Fecha"), core::ToIsoText(fechaCierre)}}, tipos());
-    RPreview().Genera_Excel_Qry_Sin_Cabezera(qry, QStringLiteral("Stock R.F. (SUSESO) (") +
-                                                      DM_Variables_Menu().sEmpresa_Usuario.trimmed() +
-                                                      QStringLiteral(")"));
+void exportSusesoStock(SusesoStock stock, TDateTime fechaCierre) {
+    const Stock s = stockOf(stock);
+    reports::ExportQuery qry = rowsOf(s, fechaCierre, QString());
+    RPreview().Genera_Excel_Qry_Sin_Cabezera(
+        qry, s.titulo + DM_Variables_Menu().sEmpresa_Usuario.trimmed() + QStringLiteral(")"));
 }
 
 }  // namespace mutuals_suseso

@@ -4,29 +4,27 @@
 #include <QPushButton>
 
 #include "core/Ui.h"
-#include "mutuals_suseso/SusesoStockRfFile.h"
+#include "mutuals_suseso/StockRvRun.h"
 #include "session/common/GeneralRoutines.h"
 
 namespace mutuals_suseso {
 
-TFrmSusesoStockRf::TFrmSusesoStockRf(QWidget* parent)
-    : StockRfForm(StockRfKind::Suseso,
-                  stockRfFormValues(QStringLiteral("FrmSusesoStockRf"),
-                                    QStringLiteral("Stock RF( Valorización Cartera )")),
-                  QStringLiteral("Paremetros Clasificacion Custodia"), parent) {
+SusesoStockForm::SusesoStockForm(SusesoStock stock, const MutualFormValues& values, QWidget* parent)
+    : StockRfForm(StockRfKind::Suseso, values, QStringLiteral("Paremetros Clasificacion Custodia"), parent),
+      stock_(stock) {
     BtnGenera = addButton("BtnGenera", QStringLiteral("&Archivo Plano"));
     BtnGenera->setEnabled(false);
     salidas << BtnGenera;
-    connect(BtnGenera, &QPushButton::clicked, this, &TFrmSusesoStockRf::BtnGeneraClick);
+    connect(BtnGenera, &QPushButton::clicked, this, &SusesoStockForm::BtnGeneraClick);
     BtnExcel = addButton("BtnExcel", QStringLiteral("&Genera Excel"));
-    connect(BtnExcel, &QPushButton::clicked, this, &TFrmSusesoStockRf::BtnExcelClick);
+    connect(BtnExcel, &QPushButton::clicked, this, &SusesoStockForm::BtnExcelClick);
     FormShow();
 }
 
-void TFrmSusesoStockRf::BtnGeneraClick() {
+void SusesoStockForm::BtnGeneraClick() {
     runOutput([this](TDateTime fecha) {
         try {
-            writeSusesoStockRfFile(DirectoryEdit1->text().trimmed(), fecha);
+            writeSusesoStockFile(stock_, DirectoryEdit1->text().trimmed(), fecha);
         } catch (const TextFileError& e) {
             core::ui().error(windowTitle(), e.message());
             return;
@@ -35,11 +33,36 @@ void TFrmSusesoStockRf::BtnGeneraClick() {
     });
 }
 
-void TFrmSusesoStockRf::BtnExcelClick() {
+void SusesoStockForm::BtnExcelClick() {
     runOutput([this](TDateTime fecha) {
-        exportSusesoStockRf(fecha);
+        exportSusesoStock(stock_, fecha);
         core::ui().information(windowTitle(), QStringLiteral("Archivo Generado"));
     });
+}
+
+TFrmSusesoStockRf::TFrmSusesoStockRf(QWidget* parent)
+    : SusesoStockForm(SusesoStock::RentaFija,
+                      stockRfFormValues(QStringLiteral("FrmSusesoStockRf"),
+                                        QStringLiteral("Stock RF( Valorización Cartera )")),
+                      parent) {}
+
+namespace {
+
+MutualFormValues stockRvValues() {
+    MutualFormValues v = stockRfFormValues(QStringLiteral("FrmSusesoStockRV"),
+                                           QStringLiteral("Stock RV( Valorización Cartera )"));
+    v.erroresTitulo = QStringLiteral("Errores en Archivo SUSESO Stock RV");
+    v.valoriza = true;
+    return v;
+}
+
+}  // namespace
+
+TFrmSusesoStockRV::TFrmSusesoStockRV(QWidget* parent)
+    : SusesoStockForm(SusesoStock::RentaVariable, stockRvValues(), parent) {}
+
+StockRfOutcome TFrmSusesoStockRV::runStock(const StockRfInputs& in, core::Progress& progress) {
+    return runStockRv(windowTitle(), in, errores, progress);
 }
 
 }  // namespace mutuals_suseso

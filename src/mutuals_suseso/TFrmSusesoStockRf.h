@@ -1,21 +1,41 @@
 #pragma once
-// "Stock RF( Valorización Cartera )": the SUSESO fixed-income stock of a closing date, its text
-// file SUSSTOCKRF and its Excel copy.
+// The SUSESO stock windows: "Stock RF( Valorización Cartera )" and "Stock RV( Valorización
+// Cartera )", the stock of a closing date, its text file and its Excel copy.
 
 #include "mutuals_suseso/StockRfForm.h"
+#include "mutuals_suseso/SusesoStockRfFile.h"
 
 namespace mutuals_suseso {
 
-class TFrmSusesoStockRf : public StockRfForm {
+class SusesoStockForm : public StockRfForm {
     Q_OBJECT
   public:
-    explicit TFrmSusesoStockRf(QWidget* parent = nullptr);
-
     QPushButton* BtnGenera = nullptr;
     QPushButton* BtnExcel = nullptr;
 
     void BtnGeneraClick();
     void BtnExcelClick();
+
+  protected:
+    SusesoStockForm(SusesoStock stock, const MutualFormValues& values, QWidget* parent);
+
+  private:
+    SusesoStock stock_;
+};
+
+class TFrmSusesoStockRf : public SusesoStockForm {
+    Q_OBJECT
+  public:
+    explicit TFrmSusesoStockRf(QWidget* parent = nullptr);
+};
+
+class TFrmSusesoStockRV : public SusesoStockForm {
+    Q_OBJECT
+  public:
+    explicit TFrmSusesoStockRV(QWidget* parent = nullptr);
+
+  protected:
+    StockRfOutcome runStock(const StockRfInputs& in, core::Progress& progress) override;
 };
 
 }  // namespace mutuals_suseso

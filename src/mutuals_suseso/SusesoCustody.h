@@ -1,0 +1,37 @@
+#pragma once
+// The custody of a holding as the SUSESO stock files report it: the custody code (the item's
+// current custody, else its destination), "DCV", the supervisor's code or "EXT" with the
+// custodian's name, and whether it is eligible for custody by the nodes of the classification
+// "CUSTODIA" that the custody group of the stock windows names.
+
+#include <QString>
+#include <array>
+
+#include "core/DateTime.h"
+
+namespace mutuals_suseso {
+
+class MutualErrorList;
+
+// Keeps the group's three texts under "SUSESORF" and reads their nodes: custodiable, exceptions,
+// non-custodiable (0 when none matches). Throws core::DbError.
+std::array<int, 3> custodyNodes(const QString& custodiable, const QString& excepcion,
+                                const QString& noCustodiable);
+
+struct HoldingCustody {
+    QString custodiaInv, custodio, susceptible;
+};
+
+struct CustodyItem {
+    QString transaccion, folio, instrumento;
+    double item = 0;
+    QString custodiaActual;  // the item's custody in force
+    QString custodiaDest;    // the operation's destination, when none is in force
+};
+
+// False when the custodian has no name or the instrument no custody class: the row is in
+// 'errores' then. Throws core::DbError.
+bool holdingCustody(const CustodyItem& h, TDateTime fecha, const std::array<int, 3>& nodos,
+                    MutualErrorList& errores, HoldingCustody& out);
+
+}  // namespace mutuals_suseso
