@@ -45,6 +45,8 @@ const char* const kFixture[] = {
     "'DPF')",
     "INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'INSTRUM', "
     "'DPF', 'CUSTODIA', 4)",
+    // The demo's shares have their own custody class: this scenario gives them another.
+    "DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'INSTRUM' AND Elemento = 'ACC' AND Codigo_Clasif = 'CUSTODIA'",
     "INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'INSTRUM', "
     "'ACC', 'CUSTODIA', 1)",
     "INSERT INTO YQ_SYS_CLASIFICA (Codigo_Objeto, Descripcion_Objeto) VALUES ('CUI135', 'Carteras CUI')",

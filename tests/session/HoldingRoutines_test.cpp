@@ -241,9 +241,13 @@ TEST(DetalleOmdReAllocation, ItemsHeldPerPortfolioAtTheDay) {
          false,
          withMethodHoldings({{u"1003/1"_s, vida1003}, {u"8508/1"_s, matured8508}}, false)},
     };
+    // The CMPC shares VIDA01 bought in March and June 2023 (and partly sold in September) are held
+    // on every one of these days.
+    const QMap<QString, QString> cmpc2023{{u"9221/1"_s, u"VIDA01 1000.00 1750000 1750000.00"_s},
+                                          {u"9222/1"_s, u"VIDA01 500.00 900000 900000.00"_s}};
     for (const Case& c : cases) {
         DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, true, c.includeMatured, c.date);
-        EXPECT_EQ(runItems(env, runId()), c.expected) << c.what;
+        EXPECT_EQ(runItems(env, runId()), with(c.expected, cmpc2023)) << c.what;
     }
     EXPECT_FALSE(env.db().InTransaction());
 }
@@ -265,16 +269,16 @@ TEST(DetalleOmdReAllocation, PurchaseSwitchesAndExtraCondition) {
     // Folio 1101's eleven items, as the keys sort.
     const QString f1101 = u"1101/1 1101/10 1101/11 1101/2 1101/3 1101/4 1101/5 1101/6 1101/7 1101/8 1101/9"_s;
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 2001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1 8751/1 8752/1 8752/2"_s);  // purchases only
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 2001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1 8751/1 8752/1 8752/2 9221/1 9222/1"_s);  // purchases only
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, false, false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1 8751/1 8752/1 8752/2"_s);  // and derivatives
+    EXPECT_EQ(folios(), u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1 8751/1 8752/1 8752/2 9221/1 9222/1"_s);  // and derivatives
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, false, false, false, false, false, june);
     EXPECT_EQ(folios(),
               u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 4001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"
-              " 8701/1 8701/2 8701/3 8701/4 8702/1 8702/2 8703/1 8704/1 8751/1 8752/1 8752/2"_s);  // every transaction (equities included)
+              " 8701/1 8701/2 8701/3 8701/4 8702/1 8702/2 8703/1 8704/1 8751/1 8752/1 8752/2 9221/1 9222/1 9223/1"_s);  // every transaction (equities included)
     DM_Comun().Detalle_OMD_Re_Allocation(u"b.Cartera = 'VIDA01' AND a.Empresa = 'CORDILLERA'"_s, true, false,
                                          false, false, false, june);
-    EXPECT_EQ(folios(), u"1001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"_s);
+    EXPECT_EQ(folios(), u"1001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1 9221/1 9222/1"_s);
 }
 
 TEST(DetalleOmdReAllocation, WholeItemMovedAndChainedMovements) {
@@ -307,8 +311,9 @@ TEST(DetalleOmdReAllocation, RunsInTheCallersTransactionAndKeepsOtherRuns) {
     env.db().StartTransaction();
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, true, true, false, false, false, day(2024, 6, 28));
     EXPECT_TRUE(env.db().InTransaction());
-    // Four of the bond and deposits, twelve of the methods, seven of the B1 closing, three of the B3 closing.
-    EXPECT_EQ(runItems(env, runId()).size(), 26);
+    // Four of the bond and deposits, twelve of the methods, seven of the B1 closing, three of the B3
+    // closing, two of the 2023 shares.
+    EXPECT_EQ(runItems(env, runId()).size(), 28);
     env.db().Rollback();
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_EQ(runItems(env, u"1"_s).size(), 1);
@@ -324,7 +329,7 @@ TEST(BorraOmdReAllocation, ClearsTheRunAndWhatOlderRunsLeft) {
         INSERT INTO YQ_TEMP_OMD_DET_RF (Pid, Fecha_Creacion, Empresa, Transaccion, Folio_Interno, Item_Omd)
             VALUES ('2', datetime('now', 'localtime', '-2 hours'), 'X', 'CRF', '9', 1);
     )"_s);
-    ASSERT_EQ(runItems(env, runId()).size(), 26);
+    ASSERT_EQ(runItems(env, runId()).size(), 28);
     DM_Comun().Borra_OMD_Re_Allocation(day(2024, 6, 28));
     EXPECT_TRUE(runItems(env, runId()).isEmpty());
     EXPECT_TRUE(runItems(env, u"1"_s).isEmpty());  // left three days ago

@@ -95,8 +95,9 @@ TEST(AyudaNemotecnicos, ExistenceInTickersOrOperations) {
         {u"BCU0300130"_s, u"BESTADO"_s, false, false},
         // Matured deposit: only its operation knows it.
         {u"FNBES-150124"_s, u"BESTADO"_s, true, false},
-        {u"CMPC"_s, QString(), false, true},
-        {u"CMPC"_s, u"CMPC"_s, false, true},
+        // Shares bought in 2023: their operations know them too.
+        {u"CMPC"_s, QString(), true, true},
+        {u"CMPC"_s, u"CMPC"_s, true, true},
         {u"CMPC"_s, u"BESTADO"_s, false, false},
         {QString(), QString(), false, false},
     };

@@ -112,8 +112,9 @@ TEST(MarketValuationDemo, TheWholeDemoPortfolioValuesByEveryMethodFamily) {
         for (Position& p : positions) {
             // The B1 closing's holdings (folios 85xx) are kept to the no-"no disponible" rule only:
             // the exact lists below are this test's own holdings. The B3 closing's fund units
-            // (folios 875x) are no fixed income this engine values.
-            if (p.key.startsWith(u"875"_s)) continue;
+            // (folios 875x) and the shares of 2023 (folios 922x) are no fixed income this engine
+            // values.
+            if (p.key.startsWith(u"875"_s) || p.key.startsWith(u"922"_s)) continue;
             const bool b1Closing = p.key.startsWith(u"85"_s);
             if (!b1Closing) {
                 held << p.key;
