@@ -2,7 +2,9 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/generator/GeneratorErrorList.h"
+#include "core/Progress.h"
 #include "core/db/Database.h"
+#include "core/db/Query.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -250,6 +252,41 @@ double margenAsignado(qint64 pid, TDateTime fecha, const QString& empresa, const
     // The contract's share of its transaction's payables, times that transaction's share of the
     // counterparty's: the transaction's sum cancels out.
     return propio * margen / porContraparte;
+}
+
+B7Contract contractOf(const core::Query& q, const QString& motivo) {
+    B7Contract c;
+    c.empresa = q.asString(QStringLiteral("Empresa")).trimmed();
+    c.cartera = q.asString(QStringLiteral("Cartera")).trimmed();
+    c.transaccion = q.asString(QStringLiteral("Transaccion")).trimmed();
+    c.folio = q.asString(QStringLiteral("Folio_Interno")).trimmed();
+    c.contraparte = q.asString(QStringLiteral("Contraparte")).trimmed();
+    c.credencial = q.asString(QStringLiteral("Credencial"));
+    c.motivo = q.asString(motivo).trimmed();
+    return c;
+}
+
+int walkContracts(const QString& countSql, const QString& selectSql,
+                  const std::function<void(core::Query&)>& bindAndRun, core::Progress* progress,
+                  const std::function<bool(const core::Query&)>& row) {
+    core::Query count = db().query();
+    count.prepare(QStringLiteral("SELECT COUNT(*)") + countSql);
+    bindAndRun(count);
+    const int total = count.next() ? count.asInt(0) : 0;
+    count.finish();
+    if (progress)
+        progress->start(QStringLiteral("Procesando Archivo B7"), total);
+    core::Query q = db().query();
+    q.prepare(selectSql);
+    bindAndRun(q);
+    int leidos = 0, escritos = 0;
+    while (q.next()) {
+        if (progress)
+            progress->setRecord(++leidos);
+        if (row(q))
+            ++escritos;
+    }
+    return escritos;
 }
 
 }  // namespace circular1835::b7

@@ -7,8 +7,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "core/DateTime.h"
+
+namespace core {
+class Progress;
+class Query;
+}  // namespace core
 
 namespace circular1835::generator {
 class ErrorList;
@@ -64,5 +70,14 @@ class B7Derivations {
 // no payable entry of the run or the counterparty has no margin.
 double margenAsignado(qint64 pid, TDateTime fecha, const QString& empresa, const QString& transaccion,
                       const QString& folio, const QString& contraparte);
+
+// The contract's own columns as a derivative selection gives them, its motive under 'motivo'.
+B7Contract contractOf(const core::Query& q, const QString& motivo);
+
+// Counts the selection ("SELECT COUNT(*)" + countSql), then hands each row of selectSql to 'row'
+// with the record progress; 'bindAndRun' binds a statement and runs it. The rows 'row' wrote.
+int walkContracts(const QString& countSql, const QString& selectSql,
+                  const std::function<void(core::Query&)>& bindAndRun, core::Progress* progress,
+                  const std::function<bool(const core::Query&)>& row);
 
 }  // namespace circular1835::b7

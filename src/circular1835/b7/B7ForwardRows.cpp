@@ -113,36 +113,13 @@ int ForwardRows::run() {
         q.bindAll(sc.params);
         q.exec();
     };
-    core::Query count = db().query();
-    count.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") t"));
-    bindAll(count);
-    const int total = count.next() ? count.asInt(0) : 0;
-    count.finish();
-    if (run_.progress)
-        run_.progress->start(QStringLiteral("Procesando Archivo B7"), total);
-    core::Query q = db().query();
-    q.prepare(sql);
-    bindAll(q);
-    int leidos = 0, escritos = 0;
-    while (q.next()) {
-        if (run_.progress)
-            run_.progress->setRecord(++leidos);
-        if (row(q))
-            ++escritos;
-    }
-    return escritos;
+    return walkContracts(QStringLiteral(" FROM (") + sql + QStringLiteral(") t"), sql, bindAll, run_.progress,
+                         [this](const core::Query& q) { return row(q); });
 }
 
 bool ForwardRows::row(const core::Query& q) {
     errores_.setHolding(q);
-    B7Contract c;
-    c.empresa = q.asString(QStringLiteral("Empresa")).trimmed();
-    c.cartera = q.asString(QStringLiteral("Cartera")).trimmed();
-    c.transaccion = q.asString(QStringLiteral("Transaccion")).trimmed();
-    c.folio = q.asString(QStringLiteral("Folio_Interno")).trimmed();
-    c.contraparte = q.asString(QStringLiteral("Contraparte")).trimmed();
-    c.credencial = q.asString(QStringLiteral("Credencial"));
-    c.motivo = q.asString(QStringLiteral("Motivo_Inversion")).trimmed();
+    const B7Contract c = contractOf(q, QStringLiteral("Motivo_Inversion"));
     B7Derived d;
     if (!d_.operacion(c, t_, d))
         return false;

@@ -137,39 +137,17 @@ int SwapRows::run() {
         q.bindAll(s.params);
         q.exec();
     };
-    core::Query count = db().query();
-    count.prepare(QStringLiteral("SELECT COUNT(*)") + sql);
-    bindAll(count);
-    const int total = count.next() ? count.asInt(0) : 0;
-    count.finish();
-    if (run_.progress)
-        run_.progress->start(QStringLiteral("Procesando Archivo B7"), total);
-    core::Query q = db().query();
-    q.prepare(QStringLiteral("SELECT a.*, '' AS Nemotecnico, '' AS Emisor, '' AS Instrumento, '' AS Serie,"
-                             " b.Nombre_Fanta_Mat, b.Credencial, c.Motivo_Inv,"
-                             " CASE WHEN e.Folio_Interno IS NULL THEN 0 ELSE 1 END AS Con_Margen") +
-              sql);
-    bindAll(q);
-    int leidos = 0, escritos = 0;
-    while (q.next()) {
-        if (run_.progress)
-            run_.progress->setRecord(++leidos);
-        if (row(q))
-            ++escritos;
-    }
-    return escritos;
+    return walkContracts(sql,
+                         QStringLiteral("SELECT a.*, '' AS Nemotecnico, '' AS Emisor, '' AS Instrumento, '' AS Serie,"
+                                        " b.Nombre_Fanta_Mat, b.Credencial, c.Motivo_Inv,"
+                                        " CASE WHEN e.Folio_Interno IS NULL THEN 0 ELSE 1 END AS Con_Margen") +
+                             sql,
+                         bindAll, run_.progress, [this](const core::Query& q) { return row(q); });
 }
 
 bool SwapRows::row(const core::Query& q) {
     errores_.setHolding(q);
-    B7Contract c;
-    c.empresa = q.asString(QStringLiteral("Empresa")).trimmed();
-    c.cartera = q.asString(QStringLiteral("Cartera")).trimmed();
-    c.transaccion = q.asString(QStringLiteral("Transaccion")).trimmed();
-    c.folio = q.asString(QStringLiteral("Folio_Interno")).trimmed();
-    c.contraparte = q.asString(QStringLiteral("Contraparte")).trimmed();
-    c.credencial = q.asString(QStringLiteral("Credencial"));
-    c.motivo = q.asString(QStringLiteral("Motivo_Inv")).trimmed();
+    const B7Contract c = contractOf(q, QStringLiteral("Motivo_Inv"));
     B7Derived d;
     d_.objetivo(c, d);
     if (!d_.operacion(c, t_, d))
