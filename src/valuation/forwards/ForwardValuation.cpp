@@ -13,6 +13,7 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/register/RowColumns.h"
 #include "valuation/entry/Valoriza_General.h"
 
 namespace Valorizacion_Forwards {
@@ -492,14 +493,10 @@ void ForwardRun::insert(core::Query& ins, const Contract& c, const ResultRow& r)
                                            "Variacion_Financiera",
                                            "Variacion_Indice"};
     if (ins.sql().isEmpty()) {
-        QStringList names, params;
-        for (const char* col : kColumns) {
+        QStringList names;
+        for (const char* col : kColumns)
             names << QLatin1String(col);
-            params << QLatin1Char(':') + QLatin1String(col);
-        }
-        ins.prepare(QStringLiteral("INSERT INTO YQ_RES_VALORIZA_FORWARD (") +
-                    names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                    params.join(QStringLiteral(", ")) + QStringLiteral(")"));
+        ins.prepare(session::reg::insertStatement(QStringLiteral("YQ_RES_VALORIZA_FORWARD"), names));
     }
     const auto num = [&ins](const char* col, double v) {
         ins.bind(QLatin1Char(':') + QLatin1String(col), v);
