@@ -17,16 +17,6 @@ namespace circular1835 {
 
 namespace {
 
-// The dates of a detail, as this file writes them.
-QString isoDate(TDateTime d) {
-    int y = 0, m = 0, day = 0;
-    core::DecodeDate(d, y, m, day);
-    return QStringLiteral("%1-%2-%3")
-        .arg(y, 4, 10, QLatin1Char('0'))
-        .arg(m, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
-}
-
 class B12WriteBody : public generator::WriteBody {
   public:
     int count(const generator::WriteRun& run) override {
@@ -118,8 +108,8 @@ bool B12WriteBody::write(const std::function<void(const QString&)>& line, QStrin
             DM_Comun().ValidaCaracteresCirculares(file.value(QLatin1String(c)).toString());
     if (!adquirido)
         file[QStringLiteral("CATEGORIA_RIESGO_ADQUIRIDO")] = QStringLiteral("00");
-    file[QStringLiteral("FECHA_PRESTAMO")] = isoDate(r.FECHA_PRESTAMO);
-    file[QStringLiteral("FECHA_VENCIMIENTO")] = isoDate(r.FECHA_VENCIMIENTO);
+    file[QStringLiteral("FECHA_PRESTAMO")] = core::ToIsoText(core::DateOf(r.FECHA_PRESTAMO));
+    file[QStringLiteral("FECHA_VENCIMIENTO")] = core::ToIsoText(core::DateOf(r.FECHA_VENCIMIENTO));
     QString record;
     if (!core::renderRecord(b12DetailLayout(), file, record, &error)) {
         error = QStringLiteral("Prestamo ") + r.CODIGO_PRESTAMO.str() + QStringLiteral(": ") + error;

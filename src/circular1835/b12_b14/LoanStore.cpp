@@ -206,20 +206,19 @@ void replaceInsurance(core::Database& db, const QString& empresa, const QString&
 
 void deleteLoan(core::Database& db, const QString& empresa, const QString& codigo) {
     const QString title = QStringLiteral("ERROR de BASE de DATOS");
-    const auto run = [&](const QString& table) {
-        session::reg::refuseOnError(title, QStringLiteral("Error al Borrar Registro de Tabla ") + table, [&] {
+    const auto run = [&](const QString& table, const QString& shown) {
+        session::reg::refuseOnError(title, QStringLiteral("Error al Borrar Registro de Tabla ") + shown, [&] {
             core::Query q = db.query();
             q.prepare(QStringLiteral("DELETE FROM %1 WHERE EMPRESA = :Empresa AND CODIGO_PRESTAMO = :codigo")
-                          .arg(table == QLatin1String("YQ_SUP_PRESTAMO") ? QStringLiteral("YQ_SUP_PRESTAMOS")
-                                                                         : table));
+                          .arg(table));
             q.bind(QStringLiteral(":Empresa"), empresa);
             q.bind(QStringLiteral(":codigo"), codigo);
             q.exec();
         });
     };
     // The first message names the table without its final "S", as the users know it.
-    run(QStringLiteral("YQ_SUP_PRESTAMO"));
-    run(QStringLiteral("YQ_SUP_PRESTAMOS_SEGUROS"));
+    run(QStringLiteral("YQ_SUP_PRESTAMOS"), QStringLiteral("YQ_SUP_PRESTAMO"));
+    run(QStringLiteral("YQ_SUP_PRESTAMOS_SEGUROS"), QStringLiteral("YQ_SUP_PRESTAMOS_SEGUROS"));
 }
 
 }  // namespace circular1835::b12
