@@ -14,6 +14,7 @@
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/SeriesInForce.h"
+#include "mutuals_suseso/SusesoCustody.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
@@ -185,7 +186,7 @@ class Run {
 
     B1IdentityCaches identidad_;
     QString empresa_, monedaConver_;
-    int nodos_[3] = {0, 0, 0};  // custodiable, exception, non-custodiable
+    std::array<int, 3> nodos_{0, 0, 0};  // custodiable, exception, non-custodiable
     QStringList empresas_, carteras_, instrumentos_;
     bool riesgoComoEsta_ = false;
     bool hayCobertura_ = false;
@@ -268,18 +269,7 @@ StockRfOutcome Run::run() {
 }
 
 void Run::prepare() {
-    const QString textos[] = {in_.custodiable, in_.excepcion, in_.noCustodiable};
-    for (int i = 0; i < 3; ++i) {
-        DM_Comun().Graba_param_proceso(QStringLiteral("SUSESORF"), QStringLiteral("CUSTODIA%1").arg(i + 1),
-                                       textos[i]);
-        // The lookup's text ends in the node's level marker.
-        const QString patron = textos[i].left(qMax(0, textos[i].size() - 3)) + QStringLiteral("%");
-        nodos_[i] =
-            firstText(QStringLiteral("SELECT NODO FROM YQ_SYS_EST_CLA WHERE CODIGO_OBJETO = 'CUSTODIA'"
-                                     " AND DESCRIPCION_NODO LIKE :patron ORDER BY NODO"),
-                      {{QStringLiteral(":patron"), patron}})
-                .toInt();
-    }
+    nodos_ = mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
     DM_Comun().Busca_param_proceso(QStringLiteral("VALORIZA"), QStringLiteral("MON_CONVER"), monedaConver_);
     monedaConver_ = monedaConver_.trimmed();
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
