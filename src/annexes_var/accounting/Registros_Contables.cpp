@@ -1068,12 +1068,9 @@ void Borra_Asientos(const QString& sProceso, TDateTime dFecha_Cierre, const QStr
     core::Params values{{QStringLiteral(":proceso"), sProceso},
                         {QStringLiteral(":tipo"), DM_Global_Var().sTipo_Contab}};
     auto in = [&](const QString& column, const QStringList& codes, const QString& prefix) {
-        QStringList names;
-        for (int i = 0; i < codes.size(); ++i) {
-            names << QStringLiteral(":%1%2").arg(prefix).arg(i);
-            values.append({names.last(), codes.at(i)});
-        }
-        sql += QStringLiteral(" AND %1 IN (%2)").arg(column, names.join(QStringLiteral(", ")));
+        const core::InList list = core::makeInList(prefix, codes);
+        sql += QStringLiteral(" AND %1 IN %2").arg(column, list.sql);
+        values.append(list.params);
     };
     if (!carteras.isEmpty())
         in(QStringLiteral("Cartera"), carteras, QStringLiteral("cartera"));
