@@ -589,19 +589,7 @@ QString movimientoLinesSql(AmountUnit unit) {
     QStringList amounts;
     for (const char* c : {"VALOR_RAZONABLE", "COSTO_AMORTIZADO", "CUI"}) {
         const QString name = QString::fromLatin1(c);
-        const QString difference = QStringLiteral("(%1 - %1_DOS)").arg(name);
-        // The divisors are decimal: whole amounts stored as integers would divide as integers.
-        switch (unit) {
-            case AmountUnit::Millones:
-                amounts << QStringLiteral("SUM(ROUND(%1 / 1000000.0, 0)) AS %2").arg(difference, name);
-                break;
-            case AmountUnit::Miles:
-                amounts << QStringLiteral("SUM(ROUND(%1 / 1000.0, 0)) AS %2").arg(difference, name);
-                break;
-            case AmountUnit::Normal:
-                amounts << QStringLiteral("SUM%1 AS %2").arg(difference, name);
-                break;
-        }
+        amounts << unitSumSql(QStringLiteral("(%1 - %1_DOS)").arg(name), unit) + QStringLiteral(" AS ") + name;
     }
     return QStringLiteral("SELECT ITEM, DESCRIPCION, COLUMNA, ") + amounts.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM ") + kPaso3 +

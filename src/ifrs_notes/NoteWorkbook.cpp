@@ -64,6 +64,19 @@ QString unitText(AmountUnit unit) {
     return QStringLiteral("PESOS");
 }
 
+// The divisors are decimal: whole amounts stored as integers would divide as integers.
+QString unitSumSql(const QString& amount, AmountUnit unit, bool roundNormal) {
+    switch (unit) {
+        case AmountUnit::Millones:
+            return QStringLiteral("SUM(ROUND(%1 / 1000000.0, 0))").arg(amount);
+        case AmountUnit::Miles:
+            return QStringLiteral("SUM(ROUND(%1 / 1000.0, 0))").arg(amount);
+        case AmountUnit::Normal:
+            break;
+    }
+    return roundNormal ? QStringLiteral("SUM(ROUND(%1, 0))").arg(amount) : QStringLiteral("SUM(%1)").arg(amount);
+}
+
 QString noteValueText(double value) {
     QString text = core::FormatFixedThousands(value, 4, reports::SessionDecimalSeparator(),
                                               reports::SessionThousandsSeparator());

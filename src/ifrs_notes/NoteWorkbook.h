@@ -17,6 +17,9 @@ enum class AmountUnit { Millones, Miles, Normal };
 
 // "MILLONES DE PESOS", "MILES DE PESOS", "PESOS".
 QString unitText(AmountUnit unit);
+// An SQL sum of the amount in the unit, each row rounded to whole units of it first (in pesos,
+// rounded only when roundNormal).
+QString unitSumSql(const QString& amount, AmountUnit unit, bool roundNormal = false);
 
 struct NoteWorkbookFile {
     QString prefix;       // "VALOR_RAZONABLE_"

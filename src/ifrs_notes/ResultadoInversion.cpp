@@ -36,21 +36,6 @@ void exec(const QString& sql, const core::Params& params) {
     q.exec();
 }
 
-// An amount summed in the unit, each row rounded to whole units of it first.
-// The divisors are decimal: whole amounts stored as integers would divide as integers.
-QString unitSum(const QString& amount, AmountUnit unit, bool roundNormal = false) {
-    switch (unit) {
-        case AmountUnit::Millones:
-            return QStringLiteral("SUM(ROUND(%1 / 1000000.0, 0))").arg(amount);
-        case AmountUnit::Miles:
-            return QStringLiteral("SUM(ROUND(%1 / 1000.0, 0))").arg(amount);
-        case AmountUnit::Normal:
-            break;
-    }
-    return roundNormal ? QStringLiteral("SUM(ROUND(%1, 0))").arg(amount)
-                       : QStringLiteral("SUM(%1)").arg(amount);
-}
-
 class Gathering {
   public:
     Gathering(const NoteRun& run, const QString& clasifCui)
@@ -329,7 +314,7 @@ ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion) {
         core::Params params = descripcion;
         params.append({QStringLiteral(":fecha"), core::ToQDate(fecha)});
         byColumn(
-            run, unitSum(QStringLiteral("a.AJUSTE_MERCADO"), run.unit), rf, params,
+            run, unitSumSql(QStringLiteral("a.AJUSTE_MERCADO"), run.unit), rf, params,
             [&](bool mer, core::Query& q) { (mer ? f.mer : f.com).ajuste += sign * q.value(1).toDouble(); });
     };
     adjustment(p.apertura, -1);
@@ -337,10 +322,10 @@ ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion) {
     core::Params year = descripcion;
     year.append({QStringLiteral(":apertura"), core::ToQDate(p.apertura)});
     byColumn(run,
-             unitSum(QStringLiteral("a.UTILIDAD"), run.unit) + QStringLiteral(", ") +
-                 unitSum(QStringLiteral("a.INTERESES"), run.unit) + QStringLiteral(", ") +
-                 unitSum(QStringLiteral("a.CORR_MONETARIA"), run.unit) + QStringLiteral(", ") +
-                 unitSum(QStringLiteral("a.DIVIDENDOS"), run.unit),
+             unitSumSql(QStringLiteral("a.UTILIDAD"), run.unit) + QStringLiteral(", ") +
+                 unitSumSql(QStringLiteral("a.INTERESES"), run.unit) + QStringLiteral(", ") +
+                 unitSumSql(QStringLiteral("a.CORR_MONETARIA"), run.unit) + QStringLiteral(", ") +
+                 unitSumSql(QStringLiteral("a.DIVIDENDOS"), run.unit),
              QStringLiteral(" AND a.DESCRIPCION = :descripcion AND a.FECHA_CIERRE > :apertura"), year,
              [&](bool mer, core::Query& q) {
                  ResultadoColumna& c = mer ? f.mer : f.com;
@@ -350,7 +335,7 @@ ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion) {
                  c.dividendo += q.value(4).toDouble();
              });
     byColumn(
-        run, unitSum(QStringLiteral("a.AJUSTE_MERCADO"), run.unit, true),
+        run, unitSumSql(QStringLiteral("a.AJUSTE_MERCADO"), run.unit, true),
         QStringLiteral(
             " AND a.DESCRIPCION = :descripcion AND a.FECHA_CIERRE > :apertura AND a.TIPO_INSTRUMENTO = 'RV'"),
         year, [&](bool mer, core::Query& q) { (mer ? f.mer : f.com).ajuste += q.value(1).toDouble(); });
@@ -362,7 +347,7 @@ void Datos_CUI(const NoteRun& run, double& fValor_Compra, double& fValor_Mercado
     fValor_Mercado = 0;
     core::Query q = preparedQuery(
         QStringLiteral("SELECT a.VALORIZACION, ") +
-        unitSum(QStringLiteral(
+        unitSumSql(QStringLiteral(
                     "(COALESCE(a.UTILIDAD, 0) + COALESCE(a.INTERESES, 0) + COALESCE(a.CORR_MONETARIA, 0) +"
                     " COALESCE(a.AJUSTE_MERCADO, 0))"),
                 run.unit) +
