@@ -57,10 +57,25 @@ endfunction()
 # libraries it links (directly or through them), nothing else. Before the library is built, a
 # step of the build checks every #include "<folder>/..." of its sources against that list and
 # fails with the offending lines, so an include that runs up the layers never compiles in.
+# Unity builds compile a target's sources in batches, which cuts the time spent parsing the same
+# headers over and over. A file whose file-local names repeat those of another file of its target
+# says so on a line "// unity-build: separate" and is compiled on its own.
+function(xjv_unity_exclusions)
+  foreach(f IN LISTS ARGN)
+    if(f MATCHES "\\.cpp$")
+      file(STRINGS ${f} marker LIMIT_COUNT 1 REGEX "^// unity-build: separate")
+      if(marker)
+        set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 function(xjv_library name)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  xjv_unity_exclusions(${sources})
 
   set(layers ${name})
   foreach(dependency IN LISTS ARG_LINK)
@@ -119,6 +134,7 @@ function(xjv_test_folder name)
   if(NOT sources)
     return()
   endif()
+  xjv_unity_exclusions(${sources})
   add_executable(tests_${name} ${sources})
   target_compile_options(tests_${name} PRIVATE -Wall -Wextra)
   target_link_libraries(tests_${name} PRIVATE xjv_test_support ${ARG_LINK})

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "caches/CacheQueries.h"
 #include "core/Strings.h"
 #include "core/db/Query.h"
 #include "session/dmBaseDatos.h"
@@ -27,18 +28,6 @@ core::Query abreVigentes(const QString& sql, TDateTime dia) {
     session::lookups::bindValidOnDay(q, QStringLiteral("dia"), dia);
     q.exec();
     return q;
-}
-
-QString folioCanonico(const QString& folio) {
-    const QString f = folio.trimmed();
-    // Plain digits without a leading zero, as folios nearly always are, are already their number's text.
-    if (!f.isEmpty() && f.size() <= 15 && (f.size() == 1 || f.front() != u'0') &&
-        std::all_of(f.begin(), f.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        return f;
-    }
-    bool ok = false;
-    const double n = f.toDouble(&ok);
-    return ok ? QString::number(n, 'f', 0) : f;
 }
 
 }  // namespace
@@ -158,7 +147,7 @@ void B1IdentityCaches::Carga_Custodias_Vigentes_Mem(TDateTime dFecha) {
         " AND b.Fecha <= :fecha)"), dFecha);
     custodias_.clear();
     while (q.next()) {
-        custodias_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), folioCanonico(q.asString(2)),
+        custodias_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), caches::folioCanonico(q.asString(2)),
                               q.asDouble(3), q.asString(4).trimmed()});
     }
     std::stable_sort(custodias_.begin(), custodias_.end(),
@@ -167,7 +156,7 @@ void B1IdentityCaches::Carga_Custodias_Vigentes_Mem(TDateTime dFecha) {
 
 QString B1IdentityCaches::Custodia_Actual_Mem(const QString& sEmpresa, const QString& sTransaccion,
                                               const QString& sFolio, double fItem_Omd) const {
-    const QString folio = folioCanonico(sFolio);
+    const QString folio = caches::folioCanonico(sFolio);
     auto it = std::lower_bound(custodias_.begin(), custodias_.end(), folio,
                                [](const Custodia& c, const QString& key) { return c.folio < key; });
     for (; it != custodias_.end() && it->folio == folio; ++it) {

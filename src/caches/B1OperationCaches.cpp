@@ -3,23 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caches/CacheQueries.h"
 #include "core/db/Query.h"
 #include "session/ModuleRegistry.h"
 #include "session/dmBaseDatos.h"
 
 namespace {
 
-QString folioCanonico(const QString& folio) {
-    bool ok = false;
-    const double n = folio.trimmed().toDouble(&ok);
-    return ok ? QString::number(n, 'f', 0) : folio.trimmed();
-}
-
 // Rows sorted by folio; the matching row of a key is the first of its folio run that agrees.
 template <typename Row>
 const Row* busca(const std::vector<Row>& rows, const QString& sEmpresa, const QString& sTransaccion,
                  const QString& sFolio, double fItem) {
-    const QString folio = folioCanonico(sFolio);
+    const QString folio = caches::folioCanonico(sFolio);
     auto it = std::lower_bound(rows.begin(), rows.end(), folio,
                                [](const Row& r, const QString& key) { return r.clave.folio < key; });
     for (; it != rows.end() && it->clave.folio == folio; ++it) {
@@ -49,7 +44,7 @@ void B1OperationCaches::Carga_Tasaciones_Mem(TDateTime dFecha) {
     q.exec();
     tasaciones_.clear();
     while (q.next()) {
-        tasaciones_.push_back({{q.asString(0).trimmed(), q.asString(1).trimmed(), folioCanonico(q.asString(2)),
+        tasaciones_.push_back({{q.asString(0).trimmed(), q.asString(1).trimmed(), caches::folioCanonico(q.asString(2)),
                                 q.asDouble(3)},
                                q.asString(4).trimmed(), q.asDate(5), q.asDouble(6)});
     }
@@ -81,7 +76,7 @@ void B1OperationCaches::Carga_Codigo_Externo_Mem() {
     q.exec();
     codigos_.clear();
     while (q.next()) {
-        codigos_.push_back({{q.asString(0).trimmed(), q.asString(1).trimmed(), folioCanonico(q.asString(2)),
+        codigos_.push_back({{q.asString(0).trimmed(), q.asString(1).trimmed(), caches::folioCanonico(q.asString(2)),
                              q.asDouble(3)},
                             q.asString(4).trimmed(), q.asString(5).trimmed()});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caches/CacheQueries.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
@@ -18,12 +19,6 @@ core::Query abre(const QString& sql, TDateTime dia, bool conFecha) {
 }
 
 // Folios are kept as numbers: "000123" and "123" are one folio.
-QString folioCanonico(const QString& folio) {
-    bool ok = false;
-    const double n = folio.trimmed().toDouble(&ok);
-    return ok ? QString::number(n, 'f', 0) : folio.trimmed();
-}
-
 const QString kVigente = QStringLiteral(" Fecha_Desde <= :fecha AND (Fecha_Hasta IS NULL OR Fecha_Hasta >= :fecha)");
 
 }  // namespace
@@ -65,7 +60,7 @@ void B1ReferenceCaches::Carga_Prohibicion_Folios(TDateTime dFecha) {
     prohibicionesFolio_.clear();
     while (q.next()) {
         prohibicionesFolio_.push_back({q.asString(0).trimmed(), q.asString(1).trimmed(), q.asString(2).trimmed(),
-                                       folioCanonico(q.asString(3)), q.asDouble(4)});
+                                       caches::folioCanonico(q.asString(3)), q.asDouble(4)});
     }
     std::stable_sort(prohibicionesFolio_.begin(), prohibicionesFolio_.end(),
                      [](const ProhibicionFolio& a, const ProhibicionFolio& b) { return a.folio < b.folio; });
@@ -75,7 +70,7 @@ bool B1ReferenceCaches::Busca_Prohibicion_Folios_Mem(const QString& sEmpresa, co
                                                      const QString& sTransaccion, const QString& sFolio,
                                                      double fItem_Omd) const {
     ProhibicionFolio key;
-    key.folio = folioCanonico(sFolio);
+    key.folio = caches::folioCanonico(sFolio);
     const auto [from, to] =
         std::equal_range(prohibicionesFolio_.begin(), prohibicionesFolio_.end(), key,
                          [](const ProhibicionFolio& a, const ProhibicionFolio& b) { return a.folio < b.folio; });

@@ -1,5 +1,7 @@
 #include "caches/CacheQueries.h"
 
+#include <algorithm>
+
 #include "caches/ColumnSearch.h"
 #include "core/Strings.h"
 #include "session/dmBaseDatos.h"
@@ -32,4 +34,15 @@ TDateTime day(const core::Query& query, int column) {
     return query.asDate(column);
 }
 
+QString folioCanonico(const QString& folio) {
+    const QString f = folio.trimmed();
+    // Plain digits without a leading zero, as folios nearly always are, are already their number's text.
+    if (!f.isEmpty() && f.size() <= 15 && (f.size() == 1 || f.front() != u'0') &&
+        std::all_of(f.begin(), f.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        return f;
+    }
+    bool ok = false;
+    const double n = f.toDouble(&ok);
+    return ok ? QString::number(n, 'f', 0) : f;
+}
 }  // namespace caches

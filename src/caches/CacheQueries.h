@@ -17,6 +17,8 @@ QString trimmedText(const core::Query& query, int column);  // blanks around rem
 double number(const core::Query& query, int column);        // NULL -> 0
 double numberOrNone(const core::Query& query, int column);  // NULL -> kNoNumber
 TDateTime day(const core::Query& query, int column);        // NULL -> the null date
+// A folio as the number it spells, so "0123" and "123.0" key the same rows; other texts trimmed.
+QString folioCanonico(const QString& folio);
 // A definition text left unset: NULL, or the single blank Oracle stores for an empty text. An empty
 // text itself is set (SQL Server keeps it), so trimming alone cannot tell the two apart.
 template <class Column>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The maturity projection run: set-up, deletion of earlier results, caches, selection, the loop
 // over the holdings and the end of the run. The development of one holding is in
 // FlowDevelopment.cpp.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "core/db/DbError.h"
 #include "limits/TDM_Rutinas_CalculoLimites.h"
 #include "session/DM_Comun.h"

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "mutuals_suseso/StockRvRun.h"
 
 #include "caches/B1IdentityCaches.h"

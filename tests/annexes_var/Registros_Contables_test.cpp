@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The accounting-entry generator on a small chart: one operation row, one event of journal lines.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The SSN JSON conventions and the stock file, read back as the supervisor reads it.
 
 #include <gtest/gtest.h>

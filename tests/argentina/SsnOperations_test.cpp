@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The SSN weekly operations: the purchases, sales and fixed-term constitutions of a closing coded,
 // stored all or nothing, and written as their weekly JSON files and the one weekly file.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The stock run as a whole: its work set from the GAAP closing and the trades of the period, the
 // frame's replace question, and the all-or-nothing end.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The exclusion and inclusion lists of holdings, kept per closing date: the selection with its
 // marks, accepting (key by key, other dates untouched), the previous month's carry-forward, and
 // the windows driven through their widgets.

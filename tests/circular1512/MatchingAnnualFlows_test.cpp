@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The annual matching flows files: the yearly brackets, the risk-weighted and prepayable rule of
 // the late years, one line per instrument whatever its currencies and one per holding and
 // currency, and the two files written from the window's button.

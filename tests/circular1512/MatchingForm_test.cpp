@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The matching window driven as a user would: opened from the menu, its refusals, a calculation
 // shown in the grid, liabilities entered in the dialog, a failure half way that keeps the earlier
 // results, and the whole path on the demo company from the projection to the indices.

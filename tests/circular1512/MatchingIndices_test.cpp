@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The matching calculation: the indices of one tranche, the assets of the ten tranches recomputed by
 // hand from a few projected flows, the liabilities kept across calculations, and a run that fails
 // or is cancelled half way leaving the tables as they were.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The matching reports' data: the tranche filter of the detail, what the non-eligible report lists,
 // the summary's nominals counted once per holding, the report of tranches 9 and 10, and the refusal
 // without a projection at the date.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The projection run from its window on the demo company, positions rebuilt from the operations:
 // the demo bond's future flows for the nominal left after a re-allocation and a repo, holdings that fail
 // listed in the error preview, and a second run that replaces the first. Expected flows come from

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The maturity projection of the demo bonds: a UF bullet (CMPC H), an amortising peso bond
 // (BancoEstado D) and the Central Bank's UF bond, held in the run's selection as the selection
 // writes it. Expected flows come from the demo's development tables (per base, times the nominal

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The two writers of projected flows: a result row of the projection and, in an adjusted-flow
 // run, a flow row of the adequacy test converted into the process currency. Currency values are
 // the demo's (UF 37564.36 CLP on 28/06/2024).

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The projection's small routines: the final value of a unique instrument, the morosity write-off
 // value, the item holding a line after re-allocations, and the trace file.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The register of repos and its load from the repo operations valued at the closing date: the
 // demo's repo loaded with every looked-up column, the columns the load computes, the failure flag
 // of a last position rejected, the error list, the question that keeps or empties the rows, the

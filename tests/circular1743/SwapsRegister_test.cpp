@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The register of swaps: its checks (no risk classification; the fund's default name before the
 // refusals), its plain-text currencies cut to the row's width, and the carrying forward of the
 // latest earlier register, with its question, its keys and a deletion failing half way.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // File B1 of the demo closing, written by "Genera &SVS" after the read step and read back: its
 // name, header, trailer, encoding and line ends, every field of every detail record against the
 // characters its work row gives by the field's rule (computed here, never by the writer), and the

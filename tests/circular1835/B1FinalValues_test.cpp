@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The last phase of a B1 holding: present and final values in thousands, class and criterion,
 // impairment, rates, and the reporting flags; what earlier phases leave in the row and keep.
 #include <gtest/gtest.h>

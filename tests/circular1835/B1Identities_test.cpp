@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The identity and code phases of one B1 holding: every code derived, the error rows that drop a
 // holding and those that let it be written, the exclusions, tickers, activity and group, and the
 // instrument-equivalence and custody caches.

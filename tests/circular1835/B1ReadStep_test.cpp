@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B1 read step through its window: input checks and questions, the scope its deletion
 // replaces, a run over a small set of holdings, a cancel, and the error list report.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Repurchase, mortgage, leasing and syndicated-credit data of one B1 holding: the phases driven on
 // a holding row of the test's own, with the reference rows each case needs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // File B1 written from a small work table: which rows reach the file and in what order, the
 // characters of a few fields against the work rows, the file's name, encoding and line ends, the
 // as-written table, the VaR variant, the external rows, and runs that fail or are refused.

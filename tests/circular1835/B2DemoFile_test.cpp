@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // File B2 of the demo closing, written by "&Generacion" after the read step and read back: its
 // name, header, trailer, encoding and line ends, and every field of every detail record against
 // the characters its work row gives by the field's rule (computed here, never by the writer);

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B2 values register and its entry dialog over the demo closing of 28/06/2024: every check of
 // the dialog with its message, a row corrected and one added and written back, the regenerated file
 // B2 carrying them, the values each derived field takes, and a database failure half way through a

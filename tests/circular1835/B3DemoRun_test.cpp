@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B3 read step on the demo closing, as a user runs it from the window: the fund units of
 // 28/06/2024 held in both valuations into the work table, the refused one in the error list with
 // its reason; the TSA checks; the runs that stop or fail half way and keep nothing of theirs.

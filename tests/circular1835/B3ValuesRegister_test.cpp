@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B3 register over the demo closing of 28/06/2024 (portfolio PATRIM01): a set read for reading
 // and then for editing, a row corrected through the dialog and the regenerated file B3 carrying it,
 // the dialog's checks, and a database failure half way through a save leaving the table as it was.

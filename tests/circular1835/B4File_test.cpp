@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // File B4 written by "&SVS" and "&VAR" and read back: the demo file field by field against the work
 // rows it comes from (the characters computed here from each field's rule, never by the writer);
 // the VaR variant of the rolls picked at the date; the external rows of a company that loads them;

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B5 register of foreign fixed- and variable-income rows over the demo closing of 28/06/2024
 // (portfolio VIDA01, which holds one row kept by hand): a new set entered through the dialog, a
 // read-step row changed and the set saved again, the dialog's checks and list choices, the delete

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B5 register of foreign shares and funds over the demo closing of 28/06/2024 (portfolio
 // VIDA01 holds the read step's rows of AAPL and ISHEMERG): a new set entered through the dialog,
 // the ticker's fill and the checks of "&Aceptar", a read-step row changed, a search of another

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B5 register of foreign subsidiaries over the demo closing of 28/06/2024 (portfolio VIDA01
 // holds Cordillera Holdings USA): a subsidiary entered through the dialog and stored, the checks of
 // the dialog and of its list, a row changed without its subsidiary, and a database failure half way

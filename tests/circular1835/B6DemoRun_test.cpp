@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B6 read step on the demo closing, as a user runs it from the window: the register's other
 // investments of 28/06/2024 translated into the work table (fund, portfolio name, custody,
 // supervisor codes), a portfolio without fund classification refused into the error list, the

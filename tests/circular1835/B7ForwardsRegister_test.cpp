@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The forwards register of file B7: a forward entered in a new set of the demo closing and saved,
 // the dialog's checks in their order, the fund texts by the portfolio's classification, the delete
 // questions, and a database failure half way through a save leaving the table as it was.

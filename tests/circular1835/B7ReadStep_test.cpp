@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B7 read step on the demo closing of 28 June 2024 (portfolio VIDA01), with a repo of the test:
 // a purchase under resale agreement (folio 9650) of 3,000 UF of the Central Bank's BCU0300130 for
 // 100,000,000 pesos to be resold for 100,450,000, worth 100,210,000 at the closing, backed by a

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The repos register of file B7 over the demo closing of 28/06/2024 (portfolio VIDA01, two repos):
 // only the TSA mark and the valuation method change, the save waits for the edit button, and a
 // database failure half way through a save leaves the table as it was.

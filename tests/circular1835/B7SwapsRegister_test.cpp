@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The swaps register of file B7: a swap entered and saved with both legs' supervisor's codes, a row
 // changed without changes taking the codes valid at the closing, and the checks of its dialog.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B7 generation window opened from the menu over the demo data: its inputs, the registers its
 // choice opens, and the separated-text copies of the B7 work tables.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // File B8 on the demo closing (VIDA01, 28/06/2024) after the read steps of files B1 to B4 and B6,
 // with work rows of files B5 and B7 seeded by hand: each code's amount added up here from the work
 // rows, the file read back field by field against the B8 rows, and the window from the menu.

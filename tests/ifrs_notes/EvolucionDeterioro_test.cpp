@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The impairment evolution over a year of a few operation items: the balances from provisions and
 // impairments, the exchange effect by currency kind, the items left out, the workbook read back and
 // a run that fails half way.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Reference dates of periodic units and the value of one unit in another, from the database, from
 // the run's value cache and from the reference-data caches.
 

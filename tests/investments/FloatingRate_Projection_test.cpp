@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Floating coupons projected ahead: from the term curve of their rate as spot or forward rates, and
 // from the futures implied in a rate and its chain of longer rates.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The rate of a floating coupon: fixing in the past, fixing ahead and its projections (last known
 // value, previous coupon), formula rates not yet available, factor and operation, and the
 // conversion to the series' par form and day base.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Implicit issue dates: the element rule, the rules of YQ_FIN_NEM_EMI_DEF read from the database
 // and from the cache (both must give the same date), and the maturity that follows.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Market rates, market and unit prices and their fallbacks, from the database and from the caches.
 
 #include <gtest/gtest.h>

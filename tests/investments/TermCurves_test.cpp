@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Term curves: base-rate curves by band (interpolated between band starts or band ends), a ticker's
 // own bands, rates by residual capital and exchange values by term. Expected rates are worked out
 // by hand in the comments from the bands each test stores.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The limits calculation window: its checks in order, its rights, and a run from "&Proceso" on
 // the demo closing, whole or, when the database fails half way, with nothing of it kept.
 

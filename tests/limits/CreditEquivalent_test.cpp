@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The credit equivalent of the demo's swap and forward at the May 2024 closing: each contract's
 // notional, term, factor and fair value, and the bank's A, B and total, computed by hand here; the
 // presentation in another currency; the factor version in force; a calculation failing half way

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The global distribution of investments ("Informe Limites"): the page's figures for a small
 // company worked out by hand, its scaling, the currency conversion, the filters, the placement
 // rules, the detail export's limit codes, and how a run ends when the database fails under it.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The limits applied to a run's positions: amounts, permitted minimum and maximum and margin of
 // each kind of limit, worked out by hand from the positions and bases each case sets.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The demo limits run stored and its printed reports rendered to PDF and read back: every figure
 // of the limits the viewer lists stands on the detailed report's pages whole.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Storing a limits run's outcome: what each table receives, how a rerun replaces the earlier one,
 // and that a database failure half way keeps the stored runs as they were.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The working tables of a limits run, the builders that fill them and the run over the groups.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The notes engine of Circular 3717 on positions of the demo company whose valuations at the start
 // of the period the tests set: the amounts of a row worked out by hand, the current and non-current
 // split, the positions it leaves out, and how a rerun, a stop and a database failure leave the table.

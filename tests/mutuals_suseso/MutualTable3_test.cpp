@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Table 3 of the mutual: the portfolio held at a closing date, valued at the purchase rate and at
 // market; which positions it keeps, how the book-value choice and the units are set, how a stop and
 // a database failure leave the table, and the printed report.

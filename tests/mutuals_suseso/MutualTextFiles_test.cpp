@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The mutual's text files 25 and 26 written from tables 1 to 3 and read back field by field: the
 // header, the supervisor's codes of each record, the refusals that leave no file.
 

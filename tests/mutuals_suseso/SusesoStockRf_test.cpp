@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The SUSESO fixed-income stock of the demo closing: which holdings it reports and with which
 // supervisor's codes, the row problems it lists, how a stop and a database failure leave the table,
 // and the file it writes.

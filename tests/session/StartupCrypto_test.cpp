@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The encrypted database login and password: key files, the round trip, the launcher's tool, and
 // the start-up step that decrypts them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The whole start of a session on an embedded database file built from the demo data.
 #include <gtest/gtest.h>
 

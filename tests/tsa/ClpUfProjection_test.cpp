@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The projected value of one peso in UF per month bucket. Expected values are the rule's own
 // formulas, computed here from the seeded bond rates (BCP5 5 %, BCU5 2 %, BCP10 6 %, BCU10 3 %)
 // and a UF of 37,000 pesos.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Runs of the adequacy-test engine on a few seeded positions. The flows of each position come from
 // a small development given to the engine (one flow per bucket 1 and 2, half the nominal each), so
 // the expected rows are computed here from the seeded nominals.

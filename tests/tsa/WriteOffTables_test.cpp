@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The write-off matrices as the run loads them (the version valid at the process date) and the
 // first-match lookups over them. Expected values are the seeded rows' own percentages.
 

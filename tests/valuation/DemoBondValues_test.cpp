@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The demo bonds valued at a date through the single valuation entry, each value checked against
 // the bond's remaining cash flows discounted in this file from the demo's own rows: the series
 // descriptor, its development table, the rate definition of its par and present-value codes, the

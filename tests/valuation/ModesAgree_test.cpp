@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // A few demo positions valued through the single valuation entry in the four ways a user can reach
 // the same question: a batch run or an interactive valuation, each in a fresh session or in one kept
 // open after valuations at another date in the other mode. Every way must give the same outputs.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Par and present values of instruments without descriptor (a single-coupon table), checked
 // against hand computations of the coupon discounted or the balance accrued at the rate in force.
 

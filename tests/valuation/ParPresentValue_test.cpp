@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Par and present values of series with descriptor, checked against hand computations of the
 // series' balance accrued at its effective rate and of its flows discounted at the given rate.
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1512/matching/Tdm_calculo_indices_calce.h"
 
 #include <QTime>

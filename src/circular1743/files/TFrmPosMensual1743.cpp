@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1743/files/TFrmPosMensual1743.h"
 
 TFrmPosMensual1743* FrmPosMensual1743 = nullptr;

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Type 3 of the B5 read step: foreign shares and funds from the B1 and B2 work tables, and the
 // national funds that invest mostly abroad.
 #include <cmath>

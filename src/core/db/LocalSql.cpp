@@ -328,16 +328,16 @@ QString SqliteColumnType(FieldType type) {
 }
 
 // Rolls back unless committed; joins the caller's transaction when one is already open.
-class TransactionGuard {
+class LocalTransaction {
   public:
-    explicit TransactionGuard(QSqlDatabase db) : db_(std::move(db)), own_(db_.transaction()) {}
-    ~TransactionGuard() {
+    explicit LocalTransaction(QSqlDatabase db) : db_(std::move(db)), own_(db_.transaction()) {}
+    ~LocalTransaction() {
         if (own_) {
             db_.rollback();
         }
     }
-    TransactionGuard(const TransactionGuard&) = delete;
-    TransactionGuard& operator=(const TransactionGuard&) = delete;
+    LocalTransaction(const LocalTransaction&) = delete;
+    LocalTransaction& operator=(const LocalTransaction&) = delete;
 
     void commit() {
         if (own_ && !db_.commit()) {
@@ -522,7 +522,7 @@ void LocalSql::registerTable(const QString& name, const MemTable& t) {
         types.insert(FoldName(t.fieldName(f)), t.fieldType(f));
     }
 
-    TransactionGuard transaction(db);
+    LocalTransaction transaction(db);
     QSqlQuery query(db);
     Run(query, QStringLiteral("DROP TABLE IF EXISTS %1").arg(table), {});
     Run(query, QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QStringLiteral(", "))), {});

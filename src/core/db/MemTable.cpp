@@ -15,7 +15,7 @@ using Cell = detail::MemCell;
 
 const Cell kNullCell{};
 
-bool IsIntegralType(int id) {
+bool IsIntegralCellType(int id) {
     switch (id) {
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -105,7 +105,7 @@ bool TryConvert(FieldType type, const QVariant& v, Cell& out) {
             }
             return true;
         case FieldType::Integer: {
-            if (id == QMetaType::Bool || IsIntegralType(id)) {
+            if (id == QMetaType::Bool || IsIntegralCellType(id)) {
                 out = v.toLongLong();
                 return true;
             }
@@ -128,7 +128,7 @@ bool TryConvert(FieldType type, const QVariant& v, Cell& out) {
             return false;
         }
         case FieldType::Float: {
-            if (id == QMetaType::Bool || IsIntegralType(id) || IsFloatingType(id)) {
+            if (id == QMetaType::Bool || IsIntegralCellType(id) || IsFloatingType(id)) {
                 const double d = v.toDouble();
                 if (!std::isfinite(d)) {
                     return false;
@@ -148,7 +148,7 @@ bool TryConvert(FieldType type, const QVariant& v, Cell& out) {
         }
         case FieldType::Date: {
             TDateTime d = kNullDate;
-            if (IsIntegralType(id) || IsFloatingType(id)) {
+            if (IsIntegralCellType(id) || IsFloatingType(id)) {
                 d = v.toDouble();
                 if (!std::isfinite(d)) {
                     return false;
@@ -173,7 +173,7 @@ bool TryConvert(FieldType type, const QVariant& v, Cell& out) {
             return true;
         }
         case FieldType::Boolean: {
-            if (id == QMetaType::Bool || IsIntegralType(id) || IsFloatingType(id)) {
+            if (id == QMetaType::Bool || IsIntegralCellType(id) || IsFloatingType(id)) {
                 out = v.toDouble() != 0.0;
                 return true;
             }

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Definitions of instruments and tickers valued without descriptor, and cut-coupon counts.
 
 #include "core/Strings.h"

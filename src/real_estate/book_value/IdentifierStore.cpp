@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "real_estate/book_value/IdentifierStore.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "tsa/annex4/Anexo4Libro.h"
 
 #include "core/Ui.h"

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // Flows the adequacy test takes besides the fixed-income positions it develops: equities and fund
 // units at their market value, and the scenario's flows of other assets and of liabilities.
 

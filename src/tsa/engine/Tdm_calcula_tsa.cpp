@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The run driver: set-up, clearing of the date's earlier results, loading of the parameter tables,
 // the walk over the selected positions, the transfer of the aggregated flows and the end.
 

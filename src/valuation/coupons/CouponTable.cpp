@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The coupon development table: sizing, reset and the two entry routines that load a position.
 
 #include "valuation/coupons/CouponTable.h"

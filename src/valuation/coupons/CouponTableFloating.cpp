@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The values of a floating-rate table: each coupon's rate, its interest on the outstanding
 // balance, the part capitalised, the amortisations re-scaled by it, and the columns as seen at the
 // purchase date and over the span between purchase and calculation.

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The margin method: each coupon's discount rate built from one or two value sources.
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The clean and dirty prices of a position's value: each price method of the market valuation
 // turned round, from the value to the price it would quote.
 

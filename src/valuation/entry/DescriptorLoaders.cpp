@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The descriptor of a position: the series' own, or one put together from the instrument's or the
 // ticker's definition for positions valued without descriptor ("U", "N").
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The market methods that revalue a position from its purchase: the rate implied by the clean
 // purchase value ("TIRK"), amortised cost ("AC"), the purchase value scaled by the outstanding
 // balance ("VALCPA") and the purchase rate recalculated at every coupon date ("REC-TIRCPA").

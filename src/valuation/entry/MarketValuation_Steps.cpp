@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The steps the market methods share.
 
 #include "valuation/entry/MarketValuation_Steps.h"

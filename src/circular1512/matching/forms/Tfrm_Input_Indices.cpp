@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1512/matching/forms/Tfrm_Input_Indices.h"
 
 #include <QComboBox>
