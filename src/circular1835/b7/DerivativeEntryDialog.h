@@ -1,5 +1,5 @@
 #pragma once
-// The entry dialog of one B7 derivative contract (forwards and swaps): the operation, the
+// The entry dialog of one B7 derivative contract (options, forwards, futures and swaps): the operation, the
 // counterparty with the name, nationality and relation its choice fills at the register's closing
 // date, the annexed data with the fund texts the register computed, the amounts every contract
 // carries, and the checks the contracts share. Each contract adds its own values and checks.
@@ -83,6 +83,7 @@ class DerivativeEntryDialog : public RegisterEntryDialog {
         QString operacion;       // kind of the operation type's refusal
         QString listaOperacion;  // code list of the operation types
         QString listaCompensacion;
+        bool notionals = true;  // the contract carries the two notionals
     };
     DerivativeEntryDialog(const char* objectName, const QString& caption, TDateTime fechaCierre,
                           const Naming& naming, QWidget* parent);
@@ -94,9 +95,14 @@ class DerivativeEntryDialog : public RegisterEntryDialog {
                  const QString& anexosCaption);
 
     // Checks 1 to 9, the operation and the counterparty's identity and risk, in the contracts' order.
-    bool operationChecks();
-    // A Chilean counterparty's tax id must pass the check-digit test.
-    bool rutCheck();
+    // A trade date after the maturity puts the focus on one of the two.
+    bool operationChecks(bool focusOnTradeDate = false);
+    // The margin, asset, liability and result amounts, none of which may be 0.
+    bool amountChecks();
+    // A Chilean counterparty's tax id must pass the check-digit test; some contracts test every one.
+    bool rutCheck(bool everyCounterparty = false);
+    // A list refusing an unlisted code with the contract's own wording; an empty kind refuses nothing.
+    void refuseAs(QComboBox* box, const QString& kind);
     // A currency with its supervisor's code at the closing date; 'equiv' takes it.
     bool currencyCheck(QComboBox* moneda, QString& equiv);
 
