@@ -247,33 +247,33 @@ TEST_F(B7FileTest, TheDemoFileReadsBackFieldByFieldAsItsWorkRows) {
 
     const QString b6 = u"YQ_SUP_1835_B7_6"_s;
     // The repo's amount 498250000 goes in thousands; its rates signed with 3 of 3 decimals.
-    expectRecord(detail(r, u"6CV        0000009501"_s),
-                 {{1, u"6"_s},
-                  {2, text(b6, 9501, "TIPO_OPERACION", 10)},
-                  {12, u"0000009501001"_s},
-                  {25, u"2024062020240705"_s},
-                  {41, u"0000000000480"_s},
-                  {54, text(b6, 9501, "NOMBRE", 60)},
-                  {114, u"CLNR"_s},
-                  {118, text(b6, 9501, "ACTIVO_OBJETO_NOMBRE", 30)},
-                  {148, text(b6, 9501, "SERIE_ACTIVO_OBJETO", 30)},
-                  {178, u"0970290001"_s},
-                  {188, u"0000500000000000"_s},
-                  {204, u"+0000000005620+0000000006000"_s},
-                  {232, u"0000000498250"_s},
-                  {245, u"$$    "_s},
-                  {251, u"+0000000005580"_s},
-                  {265, u"0000000498250000"_s},
-                  {281, u"0000498250000000"_s},
-                  {297, u"0000499445800000"_s},
-                  {313, u"000000057380000004988238000000000498824"_s},
-                  {352, u"SICA    "_s},
-                  {360, QString(228, u' ')}});
+    expectRecord(detail(r, u"6CV        0000009501"_s), {{1, u"6"_s},
+                                                         {2, text(b6, 9501, "TIPO_OPERACION", 10)},
+                                                         {12, u"0000009501001"_s},
+                                                         {25, u"2024062020240705"_s},
+                                                         {41, u"0000000000480"_s},
+                                                         {54, text(b6, 9501, "NOMBRE", 60)},
+                                                         {114, u"CLNR"_s},
+                                                         {118, text(b6, 9501, "ACTIVO_OBJETO_NOMBRE", 30)},
+                                                         {148, text(b6, 9501, "SERIE_ACTIVO_OBJETO", 30)},
+                                                         {178, u"0970290001"_s},
+                                                         {188, u"0000500000000000"_s},
+                                                         {204, u"+0000000005620+0000000006000"_s},
+                                                         {232, u"0000000498250"_s},
+                                                         {245, u"$$    "_s},
+                                                         {251, u"+0000000005580"_s},
+                                                         {265, u"0000000498250000"_s},
+                                                         {281, u"0000498250000000"_s},
+                                                         {297, u"0000499445800000"_s},
+                                                         {313, u"000000057380000004988238000000000498824"_s},
+                                                         {352, u"SICA    "_s},
+                                                         {360, QString(228, u' ')}});
     EXPECT_FALSE(detail(r, u"6CV        0000009502"_s).isEmpty());
 
     // The repos as written: the amount in the thousands the file shows, the rest as stored.
-    EXPECT_EQ(test::rowsOf(env, u"SELECT TIPO, FOLIO_OPERACION, FECHA_OPERACION, ACTIVO_OBJETO_MONTO, TIR_COMPRA, "
-                                u"TSA FROM YQ_SUP_1835_B7_6_PASO ORDER BY FOLIO_OPERACION"_s),
+    EXPECT_EQ(test::rowsOf(env,
+                           u"SELECT TIPO, FOLIO_OPERACION, FECHA_OPERACION, ACTIVO_OBJETO_MONTO, TIR_COMPRA, "
+                           u"TSA FROM YQ_SUP_1835_B7_6_PASO ORDER BY FOLIO_OPERACION"_s),
               "6|9501|2024-06-20|498250|5.62|SI\n6|9502|2024-06-25|198900|5.7|NO");
 }
 
@@ -294,7 +294,8 @@ TEST_F(B7FileTest, SignsDecimalsAndRoundingFollowTheirForms) {
         u"'2024-04-30', 'CCS', 3, 1, 10.6, 10.6, 'SI')"_s);
     env.exec(
         u"INSERT INTO YQ_SUP_1835_B7_6 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_OPERACION, FOLIO_OPERACION, "
-        u"ITEM_OPERACION, TIR_COMPRA, ACTIVO_OBJETO_MONTO) VALUES ('CORDILLERA', 'VIDA01', '2024-04-30', 'CV', "
+        u"ITEM_OPERACION, TIR_COMPRA, ACTIVO_OBJETO_MONTO) VALUES ('CORDILLERA', 'VIDA01', '2024-04-30', "
+        u"'CV', "
         u"'4', 1, -2.25, 1234567)"_s);
     form.fechaProceso = core::EncodeDate(2024, 4, 30);
     const auto out = write();
@@ -387,7 +388,8 @@ TEST(B7FileFaults, AFailedWriteLeavesTheLastFileAndItsReposAsTheyWere) {
         env.ui().clear();
         EXPECT_FALSE(circular1835::b7::generaArchivoB7(form, true, env.ui(), progress).ok);
         if (*c.shown)
-            EXPECT_TRUE(env.ui().contains(QString::fromUtf8(c.shown))) << env.ui().lastMessage().text.toStdString();
+            EXPECT_TRUE(env.ui().contains(QString::fromUtf8(c.shown)))
+                << env.ui().lastMessage().text.toStdString();
         else
             EXPECT_GE(test::databaseErrorBoxes(env), 1);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

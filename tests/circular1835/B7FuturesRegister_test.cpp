@@ -47,7 +47,7 @@ void enterFuture(QDialog& dialog) {
         {"Ed_Nom_Pos_Larga", "CLP"},
         {"Ed_Nom_Pos_Corta", "dólar"},
         {"Ed_Mon_Pos_Larga", "472.500.000"},
-        {"Ed_Mon_Pos_Corta", "500.000"},
+        {"Ed_Mon_Pos_Corta", "520.000"},
         {"Ed_Moneda", "USD"},
         {"Ed_Numero_Contrato", "5"},
         {"Ed_Valor_Mercado", "3.120"},
@@ -103,7 +103,7 @@ TEST_F(B7FuturesRegisterTest, AFutureIsStoredWithItsTextsAsTyped) {
     EXPECT_EQ(stored(u"EMPRESA, FECHA_PROCESO, CONTRAPARTE, NACIONALIDAD, MONEDA, MONEDA_EQUIV"_s),
               "CORDILLERA|2024-06-28|BESTADO|CL|USD|US$");
     EXPECT_EQ(stored(u"FOLIO_OPERACION, MON_ACT_OBJ_POS_COR, PRECIO_FUTURO_FECOPE, NUMERO_CONTRATO, TSA"_s),
-              "9911|500000|945.12345|5|N");
+              "9911|520000|945.12345|5|N");
     // Accents typed stay, but in the counterparty's annexes the file takes cleaned.
     EXPECT_EQ(stored(u"NOM_ACT_OBJ_POS_COR, ORIGEN_INFORMACION, LEI_CONTRAPARTE_EXTRANJERA"_s),
               "DÓLAR|VALORIZACIÓN|LEI-NANDU");

@@ -46,7 +46,7 @@ void enterOption(QDialog& dialog) {
         {"Ed_Clasif_Riesgo", "AAA"},
         {"Ed_Nom_Pos_Larga", "usd"},
         {"Ed_Nom_Pos_Corta", "CLP"},
-        {"Ed_Activo_Objeto", "1.000.000"},
+        {"Ed_Activo_Objeto", "1.250.000"},
         {"Ed_Moneda", "USD"},
         {"Ed_Precio_Ejercicio", "950,125"},
         {"Ed_Precio_Spot", "942,3"},
@@ -93,7 +93,8 @@ class B7OptionsRegisterTest : public ::testing::Test {
     }
 
     std::string stored(const QString& columns) {
-        return test::rowsOf(env, u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B7_2 WHERE Cartera = 'PATRIM01'"_s);
+        return test::rowsOf(env,
+                            u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B7_2 WHERE Cartera = 'PATRIM01'"_s);
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -108,7 +109,7 @@ TEST_F(B7OptionsRegisterTest, AnOptionEnteredThroughTheDialogIsStoredWithBothCur
               "CORDILLERA|2024-06-28|BESTADO|Banco del Estado de Chile|CL|NR");
     EXPECT_EQ(stored(u"MONEDA, MONEDA_EQUIV, MONEDA_PRIMA, MONEDA_PRIMA_EQUIV"_s), "USD|US$|CLP|$$");
     EXPECT_EQ(stored(u"FOLIO_OPERACION, ACTIVO_OBJETO, PRECIO_EJERCICIO, PRIMA_OPCION, EFECTOS_RESULTADOS"_s),
-              "9811|1000000|950.125|12500000|-4150");
+              "9811|1250000|950.125|12500000|-4150");
     // The group "Patrimonio" names the reserve by its node, cleaned and cut to the column; the source
     // is cleaned for the supervisor, the tax id goes as typed.
     EXPECT_EQ(stored(u"ACT_RESPALDA_RES, NOMBRE_DEL_FONDO, NOMBRE_CARTERA, NOM_ACT_OBJ_POS_LAR"_s),
@@ -123,9 +124,11 @@ TEST_F(B7OptionsRegisterTest, TheChecksOfAceptarNameWhatIsWrongAndWhere) {
         const char* message;
         const char* focus;  // empty: the focus stays where it was
     } cases[] = {
-        {"Ed_Fecha_Vencimiento", "14/04/2024", "Fecha de Operacion Mayor a Vencimiento", "Ed_Fecha_Operacion"},
+        {"Ed_Fecha_Vencimiento", "14/04/2024", "Fecha de Operacion Mayor a Vencimiento",
+         "Ed_Fecha_Operacion"},
         {"Ed_Activo_Objeto", "0", " Debe Ingresar Activo Objeto ", "Ed_Activo_Objeto"},
-        {"Ed_Moneda_Prima", "UF", "No existe Código de Equivalencia(SVS-1835) Para Moneda :UF", "Ed_Moneda_Prima"},
+        {"Ed_Moneda_Prima", "UF", "No existe Código de Equivalencia(SVS-1835) Para Moneda :UF",
+         "Ed_Moneda_Prima"},
         {"Ed_Valor_Opcion", "", " Debe Ingresar Valor de la Opción", "Ed_Valor_Opcion"},
         {"Ed_Monto_Pasivo", "0", " Debe Ingresar Monto Pasivo", "Ed_Monto_Pasivo"},
         {"Ed_Rut_Contraparte", "97030000-1", " Rut ingreso es Erroneo", "Ed_Rut_Contraparte"},

@@ -1,6 +1,6 @@
 #include "circular1835/b7/B7Layout.h"
 
-#include <initializer_list>
+#include <vector>
 
 #include "circular1835/generator/GeneratorFile.h"
 
@@ -15,18 +15,18 @@ namespace rule = core::field_rule;
 
 // The forms of the file's fields, as its record tables name them.
 enum class Form {
-    Type,           // the record type
-    Text,           // left-justified, blank-padded
-    Mask,           // rounded to a whole number, zero-padded
+    Type,  // the record type
+    Text,  // left-justified, blank-padded
+    Mask,  // rounded to a whole number, zero-padded
     MaskOfMagnitude,
-    Integer,        // the integer part, truncated
+    Integer,  // the integer part, truncated
     IntegerOfMagnitude,
-    IntegerDecimals,        // integer part, then 'd' decimals of 'm'
-    SignIntegerDecimals,    // sign of the value, then integer part and 'd' decimals of 'm', of the magnitude
-    SignInteger,            // sign of the value, then integer part of the magnitude
-    SignOfIntegerInteger,   // sign of the truncated integer part, then integer part of the magnitude
-    Date,                   // yyyymmdd
-    RutNumber,              // the counterparty's tax id, split
+    IntegerDecimals,       // integer part, then 'd' decimals of 'm'
+    SignIntegerDecimals,   // sign of the value, then integer part and 'd' decimals of 'm', of the magnitude
+    SignInteger,           // sign of the value, then integer part of the magnitude
+    SignOfIntegerInteger,  // sign of the truncated integer part, then integer part of the magnitude
+    Date,                  // yyyymmdd
+    RutNumber,             // the counterparty's tax id, split
     RutCheck,
     Blanks,
 };
@@ -44,8 +44,15 @@ QString sourceOf(const char* source, QLatin1StringView suffix = {}) {
     return QString::fromLatin1(source) + suffix;
 }
 
+using Specs = std::vector<Spec>;
+
+Specs operator+(Specs a, const Specs& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The layout from its table: each form becomes the writer's fields.
-RecordLayout layoutOf(const QString& name, std::initializer_list<Spec> specs) {
+RecordLayout layoutOf(const QString& name, const Specs& specs) {
     RecordLayout layout{name, kB7RecordLength, {}};
     auto& f = layout.fields;
     for (const Spec& s : specs) {
@@ -67,17 +74,20 @@ RecordLayout layoutOf(const QString& name, std::initializer_list<Spec> specs) {
                 f.push_back({s.pos, s.width, FieldKind::Digits, source, 0, rule::IntegerPart});
                 break;
             case Form::IntegerOfMagnitude:
-                f.push_back({s.pos, s.width, FieldKind::Digits, source, 0, rule::IntegerPart | rule::Absolute});
+                f.push_back(
+                    {s.pos, s.width, FieldKind::Digits, source, 0, rule::IntegerPart | rule::Absolute});
                 break;
             case Form::IntegerDecimals:
                 f.push_back({s.pos, s.width - s.d, FieldKind::Digits, source, 0, rule::IntegerPart});
-                f.push_back({s.pos + s.width - s.d, s.d, FieldKind::Digits, sourceOf(s.source, kDecimalsOf), s.m});
+                f.push_back(
+                    {s.pos + s.width - s.d, s.d, FieldKind::Digits, sourceOf(s.source, kDecimalsOf), s.m});
                 break;
             case Form::SignIntegerDecimals:
                 f.push_back({s.pos, 1, FieldKind::Text, sourceOf(s.source, kSignOf)});
                 f.push_back({s.pos + 1, s.width - 1 - s.d, FieldKind::Digits, source, 0,
                              rule::IntegerPart | rule::Absolute});
-                f.push_back({s.pos + s.width - s.d, s.d, FieldKind::Digits, sourceOf(s.source, kDecimalsOf), s.m});
+                f.push_back(
+                    {s.pos + s.width - s.d, s.d, FieldKind::Digits, sourceOf(s.source, kDecimalsOf), s.m});
                 break;
             case Form::SignInteger:
                 f.push_back({s.pos, 1, FieldKind::Text, sourceOf(s.source, kSignOf)});
@@ -116,13 +126,29 @@ constexpr Form STI = Form::SignOfIntegerInteger;
 constexpr Form D = Form::Date;
 constexpr Form B = Form::Blanks;
 
+// The counterparty, from its tax id to its risk classification, as options, forwards, futures and
+// swaps report it from 'pos' on.
+Specs counterparty(int pos) {
+    return {{pos, 9, Form::RutNumber, "RUT_CONTRAPARTE_NACIONAL"},
+            {pos + 9, 1, Form::RutCheck, "RUT_CONTRAPARTE_NACIONAL"},
+            {pos + 10, 20, T, "LEI_CONTRAPARTE_EXTRANJERA"},
+            {pos + 30, 60, T, "NOMBRE"},
+            {pos + 90, 2, T, "NACIONALIDAD"},
+            {pos + 92, 2, T, "RELACIONADO"},
+            {pos + 94, 2, T, "TIPO_CONTRAPARTE"},
+            {pos + 96, 2, T, "CM_COMPENSACION_BILATERAL"},
+            {pos + 98, 2, T, "TIPO_DOCUMENTACION"},
+            {pos + 100, 2, T, "ANEXO_GARANTIA"},
+            {pos + 102, 15, T, "CLASIF_RIESGO"}};
+}
+
 const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B7 encabezado"), kB7RecordLength);
 const RecordLayout kTrailer =
     generator::trailerLayout(QStringLiteral("B7 término"), kB7RecordLength, QLatin1Char('7'));
 
 // pos, width, form, work-table column, then for decimals how many of how many places.
 const RecordLayout kOptions = layoutOf(QStringLiteral("B7 tipo 2 opciones"),
-                                       {
+                                       Specs{
                                            {1, 1, Form::Type, "2"},
                                            {2, 3, T, "OBJETIVO_CONTRATO"},
                                            {5, 2, T, "TIPO_OPERACION"},
@@ -131,44 +157,35 @@ const RecordLayout kOptions = layoutOf(QStringLiteral("B7 tipo 2 opciones"),
                                            {27, 3, M, "ITEM_OPERACION"},
                                            {30, 8, D, "FECHA_OPERACION"},
                                            {38, 8, D, "FECHA_VENCIMIENTO"},
-                                           {46, 9, Form::RutNumber, "RUT_CONTRAPARTE_NACIONAL"},
-                                           {55, 1, Form::RutCheck, "RUT_CONTRAPARTE_NACIONAL"},
-                                           {56, 20, T, "LEI_CONTRAPARTE_EXTRANJERA"},
-                                           {76, 60, T, "NOMBRE"},
-                                           {136, 2, T, "NACIONALIDAD"},
-                                           {138, 2, T, "RELACIONADO"},
-                                           {140, 2, T, "TIPO_CONTRAPARTE"},
-                                           {142, 2, T, "CM_COMPENSACION_BILATERAL"},
-                                           {144, 2, T, "TIPO_DOCUMENTACION"},
-                                           {146, 2, T, "ANEXO_GARANTIA"},
-                                           {148, 15, T, "CLASIF_RIESGO"},
-                                           {163, 30, T, "NOM_ACT_OBJ_POS_LAR"},
-                                           {193, 30, T, "NOM_ACT_OBJ_POS_COR"},
-                                           {223, 16, ID, "ACTIVO_OBJETO", 3, 6},
-                                           {239, 6, T, "MONEDA_EQUIV"},
-                                           {245, 13, ID, "PRECIO_EJERCICIO", 3, 6},
-                                           {258, 13, ID, "PRECIO_SPOT_ACTIVO", 3, 6},
-                                           {271, 16, ID, "PRIMA_OPCION", 3, 6},
-                                           {287, 6, T, "MONEDA_PRIMA_EQUIV"},
-                                           {293, 13, I, "VALOR_RAZONABLE"},
-                                           {306, 6, I, "NUMERO_CONTRATO"},
-                                           {312, 13, SI, "VALOR_OPCION"},
-                                           {325, 30, T, "ORIGEN_INFORMACION"},
-                                           {355, 5, T, "ACT_RESPALDA_RES"},
-                                           {360, 30, T, "NOMBRE_DEL_FONDO"},
-                                           {390, 30, T, "NOMBRE_CARTERA"},
-                                           {420, 13, I, "MONTO_ACTIVO_MARGEN"},
-                                           {433, 14, T, "IDENTIFICADOR_GARANTIA"},
-                                           {447, 13, I, "MONTO_ACTIVO"},
-                                           {460, 13, I, "MONTO_PASIVO"},
-                                           {473, 14, STI, "EFECTOS_RESULTADOS"},
-                                           {487, 2, T, "TSA"},
-                                           {489, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
-                                           {495, 93, B, ""},
-                                       });
+                                       } + counterparty(46) +
+                                           Specs{
+                                               {163, 30, T, "NOM_ACT_OBJ_POS_LAR"},
+                                               {193, 30, T, "NOM_ACT_OBJ_POS_COR"},
+                                               {223, 16, ID, "ACTIVO_OBJETO", 3, 6},
+                                               {239, 6, T, "MONEDA_EQUIV"},
+                                               {245, 13, ID, "PRECIO_EJERCICIO", 3, 6},
+                                               {258, 13, ID, "PRECIO_SPOT_ACTIVO", 3, 6},
+                                               {271, 16, ID, "PRIMA_OPCION", 3, 6},
+                                               {287, 6, T, "MONEDA_PRIMA_EQUIV"},
+                                               {293, 13, I, "VALOR_RAZONABLE"},
+                                               {306, 6, I, "NUMERO_CONTRATO"},
+                                               {312, 13, SI, "VALOR_OPCION"},
+                                               {325, 30, T, "ORIGEN_INFORMACION"},
+                                               {355, 5, T, "ACT_RESPALDA_RES"},
+                                               {360, 30, T, "NOMBRE_DEL_FONDO"},
+                                               {390, 30, T, "NOMBRE_CARTERA"},
+                                               {420, 13, I, "MONTO_ACTIVO_MARGEN"},
+                                               {433, 14, T, "IDENTIFICADOR_GARANTIA"},
+                                               {447, 13, I, "MONTO_ACTIVO"},
+                                               {460, 13, I, "MONTO_PASIVO"},
+                                               {473, 14, STI, "EFECTOS_RESULTADOS"},
+                                               {487, 2, T, "TSA"},
+                                               {489, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
+                                               {495, 93, B, ""},
+                                           });
 
 const RecordLayout kForwards = layoutOf(QStringLiteral("B7 tipo 3 forwards"),
-                                        {
+                                        Specs{
                                             {1, 1, Form::Type, "3"},
                                             {2, 5, T, "OBJETIVO_CONTRATO"},
                                             {7, 10, T, "TIPO_OPERACION"},
@@ -177,47 +194,38 @@ const RecordLayout kForwards = layoutOf(QStringLiteral("B7 tipo 3 forwards"),
                                             {29, 3, M, "ITEM_OPERACION"},
                                             {32, 8, D, "FECHA_OPERACION"},
                                             {40, 8, D, "FECHA_VENCIMIENTO"},
-                                            {48, 9, Form::RutNumber, "RUT_CONTRAPARTE_NACIONAL"},
-                                            {57, 1, Form::RutCheck, "RUT_CONTRAPARTE_NACIONAL"},
-                                            {58, 20, T, "LEI_CONTRAPARTE_EXTRANJERA"},
-                                            {78, 60, T, "NOMBRE"},
-                                            {138, 2, T, "NACIONALIDAD"},
-                                            {140, 2, T, "RELACIONADO"},
-                                            {142, 2, T, "TIPO_CONTRAPARTE"},
-                                            {144, 2, T, "CM_COMPENSACION_BILATERAL"},
-                                            {146, 2, T, "TIPO_DOCUMENTACION"},
-                                            {148, 2, T, "ANEXO_GARANTIA"},
-                                            {150, 15, T, "CLASIF_RIESGO"},
-                                            {165, 5, T, "ACT_RESPALDA_RES"},
-                                            {170, 30, T, "NOMBRE_DEL_FONDO"},
-                                            {200, 30, T, "NOMBRE_CARTERA"},
-                                            {230, 30, T, "NOM_ACT_OBJ_POS_LAR"},
-                                            {260, 30, T, "NOM_ACT_OBJ_POS_COR"},
-                                            {290, 16, ID, "MON_ACT_OBJ_POS_LAR", 3, 6},
-                                            {306, 16, ID, "MON_ACT_OBJ_POS_COR", 3, 6},
-                                            {322, 13, I, "NOCIONAL_POSICION_LARGA"},
-                                            {335, 13, I, "NOCIONAL_POSICION_CORTA"},
-                                            {348, 6, T, "MONEDA_EQUIV"},
-                                            {354, 15, ID, "PRECIO_FORWARD_CON", 5, 6},
-                                            {369, 16, ID, "VALOR_MERCADO_ACTIVO", 3, 6},
-                                            {385, 13, ID, "PRECIO_SPOT_ACTIVO", 3, 6},
-                                            {398, 15, ID, "PRECIO_FORWARD_MER", 5, 6},
-                                            {413, 14, SID, "TASA_DESCUENTO", 3, 3},
-                                            {427, 14, SI, "VALOR_RAZONABLE"},
-                                            {441, 14, STI, "VALOR_RAZON_FECHA_INFORM_EC"},
-                                            {455, 30, T, "ORIGEN_INFORMACION"},
-                                            {485, 13, I, "MONTO_ACTIVO_MARGEN"},
-                                            {498, 14, T, "IDENTIFICADOR_GARANTIA"},
-                                            {512, 13, IA, "MONTO_ACTIVO"},
-                                            {525, 13, I, "MONTO_PASIVO"},
-                                            {538, 14, STI, "EFECTOS_RESULTADOS"},
-                                            {552, 2, T, "TSA"},
-                                            {554, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
-                                            {560, 28, B, ""},
-                                        });
+                                        } + counterparty(48) +
+                                            Specs{
+                                                {165, 5, T, "ACT_RESPALDA_RES"},
+                                                {170, 30, T, "NOMBRE_DEL_FONDO"},
+                                                {200, 30, T, "NOMBRE_CARTERA"},
+                                                {230, 30, T, "NOM_ACT_OBJ_POS_LAR"},
+                                                {260, 30, T, "NOM_ACT_OBJ_POS_COR"},
+                                                {290, 16, ID, "MON_ACT_OBJ_POS_LAR", 3, 6},
+                                                {306, 16, ID, "MON_ACT_OBJ_POS_COR", 3, 6},
+                                                {322, 13, I, "NOCIONAL_POSICION_LARGA"},
+                                                {335, 13, I, "NOCIONAL_POSICION_CORTA"},
+                                                {348, 6, T, "MONEDA_EQUIV"},
+                                                {354, 15, ID, "PRECIO_FORWARD_CON", 5, 6},
+                                                {369, 16, ID, "VALOR_MERCADO_ACTIVO", 3, 6},
+                                                {385, 13, ID, "PRECIO_SPOT_ACTIVO", 3, 6},
+                                                {398, 15, ID, "PRECIO_FORWARD_MER", 5, 6},
+                                                {413, 14, SID, "TASA_DESCUENTO", 3, 3},
+                                                {427, 14, SI, "VALOR_RAZONABLE"},
+                                                {441, 14, STI, "VALOR_RAZON_FECHA_INFORM_EC"},
+                                                {455, 30, T, "ORIGEN_INFORMACION"},
+                                                {485, 13, I, "MONTO_ACTIVO_MARGEN"},
+                                                {498, 14, T, "IDENTIFICADOR_GARANTIA"},
+                                                {512, 13, IA, "MONTO_ACTIVO"},
+                                                {525, 13, I, "MONTO_PASIVO"},
+                                                {538, 14, STI, "EFECTOS_RESULTADOS"},
+                                                {552, 2, T, "TSA"},
+                                                {554, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
+                                                {560, 28, B, ""},
+                                            });
 
 const RecordLayout kFutures = layoutOf(QStringLiteral("B7 tipo 4 futuros"),
-                                       {
+                                       Specs{
                                            {1, 1, Form::Type, "4"},
                                            {2, 3, T, "OBJETIVO_CONTRATO"},
                                            {5, 10, T, "TIPO_OPERACION"},
@@ -226,45 +234,36 @@ const RecordLayout kFutures = layoutOf(QStringLiteral("B7 tipo 4 futuros"),
                                            {27, 3, M, "ITEM_OPERACION"},
                                            {30, 8, D, "FECHA_OPERACION"},
                                            {38, 8, D, "FECHA_VENCIMIENTO"},
-                                           {46, 9, Form::RutNumber, "RUT_CONTRAPARTE_NACIONAL"},
-                                           {55, 1, Form::RutCheck, "RUT_CONTRAPARTE_NACIONAL"},
-                                           {56, 20, T, "LEI_CONTRAPARTE_EXTRANJERA"},
-                                           {76, 60, T, "NOMBRE"},
-                                           {136, 2, T, "NACIONALIDAD"},
-                                           {138, 2, T, "RELACIONADO"},
-                                           {140, 2, T, "TIPO_CONTRAPARTE"},
-                                           {142, 2, T, "CM_COMPENSACION_BILATERAL"},
-                                           {144, 2, T, "TIPO_DOCUMENTACION"},
-                                           {146, 2, T, "ANEXO_GARANTIA"},
-                                           {148, 15, T, "CLASIF_RIESGO"},
-                                           {163, 5, T, "ACT_RESPALDA_RES"},
-                                           {168, 30, T, "NOMBRE_DEL_FONDO"},
-                                           {198, 30, T, "NOMBRE_CARTERA"},
-                                           {228, 30, T, "NOM_ACT_OBJ_POS_LAR"},
-                                           {258, 30, T, "NOM_ACT_OBJ_POS_COR"},
-                                           {288, 16, ID, "MON_ACT_OBJ_POS_LAR", 3, 6},
-                                           {304, 16, ID, "MON_ACT_OBJ_POS_COR", 3, 6},
-                                           {320, 13, I, "NOCIONAL_POSICION_LARGA"},
-                                           {333, 13, I, "NOCIONAL_POSICION_CORTA"},
-                                           {346, 6, T, "MONEDA_EQUIV"},
-                                           {352, 6, I, "NUMERO_CONTRATO"},
-                                           {358, 13, I, "VALOR_MERCADO"},
-                                           {371, 15, ID, "PRECIO_SPOT_ACTIVO", 5, 6},
-                                           {386, 15, ID, "PRECIO_FUTURO_FECOPE", 5, 6},
-                                           {401, 15, ID, "PRECIO_FUTURO_FECINF", 5, 6},
-                                           {416, 30, T, "ORIGEN_INFORMACION"},
-                                           {446, 13, I, "MONTO_ACTIVO_MARGEN"},
-                                           {459, 14, T, "IDENTIFICADOR_GARANTIA"},
-                                           {473, 13, I, "MONTO_ACTIVO"},
-                                           {486, 13, I, "MONTO_PASIVO"},
-                                           {499, 14, STI, "EFECTOS_RESULTADOS"},
-                                           {513, 2, T, "TSA"},
-                                           {515, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
-                                           {521, 67, B, ""},
-                                       });
+                                       } + counterparty(46) +
+                                           Specs{
+                                               {163, 5, T, "ACT_RESPALDA_RES"},
+                                               {168, 30, T, "NOMBRE_DEL_FONDO"},
+                                               {198, 30, T, "NOMBRE_CARTERA"},
+                                               {228, 30, T, "NOM_ACT_OBJ_POS_LAR"},
+                                               {258, 30, T, "NOM_ACT_OBJ_POS_COR"},
+                                               {288, 16, ID, "MON_ACT_OBJ_POS_LAR", 3, 6},
+                                               {304, 16, ID, "MON_ACT_OBJ_POS_COR", 3, 6},
+                                               {320, 13, I, "NOCIONAL_POSICION_LARGA"},
+                                               {333, 13, I, "NOCIONAL_POSICION_CORTA"},
+                                               {346, 6, T, "MONEDA_EQUIV"},
+                                               {352, 6, I, "NUMERO_CONTRATO"},
+                                               {358, 13, I, "VALOR_MERCADO"},
+                                               {371, 15, ID, "PRECIO_SPOT_ACTIVO", 5, 6},
+                                               {386, 15, ID, "PRECIO_FUTURO_FECOPE", 5, 6},
+                                               {401, 15, ID, "PRECIO_FUTURO_FECINF", 5, 6},
+                                               {416, 30, T, "ORIGEN_INFORMACION"},
+                                               {446, 13, I, "MONTO_ACTIVO_MARGEN"},
+                                               {459, 14, T, "IDENTIFICADOR_GARANTIA"},
+                                               {473, 13, I, "MONTO_ACTIVO"},
+                                               {486, 13, I, "MONTO_PASIVO"},
+                                               {499, 14, STI, "EFECTOS_RESULTADOS"},
+                                               {513, 2, T, "TSA"},
+                                               {515, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
+                                               {521, 67, B, ""},
+                                           });
 
 const RecordLayout kSwaps = layoutOf(QStringLiteral("B7 tipo 5 swaps"),
-                                     {
+                                     Specs{
                                          {1, 1, Form::Type, "5"},
                                          {2, 5, T, "OBJETIVO_CONTRATO"},
                                          {7, 10, T, "TIPO_OPERACION"},
@@ -273,82 +272,73 @@ const RecordLayout kSwaps = layoutOf(QStringLiteral("B7 tipo 5 swaps"),
                                          {29, 3, M, "ITEM_OPERACION"},
                                          {32, 8, D, "FECHA_OPERACION"},
                                          {40, 8, D, "FECHA_VENCIMIENTO"},
-                                         {48, 9, Form::RutNumber, "RUT_CONTRAPARTE_NACIONAL"},
-                                         {57, 1, Form::RutCheck, "RUT_CONTRAPARTE_NACIONAL"},
-                                         {58, 20, T, "LEI_CONTRAPARTE_EXTRANJERA"},
-                                         {78, 60, T, "NOMBRE"},
-                                         {138, 2, T, "NACIONALIDAD"},
-                                         {140, 2, T, "RELACIONADO"},
-                                         {142, 2, T, "TIPO_CONTRAPARTE"},
-                                         {144, 2, T, "CM_COMPENSACION_BILATERAL"},
-                                         {146, 2, T, "TIPO_DOCUMENTACION"},
-                                         {148, 2, T, "ANEXO_GARANTIA"},
-                                         {150, 15, T, "CLASIF_RIESGO"},
-                                         {165, 13, I, "NOCIONAL_POSICION_LARGA"},
-                                         {178, 13, I, "NOCIONAL_POSICION_CORTA"},
-                                         {191, 16, ID, "MON_ACT_OBJ_POS_LAR", 3, 6},
-                                         {207, 16, ID, "MON_ACT_OBJ_POS_COR", 3, 6},
-                                         {223, 6, T, "MONEDA_POS_LAR_EQUIV"},
-                                         {229, 6, T, "MONEDA_POS_COR_EQUIV"},
-                                         {235, 30, T, "TASA_FUTURO_POS_LAR"},
-                                         {265, 30, T, "TASA_FUTURO_POS_COR"},
-                                         {295, 2, T, "TASA_FUT_CONTRA_POS_LARGA_EC"},
-                                         {297, 2, T, "TASA_FUT_CONTRA_POS_CORTA_EC"},
-                                         {299, 13, ID, "TC_FUTURO", 3, 6},
-                                         {312, 13, ID, "TASA_MERCADO_POS_LAR", 3, 6},
-                                         {325, 13, ID, "TASA_MERCADO_POS_COR", 3, 6},
-                                         {338, 13, ID, "TC_MERCADO", 3, 6},
-                                         {351, 13, IA, "VALOR_PTE_POS_LAR"},
-                                         {364, 13, IA, "VALOR_PTE_POS_COR"},
-                                         {377, 13, MA, "VAL_RAZONABLE_ACT_OBJ"},
-                                         {390, 14, STI, "VAL_RAZONABLE_CONTRATO"},
-                                         {404, 14, STI, "VAL_RAZ_CONTRA_FEC_INFOR_EC"},
-                                         {418, 30, T, "ORIGEN_INFORMACION"},
-                                         {448, 5, T, "ACT_RESPALDA_RES"},
-                                         {453, 30, T, "NOMBRE_DEL_FONDO"},
-                                         {483, 30, T, "NOMBRE_CARTERA"},
-                                         {513, 13, I, "MONTO_ACTIVO_MARGEN"},
-                                         {526, 14, T, "IDENTIFICADOR_GARANTIA"},
-                                         {540, 13, I, "MONTO_ACTIVO"},
-                                         {553, 13, I, "MONTO_PASIVO"},
-                                         {566, 14, STI, "EFECTOS_RESULTADOS"},
-                                         {580, 2, T, "TSA"},
-                                         {582, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
-                                     });
+                                     } + counterparty(48) +
+                                         Specs{
+                                             {165, 13, I, "NOCIONAL_POSICION_LARGA"},
+                                             {178, 13, I, "NOCIONAL_POSICION_CORTA"},
+                                             {191, 16, ID, "MON_ACT_OBJ_POS_LAR", 3, 6},
+                                             {207, 16, ID, "MON_ACT_OBJ_POS_COR", 3, 6},
+                                             {223, 6, T, "MONEDA_POS_LAR_EQUIV"},
+                                             {229, 6, T, "MONEDA_POS_COR_EQUIV"},
+                                             {235, 30, T, "TASA_FUTURO_POS_LAR"},
+                                             {265, 30, T, "TASA_FUTURO_POS_COR"},
+                                             {295, 2, T, "TASA_FUT_CONTRA_POS_LARGA_EC"},
+                                             {297, 2, T, "TASA_FUT_CONTRA_POS_CORTA_EC"},
+                                             {299, 13, ID, "TC_FUTURO", 3, 6},
+                                             {312, 13, ID, "TASA_MERCADO_POS_LAR", 3, 6},
+                                             {325, 13, ID, "TASA_MERCADO_POS_COR", 3, 6},
+                                             {338, 13, ID, "TC_MERCADO", 3, 6},
+                                             {351, 13, IA, "VALOR_PTE_POS_LAR"},
+                                             {364, 13, IA, "VALOR_PTE_POS_COR"},
+                                             {377, 13, MA, "VAL_RAZONABLE_ACT_OBJ"},
+                                             {390, 14, STI, "VAL_RAZONABLE_CONTRATO"},
+                                             {404, 14, STI, "VAL_RAZ_CONTRA_FEC_INFOR_EC"},
+                                             {418, 30, T, "ORIGEN_INFORMACION"},
+                                             {448, 5, T, "ACT_RESPALDA_RES"},
+                                             {453, 30, T, "NOMBRE_DEL_FONDO"},
+                                             {483, 30, T, "NOMBRE_CARTERA"},
+                                             {513, 13, I, "MONTO_ACTIVO_MARGEN"},
+                                             {526, 14, T, "IDENTIFICADOR_GARANTIA"},
+                                             {540, 13, I, "MONTO_ACTIVO"},
+                                             {553, 13, I, "MONTO_PASIVO"},
+                                             {566, 14, STI, "EFECTOS_RESULTADOS"},
+                                             {580, 2, T, "TSA"},
+                                             {582, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
+                                         });
 
 // ACTIVO_OBJETO_MONTO comes already in thousands, rounded, as the as-written table keeps it.
-const RecordLayout kRepos = layoutOf(QStringLiteral("B7 tipo 6 pactos"),
-                                     {
-                                         {1, 1, Form::Type, "6"},
-                                         {2, 10, T, "TIPO_OPERACION"},
-                                         {12, 10, M, "FOLIO_OPERACION"},
-                                         {22, 3, M, "ITEM_OPERACION"},
-                                         {25, 8, D, "FECHA_OPERACION"},
-                                         {33, 8, D, "FECHA_VENCIMIENTO"},
-                                         {41, 13, ID, "TASA_PACTO", 3, 3},
-                                         {54, 60, T, "NOMBRE"},
-                                         {114, 2, T, "NACIONALIDAD"},
-                                         {116, 2, T, "RELACIONADO"},
-                                         {118, 30, T, "ACTIVO_OBJETO_NOMBRE"},
-                                         {148, 30, T, "SERIE_ACTIVO_OBJETO"},
-                                         {178, 9, M, "NRO_RUT_ACTIVO_OBJETO"},
-                                         {187, 1, T, "DIG_RUT_ACTIVO_OBJETO"},
-                                         {188, 16, ID, "VALOR_NOMINAL", 3, 3},
-                                         {204, 14, SID, "TIR_COMPRA", 3, 3},
-                                         {218, 14, SID, "TASA_EMISION", 3, 3},
-                                         {232, 13, M, "ACTIVO_OBJETO_MONTO"},
-                                         {245, 6, T, "MONEDA"},
-                                         {251, 14, SID, "TASA_PRECIO_MERCADO", 3, 3},
-                                         {265, 16, ID, "VALOR_MERCADO_FEC_SUS", 3, 6},
-                                         {281, 16, ID, "VALOR_INICIAL", 3, 6},
-                                         {297, 16, ID, "VALOR_PACTADO", 3, 6},
-                                         {313, 13, M, "INTERES_DEVENGADO"},
-                                         {326, 13, M, "VALORIZACION_FECHA_CIERRE"},
-                                         {339, 13, M, "VALOR_MERCADO_FEC_INF"},
-                                         {352, 2, T, "TSA"},
-                                         {354, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
-                                         {360, 228, B, ""},
-                                     });
+const RecordLayout kRepos =
+    layoutOf(QStringLiteral("B7 tipo 6 pactos"), Specs{
+                                                     {1, 1, Form::Type, "6"},
+                                                     {2, 10, T, "TIPO_OPERACION"},
+                                                     {12, 10, M, "FOLIO_OPERACION"},
+                                                     {22, 3, M, "ITEM_OPERACION"},
+                                                     {25, 8, D, "FECHA_OPERACION"},
+                                                     {33, 8, D, "FECHA_VENCIMIENTO"},
+                                                     {41, 13, ID, "TASA_PACTO", 3, 3},
+                                                     {54, 60, T, "NOMBRE"},
+                                                     {114, 2, T, "NACIONALIDAD"},
+                                                     {116, 2, T, "RELACIONADO"},
+                                                     {118, 30, T, "ACTIVO_OBJETO_NOMBRE"},
+                                                     {148, 30, T, "SERIE_ACTIVO_OBJETO"},
+                                                     {178, 9, M, "NRO_RUT_ACTIVO_OBJETO"},
+                                                     {187, 1, T, "DIG_RUT_ACTIVO_OBJETO"},
+                                                     {188, 16, ID, "VALOR_NOMINAL", 3, 3},
+                                                     {204, 14, SID, "TIR_COMPRA", 3, 3},
+                                                     {218, 14, SID, "TASA_EMISION", 3, 3},
+                                                     {232, 13, M, "ACTIVO_OBJETO_MONTO"},
+                                                     {245, 6, T, "MONEDA"},
+                                                     {251, 14, SID, "TASA_PRECIO_MERCADO", 3, 3},
+                                                     {265, 16, ID, "VALOR_MERCADO_FEC_SUS", 3, 6},
+                                                     {281, 16, ID, "VALOR_INICIAL", 3, 6},
+                                                     {297, 16, ID, "VALOR_PACTADO", 3, 6},
+                                                     {313, 13, M, "INTERES_DEVENGADO"},
+                                                     {326, 13, M, "VALORIZACION_FECHA_CIERRE"},
+                                                     {339, 13, M, "VALOR_MERCADO_FEC_INF"},
+                                                     {352, 2, T, "TSA"},
+                                                     {354, 6, T, "METOD_CLASIF_VALORIZ_EEFF"},
+                                                     {360, 228, B, ""},
+                                                 });
 
 const bool kRegistered = [] {
     for (const RecordLayout* l : {&kHeader, &kTrailer, &kOptions, &kForwards, &kFutures, &kSwaps, &kRepos})

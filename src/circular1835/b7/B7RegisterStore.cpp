@@ -256,16 +256,16 @@ constexpr std::array kFutures{
 bool optionCleaned(const QString& column) {
     return column != QLatin1String("CONTRAPARTE") && column != QLatin1String("MONEDA") &&
            column != QLatin1String("MONEDA_PRIMA") && column != QLatin1String("TIPO_CONTRATO") &&
-           column != QLatin1String("RUT_CONTRAPARTE_NACIONAL") && column != QLatin1String("TIPO_DOCUMENTACION");
+           column != QLatin1String("RUT_CONTRAPARTE_NACIONAL") &&
+           column != QLatin1String("TIPO_DOCUMENTACION");
 }
 
 // Futures keep their texts as typed but for the codes of the counterparty's annexes.
 bool futureCleaned(const QString& column) {
-    static const QStringList kCleaned{QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"),
-                                      QStringLiteral("LEI_CONTRAPARTE_EXTRANJERA"),
-                                      QStringLiteral("CM_COMPENSACION_BILATERAL"),
-                                      QStringLiteral("ANEXO_GARANTIA"),
-                                      QStringLiteral("IDENTIFICADOR_GARANTIA")};
+    static const QStringList kCleaned{
+        QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("LEI_CONTRAPARTE_EXTRANJERA"),
+        QStringLiteral("CM_COMPENSACION_BILATERAL"), QStringLiteral("ANEXO_GARANTIA"),
+        QStringLiteral("IDENTIFICADOR_GARANTIA")};
     return kCleaned.contains(column);
 }
 

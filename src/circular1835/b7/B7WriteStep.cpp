@@ -61,7 +61,8 @@ class B7WriteBody : public generator::WriteBody {
     void begin(const generator::WriteRun&) override {
         insert_ = std::make_unique<generator::AsWrittenInsert>(
             QStringLiteral("YQ_SUP_1835_B7_6_PASO"), asWrittenColumns(), [](const QString& column) {
-                return column == QLatin1String("FECHA_OPERACION") || column == QLatin1String("FECHA_VENCIMIENTO");
+                return column == QLatin1String("FECHA_OPERACION") ||
+                       column == QLatin1String("FECHA_VENCIMIENTO");
             });
     }
     void open(const generator::WriteRun& run) override {
@@ -96,10 +97,11 @@ class B7WriteBody : public generator::WriteBody {
             columns << QStringLiteral("a.") + QString::fromLatin1(c.name);
         // Repos come grouped by portfolio only, as the supervisor's copy lists them.
         const QString order = tipo == kRepos ? QStringLiteral(" ORDER BY a.CARTERA")
-                                             : QStringLiteral(" ORDER BY a.TIPO_OPERACION, a.FECHA_OPERACION, "
-                                                              "a.FECHA_VENCIMIENTO");
-        return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.table +
-               QStringLiteral(" a WHERE a.FECHA_PROCESO = :fecha") + s.sql + order;
+                                             : QStringLiteral(
+                                                   " ORDER BY a.TIPO_OPERACION, a.FECHA_OPERACION, "
+                                                   "a.FECHA_VENCIMIENTO");
+        return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+               t.table + QStringLiteral(" a WHERE a.FECHA_PROCESO = :fecha") + s.sql + order;
     }
     static core::Params params(const generator::WriteRun& run) {
         core::Params p{{QStringLiteral(":fecha"), core::ToQDate(run.form.fechaProceso)}};
@@ -144,7 +146,8 @@ bool B7WriteBody::derive(const core::RecordLayout& layout, core::RecordValues& v
         const QString column = f.source.left(dot);
         const QStringView suffix = QStringView(f.source).mid(dot);
         if (suffix == kSignOf) {
-            values.insert(f.source, values.value(column).toDouble() < 0 ? QStringLiteral("-") : QStringLiteral("+"));
+            values.insert(f.source,
+                          values.value(column).toDouble() < 0 ? QStringLiteral("-") : QStringLiteral("+"));
         } else if (suffix == kDecimalsOf) {
             values.insert(f.source, fractionDigits(values.value(column).toDouble(), f.width, f.decimals));
         } else if (suffix == kRutNumberOf) {
@@ -152,8 +155,9 @@ bool B7WriteBody::derive(const core::RecordLayout& layout, core::RecordValues& v
             QString check;
             const QString rut = values.value(column).toString();
             if (!splitRut(rut, number, check)) {
-                error = QStringLiteral("El RUT de la contraparte \"%1\" no es un número seguido de \"-\" y su "
-                                       "dígito verificador")
+                error = QStringLiteral(
+                            "El RUT de la contraparte \"%1\" no es un número seguido de \"-\" y su "
+                            "dígito verificador")
                             .arg(rut);
                 return false;
             }
@@ -169,8 +173,9 @@ bool B7WriteBody::write(const std::function<void(const QString&)>& line, QString
     readRow(values);
     if (tipo_ == kRepos) {
         values.insert(QStringLiteral("TIPO"), QStringLiteral("6"));
-        values.insert(QStringLiteral("ACTIVO_OBJETO_MONTO"),
-                      DM_Comun().Redondeo(0, values.value(QStringLiteral("ACTIVO_OBJETO_MONTO")).toDouble() / 1000));
+        values.insert(
+            QStringLiteral("ACTIVO_OBJETO_MONTO"),
+            DM_Comun().Redondeo(0, values.value(QStringLiteral("ACTIVO_OBJETO_MONTO")).toDouble() / 1000));
     } else if (tipo_ <= 4) {
         // Options, forwards and futures report SI or NO whatever their register keeps.
         const QString tsa = values.value(QStringLiteral("TSA")).toString();

@@ -312,12 +312,13 @@ bool DerivativeEntryDialog::operationChecks(bool focusOnTradeDate) {
 }
 
 bool DerivativeEntryDialog::amountChecks() {
-    const std::pair<QLineEdit*, const char*> required[] = {
-        {Ed_Monto_Activo_Margen, " Debe Ingresar Activos en Margen"},
-        {Ed_Monto_Activo, " Debe Ingresar Monto Activo"},
-        {Ed_Monto_Pasivo, " Debe Ingresar Monto Pasivo"},
-        {Ed_Resultados, " Debe Ingresar Efecto Resultados"},
-    };
+    return noneZero({{Ed_Monto_Activo_Margen, " Debe Ingresar Activos en Margen"},
+                     {Ed_Monto_Activo, " Debe Ingresar Monto Activo"},
+                     {Ed_Monto_Pasivo, " Debe Ingresar Monto Pasivo"},
+                     {Ed_Resultados, " Debe Ingresar Efecto Resultados"}});
+}
+
+bool DerivativeEntryDialog::noneZero(std::initializer_list<std::pair<QLineEdit*, const char*>> required) {
     for (const auto& [field, message] : required)
         if (zero(field))
             return refuse(windowTitle(), QString::fromUtf8(message), field);
@@ -331,6 +332,30 @@ bool DerivativeEntryDialog::currencyCheck(QComboBox* moneda, QString& equiv) {
         return refuse(windowTitle(),
                       QStringLiteral("No existe Código de Equivalencia(SVS-1835) Para Moneda :") + codigo,
                       moneda);
+    return true;
+}
+
+bool DerivativeEntryDialog::requiredCurrency(QComboBox* moneda, QString& equiv) {
+    if (code(moneda).isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Moneda"), moneda);
+    return currencyCheck(moneda, equiv);
+}
+
+bool DerivativeEntryDialog::positionNameChecks(QLineEdit* larga, QLineEdit* corta) {
+    if (text(larga).isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Activo Objeto Posición Larga"), larga);
+    if (text(corta).isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Activo Objeto Posición Corta"), corta);
+    return true;
+}
+
+bool DerivativeEntryDialog::positionAmountChecks(QLineEdit* larga, QLineEdit* corta) {
+    if (zero(larga))
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Larga"),
+                      larga);
+    if (zero(corta))
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Corta"),
+                      corta);
     return true;
 }
 

@@ -99,12 +99,20 @@ class DerivativeEntryDialog : public RegisterEntryDialog {
     bool operationChecks(bool focusOnTradeDate = false);
     // The margin, asset, liability and result amounts, none of which may be 0.
     bool amountChecks();
+    // Each amount not 0, in order; the first that is refused with its message.
+    bool noneZero(std::initializer_list<std::pair<QLineEdit*, const char*>> required);
     // A Chilean counterparty's tax id must pass the check-digit test; some contracts test every one.
     bool rutCheck(bool everyCounterparty = false);
     // A list refusing an unlisted code with the contract's own wording; an empty kind refuses nothing.
     void refuseAs(QComboBox* box, const QString& kind);
     // A currency with its supervisor's code at the closing date; 'equiv' takes it.
     bool currencyCheck(QComboBox* moneda, QString& equiv);
+    // The same for a currency that must be given.
+    bool requiredCurrency(QComboBox* moneda, QString& equiv);
+    // The names of the two positions' underlyings, neither empty.
+    bool positionNameChecks(QLineEdit* larga, QLineEdit* corta);
+    // The amounts of the two positions' underlyings, neither 0.
+    bool positionAmountChecks(QLineEdit* larga, QLineEdit* corta);
 
     QComboBox* codeList(const char* name, const QString& kind, int maxLength = 10);
     QLineEdit* amount(const char* name, const QString& label);

@@ -1,6 +1,6 @@
 #pragma once
-// The B7 registers of derivative contracts (options, forwards, futures, swaps): a (portfolio, date) set of the user's
-// company read through the search or started anew, its rows added, changed and deleted through the
+// The B7 registers of derivative contracts (options, forwards, futures, swaps): a (portfolio, date) set of
+// the user's company read through the search or started anew, its rows added, changed and deleted through the
 // contract's entry dialog, and the set written back whole on "Grabar Datos" or deleted as a set.
 
 #include <memory>

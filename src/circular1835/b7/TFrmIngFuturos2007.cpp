@@ -74,31 +74,17 @@ bool TFrmIngFuturos2007::checks() {
     if (!operationChecks(true))
         return false;
     const QString title = windowTitle();
-    if (text(Ed_Nom_Pos_Larga).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Activo Objeto Posición Larga"), Ed_Nom_Pos_Larga);
-    if (text(Ed_Nom_Pos_Corta).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Activo Objeto Posición Corta"), Ed_Nom_Pos_Corta);
-    if (zero(Ed_Mon_Pos_Larga))
-        return refuse(title, QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Larga"),
-                      Ed_Mon_Pos_Larga);
-    if (zero(Ed_Mon_Pos_Corta))
-        return refuse(title, QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Corta"),
-                      Ed_Mon_Pos_Corta);
-    if (code(Ed_Moneda).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Moneda"), Ed_Moneda);
-    sMoneda_Equiv.clear();
-    if (!currencyCheck(Ed_Moneda, sMoneda_Equiv))
+    if (!positionNameChecks(Ed_Nom_Pos_Larga, Ed_Nom_Pos_Corta) ||
+        !positionAmountChecks(Ed_Mon_Pos_Larga, Ed_Mon_Pos_Corta))
         return false;
-    const std::pair<QLineEdit*, const char*> required[] = {
-        {Ed_Numero_Contrato, " Debe Ingresar Numero de Contrato"},
-        {Ed_Valor_Mercado, " Debe Ingresar Valor Mercado"},
-        {Ed_Precio_Spot, " Debe Ingresar Precio Spot Activo"},
-        {Ed_Precio_Futuro_Ope, " Debe Ingresar Precio Fecha Operación"},
-        {Ed_Precio_Futuro_Inf, " Debe Ingresar Precio Fecha Información"},
-    };
-    for (const auto& [field, message] : required)
-        if (zero(field))
-            return refuse(title, QString::fromUtf8(message), field);
+    if (!requiredCurrency(Ed_Moneda, sMoneda_Equiv))
+        return false;
+    if (!noneZero({{Ed_Numero_Contrato, " Debe Ingresar Numero de Contrato"},
+                   {Ed_Valor_Mercado, " Debe Ingresar Valor Mercado"},
+                   {Ed_Precio_Spot, " Debe Ingresar Precio Spot Activo"},
+                   {Ed_Precio_Futuro_Ope, " Debe Ingresar Precio Fecha Operación"},
+                   {Ed_Precio_Futuro_Inf, " Debe Ingresar Precio Fecha Información"}}))
+        return false;
     if (text(Ed_Origen_Informacion).isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Origen de Información"), Ed_Origen_Informacion);
     if (!amountChecks())

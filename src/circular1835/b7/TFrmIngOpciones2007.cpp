@@ -35,16 +35,17 @@ TFrmIngOpciones2007::TFrmIngOpciones2007(TDateTime fechaCierre, QWidget* parent)
     Ed_Moneda_Prima = codeList("Ed_Moneda_Prima", QStringLiteral("Moneda Prima"), 15);
     Ed_Numero_Contrato = amount("Ed_Numero_Contrato", QStringLiteral("Número Contrato"));
 
-    arrange({{"Activo Obj. Posicion Larga", Ed_Nom_Pos_Larga},
-             {"Activo Obj. Posicion Corta", Ed_Nom_Pos_Corta},
-             {"Activo Objeto", Ed_Activo_Objeto},
-             {"Precio Ejercicio", Ed_Precio_Ejercicio},
-             {"Prima", Ed_Prima},
-             {"Valor Razonable M$", Ed_Valor_Razonable},
-             {"Precio Spot del Activo", Ed_Precio_Spot},
-             {"Valor Opción M$", Ed_Valor_Opcion}},
-            {{"Moneda", Ed_Moneda}, {"Moneda Prima", Ed_Moneda_Prima}, {"Número Contrato", Ed_Numero_Contrato}},
-            QStringLiteral("Datos Anexos Operacion"));
+    arrange(
+        {{"Activo Obj. Posicion Larga", Ed_Nom_Pos_Larga},
+         {"Activo Obj. Posicion Corta", Ed_Nom_Pos_Corta},
+         {"Activo Objeto", Ed_Activo_Objeto},
+         {"Precio Ejercicio", Ed_Precio_Ejercicio},
+         {"Prima", Ed_Prima},
+         {"Valor Razonable M$", Ed_Valor_Razonable},
+         {"Precio Spot del Activo", Ed_Precio_Spot},
+         {"Valor Opción M$", Ed_Valor_Opcion}},
+        {{"Moneda", Ed_Moneda}, {"Moneda Prima", Ed_Moneda_Prima}, {"Número Contrato", Ed_Numero_Contrato}},
+        QStringLiteral("Datos Anexos Operacion"));
 
     const std::pair<const char*, QWidget*> bound[] = {
         {"NOM_ACT_OBJ_POS_LAR", Ed_Nom_Pos_Larga},
@@ -80,16 +81,11 @@ bool TFrmIngOpciones2007::checks() {
     if (!operationChecks(true))
         return false;
     const QString title = windowTitle();
-    if (text(Ed_Nom_Pos_Larga).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Activo Objeto Posición Larga"), Ed_Nom_Pos_Larga);
-    if (text(Ed_Nom_Pos_Corta).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Activo Objeto Posición Corta"), Ed_Nom_Pos_Corta);
+    if (!positionNameChecks(Ed_Nom_Pos_Larga, Ed_Nom_Pos_Corta))
+        return false;
     if (zero(Ed_Activo_Objeto))
         return refuse(title, QStringLiteral(" Debe Ingresar Activo Objeto "), Ed_Activo_Objeto);
-    if (code(Ed_Moneda).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Moneda"), Ed_Moneda);
-    sMoneda_Equiv.clear();
-    if (!currencyCheck(Ed_Moneda, sMoneda_Equiv))
+    if (!requiredCurrency(Ed_Moneda, sMoneda_Equiv))
         return false;
     if (zero(Ed_Precio_Ejercicio))
         return refuse(title, QStringLiteral(" Debe Ingresar Precio Ejercicio "), Ed_Precio_Ejercicio);
@@ -97,10 +93,7 @@ bool TFrmIngOpciones2007::checks() {
         return refuse(title, QStringLiteral(" Debe Ingresar Precio Spot del Activo "), Ed_Precio_Spot);
     if (zero(Ed_Prima))
         return refuse(title, QStringLiteral(" Debe Ingresar Prima de la Opcion"), Ed_Prima);
-    if (code(Ed_Moneda_Prima).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Moneda"), Ed_Moneda_Prima);
-    sMonedaPrima_Equiv.clear();
-    if (!currencyCheck(Ed_Moneda_Prima, sMonedaPrima_Equiv))
+    if (!requiredCurrency(Ed_Moneda_Prima, sMonedaPrima_Equiv))
         return false;
     if (zero(Ed_Valor_Razonable))
         return refuse(title, QStringLiteral(" Debe Ingresar el valor Razonable"), Ed_Valor_Razonable);

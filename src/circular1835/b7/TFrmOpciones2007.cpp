@@ -6,7 +6,8 @@ namespace circular1835::b7 {
 
 TFrmOpciones2007::TFrmOpciones2007(QWidget* parent)
     : DerivativeSetWindow("FrmOpciones2007", QStringLiteral("Mantención de Opciones Archivo B7 (1835)"),
-                          QStringLiteral("T_TmpDatosB7_2"), optionsTable(), namedGrid(optionsTable()), parent),
+                          QStringLiteral("T_TmpDatosB7_2"), optionsTable(), namedGrid(optionsTable()),
+                          parent),
       T_TmpDatosB7_2(lista_) {}
 
 std::unique_ptr<DerivativeEntryDialog> TFrmOpciones2007::makeDialog() {

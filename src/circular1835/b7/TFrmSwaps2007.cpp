@@ -6,7 +6,6 @@
 
 namespace circular1835::b7 {
 
-
 TFrmSwaps2007::TFrmSwaps2007(QWidget* parent)
     : DerivativeSetWindow("FrmSwaps2007", QStringLiteral("Mantención de Swaps Archivo B7 (1835)"),
                           QStringLiteral("T_TmpDatosB7_5"), swapsTable(), namedGrid(swapsTable()), parent),
