@@ -9,25 +9,15 @@
 
 #include "circular1835/b7/TFrmFuturos2007.h"
 #include "circular1835/b7/TFrmIngFuturos2007.h"
-#include "circular1835/support/RegisterChecks.h"
-#include "session/dialogs/ModalDialog.h"
-#include "support/DemoSession.h"
+#include "circular1835/support/B5RegisterDriver.h"
 #include "support/FaultInjection.h"
-#include "support/FormDriver.h"
-#include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
 using circular1835::b7::TFrmFuturos2007;
 using circular1835::b7::TFrmIngFuturos2007;
-using session::reg::click;
 using session::reg::fill;
 
 namespace {
-
-void startSession() {
-    test::startDemoUserSession();
-    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-}
 
 // Half a million dollars sold forward on the exchange through BancoEstado, as a user enters it.
 void enterFuture(QDialog& dialog) {
@@ -67,33 +57,19 @@ void enterFuture(QDialog& dialog) {
 
 class B7FuturesRegisterTest : public ::testing::Test {
   protected:
-    B7FuturesRegisterTest() : window((startSession(), nullptr)) { window.show(); }
+    B7FuturesRegisterTest() : window((test::startB5Session(), nullptr)) { window.show(); }
 
     bool insertInNewSet(const std::function<void(QDialog&)>& driver) {
-        window.BTN_InsertarClick();
-        window.Combo_Cartera->setEditText(u"PATRIM01"_s);
-        window.EdFecha->setText(u"28/06/2024"_s);
-        bool accepted = false;
-        session::DialogScript script;
-        script.then([&](QDialog& d) {
-            driver(d);
-            env.ui().clear();
-            click(d, u"BitBtn1"_s);
-            accepted = d.result() == QDialog::Accepted;
-            if (!accepted)
-                click(d, u"BitBtn2"_s);
-        });
-        window.Insertar1Click();
-        return accepted;
+        register_.newSet();
+        return register_.insert(driver);
     }
-
     std::string stored(const QString& columns, const QString& cartera = u"PATRIM01"_s) {
-        return test::rowsOf(env, u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B7_4 WHERE Cartera = :c"_s,
-                            {{u":c"_s, cartera}});
+        return register_.stored(columns, u"1"_s, cartera);
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     TFrmFuturos2007 window;
+    test::B5RegisterDriver<TFrmFuturos2007> register_{env, window, u"YQ_SUP_1835_B7_4"_s};
 };
 
 TEST_F(B7FuturesRegisterTest, AFutureIsStoredWithItsTextsAsTyped) {
@@ -146,9 +122,7 @@ TEST_F(B7FuturesRegisterTest, WithoutFundClassTheRowIsStillTaken) {
 }
 
 TEST_F(B7FuturesRegisterTest, TheDemoSetIsDeletedWholeAfterItsQuestion) {
-    session::DialogScript script;
-    script.then(test::pickSearchRow({u"VIDA01"_s, u"28/06/2024"_s}));
-    window.BTN_BuscarClick();
+    register_.openDemoSet(false);
     ASSERT_EQ(window.T_TmpDatosB7_4.recordCount(), 1);
     env.ui().answerQuestion(true);
     window.BTN_EliminarClick();
@@ -162,17 +136,13 @@ TEST(B7FuturesRegisterFaults, AFailedSaveLeavesTheSetAsItWas) {
     env.exec(
         u"INSERT INTO YQ_SUP_1835_B7_4 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_OPERACION, FOLIO_OPERACION, "
         u"ITEM_OPERACION) VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'C', 9902, 1)"_s);
-    startSession();
+    test::startB5Session();
     TFrmFuturos2007 w;
     w.show();
-    session::DialogScript script;
-    script.then(test::pickSearchRow({u"VIDA01"_s, u"28/06/2024"_s}));
-    w.BTN_BuscarClick();
-    w.EditarCiaClick();
+    test::B5RegisterDriver<TFrmFuturos2007> driver{env, w, u"YQ_SUP_1835_B7_4"_s};
+    driver.openDemoSet();
     ASSERT_EQ(w.T_TmpDatosB7_4.recordCount(), 2);
-    test::expectUnchangedAfterFault(env, test::Fault::raise(u"YQ_SUP_1835_B7_4"_s, 2),
-                                    {u"YQ_SUP_1835_B7_4"_s}, [&] { EXPECT_FALSE(w.SpeedButton1Click()); },
-                                    {u" Valores Grabados con Exito "_s});
+    driver.expectSaveUndone(test::Fault::raise(u"YQ_SUP_1835_B7_4"_s, 2));
 }
 
 }  // namespace

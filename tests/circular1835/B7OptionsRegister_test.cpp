@@ -9,25 +9,15 @@
 
 #include "circular1835/b7/TFrmIngOpciones2007.h"
 #include "circular1835/b7/TFrmOpciones2007.h"
-#include "circular1835/support/RegisterChecks.h"
-#include "session/dialogs/ModalDialog.h"
-#include "support/DemoSession.h"
+#include "circular1835/support/B5RegisterDriver.h"
 #include "support/FaultInjection.h"
-#include "support/FormDriver.h"
-#include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
 using circular1835::b7::TFrmIngOpciones2007;
 using circular1835::b7::TFrmOpciones2007;
-using session::reg::click;
 using session::reg::fill;
 
 namespace {
-
-void startSession() {
-    test::startDemoUserSession();
-    DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
-}
 
 // A dollar call bought from BancoEstado, its premium paid in pesos, as a user enters it.
 void enterOption(QDialog& dialog) {
@@ -68,37 +58,24 @@ void enterOption(QDialog& dialog) {
 
 class B7OptionsRegisterTest : public ::testing::Test {
   protected:
-    B7OptionsRegisterTest() : window((startSession(), nullptr)) { window.show(); }
+    B7OptionsRegisterTest() : window((test::startB5Session(), nullptr)) { window.show(); }
 
     // A new set of PATRIM01 at the closing, the dialog answered by 'driver'; true when accepted.
+    // 'focus' takes the control that has the focus when "&Aceptar" is pressed.
     bool insertInNewSet(const std::function<void(QDialog&)>& driver, QString* focus = nullptr) {
-        window.BTN_InsertarClick();
-        window.Combo_Cartera->setEditText(u"PATRIM01"_s);
-        window.EdFecha->setText(u"28/06/2024"_s);
-        bool accepted = false;
-        session::DialogScript script;
-        script.then([&](QDialog& d) {
+        register_.newSet();
+        return register_.insert([&](QDialog& d) {
             driver(d);
             if (focus)
                 QObject::connect(static_cast<TFrmIngOpciones2007&>(d).BitBtn1, &QPushButton::clicked, &d,
-                                 [&] { *focus = session::reg::focusedName(d); });
-            env.ui().clear();
-            click(d, u"BitBtn1"_s);
-            accepted = d.result() == QDialog::Accepted;
-            if (!accepted)
-                click(d, u"BitBtn2"_s);
+                                 [&d, focus] { *focus = session::reg::focusedName(d); });
         });
-        window.Insertar1Click();
-        return accepted;
     }
-
-    std::string stored(const QString& columns) {
-        return test::rowsOf(env,
-                            u"SELECT "_s + columns + u" FROM YQ_SUP_1835_B7_2 WHERE Cartera = 'PATRIM01'"_s);
-    }
+    std::string stored(const QString& columns) { return register_.stored(columns, u"FOLIO_OPERACION"_s); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     TFrmOpciones2007 window;
+    test::B5RegisterDriver<TFrmOpciones2007> register_{env, window, u"YQ_SUP_1835_B7_2"_s};
 };
 
 TEST_F(B7OptionsRegisterTest, AnOptionEnteredThroughTheDialogIsStoredWithBothCurrenciesCodes) {
@@ -180,17 +157,13 @@ TEST(B7OptionsRegisterFaults, AFailedSaveLeavesTheSetAsItWas) {
         u"INSERT INTO YQ_SUP_1835_B7_2 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_OPERACION, FOLIO_OPERACION, "
         u"ITEM_OPERACION) VALUES ('CORDILLERA', 'VIDA01', '2024-06-28', 'VP', 9802, 1),"
         u" ('CORDILLERA', 'VIDA01', '2024-06-28', 'VP', 9803, 1)"_s);
-    startSession();
+    test::startB5Session();
     TFrmOpciones2007 w;
     w.show();
-    session::DialogScript script;
-    script.then(test::pickSearchRow({u"VIDA01"_s, u"28/06/2024"_s}));
-    w.BTN_BuscarClick();
-    w.EditarCiaClick();
+    test::B5RegisterDriver<TFrmOpciones2007> driver{env, w, u"YQ_SUP_1835_B7_2"_s};
+    driver.openDemoSet();
     ASSERT_EQ(w.T_TmpDatosB7_2.recordCount(), 3);
-    test::expectUnchangedAfterFault(env, test::Fault::raise(u"YQ_SUP_1835_B7_2"_s, 3),
-                                    {u"YQ_SUP_1835_B7_2"_s}, [&] { EXPECT_FALSE(w.SpeedButton1Click()); },
-                                    {u" Valores Grabados con Exito "_s});
+    driver.expectSaveUndone(test::Fault::raise(u"YQ_SUP_1835_B7_2"_s, 3));
 }
 
 }  // namespace
