@@ -1,7 +1,7 @@
 -- Files B12 and B14: the code lists their maintainers offer, and the closing of 29 March 2024 for
 -- file B14: the bond 1001/1 of VIDA01 (10,000 UF of BCU0300130) committed as margin in two open
 -- margin operations, 4,000 UF with BancoEstado (national) and 1,500 UF with a foreign bank known
--- by its LEI, with its B1 work row of that closing.
+-- by its LEI.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_50_B14', 'S', 'S', 'S', 'S');
 
@@ -35,8 +35,7 @@ VALUES ('CORDILLERA', 'MARGEN', '9661', 1, 'VIDA01', 'BCU0300130', 'BCENTRAL', '
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Folio_Interno_Rel, Transaccion_Rel, Item_Omd_Rel)
 VALUES ('CORDILLERA', 'MARGEN', '9662', 1, 'VIDA01', 'BCU0300130', 'BCENTRAL', 'BCU', 'BCU0300130', 'UF', 1500, '1001', 'CRF', 1);
 
--- The committed position valued at the closing, and its row of file B1.
+-- The committed position valued at the closing. File B14 reports it once the B1 read step of that
+-- closing has written its B1 work row.
 INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento, Serie, Nemotecnico, Moneda_Instrum, Valor_Nominal, Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa, Valor_Pte_UM_Mdo, Valor_Pte_MC_Mdo, Comprometido)
 VALUES ('2024-03-29', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 'BCENTRAL', 'BCU', 'BCU0300130', 'BCU0300130', 'UF', 10000, 9950.1234, 372600000, 9960.5, 373001600, 'M');
-INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD, Nemotecnico, Nemotecnico_txt, Moneda_Equiv, Valor_Nominal, Provision_UM, Provision_MC)
-VALUES ('CORDILLERA', 'VIDA01', '2024-03-29', 'CRF', '1001', 1, 'BCU0300130', 'BCU0300130', 'UF', 10000, 10, 372000);

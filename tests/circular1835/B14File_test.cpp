@@ -1,5 +1,5 @@
-// File B14: the demo's committed bond read at its closing of 29 March 2024 into two work rows (one
-// per open margin operation pledging it) and its file read back field by field against them (the
+// File B14: the demo's committed bond, with its B1 row, read at its closing of 29 March 2024 into two work
+// rows (one per open margin operation pledging it) and its file read back field by field against them (the
 // characters computed here from each field's rule, and the prorated values by hand), the rows the
 // read step refuses, a database failure half way through the write, and the csv copy.
 #include <gtest/gtest.h>
@@ -25,6 +25,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace fx = test::fixed;
 
 namespace {
+
+// The B1 read step's row of the committed bond at the closing, which file B14 takes its ticker,
+// currency and provision from.
+void insertB1Row(test::TestEnv& env) {
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD,"
+        " Nemotecnico, Nemotecnico_txt, Moneda_Equiv, Valor_Nominal, Provision_UM, Provision_MC) VALUES"
+        " ('CORDILLERA', 'VIDA01', '2024-03-29', 'CRF', '1001', 1, 'BCU0300130', 'BCU0300130', 'UF', 10000,"
+        " 10, 372000)"_s);
+}
 
 // The detail's fields 2 to 22: column, width and kind (t text, n integer part, a 13+4 amount).
 struct Field {
@@ -64,6 +74,7 @@ class B14FileTest : public ::testing::Test {
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2024, 3, 29);
         form.directorioDestino = dir.path();
+        insertB1Row(env);
     }
     circular1835::generator::ReadOutcome read() { return circular1835::ejecutaLecturaB14(form, errores); }
     circular1835::generator::WriteOutcome write() {
@@ -200,6 +211,7 @@ TEST(B14ReadStep, ARowItCannotReportIsListedAndLeftOut) {
         test::TestEnv env{test::TestEnv::WithDemoData};
         test::startDemoUserSession();
         DM_Global_Var().bCierre = true;
+        insertB1Row(env);
         env.exec(QString::fromLatin1(c.spoil));
         circular1835::generator::Inputs form;
         form.cartera = u"VIDA01"_s;
