@@ -11,6 +11,7 @@
 
 #include "circular1835/b12_b14/TFrmCargaB12.h"
 #include "circular1835/b12_b14/TFrmCargaB14.h"
+#include "circular1835/support/B12B14StoredRows.h"
 #include "core/AnsiTextFile.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
@@ -63,18 +64,7 @@ class B12B14LoadsTest : public ::testing::Test {
             texts << load.T_Paradox.at(r, u"Error"_s).asString();
         return texts;
     }
-    QStringList stored(const QString& sql) {
-        core::Query q = env.db().query();
-        q.exec(sql);
-        QStringList rows;
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.columnNames().size(); ++i)
-                values << q.asString(i).trimmed();
-            rows << values.join(u'|');
-        }
-        return rows;
-    }
+    QStringList stored(const QString& sql) { return test::storedRows(env, sql); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;

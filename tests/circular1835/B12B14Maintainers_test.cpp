@@ -11,6 +11,7 @@
 
 #include "circular1835/b12_b14/TFrmDatos_B12.h"
 #include "circular1835/b12_b14/TFrmDatos_B14.h"
+#include "circular1835/support/B12B14StoredRows.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"
@@ -74,18 +75,7 @@ class B12B14MaintainersTest : public ::testing::Test {
         open();
         return kept;
     }
-    QStringList stored(const QString& sql) {
-        core::Query q = env.db().query();
-        q.exec(sql);
-        QStringList rows;
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.columnNames().size(); ++i)
-                values << q.asString(i).trimmed();
-            rows << values.join(u'|');
-        }
-        return rows;
-    }
+    QStringList stored(const QString& sql) { return test::storedRows(env, sql); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
 };
