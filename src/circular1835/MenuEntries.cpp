@@ -8,6 +8,7 @@
 #include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "circular1835/b12_b14/TFrmGeneracionB12.h"
+#include "circular1835/b12_b14/TFrmGeneracionB14.h"
 #include "circular1835/b12_b14/TFrmValoresB12.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
 #include "circular1835/b2/registers/TFrmClasifFondoNemotecnico.h"
@@ -248,6 +249,16 @@ void addMenuEntries() {
     generacionB12.create = [] { return new TFrmGeneracionB12; };
     generacionB12.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB12));
+
+    session::MenuEntry generacionB14;
+    generacionB14.name = QStringLiteral("XJV_SU_50_B14");
+    generacionB14.caption = QStringLiteral("Generación de Archivo");
+    generacionB14.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                          QStringLiteral("Archivo B14")};
+    generacionB14.formName = QStringLiteral("FrmGeneracionB14");
+    generacionB14.create = [] { return new TFrmGeneracionB14; };
+    generacionB14.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB14));
 
     session::MenuEntry prestamos;
     prestamos.name = QStringLiteral("XJV_SU_10_26");
