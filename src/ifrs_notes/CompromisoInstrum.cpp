@@ -32,7 +32,6 @@ class Computation : PositionPlacement {
     void execute() {
         identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
         const std::vector<Item> items = select();
-        run_.progress->start(QStringLiteral(" "), int(items.size()));
         core::Query insert = preparedQuery(QStringLiteral(
             "INSERT INTO YQ_COMPROMISO_INSTRUM (Fecha_Cierre, Empresa, Cartera, Folio_Interno, Item_Omd, "
             "Transaccion,"
@@ -43,14 +42,10 @@ class Computation : PositionPlacement {
             " :emisor, :serie, :nominal, :inicial, :pactado, :moneda, :tasa, :fecha_ope, :fecha_vcto, "
             ":interes,"
             " :mercado, :valorizacion)"));
-        int done = 0;
-        for (const Item& i : items) {
-            if (cancelled())
-                return;
-            run_.progress->setRecord(++done);
+        placeEach(items, [&](const Item& i) {
             run_.progress->setText(QStringLiteral("Obteniendo Datos, Folio Interno ") + i.folio);
             place(i, insert);
-        }
+        });
     }
 
   private:

@@ -60,9 +60,7 @@ class Computation : CounterpartyPlacement {
     explicit Computation(const NoteRun& run) : CounterpartyPlacement(run) {}
 
     void execute() {
-        DM_FuncionesMemory().Carga_Valores_de_Cambio_Tramo_Mem(run_.closing - 3, run_.closing + 5, QString());
         const std::vector<Contract> contracts = select();
-        run_.progress->start(QStringLiteral(" "), int(contracts.size()));
         core::Query insert = preparedQuery(QStringLiteral(
             "INSERT INTO YQ_TEMP_NOTA_8_2_6 (EMPRESA, CARTERA, FECHA_PROCESO, OBJETIVO_CONTRATO, "
             "TIPO_OPERACION,"
@@ -72,13 +70,7 @@ class Computation : CounterpartyPlacement {
             " VALUES (:empresa, :cartera, :fecha, :objetivo, :tipo, :folio, :item, :nombre, :nacionalidad,"
             " :clasif, :activo, :nominales, :moneda, :precio_con, :fecha_ope, :fecha_vcto, :valor_mercado,"
             " :spot, :precio_mer, :tasa, :valor_razonable, :origen)"));
-        int done = 0;
-        for (const Contract& c : contracts) {
-            if (cancelled())
-                return;
-            run_.progress->setRecord(++done);
-            place(c, insert);
-        }
+        placeEach(contracts, [&](const Contract& c) { place(c, insert); });
     }
 
   private:

@@ -97,9 +97,7 @@ class Computation : CounterpartyPlacement {
     }
 
     void execute() {
-        DM_FuncionesMemory().Carga_Valores_de_Cambio_Tramo_Mem(run_.closing - 3, run_.closing + 5, QString());
         const std::vector<Swap> swaps = select();
-        run_.progress->start(QStringLiteral(" "), int(swaps.size()));
         core::Query insert = preparedQuery(QStringLiteral(
             "INSERT INTO YQ_TEMP_NOTA_8_2_8 (EMPRESA, CARTERA, FECHA_PROCESO, OBJETIVO_CONTRATO, "
             "TIPO_OPERACION,"
@@ -113,13 +111,7 @@ class Computation : CounterpartyPlacement {
             " :mon_larga, :mon_corta, :tc_contrato, :tasa_larga, :tasa_corta, :fecha_ope, :fecha_vcto, "
             ":activo,"
             " :tc_mdo, :tmdo_larga, :tmdo_corta, :vp_larga, :vp_corta, :razonable, :origen)"));
-        int done = 0;
-        for (const Swap& s : swaps) {
-            if (cancelled())
-                return;
-            run_.progress->setRecord(++done);
-            place(s, insert);
-        }
+        placeEach(swaps, [&](const Swap& s) { place(s, insert); });
     }
 
   private:

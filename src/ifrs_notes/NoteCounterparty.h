@@ -13,6 +13,7 @@ namespace ifrs_notes {
 
 class CounterpartyPlacement : protected PositionPlacement {
   protected:
+    // Loads the ratings of the closing date and the exchange curves the valuations read around it.
     explicit CounterpartyPlacement(const NoteRun& run);
 
     // The code of ("SVS-1835", object, code) at the closing date; none when there is none.

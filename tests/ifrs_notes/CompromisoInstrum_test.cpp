@@ -19,12 +19,6 @@ using ifrs_notes::NoteRunOutcome;
 
 namespace {
 
-double valueOf(const QString& sql) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.exec(sql);
-    return q.next() ? q.asDouble(0) : -1;
-}
-
 // What the demo rows give for one item of the repo, in pesos.
 struct Expected {
     double nominal, inicial, pactado, interes, mercado, valorizacion;
@@ -33,16 +27,16 @@ struct Expected {
 Expected expected(int item) {
     const QString where = u" WHERE Folio_Interno = '9391' AND Item_Omd = %1"_s.arg(item);
     const double share =
-        valueOf(u"SELECT Valor_Invertido_MC FROM YQ_TRA_OMD_DET_RF"_s + where) /
-        valueOf(u"SELECT Valor_Invertido_MC FROM YQ_TRA_OMD WHERE Folio_Interno = '9391'"_s) *
-        valueOf(u"SELECT Valor_Invertido_UM FROM YQ_TRA_OMD WHERE Folio_Interno = '9391'"_s);
+        test::amountOf(u"SELECT Valor_Invertido_MC FROM YQ_TRA_OMD_DET_RF"_s + where) /
+        test::amountOf(u"SELECT Valor_Invertido_MC FROM YQ_TRA_OMD WHERE Folio_Interno = '9391'"_s) *
+        test::amountOf(u"SELECT Valor_Invertido_UM FROM YQ_TRA_OMD WHERE Folio_Interno = '9391'"_s);
     const QString market = u" FROM YQ_RES_MERCADO"_s + where + u" AND Fecha_Cierre = '2024-07-04'"_s;
-    return {valueOf(u"SELECT Valor_Nominal"_s + market),
+    return {test::amountOf(u"SELECT Valor_Nominal"_s + market),
             share,
-            valueOf(u"SELECT Valor_Pactado_UM FROM YQ_TRA_OMD_DET_RF"_s + where),
-            valueOf(u"SELECT Valor_Pte_UM_Cpa"_s + market) - share,
-            valueOf(u"SELECT Valor_Pte_MC_Mdo"_s + market),
-            valueOf(u"SELECT Valor_Pte_MC_Cpa"_s + market)};
+            test::amountOf(u"SELECT Valor_Pactado_UM FROM YQ_TRA_OMD_DET_RF"_s + where),
+            test::amountOf(u"SELECT Valor_Pte_UM_Cpa"_s + market) - share,
+            test::amountOf(u"SELECT Valor_Pte_MC_Mdo"_s + market),
+            test::amountOf(u"SELECT Valor_Pte_MC_Cpa"_s + market)};
 }
 
 class CompromisoInstrumTest : public test::NoteWindowTest<TFrmOp_Compromiso_Instrum_Financiero> {
@@ -95,7 +89,8 @@ TEST_F(CompromisoInstrumTest, EachItemHasItsShareOfTheOperation) {
         EXPECT_EQ(line[13], u"31/07/2024"_s);
         inicial += test::noteCellValue(line[8]);
     }
-    EXPECT_EQ(inicial, valueOf(u"SELECT Valor_Invertido_UM FROM YQ_TRA_OMD WHERE Folio_Interno = '9391'"_s));
+    EXPECT_EQ(inicial,
+              test::amountOf(u"SELECT Valor_Invertido_UM FROM YQ_TRA_OMD WHERE Folio_Interno = '9391'"_s));
 }
 
 TEST_F(CompromisoInstrumTest, TheUnitIsAppliedWhenTheRowsAreStored) {
@@ -103,11 +98,11 @@ TEST_F(CompromisoInstrumTest, TheUnitIsAppliedWhenTheRowsAreStored) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     const Expected e = expected(2);
     const QString item2 = u" FROM YQ_COMPROMISO_INSTRUM WHERE Item_Omd = 2"_s;
-    EXPECT_EQ(valueOf(u"SELECT Valor_Nominal"_s + item2), std::round(e.nominal / 1000));
-    EXPECT_EQ(valueOf(u"SELECT Interes_Devengado"_s + item2), std::round(e.interes / 1000));
+    EXPECT_EQ(test::amountOf(u"SELECT Valor_Nominal"_s + item2), std::round(e.nominal / 1000));
+    EXPECT_EQ(test::amountOf(u"SELECT Interes_Devengado"_s + item2), std::round(e.interes / 1000));
     // The values in pesos are divided by a thousand more.
-    EXPECT_EQ(valueOf(u"SELECT Valor_Mercado_Fec_Inf"_s + item2), std::round(e.mercado / 1000 / 1000));
-    EXPECT_EQ(valueOf(u"SELECT Valorizacion_Fecha_Cierre"_s + item2),
+    EXPECT_EQ(test::amountOf(u"SELECT Valor_Mercado_Fec_Inf"_s + item2), std::round(e.mercado / 1000 / 1000));
+    EXPECT_EQ(test::amountOf(u"SELECT Valorizacion_Fecha_Cierre"_s + item2),
               std::round(e.valorizacion / 1000 / 1000));
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
     EXPECT_EQ(rows[1], QStringList{u"VALORES EN MILES DE PESOS"_s});

@@ -20,12 +20,6 @@ using ifrs_notes::NoteRunOutcome;
 
 namespace {
 
-double valueOf(const QString& sql) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.exec(sql);
-    return q.next() ? q.asDouble(0) : -1;
-}
-
 class ContratosForwardTest : public test::NoteWindowTest<TFrmContratosdeForward> {
   protected:
     void SetUp() override {
@@ -58,11 +52,12 @@ class ContratosForwardTest : public test::NoteWindowTest<TFrmContratosdeForward>
 
 TEST_F(ContratosForwardTest, TheDemoForwardIsValuedAtTheDaysSpot) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
-    const double spot = valueOf(
+    const double spot = test::amountOf(
         u"SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
         " AND Tipo_De_Paridad = 'BC' AND Fecha_Paridad = '2024-07-04'"_s);
-    const double nominal = valueOf(u"SELECT Monto_Ope_UM FROM YQ_TRA_FWD WHERE Folio_Interno = '9604'"_s);
-    const double valor = valueOf(
+    const double nominal =
+        test::amountOf(u"SELECT Monto_Ope_UM FROM YQ_TRA_FWD WHERE Folio_Interno = '9604'"_s);
+    const double valor = test::amountOf(
         u"SELECT Valor_Pte_MC_Mdo FROM YQ_RES_MERCADO WHERE Folio_Interno = '9604' AND Fecha_Cierre = '2024-07-04'"_s);
     ASSERT_GT(spot, 0);
     ASSERT_LT(valor, 0);
@@ -131,11 +126,12 @@ TEST_F(ContratosForwardTest, EachOperationTypeHasItsTotalInThousands) {
             u"Cálculo Forward | No se encontró valor de cambio de EUR a CLP. Con fecha : 04/07/2024"_s});
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Excel Generado con Errores"_s);
     // The table keeps the full values, the fair value made positive.
-    EXPECT_EQ(valueOf(u"SELECT VALOR_RAZONABLE FROM YQ_TEMP_NOTA_8_2_6 WHERE FOLIO_OPERACION = 'F3'"_s),
-              1500.25);
+    EXPECT_EQ(
+        test::amountOf(u"SELECT VALOR_RAZONABLE FROM YQ_TEMP_NOTA_8_2_6 WHERE FOLIO_OPERACION = 'F3'"_s),
+        1500.25);
     EXPECT_EQ(test::countOf(u"SELECT COUNT(*) FROM YQ_TEMP_NOTA_8_2_6"_s), 4);
 
-    const double spot = valueOf(
+    const double spot = test::amountOf(
         u"SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
         " AND Tipo_De_Paridad = 'BC' AND Fecha_Paridad = '2024-07-04'"_s);
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());

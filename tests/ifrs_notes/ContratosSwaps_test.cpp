@@ -17,21 +17,15 @@ using ifrs_notes::NoteRunOutcome;
 
 namespace {
 
-double valueOf(const QString& sql) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.exec(sql);
-    return q.next() ? q.asDouble(0) : -1;
-}
-
 double leg(int item, const QString& column) {
-    return valueOf(
+    return test::amountOf(
         u"SELECT %1 FROM YQ_RES_MERCADO WHERE Fecha_Cierre = '2024-07-04' AND Folio_Interno = '9702'"
         " AND Item_Omd = %2"_s.arg(column)
             .arg(item));
 }
 
 double uf(const QString& date) {
-    return valueOf(
+    return test::amountOf(
         u"SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'UF' AND Moneda_Paridad = 'CLP'"
         " AND Tipo_De_Paridad = 'BC' AND Fecha_Paridad = '%1'"_s.arg(date));
 }
@@ -76,7 +70,7 @@ TEST_F(ContratosSwapsTest, TheDemoSwapIsWrittenLegByLeg) {
     // The long leg valued at market by the supervisor's type of its key (motive: the operation's
     // exchange code); the short leg at purchase rate; the fair value from both purchase values.
     const double activo =
-        valueOf(u"SELECT Valor_Invertido_UM FROM YQ_TRA_OMD WHERE Folio_Interno = '9702'"_s);
+        test::amountOf(u"SELECT Valor_Invertido_UM FROM YQ_TRA_OMD WHERE Folio_Interno = '9702'"_s);
     const double larga = leg(2, u"Valor_Pte_MC_Mdo"_s);
     const double corta = leg(1, u"Valor_Pte_MC_Cpa"_s);
     const double razonable = leg(2, u"Valor_Pte_MC_Cpa"_s) - leg(1, u"Valor_Pte_MC_Cpa"_s);
