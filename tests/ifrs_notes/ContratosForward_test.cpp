@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "NoteTestSupport.h"
 #include "core/db/Query.h"
@@ -188,4 +189,17 @@ TEST_F(ContratosForwardTest, ARunThatFailsHalfWayKeepsThePreviousRows) {
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TEMP_NOTA_8_2_6"_s}), before);
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
     EXPECT_EQ(int(opener.opened().size()), files);
+}
+
+TEST_F(ContratosForwardTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousRows) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const test::TableSnapshot before(env, {u"YQ_TEMP_NOTA_8_2_6"_s});
+    const int files = int(opener.opened().size());
+    env.exec(u"UPDATE YQ_RES_MERCADO SET Valor_Pte_MC_Mdo = 1 WHERE Fecha_Cierre = '2024-07-04'"_s);
+    // The first time the run lets the window process its events, the user closes it.
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TEMP_NOTA_8_2_6"_s}), before);
+    EXPECT_EQ(int(opener.opened().size()), files);
+    EXPECT_FALSE(window->running());
 }
