@@ -214,43 +214,36 @@ void Valida_Contratos_Forward(const NoteRun& run) {
 }
 
 bool writeContratosForwardWorkbook(const QString& path, const NoteRun& run, bool& found, QString* error) {
-    const ListedNote& note = forwardNote();
-    core::Query rows = openListedRows(note, run);
-    found = false;
-    return writeNoteSheet(
-        path,
-        [&](const reports::HtmlLineWriter& line) {
-            writeListedHeadings(line, note, run.unit);
-            double nominales = 0, mercado = 0, razonable = 0;
-            QString grupo;
-            const auto total = [&] {
-                writeTotalLine(line, {{1},
-                                      {0, 0, false, QStringLiteral("TOTAL")},
-                                      {6},
-                                      {0, nominales, true},
-                                      {4},
-                                      {0, mercado, true},
-                                      {3},
-                                      {0, razonable, true},
-                                      {0}});
-                nominales = mercado = razonable = 0;
-            };
-            while (rows.next()) {
-                const QString tipo = rows.asString(1).trimmed();
-                if (found && tipo != grupo) {
-                    total();
-                    line(QStringLiteral("<tr>"));
-                }
-                grupo = tipo;
-                writeListedRow(line, note, rows);
-                nominales += rows.asDouble(8);
-                mercado += rows.asDouble(13);
-                razonable += rows.asDouble(17);
-                found = true;
+    double nominales = 0, mercado = 0, razonable = 0;
+    QString grupo;
+    bool first = true;
+    const ListedLines total = [&](const reports::HtmlLineWriter& line) {
+        writeTotalLine(line, {{1},
+                              {0, 0, false, QStringLiteral("TOTAL")},
+                              {6},
+                              {0, nominales, true},
+                              {4},
+                              {0, mercado, true},
+                              {3},
+                              {0, razonable, true},
+                              {0}});
+        nominales = mercado = razonable = 0;
+    };
+    return writeListedNote(
+        path, forwardNote(), run, found, error,
+        [&](const reports::HtmlLineWriter& line, const core::Query& row) {
+            const QString tipo = row.asString(1).trimmed();
+            if (!first && tipo != grupo) {
+                total(line);
+                line(QStringLiteral("<tr>"));
             }
-            total();
+            first = false;
+            grupo = tipo;
+            nominales += row.asDouble(8);
+            mercado += row.asDouble(13);
+            razonable += row.asDouble(17);
         },
-        error);
+        total);
 }
 
 }  // namespace ifrs_notes

@@ -345,22 +345,16 @@ void Valida_Contratos_Swaps(const NoteRun& run, const QString& origen) {
 }
 
 bool writeContratosSwapsWorkbook(const QString& path, const NoteRun& run, bool& found, QString* error) {
-    const ListedNote& note = swapNote();
-    core::Query rows = openListedRows(note, run);
-    found = false;
-    return writeNoteSheet(
-        path,
+    double activo = 0, larga = 0, corta = 0, razonable = 0;
+    return writeListedNote(
+        path, swapNote(), run, found, error,
+        [&](const reports::HtmlLineWriter&, const core::Query& row) {
+            activo += row.asDouble(15);
+            larga += row.asDouble(19);
+            corta += row.asDouble(20);
+            razonable += row.asDouble(21);
+        },
         [&](const reports::HtmlLineWriter& line) {
-            writeListedHeadings(line, note, run.unit);
-            double activo = 0, larga = 0, corta = 0, razonable = 0;
-            while (rows.next()) {
-                writeListedRow(line, note, rows);
-                activo += rows.asDouble(15);
-                larga += rows.asDouble(19);
-                corta += rows.asDouble(20);
-                razonable += rows.asDouble(21);
-                found = true;
-            }
             writeTotalLine(line, {{15},
                                   {0, activo, true},
                                   {3},
@@ -368,8 +362,7 @@ bool writeContratosSwapsWorkbook(const QString& path, const NoteRun& run, bool& 
                                   {0, corta, true},
                                   {0, razonable, true},
                                   {0}});
-        },
-        error);
+        });
 }
 
 }  // namespace ifrs_notes

@@ -29,6 +29,26 @@ core::Query openListedRows(const ListedNote& note, const NoteRun& run) {
     return q;
 }
 
+bool writeListedNote(const QString& path, const ListedNote& note, const NoteRun& run, bool& found,
+                     QString* error,
+                     const std::function<void(const reports::HtmlLineWriter&, const core::Query&)>& each,
+                     const ListedLines& end) {
+    core::Query rows = openListedRows(note, run);
+    found = false;
+    return writeNoteSheet(
+        path,
+        [&](const reports::HtmlLineWriter& line) {
+            writeListedHeadings(line, note, run.unit);
+            while (rows.next()) {
+                each(line, rows);
+                writeListedRow(line, note, rows);
+                found = true;
+            }
+            end(line);
+        },
+        error);
+}
+
 void writeListedHeadings(const reports::HtmlLineWriter& line, const ListedNote& note, AmountUnit unit) {
     const int width = int(note.columns.size());
     const auto heading = [&](int span, const QString& text) {

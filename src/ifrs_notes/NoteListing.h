@@ -4,6 +4,7 @@
 // amounts read in the chosen unit.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/db/Query.h"
@@ -38,6 +39,14 @@ struct ListedNote {
 void deleteListedRows(const ListedNote& note, const NoteRun& run);
 // The note's rows of the closing date and the user's company, the amounts in the unit.
 core::Query openListedRows(const ListedNote& note, const NoteRun& run);
+
+// Writes the note's workbook: the headings, then each row, 'each' told of it before it is written
+// (a group it closes, its amounts), then what 'end' writes; found says whether there was a row.
+using ListedLines = std::function<void(const reports::HtmlLineWriter&)>;
+bool writeListedNote(const QString& path, const ListedNote& note, const NoteRun& run, bool& found,
+                     QString* error,
+                     const std::function<void(const reports::HtmlLineWriter&, const core::Query&)>& each,
+                     const ListedLines& end);
 
 // The four heading rows, each started by "<tr>", and the "<tr>" that starts the first data line.
 void writeListedHeadings(const reports::HtmlLineWriter& line, const ListedNote& note, AmountUnit unit);
