@@ -52,15 +52,15 @@ void addMenuEntries() {
         [] { return new TFrmEvolucion_Deterioro; }, QSize(432, 184));
     add(
         "XJV_SU_70_38", QStringLiteral("Nota 8.2.6 Contratos de Forward"), "FrmContratosdeForward",
-        [] { return new TFrmContratosdeForward; }, QSize(432, 214));
+        [] { return new TFrmContratosdeForward; }, QSize(432, 270));
     add(
         "XJV_SU_70_39", QStringLiteral("Nota 8.2.8 Contratos Swaps"), "FrmContratosSwaps",
-        [] { return new TFrmContratosSwaps; }, QSize(432, 214));
+        [] { return new TFrmContratosSwaps; }, QSize(432, 270));
     add(
         "XJV_SU_70_92",
         QStringLiteral("Nota 9.2 Operaciones de Compromisos Efectuados Sobre Instrumentos Financieros"),
         "FrmOp_Compromiso_Instrum_Financiero", [] { return new TFrmOp_Compromiso_Instrum_Financiero; },
-        QSize(432, 198));
+        QSize(432, 270));
 }
 
 }  // namespace ifrs_notes
