@@ -22,6 +22,8 @@
 #include "circular1835/b5/TFrmGeneracionb5.h"
 #include "circular1835/b7/TFrmGeneracionB7.h"
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
+#include "circular1835/b8_b11/TFrmGeneracionb10.h"
+#include "circular1835/b8_b11/TFrmgeneracionb11.h"
 #include "circular1835/other_investments/TFrmOtrasInversiones1835.h"
 #include "session/shell/MenuCatalog.h"
 
@@ -199,6 +201,24 @@ void addMenuEntries() {
     generacionB8.create = [] { return new TFrmGeneracionB8; };
     generacionB8.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB8));
+
+    session::MenuEntry generacionB9;
+    generacionB9.name = QStringLiteral("XJV_SU_50_09");
+    generacionB9.caption = QStringLiteral("Archivo B9 y B10");
+    generacionB9.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835")};
+    generacionB9.formName = QStringLiteral("FrmGeneracionb10");
+    generacionB9.create = [] { return new TFrmGeneracionb10; };
+    generacionB9.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB9));
+
+    session::MenuEntry generacionB11;
+    generacionB11.name = QStringLiteral("XJV_SU_50_11");
+    generacionB11.caption = QStringLiteral("Archivo B11");
+    generacionB11.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835")};
+    generacionB11.formName = QStringLiteral("Frmgeneracionb11");
+    generacionB11.create = [] { return new TFrmgeneracionb11; };
+    generacionB11.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB11));
 
     const QStringList archivoB2{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
                                 QStringLiteral("Archivo B2")};
