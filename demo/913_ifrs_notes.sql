@@ -31,7 +31,7 @@ VALUES ('2024-07-04', 'CORDILLERA', 'VIDA01', 'SWCC', '9702', 1, 'BESTADO', 'SWC
 INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento, Serie, Nemotecnico, Moneda_Instrum, Fecha_Operacion, Valor_Nominal, Tasa_Compra, Tasa_Emision, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, Motivo_Inv)
 VALUES ('2024-07-04', 'CORDILLERA', 'VIDA01', 'SWCC', '9702', 2, 'BESTADO', 'SWUF', '', 'SWCC-9702-2', 'UF', '2024-07-01', 27000, 2.05, 2.1, 1018200000, 1020500000, 'CBE');
 INSERT INTO YQ_SUP_VALUAC (Proceso, Empresa, Cartera, Pais, Emisor, Instrumento, Serie, Motivo, Valorizacion, Fecha_Desde, Fecha_Hasta)
-VALUES ('SVS', 'CORDILLERA', '', '', '', 'SWUF', '', 'OTC', 'MERCADO', '2024-01-01', NULL);
+VALUES ('SVS', 'CORDILLERA', '', '', '', 'SWUF', '', 'OTC', 'MERCADO', '2024-07-01', NULL);
 
 -- The repo: 300 million pesos for 200 million of a Central Bank bond and 100 million of a deposit,
 -- to be sold back on 31 July.
