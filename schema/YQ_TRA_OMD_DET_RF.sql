@@ -38,6 +38,8 @@ CREATE TABLE YQ_TRA_OMD_DET_RF (
     Folio_Interno_Rel   VARCHAR(20) COLLATE RTRIM,
     Item_Omd_Rel        NUMERIC,
     Tasa_Mercado_Rel    NUMERIC,  -- a sale's rate of the position it sells
+    Tipo_Cambio         NUMERIC,  -- an equity item's unit price
+    Valor_Pte_Cpa_MC    NUMERIC,  -- present value at the purchase rate, local currency
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno, Item_Omd)
 );
 -- The operations of a ticker (custody of an equity position).

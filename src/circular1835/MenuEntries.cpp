@@ -8,6 +8,7 @@
 #include "circular1835/b1/registers/TFrmMantSpread.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
 #include "circular1835/b12_b14/TFrmGeneracionB12.h"
+#include "circular1835/b12_b14/TFrmGeneracionB14.h"
 #include "circular1835/b12_b14/TFrmValoresB12.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
 #include "circular1835/b2/registers/TFrmClasifFondoNemotecnico.h"
@@ -21,6 +22,8 @@
 #include "circular1835/b5/TFrmGeneracionb5.h"
 #include "circular1835/b7/TFrmGeneracionB7.h"
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
+#include "circular1835/b8_b11/TFrmGeneracionb10.h"
+#include "circular1835/b8_b11/TFrmgeneracionb11.h"
 #include "circular1835/other_investments/TFrmOtrasInversiones1835.h"
 #include "session/shell/MenuCatalog.h"
 
@@ -199,6 +202,24 @@ void addMenuEntries() {
     generacionB8.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB8));
 
+    session::MenuEntry generacionB9;
+    generacionB9.name = QStringLiteral("XJV_SU_50_09");
+    generacionB9.caption = QStringLiteral("Archivo B9 y B10");
+    generacionB9.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835")};
+    generacionB9.formName = QStringLiteral("FrmGeneracionb10");
+    generacionB9.create = [] { return new TFrmGeneracionb10; };
+    generacionB9.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB9));
+
+    session::MenuEntry generacionB11;
+    generacionB11.name = QStringLiteral("XJV_SU_50_11");
+    generacionB11.caption = QStringLiteral("Archivo B11");
+    generacionB11.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835")};
+    generacionB11.formName = QStringLiteral("Frmgeneracionb11");
+    generacionB11.create = [] { return new TFrmgeneracionb11; };
+    generacionB11.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB11));
+
     const QStringList archivoB2{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
                                 QStringLiteral("Archivo B2")};
     session::MenuEntry valoresB2;
@@ -248,6 +269,16 @@ void addMenuEntries() {
     generacionB12.create = [] { return new TFrmGeneracionB12; };
     generacionB12.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB12));
+
+    session::MenuEntry generacionB14;
+    generacionB14.name = QStringLiteral("XJV_SU_50_B14");
+    generacionB14.caption = QStringLiteral("Generación de Archivo");
+    generacionB14.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                          QStringLiteral("Archivo B14")};
+    generacionB14.formName = QStringLiteral("FrmGeneracionB14");
+    generacionB14.create = [] { return new TFrmGeneracionB14; };
+    generacionB14.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB14));
 
     session::MenuEntry prestamos;
     prestamos.name = QStringLiteral("XJV_SU_10_26");

@@ -33,10 +33,25 @@ QString SpanishButtons::translate(const char* context, const char* sourceText, c
         {"Reset", QStringLiteral("Restablecer")},
         {"Restore Defaults", QStringLiteral("Restaurar valores predeterminados")},
     };
-    if (context == nullptr || sourceText == nullptr || qstrcmp(context, "QPlatformTheme") != 0) {
+    // The GNOME and GTK themes name a few buttons in texts and a context of their own; without
+    // them here those buttons depend on Qt's catalogue and show "&Cancel" where it is missing.
+    static const QHash<QByteArray, QString> gnomeTexts = {
+        {"&OK", QStringLiteral("&Aceptar")},
+        {"&Save", QStringLiteral("&Guardar")},
+        {"&Cancel", QStringLiteral("&Cancelar")},
+        {"&Close", QStringLiteral("&Cerrar")},
+        {"Close without Saving", QStringLiteral("Cerrar sin guardar")},
+    };
+    if (context == nullptr || sourceText == nullptr) {
         return QString();
     }
-    return texts.value(QByteArray(sourceText));
+    if (qstrcmp(context, "QPlatformTheme") == 0) {
+        return texts.value(QByteArray(sourceText));
+    }
+    if (qstrcmp(context, "QGnomeTheme") == 0) {
+        return gnomeTexts.value(QByteArray(sourceText));
+    }
+    return QString();
 }
 
 bool installQtSpanish() {

@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "ifrs_notes/Frm_Cartera_Inversiones.h"
+#include "ifrs_notes/Frm_Compromiso_Instrum.h"
+#include "ifrs_notes/Frm_Contratos_Forward.h"
+#include "ifrs_notes/Frm_Contratos_Swaps.h"
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
@@ -47,6 +50,17 @@ void addMenuEntries() {
     add(
         "XJV_SU_70_93", QStringLiteral("Evolución de Deterioro"), "FrmEvolucion_Deterioro",
         [] { return new TFrmEvolucion_Deterioro; }, QSize(432, 184));
+    add(
+        "XJV_SU_70_38", QStringLiteral("Nota 8.2.6 Contratos de Forward"), "FrmContratosdeForward",
+        [] { return new TFrmContratosdeForward; }, QSize(432, 270));
+    add(
+        "XJV_SU_70_39", QStringLiteral("Nota 8.2.8 Contratos Swaps"), "FrmContratosSwaps",
+        [] { return new TFrmContratosSwaps; }, QSize(432, 270));
+    add(
+        "XJV_SU_70_92",
+        QStringLiteral("Nota 9.2 Operaciones de Compromisos Efectuados Sobre Instrumentos Financieros"),
+        "FrmOp_Compromiso_Instrum_Financiero", [] { return new TFrmOp_Compromiso_Instrum_Financiero; },
+        QSize(432, 270));
 }
 
 }  // namespace ifrs_notes

@@ -98,7 +98,7 @@ TNoteForm::TNoteForm(const QString& objectName, const QString& caption, const QS
     Chk_Carteras->setObjectName(QStringLiteral("Chk_Carteras"));
     addWideInput(Chk_Carteras);
     connect(Chk_Carteras, &QCheckBox::clicked, this, [this] { Chk_CarterasClick(); });
-    if (shape_ == NoteShape::Fixed)
+    if (shape_ == NoteShape::Fixed || shape_ == NoteShape::Listed)
         return;
     edCod_Clasif = classificationLookup(QStringLiteral("edCod_Clasif"), classificationTitle);
     addInput(classificationLabel, edCod_Clasif);
@@ -147,7 +147,7 @@ void TNoteForm::finish() {
         {QStringLiteral("Millones"), QStringLiteral("Miles"), QStringLiteral("Normal")}, unitButtons_);
     unitButtons_[2]->setChecked(true);
     addWideInput(Group_Resultados);
-    Group_Resultados->setVisible(shape_ == NoteShape::Tree);
+    Group_Resultados->setVisible(shape_ == NoteShape::Tree || shape_ == NoteShape::Listed);
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& text, const QString& hint) {
@@ -356,6 +356,10 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
             status(QStringLiteral("Cargando Titulos"));
         const double root = shape_ == NoteShape::Tree ? classificationRoot(run.classification) : 0;
         if (shape_ != NoteShape::Tree) {
+            if (bexiste_error && errorsBeforeWorkbook()) {
+                BTN_Error->setEnabled(true);
+                BTN_ErrorClick();
+            }
             if (!writeOutput(run))
                 return NoteRunOutcome::Failed;
         } else if (root <= 0) {
@@ -376,7 +380,8 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
     BTN_Detalle->setEnabled(true);
     if (bexiste_error) {
         BTN_Error->setEnabled(true);
-        BTN_ErrorClick();
+        if (!errorsBeforeWorkbook())
+            BTN_ErrorClick();
     }
     return NoteRunOutcome::Done;
 }

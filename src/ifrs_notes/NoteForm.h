@@ -37,7 +37,8 @@ enum class NoteRunOutcome { Done, Refused, Cancelled, Failed };
 // Tree: lines from the classification's tree, amounts in a chosen unit, a closing message.
 // Classified: a classification that filters the positions and an error list, fixed lines.
 // Fixed: fixed lines only; the portfolios are asked for before the date.
-enum class NoteShape { Tree, Classified, Fixed };
+// Listed: the note's own rows one by one, amounts in a chosen unit, an error list.
+enum class NoteShape { Tree, Classified, Fixed, Listed };
 
 // What a note's computation is given.
 struct NoteRun {
@@ -146,6 +147,8 @@ class TNoteForm : public QWidget {
     // The detail export of the result rows of the date; false when there is nothing to export.
     virtual bool exportDetail(TDateTime closing, const QString& classification) = 0;
     virtual LineLevels lineLevels() const { return LineLevels::One; }
+    // The error report opens before the workbook is written rather than at the end of the run.
+    virtual bool errorsBeforeWorkbook() const { return false; }
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

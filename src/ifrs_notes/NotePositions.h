@@ -65,6 +65,19 @@ class PositionPlacement {
   protected:
     bool cancelled() const { return run_.progress->cancelled(); }
 
+    // Places the rows in turn with the run's progress; a stop asked for is honoured between rows.
+    template <class Row, class Place>
+    void placeEach(const std::vector<Row>& rows, Place place) {
+        run_.progress->start(QStringLiteral(" "), int(rows.size()));
+        int done = 0;
+        for (const Row& row : rows) {
+            if (cancelled())
+                return;
+            run_.progress->setRecord(++done);
+            place(row);
+        }
+    }
+
     // Loads the valuation methods and issuer types of the closing date, rebuilds the run's
     // fixed-income items after re-allocations (purchases only; derivatives too unless withoutDerivatives)
     // and runs the steps in turn. A stop asked for is honoured between the steps, leaving the items

@@ -36,6 +36,39 @@ QString noteValueCell(double value, bool subtotal) {
            noteValueText(value);
 }
 
+QString noteTextCell(const QString& text) {
+    return QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" >") + reports::HtmlCellText(text);
+}
+
+QString noteItemCell(double item) {
+    return QStringLiteral("<TD class=xl24 x:num>") +
+           QString::number(qRound64(item)).rightJustified(3, QLatin1Char(' '));
+}
+
+QString noteDateCell(TDateTime date) {
+    return QStringLiteral("<TD class=xl25 x:num=\"") +
+           reports::GeneralFloatText(date, reports::SessionDecimalSeparator()).trimmed() +
+           QStringLiteral("\">") + core::DateToStr(date);
+}
+
+QString noteEmptyCell(int span) {
+    return span > 0 ? QStringLiteral("<TH width=\"100%\" colspan=\"%1\">").arg(span)
+                    : QStringLiteral("<TH width=\"100%\">");
+}
+
+QString unitColumnSql(const QString& column, AmountUnit unit) {
+    const QString name = column.mid(column.indexOf(QLatin1Char('.')) + 1);
+    switch (unit) {
+        case AmountUnit::Millones:
+            return QStringLiteral("%1 / 1000000.0 AS %2").arg(column, name);
+        case AmountUnit::Miles:
+            return QStringLiteral("%1 / 1000.0 AS %2").arg(column, name);
+        case AmountUnit::Normal:
+            break;
+    }
+    return column;
+}
+
 bool writeNoteSheet(const QString& path, const std::function<void(const reports::HtmlLineWriter&)>& table,
                     QString* error) {
     core::AnsiTextFile out(path);
@@ -74,7 +107,8 @@ QString unitSumSql(const QString& amount, AmountUnit unit, bool roundNormal) {
         case AmountUnit::Normal:
             break;
     }
-    return roundNormal ? QStringLiteral("SUM(ROUND(%1, 0))").arg(amount) : QStringLiteral("SUM(%1)").arg(amount);
+    return roundNormal ? QStringLiteral("SUM(ROUND(%1, 0))").arg(amount)
+                       : QStringLiteral("SUM(%1)").arg(amount);
 }
 
 QString noteValueText(double value) {

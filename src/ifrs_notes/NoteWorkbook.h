@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/DateTime.h"
 #include "reports/export/HtmlSheetParts.h"
 
 namespace ifrs_notes {
@@ -60,6 +61,16 @@ QString chooseNoteWorkbookPath(const NoteWorkbookFile& file, bool& bBorrar);
 QString noteHeadingCell(int span, const QString& text);
 // A value cell, grey for a subtotal; the caller closes its group with "</TD >".
 QString noteValueCell(double value, bool subtotal);
+
+// The cells of a note that lists its rows one by one (each one line; a text and an empty cell are
+// closed by the caller with "</TH>").
+QString noteTextCell(const QString& text);
+QString noteItemCell(double item);
+QString noteDateCell(TDateTime date);
+// An empty cell of that span; 0 for one without a span.
+QString noteEmptyCell(int span);
+// The column divided by the unit and still named as the column.
+QString unitColumnSql(const QString& column, AmountUnit unit);
 
 // Writes the style, the company heading and the table around the note's own rows, replacing the
 // file only when complete. False with the reason when it cannot be written.

@@ -6,6 +6,7 @@
 #include "mutuals_suseso/TFrmCuadro2.h"
 #include "mutuals_suseso/TFrmCuadro3.h"
 #include "mutuals_suseso/TFrmSusesoStockRf.h"
+#include "mutuals_suseso/TFrmSuseso_DetalleRV.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace mutuals_suseso {
@@ -32,6 +33,8 @@ void addMenuEntries() {
                            "FrmSusesoStockRf", QSize(484, 250));
     add<TFrmSusesoStockRV>("XJV_SUS_02_03", QStringLiteral("Stock Renta Variable"),
                            {QStringLiteral("SUSESO")}, "FrmSusesoStockRV", QSize(487, 250));
+    add<TFrmSuseso_DetalleRV>("XJV_SUS_02_04", QStringLiteral("Detalle Stock Renta Variable"),
+                              {QStringLiteral("SUSESO")}, "FrmSuseso_DetalleRV", QSize(472, 250));
     const QStringList ifrs = {QStringLiteral("SUSESO"), QStringLiteral("IFRS")};
     add<TFrmNota73137CostoAmorizado>("XJV_SUS_02_05_01",
                                      QStringLiteral("Nota 7 Activos Financieros a Costo Amortizado"), ifrs,

@@ -1,5 +1,6 @@
 #include "mutuals_suseso/MutualPeriodForm.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,11 +33,15 @@ MutualPeriodForm::MutualPeriodForm(const QString& tabla, const QString& caption,
     BTN_Errores->setToolTip(QStringLiteral("Impresión de Errores"));
 }
 
+MutualPeriodForm::MutualPeriodForm(const MutualFormValues& values, Run run, QWidget* parent)
+    : MutualForm(values, parent), run_(run) {}
+
 MutualPeriodInputs MutualPeriodForm::periodInputs() const {
     MutualPeriodInputs in;
     in.cartera = Combo_Cartera->currentText();
     in.fechaInicial = fechaInicial();
     in.fechaFinal = fechaCierre();
+    in.consolida = CheckBoxConsolida && CheckBoxConsolida->isChecked();
     return in;
 }
 

@@ -14,6 +14,7 @@ class MutualPeriodForm : public MutualForm {
                                      core::Progress&);
     // 'tabla': "1" or "2", which names the process code, the error report and the hints.
     MutualPeriodForm(const QString& tabla, const QString& caption, Run run, QWidget* parent = nullptr);
+    MutualPeriodForm(const MutualFormValues& values, Run run, QWidget* parent = nullptr);
 
   protected:
     bool runProcess() override;

@@ -15,56 +15,48 @@
 
 namespace mutuals_suseso {
 
+PeriodRun::PeriodRun(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
+                     core::Progress& progress)
+    : MutualTableRun(caption, errores, progress), pin_(in) {
+    pin_.cartera = pin_.cartera.trimmed();
+}
+
+bool PeriodRun::checks() {
+    if (pin_.cartera.isEmpty())
+        return refuse(QStringLiteral("Debe Seleccionar una Cartera Válida"), MutualControl::Cartera);
+    if (pin_.fechaInicial == core::kNullDate)
+        return refuse(QStringLiteral("Debe Seleccionar Fecha Inicial Válida"), MutualControl::FechaInicial);
+    if (pin_.fechaFinal == core::kNullDate)
+        return refuse(QStringLiteral("Debe Seleccionar Fecha Final Válida"), MutualControl::Fecha);
+    return true;
+}
+
+void PeriodRun::deletePrevious() {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(
+        QStringLiteral("DELETE FROM %1 WHERE Fecha_Inicial = :Fecha_Inicial AND Fecha_Final = :Fecha_Final"
+                       " AND Empresa = :Empresa AND Cartera = :Cartera")
+            .arg(QString::fromLatin1(table().name)));
+    q.bindDate(QStringLiteral(":Fecha_Inicial"), pin_.fechaInicial);
+    q.bindDate(QStringLiteral(":Fecha_Final"), pin_.fechaFinal);
+    q.bind(QStringLiteral(":Empresa"), empresa_);
+    q.bind(QStringLiteral(":Cartera"), pin_.cartera);
+    q.exec();
+}
+
+void PeriodRun::loadCaches() {
+    DM_FuncionesMemory().Carga_Valores_Memoria_Libros_Contables(
+        pin_.fechaInicial, pin_.fechaFinal, pin_.fechaFinal, false, false, false, QString(), QString());
+}
+
+core::Params PeriodRun::params() const {
+    return {{QStringLiteral(":Empresa"), empresa_},
+            {QStringLiteral(":Cartera"), pin_.cartera},
+            {QStringLiteral(":Fecha_Inicial"), core::ToIsoText(pin_.fechaInicial)},
+            {QStringLiteral(":Fecha_Final"), core::ToIsoText(pin_.fechaFinal)}};
+}
+
 namespace {
-
-// What the two period tables share: the checks, the key and the caches of the period.
-class PeriodRun : public MutualTableRun {
-  public:
-    PeriodRun(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
-              core::Progress& progress)
-        : MutualTableRun(caption, errores, progress), pin_(in) {
-        pin_.cartera = pin_.cartera.trimmed();
-    }
-
-  protected:
-    bool checks() override {
-        if (pin_.cartera.isEmpty())
-            return refuse(QStringLiteral("Debe Seleccionar una Cartera Válida"), MutualControl::Cartera);
-        if (pin_.fechaInicial == core::kNullDate)
-            return refuse(QStringLiteral("Debe Seleccionar Fecha Inicial Válida"),
-                          MutualControl::FechaInicial);
-        if (pin_.fechaFinal == core::kNullDate)
-            return refuse(QStringLiteral("Debe Seleccionar Fecha Final Válida"), MutualControl::Fecha);
-        return true;
-    }
-
-    void deletePrevious() override {
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral(
-                      "DELETE FROM %1 WHERE Fecha_Inicial = :Fecha_Inicial AND Fecha_Final = :Fecha_Final"
-                      " AND Empresa = :Empresa AND Cartera = :Cartera")
-                      .arg(QString::fromLatin1(table().name)));
-        q.bindDate(QStringLiteral(":Fecha_Inicial"), pin_.fechaInicial);
-        q.bindDate(QStringLiteral(":Fecha_Final"), pin_.fechaFinal);
-        q.bind(QStringLiteral(":Empresa"), empresa_);
-        q.bind(QStringLiteral(":Cartera"), pin_.cartera);
-        q.exec();
-    }
-
-    void loadCaches() override {
-        DM_FuncionesMemory().Carga_Valores_Memoria_Libros_Contables(
-            pin_.fechaInicial, pin_.fechaFinal, pin_.fechaFinal, false, false, false, QString(), QString());
-    }
-
-    core::Params params() const {
-        return {{QStringLiteral(":Empresa"), empresa_},
-                {QStringLiteral(":Cartera"), pin_.cartera},
-                {QStringLiteral(":Fecha_Inicial"), core::ToIsoText(pin_.fechaInicial)},
-                {QStringLiteral(":Fecha_Final"), core::ToIsoText(pin_.fechaFinal)}};
-    }
-
-    MutualPeriodInputs pin_;
-};
 
 class Cuadro1 : public PeriodRun {
   public:

@@ -22,6 +22,9 @@ struct MutualPosition {
     double item = 0, valorNominal = 0, tasaMercado = 0, tasaPacto = 0, tasaEmision = 0;
     double valorInvertidoUM = 0, valorInvertidoMC = 0, tasaMercadoRel = 0;
     TDateTime fechaVctoPacto = 0, fechaEmision = 0, fechaVencimiento = 0, fechaOperacion = 0, fechaPago = 0;
+    // A movement of a period: its type ("OC", "OF", "OV", "OS"), amount and unit price.
+    QString tipoOperacion;
+    double valorPresente = 0, tipoCambio = 0;
 };
 
 MutualPosition positionOf(const core::Query& q);

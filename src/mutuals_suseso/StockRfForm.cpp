@@ -39,6 +39,8 @@ bool StockRfForm::runProcess() {
     in.custodiable = custodia.Ed_Custodiable->currentText();
     in.excepcion = custodia.Ed_Excepciones->currentText();
     in.noCustodiable = custodia.Ed_NoCustodiable->currentText();
+    if (DirectoryEdit1)
+        in.carpeta = DirectoryEdit1->text();
     DM_Global_Var().sValorizacion_Proceso = QStringLiteral("SI");
     FormProgress progress(*this);
     const StockRfOutcome out = runStock(in, progress);

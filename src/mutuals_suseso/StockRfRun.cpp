@@ -420,10 +420,7 @@ std::vector<Holding> Run::select() {
 }
 
 bool Run::equivalencia(const QString& objeto, const QString& codigo, QString& equiv) {
-    bool encontro = false;
-    equiv.clear();
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(kSuseso, objeto, codigo, in_.fechaCierre, equiv, encontro);
-    return encontro && !equiv.trimmed().isEmpty();
+    return equivalenciaSuseso(objeto, codigo, in_.fechaCierre, equiv);
 }
 
 bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
@@ -594,38 +591,8 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
         return true;
     }
 
-    // 16a business group of the issuer's state in force
-    QString grupo = QStringLiteral("0"), grupoEquiv = QStringLiteral("0");
-    const QString grupoEmisor =
-        text(QStringLiteral(
-                 "SELECT GRUPO_EMISOR FROM YQ_FIN_ESTADO_EMI WHERE EMISOR = :e AND FECHA_DESDE <= :f"
-                 " AND (FECHA_HASTA >= :f OR FECHA_HASTA IS NULL) ORDER BY FECHA_DESDE"),
-             {{QStringLiteral(":e"), emisor}, {QStringLiteral(":f"), core::ToIsoText(fecha)}})
-            .trimmed();
-    if (!grupoEmisor.isEmpty()) {
-        grupo = grupoEmisor;
-        if (!equivalencia(QStringLiteral("GRPEMISOR"), grupo, grupoEquiv))
-            grupoEquiv = grupo.mid(6, 9).trimmed();
-        if (grupo == QLatin1String("SIN CLASIF"))
-            grupoEquiv = QStringLiteral("0");
-    }
-    // 16b circular group, only for the portfolios listed under the process
-    QString circular = QStringLiteral("NA");
-    QString listada;
-    if (DM_Comun().Busca_param_proceso(kSuseso, h.cartera, listada)) {
-        circular.clear();
-        double nodo = 0;
-        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), h.instrumento,
-                                                           QStringLiteral("GRCIRCULAR"), nodo);
-        QString desc;
-        if (nodo != 0)
-            DM_ComunInversiones().Busca_Descripcion_Clasificacion(QStringLiteral("GRCIRCULAR"), nodo, desc);
-        if (nodo != 0 && !desc.trimmed().isEmpty() && !DM_ComunInversiones().Obtiene_Cuenta(desc, circular)) {
-            circular.clear();
-            error(QStringLiteral("Grupo Circular"),
-                  QStringLiteral("Instrumento no Clasificado ") + h.instrumento);
-        }
-    }
+    // 16 business and circular groups
+    const SvciGroups grupos = svciGroups(emisor, h.cartera, h.instrumento, fecha, errores_);
     // 16c ticker and series codes
     QString nemEquiv, serieEquiv;
     if (!equivalencia(QStringLiteral("NEMOTECNIC"), h.nemotecnico, nemEquiv))
@@ -643,13 +610,57 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
     sv.INSTRUMENTO_EQUIV = instrumento;
     sv.NEMOTECNICO_EQUIV = nemEquiv;
     sv.SERIE_EQUIV = sinSerie ? QString() : serieEquiv;
-    sv.GRUPO_EMPRESARIAL = grupo;
-    sv.GRUPO_EMPRESARIAL_EQUIV = grupoEquiv;
-    sv.GRUPO_CIRCULAR = circular;
+    sv.GRUPO_EMPRESARIAL = grupos.grupo;
+    sv.GRUPO_EMPRESARIAL_EQUIV = grupos.grupoEquiv;
+    sv.GRUPO_CIRCULAR = grupos.circular;
     return true;
 }
 
 }  // namespace
+
+bool equivalenciaSuseso(const QString& objeto, const QString& codigo, TDateTime fecha, QString& equiv) {
+    bool encontro = false;
+    equiv.clear();
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(kSuseso, objeto, codigo, fecha, equiv, encontro);
+    equiv = equiv.trimmed();
+    return encontro && !equiv.isEmpty();
+}
+
+SvciGroups svciGroups(const QString& emisor, const QString& cartera, const QString& instrumento,
+                      TDateTime fecha, MutualErrorList& errores) {
+    SvciGroups g;
+    const QString grupoEmisor =
+        text(QStringLiteral(
+                 "SELECT GRUPO_EMISOR FROM YQ_FIN_ESTADO_EMI WHERE EMISOR = :e AND FECHA_DESDE <= :f"
+                 " AND (FECHA_HASTA >= :f OR FECHA_HASTA IS NULL) ORDER BY FECHA_DESDE"),
+             {{QStringLiteral(":e"), emisor}, {QStringLiteral(":f"), core::ToIsoText(fecha)}})
+            .trimmed();
+    if (!grupoEmisor.isEmpty()) {
+        g.grupo = grupoEmisor;
+        if (!equivalenciaSuseso(QStringLiteral("GRPEMISOR"), g.grupo, fecha, g.grupoEquiv))
+            g.grupoEquiv = g.grupo.mid(6, 9).trimmed();
+        if (g.grupo == QLatin1String("SIN CLASIF"))
+            g.grupoEquiv = QStringLiteral("0");
+    }
+    // Only the portfolios listed under the process report a circular group.
+    QString listada;
+    if (DM_Comun().Busca_param_proceso(kSuseso, cartera, listada)) {
+        g.circular.clear();
+        double nodo = 0;
+        DM_ComunInversiones().Determina_Nodo_Clasificacion(QStringLiteral("INSTRUM"), instrumento,
+                                                           QStringLiteral("GRCIRCULAR"), nodo);
+        QString desc;
+        if (nodo != 0)
+            DM_ComunInversiones().Busca_Descripcion_Clasificacion(QStringLiteral("GRCIRCULAR"), nodo, desc);
+        if (nodo != 0 && !desc.trimmed().isEmpty() &&
+            !DM_ComunInversiones().Obtiene_Cuenta(desc, g.circular)) {
+            g.circular.clear();
+            errores.Inserta_Errores(QStringLiteral("Grupo Circular"),
+                                    QStringLiteral("Instrumento no Clasificado ") + instrumento);
+        }
+    }
+    return g;
+}
 
 StockRfOutcome runStockRf(StockRfKind kind, const QString& caption, const StockRfInputs& in,
                           MutualErrorList& errores, core::Progress& progress) {

@@ -29,6 +29,7 @@ struct StockRfInputs {
     QString custodiable;        // texts of the three custody tree lookups
     QString excepcion;
     QString noCustodiable;
+    QString carpeta;  // the output folder, where the window asks for one
 };
 
 enum class StockRfControl { Ninguno, Cartera, FechaCierre };
@@ -55,6 +56,20 @@ StockRfOutcome runStockRf(StockRfKind kind, const QString& caption, const StockR
 bool stockInputsValid(const QString& caption, const StockRfInputs& in, StockRfOutcome& out);
 void stockRunEnded(const QString& caption, bool abortado, StockRfOutcome& out);
 void stockRunFailed(StockRfOutcome& out);
+
+// The ("SUSESO", objeto) equivalence of the code at the date, trimmed; false when there is none.
+bool equivalenciaSuseso(const QString& objeto, const QString& codigo, TDateTime fecha, QString& equiv);
+
+// The SVCI groups of a holding: the issuer's business group in force at the date and its
+// supervisor's code ("0" when none), and the circular group of the instrument ("NA" for a
+// portfolio the process does not list, empty when its instrument has none). Throws core::DbError.
+struct SvciGroups {
+    QString grupo = QStringLiteral("0");
+    QString grupoEquiv = QStringLiteral("0");
+    QString circular = QStringLiteral("NA");
+};
+SvciGroups svciGroups(const QString& emisor, const QString& cartera, const QString& instrumento,
+                      TDateTime fecha, MutualErrorList& errores);
 
 // The market rate of an SVCI row from its two origin rates: the other one when either is 0, else
 // their mean.

@@ -26,7 +26,8 @@ namespace mutuals_suseso {
 void matchEquityLots(std::vector<EquityLot>& compras, std::vector<EquityLot>& ventas) {
     for (EquityLot& compra : compras) {
         for (EquityLot& venta : ventas) {
-            if (venta.nemotecnico != compra.nemotecnico || !venta.disponible)
+            if (venta.nemotecnico != compra.nemotecnico || venta.empresa != compra.empresa ||
+                venta.cartera != compra.cartera || !venta.disponible)
                 continue;
             if (venta.cantidad >= compra.saldo) {
                 venta.cantidad -= compra.saldo;

@@ -20,10 +20,13 @@ struct EquityLot {
     double cantidad = 0;
     double saldo = 0;        // purchases: what no sale has consumed
     bool disponible = true;  // sales: can still consume purchases
+    // Where the match keeps to one company and portfolio; left empty, any sale of the ticker counts.
+    QString empresa{}, cartera{};
 };
 
-// Every purchase is matched with the sales of its ticker in order, whatever their portfolio or
-// date; a sale that is larger than the purchase's balance carries its remainder to the next one.
+// Every purchase is matched with the sales of its ticker (and company and portfolio, where the lots
+// name them) in order, whatever their date; a sale that is larger than the purchase's balance
+// carries its remainder to the next one.
 void matchEquityLots(std::vector<EquityLot>& compras, std::vector<EquityLot>& ventas);
 
 StockRfOutcome runStockRv(const QString& caption, const StockRfInputs& in, MutualErrorList& errores,

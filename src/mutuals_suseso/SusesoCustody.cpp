@@ -46,35 +46,39 @@ std::array<int, 3> custodyNodes(const QString& custodiable, const QString& excep
     return nodos;
 }
 
+HoldingCustody supervisorCustody(const QString& custodia, TDateTime fecha) {
+    HoldingCustody out;
+    out.custodiaInv = QStringLiteral("DCV");
+    if (custodia == QLatin1String("DCV"))
+        return out;
+    out.custodiaInv = QStringLiteral("EXT");
+    const std::optional<QString> equiv = firstValue(
+        QStringLiteral("SELECT Codigo_Equiv FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'SUSESO'"
+                       " AND Codigo_Objeto = 'CUSTODIA' AND Codigo_Sistema = :c AND Fecha_Desde <= :f"
+                       " AND (Fecha_Hasta >= :f OR Fecha_Hasta IS NULL)"),
+        {{QStringLiteral(":c"), custodia}, {QStringLiteral(":f"), core::ToIsoText(fecha)}});
+    if (equiv)
+        out.custodiaInv = equiv->trimmed();
+    if (out.custodiaInv == QLatin1String("EXT"))
+        out.custodio = DM_Comun().ValidaCaracteresCirculares(firstText(
+            QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :c"),
+            {{QStringLiteral(":c"), custodia}}));
+    return out;
+}
+
 bool holdingCustody(const CustodyItem& h, TDateTime fecha, const std::array<int, 3>& nodos,
                     MutualErrorList& errores, HoldingCustody& out) {
     QString custodia = h.custodiaActual.trimmed();
     if (custodia.isEmpty())
         custodia = DM_Comun().ValidaCaracteresCirculares(h.custodiaDest).trimmed();
-    out.custodiaInv = QStringLiteral("DCV");
-    out.custodio.clear();
-    if (custodia != QLatin1String("DCV")) {
-        out.custodiaInv = QStringLiteral("EXT");
-        const std::optional<QString> equiv = firstValue(
-            QStringLiteral("SELECT Codigo_Equiv FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = 'SUSESO'"
-                           " AND Codigo_Objeto = 'CUSTODIA' AND Codigo_Sistema = :c AND Fecha_Desde <= :f"
-                           " AND (Fecha_Hasta >= :f OR Fecha_Hasta IS NULL)"),
-            {{QStringLiteral(":c"), custodia}, {QStringLiteral(":f"), core::ToIsoText(fecha)}});
-        if (equiv)
-            out.custodiaInv = equiv->trimmed();
-        if (out.custodiaInv == QLatin1String("EXT")) {
-            out.custodio = DM_Comun().ValidaCaracteresCirculares(firstText(
-                QStringLiteral("SELECT RAZON_SOCIAL_PAT FROM YQ_SYS_IDENTIDAD WHERE Codigo_Identidad = :c"),
-                {{QStringLiteral(":c"), custodia}}));
-            if (out.custodio.trimmed().isEmpty()) {
-                errores.Inserta_Errores(QStringLiteral(" Custodia : "),
-                                        QStringLiteral("No existe Razón Social Para Custodia ;") + custodia +
-                                            QStringLiteral(" Transacción ;") + h.transaccion +
-                                            QStringLiteral(" Folio ;") + h.folio + QStringLiteral(" Item ;") +
-                                            QString::number(h.item));
-                return false;
-            }
-        }
+    out = supervisorCustody(custodia, fecha);
+    if (out.custodiaInv == QLatin1String("EXT") && out.custodio.trimmed().isEmpty()) {
+        errores.Inserta_Errores(QStringLiteral(" Custodia : "),
+                                QStringLiteral("No existe Razón Social Para Custodia ;") + custodia +
+                                    QStringLiteral(" Transacción ;") + h.transaccion +
+                                    QStringLiteral(" Folio ;") + h.folio + QStringLiteral(" Item ;") +
+                                    QString::number(h.item));
+        return false;
     }
     out.susceptible = QStringLiteral(" ");
     if (session::No_Custodiable(h.transaccion, h.folio, h.item, fecha)) {

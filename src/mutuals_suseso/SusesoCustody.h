@@ -22,6 +22,10 @@ struct HoldingCustody {
     QString custodiaInv, custodio, susceptible;
 };
 
+// "DCV", the supervisor's code of the custody, or "EXT" with the custodian's name (empty when the
+// custodian has none). Throws core::DbError.
+HoldingCustody supervisorCustody(const QString& custodia, TDateTime fecha);
+
 struct CustodyItem {
     QString transaccion, folio, instrumento;
     double item = 0;

@@ -2,9 +2,11 @@
 
 #include <QDir>
 
+#include "core/Ui.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/common/GeneralRoutines.h"
 
 namespace mutuals_suseso {
 
@@ -29,23 +31,34 @@ const QString kColumnasRv = QStringLiteral(
     " VALOR_CONTABLE_MC, PROHIBICION, CUSTODIA_INV, NOMBRE_CUSTODIO, SUSCEPTIBLE_CUSTODIA, RELACIONADO,"
     " CLASIF_RIESGO, BETA");
 
+const QString kColumnasDetalleRv = QStringLiteral(
+    "TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD, FECHA_OPERACION, TIPO_OPERACION, RUT_EMISOR, RUN_FONDO, "
+    "INSTRUMENTO,"
+    " NEMOTECNICO, SERIE, VALOR_NOMINAL, MONEDA_INSTRUM, VALOR_OPERACION_MC, PRECIO_UNITARIO, PROHIBICION,"
+    " RELACIONADO, CLASIF_RIESGO");
+
 struct Stock {
     QString columnas, tabla, prefijo, titulo;
+    QString orden = QStringLiteral(" ORDER BY TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD");  // of the file
 };
 
 Stock stockOf(SusesoStock stock) {
     if (stock == SusesoStock::RentaFija)
         return {kColumnas, QStringLiteral("YQ_SUS_STOCK_RF"), QStringLiteral("SUSSTOCKRF"),
                 QStringLiteral("Stock R.F. (SUSESO) (")};
-    return {kColumnasRv, QStringLiteral("YQ_SUS_STOCK_RV"), QStringLiteral("SUSSTOCKRV"),
-            QStringLiteral("Stock R.V. (SUSESO) (")};
+    if (stock == SusesoStock::RentaVariable)
+        return {kColumnasRv, QStringLiteral("YQ_SUS_STOCK_RV"), QStringLiteral("SUSSTOCKRV"),
+                QStringLiteral("Stock R.V. (SUSESO) (")};
+    // The movements go in the order the database returns them.
+    return {kColumnasDetalleRv, QStringLiteral("YQ_SUS_DETALLE_RV"), QStringLiteral("SUSDETRV"),
+            QStringLiteral("Detalle R.F. (SUSESO) ("), QString()};
 }
 
 // The file's columns are typed, so that its dates come out as dates.
 core::ColumnTypes tipos() {
     core::ColumnTypes t;
-    for (const char* fecha :
-         {"Fecha_Compra", "FECHA_PAGO", "FECHA_EMISION", "FECHA_PREPAGO", "FECHA_VENCIMIENTO"})
+    for (const char* fecha : {"Fecha_Compra", "FECHA_OPERACION", "FECHA_PAGO", "FECHA_EMISION",
+                              "FECHA_PREPAGO", "FECHA_VENCIMIENTO"})
         t.insert(QString::fromLatin1(fecha), core::FieldType::Date);
     return t;
 }
@@ -60,8 +73,7 @@ reports::ExportQuery rowsOf(const Stock& s, TDateTime fechaCierre, const QString
 
 QString writeSusesoStockFile(SusesoStock stock, const QString& carpeta, TDateTime fechaCierre) {
     const Stock s = stockOf(stock);
-    reports::ExportQuery qry =
-        rowsOf(s, fechaCierre, QStringLiteral(" ORDER BY TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD"));
+    reports::ExportQuery qry = rowsOf(s, fechaCierre, s.orden);
     const QString ruta = QDir(carpeta).filePath(
         s.prefijo + core::ToQDate(fechaCierre).toString(QStringLiteral("yyMMdd")) + QStringLiteral(".TXT"));
     RPreview().QueryToTxtConParametros(ruta, QStringLiteral(";"), qry, true, false, QString(),
@@ -74,6 +86,21 @@ void exportSusesoStock(SusesoStock stock, TDateTime fechaCierre) {
     reports::ExportQuery qry = rowsOf(s, fechaCierre, QString());
     RPreview().Genera_Excel_Qry_Sin_Cabezera(
         qry, s.titulo + DM_Variables_Menu().sEmpresa_Usuario.trimmed() + QStringLiteral(")"));
+}
+
+void generaArchivoSuseso(SusesoStock stock, const QString& caption, const QString& carpeta, TDateTime fecha) {
+    try {
+        writeSusesoStockFile(stock, carpeta, fecha);
+    } catch (const TextFileError& e) {
+        core::ui().error(caption, e.message());
+        return;
+    }
+    core::ui().information(caption, QStringLiteral("Archivo Generado"));
+}
+
+void generaExcelSuseso(SusesoStock stock, const QString& caption, TDateTime fecha) {
+    exportSusesoStock(stock, fecha);
+    core::ui().information(caption, QStringLiteral("Archivo Generado"));
 }
 
 }  // namespace mutuals_suseso

@@ -3,9 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/Ui.h"
 #include "mutuals_suseso/StockRvRun.h"
-#include "session/common/GeneralRoutines.h"
 
 namespace mutuals_suseso {
 
@@ -23,21 +21,12 @@ SusesoStockForm::SusesoStockForm(SusesoStock stock, const MutualFormValues& valu
 
 void SusesoStockForm::BtnGeneraClick() {
     runOutput([this](TDateTime fecha) {
-        try {
-            writeSusesoStockFile(stock_, DirectoryEdit1->text().trimmed(), fecha);
-        } catch (const TextFileError& e) {
-            core::ui().error(windowTitle(), e.message());
-            return;
-        }
-        core::ui().information(windowTitle(), QStringLiteral("Archivo Generado"));
+        generaArchivoSuseso(stock_, windowTitle(), DirectoryEdit1->text().trimmed(), fecha);
     });
 }
 
 void SusesoStockForm::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) {
-        exportSusesoStock(stock_, fecha);
-        core::ui().information(windowTitle(), QStringLiteral("Archivo Generado"));
-    });
+    runOutput([this](TDateTime fecha) { generaExcelSuseso(stock_, windowTitle(), fecha); });
 }
 
 TFrmSusesoStockRf::TFrmSusesoStockRf(QWidget* parent)

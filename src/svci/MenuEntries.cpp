@@ -3,6 +3,8 @@
 #include "session/shell/MenuCatalog.h"
 #include "svci/TFrmSVCIStockRf.h"
 #include "svci/TFrmSVCIStockRf_Int.h"
+#include "svci/TFrmSusesoSVCIStockRv.h"
+#include "svci/TFrmSusesoSVCIStockRvInt.h"
 #include "svci/TFrmSusesoSVCITablaDesarrollo.h"
 
 namespace svci {
@@ -32,6 +34,23 @@ void addMenuEntries() {
     desarrollo.formName = QStringLiteral("FrmSusesoSVCITablaDesarrollo");
     desarrollo.create = [] { return new TFrmSusesoSVCITablaDesarrollo; };
     session::MenuCatalog::add(std::move(desarrollo));
+
+    const QStringList rentaVariable = {QStringLiteral("SUSESO"), QStringLiteral("Renta Variable")};
+    session::MenuEntry stockRv;
+    stockRv.name = QStringLiteral("XJV_SUS_02_18");
+    stockRv.caption = QStringLiteral("Archivo de Stock");
+    stockRv.path = rentaVariable + QStringList{QStringLiteral("Mercado Nacional")};
+    stockRv.formName = QStringLiteral("FrmSusesoSVCIStockRv");
+    stockRv.create = [] { return new TFrmSusesoSVCIStockRv; };
+    session::MenuCatalog::add(std::move(stockRv));
+
+    session::MenuEntry stockRvInt;
+    stockRvInt.name = QStringLiteral("XJV_SUS_02_20");
+    stockRvInt.caption = QStringLiteral("Archivo de Stock");
+    stockRvInt.path = rentaVariable + QStringList{QStringLiteral("Mercado Internacional")};
+    stockRvInt.formName = QStringLiteral("FrmSusesoSVCIStockRvInt");
+    stockRvInt.create = [] { return new TFrmSusesoSVCIStockRvInt; };
+    session::MenuCatalog::add(std::move(stockRvInt));
 }
 
 }  // namespace svci

@@ -29,7 +29,7 @@ void sendFromWindow(const DataSet& set, const QString& caption, TDateTime fecha,
 }
 
 void exportRows(const QString& tabla, const QString& columnasSvci, bool formatoSvci, bool porCarteras,
-                TDateTime fecha, const QString& titulo) {
+                TDateTime fecha, const QString& titulo, const QString& agrupacion) {
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     QString sql = QStringLiteral("SELECT ") + (formatoSvci ? columnasSvci : QStringLiteral("a.*")) +
                   QStringLiteral(" FROM ") + tabla +
@@ -44,6 +44,8 @@ void exportRows(const QString& tabla, const QString& columnasSvci, bool formatoS
         sql += QStringLiteral(" AND a.Cartera IN ") + carteras.sql;
         params << carteras.params;
     }
+    if (formatoSvci)
+        sql += agrupacion;
     reports::ExportQuery qry = reports::OpenExportQuery(sql, params);
     RPreview().Genera_Excel_Qry(qry, titulo + empresa + QStringLiteral(") al ") + core::DateToStr(fecha));
 }

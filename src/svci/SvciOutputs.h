@@ -42,8 +42,9 @@ std::vector<DetailWriter> detailsOf(const DocumentRows& filas, void (*write)(QXm
 
 // The Excel copy of the user's company's rows of the date ('porCarteras': of the run's portfolios
 // only), under the SVCI names 'columnasSvci' (over the table as "a" and the company's identity as
-// "b") or as stored; titled 'titulo' + company + ") al " + date. Throws core::DbError.
+// "b") or as stored; titled 'titulo' + company + ") al " + date. 'agrupacion' closes the SVCI
+// selection (a GROUP BY of its columns that are not sums). Throws core::DbError.
 void exportRows(const QString& tabla, const QString& columnasSvci, bool formatoSvci, bool porCarteras,
-                TDateTime fecha, const QString& titulo);
+                TDateTime fecha, const QString& titulo, const QString& agrupacion = QString());
 
 }  // namespace svci

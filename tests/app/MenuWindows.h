@@ -2,18 +2,26 @@
 // The program's windows as its menu opens them, for the tests that visit every one: the program's
 // own list of entries, and the demo user's main window that opens them.
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMdiArea>
 #include <QSize>
+#include <QWidget>
 #include <memory>
 
 #include "app/menu/EveryMenuEntry.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/TFRM_MenuSuper.h"
 #include "session/shell/FakeAccountChecker.h"
+#include "session/shell/MenuCatalog.h"
 #include "support/DemoSession.h"
 
 namespace test {
 
-inline void addEveryMenuEntry() { app::addEveryMenuEntry(); }
+inline void addEveryMenuEntry() {
+    app::addEveryMenuEntry();
+}
 
 // The demo user's session with every entry in the menu, and its main window shown at size.
 inline std::unique_ptr<TFRM_MenuSuper> demoMainWindow(QSize size) {
@@ -27,6 +35,37 @@ inline std::unique_ptr<TFRM_MenuSuper> demoMainWindow(QSize size) {
     window->resize(size);
     window->show();
     return window;
+}
+
+// Opens every window of the menu in turn as the menu does (a modal one shown on its own, not run),
+// hands it to visit with its entry, and closes it. Returns how many were opened.
+template <class Visit>
+int visitEveryMenuWindow(TFRM_MenuSuper& window, Visit&& visit) {
+    int opened = 0;
+    for (const session::MenuEntry& entry : session::MenuCatalog::entries()) {
+        if (entry.action || !entry.create)
+            continue;
+        std::unique_ptr<QWidget> modal;
+        QWidget* form = nullptr;
+        if (entry.mode == session::OpenMode::Modal) {
+            modal.reset(entry.create());
+            modal->show();
+            form = modal.get();
+        } else {
+            form = window.openEntry(entry.name);
+            QCoreApplication::processEvents();
+        }
+        if (form == nullptr) {
+            ADD_FAILURE() << entry.name.toStdString() << " opened nothing";
+            continue;
+        }
+        ++opened;
+        visit(entry, *form);
+        modal.reset();
+        window.mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return opened;
 }
 
 }  // namespace test

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,7 +27,8 @@ const QSize kScreen(1366, 768);
 // receives what the screen shows of each window, for checking by eye.
 void screenshot(QWidget* top, const QString& name) {
     const QString folder = qEnvironmentVariable("XJV_SCREENSHOTS");
-    if (folder.isEmpty()) return;
+    if (folder.isEmpty())
+        return;
     QCoreApplication::processEvents();
     QScreen* screen = top->screen();
     const QRect frame = top->frameGeometry();
@@ -101,6 +103,41 @@ QStringList unreachableInDialogs(QWidget* form) {
     return faults;
 }
 
+// MDI windows shown smaller than their content although the area has room for it: the content
+// squeezed below what its layout needs (a fixed size too small), or behind scroll bars.
+QStringList crampedWindows(const QMdiArea& area) {
+    QStringList faults;
+    for (const QMdiSubWindow* sub : area.subWindowList()) {
+        const auto* frame = qobject_cast<const QScrollArea*>(sub->widget());
+        const QWidget* form = frame != nullptr ? frame->widget() : nullptr;
+        if (form == nullptr || form->layout() == nullptr)
+            continue;
+        const QSize layoutNeeds = form->layout()->totalMinimumSize();
+        if (form->width() < layoutNeeds.width() || form->height() < layoutNeeds.height()) {
+            faults << form->objectName() + QStringLiteral(" squeezed below what its layout needs");
+        }
+        const QSize hidden =
+            form->minimumSizeHint().expandedTo(form->minimumSize()) - frame->viewport()->size();
+        const QSize room = area.viewport()->size() - sub->size();
+        if ((hidden.width() > 0 && hidden.width() <= room.width()) ||
+            (hidden.height() > 0 && hidden.height() <= room.height())) {
+            faults << form->objectName() + QStringLiteral(" scrolls with room on the screen (%1x%2 hidden)")
+                                               .arg(std::max(0, hidden.width()))
+                                               .arg(std::max(0, hidden.height()));
+        }
+    }
+    return faults;
+}
+
+// Windows whose layout changes with a choice: the choice made, they must still fit.
+struct Mode {
+    const char* formName;
+    const char* choice;  // the radio button or check box that changes the window
+};
+const Mode kModes[] = {
+    {"FrmFlujosActivos1285", "RG_TipoInforme_3"},  // "Detallado (Arc.Plano)" adds the folder rows
+};
+
 }  // namespace
 
 TEST(WindowsFit, EveryWindowFitsA1366x768ScreenOrScrolls) {
@@ -108,33 +145,36 @@ TEST(WindowsFit, EveryWindowFitsA1366x768ScreenOrScrolls) {
     auto window = test::demoMainWindow(kScreen);
     const QRect area(window->mdiArea()->mapTo(window.get(), QPoint(0, 0)), window->mdiArea()->size());
 
-    int opened = 0;
-    for (const session::MenuEntry& entry : session::MenuCatalog::entries()) {
-        if (entry.action || !entry.create) {
-            continue;
-        }
-        SCOPED_TRACE(entry.name.toStdString());
-        if (entry.mode == session::OpenMode::Modal) {
-            std::unique_ptr<QWidget> form(entry.create());
-            form->show();
-            screenshot(form.get(), entry.formName);
-            EXPECT_LE(form->width(), kScreen.width()) << entry.formName.toStdString();
-            EXPECT_LE(form->height(), kScreen.height()) << entry.formName.toStdString();
-            EXPECT_EQ(unreachableButtons(form.get(), form->rect()).join(u", ").toStdString(), std::string());
-            EXPECT_EQ(unreachableInDialogs(form.get()).join(u", ").toStdString(), std::string());
-            ++opened;
-            continue;
-        }
-        QWidget* form = window->openEntry(entry.name);
-        ASSERT_NE(form, nullptr);
-        QCoreApplication::processEvents();
-        screenshot(window.get(), entry.formName);
-        EXPECT_EQ(unreachableButtons(window.get(), area).join(u", ").toStdString(), std::string()) << entry.formName.toStdString();
-        EXPECT_EQ(unreachableInDialogs(form).join(u", ").toStdString(), std::string());
-        ++opened;
-        window->mdiArea()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    const int opened =
+        test::visitEveryMenuWindow(*window, [&](const session::MenuEntry& entry, QWidget& form) {
+            SCOPED_TRACE(entry.name.toStdString());
+            if (entry.mode == session::OpenMode::Modal) {
+                screenshot(&form, entry.formName);
+                EXPECT_LE(form.width(), kScreen.width()) << entry.formName.toStdString();
+                EXPECT_LE(form.height(), kScreen.height()) << entry.formName.toStdString();
+                EXPECT_EQ(unreachableButtons(&form, form.rect()).join(u", ").toStdString(), std::string());
+                EXPECT_EQ(unreachableInDialogs(&form).join(u", ").toStdString(), std::string());
+                return;
+            }
+            screenshot(window.get(), entry.formName);
+            EXPECT_EQ(unreachableButtons(window.get(), area).join(u", ").toStdString(), std::string())
+                << entry.formName.toStdString();
+            EXPECT_EQ(crampedWindows(*window->mdiArea()).join(u", ").toStdString(), std::string());
+            EXPECT_EQ(unreachableInDialogs(&form).join(u", ").toStdString(), std::string());
+            for (const Mode& mode : kModes) {
+                if (entry.formName.compare(QLatin1String(mode.formName), Qt::CaseInsensitive) != 0)
+                    continue;
+                auto* choice = form.findChild<QAbstractButton*>(QLatin1String(mode.choice));
+                ASSERT_NE(choice, nullptr) << mode.choice;
+                choice->click();
+                QCoreApplication::processEvents();
+                screenshot(window.get(), entry.formName + QLatin1Char('_') + QLatin1String(mode.choice));
+                EXPECT_EQ(unreachableButtons(window.get(), area).join(u", ").toStdString(), std::string())
+                    << mode.choice;
+                EXPECT_EQ(crampedWindows(*window->mdiArea()).join(u", ").toStdString(), std::string())
+                    << mode.choice;
+            }
+        });
     EXPECT_GE(opened, 10);
     env.ui().clear();
 }

@@ -41,9 +41,8 @@ TEST(B7Window, OpensFromTheMenuWithItsInputs) {
     EXPECT_FALSE(w.Chk_OTRCLA->isChecked());
     ASSERT_EQ(w.RG_B7Items.size(), 5);
     EXPECT_TRUE(w.RG_B7Items[0]->isChecked());
-    // The write step comes later: its button waits.
     EXPECT_TRUE(w.BtnLectura->isEnabled());
-    EXPECT_FALSE(w.BtnGenera->isEnabled());
+    EXPECT_TRUE(w.BtnGenera->isEnabled());
     EXPECT_TRUE(w.BtnTXT->isEnabled());
     EXPECT_EQ(w.BTN_Datso->toolTip(), u"Mantención de Datos Archivo B7"_s);
 }
@@ -53,7 +52,9 @@ TEST(B7Window, TheRegisterButtonOpensTheRegisterChosen) {
     startSession();
     TFrmGeneracionB7 w;
     const std::pair<int, const char*> cases[] = {{0, "Mantención de Pactos Archivo B7 (1835)"},
+                                                 {1, "Mantención de Opciones Archivo B7 (1835)"},
                                                  {2, "Mantención de Forwards Archivo B7 (1835)"},
+                                                 {3, "Mantención de Futuros Archivo B7 (1835)"},
                                                  {4, "Mantención de Swaps Archivo B7 (1835)"}};
     for (const auto& [item, caption] : cases) {
         w.RG_B7Items[item]->setChecked(true);

@@ -91,4 +91,10 @@ int countOf(const QString& sql) {
     return q.next() ? q.asInt(0) : -1;
 }
 
+double amountOf(const QString& sql) {
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.exec(sql);
+    return q.next() ? q.asDouble(0) : -1;
+}
+
 }  // namespace test

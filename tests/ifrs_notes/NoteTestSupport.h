@@ -50,6 +50,7 @@ double noteCellValue(const QString& cell);
 
 // The first column of the first row of the statement, -1 when there is none.
 int countOf(const QString& sql);
+double amountOf(const QString& sql);
 
 // A note window of the demo user over the run's portfolios, "Carteras" ticked, files opened in
 // the test's opener.

@@ -275,7 +275,8 @@ TEST(DetalleOmdReAllocation, PurchaseSwitchesAndExtraCondition) {
     DM_Comun().Detalle_OMD_Re_Allocation(u"1=1"_s, false, false, false, false, false, june);
     EXPECT_EQ(folios(),
               u"1001/1 1001/2 1002/1 "_s + f1101 + u" 1102/1 1103/1 2001/1 3001/1 4001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1"
-              " 8701/1 8701/2 8701/3 8701/4 8702/1 8702/2 8703/1 8704/1 8751/1 8752/1 8752/2 9221/1 9222/1 9223/1"_s);  // every transaction (equities included)
+              " 8701/1 8701/2 8701/3 8701/4 8702/1 8702/2 8703/1 8704/1 8751/1 8752/1 8752/2 9221/1 9222/1 9223/1"
+              " 9661/1 9662/1"_s);  // every transaction (equities and margin calls included)
     DM_Comun().Detalle_OMD_Re_Allocation(u"b.Cartera = 'VIDA01' AND a.Empresa = 'CORDILLERA'"_s, true, false,
                                          false, false, false, june);
     EXPECT_EQ(folios(), u"1001/1 3001/1 8501/1 8502/1 8503/1 8504/1 8505/1 8506/1 8507/1 9221/1 9222/1"_s);

@@ -7,9 +7,9 @@
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTableView>
-#include <QMdiArea>
 #include <QTemporaryDir>
 
 #include "core/db/DbError.h"
@@ -31,9 +31,9 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using session::reg::click;
 using tsa::OperationList;
 using tsa::OperationListKind;
-using session::reg::click;
 
 class OperationListTest : public ::testing::Test {
   protected:
@@ -55,21 +55,24 @@ class OperationListTest : public ::testing::Test {
         QStringList out;
         const core::MemTable& t = l.table();
         for (int r : t.rows()) {
-            QString fila = t.at(r, u"Folio_Interno"_s).asString() + u'/' + t.at(r, u"Item_Omd"_s).asString() + u'|' +
-                           t.at(r, u"Checked"_s).asString();
-            if (l.kind() == OperationListKind::Incluye) fila += t.at(r, u"Detalle"_s).asString();
+            QString fila = t.at(r, u"Folio_Interno"_s).asString() + u'/' + t.at(r, u"Item_Omd"_s).asString() +
+                           u'|' + t.at(r, u"Checked"_s).asString();
+            if (l.kind() == OperationListKind::Incluye)
+                fila += t.at(r, u"Detalle"_s).asString();
             out << fila;
         }
         return out;
     }
     static int row(const OperationList& l, const QString& folio) {
         for (int r : l.table().rows())
-            if (l.table().at(r, u"Folio_Interno"_s).asString() == folio) return r;
+            if (l.table().at(r, u"Folio_Interno"_s).asString() == folio)
+                return r;
         return -1;
     }
     QString stored(const QString& table) {
-        return test::tableRows(env, u"SELECT Folio_Interno, Item_Omd, Proceso FROM "_s + table +
-                                        u" WHERE Transaccion = 'CRF' ORDER BY Folio_Interno, Item_Omd, Proceso"_s);
+        return test::tableRows(env,
+                               u"SELECT Folio_Interno, Item_Omd, Proceso FROM "_s + table +
+                                   u" WHERE Transaccion = 'CRF' ORDER BY Folio_Interno, Item_Omd, Proceso"_s);
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -79,8 +82,8 @@ TEST_F(OperationListTest, TheListsHoldTheirCandidatesAndTheirMarks) {
     OperationList incluye(OperationListKind::Incluye);
     ASSERT_TRUE(incluye.select(scope(), env.ui()));
     // Repos (8504) and the excluded 8507 are no candidates.
-    EXPECT_EQ(rows(incluye), (QStringList{u"1001/1|SS"_s, u"8501/1|NN"_s, u"8502/1|NN"_s, u"8503/1|NN"_s, u"8505/1|NN"_s,
-                                          u"8506/1|NN"_s}));
+    EXPECT_EQ(rows(incluye), (QStringList{u"1001/1|SS"_s, u"8501/1|NN"_s, u"8502/1|NN"_s, u"8503/1|NN"_s,
+                                          u"8505/1|NN"_s, u"8506/1|NN"_s}));
 
     OperationList excluye(OperationListKind::Excluye);
     ASSERT_TRUE(excluye.select(scope(), env.ui()));
@@ -119,14 +122,17 @@ TEST_F(OperationListTest, SavingReplacesTheListedScopeAndCfmFundsGoTogether) {
     ASSERT_TRUE(l.save(scope(u"PATRIM01"_s), env.ui(), u"Incluye OMD."_s));
     EXPECT_EQ(env.ui().lastMessage().text,
               u"El sistema marcará automaticamente todas las CFM como seleccionadas para esta cartera"_s);
-    EXPECT_EQ(test::tableRows(env, u"SELECT Folio_Interno, Incluye_en_Detalle FROM YQ_SUP_TSA_INCLUYE"
-                                   " WHERE Folio_Interno IN ('1001', '8751') AND Item_Omd <> 1 OR Folio_Interno = '8751'"_s),
+    EXPECT_EQ(test::tableRows(
+                  env,
+                  u"SELECT Folio_Interno, Incluye_en_Detalle FROM YQ_SUP_TSA_INCLUYE"
+                  " WHERE Folio_Interno IN ('1001', '8751') AND Item_Omd <> 1 OR Folio_Interno = '8751'"_s),
               u"1001|N,8751|S"_s);
 }
 
 TEST_F(OperationListTest, AFailedSaveKeepsTheStoredMarksAndTheList) {
     for (OperationListKind kind : {OperationListKind::Incluye, OperationListKind::Excluye}) {
-        const QString tabla = kind == OperationListKind::Incluye ? u"YQ_SUP_TSA_INCLUYE"_s : u"YQ_SUP_TSA_EXCLUYE"_s;
+        const QString tabla =
+            kind == OperationListKind::Incluye ? u"YQ_SUP_TSA_INCLUYE"_s : u"YQ_SUP_TSA_EXCLUYE"_s;
         OperationList l(kind);
         ASSERT_TRUE(l.select(scope(), env.ui()));
         l.markAll(true);
@@ -154,16 +160,19 @@ TEST_F(OperationListTest, AutomaticMarkingReplacesTheProcessInclusionsWithTheFil
     EXPECT_EQ(stored(u"YQ_SUP_TSA_INCLUYE"_s), antes);
 
     // Leading zeros dropped; a line without a valuation row, a blank one and a repeat are skipped.
-    EXPECT_EQ(OperationList::marcaAutomatica(archivo("008501;1\n9999;1\n\n\"8502\";1\n8501;1\n"), scope(), u"Incluye OMD."_s),
+    EXPECT_EQ(OperationList::marcaAutomatica(archivo("008501;1\n9999;1\n\n\"8502\";1\n8501;1\n"), scope(),
+                                             u"Incluye OMD."_s),
               session::reg::LoadOutcome::Loaded);
     EXPECT_EQ(env.ui().lastMessage().text, u"Finalizo Marca Automatica "_s);
-    EXPECT_EQ(test::tableRows(env, u"SELECT Folio_Interno, Item_Omd, Incluye_en_Detalle, Nemotecnico FROM"
-                                   " YQ_SUP_TSA_INCLUYE WHERE Proceso = 'PROC-TSA' ORDER BY Folio_Interno"_s),
+    EXPECT_EQ(test::tableRows(env,
+                              u"SELECT Folio_Interno, Item_Omd, Incluye_en_Detalle, Nemotecnico FROM"
+                              " YQ_SUP_TSA_INCLUYE WHERE Proceso = 'PROC-TSA' ORDER BY Folio_Interno"_s),
               u"8501|1|N|,8502|1|N|"_s);
 }
 
 TEST_F(OperationListTest, TheSelectionWindowsOpenFromTheMenuWithTheirRights) {
-    if (session::MenuCatalog::find(u"XJV_SU_100_02"_s) == nullptr) tsa::addMenuEntries();
+    if (session::MenuCatalog::find(u"XJV_SU_100_02"_s) == nullptr)
+        tsa::addMenuEntries();
     DM_Global_Var().sCarteraTSA = u"VIDA01"_s;
     QMdiArea area;
     area.resize(1000, 800);
@@ -177,8 +186,9 @@ TEST_F(OperationListTest, TheSelectionWindowsOpenFromTheMenuWithTheirRights) {
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(w->objectName(), QLatin1String(form));
         EXPECT_TRUE(w->windowTitle().endsWith(u" (Proceso: PROC-TSA)"_s)) << w->windowTitle().toStdString();
-        EXPECT_EQ(test::tableRows(env, u"SELECT ejecuta_sn FROM YQ_SYS_PERFIL_OPC WHERE cod_perfil = 'INVERSIONES'"
-                                       " AND nombre_programa = '%1'"_s.arg(QLatin1String(name))),
+        EXPECT_EQ(test::tableRows(env,
+                                  u"SELECT ejecuta_sn FROM YQ_SYS_PERFIL_OPC WHERE cod_perfil = 'INVERSIONES'"
+                                  " AND nombre_programa = '%1'"_s.arg(QLatin1String(name))),
                   u"S"_s);
     }
     area.closeAllSubWindows();
@@ -198,6 +208,7 @@ TEST_F(OperationListTest, TheInclusionWindowListsTicksAndStores) {
     ASSERT_FALSE(w.BTN_Seleccionar->isEnabled());
     EXPECT_FALSE(w.BTN_Auto->isEnabled());
     QAbstractItemModel* m = w.wwDBGrid1->model();
+    EXPECT_EQ(m->headerData(8, Qt::Horizontal).toString(), u"Valor Pte. Mercado"_s);  // not its column's name
     // The detail of an unticked row does not stay; ticking it adds its present values.
     m->setData(m->index(1, 2), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(m->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
@@ -207,7 +218,8 @@ TEST_F(OperationListTest, TheInclusionWindowListsTicksAndStores) {
     click(w, u"BTN_Marca"_s);
     EXPECT_TRUE(w.BTN_Seleccionar->isEnabled());
     EXPECT_EQ(w.EdTotal->text(), u"0,00"_s);
-    EXPECT_EQ(stored(u"YQ_SUP_TSA_INCLUYE"_s), u"1001|1|PROC-TSA,1001|2|PROC-TSA,1002|1|PROC-TSA,8501|1|PROC-TSA"_s);
+    EXPECT_EQ(stored(u"YQ_SUP_TSA_INCLUYE"_s),
+              u"1001|1|PROC-TSA,1001|2|PROC-TSA,1002|1|PROC-TSA,8501|1|PROC-TSA"_s);
     DM_Global_Var().sCarteraTSA.clear();
     DM_Global_Var().dFechaCierreTSA = 0;
 }

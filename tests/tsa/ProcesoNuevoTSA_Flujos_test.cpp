@@ -49,10 +49,13 @@ class FlujosDeActivos : public tsa_test::DemoRun {
     static double numero(const QTableWidget& g, int fila, int columna) {
         return QLocale().toDouble(g.item(fila, columna)->text());
     }
-    static QString titulo(const QTableWidget& g, int columna) { return g.horizontalHeaderItem(columna)->text(); }
+    static QString titulo(const QTableWidget& g, int columna) {
+        return g.horizontalHeaderItem(columna)->text();
+    }
     static int columna(const QTableWidget& g, const QString& t) {
         for (int c = 0; c < g.columnCount(); ++c)
-            if (titulo(g, c) == t) return c;
+            if (titulo(g, c) == t)
+                return c;
         return -1;
     }
     double sql(const QString& s) { return env.db().scalar(s).toDouble(); }
@@ -70,7 +73,8 @@ class FlujosDeActivos : public tsa_test::DemoRun {
 // The first sheet cell holding the text, or none.
 QString celdaCon(const exports_test::Sheet& hoja, const QString& texto) {
     for (auto it = hoja.cells.constBegin(); it != hoja.cells.constEnd(); ++it)
-        if (it.value().value.trimmed() == texto) return it.key();
+        if (it.value().value.trimmed() == texto)
+            return it.key();
     return {};
 }
 
@@ -79,15 +83,18 @@ TEST_F(FlujosDeActivos, TheDrillDownGoesFromInstrumentToOperationToFlowAndExport
     a.Incorpora_Flujos_Externos = true;
     a.Castigo_Default = a.Castigo_Prepago = true;
     dm.Calcula_TSA(a);
-    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+        << errores().join(u'\n').toStdString();
     auto w = abre();
     pagina(*w, 1);
     const QTableWidget& g1 = *w->Grilla_Flujos;
     // Only the instruments with fixed-income flows, in order.
     const QString instrumentos = test::tableRows(
-        env, u"SELECT DISTINCT INSTRUMENTO FROM YQ_SUP_TSA_FLUJOS_DET WHERE ORIGEN = 'FLUJOS_RF' ORDER BY 1"_s);
+        env,
+        u"SELECT DISTINCT INSTRUMENTO FROM YQ_SUP_TSA_FLUJOS_DET WHERE ORIGEN = 'FLUJOS_RF' ORDER BY 1"_s);
     QStringList enGrilla;
-    for (int f = 0; f < g1.rowCount(); ++f) enGrilla << g1.item(f, 1)->text();
+    for (int f = 0; f < g1.rowCount(); ++f)
+        enGrilla << g1.item(f, 1)->text();
     ASSERT_FALSE(enGrilla.isEmpty());
     EXPECT_EQ(enGrilla.join(u','), instrumentos);
     EXPECT_EQ(titulo(g1, 8), u"Flujo Ajustado"_s);
@@ -95,15 +102,17 @@ TEST_F(FlujosDeActivos, TheDrillDownGoesFromInstrumentToOperationToFlowAndExport
     const QString inst = enGrilla[0];
     const QString deInst = u" FROM YQ_SUP_TSA_FLUJOS_DET WHERE INSTRUMENTO = '%1'"_s.arg(inst);
     EXPECT_NEAR(numero(g1, 0, 4), sql(u"SELECT SUM(VALOR_FLUJO_ORIGINAL_MC)"_s + deInst), 0.006);
-    EXPECT_NEAR(numero(g1, 0, 5), sql(u"SELECT SUM(MONTO_DEFAULT_GENERAL) + SUM(MONTO_MOROSIDAD)"_s + deInst), 0.006);
+    EXPECT_NEAR(numero(g1, 0, 5), sql(u"SELECT SUM(MONTO_DEFAULT_GENERAL) + SUM(MONTO_MOROSIDAD)"_s + deInst),
+                0.006);
     EXPECT_NEAR(numero(g1, 0, 8), sql(u"SELECT SUM(FLUJO_AJUSTADO) + SUM(MONTO_PREPAGO)"_s + deInst), 0.006);
     EXPECT_GT(sql(u"SELECT COUNT(*) FROM YQ_TEMP_RES_TSA_FOLIO WHERE PID = %1"_s.arg(session::RunId())), 0);
 
     // Its operations, the adjusted flow without the prepaid amount.
     w->wwExpandButton1BeforeExpand(0);
     const QTableWidget& g2 = *w->Grilla_Flujos2;
-    EXPECT_EQ(g2.rowCount(), sql(u"SELECT COUNT(*) FROM (SELECT DISTINCT FOLIO_INTERNO, ITEM_OMD, TRANSACCION"_s + deInst +
-                                 u" AND ORIGEN = 'FLUJOS_RF') x"_s));
+    EXPECT_EQ(g2.rowCount(),
+              sql(u"SELECT COUNT(*) FROM (SELECT DISTINCT FOLIO_INTERNO, ITEM_OMD, TRANSACCION"_s + deInst +
+                  u" AND ORIGEN = 'FLUJOS_RF') x"_s));
     ASSERT_GE(g2.rowCount(), 1);
     EXPECT_EQ(titulo(g2, 2), u"Folio Interno"_s);
     const QString folio = g2.item(0, 2)->text();
@@ -116,7 +125,11 @@ TEST_F(FlujosDeActivos, TheDrillDownGoesFromInstrumentToOperationToFlowAndExport
     const QTableWidget& g3 = *w->Grilla_Flujos3;
     EXPECT_EQ(g3.rowCount(), sql(u"SELECT COUNT(*)"_s + deOperacion));
     EXPECT_EQ(g3.columnCount(), 64);
-    EXPECT_EQ(titulo(g3, 15), u"FECHA_FLUJO"_s);
+    // Under titles, never the table's column names.
+    EXPECT_EQ(titulo(g3, 0), u"Empresa"_s);
+    EXPECT_EQ(titulo(g3, 15), u"Fecha\nFlujo"_s);
+    for (int c = 0; c < g3.columnCount(); ++c)
+        EXPECT_FALSE(titulo(g3, c).contains(u'_')) << titulo(g3, c).toStdString();
     EXPECT_TRUE(g3.item(0, 15)->text().contains(u'/')) << g3.item(0, 15)->text().toStdString();
 
     // The instruments' workbook, under the grid's titles.
@@ -130,6 +143,12 @@ TEST_F(FlujosDeActivos, TheDrillDownGoesFromInstrumentToOperationToFlowAndExport
     const int antes = static_cast<int>(opener.opened().size());
     w->ExcelDetalle1->trigger();
     EXPECT_EQ(opener.opened().size(), antes + 1);
+    const exports_test::Sheet detalle = ultimaHoja();
+    EXPECT_FALSE(celdaCon(detalle, u"Fecha Flujo"_s).isEmpty());
+    EXPECT_TRUE(celdaCon(detalle, u"FECHA_FLUJO"_s).isEmpty());
+    // The operation's flows go to their workbook under the same titles, each on one line.
+    w->Excel3->trigger();
+    EXPECT_FALSE(celdaCon(ultimaHoja(), u"Saldo Insoluto Original UM"_s).isEmpty());
 
     // Closing the window leaves none of its drill-down rows.
     w->close();
@@ -145,8 +164,10 @@ class TablaResumida : public FlujosDeActivos {
         FlujosDeActivos::SetUp();
         env.exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET_NEW"_s);
         env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'TSA-TABLA1'"_s);
-        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('TSA-TABLA1', '28062024', 'C1')"_s);
-        // instrument, portfolio, month, origin, original, adjusted, prepaid, delinquency, default, prepayment write-off
+        env.exec(
+            u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('TSA-TABLA1', '28062024', 'C1')"_s);
+        // instrument, portfolio, month, origin, original, adjusted, prepaid, delinquency, default, prepayment
+        // write-off
         flujo(u"BCU"_s, u"C1"_s, 1, u"FLUJOS_RF"_s, 100, 90, 5, 3, 2, 4);
         flujo(u"BCU"_s, u"C2"_s, 1, u"FLUJOS_RF"_s, 1000, 1000, 0, 0, 0, 0);  // not a portfolio of the run
         flujo(u"XYZ"_s, u"C1"_s, 2, u"FLUJOS_RF"_s, 50, 50, 0, 0, 0, 0);
@@ -155,13 +176,16 @@ class TablaResumida : public FlujosDeActivos {
         flujo(u"BCU"_s, u"C1"_s, 3, u"FLUJOS_RF"_s, 0, 0, 0, 0, 0, 0);  // a month of nothing
         flujo(u"BCU"_s, u"C1"_s, 0, u"FLUJOS_RF"_s, 7, 7, 0, 0, 0, 0);  // month 0 is never shown
     }
-    void flujo(const QString& inst, const QString& cartera, double tramo, const QString& origen, double original,
-               double ajustado, double prepago, double morosidad, double deflt, double castigoPrepago) {
+    void flujo(const QString& inst, const QString& cartera, double tramo, const QString& origen,
+               double original, double ajustado, double prepago, double morosidad, double deflt,
+               double castigoPrepago) {
         core::Query q(env.db());
-        q.prepare(u"INSERT INTO YQ_SUP_TSA_FLUJOS_DET_NEW (EMPRESA, CARTERA, INSTRUMENTO, FECHA_PROCESO, TRAMO, ORIGEN,"
-                  " VALOR_FLUJO_ORIGINAL_MC, FLUJO_AJUSTADO, MONTO_PREPAGO, MONTO_MOROSIDAD, MONTO_DEFAULT_GENERAL,"
-                  " MONTO_PREPAGO_GENERAL, MONTO_PREPAGO_SALINSOL, MONTO_PREPAGO_PROMEMI, MONTO_PREPAGO_PROMPREPAG)"
-                  " VALUES ('E', :c, :i, :f, :t, :o, :vo, :fa, :mp, :mm, :md, :pg, 0, 0, 0)"_s);
+        q.prepare(
+            u"INSERT INTO YQ_SUP_TSA_FLUJOS_DET_NEW (EMPRESA, CARTERA, INSTRUMENTO, FECHA_PROCESO, TRAMO, "
+            u"ORIGEN,"
+            " VALOR_FLUJO_ORIGINAL_MC, FLUJO_AJUSTADO, MONTO_PREPAGO, MONTO_MOROSIDAD, MONTO_DEFAULT_GENERAL,"
+            " MONTO_PREPAGO_GENERAL, MONTO_PREPAGO_SALINSOL, MONTO_PREPAGO_PROMEMI, MONTO_PREPAGO_PROMPREPAG)"
+            " VALUES ('E', :c, :i, :f, :t, :o, :vo, :fa, :mp, :mm, :md, :pg, 0, 0, 0)"_s);
         q.bind(u":c"_s, cartera);
         q.bind(u":i"_s, inst);
         q.bindDate(u":f"_s, tsa_test::kFecha);
@@ -181,7 +205,8 @@ class TablaResumida : public FlujosDeActivos {
         for (t.first(); !t.eof(); t.next()) {
             QStringList celdas;
             for (int c = 0; c < t.fieldCount(); ++c)
-                if (!t.field(c).isNull()) celdas << t.fieldName(c) + u'=' + QString::number(t.field(c).asFloat());
+                if (!t.field(c).isNull())
+                    celdas << t.fieldName(c) + u'=' + QString::number(t.field(c).asFloat());
             filas << celdas.join(u' ');
         }
         return filas.join(u" | "_s);
@@ -190,7 +215,8 @@ class TablaResumida : public FlujosDeActivos {
 
 TEST_F(TablaResumida, EachPageLaysTheMonthsOutInTheColumnsOfTable1A) {
     // A second column for BCU: the first one listed wins.
-    env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'COL_5', 'BCU')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'COL_5', 'BCU')"_s);
     auto w = abre();
     pagina(*w, 2);
     const QString p = u"PERIODO (1)="_s;
@@ -242,7 +268,8 @@ TEST_F(TablaResumida, AMissingTitleOrAMonthOutOfTheGridStopsThePagesWithAMessage
         auto w = abre();
         pagina(*w, 2);
         EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
-        for (const core::MemTable& t : w->Tablas_Resumido) EXPECT_EQ(t.recordCount(), 0);
+        for (const core::MemTable& t : w->Tablas_Resumido)
+            EXPECT_EQ(t.recordCount(), 0);
         // Shown again, the pages are tried again.
         env.ui().clear();
         w->Paginas_Resultados->setCurrentIndex(0);
@@ -250,7 +277,8 @@ TEST_F(TablaResumida, AMissingTitleOrAMonthOutOfTheGridStopsThePagesWithAMessage
         EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
         w.reset();
         env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'TITCOL_5'"_s);
-        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'TITCOL_5', 'COLUMNA (5)')"_s);
+        env.exec(
+            u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'TITCOL_5', 'COLUMNA (5)')"_s);
         env.exec(u"UPDATE YQ_SUP_TSA_FLUJOS_DET_NEW SET TRAMO = 2 WHERE INSTRUMENTO = 'ARRIENDO'"_s);
     }
 }
@@ -264,7 +292,8 @@ TEST_F(FlujosDeActivos, TheDrillDownRowsOfTheWindowAndThoseOlderThanADayAreDelet
         qint64 pid;
         TDateTime creado;
         const char* inst;
-    } filas[] = {{session::RunId(), ahora, "PROPIA"}, {otro, ahora - 0.5, "RECIENTE"}, {otro, ahora - 1.5, "VIEJA"}};
+    } filas[] = {
+        {session::RunId(), ahora, "PROPIA"}, {otro, ahora - 0.5, "RECIENTE"}, {otro, ahora - 1.5, "VIEJA"}};
     for (const auto& f : filas) {
         q.bind(u":p"_s, f.pid);
         q.bindDate(u":f"_s, f.creado);

@@ -275,6 +275,30 @@ TEST_F(ProcesoNuevoTSA, TheContributionsShowEachOperationAndTheComparisonWithAnE
     EXPECT_EQ(w->Lb_Mes_Actual->text(), u"Valores al 28/06/2024"_s);
 }
 
+// The demo holds no run of its closing: every results page, shown before one, says what it lacks.
+TEST_F(ProcesoNuevoTSA, EveryResultsPageWithNothingToShowSaysSo) {
+    auto w = abre();
+    fecha(*w, u"28/06/2024"_s);
+    const struct {
+        int pagina;
+        QString mensaje;
+    } casos[] = {
+        {0, u"No existen resultados de suficiencia al 28/06/2024, procese la fecha"_s},
+        {1, u"No existen flujos de activos al 28/06/2024, procese la fecha"_s},
+        {2, u"No existen flujos de activos al 28/06/2024, procese la fecha"_s},
+        {3, u"No existen aportes calculados al 28/06/2024, procese con \"Generar Aporte\""_s},
+    };
+    w->PageControl->setCurrentIndex(1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pagina);
+        env.ui().clear();
+        w->Paginas_Resultados->setCurrentIndex(c.pagina);
+        w->PageControl5Change();
+        ASSERT_FALSE(env.ui().messages().isEmpty());
+        EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
+    }
+}
+
 TEST_F(ProcesoNuevoTSA, GenerarAporteAloneStoresEachItemsContributionAndAnEmptyPageSaysSo) {
     auto w = abre();
     w->runEngine = [](const tsa::ArgumentosTSA& a) {

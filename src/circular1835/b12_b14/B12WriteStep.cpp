@@ -5,6 +5,7 @@
 #include "circular1835/b12_b14/B12Layout.h"
 #include "circular1835/b12_b14/B12ReadStep.h"
 #include "circular1835/b12_b14/B12WorkRow.h"
+#include "circular1835/b12_b14/WorkRowFile.h"
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
@@ -17,54 +18,19 @@ namespace circular1835 {
 
 namespace {
 
-class B12WriteBody : public generator::WriteBody {
+class B12WriteBody : public WorkRowWriteBody<B12WorkRow> {
   public:
-    int count(const generator::WriteRun& run) override {
-        const generator::Scope s = scope(run);
-        return generator::countRows(sql(s), params(run, s));
-    }
-    void begin(const generator::WriteRun&) override {
-        insert_ = std::make_unique<generator::AsWrittenInsert>(
-            QStringLiteral("YQ_SUPER_B12"), b12AsWrittenColumns(), [](const QString& column) {
-                return column == QLatin1String("FECHA_PROCESO") ||
-                       column == QLatin1String("FECHA_PRESTAMO") ||
-                       column == QLatin1String("FECHA_VENCIMIENTO");
-            });
-    }
-    void open(const generator::WriteRun& run) override {
-        const generator::Scope s = scope(run);
-        empresa_ = run.empresaUsuario;
-        fecha_ = run.form.fechaProceso;
-        reader_ =
-            std::make_unique<core::WorkTableReader>(dmBaseDatos().Conexion_BaseDatos, sql(s), params(run, s));
-    }
-    bool next() override { return reader_->next(); }
+    B12WriteBody()
+        : WorkRowWriteBody(QStringLiteral("a.CARTERA, a.CODIGO_PRESTAMO"), QStringLiteral("YQ_SUPER_B12"),
+                           b12AsWrittenColumns(), [](const QString& column) {
+                               return column == QLatin1String("FECHA_PROCESO") ||
+                                      column == QLatin1String("FECHA_PRESTAMO") ||
+                                      column == QLatin1String("FECHA_VENCIMIENTO");
+                           }) {}
     bool write(const std::function<void(const QString&)>& line, QString& error) override;
-
-  private:
-    static generator::Scope scope(const generator::WriteRun& run) {
-        return generator::scopeOf(run, QStringLiteral("a."), QString());
-    }
-    static QString sql(const generator::Scope& s) {
-        return QStringLiteral("SELECT ") + core::selectColumns(B12WorkRow::table(), QStringLiteral("a.")) +
-               QStringLiteral(" FROM YQ_SUP_1835_B12 a WHERE a.FECHA_PROCESO = :fecha") + s.sql +
-               QStringLiteral(" ORDER BY a.CARTERA, a.CODIGO_PRESTAMO");
-    }
-    static core::Params params(const generator::WriteRun& run, const generator::Scope& s) {
-        core::Params p{{QStringLiteral(":fecha"), core::ToQDate(run.form.fechaProceso)}};
-        p << s.params;
-        return p;
-    }
-
-    QString empresa_;
-    TDateTime fecha_ = 0;
-    B12WorkRow row_;
-    std::unique_ptr<core::WorkTableReader> reader_;
-    std::unique_ptr<generator::AsWrittenInsert> insert_;
 };
 
 bool B12WriteBody::write(const std::function<void(const QString&)>& line, QString& error) {
-    reader_->read(row_);
     const B12WorkRow& r = row_;
     core::RecordValues kept;  // the as-written row: the work row's values but where the file blanks them
     r.recordValues(kept);
@@ -128,31 +94,15 @@ bool B12WriteBody::write(const std::function<void(const QString&)>& line, QStrin
 
 generator::WriteOutcome generaArchivoB12(const generator::Inputs& form, bool bCierre, core::Ui& ui,
                                          core::Progress& progress) {
-    generator::WriteFile file;
-    file.caption = kCaptionGeneracionB12;
-    file.letter = QLatin1Char('R');
-    file.header = &b12HeaderLayout();
-    file.trailer = &b12TrailerLayout();
-    file.asWrittenTable = QStringLiteral("YQ_SUPER_B12");
-    file.missingPortfolio = QStringLiteral("Seleccione Cartera");
-    file.missingFolder = QStringLiteral("Seleccione Directorio Destino");
-    file.missingIdentity = QStringLiteral("No Existe Información para Código de Identidad") +
-                           DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     B12WriteBody body;
-    return generator::runWriteStep(file, form, bCierre, body, ui, progress);
+    return generator::runWriteStep(workRowFile(kCaptionGeneracionB12, QLatin1Char('R'), b12HeaderLayout(),
+                                               b12TrailerLayout(), QStringLiteral("YQ_SUPER_B12")),
+                                   form, bCierre, body, ui, progress);
 }
 
 bool exportaArchivoB12Csv(TDateTime fechaProceso, core::Ui& ui) {
-    if (fechaProceso == 0)
-        return false;
-    const QString sql =
-        QStringLiteral("SELECT * FROM YQ_SUPER_B12 WHERE Empresa = :empresa AND fecha_proceso = :fecha");
-    const core::Params params{{QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()},
-                              {QStringLiteral(":fecha"), core::ToQDate(fechaProceso)}};
-    if (generator::countRows(sql, params) == 0)
-        return false;
-    return generator::exportCsv(sql, params, reports::exportSeparator(), QStringLiteral("Archivo B12"),
-                                QStringLiteral("B12.csv"), kCaptionGeneracionB12, ui);
+    return exportAsWrittenCsv(QStringLiteral("YQ_SUPER_B12"), QStringLiteral("B12"), kCaptionGeneracionB12,
+                              fechaProceso, ui);
 }
 
 }  // namespace circular1835

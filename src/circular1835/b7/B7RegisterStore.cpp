@@ -158,6 +158,118 @@ constexpr std::array kSwaps{
     Column{"IDENTIFICADOR_GARANTIA", FieldType::String, 14},
 };
 
+constexpr std::array kOptions{
+    Column{"EMPRESA", FieldType::String, 10},
+    Column{"CARTERA", FieldType::String, 10},
+    Column{"FECHA_PROCESO", FieldType::Date},
+    Column{"CONTRAPARTE", FieldType::String, 10},
+    Column{"OBJETIVO_CONTRATO", FieldType::String, 3},
+    Column{"TIPO_OPERACION", FieldType::String, 10},
+    Column{"FOLIO_OPERACION", FieldType::Float},
+    Column{"ITEM_OPERACION", FieldType::Float},
+    Column{"FECHA_OPERACION", FieldType::Date},
+    Column{"FECHA_VENCIMIENTO", FieldType::Date},
+    Column{"NOMBRE", FieldType::String, 60},
+    Column{"NACIONALIDAD", FieldType::String, 2},
+    Column{"RELACIONADO", FieldType::String, 2},
+    Column{"CLASIF_RIESGO", FieldType::String, 15},
+    Column{"NOM_ACT_OBJ_POS_LAR", FieldType::String, 30},
+    Column{"NOM_ACT_OBJ_POS_COR", FieldType::String, 30},
+    Column{"ACTIVO_OBJETO", FieldType::Float},
+    Column{"MONEDA", FieldType::String, 15},
+    Column{"MONEDA_EQUIV", FieldType::String, 6},
+    Column{"PRECIO_EJERCICIO", FieldType::Float},
+    Column{"PRECIO_SPOT_ACTIVO", FieldType::Float},
+    Column{"PRIMA_OPCION", FieldType::Float},
+    Column{"MONEDA_PRIMA", FieldType::String, 15},
+    Column{"MONEDA_PRIMA_EQUIV", FieldType::String, 6},
+    Column{"VALOR_RAZONABLE", FieldType::Float},
+    Column{"NUMERO_CONTRATO", FieldType::Float},
+    Column{"VALOR_OPCION", FieldType::Float},
+    Column{"ORIGEN_INFORMACION", FieldType::String, 30},
+    Column{"ACT_RESPALDA_RES", FieldType::String, 5},
+    Column{"NOMBRE_DEL_FONDO", FieldType::String, 30},
+    Column{"NOMBRE_CARTERA", FieldType::String, 30},
+    Column{"MONTO_ACTIVO_MARGEN", FieldType::Float},
+    Column{"MONTO_ACTIVO", FieldType::Float},
+    Column{"MONTO_PASIVO", FieldType::Float},
+    Column{"EFECTOS_RESULTADOS", FieldType::Float},
+    Column{"TSA", FieldType::String, 2},
+    Column{"METOD_CLASIF_VALORIZ_EEFF", FieldType::String, 6},
+    Column{"TIPO_CONTRATO", FieldType::String, 2},
+    Column{"RUT_CONTRAPARTE_NACIONAL", FieldType::String, 20},
+    Column{"LEI_CONTRAPARTE_EXTRANJERA", FieldType::String, 20},
+    Column{"TIPO_CONTRAPARTE", FieldType::String, 2},
+    Column{"CM_COMPENSACION_BILATERAL", FieldType::String, 2},
+    Column{"TIPO_DOCUMENTACION", FieldType::String, 2},
+    Column{"ANEXO_GARANTIA", FieldType::String, 2},
+    Column{"IDENTIFICADOR_GARANTIA", FieldType::String, 14},
+};
+
+constexpr std::array kFutures{
+    Column{"EMPRESA", FieldType::String, 10},
+    Column{"CARTERA", FieldType::String, 10},
+    Column{"FECHA_PROCESO", FieldType::Date},
+    Column{"CONTRAPARTE", FieldType::String, 10},
+    Column{"OBJETIVO_CONTRATO", FieldType::String, 3},
+    Column{"TIPO_OPERACION", FieldType::String, 10},
+    Column{"FOLIO_OPERACION", FieldType::Float},
+    Column{"ITEM_OPERACION", FieldType::Float},
+    Column{"FECHA_OPERACION", FieldType::Date},
+    Column{"FECHA_VENCIMIENTO", FieldType::Date},
+    Column{"NOMBRE", FieldType::String, 60},
+    Column{"NACIONALIDAD", FieldType::String, 2},
+    Column{"RELACIONADO", FieldType::String, 2},
+    Column{"CLASIF_RIESGO", FieldType::String, 15},
+    Column{"ACT_RESPALDA_RES", FieldType::String, 5},
+    Column{"NOMBRE_DEL_FONDO", FieldType::String, 30},
+    Column{"NOMBRE_CARTERA", FieldType::String, 30},
+    Column{"NOM_ACT_OBJ_POS_LAR", FieldType::String, 30},
+    Column{"NOM_ACT_OBJ_POS_COR", FieldType::String, 30},
+    Column{"MON_ACT_OBJ_POS_LAR", FieldType::Float},
+    Column{"MON_ACT_OBJ_POS_COR", FieldType::Float},
+    Column{"MONEDA", FieldType::String, 15},
+    Column{"MONEDA_EQUIV", FieldType::String, 6},
+    Column{"NUMERO_CONTRATO", FieldType::Float},
+    Column{"VALOR_MERCADO", FieldType::Float},
+    Column{"PRECIO_SPOT_ACTIVO", FieldType::Float},
+    Column{"PRECIO_FUTURO_FECOPE", FieldType::Float},
+    Column{"PRECIO_FUTURO_FECINF", FieldType::Float},
+    Column{"ORIGEN_INFORMACION", FieldType::String, 30},
+    Column{"MONTO_ACTIVO_MARGEN", FieldType::Float},
+    Column{"MONTO_ACTIVO", FieldType::Float},
+    Column{"MONTO_PASIVO", FieldType::Float},
+    Column{"EFECTOS_RESULTADOS", FieldType::Float},
+    Column{"TSA", FieldType::String, 2},
+    Column{"METOD_CLASIF_VALORIZ_EEFF", FieldType::String, 6},
+    Column{"TIPO_CONTRATO", FieldType::String, 2},
+    Column{"RUT_CONTRAPARTE_NACIONAL", FieldType::String, 20},
+    Column{"LEI_CONTRAPARTE_EXTRANJERA", FieldType::String, 20},
+    Column{"TIPO_CONTRAPARTE", FieldType::String, 2},
+    Column{"CM_COMPENSACION_BILATERAL", FieldType::String, 2},
+    Column{"TIPO_DOCUMENTACION", FieldType::String, 2},
+    Column{"ANEXO_GARANTIA", FieldType::String, 2},
+    Column{"NOCIONAL_POSICION_LARGA", FieldType::Float},
+    Column{"NOCIONAL_POSICION_CORTA", FieldType::Float},
+    Column{"IDENTIFICADOR_GARANTIA", FieldType::String, 14},
+};
+
+bool optionCleaned(const QString& column) {
+    return column != QLatin1String("CONTRAPARTE") && column != QLatin1String("MONEDA") &&
+           column != QLatin1String("MONEDA_PRIMA") && column != QLatin1String("TIPO_CONTRATO") &&
+           column != QLatin1String("RUT_CONTRAPARTE_NACIONAL") &&
+           column != QLatin1String("TIPO_DOCUMENTACION");
+}
+
+// Futures keep their texts as typed but for the codes of the counterparty's annexes.
+bool futureCleaned(const QString& column) {
+    static const QStringList kCleaned{
+        QStringLiteral("METOD_CLASIF_VALORIZ_EEFF"), QStringLiteral("LEI_CONTRAPARTE_EXTRANJERA"),
+        QStringLiteral("CM_COMPENSACION_BILATERAL"), QStringLiteral("ANEXO_GARANTIA"),
+        QStringLiteral("IDENTIFICADOR_GARANTIA")};
+    return kCleaned.contains(column);
+}
+
 bool isKey(const QString& column) {
     return column == QLatin1String("EMPRESA") || column == QLatin1String("CARTERA") ||
            column == QLatin1String("FECHA_PROCESO");
@@ -210,6 +322,18 @@ const B7Table& forwardsTable() {
 
 const B7Table& swapsTable() {
     static const B7Table t{QStringLiteral("YQ_SUP_1835_B7_5"), QStringLiteral("Swaps"), kSwaps, swapCleaned};
+    return t;
+}
+
+const B7Table& optionsTable() {
+    static const B7Table t{QStringLiteral("YQ_SUP_1835_B7_2"), QStringLiteral("Opciones"), kOptions,
+                           optionCleaned};
+    return t;
+}
+
+const B7Table& futuresTable() {
+    static const B7Table t{QStringLiteral("YQ_SUP_1835_B7_4"), QStringLiteral("Futuros"), kFutures,
+                           futureCleaned};
     return t;
 }
 

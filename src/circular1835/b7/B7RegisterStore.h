@@ -1,5 +1,6 @@
 #pragma once
-// The B7 work tables that registers keep (repos, type 6; forwards, type 3; swaps, type 5): their
+// The B7 work tables that registers keep (options, type 2; forwards, type 3; futures, type 4;
+// swaps, type 5; repos, type 6): their
 // columns as the registers' lists hold them, and the (portfolio, date) set of the user's company
 // read into a list and written back. Statements run on the program's connection and throw
 // core::DbError.
@@ -23,7 +24,7 @@ namespace circular1835::b7 {
 
 struct B7Table {
     QString table;
-    QString kind;  // "Pactos", "Forwards", "Swaps": the search caption and the delete question name it
+    QString kind;  // "Pactos", "Opciones", ...: the search caption and the delete question name it
     std::span<const session::reg::Column> columns;
     // Whether a text column is cleaned for the supervisor before it is stored.
     bool (*cleaned)(const QString& column);
@@ -32,6 +33,8 @@ struct B7Table {
 const B7Table& reposTable();
 const B7Table& forwardsTable();
 const B7Table& swapsTable();
+const B7Table& optionsTable();
+const B7Table& futuresTable();
 
 void defineFields(const B7Table& table, core::MemTable& list);
 // Every (Cartera, Fecha_Proceso) of the table, of any company, by portfolio then date.

@@ -138,12 +138,13 @@ int SwapRows::run() {
         q.bindAll(s.params);
         q.exec();
     };
-    return walkContracts(sql,
-                         QStringLiteral("SELECT a.*, '' AS Nemotecnico, '' AS Emisor, '' AS Instrumento, '' AS Serie,"
-                                        " b.Nombre_Fanta_Mat, b.Credencial, c.Motivo_Inv,"
-                                        " CASE WHEN e.Folio_Interno IS NULL THEN 0 ELSE 1 END AS Con_Margen") +
-                             sql,
-                         bindAll, run_.progress, [this](const core::Query& q) { return row(q); });
+    return walkContracts(
+        sql,
+        QStringLiteral("SELECT a.*, '' AS Nemotecnico, '' AS Emisor, '' AS Instrumento, '' AS Serie,"
+                       " b.Nombre_Fanta_Mat, b.Credencial, c.Motivo_Inv,"
+                       " CASE WHEN e.Folio_Interno IS NULL THEN 0 ELSE 1 END AS Con_Margen") +
+            sql,
+        bindAll, run_.progress, [this](const core::Query& q) { return row(q); });
 }
 
 bool SwapRows::row(const core::Query& q) {

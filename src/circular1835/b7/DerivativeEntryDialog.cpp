@@ -56,8 +56,10 @@ DerivativeEntryDialog::DerivativeEntryDialog(const char* objectName, const QStri
     Ed_Monto_Activo = amount("Ed_Monto_Activo", QStringLiteral("Monto Activo (M$)"));
     Ed_Monto_Pasivo = amount("Ed_Monto_Pasivo", QStringLiteral("Monto Pasivo (M$)"));
     Ed_Resultados = amount("Ed_Resultados", QStringLiteral("Resultados realizados (M$)"));
-    Ed_Nocional_Larga = amount("Ed_Nocional_Larga", QStringLiteral("Nocional Posicion Larga"));
-    Ed_Nocional_Corta = amount("Ed_Nocional_Corta", QStringLiteral("Nocional Posicion Corta"));
+    if (naming.notionals) {
+        Ed_Nocional_Larga = amount("Ed_Nocional_Larga", QStringLiteral("Nocional Posicion Larga"));
+        Ed_Nocional_Corta = amount("Ed_Nocional_Corta", QStringLiteral("Nocional Posicion Corta"));
+    }
 
     Ed_Clasif_Riesgo = codeList("Ed_Clasif_Riesgo", QStringLiteral("Clasificación de Riesgo"), 15);
     Ed_Activo_Respalda = fixedText("Ed_Activo_Respalda");
@@ -105,16 +107,25 @@ DerivativeEntryDialog::DerivativeEntryDialog(const char* objectName, const QStri
         {"IDENTIFICADOR_GARANTIA", Ed_Identificador_Garantia},
     };
     for (const auto& [column, control] : bound)
-        campos_.add(QString::fromLatin1(column), control);
+        if (control)
+            campos_.add(QString::fromLatin1(column), control);
 
     connect(Ed_Contraparte, &QComboBox::activated, this, &DerivativeEntryDialog::Ed_ContraparteCloseUp);
 }
 
 QComboBox* DerivativeEntryDialog::codeList(const char* name, const QString& kind, int maxLength) {
-    QComboBox* box = session::reg::lookupField(this, QString::fromLatin1(name), kind, kind);
+    QComboBox* box = kind.isEmpty() ? session::reg::lookupField(this, QString::fromLatin1(name))
+                                    : session::reg::lookupField(this, QString::fromLatin1(name), kind, kind);
     box->lineEdit()->setMaxLength(maxLength);
     session::reg::keepUpperCase(box->lineEdit());
     return box;
+}
+
+void DerivativeEntryDialog::refuseAs(QComboBox* box, const QString& kind) {
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+    if (!kind.isEmpty())
+        connect(box->lineEdit(), &QLineEdit::editingFinished, box,
+                [box, kind] { session::reg::lookupCode(box, kind, kind); });
 }
 
 QLineEdit* DerivativeEntryDialog::amount(const char* name, const QString& label) {
@@ -146,7 +157,8 @@ void DerivativeEntryDialog::arrange(std::initializer_list<Row> valores, std::ini
         for (const auto& [label, control] : rows)
             form->addRow(QString::fromUtf8(label), control);
         for (const auto& [label, control] : more)
-            form->addRow(QString::fromUtf8(label), control);
+            if (control)
+                form->addRow(QString::fromUtf8(label), control);
         return box;
     };
     auto* hint = new QLabel(QStringLiteral("Ej.: 9999999-9"), this);
@@ -271,7 +283,7 @@ bool DerivativeEntryDialog::zero(const QLineEdit* edit) {
     return session::fields::numberOf(edit).value_or(0) == 0;
 }
 
-bool DerivativeEntryDialog::operationChecks() {
+bool DerivativeEntryDialog::operationChecks(bool focusOnTradeDate) {
     const QString title = windowTitle();
     if (!session::fields::checkFields(this, title))
         return false;
@@ -290,11 +302,26 @@ bool DerivativeEntryDialog::operationChecks() {
     if (vencimiento == core::kNullDate)
         return refuse(title, QStringLiteral(" Debe Ingresar Fecha Vencimiento"), Ed_Fecha_Vencimiento);
     if (operacion > vencimiento)
-        return refuse(title, QStringLiteral("Fecha de Operacion Mayor a Vencimiento"), Ed_Fecha_Vencimiento);
+        return refuse(title, QStringLiteral("Fecha de Operacion Mayor a Vencimiento"),
+                      focusOnTradeDate ? Ed_Fecha_Operacion : Ed_Fecha_Vencimiento);
     if (code(Ed_Contraparte).isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Contraparte"), Ed_Contraparte);
     if (code(Ed_Clasif_Riesgo).isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Clasificación de Riesgo"), Ed_Clasif_Riesgo);
+    return true;
+}
+
+bool DerivativeEntryDialog::amountChecks() {
+    return noneZero({{Ed_Monto_Activo_Margen, " Debe Ingresar Activos en Margen"},
+                     {Ed_Monto_Activo, " Debe Ingresar Monto Activo"},
+                     {Ed_Monto_Pasivo, " Debe Ingresar Monto Pasivo"},
+                     {Ed_Resultados, " Debe Ingresar Efecto Resultados"}});
+}
+
+bool DerivativeEntryDialog::noneZero(std::initializer_list<std::pair<QLineEdit*, const char*>> required) {
+    for (const auto& [field, message] : required)
+        if (zero(field))
+            return refuse(windowTitle(), QString::fromUtf8(message), field);
     return true;
 }
 
@@ -308,8 +335,32 @@ bool DerivativeEntryDialog::currencyCheck(QComboBox* moneda, QString& equiv) {
     return true;
 }
 
-bool DerivativeEntryDialog::rutCheck() {
-    if (text(Ed_Nacionalidad) != QLatin1String("CL"))
+bool DerivativeEntryDialog::requiredCurrency(QComboBox* moneda, QString& equiv) {
+    if (code(moneda).isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Moneda"), moneda);
+    return currencyCheck(moneda, equiv);
+}
+
+bool DerivativeEntryDialog::positionNameChecks(QLineEdit* larga, QLineEdit* corta) {
+    if (text(larga).isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Activo Objeto Posición Larga"), larga);
+    if (text(corta).isEmpty())
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Activo Objeto Posición Corta"), corta);
+    return true;
+}
+
+bool DerivativeEntryDialog::positionAmountChecks(QLineEdit* larga, QLineEdit* corta) {
+    if (zero(larga))
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Larga"),
+                      larga);
+    if (zero(corta))
+        return refuse(windowTitle(), QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Corta"),
+                      corta);
+    return true;
+}
+
+bool DerivativeEntryDialog::rutCheck(bool everyCounterparty) {
+    if (!everyCounterparty && text(Ed_Nacionalidad) != QLatin1String("CL"))
         return true;
     TValRut valRut;
     valRut.DCaption = text(Ed_Rut_Contraparte);

@@ -1,5 +1,5 @@
 #pragma once
-// The entry dialog of one B7 derivative contract (forwards and swaps): the operation, the
+// The entry dialog of one B7 derivative contract (options, forwards, futures and swaps): the operation, the
 // counterparty with the name, nationality and relation its choice fills at the register's closing
 // date, the annexed data with the fund texts the register computed, the amounts every contract
 // carries, and the checks the contracts share. Each contract adds its own values and checks.
@@ -83,6 +83,7 @@ class DerivativeEntryDialog : public RegisterEntryDialog {
         QString operacion;       // kind of the operation type's refusal
         QString listaOperacion;  // code list of the operation types
         QString listaCompensacion;
+        bool notionals = true;  // the contract carries the two notionals
     };
     DerivativeEntryDialog(const char* objectName, const QString& caption, TDateTime fechaCierre,
                           const Naming& naming, QWidget* parent);
@@ -94,11 +95,24 @@ class DerivativeEntryDialog : public RegisterEntryDialog {
                  const QString& anexosCaption);
 
     // Checks 1 to 9, the operation and the counterparty's identity and risk, in the contracts' order.
-    bool operationChecks();
-    // A Chilean counterparty's tax id must pass the check-digit test.
-    bool rutCheck();
+    // A trade date after the maturity puts the focus on one of the two.
+    bool operationChecks(bool focusOnTradeDate = false);
+    // The margin, asset, liability and result amounts, none of which may be 0.
+    bool amountChecks();
+    // Each amount not 0, in order; the first that is refused with its message.
+    bool noneZero(std::initializer_list<std::pair<QLineEdit*, const char*>> required);
+    // A Chilean counterparty's tax id must pass the check-digit test; some contracts test every one.
+    bool rutCheck(bool everyCounterparty = false);
+    // A list refusing an unlisted code with the contract's own wording; an empty kind refuses nothing.
+    void refuseAs(QComboBox* box, const QString& kind);
     // A currency with its supervisor's code at the closing date; 'equiv' takes it.
     bool currencyCheck(QComboBox* moneda, QString& equiv);
+    // The same for a currency that must be given.
+    bool requiredCurrency(QComboBox* moneda, QString& equiv);
+    // The names of the two positions' underlyings, neither empty.
+    bool positionNameChecks(QLineEdit* larga, QLineEdit* corta);
+    // The amounts of the two positions' underlyings, neither 0.
+    bool positionAmountChecks(QLineEdit* larga, QLineEdit* corta);
 
     QComboBox* codeList(const char* name, const QString& kind, int maxLength = 10);
     QLineEdit* amount(const char* name, const QString& label);

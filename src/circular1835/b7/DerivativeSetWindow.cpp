@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/Ui.h"
 #include "core/db/MemTable.h"
+#include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
@@ -78,6 +80,41 @@ void DerivativeSetWindow::Insertar1Click() {
 void DerivativeSetWindow::Eliminar1Click() {
     if (Eliminar1->isEnabled())
         deleteGridRow(QStringLiteral("TIPO_OPERACION"));
+}
+
+std::vector<GridColumn> DerivativeSetWindow::namedGrid(const B7Table& table, int count) {
+    std::vector<GridColumn> all;
+    for (const session::reg::Column& c : table.columns) {
+        if (count >= 0 && static_cast<int>(all.size()) == count)
+            break;
+        all.push_back({c.name, c.name, c.type == core::FieldType::Float ? 2 : -1});
+    }
+    return all;
+}
+
+QString DerivativeSetWindow::withoutFundClass() {
+    return QStringLiteral(" Problemas con Avtivo reserva para cartera ingresada, verifique!");
+}
+
+bool DerivativeSetWindow::fundTexts(FundTexts& texts) {
+    const PortfolioFundClass fondo = portfolioFundClass(DM_Variables_Menu().sEmpresa_Usuario, cartera());
+    const auto cleaned = [](const QString& text) { return DM_Comun().ValidaCaracteresCirculares(text); };
+    const QString noAplica = QStringLiteral("NO APLICA");
+    switch (fondo.found) {
+        case PortfolioFundClass::Found::Clafon:
+            texts = {fondo.nodo == QLatin1String("VIDA") ? QStringLiteral("VIDA") : QStringLiteral("GRAL"),
+                     cleaned(fondo.descripcion), noAplica};
+            break;
+        case PortfolioFundClass::Found::Grupo:
+            texts = {cleaned(fondo.nodo), noAplica,
+                     fondo.tipoCartera == QLatin1String("SUBCAR") ? cleaned(fondo.descripcion) : noAplica};
+            break;
+        case PortfolioFundClass::Found::None:
+            texts = {};
+            core::ui().error(windowTitle(), withoutFundClass());
+            break;
+    }
+    return true;
 }
 
 bool DerivativeSetWindow::changeRow(int row) {

@@ -1,9 +1,10 @@
 #pragma once
-// The B7 registers of derivative contracts (forwards, swaps): a (portfolio, date) set of the user's
-// company read through the search or started anew, its rows added, changed and deleted through the
+// The B7 registers of derivative contracts (options, forwards, futures, swaps): a (portfolio, date) set of
+// the user's company read through the search or started anew, its rows added, changed and deleted through the
 // contract's entry dialog, and the set written back whole on "Grabar Datos" or deleted as a set.
 
 #include <memory>
+#include <vector>
 
 #include "circular1835/b2/registers/WorkTableSetWindow.h"
 #include "circular1835/b7/B7RegisterStore.h"
@@ -31,8 +32,14 @@ class DerivativeSetWindow : public WorkTableSetWindow {
 
     // The dialog of a contract at the window's closing date.
     virtual std::unique_ptr<DerivativeEntryDialog> makeDialog() = 0;
-    // The fund texts of a new row; false when the row cannot be entered (the window said why).
-    virtual bool fundTexts(FundTexts& texts) = 0;
+    // The fund texts of a new row; false when the row cannot be entered (the window said why). By
+    // default those of the portfolio's classification; without one the dialog still opens, its
+    // checks then refusing the row.
+    virtual bool fundTexts(FundTexts& texts);
+    // What a portfolio without fund classification is told.
+    static QString withoutFundClass();
+    // The grid of the first 'count' columns of the table (all when -1), each titled by its name.
+    static std::vector<GridColumn> namedGrid(const B7Table& table, int count = -1);
     // Whether a changed row takes the set's key from the header again.
     virtual bool rekeysChangedRows() const = 0;
 

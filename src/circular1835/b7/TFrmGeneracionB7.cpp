@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -10,7 +11,10 @@
 
 #include "circular1835/b7/B7Copies.h"
 #include "circular1835/b7/B7ReadStep.h"
+#include "circular1835/b7/B7WriteStep.h"
 #include "circular1835/b7/TFrmForwards2007.h"
+#include "circular1835/b7/TFrmFuturos2007.h"
+#include "circular1835/b7/TFrmOpciones2007.h"
 #include "circular1835/b7/TFrmPactos2007.h"
 #include "circular1835/b7/TFrmSwaps2007.h"
 #include "circular1835/b7/TfrmValorizacionForwards.h"
@@ -19,6 +23,7 @@
 #include "core/db/DbError.h"
 #include "reports/errors/TFrmReportErrores.h"
 #include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/RadioGroup.h"
 #include "session/fields/TypedField.h"
@@ -54,9 +59,6 @@ TFrmGeneracionB7::TFrmGeneracionB7(QWidget* parent) : GeneratorWindow(windowFile
                             {QStringLiteral("Pactos"), QStringLiteral("Opciones"), QStringLiteral("Forwards"),
                              QStringLiteral("Futuros"), QStringLiteral("Swaps")},
                             RG_B7Items);
-    // The registers of options and futures come with their own work tables.
-    RG_B7Items[1]->setEnabled(false);
-    RG_B7Items[3]->setEnabled(false);
     addWide(RG_B7);
 
     BtnLectura = addButton("BtnLectura", QStringLiteral("&Proceso"));
@@ -71,11 +73,10 @@ TFrmGeneracionB7::TFrmGeneracionB7(QWidget* parent) : GeneratorWindow(windowFile
     BtnTXT = addButton("BtnTXT", QStringLiteral("Archivo .csv"));
     BtnTXT->setToolTip(QStringLiteral("Archivo .csv"));
     TransparentButton1 = addButton("TransparentButton1", QStringLiteral("Salir"), false);
-    // The write step is not part of this window yet.
-    BtnGenera->setEnabled(false);
 
     connect(BtnLectura, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnLecturaClick);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnErroresClick);
+    connect(BtnGenera, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnGeneraClick);
     connect(BTN_Datso, &QPushButton::clicked, this, &TFrmGeneracionB7::BTN_DatsoClick);
     connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionB7::BtnTXTClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
@@ -94,8 +95,12 @@ void TFrmGeneracionB7::BTN_DatsoClick() {
         std::unique_ptr<QDialog> registro;
         if (RG_B7Items[0]->isChecked())
             registro = std::make_unique<circular1835::b7::TFrmPactos2007>(this);
+        else if (RG_B7Items[1]->isChecked())
+            registro = std::make_unique<circular1835::b7::TFrmOpciones2007>(this);
         else if (RG_B7Items[2]->isChecked())
             registro = std::make_unique<circular1835::b7::TFrmForwards2007>(this);
+        else if (RG_B7Items[3]->isChecked())
+            registro = std::make_unique<circular1835::b7::TFrmFuturos2007>(this);
         else if (RG_B7Items[4]->isChecked())
             registro = std::make_unique<circular1835::b7::TFrmSwaps2007>(this);
         if (registro)
@@ -141,6 +146,20 @@ void TFrmGeneracionB7::BtnLecturaClick() {
     };
     const auto fin = circular1835::b7::runB7ReadStep(in, T_Paradox, op);
     focusOn(fin.foco);
+}
+
+void TFrmGeneracionB7::BtnGeneraClick() {
+    if (running())
+        return;
+    const auto release = busy();
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
+    const bool bCierre = DM_Global_Var().bCierre;
+    using circular1835::generator::WindowProgress;
+    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B7"));
+    ultimaEscritura = circular1835::b7::generaArchivoB7(inputs(), bCierre, core::ui(), progress);
+    focusOn(ultimaEscritura.foco);
+    ProgressBar1->setValue(0);
 }
 
 void TFrmGeneracionB7::BtnTXTClick() {

@@ -4,6 +4,7 @@
 // it reports, and the separated-text copies of their work tables.
 
 #include "circular1835/generator/GeneratorWindow.h"
+#include "circular1835/generator/GeneratorWriteStep.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -26,7 +27,11 @@ class TFrmGeneracionB7 : public circular1835::generator::GeneratorWindow {
     QPushButton* BTN_Datso = nullptr;
     QPushButton* BtnTXT = nullptr;
 
+    // The outcome of the last "&Generación", for the automatic run.
+    circular1835::generator::WriteOutcome ultimaEscritura;
+
     void BtnLecturaClick();
+    void BtnGeneraClick();
     void BTN_DatsoClick();
     void BtnTXTClick();
 };

@@ -79,31 +79,17 @@ bool TFrmIngForwards2007::checks() {
         return refuse(title, QStringLiteral("Verifique Activo Respalda Reserva"));
     if (text(Ed_Nombre_Fondo).isEmpty())
         return refuse(title, QStringLiteral(" Verifique Nombre del Fondo"));
-    if (text(Ed_Nom_Pos_Larga).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Activo Objeto Posición Larga"), Ed_Nom_Pos_Larga);
-    if (text(Ed_Nom_Pos_Corta).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Activo Objeto Posición Corta"), Ed_Nom_Pos_Corta);
-    if (zero(Ed_Mon_Pos_Larga))
-        return refuse(title, QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Larga"),
-                      Ed_Mon_Pos_Larga);
-    if (zero(Ed_Mon_Pos_Corta))
-        return refuse(title, QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Corta"),
-                      Ed_Mon_Pos_Corta);
-    if (code(Ed_Moneda).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Moneda"), Ed_Moneda);
-    sMonedaDest_Equiv.clear();
-    if (!currencyCheck(Ed_Moneda, sMonedaDest_Equiv))
+    if (!positionNameChecks(Ed_Nom_Pos_Larga, Ed_Nom_Pos_Corta) ||
+        !positionAmountChecks(Ed_Mon_Pos_Larga, Ed_Mon_Pos_Corta))
         return false;
-    const std::pair<QLineEdit*, const char*> required[] = {
-        {Ed_Precio_Forward, " Debe Ingresar Precio Forward "},
-        {Ed_Valor_Mercado, " Debe Ingresar Valor Mercado "},
-        {Ed_Precio_Spot, " Debe Ingresar Precio Spot del Activo "},
-        {Ed_Precio_Forward_Mer, " Debe Ingresar Precio Forward Mercado"},
-        {Ed_Tasa_Descuento, " Debe Ingresar Tasa de Descuento"},
-    };
-    for (const auto& [field, message] : required)
-        if (zero(field))
-            return refuse(title, QString::fromUtf8(message), field);
+    if (!requiredCurrency(Ed_Moneda, sMonedaDest_Equiv))
+        return false;
+    if (!noneZero({{Ed_Precio_Forward, " Debe Ingresar Precio Forward "},
+                   {Ed_Valor_Mercado, " Debe Ingresar Valor Mercado "},
+                   {Ed_Precio_Spot, " Debe Ingresar Precio Spot del Activo "},
+                   {Ed_Precio_Forward_Mer, " Debe Ingresar Precio Forward Mercado"},
+                   {Ed_Tasa_Descuento, " Debe Ingresar Tasa de Descuento"}}))
+        return false;
     if (text(Ed_Origen_Informacion).isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Origen de Información"), Ed_Origen_Informacion);
     if (code(Ed_TSA).isEmpty())

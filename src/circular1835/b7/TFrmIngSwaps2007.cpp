@@ -98,19 +98,10 @@ bool TFrmIngSwaps2007::checks() {
     if (!operationChecks())
         return false;
     const QString title = windowTitle();
-    if (zero(Ed_Mon_Pos_Larga))
-        return refuse(title, QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Larga"),
-                      Ed_Mon_Pos_Larga);
-    if (zero(Ed_Mon_Pos_Corta))
-        return refuse(title, QStringLiteral(" Debe Ingresar Monto Activo Objeto Posición Corta"),
-                      Ed_Mon_Pos_Corta);
-    if (code(Ed_Moneda_Larga).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Moneda"), Ed_Moneda_Larga);
-    if (!currencyCheck(Ed_Moneda_Larga, sMonedaLarga_Equiv))
+    if (!positionAmountChecks(Ed_Mon_Pos_Larga, Ed_Mon_Pos_Corta))
         return false;
-    if (code(Ed_Moneda_Corta).isEmpty())
-        return refuse(title, QStringLiteral(" Debe Ingresar Moneda"), Ed_Moneda_Corta);
-    if (!currencyCheck(Ed_Moneda_Corta, sMonedaCorta_Equiv))
+    if (!requiredCurrency(Ed_Moneda_Larga, sMonedaLarga_Equiv) ||
+        !requiredCurrency(Ed_Moneda_Corta, sMonedaCorta_Equiv))
         return false;
     if (text(Ed_Tasa_Futuro_Larga).isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Tasa Futuro Posición Larga"),
@@ -118,18 +109,14 @@ bool TFrmIngSwaps2007::checks() {
     if (text(Ed_Tasa_Futuro_Corta).isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Tasa Futuro Posición Corta"),
                       Ed_Tasa_Futuro_Corta);
-    const std::pair<QLineEdit*, const char*> required[] = {
-        {Ed_Tasa_Mercado_Larga, " Debe Ingresar Tasa Mercado Posición Larga"},
-        {Ed_Tasa_Mercado_Corta, " Debe Ingresar Debe Ingresar Tasa Mercado Posición Corta"},
-        {Ed_TC_Mercado, " Debe Ingresar Tipo Cambio Mercado"},
-        {Ed_Valor_Pte_Larga, " Debe Ingresar Valor Presente Posición Larga"},
-        {Ed_Valor_Pte_Corta, " Debe Ingresar Valor Presente Posición Corta"},
-        {Ed_Val_Razonable_Act, " Debe Ingresar Valor Razonable Activo Objeto"},
-        {Ed_Val_Razonable_Contrato, " Debe Ingresar Valor Razonable Contrato"},
-    };
-    for (const auto& [field, message] : required)
-        if (zero(field))
-            return refuse(title, QString::fromUtf8(message), field);
+    if (!noneZero({{Ed_Tasa_Mercado_Larga, " Debe Ingresar Tasa Mercado Posición Larga"},
+                   {Ed_Tasa_Mercado_Corta, " Debe Ingresar Debe Ingresar Tasa Mercado Posición Corta"},
+                   {Ed_TC_Mercado, " Debe Ingresar Tipo Cambio Mercado"},
+                   {Ed_Valor_Pte_Larga, " Debe Ingresar Valor Presente Posición Larga"},
+                   {Ed_Valor_Pte_Corta, " Debe Ingresar Valor Presente Posición Corta"},
+                   {Ed_Val_Razonable_Act, " Debe Ingresar Valor Razonable Activo Objeto"},
+                   {Ed_Val_Razonable_Contrato, " Debe Ingresar Valor Razonable Contrato"}}))
+        return false;
     if (text(Ed_Origen_Informacion).isEmpty())
         return refuse(title, QStringLiteral(" Debe Ingresar Origen Información"), Ed_Origen_Informacion);
     if (text(Ed_Activo_Respalda).isEmpty())

@@ -15,7 +15,6 @@ class TFrmSwaps2007 : public DerivativeSetWindow {
 
   protected:
     std::unique_ptr<DerivativeEntryDialog> makeDialog() override;
-    bool fundTexts(FundTexts& texts) override;
     bool rekeysChangedRows() const override { return false; }
     void writeSet(core::Database& db, const QString& empresa, const QString& cartera,
                   TDateTime fecha) override;

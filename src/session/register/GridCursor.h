@@ -1,6 +1,8 @@
 #pragma once
 // A register's grid over an in-memory table whose current row its Edit and Delete read: the table's
-// cursor follows the row the user makes current in the grid, by mouse or keyboard.
+// cursor follows the row the user makes current in the grid, by mouse or keyboard, and the grid
+// shows as current the row the table is on once it is read again, so that the row marked is always
+// the row acted on.
 
 class QTableView;
 

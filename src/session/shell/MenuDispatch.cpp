@@ -62,12 +62,29 @@ class FormFrame : public QScrollArea {
             } else if (event->type() == QEvent::HideToParent) {
                 // Hidden by itself, not with a minimised frame: the form was closed.
                 closeFrame();
+            } else if (event->type() == QEvent::LayoutRequest) {
+                growToNeed();
             }
         }
         return QScrollArea::eventFilter(watched, event);
     }
 
   private:
+    // Rows shown after the frame was placed (a mode, a company's options, the style's polish) would
+    // otherwise hide behind scroll bars while the area has room: the frame grows to them, never shrinks.
+    void growToNeed() {
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (sub == nullptr || sub->mdiArea() == nullptr || form_.isNull())
+            return;
+        const QSize missing = (need() - viewport()->size()).expandedTo(QSize(0, 0));
+        if (missing.width() == 0 && missing.height() == 0)
+            return;
+        const QSize wanted =
+            (sub->size() + missing).boundedTo(sub->mdiArea()->viewport()->size()).expandedTo(sub->size());
+        if (wanted != sub->size())
+            sub->resize(wanted);
+    }
+
     void closeFrame() {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub != nullptr && !sub->isHidden()) {
             sub->close();
@@ -82,7 +99,8 @@ class FormFrame : public QScrollArea {
 void fit(QMdiArea& area, QMdiSubWindow* sub, QSize size) {
     QSize wanted = size.isValid() ? size : sub->sizeHint();
     // A designed size narrower than the form needs would clip its texts.
-    if (const auto* frame = dynamic_cast<const FormFrame*>(sub->widget()); frame != nullptr && frame->form()) {
+    if (const auto* frame = dynamic_cast<const FormFrame*>(sub->widget());
+        frame != nullptr && frame->form()) {
         const QSize need = frame->need();
         if (need.isValid()) {
             wanted = wanted.expandedTo(need + (sub->sizeHint() - frame->sizeHint()));
@@ -208,7 +226,8 @@ void showBeside(const QWidget* owner, QWidget* form, QSize size) {
         return;
     }
     form->setAttribute(Qt::WA_DeleteOnClose);
-    if (size.isValid()) form->resize(size);
+    if (size.isValid())
+        form->resize(size);
     form->show();
 }
 

@@ -3,9 +3,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
@@ -25,18 +25,22 @@
 
 namespace {
 
-const QStringList kTitulosFlujos{QStringLiteral("Instrumento"),          QStringLiteral("Valor Nominal"),
-                                 QStringLiteral("Saldo Insoluto"),       QStringLiteral("Valor Flujo Original"),
-                                 QStringLiteral("Castigo por Default"),  QStringLiteral("Castigo por Prepago"),
-                                 QStringLiteral("Prepagos"),             QStringLiteral("Flujo Ajustado")};
+const QStringList kTitulosFlujos{QStringLiteral("Instrumento"),
+                                 QStringLiteral("Valor Nominal"),
+                                 QStringLiteral("Saldo Insoluto"),
+                                 QStringLiteral("Valor Flujo Original"),
+                                 QStringLiteral("Castigo por Default"),
+                                 QStringLiteral("Castigo por Prepago"),
+                                 QStringLiteral("Prepagos"),
+                                 QStringLiteral("Flujo Ajustado")};
 
 const QStringList kTitulosFolio = QStringList{QStringLiteral("Transacción"), QStringLiteral("Folio Interno"),
                                               QStringLiteral("Item OMD"), QStringLiteral("Nemotécnico")} +
                                   kTitulosFlujos;
 
-const QList<tsa::PaginaResumida> kPaginasResumido{tsa::PaginaResumida::Normativo, tsa::PaginaResumida::SinCastigos,
-                                                  tsa::PaginaResumida::CastigoDefault,
-                                                  tsa::PaginaResumida::CastigoPrepago};
+const QList<tsa::PaginaResumida> kPaginasResumido{
+    tsa::PaginaResumida::Normativo, tsa::PaginaResumida::SinCastigos, tsa::PaginaResumida::CastigoDefault,
+    tsa::PaginaResumida::CastigoPrepago};
 
 QTableWidget* grilla(QWidget* padre, const QString& nombre) {
     auto* g = new QTableWidget(padre);
@@ -57,7 +61,8 @@ QAction* accion(QWidget* padre, const QString& nombre, const QString& texto) {
 void agregaExpande(QTableWidget& g) {
     g.insertColumn(0);
     g.setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
-    for (int r = 0; r < g.rowCount(); ++r) g.setItem(r, 0, new QTableWidgetItem(QStringLiteral("+")));
+    for (int r = 0; r < g.rowCount(); ++r)
+        g.setItem(r, 0, new QTableWidgetItem(QStringLiteral("+")));
     g.resizeColumnToContents(0);
 }
 
@@ -65,7 +70,8 @@ void agregaExpande(QTableWidget& g) {
 int registro(const core::MemTable& t, int fila) {
     int i = 0;
     for (int r : t.rows())
-        if (i++ == fila) return r;
+        if (i++ == fila)
+            return r;
     return -1;
 }
 
@@ -88,11 +94,13 @@ void TFrm_ProcesoNuevoTSA::construyeFlujos() {
     auto* lr = new QVBoxLayout(resumido);
     Paginas_Resumido = new QTabWidget(resumido);
     const QStringList paginas{QStringLiteral("Normativo"), QStringLiteral("Sin Castigos"),
-                              QStringLiteral("Solo Castigo por Default"), QStringLiteral("Solo Castigo por Prepago"),
+                              QStringLiteral("Solo Castigo por Default"),
+                              QStringLiteral("Solo Castigo por Prepago"),
                               QStringLiteral("Detalle OTROS(18)")};
-    const QStringList nombres{QStringLiteral("Grilla_Normativo_Res"), QStringLiteral("Grilla_Sin_Castigo_Res"),
-                              QStringLiteral("Grilla_Castigo_Default_Res"), QStringLiteral("Grilla_Castigo_Prepago_Res"),
-                              QStringLiteral("Grilla_Detalle_Otros")};
+    const QStringList nombres{
+        QStringLiteral("Grilla_Normativo_Res"), QStringLiteral("Grilla_Sin_Castigo_Res"),
+        QStringLiteral("Grilla_Castigo_Default_Res"), QStringLiteral("Grilla_Castigo_Prepago_Res"),
+        QStringLiteral("Grilla_Detalle_Otros")};
     for (int i = 0; i < paginas.size(); ++i) {
         QTableWidget* g = grilla(Paginas_Resumido, nombres[i]);
         Grillas_Resumido << g;
@@ -114,7 +122,8 @@ void TFrm_ProcesoNuevoTSA::construyeFlujos() {
     connect(MenuItem4, &QAction::triggered, this, &TFrm_ProcesoNuevoTSA::MenuItem4Click);
     const auto menu = [this](QTableWidget* g, QList<QAction*> acciones, bool antes) {
         connect(g, &QWidget::customContextMenuRequested, this, [this, g, acciones, antes](const QPoint& p) {
-            if (antes) PopupMenu1Popup();
+            if (antes)
+                PopupMenu1Popup();
             QMenu m(this);
             m.addActions(acciones);
             m.exec(g->viewport()->mapToGlobal(p));
@@ -123,12 +132,15 @@ void TFrm_ProcesoNuevoTSA::construyeFlujos() {
     menu(Grilla_Flujos, {Excel1, ExcelDetalle1}, true);
     menu(Grilla_Flujos2, {Excel2}, false);
     menu(Grilla_Flujos3, {Excel3}, false);
-    for (QTableWidget* g : Grillas_Resumido) menu(g, {MenuItem4}, false);
+    for (QTableWidget* g : Grillas_Resumido)
+        menu(g, {MenuItem4}, false);
     connect(Grilla_Flujos, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
-        if (columna == 0) wwExpandButton1BeforeExpand(fila);
+        if (columna == 0)
+            wwExpandButton1BeforeExpand(fila);
     });
     connect(Grilla_Flujos2, &QTableWidget::cellClicked, this, [this](int fila, int columna) {
-        if (columna == 0) wwExpandButton2BeforeExpand(fila);
+        if (columna == 0)
+            wwExpandButton2BeforeExpand(fila);
     });
 }
 
@@ -160,7 +172,8 @@ void TFrm_ProcesoNuevoTSA::Fecha_ProcesoChange() {
 
 void TFrm_ProcesoNuevoTSA::PageControl5Change(bool desdeFechaAnterior) {
     const auto fecha = session::fields::dateOf(Fecha_Proceso);
-    if (!fecha || *fecha == 0 || ed_Cod_proceso->currentText().trimmed().isEmpty()) return;
+    if (!fecha || *fecha == 0 || ed_Cod_proceso->currentText().trimmed().isEmpty())
+        return;
     // Without an earlier date the comparison takes the last day of the month before.
     const auto anterior = session::fields::dateOf(Ed_Fecha_Ant);
     if (!anterior || *anterior == 0) {
@@ -169,23 +182,31 @@ void TFrm_ProcesoNuevoTSA::PageControl5Change(bool desdeFechaAnterior) {
     }
     switch (Paginas_Resultados->currentIndex()) {
         case 0:
-            if (!resultadosLeidos_) Seleccion_Suficiencia_de_Activos();
+            if (!resultadosLeidos_)
+                Seleccion_Suficiencia_de_Activos();
             break;
-        case 1: Seleccion_Flujos_de_Activos_Detallado(); break;
+        case 1:
+            Seleccion_Flujos_de_Activos_Detallado();
+            break;
         case 2:
-            if (!resumidoLeido_) Seleccion_Flujos_de_Activos_Resumido();
+            if (!resumidoLeido_)
+                Seleccion_Flujos_de_Activos_Resumido();
             break;
         case 3:
-            if (!aporteDetLeido_) Seleccion_Aporte_Detallado();
-            if (!aporteResLeido_ || desdeFechaAnterior) Seleccion_Aporte_Resumido();
+            if (!aporteDetLeido_)
+                Seleccion_Aporte_Detallado();
+            if (!aporteResLeido_ || desdeFechaAnterior)
+                Seleccion_Aporte_Resumido();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void TFrm_ProcesoNuevoTSA::Seleccion_Flujos_de_Activos_Detallado() {
     Grilla_Flujos->setFocus();
-    if (flujosLeidos_) return;
+    if (flujosLeidos_)
+        return;
     try {
         consultaFlujos_ = tsa::Seleccion_Flujos_de_Activos_Detallado(corrida());
         Qry_Flujos = consultaFlujos_.lee();
@@ -198,6 +219,8 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Flujos_de_Activos_Detallado() {
         Grilla_Flujos3->clear();
         Grilla_Flujos3->setRowCount(0);
         flujosLeidos_ = !consultaFlujos_.sql.isEmpty();
+        if (Grilla_Flujos->rowCount() == 0)
+            avisaSinDatos(QStringLiteral("flujos de activos"));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -205,9 +228,11 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Flujos_de_Activos_Detallado() {
 
 void TFrm_ProcesoNuevoTSA::wwExpandButton1BeforeExpand(int fila) {
     const int r = registro(Qry_Flujos, fila);
-    if (r < 0) return;
+    if (r < 0)
+        return;
     try {
-        consultaFlujos2_ = tsa::Flujos_Por_Folio(corrida(), Qry_Flujos.at(r, QStringLiteral("INSTRUMENTO")).value().toString());
+        consultaFlujos2_ = tsa::Flujos_Por_Folio(
+            corrida(), Qry_Flujos.at(r, QStringLiteral("INSTRUMENTO")).value().toString());
         Qry_Flujos2 = consultaFlujos2_.lee();
         tsa::llenaGrilla(*Grilla_Flujos2, Qry_Flujos2, kTitulosFolio, [](int c) { return c == 2 ? 0 : 2; });
         agregaExpande(*Grilla_Flujos2);
@@ -223,13 +248,15 @@ void TFrm_ProcesoNuevoTSA::wwExpandButton1BeforeExpand(int fila) {
 
 void TFrm_ProcesoNuevoTSA::wwExpandButton2BeforeExpand(int fila) {
     const int r = registro(Qry_Flujos2, fila);
-    if (r < 0) return;
+    if (r < 0)
+        return;
     try {
-        consultaFlujos3_ = tsa::Flujos_De_Operacion(corrida(), Qry_Flujos2.at(r, QStringLiteral("FOLIO_INTERNO")).value().toString(),
-                                                    Qry_Flujos2.at(r, QStringLiteral("ITEM_OMD")).value(),
-                                                    Qry_Flujos2.at(r, QStringLiteral("TRANSACCION")).value().toString());
+        consultaFlujos3_ = tsa::Flujos_De_Operacion(
+            corrida(), Qry_Flujos2.at(r, QStringLiteral("FOLIO_INTERNO")).value().toString(),
+            Qry_Flujos2.at(r, QStringLiteral("ITEM_OMD")).value(),
+            Qry_Flujos2.at(r, QStringLiteral("TRANSACCION")).value().toString());
         Qry_Flujos3 = consultaFlujos3_.lee();
-        tsa::llenaGrilla(*Grilla_Flujos3, Qry_Flujos3, {}, [](int) { return -1; });
+        tsa::llenaGrilla(*Grilla_Flujos3, Qry_Flujos3, tsa::titulosFlujo(), [](int) { return -1; });
         Grilla_Flujos2->selectRow(fila);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
@@ -239,7 +266,8 @@ void TFrm_ProcesoNuevoTSA::wwExpandButton2BeforeExpand(int fila) {
 void TFrm_ProcesoNuevoTSA::Seleccion_Flujos_de_Activos_Resumido() {
     const tsa::CorridaFlujos c = corrida();
     const auto muestra = [this](int i) {
-        tsa::llenaGrilla(*Grillas_Resumido[i], Tablas_Resumido[i], {}, [](int col) { return col == 0 ? 0 : 2; });
+        tsa::llenaGrilla(*Grillas_Resumido[i], Tablas_Resumido[i], {},
+                         [](int col) { return col == 0 ? 0 : 2; });
     };
     try {
         for (int i = 0; i < kPaginasResumido.size(); ++i) {
@@ -258,6 +286,8 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Flujos_de_Activos_Resumido() {
         Tablas_Resumido[4] = tsa::Flujos_Detalle_Otros(c);
         muestra(4);
         resumidoLeido_ = true;
+        if (Tablas_Resumido[0].recordCount() == 0)
+            avisaSinDatos(QStringLiteral("flujos de activos"));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     } catch (const tsa::MonthGridError& e) {
@@ -284,22 +314,27 @@ void TFrm_ProcesoNuevoTSA::closeEvent(QCloseEvent* event) {
 
 void TFrm_ProcesoNuevoTSA::PopupMenu1Popup() {
     const int r = registro(Qry_Flujos, Grilla_Flujos->currentRow());
-    ExcelDetalle1->setText(QStringLiteral("Excel Detalle ") +
-                           (r < 0 ? QString() : Qry_Flujos.at(r, QStringLiteral("INSTRUMENTO")).value().toString().trimmed()));
+    ExcelDetalle1->setText(
+        QStringLiteral("Excel Detalle ") +
+        (r < 0 ? QString() : Qry_Flujos.at(r, QStringLiteral("INSTRUMENTO")).value().toString().trimmed()));
 }
 
 // The statement's rows, read again, under the titles the grid shows for the table's fields.
 void TFrm_ProcesoNuevoTSA::exporta(const tsa::ConsultaFlujos& consulta, const core::MemTable* campos,
                                    const QTableWidget& grilla, const QString& titulo) {
-    if (consulta.sql.isEmpty()) return;
+    if (consulta.sql.isEmpty())
+        return;
     try {
         reports::ExportQuery q = reports::OpenExportQuery(consulta.sql, consulta.params, tsa::kFechasFlujo);
         if (campos) {
             const int desde = grilla.columnCount() - campos->fieldCount();  // past the expand column
             for (int c = 0; c < campos->fieldCount() && desde >= 0; ++c) {
                 if (const QTableWidgetItem* h = grilla.horizontalHeaderItem(c + desde))
-                    q.display.setLabel(campos->fieldName(c), h->text());
+                    q.display.setLabel(campos->fieldName(c),
+                                       h->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
             }
+        } else {
+            tsa::rotulaFlujos(q.display);
         }
         RPreview().Genera_Excel_Qry(q, titulo);
     } catch (const core::DbError& error) {
@@ -313,7 +348,8 @@ void TFrm_ProcesoNuevoTSA::Excel1Click() {
 
 void TFrm_ProcesoNuevoTSA::ExcelDetalle1Click() {
     const int r = registro(Qry_Flujos, Grilla_Flujos->currentRow());
-    if (r < 0) return;
+    if (r < 0)
+        return;
     const QString instrumento = Qry_Flujos.at(r, QStringLiteral("INSTRUMENTO")).value().toString();
     exporta(tsa::Flujos_De_Instrumento(corrida(), instrumento), nullptr, *Grilla_Flujos3,
             QStringLiteral("Fluijos de Activos - Detalle ") + instrumento.trimmed());
@@ -329,8 +365,10 @@ void TFrm_ProcesoNuevoTSA::Excel3Click() {
 
 void TFrm_ProcesoNuevoTSA::MenuItem4Click() {
     const int i = Paginas_Resumido->currentIndex();
-    const QString titulo = i < kPaginasResumido.size() ? tsa::tituloResumido(kPaginasResumido[i])
-                                                       : QStringLiteral("Flujos de Activos - Detalle OTROS(18)");
-    if (Tablas_Resumido[i].fieldCount() == 0) return;
+    const QString titulo = i < kPaginasResumido.size()
+                               ? tsa::tituloResumido(kPaginasResumido[i])
+                               : QStringLiteral("Flujos de Activos - Detalle OTROS(18)");
+    if (Tablas_Resumido[i].fieldCount() == 0)
+        return;
     RPreview().Genera_Excel_Table(Tablas_Resumido[i], titulo);
 }

@@ -4,11 +4,16 @@
 // 1A under the four write-off assumptions, with the instruments no column claims apart.
 
 #include <QString>
+#include <QStringList>
 
 #include "core/DateTime.h"
 #include "core/db/LocalSql.h"
 #include "core/db/MemTable.h"
 #include "core/db/Query.h"
+
+namespace reports {
+class FieldDisplay;
+}
 
 namespace tsa::annex4 {
 struct ColumnDefinition;
@@ -25,6 +30,11 @@ struct CorridaFlujos {
 
 // The dates among the flows' columns.
 extern const core::ColumnTypes kFechasFlujo;
+
+// The titles of the single-flow level's columns, in their order ("\n" breaks a title in two).
+const QStringList& titulosFlujo();
+// The same titles on one line, for a workbook of those columns.
+void rotulaFlujos(reports::FieldDisplay& display);
 
 // A statement with its values, for the grid and for the workbook alike.
 struct ConsultaFlujos {

@@ -30,7 +30,7 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
         cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCRES") : QStringLiteral("YQ_SUP_TSA_FLUJOS_RES");
     const QString flujos =
         cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCDET_NEW") : QStringLiteral("YQ_SUP_TSA_FLUJOS_DET_NEW");
-    const QString enProceso = cbr ? QStringLiteral(" AND %1.PROCESO = :proceso") : QString();
+    const QString enProceso = cbr ? QStringLiteral(" AND a.PROCESO = :proceso") : QString();
     QString castigado;
     switch (pagina) {
         case PaginaSuficiencia::Normativo:
@@ -60,8 +60,7 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
                   " GROUP BY a.TRAMO, a.PASIVO, a.ACTIVO, a.DIFERENCIA, a.INTERES, a.ACUMULADO,"
                   " a.FLUJOS_DISPONIBLES, a.TASA_REINVERSION ORDER BY a.TRAMO")
                   .arg(castigado, resumen, flujos,
-                       cbr ? QStringLiteral(" AND b.PROCESO = a.PROCESO") : QString(),
-                       enProceso.arg(QStringLiteral("a")),
+                       cbr ? QStringLiteral(" AND b.PROCESO = a.PROCESO") : QString(), enProceso,
                        normativo ? QStringLiteral(" AND a.INTERES > 0") : QString()));
     q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
     if (cbr)
@@ -118,7 +117,7 @@ VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha
     if (normativo) {
         q.prepare(QStringLiteral(
                       "SELECT Suficiencia, tir FROM %1 a WHERE a.FECHA_PROCESO = :fecha AND a.TRAMO = 1%2")
-                      .arg(resumen, enProceso.arg(QStringLiteral("a"))));
+                      .arg(resumen, enProceso));
         q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
         if (cbr)
             q.bind(QStringLiteral(":proceso"), proceso);

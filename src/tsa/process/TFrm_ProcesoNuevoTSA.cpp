@@ -614,6 +614,8 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Suficiencia_de_Activos() {
         }
         // An empty "Normativo" is read again each time its page is shown.
         resultadosLeidos_ = Resultados[0].grilla->rowCount() > 0;
+        if (!resultadosLeidos_ && fecha && *fecha != 0)
+            avisaSinDatos(QStringLiteral("resultados de suficiencia"));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -697,15 +699,17 @@ void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Detallado() {
                           QStringLiteral("Tasa\nAjustada")},
                          [](int c) { return c == 13 || c == 18 ? 0 : 2; });  // the coupon counts are whole
         aporteDetLeido_ = true;
-        // An empty page would look like a run whose operations contribute nothing.
-        if (Grilla_AporteDet->rowCount() == 0) {
-            core::ui().information(windowTitle(), QStringLiteral("No existen aportes calculados al ") +
-                                                      Fecha_Proceso->text() +
-                                                      QStringLiteral(", procese con \"Generar Aporte\""));
-        }
+        if (Grilla_AporteDet->rowCount() == 0)
+            avisaSinDatos(QStringLiteral("aportes calculados"),
+                          QStringLiteral("procese con \"Generar Aporte\""));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
+}
+
+void TFrm_ProcesoNuevoTSA::avisaSinDatos(const QString& que, const QString& como) {
+    core::ui().information(windowTitle(), QStringLiteral("No existen ") + que + QStringLiteral(" al ") +
+                                              Fecha_Proceso->text() + QStringLiteral(", ") + como);
 }
 
 void TFrm_ProcesoNuevoTSA::Seleccion_Aporte_Resumido() {

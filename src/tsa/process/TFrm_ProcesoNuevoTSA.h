@@ -49,7 +49,7 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     QPushButton* Btn_Parametros = nullptr;  // "Parametros Proceso"
     QPushButton* BTN_Proceso = nullptr;     // "Procesar"
     QPushButton* Btn_Errores = nullptr;
-    QPushButton* Btn_Escenario = nullptr;   // "Proceso/Escenario", CBR only
+    QPushButton* Btn_Escenario = nullptr;  // "Proceso/Escenario", CBR only
     QPushButton* Btn_Validar = nullptr;
     QPushButton* BTN_Salir = nullptr;
     QCheckBox* Chk_Flujos_Folio = nullptr;  // "Generar Flujos por Folio"
@@ -89,7 +89,7 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     QTabWidget* Paginas_Resumido = nullptr;
     QList<QTableWidget*> Grillas_Resumido;  // "Normativo" ... "Detalle OTROS(18)"
     QList<core::MemTable> Tablas_Resumido;
-    QAction* MenuItem4 = nullptr;  // "Excel" of the summarised pages
+    QAction* MenuItem4 = nullptr;                   // "Excel" of the summarised pages
     tsa::annex4::ColumnDefinition Columnas_Anexo4;  // read at creation
 
     // "Aporte": the contribution of each operation and the comparison with an earlier date.
@@ -103,9 +103,10 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     TParametros Reg_Parametros;
     QString sEscenario_Act, sEscenario_Cre, sEscenario_Pre, sEscenario_Pas, sEscenario_TRe, sEscenario_Cla;
     std::unique_ptr<TReport_ErroresValStock> Report_Errores;
-    tsa::annex4::TFrmAnexo4* FrmAnexo4 = nullptr;  // the Annex 4 window of the reports tab  // its T_Errores: the runs' error rows
-    core::MemTable T_ErroresValida;   // Modulo, Error
-    bool cerrarAlMostrar = false;     // no default process code: the window closes once shown
+    tsa::annex4::TFrmAnexo4* FrmAnexo4 =
+        nullptr;  // the Annex 4 window of the reports tab  // its T_Errores: the runs' error rows
+    core::MemTable T_ErroresValida;  // Modulo, Error
+    bool cerrarAlMostrar = false;    // no default process code: the window closes once shown
 
     // The engine run; tests put a recorder here.
     std::function<void(const tsa::ArgumentosTSA&)> runEngine;
@@ -173,6 +174,8 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     QList<QCheckBox*> partes() const;
     QList<QWidget*> controlesDeCorrida() const;
     bool fechaYCodigo(TDateTime& fecha);
+    // An empty result page would pass for a run that found nothing: the user is told what is missing.
+    void avisaSinDatos(const QString& que, const QString& como = QStringLiteral("procese la fecha"));
     bool shown_ = false;
     bool resultadosLeidos_ = false;  // a new date, code or run reads them again when shown
     bool aporteDetLeido_ = false;
@@ -183,6 +186,6 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
     void leeColumnasAnexo4();
     tsa::CorridaFlujos corrida() const;
     tsa::ConsultaFlujos consultaFlujos_, consultaFlujos2_, consultaFlujos3_;
-    void exporta(const tsa::ConsultaFlujos& consulta, const core::MemTable* campos, const QTableWidget& grilla,
-                 const QString& titulo);
+    void exporta(const tsa::ConsultaFlujos& consulta, const core::MemTable* campos,
+                 const QTableWidget& grilla, const QString& titulo);
 };

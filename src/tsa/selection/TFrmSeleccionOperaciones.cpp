@@ -27,7 +27,9 @@ using tsa::OperationListKind;
 
 namespace {
 
-QString importe(double v) { return core::FormatFixedThousands(v, 2, u',', u'.'); }
+QString importe(double v) {
+    return core::FormatFixedThousands(v, 2, u',', u'.');
+}
 
 }  // namespace
 
@@ -35,23 +37,27 @@ TFrmSeleccionOperaciones::TFrmSeleccionOperaciones(OperationListKind kind, QWidg
     : QWidget(parent), lista_(kind) {
     const bool incluye = kind == OperationListKind::Incluye;
     const QString titulo = incluye ? QStringLiteral("Incluye OMD.") : QStringLiteral("Excluye OMD.");
-    setWindowTitle(titulo + QStringLiteral(" (Proceso: ") + tsa::SelectionParameters::proceso() + QLatin1Char(')'));
+    setWindowTitle(titulo + QStringLiteral(" (Proceso: ") + tsa::SelectionParameters::proceso() +
+                   QLatin1Char(')'));
     const auto named = [](auto* w, const char* name) {
         w->setObjectName(QLatin1String(name));
         return w;
     };
-    parametros_ = new tsa::SelectionParameters(this, incluye ? QStringLiteral("Incluye OMD") : QStringLiteral("Excluye OMD"));
+    parametros_ = new tsa::SelectionParameters(
+        this, incluye ? QStringLiteral("Incluye OMD") : QStringLiteral("Excluye OMD"));
     Cbo_Cartera = parametros_->Cbo_Cartera;
     CheckBoxConsolida = parametros_->CheckBoxConsolida;
     CheckBoxConsolida->setVisible(incluye);
     Ed_Fecha_Cierre = parametros_->Ed_Fecha_Cierre;
     CheckBox_SoloMarcados = parametros_->CheckBox_SoloMarcados;
     CheckBox1 = named(new QCheckBox(QStringLiteral("Marcar / Desmarcar todo"), this), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("Marcar / Desmarcar incluye en detalle"), this), "CheckBox2");
+    CheckBox2 =
+        named(new QCheckBox(QStringLiteral("Marcar / Desmarcar incluye en detalle"), this), "CheckBox2");
     BTN_Seleccionar = named(new QPushButton(QStringLiteral("&Seleccionar"), this), "BTN_Seleccionar");
     BTN_Auto = named(new QPushButton(QStringLiteral("&Marca Automática "), this), "BTN_Auto");
     BitBtn2 = named(new QPushButton(QStringLiteral("Carga Archivo CSV"), this), "BitBtn2");
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, BTN_Auto, BitBtn2}) w->setVisible(incluye);
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, BTN_Auto, BitBtn2})
+        w->setVisible(incluye);
     BTN_Marca = named(new QPushButton(QStringLiteral("Aceptar"), this), "BTN_Marca");
     BTN_Cancela = named(new QPushButton(QStringLiteral("Cancelar"), this), "BTN_Cancela");
     btnCC = named(new QPushButton(QStringLiteral("Salir"), this), "btnCC");
@@ -67,17 +73,21 @@ TFrmSeleccionOperaciones::TFrmSeleccionOperaciones(OperationListKind kind, QWidg
 
     QList<MarkedListModel::Column> columnas;
     if (incluye)
-        columnas = {{"Folio_Interno", "Folio", -1}, {"Checked", "Checked", -1}, {"Detalle", "Inc. Detalle", -1},
+        columnas = {{"Folio_Interno", "Folio", -1},
+                    {"Checked", "Checked", -1},
+                    {"Detalle", "Inc. Detalle", -1},
                     {"Item_Omd", "Item", 0}};
     else
         columnas = {{"Checked", "Checked", -1}, {"Folio_Interno", "FOLIO", -1}, {"Item_Omd", "ITEM", 0}};
-    columnas += QList<MarkedListModel::Column>{{"Nemotecnico", "Nemotecnico", -1}, {"Tasa_Compra", "Tasa Compra", 2},
+    columnas += QList<MarkedListModel::Column>{{"Nemotecnico", "Nemotecnico", -1},
+                                               {"Tasa_Compra", "Tasa Compra", 2},
                                                {"Valor_Pte_Mc_Cpa", "Valor Pte. Compra", 2},
                                                {"Tasa_Mercado_Mdo", "Tasa Mercado", 2},
-                                               {"Valor_Pte_Mc_Mdo", "Valor_Pte_Mc_Mdo", 2}};
+                                               {"Valor_Pte_Mc_Mdo", "Valor Pte. Mercado", 2}};
     MarkedListModel::Rules reglas;
     reglas.checked = [this](int fila, bool marcada) { lista_.setChecked(fila, marcada); };
-    if (incluye) reglas.detail = [this](int fila, bool detalle) { lista_.setDetail(fila, detalle); };
+    if (incluye)
+        reglas.detail = [this](int fila, bool detalle) { lista_.setDetail(fila, detalle); };
     modelo_ = new MarkedListModel(lista_.table(), columnas, reglas, this);
     wwDBGrid1 = named(new QTableView(this), "wwDBGrid1");
     wwDBGrid1->setModel(modelo_);
@@ -86,7 +96,8 @@ TFrmSeleccionOperaciones::TFrmSeleccionOperaciones(OperationListKind kind, QWidg
     wwDBGrid1->verticalHeader()->hide();
 
     auto* botones = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Auto, BitBtn2, CheckBox_SoloMarcados, btnCC})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Auto, BitBtn2, CheckBox_SoloMarcados, btnCC})
         botones->addWidget(w);
     auto* arriba = new QHBoxLayout;
     auto* izquierda = new QVBoxLayout;
@@ -110,7 +121,8 @@ TFrmSeleccionOperaciones::TFrmSeleccionOperaciones(OperationListKind kind, QWidg
     raiz->addWidget(wwDBGrid1, 1);
     raiz->addLayout(abajo);
 
-    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this, [this] { BTN_Seleccionar->setEnabled(true); });
+    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this,
+            [this] { BTN_Seleccionar->setEnabled(true); });
     connect(BTN_Seleccionar, &QPushButton::clicked, this, &TFrmSeleccionOperaciones::BTN_SeleccionarClick);
     connect(CheckBox_SoloMarcados, &QCheckBox::toggled, this, [this] {
         lista_.clear();
@@ -131,15 +143,19 @@ TFrmSeleccionOperaciones::TFrmSeleccionOperaciones(OperationListKind kind, QWidg
 }
 
 bool TFrmSeleccionOperaciones::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) FormActivate();
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
     return QWidget::event(e);
 }
 
 void TFrmSeleccionOperaciones::FormActivate() {
-    if (BTN_Seleccionar->isEnabled()) parametros_->activate(lista_.kind() == OperationListKind::Excluye);
+    if (BTN_Seleccionar->isEnabled())
+        parametros_->activate(lista_.kind() == OperationListKind::Excluye);
 }
 
-void TFrmSeleccionOperaciones::status(const QString& texto) { Label16->setText(texto); }
+void TFrmSeleccionOperaciones::status(const QString& texto) {
+    Label16->setText(texto);
+}
 
 void TFrmSeleccionOperaciones::estado(bool cargada) {
     BTN_Seleccionar->setEnabled(!cargada);
@@ -180,7 +196,8 @@ void TFrmSeleccionOperaciones::BTN_MarcaClick() {
         ProgressBar1->setValue(hechos);
     };
     try {
-        if (!lista_.save(parametros_->scope(), core::ui(), windowTitle(), progreso)) return;
+        if (!lista_.save(parametros_->scope(), core::ui(), windowTitle(), progreso))
+            return;
     } catch (const core::DbError& e) {
         // Nothing stored: the list stays for another try.
         DM_Comun().ShowError(e);
@@ -215,9 +232,11 @@ void TFrmSeleccionOperaciones::BTN_AutoClick() {
         status(QStringLiteral("Total Seleccionado  ..."));
         return;
     }
-    const QString archivo = core::ui().openFileName(QStringLiteral("Seleccion  Archivo para Marca Automatica"), QString(),
-                                                    QStringLiteral("Archivo Plano (TXT) (*.txt)"));
-    if (archivo.isEmpty()) return;
+    const QString archivo =
+        core::ui().openFileName(QStringLiteral("Seleccion  Archivo para Marca Automatica"), QString(),
+                                QStringLiteral("Archivo Plano (TXT) (*.txt)"));
+    if (archivo.isEmpty())
+        return;
     tsa::OperationList::marcaAutomatica(archivo, parametros_->scope(), windowTitle());
 }
 

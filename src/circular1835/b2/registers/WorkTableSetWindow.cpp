@@ -45,8 +45,11 @@ void WorkTableSetWindow::buildLayout(std::span<const GridColumn> grid, const QLi
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Cartera"), this));
+    auto* carteraLabel = new QLabel(QStringLiteral("Cartera"), this);
+    top->addWidget(carteraLabel);
     top->addWidget(Combo_Cartera);
+    carteraLabel->setVisible(!byDate_);
+    Combo_Cartera->setVisible(!byDate_);
     top->addWidget(BTN_Buscar);
     top->addWidget(new QLabel(QStringLiteral("Fecha Cierre "), this));
     top->addWidget(EdFecha);
@@ -78,6 +81,10 @@ TDateTime WorkTableSetWindow::fechaProceso() const {
 
 QString WorkTableSetWindow::cartera() const {
     return Combo_Cartera->currentText().trimmed();
+}
+
+bool WorkTableSetWindow::hasSet() const {
+    return byDate_ || !cartera().isEmpty();
 }
 
 void WorkTableSetWindow::setEditing(bool editing) {
@@ -117,7 +124,7 @@ void WorkTableSetWindow::startNewSet() {
 }
 
 void WorkTableSetWindow::insertThroughDialog(const std::function<bool()>& enter) {
-    if (cartera().isEmpty()) return;
+    if (!hasSet()) return;
     if (!session::fields::checkField(EdFecha, windowTitle())) return;
     if (fechaProceso() == core::kNullDate) {
         session::reg::refuse(windowTitle(), QStringLiteral(" Debe Ingresar Fecha Cierre"), EdFecha);
@@ -136,7 +143,7 @@ void WorkTableSetWindow::insertThroughDialog(const std::function<bool()>& enter)
 
 void WorkTableSetWindow::deleteGridRow(const QString& guardField) {
     const int row = gridRow(wwDBGrid1, lista_);
-    if (row < 0 || !editing_ || cartera().isEmpty()) return;
+    if (row < 0 || !editing_ || !hasSet()) return;
     if (lista_.at(row, guardField).asString().trimmed().isEmpty()) return;
     if (!core::ui().question(windowTitle(), QStringLiteral("Esta Seguro de borrar el Registro?"), false)) return;
     lista_.setRecNo(row + 1);
@@ -147,17 +154,19 @@ void WorkTableSetWindow::deleteGridRow(const QString& guardField) {
 }
 
 bool WorkTableSetWindow::deleteShownSet(const QString& archivo, const SetWrite& remove, const QString& joiner) {
-    if (lista_.isEmpty() || cartera().isEmpty()) return false;
-    if (!core::ui().question(windowTitle(),
-                             QStringLiteral("Esta Seguro de borrar Valores Para Archivo ") + archivo + joiner +
-                                 EdFecha->text(),
-                             false))
-        return false;
+    return deleteShownSet(windowTitle(), QStringLiteral("Esta Seguro de borrar Valores Para Archivo ") + archivo + joiner,
+                          remove, true);
+}
+
+bool WorkTableSetWindow::deleteShownSet(const QString& title, const QString& question, const SetWrite& remove,
+                                        bool done) {
+    if (lista_.isEmpty() || !hasSet()) return false;
+    if (!core::ui().question(title, question + EdFecha->text(), false)) return false;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const QString elegida = cartera();
     const TDateTime fecha = fechaProceso();
     if (!session::reg::saveAtomically([&](core::Database& db) { remove(db, empresa, elegida, fecha); })) return false;
-    core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
+    if (done) core::ui().information(windowTitle(), QStringLiteral(" Valores Eliminados "));
     BTN_CancelaClick();
     return true;
 }
@@ -165,9 +174,9 @@ bool WorkTableSetWindow::deleteShownSet(const QString& archivo, const SetWrite& 
 void WorkTableSetWindow::BTN_BuscarClick() {
     emptyLists();
     const std::optional<QVariantList> chosen = session::searchRow(sets());
-    if (chosen && chosen->size() >= 2) {
-        const QString elegida = chosen->at(0).toString().trimmed();
-        const TDateTime fecha = chosen->at(1).toDouble();
+    if (chosen && chosen->size() >= (byDate_ ? 1 : 2)) {
+        const QString elegida = byDate_ ? QString() : chosen->at(0).toString().trimmed();
+        const TDateTime fecha = chosen->at(byDate_ ? 0 : 1).toDouble();
         Combo_Cartera->setEditText(elegida);
         EdFecha->setText(session::reg::dateText(fecha));
         bool found = false;
@@ -208,7 +217,7 @@ void WorkTableSetWindow::Modificar1Click() {
 }
 
 bool WorkTableSetWindow::SpeedButton1Click() {
-    if (lista_.isEmpty() || cartera().isEmpty() || !editing_) return false;
+    if (lista_.isEmpty() || !hasSet() || !editing_) return false;
     if (!session::fields::checkField(EdFecha, windowTitle())) return false;
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const QString elegida = cartera();

@@ -3,7 +3,8 @@
 // (portfolio, date) set of the user's company is picked in the search window and shown read only;
 // the edit button opens its rows to the entry dialog; "Grabar Datos" writes the set back in one
 // transaction; "Cancelar Datos" starts again. A window gives its list, its grid, how the set is read
-// and written and how one row is changed.
+// and written and how one row is changed. A set may be the company's rows of a date alone: the
+// portfolio box is then hidden and the search offers dates.
 
 #include <QDialog>
 #include <QString>
@@ -89,6 +90,14 @@ class WorkTableSetWindow : public QDialog {
     using SetWrite = std::function<void(core::Database&, const QString&, const QString&, TDateTime)>;
     bool deleteShownSet(const QString& archivo, const SetWrite& remove,
                         const QString& joiner = QStringLiteral("  con Fecha "));
+    // The same with the question's whole text (the date follows it) and title; done tells the user
+    // the rows were deleted.
+    bool deleteShownSet(const QString& title, const QString& question, const SetWrite& remove, bool done);
+    // Whether a set is chosen: a portfolio, when sets are by portfolio.
+    bool hasSet() const;
+
+    // Set before buildLayout: sets are by date alone.
+    bool byDate_ = false;
 
     core::MemTable lista_;
     bool editing_ = false;

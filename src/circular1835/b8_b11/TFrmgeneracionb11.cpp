@@ -1,0 +1,73 @@
+#include "circular1835/b8_b11/TFrmgeneracionb11.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "circular1835/generator/WindowProgress.h"
+#include "core/Ui.h"
+#include "session/DM_Global_Var.h"
+#include "session/fields/TypedField.h"
+
+TFrmgeneracionb11* Frmgeneracionb11 = nullptr;
+
+namespace {
+
+circular1835::generator::WindowFile windowFile() {
+    circular1835::generator::WindowFile f;
+    f.objectName = QStringLiteral("Frmgeneracionb11");
+    f.caption = circular1835::kCaptionGeneracionB11;
+    f.folderProcess = QStringLiteral("SVS-1835");
+    return f;
+}
+
+}  // namespace
+
+TFrmgeneracionb11::TFrmgeneracionb11(QWidget* parent) : GeneratorWindow(windowFile(), parent) {
+    Frmgeneracionb11 = this;
+    BtnLectura = addButton("BtnLectura", QStringLiteral("&Proceso"));
+    BtnLectura->setToolTip(QStringLiteral("Cálculo para Generación Archivo B11"));
+    BtnGenera = addButton("BtnGenera", QStringLiteral("&Generacion"));
+    TransparentButton1 = addButton("TransparentButton1", QStringLiteral("Salir"), false);
+    connect(BtnLectura, &QPushButton::clicked, this, &TFrmgeneracionb11::BtnLecturaClick);
+    connect(BtnGenera, &QPushButton::clicked, this, &TFrmgeneracionb11::BtnGeneraClick);
+    connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
+
+    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
+    opcionesLectura.abreProgreso = [this](bool bCierre) {
+        using circular1835::generator::WindowProgress;
+        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
+                                                QStringLiteral("B11"));
+    };
+    finish();
+}
+
+TFrmgeneracionb11::~TFrmgeneracionb11() {
+    if (Frmgeneracionb11 == this)
+        Frmgeneracionb11 = nullptr;
+}
+
+void TFrmgeneracionb11::BtnLecturaClick() {
+    if (running())
+        return;
+    const auto release = busy();
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
+    ultimaLectura = circular1835::ejecutaLecturaB11(inputs(), T_Paradox, opcionesLectura);
+    focusOn(ultimaLectura.foco);
+}
+
+void TFrmgeneracionb11::BtnGeneraClick() {
+    if (running())
+        return;
+    const auto release = busy();
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
+    const bool bCierre = DM_Global_Var().bCierre;
+    using circular1835::generator::WindowProgress;
+    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B11"));
+    enableStepControls(false);
+    ultimaEscritura = circular1835::generaArchivoB11(inputs(), bCierre, core::ui(), progress);
+    enableStepControls(true);
+    ProgressBar1->setValue(0);
+    focusOn(ultimaEscritura.foco);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// "Generación Archivo B11 (1835)": the generator frame's inputs and the buttons of file B11's read
+// step and file.
+
+#include "circular1835/b8_b11/B11Steps.h"
+#include "circular1835/generator/GeneratorWindow.h"
+
+class TFrmgeneracionb11 : public circular1835::generator::GeneratorWindow {
+    Q_OBJECT
+  public:
+    explicit TFrmgeneracionb11(QWidget* parent = nullptr);
+    ~TFrmgeneracionb11() override;
+
+    QPushButton* BtnLectura = nullptr;
+    QPushButton* BtnGenera = nullptr;
+    QPushButton* TransparentButton1 = nullptr;
+
+    // How the steps are run from this window; tests replace the progress.
+    circular1835::generator::ReadOptions opcionesLectura;
+    circular1835::generator::ReadOutcome ultimaLectura;
+    circular1835::generator::WriteOutcome ultimaEscritura;
+
+    void BtnLecturaClick();
+    void BtnGeneraClick();
+};
+
+// The open window, for the automatic run.
+extern TFrmgeneracionb11* Frmgeneracionb11;

@@ -1,0 +1,50 @@
+#pragma once
+// The equity lots of the SVCI stock at a closing date: the purchase items of equities (detail type
+// "R") of the run's companies and portfolios up to the date, not cancelled and not under a pact,
+// matched with the sales of the same ticker, company and portfolio first in, first out. The
+// national stock keeps the issuers domiciled in the country without a foreign participation above
+// 60; the foreign stock keeps the others and the domestic ones with such a participation.
+
+#include <QString>
+#include <vector>
+
+#include "core/DateTime.h"
+
+namespace mutuals_suseso {
+struct ConsolidatedLists;
+struct StockRfInputs;
+struct StockRfOutcome;
+}  // namespace mutuals_suseso
+
+namespace svci {
+
+// The portfolio, the closing date and the folder, and with 'custodia' the three custody classes:
+// each one missing is said, one after another; false then, with the control to focus in 'out'.
+bool equityInputsValid(const QString& caption, const mutuals_suseso::StockRfInputs& in, bool custodia,
+                       mutuals_suseso::StockRfOutcome& out);
+
+enum class EquityMarket { Nacional, Extranjero };
+
+struct EquityPurchase {
+    QString empresa, cartera, transaccion, folio, instrumento, emisor, serie, moneda, custodiaDest;
+    QString nemotecnico;  // the position's ticker: its ("RV", "NEMOTEC") code, else the operation's
+    double item = 0, cantidad = 0;
+    double saldo = 0;  // what the sales left of it
+    TDateTime fechaOperacion = 0, fechaPago = 0;
+};
+
+// The purchases of the market, in the order they are matched, each with its balance. The foreign
+// market reads the issuer, instrument and series of the ticker master at the date. Throws
+// core::DbError.
+std::vector<EquityPurchase> equityLots(EquityMarket market, const mutuals_suseso::ConsolidatedLists& listas,
+                                       TDateTime fecha);
+
+// Whether the ticker's latest "PART-EXT" price up to the date is above 60. Throws core::DbError.
+bool foreignParticipation(const QString& nemotecnico, TDateTime fecha);
+
+// A balance too small to report.
+inline bool saldoVigente(double saldo) {
+    return saldo > 0.00009;
+}
+
+}  // namespace svci

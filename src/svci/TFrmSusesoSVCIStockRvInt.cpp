@@ -1,0 +1,67 @@
+#include "svci/TFrmSusesoSVCIStockRvInt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "svci/SvciOutputs.h"
+#include "svci/SvciStockRvInt.h"
+
+namespace svci {
+
+namespace {
+
+mutuals_suseso::MutualFormValues values() {
+    mutuals_suseso::MutualFormValues v;
+    v.objectName = QStringLiteral("FrmSusesoSVCIStockRvInt");
+    v.caption = QStringLiteral("Stock RV Internacional");
+    v.proceso = QStringLiteral("SUSVCISI");
+    v.fechaParametro = QStringLiteral("FECHA_CIER");
+    v.recuerdaCartera = false;
+    v.erroresTitulo = QStringLiteral("ERRORES EN STOCK RV INTERNACIONAL (SUSESO)");
+    v.valoriza = true;
+    return v;
+}
+
+}  // namespace
+
+TFrmSusesoSVCIStockRvInt::TFrmSusesoSVCIStockRvInt(QWidget* parent) : MutualForm(values(), parent) {
+    BtnExcel = addButton("BtnExcel", QStringLiteral("Genera Excel"));
+    Btn_GeneraXML = addButton("Btn_GeneraXML", QStringLiteral("&Archivo XML"));
+    for (QPushButton* b : {BtnExcel, Btn_GeneraXML}) {
+        b->setEnabled(false);
+        salidas << b;
+    }
+    connect(BtnExcel, &QPushButton::clicked, this, &TFrmSusesoSVCIStockRvInt::BtnExcelClick);
+    connect(Btn_GeneraXML, &QPushButton::clicked, this, &TFrmSusesoSVCIStockRvInt::Btn_GeneraXMLClick);
+    FormShow();
+}
+
+bool TFrmSusesoSVCIStockRvInt::runProcess() {
+    mutuals_suseso::StockRfInputs in;
+    in.cartera = Combo_Cartera->currentText();
+    in.consolida = CheckBoxConsolida->isChecked();
+    in.fechaCierre = fechaCierre();
+    in.carpeta = DirectoryEdit1->text();
+    FormProgress progress(*this);
+    const mutuals_suseso::StockRfOutcome out = runStockRvInt(windowTitle(), in, errores, progress);
+    if (out.foco == mutuals_suseso::StockRfControl::Cartera)
+        Combo_Cartera->setFocus();
+    if (out.foco == mutuals_suseso::StockRfControl::FechaCierre)
+        EdFecha_Calculo->setFocus();
+    using Fin = mutuals_suseso::StockRfOutcome::Fin;
+    return out.fin == Fin::Terminado || out.fin == Fin::Abortado;
+}
+
+void TFrmSusesoSVCIStockRvInt::BtnExcelClick() {
+    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportStockRvInt); });
+}
+
+void TFrmSusesoSVCIStockRvInt::Btn_GeneraXMLClick() {
+    runOutput([this](TDateTime fecha) {
+        sendFromWindow(stockRvIntDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
+    });
+}
+
+}  // namespace svci

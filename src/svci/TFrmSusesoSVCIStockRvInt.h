@@ -1,0 +1,24 @@
+#pragma once
+// "Stock RV Internacional": the SVCI foreign equity stock of a closing date, its Excel copy and its
+// documents sent to the supervisor's foreign equity stock service.
+
+#include "mutuals_suseso/MutualForm.h"
+
+namespace svci {
+
+class TFrmSusesoSVCIStockRvInt : public mutuals_suseso::MutualForm {
+    Q_OBJECT
+  public:
+    explicit TFrmSusesoSVCIStockRvInt(QWidget* parent = nullptr);
+
+    QPushButton* BtnExcel = nullptr;
+    QPushButton* Btn_GeneraXML = nullptr;
+
+    void BtnExcelClick();
+    void Btn_GeneraXMLClick();
+
+  protected:
+    bool runProcess() override;
+};
+
+}  // namespace svci
