@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // File B14: the demo's committed bond, with its B1 row, read at its closing of 29 March 2024 into two work
 // rows (one per open margin operation pledging it) and its file read back field by field against them (the
 // characters computed here from each field's rule, and the prorated values by hand), the rows the

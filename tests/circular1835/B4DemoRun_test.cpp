@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The B4 read step on the demo closing, as a user runs it from the window: the properties of
 // 28/06/2024 valued by roll into the work table (leased, own use, mixed use, under construction),
 // the refused one and the warnings in the error list; the appraisals of works in progress on

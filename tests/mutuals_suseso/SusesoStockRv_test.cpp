@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 // The SUSESO equity stock: the first-in first-out match of purchases and sales, the lots and
 // valued positions of the demo closing with their supervisor's codes, the row problems, how a
 // database failure leaves the table, and the file it writes.

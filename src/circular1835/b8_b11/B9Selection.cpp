@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b8_b11/B9Selection.h"
 
 #include "circular1835/generator/GeneratorReadStep.h"
