@@ -2,8 +2,9 @@
 -- other demo closing so that none of them sees these holdings:
 --   90301 UST4.25-34  the United States Treasury note of 900_b5.sql, a bullet bond paying half-yearly
 --   90302 VTI         units of an exchange-traded fund listed on the Nasdaq
--- with the rows the B1 and B2 read steps of that day leave in their work tables, the market
--- valuation of both holdings and the supervisor's codes the B5 read step looks up.
+-- with the market valuation of both holdings and the supervisor's codes the B5 read step looks up.
+-- The B1 and B2 work rows of that day come with the tests and the bench that read them, so that no
+-- other test of the work tables sees them.
 
 INSERT INTO YQ_FIN_EMISOR_TIPO (Codigo_Identidad, Tipo_Emisor, Fecha_Desde, Fecha_Hasta) VALUES ('USTREASURY', '1', '2000-01-01', NULL);
 INSERT INTO YQ_FIN_DESCRIPTOR (Codigo_Emisor, Codigo_Instrumento, Serie, Fecha_Vig, Serie_Bolsa, Fecha_Emision, Tasa_Emision, Tasa_Efectiva, Tasa_Valor_PAR, Tasa_Valor_PTE, Unidad_Mon, Plazo_En_Anos, Tipo_Amortizac, Nro_Cupones, Periodo_Pago, Tipo_Vencimiento, Dia_Vencimiento, Decimal_Ajuste, Tipo_Ajuste, Base_Original, Base_Conversion, Cod_Calc_PAR_D, Cod_Calc_TIR_D, Opcion_Prepago, Fecha_Prepago, Precio_Prepago, Tasa_Flotante, Tipo_Nominales, Fechas_SiNo, Tipo_Pago, Periodo_Gracia)
@@ -60,10 +61,3 @@ INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_I
 VALUES ('2026-01-30', 'CORDILLERA', 'VIDA01', 'CRF', '90301', 1, 'USTREASURY', 'BEXT', '4.25-34', 'UST4.25-34', 'USD', '2024-05-15', '2034-05-15', 500000, 4.29, 4.31, 499110.0, 461201832, 498830.0, 460943104, 505840.0, 467429117, 499110.0, 461201832, 99.75, 100, 500000.0, 'T', 'NEGOC', 'AA+', 'NIVEL1', 'BOLSA', 'TASAMERC', 0, 7.12);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
 VALUES ('CORDILLERA', 'VIDA01', '2026-01-30', 'CRV', 'VTI', 'ETFE', 'UNICA', 'T', 1200, 0, 0, 0, 305652000, 0, 305652000, 248100.5, 0, 254710);
-
--- What the B1 and B2 read steps of 30 January 2026 leave for the B5 read step (B1 amounts in pesos,
--- B2 amounts in thousands of pesos).
-INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD, Nemotecnico, EMISOR, INSTRUMENTO, Instrumento_Equiv, SERIE, Moneda_Equiv, Valor_Nominal, Prohibicion, Activo_Margen, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, Provision_MC, Valor_Final_MC, Clasif_Riesgo_Cierre, TIPO_FONDO, DESCRIPCION_FONDO, NOMBRE_CARTERA, PAIS, FECHA_COMPRA, FECHA_EMISION, FECHA_VENCIMIENTO, TASA_DE_INTERES, TIPO_INTERES, CUSTODIA, Relacionado, clasificacion_inversion, Tir_Mdo, PAIS_EMISOR, TASA_BASE, DURACION)
-VALUES ('CORDILLERA', 'VIDA01', '2026-01-30', 'CRF', '90301', 1, 'UST4.25-34', 'USTREASURY', 'BEXT', 'BEXT', '4.25-34', 'US$', 500000, 'N', 'N', 460943104, 461201832, 1234567, 461201832, 'AA+', 'GRAL', 'NO APLICA', 'NO APLICA', 'US', '2026-01-12', '2024-05-15', '2034-05-15', '4.25', 'F', 'PERSHING', 'NR', 'M', 4.31, 'US', 'TIR', 0);
-INSERT INTO YQ_SUP_1835_B2 (Empresa, Cartera, Fecha_Proceso, Instrumento, Instrumento_Equiv, Nemotecnico, Serie, RUT_TXT, DV_TXT, Unidades, VALOR_COSTO, VALOR_LIBRO, Valor_Final, Precio_Mdo, Valor_Mercado, Prohibicion, ACTIVO_MARGEN, Tipo_Fondo, DESCRIPCION_FONDO, NOMBRE_CARTERA, PAIS, MONEDA, Custodia, RUN_TXT, DV_RUN_TXT, UNIDADES_EN_MARGEN, RELACIONADO, CLASIFICACION_RIESGO, ACTIVO_RESPALDA_FONDO, INGRESO)
-VALUES ('CORDILLERA', 'VIDA01', '2026-01-30', 'ETFE', 'ETFE', 'VTI', 'UNICA', '0', ' ', 1200, 297721, 0, 305652, 254710, 305652, 'N', 'N', 'GRAL', 'NO APLICA', 'NO APLICA', 'US', 'US$', 'PERSHING', '0', ' ', 0, 'NR', 'AA', 'NA', 'N');

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../../tests/circular1835/support/B5ForeignWorkRows.h"
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
 #include "circular1835/b5/B5ReadStep.h"
@@ -45,6 +46,8 @@ int cuenta(const QString& tabla) {
 // Copies of the demo's rows of the closing, each under its own folio or ticker.
 void llenaTenencias(int tenencias) {
     core::TransactionGuard guard(db());
+    for (const char* sql : test::kB5ForeignWorkRows)
+        core::Query(db()).exec(QString::fromUtf8(sql));
     const auto copia = [](const QString& sql) {
         core::Query q(db());
         q.prepare(sql);

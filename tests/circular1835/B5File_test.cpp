@@ -14,6 +14,7 @@
 #include "circular1835/b5/B5ReadStep.h"
 #include "circular1835/b5/B5WriteStep.h"
 #include "circular1835/b5/TfrmSeleccionB5VAR.h"
+#include "circular1835/support/B5ForeignWorkRows.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
@@ -39,6 +40,8 @@ class B5FileTest : public ::testing::Test {
   protected:
     B5FileTest() {
         test::startDemoUserSession();
+        for (const char* sql : test::kB5ForeignWorkRows)
+            env.exec(QString::fromUtf8(sql));
         form.cartera = u"VIDA01"_s;
         form.fechaProceso = core::EncodeDate(2026, 1, 30);
         form.directorioDestino = dir.path();

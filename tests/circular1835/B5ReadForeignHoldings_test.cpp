@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "circular1835/b5/B5ReadStep.h"
+#include "circular1835/support/B5ForeignWorkRows.h"
 #include "core/Progress.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
@@ -45,6 +46,8 @@ void compara(test::TestEnv& env, const QString& tabla, const QString& nemo,
 TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
+    for (const char* sql : test::kB5ForeignWorkRows)
+        env.exec(QString::fromUtf8(sql));
     circular1835::generator::ErrorList errores;
     circular1835::b5::B5Inputs b5;
     circular1835::generator::Inputs form;
