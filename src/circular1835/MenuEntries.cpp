@@ -20,6 +20,7 @@
 #include "circular1835/b3_b4_b6/TfrmSeleccionB4Roles.h"
 #include "circular1835/b3_b4_b6/registers/TFrmValoresB3_2007.h"
 #include "circular1835/b5/TFrmGeneracionb5.h"
+#include "circular1835/b5/TfrmSeleccionB5VAR.h"
 #include "circular1835/b7/TFrmGeneracionB7.h"
 #include "circular1835/b8_b11/TFrmGeneracionB8.h"
 #include "circular1835/b8_b11/TFrmGeneracionb10.h"
@@ -161,6 +162,17 @@ void addMenuEntries() {
     generacionB5.create = [] { return new TFrmGeneracionb5; };
     generacionB5.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB5));
+
+    session::MenuEntry varB5;
+    varB5.name = QStringLiteral("XJV_SU_50_12_05");
+    varB5.caption = QStringLiteral("Seleccion de Activos VAR");
+    varB5.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                  QStringLiteral("Archivo B5")};
+    varB5.formName = QStringLiteral("frmSeleccionB5VAR");
+    varB5.create = [] { return new TfrmSeleccionB5VAR; };
+    varB5.size = QSize(716, 481);
+    varB5.placeWhenOpen = true;
+    session::MenuCatalog::add(std::move(varB5));
 
     session::MenuEntry generacionB7;
     generacionB7.name = QStringLiteral("XJV_SU_50_07");

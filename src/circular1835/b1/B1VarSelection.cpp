@@ -77,6 +77,12 @@ bool readNumber(const QString& text, qint64& value) {
 
 }  // namespace
 
+const VarSelectionKind& b1VarKind() {
+    static const VarSelectionKind kind{B1VarSelection::caption(), QStringLiteral("YQ_SUP_148_FOLIOS"),
+                                       QString(), 3};
+    return kind;
+}
+
 const QString& B1VarSelection::caption() {
     static const QString text = QStringLiteral("Seleccion VAR");
     return text;
@@ -84,18 +90,18 @@ const QString& B1VarSelection::caption() {
 
 bool B1VarSelection::seleccionar(const VarSelectionFilters& f, core::Ui& ui) {
     if (f.cartera.trimmed().isEmpty()) {
-        ui.error(caption(), QStringLiteral("Debe Ingresar Cartera "));
+        ui.error(kind_->caption, QStringLiteral("Debe Ingresar Cartera "));
         return false;
     }
     if (f.fechaCierre == 0) {
-        ui.error(caption(), QStringLiteral("Debe Ingresar Fecha Cierre "));
+        ui.error(kind_->caption, QStringLiteral("Debe Ingresar Fecha Cierre "));
         return false;
     }
     candidatos_.clear();
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     {
         core::Query q = db.query();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS WHERE Fecha_Cierre = :f"));
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Fecha_Cierre = :f").arg(kind_->foliosTable));
         q.bindDate(QStringLiteral(":f"), f.fechaCierre);
         q.exec();
         if (q.next() && q.asInt(0) > 0) {
@@ -103,21 +109,29 @@ bool B1VarSelection::seleccionar(const VarSelectionFilters& f, core::Ui& ui) {
         } else {
             q.finish();
             core::Query latest = db.query();
-            latest.prepare(QStringLiteral("SELECT MAX(Fecha_Cierre) FROM YQ_SUP_148_FOLIOS WHERE Fecha_Cierre <= :f"));
+            latest.prepare(QStringLiteral("SELECT MAX(Fecha_Cierre) FROM %1 WHERE Fecha_Cierre <= :f")
+                               .arg(kind_->foliosTable));
             latest.bindDate(QStringLiteral(":f"), f.fechaCierre);
             latest.exec();
             fechaReferencia_ = latest.next() ? latest.asDate(0) : 0;
-            ui.error(caption(), QStringLiteral("No existe Seleccion de Activos a esta Fecha, se obtendrá la última existente"));
+            ui.error(kind_->caption,
+                     QStringLiteral(
+                         "No existe Seleccion de Activos a esta Fecha, se obtendrá la última existente"));
         }
     }
 
     Condition c;
     c.sql = QStringLiteral(
-        "SELECT CASE WHEN EXISTS (SELECT 1 FROM YQ_SUP_148_FOLIOS e WHERE e.Empresa = r.Empresa"
-        " AND e.Transaccion = r.Transaccion AND e.Folio_Interno = r.Folio_Interno AND e.Item_Omd = r.Item_Omd"
-        " AND e.Fecha_Cierre = :referencia) THEN 'S' ELSE 'N' END AS Checked, r.Folio_Interno, r.Item_Omd,"
-        " r.Nemotecnico, r.Tasa_Compra, r.Valor_Pte_Mc_Cpa, r.Tasa_Mercado_Mdo, r.Valor_Pte_Mc_Mdo, r.Empresa,"
-        " r.Transaccion FROM YQ_RES_MERCADO r WHERE r.Fecha_Cierre = :cierre");
+                "SELECT CASE WHEN EXISTS (SELECT 1 FROM %1 e WHERE e.Empresa = r.Empresa"
+                " AND e.Transaccion = r.Transaccion AND e.Folio_Interno = r.Folio_Interno AND e.Item_Omd = "
+                "r.Item_Omd"
+                " AND e.Fecha_Cierre = :referencia) THEN 'S' ELSE 'N' END AS Checked, r.Folio_Interno, "
+                "r.Item_Omd,"
+                " r.Nemotecnico, r.Tasa_Compra, r.Valor_Pte_Mc_Cpa, r.Tasa_Mercado_Mdo, r.Valor_Pte_Mc_Mdo, "
+                "r.Empresa,"
+                " r.Transaccion FROM YQ_RES_MERCADO r WHERE r.Fecha_Cierre = :cierre")
+                .arg(kind_->foliosTable) +
+            kind_->candidates;
     c.dates << qMakePair(QStringLiteral(":referencia"), double(fechaReferencia_))
             << qMakePair(QStringLiteral(":cierre"), double(f.fechaCierre));
     if (!portfolioCondition(f, c, ui)) {
@@ -170,11 +184,11 @@ void B1VarSelection::guardarMarcas(TDateTime fechaCierre) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     core::TransactionGuard guard(db);
     core::Query del = db.query();
-    del.prepare(QStringLiteral(
-        "DELETE FROM YQ_SUP_148_FOLIOS WHERE Empresa = :e AND Transaccion = :t AND Folio_Interno = :f"
-        " AND Item_Omd = :i AND Fecha_Cierre = :c"));
+    del.prepare(QStringLiteral("DELETE FROM %1 WHERE Empresa = :e AND Transaccion = :t AND Folio_Interno = :f"
+                               " AND Item_Omd = :i AND Fecha_Cierre = :c")
+                    .arg(kind_->foliosTable));
     core::Query ins = db.query();
-    ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES (:e, :t, :f, :i, :c)"));
+    ins.prepare(QStringLiteral("INSERT INTO %1 VALUES (:e, :t, :f, :i, :c)").arg(kind_->foliosTable));
     for (core::Query* q : {&del, &ins}) {
         for (const VarCandidate& v : candidatos_) {
             if (q == &ins && !v.checked) {
@@ -193,16 +207,17 @@ void B1VarSelection::guardarMarcas(TDateTime fechaCierre) {
 }
 
 bool B1VarSelection::marcaAutomatica(const QString& path, const QString& empresa, TDateTime fechaCierre,
-                                     std::vector<VarMarkingError>& errors, core::Ui& ui) {
+                                     std::vector<VarMarkingError>& errors, core::Ui& ui,
+                                     const VarSelectionKind& kind) {
     errors.clear();
     if (fechaCierre == 0) {
-        ui.error(caption(), QStringLiteral("Debe Ingresar Fecha Cierre "));
+        ui.error(kind.caption, QStringLiteral("Debe Ingresar Fecha Cierre "));
         return false;
     }
     QStringList lines;
     QString readError;
     if (!core::readAnsiLines(path, lines, &readError)) {
-        ui.error(caption(), readError);
+        ui.error(kind.caption, readError);
         return false;
     }
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
@@ -222,8 +237,10 @@ bool B1VarSelection::marcaAutomatica(const QString& path, const QString& empresa
     for (int n = 0; n < lines.size(); ++n) {
         const QString& line = lines[n];
         qint64 folio = 0, item = 0;
-        if (!readNumber(line.mid(0, 6), folio) || !readNumber(line.mid(6, 3), item)) {
-            errors.push_back({n + 1, line, QStringLiteral("Folio (columnas 1 a 6) o ítem (columnas 7 a 9) no numérico")});
+        if (!readNumber(line.mid(0, 6), folio) || !readNumber(line.mid(6, kind.itemWidth), item)) {
+            errors.push_back({n + 1, line,
+                              QStringLiteral("Folio (columnas 1 a 6) o ítem (columnas 7 a %1) no numérico")
+                                  .arg(6 + kind.itemWidth)});
             continue;
         }
         // The folio is stored as the text of its number: leading zeros dropped.
@@ -247,7 +264,10 @@ bool B1VarSelection::marcaAutomatica(const QString& path, const QString& empresa
         }
     }
     if (marcas.empty()) {
-        ui.error(caption(), QStringLiteral("El archivo no indica ningún folio valorizado a la fecha: no se modificaron las marcas"));
+        ui.error(
+            kind.caption,
+            QStringLiteral(
+                "El archivo no indica ningún folio valorizado a la fecha: no se modificaron las marcas"));
         return false;
     }
 
@@ -255,13 +275,14 @@ bool B1VarSelection::marcaAutomatica(const QString& path, const QString& empresa
     core::TransactionGuard guard(db);
     {
         core::Query del = db.query();
-        del.prepare(QStringLiteral("DELETE FROM YQ_SUP_148_FOLIOS WHERE Empresa = :e AND Fecha_Cierre = :c"));
+        del.prepare(
+            QStringLiteral("DELETE FROM %1 WHERE Empresa = :e AND Fecha_Cierre = :c").arg(kind.foliosTable));
         del.bind(QStringLiteral(":e"), empresa);
         del.bindDate(QStringLiteral(":c"), fechaCierre);
         del.exec();
     }
     core::Query ins = db.query();
-    ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_148_FOLIOS VALUES (:e, :t, :f, :i, :c)"));
+    ins.prepare(QStringLiteral("INSERT INTO %1 VALUES (:e, :t, :f, :i, :c)").arg(kind.foliosTable));
     for (const Marca& m : marcas) {
         ins.bind(QStringLiteral(":e"), empresa);
         ins.bind(QStringLiteral(":t"), m.transaccion);
@@ -271,7 +292,7 @@ bool B1VarSelection::marcaAutomatica(const QString& path, const QString& empresa
         ins.exec();
     }
     guard.commit();
-    ui.error(caption(), QStringLiteral("Finalizo Marca Automatica "));
+    ui.error(kind.caption, QStringLiteral("Finalizo Marca Automatica "));
     return true;
 }
 

@@ -48,6 +48,18 @@ struct VarTotals {
     double valorPteMercado = 0;
 };
 
+// What tells one file's VaR selection from another's: its caption, the table of its marks, which
+// valued holdings are candidates, and the width of the item in the marking file.
+struct VarSelectionKind {
+    QString caption;
+    QString foliosTable;
+    QString candidates;  // more conditions on YQ_RES_MERCADO r
+    int itemWidth = 3;   // characters after the folio's six
+};
+
+// File B1's: every valued holding of the portfolios, marked in YQ_SUP_148_FOLIOS.
+const VarSelectionKind& b1VarKind();
+
 // A line of the marking file that stored nothing, and why.
 struct VarMarkingError {
     int line = 0;  // 1-based
@@ -57,7 +69,9 @@ struct VarMarkingError {
 
 class B1VarSelection {
   public:
+    explicit B1VarSelection(const VarSelectionKind& kind = b1VarKind()) : kind_(&kind) {}
     static const QString& caption();  // "Seleccion VAR"
+    const VarSelectionKind& kind() const { return *kind_; }
 
     // "&Seleccionar": the candidates of the closing date, marked as stored at the reference date
     // (the date itself, else the latest earlier one). Messages go to 'ui'; false ends the step
@@ -82,12 +96,14 @@ class B1VarSelection {
     // checked. Lines that store nothing are listed in 'errors'. False, with nothing changed, when the
     // file cannot be read or marks no valued holding; a database error throws, nothing changed.
     static bool marcaAutomatica(const QString& path, const QString& empresa, TDateTime fechaCierre,
-                                std::vector<VarMarkingError>& errors, core::Ui& ui);
+                                std::vector<VarMarkingError>& errors, core::Ui& ui,
+                                const VarSelectionKind& kind = b1VarKind());
 
     // "&Excel": the holdings stored for the date within the portfolio condition.
     static bool exportaExcel(const VarSelectionFilters& filters, core::Ui& ui);
 
   private:
+    const VarSelectionKind* kind_;
     std::vector<VarCandidate> candidatos_;
     TDateTime fechaReferencia_ = 0;
 };

@@ -46,9 +46,12 @@ QString amountText(double value) {
 
 }  // namespace
 
-TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
+TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : TfrmSeleccionVAR(circular1835::b1VarKind(), parent) {}
+
+TfrmSeleccionVAR::TfrmSeleccionVAR(const circular1835::VarSelectionKind& kind, QWidget* parent)
+    : QWidget(parent), seleccion_(kind) {
     setObjectName(QStringLiteral("frmSeleccionVAR"));
-    setWindowTitle(B1VarSelection::caption());
+    setWindowTitle(kind.caption);
     resize(716, 481);
 
     auto* params = new QGroupBox(QStringLiteral("PARAMETROS DE SELECCION"));
@@ -154,6 +157,8 @@ TfrmSeleccionVAR::TfrmSeleccionVAR(QWidget* parent) : QWidget(parent) {
                                                       BTN_Cancela, BTN_Salir}) {
         buttons->addWidget(w);
     }
+    if (&kind != &circular1835::b1VarKind())
+        BTN_Excel->hide();
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Total Seleccionado")));
     totals->addWidget(new QLabel(QStringLiteral("Valor Pte. Compra")));
@@ -312,7 +317,7 @@ void TfrmSeleccionVAR::CheckBoxConsolidaClick() {
 void TfrmSeleccionVAR::BTN_AutoClick() {
     const auto f = filtros();
     if (f.fechaCierre == 0) {
-        core::ui().error(B1VarSelection::caption(), QStringLiteral("Debe Ingresar Fecha Cierre "));
+        core::ui().error(seleccion_.kind().caption, QStringLiteral("Debe Ingresar Fecha Cierre "));
         Fecha_Cierre->setFocus();
         return;
     }
@@ -323,8 +328,8 @@ void TfrmSeleccionVAR::BTN_AutoClick() {
     }
     try {
         // The lines that could not be stored are listed whether the marks were replaced or not.
-        B1VarSelection::marcaAutomatica(path, DM_Variables_Menu().sEmpresa_Usuario, f.fechaCierre, erroresMarca_,
-                                        core::ui());
+        B1VarSelection::marcaAutomatica(path, DM_Variables_Menu().sEmpresa_Usuario, f.fechaCierre,
+                                        erroresMarca_, core::ui(), seleccion_.kind());
         muestraErroresMarca();
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);

@@ -18,6 +18,8 @@ class TfrmSeleccionVAR : public QWidget {
     Q_OBJECT
   public:
     explicit TfrmSeleccionVAR(QWidget* parent = nullptr);
+    // Another file's selection: its caption and marks; "&Excel" only for file B1's.
+    TfrmSeleccionVAR(const circular1835::VarSelectionKind& kind, QWidget* parent = nullptr);
 
     QComboBox* Combo_Cartera = nullptr;
     QCheckBox* CheckBoxConsolida = nullptr;

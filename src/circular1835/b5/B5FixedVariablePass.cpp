@@ -198,7 +198,7 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
             " AND p.implicancia = 'PACTO') AND EXISTS (SELECT 1 FROM YQ_SYS_TRAN_IMPLIC v"
             " WHERE v.Codigo_Transaccion = a.Transaccion AND v.implicancia = 'VENTA')"
             " AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION n WHERE n.Empresa = d.Empresa"
-            " AND n.Transaccion = d.Transaccion AND n.Folio_Interno = d.Folio_Interno)"));
+            " AND n.Transaccion = d.Transaccion AND n.Folio = d.Folio_Interno)"));
         q.bindDate(QStringLiteral(":f1"), fecha_);
         q.bindDate(QStringLiteral(":f2"), fecha_);
         q.bind(QStringLiteral(":empresa"), menu.sEmpresa_Usuario);

@@ -74,7 +74,7 @@ QString Busca_Bolsa_RV(const QString& sEmpresa, const QString& sTransaccion, con
         " AND b.Transaccion = a.Transaccion AND b.Folio_Interno = a.Folio_Interno"
         " WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion AND b.Nemotecnico = :Nemotecnico"
         " AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION z"
-        " WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion AND z.Folio_Interno = "
+        " WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion AND z.Folio = "
         "a.Folio_Interno)"
         " ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
     q.bind(QStringLiteral(":Empresa"), sEmpresa.trimmed());

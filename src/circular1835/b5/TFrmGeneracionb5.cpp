@@ -6,17 +6,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <memory>
 
+#include "circular1835/b5/B5WriteStep.h"
 #include "circular1835/b5/TFrmFijaVariable_B5.h"
 #include "circular1835/b5/TFrmFilial_B5.h"
 #include "circular1835/b5/TFrmValores_B5.h"
+#include "circular1835/generator/GeneratorFile.h"
 #include "circular1835/generator/WindowProgress.h"
+#include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
+#include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/RadioGroup.h"
@@ -87,14 +92,14 @@ TFrmGeneracionb5::TFrmGeneracionb5(QWidget* parent) : GeneratorWindow(windowFile
     BtnInforme->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BtnInforme->setToolTip(QStringLiteral("Mantención de Datos Archivo B5"));
     TransparentButton1 = addButton("TransparentButton1", QStringLiteral("Salir"), false);
-    // The write steps and the copies of what was written are not part of this window yet.
-    for (QPushButton* b : {BtnGenera, BtnTXT})
-        b->setEnabled(false);
     XJV_SU_50_12_06->setEnabled(false);
 
     connect(BtnLectura, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnLecturaClick);
     connect(BtnErrores, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnErroresClick);
     connect(BtnInforme, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnInformeClick);
+    connect(BtnGenera, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnGeneraClick);
+    connect(XJV_SU_50_12_06, &QPushButton::clicked, this, &TFrmGeneracionb5::XJV_SU_50_12_06Click);
+    connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnTXTClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
     opcionesLectura.habilitaControles = [this](bool enabled) { enableBuiltControls(enabled); };
@@ -124,7 +129,101 @@ TFrmGeneracionb5::~TFrmGeneracionb5() {
 void TFrmGeneracionb5::enableBuiltControls(bool enabled) {
     enableStepControls(enabled);
     for (QPushButton* b : {BtnGenera, BtnTXT, XJV_SU_50_12_06})
-        b->setEnabled(false);
+        b->setEnabled(enabled);
+}
+
+void TFrmGeneracionb5::BtnGeneraClick() {
+    const bool var = bSel_Var;
+    // Only this run makes the VaR variant, also when a check stops it.
+    bSel_Var = false;
+    if (running())
+        return;
+    const auto release = busy();
+    if (!session::fields::checkFields(this, windowTitle()))
+        return;
+    const bool bCierre = DM_Global_Var().bCierre;
+    using circular1835::generator::WindowProgress;
+    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B5"));
+    enableBuiltControls(false);
+    ultimaEscritura =
+        circular1835::b5::generaArchivoB5(inputs(), var, bCierre, T_Paradox, core::ui(), progress);
+    enableBuiltControls(true);
+    ProgressBar1->setValue(0);
+    focusOn(ultimaEscritura.foco);
+}
+
+void TFrmGeneracionb5::XJV_SU_50_12_06Click() {
+    bSel_Var = true;
+    BtnGeneraClick();
+}
+
+// One separated-text copy per record type, of the tables as last written.
+void TFrmGeneracionb5::BtnTXTClick() {
+    if (running())
+        return;
+    const auto release = busy();
+    using circular1835::generator::exportCsv;
+    struct Copia {
+        const char* tabla;
+        const char* columnas;
+    };
+    const Copia copias[] = {
+        {"YQ_SUPER_B5_2",
+         "TIPO, FOLIO_OPERACION, ITEM_OPERACION, TIPO_DE_INSTRUMENTO, VALOR_NOMINAL, PAIS, PAIS_MATRIZ, "
+         "ESTADO_GARANTE,"
+         " NOMBRE_DEL_EMISOR, CODIGO_INDIVIDUALIZACION, MONEDA, FECHA_EMISION, FECHA_COMPRA, "
+         "FECHA_VENCIMIENTO,"
+         " PLAZO_AL_VCTO, DURACION, TIPO_AMORTIZACION, TIPO_NOMINALES, TRATAMIENTO, TASA_EMISION, "
+         "TASA_DE_INTERES,"
+         " TASA_BASE, VALOR_COMPRA, TIR_DE_COMPRA, VALOR_PRESENTE, TIR_MERCADO, VALOR_DE_MERCADO, PROVISION,"
+         " VALOR_FINAL, PROHIBICION, CATEGORIA_DE_RIESGO, INCREMENTO_RIESGO, ACTIVO_EN_MARGEN, "
+         "ACTIVO_COMPRADO,"
+         " ACTIVO_RESPALDA, NOMBRE_DEL_FONDO, NOMBRE_CARTERA, RELACIONADO, CLASIFICACION_INVERSION, TSA, "
+         "COBERTURA,"
+         " METOD_CLASIF_VALORIZ_EEFF, CRITERIO_VALORIZACION, EFECTO_PATRIMONIO, MODELO_VALORACION,"
+         " MODELO_PROPIO_DETERIORO, CUSTODIADO, NOMBRE_CUSTODIO, CLASIF_RIESGO_PAIS, REGULADOR"},
+        {"YQ_SUPER_B5_3",
+         "TIPO, TIPO_DE_INSTRUMENTO, PAIS, PAIS_MATRIZ, BOLSA, RUT_ADMINISTRADORA, VERIFICADOR, RUN, "
+         "VERIFICADOR_RUN,"
+         " NOMBRE_EMISOR, RUT_FONDO_P, DV_RUT_FONDO_P, NOMBRE_FONDO_P, CODIGO_INDIVIDUALIZACION, SERIE, "
+         "MONEDA,"
+         " TIPO_FONDO, SEGMENTO_FONDO, TIPO_INMOBILIARIO, SUBYACENTE, UNIDADES, CUOTAS_SUSCRITAS,"
+         " PORCENTAJE_PARTICIPACION, REQUISITO_PRESENCIA, VALOR_BUSRATIL_UNITARIO, VALOR_LIBRO, "
+         "VALOR_BUSRATIL,"
+         " COSTO_HISTORICO, VALOR_CUOTA, VALOR_MERCADO, VALOR_FINAL, PROHIBICION, CLASIFICACION_DE_RIESGO,"
+         " ACTIVO_EN_MARGEN, UNIDADES_EN_MARGEN, ACTIVO_COMPRADO, ACTIVO_RESPALDA, NOMBRE_DEL_FONDO, "
+         "NOMBRE_CARTERA,"
+         " RELACIONADO, FILIAL_COLIGADA, CLASIFICACION_INVERSION, TSA, COBERTURA, EFECTO_PATRIMONIO,"
+         " METOD_CLASIF_VALORIZ_EEFF, CRITERIO_VALORIZACION, MODELO_VALORACION, MODELO_PROPIO_DETERIORO,"
+         " CUSTODIADO, NOMBRE_CUSTODIO, CLASIF_RIESGO_PAIS, REGULADOR, SIMULTANEA"},
+        {"YQ_SUPER_B5_4",
+         "TIPO, TIPO_DE_INSTRUMENTO, PAIS, CLASIF_RIESGO_PAIS, REGULADOR, DESCRIPCION_DEL_INMUEBLE, "
+         "TIPO_INMUEBLE,"
+         " DESTINO, USO, PORCENTAJE_USO_PROPIO, UBICACION, SALDO_PLAZO_ARRIENDO, MONTO_ARRIENDO, "
+         "FECHA_COMPRA,"
+         " MONEDA, COSTO_HISTORICO, DEPRECIACION_ACUMULADA, VALOR_CONTABLE, VALOR_TASACION, "
+         "FECHA_DE_TASACION,"
+         " TOTAL_M2_TERRENO, TOTAL_M2_CONSTRUCCION, VALOR_TASACION_TERRENO_M2, VALOR_TASACION_CONSTRU_M2,"
+         " PROVISION AS DETERIORO, VALOR_FINAL, ACTIVO_RESPALDA, NOMBRE_DEL_FONDO, NOMBRE_CARTERA, TSA"},
+        {"YQ_SUPER_B5_5",
+         "TIPO, TIPO_INSTRUMENTO, PAIS, CLASIF_RIESGO_PAIS, REGULADOR, NOMBRE_FILIAL, FECHA_COMPRA,"
+         " PARTICIPACION_PORCENTUAL, PATRIMONIO_FILIAL, RESULTADO_FILIAL, FECHA_ESTADOS_FINANCIEROS, "
+         "VALOR_MERCADO,"
+         " MAYOR_O_MENOR_VALOR, VALOR_FINAL, TSA"},
+    };
+    enableBuiltControls(false);
+    int tipo = 2;
+    for (const Copia& c : copias) {
+        const QString archivo = QStringLiteral("B5_%1.csv").arg(tipo++);
+        bool failed = false;
+        exportCsv(QStringLiteral("SELECT ") + QLatin1String(c.columnas) + QStringLiteral(" FROM ") +
+                      QLatin1String(c.tabla),
+                  {}, circular1835::generator::csvSeparator(), archivo, archivo, windowTitle(), core::ui(),
+                  QStringLiteral("El Archivo se Genero exitosamente"), &failed);
+        if (failed)
+            break;
+    }
+    enableBuiltControls(true);
 }
 
 void TFrmGeneracionb5::BtnLecturaClick() {

@@ -4,6 +4,7 @@
 
 #include "circular1835/b5/B5ReadStep.h"
 #include "circular1835/generator/GeneratorWindow.h"
+#include "circular1835/generator/GeneratorWriteStep.h"
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -36,12 +37,15 @@ class TFrmGeneracionb5 : public circular1835::generator::GeneratorWindow {
     // The last read step's outcome (tests and the automatic run read it).
     circular1835::generator::ReadOutcome ultimaLectura;
     circular1835::generator::ReadOptions opcionesLectura;
+    circular1835::generator::WriteOutcome ultimaEscritura;
 
     void BtnLecturaClick();
+    void BtnGeneraClick();
+    void XJV_SU_50_12_06Click();
+    void BtnTXTClick();
     void BtnInformeClick();
 
   private:
-    // The steps of the window still to come stay disabled after a read.
     void enableBuiltControls(bool enabled);
 };
 

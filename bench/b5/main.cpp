@@ -1,0 +1,194 @@
+// Reads N synthetic foreign holdings (default 20,000) through the B5 read step in batch mode and
+// prints holdings per second beside the floor measured in the same run: the same B1 and B2 work
+// rows read and the same B5 work rows written by SQLite's own interface (one bare query, one
+// prepared insert binding UTF-8, one transaction), with none of the program's code between them.
+// Half the holdings are copies of the demo's Treasury note (type 2, each its own purchase), half
+// copies of its exchange-traded fund under tickers of their own (type 3), so an ordinary one gets
+// its row without an error. Prints the figures; nothing is asserted.
+//
+//     bench_b5 [holdings]
+
+#include <QCoreApplication>
+#include <QString>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "../../tests/circular1835/support/B5ForeignWorkRows.h"
+#include "../support/DemoDatabase.h"
+#include "../support/SqliteFloor.h"
+#include "circular1835/b5/B5ReadStep.h"
+#include "core/Progress.h"
+#include "core/ScriptedUi.h"
+#include "core/db/Query.h"
+#include "core/db/TransactionGuard.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const TDateTime kFecha = core::EncodeDate(2026, 1, 30);
+
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
+
+int cuenta(const QString& tabla) {
+    core::Query q(db());
+    q.exec(u"SELECT COUNT(*) FROM "_s + tabla + u" WHERE FECHA_PROCESO = '2026-01-30'"_s);
+    return q.next() ? q.asInt(0) : 0;
+}
+
+// Copies of the demo's rows of the closing, each under its own folio or ticker.
+void llenaTenencias(int tenencias) {
+    core::TransactionGuard guard(db());
+    for (const char* sql : test::kB5ForeignWorkRows)
+        core::Query(db()).exec(QString::fromUtf8(sql));
+    const auto copia = [](const QString& sql) {
+        core::Query q(db());
+        q.prepare(sql);
+        return q;
+    };
+    core::Query omd = copia(
+        u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte,"
+        " Moneda_Operacion, Fecha_De_Pago, Tipo_De_Pago, Valor_Invertido_UM, Valor_Invertido_MC)"
+        " SELECT Empresa, Transaccion, :folio, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion,"
+        " Fecha_De_Pago, Tipo_De_Pago, Valor_Invertido_UM, Valor_Invertido_MC FROM YQ_TRA_OMD"
+        " WHERE Folio_Interno = '90301'"_s);
+    core::Query det = copia(
+        u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
+        " Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento,"
+        " Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM,"
+        " Custodia_Dest, Tasa_Financiera) SELECT Empresa, Transaccion, :folio, Item_Omd, Cartera, "
+        "Nemotecnico,"
+        " Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento,"
+        " Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM,"
+        " Custodia_Dest, Tasa_Financiera FROM YQ_TRA_OMD_DET_RF WHERE Folio_Interno = '90301'"_s);
+    core::Query mercado = copia(
+        u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+        " Nemotecnico, Valor_Nominal, Motivo_Inv, Duration) SELECT Fecha_Cierre, Empresa, Cartera,"
+        " Transaccion, :folio, Item_Omd, Nemotecnico, Valor_Nominal, Motivo_Inv, Duration"
+        " FROM YQ_RES_MERCADO WHERE Folio_Interno = '90301'"_s);
+    core::Query b1 = copia(
+        u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, FECHA_PROCESO, Transaccion, Folio_interno, Item_OMD,"
+        " Nemotecnico, EMISOR, INSTRUMENTO, Instrumento_Equiv, SERIE, Moneda_Equiv, Valor_Nominal,"
+        " Prohibicion, Activo_Margen, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo, Provision_MC, Valor_Final_MC,"
+        " Clasif_Riesgo_Cierre, TIPO_FONDO, DESCRIPCION_FONDO, NOMBRE_CARTERA, PAIS, FECHA_COMPRA,"
+        " FECHA_EMISION, FECHA_VENCIMIENTO, TASA_DE_INTERES, TIPO_INTERES, CUSTODIA, Relacionado,"
+        " clasificacion_inversion, Tir_Mdo, PAIS_EMISOR, TASA_BASE, DURACION) SELECT Empresa, Cartera,"
+        " FECHA_PROCESO, Transaccion, :folio, Item_OMD, Nemotecnico, EMISOR, INSTRUMENTO, Instrumento_Equiv,"
+        " SERIE, Moneda_Equiv, Valor_Nominal, Prohibicion, Activo_Margen, Valor_Pte_MC_Cpa, Valor_Pte_MC_Mdo,"
+        " Provision_MC, Valor_Final_MC, Clasif_Riesgo_Cierre, TIPO_FONDO, DESCRIPCION_FONDO, NOMBRE_CARTERA,"
+        " PAIS, FECHA_COMPRA, FECHA_EMISION, FECHA_VENCIMIENTO, TASA_DE_INTERES, TIPO_INTERES, CUSTODIA,"
+        " Relacionado, clasificacion_inversion, Tir_Mdo, PAIS_EMISOR, TASA_BASE, DURACION"
+        " FROM YQ_SUP_1835_B1 WHERE Folio_interno = '90301'"_s);
+    core::Query maestro = copia(
+        u"INSERT INTO YQ_FIN_NEM_RVARI (Codigo_Nemotecnico, Fecha_Desde, Codigo_Identidad, "
+        u"Codigo_Instrumento,"
+        " Serie, Sector, Pais, Moneda, Descripcion) SELECT :nemo, Fecha_Desde, Codigo_Identidad,"
+        " Codigo_Instrumento, Serie, Sector, Pais, Moneda, Descripcion FROM YQ_FIN_NEM_RVARI"
+        " WHERE Codigo_Nemotecnico = 'VTI'"_s);
+    core::Query valor = copia(
+        u"INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico,"
+        " Instrumento, Serie, Comprometido, Cantidad, Valor_Libro, Valor_Super, Precio_Mdo)"
+        " SELECT Empresa, Cartera, Fecha_Cierre, Transaccion, :nemo, Instrumento, Serie, Comprometido,"
+        " Cantidad, Valor_Libro, Valor_Super, Precio_Mdo FROM YQ_RES_VALORIZA_RV"
+        " WHERE Nemotecnico = 'VTI'"_s);
+    core::Query b2 = copia(
+        u"INSERT INTO YQ_SUP_1835_B2 (Empresa, Cartera, Fecha_Proceso, Instrumento, Instrumento_Equiv,"
+        " Nemotecnico, Serie, RUT_TXT, DV_TXT, Unidades, VALOR_COSTO, VALOR_LIBRO, Valor_Final, Precio_Mdo,"
+        " Valor_Mercado, Prohibicion, ACTIVO_MARGEN, Tipo_Fondo, DESCRIPCION_FONDO, NOMBRE_CARTERA, PAIS,"
+        " MONEDA, Custodia, RUN_TXT, DV_RUN_TXT, UNIDADES_EN_MARGEN, RELACIONADO, CLASIFICACION_RIESGO,"
+        " ACTIVO_RESPALDA_FONDO, INGRESO) SELECT Empresa, Cartera, Fecha_Proceso, Instrumento,"
+        " Instrumento_Equiv, :nemo, Serie, RUT_TXT, DV_TXT, Unidades + :extra, VALOR_COSTO, VALOR_LIBRO,"
+        " Valor_Final, Precio_Mdo, Valor_Mercado, Prohibicion, ACTIVO_MARGEN, Tipo_Fondo, DESCRIPCION_FONDO,"
+        " NOMBRE_CARTERA, PAIS, MONEDA, Custodia, RUN_TXT, DV_RUN_TXT, UNIDADES_EN_MARGEN, RELACIONADO,"
+        " CLASIFICACION_RIESGO, ACTIVO_RESPALDA_FONDO, INGRESO FROM YQ_SUP_1835_B2 WHERE Nemotecnico = 'VTI'"_s);
+    core::Query presencia = copia(
+        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) SELECT Empresa, "
+        u"Objeto,"
+        " :nemo, Codigo_Clasif, Nodo FROM YQ_SYS_CLASIF_OBJ WHERE Elemento = 'VTI' AND Codigo_Clasif = 'PRESBURSA'"_s);
+    for (int i = 2; i < tenencias; ++i) {  // the demo's own two are the first
+        if (i % 2 == 0) {
+            const QString folio = u"B%1"_s.arg(i, 7, 10, QLatin1Char('0'));
+            for (core::Query* q : {&omd, &det, &mercado, &b1}) {
+                q->bindAll({{u":folio"_s, folio}});
+                q->exec();
+            }
+        } else {
+            const QString nemo = u"VTI%1"_s.arg(i, 7, 10, QLatin1Char('0'));
+            for (core::Query* q : {&maestro, &valor, &presencia}) {
+                q->bindAll({{u":nemo"_s, nemo}});
+                q->exec();
+            }
+            b2.bindAll({{u":nemo"_s, nemo}, {u":extra"_s, double(i % 977)}});
+            b2.exec();
+        }
+    }
+    guard.commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int tenencias = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    if (tenencias < 2) {
+        std::fprintf(stderr, "usage: bench_b5 [holdings >= 2]\n");
+        return 2;
+    }
+    session::ModuleRegistry registry;
+    core::ScriptedUi ui(core::ScriptedUi::Echo::Off);
+    core::setUi(&ui);
+    bench_demo::openDemoDatabase(registry, QStringLiteral(XJV_SOURCE_DIR));
+    bench_demo::startDemoUser();
+    llenaTenencias(tenencias);
+
+    circular1835::generator::Inputs form;
+    form.cartera = u"VIDA01"_s;
+    form.fechaProceso = kFecha;
+    circular1835::generator::ReadOptions opciones;
+    opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+    circular1835::generator::ErrorList errores(60);
+    circular1835::b5::B5Inputs b5;
+    DM_Global_Var().bCierre = true;
+    auto start = std::chrono::steady_clock::now();
+    const circular1835::generator::ReadOutcome outcome =
+        circular1835::b5::ejecutaLecturaB5(form, b5, errores, opciones);
+    const double tLectura = seconds(std::chrono::steady_clock::now() - start);
+    const int filas2 = cuenta(u"YQ_SUP_1835_B5_2"_s), filas3 = cuenta(u"YQ_SUP_1835_B5_3"_s);
+
+    // The floor: the B1 and B2 work rows read and the run's own B5 rows written again through
+    // SQLite's own interface, no code of the program between them.
+    const auto piso = [](const char* lectura, const char* tabla) {
+        const std::vector<bench_floor::Row> filas =
+            bench_floor::readRows(db(), (std::string("SELECT * FROM ") + tabla).c_str());
+        core::Query(db()).exec(u"DELETE FROM "_s + QLatin1String(tabla));
+        const auto t0 = std::chrono::steady_clock::now();
+        bench_floor::copyThrough(db(), lectura, tabla, filas);
+        return seconds(std::chrono::steady_clock::now() - t0);
+    };
+    const double tPiso =
+        piso("SELECT * FROM YQ_SUP_1835_B1 WHERE FECHA_PROCESO = '2026-01-30'", "YQ_SUP_1835_B5_2") +
+        piso("SELECT * FROM YQ_SUP_1835_B2 WHERE FECHA_PROCESO = '2026-01-30'", "YQ_SUP_1835_B5_3");
+
+    std::printf("B5 read step over %d holdings at %s: %d type-2 and %d type-3 rows (%d errors) in %.2f s\n",
+                tenencias, core::DateToStr(kFecha).toLocal8Bit().constData(), filas2, filas3,
+                static_cast<int>(errores.rows().size()), tLectura);
+    if (filas2 + filas3 != tenencias || !errores.rows().empty()) {
+        std::printf(
+            "  WARNING: %d of %d holdings got no row; first error: %s\n", tenencias - filas2 - filas3,
+            tenencias,
+            errores.rows().empty() ? "(none)" : errores.rows().front().moduloError.toLocal8Bit().constData());
+    }
+    std::printf("  holdings per second: %.0f\n", tenencias / tLectura);
+    std::printf(
+        "Floor: %d rows read and written through SQLite's own interface in %.3f s (%.0f per second)\n",
+        filas2 + filas3, tPiso, (filas2 + filas3) / tPiso);
+    std::printf("Ratio B5 read time / floor time: %.1f\n", tLectura / tPiso);
+    return outcome.fin == circular1835::generator::ReadOutcome::Fin::Terminado ? 0 : 1;
+}

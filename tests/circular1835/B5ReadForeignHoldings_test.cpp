@@ -1,0 +1,200 @@
+// The B5 read step over the demo closing of 30 January 2026: the Treasury note of the B1 work table
+// becomes a type-2 row and the exchange-traded fund of the B2 work table a type-3 row, every field
+// checked against what the rules give for the demo's rows, worked out by hand below.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "circular1835/b5/B5ReadStep.h"
+#include "circular1835/support/B5ForeignWorkRows.h"
+#include "core/Progress.h"
+#include "core/db/Database.h"
+#include "core/db/Query.h"
+#include "session/DM_Global_Var.h"
+#include "support/DemoSession.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using Fin = circular1835::generator::ReadOutcome::Fin;
+
+namespace {
+
+struct Campo {
+    const char* columna;
+    QVariant esperado;  // a text, or a number compared to the cent
+};
+
+void compara(test::TestEnv& env, const QString& tabla, const QString& nemo,
+             const std::vector<Campo>& campos) {
+    core::Query q = env.db().query();
+    q.prepare(u"SELECT * FROM "_s + tabla +
+              u" WHERE FECHA_PROCESO = '2026-01-30' AND NEMOTECNICO = :nemo AND INGRESO = 'N'"_s);
+    q.bind(u":nemo"_s, nemo);
+    q.exec();
+    ASSERT_TRUE(q.next()) << tabla.toStdString() << " " << nemo.toStdString();
+    for (const Campo& c : campos) {
+        const QString col = QLatin1String(c.columna);
+        if (c.esperado.typeId() == QMetaType::Double) {
+            EXPECT_NEAR(q.asDouble(col), c.esperado.toDouble(), 0.005) << c.columna;
+        } else {
+            EXPECT_EQ(q.asString(col).toStdString(), c.esperado.toString().toStdString()) << c.columna;
+        }
+    }
+    EXPECT_FALSE(q.next()) << "one row per holding";
+}
+
+TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::startDemoUserSession();
+    for (const char* sql : test::kB5ForeignWorkRows)
+        env.exec(QString::fromUtf8(sql));
+    circular1835::generator::ErrorList errores;
+    circular1835::b5::B5Inputs b5;
+    circular1835::generator::Inputs form;
+    form.cartera = u"VIDA01"_s;
+    form.fechaProceso = core::EncodeDate(2026, 1, 30);
+    circular1835::generator::ReadOptions op;
+    op.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+    const auto out = circular1835::b5::ejecutaLecturaB5(form, b5, errores, op);
+    DM_Global_Var().bCierre = false;
+    ASSERT_EQ(out.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
+    QStringList lista;
+    for (const auto& e : errores.rows())
+        lista << e.nemotecnico + u" "_s + e.moduloError;
+    EXPECT_TRUE(lista.isEmpty()) << lista.join(u'\n').toStdString();
+
+    // Type 2. The position set's purchase: 500,000 nominal for 455,310,460.5 pesos, the B1 row
+    // holding all of it, so the purchase value is that amount rounded to whole pesos.
+    // 30/01/2026 to 15/05/2034 is 8 years, 3 months and 15 days: 99.75 months, 100 rounded.
+    // Motive NEGOC is valued at market for the company: method and criterion "VR"; VIDA01's group
+    // is not "VIDA" and the valuation not "COMPRA": equity effect "SI". Twenty half-yearly
+    // coupons of which only the last repays capital: amortisation type "3".
+    compara(env, u"YQ_SUP_1835_B5_2"_s, u"UST4.25-34"_s,
+            {
+                {"EMPRESA", u"CORDILLERA"_s},
+                {"CARTERA", u"VIDA01"_s},
+                {"FOLIO_INTERNO", u"90301"_s},
+                {"TRANSACCION", u"CRF"_s},
+                {"ITEM_OMD", 1.0},
+                {"INSTRUMENTO", u"BEXT"_s},
+                {"TIPO_INSTRUMENTO", u"BE"_s},
+                {"PAIS", u"US"_s},
+                {"PAIS_EQUIV", u"US"_s},
+                {"ESTADO_GARANTE", QString()},
+                {"EMISOR", u"USTREASURY"_s},
+                {"NOMBRE_EMISOR", u"United States Department of the Treasury"_s},
+                {"ISIN_CUSIP", u"US91282CKQ32"_s},
+                {"MONEDA", u"USD"_s},
+                {"MONEDA_EQUIV", u"US$"_s},
+                {"FECHA_EMISION", u"2024-05-15"_s},
+                {"FECHA_COMPRA", u"2026-01-12"_s},
+                {"FECHA_VENCIMIENTO", u"2034-05-15"_s},
+                {"TASA_DE_INTERES", u"4.25"_s},
+                {"TIPO_INTERES", u"F"_s},
+                {"TASA_COMPRA", 4.29},
+                {"VALOR_PTE_UM_CPA", 460943104 / 1000.0},
+                {"PROV_VOLUNTARIA", 1235.0},   // 1,234,567 / 1000 to whole pesos
+                {"VALOR_FINAL", 461201832.0},  // not divided
+                {"PROHIBICION", u"N"_s},
+                {"MARGEN_PACTO", QString()},
+                {"CLASIF_RIESGO", u"AA+"_s},
+                {"ACTIVO_COMPRADO", QString()},
+                {"TIPO_FONDO", u"GRAL"_s},
+                {"DESCRIPCION_FONDO", u"NO APLICA"_s},
+                {"NOMBRE_CARTERA", u"NO APLICA"_s},
+                {"VALOR_NOMINAL", 500000.0},
+                {"TIPO_NOMINALES", u"F"_s},
+                {"TRATAMIENTO", u"CC"_s},  // a series without a treatment code
+                {"TASA_EMISION", 4.25},
+                {"TASA_BASE", u"TIR"_s},
+                {"VALOR_COMPRA", 455310461.0},
+                {"TASA_MERCADO", 4.31},
+                {"VALOR_DE_MERCADO", 461201832 / 1000.0},
+                {"ACTIVO_MARGEN", u"N"_s},
+                {"UNIDADES_MARGEN", 0.0},
+                {"RELACIONADO", u"NR"_s},
+                {"CLASIFICACION_INVERSION", u"M"_s},
+                {"TSA", u"NO"_s},
+                {"METOD_CLASIF_VALORIZ_EEFF", u"VR"_s},
+                {"MODELO_VALORACION", u"NO"_s},
+                {"MODELO_PROPIO_DETERIORO", u"NO"_s},
+                {"CRITERIO_VALORIZACION", u"VR"_s},
+                {"COBERTURA", u"N"_s},
+                {"CUSTODIADO", u"S"_s},
+                {"NOMBRE_CUSTODIO", u"Pershing LLC"_s},
+                {"CLASIF_RIESGO_PAIS", QString()},
+                {"REGULADOR", QString()},
+                {"PAIS_MATRIZ", u"US"_s},
+                {"PLAZO_AL_VCTO", 100.0},
+                {"DURACION", 7.12},  // none in B1: the market valuation's
+                {"TIPO_AMORTIZACION", u"3"_s},
+                {"INCREMENTO_RIESGO", u"N"_s},
+                {"EFECTO_PATRIMONIO", u"SI"_s},
+            });
+
+    // Type 3. An exchange-traded fund: fund type "AC", unit value the B2 market price, presence
+    // from its classification and its exchange from the purchase; no closing price, so no price
+    // on the exchange. The issuer name is the trade name, then the description's words that
+    // differ from it at their position.
+    compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s,
+            {
+                {"EMPRESA", u"CORDILLERA"_s},
+                {"CARTERA", u"VIDA01"_s},
+                {"TIPO_INSTRUMENTO", u"ETF"_s},
+                {"PAIS", u"US"_s},
+                {"PAIS_EQUIV", u"US"_s},
+                {"BOLSA", u"NASDAQ"_s},
+                {"EMISOR", u"VANGUARDGR"_s},
+                // As the work table keeps texts: without their trailing blanks.
+                {"NOMBRE_EMISOR", u"Vanguard Group"_s + QString(15, u' ') + u"-Total Stock Market ETF"_s},
+                {"ISIN_CUSIP", u"US9229087690"_s},
+                {"MONEDA", u"USD"_s},
+                {"MONEDA_EQUIV", u"US$"_s},
+                {"UNIDADES", 1200.0},
+                {"PRESENCIA_BURSATIL", u"CPRE"_s},
+                {"VALOR_BURSATIL_UNI", 0.0},
+                {"VALOR_LIBRO", 0.0},
+                {"VALOR_BURSATIL", 0.0},
+                {"COSTO_HISTORICO", 0.0},  // only shares carry their cost
+                {"VALOR_CUOTA", 254710.0},
+                {"VALOR_MERCADO", 305652.0},
+                {"VALOR_FINAL", 305652.0},
+                {"PROHIBICION", u"N"_s},
+                {"ACTIVO_MARGEN", u"N"_s},
+                {"TIPO_FONDO", u"AC"_s},
+                {"DESCRIPCION_FONDO", u"NO APLICA"_s},
+                {"NOMBRE_CARTERA", u"NO APLICA"_s},
+                {"RUT_TXT", u"0"_s},
+                {"RUN_TXT", u"0"_s},
+                {"SERIE", u"UNICA"_s},
+                {"CLASIFICACION_RIESGO", u"AA"_s},
+                {"UNIDADES_MARGEN", 0.0},
+                {"RELACIONADO", u"NR"_s},
+                {"CLASIFICACION_INVERSION", u"M"_s},  // no motive on the purchase
+                {"TSA", u"NO"_s},
+                {"METOD_CLASIF_VALORIZ_EEFF", u"VR"_s},
+                {"MODELO_VALORACION", u"NO"_s},
+                {"MODELO_PROPIO_DETERIORO", u"NO"_s},
+                {"FILIAL_COLIGADA", u"NA"_s},
+                {"CRITERIO_VALORIZACION", u"VR"_s},
+                {"COBERTURA", u"N"_s},
+                {"CUSTODIADO", u"S"_s},
+                {"NOMBRE_CUSTODIO", u"Pershing LLC"_s},
+                {"CLASIF_RIESGO_PAIS", QString()},
+                {"REGULADOR", QString()},
+                {"ACTIVO_RESPALDA_FONDO", u"NA"_s},
+                {"PAIS_MATRIZ", u"US"_s},
+                {"RUT_FONDO_P", 0.0},
+                {"DV_RUT_FONDO_P", QString()},
+                {"NOMBRE_FONDO_P", QString()},
+                {"SEGMENTO_FONDO", QString()},
+                {"TIPO_INMOBILIARIO", u"NA"_s},
+                {"SUBYACENTE", QString()},
+                {"CUOTAS_SUSCRITAS", 0.0},
+                {"PORCENTAJE_PARTICIPACION", 0.0},
+                {"EFECTO_PATRIMONIO", u"SI"_s},
+                {"SIMULTANEA", u"NVS"_s},
+            });
+}
+
+}  // namespace
