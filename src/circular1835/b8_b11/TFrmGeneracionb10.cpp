@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b8_b11/TFrmGeneracionb10.h"
 
 #include <QCheckBox>
