@@ -502,7 +502,7 @@ TEST(GlobalDistribution, DemoClosingGivesAPageWithFigures) {
     DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
     QStringList before;
     for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
-    limits::addMenuEntries();
+    if (session::MenuCatalog::find(u"XJV_SU_90_03"_s) == nullptr) limits::addMenuEntries();
     const auto removeAdded = qScopeGuard([&before] {
         for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
             if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);

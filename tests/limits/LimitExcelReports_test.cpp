@@ -221,7 +221,14 @@ TEST(LimitExcelReportsWindow, OpensFromTheMenuWithItsRights) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
     DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+    QStringList before;
+    for (const session::MenuEntry& e : session::MenuCatalog::entries()) before << e.name;
     if (session::MenuCatalog::find(u"XJV_SU_90_02"_s) == nullptr) limits::addMenuEntries();
+    // Later tests add the menu themselves: what this one added goes with it.
+    const auto removeAdded = qScopeGuard([&before] {
+        for (const session::MenuEntry& e : QList<session::MenuEntry>(session::MenuCatalog::entries()))
+            if (!before.contains(e.name)) session::MenuCatalog::remove(e.name);
+    });
     const session::MenuEntry* entry = session::MenuCatalog::find(u"XJV_SU_90_02"_s);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->caption, u"Genera Excel Informes Limites"_s);
