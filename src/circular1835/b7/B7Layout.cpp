@@ -32,7 +32,7 @@ enum class Form {
     Blanks,
 };
 
-struct Spec {
+struct B7Field {
     int pos;
     int width;
     Form form;
@@ -45,18 +45,18 @@ QString sourceOf(const char* source, QLatin1StringView suffix = {}) {
     return QString::fromLatin1(source) + suffix;
 }
 
-using Specs = std::vector<Spec>;
+using B7Fields = std::vector<B7Field>;
 
-Specs operator+(Specs a, const Specs& b) {
+B7Fields operator+(B7Fields a, const B7Fields& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
 // The layout from its table: each form becomes the writer's fields.
-RecordLayout layoutOf(const QString& name, const Specs& specs) {
+RecordLayout layoutOf(const QString& name, const B7Fields& rows) {
     RecordLayout layout{name, kB7RecordLength, {}};
     auto& f = layout.fields;
-    for (const Spec& s : specs) {
+    for (const B7Field& s : rows) {
         const QString source = sourceOf(s.source);
         switch (s.form) {
             case Form::Type:
@@ -129,7 +129,7 @@ constexpr Form B = Form::Blanks;
 
 // The counterparty, from its tax id to its risk classification, as options, forwards, futures and
 // swaps report it from 'pos' on.
-Specs counterparty(int pos) {
+B7Fields counterparty(int pos) {
     return {{pos, 9, Form::RutNumber, "RUT_CONTRAPARTE_NACIONAL"},
             {pos + 9, 1, Form::RutCheck, "RUT_CONTRAPARTE_NACIONAL"},
             {pos + 10, 20, T, "LEI_CONTRAPARTE_EXTRANJERA"},
@@ -149,7 +149,7 @@ const RecordLayout kTrailer =
 
 // pos, width, form, work-table column, then for decimals how many of how many places.
 const RecordLayout kOptions = layoutOf(QStringLiteral("B7 tipo 2 opciones"),
-                                       Specs{
+                                       B7Fields{
                                            {1, 1, Form::Type, "2"},
                                            {2, 3, T, "OBJETIVO_CONTRATO"},
                                            {5, 2, T, "TIPO_OPERACION"},
@@ -159,7 +159,7 @@ const RecordLayout kOptions = layoutOf(QStringLiteral("B7 tipo 2 opciones"),
                                            {30, 8, D, "FECHA_OPERACION"},
                                            {38, 8, D, "FECHA_VENCIMIENTO"},
                                        } + counterparty(46) +
-                                           Specs{
+                                           B7Fields{
                                                {163, 30, T, "NOM_ACT_OBJ_POS_LAR"},
                                                {193, 30, T, "NOM_ACT_OBJ_POS_COR"},
                                                {223, 16, ID, "ACTIVO_OBJETO", 3, 6},
@@ -186,7 +186,7 @@ const RecordLayout kOptions = layoutOf(QStringLiteral("B7 tipo 2 opciones"),
                                            });
 
 const RecordLayout kForwards = layoutOf(QStringLiteral("B7 tipo 3 forwards"),
-                                        Specs{
+                                        B7Fields{
                                             {1, 1, Form::Type, "3"},
                                             {2, 5, T, "OBJETIVO_CONTRATO"},
                                             {7, 10, T, "TIPO_OPERACION"},
@@ -196,7 +196,7 @@ const RecordLayout kForwards = layoutOf(QStringLiteral("B7 tipo 3 forwards"),
                                             {32, 8, D, "FECHA_OPERACION"},
                                             {40, 8, D, "FECHA_VENCIMIENTO"},
                                         } + counterparty(48) +
-                                            Specs{
+                                            B7Fields{
                                                 {165, 5, T, "ACT_RESPALDA_RES"},
                                                 {170, 30, T, "NOMBRE_DEL_FONDO"},
                                                 {200, 30, T, "NOMBRE_CARTERA"},
@@ -226,7 +226,7 @@ const RecordLayout kForwards = layoutOf(QStringLiteral("B7 tipo 3 forwards"),
                                             });
 
 const RecordLayout kFutures = layoutOf(QStringLiteral("B7 tipo 4 futuros"),
-                                       Specs{
+                                       B7Fields{
                                            {1, 1, Form::Type, "4"},
                                            {2, 3, T, "OBJETIVO_CONTRATO"},
                                            {5, 10, T, "TIPO_OPERACION"},
@@ -236,7 +236,7 @@ const RecordLayout kFutures = layoutOf(QStringLiteral("B7 tipo 4 futuros"),
                                            {30, 8, D, "FECHA_OPERACION"},
                                            {38, 8, D, "FECHA_VENCIMIENTO"},
                                        } + counterparty(46) +
-                                           Specs{
+                                           B7Fields{
                                                {163, 5, T, "ACT_RESPALDA_RES"},
                                                {168, 30, T, "NOMBRE_DEL_FONDO"},
                                                {198, 30, T, "NOMBRE_CARTERA"},
@@ -264,7 +264,7 @@ const RecordLayout kFutures = layoutOf(QStringLiteral("B7 tipo 4 futuros"),
                                            });
 
 const RecordLayout kSwaps = layoutOf(QStringLiteral("B7 tipo 5 swaps"),
-                                     Specs{
+                                     B7Fields{
                                          {1, 1, Form::Type, "5"},
                                          {2, 5, T, "OBJETIVO_CONTRATO"},
                                          {7, 10, T, "TIPO_OPERACION"},
@@ -274,7 +274,7 @@ const RecordLayout kSwaps = layoutOf(QStringLiteral("B7 tipo 5 swaps"),
                                          {32, 8, D, "FECHA_OPERACION"},
                                          {40, 8, D, "FECHA_VENCIMIENTO"},
                                      } + counterparty(48) +
-                                         Specs{
+                                         B7Fields{
                                              {165, 13, I, "NOCIONAL_POSICION_LARGA"},
                                              {178, 13, I, "NOCIONAL_POSICION_CORTA"},
                                              {191, 16, ID, "MON_ACT_OBJ_POS_LAR", 3, 6},
@@ -309,7 +309,7 @@ const RecordLayout kSwaps = layoutOf(QStringLiteral("B7 tipo 5 swaps"),
 
 // ACTIVO_OBJETO_MONTO comes already in thousands, rounded, as the as-written table keeps it.
 const RecordLayout kRepos =
-    layoutOf(QStringLiteral("B7 tipo 6 pactos"), Specs{
+    layoutOf(QStringLiteral("B7 tipo 6 pactos"), B7Fields{
                                                      {1, 1, Form::Type, "6"},
                                                      {2, 10, T, "TIPO_OPERACION"},
                                                      {12, 10, M, "FOLIO_OPERACION"},
