@@ -67,3 +67,4 @@ CREATE TABLE YQ_RES_MERCADO (
     Deterioro_MC             NUMERIC,
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );
+CREATE INDEX YQ_RES_MERCADO_FOLIO ON YQ_RES_MERCADO (Fecha_Cierre, Empresa, Folio_Interno, Item_Omd);

@@ -29,3 +29,4 @@ CREATE TABLE YQ_RES_VALORIZA_RV (
     Dif_Precio        NUMERIC,                    -- price difference
     PRIMARY KEY (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico)
 );
+CREATE INDEX YQ_RES_VALORIZA_RV_NEMO ON YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Nemotecnico);

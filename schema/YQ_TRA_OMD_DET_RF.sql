@@ -44,3 +44,4 @@ CREATE TABLE YQ_TRA_OMD_DET_RF (
 );
 -- The operations of a ticker (custody of an equity position).
 CREATE INDEX YQ_TRA_OMD_DET_RF_NEMO ON YQ_TRA_OMD_DET_RF (Empresa, Nemotecnico);
+CREATE INDEX YQ_TRA_OMD_DET_RF_REL ON YQ_TRA_OMD_DET_RF (Folio_Interno_Rel, Item_Omd_Rel);
