@@ -13,9 +13,9 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
-#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/lookups/DM_Comun_Gestion.h"
 #include "session/startup/RunId.h"
+#include "svci/SvciEquityCodes.h"
 #include "svci/SvciEquityLots.h"
 #include "svci/SvciOperRvLots.h"
 #include "svci/SvciOperRvRows.h"
@@ -131,13 +131,7 @@ OperRvOutcome OperRvRun::run() {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
         progress_.setText(QStringLiteral("Seleccionando :"));
-        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        mem.Carga_Prohibicion_Emisor_Nemotecnico(fecha);
-        mem.Carga_Prohibicion_Folios(fecha);
-        mem.Carga_Identidad_Credencial_Mem();
-        const TDM_Variables_Menu& menu = DM_Variables_Menu();
-        origen_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
-                                                          QStringLiteral("AGENCIACLA"));
+        origen_ = loadEquityCaches(fecha);
         const OperRvSelection sel = operRvSelection(in_.fechaInicio, fecha, in_.consolida, in_.cartera);
 
         const int hay = firstText(QStringLiteral("SELECT COUNT(*) FROM YQ_SVCI_OPERACION_RV"
@@ -215,30 +209,9 @@ bool OperRvRun::complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r) {
     if (nacional.toInt() == 0 || foreignParticipation(nemotecnico, fecha))
         return false;
 
-    bool ok = true;
-    QString tipoFondo, moneda, instrumento;
-    if (!equivalencia(QStringLiteral("TIPOFONDRV"), w.CARTERA, tipoFondo)) {
-        error(QStringLiteral(" Codigo Equivalencia (SUSESO): "),
-              QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + w.CARTERA.str() +
-                  QStringLiteral(" Codigo Proceso (TIPOFONDRV)"));
-        ok = false;
-    }
-    if (!equivalencia(QStringLiteral("MONEDA"), w.MONEDA_INSTRUM, moneda)) {
-        error(QStringLiteral("Codigo Equivalencia(SUSESO): "),
-              QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + w.MONEDA_INSTRUM.str());
-        ok = false;
-    }
-    QString emisorSuseso;
-    if (equivalencia(QStringLiteral("RUTEMI"), emisor.trimmed() + nemotecnico.left(20).trimmed(),
-                     emisorSuseso))
-        emisor = emisorSuseso;
-    QString rut;
-    mem.Busca_Identidad_Credencial_Mem(emisor, rut);
-    if (rut.trimmed().isEmpty()) {
-        error(QStringLiteral("Datos Emisor : "),
-              QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
-        ok = false;
-    }
+    QString tipoFondo, moneda, instrumento, rut;
+    bool ok = fundTypeAndCurrency(w.CARTERA, w.MONEDA_INSTRUM, fecha, errores_, tipoFondo, moneda);
+    ok = reportingIssuer(emisor, nemotecnico, fecha, errores_, rut) && ok;
     if (!equivalencia(QStringLiteral("INSTRUM"), w.INSTRUMENTO, instrumento)) {
         error(QStringLiteral(" Codigo Equivalencia(SUSESO): "),
               QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + w.INSTRUMENTO.str());
@@ -260,12 +233,6 @@ bool OperRvRun::complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r) {
     }
     if (run.isEmpty())
         run = QStringLiteral("000000000-0");
-    QString nemEquiv, serieEquiv;
-    if (!equivalencia(QStringLiteral("NEMRVAR"), nemotecnico, nemEquiv))
-        nemEquiv = nemotecnico;
-    if (!equivalencia(QStringLiteral("NEMSERIE"), nemotecnico, serieEquiv))
-        serieEquiv = serie;
-
     const bool prohibido =
         mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, nemotecnico) ||
         mem.Busca_Prohibicion_Folios_Mem(empresa_, w.CARTERA, w.TRANSACCION, w.FOLIO_INTERNO, w.ITEM_OMD);
@@ -273,13 +240,7 @@ bool OperRvRun::complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r) {
     bool relacionado = false;
     DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, emisor, razon, relacionado);
 
-    QString tipoClasif, clasificacion, pagadorClasif;
-    double factor = 0;
-    mem.Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, w.INSTRUMENTO, w.SERIE, nemotecnico, fecha, origen_,
-                                            tipoClasif, false, clasificacion, factor, pagadorClasif);
-    QString categoria;
-    if (!equivalencia(QStringLiteral("CATRIESGO"), clasificacion.trimmed(), categoria))
-        categoria = QStringLiteral("S/C");
+    const QString categoria = riskCategory(emisor, w.INSTRUMENTO, w.SERIE, nemotecnico, fecha, origen_);
 
     mutuals_suseso::SvciGroups grupos =
         mutuals_suseso::svciGroups(emisor, w.CARTERA, w.INSTRUMENTO, fecha, errores_);
@@ -297,10 +258,7 @@ bool OperRvRun::complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r) {
               QStringLiteral("No Existe definicion de Valor de Cambio para: ") + w.MONEDA_INSTRUM.str());
         ok = false;
     }
-    QString instrumentoNem;
-    if (equivalencia(QStringLiteral("INSTNEM"),
-                     instrumento.trimmed() + QStringLiteral("-") + nemotecnico.trimmed(), instrumentoNem))
-        instrumento = instrumentoNem;
+    const TickerCodes codigos = tickerCodes(nemotecnico, serie, instrumento, fecha);
     if (!ok)
         return false;
 
@@ -317,11 +275,11 @@ bool OperRvRun::complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r) {
     r.RUT_EMISOR = rut;
     r.RUN_FONDO = run;
     r.INSTRUMENTO = w.INSTRUMENTO;
-    r.INSTRUMENTO_EQUIV = instrumento;
+    r.INSTRUMENTO_EQUIV = codigos.instrumento;
     r.NEMOTECNICO = nemotecnico;
-    r.NEMOTECNICO_EQUIV = nemEquiv;
+    r.NEMOTECNICO_EQUIV = codigos.nemotecnico;
     r.SERIE = serie;
-    r.SERIE_EQUIV = serieEquiv;
+    r.SERIE_EQUIV = codigos.serie;
     r.VALOR_NOMINAL = w.VALOR_NOMINAL;
     r.MONEDA_INSTRUM = moneda;
     r.PRECIO_UNITARIO = w.PRECIO_UNITARIO;

@@ -38,7 +38,7 @@ void writeOperacion(QXmlStreamWriter& w, const SvciOperacionRvRow& r) {
     w.writeEndElement();
 }
 
-const QString kFormatoSvci = QStringLiteral(
+const QString kOperRvSvciColumns = QStringLiteral(
     "b.CREDENCIAL AS RUT, b.RAZON_SOCIAL_PAT AS RAZON_SOCIAL, a.FECHA_PROCESO AS PERIODO, a.TIPO_FONDO,"
     " a.FOLIO_INTERNO_COMPRA AS FOLIO_OPERACION, a.ITEM_OMD_COMPRA AS ITEM_OPERACION,"
     " a.FECHA_OPERACION AS FECHA_DE_OPERACION, a.TIPO_OPERACION, a.FECHA_PAGO AS FECHA_DE_PAGO,"
@@ -67,7 +67,7 @@ DataSet operRvDataSet() {
 }
 
 void exportOperRv(TDateTime fecha, bool formatoSvci) {
-    exportRows(QStringLiteral("YQ_SVCI_OPERACION_RV"), kFormatoSvci, formatoSvci, true, fecha,
+    exportRows(QStringLiteral("YQ_SVCI_OPERACION_RV"), kOperRvSvciColumns, formatoSvci, true, fecha,
                QStringLiteral("Operaciones de R.V. (SUSESO) ("));
 }
 

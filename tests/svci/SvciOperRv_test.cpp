@@ -84,6 +84,13 @@ const char* const kOctubre[] = {
     "2000)",
 };
 
+QStringList errorTexts(const mutuals_suseso::MutualErrorList& errores) {
+    QStringList out;
+    for (int r : errores.T_Paradox.rows())
+        out << errores.T_Paradox.at(r, u"Modulo_Error"_s).asString();
+    return out;
+}
+
 svci::OperRvInputs octubre() {
     svci::OperRvInputs in;
     in.cartera = u"VIDA01"_s;
@@ -103,7 +110,7 @@ class SvciOperRv : public ::testing::Test {
     SvciOperRv() {
         test::startDemoUserSession();
         for (const char* sql : kOctubre)
-            exec(QString::fromUtf8(sql));
+            env.exec(QString::fromUtf8(sql));
     }
     OperRvOutcome run(core::Progress& p) { return svci::runOperRv(kCaption, octubre(), errores, p); }
     OperRvOutcome run() { return run(progress); }
@@ -121,21 +128,8 @@ class SvciOperRv : public ::testing::Test {
         }
         return out;
     }
-    QStringList errorTexts() const {
-        QStringList out;
-        for (int r : errores.T_Paradox.rows())
-            out << errores.T_Paradox.at(r, u"Modulo_Error"_s).asString();
-        return out;
-    }
-    int count(const QString& sql) {
-        core::Query q(env.db());
-        q.exec(sql);
-        return q.next() ? q.asInt(0) : -1;
-    }
-    void exec(const QString& sql) {
-        core::Query q(env.db());
-        q.exec(sql);
-    }
+    QStringList errorTexts() const { return ::errorTexts(errores); }
+    int count(const QString& sql) { return env.db().scalar(sql).toInt(); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     mutuals_suseso::MutualErrorList errores{30};
@@ -188,7 +182,7 @@ TEST_F(SvciOperRv, ThePeriodsPurchaseAndTheSaleSplitOverItsLotsAreStored) {
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_TEMP_STOCK_RV"_s), 0);
 
     // A second run asks before it replaces the rows; declining keeps them.
-    exec(u"UPDATE YQ_SVCI_OPERACION_RV SET RUN_FONDO = 'KEPT'"_s);
+    env.exec(u"UPDATE YQ_SVCI_OPERACION_RV SET RUN_FONDO = 'KEPT'"_s);
     env.ui().answerQuestion(false);
     EXPECT_EQ(run().fin, OperRvOutcome::Fin::Conservado);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM YQ_SVCI_OPERACION_RV WHERE RUN_FONDO = 'KEPT'"_s), 3);
@@ -199,15 +193,15 @@ TEST_F(SvciOperRv, LotsFollowTheNumericOrderOfFoliosAndTheTickersCode) {
     // September sale of 1,200 takes 9 and 1,100 of 10, which keeps 50 (in text order 10 would go
     // first and 9 keep 50). October's sale, under a ticker whose ("RV", "NEMOTEC") code is CMPC,
     // then takes those 50 and 400 of 9221, the older lots first.
-    exec(
+    env.exec(
         u"INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde,"
         " Codigo_Equiv) VALUES ('RV', 'NEMOTEC', 'CMPC-OLD', '2000-01-01', 'CMPC')"_s);
-    exec(u"UPDATE YQ_TRA_OMD_DET_RF SET Nemotecnico = 'CMPC-OLD' WHERE Folio_Interno = '9262'"_s);
-    exec(
+    env.exec(u"UPDATE YQ_TRA_OMD_DET_RF SET Nemotecnico = 'CMPC-OLD' WHERE Folio_Interno = '9262'"_s);
+    env.exec(
         u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera,"
         " Folio_Preimpreso) VALUES ('CORDILLERA', 'CRV', '9', '2023-01-02', 'VIDA01', 'P'),"
         " ('CORDILLERA', 'CRV', '10', '2023-01-02', 'VIDA01', 'P')"_s);
-    exec(
+    env.exec(
         u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
         " Tipo_Instrum, Emisor, Instrumento, Moneda_Instrum, Valor_Nominal) VALUES"
         " ('CORDILLERA', 'CRV', '9', 1, 'VIDA01', 'CMPC', 'R', 'CMPC', 'ACC', 'CLP', 100),"
@@ -286,35 +280,27 @@ TEST(SvciOperRvErrors, RowsItCannotReportAreListed) {
         SCOPED_TRACE(c.name);
         test::TestEnv local{test::TestEnv::WithDemoData};
         test::startDemoUserSession();
-        {
-            core::Query q(local.db());
-            for (const char* sql : kOctubre)
-                q.exec(QString::fromUtf8(sql));
-            q.exec(QString::fromUtf8(c.sql));
-        }
+        for (const char* sql : kOctubre)
+            local.exec(QString::fromUtf8(sql));
+        local.exec(QString::fromUtf8(c.sql));
         mutuals_suseso::MutualErrorList lista(30);
         core::NullProgress p;
         ASSERT_EQ(svci::runOperRv(kCaption, octubre(), lista, p).fin, OperRvOutcome::Fin::Terminado);
-        QStringList textos;
-        for (int r : lista.T_Paradox.rows())
-            textos << lista.T_Paradox.at(r, u"Modulo_Error"_s).asString();
+        const QStringList textos = errorTexts(lista);
         if (c.error)
             EXPECT_TRUE(textos.contains(QString::fromUtf8(c.error))) << textos.join(u"; "_s).toStdString();
         else
             EXPECT_TRUE(textos.isEmpty()) << textos.join(u"; "_s).toStdString();
-        core::Query q(local.db());
-        q.exec(u"SELECT COUNT(*) FROM YQ_SVCI_OPERACION_RV WHERE "_s + QString::fromLatin1(c.stored));
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.asInt(0), c.filas);
-        q.exec(u"SELECT COUNT(*) FROM YQ_SVCI_OPERACION_RV"_s);
-        ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.asInt(0), c.filas);
+        const QString sql =
+            u"SELECT COUNT(*) FROM YQ_SVCI_OPERACION_RV WHERE "_s + QString::fromLatin1(c.stored);
+        EXPECT_EQ(local.db().scalar(sql).toInt(), c.filas);
+        EXPECT_EQ(local.db().scalar(u"SELECT COUNT(*) FROM YQ_SVCI_OPERACION_RV"_s).toInt(), c.filas);
     }
 }
 
 TEST_F(SvciOperRv, AFailureOrAStopHalfWayLeavesTheTablesAsTheyWere) {
     const QStringList tablas = {u"YQ_SVCI_OPERACION_RV"_s, u"YQ_TMP_SVCIOPER_RV"_s, u"YQ_TEMP_STOCK_RV"_s};
-    exec(
+    env.exec(
         u"INSERT INTO YQ_SVCI_OPERACION_RV (Empresa, Cartera, Fecha_Proceso, Folio_Interno)"
         " VALUES ('CORDILLERA', 'VIDA01', '2023-10-31', 'OLD')"_s);
     for (const bool falla : {true, false}) {
@@ -330,22 +316,22 @@ TEST_F(SvciOperRv, AFailureOrAStopHalfWayLeavesTheTablesAsTheyWere) {
         EXPECT_EQ(out.fin, falla ? OperRvOutcome::Fin::Fallido : OperRvOutcome::Fin::Abortado);
         EXPECT_EQ(test::TableSnapshot(env, tablas), before);
         EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado..."_s));
-        exec(u"DROP TRIGGER IF EXISTS FAULT_YQ_SVCI_OPERACION_RV_INSERT"_s);
+        env.exec(u"DROP TRIGGER IF EXISTS FAULT_YQ_SVCI_OPERACION_RV_INSERT"_s);
     }
 }
 
 TEST_F(SvciOperRv, TheDocumentsCarryEachPartWithItsLot) {
     ASSERT_EQ(run().fin, OperRvOutcome::Fin::Terminado);
     // A row without units and one of another company: only the second is sent.
-    exec(
+    env.exec(
         u"INSERT INTO YQ_SVCI_OPERACION_RV (Empresa, Cartera, Fecha_Proceso, Tipo_Fondo, Folio_Interno,"
         " Folio_Interno_Compra, Tipo_Operacion, Item_Omd_Compra, Valor_Nominal_Compra, "
         "Valor_Operacion_Propor,"
         " Precio_Unitario) VALUES ('CORDILLERA', 'VIDA01', '2023-10-31', 'A', 'NADA', 'NADA', 'OV', 1, "
         "0.00005, 1,"
         " 1), ('OTRA', 'VIDA01', '2023-10-31', 'A', 'OTRA', 'OTRA', 'OC', 3, 7, 1234.6, 1234.5)"_s);
-    exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
-         QString::number(session::RunId()) + u", 'CORDILLERA', 'VIDA01')"_s);
+    env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
+             QString::number(session::RunId()) + u", 'CORDILLERA', 'VIDA01')"_s);
 
     test::FakeSvciServer service;
     QTemporaryDir dir;
