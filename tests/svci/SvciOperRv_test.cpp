@@ -129,6 +129,17 @@ class SvciOperRv : public ::testing::Test {
         return out;
     }
     QStringList errorTexts() const { return ::errorTexts(errores); }
+    void addJanuaryPurchases() {
+        env.exec(
+            u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera,"
+            " Folio_Preimpreso) VALUES ('CORDILLERA', 'CRV', '9', '2023-01-02', 'VIDA01', 'P'),"
+            " ('CORDILLERA', 'CRV', '10', '2023-01-02', 'VIDA01', 'P')"_s);
+        env.exec(
+            u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+            " Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Moneda_Instrum, Valor_Nominal) VALUES"
+            " ('CORDILLERA', 'CRV', '9', 1, 'VIDA01', 'CMPC', 'R', 'CMPC', 'ACC', 'CLP', 100),"
+            " ('CORDILLERA', 'CRV', '10', 1, 'VIDA01', 'CMPC', 'R', 'CMPC', 'ACC', 'CLP', 1150)"_s);
+    }
     int count(const QString& sql) { return env.db().scalar(sql).toInt(); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -197,15 +208,7 @@ TEST_F(SvciOperRv, LotsFollowTheNumericOrderOfFoliosAndTheTickersCode) {
         u"INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde,"
         " Codigo_Equiv) VALUES ('RV', 'NEMOTEC', 'CMPC-OLD', '2000-01-01', 'CMPC')"_s);
     env.exec(u"UPDATE YQ_TRA_OMD_DET_RF SET Nemotecnico = 'CMPC-OLD' WHERE Folio_Interno = '9262'"_s);
-    env.exec(
-        u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera,"
-        " Folio_Preimpreso) VALUES ('CORDILLERA', 'CRV', '9', '2023-01-02', 'VIDA01', 'P'),"
-        " ('CORDILLERA', 'CRV', '10', '2023-01-02', 'VIDA01', 'P')"_s);
-    env.exec(
-        u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
-        " Tipo_Instrum, Emisor, Instrumento, Moneda_Instrum, Valor_Nominal) VALUES"
-        " ('CORDILLERA', 'CRV', '9', 1, 'VIDA01', 'CMPC', 'R', 'CMPC', 'ACC', 'CLP', 100),"
-        " ('CORDILLERA', 'CRV', '10', 1, 'VIDA01', 'CMPC', 'R', 'CMPC', 'ACC', 'CLP', 1150)"_s);
+    addJanuaryPurchases();
     ASSERT_EQ(run().fin, OperRvOutcome::Fin::Terminado);
     const auto r = rows();
     ASSERT_EQ(r.size(), 3u);
@@ -213,6 +216,21 @@ TEST_F(SvciOperRv, LotsFollowTheNumericOrderOfFoliosAndTheTickersCode) {
     EXPECT_DOUBLE_EQ(r.at(u"OV9262/9221"_s).VALOR_NOMINAL_COMPRA, 400);
     EXPECT_NEAR(r.at(u"OV9262/9221"_s).VALOR_OPERACION_PROPOR, 800000, 1e-6);  // 900,000 x 400 / 450
     EXPECT_EQ(r.at(u"OV9262/9221"_s).NEMOTECNICO.str(), u"CMPC"_s);
+}
+
+TEST_F(SvciOperRv, WhereTheTimeCountsItOrdersTheOperationsOfADayBeforeTheirFolio) {
+    // As above, but 10 was made at 9:00 and 9 at 10:00: the September sale takes 10 first and
+    // 9 keeps 50.
+    env.exec(
+        u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('FECHAHORA', 'RV')"_s);
+    addJanuaryPurchases();
+    env.exec(u"UPDATE YQ_TRA_OMD SET Fecha_Hora = '2023-01-02 09:00:00' WHERE Folio_Interno = '10'"_s);
+    env.exec(u"UPDATE YQ_TRA_OMD SET Fecha_Hora = '2023-01-02 10:00:00' WHERE Folio_Interno = '9'"_s);
+    ASSERT_EQ(run().fin, OperRvOutcome::Fin::Terminado);
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_DOUBLE_EQ(r.at(u"OV9262/9"_s).VALOR_NOMINAL_COMPRA, 50);
+    EXPECT_DOUBLE_EQ(r.at(u"OV9262/9221"_s).VALOR_NOMINAL_COMPRA, 400);
 }
 
 TEST(SvciOperRvInputs, TheFirstMissingInputIsSaidAndNothingRuns) {
