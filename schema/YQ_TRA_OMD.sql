@@ -20,5 +20,6 @@ CREATE TABLE YQ_TRA_OMD (
     Motivo            VARCHAR(10) COLLATE RTRIM,  -- motive of a sale ("SORTEOS": a drawing)
     Tipo_Documento    VARCHAR(20) COLLATE RTRIM,  -- the document (contract) of the operation
     Moneda_Pacto      VARCHAR(15) COLLATE RTRIM,  -- a swap's agreed currency
+    Fecha_Hora        DATETIME,  -- when the operation was made, orders operations of one day
     PRIMARY KEY (Empresa, Transaccion, Folio_Interno)
 );

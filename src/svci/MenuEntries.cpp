@@ -3,6 +3,7 @@
 #include "session/shell/MenuCatalog.h"
 #include "svci/TFrmSVCIStockRf.h"
 #include "svci/TFrmSVCIStockRf_Int.h"
+#include "svci/TFrmSusesoSVCIOperRv.h"
 #include "svci/TFrmSusesoSVCIStockRv.h"
 #include "svci/TFrmSusesoSVCIStockRvInt.h"
 #include "svci/TFrmSusesoSVCITablaDesarrollo.h"
@@ -43,6 +44,14 @@ void addMenuEntries() {
     stockRv.formName = QStringLiteral("FrmSusesoSVCIStockRv");
     stockRv.create = [] { return new TFrmSusesoSVCIStockRv; };
     session::MenuCatalog::add(std::move(stockRv));
+
+    session::MenuEntry operRv;
+    operRv.name = QStringLiteral("XJV_SUS_02_19");
+    operRv.caption = QStringLiteral("Archivo de Operaciones");
+    operRv.path = rentaVariable + QStringList{QStringLiteral("Mercado Nacional")};
+    operRv.formName = QStringLiteral("FrmSusesoSVCIOperRv");
+    operRv.create = [] { return new TFrmSusesoSVCIOperRv; };
+    session::MenuCatalog::add(std::move(operRv));
 
     session::MenuEntry stockRvInt;
     stockRvInt.name = QStringLiteral("XJV_SUS_02_20");

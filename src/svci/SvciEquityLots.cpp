@@ -89,6 +89,10 @@ bool equityInputsValid(const QString& caption, const mutuals_suseso::StockRfInpu
     return ok;
 }
 
+QString domesticIssuerCondition(const QString& emisor) {
+    return kDomestico.arg(emisor);
+}
+
 bool foreignParticipation(const QString& nemotecnico, TDateTime fecha) {
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     q.prepare(QStringLiteral(

@@ -39,6 +39,9 @@ struct EquityPurchase {
 std::vector<EquityPurchase> equityLots(EquityMarket market, const mutuals_suseso::ConsolidatedLists& listas,
                                        TDateTime fecha);
 
+// "EXISTS (...)": the issuer (an SQL expression) has an address in a division of the country.
+QString domesticIssuerCondition(const QString& emisor);
+
 // Whether the ticker's latest "PART-EXT" price up to the date is above 60. Throws core::DbError.
 bool foreignParticipation(const QString& nemotecnico, TDateTime fecha);
 

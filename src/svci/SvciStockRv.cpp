@@ -21,6 +21,7 @@
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "session/lookups/DM_Carteras.h"
 #include "session/lookups/DM_Comun_Gestion.h"
+#include "svci/SvciEquityCodes.h"
 #include "svci/SvciEquityLots.h"
 #include "svci/SvciNumbers.h"
 #include "svci/SvciOutputs.h"
@@ -72,10 +73,7 @@ StockRfOutcome Run::run() {
     try {
         progress_.setText(QStringLiteral("Seleccionando :"));
         nodos_ = mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
-        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        mem.Carga_Prohibicion_Emisor_Nemotecnico(fecha);
-        mem.Carga_Prohibicion_Folios(fecha);
-        mem.Carga_Identidad_Credencial_Mem();
+        origen_ = loadEquityCaches(fecha);
         const mutuals_suseso::ConsolidatedLists listas = mutuals_suseso::stockLists(in_.cartera);
         const core::Params clave = {{QStringLiteral(":Fecha"), core::ToIsoText(fecha)},
                                     {QStringLiteral(":Empresa"), empresa_}};
@@ -88,9 +86,6 @@ StockRfOutcome Run::run() {
             !core::ui().question(QStringLiteral("Generación STOCK RV"),
                                  QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false))
             return out_;
-        const TDM_Variables_Menu& menu = DM_Variables_Menu();
-        origen_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
-                                                          QStringLiteral("AGENCIACLA"));
 
         core::TransactionGuard guard(db);
         {
@@ -142,19 +137,8 @@ StockRfOutcome Run::run() {
 bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
     const TDateTime fecha = in_.fechaCierre;
-    bool ok = true;
     QString tipoFondo, moneda, instrumento;
-    if (!equivalencia(QStringLiteral("TIPOFONDRV"), c.cartera, tipoFondo)) {
-        error(QStringLiteral(" Codigo Equivalencia (SUSESO): "),
-              QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + c.cartera +
-                  QStringLiteral(" Codigo Proceso (TIPOFONDRV)"));
-        ok = false;
-    }
-    if (!equivalencia(QStringLiteral("MONEDA"), c.moneda, moneda)) {
-        error(QStringLiteral("Codigo Equivalencia(SUSESO): "),
-              QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + c.moneda);
-        ok = false;
-    }
+    bool ok = fundTypeAndCurrency(c.cartera, c.moneda, fecha, errores_, tipoFondo, moneda);
     if (!equivalencia(QStringLiteral("INSTRUM"), c.instrumento, instrumento))
         error(QStringLiteral(" Codigo Equivalencia(SUSESO): "),
               QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + c.instrumento);
@@ -195,16 +179,9 @@ bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
     if (!mutuals_suseso::holdingCustody(item, fecha, nodos_, errores_, custodia))
         ok = false;
 
-    QString emisorSuseso;
-    if (equivalencia(QStringLiteral("RUTEMI"), emisor + c.nemotecnico.left(20).trimmed(), emisorSuseso))
-        emisor = emisorSuseso;
     QString rut;
-    mem.Busca_Identidad_Credencial_Mem(emisor, rut);
-    if (rut.trimmed().isEmpty()) {
-        error(QStringLiteral("Datos Emisor : "),
-              QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
+    if (!reportingIssuer(emisor, c.nemotecnico, fecha, errores_, rut))
         ok = false;
-    }
 
     double precio = 0, beta = 0;
     QString monedaPrecio, monedaBeta;
@@ -250,24 +227,11 @@ bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
     }
 
     // The run's agency (or the first one found) holds for every lot; the type is each lot's own.
-    QString tipoClasif, clasificacion, pagadorClasif;
-    double factor = 0;
-    mem.Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumentoM, serie, c.nemotecnico, fecha, origen_,
-                                            tipoClasif, false, clasificacion, factor, pagadorClasif);
-    QString categoria;
-    if (!equivalencia(QStringLiteral("CATRIESGO"), clasificacion.trimmed(), categoria))
-        categoria = QStringLiteral("S/C");
+    const QString categoria = riskCategory(emisor, instrumentoM, serie, c.nemotecnico, fecha, origen_);
 
     const mutuals_suseso::SvciGroups grupos =
         mutuals_suseso::svciGroups(emisor, c.cartera, c.instrumento, fecha, errores_);
-    QString nemEquiv, serieEquiv, instrumentoNem;
-    if (!equivalencia(QStringLiteral("NEMRVAR"), c.nemotecnico, nemEquiv))
-        nemEquiv = c.nemotecnico;
-    if (!equivalencia(QStringLiteral("NEMSERIE"), c.nemotecnico, serieEquiv))
-        serieEquiv = serie;
-    if (equivalencia(QStringLiteral("INSTNEM"), instrumento.trimmed() + QStringLiteral("-") + c.nemotecnico,
-                     instrumentoNem))
-        instrumento = instrumentoNem;
+    const TickerCodes codigos = tickerCodes(c.nemotecnico, serie, instrumento, fecha);
     if (!ok)
         return false;
 
@@ -282,11 +246,11 @@ bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
     r.FECHA_PAGO = c.fechaPago;
     r.RUT_EMISOR = rut;
     r.RUN_FONDO = run;
-    r.INSTRUMENTO = instrumento;
+    r.INSTRUMENTO = codigos.instrumento;
     r.NEMOTECNICO = c.nemotecnico;
-    r.NEMOTECNICO_EQUIV = nemEquiv;
+    r.NEMOTECNICO_EQUIV = codigos.nemotecnico;
     r.SERIE = serie;
-    r.SERIE_EQUIV = serieEquiv;
+    r.SERIE_EQUIV = codigos.serie;
     r.VALOR_NOMINAL = c.saldo;
     r.MONEDA_INSTRUM = moneda;
     r.PRECIO_MERCADO = precio;

@@ -23,6 +23,7 @@
 #include "session/lookups/DM_Carteras.h"
 #include "session/lookups/DM_Comun_Gestion.h"
 #include "session/lookups/DM_Identidad_Direccion.h"
+#include "svci/SvciEquityCodes.h"
 #include "svci/SvciEquityLots.h"
 #include "svci/SvciNumbers.h"
 #include "svci/SvciOutputs.h"
@@ -85,14 +86,8 @@ StockRfOutcome Run::run() {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
         progress_.setText(QStringLiteral("Seleccionando :"));
-        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        mem.Carga_Prohibicion_Emisor_Nemotecnico(fecha);
-        mem.Carga_Prohibicion_Folios(fecha);
+        origen_ = loadEquityCaches(fecha);
         identidad_.Carga_Custodias_Vigentes_Mem(fecha);
-        mem.Carga_Identidad_Credencial_Mem();
-        const TDM_Variables_Menu& menu = DM_Variables_Menu();
-        origen_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
-                                                          QStringLiteral("AGENCIACLA"));
         const mutuals_suseso::ConsolidatedLists listas = mutuals_suseso::stockLists(in_.cartera);
 
         core::TransactionGuard guard(db);

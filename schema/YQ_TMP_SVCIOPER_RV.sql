@@ -1,0 +1,32 @@
+-- Work rows of one run of the SVCI equity operations (keyed by the run id): the purchases of the
+-- period and the parts of its sales, each with the purchase lot it comes from.
+CREATE TABLE YQ_TMP_SVCIOPER_RV (
+    EMPRESA                  VARCHAR(10) COLLATE RTRIM,
+    CARTERA                  VARCHAR(10) COLLATE RTRIM,
+    TRANSACCION              VARCHAR(10) COLLATE RTRIM,
+    FOLIO_INTERNO            VARCHAR(20) COLLATE RTRIM,
+    ITEM_OMD                 NUMERIC,
+    FECHA_OPERACION          DATE,
+    TIPO_OPERACION           VARCHAR(2) COLLATE RTRIM,
+    EMISOR                   VARCHAR(10) COLLATE RTRIM,
+    INSTRUMENTO              VARCHAR(10) COLLATE RTRIM,
+    NEMOTECNICO              VARCHAR(20) COLLATE RTRIM,
+    SERIE                    VARCHAR(20) COLLATE RTRIM,
+    VALOR_NOMINAL            NUMERIC,
+    MONEDA_INSTRUM           VARCHAR(15) COLLATE RTRIM,
+    PROHIBICION              VARCHAR(1) COLLATE RTRIM,
+    RELACIONADO              VARCHAR(2) COLLATE RTRIM,
+    CLASIF_RIESGO            VARCHAR(15) COLLATE RTRIM,
+    VALOR_OPERACION          NUMERIC,
+    FECHA_VENCIMIENTO        DATE,
+    FECHA_PAGO               DATE,
+    PRECIO_UNITARIO          NUMERIC,
+    PID                      NUMERIC,
+    FECHA_CREACION           DATETIME,
+    TRANSACCION_COMPRA       VARCHAR(10) COLLATE RTRIM,
+    FOLIO_INTERNO_COMPRA     VARCHAR(20) COLLATE RTRIM,
+    ITEM_OMD_COMPRA          NUMERIC,
+    VALOR_NOMINAL_COMPRA     NUMERIC,
+    VALOR_OPERACION_PROPOR   NUMERIC
+);
+CREATE INDEX YQ_TMP_SVCIOPER_RV_K ON YQ_TMP_SVCIOPER_RV (PID);

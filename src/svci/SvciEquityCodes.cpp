@@ -1,0 +1,82 @@
+#include "svci/SvciEquityCodes.h"
+
+#include "caches/DM_FuncionesMemory.h"
+#include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/StockRfRun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+
+namespace svci {
+
+using mutuals_suseso::equivalenciaSuseso;
+
+QString loadEquityCaches(TDateTime fecha) {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    mem.Carga_Prohibicion_Emisor_Nemotecnico(fecha);
+    mem.Carga_Prohibicion_Folios(fecha);
+    mem.Carga_Identidad_Credencial_Mem();
+    const TDM_Variables_Menu& menu = DM_Variables_Menu();
+    return DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
+                                                   QStringLiteral("AGENCIACLA"));
+}
+
+bool fundTypeAndCurrency(const QString& cartera, const QString& moneda, TDateTime fecha,
+                         mutuals_suseso::MutualErrorList& errores, QString& tipoFondo, QString& monedaEquiv) {
+    bool ok = true;
+    if (!equivalenciaSuseso(QStringLiteral("TIPOFONDRV"), cartera, fecha, tipoFondo)) {
+        errores.Inserta_Errores(QStringLiteral(" Codigo Equivalencia (SUSESO): "),
+                                QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + cartera +
+                                    QStringLiteral(" Codigo Proceso (TIPOFONDRV)"));
+        ok = false;
+    }
+    if (!equivalenciaSuseso(QStringLiteral("MONEDA"), moneda, fecha, monedaEquiv)) {
+        errores.Inserta_Errores(QStringLiteral("Codigo Equivalencia(SUSESO): "),
+                                QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + moneda);
+        ok = false;
+    }
+    return ok;
+}
+
+bool reportingIssuer(QString& emisor, const QString& nemotecnico, TDateTime fecha,
+                     mutuals_suseso::MutualErrorList& errores, QString& rut) {
+    QString emisorSuseso;
+    if (equivalenciaSuseso(QStringLiteral("RUTEMI"), emisor.trimmed() + nemotecnico.left(20).trimmed(), fecha,
+                           emisorSuseso))
+        emisor = emisorSuseso;
+    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, rut);
+    if (!rut.trimmed().isEmpty())
+        return true;
+    errores.Inserta_Errores(QStringLiteral("Datos Emisor : "),
+                            QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
+    return false;
+}
+
+QString riskCategory(const QString& emisor, const QString& instrumento, const QString& serie,
+                     const QString& nemotecnico, TDateTime fecha, QString& origen) {
+    // Each row searches with an empty rating type.
+    QString tipoClasif, clasificacion, pagador;
+    double factor = 0;
+    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(emisor, instrumento, serie, nemotecnico, fecha,
+                                                             origen, tipoClasif, false, clasificacion, factor,
+                                                             pagador);
+    QString categoria;
+    if (!equivalenciaSuseso(QStringLiteral("CATRIESGO"), clasificacion.trimmed(), fecha, categoria))
+        categoria = QStringLiteral("S/C");
+    return categoria;
+}
+
+TickerCodes tickerCodes(const QString& nemotecnico, const QString& serie, const QString& instrumento,
+                        TDateTime fecha) {
+    TickerCodes c;
+    if (!equivalenciaSuseso(QStringLiteral("NEMRVAR"), nemotecnico, fecha, c.nemotecnico))
+        c.nemotecnico = nemotecnico;
+    if (!equivalenciaSuseso(QStringLiteral("NEMSERIE"), nemotecnico, fecha, c.serie))
+        c.serie = serie;
+    if (!equivalenciaSuseso(QStringLiteral("INSTNEM"),
+                            instrumento.trimmed() + QStringLiteral("-") + nemotecnico.trimmed(), fecha,
+                            c.instrumento))
+        c.instrumento = instrumento;
+    return c;
+}
+
+}  // namespace svci
