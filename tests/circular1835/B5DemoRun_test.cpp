@@ -56,20 +56,23 @@ TEST(B5DemoRun, TheDemoClosingFillsTheForeignRows) {
     w.BtnLecturaClick();
     ASSERT_EQ(w.ultimaLectura.fin, Fin::Terminado) << env.ui().lastMessage().text.toStdString();
 
-    // The foreign share and fund of file B2 reach the pass and are listed with what they lack
-    // (the demo keeps the supervisor's type-3 codes on instruments of their own).
+    // The foreign share and fund of file B2 reach the pass with nothing missing.
     QStringList errores;
     for (const auto& e : w.T_Paradox.rows())
         errores << e.nemotecnico + u" "_s + e.moduloError;
-    EXPECT_EQ(errores.join(u'\n').toStdString(),
-              "ISHEMERG  Equiv.(SVS-1835):  : No existe Equiv.(\"B5\") Instrumento :CFIE\n"
-              "AAPL  Equiv.(SVS-1835):  : No existe Equiv.(\"B5\") Instrumento :ACE");
-    EXPECT_EQ(reportes, 1);
+    EXPECT_EQ(errores.join(u'\n').toStdString(), "");
+    EXPECT_EQ(reportes, 0);
     // The hand-kept note survives; the read step's rows of the day that the demo held are gone.
     EXPECT_EQ(
         rows(env, u"SELECT NEMOTECNICO, INGRESO FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2024-06-28'"_s),
         QStringList{u"BID-FRN-27 | S"_s});
-    EXPECT_TRUE(rows(env, u"SELECT * FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2024-06-28'"_s).isEmpty());
+    // In thousands of pesos: AAPL 500 shares at 175,920 (bought at 165,432.1); ISHEMERG 3,000 units
+    // at 40,500.
+    EXPECT_EQ(rows(env, u"SELECT NEMOTECNICO, TIPO_INSTRUMENTO, UNIDADES, VALOR_CUOTA, COSTO_HISTORICO,"
+                        " VALOR_MERCADO, VALOR_FINAL, PRESENCIA_BURSATIL, SEGMENTO_FONDO, SUBYACENTE"
+                        " FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2024-06-28' ORDER BY NEMOTECNICO"_s),
+              (QStringList{u"AAPL | ACE | 500 | 0 | 82716 | 87960 | 87960 | CPRE |  | "_s,
+                           u"ISHEMERG | CFME | 3000 | 40500 | 0 | 121500 | 121500 | CPRE | AC | RV"_s}));
     EXPECT_TRUE(rows(env, u"SELECT * FROM YQ_SUP_1835_B5_4 WHERE FECHA_PROCESO = '2024-06-28'"_s).isEmpty());
     EXPECT_EQ(rows(env, u"SELECT FILIAL FROM YQ_SUP_1835_B5_5 WHERE FECHA_PROCESO = '2024-06-28'"_s),
               QStringList{u"CORDUSA"_s});
