@@ -5,6 +5,7 @@
 #include "mutuals_suseso/TFrmCuadro1.h"
 #include "mutuals_suseso/TFrmCuadro2.h"
 #include "mutuals_suseso/TFrmCuadro3.h"
+#include "mutuals_suseso/TFrmCuadrosLimites.h"
 #include "mutuals_suseso/TFrmSusesoStockRf.h"
 #include "mutuals_suseso/TFrmSuseso_DetalleRV.h"
 #include "session/shell/MenuCatalog.h"
@@ -46,6 +47,9 @@ void addMenuEntries() {
     add<TFrmCuadro1>("XJV_SU_05_01", QStringLiteral("Cuadro Nro.1"), mutual, "FrmCuadro1", QSize(425, 170));
     add<TFrmCuadro2>("XJV_SU_05_02", QStringLiteral("Cuadro Nro.2"), mutual, "FrmCuadro2", QSize(430, 165));
     add<TFrmCuadro3>("XJV_SU_05_03", QStringLiteral("Cuadro Nro.3"), mutual, "FrmCuadro3", QSize(429, 185));
+    add<TFrmCuadro4>("XJV_SU_05_04", QStringLiteral("Cuadro Nro.4"), mutual, "FrmCuadro4", QSize(435, 162));
+    add<TFrmCuadro5>("XJV_SU_05_05", QStringLiteral("Cuadro Nro.5"), mutual, "FrmCuadro5", QSize(430, 164));
+    add<TFrmCuadro6>("XJV_SU_05_06", QStringLiteral("Cuadro Nro.6"), mutual, "FrmCuadro6", QSize(547, 307));
     add<TFrmArchivo25>("XJV_SU_05_07", QStringLiteral("Archivo de Texto Nro.25"), mutual, "FrmArchivo25",
                        QSize(416, 177));
     add<TFrmArchivo26>("XJV_SU_05_08", QStringLiteral("Archivo de Texto Nro.26"), mutual, "FrmArchivo26",

@@ -183,6 +183,7 @@ void MutualForm::FormShow() {
             if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty() &&
                 parametro == values_.carpetaParametro)
                 DirectoryEdit1->setText(valor);
+            restoreChoice(parametro, valor);
         }
     } catch (const core::DbError& e) {
         core::ui().error(windowTitle(), e.message());
@@ -293,6 +294,7 @@ void MutualForm::BTN_CalculoClick() {
         for (QPushButton* b : salidas)
             b->setEnabled(true);
     enableInputs(true);
+    runEnded(hecho);
     if (hayErrores()) {
         BTN_Errores->setEnabled(true);
         BTN_ErroresClick();
@@ -309,6 +311,7 @@ void MutualForm::storeChoices() {
     choices.append({values_.fechaParametro, EdFecha_Calculo->text()});
     if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty())
         choices.append({values_.carpetaParametro, DirectoryEdit1->text().trimmed()});
+    addChoices(choices);
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     try {
         q.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"));
