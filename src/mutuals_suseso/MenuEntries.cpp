@@ -6,6 +6,7 @@
 #include "mutuals_suseso/TFrmCuadro2.h"
 #include "mutuals_suseso/TFrmCuadro3.h"
 #include "mutuals_suseso/TFrmCuadrosLimites.h"
+#include "mutuals_suseso/TFrmNotasMutual.h"
 #include "mutuals_suseso/TFrmSusesoStockRf.h"
 #include "mutuals_suseso/TFrmSuseso_DetalleRV.h"
 #include "session/shell/MenuCatalog.h"
@@ -50,6 +51,14 @@ void addMenuEntries() {
     add<TFrmCuadro4>("XJV_SU_05_04", QStringLiteral("Cuadro Nro.4"), mutual, "FrmCuadro4", QSize(435, 162));
     add<TFrmCuadro5>("XJV_SU_05_05", QStringLiteral("Cuadro Nro.5"), mutual, "FrmCuadro5", QSize(430, 164));
     add<TFrmCuadro6>("XJV_SU_05_06", QStringLiteral("Cuadro Nro.6"), mutual, "FrmCuadro6", QSize(547, 307));
+    const QStringList mutualIfrs = {QStringLiteral("Circulares"), QStringLiteral("Mutual"),
+                                    QStringLiteral("IFRS")};
+    add<TFrmNota8CostoAmorizado>("XJV_SU_05_09_01",
+                                 QStringLiteral("Nota 8 Activos Financieros a Costo Amortizado"), mutualIfrs,
+                                 "FrmNota8CostoAmorizado", QSize(458, 198));
+    add<TFrmNota9ValorRazonable>("XJV_SU_05_09_02",
+                                 QStringLiteral("Nota 9  Activos Financieros a Valor Razonable"), mutualIfrs,
+                                 "FrmNota9ValorRazonable", QSize(458, 198));
     add<TFrmArchivo25>("XJV_SU_05_07", QStringLiteral("Archivo de Texto Nro.25"), mutual, "FrmArchivo25",
                        QSize(416, 177));
     add<TFrmArchivo26>("XJV_SU_05_08", QStringLiteral("Archivo de Texto Nro.26"), mutual, "FrmArchivo26",

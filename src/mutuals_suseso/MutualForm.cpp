@@ -344,6 +344,28 @@ void MutualForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+bool MutualForm::noteChecks(bool guarda) {
+    if (Combo_Cartera->currentText().trimmed().isEmpty()) {
+        core::ui().information(windowTitle(), QStringLiteral("Debe Seleccionar Cartera"));
+        Combo_Cartera->setFocus();
+        return false;
+    }
+    if (fechaCierre() == core::kNullDate || fechaInicial() == core::kNullDate) {
+        core::ui().error(windowTitle(), QStringLiteral("Fecha de Cierre no Válida"));
+        return false;
+    }
+    if (guarda) {
+        // The dates are a convenience kept for the next opening: a database error loses them only.
+        try {
+            DM_Comun().Graba_param_proceso(values_.proceso, values_.fechaParametro, EdFecha_Calculo->text());
+            DM_Comun().Graba_param_proceso(values_.proceso, values_.fechaInicialParametro,
+                                           EdFecha_Inicial->text());
+        } catch (const core::DbError&) {
+        }
+    }
+    return true;
+}
+
 void MutualForm::showReport(const std::function<reports::Report()>& build) {
     try {
         reports::Report report = build();

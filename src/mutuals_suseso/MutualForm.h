@@ -105,6 +105,9 @@ class MutualForm : public QWidget {
     // Every button but the process and exit buttons disabled; their states before, to put back.
     QList<std::pair<QPushButton*, bool>> disableButtons();
     void closeEvent(QCloseEvent* event) override;
+    // The checks of a note's buttons: a portfolio (or the consolidated pairs) and both dates;
+    // 'guarda' keeps the two dates' texts under the form's process code.
+    bool noteChecks(bool guarda);
     // A printed table in the preview, its rows the data its export sends; a database error shown.
     void showReport(const std::function<reports::Report()>& build);
 

@@ -205,7 +205,8 @@ TEST_F(MutualLimitTables, Table5ListsEachIssuerUnderItsClassAndSumsTheUnclassifi
     ASSERT_EQ(grupos.size(), 3) << grupos.join(u" | "_s).toStdString();
     EXPECT_TRUE(grupos.at(1).startsWith(u"Bancos"_s)) << grupos.at(1).toStdString();
     EXPECT_TRUE(grupos.at(1).endsWith(u"%"_s)) << grupos.at(1).toStdString();
-    EXPECT_EQ(grupos.at(2), u"OTROS NO CLASIFICADOS   0.0%"_s);
+    EXPECT_EQ(grupos.at(2),
+              u"OTROS NO CLASIFICADOS   "_s + reports::reportLocale().toString(0.0, 'f', 1) + u"%"_s);
 }
 
 TEST_F(MutualLimitTables, Table6SharesEachSeriesOfTheTickedClassesInThePortfolioAndInItsIssue) {
