@@ -8,6 +8,7 @@
 #include "mutuals_suseso/TFrmCuadrosLimites.h"
 #include "mutuals_suseso/TFrmNotasMutual.h"
 #include "mutuals_suseso/TFrmSusesoStockRf.h"
+#include "mutuals_suseso/TFrmSuseso_DetalleRF.h"
 #include "mutuals_suseso/TFrmSuseso_DetalleRV.h"
 #include "session/shell/MenuCatalog.h"
 
@@ -33,6 +34,8 @@ void add(const char* name, const QString& caption, const QStringList& path, cons
 void addMenuEntries() {
     add<TFrmSusesoStockRf>("XJV_SUS_02_01", QStringLiteral("Stock Renta Fija"), {QStringLiteral("SUSESO")},
                            "FrmSusesoStockRf", QSize(484, 250));
+    add<TFrmSuseso_DetalleRF>("XJV_SUS_02_02", QStringLiteral("Detalle Stock Renta Fija"),
+                              {QStringLiteral("SUSESO")}, "FrmSuseso_DetalleRF", QSize(472, 250));
     add<TFrmSusesoStockRV>("XJV_SUS_02_03", QStringLiteral("Stock Renta Variable"),
                            {QStringLiteral("SUSESO")}, "FrmSusesoStockRV", QSize(487, 250));
     add<TFrmSuseso_DetalleRV>("XJV_SUS_02_04", QStringLiteral("Detalle Stock Renta Variable"),
