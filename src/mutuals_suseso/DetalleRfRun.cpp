@@ -11,11 +11,9 @@
 #include "mutuals_suseso/DetalleRfRows.h"
 #include "mutuals_suseso/SeriesInForce.h"
 #include "mutuals_suseso/StockRfRun.h"
+#include "mutuals_suseso/SusesoDetalleRun.h"
 #include "session/DM_Comun.h"
-#include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Ayuda_Empresas_Holding.h"
-#include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -91,30 +89,15 @@ const ParteRf kPartes[] = {
     {"YQ_RES_VENTAS", "OV", false, kVenta}, {"YQ_RES_VENTAS", "OS", false, kSorteo},
 };
 
-class DetalleRf : public PeriodRun {
+class DetalleRf : public SusesoDetalleRun {
   public:
-    using PeriodRun::PeriodRun;
+    using SusesoDetalleRun::SusesoDetalleRun;
 
   protected:
     const core::WorkTable& table() const override { return SusDetalleRfRow::table(); }
 
-    // Every company's rows of the final date go: the file reports the date whole.
-    void deletePrevious() override {
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral("DELETE FROM YQ_SUS_DETALLE_RF WHERE FECHA_PROCESO = :Fecha"));
-        q.bindDate(QStringLiteral(":Fecha"), pin_.fechaFinal);
-        q.exec();
-    }
-
     void loadCaches() override {
-        PeriodRun::loadCaches();
-        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        mem.Carga_Prohibicion_Emisor_Nemotecnico(pin_.fechaFinal);
-        mem.Carga_Prohibicion_Folios(pin_.fechaFinal);
-        mem.Carga_Identidad_Credencial_Mem();
-        const TDM_Variables_Menu& menu = DM_Variables_Menu();
-        origen_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
-                                                          QStringLiteral("AGENCIACLA"));
+        SusesoDetalleRun::loadCaches();
         tipoClasif_.clear();
         contador_ = 1;
         folioOrig_ = DM_Comun().transaccion_implica(QStringLiteral("SUSESO"), QStringLiteral("FOLIOORIG"));
@@ -177,10 +160,6 @@ class DetalleRf : public PeriodRun {
         return filas;
     }
 
-    bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv) const {
-        return equivalenciaSuseso(objeto, codigo, pin_.fechaFinal, equiv);
-    }
-
     // Purchases and maturities valued again; the descriptor and coupon table stay in the output for
     // the following rows of the same series. False when the row is left out.
     bool valorizarMovimiento(const MutualPosition& p, double& valorPresente) {
@@ -230,47 +209,22 @@ class DetalleRf : public PeriodRun {
             p.tipoOperacion == QLatin1String("OC") || p.tipoOperacion == QLatin1String("OF");
         if (valorada && !valorizarMovimiento(p, valorPresente))
             return;
-        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        QString tipoFondo, moneda, instrumento;
-        if (!equivalencia(QStringLiteral("TIPOFONDO"), p.cartera, tipoFondo)) {
-            error(QStringLiteral(" Codigo Equivalencia (SUSESO): "),
-                  QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + p.cartera +
-                      QStringLiteral(" Codigo Proceso (TIPOFONDO)"));
+        CodigosSuseso c;
+        if (!codigosSuseso(p, c))
             return;
-        }
-        if (!equivalencia(QStringLiteral("MONEDA"), p.monedaInstrum, moneda)) {
-            error(QStringLiteral("Codigo Equivalencia(SUSESO): "),
-                  QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + p.monedaInstrum);
-            return;
-        }
-        if (!equivalencia(QStringLiteral("INSTRUM"), p.instrumento, instrumento)) {
-            error(QStringLiteral(" Codigo Equivalencia(SUSESO): "),
-                  QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + p.instrumento);
-            return;
-        }
-        const bool prohibido =
-            mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(p.emisor, p.nemotecnico) ||
-            mem.Busca_Prohibicion_Folios_Mem(empresa_, p.cartera, p.transaccion, p.folio, p.item);
         QString descriptor = p.siNoDescriptor;
         if (descriptor == QLatin1String("N") &&
             (p.tipoInstrum == QLatin1String("B") || p.tipoInstrum == QLatin1String("U")))
             descriptor = p.tipoInstrum;
-        QString razon;
-        bool relacionado = false;
-        DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, p.emisor, razon, relacionado);
         QString rut;
-        mem.Busca_Identidad_Credencial_Mem(p.emisor, rut);
-        if (rut.trimmed().isEmpty()) {
-            error(QStringLiteral("Datos Emisor : "),
-                  QStringLiteral("No existe Credencial,para Emisor ;") + p.emisor);
+        if (!rutEmisor(p, rut))
             return;
-        }
         // The agency and rating type found first hold for the rest of the run.
         QString clasificacion, pagador;
         double factor = 0;
-        mem.Busca_Clasif_Riesgo_Origen_Tipo_Mem(p.emisor, p.instrumento, p.serie, p.nemotecnico,
-                                                pin_.fechaFinal, origen_, tipoClasif_, false, clasificacion,
-                                                factor, pagador);
+        DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
+            p.emisor, p.instrumento, p.serie, p.nemotecnico, pin_.fechaFinal, origen_, tipoClasif_, false,
+            clasificacion, factor, pagador);
         double nominal = std::fabs(p.valorNominal);
         const bool reglaCliente = empresa_ == QLatin1String("KOVA") && descriptor == QLatin1String("U") &&
                                   p.tipoOperacion == QLatin1String("OC");
@@ -289,7 +243,7 @@ class DetalleRf : public PeriodRun {
                 return;
             }
         }
-        instrumento = depositCode(instrumento, p.fechaOperacion, p.fechaVencimiento);
+        const QString instrumento = depositCode(c.instrumento, p.fechaOperacion, p.fechaVencimiento);
         TDateTime fechaOperacion = p.fechaOperacion, fechaPago = p.fechaPago;
         if (p.tipoOperacion == QLatin1String("OF")) {
             if (descriptor == QLatin1String("U")) {
@@ -311,7 +265,7 @@ class DetalleRf : public PeriodRun {
         r.EMPRESA = p.empresa;
         r.CARTERA = p.cartera;
         r.FECHA_PROCESO = pin_.fechaFinal;
-        r.TIPO_FONDO = tipoFondo;
+        r.TIPO_FONDO = c.tipoFondo;
         r.FOLIO_INTERNO = p.folio;
         r.ITEM_OMD = p.item;
         r.FECHA_OPERACION = fechaOperacion;
@@ -322,10 +276,10 @@ class DetalleRf : public PeriodRun {
         r.SERIE = p.serie;
         r.FECHA_EMISION = p.fechaEmision;
         r.VALOR_NOMINAL = nominal;
-        r.MONEDA_INSTRUM = moneda;
-        r.PROHIBICION = prohibido ? QStringLiteral("S") : QStringLiteral("N");
+        r.MONEDA_INSTRUM = c.moneda;
+        r.PROHIBICION = prohibido(p) ? QStringLiteral("S") : QStringLiteral("N");
         r.CON_DESCRIPTOR = descriptor;
-        r.RELACIONADO = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+        r.RELACIONADO = relacionado(p) ? QStringLiteral("RE") : QStringLiteral("NR");
         r.CLASIF_RIESGO = clasificacion;
         r.PORC_VALOR_PAR = p.porcenValorPar;
         r.TIR_COMPRA = p.tasaMercado;
@@ -342,7 +296,7 @@ class DetalleRf : public PeriodRun {
     }
 
   private:
-    QString origen_, tipoClasif_;
+    QString tipoClasif_;
     int contador_ = 1;
     bool folioOrig_ = false;
 };

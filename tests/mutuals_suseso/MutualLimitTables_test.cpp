@@ -114,6 +114,14 @@ class MutualLimitTables : public ::testing::Test {
     core::MemTable t4, t5, t6;
 };
 
+// Table 3 of the demo from its window; its row problems open the error report, then the table.
+void runDemoTable3FromItsWindow() {
+    mutuals_suseso::TFrmCuadro3 tres;
+    session::DialogScript script;
+    script.then([](QDialog& d) { d.reject(); }).then([](QDialog& d) { d.reject(); });
+    session::reg::click(tres, u"BTN_Calculo"_s);
+}
+
 }  // namespace
 
 TEST_F(MutualLimitTables, Table4SharesEachClassOfThePortfolioBesideItsLimit) {
@@ -407,12 +415,7 @@ TEST_F(MutualLimitTables, AStopLeavesNoSharesAndADatabaseFailureNoRows) {
 TEST(MutualLimitWindows, Table6TicksTheRememberedClassesRunsPrintsAndKeepsItsChoices) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
-    {
-        mutuals_suseso::TFrmCuadro3 tres;
-        session::DialogScript script;
-        script.then([](QDialog& d) { d.reject(); }).then([](QDialog& d) { d.reject(); });
-        session::reg::click(tres, u"BTN_Calculo"_s);
-    }
+    runDemoTable3FromItsWindow();
     QStringList titulos;
     {
         auto form = std::make_unique<mutuals_suseso::TFrmCuadro6>();
@@ -448,12 +451,7 @@ TEST(MutualLimitWindows, Table6TicksTheRememberedClassesRunsPrintsAndKeepsItsCho
 TEST(MutualLimitWindows, Tables4And5PrintAtTheEndOfARunAndNotAfterAStoppedOne) {
     test::TestEnv env(test::TestEnv::WithDemoData);
     test::startDemoUserSession();
-    {
-        mutuals_suseso::TFrmCuadro3 tres;
-        session::DialogScript script;
-        script.then([](QDialog& d) { d.reject(); }).then([](QDialog& d) { d.reject(); });
-        session::reg::click(tres, u"BTN_Calculo"_s);
-    }
+    runDemoTable3FromItsWindow();
     QStringList titulos;
     const auto cierra = [&titulos](QDialog& d) {
         titulos << d.windowTitle();
