@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cmath>
 #include <map>
 
 #include "core/DateTime.h"
@@ -22,6 +23,7 @@
 #include "mutuals_suseso/MutualPositionsFixture.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
 #include "mutuals_suseso/TFrmSuseso_DetalleRF.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -270,4 +272,45 @@ TEST(SusesoDetalleRfWindow, TheDemoPeriodRunsAndItsOutputsAreEnabledAfterwards) 
     form.EdFecha_Inicial->clear();
     session::reg::click(form, u"BTN_Calculo"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Debe Seleccionar Fecha Inicial Válida"_s);
+}
+
+TEST_F(SusesoDetalleRf, TheCustomerKovaReportsADepositInInitialAmountNominalsAtWhatItPays) {
+    execRf(env, u"DELETE FROM YQ_RES_COMPRAS"_s);
+    execRf(env, u"DELETE FROM YQ_RES_VENTAS"_s);
+    // The same 17-day deposit at 6 % in initial-amount nominals, bought by each company.
+    for (const char* empresa : {"KOVA", "CORDILLERA"}) {
+        const QString e = QString::fromLatin1(empresa);
+        execRf(
+            env,
+            u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera,"
+            " Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago) VALUES ('%1', 'CRF', '92405', '2024-06-03',"
+            " 'MUT3', 'CLP', 'P-92405', '2024-06-03')"_s.arg(e));
+        execRf(
+            env,
+            u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+            " Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision,"
+            " Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, "
+            "Valor_Invertido_MC,"
+            " Valor_Invertido_UM, Porcen_Valor_PAR) VALUES ('%1', 'CRF', '92405', 1, 'MUT3', 'FNBES-200624',"
+            " 'U', 'BESTADO', 'DPF', 'FNBES-200624', 'CLP', '2024-06-03', '2024-06-20', 1000000, 6.0, 6.0,"
+            " 'I', 1000000, 1000000, 100)"_s.arg(e));
+        execRf(
+            env,
+            u"INSERT INTO YQ_RES_COMPRAS (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno,"
+            " Item_Omd, Valor_Nominal) VALUES ('2024-06-28', '%1', 'MUT3', 'CRF', '92405', 1, 1000000)"_s.arg(
+                e));
+    }
+    std::map<QString, double> nominal;
+    for (const char* empresa : {"KOVA", "CORDILLERA"}) {
+        DM_Variables_Menu().sEmpresa_Usuario = QString::fromLatin1(empresa);
+        ASSERT_EQ(run().fin, MutualRunOutcome::Fin::Terminado) << empresa;
+        const auto rows = detalleRows(env);
+        ASSERT_EQ(rows.size(), 1u) << empresa;
+        EXPECT_EQ(rows.begin()->second.CON_DESCRIPTOR.str(), u"U"_s);
+        nominal[QString::fromLatin1(empresa)] = rows.begin()->second.VALOR_NOMINAL;
+    }
+    EXPECT_DOUBLE_EQ(nominal.at(u"CORDILLERA"_s), 1000000);
+    // KOVA's is the nominal times what its coupon pays per 100: the deposit at 6 % compounded
+    // yearly over 17 of 365 days.
+    EXPECT_NEAR(nominal.at(u"KOVA"_s), 1000000 * std::pow(1.06, 17.0 / 365), 0.01);
 }
