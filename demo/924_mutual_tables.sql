@@ -45,10 +45,6 @@ INSERT INTO YQ_FIN_LIMITES_CLASIF (Empresa, Cartera, Fecha_Desde, Fecha_Hasta, O
 INSERT INTO YQ_FIN_LIMITES_CLASIF (Empresa, Cartera, Fecha_Desde, Fecha_Hasta, Objeto, Nodo, Porcentaje) VALUES ('CORDILLERA', 'VIDA01', '2024-01-01', NULL, 'INSTMUTUAL', 2, 40);
 INSERT INTO YQ_FIN_LIMITES_CLASIF (Empresa, Cartera, Fecha_Desde, Fecha_Hasta, Objeto, Nodo, Porcentaje) VALUES ('CORDILLERA', 'VIDA01', '2024-01-01', NULL, 'INSTMUTUAL', 3, 15);
 
--- The registered amount of the bank's series D, for its share in table 6.
-INSERT INTO YQ_FIN_INSCRIPCION (Fecha_Vigencia, Codigo_Emisor, Codigo_Instrumento, Serie, Nro_Inscripcion, Fecha_Inscripcion,
-                                Monto_Inscripcion, Moneda_Inscripcion, Series)
-VALUES ('2021-08-01', 'BESTADO', 'BB', 'D', '912', '2021-08-01', 2000000000, 'CLP', 'D');
 
 -- Notes 8 and 9 of the mutual: their windows in the demo profile.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)

@@ -218,6 +218,12 @@ TEST_F(MutualLimitTables, Table5ListsEachIssuerUnderItsClassAndSumsTheUnclassifi
 }
 
 TEST_F(MutualLimitTables, Table6SharesEachSeriesOfTheTickedClassesInThePortfolioAndInItsIssue) {
+    // The bank's series D registered for 2,000,000,000.
+    core::Query registro(env.db());
+    registro.exec(
+        u"INSERT INTO YQ_FIN_INSCRIPCION (Fecha_Vigencia, Codigo_Emisor, Codigo_Instrumento, Serie,"
+        " Monto_Inscripcion, Moneda_Inscripcion) VALUES ('2021-08-01', 'BESTADO', 'BB', 'D', 2000000000,"
+        " 'CLP')"_s);
     ASSERT_EQ(run(CuadroLimites::Cuadro6, u"EMIMUTUAL"_s, t6, {2}).fin, MutualRunOutcome::Fin::Terminado);
     const double total = totalBookValue(env);
     std::map<QString, int> porNemotecnico;
