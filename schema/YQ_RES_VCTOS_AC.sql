@@ -9,5 +9,6 @@ CREATE TABLE YQ_RES_VCTOS_AC (
     Monto_UM       NUMERIC,                     -- amount due in the instrument's unit
     Monto_MN       NUMERIC,                     -- the same in local currency
     Valor_Nominal  NUMERIC,
+    Nemotecnico    VARCHAR(30) COLLATE RTRIM,   -- the ticker of the item matured
     PRIMARY KEY (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd)
 );

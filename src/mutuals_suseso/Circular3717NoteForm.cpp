@@ -63,26 +63,9 @@ TDateTime Circular3717NoteForm::fechaAnterior() const {
 }
 
 bool Circular3717NoteForm::checks(bool guarda) {
-    if (Combo_Cartera->currentText().trimmed().isEmpty()) {
-        core::ui().information(windowTitle(), QStringLiteral("Debe Seleccionar Cartera"));
-        Combo_Cartera->setFocus();
-        return false;
-    }
+    // The previous closing follows the closing date typed.
     EdFecha_CierreExit();
-    if (fechaCierre() == core::kNullDate || fechaAnterior() == core::kNullDate) {
-        core::ui().error(windowTitle(), QStringLiteral("Fecha de Cierre no Válida"));
-        return false;
-    }
-    if (guarda) {
-        // The dates are a convenience kept for the next opening: a database error loses them only.
-        try {
-            DM_Comun().Graba_param_proceso(values_.proceso, values_.fechaParametro, EdFecha_Cierre->text());
-            DM_Comun().Graba_param_proceso(values_.proceso, values_.fechaInicialParametro,
-                                           EdFecha_Cierre_Ant->text());
-        } catch (const core::DbError&) {
-        }
-    }
-    return true;
+    return noteChecks(guarda);
 }
 
 ConsolidatedLists Circular3717NoteForm::listas() const {

@@ -1,5 +1,7 @@
 #include "mutuals_suseso/Circular3717Reports.h"
 
+#include "mutuals_suseso/NoteReportParts.h"
+
 #include <QMarginsF>
 #include <QPageSize>
 
@@ -15,131 +17,11 @@ namespace {
 
 using reports::ColumnFormat;
 
-QString fechaTexto(TDateTime fecha) {
-    return core::ToQDate(fecha).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-core::MemTable select(const QString& sql, const core::Params& params) {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
-    core::MemTable t;
-    const QStringList columnas = q.columnNames();
-    // The line's keys come first, its sums after them.
-    for (int i = 0; i < columnas.size(); ++i)
-        t.addField(QStringLiteral("C%1").arg(i), i < 5 ? core::FieldType::String : core::FieldType::Float);
-    while (q.next()) {
-        t.append();
-        for (int i = 0; i < columnas.size(); ++i)
-            t.field(i).setValue(i < 5 ? QVariant(q.asString(i).trimmed()) : QVariant(q.asDouble(i)));
-        t.post();
-    }
-    return t;
-}
-
-void addFields(core::MemTable& t, const QStringList& texts, const QStringList& numbers) {
-    for (const QString& f : texts)
-        t.addField(f, f == QLatin1String("Fecha_Cierre") ? core::FieldType::Date : core::FieldType::String);
-    for (const QString& f : numbers)
-        t.addField(f, core::FieldType::Float);
-}
-
 // The valuation of a row of the note at its own closing.
 const QString kMercadoDeLaNota = QStringLiteral(
     " JOIN YQ_RES_MERCADO c ON c.Instrumento = a.INSTRUMENTO AND c.Fecha_Cierre = a.FECHA_CIERRE"
     " AND c.Empresa = a.EMPRESA AND c.Transaccion = a.TRANSACCION AND c.Folio_Interno = a.FOLIO_INTERNO"
     " AND c.Item_Omd = a.ITEM_OMD AND c.Cartera = a.CARTERA");
-
-// Matured items not yet paid at the closing; their valuation, when there is one, at the closing.
-QString vencidasSql(const QString& columnas) {
-    return QStringLiteral(
-               "SELECT 'IV' AS Tipo, a.CARTERA AS Cartera, c.NOM_INSTRUMENTO AS Detalle, b.MONEDA_INSTRUM AS "
-               "Moneda, '' AS Vacio, %1"
-               " FROM YQ_TES_EGRING a"
-               " JOIN YQ_TRA_OMD_DET_RF b ON b.FOLIO_INTERNO = a.FOLIO_INTERNO_OMD AND b.ITEM_OMD = "
-               "a.ITEM_OMD"
-               " AND b.TRANSACCION = a.TRANSACCION_OMD AND b.EMPRESA = a.EMPRESA"
-               " JOIN YQ_FIN_INSTRUM c ON c.COD_INSTRUMENTO = b.INSTRUMENTO"
-               " LEFT JOIN YQ_RES_MERCADO d ON d.Folio_Interno = a.FOLIO_INTERNO_OMD AND d.Item_Omd = "
-               "a.ITEM_OMD"
-               " AND d.Transaccion = a.TRANSACCION_OMD AND d.Empresa = a.EMPRESA AND d.Instrumento = "
-               "b.INSTRUMENTO"
-               " AND d.Fecha_Cierre = :Fecha AND d.Cartera = a.CARTERA"
-               " WHERE a.TRANSACCION = 'VCTO' AND a.FECHA_MOV <= :Fecha"
-               " AND (a.FECHA_PAGO > :Fecha OR a.FECHA_PAGO IS NULL OR a.FECHA_PAGO = :FechaNula)")
-        .arg(columnas);
-}
-
-const QString kVencidasGrupo = QStringLiteral(" GROUP BY a.CARTERA, c.NOM_INSTRUMENTO, b.MONEDA_INSTRUM");
-
-core::Params fechaParams(TDateTime cierre) {
-    return {{QStringLiteral(":Fecha"), core::ToIsoText(cierre)},
-            {QStringLiteral(":FechaNula"), core::ToIsoText(core::kNullDate)}};
-}
-
-QString clave(const QString& tipo, const QString& cartera, TDateTime cierre) {
-    return tipo + cartera + fechaTexto(cierre);
-}
-
-// Rate and days are averages weighted by the value they are summed against; none without it.
-double promedio(double suma, double peso, bool conPeso = true) {
-    return conPeso && peso != 0 ? suma / peso : 0;
-}
-
-reports::Report landscape(const QString& nombre, const QString& titulo) {
-    reports::Report r(nombre);
-    r.pageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    r.orientationFixed = true;
-    r.title = titulo;
-    return r;
-}
-
-core::MemTable local(const core::MemTable& tabla, const QString& nombre, const QString& sql,
-                     const core::LocalSql::Params& params = {}, const core::ColumnTypes& tipos = {}) {
-    core::LocalSql l(dmBaseDatos().SQLLITEConnexion.connectionName());
-    l.registerTable(nombre, tabla);
-    return l.select(sql, params, tipos);
-}
-
-const QStringList kDetalleTextos = {QStringLiteral("Clave"), QStringLiteral("Tipo"),
-                                    QStringLiteral("Fecha_Cierre"), QStringLiteral("Cartera"),
-                                    QStringLiteral("Detalle")};
-
-// A detail table's keys, then each amount of 'lado' on the current side and on the non-current
-// side, each side after its currency.
-void detalleFields(core::MemTable& t, const QStringList& lado, QStringList& corr, QStringList& noCorr) {
-    for (const QString& c : lado) {
-        corr << c + QStringLiteral("_Corr");
-        noCorr << c + QStringLiteral("_NoCorr");
-    }
-    addFields(t, kDetalleTextos, {});
-    addFields(t, {QStringLiteral("Moneda_Corr")}, corr);
-    addFields(t, {QStringLiteral("Moneda_NoCorr")}, noCorr);
-}
-
-// The page's subtitle of a detail line.
-QString subtitulo(const QString& tipo, const QString& cartera, TDateTime cierre) {
-    return (tipo == QLatin1String("IF") ? QStringLiteral("Inversiones Financieras ")
-                                        : QStringLiteral("Inversiones Vencidas y No Pagadas ")) +
-           cartera + QStringLiteral(" al ") + fechaTexto(cierre);
-}
-
-// The detail lines on a page per kind of line, portfolio and date, each page under its subtitle.
-void paginasPorClave(reports::Report& r, core::MemTable& filas) {
-    filas.addField(QStringLiteral("Subtitulo"), core::FieldType::String);
-    for (filas.first(); !filas.eof(); filas.next()) {
-        filas.edit();
-        filas.setValue(QStringLiteral("Subtitulo"),
-                       subtitulo(filas.field(QStringLiteral("Tipo")).asString(),
-                                 filas.field(QStringLiteral("Cartera")).asString(),
-                                 filas.field(QStringLiteral("Fecha_Cierre")).asDate()));
-        filas.post();
-    }
-    r.setRows(filas);
-    r.addGroup(QStringLiteral("Subtitulo"), QStringLiteral("%1"), QStringLiteral("Total")).newPage = true;
-}
 
 }  // namespace
 
@@ -162,7 +44,7 @@ core::MemTable nota7Resumen(const ConsolidatedLists& listas, TDateTime cierre, T
                 " AND b.COD_EMPRESA = a.EMPRESA") +
             kMercadoDeLaNota + QStringLiteral(" WHERE a.NOTA = '7' AND a.FECHA_CIERRE = :Fecha") +
             listas.condition(QStringLiteral("a"), params) + QStringLiteral(" GROUP BY b.Descripcion");
-        const core::MemTable filas = select(sql, params);
+        const core::MemTable filas = selectLineas(sql, params);
         for (int r : filas.rows()) {
             const double corr = filas.at(r, 5).asFloat(), noCorr = filas.at(r, 6).asFloat();
             const double deterioro = filas.at(r, 7).asFloat();
@@ -218,17 +100,18 @@ core::MemTable nota7Detalle(const ConsolidatedLists& listas, TDateTime cierre) {
             (corriente ? QStringLiteral("<= 0") : QStringLiteral("> 0")) +
             listas.condition(QStringLiteral("a"), params) +
             QStringLiteral(" GROUP BY a.FECHA_CIERRE, a.CARTERA, b.NOM_INSTRUMENTO, a.MONEDA");
-        return select(sql, params);
+        return selectLineas(sql, params);
     };
     core::Params params = fechaParams(cierre);
     const QString vencidas =
-        vencidasSql(
-            QStringLiteral("SUM(b.TASA_MERCADO * a.MONTO_MC_MOVIMIENTO), 0, SUM(a.AMORTIZACION_UM), 0, 0,"
-                           " SUM(a.INTERESES_UM), SUM(a.MONTO_UM_MOVIMIENTO), SUM(a.MONTO_MC_MOVIMIENTO),"
-                           " SUM(d.Valor_Pte_MC_Cpa), SUM(d.Deterioro_MC), SUM(d.Valor_Pte_MC_Mdo)")) +
+        vencidasSql(true, QStringLiteral(
+                              "SUM(b.TASA_MERCADO * a.MONTO_MC_MOVIMIENTO), 0, SUM(a.AMORTIZACION_UM), 0, 0,"
+                              " SUM(a.INTERESES_UM), SUM(a.MONTO_UM_MOVIMIENTO), SUM(a.MONTO_MC_MOVIMIENTO),"
+                              " SUM(d.Valor_Pte_MC_Cpa), SUM(d.Deterioro_MC), SUM(d.Valor_Pte_MC_Mdo)")) +
         listas.condition(QStringLiteral("a"), params) + kVencidasGrupo;
 
-    for (const core::MemTable& filas : {financieras(true), financieras(false), select(vencidas, params)}) {
+    for (const core::MemTable& filas :
+         {financieras(true), financieras(false), selectLineas(vencidas, params)}) {
         for (int r : filas.rows()) {
             const QString tipo = filas.at(r, 0).asString(), cartera = filas.at(r, 1).asString();
             const bool corriente = filas.at(r, 4).asString() != QLatin1String("N");
@@ -295,16 +178,16 @@ core::MemTable nota8Detalle(const ConsolidatedLists& listas, TDateTime cierre, T
             " WHERE a.NOTA = '8' AND a.FECHA_CIERRE = :Fecha") +
         listas.condition(QStringLiteral("a"), params) +
         QStringLiteral(" GROUP BY a.FECHA_CIERRE, a.CARTERA, b.NOM_INSTRUMENTO, a.INSTRUMENTO, a.MONEDA");
-    const core::MemTable if_ = select(financieras, params);
+    const core::MemTable if_ = selectLineas(financieras, params);
 
     core::Params pv = fechaParams(cierre);
     const QString vencidas =
-        vencidasSql(
-            QStringLiteral("SUM(b.TASA_MERCADO * a.MONTO_MC_MOVIMIENTO), 0, SUM(a.AMORTIZACION_UM), 0, 0,"
-                           " SUM(a.INTERESES_UM), SUM(a.MONTO_UM_MOVIMIENTO),"
-                           " SUM(d.Valor_Pte_MC_Mdo - d.Deterioro_MC), 0, 0, 0, 0, 0, 0, 0, 0")) +
+        vencidasSql(true, QStringLiteral(
+                              "SUM(b.TASA_MERCADO * a.MONTO_MC_MOVIMIENTO), 0, SUM(a.AMORTIZACION_UM), 0, 0,"
+                              " SUM(a.INTERESES_UM), SUM(a.MONTO_UM_MOVIMIENTO),"
+                              " SUM(d.Valor_Pte_MC_Mdo - d.Deterioro_MC), 0, 0, 0, 0, 0, 0, 0, 0")) +
         listas.condition(QStringLiteral("a"), pv) + kVencidasGrupo;
-    const core::MemTable iv = select(vencidas, pv);
+    const core::MemTable iv = selectLineas(vencidas, pv);
 
     // An equity holding's exchange variation is that of the period: its difference less the one
     // at the previous closing, the whole difference when it was not held then.
@@ -327,7 +210,7 @@ core::MemTable nota8Detalle(const ConsolidatedLists& listas, TDateTime cierre, T
         listas.condition(QStringLiteral("a"), pr) +
         QStringLiteral(
             " GROUP BY a.Fecha_Cierre, a.Cartera, c.NOM_INSTRUMENTO, a.Instrumento, a.Moneda_Precio_Mdo");
-    const core::MemTable v = select(acciones, pr);
+    const core::MemTable v = selectLineas(acciones, pr);
 
     for (const core::MemTable* filas : {&if_, &iv, &v}) {
         for (int r : filas->rows()) {

@@ -8,6 +8,7 @@
 #include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/DetalleRvRows.h"
 #include "mutuals_suseso/StockRfRun.h"
+#include "mutuals_suseso/SusesoDetalleRun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
@@ -36,31 +37,12 @@ const QString kNotCancelled = QStringLiteral(
     " AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION n WHERE n.Folio = h.Folio_Interno"
     " AND n.Transaccion = h.Transaccion AND n.Empresa = h.Empresa)");
 
-class DetalleRv : public PeriodRun {
+class DetalleRv : public SusesoDetalleRun {
   public:
-    using PeriodRun::PeriodRun;
+    using SusesoDetalleRun::SusesoDetalleRun;
 
   protected:
     const core::WorkTable& table() const override { return SusDetalleRvRow::table(); }
-
-    // Every company's rows of the final date go: the file reports the date whole.
-    void deletePrevious() override {
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral("DELETE FROM YQ_SUS_DETALLE_RV WHERE FECHA_PROCESO = :Fecha"));
-        q.bindDate(QStringLiteral(":Fecha"), pin_.fechaFinal);
-        q.exec();
-    }
-
-    void loadCaches() override {
-        PeriodRun::loadCaches();
-        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        mem.Carga_Prohibicion_Emisor_Nemotecnico(pin_.fechaFinal);
-        mem.Carga_Prohibicion_Folios(pin_.fechaFinal);
-        mem.Carga_Identidad_Credencial_Mem();
-        const TDM_Variables_Menu& menu = DM_Variables_Menu();
-        origen_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(menu.sEmpresa_Usuario, menu.fItem_Dir_Usuario,
-                                                          QStringLiteral("AGENCIACLA"));
-    }
 
     std::vector<MutualPosition> select() override {
         const ConsolidatedLists listas = stockLists(pin_.cartera);
@@ -166,48 +148,22 @@ class DetalleRv : public PeriodRun {
         return filas;
     }
 
-    bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv) const {
-        return equivalenciaSuseso(objeto, codigo, pin_.fechaFinal, equiv);
-    }
-
     void process(const MutualPosition& p, core::WorkTableWriter& writer) override {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        QString tipoFondo, moneda, instrumento, run;
-        if (!equivalencia(QStringLiteral("TIPOFONDO"), p.cartera, tipoFondo)) {
-            error(QStringLiteral(" Codigo Equivalencia (SUSESO): "),
-                  QStringLiteral("No existe Código de Equivalencia Para Cartera ;") + p.cartera +
-                      QStringLiteral(" Codigo Proceso (TIPOFONDO)"));
+        CodigosSuseso c;
+        if (!codigosSuseso(p, c))
             return;
-        }
-        if (!equivalencia(QStringLiteral("MONEDA"), p.monedaInstrum, moneda)) {
-            error(QStringLiteral("Codigo Equivalencia(SUSESO): "),
-                  QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + p.monedaInstrum);
-            return;
-        }
-        if (!equivalencia(QStringLiteral("INSTRUM"), p.instrumento, instrumento)) {
-            error(QStringLiteral(" Codigo Equivalencia(SUSESO): "),
-                  QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + p.instrumento);
-            return;
-        }
+        const QString& instrumento = c.instrumento;
+        QString run;
         if (instrumento == QLatin1String("CFM") &&
             !equivalencia(QStringLiteral("RUNFONDO"), p.nemotecnico, run)) {
             error(QStringLiteral("Codigo Equivalencia(SUSESO): "),
                   QStringLiteral("No existe Código de Equivalencia Para RUNFONDO ;") + p.nemotecnico);
             return;
         }
-        const bool prohibido =
-            mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(p.emisor, p.nemotecnico) ||
-            mem.Busca_Prohibicion_Folios_Mem(empresa_, p.cartera, p.transaccion, p.folio, p.item);
-        QString razon;
-        bool relacionado = false;
-        DM_Ayuda_Empresas_Holding().Leer_Emp_Holding(empresa_, p.emisor, razon, relacionado);
         QString rut;
-        mem.Busca_Identidad_Credencial_Mem(p.emisor, rut);
-        if (rut.trimmed().isEmpty()) {
-            error(QStringLiteral("Datos Emisor : "),
-                  QStringLiteral("No existe Credencial,para Emisor ;") + p.emisor);
+        if (!rutEmisor(p, rut))
             return;
-        }
         // The run's agency (or the first one found) holds for every row; the type is each row's own.
         QString tipoClasif, clasificacion, pagador;
         double factor = 0;
@@ -223,7 +179,7 @@ class DetalleRv : public PeriodRun {
         r.EMPRESA = p.empresa;
         r.CARTERA = p.cartera;
         r.FECHA_PROCESO = pin_.fechaFinal;
-        r.TIPO_FONDO = tipoFondo;
+        r.TIPO_FONDO = c.tipoFondo;
         r.FOLIO_INTERNO = p.folio;
         r.ITEM_OMD = p.item;
         r.FECHA_OPERACION = p.fechaOperacion;
@@ -234,17 +190,14 @@ class DetalleRv : public PeriodRun {
         r.NEMOTECNICO = p.nemotecnico;
         r.SERIE = enMaestro ? serieM : p.serie;
         r.VALOR_NOMINAL = std::fabs(p.valorNominal);
-        r.MONEDA_INSTRUM = moneda;
+        r.MONEDA_INSTRUM = c.moneda;
         r.VALOR_OPERACION_MC = p.valorPresente;
         r.PRECIO_UNITARIO = p.tipoCambio;
-        r.PROHIBICION = prohibido ? QStringLiteral("S") : QStringLiteral("N");
-        r.RELACIONADO = relacionado ? QStringLiteral("RE") : QStringLiteral("NR");
+        r.PROHIBICION = prohibido(p) ? QStringLiteral("S") : QStringLiteral("N");
+        r.RELACIONADO = relacionado(p) ? QStringLiteral("RE") : QStringLiteral("NR");
         r.CLASIF_RIESGO = clasificacion;
         insert(writer, r, p);
     }
-
-  private:
-    QString origen_;
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "mutuals_suseso/TFrmCuadro1.h"
 #include "mutuals_suseso/TFrmCuadro2.h"
 #include "mutuals_suseso/TFrmCuadro3.h"
+#include "mutuals_suseso/TFrmCuadrosLimites.h"
+#include "mutuals_suseso/TFrmNotasMutual.h"
 #include "mutuals_suseso/TFrmSusesoStockRf.h"
+#include "mutuals_suseso/TFrmSuseso_DetalleRF.h"
 #include "mutuals_suseso/TFrmSuseso_DetalleRV.h"
 #include "session/shell/MenuCatalog.h"
 
@@ -31,6 +34,8 @@ void add(const char* name, const QString& caption, const QStringList& path, cons
 void addMenuEntries() {
     add<TFrmSusesoStockRf>("XJV_SUS_02_01", QStringLiteral("Stock Renta Fija"), {QStringLiteral("SUSESO")},
                            "FrmSusesoStockRf", QSize(484, 250));
+    add<TFrmSuseso_DetalleRF>("XJV_SUS_02_02", QStringLiteral("Detalle Stock Renta Fija"),
+                              {QStringLiteral("SUSESO")}, "FrmSuseso_DetalleRF", QSize(472, 250));
     add<TFrmSusesoStockRV>("XJV_SUS_02_03", QStringLiteral("Stock Renta Variable"),
                            {QStringLiteral("SUSESO")}, "FrmSusesoStockRV", QSize(487, 250));
     add<TFrmSuseso_DetalleRV>("XJV_SUS_02_04", QStringLiteral("Detalle Stock Renta Variable"),
@@ -46,6 +51,17 @@ void addMenuEntries() {
     add<TFrmCuadro1>("XJV_SU_05_01", QStringLiteral("Cuadro Nro.1"), mutual, "FrmCuadro1", QSize(425, 170));
     add<TFrmCuadro2>("XJV_SU_05_02", QStringLiteral("Cuadro Nro.2"), mutual, "FrmCuadro2", QSize(430, 165));
     add<TFrmCuadro3>("XJV_SU_05_03", QStringLiteral("Cuadro Nro.3"), mutual, "FrmCuadro3", QSize(429, 185));
+    add<TFrmCuadro4>("XJV_SU_05_04", QStringLiteral("Cuadro Nro.4"), mutual, "FrmCuadro4", QSize(435, 162));
+    add<TFrmCuadro5>("XJV_SU_05_05", QStringLiteral("Cuadro Nro.5"), mutual, "FrmCuadro5", QSize(430, 164));
+    add<TFrmCuadro6>("XJV_SU_05_06", QStringLiteral("Cuadro Nro.6"), mutual, "FrmCuadro6", QSize(547, 307));
+    const QStringList mutualIfrs = {QStringLiteral("Circulares"), QStringLiteral("Mutual"),
+                                    QStringLiteral("IFRS")};
+    add<TFrmNota8CostoAmorizado>("XJV_SU_05_09_01",
+                                 QStringLiteral("Nota 8 Activos Financieros a Costo Amortizado"), mutualIfrs,
+                                 "FrmNota8CostoAmorizado", QSize(458, 198));
+    add<TFrmNota9ValorRazonable>("XJV_SU_05_09_02",
+                                 QStringLiteral("Nota 9  Activos Financieros a Valor Razonable"), mutualIfrs,
+                                 "FrmNota9ValorRazonable", QSize(458, 198));
     add<TFrmArchivo25>("XJV_SU_05_07", QStringLiteral("Archivo de Texto Nro.25"), mutual, "FrmArchivo25",
                        QSize(416, 177));
     add<TFrmArchivo26>("XJV_SU_05_08", QStringLiteral("Archivo de Texto Nro.26"), mutual, "FrmArchivo26",

@@ -183,6 +183,7 @@ void MutualForm::FormShow() {
             if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty() &&
                 parametro == values_.carpetaParametro)
                 DirectoryEdit1->setText(valor);
+            restoreChoice(parametro, valor);
         }
     } catch (const core::DbError& e) {
         core::ui().error(windowTitle(), e.message());
@@ -293,6 +294,7 @@ void MutualForm::BTN_CalculoClick() {
         for (QPushButton* b : salidas)
             b->setEnabled(true);
     enableInputs(true);
+    runEnded(hecho);
     if (hayErrores()) {
         BTN_Errores->setEnabled(true);
         BTN_ErroresClick();
@@ -309,6 +311,7 @@ void MutualForm::storeChoices() {
     choices.append({values_.fechaParametro, EdFecha_Calculo->text()});
     if (DirectoryEdit1 && !values_.carpetaParametro.isEmpty())
         choices.append({values_.carpetaParametro, DirectoryEdit1->text().trimmed()});
+    addChoices(choices);
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     try {
         q.prepare(QStringLiteral("DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"));
@@ -339,6 +342,28 @@ void MutualForm::closeEvent(QCloseEvent* event) {
     if (values_.valoriza)
         DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
     QWidget::closeEvent(event);
+}
+
+bool MutualForm::noteChecks(bool guarda) {
+    if (Combo_Cartera->currentText().trimmed().isEmpty()) {
+        core::ui().information(windowTitle(), QStringLiteral("Debe Seleccionar Cartera"));
+        Combo_Cartera->setFocus();
+        return false;
+    }
+    if (fechaCierre() == core::kNullDate || fechaInicial() == core::kNullDate) {
+        core::ui().error(windowTitle(), QStringLiteral("Fecha de Cierre no Válida"));
+        return false;
+    }
+    if (guarda) {
+        // The dates are a convenience kept for the next opening: a database error loses them only.
+        try {
+            DM_Comun().Graba_param_proceso(values_.proceso, values_.fechaParametro, EdFecha_Calculo->text());
+            DM_Comun().Graba_param_proceso(values_.proceso, values_.fechaInicialParametro,
+                                           EdFecha_Inicial->text());
+        } catch (const core::DbError&) {
+        }
+    }
+    return true;
 }
 
 void MutualForm::showReport(const std::function<reports::Report()>& build) {

@@ -89,6 +89,12 @@ class MutualForm : public QWidget {
     // The run the process button starts; the frame has shown the running state before. True when
     // it went through (or was stopped after writing rows): the output buttons are enabled then.
     virtual bool runProcess() = 0;
+    // Called once the frame has put the buttons back after a run, before the error report.
+    virtual void runEnded(bool /*hecho*/) {}
+    // The form's own remembered choices, beside the frame's: one restored per stored row, and
+    // those to store on closing (a parameter may repeat).
+    virtual void restoreChoice(const QString& /*parametro*/, const QString& /*valor*/) {}
+    virtual void addChoices(QList<QPair<QString, QString>>& /*choices*/) const {}
     QList<QPushButton*> salidas;  // the output buttons a run enables
     // The inputs a run or an output disables while it works.
     virtual QList<QWidget*> inputs() const;
@@ -99,6 +105,9 @@ class MutualForm : public QWidget {
     // Every button but the process and exit buttons disabled; their states before, to put back.
     QList<std::pair<QPushButton*, bool>> disableButtons();
     void closeEvent(QCloseEvent* event) override;
+    // The checks of a note's buttons: a portfolio (or the consolidated pairs) and both dates;
+    // 'guarda' keeps the two dates' texts under the form's process code.
+    bool noteChecks(bool guarda);
     // A printed table in the preview, its rows the data its export sends; a database error shown.
     void showReport(const std::function<reports::Report()>& build);
 

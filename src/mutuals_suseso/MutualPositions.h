@@ -25,6 +25,10 @@ struct MutualPosition {
     // A movement of a period: its type ("OC", "OF", "OV", "OS"), amount and unit price.
     QString tipoOperacion;
     double valorPresente = 0, tipoCambio = 0;
+    // The fixed-income movements also carry the amount collected, the item's percentage of par,
+    // the movement's own folio and whether its instrument has a descriptor.
+    double valorCobrado = 0, porcenValorPar = 0;
+    QString folioOrig, siNoDescriptor;
 };
 
 MutualPosition positionOf(const core::Query& q);

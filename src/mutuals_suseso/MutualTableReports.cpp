@@ -47,6 +47,23 @@ QString reportSql(const QString& tabla, const QString& columnas, const QString& 
     return serie + QStringLiteral(" UNION ") + otro;
 }
 
+core::Params params(const QString& cartera, TDateTime fecha) {
+    return {{QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()},
+            {QStringLiteral(":Cartera"), cartera.trimmed()},
+            {QStringLiteral(":Fecha"), core::ToIsoText(fecha)}};
+}
+
+const QHash<QString, core::FieldType> kFechas = {
+    {QStringLiteral("Fecha_Operacion"), core::FieldType::Date},
+    {QStringLiteral("Fecha_Emision"), core::FieldType::Date},
+    {QStringLiteral("Fecha_Emision_Det"), core::FieldType::Date},
+    {QStringLiteral("Fecha_Vencimiento"), core::FieldType::Date},
+    {QStringLiteral("Fecha_Movimiento"), core::FieldType::Date},
+    {QStringLiteral("Fecha_Vencimiento_Fila"), core::FieldType::Date},
+};
+
+}  // namespace
+
 QString descripcionCartera(const QString& cartera) {
     QString descripcion, identidad, moneda, prorrateo;
     bool ok = false;
@@ -70,23 +87,6 @@ QString mesAnio(TDateTime fecha) {
     return QStringLiteral(" Mes ") + QString::number(d.month()) + QStringLiteral(" Año ") +
            QString::number(d.year());
 }
-
-core::Params params(const QString& cartera, TDateTime fecha) {
-    return {{QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()},
-            {QStringLiteral(":Cartera"), cartera.trimmed()},
-            {QStringLiteral(":Fecha"), core::ToIsoText(fecha)}};
-}
-
-const QHash<QString, core::FieldType> kFechas = {
-    {QStringLiteral("Fecha_Operacion"), core::FieldType::Date},
-    {QStringLiteral("Fecha_Emision"), core::FieldType::Date},
-    {QStringLiteral("Fecha_Emision_Det"), core::FieldType::Date},
-    {QStringLiteral("Fecha_Vencimiento"), core::FieldType::Date},
-    {QStringLiteral("Fecha_Movimiento"), core::FieldType::Date},
-    {QStringLiteral("Fecha_Vencimiento_Fila"), core::FieldType::Date},
-};
-
-}  // namespace
 
 reports::Report cuadro3Report(const QString& cartera, TDateTime fechaCierre, bool soloContable) {
     const QString descripcion = descripcionCartera(cartera);

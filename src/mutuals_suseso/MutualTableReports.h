@@ -10,6 +10,13 @@
 
 namespace mutuals_suseso {
 
+// What the printed mutual tables share: the portfolio's description, a landscape letter page with
+// the table's title over a line and the portfolio, and the " Mes m Año y" of a closing date.
+QString descripcionCartera(const QString& cartera);
+reports::Report letterReport(const QString& nombre, const QString& titulo, const QString& cartera,
+                             const QString& linea);
+QString mesAnio(TDateTime fecha);
+
 // "CUADRO 3" at the closing date; 'soloContable' leaves out the market and present values.
 reports::Report cuadro3Report(const QString& cartera, TDateTime fechaCierre, bool soloContable);
 reports::Report cuadro1Report(const QString& cartera, TDateTime fechaInicial, TDateTime fechaFinal);

@@ -23,7 +23,7 @@ namespace mutuals_suseso {
 
 class MutualErrorList;
 
-enum class MutualControl { Ninguno, Cartera, FechaInicial, Fecha, Carpeta };
+enum class MutualControl { Ninguno, Cartera, FechaInicial, Fecha, Carpeta, Clasificacion };
 
 struct MutualRunOutcome {
     enum class Fin {

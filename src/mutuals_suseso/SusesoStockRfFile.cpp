@@ -5,6 +5,7 @@
 #include "core/Ui.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
+#include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/common/GeneralRoutines.h"
 
@@ -37,6 +38,13 @@ const QString kColumnasDetalleRv = QStringLiteral(
     " NEMOTECNICO, SERIE, VALOR_NOMINAL, MONEDA_INSTRUM, VALOR_OPERACION_MC, PRECIO_UNITARIO, PROHIBICION,"
     " RELACIONADO, CLASIF_RIESGO");
 
+const QString kColumnasDetalleRf = QStringLiteral(
+    "TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD, FECHA_OPERACION, TIPO_OPERACION, RUT_EMISOR, INSTRUMENTO, "
+    "NEMOTECNICO,"
+    " SERIE, FECHA_EMISION, VALOR_NOMINAL, MONEDA_INSTRUM, PROHIBICION, CON_DESCRIPTOR, RELACIONADO,"
+    " CLASIF_RIESGO, PORC_VALOR_PAR, TIR_COMPRA, VALOR_PRESENTE_MC, VALOR_OPERACION_MC, FECHA_VENCIMIENTO,"
+    " FECHA_PAGO, TIPO_NOMINALES, TASA_EMISION, TASA_BASE");
+
 struct Stock {
     QString columnas, tabla, prefijo, titulo;
     QString orden = QStringLiteral(" ORDER BY TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD");  // of the file
@@ -49,6 +57,15 @@ Stock stockOf(SusesoStock stock) {
     if (stock == SusesoStock::RentaVariable)
         return {kColumnasRv, QStringLiteral("YQ_SUS_STOCK_RV"), QStringLiteral("SUSSTOCKRV"),
                 QStringLiteral("Stock R.V. (SUSESO) (")};
+    if (stock == SusesoStock::DetalleRentaFija) {
+        // The movement's own folio is reported only where the supervisor's file asks for it.
+        const bool folioOrig =
+            DM_Comun().transaccion_implica(QStringLiteral("SUSESO"), QStringLiteral("FOLIOORIG"));
+        return {kColumnasDetalleRf + (folioOrig ? QStringLiteral(", FOLIO_INTERNO_ORIG") : QString()),
+                QStringLiteral("YQ_SUS_DETALLE_RF"), QStringLiteral("SUSDETRF"),
+                QStringLiteral("Detalle R.F. (SUSESO) ("),
+                QStringLiteral(" ORDER BY TIPO_FONDO, FOLIO_INTERNO, ITEM_OMD, FECHA_OPERACION")};
+    }
     // The movements go in the order the database returns them.
     return {kColumnasDetalleRv, QStringLiteral("YQ_SUS_DETALLE_RV"), QStringLiteral("SUSDETRV"),
             QStringLiteral("Detalle R.F. (SUSESO) ("), QString()};

@@ -9,10 +9,10 @@
 
 namespace mutuals_suseso {
 
-enum class SusesoStock { RentaFija, RentaVariable, DetalleRentaVariable };
+enum class SusesoStock { RentaFija, RentaVariable, DetalleRentaVariable, DetalleRentaFija };
 
-// "SUSSTOCKRF", "SUSSTOCKRV" or "SUSDETRV" + the date as YYMMDD + ".TXT" in the folder; replaces a file of
-// that name. Returns its path. Throws core::DbError, and TextFileError when the file cannot be
+// "SUSSTOCKRF", "SUSSTOCKRV", "SUSDETRV" or "SUSDETRF" + the date as YYMMDD + ".TXT" in the folder; replaces
+// a file of that name. Returns its path. Throws core::DbError, and TextFileError when the file cannot be
 // written.
 QString writeSusesoStockFile(SusesoStock stock, const QString& carpeta, TDateTime fechaCierre);
 void exportSusesoStock(SusesoStock stock, TDateTime fechaCierre);  // throws core::DbError
