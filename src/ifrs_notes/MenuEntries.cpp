@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ifrs_notes/Clasificacion_de_Riesgo_por_Instrumento.h"
 #include "ifrs_notes/Frm_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Compromiso_Instrum.h"
 #include "ifrs_notes/Frm_Contratos_Forward.h"
@@ -23,6 +24,20 @@ void add(const char* name, const QString& caption, const char* formName, std::fu
     entry.name = QString::fromLatin1(name);
     entry.caption = caption;
     entry.path = {QStringLiteral("Revelaciones IFRS")};
+    entry.formName = QString::fromLatin1(formName);
+    entry.create = std::move(create);
+    entry.size = size;
+    session::MenuCatalog::add(std::move(entry));
+}
+
+// The risk-management tools of note 6 have a submenu of their own.
+void addRiskTool(const char* name, const QString& caption, const char* formName,
+                 std::function<QWidget*()> create, QSize size) {
+    session::MenuEntry entry;
+    entry.name = QString::fromLatin1(name);
+    entry.caption = caption;
+    entry.path = {QStringLiteral("Revelaciones IFRS"),
+                  QStringLiteral("Nota 6 Herramientas de Administración de Riesgo")};
     entry.formName = QString::fromLatin1(formName);
     entry.create = std::move(create);
     entry.size = size;
@@ -61,6 +76,10 @@ void addMenuEntries() {
         QStringLiteral("Nota 9.2 Operaciones de Compromisos Efectuados Sobre Instrumentos Financieros"),
         "FrmOp_Compromiso_Instrum_Financiero", [] { return new TFrmOp_Compromiso_Instrum_Financiero; },
         QSize(432, 270));
+    addRiskTool(
+        "XJV_SU_70_12_4", QStringLiteral("Clasificación de Riesgo por Instrumento"),
+        "frmInforme_Clasificacion_de_Riesgo_por_Instrumento",
+        [] { return new TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento; }, QSize(674, 499));
 }
 
 }  // namespace ifrs_notes
