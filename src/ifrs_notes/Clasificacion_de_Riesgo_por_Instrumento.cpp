@@ -18,11 +18,13 @@
 
 #include "core/Ui.h"
 #include "core/db/DbError.h"
+#include "ifrs_notes/frm_DatosAdicionalesClasif.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "reports/progress/MemTableModel.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
+#include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/RadioGroup.h"
 #include "session/fields/TypedField.h"
 #include "session/lookups/DM_Ayuda_Nemotecnicos.h"
@@ -171,6 +173,12 @@ TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::TfrmInforme_Clasificacion_d
         if (ok)
             edNemotecnico->setText(code);
     });
+    frmDatosAdicionalesClasif = new TfrmDatosAdicionalesClasif(
+        [this] {
+            return FlowKey{DM_Variables_Menu().sEmpresa_Usuario, Combo_Cartera->currentText(),
+                           session::fields::dateOf(edFecha_Cierre).value_or(0)};
+        },
+        new TfrmDatosAdicionalesClasifDlg(this), this);
     connect(CheckBoxConsolida, &QCheckBox::clicked, this, [this] { CheckBoxConsolidaClick(); });
     connect(CheckBoxDatosAdicionales, &QCheckBox::clicked, this, [this] { CheckBoxDatosAdicionalesClick(); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -309,8 +317,8 @@ void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::CheckBoxDatosAdicional
         CheckBoxDatosAdicionales->setChecked(false);
         return;
     }
-    if (CheckBoxDatosAdicionales->isChecked() && showFlowsByBracket)
-        showFlowsByBracket();
+    if (CheckBoxDatosAdicionales->isChecked())
+        session::execModal(*frmDatosAdicionalesClasif);
 }
 
 QString TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::labelFechas() const {

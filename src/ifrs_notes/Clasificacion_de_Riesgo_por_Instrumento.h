@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class TfrmDatosAdicionalesClasif;
 
 namespace reports {
 class MemTableModel;
@@ -55,8 +56,8 @@ class TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento : public QWidget {
     core::MemTable QRY_Instrumentos;
     core::MemTable QRY_Detalle;
 
-    // Shows the flows by bracket of the portfolio and date on the window; set by whoever opens it.
-    std::function<void()> showFlowsByBracket;
+    // The flows by bracket of the portfolio and date on the window, with their entry dialog.
+    TfrmDatosAdicionalesClasif* frmDatosAdicionalesClasif = nullptr;
 
     bool valida_parametros();
     bool llenar_titulos_Grilla();
