@@ -12,6 +12,7 @@
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
 #include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Resultado_Inversiones.h"
+#include "ifrs_notes/Frm_TramosAntiguedadDeuda.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace ifrs_notes {
@@ -80,6 +81,9 @@ void addMenuEntries() {
         "XJV_SU_70_12_4", QStringLiteral("Clasificación de Riesgo por Instrumento"),
         "frmInforme_Clasificacion_de_Riesgo_por_Instrumento",
         [] { return new TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento; }, QSize(674, 499));
+    addRiskTool(
+        "XJV_SU_70_12_2", QStringLiteral("Mantencion de tramos antiguedad de deuda"),
+        "Frm_TramosAntiguedadDeuda", [] { return new TFrm_TramosAntiguedadDeuda; }, QSize(420, 420));
 }
 
 }  // namespace ifrs_notes
