@@ -17,3 +17,7 @@ INSERT INTO YQ_SUP_TRAMOS_DEUDA (Fecha_Desde, Fecha_Hasta, meses_desde, meses_ha
 INSERT INTO YQ_SUP_TRAMOS_DEUDA (Fecha_Desde, Fecha_Hasta, meses_desde, meses_hasta, tramo, Proceso) VALUES ('2024-01-01', NULL, 3, 6, 3, 'PROC-TSA');
 INSERT INTO YQ_SUP_TRAMOS_DEUDA (Fecha_Desde, Fecha_Hasta, meses_desde, meses_hasta, tramo, Proceso) VALUES ('2024-01-01', NULL, 6, 12, 4, 'PROC-TSA');
 INSERT INTO YQ_SUP_TRAMOS_DEUDA (Fecha_Desde, Fecha_Hasta, meses_desde, meses_hasta, tramo, Proceso) VALUES ('2024-01-01', NULL, 12, 999, 5, 'PROC-TSA');
+
+-- The months-in-arrears report ages the unpaid maturities with those brackets.
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_70_12_3', 'S', 'S', 'S', 'S');

@@ -38,7 +38,7 @@ using namespace ifrs_notes;
 namespace {
 
 const QString kRiskCaption = QStringLiteral("Clasificacion de Riesgo por Instrumento");
-const QString kWrongCode = QStringLiteral("¡Código Incorrecto!");
+const QString kRiskWrongCode = QStringLiteral("¡Código Incorrecto!");
 
 QLineEdit* riskUpperText(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
@@ -49,7 +49,7 @@ QLineEdit* riskUpperText(QWidget* parent, const QString& name) {
 }
 
 QComboBox* riskLookup(QWidget* parent, const QString& name, const QString& title) {
-    QComboBox* field = session::reg::lookupFieldRefusing(parent, name, kWrongCode, title);
+    QComboBox* field = session::reg::lookupFieldRefusing(parent, name, kRiskWrongCode, title);
     field->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(field->lineEdit());
     return field;

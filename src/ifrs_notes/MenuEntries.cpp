@@ -10,6 +10,7 @@
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
+#include "ifrs_notes/Frm_Meses_en_Mora.h"
 #include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Resultado_Inversiones.h"
 #include "ifrs_notes/Frm_TramosAntiguedadDeuda.h"
