@@ -21,3 +21,7 @@ INSERT INTO YQ_SUP_TRAMOS_DEUDA (Fecha_Desde, Fecha_Hasta, meses_desde, meses_ha
 -- The months-in-arrears report ages the unpaid maturities with those brackets.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_70_12_3', 'S', 'S', 'S', 'S');
+
+-- Notes 44.1, 7 and 13.6.
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_70_36', 'S', 'S', 'S', 'S');

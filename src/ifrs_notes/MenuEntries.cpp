@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ifrs_notes/Clasificacion_de_Riesgo_por_Instrumento.h"
+#include "ifrs_notes/Frm_ActivosPasivosMonedaExtranjera.h"
 #include "ifrs_notes/Frm_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Compromiso_Instrum.h"
 #include "ifrs_notes/Frm_Contratos_Forward.h"
@@ -78,6 +79,10 @@ void addMenuEntries() {
         QStringLiteral("Nota 9.2 Operaciones de Compromisos Efectuados Sobre Instrumentos Financieros"),
         "FrmOp_Compromiso_Instrum_Financiero", [] { return new TFrmOp_Compromiso_Instrum_Financiero; },
         QSize(432, 270));
+    add(
+        "XJV_SU_70_36", QStringLiteral("Nota 44.1 Posicion de Activos y Pasivos en Moneda Extranjera"),
+        "FrmActivosPasivosMonedaExtranjera", [] { return new TFrmActivosPasivosMonedaExtranjera; },
+        QSize(462, 300));
     addRiskTool(
         "XJV_SU_70_12_4", QStringLiteral("Clasificación de Riesgo por Instrumento"),
         "frmInforme_Clasificacion_de_Riesgo_por_Instrumento",
