@@ -25,3 +25,5 @@ VALUES ('INVERSIONES', 'XJV_SU_70_12_3', 'S', 'S', 'S', 'S');
 -- Notes 44.1, 7 and 13.6.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_70_36', 'S', 'S', 'S', 'S');
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
+VALUES ('INVERSIONES', 'XJV_SU_70_37', 'S', 'S', 'S', 'S');

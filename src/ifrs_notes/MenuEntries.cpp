@@ -10,6 +10,7 @@
 #include "ifrs_notes/Frm_Contratos_Swaps.h"
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
+#include "ifrs_notes/Frm_EfectivoEquivalente.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
 #include "ifrs_notes/Frm_Meses_en_Mora.h"
 #include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
@@ -83,6 +84,9 @@ void addMenuEntries() {
         "XJV_SU_70_36", QStringLiteral("Nota 44.1 Posicion de Activos y Pasivos en Moneda Extranjera"),
         "FrmActivosPasivosMonedaExtranjera", [] { return new TFrmActivosPasivosMonedaExtranjera; },
         QSize(462, 300));
+    add(
+        "XJV_SU_70_37", QStringLiteral("Nota 7  Efectivo y Efectivo Equivalente"), "FrmEfectivoEquivalente",
+        [] { return new TFrmEfectivoEquivalente; }, QSize(462, 380));
     addRiskTool(
         "XJV_SU_70_12_4", QStringLiteral("Clasificación de Riesgo por Instrumento"),
         "frmInforme_Clasificacion_de_Riesgo_por_Instrumento",

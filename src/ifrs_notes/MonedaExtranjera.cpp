@@ -90,14 +90,17 @@ core::MemTable monedaExtranjeraNote(const NoteRun& run, const QString& moneda1, 
     while (nodes.next())
         append(nodes.asString(0), 0, 0, 0);
 
-    const core::InList carteras = core::makeInList(QStringLiteral("cartera"), run.portfolios);
     const QString nacional = DM_Comun().moneda_nacional();
     QStringList selects;
-    for (int n = 0; n < 6; ++n)
-        selects << foreignSelect(n % 3, n < 3, carteras.sql, n);
-    core::Query q = preparedQuery(selects.join(QStringLiteral(" UNION ")));
-    q.bindAll(carteras.params);
+    std::vector<core::InList> carteras;
     for (int n = 0; n < 6; ++n) {
+        // Each placeholder is bound once: every select has its own names for the portfolios.
+        carteras.push_back(core::makeInList(QStringLiteral("cartera%1_").arg(n), run.portfolios));
+        selects << foreignSelect(n % 3, n < 3, carteras.back().sql, n);
+    }
+    core::Query q = preparedQuery(selects.join(QStringLiteral(" UNION ")));
+    for (int n = 0; n < 6; ++n) {
+        q.bindAll(carteras[n].params);
         q.bindDate(QStringLiteral(":fecha%1").arg(n), run.closing);
         q.bind(QStringLiteral(":clasif%1").arg(n), run.classification);
         if (n % 3 < 2) {

@@ -11,8 +11,11 @@
 
 #include "NoteTestSupport.h"
 #include "core/db/DbError.h"
+#include "core/db/Query.h"
 #include "ifrs_notes/DebtBrackets.h"
 #include "ifrs_notes/Frm_TramosAntiguedadDeuda.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dmBaseDatos.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 

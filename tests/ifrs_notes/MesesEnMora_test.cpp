@@ -9,8 +9,10 @@
 #include <QLineEdit>
 
 #include "NoteTestSupport.h"
+#include "core/db/Query.h"
 #include "ifrs_notes/Frm_Meses_en_Mora.h"
 #include "ifrs_notes/MesesEnMora.h"
+#include "session/dmBaseDatos.h"
 #include "support/FaultInjection.h"
 
 using namespace Qt::Literals::StringLiterals;
