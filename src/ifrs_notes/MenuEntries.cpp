@@ -12,6 +12,7 @@
 #include "ifrs_notes/Frm_Costo_Razonable.h"
 #include "ifrs_notes/Frm_EfectivoEquivalente.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
+#include "ifrs_notes/Frm_Inv_Asegurados.h"
 #include "ifrs_notes/Frm_Meses_en_Mora.h"
 #include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Resultado_Inversiones.h"
@@ -87,6 +88,9 @@ void addMenuEntries() {
     add(
         "XJV_SU_70_37", QStringLiteral("Nota 7  Efectivo y Efectivo Equivalente"), "FrmEfectivoEquivalente",
         [] { return new TFrmEfectivoEquivalente; }, QSize(462, 380));
+    add(
+        "XJV_SU_70_16", QStringLiteral("Nota 13.6 Inversiones  Ctas. Fondos Asegurador"), "FrmInv_Asegurados",
+        [] { return new TFrmInv_Asegurados; }, QSize(462, 220));
     addRiskTool(
         "XJV_SU_70_12_4", QStringLiteral("Clasificación de Riesgo por Instrumento"),
         "frmInforme_Clasificacion_de_Riesgo_por_Instrumento",
