@@ -289,27 +289,7 @@ void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::showGrids() {
 }
 
 void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::CheckBoxConsolidaClick() {
-    if (CheckBoxConsolida->isChecked()) {
-        bool ok = false;
-        try {
-            ok = FrmConsolidaEmp::ParametrosEmpresas(DM_Variables_Menu().sperfil_usuario,
-                                                     DM_Variables_Menu().sEmpresa_Usuario);
-        } catch (const core::DbError& e) {
-            DM_Comun().ShowError(e);
-        }
-        if (ok) {
-            Combo_Cartera->setEditText(QStringLiteral("CONSOLIDA"));
-            Combo_Cartera->setEnabled(false);
-            return;
-        }
-        CheckBoxConsolida->setChecked(false);
-        Combo_Cartera->setEditText(QString());
-        Combo_Cartera->setEnabled(true);
-        Combo_Cartera->setFocus();
-        return;
-    }
-    Combo_Cartera->setEditText(QString());
-    Combo_Cartera->setEnabled(true);
+    FrmConsolidaEmp::ConsolidaClick(CheckBoxConsolida, Combo_Cartera);
 }
 
 void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::CheckBoxDatosAdicionalesClick() {

@@ -11,9 +11,9 @@
 using namespace ifrs_notes;
 
 TFrmActivosPasivosMonedaExtranjera::TFrmActivosPasivosMonedaExtranjera(QWidget* parent)
-    : TNoteForm(QStringLiteral("FrmActivosPasivosMonedaExtranjera"),
-                QStringLiteral("Nota 44.1 Posicion de Activos y Pasivos en Moneda Extranjera"),
-                QStringLiteral("ACTPASMOEX"), parent, NoteShape::Classified),
+    : TExportedNoteForm(QStringLiteral("FrmActivosPasivosMonedaExtranjera"),
+                        QStringLiteral("Nota 44.1 Posicion de Activos y Pasivos en Moneda Extranjera"),
+                        QStringLiteral("ACTPASMOEX"), parent, NoteShape::Classified),
       Qry_Reporte(QStringLiteral("Qry_Reporte")) {
     Ed_Moneda1 = noteCurrencyLookup(this, QStringLiteral("Ed_Moneda1"));
     addInput(QStringLiteral("Moneda 1 :"), Ed_Moneda1);

@@ -3,9 +3,9 @@
 // classification and two currencies; the note goes to the shared export, with no result table.
 
 #include "core/db/MemTable.h"
-#include "ifrs_notes/NoteForm.h"
+#include "ifrs_notes/ExportedNoteForm.h"
 
-class TFrmActivosPasivosMonedaExtranjera : public ifrs_notes::TNoteForm {
+class TFrmActivosPasivosMonedaExtranjera : public ifrs_notes::TExportedNoteForm {
     Q_OBJECT
   public:
     explicit TFrmActivosPasivosMonedaExtranjera(QWidget* parent = nullptr);
@@ -16,12 +16,6 @@ class TFrmActivosPasivosMonedaExtranjera : public ifrs_notes::TNoteForm {
 
   protected:
     QList<Parameter> parameters() override;
-    bool checkInputs() override { return true; }
-    void deleteOldRows(const ifrs_notes::NoteRun&) override {}
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override { return {}; }
-    ifrs_notes::NoteWorkbook workbook(const ifrs_notes::NoteRun&) override { return {}; }
     bool writeOutput(const ifrs_notes::NoteRun& run) override;
-    QString errorTitle() const override { return {}; }
-    bool exportDetail(TDateTime, const QString&) override { return false; }
 };

@@ -13,9 +13,9 @@
 using namespace ifrs_notes;
 
 TFrmEfectivoEquivalente::TFrmEfectivoEquivalente(QWidget* parent)
-    : TNoteForm(QStringLiteral("FrmEfectivoEquivalente"),
-                QStringLiteral("Nota 7 Efectivo y Efevtivo Equivalente"), QStringLiteral("EFECTEQUIV"),
-                parent, NoteShape::Listed),
+    : TExportedNoteForm(QStringLiteral("FrmEfectivoEquivalente"),
+                        QStringLiteral("Nota 7 Efectivo y Efevtivo Equivalente"),
+                        QStringLiteral("EFECTEQUIV"), parent, NoteShape::Listed),
       Qry_Reporte(QStringLiteral("Qry_Reporte")) {
     Ed_Moneda1 = noteCurrencyLookup(this, QStringLiteral("Ed_Moneda1"));
     addInput(QStringLiteral("Moneda 1 :"), Ed_Moneda1);

@@ -20,8 +20,8 @@ const QString kInvAseguradosCaption =
 }  // namespace
 
 TFrmInv_Asegurados::TFrmInv_Asegurados(QWidget* parent)
-    : TNoteForm(QStringLiteral("FrmInv_Asegurados"), kInvAseguradosCaption, QStringLiteral("NOTA13"), parent,
-                NoteShape::Fixed),
+    : TExportedNoteForm(QStringLiteral("FrmInv_Asegurados"), kInvAseguradosCaption, QStringLiteral("NOTA13"),
+                        parent, NoteShape::Fixed),
       Qry_Reporte(QStringLiteral("Qry_Reporte")) {
     edClasificacion = session::reg::lookupField(this, QStringLiteral("edCod_Clasif"));
     edClasificacion->lineEdit()->setMaxLength(10);

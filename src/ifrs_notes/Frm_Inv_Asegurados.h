@@ -4,9 +4,9 @@
 // empty, with no result table and no error list.
 
 #include "core/db/MemTable.h"
-#include "ifrs_notes/NoteForm.h"
+#include "ifrs_notes/ExportedNoteForm.h"
 
-class TFrmInv_Asegurados : public ifrs_notes::TNoteForm {
+class TFrmInv_Asegurados : public ifrs_notes::TExportedNoteForm {
     Q_OBJECT
   public:
     explicit TFrmInv_Asegurados(QWidget* parent = nullptr);
@@ -16,13 +16,7 @@ class TFrmInv_Asegurados : public ifrs_notes::TNoteForm {
 
   protected:
     QList<Parameter> parameters() override;
-    bool checkInputs() override { return true; }
     bool beforeRun() override;
-    void deleteOldRows(const ifrs_notes::NoteRun&) override {}
     void compute(const ifrs_notes::NoteRun& run) override;
-    ifrs_notes::NoteWorkbookFile workbookFile() const override { return {}; }
-    ifrs_notes::NoteWorkbook workbook(const ifrs_notes::NoteRun&) override { return {}; }
     bool writeOutput(const ifrs_notes::NoteRun& run) override;
-    QString errorTitle() const override { return {}; }
-    bool exportDetail(TDateTime, const QString&) override { return false; }
 };
