@@ -27,6 +27,7 @@ CREATE TABLE YQ_RES_VALORIZA_RV (
     Dif_Tipo_Cambio   NUMERIC,                    -- exchange difference of the holding
     Corr_Mon          NUMERIC,                    -- monetary correction
     Dif_Precio        NUMERIC,                    -- price difference
+    Precio            NUMERIC,                    -- price of the valuation
     PRIMARY KEY (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico)
 );
 CREATE INDEX YQ_RES_VALORIZA_RV_NEMO ON YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Nemotecnico);

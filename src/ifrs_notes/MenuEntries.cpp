@@ -2,15 +2,21 @@
 
 #include <functional>
 
+#include "ifrs_notes/Clasificacion_de_Riesgo_por_Instrumento.h"
+#include "ifrs_notes/Frm_ActivosPasivosMonedaExtranjera.h"
 #include "ifrs_notes/Frm_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Compromiso_Instrum.h"
 #include "ifrs_notes/Frm_Contratos_Forward.h"
 #include "ifrs_notes/Frm_Contratos_Swaps.h"
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
+#include "ifrs_notes/Frm_EfectivoEquivalente.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
+#include "ifrs_notes/Frm_Inv_Asegurados.h"
+#include "ifrs_notes/Frm_Meses_en_Mora.h"
 #include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Resultado_Inversiones.h"
+#include "ifrs_notes/Frm_TramosAntiguedadDeuda.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace ifrs_notes {
@@ -23,6 +29,20 @@ void add(const char* name, const QString& caption, const char* formName, std::fu
     entry.name = QString::fromLatin1(name);
     entry.caption = caption;
     entry.path = {QStringLiteral("Revelaciones IFRS")};
+    entry.formName = QString::fromLatin1(formName);
+    entry.create = std::move(create);
+    entry.size = size;
+    session::MenuCatalog::add(std::move(entry));
+}
+
+// The risk-management tools of note 6 have a submenu of their own.
+void addRiskTool(const char* name, const QString& caption, const char* formName,
+                 std::function<QWidget*()> create, QSize size) {
+    session::MenuEntry entry;
+    entry.name = QString::fromLatin1(name);
+    entry.caption = caption;
+    entry.path = {QStringLiteral("Revelaciones IFRS"),
+                  QStringLiteral("Nota 6 Herramientas de Administración de Riesgo")};
     entry.formName = QString::fromLatin1(formName);
     entry.create = std::move(create);
     entry.size = size;
@@ -61,6 +81,23 @@ void addMenuEntries() {
         QStringLiteral("Nota 9.2 Operaciones de Compromisos Efectuados Sobre Instrumentos Financieros"),
         "FrmOp_Compromiso_Instrum_Financiero", [] { return new TFrmOp_Compromiso_Instrum_Financiero; },
         QSize(432, 270));
+    add(
+        "XJV_SU_70_36", QStringLiteral("Nota 44.1 Posicion de Activos y Pasivos en Moneda Extranjera"),
+        "FrmActivosPasivosMonedaExtranjera", [] { return new TFrmActivosPasivosMonedaExtranjera; },
+        QSize(462, 300));
+    add(
+        "XJV_SU_70_37", QStringLiteral("Nota 7  Efectivo y Efectivo Equivalente"), "FrmEfectivoEquivalente",
+        [] { return new TFrmEfectivoEquivalente; }, QSize(462, 380));
+    add(
+        "XJV_SU_70_16", QStringLiteral("Nota 13.6 Inversiones  Ctas. Fondos Asegurador"), "FrmInv_Asegurados",
+        [] { return new TFrmInv_Asegurados; }, QSize(462, 220));
+    addRiskTool(
+        "XJV_SU_70_12_4", QStringLiteral("Clasificación de Riesgo por Instrumento"),
+        "frmInforme_Clasificacion_de_Riesgo_por_Instrumento",
+        [] { return new TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento; }, QSize(674, 499));
+    addRiskTool(
+        "XJV_SU_70_12_2", QStringLiteral("Mantencion de tramos antiguedad de deuda"),
+        "Frm_TramosAntiguedadDeuda", [] { return new TFrm_TramosAntiguedadDeuda; }, QSize(420, 420));
 }
 
 }  // namespace ifrs_notes
