@@ -38,10 +38,10 @@ void addMenuEntries() {
         "AnexoNro11", QStringLiteral("Anexo Nro. 1"), QStringLiteral("FrmgeneraAnexo1"),
         [] { return new TFrmGeneraAnexo1(postingDeployment()); }, QSize(442, 340));
     addAnnexEntry(
-        "XJV_SU_11_02", QStringLiteral("Anexo Nro. 2"), QStringLiteral("FrmgeneraAnexo2"),
+        "AnexoNro12", QStringLiteral("Anexo Nro. 2"), QStringLiteral("FrmgeneraAnexo2"),
         [] { return new TFrmGeneraAnexo2(postingDeployment()); }, QSize(440, 260));
     addAnnexEntry(
-        "XJV_SU_11_03", QStringLiteral("Anexo Nro. 3"), QStringLiteral("FrmgeneraAnexo3"),
+        "AnexoNro13", QStringLiteral("Anexo Nro. 3"), QStringLiteral("FrmgeneraAnexo3"),
         [] { return new TFrmGeneraAnexo3(postingDeployment()); }, QSize(440, 260));
     addAnnexEntry(
         "Anexo11", QStringLiteral("Anexo 1 VAR"), QStringLiteral("FrmGeneraAnexo1VAR"),

@@ -97,6 +97,23 @@ void putRate(core::RecordValues& v, const QString& column, double rate, bool zer
     putTwoDecimals(v, column, std::fabs(rate));
 }
 
+// The text columns a detail writes as stored.
+QStringList equityTexts() {
+    return {QStringLiteral("Cuenta_Fecu"),
+            QStringLiteral("Rut_txt"),
+            QStringLiteral("Dv_txt"),
+            QStringLiteral("Nemotecnico"),
+            QStringLiteral("Serie"),
+            QStringLiteral("Prohibicion"),
+            QStringLiteral("Clasif_Riesgo_Cpa"),
+            QStringLiteral("Clasif_Riesgo_Cierre")};
+}
+
+QStringList debtTexts() {
+    return equityTexts() << QStringLiteral("Moneda_Equiv") << QStringLiteral("Sujeto_Pacto")
+                         << QStringLiteral("Clasif_Inv");
+}
+
 class AnnexWriteBody : public gen::WriteBody {
   public:
     AnnexWriteBody(AnnexFileKind kind, AnnexErrorList& errores)
@@ -151,12 +168,9 @@ class AnnexWriteBody : public gen::WriteBody {
             }
         }
         v.insert(annex_key::Tipo, tipo);
-        for (const char* column :
-             {"Cuenta_Fecu", "Rut_txt", "Dv_txt", "Nemotecnico", "Serie", "Moneda_Equiv", "Prohibicion",
-              "Clasif_Riesgo_Cpa", "Clasif_Riesgo_Cierre", "Sujeto_Pacto", "Clasif_Inv"}) {
-            const QString name = QString::fromLatin1(column);
+        const QStringList texts = annexNumber(kind_) == 3 ? equityTexts() : debtTexts();
+        for (const QString& name : texts)
             v.insert(name, q.asString(name));
-        }
         if (annexNumber(kind_) == 3)
             equityValues(q, v);
         else
