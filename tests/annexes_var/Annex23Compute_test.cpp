@@ -211,6 +211,20 @@ TEST_F(Annexes23, Annex3KeepsOneRowPerShareWithItsTypeAndProvisionInPesos) {
               QStringList{QStringLiteral("Datos Emisor :  : No existe Pais,para Emisor BSANTANDER")});
 }
 
+// The equity run is all or nothing: an insert failing half way leaves the earlier rows.
+TEST_F(Annexes23, AFailedInsertLeavesTheEarlierAnnex3Rows) {
+    ASSERT_EQ(compute3(), AnnexOutcome::Done);
+    const QString table = QStringLiteral("YQ_SUP_1122_ANEXO3");
+    const test::TableSnapshot before(env, {table});
+    env.ui().clear();
+    env.ui().answerQuestion(true);
+    test::inject(env, test::Fault::raise(table, 2));
+    EXPECT_EQ(compute3(), AnnexOutcome::Failed);
+    EXPECT_EQ(test::TableSnapshot(env, {table}), before);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_FALSE(env.ui().contains(QStringLiteral("Proceso Finalizado")));
+}
+
 TEST(Annex3Custody, TheCustodianGivesTheClassOrLeavesTheShareOut) {
     struct Case {
         const char* name;

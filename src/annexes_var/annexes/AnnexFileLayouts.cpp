@@ -24,106 +24,103 @@ QString layoutKey(const char* key) {
     return QString::fromLatin1(key);
 }
 
+// Positions 1 to 40 of every detail: type, account, issuer, instrument type and ticker.
+std::vector<RecordField> detailLead() {
+    using namespace annex_key;
+    return {
+        {1, 1, kLayConst, layoutKey("2")},
+        {2, 7, kLayNum, layoutKey("Cuenta_Fecu")},
+        {9, 9, kLayNum, layoutKey("Rut_txt")},
+        {18, 1, kLayText, layoutKey("Dv_txt")},
+        {19, 2, kLayNum, Tipo},
+        {21, 20, kLayText, layoutKey("Nemotecnico")},
+    };
+}
+
+// The debt details from the invested amount to the investment class, starting at 'at'.
+std::vector<RecordField> debtAmounts(int at) {
+    using namespace annex_key;
+    return {
+        {at + 0, 12, kLayNum, layoutKey("Valor_Invertido_MC")},
+        {at + 12, 1, kLayText, layoutKey("Tir_Cpa_Signo")},
+        {at + 13, 3, kLayNum, layoutKey("Tir_Cpa_Ent")},
+        {at + 16, 2, kLayNum, layoutKey("Tir_Cpa_Dec")},
+        {at + 18, 12, kLayNum, layoutKey("Valor_Pte_MC_Cpa")},
+        {at + 30, 13, kLayNum, Ajuste, 0, kLaySign},
+        {at + 43, 1, kLayText, layoutKey("Tir_Mdo_Signo")},
+        {at + 44, 3, kLayNum, layoutKey("Tir_Mdo_Ent")},
+        {at + 47, 2, kLayNum, layoutKey("Tir_Mdo_Dec")},
+        {at + 49, 12, kLayNum, layoutKey("Valor_Pte_MC_Mdo")},
+        {at + 61, 12, kLayNum, Valor},
+        {at + 73, 1, kLayText, layoutKey("Prohibicion")},
+        {at + 74, 3, kLayText, layoutKey("Clasif_Riesgo_Cpa")},
+        {at + 77, 3, kLayText, layoutKey("Clasif_Riesgo_Cierre")},
+        {at + 80, 1, kLayText, layoutKey("Sujeto_Pacto")},
+        {at + 81, 1, kLayText, layoutKey("Clasif_Inv")},
+    };
+}
+
+RecordLayout joined(const char* name, int length, std::initializer_list<std::vector<RecordField>> parts) {
+    RecordLayout l{layoutKey(name), length, {}};
+    for (const std::vector<RecordField>& part : parts)
+        l.fields.insert(l.fields.end(), part.begin(), part.end());
+    return l;
+}
+
 RecordLayout annex1Detail(const char* name) {
     using namespace annex_key;
-    return {layoutKey(name),
-            178,
-            {
-                {1, 1, kLayConst, layoutKey("2")},
-                {2, 7, kLayNum, layoutKey("Cuenta_Fecu")},
-                {9, 9, kLayNum, layoutKey("Rut_txt")},
-                {18, 1, kLayText, layoutKey("Dv_txt")},
-                {19, 2, kLayNum, Tipo},
-                {21, 20, kLayText, layoutKey("Nemotecnico")},
-                {41, 6, kLayText, layoutKey("Serie")},
-                {47, 8, kLayDate, layoutKey("Fecha_Emision")},
-                {55, 8, kLayDate, layoutKey("Fecha_Compra")},
-                {63, 2, kLayNum, layoutKey("Plazo_Vcto_Ent")},
-                {65, 2, kLayNum, layoutKey("Plazo_Vcto_Dec")},
-                {67, 12, kLayNum, layoutKey("Valor_Nominal_Ent")},
-                {79, 2, kLayNum, layoutKey("Valor_Nominal_Dec")},
-                {81, 2, kLayText, layoutKey("Moneda_Equiv")},
-                {83, 12, kLayNum, layoutKey("Valor_Invertido_MC")},
-                {95, 1, kLayText, layoutKey("Tir_Cpa_Signo")},
-                {96, 3, kLayNum, layoutKey("Tir_Cpa_Ent")},
-                {99, 2, kLayNum, layoutKey("Tir_Cpa_Dec")},
-                {101, 12, kLayNum, layoutKey("Valor_Pte_MC_Cpa")},
-                {113, 13, kLayNum, Ajuste, 0, kLaySign},
-                {126, 1, kLayText, layoutKey("Tir_Mdo_Signo")},
-                {127, 3, kLayNum, layoutKey("Tir_Mdo_Ent")},
-                {130, 2, kLayNum, layoutKey("Tir_Mdo_Dec")},
-                {132, 12, kLayNum, layoutKey("Valor_Pte_MC_Mdo")},
-                {144, 12, kLayNum, Valor},
-                {156, 1, kLayText, layoutKey("Prohibicion")},
-                {157, 3, kLayText, layoutKey("Clasif_Riesgo_Cpa")},
-                {160, 3, kLayText, layoutKey("Clasif_Riesgo_Cierre")},
-                {163, 1, kLayText, layoutKey("Sujeto_Pacto")},
-                {164, 1, kLayText, layoutKey("Clasif_Inv")},
-                {165, 12, kLayNum, layoutKey("Nominal_Vigente_Ent")},
-                {177, 2, kLayNum, layoutKey("Nominal_Vigente_Dec")},
-            }};
+    return joined(name, 178,
+                  {detailLead(),
+                   {
+                       {41, 6, kLayText, layoutKey("Serie")},
+                       {47, 8, kLayDate, layoutKey("Fecha_Emision")},
+                       {55, 8, kLayDate, layoutKey("Fecha_Compra")},
+                       {63, 2, kLayNum, layoutKey("Plazo_Vcto_Ent")},
+                       {65, 2, kLayNum, layoutKey("Plazo_Vcto_Dec")},
+                       {67, 12, kLayNum, layoutKey("Valor_Nominal_Ent")},
+                       {79, 2, kLayNum, layoutKey("Valor_Nominal_Dec")},
+                       {81, 2, kLayText, layoutKey("Moneda_Equiv")},
+                   },
+                   debtAmounts(83),
+                   {
+                       {165, 12, kLayNum, layoutKey("Nominal_Vigente_Ent")},
+                       {177, 2, kLayNum, layoutKey("Nominal_Vigente_Dec")},
+                   }});
 }
 
 RecordLayout annex2Detail(const char* name) {
     using namespace annex_key;
-    return {layoutKey(name),
-            160,
-            {
-                {1, 1, kLayConst, layoutKey("2")},
-                {2, 7, kLayNum, layoutKey("Cuenta_Fecu")},
-                {9, 9, kLayNum, layoutKey("Rut_txt")},
-                {18, 1, kLayText, layoutKey("Dv_txt")},
-                {19, 2, kLayNum, Tipo},
-                {21, 20, kLayText, layoutKey("Nemotecnico")},
-                {41, 8, kLayDate, layoutKey("Fecha_Emision")},
-                {49, 8, kLayDate, layoutKey("Fecha_Compra")},
-                {57, 6, kLayNum, layoutKey("Plazo_Vcto")},
-                {63, 12, kLayNum, layoutKey("Valor_Nominal_Ent")},
-                {75, 2, kLayNum, layoutKey("Valor_Nominal_Dec")},
-                {77, 2, kLayText, layoutKey("Moneda_Equiv")},
-                {79, 12, kLayNum, layoutKey("Valor_Invertido_MC")},
-                {91, 1, kLayText, layoutKey("Tir_Cpa_Signo")},
-                {92, 3, kLayNum, layoutKey("Tir_Cpa_Ent")},
-                {95, 2, kLayNum, layoutKey("Tir_Cpa_Dec")},
-                {97, 12, kLayNum, layoutKey("Valor_Pte_MC_Cpa")},
-                {109, 13, kLayNum, Ajuste, 0, kLaySign},
-                {122, 1, kLayText, layoutKey("Tir_Mdo_Signo")},
-                {123, 3, kLayNum, layoutKey("Tir_Mdo_Ent")},
-                {126, 2, kLayNum, layoutKey("Tir_Mdo_Dec")},
-                {128, 12, kLayNum, layoutKey("Valor_Pte_MC_Mdo")},
-                {140, 12, kLayNum, Valor},
-                {152, 1, kLayText, layoutKey("Prohibicion")},
-                {153, 3, kLayText, layoutKey("Clasif_Riesgo_Cpa")},
-                {156, 3, kLayText, layoutKey("Clasif_Riesgo_Cierre")},
-                {159, 1, kLayText, layoutKey("Sujeto_Pacto")},
-                {160, 1, kLayText, layoutKey("Clasif_Inv")},
-            }};
+    return joined(name, 160,
+                  {detailLead(),
+                   {
+                       {41, 8, kLayDate, layoutKey("Fecha_Emision")},
+                       {49, 8, kLayDate, layoutKey("Fecha_Compra")},
+                       {57, 6, kLayNum, layoutKey("Plazo_Vcto")},
+                       {63, 12, kLayNum, layoutKey("Valor_Nominal_Ent")},
+                       {75, 2, kLayNum, layoutKey("Valor_Nominal_Dec")},
+                       {77, 2, kLayText, layoutKey("Moneda_Equiv")},
+                   },
+                   debtAmounts(79)});
 }
 
 RecordLayout annex3Detail(const char* name) {
     using namespace annex_key;
-    return {layoutKey(name),
-            122,
-            {
-                {1, 1, kLayConst, layoutKey("2")},
-                {2, 7, kLayNum, layoutKey("Cuenta_Fecu")},
-                {9, 9, kLayNum, layoutKey("Rut_txt")},
-                {18, 1, kLayText, layoutKey("Dv_txt")},
-                {19, 2, kLayNum, Tipo},
-                {21, 20, kLayText, layoutKey("Nemotecnico")},
-                {41, 10, kLayNum, layoutKey("Unidades")},
-                {51, 3, kLayNum, layoutKey("Pres_Bursatil_Ent")},
-                {54, 2, kLayNum, layoutKey("Pres_Bursatil_Dec")},
-                {56, 12, kLayNum, layoutKey("Valor_Costo")},
-                {68, 12, kLayNum, layoutKey("Valor_Libro")},
-                {80, 12, kLayNum, layoutKey("Valor_Bursatil")},
-                {92, 13, kLayNum, Provision, 0, kLaySign},
-                {105, 12, kLayNum, Valor},
-                {117, 1, kLayText, layoutKey("Prohibicion")},
-                {118, 1, kLayText, layoutKey("Clasif_Riesgo_Cpa")},
-                {119, 1, kLayText, layoutKey("Clasif_Riesgo_Cierre")},
-                {120, 3, kLayText, layoutKey("Serie")},
-            }};
+    return joined(name, 122,
+                  {detailLead(),
+                   {
+                       {41, 10, kLayNum, layoutKey("Unidades")},
+                       {51, 3, kLayNum, layoutKey("Pres_Bursatil_Ent")},
+                       {54, 2, kLayNum, layoutKey("Pres_Bursatil_Dec")},
+                       {56, 12, kLayNum, layoutKey("Valor_Costo")},
+                       {68, 12, kLayNum, layoutKey("Valor_Libro")},
+                       {80, 12, kLayNum, layoutKey("Valor_Bursatil")},
+                       {92, 13, kLayNum, Provision, 0, kLaySign},
+                       {105, 12, kLayNum, Valor},
+                       {117, 1, kLayText, layoutKey("Prohibicion")},
+                       {118, 1, kLayText, layoutKey("Clasif_Riesgo_Cpa")},
+                       {119, 1, kLayText, layoutKey("Clasif_Riesgo_Cierre")},
+                       {120, 3, kLayText, layoutKey("Serie")},
+                   }});
 }
 
 // Annexes 1 and 2 share their trailer's fields; the filler makes up the record's length.
