@@ -40,10 +40,6 @@ class AnnexFile : public ::testing::Test {
         in.fechaProceso = kCierreAnexos;
         core::NullProgress progress;
         EXPECT_EQ(annexes_var::computeAnnex1(in, errores, progress), annexes_var::AnnexOutcome::Done);
-        // The supervisor's instrument types are numbers; the demo's equivalences are letters.
-        env.exec(
-            QStringLiteral("UPDATE YQ_SUP_1122_ANEXO1 SET Tipo_Instrum = CASE Instrumento WHEN 'BE' THEN '11'"
-                           " WHEN 'BB' THEN '12' WHEN 'MH' THEN '13' ELSE '14' END"));
         env.ui().clear();
     }
 
