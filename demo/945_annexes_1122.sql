@@ -18,7 +18,7 @@ INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fe
 -- The non-serialized instruments the annex reports: mortgage loans and leasing contracts.
 INSERT INTO YQ_SUP_1318_EXCP (Proceso, Valor) VALUES ('ANEXO1', 'MH'), ('ANEXO1', 'CLEAS');
 
--- The FECU account comes from the instrument's RTPR type.
+-- The FECU account comes from the instrument's RTPR type; the supervisor's instrument types are numbers.
 INSERT INTO YQ_SUP_251_RTPR_DET (Instrumento, CODIGO_RTPR, Fecha_Desde) VALUES
  ('BB', 'RF1122', '2024-11-29'), ('BE', 'RF1122', '2024-11-29'), ('MH', 'RF1122', '2024-11-29'),
  ('LE', 'RF1122', '2024-11-29');
@@ -27,10 +27,10 @@ INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fec
  ('SUPER', 'MON_SVSGEN', 'CLP', '2024-11-29', '2024-11-29', '$$'),
  ('SUPER', 'MON_SVSGEN', 'UF', '2024-11-29', '2024-11-29', 'UF'),
  ('SUPER', 'CTAFECUSER', 'RF1122', '2024-11-29', '2024-11-29', '5113020'),
- ('SUPER', 'INST_SVSGE', 'BB', '2024-11-29', '2024-11-29', 'BB'),
- ('SUPER', 'INST_SVSGE', 'BE', '2024-11-29', '2024-11-29', 'BE'),
- ('SUPER', 'INST_SVSGE', 'MH', '2024-11-29', '2024-11-29', 'MH'),
- ('SUPER', 'INST_SVSGE', 'LE', '2024-11-29', '2024-11-29', 'LE'),
+ ('SUPER', 'INST_SVSGE', 'BB', '2024-11-29', '2024-11-29', '12'),
+ ('SUPER', 'INST_SVSGE', 'BE', '2024-11-29', '2024-11-29', '11'),
+ ('SUPER', 'INST_SVSGE', 'MH', '2024-11-29', '2024-11-29', '13'),
+ ('SUPER', 'INST_SVSGE', 'LE', '2024-11-29', '2024-11-29', '14'),
  ('SUPER', 'INSTRUM', 'BB', '2024-11-29', '2024-11-29', 'BB'),
  ('SUPER', 'INSTRUM', 'BE', '2024-11-29', '2024-11-29', 'BE');
 

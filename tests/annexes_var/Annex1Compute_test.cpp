@@ -65,10 +65,10 @@ TEST_F(Annex1, TheDemoClosingGivesOneRowPerHoldingWithItsSupervisorCodes) {
     EXPECT_EQ(
         rows(QStringLiteral("Folio_interno, Rut_txt, Dv_txt, Cuenta_Fecu, Moneda_Equiv, Tipo_Instrum,"
                             " INSTRUMENTO_EQUIV, Clasif_Inv, Prohibicion, Sujeto_Pacto, CUSTODIA_INV, PAIS")),
-        QStringLiteral("8502|090222000|3|5113020|UF|BE|BE|M|N|N|DCV|CL,"
-                       "8503|097030000|7|5113020|$$|BB|BB|D|N|N|DCV|CL,"
-                       "8505|097030000|7|5113020|UF|MH|MH|M|N|N|DCV|CL,"
-                       "8506|090222000|3|5113020|UF|LE|CLEAS|M|N|N|DCV|CL"));
+        QStringLiteral("8502|090222000|3|5113020|UF|11|BE|M|N|N|DCV|CL,"
+                       "8503|097030000|7|5113020|$$|12|BB|D|N|N|DCV|CL,"
+                       "8505|097030000|7|5113020|UF|13|MH|M|N|N|DCV|CL,"
+                       "8506|090222000|3|5113020|UF|14|CLEAS|M|N|N|DCV|CL"));
     EXPECT_TRUE(env.ui().contains(QStringLiteral("Proceso Finalizado")));
     // Only warnings of missing purchase ratings may remain: no holding is left out.
     for (const QString& e : errorTexts())

@@ -17,8 +17,10 @@ PostingOutcome runPosting(const PostingRunInputs& in, core::MemTable& T_Contab, 
     TDM_Global_Var& global = DM_Global_Var();
     global.sClasif_Contab = in.clasificacion;
     global.sTipo_Contab = in.tipoContab;
-    Frm_Lista_Errores().T_Paradox.clear();
-    Inf_Lista_Errores::Insert_Error_Conta(in.tituloErrores + core::DateToStr(in.fecha));
+    if (in.headsErrorList) {
+        Frm_Lista_Errores().T_Paradox.clear();
+        Inf_Lista_Errores::Insert_Error_Conta(in.tituloErrores + core::DateToStr(in.fecha));
+    }
     global.iMax_Num_Regs = T_Contab.recordCount();
     global.iNum_Reg = 0;
     progress.start(in.caption, T_Contab.recordCount());

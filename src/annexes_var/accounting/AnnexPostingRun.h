@@ -19,12 +19,13 @@ struct PostingRunInputs {
     QString clasificacion;
     TDateTime fecha = 0;
     QString sFileError;
+    bool headsErrorList = true;  // false: the run adds its errors to the list as it stands
 };
 
 enum class PostingOutcome { Done, Stopped, Failed };
 
-// The accounting-error list is emptied and gets its heading line; each row of T_Contab is posted
-// in order. A cancel or a database error leaves the journal as it was.
+// The accounting-error list is emptied and gets its heading line (unless the run says otherwise); each row of
+// T_Contab is posted in order. A cancel or a database error leaves the journal as it was.
 PostingOutcome runPosting(const PostingRunInputs& in, core::MemTable& T_Contab, core::Progress& progress);
 
 }  // namespace annexes_var

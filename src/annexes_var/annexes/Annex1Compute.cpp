@@ -26,9 +26,11 @@ using session::lookups::prepareOnMainDb;
 
 namespace {
 
-const QString kTable = QStringLiteral("YQ_SUP_1122_ANEXO1");
+QString annexTable(int anexo) {
+    return QStringLiteral("YQ_SUP_1122_ANEXO%1").arg(anexo);
+}
 
-QString selectionSql(const AnnexScope& scope) {
+QString selectionSql(int anexo, const AnnexScope& scope) {
     const QString common = QStringLiteral(
         " b.Empresa, b.Transaccion, b.Folio_Interno, b.Item_Omd, z.Nemotecnico, b.Tipo_Instrum, "
         "z.Valor_Nominal,"
@@ -51,6 +53,28 @@ QString selectionSql(const AnnexScope& scope) {
             " AND b.Empresa = z.Empresa AND b.Cartera = z.Cartera AND b.Folio_Interno = z.Folio_Interno"
             " AND b.Item_Omd = z.Item_Omd AND b.Transaccion = z.Transaccion"
             " AND (z.COMPROMETIDO IS NULL OR z.COMPROMETIDO <> 'I')");
+    // Annex 2: the non-serialized holdings that have not matured, neither equities nor those
+    // listed for Annex 1.
+    if (anexo == 2) {
+        return QStringLiteral("SELECT") + common +
+               QStringLiteral(
+                   ", b.Emisor AS Emisor, b.Instrumento AS Instrumento, b.Serie AS Serie,"
+                   " b.Moneda_Instrum AS Moneda_Instrum"
+                   " FROM YQ_TRA_OMD a, YQ_TRA_OMD_DET_RF b, YQ_RES_MERCADO z, YQ_FIN_INSTRUM h,"
+                   " YQ_SYS_EQUIVALEN c") +
+               joins.arg(QStringLiteral(":fecha1"), QStringLiteral(":empresa1")) +
+               QStringLiteral(
+                   " AND b.Tipo_Instrum NOT IN ('S', 'R') AND b.Fecha_Vencimiento > :fecha3"
+                   " AND h.Cod_Instrumento = b.Instrumento AND c.Codigo_Sistema = b.Instrumento"
+                   " AND c.Codigo_Proceso = 'SUPER' AND c.Codigo_Objeto = 'INSTRUM'"
+                   " AND c.Fecha_Desde <= :fecha4 AND (c.Fecha_Hasta IS NULL OR c.Fecha_Hasta >= :fecha5)"
+                   " AND c.Codigo_Equiv NOT IN (SELECT x.Valor FROM YQ_SUP_1318_EXCP x WHERE x.Proceso = "
+                   "'ANEXO1')"
+                   " AND z.Instrumento NOT IN (SELECT q.Codigo_Sistema FROM YQ_SYS_EQUIVALEN q"
+                   " WHERE q.Codigo_Proceso = 'SUPER' AND q.Codigo_Objeto = 'INSTRUM' AND q.Codigo_Equiv = "
+                   "'ACC')"
+                   " ORDER BY Emisor, Instrumento, Serie");
+    }
     // The scope's parameters appear in both branches: each branch gets its own names.
     QString first = joins.arg(QStringLiteral(":fecha1"), QStringLiteral(":empresa1"));
     QString second = joins.arg(QStringLiteral(":fecha2"), QStringLiteral(":empresa2"));
@@ -83,13 +107,16 @@ QString selectionSql(const AnnexScope& scope) {
                " ORDER BY Emisor, Instrumento, Serie");
 }
 
-void bindSelection(core::Query& q, const AnnexScope& scope, TDateTime fecha) {
-    for (const char* name : {":fecha1", ":fecha2", ":fecha3", ":fecha4", ":fecha5"}) {
+void bindSelection(int anexo, core::Query& q, const AnnexScope& scope, TDateTime fecha) {
+    for (const char* name : {":fecha1", ":fecha3", ":fecha4", ":fecha5"}) {
         q.bindDate(QString::fromLatin1(name), fecha);
     }
     q.bind(QStringLiteral(":empresa1"), scope.empresa);
-    q.bind(QStringLiteral(":empresa2"), scope.empresa);
     scope.bind(q);
+    if (anexo == 2)
+        return;
+    q.bindDate(QStringLiteral(":fecha2"), fecha);
+    q.bind(QStringLiteral(":empresa2"), scope.empresa);
     if (scope.consolida) {
         q.bind(QStringLiteral(":secondPid"), scope.pid);
         q.bind(QStringLiteral(":secondPid2"), scope.pid);
@@ -141,17 +168,19 @@ struct RowError {
     QString texto;
 };
 
-// The steps of one holding. The rating agency and type of the purchase rating carry over from one
-// holding to the next, as the look-up leaves them.
+// The steps of one holding, for Annex 1 or Annex 2. The rating agency and type of the purchase
+// rating carry over from one holding to the next, as the look-up leaves them.
 class Annex1Steps {
   public:
-    Annex1Steps(TDateTime fecha, QString agencia) : fecha_(fecha), agencia_(std::move(agencia)) {}
+    Annex1Steps(int anexo, TDateTime fecha, QString agencia)
+        : anexo_(anexo), fecha_(fecha), agencia_(std::move(agencia)) {}
 
     // The row, or the error that leaves the holding out; a missing purchase rating is reported
     // through `aviso` and does not.
     std::optional<RowError> derive(const Holding& h, Annex1WorkRow& row, std::optional<RowError>& aviso) {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
+        const bool anexo2 = anexo_ == 2;
         auto r = [&](double x) { return DM_Comun().redondeo_moneda(h.Moneda_Operacion, x, fecha_); };
         auto equivalencia = [&](const QString& objeto, const QString& codigo, QString& equiv) {
             bool encontro = false;
@@ -159,6 +188,11 @@ class Annex1Steps {
             mem.Busca_Equivalencia_Mem(QStringLiteral("SUPER"), objeto, codigo, fecha_, equiv, encontro);
             return encontro;
         };
+        const RowError sinInstrumento{
+            QStringLiteral(" Equivalencia(SUPER): "),
+            (anexo2 ? QStringLiteral("No existe Código de Equivalencia Para Instrumento :")
+                    : QStringLiteral("No existe Código de Equivalencia Para Instrumento ;")) +
+                h.Instrumento};
 
         double rut = 0;
         QString dv, razon;
@@ -169,7 +203,9 @@ class Annex1Steps {
         }
         row.Rut_txt = QStringLiteral("%1").arg(static_cast<qint64>(rut), 9, 10, QLatin1Char('0'));
         row.Dv_txt = dv;
-        row.Plazo_Vcto = (h.Fecha_Vencimiento - h.Fecha_Emision) / 365.0;
+        // Annex 2 reports the term in days.
+        row.Plazo_Vcto =
+            anexo2 ? h.Fecha_Vencimiento - h.Fecha_Emision : (h.Fecha_Vencimiento - h.Fecha_Emision) / 365.0;
 
         const bool prohibido =
             mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(h.Emisor, h.Nemotecnico) ||
@@ -179,10 +215,18 @@ class Annex1Steps {
                                ? QStringLiteral("S")
                                : QStringLiteral("N");
         QString equiv;
-        if (!equivalencia(QStringLiteral("MON_SVSGEN"), core::Trim(h.Moneda_Instrum), equiv)) {
+        // Annex 2 knows the instrument's supervisor code first: money-market fund units ("CFM")
+        // may lack the currency, rating, account and country codes.
+        QString instrumentoEquiv;
+        if (anexo2) {
+            if (!equivalencia(QStringLiteral("INSTRUM"), h.Instrumento, instrumentoEquiv))
+                return sinInstrumento;
+        }
+        const bool cfm = anexo2 && core::Trim(instrumentoEquiv) == QLatin1String("CFM");
+        const QString moneda = anexo2 ? h.Moneda_Instrum : core::Trim(h.Moneda_Instrum);
+        if (!equivalencia(QStringLiteral("MON_SVSGEN"), moneda, equiv) && !cfm) {
             return RowError{QStringLiteral("Equivalencia(MON_SVSGEN): "),
-                            QStringLiteral("No existe Código de Equivalencia Para Moneda : ") +
-                                core::Trim(h.Moneda_Instrum)};
+                            QStringLiteral("No existe Código de Equivalencia Para Moneda : ") + moneda};
         }
         row.Moneda_Equiv = equiv;
 
@@ -192,9 +236,14 @@ class Annex1Steps {
         mem.Busca_Clasif_Riesgo_Origen_Tipo_Mem(h.Emisor, h.Instrumento, h.Serie, h.Nemotecnico,
                                                 h.Fecha_Operacion, agencia_, tipoClasif_, false, clasifCompra,
                                                 factor, pagador);
-        if (core::Trim(clasifCompra).isEmpty()) {
-            aviso = RowError{QStringLiteral("Clasificación de Riesgo : "),
-                             QStringLiteral("No Existe Clasif.Riesgo(Fecha Cpa.)")};
+        if (core::Trim(clasifCompra).isEmpty() && !cfm) {
+            aviso = anexo2 ? RowError{QStringLiteral("Clasificación de Riesgo : "),
+                                      QStringLiteral("No Existe Clasif.Riesgo(Fecha Cpa.) Emisor ") +
+                                          (core::Trim(pagador).isEmpty() ? h.Emisor : pagador) +
+                                          QStringLiteral(" Instrumento ") + h.Instrumento +
+                                          QStringLiteral(" Serie ") + h.Serie}
+                           : RowError{QStringLiteral("Clasificación de Riesgo : "),
+                                      QStringLiteral("No Existe Clasif.Riesgo(Fecha Cpa.)")};
         }
         row.Ajuste_Mercado = 1000 * r(r(h.VALOR_FINAL_SVS_MC / 1000) - r(h.Valor_Pte_MC_Cpa / 1000));
 
@@ -212,14 +261,26 @@ class Annex1Steps {
                             QStringLiteral("No Existe Motivo Folio  ") + h.Folio_Interno +
                                 QStringLiteral(" Item   ") + numberText(h.Item_Omd)};
         }
-        row.Clasif_Inv = motivo == QLatin1String("PC")   ? QStringLiteral("M")
+        QString motivoEquiv;
+        bool motivoEncontrado = false;
+        if (anexo2) {
+            mem.Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("MOTIVO"), motivo, fecha_,
+                                       motivoEquiv, motivoEncontrado);
+        }
+        row.Clasif_Inv = motivoEncontrado                ? motivoEquiv
+                         : motivo == QLatin1String("PC") ? QStringLiteral("M")
                          : motivo == QLatin1String("PI") ? QStringLiteral("D")
                                                          : motivo;
-        auto sinSignos = [](const QString& s) {
-            return QW_Tools::StrRemove(QW_Tools::StrRemove(s, QStringLiteral("+")), QStringLiteral("-"));
-        };
-        row.Clasif_Riesgo_Cpa = sinSignos(clasifCompra);
-        row.Clasif_Riesgo_Cierre = sinSignos(h.Clasif_Riesgo);
+        if (anexo2) {
+            row.Clasif_Riesgo_Cpa = clasifCompra;
+            row.Clasif_Riesgo_Cierre = h.Clasif_Riesgo;
+        } else {
+            auto sinSignos = [](const QString& s) {
+                return QW_Tools::StrRemove(QW_Tools::StrRemove(s, QStringLiteral("+")), QStringLiteral("-"));
+            };
+            row.Clasif_Riesgo_Cpa = sinSignos(clasifCompra);
+            row.Clasif_Riesgo_Cierre = sinSignos(h.Clasif_Riesgo);
+        }
 
         QString rtpr;
         if (!DM_ComunInversiones().Tipo_Instrumento_RTPR(h.Instrumento, rtpr)) {
@@ -227,28 +288,38 @@ class Annex1Steps {
                 QStringLiteral("Tipo Instrumento (RT.PR.): "),
                 QStringLiteral("No existe Definición de RT.PT, para Instrumento : ") + h.Instrumento};
         }
-        if (!equivalencia(QStringLiteral("CTAFECUSER"), rtpr, equiv)) {
-            return RowError{QStringLiteral("Equivalencia(CTAFECUSER): "),
+        const QString cuenta = anexo2 ? QStringLiteral("CTAFECUUNI") : QStringLiteral("CTAFECUSER");
+        if (!equivalencia(cuenta, rtpr, equiv) && !cfm) {
+            return RowError{QStringLiteral("Equivalencia(%1): ").arg(cuenta),
                             QStringLiteral("No existe Código de Equivalencia Cta.Fecu,Para RT.PR : ") + rtpr};
         }
         row.Cuenta_Fecu = equiv;
-        if (!equivalencia(QStringLiteral("INST_SVSGE"), h.Instrumento, equiv)) {
+        // Annex 2 takes the type of the instrument's supervisor code, Annex 1 of the instrument.
+        const QString tipoDe = anexo2 ? instrumentoEquiv : h.Instrumento;
+        if (!equivalencia(QStringLiteral("INST_SVSGE"), tipoDe, equiv)) {
             return RowError{
                 QStringLiteral("Equivalencia(INST_SVSGE): "),
-                QStringLiteral("No existe Código de Equivalencia Tipo Inst.,Para RT.PR : ") + h.Instrumento};
+                QStringLiteral("No existe Código de Equivalencia Tipo Inst.,Para RT.PR : ") + tipoDe};
         }
         row.Tipo_Instrum = equiv;
         row.Nominal_Vigente = h.Valor_Nominal * h.Saldo_Insoluto / 100;
-        row.TIPO_FONDO = tipoFondo(empresa, h.Cartera);
+        row.TIPO_FONDO = annexFundType(empresa, h.Cartera);
 
         QString custodia =
             custodias_.Custodia_Actual_Mem(h.Empresa, h.Transaccion, h.Folio_Interno, h.Item_Omd);
         if (core::Trim(custodia).isEmpty())
             custodia = DM_Comun().ValidaCaracteresCirculares(h.Custodia_Dest);
         row.CUSTODIA = custodia;
-        const QString claseCustodia = custodyClass(core::Trim(custodia));
+        const QString claseCustodia = annexCustodyClass(core::Trim(custodia), fecha_, core::Trim(custodia));
         if (claseCustodia != QLatin1String("OTR") && claseCustodia != QLatin1String("DCV") &&
             claseCustodia != QLatin1String("CIA")) {
+            if (anexo2) {
+                return RowError{QStringLiteral("Equivalencia(SUPER): "),
+                                QStringLiteral("No existe Código de Equivalencia Para Custodia ;") +
+                                    h.Custodia_Dest + QStringLiteral(" Transacción ;") + h.Transaccion +
+                                    QStringLiteral(" Folio ;") + h.Folio_Interno + QStringLiteral(" Item ;") +
+                                    numberText(h.Item_Omd)};
+            }
             return RowError{QStringLiteral("No Existe Equivalencia(SUPER): "),
                             QStringLiteral("Para Custodia ;") + core::Trim(custodia) +
                                 QStringLiteral(" Folio ;") + h.Folio_Interno + QStringLiteral(" Item ;") +
@@ -256,25 +327,21 @@ class Annex1Steps {
         }
         row.CUSTODIA_INV = claseCustodia;
 
-        const double itemDir = mem.default_direccion_Mem(h.Emisor, fecha_);
-        const QString geo = mem.Codigo_Geo_IdDir_Mem(h.Emisor, itemDir);
-        QString pais;
-        if (!geo.isEmpty())
-            mem.Pais_Para_CodGeo_Mem(geo, pais);
-        if (core::Trim(pais).isEmpty()) {
+        const QString pais = annexIssuerCountry(h.Emisor, fecha_);
+        if (pais.isEmpty()) {
             return RowError{QStringLiteral("Datos Emisor : "),
                             QStringLiteral("No existe Pais,para Emisor ") + h.Emisor};
         }
-        if (!equivalencia(QStringLiteral("PAISES"), pais, equiv)) {
+        if (!equivalencia(QStringLiteral("PAISES"), pais, equiv) && !cfm) {
             return RowError{QStringLiteral(" Equivalencia(SUPER): "),
                             QStringLiteral("No existe Código de Equivalencia Para Pais ;") + pais +
                                 QStringLiteral(" Emisor ;") + h.Emisor};
         }
         row.PAIS = equiv;
-        if (!equivalencia(QStringLiteral("INSTRUM"), h.Instrumento, equiv)) {
-            return RowError{
-                QStringLiteral(" Equivalencia(SUPER): "),
-                QStringLiteral("No existe Código de Equivalencia Para Instrumento ;") + h.Instrumento};
+        if (anexo2) {
+            equiv = instrumentoEquiv;
+        } else if (!equivalencia(QStringLiteral("INSTRUM"), h.Instrumento, equiv)) {
+            return sinInstrumento;
         }
         row.INSTRUMENTO_EQUIV = equiv;
 
@@ -295,44 +362,20 @@ class Annex1Steps {
         row.Fecha_Compra = h.Fecha_Operacion;
         row.Tir_Cpa = h.Tasa_Compra;
         row.Tir_Mdo = h.TASA_MERCADO_MDO;
-        row.Valor_Pte_MC_Cpa = r(h.Valor_Pte_MC_Cpa / 1000);
-        row.Valor_Pte_MC_Mdo = r(h.Valor_Pte_MC_Mdo / 1000);
-        row.Valor_Final_MC = r(h.VALOR_FINAL_SVS_MC / 1000);
+        // Annex 2 rounds its thousands by the peso's rule, Annex 1 by the operation's currency.
+        auto miles = [&](double x) {
+            return anexo2 ? mem.Redondeo_moneda_Mem(QStringLiteral("CLP"), fecha_, x / 1000) : r(x / 1000);
+        };
+        row.Valor_Pte_MC_Cpa = miles(h.Valor_Pte_MC_Cpa);
+        row.Valor_Pte_MC_Mdo = miles(h.Valor_Pte_MC_Mdo);
+        row.Valor_Final_MC = miles(h.VALOR_FINAL_SVS_MC);
         return std::nullopt;
     }
 
   private:
     static QString numberText(double value) { return QString::number(value, 'g', 15); }
 
-    QString tipoFondo(const QString& empresa, const QString& cartera) {
-        core::Query q = prepareOnMainDb(QStringLiteral(
-            "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
-            " WHERE a.EMPRESA = :empresa AND a.OBJETO = 'CARTERA' AND a.ELEMENTO = :cartera"
-            " AND a.CODIGO_CLASIF = 'CLAFON' AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
-            " AND c.COD_EMPRESA = :empresa2 AND c.COD_CARTERA = :cartera2"));
-        q.bind(QStringLiteral(":empresa"), empresa);
-        q.bind(QStringLiteral(":cartera"), cartera);
-        q.bind(QStringLiteral(":empresa2"), empresa);
-        q.bind(QStringLiteral(":cartera2"), cartera);
-        q.exec();
-        return q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)) : QString();
-    }
-
-    QString custodyClass(const QString& custodia) {
-        if (custodia == QLatin1String("DCV"))
-            return custodia;
-        core::Query q =
-            prepareOnMainDb(QStringLiteral("SELECT Codigo_Equiv FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = "
-                                           "'SUPER' AND Codigo_Objeto = 'CUSTODIA'"
-                                           " AND Codigo_Sistema = :custodia AND Fecha_Desde <= :desde AND "
-                                           "(Fecha_Hasta IS NULL OR Fecha_Hasta >= :hasta)"));
-        q.bind(QStringLiteral(":custodia"), custodia);
-        q.bindDate(QStringLiteral(":desde"), fecha_);
-        q.bindDate(QStringLiteral(":hasta"), fecha_);
-        q.exec();
-        return q.next() ? core::Trim(q.asString(0)) : custodia;
-    }
-
+    int anexo_;
     TDateTime fecha_;
     QString agencia_;
     QString tipoClasif_;
@@ -361,6 +404,45 @@ void loadCaches(TDateTime fecha, B1IdentityCaches& custodias) {
 
 }  // namespace
 
+QString annexFundType(const QString& empresa, const QString& cartera) {
+    core::Query q = prepareOnMainDb(QStringLiteral(
+        "SELECT b.DESCRIPCION_NODO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b, YQ_FIN_CARTERAS c"
+        " WHERE a.EMPRESA = :empresa AND a.OBJETO = 'CARTERA' AND a.ELEMENTO = :cartera"
+        " AND a.CODIGO_CLASIF = 'CLAFON' AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
+        " AND c.COD_EMPRESA = :empresa2 AND c.COD_CARTERA = :cartera2"));
+    q.bind(QStringLiteral(":empresa"), empresa);
+    q.bind(QStringLiteral(":cartera"), cartera);
+    q.bind(QStringLiteral(":empresa2"), empresa);
+    q.bind(QStringLiteral(":cartera2"), cartera);
+    q.exec();
+    return q.next() ? DM_Comun().ValidaCaracteresCirculares(q.asString(0)) : QString();
+}
+
+QString annexCustodyClass(const QString& custodia, TDateTime fecha, const QString& sinEquivalencia) {
+    if (custodia == QLatin1String("DCV"))
+        return custodia;
+    core::Query q =
+        prepareOnMainDb(QStringLiteral("SELECT Codigo_Equiv FROM YQ_SYS_EQUIVALEN WHERE Codigo_Proceso = "
+                                       "'SUPER' AND Codigo_Objeto = 'CUSTODIA'"
+                                       " AND Codigo_Sistema = :custodia AND Fecha_Desde <= :desde AND "
+                                       "(Fecha_Hasta IS NULL OR Fecha_Hasta >= :hasta)"));
+    q.bind(QStringLiteral(":custodia"), custodia);
+    q.bindDate(QStringLiteral(":desde"), fecha);
+    q.bindDate(QStringLiteral(":hasta"), fecha);
+    q.exec();
+    return q.next() && !q.isNull(0) ? core::Trim(q.asString(0)) : sinEquivalencia;
+}
+
+QString annexIssuerCountry(const QString& emisor, TDateTime fecha) {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const double itemDir = mem.default_direccion_Mem(emisor, fecha);
+    const QString geo = mem.Codigo_Geo_IdDir_Mem(emisor, itemDir);
+    QString pais;
+    if (!geo.isEmpty())
+        mem.Pais_Para_CodGeo_Mem(geo, pais);
+    return core::Trim(pais);
+}
+
 std::optional<AnnexOutcome> missingInput(const Annex1Inputs& in) {
     if (core::Trim(in.scope.cartera).isEmpty() && !in.scope.consolida) {
         core::ui().error(in.caption, QStringLiteral("Seleccione una Cartera"));
@@ -373,8 +455,61 @@ std::optional<AnnexOutcome> missingInput(const Annex1Inputs& in) {
     return std::nullopt;
 }
 
-AnnexOutcome computeAnnex1(const Annex1Inputs& in, AnnexErrorList& errores, core::Progress& progress) {
-    if (const std::optional<AnnexOutcome> missing = missingInput(in)) return *missing;
+namespace {
+
+// The holdings of Annexes 1 and 2 through their steps.
+class DebtAnnexBody : public AnnexComputeBody {
+  public:
+    explicit DebtAnnexBody(int anexo) : anexo_(anexo) {}
+
+    int select(const AnnexScope& scope, TDateTime fecha) override {
+        agencia_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(
+            scope.empresa, DM_Variables_Menu().fItem_Dir_Usuario, QStringLiteral("AGENCIACLA"));
+        core::Query sel = prepareOnMainDb(selectionSql(anexo_, scope));
+        bindSelection(anexo_, sel, scope, fecha);
+        sel.exec();
+        while (sel.next())
+            holdings_.append(Holding::read(sel));
+        return static_cast<int>(holdings_.size());
+    }
+    void prepare(TDateTime fecha) override {
+        writer_.emplace(dmBaseDatos().Conexion_BaseDatos,
+                        anexo_ == 2 ? Annex2WorkRow::table() : Annex1WorkRow::table());
+        steps_.emplace(anexo_, fecha, agencia_);
+        loadCaches(fecha, steps_->custodias_);
+    }
+    void derive(int i, AnnexErrorList& errores) override {
+        const Holding& h = holdings_[i];
+        const HoldingKeys keys{h.Nemotecnico, h.Emisor, h.Instrumento, h.Serie};
+        Annex1WorkRow row;
+        std::optional<RowError> aviso;
+        const std::optional<RowError> fallo = steps_->derive(h, row, aviso);
+        if (aviso)
+            errores.Inserta_Errores(aviso->modulo, aviso->texto, keys);
+        if (fallo) {
+            errores.Inserta_Errores(fallo->modulo, fallo->texto, keys);
+            return;
+        }
+        if (anexo_ == 2)
+            writer_->insert(Annex2WorkRow::of(row));
+        else
+            writer_->insert(row);
+    }
+
+  private:
+    int anexo_;
+    QString agencia_;
+    QList<Holding> holdings_;
+    std::optional<core::WorkTableWriter> writer_;
+    std::optional<Annex1Steps> steps_;
+};
+
+}  // namespace
+
+AnnexOutcome runAnnexCompute(const QString& table, const Annex1Inputs& in, AnnexErrorList& errores,
+                             core::Progress& progress, AnnexComputeBody& body) {
+    if (const std::optional<AnnexOutcome> missing = missingInput(in))
+        return *missing;
     errores.clear();
     AnnexScope scope = in.scope;
     scope.cartera = core::Trim(scope.cartera);
@@ -389,7 +524,7 @@ AnnexOutcome computeAnnex1(const Annex1Inputs& in, AnnexErrorList& errores, core
         }
         const QString where = QStringLiteral(" WHERE FECHA_PROCESO = :fecha AND ") +
                               scope.filter(QStringLiteral("Empresa"), QStringLiteral("Cartera"));
-        core::Query earlier = prepareOnMainDb(QStringLiteral("SELECT COUNT(*) FROM ") + kTable + where);
+        core::Query earlier = prepareOnMainDb(QStringLiteral("SELECT COUNT(*) FROM ") + table + where);
         earlier.bindDate(QStringLiteral(":fecha"), fecha);
         scope.bind(earlier);
         earlier.exec();
@@ -400,63 +535,51 @@ AnnexOutcome computeAnnex1(const Annex1Inputs& in, AnnexErrorList& errores, core
         }
 
         core::TransactionGuard guard(db);
-        core::Query remove = prepareOnMainDb(QStringLiteral("DELETE FROM ") + kTable + where);
+        core::Query remove = prepareOnMainDb(QStringLiteral("DELETE FROM ") + table + where);
         remove.bindDate(QStringLiteral(":fecha"), fecha);
         scope.bind(remove);
         remove.exec();
 
-        const QString agencia = DM_Ayuda_Tipo_Empresas().Default_TipEmp(
-            scope.empresa, DM_Variables_Menu().fItem_Dir_Usuario, QStringLiteral("AGENCIACLA"));
-        core::Query sel = prepareOnMainDb(selectionSql(scope));
-        bindSelection(sel, scope, fecha);
-        sel.exec();
-        QList<Holding> holdings;
-        while (sel.next())
-            holdings.append(Holding::read(sel));
-        sel.finish();
-        if (holdings.isEmpty()) {
+        const int total = body.select(scope, fecha);
+        if (total == 0) {
             // The replaced rows stay deleted: the date and scope now hold what was found, nothing.
             guard.commit();
             DM_Comun().MensajeBox(in.caption, QStringLiteral("No existen datos para Procesar"));
             return AnnexOutcome::Done;
         }
-
-        core::WorkTableWriter writer(db, Annex1WorkRow::table());
-        Annex1Steps steps(fecha, agencia);
-        loadCaches(fecha, steps.custodias_);
-        progress.start(in.caption, static_cast<int>(holdings.size()));
-        int done = 0;
-        for (const Holding& h : holdings) {
-            progress.setRecord(++done);
+        body.prepare(fecha);
+        progress.start(in.caption, total);
+        for (int i = 0; i < total; ++i) {
+            progress.setRecord(i + 1);
             QCoreApplication::processEvents();
             if (progress.cancelled()) {
                 progress.finish();
                 return AnnexOutcome::Stopped;
             }
-            const HoldingKeys keys{h.Nemotecnico, h.Emisor, h.Instrumento, h.Serie};
-            Annex1WorkRow row;
-            std::optional<RowError> aviso;
-            const std::optional<RowError> fallo = steps.derive(h, row, aviso);
-            if (aviso)
-                errores.Inserta_Errores(aviso->modulo, aviso->texto, keys);
-            if (fallo) {
-                errores.Inserta_Errores(fallo->modulo, fallo->texto, keys);
-                continue;
-            }
-            writer.insert(row);
+            body.derive(i, errores);
         }
         guard.commit();
         progress.finish();
     } catch (const core::DbError& e) {
         progress.finish();
         errores.Inserta_Errores(QStringLiteral("BASE DE DATOS : "),
-                                QStringLiteral("Error al Insertar Registro en Tabla ") + kTable,
+                                QStringLiteral("Error al Insertar Registro en Tabla ") + table,
                                 HoldingKeys{});
         DM_Comun().ShowError(e);
         return AnnexOutcome::Failed;
     }
     core::ui().information(in.caption, QStringLiteral("Proceso Finalizado"));
     return AnnexOutcome::Done;
+}
+
+AnnexOutcome computeAnnex1(const Annex1Inputs& in, AnnexErrorList& errores, core::Progress& progress) {
+    DebtAnnexBody body(1);
+    return runAnnexCompute(annexTable(1), in, errores, progress, body);
+}
+
+AnnexOutcome computeAnnex2(const Annex1Inputs& in, AnnexErrorList& errores, core::Progress& progress) {
+    DebtAnnexBody body(2);
+    return runAnnexCompute(annexTable(2), in, errores, progress, body);
 }
 
 }  // namespace annexes_var

@@ -13,11 +13,11 @@ namespace annexes_var {
 
 using session::lookups::prepareOnMainDb;
 
-namespace {
-const QString kProceso = QStringLiteral("ANEXO1");
+void fillAnnex1PostingRows(const AnnexScope& scope, TDateTime fecha, core::MemTable& T_Contab) {
+    fillAnnexPostingRows(1, scope, fecha, T_Contab);
 }
 
-void fillAnnex1PostingRows(const AnnexScope& scope, TDateTime fecha, core::MemTable& T_Contab) {
+void fillAnnexPostingRows(int anexo, const AnnexScope& scope, TDateTime fecha, core::MemTable& T_Contab) {
     using core::FieldType;
     T_Contab.setName(QStringLiteral("T_Contab"));
     for (const char* name : {"Empresa", "Cartera", "TRANSACCION", "Folio_Interno", "Nemotecnico", "Emisor",
@@ -26,18 +26,34 @@ void fillAnnex1PostingRows(const AnnexScope& scope, TDateTime fecha, core::MemTa
     }
     T_Contab.addField(QStringLiteral("Item_Omd"), FieldType::Float);
     T_Contab.addField(QStringLiteral("FECHA_OPERACION"), FieldType::Date);
-    T_Contab.addField(QStringLiteral("Ajuste_Mercado"), FieldType::Float);
-    core::Query q = prepareOnMainDb(
-        QStringLiteral(
-            "SELECT a.Empresa, a.Cartera, a.Transaccion, a.Folio_interno, a.Item_OMD, a.Nemotecnico,"
-            " a.Emisor, a.Instrumento, a.Serie, a.Moneda_Instrum, a.FECHA_PROCESO, a.CUSTODIA,"
-            " d.Contraparte, a.Ajuste_Mercado"
-            " FROM YQ_SUP_1122_ANEXO1 a, YQ_TRA_OMD d WHERE a.FECHA_PROCESO = :fecha AND ") +
-        scope.filter(QStringLiteral("a.Empresa"), QStringLiteral("a.Cartera")) +
-        QStringLiteral(
-            " AND d.Empresa = a.Empresa AND d.Transaccion = a.Transaccion"
-            " AND d.Folio_Interno = a.Folio_interno ORDER BY a.Cuenta_Fecu, a.Cartera, a.Folio_interno,"
-            " a.Item_OMD"));
+    // Annexes 1 and 2 post the market adjustment of each operation item; Annex 3 accrues the
+    // provision of each holding.
+    const QString monto = anexo == 3 ? QStringLiteral("Provision") : QStringLiteral("Ajuste_Mercado");
+    T_Contab.addField(monto, FieldType::Float);
+    const QString sql =
+        anexo == 3
+            ? QStringLiteral(
+                  "SELECT a.Empresa, a.Cartera, 'DEVENGA', a.Cartera, 0, a.Nemotecnico, a.Emisor, "
+                  "a.Instrumento,"
+                  " a.Serie, b.Moneda, a.FECHA_PROCESO, a.CUSTODIA, '', a.Provision"
+                  " FROM YQ_SUP_1122_ANEXO3 a, YQ_FIN_NEM_RVARI b WHERE a.FECHA_PROCESO = :fecha AND ") +
+                  scope.filter(QStringLiteral("a.Empresa"), QStringLiteral("a.Cartera")) +
+                  QStringLiteral(
+                      " AND b.Codigo_Nemotecnico = a.Nemotecnico ORDER BY a.Cuenta_Fecu, a.Cartera,"
+                      " a.Nemotecnico")
+            : QStringLiteral(
+                  "SELECT a.Empresa, a.Cartera, a.Transaccion, a.Folio_interno, a.Item_OMD, a.Nemotecnico,"
+                  " a.Emisor, a.Instrumento, a.Serie, a.Moneda_Instrum, a.FECHA_PROCESO, a.CUSTODIA,"
+                  " d.Contraparte, a.Ajuste_Mercado"
+                  " FROM YQ_SUP_1122_ANEXO%1 a, YQ_TRA_OMD d WHERE a.FECHA_PROCESO = :fecha AND ")
+                      .arg(anexo) +
+                  scope.filter(QStringLiteral("a.Empresa"), QStringLiteral("a.Cartera")) +
+                  QStringLiteral(
+                      " AND d.Empresa = a.Empresa AND d.Transaccion = a.Transaccion"
+                      " AND d.Folio_Interno = a.Folio_interno ORDER BY a.Cuenta_Fecu, a.Cartera, "
+                      "a.Folio_interno,"
+                      " a.Item_OMD");
+    core::Query q = prepareOnMainDb(sql);
     q.bindDate(QStringLiteral(":fecha"), fecha);
     scope.bind(q);
     q.exec();
@@ -56,13 +72,19 @@ void fillAnnex1PostingRows(const AnnexScope& scope, TDateTime fecha, core::MemTa
         T_Contab.field(QStringLiteral("FECHA_OPERACION")).setAsDate(q.asDate(10));
         T_Contab.setValue(QStringLiteral("Custodia_Destino"), q.asString(11));
         T_Contab.setValue(QStringLiteral("Contraparte"), q.asString(12));
-        T_Contab.setValue(QStringLiteral("Ajuste_Mercado"), q.asDouble(13));
+        T_Contab.setValue(monto, q.asDouble(13));
         T_Contab.post();
     }
 }
 
 AnnexOutcome postAnnex1(const Annex1Inputs& in, core::Progress& progress) {
-    if (const std::optional<AnnexOutcome> missing = missingInput(in)) return *missing;
+    return postAnnex(1, in, progress);
+}
+
+AnnexOutcome postAnnex(int anexo, const Annex1Inputs& in, core::Progress& progress) {
+    const QString kProceso = QStringLiteral("ANEXO%1").arg(anexo);  // NOLINT: the process posted
+    if (const std::optional<AnnexOutcome> missing = missingInput(in))
+        return *missing;
     AnnexScope scope = in.scope;
     scope.cartera = core::Trim(scope.cartera);
     const TDateTime fecha = core::DateOf(in.fechaProceso);
@@ -70,8 +92,9 @@ AnnexOutcome postAnnex1(const Annex1Inputs& in, core::Progress& progress) {
     QString sTipo_Contabilidad, sClasificacion;
     try {
         core::Query closings =
-            prepareOnMainDb(QStringLiteral("SELECT DISTINCT Empresa, Cartera FROM YQ_SUP_1122_ANEXO1 WHERE "
-                                           "FECHA_PROCESO = :fecha AND ") +
+            prepareOnMainDb(QStringLiteral("SELECT DISTINCT Empresa, Cartera FROM YQ_SUP_1122_ANEXO%1 WHERE "
+                                           "FECHA_PROCESO = :fecha AND ")
+                                .arg(anexo) +
                             scope.filter(QStringLiteral("Empresa"), QStringLiteral("Cartera")));
         closings.bindDate(QStringLiteral(":fecha"), fecha);
         scope.bind(closings);
@@ -100,20 +123,24 @@ AnnexOutcome postAnnex1(const Annex1Inputs& in, core::Progress& progress) {
         }
         if (!aceptado)
             return AnnexOutcome::NotRun;
-        fillAnnex1PostingRows(scope, fecha, T_Contab);
+        fillAnnexPostingRows(anexo, scope, fecha, T_Contab);
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
         return AnnexOutcome::Failed;
     }
     PostingRunInputs run;
-    run.caption = QStringLiteral("Contabilizando Anexo 1");
+    run.caption = QStringLiteral("Contabilizando Anexo %1").arg(anexo);
     run.proceso = kProceso;
-    run.sTipo_Oper = QStringLiteral("T");
-    run.tituloErrores = QStringLiteral("Errores al contabilizar Anexo 1 : ");
+    run.sTipo_Oper = anexo == 3 ? QStringLiteral("F") : QStringLiteral("T");
+    run.tituloErrores = QStringLiteral("Errores al contabilizar Anexo %1 : ").arg(anexo);
+    // Annex 3 adds its errors to the list as it stands and does not show it.
+    run.headsErrorList = anexo != 3;
     run.tipoContab = sTipo_Contabilidad;
     run.clasificacion = sClasificacion;
     run.fecha = fecha;
-    run.sFileError = QStringLiteral("ERR_ANEXO1") + core::ToIsoText(fecha).left(7).remove(QLatin1Char('-'));
+    run.sFileError = QStringLiteral("ERR_") + kProceso +
+                     core::ToIsoText(fecha).left(7).remove(QLatin1Char('-')) +
+                     (anexo == 1 ? QString() : QStringLiteral(".DB"));
     switch (runPosting(run, T_Contab, progress)) {
         case PostingOutcome::Done:
             return AnnexOutcome::Done;

@@ -17,4 +17,10 @@ void fillAnnex1PostingRows(const AnnexScope& scope, TDateTime fecha, core::MemTa
 // declined; the error list is then untouched.
 AnnexOutcome postAnnex1(const Annex1Inputs& in, core::Progress& progress);
 
+// The same for any annex: Annex 2 posts its adjustments under "ANEXO2"; Annex 3 accrues the
+// provision of each holding ("DEVENGA", folio = portfolio, item 0) under "ANEXO3" with operation
+// type "F", adding its errors to the accounting-error list without emptying it.
+void fillAnnexPostingRows(int anexo, const AnnexScope& scope, TDateTime fecha, core::MemTable& T_Contab);
+AnnexOutcome postAnnex(int anexo, const Annex1Inputs& in, core::Progress& progress);
+
 }  // namespace annexes_var

@@ -1,10 +1,11 @@
 #pragma once
-// The row of Annex 1 of Circular 1122 as the table YQ_SUP_1122_ANEXO1 holds it.
+// The rows of Annexes 1 and 2 of Circular 1122 as the tables YQ_SUP_1122_ANEXO1 and _ANEXO2 hold
+// them: the same columns, and the outstanding nominal in Annex 1 only.
 
 #include "core/WorkRow.h"
 
 // clang-format off
-#define XJV_ANEXO1_WORK_COLUMNS(TEXT, NUMBER, DATE) \
+#define XJV_ANEXO_DEUDA_WORK_COLUMNS(TEXT, NUMBER, DATE) \
     TEXT(Empresa, 10, "")                \
     TEXT(Cartera, 10, "")                \
     TEXT(Transaccion, 10, "")            \
@@ -37,12 +38,15 @@
     TEXT(Clasif_Inv, 10, "")             \
     TEXT(Tipo_Instrum, 2, "")            \
     NUMBER(Ajuste_Mercado, "")           \
-    NUMBER(Nominal_Vigente, "")          \
     TEXT(CUSTODIA, 10, "")               \
     TEXT(CUSTODIA_INV, 3, "")            \
     TEXT(INSTRUMENTO_EQUIV, 10, "")      \
     TEXT(TIPO_FONDO, 3, "")              \
     TEXT(PAIS, 2, "")
+
+#define XJV_ANEXO1_WORK_COLUMNS(TEXT, NUMBER, DATE) \
+    XJV_ANEXO_DEUDA_WORK_COLUMNS(TEXT, NUMBER, DATE) \
+    NUMBER(Nominal_Vigente, "")
 // clang-format on
 
 namespace annexes_var {
@@ -53,6 +57,17 @@ struct Annex1WorkRow {
     void bindInto(core::WorkTableWriter& writer) const;
     void readFrom(const core::WorkTableReader& reader);
     void recordValues(core::RecordValues& values) const;
+};
+
+struct Annex2WorkRow {
+    XJV_WORK_ROW_MEMBERS(XJV_ANEXO_DEUDA_WORK_COLUMNS)
+    static const core::WorkTable& table();
+    void bindInto(core::WorkTableWriter& writer) const;
+    void readFrom(const core::WorkTableReader& reader);
+    void recordValues(core::RecordValues& values) const;
+
+    // Annex 2 derives its rows with the steps of Annex 1 and keeps the columns it shares.
+    static Annex2WorkRow of(const Annex1WorkRow& row);
 };
 
 }  // namespace annexes_var

@@ -107,10 +107,10 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         }
         if (!body.prepare(run, ui))
             return outcome;
-        const QString name = file.prefix.isEmpty()
-                                 ? fileName(file.letter, form.fechaProceso, body.groupLetter(run), file.ending)
-                                 : fileName(file.prefix, file.dateFormat, form.fechaProceso, body.groupLetter(run),
-                                            file.ending);
+        const QString name = file.prefix.isEmpty() ? fileName(file.letter, form.fechaProceso,
+                                                              body.groupLetter(run), file.ending)
+                                                   : fileName(file.prefix, file.dateFormat, form.fechaProceso,
+                                                              body.groupLetter(run), file.ending);
         const QString path = QDir(form.directorioDestino).filePath(name);
         outcome.archivo = path;
         if (QFileInfo::exists(path) && !bCierre &&
@@ -174,7 +174,13 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
             }
             progress.setRecord(++selected);
         }
-        renderRecord(*file.trailer, trailerValues(written + 2), record);
+        core::RecordValues trailer = trailerValues(written + 2);
+        body.trailer(trailer);
+        if (!renderRecord(*file.trailer, trailer, record, &error)) {
+            ui.error(file.caption, error);
+            progress.finish();
+            return outcome;
+        }
         line(record);
         if (!replacement.commit(guard, &replaceError)) {
             ui.error(file.caption, replaceError);

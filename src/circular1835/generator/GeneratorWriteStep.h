@@ -73,6 +73,8 @@ class WriteBody {
     // also inserted into the as-written table. False with 'error' when a record cannot be rendered
     // (empty: the body said why). Throws DbError.
     virtual bool write(const std::function<void(const QString&)>& line, QString& error) = 0;
+    // The trailer's values beyond the record count (a family's totals of what was written).
+    virtual void trailer(core::RecordValues& /*values*/) {}
 };
 
 struct WriteOutcome {

@@ -1,5 +1,6 @@
-#include "annexes_var/annexes/TFrmGeneraAnexo1.h"
+#include "annexes_var/annexes/AnnexWindow.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,9 +12,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "annexes_var/annexes/Annex1Posting.h"
+#include "annexes_var/annexes/Annex3Compute.h"
+#include "annexes_var/annexes/AnnexFileWrite.h"
+#include "annexes_var/annexes/AnnexReport.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/errors/TFrm_Lista_Errores.h"
@@ -30,15 +35,26 @@
 namespace annexes_var {
 
 namespace {
-const QString kCaption = QStringLiteral("Generación Anexo 1");
 const QString kConsolidado = QStringLiteral(" Informe Consolidado");
+
+AnnexOutcome computeAnnex(int anexo, const Annex1Inputs& in, AnnexErrorList& errores,
+                          core::Progress& progress) {
+    switch (anexo) {
+        case 2:
+            return computeAnnex2(in, errores, progress);
+        case 3:
+            return computeAnnex3(in, errores, progress);
+        default:
+            return computeAnnex1(in, errores, progress);
+    }
+}
 }  // namespace
 
 // The window's bar as the run's progress; each record lets pending events run, which is when a
 // click on "Cancelar" is seen.
-class TFrmGeneraAnexo1::BarProgress : public core::Progress {
+class AnnexWindow::BarProgress : public core::Progress {
   public:
-    explicit BarProgress(TFrmGeneraAnexo1& form) : form_(form) {}
+    explicit BarProgress(AnnexWindow& form) : form_(form) {}
     void start(const QString&, int recordTotal) override {
         reports::setProgressSteps(form_.ProgressBar1, recordTotal);
     }
@@ -53,12 +69,15 @@ class TFrmGeneraAnexo1::BarProgress : public core::Progress {
     void finish() override { form_.ProgressBar1->setValue(0); }
 
   private:
-    TFrmGeneraAnexo1& form_;
+    AnnexWindow& form_;
 };
 
-TFrmGeneraAnexo1::TFrmGeneraAnexo1(bool postingMode, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("FrmgeneraAnexo1"));
-    setWindowTitle(kCaption);
+AnnexWindow::AnnexWindow(int anexo, AnnexWindowMode mode, QWidget* parent)
+    : QWidget(parent), anexo_(anexo), var_(mode == AnnexWindowMode::Var) {
+    const bool postingMode = mode == AnnexWindowMode::Posting;
+    setObjectName(var_ ? QStringLiteral("FrmGeneraAnexo%1VAR").arg(anexo)
+                       : QStringLiteral("FrmgeneraAnexo%1").arg(anexo));
+    setWindowTitle(caption());
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
@@ -83,6 +102,23 @@ TFrmGeneraAnexo1::TFrmGeneraAnexo1(bool postingMode, QWidget* parent) : QWidget(
     Label2->setObjectName(QStringLiteral("Label2"));
     form->addRow(Label2, DirectoryEdit1);
 
+    Grupo_Informe = new QGroupBox(QStringLiteral("Informe"), this);
+    Grupo_Informe->setObjectName(QStringLiteral("Grupo_Informe"));
+    Chk_Totalizado = new QButtonGroup(Grupo_Informe);
+    Chk_Totalizado->setObjectName(QStringLiteral("Chk_Totalizado"));
+    auto* niveles = new QHBoxLayout(Grupo_Informe);
+    const QStringList items{QStringLiteral("  Cuenta Fecu"), QStringLiteral("  Instrumento"),
+                            QStringLiteral("  Emisor")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* item = new QRadioButton(items[i], Grupo_Informe);
+        item->setChecked(i == 0);
+        Chk_Totalizado->addButton(item, i);
+        niveles->addWidget(item);
+    }
+    layout->addWidget(Grupo_Informe);
+    // Annexes 2 and 3 have one report order.
+    Grupo_Informe->setVisible(anexo == 1 && mode == AnnexWindowMode::Annex);
+
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     reports::setProgressSteps(ProgressBar1, 0);
@@ -97,9 +133,15 @@ TFrmGeneraAnexo1::TFrmGeneraAnexo1(bool postingMode, QWidget* parent) : QWidget(
         buttons->addWidget(b);
         return b;
     };
-    BtnLectura =
-        button("BtnLectura", QStringLiteral("&Proceso"), QStringLiteral("Cálculo para Generación Anexo 1"));
+    BtnLectura = button("BtnLectura", QStringLiteral("&Proceso"),
+                        QStringLiteral("Cálculo para Generación Anexo %1").arg(anexo));
     connect(BtnLectura, &QPushButton::clicked, this, [this] { BtnLecturaClick(); });
+    BtnGenera =
+        button("BtnGenera", QStringLiteral("&Generación"), QStringLiteral("Generación de Archivo de Texto"));
+    connect(BtnGenera, &QPushButton::clicked, this, [this] { BtnGeneraClick(); });
+    BtnInforme =
+        button("BtnInforme", QStringLiteral("&Informe"), QStringLiteral("Informe Datos Anexo %1").arg(anexo));
+    connect(BtnInforme, &QPushButton::clicked, this, [this] { BtnInformeClick(); });
     BtnErrores = button("BtnErrores", QStringLiteral("&Errores"),
                         QStringLiteral("Impresión de Errores Generados en Lectura"));
     connect(BtnErrores, &QPushButton::clicked, this, [this] { BtnErroresClick(); });
@@ -111,16 +153,18 @@ TFrmGeneraAnexo1::TFrmGeneraAnexo1(bool postingMode, QWidget* parent) : QWidget(
     BTN_Salir = button("BTN_Salir", QStringLiteral("&Salir"));
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
 
-    // The file and the report of the annex are not part of this window yet: posting mode only
-    // differs in "Contabilizar".
     Btn_Contabiliza->setVisible(postingMode);
     BtnErrores->setVisible(!postingMode);
+    BtnGenera->setVisible(!postingMode);
+    BtnInforme->setVisible(!postingMode && !var_);
+    // The VaR files are written from the annex tables: nothing is computed there.
+    BtnLectura->setVisible(!var_);
     DirectoryEdit1->setVisible(!postingMode);
     Label2->setVisible(!postingMode);
     FormShow();
 }
 
-void TFrmGeneraAnexo1::FormShow() {
+void AnnexWindow::FormShow() {
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     try {
         core::Query perfil = session::lookups::prepareOnMainDb(
@@ -159,19 +203,23 @@ void TFrmGeneraAnexo1::FormShow() {
     }
 }
 
-void TFrmGeneraAnexo1::Combo_CarteraNotInList() {
+void AnnexWindow::Combo_CarteraNotInList() {
     if (CheckBoxConsolida->isChecked())
         return;
     session::reg::lookupCode(Combo_Cartera, QString(), QStringLiteral("Carteras"));
 }
 
-void TFrmGeneraAnexo1::CheckBoxConsolidaClick() {
+void AnnexWindow::CheckBoxConsolidaClick() {
     FrmConsolidaEmp::ConsolidaClick(CheckBoxConsolida, Combo_Cartera);
 }
 
-Annex1Inputs TFrmGeneraAnexo1::inputs() const {
+QString AnnexWindow::caption() const {
+    return QStringLiteral("Generación Anexo %1").arg(anexo_) + (var_ ? QStringLiteral(" VAR") : QString());
+}
+
+Annex1Inputs AnnexWindow::inputs() const {
     Annex1Inputs in;
-    in.caption = kCaption;
+    in.caption = caption();
     in.scope.empresa = DM_Variables_Menu().sEmpresa_Usuario;
     in.scope.consolida = CheckBoxConsolida->isChecked();
     in.scope.cartera = in.scope.consolida ? QString() : Combo_Cartera->currentText();
@@ -180,9 +228,10 @@ Annex1Inputs TFrmGeneraAnexo1::inputs() const {
     return in;
 }
 
-void TFrmGeneraAnexo1::setRunning(bool running) {
-    for (QWidget* w : std::initializer_list<QWidget*>{BtnLectura, BtnErrores, Btn_Contabiliza, Combo_Cartera,
-                                                      Fecha_Proceso, DirectoryEdit1, CheckBoxConsolida}) {
+void AnnexWindow::setRunning(bool running) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BtnLectura, BtnGenera, BtnInforme, BtnErrores, Btn_Contabiliza,
+                                         Combo_Cartera, Fecha_Proceso, DirectoryEdit1, CheckBoxConsolida}) {
         w->setEnabled(!running);
     }
     if (!running && CheckBoxConsolida->isChecked())
@@ -191,11 +240,11 @@ void TFrmGeneraAnexo1::setRunning(bool running) {
     abortar_ = false;
 }
 
-void TFrmGeneraAnexo1::BtnLecturaClick() {
+void AnnexWindow::BtnLecturaClick() {
     const Annex1Inputs in = inputs();
     setRunning(true);
     BarProgress progress(*this);
-    const AnnexOutcome outcome = computeAnnex1(in, errores, progress);
+    const AnnexOutcome outcome = computeAnnex(anexo_, in, errores, progress);
     setRunning(false);
     if (outcome == AnnexOutcome::MissingCartera)
         Combo_Cartera->setFocus();
@@ -205,22 +254,64 @@ void TFrmGeneraAnexo1::BtnLecturaClick() {
         BtnErroresClick();
 }
 
-void TFrmGeneraAnexo1::BtnErroresClick() {
-    errores.preview(QStringLiteral("ERRORES EN GENERACION ANEXO 1 AL ") + Fecha_Proceso->text());
+void AnnexWindow::BtnErroresClick() {
+    const QString anexo = var_ && anexo_ == 1 ? QStringLiteral("1 VAR") : QString::number(anexo_);
+    errores.preview(QStringLiteral("ERRORES EN GENERACION ANEXO %1 AL ").arg(anexo) + Fecha_Proceso->text());
 }
 
-void TFrmGeneraAnexo1::Btn_ContabilizaClick() {
+void AnnexWindow::BtnGeneraClick() {
+    circular1835::generator::Inputs form;
+    form.cartera = Combo_Cartera->currentText();
+    form.consolida = CheckBoxConsolida->isChecked();
+    form.fechaProceso = session::fields::dateOf(Fecha_Proceso).value_or(core::kNullDate);
+    form.directorioDestino = DirectoryEdit1->text();
+    setRunning(true);
+    BarProgress progress(*this);
+    const circular1835::generator::WriteOutcome outcome =
+        writeAnnexFile(static_cast<AnnexFileKind>(anexo_ - 1 + (var_ ? 3 : 0)), caption(), form, errores,
+                       core::ui(), progress);
+    setRunning(false);
+    if (outcome.foco == circular1835::generator::Control::Cartera)
+        Combo_Cartera->setFocus();
+    else if (outcome.foco == circular1835::generator::Control::FechaProceso)
+        Fecha_Proceso->setFocus();
+    else if (!outcome.ok && form.directorioDestino.trimmed().isEmpty())
+        DirectoryEdit1->setFocus();
+    // The VaR files list the rows they could not write.
+    if (outcome.ok && var_ && !errores.isEmpty())
+        BtnErroresClick();
+}
+
+void AnnexWindow::BtnInformeClick() {
+    const Annex1Inputs in = inputs();
+    AnnexReportInputs report;
+    report.anexo = anexo_;
+    report.caption = in.caption;
+    report.scope = in.scope;
+    report.carteraTexto = Combo_Cartera->currentText();
+    report.fechaProceso = in.fechaProceso;
+    report.fechaTexto = Fecha_Proceso->text();
+    report.totalizado = Chk_Totalizado->checkedId();
+    showAnnexReport(report);
+    if (report.carteraTexto.trimmed().isEmpty())
+        Combo_Cartera->setFocus();
+    else if (report.fechaProceso == 0)
+        Fecha_Proceso->setFocus();
+}
+
+void AnnexWindow::Btn_ContabilizaClick() {
     const Annex1Inputs in = inputs();
     setRunning(true);
     BarProgress progress(*this);
-    const AnnexOutcome outcome = postAnnex1(in, progress);
+    const AnnexOutcome outcome = postAnnex(anexo_, in, progress);
     setRunning(false);
     if (outcome == AnnexOutcome::MissingCartera)
         Combo_Cartera->setFocus();
     if (outcome == AnnexOutcome::MissingFecha)
         Fecha_Proceso->setFocus();
-    if (outcome == AnnexOutcome::Done || outcome == AnnexOutcome::Stopped ||
-        outcome == AnnexOutcome::Failed) {
+    // Annex 3 keeps its posting errors in the list without showing them.
+    if (anexo_ != 3 && (outcome == AnnexOutcome::Done || outcome == AnnexOutcome::Stopped ||
+                        outcome == AnnexOutcome::Failed)) {
         TFrm_Lista_Errores& lista = Frm_Lista_Errores();
         if (!lista.T_Paradox.isEmpty()) {
             lista.FrxFecha_Cierre = QStringLiteral("'") + Fecha_Proceso->text() + QStringLiteral("'");
@@ -232,16 +323,17 @@ void TFrmGeneraAnexo1::Btn_ContabilizaClick() {
     }
 }
 
-bool TFrmGeneraAnexo1::FormCloseQuery() const {
+bool AnnexWindow::FormCloseQuery() const {
     return BtnLectura->isEnabled();
 }
 
-void TFrmGeneraAnexo1::closeEvent(QCloseEvent* event) {
+void AnnexWindow::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
-    DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
+    if (anexo_ == 1)
+        DM_Global_Var().sValorizacion_Proceso = QStringLiteral("NO");
     QWidget::closeEvent(event);
 }
 
