@@ -163,9 +163,10 @@ TEST(AutomaticRun, OneFileReadAndWrittenMovesTheBarThroughBothPhases) {
     EXPECT_TRUE(run.window->Boton_Ejecutar->isEnabled());
 }
 
-// Each window as a user runs it alone, with the inputs the run hands it.
+// Each window alone, as a user runs it (or in its question-free mode), with the inputs the run
+// hands it.
 template <class W>
-void runAlone(W& w, const QString& dir, void (W::*read)(), void (W::*write)()) {
+void runAlone(W& w, const QString& dir, void (W::*read)(), void (W::*write)(), bool automatico = false) {
     w.Fecha_Proceso->setText(u"28/06/2024"_s);
     w.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
     w.CheckBoxConsolida->setChecked(true);
@@ -175,11 +176,69 @@ void runAlone(W& w, const QString& dir, void (W::*read)(), void (W::*write)()) {
         w.Ed_Excepciones->setEditText(u"Excepciones"_s);
         w.Ed_NoCustodiable->setEditText(u"No Custodiables"_s);
     }
+    DM_Global_Var().bCierre = automatico;
     if (read)
         (w.*read)();
     DM_Global_Var().bCierre = false;
     if (write)
         (w.*write)();
+}
+
+TEST(AutomaticRun, ReadOnlyCopiesEachErrorRowOfTheWindowUnderItsFilePrefix) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    AutoRunSession run(env);
+    run.window->RG_OpcionesItems[1]->setChecked(true);
+    run.tick({0});
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    test::closeProgressWindows();
+    EXPECT_EQ(run.reportes, 1);
+    EXPECT_EQ(run.window->ProgressBar1->maximum(), 10);
+    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Terminado con Errores..."_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado con Errores"_s);
+    EXPECT_TRUE(run.window->BTN_Error->isEnabled());
+
+    // The B1 window's own list for the same read, in its order.
+    TFrmGeneracionb1 b1;
+    runAlone(b1, QString(), &TFrmGeneracionb1::BtnLecturaClick, {}, true);
+    const auto& ventana = b1.T_Paradox.rows();
+    ASSERT_FALSE(ventana.empty());
+    ASSERT_EQ(run.window->T_Errores.size(), ventana.size());
+    for (size_t i = 0; i < ventana.size(); ++i) {
+        const auto& copia = run.window->T_Errores[i];
+        EXPECT_EQ(copia.modulo, (u"B1: "_s + ventana[i].modulo).left(60));
+        EXPECT_EQ(copia.error, ventana[i].error);
+        EXPECT_EQ(copia.nemotecnico, ventana[i].nemotecnico);
+        EXPECT_EQ(copia.moduloError, ventana[i].moduloError);
+    }
+}
+
+TEST(AutomaticRun, AnAbortSkipsEveryEntryNotStartedInBothPhases) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir dir;
+    AutoRunSession run(env);
+    run.window->DirectoryEdit1->setText(dir.path());
+    run.tick({0, 2, 3, 9});
+    QStringList steps;
+    run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
+                                  circular1835::generator::GeneratorWindow&) {
+        steps << QString::number(entry) +
+                     (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
+        if (entry == 2)
+            run.window->Boton_AbortarClick();  // while B3 is read
+    };
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    test::closeProgressWindows();
+
+    EXPECT_EQ(steps, (QStringList{u"0L"_s, u"2L"_s}));
+    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Abortado..."_s);
+    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(run.window->ProgressBar1->value(), 20);
+    EXPECT_TRUE(run.window->Boton_Ejecutar->isEnabled());
+    EXPECT_FALSE(run.window->Boton_Abortar->isEnabled());
+    EXPECT_FALSE(DM_Global_Var().bCierre);
 }
 
 TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
