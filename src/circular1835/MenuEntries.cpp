@@ -1,5 +1,6 @@
 #include "circular1835/MenuEntries.h"
 
+#include "circular1835/auto/TFrmProcesoAutomatico1835.h"
 #include "circular1835/b1/TFrmGeneracionb1.h"
 #include "circular1835/b1/TfrmSeleccionVAR.h"
 #include "circular1835/b1/management/TFrmGestion_B1.h"
@@ -231,6 +232,15 @@ void addMenuEntries() {
     generacionB11.create = [] { return new TFrmgeneracionb11; };
     generacionB11.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB11));
+
+    session::MenuEntry automatico;
+    automatico.name = QStringLiteral("XJV_SU_50_12");
+    automatico.caption = QStringLiteral("Proceso Automatico");
+    automatico.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835")};
+    automatico.formName = QStringLiteral("FrmProcesoAutomatico1835");
+    automatico.create = [] { return new TFrmProcesoAutomatico1835; };
+    automatico.size = QSize(391, 430);
+    session::MenuCatalog::add(std::move(automatico));
 
     const QStringList archivoB2{QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
                                 QStringLiteral("Archivo B2")};

@@ -590,7 +590,10 @@ void B7Read::derivativeRows() {
 
 B7ReadOutcome runB7ReadStep(const B7ReadInputs& in, ErrorList& T_Paradox, const B7ReadOptions& options) {
     B7Read step(in, T_Paradox, options);
-    return step.run();
+    B7ReadOutcome out = step.run();
+    if (in.form.pasos)
+        in.form.pasos->record(out.fin == generator::ReadOutcome::Fin::Terminado);
+    return out;
 }
 
 double Obtiene_VALORES_A_FECHA_SUSCRIP(const QString& sEmpresa, const QString& sTransaccion, double fItem,

@@ -660,6 +660,8 @@ B9Outcome B9B10Run::run() {
 B9Outcome generaArchivosB9B10(const B9Inputs& in, bool bCierre, ErrorList& errores, TmpDescB9& lista,
                               core::Ui& ui, core::Progress& progress) {
     B9Outcome out = B9B10Run(in, bCierre, errores, lista, ui, progress).run();
+    if (in.form.pasos)
+        in.form.pasos->record(out.fin == B9Outcome::Fin::Terminado);
     // A run with error rows leaves the automatic run's flag down, as its error report needs.
     if (!errores.empty())
         DM_Global_Var().bCierre = false;

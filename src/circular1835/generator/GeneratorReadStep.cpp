@@ -329,7 +329,10 @@ void ReadStep::end() {
 ReadOutcome runReadStep(const ReadFile& file, const Inputs& form, ErrorList& errores, ReadBody& body,
                         const ReadOptions& options) {
     ReadStep step(file, form, errores, body, options);
-    return step.run();
+    ReadOutcome out = step.run();
+    if (form.pasos)
+        form.pasos->record(out.fin == ReadOutcome::Fin::Terminado);
+    return out;
 }
 
 Scope scopeOf(bool consolida, const QString& empresa, const QString& cartera, const QStringList& empresas,

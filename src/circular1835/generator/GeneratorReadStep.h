@@ -25,6 +25,19 @@ struct WorkTable;
 
 namespace circular1835::generator {
 
+// How the steps a window started ended: the automatic run writes no file whose read step did not
+// end, and reports such a file as failed.
+struct StepLog {
+    int ended = 0;     // steps that returned
+    bool done = true;  // every one of them read or wrote all it had to
+    void clear() { *this = StepLog(); }
+    void record(bool stepDone) {
+        ++ended;
+        done = done && stepDone;
+    }
+    bool succeeded() const { return ended > 0 && done; }
+};
+
 // The window's controls as the steps read them.
 struct Inputs {
     QString cartera;         // portfolio box text ("CONSOLIDA" while a consolidated selection is active)
@@ -34,6 +47,7 @@ struct Inputs {
     QString custodiable;  // texts of the three custody tree pickers
     QString excepcion;
     QString noCustodiable;
+    StepLog* pasos = nullptr;  // the window's, told how each step ended; none outside a window
 };
 
 // The control a failed input check puts the focus on.

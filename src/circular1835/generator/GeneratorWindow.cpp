@@ -29,19 +29,14 @@
 
 namespace circular1835::generator {
 
-namespace {
-
-QStringList lista(const QString& sql, const core::Params& params) {
+QStringList custodyNodes() {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(sql);
-    q.bindAll(params);
-    q.exec();
+    q.exec(QStringLiteral(
+        "SELECT DESCRIPCION_NODO FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = 'CUSTODIA' ORDER BY NODO"));
     QStringList out;
     while (q.next()) out << q.asString(0).trimmed();
     return out;
 }
-
-}  // namespace
 
 GeneratorWindow::GeneratorWindow(const WindowFile& file, QWidget* parent)
     : QWidget(parent), T_Paradox(file.errorWidth), file_(file) {
@@ -150,9 +145,7 @@ QString GeneratorWindow::FormCreate() {
         Combo_Cartera->setEditText(QString());
 
         if (Ed_Custodiable) {
-            const QStringList nodos = lista(QStringLiteral("SELECT DESCRIPCION_NODO FROM YQ_SYS_EST_CLA"
-                                                           " WHERE Codigo_Objeto = 'CUSTODIA' ORDER BY NODO"),
-                                            {});
+            const QStringList nodos = custodyNodes();
             QComboBox* const cajas[] = {Ed_Custodiable, Ed_Excepciones, Ed_NoCustodiable};
             for (int i = 0; i < 3; ++i) {
                 cajas[i]->addItems(nodos);
@@ -185,6 +178,7 @@ Inputs GeneratorWindow::inputs() const {
     in.consolida = CheckBoxConsolida->isChecked();
     in.fechaProceso = session::fields::dateOf(Fecha_Proceso).value_or(core::kNullDate);
     in.directorioDestino = DirectoryEdit1->text();
+    in.pasos = &pasos_;
     if (Ed_Custodiable) {
         in.custodiable = Ed_Custodiable->currentText();
         in.excepcion = Ed_Excepciones->currentText();
@@ -266,9 +260,16 @@ void GeneratorWindow::focusOn(Control control) {
 }
 
 void GeneratorWindow::BtnErroresClick() {
+    const QString titulo = file_.erroresFecha || file_.erroresTitulo.endsWith(QLatin1String(" AL "))
+                               ? file_.erroresTitulo + Fecha_Proceso->text()
+                               : file_.erroresTitulo;
+    showErrorReport(T_Paradox.rows(), titulo, file_.erroresNombre);
+}
+
+void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, const QString& nombre) {
     try {
         TFrmReport_Errores report;
-        for (const ErrorRow& e : T_Paradox.rows()) {
+        for (const ErrorRow& e : rows) {
             core::MemTable& t = report.T_Paradox;
             t.append();
             t.field(QStringLiteral("Error")).setAsString(e.error.left(60));
@@ -284,10 +285,8 @@ void GeneratorWindow::BtnErroresClick() {
         DM_Identidad_Direccion().Leer_Identidad_Direccion(DM_Variables_Menu().sEmpresa_Usuario,
                                                           DM_Variables_Menu().fItem_Dir_Usuario, report.Label_Razon_Social,
                                                           report.Label_Direccion, report.Label_Ubicacion, found);
-        report.Lbl_Titulo = file_.erroresFecha || file_.erroresTitulo.endsWith(QLatin1String(" AL "))
-                                ? file_.erroresTitulo + Fecha_Proceso->text()
-                                : file_.erroresTitulo;
-        report.frxReport1.name = file_.erroresNombre;
+        report.Lbl_Titulo = titulo;
+        report.frxReport1.name = nombre;
         report.frxReport1.printDialog = true;
         report.exportRows = true;
         report.Preview();

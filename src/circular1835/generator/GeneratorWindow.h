@@ -62,6 +62,9 @@ class GeneratorWindow : public QWidget {
 
     // The window's common controls as the steps read them.
     Inputs inputs() const;
+    // How the steps started since the last clear() ended: the automatic run's question-free mode
+    // (DM_Global_Var().bCierre) shows no end message, so this is how it learns a step failed.
+    StepLog& pasos() { return pasos_; }
 
   protected:
     // A row of the inputs' grid (label, control, optional companion), the wide rows, the buttons.
@@ -91,7 +94,15 @@ class GeneratorWindow : public QWidget {
     QList<QPushButton*> stepButtons_;
     int row_ = 0;
     bool running_ = false;
+    mutable StepLog pasos_;
 };
+
+// The seven-column error report of a list of error rows, with the user's company heading, as a
+// generator window and the automatic run show it.
+void showErrorReport(const std::deque<ErrorRow>& rows, const QString& titulo, const QString& nombre);
+
+// The texts of the custody classification's nodes, as the custody pickers offer them.
+QStringList custodyNodes();  // throws DbError
 
 // "Consolida" ticked: the shared selection of the run's pairs, the box showing "CONSOLIDA" and
 // locked when accepted, cleared and the tick undone when refused; unticked: the box cleared.

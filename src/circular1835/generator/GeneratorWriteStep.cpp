@@ -72,8 +72,10 @@ void AsWrittenInsert::exec() {
     writer_->exec();
 }
 
-WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body,
-                          core::Ui& ui, core::Progress& progress) {
+namespace {
+
+WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body,
+                                core::Ui& ui, core::Progress& progress) {
     WriteOutcome outcome;
     if (form.cartera.trimmed().isEmpty()) {
         ui.error(file.caption, file.missingPortfolio);
@@ -201,6 +203,16 @@ WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierr
         progress.finish();
         outcome.ok = false;
     }
+    return outcome;
+}
+
+}  // namespace
+
+WriteOutcome runWriteStep(const WriteFile& file, const Inputs& form, bool bCierre, WriteBody& body,
+                          core::Ui& ui, core::Progress& progress) {
+    WriteOutcome outcome = writeGeneratorFile(file, form, bCierre, body, ui, progress);
+    if (form.pasos)
+        form.pasos->record(outcome.ok);
     return outcome;
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+// "Proceso Automatico Circular 1835": files B1 to B11 of one closing for a consolidated selection,
+// in one run: the read step of every ticked file, the report of the rows in error of them all, then
+// the write step of every ticked file. A file whose read step did not end writes nothing and the
+// run ends as failed, naming it.
+
+#include <QList>
+#include <QWidget>
+#include <array>
+#include <deque>
+#include <functional>
+
+#include "circular1835/auto/AutomaticRunDriver.h"
+#include "circular1835/generator/GeneratorErrorList.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+class TFrmProcesoAutomatico1835 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFrmProcesoAutomatico1835(QWidget* parent = nullptr);
+    ~TFrmProcesoAutomatico1835() override;
+
+    QComboBox* Combo_Cartera = nullptr;
+    QCheckBox* CheckBoxConsolida = nullptr;
+    QLineEdit* edFecha_Cierre = nullptr;
+    QLineEdit* DirectoryEdit1 = nullptr;
+    QGroupBox* RG_Opciones = nullptr;
+    QList<QRadioButton*> RG_OpcionesItems;  // "Proceso/Generacion", "Solo Proceso", "Solo Generacion"
+    QComboBox* Ed_Custodiable = nullptr;
+    QComboBox* Ed_Excepciones = nullptr;
+    QComboBox* Ed_NoCustodiable = nullptr;
+    QListWidget* ListaInformes = nullptr;
+    QCheckBox* Chk_Marca = nullptr;
+    QPushButton* Boton_Ejecutar = nullptr;
+    QPushButton* Boton_Abortar = nullptr;
+    QPushButton* BTN_Error = nullptr;
+    QPushButton* BTN_Salir = nullptr;
+    QLabel* Label_Mensaje = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    // The rows in error of every run in this window, oldest run first.
+    std::deque<circular1835::generator::ErrorRow> T_Errores;
+    // The entries whose step did not end in the last run.
+    QStringList fallidos;
+
+    // The error report; tests replace it (it is modal).
+    std::function<void()> muestraErrores;
+    // Handed to each window the run drives; tests quiet a window or inject a failure.
+    circular1835::automatic::WindowHook alAlimentar;
+
+    int opcion() const;  // index of the ticked option
+    void CheckBoxConsolidaClick();
+    void Combo_CarteraNotInList();
+    void Chk_MarcaClick();
+    void Boton_EjecutarClick();
+    void Boton_AbortarClick();
+    void BTN_ErrorClick();
+    void BTN_SalirClick();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void runPhase(circular1835::automatic::Phase phase, const circular1835::automatic::RunInputs& in,
+                  std::array<bool, circular1835::automatic::kRunEntries>& fallo);
+    void FormShow();
+
+    bool bAbortar = false;
+    bool bError = false;
+};

@@ -1,0 +1,360 @@
+// The automatic run of files B1 to B11: its refusals, the bar and messages of a one-file run, and
+// on the demo closing (VIDA01, 28/06/2024) the whole run against each window run alone by a user
+// with the same inputs, then a run whose B6 read step fails half way.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "circular1835/auto/TFrmProcesoAutomatico1835.h"
+#include "circular1835/b1/TFrmGeneracionb1.h"
+#include "circular1835/b2/TFrmGeneracionb2.h"
+#include "circular1835/b3_b4_b6/TFrmGeneracionb3.h"
+#include "circular1835/b3_b4_b6/TFrmgeneracionb4.h"
+#include "circular1835/b3_b4_b6/TFrmgeneracionb6.h"
+#include "circular1835/b5/TFrmGeneracionb5.h"
+#include "circular1835/b7/TFrmGeneracionB7.h"
+#include "circular1835/b8_b11/TFrmGeneracionB8.h"
+#include "circular1835/b8_b11/TFrmGeneracionb10.h"
+#include "circular1835/b8_b11/TFrmgeneracionb11.h"
+#include "circular1835/support/RegisterChecks.h"
+#include "session/DM_Global_Var.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "session/startup/RunId.h"
+#include "support/DemoSession.h"
+#include "support/FaultInjection.h"
+#include "support/ProgressWindows.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The demo user with the life portfolio as the run's consolidated selection.
+struct AutoRunSession {
+    std::unique_ptr<TFrmProcesoAutomatico1835> window;
+    int reportes = 0;  // times the error report was shown
+
+    explicit AutoRunSession(test::TestEnv& env) {
+        test::startDemoUserSession();
+        DM_Variables_Menu().sperfil_usuario = u"INVERSIONES"_s;
+        DM_Global_Var().dfecha_hora = core::EncodeDate(2024, 6, 28) + 0.5;
+        env.db().execute(
+            u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES (:pid, 'CORDILLERA', 'VIDA01')"_s,
+            {{u":pid"_s, session::RunId()}});
+        window = std::make_unique<TFrmProcesoAutomatico1835>();
+        window->muestraErrores = [this] { ++reportes; };
+        window->CheckBoxConsolida->setChecked(true);
+        window->Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+        window->edFecha_Cierre->setText(u"28/06/2024"_s);
+    }
+    void tick(std::initializer_list<int> entries) {
+        for (int i = 0; i < window->ListaInformes->count(); ++i)
+            window->ListaInformes->item(i)->setCheckState(Qt::Unchecked);
+        for (int i : entries)
+            window->ListaInformes->item(i)->setCheckState(Qt::Checked);
+    }
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> filesIn(const QString& dir) {
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(dir).entryList(QDir::Files))
+        out.insert(name, fileBytes(QDir(dir).filePath(name)));
+    return out;
+}
+
+// The count the trailer (last record: type, then the zero-padded count) gives, and the records.
+std::pair<int, int> trailerCountAndRecords(const QByteArray& file) {
+    const QList<QByteArray> records = file.chopped(2).split('\n');
+    QByteArray digits;
+    for (char c : records.last().mid(1)) {
+        if (c < '0' || c > '9')
+            break;
+        digits += c;
+    }
+    return {digits.toInt(), int(records.size())};
+}
+
+TEST(AutomaticRun, RefusesBadInputBeforeAnyWindowIsCreated) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        bool consolida;
+        QString fecha;
+        QString carpeta;
+        int opcion;
+        QString mensaje;
+    };
+    const QString folder = dir.path();
+    const Case cases[] = {
+        {"no consolidated selection", false, u"28/06/2024"_s, folder, 0,
+         u"Para Procesar, Debe Seleccionar una o mas Carteras desde Consolida."_s},
+        {"no date", true, QString(), folder, 0, u"Debe Ingresar Fecha de Cierre Válida"_s},
+        {"no such date", true, u"31/02/2024"_s, folder, 0, u"Debe Ingresar Fecha de Cierre Válida"_s},
+        {"read and write without folder", true, u"28/06/2024"_s, QString(), 0,
+         u"Para Procesar, Debe ingrear directorio destino."_s},
+        {"write only without folder", true, u"28/06/2024"_s, QString(), 2,
+         u"Para Procesar, Debe ingrear directorio destino."_s},
+        // Reading alone needs no folder: the run gets as far as the list.
+        {"read only without folder", true, u"28/06/2024"_s, QString(), 1,
+         u"Debe Seleccionar a lo menos un proceso "_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRunSession run(env);
+        run.tick({});
+        run.window->CheckBoxConsolida->setChecked(c.consolida);
+        run.window->Combo_Cartera->setEditText(c.consolida ? u"CONSOLIDA"_s : u"VIDA01"_s);
+        run.window->edFecha_Cierre->setText(c.fecha);
+        run.window->DirectoryEdit1->setText(c.carpeta);
+        run.window->RG_OpcionesItems[c.opcion]->setChecked(true);
+        env.ui().clear();
+        run.window->Boton_EjecutarClick();
+        EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
+        EXPECT_EQ(env.ui().lastMessage().title, u"Ingreso de Datos"_s);
+        EXPECT_TRUE(run.window->Boton_Ejecutar->isEnabled());
+        EXPECT_FALSE(run.window->Boton_Abortar->isEnabled());
+        EXPECT_FALSE(DM_Global_Var().bCierre);
+        EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST(AutomaticRun, OneFileReadAndWrittenMovesTheBarThroughBothPhases) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir dir;
+    AutoRunSession run(env);
+    run.window->DirectoryEdit1->setText(dir.path());
+    run.tick({9});
+    QStringList labels;
+    run.window->alAlimentar = [&](int, circular1835::automatic::Phase,
+                                  circular1835::generator::GeneratorWindow&) {
+        labels << run.window->Label_Mensaje->text();
+    };
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+
+    EXPECT_EQ(labels, (QStringList{u"Procesando : Archivo B11..."_s, u"Generando : Archivo B11..."_s}));
+    EXPECT_EQ(run.window->ProgressBar1->maximum(), 20);
+    EXPECT_EQ(run.window->ProgressBar1->value(), 20);
+    EXPECT_EQ(run.reportes, 0);
+    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Terminado..."_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(u"E240628"_s)) << files[0].toStdString();
+    EXPECT_FALSE(DM_Global_Var().bCierre);
+    EXPECT_TRUE(run.window->Boton_Ejecutar->isEnabled());
+}
+
+// Each window alone, as a user runs it (or in its question-free mode), with the inputs the run
+// hands it.
+template <class W>
+void runAlone(W& w, const QString& dir, void (W::*read)(), void (W::*write)(), bool automatico = false) {
+    w.Fecha_Proceso->setText(u"28/06/2024"_s);
+    w.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+    w.CheckBoxConsolida->setChecked(true);
+    w.DirectoryEdit1->setText(dir);
+    if (w.Ed_Custodiable) {
+        w.Ed_Custodiable->setEditText(u"Custodiables"_s);
+        w.Ed_Excepciones->setEditText(u"Excepciones"_s);
+        w.Ed_NoCustodiable->setEditText(u"No Custodiables"_s);
+    }
+    DM_Global_Var().bCierre = automatico;
+    if (read)
+        (w.*read)();
+    DM_Global_Var().bCierre = false;
+    if (write)
+        (w.*write)();
+}
+
+TEST(AutomaticRun, ReadOnlyCopiesEachErrorRowOfTheWindowUnderItsFilePrefix) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    AutoRunSession run(env);
+    run.window->RG_OpcionesItems[1]->setChecked(true);
+    run.tick({0});
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    test::closeProgressWindows();
+    EXPECT_EQ(run.reportes, 1);
+    EXPECT_EQ(run.window->ProgressBar1->maximum(), 10);
+    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Terminado con Errores..."_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado con Errores"_s);
+    EXPECT_TRUE(run.window->BTN_Error->isEnabled());
+
+    // The B1 window's own list for the same read, in its order.
+    TFrmGeneracionb1 b1;
+    runAlone(b1, QString(), &TFrmGeneracionb1::BtnLecturaClick, {}, true);
+    const auto& ventana = b1.T_Paradox.rows();
+    ASSERT_FALSE(ventana.empty());
+    ASSERT_EQ(run.window->T_Errores.size(), ventana.size());
+    for (size_t i = 0; i < ventana.size(); ++i) {
+        const auto& copia = run.window->T_Errores[i];
+        EXPECT_EQ(copia.modulo, (u"B1: "_s + ventana[i].modulo).left(60));
+        EXPECT_EQ(copia.error, ventana[i].error);
+        EXPECT_EQ(copia.nemotecnico, ventana[i].nemotecnico);
+        EXPECT_EQ(copia.moduloError, ventana[i].moduloError);
+    }
+}
+
+TEST(AutomaticRun, AnAbortSkipsEveryEntryNotStartedInBothPhases) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir dir;
+    AutoRunSession run(env);
+    run.window->DirectoryEdit1->setText(dir.path());
+    run.tick({0, 2, 3, 9});
+    QStringList steps;
+    run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
+                                  circular1835::generator::GeneratorWindow&) {
+        steps << QString::number(entry) +
+                     (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
+        if (entry == 2)
+            run.window->Boton_AbortarClick();  // while B3 is read
+    };
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    test::closeProgressWindows();
+
+    EXPECT_EQ(steps, (QStringList{u"0L"_s, u"2L"_s}));
+    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Abortado..."_s);
+    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(run.window->ProgressBar1->value(), 20);
+    EXPECT_TRUE(run.window->Boton_Ejecutar->isEnabled());
+    EXPECT_FALSE(run.window->Boton_Abortar->isEnabled());
+    EXPECT_FALSE(DM_Global_Var().bCierre);
+}
+
+TEST(AutomaticRun, WritesEveryFileAsItsWindowAloneAndAFailedReadWritesNothing) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    QTemporaryDir runDir, aloneDir;
+    AutoRunSession run(env);
+    run.window->DirectoryEdit1->setText(runDir.path());
+    run.window->Chk_Marca->setChecked(true);
+    run.window->Chk_MarcaClick();
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    test::closeProgressWindows();
+    ASSERT_TRUE(run.window->fallidos.isEmpty())
+        << run.window->fallidos.join(u", "_s).toStdString() << ": " << [&] {
+               QStringList said;
+               for (const auto& m : env.ui().messages())
+                   said << m.title + u" / "_s + m.text;
+               return said.join(u"\n"_s).toStdString();
+           }();
+    const QString fin = run.window->Label_Mensaje->text();
+    EXPECT_TRUE(fin == u"Procesando : Terminado..."_s || fin == u"Procesando : Terminado con Errores..."_s)
+        << fin.toStdString();
+    EXPECT_EQ(run.reportes, run.window->T_Errores.empty() ? 0 : 1);
+    for (const auto& e : run.window->T_Errores)
+        EXPECT_TRUE(e.modulo.startsWith(u"B"_s) && e.modulo.contains(u": "_s)) << e.modulo.toStdString();
+
+    const QMap<QString, QByteArray> written = filesIn(runDir.path());
+    // B1 to B8, B9, B10 and B11: one file each.
+    EXPECT_EQ(written.size(), 11) << written.keys().join(u" "_s).toStdString();
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        const auto [count, records] = trailerCountAndRecords(it.value());
+        EXPECT_EQ(count, records) << it.key().toStdString();
+    }
+
+    // The same files from each window alone, in the run's order, questions answered yes.
+    {
+        session::DialogScript dialogs;
+        for (int i = 0; i < 40; ++i) {
+            env.ui().answerQuestion(true);
+            session::queueDialogDriver([](QDialog& d) { d.reject(); });
+        }
+        const QString d = aloneDir.path();
+        TFrmGeneracionb1 b1;
+        TFrmGeneracionb2 b2;
+        TFrmGeneracionb3 b3;
+        TFrmgeneracionb4 b4;
+        TFrmGeneracionb5 b5;
+        TFrmgeneracionb6 b6;
+        TFrmGeneracionB7 b7;
+        TFrmGeneracionB8 b8;
+        TFrmGeneracionb10 b10;
+        TFrmgeneracionb11 b11;
+        runAlone(b1, d, &TFrmGeneracionb1::BtnLecturaClick, {});
+        runAlone(b2, d, &TFrmGeneracionb2::BtnLecturaClick, {});
+        runAlone(b3, d, &TFrmGeneracionb3::BTN_CalculoClick, {});
+        runAlone(b4, d, &TFrmgeneracionb4::BtnLecturaClick, {});
+        runAlone(b5, d, &TFrmGeneracionb5::BtnLecturaClick, {});
+        runAlone(b6, d, &TFrmgeneracionb6::BtnLecturaClick, {});
+        runAlone(b7, d, &TFrmGeneracionB7::BtnLecturaClick, {});
+        runAlone(b8, d, &TFrmGeneracionB8::BtnLecturaClick, {});
+        b10.Ed_FechaInicial->setText(u"01/06/2024"_s);
+        b10.Chk_MHCleas->setChecked(true);
+        runAlone(b10, d, &TFrmGeneracionb10::BtnGeneraClick, {});
+        runAlone(b11, d, &TFrmgeneracionb11::BtnLecturaClick, {});
+        for (auto* w : std::initializer_list<circular1835::generator::GeneratorWindow*>{
+                 &b1, &b2, &b3, &b4, &b5, &b6, &b7, &b8, &b11})
+            w->DirectoryEdit1->setText(d);
+        b1.BtnGeneraClick();
+        b2.BtnGeneraClick();
+        b3.BtnGeneraClick();
+        b4.BtnGeneraClick();
+        b5.BtnGeneraClick();
+        b6.BtnGeneraClick();
+        b7.BtnGeneraClick();
+        b8.BtnGeneraClick();
+        b11.BtnGeneraClick();
+        test::closeProgressWindows();
+        env.ui().clear();
+    }
+    const QMap<QString, QByteArray> alone = filesIn(aloneDir.path());
+    EXPECT_EQ(alone.keys(), written.keys());
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        EXPECT_TRUE(alone.value(it.key()) == it.value()) << it.key().toStdString();
+
+    // The B6 read step fails half way: B6 writes nothing and keeps its file, the others go on.
+    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B6"_s, 2));
+    const auto erroresAntes = run.window->T_Errores.size();
+    run.tick({5, 6, 9});
+    QStringList steps;
+    run.window->alAlimentar = [&](int entry, circular1835::automatic::Phase phase,
+                                  circular1835::generator::GeneratorWindow&) {
+        steps << QString::number(entry) +
+                     (phase == circular1835::automatic::Phase::Lectura ? u"L"_s : u"G"_s);
+    };
+    env.ui().clear();
+    run.window->Boton_EjecutarClick();
+    test::closeProgressWindows();
+    EXPECT_EQ(steps, (QStringList{u"5L"_s, u"6L"_s, u"9L"_s, u"6G"_s, u"9G"_s}));
+    EXPECT_EQ(run.window->fallidos, QStringList{u"Archivo B6"_s});
+    EXPECT_EQ(run.window->Label_Mensaje->text(), u"Procesando : Fallido..."_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Cierre Contable R.V."_s);
+    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"Archivo B6"_s))
+        << env.ui().lastMessage().text.toStdString();
+    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
+    EXPECT_TRUE(run.window->BTN_Error->isEnabled());
+    // The earlier run's rows stay; this one adds the failure's.
+    ASSERT_GT(run.window->T_Errores.size(), erroresAntes);
+    EXPECT_TRUE(run.window->T_Errores.back().modulo.startsWith(u"B6: "_s));
+    EXPECT_EQ(filesIn(runDir.path()), written);
+    EXPECT_FALSE(DM_Global_Var().bCierre);
+}
+
+TEST(AutomaticRun, TheWindowOpensFromTheMenu) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::expectMenuEntriesOpen(env, {"XJV_SU_50_12"});
+}
+
+}  // namespace
