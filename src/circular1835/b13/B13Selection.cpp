@@ -234,6 +234,30 @@ Values instalmentSums(const QString& p) {
     };
 }
 
+// The columns after the sums of a leasing contract or a mortgage loan: its provision and
+// reprogramming, no kind of property nor square metres, its debt and currency from the valuation
+// (alias rm) and its operation from file B1 (alias b1).
+Values operationTail(const QString& provision, const QString& caracte, const QString& monto) {
+    return {{"PROVISION_INCOBRABILIDAD", provision},
+            {"TIPO_BIEN_RAIZ", QStringLiteral("' '")},
+            {"NUMERO_CUOTAS_VENCIDAS", QStringLiteral("b1.Nro_Cuotas_Impagas")},
+            {"CARACTE_REPROGRAMACION", caracte},
+            {"MONTO_TOTAL_REPROGRAMACION", monto},
+            {"TOTAL_M2_DISPONIBLES_ARRIENDO", QStringLiteral("0")},
+            {"TOTAL_M2_EN_ARRIENDO", QStringLiteral("0")},
+            {"TOTAL_M2_NO_ARRENDADOS", QStringLiteral("0")},
+            {"TIPO_CONTRATO", QStringLiteral("' '")},
+            {"VALOR_M2_ARRIENDO", QStringLiteral("0")},
+            {"VALOR_M2_ESPERADO", QStringLiteral("0")},
+            {"DEUDA_CAPITAL_INT_DEVEN_UM", QStringLiteral("rm.Valor_Par_UM")},
+            {"DEUDA_CAPITAL_INT_DEVEN_MC", QStringLiteral("ROUND(rm.Valor_Par_MC / 1000.0, 0)")},
+            {"MONEDA_INSTRUM", QStringLiteral("rm.Moneda_Instrum")},
+            {"REGION", QStringLiteral("''")},
+            {"FOLIO_INTERNO", QStringLiteral("b1.Folio_interno")},
+            {"ITEM_OMD", QStringLiteral("b1.Item_OMD")},
+            {"UNIDAD", QStringLiteral("''")}};
+}
+
 void append(Values& to, const Values& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
@@ -348,24 +372,8 @@ void seleccionaArriendosCleas(const SelectionRun& run) {
         {"FECHA_VCTO_CONTRATO", QStringLiteral("rm.Fecha_Vcto")},
         {"CODIGO_IDENTIFICACION", QStringLiteral("b4.Nemotecnico_txt")}};
     append(v, instalmentSums(QStringLiteral("b4")));
-    append(v, {{"PROVISION_INCOBRABILIDAD", QStringLiteral("b4.Provision")},
-               {"TIPO_BIEN_RAIZ", QStringLiteral("' '")},
-               {"NUMERO_CUOTAS_VENCIDAS", QStringLiteral("b1.Nro_Cuotas_Impagas")},
-               {"CARACTE_REPROGRAMACION", QStringLiteral("rp.CARACTE_REPROGRAMACION")},
-               {"MONTO_TOTAL_REPROGRAMACION", QStringLiteral("rp.MONTO_TOTAL_REPROGRA")},
-               {"TOTAL_M2_DISPONIBLES_ARRIENDO", QStringLiteral("0")},
-               {"TOTAL_M2_EN_ARRIENDO", QStringLiteral("0")},
-               {"TOTAL_M2_NO_ARRENDADOS", QStringLiteral("0")},
-               {"TIPO_CONTRATO", QStringLiteral("' '")},
-               {"VALOR_M2_ARRIENDO", QStringLiteral("0")},
-               {"VALOR_M2_ESPERADO", QStringLiteral("0")},
-               {"DEUDA_CAPITAL_INT_DEVEN_UM", QStringLiteral("rm.Valor_Par_UM")},
-               {"DEUDA_CAPITAL_INT_DEVEN_MC", QStringLiteral("ROUND(rm.Valor_Par_MC / 1000.0, 0)")},
-               {"MONEDA_INSTRUM", QStringLiteral("rm.Moneda_Instrum")},
-               {"REGION", QStringLiteral("''")},
-               {"FOLIO_INTERNO", QStringLiteral("b1.Folio_interno")},
-               {"ITEM_OMD", QStringLiteral("b1.Item_OMD")},
-               {"UNIDAD", QStringLiteral("''")}});
+    append(v, operationTail(QStringLiteral("b4.Provision"), QStringLiteral("rp.CARACTE_REPROGRAMACION"),
+                            QStringLiteral("rp.MONTO_TOTAL_REPROGRA")));
     execute(
         run, QStringLiteral("YQ_TEMP_B13_PASO1"), v,
         QStringLiteral(" FROM YQ_SUP_1835_B4 b4") + registerInForce(false) +
@@ -410,26 +418,10 @@ void seleccionaArriendosMH(const SelectionRun& run) {
         {"CODIGO_IDENTIFICACION", QStringLiteral("b1.Nemotecnico_txt")}};
     append(v, instalmentSums(QStringLiteral("b1")));
     append(v,
-           {{"PROVISION_INCOBRABILIDAD", QStringLiteral("b1.Provision_MC")},
-            {"TIPO_BIEN_RAIZ", QStringLiteral("' '")},
-            {"NUMERO_CUOTAS_VENCIDAS", QStringLiteral("b1.Nro_Cuotas_Impagas")},
-            {"CARACTE_REPROGRAMACION",
-             QStringLiteral(
-                 "CASE WHEN du.Valor IS NULL OR LTRIM(RTRIM(du.Valor)) = '' THEN 'N/A' ELSE du.Valor END")},
-            {"MONTO_TOTAL_REPROGRAMACION", QStringLiteral("0")},
-            {"TOTAL_M2_DISPONIBLES_ARRIENDO", QStringLiteral("0")},
-            {"TOTAL_M2_EN_ARRIENDO", QStringLiteral("0")},
-            {"TOTAL_M2_NO_ARRENDADOS", QStringLiteral("0")},
-            {"TIPO_CONTRATO", QStringLiteral("' '")},
-            {"VALOR_M2_ARRIENDO", QStringLiteral("0")},
-            {"VALOR_M2_ESPERADO", QStringLiteral("0")},
-            {"DEUDA_CAPITAL_INT_DEVEN_UM", QStringLiteral("rm.Valor_Par_UM")},
-            {"DEUDA_CAPITAL_INT_DEVEN_MC", QStringLiteral("ROUND(rm.Valor_Par_MC / 1000.0, 0)")},
-            {"MONEDA_INSTRUM", QStringLiteral("rm.Moneda_Instrum")},
-            {"REGION", QStringLiteral("''")},
-            {"FOLIO_INTERNO", QStringLiteral("b1.Folio_interno")},
-            {"ITEM_OMD", QStringLiteral("b1.Item_OMD")},
-            {"UNIDAD", QStringLiteral("''")}});
+           operationTail(QStringLiteral("b1.Provision_MC"),
+                         QStringLiteral("CASE WHEN du.Valor IS NULL OR LTRIM(RTRIM(du.Valor)) = '' THEN 'N/A'"
+                                        " ELSE du.Valor END"),
+                         QStringLiteral("0")));
     execute(
         run, QStringLiteral("YQ_TEMP_B13_PASO1"), v,
         QStringLiteral(
