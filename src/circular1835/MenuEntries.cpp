@@ -11,6 +11,7 @@
 #include "circular1835/b12_b14/TFrmGeneracionB12.h"
 #include "circular1835/b12_b14/TFrmGeneracionB14.h"
 #include "circular1835/b12_b14/TFrmValoresB12.h"
+#include "circular1835/b13/TFrmGeneracionB13.h"
 #include "circular1835/b2/TFrmGeneracionb2.h"
 #include "circular1835/b2/registers/TFrmClasifFondoNemotecnico.h"
 #include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
@@ -291,6 +292,16 @@ void addMenuEntries() {
     generacionB12.create = [] { return new TFrmGeneracionB12; };
     generacionB12.clearsCierre = true;
     session::MenuCatalog::add(std::move(generacionB12));
+
+    session::MenuEntry generacionB13;
+    generacionB13.name = QStringLiteral("XJV_SU_50_B13");
+    generacionB13.caption = QStringLiteral("Generación de Archivo");
+    generacionB13.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                          QStringLiteral("Archivo B13")};
+    generacionB13.formName = QStringLiteral("FrmGeneracionB13");
+    generacionB13.create = [] { return new TFrmGeneracionB13; };
+    generacionB13.clearsCierre = true;
+    session::MenuCatalog::add(std::move(generacionB13));
 
     session::MenuEntry generacionB14;
     generacionB14.name = QStringLiteral("XJV_SU_50_B14");

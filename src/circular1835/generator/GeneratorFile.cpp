@@ -91,6 +91,12 @@ core::RecordLayout trailerLayout(const QString& name, int length, QChar type, in
             }};
 }
 
+bool registerLayouts(std::initializer_list<const core::RecordLayout*> layouts) {
+    for (const core::RecordLayout* layout : layouts)
+        core::registerLayout(layout);
+    return true;
+}
+
 core::RecordValues headerValues(const FileCompany& company, TDateTime fechaProceso) {
     int year = 0, month = 0, day = 0;
     core::DecodeDate(fechaProceso, year, month, day);

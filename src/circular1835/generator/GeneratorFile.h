@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "core/DateTime.h"
 #include "core/RecordLayout.h"
@@ -45,6 +46,9 @@ core::RecordLayout headerLayout(const QString& name, int length);
 // Trailer: "3", the record count (6), blanks to 'length'; a family may give its own type and count width.
 core::RecordLayout trailerLayout(const QString& name, int length, QChar type = QLatin1Char('3'),
                                  int countWidth = 6);
+// A file family's layouts put on the list every layout is checked from; true, so a layout file can
+// register its records where it defines them: `const bool kRegistered = registerLayouts({...});`.
+bool registerLayouts(std::initializer_list<const core::RecordLayout*> layouts);
 core::RecordValues headerValues(const FileCompany& company, TDateTime fechaProceso);
 // 'records': every record of the file, header and trailer included.
 core::RecordValues trailerValues(int records);

@@ -1,0 +1,23 @@
+-- The lease units of property rolls and leasing contracts of one B13 read step (by its PID and
+-- creation date), each with the contract in force at the date.
+CREATE TABLE YQ_TEMP_B13_CONTRATO (
+    PID                  NUMERIC,
+    FECHA_CREACION       DATE,
+    EMPRESA              VARCHAR(10) COLLATE RTRIM,
+    CARTERA              VARCHAR(10) COLLATE RTRIM,
+    FECHA_PROCESO        DATE,
+    TIPO_INSTRUMENTO     VARCHAR(10) COLLATE RTRIM,
+    ROL                  VARCHAR(30) COLLATE RTRIM,
+    FECHA_DESDE          DATE,
+    COMUNA               VARCHAR(30) COLLATE RTRIM,
+    NOMBRE_ARREN_DEUDOR  VARCHAR(60) COLLATE RTRIM,
+    RUT_ARREN_DEUDOR     NUMERIC,
+    DV_ARREN_DEUDOR      VARCHAR(20) COLLATE RTRIM,
+    CODIGO_ACT_ECONOMIC  NUMERIC,
+    RELACION             VARCHAR(2) COLLATE RTRIM,
+    FECHA_VCTO_CONTRATO  DATE,
+    TIPO_BIEN_RAIZ       VARCHAR(12) COLLATE RTRIM,
+    TIPO_CONTRATO        VARCHAR(2) COLLATE RTRIM,
+    MONEDA_INSTRUM       VARCHAR(15) COLLATE RTRIM,
+    UNIDAD               VARCHAR(30) COLLATE RTRIM
+);
