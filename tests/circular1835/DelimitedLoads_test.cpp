@@ -15,6 +15,7 @@
 #include "circular1835/b7/TFrmCargaSwaps2007.h"
 #include "circular1835/b7/TFrmForwards2007.h"
 #include "circular1835/support/B12B14StoredRows.h"
+#include "circular1835/support/LoadTemplateFiles.h"
 #include "core/AnsiTextFile.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -32,13 +33,7 @@ using session::reg::fill;
 
 namespace {
 
-// The line with fields (numbered from 1) replaced.
-QString with(const QString& line, const QList<QPair<int, QString>>& fields) {
-    QStringList f = line.split(u';');
-    for (const auto& [n, value] : fields)
-        f[n - 1] = value;
-    return f.join(u';');
-}
+using test::withFields;
 
 class DelimitedLoadsTest : public ::testing::Test {
   protected:
@@ -48,25 +43,20 @@ class DelimitedLoadsTest : public ::testing::Test {
     }
     ~DelimitedLoadsTest() override { DM_Variables_Menu().sDriver = u"SQLITE"_s; }
 
-    // The template's lines as "&Estructura" writes them.
     QStringList templateLines(QDialog& load, const QString& name) {
-        click(load, u"Btn_Estructura"_s);
-        QFile f(DM_Comun().directorio_temp() + name);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        QStringList lines = core::fromWindows1252(bytes).split(u"\r\n"_s);
-        if (lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
+        return test::loadTemplateLines(load, name);
     }
     QString file(const QStringList& lines) {
         const QString path = dir.filePath(u"carga%1.csv"_s.arg(++files_));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        if (!lines.isEmpty())
-            f.write(core::toWindows1252(lines.join(u"\r\n"_s) + u"\r\n"_s));
+        test::writeLoadFile(path, lines);
         return path;
+    }
+    // Presses "&Abortar" before the second line.
+    static void abortAtSecondLine(reports::FileLoadWindow& window) {
+        window.beforeLine = [&window](int line) {
+            if (line == 2)
+                window.bAbortar = true;
+        };
     }
     // Runs the load on the lines, closing the error report it may show.
     void run(reports::FileLoadWindow& window, const QStringList& lines) {
@@ -94,8 +84,8 @@ class DelimitedLoadsTest : public ::testing::Test {
 
 // The demo's portfolio and code lists in place of the swaps template's first sample.
 QString goodSwap(const QStringList& t) {
-    return with(t[1].trimmed(),
-                {{2, u"VIDA01"_s}, {40, u"BI"_s}, {43, u"BA"_s}, {45, u"CG"_s}, {46, u"SI"_s}});
+    return withFields(t[1].trimmed(),
+                      {{2, u"VIDA01"_s}, {40, u"BI"_s}, {43, u"BA"_s}, {45, u"CG"_s}, {46, u"SI"_s}});
 }
 
 const char* const kSwapsSql =
@@ -121,12 +111,14 @@ TEST_F(DelimitedLoadsTest, SwapsTheTemplateLoadsAndEachBadLineIsListedWithItsNum
         " ('CORDILLERA', 'VIDA01', '2024-01-30', 79)"_s);
     const QString good = goodSwap(t);
     const QString comma = QString(good).replace(u';', u',');
-    run(load, {t[0].trimmed(), good, comma, good.section(u';', 0, 38), with(good, {{16, u"15x00"_s}}),
-               with(good, {{9, u"31/02/2024"_s}}), with(good, {{7, u"A12"_s}}), with(good, {{44, u"XX"_s}}),
-               with(good, {{41, u"12345678-9"_s}}), with(good, {{48, u"-5"_s}}), with(good, {{45, u"ZZ"_s}}),
-               with(good, {{3, u"1/1/2024"_s}}),
-               // Another process date (its separators any character) is stored under that date.
-               with(good, {{3, u"29-02-2024"_s}, {7, u"1001"_s}, {41, u"12345678-5"_s}, {42, QString()}})});
+    run(load,
+        {t[0].trimmed(), good, comma, good.section(u';', 0, 38), withFields(good, {{16, u"15x00"_s}}),
+         withFields(good, {{9, u"31/02/2024"_s}}), withFields(good, {{7, u"A12"_s}}),
+         withFields(good, {{44, u"XX"_s}}), withFields(good, {{41, u"12345678-9"_s}}),
+         withFields(good, {{48, u"-5"_s}}), withFields(good, {{45, u"ZZ"_s}}),
+         withFields(good, {{3, u"1/1/2024"_s}}),
+         // Another process date (its separators any character) is stored under that date.
+         withFields(good, {{3, u"29-02-2024"_s}, {7, u"1001"_s}, {41, u"12345678-5"_s}, {42, QString()}})});
     const QString value = u" :  Datos Incorrectos Valores de Swaps "_s;
     EXPECT_EQ(errors(load),
               (QStringList{
@@ -160,12 +152,12 @@ TEST_F(DelimitedLoadsTest, SwapsAmountsFollowTheRegionalSettings) {
     const test::LocaleGuard chile(QLocale(QLocale::Spanish, QLocale::Chile));
     circular1835::b7::TFrmCargaSwaps2007 load(closing);
     const QString good = goodSwap(templateLines(load, u"CargaDatosB7_5SWAP.csv"_s));
-    run(load, {good, with(good, {{15, u"1000,5"_s},
-                                 {16, u"15000"_s},
-                                 {23, u"998,56"_s},
-                                 {24, u"100"_s},
-                                 {25, u"100"_s},
-                                 {26, u"1051,22"_s}})});
+    run(load, {good, withFields(good, {{15, u"1000,5"_s},
+                                       {16, u"15000"_s},
+                                       {23, u"998,56"_s},
+                                       {24, u"100"_s},
+                                       {25, u"100"_s},
+                                       {26, u"1051,22"_s}})});
     EXPECT_EQ(
         errors(load),
         QStringList{u"Lectura ACTIVO OBJETO POS LARGA ( Línea 1) :  Datos Incorrectos Valores de Swaps "_s});
@@ -190,8 +182,8 @@ TEST_F(DelimitedLoadsTest, SwapsAnEmptyFileEmptiesTheDate) {
 // The demo's portfolio and code lists in place of the forwards template's first sample (a domestic
 // counterparty without foreign identifier).
 QString goodForward(const QStringList& t) {
-    return with(t[1].trimmed(),
-                {{2, u"VIDA01"_s}, {36, u"BI"_s}, {39, u"BA"_s}, {41, u"CG"_s}, {42, u"SI"_s}});
+    return withFields(t[1].trimmed(),
+                      {{2, u"VIDA01"_s}, {36, u"BI"_s}, {39, u"BA"_s}, {41, u"CG"_s}, {42, u"SI"_s}});
 }
 
 TEST_F(DelimitedLoadsTest, ForwardsTakeOnlyTheClosingDateAndCheckTheForeignCounterparty) {
@@ -204,11 +196,11 @@ TEST_F(DelimitedLoadsTest, ForwardsTakeOnlyTheClosingDateAndCheckTheForeignCount
     EXPECT_EQ(t[2].split(u';').size(), 47);
     const QString good = goodForward(t);
     const QString foreign =
-        with(t[2].trimmed(), {{2, u"VIDA01"_s}, {36, u"BI"_s}, {39, u"BA"_s}, {41, u"CG"_s}});
-    run(load, {t[0].trimmed(), good, with(good, {{7, u"2025"_s}, {38, u"LEI-DOMESTICO"_s}}), foreign,
-               with(foreign, {{37, u"12345678-5"_s}}), with(good, {{3, u"29/01/2024"_s}}),
-               with(good, {{24, u"-1"_s}}), with(good, {{40, QString()}}), with(good, {{8, u"uno"_s}}),
-               with(good, {{39, QString()}})});
+        withFields(t[2].trimmed(), {{2, u"VIDA01"_s}, {36, u"BI"_s}, {39, u"BA"_s}, {41, u"CG"_s}});
+    run(load, {t[0].trimmed(), good, withFields(good, {{7, u"2025"_s}, {38, u"LEI-DOMESTICO"_s}}), foreign,
+               withFields(foreign, {{37, u"12345678-5"_s}}), withFields(good, {{3, u"29/01/2024"_s}}),
+               withFields(good, {{24, u"-1"_s}}), withFields(good, {{40, QString()}}),
+               withFields(good, {{8, u"uno"_s}}), withFields(good, {{39, QString()}})});
     EXPECT_EQ(errors(load),
               (QStringList{u"Lectura Fecha Proceso ( Línea 1) :  Datos Incorrectos de Cartera "_s,
                            u"Lectura Rut Contraparte Nac. ( Línea 4) :  Datos Incorrectos "_s,
@@ -239,13 +231,10 @@ TEST_F(DelimitedLoadsTest, ForwardsAreAllOrNothingOnlyWhereTheRunIsOneTransactio
         u"SELECT CARTERA, FOLIO_OPERACION FROM YQ_SUP_1835_B7_3 WHERE FECHA_PROCESO = '2024-01-31'"
         " ORDER BY FOLIO_OPERACION"_s;
     const QStringList before{u"VIDA02|77"_s};
-    const QStringList lines{good, with(good, {{7, u"2025"_s}}), with(good, {{7, u"2026"_s}})};
+    const QStringList lines{good, withFields(good, {{7, u"2025"_s}}), withFields(good, {{7, u"2026"_s}})};
 
     DM_Variables_Menu().sDriver = u"ORACLE"_s;
-    load.beforeLine = [&](int line) {
-        if (line == 2)
-            load.bAbortar = true;
-    };
+    abortAtSecondLine(load);
     run(load, lines);
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
     EXPECT_EQ(stored(sql), before);
@@ -259,10 +248,7 @@ TEST_F(DelimitedLoadsTest, ForwardsAreAllOrNothingOnlyWhereTheRunIsOneTransactio
 
     DM_Variables_Menu().sDriver = u"SQLITE"_s;
     env.ui().clear();
-    load.beforeLine = [&](int line) {
-        if (line == 2)
-            load.bAbortar = true;
-    };
+    abortAtSecondLine(load);
     run(load, lines);
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
     EXPECT_EQ(stored(sql), QStringList{u"VIDA01|2024"_s});
@@ -279,11 +265,12 @@ TEST_F(DelimitedLoadsTest, ForeignSharesEachLineReplacesItsOwnRow) {
         " UNIDADES, INGRESO) VALUES ('CORDILLERA', 'VIDA01', '2024-01-31', 'C', 'AAPL', 1, 'S'),"
         " ('CORDILLERA', 'VIDA01', '2024-01-31', 'C', 'MSFT', 9, 'S')"_s);
     const QString good = t[1].trimmed();
-    run(load, {t[0].trimmed(), good, with(good, {{13, u"600"_s}}), with(good, {{2, u"31/02/2024"_s}}),
-               with(good, {{7, u"NOEXISTE"_s}}), with(good, {{13, QString()}}), good.section(u';', 0, 29),
-               with(good, {{49, u"5%"_s}}),
-               // A text longer than its column goes as written; the line's date separators are free.
-               with(good, {{2, u"31-01-2024"_s}, {6, u"BOLSA DE VALORES DE NUEVA YORK"_s}, {9, u"GOOG"_s}})});
+    run(load,
+        {t[0].trimmed(), good, withFields(good, {{13, u"600"_s}}), withFields(good, {{2, u"31/02/2024"_s}}),
+         withFields(good, {{7, u"NOEXISTE"_s}}), withFields(good, {{13, QString()}}),
+         good.section(u';', 0, 29), withFields(good, {{49, u"5%"_s}}),
+         // A text longer than its column goes as written; the line's date separators are free.
+         withFields(good, {{2, u"31-01-2024"_s}, {6, u"BOLSA DE VALORES DE NUEVA YORK"_s}, {9, u"GOOG"_s}})});
     const QString values = u" :  Datos Incorrectos Valores de B5 Acciones Ext. "_s;
     EXPECT_EQ(errors(load),
               (QStringList{u"Lectura Cartera ( Línea 1) :  Datos Incorrectos de Cartera "_s,

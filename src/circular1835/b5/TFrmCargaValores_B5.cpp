@@ -13,39 +13,28 @@ using Check = reports::DelimitedColumn::Check;
 constexpr const char* kB5Values = " Datos Incorrectos Valores de B5 Acciones Ext. ";
 
 constexpr reports::DelimitedColumn shareText(const char* heading, const char* column, const char* sample) {
-    return {.heading = heading, .column = column, .sample = sample};
+    return reports::delimited::text(heading, column, 0, sample);
 }
 
 constexpr reports::DelimitedColumn shareNumber(const char* heading, const char* column, const char* label,
                                                const char* sample) {
-    return {.heading = heading,
-            .column = column,
-            .check = Check::Number,
-            .bad = {label, kB5Values},
-            .sample = sample};
+    return reports::delimited::number(heading, column, {label, kB5Values}, sample);
 }
 
 // Texts go to their columns uncut, as the file writes them.
 const reports::DelimitedColumn kShareColumns[] = {
-    {.heading = "CARTERA",
-     .column = "Cartera",
-     .check = Check::Portfolio,
-     .bad = {"Lectura Cartera ( Línea ", " Datos Incorrectos de Cartera "},
-     .sample = "VIDA01"},
-    {.heading = "FECHA PROCESO",
-     .column = "Fecha_Proceso",
-     .check = Check::Date,
-     .bad = {"Lectura Fecha Proceso ( Línea ", " Datos Incorrectos de Fecha Proceso "},
-     .sample = "31/01/2024"},
+    reports::delimited::checked(Check::Portfolio, "CARTERA", "Cartera", 0,
+                                {"Lectura Cartera ( Línea ", " Datos Incorrectos de Cartera "}, {}, "VIDA01"),
+    reports::delimited::date("FECHA PROCESO", "Fecha_Proceso",
+                             {"Lectura Fecha Proceso ( Línea ", " Datos Incorrectos de Fecha Proceso "},
+                             "31/01/2024"),
     shareText("TIPO INSTRUMENTO", "Tipo_Instrumento", "C"),
     shareText("PAIS", "Pais", "US"),
     shareText("PAIS EQUIVALENTE", "Pais_Equiv", "US"),
     shareText("BOLSA", "Bolsa", "NASDAQ"),
-    {.heading = "EMISOR",
-     .column = "Emisor",
-     .check = Check::Issuer,
-     .bad = {"Lectura Fecha Proceso ( Línea ", " Datos Incorrectos de Emisor "},
-     .sample = "APPLE"},
+    reports::delimited::checked(Check::Issuer, "EMISOR", "Emisor", 0,
+                                {"Lectura Fecha Proceso ( Línea ", " Datos Incorrectos de Emisor "}, {},
+                                "APPLE"),
     shareText("NOMBRE EMISOR", "Nombre_Emisor", "Apple Inc."),
     shareText("NEMOTECNICO", "Nemotecnico", "AAPL"),
     shareText("USIN-CUSIP", "Isin_Cusip", "US0378331005"),

@@ -53,6 +53,49 @@ struct DelimitedColumn {
     const char* sample2 = nullptr;  // ... and its second where it differs
 };
 
+// The usual columns of a load's table, one line each.
+namespace delimited {
+
+constexpr DelimitedColumn text(const char* heading, const char* column, int cut, const char* sample,
+                               const char* sample2 = nullptr) {
+    return {.heading = heading, .column = column, .cut = cut, .sample = sample, .sample2 = sample2};
+}
+constexpr DelimitedColumn number(const char* heading, const char* column, LoadFailure bad, const char* sample,
+                                 LoadFailure negative = {}, const char* sample2 = nullptr) {
+    return {.heading = heading,
+            .column = column,
+            .check = DelimitedColumn::Check::Number,
+            .bad = bad,
+            .negative = negative,
+            .sample = sample,
+            .sample2 = sample2};
+}
+constexpr DelimitedColumn date(const char* heading, const char* column, LoadFailure bad, const char* sample,
+                               LoadFailure otherDate = {}) {
+    return {.heading = heading,
+            .column = column,
+            .check = DelimitedColumn::Check::Date,
+            .bad = bad,
+            .otherDate = otherDate,
+            .sample = sample};
+}
+// A column of another check (a list's with its list), its text cut to 'cut'.
+constexpr DelimitedColumn checked(DelimitedColumn::Check check, const char* heading, const char* column,
+                                  int cut, LoadFailure bad, LoadFailure blank, const char* sample,
+                                  const char* sample2 = nullptr, const char* list = nullptr) {
+    return {.heading = heading,
+            .column = column,
+            .check = check,
+            .cut = cut,
+            .bad = bad,
+            .blank = blank,
+            .list = list,
+            .sample = sample,
+            .sample2 = sample2};
+}
+
+}  // namespace delimited
+
 class DelimitedLoadWindow : public FileLoadWindow {
     Q_OBJECT
   public:
