@@ -36,7 +36,9 @@ class B12B14LoadsTest : public ::testing::Test {
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
     }
     // The template's lines (headings, samples), written by the window's "&Estructura".
-    QStringList templateLines(QDialog& load, const QString& name) { return test::loadTemplateLines(load, name); }
+    QStringList templateLines(QDialog& load, const QString& name) {
+        return test::loadTemplateLines(load, name);
+    }
     QString file(const QStringList& lines) {
         const QString path = dir.filePath(u"carga%1.csv"_s.arg(++files_));
         test::writeLoadFile(path, lines);
