@@ -12,6 +12,7 @@
 #include "circular1835/b12_b14/TFrmCargaB12.h"
 #include "circular1835/b12_b14/TFrmCargaB14.h"
 #include "circular1835/support/B12B14StoredRows.h"
+#include "circular1835/support/LoadTemplateFiles.h"
 #include "core/AnsiTextFile.h"
 #include "core/db/Query.h"
 #include "session/DM_Comun.h"
@@ -36,27 +37,15 @@ class B12B14LoadsTest : public ::testing::Test {
     }
     // The template's lines (headings, samples), written by the window's "&Estructura".
     QStringList templateLines(QDialog& load, const QString& name) {
-        click(load, u"Btn_Estructura"_s);
-        QFile f(DM_Comun().directorio_temp() + name);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = core::fromWindows1252(f.readAll()).split(u"\r\n"_s);
-        if (lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
+        return test::loadTemplateLines(load, name);
     }
     QString file(const QStringList& lines) {
         const QString path = dir.filePath(u"carga%1.csv"_s.arg(++files_));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(core::toWindows1252(lines.join(u"\r\n"_s) + u"\r\n"_s));
+        test::writeLoadFile(path, lines);
         return path;
     }
     static QString with(const QString& line, const QList<QPair<int, QString>>& fields) {
-        QStringList f = line.split(u';');
-        for (const auto& [n, value] : fields)
-            f[n - 1] = value;
-        return f.join(u';');
+        return test::withFields(line, fields);
     }
     static QStringList errors(const reports::FileLoadWindow& load) {
         QStringList texts;

@@ -91,7 +91,7 @@ class B5SharesRegisterTest : public ::testing::Test {
 
 TEST_F(B5SharesRegisterTest, RowsEnteredThroughTheDialogAreStoredAsKeptByHand) {
     EXPECT_FALSE(window.Combo_Cartera->isEnabled());
-    EXPECT_FALSE(window.Btn_Carga->isEnabled());
+    EXPECT_TRUE(window.Btn_Carga->isEnabled());  // the load asks for no date
     newSet();
     ASSERT_TRUE(insert(enterApple)) << env.ui().lastMessage().text.toStdString();
     ASSERT_TRUE(insert(enterFund)) << env.ui().lastMessage().text.toStdString();

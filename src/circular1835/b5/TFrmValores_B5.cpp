@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "circular1835/b5/B5SetStore.h"
+#include "circular1835/b5/TFrmCargaValores_B5.h"
 #include "circular1835/b5/TFrmIngValores_B5.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
@@ -20,9 +21,12 @@ TFrmValores_B5::TFrmValores_B5(QWidget* parent)
                   QStringLiteral("Nemotecnico"), parent),
       T_TmpDatosB5_3(lista_) {
     Btn_Carga = registerButton(this, "Btn_Carga", QStringLiteral("Carga Masiva"));
-    // The file load of the shares comes with its own window.
-    Btn_Carga->setEnabled(false);
     buildB5Layout({Btn_Carga});
+    // The load takes each line's own date: no closing date is asked for.
+    connect(Btn_Carga, &QPushButton::clicked, this, [this] {
+        TFrmCargaValores_B5 load(this);
+        session::execModal(load);
+    });
     loadIdentityCache();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -11,6 +12,7 @@
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/register/RegisterChecks.h"
 
 namespace circular1835::b7 {
 
@@ -24,7 +26,7 @@ DerivativeSetWindow::DerivativeSetWindow(const char* objectName, const QString& 
     BTN_Eliminar = registerButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"),
                                   QStringLiteral("Eliminar |Elimina Registros de la tabla"));
     BTN_Carga = registerButton(this, "BTN_Carga", QStringLiteral("Carga Automatica"));
-    // The loads of forwards and swaps come with their own windows.
+    // Only the registers with a file load enable it.
     BTN_Carga->setEnabled(false);
     buildLayout(grid, {BTN_Insertar, BTN_Eliminar, BTN_Carga});
     wwDBGrid1->setToolTip(QStringLiteral("Click Derecho Insertar, Modificar, Eliminar Detalle"));
@@ -33,6 +35,7 @@ DerivativeSetWindow::DerivativeSetWindow(const char* objectName, const QString& 
     setEditing(false);
     connect(BTN_Insertar, &QPushButton::clicked, this, &DerivativeSetWindow::BTN_InsertarClick);
     connect(BTN_Eliminar, &QPushButton::clicked, this, &DerivativeSetWindow::BTN_EliminarClick);
+    connect(BTN_Carga, &QPushButton::clicked, this, &DerivativeSetWindow::BTN_CargaClick);
     connect(Insertar1, &QAction::triggered, this, &DerivativeSetWindow::Insertar1Click);
     connect(Eliminar1, &QAction::triggered, this, &DerivativeSetWindow::Eliminar1Click);
 }
@@ -70,6 +73,17 @@ void DerivativeSetWindow::BTN_EliminarClick() {
             deleteSet(db, t, empresa, elegida, fecha);
         },
         QStringLiteral(" con Fecha "));
+}
+
+void DerivativeSetWindow::BTN_CargaClick() {
+    const TDateTime fecha = fechaProceso();
+    if (fecha == core::kNullDate) {
+        session::reg::refuse(loadTitle(), QStringLiteral("! Debe Ingresar Fecha de Cierre !"),
+                             EdFecha->isEnabled() ? EdFecha : nullptr);
+        return;
+    }
+    if (std::unique_ptr<QDialog> load = makeLoad(fecha))
+        session::execModal(*load);
 }
 
 void DerivativeSetWindow::Insertar1Click() {

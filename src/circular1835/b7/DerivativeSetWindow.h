@@ -23,6 +23,8 @@ class DerivativeSetWindow : public WorkTableSetWindow {
 
     void BTN_InsertarClick();
     void BTN_EliminarClick();
+    // "Carga Automatica": the register's load at the closing date typed, modally.
+    void BTN_CargaClick();
     void Insertar1Click();
     void Eliminar1Click();
 
@@ -42,6 +44,13 @@ class DerivativeSetWindow : public WorkTableSetWindow {
     static std::vector<GridColumn> namedGrid(const B7Table& table, int count = -1);
     // Whether a changed row takes the set's key from the header again.
     virtual bool rekeysChangedRows() const = 0;
+    // The register's file load at the closing date (a register with one enables "Carga Automatica"),
+    // and the title of the box that asks for the date first.
+    virtual std::unique_ptr<QDialog> makeLoad(TDateTime closingDate) {
+        Q_UNUSED(closingDate);
+        return nullptr;
+    }
+    virtual QString loadTitle() const { return windowTitle(); }
 
     session::SearchQuery sets() const override;
     bool readSet(const QString& empresa, const QString& cartera, TDateTime fecha) override;

@@ -1,5 +1,8 @@
 #include "circular1835/b7/TFrmForwards2007.h"
 
+#include <QPushButton>
+
+#include "circular1835/b7/TFrmCargaForwards2007.h"
 #include "circular1835/b7/TFrmIngForwards2007.h"
 #include "core/Ui.h"
 #include "session/DM_Comun.h"
@@ -53,7 +56,13 @@ const GridColumn kGrid[] = {
 TFrmForwards2007::TFrmForwards2007(QWidget* parent)
     : DerivativeSetWindow("FrmForwards2007", QStringLiteral("Mantención de Forwards Archivo B7 (1835)"),
                           QStringLiteral("T_TmpDatosB7_3"), forwardsTable(), kGrid, parent),
-      T_TmpDatosB7_3(lista_) {}
+      T_TmpDatosB7_3(lista_) {
+    BTN_Carga->setEnabled(true);
+}
+
+std::unique_ptr<QDialog> TFrmForwards2007::makeLoad(TDateTime closingDate) {
+    return std::make_unique<TFrmCargaForwards2007>(closingDate, this);
+}
 
 std::unique_ptr<DerivativeEntryDialog> TFrmForwards2007::makeDialog() {
     return std::make_unique<TFrmIngForwards2007>(fechaProceso(), this);

@@ -18,6 +18,8 @@ class TFrmForwards2007 : public DerivativeSetWindow {
     std::unique_ptr<DerivativeEntryDialog> makeDialog() override;
     bool fundTexts(FundTexts& texts) override;
     bool rekeysChangedRows() const override { return true; }
+    std::unique_ptr<QDialog> makeLoad(TDateTime closingDate) override;
+    QString loadTitle() const override { return QStringLiteral(" Mantencion de Forwards"); }
 };
 
 }  // namespace circular1835::b7

@@ -16,6 +16,8 @@ class TFrmSwaps2007 : public DerivativeSetWindow {
   protected:
     std::unique_ptr<DerivativeEntryDialog> makeDialog() override;
     bool rekeysChangedRows() const override { return false; }
+    std::unique_ptr<QDialog> makeLoad(TDateTime closingDate) override;
+    QString loadTitle() const override { return QStringLiteral(" Mantencion de Swaps"); }
     void writeSet(core::Database& db, const QString& empresa, const QString& cartera,
                   TDateTime fecha) override;
 };

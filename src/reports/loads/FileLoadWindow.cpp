@@ -112,8 +112,9 @@ void FileLoadWindow::Inserta_Errores(const QString& sMensaje) {
     fCont_Errores += 1;
 }
 
-void FileLoadWindow::useModuleErrors(const QString& reportTitle) {
+void FileLoadWindow::useModuleErrors(const QString& reportTitle, bool preview) {
     moduleReportTitle_ = reportTitle;
+    previewModuleErrors_ = preview;
     for (const auto& [name, width] : {std::pair{"Nemotecnico", 30}, {"Emisor", 10}, {"Instrumento", 10},
                                       {"Serie", 30}, {"Modulo", 60}, {"Modulo_Error", 250}})
         T_Paradox.addField(QString::fromLatin1(name), core::FieldType::String, width);
@@ -131,7 +132,7 @@ void FileLoadWindow::addModuleError(const QString& modulo, const QString& error)
 
 void FileLoadWindow::showErrors() {
     if (T_Paradox.isEmpty()) return;
-    if (!moduleReportTitle_.isEmpty())
+    if (previewModuleErrors_ && !moduleReportTitle_.isEmpty())
         previewErrorList(T_Paradox, moduleReportTitle_, true);
     else
         runShowingFailure(windowTitle(), [this] { RPreview().Genera_Excel_Table(T_Paradox, errorTitle()); });
@@ -152,6 +153,7 @@ void FileLoadWindow::run(bool separated) {
     session::reg::LoadRun load(windowTitle(), whole ? session::reg::LoadTransaction::PerLine
                                                      : session::reg::LoadTransaction::PerRecord);
     load.separator = fileSeparator();
+    load.emptyFileLoads = emptyFileLoads;
     if (!separated) load.widths = fixedWidths();
     bool started = false;
     int total = 0;
@@ -160,7 +162,7 @@ void FileLoadWindow::run(bool separated) {
         started = true;
         total = lines;
         ProgressBar1->setMaximum(qMax(total, 1));
-        BTN_Abortar->setEnabled(true);
+        BTN_Abortar->setEnabled(total > 0);
         setRunning(true);
         bAbortar = false;
         if (!keepErrorsAcrossRuns) T_Paradox.clear();

@@ -104,10 +104,14 @@ class FileLoadWindow : public QDialog {
     virtual bool acceptsFile(const QString& fileName) { Q_UNUSED(fileName); return true; }
     // The shared seven-field error list (Error, Nemotecnico, Emisor, Instrumento, Serie, Modulo,
     // Modulo_Error), previewed under the user's company heading with reportTitle and its rows for
-    // export; the window's own list is kept otherwise.
-    void useModuleErrors(const QString& reportTitle);
+    // export; the window's own list is kept otherwise. With preview false the list is exported as
+    // a table under reportTitle instead.
+    void useModuleErrors(const QString& reportTitle, bool preview = true);
     // A refused line in that list: its module text and its error, the latest first.
     void addModuleError(const QString& modulo, const QString& error);
+    // A load whose file replaces a whole set (in beforeLines) takes an empty file as an empty set
+    // rather than refusing it.
+    bool emptyFileLoads = false;
     // A load whose error list grows over its runs until the window closes.
     bool keepErrorsAcrossRuns = false;
     // Whether the error list is shown when a run ends with errors (else only "&Errores" shows it).
@@ -126,6 +130,7 @@ class FileLoadWindow : public QDialog {
   private:
     void run(bool separated);
     QString moduleReportTitle_;
+    bool previewModuleErrors_ = true;
     void setRunning(bool running);
 };
 

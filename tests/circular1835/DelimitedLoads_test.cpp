@@ -1,0 +1,321 @@
+// The delimited-text loads of the swaps, forwards and foreign shares registers: each writes its
+// template, loads a good line of it, lists every bad line with its number (the heading line too),
+// replaces what it promises to replace, and keeps all or nothing where the run is one transaction.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "circular1835/b5/TFrmCargaValores_B5.h"
+#include "circular1835/b5/TFrmValores_B5.h"
+#include "circular1835/b7/TFrmCargaForwards2007.h"
+#include "circular1835/b7/TFrmCargaSwaps2007.h"
+#include "circular1835/b7/TFrmForwards2007.h"
+#include "circular1835/support/B12B14StoredRows.h"
+#include "circular1835/support/LoadTemplateFiles.h"
+#include "core/AnsiTextFile.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/dialogs/ModalDialog.h"
+#include "support/DemoSession.h"
+#include "support/FaultInjection.h"
+#include "support/FormDriver.h"
+#include "support/LocaleGuard.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestEnv.h"
+
+using namespace Qt::Literals::StringLiterals;
+using session::reg::click;
+using session::reg::fill;
+
+namespace {
+
+using test::withFields;
+
+class DelimitedLoadsTest : public ::testing::Test {
+  protected:
+    DelimitedLoadsTest() {
+        test::startDemoUserSession();
+        DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    }
+    ~DelimitedLoadsTest() override { DM_Variables_Menu().sDriver = u"SQLITE"_s; }
+
+    QStringList templateLines(QDialog& load, const QString& name) {
+        return test::loadTemplateLines(load, name);
+    }
+    QString file(const QStringList& lines) {
+        const QString path = dir.filePath(u"carga%1.csv"_s.arg(++files_));
+        test::writeLoadFile(path, lines);
+        return path;
+    }
+    // Presses "&Abortar" before the second line.
+    static void abortAtSecondLine(reports::FileLoadWindow& window) {
+        window.beforeLine = [&window](int line) {
+            if (line == 2)
+                window.bAbortar = true;
+        };
+    }
+    // Runs the load on the lines, closing the error report it may show.
+    void run(reports::FileLoadWindow& window, const QStringList& lines) {
+        fill(window, u"FilenameEdit1"_s, file(lines));
+        session::DialogScript report;
+        report.then([](QDialog& preview) { preview.reject(); });
+        click(window, u"Btn_Carga"_s);
+    }
+    // The error rows, first line first.
+    static QStringList errors(const reports::FileLoadWindow& window) {
+        QStringList texts;
+        for (int r : window.T_Paradox.rows())
+            texts.prepend(window.T_Paradox.at(r, u"Modulo_Error"_s).asString());
+        return texts;
+    }
+    QStringList stored(const QString& sql) { return test::storedRows(env, sql); }
+
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    test::LocaleGuard pointDecimals{QLocale(QLocale::English, QLocale::UnitedStates)};
+    QTemporaryDir dir;
+    test::TemporaryFolder temp{dir.path()};
+    int files_ = 0;
+    const TDateTime closing = core::EncodeDate(2024, 1, 31);
+};
+
+// The demo's portfolio and code lists in place of the swaps template's first sample.
+QString goodSwap(const QStringList& t) {
+    return withFields(t[1].trimmed(),
+                      {{2, u"VIDA01"_s}, {40, u"BI"_s}, {43, u"BA"_s}, {45, u"CG"_s}, {46, u"SI"_s}});
+}
+
+const char* const kSwapsSql =
+    "SELECT EMPRESA, CARTERA, FECHA_PROCESO, FOLIO_OPERACION, ITEM_OPERACION, FECHA_VENCIMIENTO, NOMBRE,"
+    " MON_ACT_OBJ_POS_LAR, TC_FUTURO, RUT_CONTRAPARTE_NACIONAL, LEI_CONTRAPARTE_EXTRANJERA,"
+    " TASA_FUT_CONTRA_POS_LARGA_EC, VAL_RAZ_CONTRA_FEC_INFOR_EC, TSA FROM YQ_SUP_1835_B7_5"
+    " WHERE FECHA_PROCESO < '2024-06-01' ORDER BY EMPRESA, FECHA_PROCESO, FOLIO_OPERACION";
+
+TEST_F(DelimitedLoadsTest, SwapsTheTemplateLoadsAndEachBadLineIsListedWithItsNumber) {
+    circular1835::b7::TFrmCargaSwaps2007 load(closing);
+    const QStringList t = templateLines(load, u"CargaDatosB7_5SWAP.csv"_s);
+    ASSERT_EQ(t.size(), 3);
+    // 53 fields, every one but the last followed by the separator, one blank before the line end.
+    EXPECT_EQ(t[0].split(u';').size(), 53);
+    EXPECT_TRUE(t[0].startsWith(u"EMPRESA;CARTERA ;FECHA PROCESO ;"_s));
+    EXPECT_TRUE(t[0].endsWith(u";IDENTIFICADOR DE GARANTIA  "_s));
+    EXPECT_TRUE(t[1].startsWith(u"CORDILLERA;DERIVADOS ;31/01/2024 ;"_s));
+
+    // The date's rows of every portfolio of the company go; another company's and another date's stay.
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B7_5 (EMPRESA, CARTERA, FECHA_PROCESO, FOLIO_OPERACION) VALUES"
+        " ('CORDILLERA', 'VIDA02', '2024-01-31', 77), ('OTRA', 'VIDA01', '2024-01-31', 78),"
+        " ('CORDILLERA', 'VIDA01', '2024-01-30', 79)"_s);
+    const QString good = goodSwap(t);
+    const QString comma = QString(good).replace(u';', u',');
+    run(load,
+        {t[0].trimmed(), good, comma, good.section(u';', 0, 38), withFields(good, {{16, u"15x00"_s}}),
+         withFields(good, {{9, u"31/02/2024"_s}}), withFields(good, {{7, u"A12"_s}}),
+         withFields(good, {{44, u"XX"_s}}), withFields(good, {{41, u"12345678-9"_s}}),
+         withFields(good, {{48, u"-5"_s}}), withFields(good, {{45, u"ZZ"_s}}),
+         withFields(good, {{3, u"1/1/2024"_s}}),
+         // Another process date (its separators any character) is stored under that date.
+         withFields(good, {{3, u"29-02-2024"_s}, {7, u"1001"_s}, {41, u"12345678-5"_s}, {42, QString()}})});
+    const QString value = u" :  Datos Incorrectos Valores de Swaps "_s;
+    EXPECT_EQ(errors(load),
+              (QStringList{
+                  u"Lectura Fecha Proceso ( Línea 1) :  Datos Incorrectos de Cartera "_s,
+                  u"Lectura Fecha Proceso ( Línea 3) :  Datos Incorrectos de Cartera "_s,
+                  u"Lectura Tipo Contrato ( Línea 4) :  Datos no puede ser Blanco "_s,
+                  u"Lectura ACTIVO OBJETO POS CORTA ( Línea 5)"_s + value,
+                  u"Lectura Fecha Operacion ( Línea 6) :  Datos Incorrectos de Fecha Operacion "_s,
+                  u"Lectura Folio Operacion ( Línea 7)"_s + value,
+                  u"Lectura Compensacion Bilateral ( Línea 8) :  Datos Incorrectos para Opciones (SI/NO) "_s,
+                  u"Lectura Rut Contraparte Nac. ( Línea 9) :  Datos Incorrectos "_s,
+                  u"Lectura Nocional Posicion Corta ( Línea 10) :  Dato no puede ser Negativo "_s,
+                  u"Lectura Tipo de Documentacion ( Línea 11) :  Datos Incorrectos para Opciones "_s,
+                  u"Lectura Fecha Proceso ( Línea 12) :  Datos Incorrectos de Fecha Proceso "_s}))
+        << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 11"_s);
+    EXPECT_EQ(load.Lbl_Proceso->text(), u"Regsitros Procesador: 13 de un Total de: 13"_s);
+    EXPECT_TRUE(env.ui().contains(u"Proceso Finalizado"_s));
+    // Texts trimmed, numbers converted, the rate codes kept as written, TSA left null.
+    EXPECT_EQ(
+        stored(QString::fromLatin1(kSwapsSql)),
+        (QStringList{
+            u"CORDILLERA|VIDA01|2024-01-30|79||||||||||"_s,
+            u"CORDILLERA|VIDA01|2024-01-31|1000|2|2025-01-31|JUAN PEREZ SOTO|1000|998.56||254900ABCDEFGHIJKL12|01|-1000|"_s,
+            u"CORDILLERA|VIDA01|2024-02-29|1001|2|2025-01-31|JUAN PEREZ SOTO|1000|998.56|12345678-5||01|-1000|"_s,
+            u"OTRA|VIDA01|2024-01-31|78||||||||||"_s}));
+}
+
+// With a comma as the decimal separator the template's point decimals are not numbers.
+TEST_F(DelimitedLoadsTest, SwapsAmountsFollowTheRegionalSettings) {
+    const test::LocaleGuard chile(QLocale(QLocale::Spanish, QLocale::Chile));
+    circular1835::b7::TFrmCargaSwaps2007 load(closing);
+    const QString good = goodSwap(templateLines(load, u"CargaDatosB7_5SWAP.csv"_s));
+    run(load, {good, withFields(good, {{15, u"1000,5"_s},
+                                       {16, u"15000"_s},
+                                       {23, u"998,56"_s},
+                                       {24, u"100"_s},
+                                       {25, u"100"_s},
+                                       {26, u"1051,22"_s}})});
+    EXPECT_EQ(
+        errors(load),
+        QStringList{u"Lectura ACTIVO OBJETO POS LARGA ( Línea 1) :  Datos Incorrectos Valores de Swaps "_s});
+    EXPECT_EQ(
+        stored(
+            u"SELECT MON_ACT_OBJ_POS_LAR, TC_FUTURO FROM YQ_SUP_1835_B7_5 WHERE FECHA_PROCESO = '2024-01-31'"_s),
+        QStringList{u"1000.5|998.56"_s});
+}
+
+// An empty file still replaces the date's rows (with none), as the register asked.
+TEST_F(DelimitedLoadsTest, SwapsAnEmptyFileEmptiesTheDate) {
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B7_5 (EMPRESA, CARTERA, FECHA_PROCESO) VALUES ('CORDILLERA', 'VIDA01', '2024-01-31')"_s);
+    circular1835::b7::TFrmCargaSwaps2007 load(closing);
+    run(load, {});
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_FALSE(load.BTN_Abortar->isEnabled());
+    EXPECT_TRUE(
+        stored(u"SELECT CARTERA FROM YQ_SUP_1835_B7_5 WHERE FECHA_PROCESO = '2024-01-31'"_s).isEmpty());
+}
+
+// The demo's portfolio and code lists in place of the forwards template's first sample (a domestic
+// counterparty without foreign identifier).
+QString goodForward(const QStringList& t) {
+    return withFields(t[1].trimmed(),
+                      {{2, u"VIDA01"_s}, {36, u"BI"_s}, {39, u"BA"_s}, {41, u"CG"_s}, {42, u"SI"_s}});
+}
+
+TEST_F(DelimitedLoadsTest, ForwardsTakeOnlyTheClosingDateAndCheckTheForeignCounterparty) {
+    circular1835::b7::TFrmCargaForwards2007 load(closing);
+    const QStringList t = templateLines(load, u"CargaDatosB7_3FWD.csv"_s);
+    ASSERT_EQ(t.size(), 3);
+    // The heading line and the second sample keep a separator after their last field.
+    EXPECT_TRUE(t[0].endsWith(u";IDENTIFICADOR GARANTIA ; "_s));
+    EXPECT_EQ(t[1].split(u';').size(), 46);
+    EXPECT_EQ(t[2].split(u';').size(), 47);
+    const QString good = goodForward(t);
+    const QString foreign =
+        withFields(t[2].trimmed(), {{2, u"VIDA01"_s}, {36, u"BI"_s}, {39, u"BA"_s}, {41, u"CG"_s}});
+    run(load, {t[0].trimmed(), good, withFields(good, {{7, u"2025"_s}, {38, u"LEI-DOMESTICO"_s}}), foreign,
+               withFields(foreign, {{37, u"12345678-5"_s}}), withFields(good, {{3, u"29/01/2024"_s}}),
+               withFields(good, {{24, u"-1"_s}}), withFields(good, {{40, QString()}}),
+               withFields(good, {{8, u"uno"_s}}), withFields(good, {{39, QString()}})});
+    EXPECT_EQ(errors(load),
+              (QStringList{u"Lectura Fecha Proceso ( Línea 1) :  Datos Incorrectos de Cartera "_s,
+                           u"Lectura Rut Contraparte Nac. ( Línea 4) :  Datos Incorrectos "_s,
+                           u"Lectura Lei Contraparte Ext. ( Línea 5) :  No puede ser Blanco "_s,
+                           u"Lectura Fecha Proceso ( Línea 6) :  No Coincide con Fecha de Cierre (Master) "_s,
+                           u"Precio Forward  ( Línea 7) :  Dato no puede ser negativo "_s,
+                           u"Lectura Compensacion Bilateral ( Línea 8) :  No puede ser Blanco el Dato "_s,
+                           u"Lectura Item Operacion ( Línea 9) :  Datos Incorrectos Valores de Forwards "_s,
+                           u"Lectura Tipo de Contraparte ( Línea 10) :  Datos Incorrectos para Forward "_s}))
+        << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 8"_s);
+    // A domestic counterparty's foreign identifier is dropped; texts cut to their columns.
+    EXPECT_EQ(stored(u"SELECT CARTERA, FOLIO_OPERACION, ITEM_OPERACION, NACIONALIDAD, RELACIONADO,"
+                     " LEI_CONTRAPARTE_EXTRANJERA, PRECIO_FORWARD_CON, TIPO_OPERACION FROM YQ_SUP_1835_B7_3"
+                     " WHERE FECHA_PROCESO = '2024-01-31' ORDER BY FOLIO_OPERACION"_s),
+              (QStringList{u"VIDA01|2024|1|CL|RE||100.52|FWD"_s, u"VIDA01|2025|1|CL|RE||100.52|FWD"_s}));
+}
+
+// On Oracle the clearing of the date and the lines are one transaction: an abort or a database
+// failure half way leaves the date as it was. Elsewhere each statement stands, as the load promises.
+TEST_F(DelimitedLoadsTest, ForwardsAreAllOrNothingOnlyWhereTheRunIsOneTransaction) {
+    circular1835::b7::TFrmCargaForwards2007 load(closing);
+    const QString good = goodForward(templateLines(load, u"CargaDatosB7_3FWD.csv"_s));
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B7_3 (EMPRESA, CARTERA, FECHA_PROCESO, FOLIO_OPERACION) VALUES"
+        " ('CORDILLERA', 'VIDA02', '2024-01-31', 77)"_s);
+    const QString sql =
+        u"SELECT CARTERA, FOLIO_OPERACION FROM YQ_SUP_1835_B7_3 WHERE FECHA_PROCESO = '2024-01-31'"
+        " ORDER BY FOLIO_OPERACION"_s;
+    const QStringList before{u"VIDA02|77"_s};
+    const QStringList lines{good, withFields(good, {{7, u"2025"_s}}), withFields(good, {{7, u"2026"_s}})};
+
+    DM_Variables_Menu().sDriver = u"ORACLE"_s;
+    abortAtSecondLine(load);
+    run(load, lines);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
+    EXPECT_EQ(stored(sql), before);
+
+    load.beforeLine = {};
+    test::inject(env, test::Fault::raise(u"YQ_SUP_1835_B7_3"_s, 2));
+    run(load, lines);
+    EXPECT_GE(test::databaseErrorBoxes(env), 1);
+    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado"_s));
+    EXPECT_EQ(stored(sql), before);
+
+    DM_Variables_Menu().sDriver = u"SQLITE"_s;
+    env.ui().clear();
+    abortAtSecondLine(load);
+    run(load, lines);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado por Usuario"_s);
+    EXPECT_EQ(stored(sql), QStringList{u"VIDA01|2024"_s});
+}
+
+TEST_F(DelimitedLoadsTest, ForeignSharesEachLineReplacesItsOwnRow) {
+    circular1835::b5::TFrmCargaValores_B5 load;
+    const QStringList t = templateLines(load, u"CargaDatosB5_3.csv"_s);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[0].split(u';').size(), 51);
+    EXPECT_TRUE(t[0].startsWith(u"CARTERA;FECHA PROCESO;TIPO INSTRUMENTO;"_s));
+    env.exec(
+        u"INSERT INTO YQ_SUP_1835_B5_3 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_INSTRUMENTO, NEMOTECNICO,"
+        " UNIDADES, INGRESO) VALUES ('CORDILLERA', 'VIDA01', '2024-01-31', 'C', 'AAPL', 1, 'S'),"
+        " ('CORDILLERA', 'VIDA01', '2024-01-31', 'C', 'MSFT', 9, 'S')"_s);
+    const QString good = t[1].trimmed();
+    run(load,
+        {t[0].trimmed(), good, withFields(good, {{13, u"600"_s}}), withFields(good, {{2, u"31/02/2024"_s}}),
+         withFields(good, {{7, u"NOEXISTE"_s}}), withFields(good, {{13, QString()}}),
+         good.section(u';', 0, 29), withFields(good, {{49, u"5%"_s}}),
+         // A text longer than its column goes as written; the line's date separators are free.
+         withFields(good, {{2, u"31-01-2024"_s}, {6, u"BOLSA DE VALORES DE NUEVA YORK"_s}, {9, u"GOOG"_s}})});
+    const QString values = u" :  Datos Incorrectos Valores de B5 Acciones Ext. "_s;
+    EXPECT_EQ(errors(load),
+              (QStringList{u"Lectura Cartera ( Línea 1) :  Datos Incorrectos de Cartera "_s,
+                           u"Lectura Fecha Proceso ( Línea 4) :  Datos Incorrectos de Fecha Proceso "_s,
+                           u"Lectura Fecha Proceso ( Línea 5) :  Datos Incorrectos de Emisor "_s,
+                           u"Lectura Unidades ( Línea 6)"_s + values,
+                           u"Lectura Unidades en Margen ( Línea 7)"_s + values,
+                           u"Lectura Porcentaje Participacion ( Línea 8)"_s + values}))
+        << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 3    Registros con Errores: 6"_s);
+    EXPECT_EQ(stored(u"SELECT EMPRESA, NEMOTECNICO, UNIDADES, INGRESO, VALOR_LIBRO, BOLSA, VALOR_BURSATIL_UNI"
+                     " FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2024-01-31' ORDER BY NEMOTECNICO"_s),
+              (QStringList{u"CORDILLERA|AAPL|600|N|0|NASDAQ|175.92"_s,
+                           u"CORDILLERA|GOOG|500|N|0|BOLSA DE VALORES DE NUEVA YORK|175.92"_s,
+                           u"CORDILLERA|MSFT|9|S|||"_s}));
+}
+
+// The registers open their loads: the derivatives' only with a closing date, which the load takes.
+TEST_F(DelimitedLoadsTest, TheRegistersOpenTheirLoads) {
+    circular1835::b7::TFrmForwards2007 forwards;
+    ASSERT_TRUE(forwards.BTN_Carga->isEnabled());
+    click(forwards, u"BTN_Carga"_s);
+    EXPECT_EQ(env.ui().lastMessage().title, u" Mantencion de Forwards"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"! Debe Ingresar Fecha de Cierre !"_s);
+
+    fill(forwards, u"EdFecha"_s, u"31/01/2024"_s);
+    TDateTime taken = core::kNullDate;
+    QStringList opened;
+    session::DialogScript script;
+    script.then([&](QDialog& d) {
+        opened << d.windowTitle();
+        if (auto* load = qobject_cast<circular1835::b7::TFrmCargaForwards2007*>(&d))
+            taken = load->closingDate();
+        d.reject();
+    });
+    click(forwards, u"BTN_Carga"_s);
+    EXPECT_EQ(taken, closing);
+
+    circular1835::b5::TFrmValores_B5 shares;
+    script.then([&](QDialog& d) {
+        opened << d.windowTitle();
+        d.reject();
+    });
+    click(shares, u"Btn_Carga"_s);
+    EXPECT_EQ(opened, (QStringList{u"Carga de Forwards"_s, u"Carga de Acciones Extranjeras"_s}));
+}
+
+}  // namespace
