@@ -12,7 +12,7 @@ SELECT '2024-11-29', Empresa,Cartera,Transaccion,Folio_Interno,Item_Omd,Valor_Pt
 INSERT INTO YQ_RES_VALORIZA_RV
 SELECT Empresa, Cartera, '2024-11-29', Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR,
        Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo,
-       Moneda_Precio_Mdo, Valor_Mercado, CLASIF_RIESGO, Folio_Interno, Item_Omd, Dif_Tipo_Cambio, Corr_Mon, Dif_Precio
+       Moneda_Precio_Mdo, Valor_Mercado, CLASIF_RIESGO, Folio_Interno, Item_Omd, Dif_Tipo_Cambio, Corr_Mon, Dif_Precio, Precio
   FROM YQ_RES_VALORIZA_RV WHERE Fecha_Cierre = '2024-06-28' AND Empresa = 'CORDILLERA' AND Cartera = 'VIDA01'
    AND Instrumento = 'ACC';
 

@@ -1,3 +1,4 @@
+// unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b5/B5WriteStep.h"
 
 #include <cmath>
