@@ -12,6 +12,7 @@
 
 #include "circular1835/b8_b11/B11Steps.h"
 #include "circular1835/b8_b11/B11WorkRow.h"
+#include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
@@ -88,14 +89,7 @@ struct Fixture {
                        .arg(q.asString(4));
         return out;
     }
-    QStringList records() const {
-        QFile f(escrito.archivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith("\r\n"));
-        return core::fromWindows1252(bytes.chopped(2)).split(u"\r\n"_s);
-    }
+    QStringList records() const { return test::fileRecords(escrito.archivo); }
     // The details expected from the work rows of the date: per instrument type, each tranche's sum.
     QStringList expectedDetails() {
         QMap<QString, std::array<double, 10>> sums;

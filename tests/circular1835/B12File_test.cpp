@@ -10,6 +10,7 @@
 
 #include "circular1835/b12_b14/B12ReadStep.h"
 #include "circular1835/b12_b14/B12WriteStep.h"
+#include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
@@ -125,14 +126,7 @@ class B12FileTest : public ::testing::Test {
     circular1835::generator::WriteOutcome write() {
         return circular1835::generaArchivoB12(form, true, env.ui(), progress);
     }
-    QStringList records(const QString& path) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith("\r\n"));
-        return core::fromWindows1252(bytes.chopped(2)).split(u"\r\n"_s);
-    }
+    QStringList records(const QString& path) { return test::fileRecords(path); }
     // A hand row of the date for the rule cases: a natural-person new loan, then the changes.
     void insertRow(const QString& codigo, const QList<QPair<QString, QVariant>>& changes) {
         QList<QPair<QString, QVariant>> v{{u"EMPRESA"_s, u"CORDILLERA"_s},

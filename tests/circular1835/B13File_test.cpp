@@ -16,6 +16,7 @@
 #include "circular1835/b13/B13WriteStep.h"
 #include "circular1835/support/B12B14StoredRows.h"
 #include "circular1835/support/B13DemoClosing.h"
+#include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
@@ -93,14 +94,7 @@ class B13FileTest : public ::testing::Test {
     circular1835::generator::WriteOutcome write() {
         return circular1835::generaArchivoB13(form, true, env.ui(), progress);
     }
-    QStringList records(const QString& path) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith("\r\n"));
-        return core::fromWindows1252(bytes.chopped(2)).split(u"\r\n"_s);
-    }
+    QStringList records(const QString& path) { return test::fileRecords(path); }
     QStringList errorTexts() const {
         QStringList texts;
         for (const auto& row : errores.rows())

@@ -13,6 +13,7 @@
 
 #include "circular1835/b12_b14/B14ReadStep.h"
 #include "circular1835/b12_b14/B14WriteStep.h"
+#include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
@@ -81,14 +82,7 @@ class B14FileTest : public ::testing::Test {
     circular1835::generator::WriteOutcome write() {
         return circular1835::generaArchivoB14(form, true, env.ui(), progress);
     }
-    QStringList records(const QString& path) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith("\r\n"));
-        return core::fromWindows1252(bytes.chopped(2)).split(u"\r\n"_s);
-    }
+    QStringList records(const QString& path) { return test::fileRecords(path); }
     QStringList errorTexts() const {
         QStringList texts;
         for (const auto& row : errores.rows())

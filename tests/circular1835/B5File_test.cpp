@@ -15,6 +15,7 @@
 #include "circular1835/b5/B5WriteStep.h"
 #include "circular1835/b5/TfrmSeleccionB5VAR.h"
 #include "circular1835/support/B5ForeignWorkRows.h"
+#include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
@@ -83,14 +84,7 @@ class B5FileTest : public ::testing::Test {
     circular1835::generator::WriteOutcome write(bool var = false) {
         return circular1835::b5::generaArchivoB5(form, var, true, errores, env.ui(), progress);
     }
-    QStringList records(const QString& path) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith("\r\n"));
-        return core::fromWindows1252(bytes.chopped(2)).split(u"\r\n"_s);
-    }
+    QStringList records(const QString& path) { return test::fileRecords(path); }
     QString scalar(const QString& sql) { return env.db().scalar(sql).toString(); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "circular1835/b7/B7WriteStep.h"
+#include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/AnsiTextFile.h"
@@ -42,14 +43,7 @@ class B7FileTest : public ::testing::Test {
     circular1835::generator::WriteOutcome write() {
         return circular1835::b7::generaArchivoB7(form, true, env.ui(), progress);
     }
-    static QStringList records(const QString& path) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith("\r\n"));
-        return core::fromWindows1252(bytes.chopped(2)).split(u"\r\n"_s);
-    }
+    static QStringList records(const QString& path) { return test::fileRecords(path); }
     static QString detail(const QStringList& r, const QString& start) {
         for (const QString& line : r)
             if (line.startsWith(start))

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "circular1835/b8_b11/B9B10Step.h"
+#include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
@@ -159,12 +160,7 @@ struct Fixture {
         return circular1835::generaArchivosB9B10(in, bCierre, errores, lista, env.ui(), progress);
     }
     QStringList records(QChar letter) const {
-        QFile f(QDir(dir.path()).filePath(QString(letter) + u"240331S.TXT"_s));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith("\r\n"));
-        return core::fromWindows1252(bytes.chopped(2)).split(u"\r\n"_s);
+        return test::fileRecords(QDir(dir.path()).filePath(QString(letter) + u"240331S.TXT"_s));
     }
     // The details by their ticker (positions 12 to 41), in file order.
     QList<QPair<QString, QString>> details(QChar letter) const {
