@@ -9,6 +9,7 @@
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
+#include "ifrs_notes/Frm_Inventario_Inversiones.h"
 #include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Resultado_Inversiones.h"
 #include "session/shell/MenuCatalog.h"
@@ -61,6 +62,9 @@ void addMenuEntries() {
         QStringLiteral("Nota 9.2 Operaciones de Compromisos Efectuados Sobre Instrumentos Financieros"),
         "FrmOp_Compromiso_Instrum_Financiero", [] { return new TFrmOp_Compromiso_Instrum_Financiero; },
         QSize(432, 270));
+    add(
+        "XJV_SU_70_48", QStringLiteral("Nota 48.4 Inventario de Inversiones"), "FrmInventarioInversiones",
+        [] { return new TFrmInventarioInversiones; }, QSize(480, 268));
 }
 
 }  // namespace ifrs_notes
