@@ -8,6 +8,7 @@
 #include "ifrs_notes/Frm_Contratos_Swaps.h"
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
+#include "ifrs_notes/Frm_Cta_Unica_Inversion.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
 #include "ifrs_notes/Frm_Inventario_Inversiones.h"
 #include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
@@ -65,6 +66,9 @@ void addMenuEntries() {
     add(
         "XJV_SU_70_48", QStringLiteral("Nota 48.4 Inventario de Inversiones"), "FrmInventarioInversiones",
         [] { return new TFrmInventarioInversiones; }, QSize(480, 268));
+    add(
+        "XJV_SU_70_11", QStringLiteral("Nota 11 Inversiones Seguros con Cuenta Única de Inversión"),
+        "FrmCta_Unica_Inversion", [] { return new TFrmCta_Unica_Inversion; }, QSize(451, 526));
 }
 
 }  // namespace ifrs_notes

@@ -312,6 +312,12 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
     bexiste_error = false;
     BTN_Error->setEnabled(false);
     BTN_Detalle->setEnabled(false);
+    try {
+        beforeChecks();
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        return NoteRunOutcome::Failed;
+    }
 
     // A note of fixed lines asks for the portfolios before the date.
     if (shape_ == NoteShape::Fixed && !Chk_Carteras->isChecked())

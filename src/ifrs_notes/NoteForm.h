@@ -119,6 +119,8 @@ class TNoteForm : public QWidget {
     // A change of the date disables the error report of the last run.
     void disableErrorsOnDateChange();
 
+    // What a press of the run keeps whatever its checks say, before them.
+    virtual void beforeChecks() {}
     // The note's parameters under its process key, in the order they are restored.
     virtual QList<Parameter> parameters() = 0;
     // The note's own required inputs, each refused with its message; the classification's is the
