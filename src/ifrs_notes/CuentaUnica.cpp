@@ -1,5 +1,7 @@
 #include "ifrs_notes/CuentaUnica.h"
 
+#include <map>
+
 #include "caches/SupervisorValuationCaches.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
@@ -320,37 +322,44 @@ void Valida_Instrum_IFRS_CUI(const NoteRun& run, const CuentaUnicaInputs& inputs
 }
 
 std::vector<CuentaUnicaAmounts> cuentaUnicaAmounts(const NoteRun& run, const std::vector<NoteLine>& lines) {
-    core::Query q = preparedQuery(
-        QStringLiteral("SELECT SUM(a.Valor_Nivel1_Emp), SUM(a.Valor_Nivel2_Emp), SUM(a.Valor_Nivel3_Emp),"
-                       " SUM(a.Costo_Amortizado_Emp), SUM(a.Deterioro_Emp), SUM(a.Valor_Nivel1_Per), "
-                       "SUM(a.Valor_Nivel2_Per),"
-                       " SUM(a.Valor_Nivel3_Per), SUM(a.Costo_Amortizado_Per), SUM(a.Deterioro_Per) FROM "
-                       "YQ_INVERSIONES_CUI a"
-                       " WHERE a.Fecha_Cierre = :fecha AND a.Empresa = :empresa AND a.Codigo_Clasif = "
-                       ":clasif AND a.Nodo = :nodo"));
+    // Summed here from one read: a sum prepared once and executed per node comes back through some
+    // drivers typed by its first result, whole numbers cutting the decimals of the next.
+    std::map<double, std::array<double, 10>> byNode;
+    {
+        core::Query q =
+            preparedQuery(QStringLiteral("SELECT a.Nodo, a.Valor_Nivel1_Emp, a.Valor_Nivel2_Emp, "
+                                         "a.Valor_Nivel3_Emp, a.Costo_Amortizado_Emp,"
+                                         " a.Deterioro_Emp, a.Valor_Nivel1_Per, a.Valor_Nivel2_Per, "
+                                         "a.Valor_Nivel3_Per, a.Costo_Amortizado_Per,"
+                                         " a.Deterioro_Per FROM YQ_INVERSIONES_CUI a WHERE a.Fecha_Cierre = "
+                                         ":fecha AND a.Empresa = :empresa"
+                                         " AND a.Codigo_Clasif = :clasif"));
+        q.bindDate(QStringLiteral(":fecha"), run.closing);
+        q.bind(QStringLiteral(":empresa"), run.company);
+        q.bind(QStringLiteral(":clasif"), run.classification);
+        q.exec();
+        while (q.next()) {
+            std::array<double, 10>& sums = byNode[q.asDouble(0)];
+            for (int i = 0; i < 10; ++i)
+                sums[i] += q.asDouble(i + 1);
+        }
+    }
     std::vector<CuentaUnicaAmounts> amounts;
     for (const NoteLine& line : lines) {
         if (run.progress)
             run.progress->setText(QStringLiteral("Cargando Datos para Detalle ") + line.title);
-        q.bindDate(QStringLiteral(":fecha"), run.closing);
-        q.bind(QStringLiteral(":empresa"), run.company);
-        q.bind(QStringLiteral(":clasif"), run.classification);
-        q.bind(QStringLiteral(":nodo"), line.node);
-        q.exec();
+        const std::array<double, 10>& sums = byNode[line.node];
         CuentaUnicaAmounts a{};
-        if (q.next()) {
-            for (int side = 0; side < 2; ++side) {
-                double* v = a.data() + side * 8;
-                for (int i = 0; i < 3; ++i)
-                    v[i] = q.asDouble(side * 5 + i);
-                v[3] = v[0] + v[1] + v[2];
-                v[4] = q.asDouble(side * 5 + 3);
-                v[5] = q.asDouble(side * 5 + 4);
-                v[6] = v[4] - v[5];
-                v[7] = v[3] + v[6];
-            }
+        for (int side = 0; side < 2; ++side) {
+            double* v = a.data() + side * 8;
+            for (int i = 0; i < 3; ++i)
+                v[i] = sums[side * 5 + i];
+            v[3] = v[0] + v[1] + v[2];
+            v[4] = sums[side * 5 + 3];
+            v[5] = sums[side * 5 + 4];
+            v[6] = v[4] - v[5];
+            v[7] = v[3] + v[6];
         }
-        q.finish();
         amounts.push_back(a);
     }
     return amounts;

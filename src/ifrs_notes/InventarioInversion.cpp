@@ -1,5 +1,6 @@
 #include "ifrs_notes/InventarioInversion.h"
 
+#include <map>
 #include <optional>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -538,17 +539,6 @@ class InventarioComputation : PositionPlacement {
     double nodoRegistro_ = 0;
 };
 
-double inventarioSum(core::Query& q, const NoteRun& run, double node) {
-    q.bindDate(QStringLiteral(":fecha"), run.closing);
-    q.bind(QStringLiteral(":empresa"), run.company);
-    q.bind(QStringLiteral(":clasif"), run.classification);
-    q.bind(QStringLiteral(":nodo"), node);
-    q.exec();
-    const double value = q.next() ? q.asDouble(0) : 0;
-    q.finish();
-    return value;
-}
-
 }  // namespace
 
 void deleteInventarioRows(const NoteRun& run) {
@@ -568,15 +558,32 @@ void Valida_Instrum_IFRS_Inventario(const NoteRun& run) {
 }
 
 std::vector<InventarioLine> inventarioLines(const NoteRun& run) {
-    const QString where = QStringLiteral(
-        " FROM YQ_INVENTARIO_INVERSION a WHERE a.Fecha_Cierre = :fecha AND a.Empresa = :empresa"
-        " AND a.Codigo_Clasif = :clasif AND a.");
-    core::Query children =
-        preparedQuery(QStringLiteral("SELECT SUM(a.Total)") + where + QStringLiteral("YQ_Nodo = :nodo"));
-    core::Query own =
-        preparedQuery(QStringLiteral("SELECT SUM(a.Total)") + where + QStringLiteral("Nodo = :nodo"));
-    core::Query parent =
-        preparedQuery(QStringLiteral("SELECT a.YQ_Nodo") + where + QStringLiteral("Nodo = :nodo"));
+    // The rows are summed here, read once: a sum prepared once and executed per node comes back
+    // through some drivers typed by its first result, whole numbers cutting the decimals of the next.
+    struct Sums {
+        double own = 0, children = 0, parent = 0;
+        bool found = false;
+    };
+    std::map<double, Sums> byNode;
+    {
+        core::Query q = preparedQuery(QStringLiteral(
+            "SELECT a.Nodo, a.YQ_Nodo, a.Total FROM YQ_INVENTARIO_INVERSION a WHERE a.Fecha_Cierre = :fecha"
+            " AND a.Empresa = :empresa AND a.Codigo_Clasif = :clasif"));
+        q.bindDate(QStringLiteral(":fecha"), run.closing);
+        q.bind(QStringLiteral(":empresa"), run.company);
+        q.bind(QStringLiteral(":clasif"), run.classification);
+        q.exec();
+        while (q.next()) {
+            const double nodo = q.asDouble(0), padre = q.asDouble(1), total = q.asDouble(2);
+            Sums& own = byNode[nodo];
+            own.own += total;
+            if (!own.found) {
+                own.found = true;
+                own.parent = padre;
+            }
+            byNode[padre].children += total;
+        }
+    }
     std::vector<InventarioLine> lines;
     {
         core::Query q = preparedQuery(
@@ -589,12 +596,8 @@ std::vector<InventarioLine> inventarioLines(const NoteRun& run) {
     }
     double parciales = 0, totales = 0;
     for (InventarioLine& line : lines) {
-        if (run.progress)
-            run.progress->setText(QStringLiteral("Generando Archivo"));
-        double s = inventarioSum(children, run, line.node);
-        if (s == 0)
-            s = inventarioSum(own, run, line.node);
-        const double p = inventarioSum(parent, run, line.node);
+        const Sums& sums = byNode[line.node];
+        const double s = sums.children != 0 ? sums.children : sums.own;
         // The subtotal lines of the classification sum the lines written since the last one.
         if (line.node == 36 || line.node == 37) {
             line.parcial = parciales;
@@ -602,8 +605,8 @@ std::vector<InventarioLine> inventarioLines(const NoteRun& run) {
             parciales = totales = 0;
             continue;
         }
-        line.parcial = p <= 1 ? 0 : s;
-        line.total = p <= 1 ? s : 0;
+        line.parcial = sums.parent <= 1 ? 0 : s;
+        line.total = sums.parent <= 1 ? s : 0;
         parciales += line.parcial;
         totales += line.total;
     }
