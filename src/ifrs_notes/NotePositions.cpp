@@ -48,11 +48,12 @@ PositionPlacement::PositionPlacement(const NoteRun& run, const QString& motivo) 
     carteras_ = core::makeInList(QStringLiteral("cartera"), run.portfolios);
 }
 
-void PositionPlacement::runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps) {
+void PositionPlacement::runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps,
+                                 bool withMatured) {
     DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
     identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, withoutDerivatives, true, true, false,
-                                         run_.closing);
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, withoutDerivatives, true, true,
+                                         withMatured, run_.closing);
     for (const std::function<void()>& step : steps) {
         if (cancelled())
             return;

@@ -82,8 +82,9 @@ class PositionPlacement {
     // Loads the valuation methods and issuer types of the closing date, rebuilds the run's
     // fixed-income items after re-allocations (purchases only; derivatives too unless withoutDerivatives)
     // and runs the steps in turn. A stop asked for is honoured between the steps, leaving the items
-    // for the caller's rollback.
-    void runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps);
+    // for the caller's rollback. withMatured keeps the items matured before the closing date.
+    void runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps,
+                  bool withMatured = false);
 
     QString valuation(const QString& empresa, const QString& cartera, const QString& emisor,
                       const QString& instrumento, const QString& serie, const QString& motivo) const;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "NoteTestSupport.h"
 #include "core/db/Query.h"
@@ -298,5 +299,65 @@ TEST_F(InventarioTest, ARunThatFailsHalfWayKeepsThePreviousRowsAndWritesNoWorkbo
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_INVENTARIO_INVERSION"_s}), before);
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
     EXPECT_FALSE(env.ui().contains(u"Archivo Excel Generado"_s));
+    EXPECT_EQ(opener.opened().size(), files);
+}
+
+// The demo's recognition bond of folio 8508 (800 nominal) matured on 15/05/2024 and was not collected:
+// at the closing of 28/06/2024 it is valued at its maturity, on the nominal not sold by then.
+TEST_F(InventarioTest, AMaturedRecognitionBondIsValuedAtItsMaturity) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
+        u"Valor_Moneda)"
+        " VALUES ('IPC', 'BC', 'IPC', '1990-06-30', 20.5)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
+        " VALUES ('CORDILLERA', 'INSTRUM', 'BR', 'INV484', 2)"_s);
+    window->Ed_Fecha->setText(u"28/06/2024"_s);
+    const auto bond = [&] {
+        EXPECT_EQ(run(), NoteRunOutcome::Done);
+        core::Query q(dmBaseDatos().Conexion_BaseDatos);
+        q.exec(
+            u"SELECT Total, Nodo, Instrumento_Equiv, Fecha_Operacion FROM YQ_INVENTARIO_INVERSION"
+            " WHERE Folio_Interno = '8508'"_s);
+        return q.next() ? std::optional<std::tuple<double, double, QString, QString>>(
+                              {q.asDouble(0), q.asDouble(1), q.asString(2), q.asString(3)})
+                        : std::nullopt;
+    };
+    const auto whole = bond();
+    ASSERT_TRUE(whole) << test::errorRows(*window).join(u'\n').toStdString();
+    const auto& [valor, nodo, equiv, operacion] = *whole;
+    EXPECT_GT(valor, 0);
+    EXPECT_EQ(valor, std::round(valor));  // rounded to the peso
+    EXPECT_EQ(nodo, 2);
+    EXPECT_EQ(equiv, u"BR"_s);
+    EXPECT_EQ(operacion, u"2019-08-12"_s);
+
+    // 300 sold in 2020: the 500 left.
+    env.exec(
+        u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, "
+        u"Moneda_Operacion)"
+        " VALUES ('CORDILLERA', 'VRF', '9508', '2020-03-02', 'VIDA01', 'CLP')"_s);
+    env.exec(
+        u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
+        " Valor_Nominal, Empresa_Rel, Transaccion_Rel, Folio_Interno_Rel, Item_Omd_Rel)"
+        " VALUES ('CORDILLERA', 'VRF', '9508', 1, 'VIDA01', 'AL60150524', 300, 'CORDILLERA', 'CRF', '8508', 1)"_s);
+    const auto left = bond();
+    ASSERT_TRUE(left);
+    EXPECT_NEAR(std::get<0>(*left), valor * 500 / 800, 1);
+
+    // Collected on the closing date: no longer in the note.
+    env.exec(u"UPDATE YQ_TRA_OMD_DAT_ADI SET Fecha_Cobro = '2024-06-28' WHERE Folio_Interno = '8508'"_s);
+    EXPECT_FALSE(bond());
+}
+
+TEST_F(InventarioTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousRows) {
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const test::TableSnapshot before(env, {u"YQ_INVENTARIO_INVERSION"_s});
+    const int files = opener.opened().size();
+    env.exec(u"UPDATE YQ_RES_MERCADO SET Valor_Pte_MC_Mdo = 1 WHERE Fecha_Cierre = '2023-05-31'"_s);
+    // The first time the run lets the window process its events, the user closes it.
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_INVENTARIO_INVERSION"_s}), before);
     EXPECT_EQ(opener.opened().size(), files);
 }
