@@ -1,16 +1,14 @@
 #include "ifrs_notes/Frm_Cta_Unica_Inversion.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
-#include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "ifrs_notes/CuentaUnica.h"
@@ -32,17 +30,7 @@ QString cuiText(const QComboBox* field) {
 
 TFrmCta_Unica_Inversion::TFrmCta_Unica_Inversion(QWidget* parent)
     : TNoteForm(QStringLiteral("FrmCta_Unica_Inversion"), kCuiCaption, QStringLiteral("CUI"), parent) {
-    auto* niveles = new QGroupBox(QStringLiteral("Nivel Precio"), this);
-    niveles->setObjectName(QStringLiteral("Group_Nivel"));
-    auto* grid = new QGridLayout(niveles);
-    QComboBox** campos[] = {&Cbo_Nivel1, &Cbo_Nivel2, &Cbo_Nivel3};
-    for (int n = 0; n < 3; ++n) {
-        *campos[n] = generalCodeLookup(QStringLiteral("Cbo_Nivel%1").arg(n + 1),
-                                       QStringLiteral("Nivel Precio"), QStringLiteral("NIVELPREC"));
-        grid->addWidget(new QLabel(QStringLiteral("Nivel %1 :").arg(n + 1), niveles), n, 0);
-        grid->addWidget(*campos[n], n, 1);
-    }
-    addWideInput(niveles);
+    addPriceLevels(Cbo_Nivel1, Cbo_Nivel2, Cbo_Nivel3);
 
     auto* fondos = new QGroupBox(QStringLiteral("Código Clasificación Tipo Fondo"), this);
     fondos->setObjectName(QStringLiteral("Group_TipoFondo"));
@@ -176,14 +164,7 @@ void TFrmCta_Unica_Inversion::Llena_Grilla() {
 }
 
 bool TFrmCta_Unica_Inversion::checkInputs() {
-    QComboBox* niveles[] = {Cbo_Nivel1, Cbo_Nivel2, Cbo_Nivel3};
-    for (int n = 0; n < 3; ++n) {
-        if (cuiText(niveles[n]).isEmpty()) {
-            core::ui().error(kCuiCaption, QStringLiteral("Debe Ingresar Nivel %1 de Precio").arg(n + 1));
-            return false;
-        }
-    }
-    return true;
+    return checkPriceLevels(Cbo_Nivel1, Cbo_Nivel2, Cbo_Nivel3);
 }
 
 void TFrmCta_Unica_Inversion::deleteOldRows(const NoteRun& run) {
