@@ -2,8 +2,9 @@
 -- closing of 31 May 2023, a date of their own. VIDA01 holds a Central Bank bond (trading motive,
 -- valued at market by its own rule), a mortgage bond that no node places (an error row) and a share
 -- at price level 2; CUI01 holds a time deposit at amortised cost. The Circular 1835 work tables of
--- the date add other investments (B6), a forward (B7), mortgage loans and policy advances (B8) and
--- two properties (B4). For note 11 the fund-type classification FONDOS11 puts VIDA01 on the
+-- the date add other investments (B6) and two properties (B4); the note's tests add a forward
+-- (B7), mortgage loans and policy advances (B8), as the registers of those files keep whole sets.
+-- For note 11 the fund-type classification FONDOS11 puts VIDA01 on the
 -- company's side and CUI01 on the insured's.
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_70_48', 'S', 'S', 'S', 'S');
@@ -82,17 +83,11 @@ INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, Total_Final, COSTO_CORREGIDO, Folio_Interno, Item_Omd)
 VALUES ('CORDILLERA', 'VIDA01', '2023-05-31', 'ARV', 'CCU48', 'ACC', 'UNICA', 'T', 4000, 20000000, 18000000, '48201', 1);
 
--- The Circular 1835 work rows of the closing (amounts of B4, B6 and B8 in thousands of pesos).
+-- The Circular 1835 work rows of the closing (amounts of B4 and B6 in thousands of pesos).
 INSERT INTO YQ_SUP_1835_B6 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_INVERSION, NEMOTECNICO, VALOR_MERCADO, VALOR_FINAL)
 VALUES ('CORDILLERA', 'VIDA01', '2023-05-31', 'ATP', '', 1234.5, 1234.5);
 INSERT INTO YQ_SUP_1835_B6 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_INVERSION, NEMOTECNICO, VALOR_MERCADO, VALOR_FINAL)
 VALUES ('CORDILLERA', 'CUI01', '2023-05-31', 'CT', 'CTACTE-48', 3000000, 3000);
-INSERT INTO YQ_SUP_1835_B7_3 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_OPERACION, FOLIO_OPERACION, ITEM_OPERACION, FECHA_OPERACION, VALOR_RAZONABLE)
-VALUES ('CORDILLERA', 'VIDA01', '2023-05-31', 'FWD', 48301, 1, '2023-04-03', 750000);
-INSERT INTO YQ_SUP_1835_B8 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_INVERSION, VALOR_FINAL, INGRESO_MANUAL)
-VALUES ('CORDILLERA', 'VIDA01', '2023-05-31', 'J00', 5000, 'N');
-INSERT INTO YQ_SUP_1835_B8 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_INVERSION, VALOR_FINAL, INGRESO_MANUAL)
-VALUES ('CORDILLERA', 'VIDA01', '2023-05-31', 'L00', 2000, 'N');
 INSERT INTO YQ_SUP_1835_B4 (Empresa, Cartera, Fecha_Proceso, Rol, Folio_Interno, Item_Omd, Transaccion, Tipo_Inmueble, Destino, Uso, Tipo_Instrumento, Tipo_Instrumento_txt, Nemotecnico_txt, Valor_Final)
 VALUES ('CORDILLERA', 'VIDA01', '2023-05-31', '48-001', '48401', 1, 'CBR', 'UR', 'NH', 'P', 'BRP', 'BRP', 'OFICINA-48', 80000);
 INSERT INTO YQ_SUP_1835_B4 (Empresa, Cartera, Fecha_Proceso, Rol, Folio_Interno, Item_Omd, Transaccion, Tipo_Inmueble, Destino, Uso, Tipo_Instrumento, Tipo_Instrumento_txt, Nemotecnico_txt, Valor_Final)

@@ -1,5 +1,5 @@
--- Note 11 work rows of a run (Pid): every position read with its valuation kind. Filled by inserts without a
--- column list: the order of the columns is part of the table.
+-- Note 11 work rows of a run (Pid): every position read with its valuation kind. Filled by
+-- inserts without a column list: the order of the columns is part of the table.
 CREATE TABLE YQ_TEMP_NOTA_11_PASO2_2 (
     Pid                   NUMERIC NOT NULL,
     Fecha_Cierre          DATE,

@@ -23,7 +23,7 @@ using ifrs_notes::NoteRunOutcome;
 namespace {
 
 using test::countOf;
-using Values = std::vector<double>;
+using CuiValues = std::vector<double>;
 
 // The demo rows of the closing, in pesos.
 constexpr double kCuiBcu = 102500000;   // VIDA01, at market, level 1
@@ -32,20 +32,20 @@ constexpr double kCuiAcc = 20000000;    // VIDA01, equity at level 2 (cost 18,00
 constexpr double kCuiCuenta = 3000000;  // CUI01, B6 current account: its market value as cost
 
 // The seventeen cells of a line: the company's eight, the insured's eight and the sum of both.
-Values cuiCells(const Values& company, const Values& insured) {
-    const auto side = [](const Values& v) {  // levels 1 to 3, cost, impairment
+CuiValues cuiCells(const CuiValues& company, const CuiValues& insured) {
+    const auto side = [](const CuiValues& v) {  // levels 1 to 3, cost, impairment
         const double razonable = v[0] + v[1] + v[2], costo = v[3] - v[4];
-        return Values{v[0], v[1], v[2], razonable, v[3], v[4], costo, razonable + costo};
+        return CuiValues{v[0], v[1], v[2], razonable, v[3], v[4], costo, razonable + costo};
     };
-    Values cells = side(company);
-    const Values other = side(insured);
+    CuiValues cells = side(company);
+    const CuiValues other = side(insured);
     cells.insert(cells.end(), other.begin(), other.end());
     cells.push_back(cells[7] + cells[15]);
     return cells;
 }
 
-Values cuiSum(const Values& a, const Values& b) {
-    Values sum = a;
+CuiValues cuiSum(const CuiValues& a, const CuiValues& b) {
+    CuiValues sum = a;
     for (std::size_t i = 0; i < sum.size(); ++i)
         sum[i] += b[i];
     return sum;
@@ -82,12 +82,12 @@ TEST_F(CuentaUnicaTest, TheDemoClosingGivesBothSidesByPriceLevel) {
     ASSERT_EQ(opener.opened().size(), 1);
     EXPECT_TRUE(opener.opened().first().startsWith(DM_Comun().directorio_temp() + u"INVERSION(CUI)_"_s));
 
-    const Values bcu = cuiCells({kCuiBcu, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
-    const Values dpf = cuiCells({0, 0, 0, 0, 0}, {0, 0, 0, kCuiDpf, 0});
-    const Values acc = cuiCells({0, kCuiAcc, 0, 0, 0}, {0, 0, 0, 0, 0});
-    const Values cuenta = cuiCells({0, 0, 0, 0, 0}, {0, 0, 0, kCuiCuenta, 0});
+    const CuiValues bcu = cuiCells({kCuiBcu, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+    const CuiValues dpf = cuiCells({0, 0, 0, 0, 0}, {0, 0, 0, kCuiDpf, 0});
+    const CuiValues acc = cuiCells({0, kCuiAcc, 0, 0, 0}, {0, 0, 0, 0, 0});
+    const CuiValues cuenta = cuiCells({0, 0, 0, 0, 0}, {0, 0, 0, kCuiCuenta, 0});
     // A line under node 1 sums itself and the lines below it; one under node 2 its children only.
-    const std::vector<std::pair<QString, Values>> expected = {
+    const std::vector<std::pair<QString, CuiValues>> expected = {
         {u"Renta fija"_s, cuiSum(bcu, dpf)}, {u"Instrumentos nacionales"_s, cuiSum(bcu, dpf)},
         {u"Banco Central"_s, bcu},           {u"Depósitos a plazo"_s, dpf},
         {u"Renta variable"_s, acc},          {u"Acciones"_s, acc},

@@ -26,7 +26,8 @@ namespace {
 
 using test::countOf;
 
-// The demo rows of the closing, in pesos (the registers' amounts are kept in thousands).
+// The demo rows of the closing and the test's B7 and B8 rows, in pesos (the registers' amounts
+// are kept in thousands).
 constexpr double kBcuMdo = 102500000, kBcuCpa = 100000000;  // VIDA01, trading motive: at market
 constexpr double kDpfCpa = 50000000;                        // CUI01, no motive: at amortised cost
 constexpr double kAcciones = 20000000;                      // equity, always at market
@@ -60,7 +61,20 @@ const QStringList kChangedTables = {u"YQ_SUP_VALUAC"_s,      u"YQ_SYS_EQUIVALEN"
 
 class InventarioTest : public test::NoteWindowTest<TFrmInventarioInversiones> {
   protected:
-    void SetUp() override { open({u"VIDA01"_s, u"CUI01"_s}); }
+    void SetUp() override {
+        open({u"VIDA01"_s, u"CUI01"_s});
+        // A forward (B7), mortgage loans and policy advances (B8) of the closing: their registers keep
+        // whole sets, so the demo leaves them out.
+        env.exec(
+            u"INSERT INTO YQ_SUP_1835_B7_3 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_OPERACION, FOLIO_OPERACION,"
+            " ITEM_OPERACION, FECHA_OPERACION, VALOR_RAZONABLE)"
+            " VALUES ('CORDILLERA', 'VIDA01', '2023-05-31', 'FWD', 48301, 1, '2023-04-03', 750000)"_s);
+        env.exec(
+            u"INSERT INTO YQ_SUP_1835_B8 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_INVERSION, VALOR_FINAL, "
+            u"INGRESO_MANUAL)"
+            " VALUES ('CORDILLERA', 'VIDA01', '2023-05-31', 'J00', 5000, 'N'),"
+            " ('CORDILLERA', 'VIDA01', '2023-05-31', 'L00', 2000, 'N')"_s);
+    }
 
     // The valuation kinds the run gave the Central Bank bond of folio 48101.
     QStringList kindsOfTheBond() {
