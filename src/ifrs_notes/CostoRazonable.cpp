@@ -182,31 +182,6 @@ class Computation : PositionPlacement {
         q.exec();
     }
 
-    // The row's node through its B5 code: local shares of foreign-held companies (a 'PART-EXT'
-    // above 60). False when that way does not place it.
-    bool nodoB5(const QString& nemotecnico, const QString& instrumento, const QString& pais, Position& p) {
-        if (pais != DM_Variables_Menu().sPais_Usuario)
-            return false;
-        core::Query q = preparedQuery(QStringLiteral(
-            "SELECT a.Precio FROM YQ_FIN_PRECIOS a WHERE a.Nemotecnico = :nemo AND a.Tipo_Precio = 'PART-EXT'"
-            " AND a.Fecha_Precio = (SELECT MAX(b.Fecha_Precio) FROM YQ_FIN_PRECIOS b WHERE b.Nemotecnico = "
-            ":nemo"
-            " AND b.Tipo_Precio = 'PART-EXT' AND b.Fecha_Precio <= :fecha)"));
-        q.bind(QStringLiteral(":nemo"), nemotecnico);
-        q.bindDate(QStringLiteral(":fecha"), run_.closing);
-        q.exec();
-        if (!q.next() || q.asDouble(0) <= 60)
-            return false;
-        QString b5;
-        bool found = false;
-        DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("B5"),
-                                                    instrumento, run_.closing, b5, found);
-        if (!found || !nodo(QStringLiteral("B5"), run_.classification, b5, p.nodo))
-            return false;
-        p.equivalente = b5;
-        return true;
-    }
-
     // The price level of an equity without a price type: the parameter of the ticker's state.
     bool nivelRentaVariable(const Position& p, QString& nivel) {
         const QString estado =
@@ -296,7 +271,7 @@ class Computation : PositionPlacement {
                 continue;
             const QString pais = paisEmisor(p.emisor);
             const QString tipo = tipoEmisor(p.emisor);
-            if (!nodoB5(p.nemotecnico, p.instrumento, pais, p)) {
+            if (!nodoB5(p.nemotecnico, p.instrumento, pais, p.nodo, p.equivalente)) {
                 p.equivalente = equivalente(p.instrumento, tipo, pais, p.emisor, p.serie);
                 double ignored = 0;
                 if (nodo(QStringLiteral("INSTRUM"), in_.filial, p.equivalente, ignored)) {

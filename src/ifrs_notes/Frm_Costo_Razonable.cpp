@@ -31,17 +31,7 @@ TFrmCosto_Razonable::TFrmCosto_Razonable(QWidget* parent)
         generalCodeLookup(QStringLiteral("Cbo_Motivo"), QStringLiteral("Motivo"), QStringLiteral("MOTINV"));
     addInput(QStringLiteral("Excep. Motivo:"), Cbo_Motivo);
 
-    auto* niveles = new QGroupBox(QStringLiteral("Nivel Precio"), this);
-    niveles->setObjectName(QStringLiteral("Group_Nivel"));
-    auto* grid = new QGridLayout(niveles);
-    QComboBox** campos[] = {&Cbo_Nivel1, &Cbo_Nivel2, &Cbo_Nivel3};
-    for (int n = 0; n < 3; ++n) {
-        *campos[n] = generalCodeLookup(QStringLiteral("Cbo_Nivel%1").arg(n + 1),
-                                       QStringLiteral("Nivel Precio"), QStringLiteral("NIVELPREC"));
-        grid->addWidget(new QLabel(QStringLiteral("Nivel %1 :").arg(n + 1), niveles), n, 0);
-        grid->addWidget(*campos[n], n, 1);
-    }
-    addWideInput(niveles);
+    addPriceLevels(Cbo_Nivel1, Cbo_Nivel2, Cbo_Nivel3);
 
     auto* filial = new QGroupBox(QStringLiteral("Empresa Filial"), this);
     filial->setObjectName(QStringLiteral("Group_Filial"));
@@ -64,14 +54,7 @@ QList<TNoteForm::Parameter> TFrmCosto_Razonable::parameters() {
 }
 
 bool TFrmCosto_Razonable::checkInputs() {
-    QComboBox* niveles[] = {Cbo_Nivel1, Cbo_Nivel2, Cbo_Nivel3};
-    for (int n = 0; n < 3; ++n) {
-        if (text(niveles[n]).isEmpty()) {
-            core::ui().error(kCaption, QStringLiteral("Debe Ingresar Nivel %1 de Precio").arg(n + 1));
-            return false;
-        }
-    }
-    return true;
+    return checkPriceLevels(Cbo_Nivel1, Cbo_Nivel2, Cbo_Nivel3);
 }
 
 void TFrmCosto_Razonable::deleteOldRows(const NoteRun& run) {

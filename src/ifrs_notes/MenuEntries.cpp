@@ -10,9 +10,11 @@
 #include "ifrs_notes/Frm_Contratos_Swaps.h"
 #include "ifrs_notes/Frm_Costo_Amortizado.h"
 #include "ifrs_notes/Frm_Costo_Razonable.h"
+#include "ifrs_notes/Frm_Cta_Unica_Inversion.h"
 #include "ifrs_notes/Frm_EfectivoEquivalente.h"
 #include "ifrs_notes/Frm_Evolucion_Deterioro.h"
 #include "ifrs_notes/Frm_Inv_Asegurados.h"
+#include "ifrs_notes/Frm_Inventario_Inversiones.h"
 #include "ifrs_notes/Frm_Meses_en_Mora.h"
 #include "ifrs_notes/Frm_Movimiento_Cartera_Inversiones.h"
 #include "ifrs_notes/Frm_Resultado_Inversiones.h"
@@ -96,8 +98,17 @@ void addMenuEntries() {
         "frmInforme_Clasificacion_de_Riesgo_por_Instrumento",
         [] { return new TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento; }, QSize(674, 499));
     addRiskTool(
+        "XJV_SU_70_12_3", QStringLiteral("Informe Meses en Mora"), "FrmMeses_en_Mora",
+        [] { return new TFrmMeses_en_Mora; }, QSize(462, 300));
+    addRiskTool(
         "XJV_SU_70_12_2", QStringLiteral("Mantencion de tramos antiguedad de deuda"),
         "Frm_TramosAntiguedadDeuda", [] { return new TFrm_TramosAntiguedadDeuda; }, QSize(420, 420));
+    add(
+        "XJV_SU_70_48", QStringLiteral("Nota 48.4 Inventario de Inversiones"), "FrmInventarioInversiones",
+        [] { return new TFrmInventarioInversiones; }, QSize(480, 268));
+    add(
+        "XJV_SU_70_11", QStringLiteral("Nota 11 Inversiones Seguros con Cuenta Única de Inversión"),
+        "FrmCta_Unica_Inversion", [] { return new TFrmCta_Unica_Inversion; }, QSize(451, 526));
 }
 
 }  // namespace ifrs_notes

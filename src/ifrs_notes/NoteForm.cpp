@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -139,6 +141,31 @@ QComboBox* TNoteForm::generalCodeLookup(const QString& objectName, const QString
     session::reg::keepUpperCase(field->lineEdit());
     field->setProperty("generalCodes", codGeneral);
     return field;
+}
+
+void TNoteForm::addPriceLevels(QComboBox*& nivel1, QComboBox*& nivel2, QComboBox*& nivel3) {
+    auto* niveles = new QGroupBox(QStringLiteral("Nivel Precio"), this);
+    niveles->setObjectName(QStringLiteral("Group_Nivel"));
+    auto* grid = new QGridLayout(niveles);
+    QComboBox** campos[] = {&nivel1, &nivel2, &nivel3};
+    for (int n = 0; n < 3; ++n) {
+        *campos[n] = generalCodeLookup(QStringLiteral("Cbo_Nivel%1").arg(n + 1),
+                                       QStringLiteral("Nivel Precio"), QStringLiteral("NIVELPREC"));
+        grid->addWidget(new QLabel(QStringLiteral("Nivel %1 :").arg(n + 1), niveles), n, 0);
+        grid->addWidget(*campos[n], n, 1);
+    }
+    addWideInput(niveles);
+}
+
+bool TNoteForm::checkPriceLevels(QComboBox* nivel1, QComboBox* nivel2, QComboBox* nivel3) {
+    QComboBox* niveles[] = {nivel1, nivel2, nivel3};
+    for (int n = 0; n < 3; ++n) {
+        if (niveles[n]->currentText().trimmed().isEmpty()) {
+            refuse(QStringLiteral("Debe Ingresar Nivel %1 de Precio").arg(n + 1));
+            return false;
+        }
+    }
+    return true;
 }
 
 void TNoteForm::finish() {
@@ -312,6 +339,12 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
     bexiste_error = false;
     BTN_Error->setEnabled(false);
     BTN_Detalle->setEnabled(false);
+    try {
+        beforeChecks();
+    } catch (const core::DbError& e) {
+        DM_Comun().ShowError(e);
+        return NoteRunOutcome::Failed;
+    }
 
     // A note of fixed lines asks for the portfolios before the date.
     if (shape_ == NoteShape::Fixed && !Chk_Carteras->isChecked())

@@ -106,6 +106,10 @@ class TNoteForm : public QWidget {
     QComboBox* classificationLookup(const QString& objectName, const QString& messageTitle);
     QComboBox* generalCodeLookup(const QString& objectName, const QString& messageTitle,
                                  const QString& codGeneral);
+    // The group "Nivel Precio" of the lookups of the price-level codes of levels 1, 2 and 3.
+    void addPriceLevels(QComboBox*& nivel1, QComboBox*& nivel2, QComboBox*& nivel3);
+    // Refuses a blank price level with its message.
+    bool checkPriceLevels(QComboBox* nivel1, QComboBox* nivel2, QComboBox* nivel3);
     // Builds the buttons, the progress bar and the status bar: call once every input was added.
     void finish();
     void status(const QString& text);
@@ -119,6 +123,8 @@ class TNoteForm : public QWidget {
     // A change of the date disables the error report of the last run.
     void disableErrorsOnDateChange();
 
+    // What a press of the run keeps whatever its checks say, before them.
+    virtual void beforeChecks() {}
     // The note's parameters under its process key, in the order they are restored.
     virtual QList<Parameter> parameters() = 0;
     // The note's own required inputs, each refused with its message; the classification's is the

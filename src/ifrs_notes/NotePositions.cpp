@@ -48,11 +48,12 @@ PositionPlacement::PositionPlacement(const NoteRun& run, const QString& motivo) 
     carteras_ = core::makeInList(QStringLiteral("cartera"), run.portfolios);
 }
 
-void PositionPlacement::runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps) {
+void PositionPlacement::runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps,
+                                 bool withMatured) {
     DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(run_.closing);
     identidades_.Carga_Tipo_Emisor_Mem(run_.closing);
-    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, withoutDerivatives, true, true, false,
-                                         run_.closing);
+    DM_Comun().Detalle_OMD_Re_Allocation(QStringLiteral("1=1"), true, withoutDerivatives, true, true,
+                                         withMatured, run_.closing);
     for (const std::function<void()>& step : steps) {
         if (cancelled())
             return;
@@ -98,6 +99,29 @@ QString PositionPlacement::equivalente(const QString& instrumento, const QString
     DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTRUM"),
                                                 instrumento, run_.closing, equiv, found);
     return found ? equiv : instrumento;
+}
+
+bool PositionPlacement::nodoB5(const QString& nemotecnico, const QString& instrumento, const QString& pais,
+                               double& nodo, QString& equivalente) const {
+    if (pais != DM_Variables_Menu().sPais_Usuario)
+        return false;
+    core::Query q = preparedQuery(QStringLiteral(
+        "SELECT a.Precio FROM YQ_FIN_PRECIOS a WHERE a.Nemotecnico = :nemo AND a.Tipo_Precio = 'PART-EXT'"
+        " AND a.Fecha_Precio = (SELECT MAX(b.Fecha_Precio) FROM YQ_FIN_PRECIOS b WHERE b.Nemotecnico = :nemo"
+        " AND b.Tipo_Precio = 'PART-EXT' AND b.Fecha_Precio <= :fecha)"));
+    q.bind(QStringLiteral(":nemo"), nemotecnico);
+    q.bindDate(QStringLiteral(":fecha"), run_.closing);
+    q.exec();
+    if (!q.next() || q.asDouble(0) <= 60)
+        return false;
+    QString b5;
+    bool found = false;
+    DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("B5"), instrumento,
+                                                run_.closing, b5, found);
+    if (!found || !PositionPlacement::nodo(QStringLiteral("B5"), run_.classification, b5, nodo))
+        return false;
+    equivalente = b5;
+    return true;
 }
 
 bool PositionPlacement::nodo(const QString& objeto, const QString& clasif, const QString& elemento,
@@ -182,7 +206,8 @@ std::vector<MaturedBond> PositionPlacement::maturedBonds(const MaturedBondQuery&
     QString sql = QStringLiteral(
         "SELECT b.Empresa, b.Cartera, b.Transaccion, b.Folio_Interno, b.Item_Omd, b.Emisor, b.Instrumento,"
         " b.Serie, b.Nemotecnico, b.Valor_Nominal, b.Tasa_Mercado, b.Fecha_Vencimiento, b.Tipo_Instrum,"
-        " a.Codigo_Bolsa AS Motivo_Inv, a.Moneda_Operacion FROM YQ_TRA_OMD a, YQ_TEMP_OMD_DET_RF b,"
+        " a.Codigo_Bolsa AS Motivo_Inv, a.Moneda_Operacion, a.Fecha_Operacion FROM YQ_TRA_OMD a, "
+        "YQ_TEMP_OMD_DET_RF b,"
         " YQ_FIN_INSTRUM h, ");
     sql +=
         how.treasuryCollections ? QStringLiteral("YQ_TES_EGRING i") : QStringLiteral("YQ_TRA_OMD_DAT_ADI i");
@@ -244,6 +269,7 @@ std::vector<MaturedBond> PositionPlacement::maturedBonds(const MaturedBondQuery&
         b.nominal = q.asDouble(QStringLiteral("Valor_Nominal"));
         b.tasa = q.asDouble(QStringLiteral("Tasa_Mercado"));
         b.vencimiento = q.asDate(QStringLiteral("Fecha_Vencimiento"));
+        b.operacion = q.asDate(QStringLiteral("Fecha_Operacion"));
         bonds.push_back(b);
     }
     return bonds;

@@ -40,6 +40,7 @@ struct MaturedBond : PlacedPosition {
     QString empresa, moneda;
     double nominal = 0, tasa = 0;
     TDateTime vencimiento = 0;
+    TDateTime operacion = 0;
 };
 
 // How a note reads the matured recognition bonds.
@@ -81,8 +82,9 @@ class PositionPlacement {
     // Loads the valuation methods and issuer types of the closing date, rebuilds the run's
     // fixed-income items after re-allocations (purchases only; derivatives too unless withoutDerivatives)
     // and runs the steps in turn. A stop asked for is honoured between the steps, leaving the items
-    // for the caller's rollback.
-    void runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps);
+    // for the caller's rollback. withMatured keeps the items matured before the closing date.
+    void runSteps(bool withoutDerivatives, const std::vector<std::function<void()>>& steps,
+                  bool withMatured = false);
 
     QString valuation(const QString& empresa, const QString& cartera, const QString& emisor,
                       const QString& instrumento, const QString& serie, const QString& motivo) const;
@@ -90,6 +92,11 @@ class PositionPlacement {
     QString tipoEmisor(const QString& emisor);
     QString equivalente(const QString& instrumento, const QString& tipo, const QString& pais,
                         const QString& emisor, const QString& serie);
+    // The node of a local share of a foreign-held company (its newest 'PART-EXT' price on or before
+    // the closing date above 60) through its B5 code, and that code; false when that way does not
+    // place it.
+    bool nodoB5(const QString& nemotecnico, const QString& instrumento, const QString& pais, double& nodo,
+                QString& equivalente) const;
     // The node of the element in the classification; false when it is not placed there.
     static bool nodo(const QString& objeto, const QString& clasif, const QString& elemento, double& nodo);
 

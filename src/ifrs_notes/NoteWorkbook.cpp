@@ -153,6 +153,13 @@ bool writeNoteWorkbook(const QString& path, const NoteWorkbook& book, QString* e
             line(QStringLiteral("<tr>"));
             line(noteHeadingCell(book.columnCount, QStringLiteral("VALORES EN ") + unitText(book.unit)));
             line(QStringLiteral("</TH>"));
+            for (const std::vector<NoteGroupCell>& group : book.groups) {
+                line(QStringLiteral("<tr>"));
+                for (const NoteGroupCell& cell : group) {
+                    line(noteHeadingCell(cell.span, cell.text));
+                    line(QStringLiteral("</TH>"));
+                }
+            }
             line(QStringLiteral("<tr>"));
             line(noteHeadingCell(book.levels > 0 ? book.levels : 1, QStringLiteral(" ")));
             line(QStringLiteral("</TH>"));

@@ -40,10 +40,17 @@ struct NoteWorkbookRow {
     std::vector<NoteWorkbookCell> cells;
 };
 
+// A heading cell of a group of columns.
+struct NoteGroupCell {
+    int span = 1;
+    QString text;
+};
+
 struct NoteWorkbook {
     QString title;
     AmountUnit unit = AmountUnit::Normal;
     int columnCount = 0;
+    std::vector<std::vector<NoteGroupCell>> groups;  // heading rows above the columns' headings
     QStringList headings;  // the value columns' headings; the title column's is a blank
     int levels = 0;        // 0 in one-level notes, else the number of title columns
     std::vector<NoteWorkbookRow> rows;
