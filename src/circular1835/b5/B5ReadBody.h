@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 #include "caches/B1IdentityCaches.h"
 #include "caches/SupervisorValuationCaches.h"
@@ -78,6 +79,9 @@ class B5ReadBody : public generator::ReadBody {
     bool bProcesoTsa_ = false;
     bool noErrIsin_ = false;
     bool serieRvEsIsin_ = false;
+    // The run reads the same codes for every holding and changes none of them: each is read once.
+    mutable QHash<QString, QString> equivalencias_;
+    mutable QHash<QString, std::optional<QString>> parametros_;
     QString reqPre_;
     QString metodoEeff_;  // 'PROC-EEFF' 'P_DEFECTO', empty when none
     bool hayMetodoEeff_ = false;

@@ -270,8 +270,13 @@ QString B5ReadBody::limpio(const QString& text) const {
 }
 
 QString B5ReadBody::equivalencia(const QString& objeto, const QString& codigo) const {
+    const QString clave = objeto + QChar(0x1f) + codigo;
+    const auto hallada = equivalencias_.constFind(clave);
+    if (hallada != equivalencias_.cend())
+        return *hallada;
     QString valor;
     DM_ComunInversiones().Busca_Equivalencia(kSvs, objeto, codigo, fecha_, valor);
+    equivalencias_.insert(clave, valor);
     return valor;
 }
 
@@ -286,11 +291,18 @@ bool B5ReadBody::equivalenciaMem(const QString& proceso, const QString& objeto, 
 }
 
 bool B5ReadBody::parametro(const QString& proceso, const QString& nombre, QString& valor) const {
-    QString v;
-    const bool found = DM_Comun().Busca_param_proceso(proceso, nombre, v);
-    if (found)
-        valor = v;
-    return found;
+    const QString clave = proceso + QChar(0x1f) + nombre;
+    auto hallado = parametros_.constFind(clave);
+    if (hallado == parametros_.cend()) {
+        QString v;
+        std::optional<QString> leido;
+        if (DM_Comun().Busca_param_proceso(proceso, nombre, v))
+            leido = v;
+        hallado = parametros_.insert(clave, leido);
+    }
+    if (*hallado)
+        valor = **hallado;
+    return hallado->has_value();
 }
 
 QString B5ReadBody::paisEmisor(const QString& emisor) const {
