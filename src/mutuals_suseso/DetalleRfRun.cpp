@@ -201,6 +201,34 @@ bool DetalleRf::nominalDelCliente(const MutualPosition& p, double& nominal) {
     return true;
 }
 
+QString DetalleRf::descriptorFlag(const MutualPosition& p) {
+    if (p.siNoDescriptor == QLatin1String("N") &&
+        (p.tipoInstrum == QLatin1String("B") || p.tipoInstrum == QLatin1String("U")))
+        return p.tipoInstrum;
+    return p.siNoDescriptor;
+}
+
+bool DetalleRf::customerRuleAndTickerCheck(const MutualPosition& p, bool valorada, const QString& descriptor,
+                                           double& nominal) {
+    const bool reglaCliente = empresa_ == QLatin1String("KOVA") && descriptor == QLatin1String("U") &&
+                              p.tipoOperacion == QLatin1String("OC");
+    if (reglaCliente && !nominalDelCliente(p, nominal))
+        return false;
+    // The check reads the coupon table of the output, which is this row's only when the row was
+    // valued or loaded here; a sale's would be another position's.
+    if (valorada || reglaCliente) {
+        QString nemotecnico = p.nemotecnico, modulo, mensaje;
+        bool ok = true;
+        DM_ComunInversiones().Cambia_Nemotecnico(val_.Array_Mem_Desarr, pin_.fechaFinal, p.fechaEmision, true,
+                                                 val_.RegDes, nemotecnico, modulo, mensaje, ok);
+        if (!ok) {
+            error(modulo, mensaje);
+            return false;
+        }
+    }
+    return true;
+}
+
 void DetalleRf::process(const MutualPosition& p, core::WorkTableWriter& writer) {
     double valorPresente = p.valorCobrado;
     const bool valorada = p.tipoOperacion == QLatin1String("OC") || p.tipoOperacion == QLatin1String("OF");
@@ -209,10 +237,7 @@ void DetalleRf::process(const MutualPosition& p, core::WorkTableWriter& writer) 
     CodigosSuseso c;
     if (!codigosSuseso(p, c))
         return;
-    QString descriptor = p.siNoDescriptor;
-    if (descriptor == QLatin1String("N") &&
-        (p.tipoInstrum == QLatin1String("B") || p.tipoInstrum == QLatin1String("U")))
-        descriptor = p.tipoInstrum;
+    const QString descriptor = descriptorFlag(p);
     QString rut;
     if (!rutEmisor(p, rut))
         return;
@@ -223,23 +248,10 @@ void DetalleRf::process(const MutualPosition& p, core::WorkTableWriter& writer) 
                                                              pin_.fechaFinal, origen_, tipoClasif_, false,
                                                              clasificacion, factor, pagador);
     double nominal = std::fabs(p.valorNominal);
-    const bool reglaCliente = empresa_ == QLatin1String("KOVA") && descriptor == QLatin1String("U") &&
-                              p.tipoOperacion == QLatin1String("OC");
-    if (reglaCliente && !nominalDelCliente(p, nominal))
+    if (!customerRuleAndTickerCheck(p, valorada, descriptor, nominal))
         return;
     QString modulo, mensaje;
     bool ok = true;
-    // The check reads the coupon table of the output, which is this row's only when the row was
-    // valued or loaded here; a sale's would be another position's.
-    if (valorada || reglaCliente) {
-        QString nemotecnico = p.nemotecnico;
-        DM_ComunInversiones().Cambia_Nemotecnico(val_.Array_Mem_Desarr, pin_.fechaFinal, p.fechaEmision, true,
-                                                 val_.RegDes, nemotecnico, modulo, mensaje, ok);
-        if (!ok) {
-            error(modulo, mensaje);
-            return;
-        }
-    }
     const QString instrumento = depositCode(c.instrumento, p.fechaOperacion, p.fechaVencimiento);
     TDateTime fechaOperacion = p.fechaOperacion, fechaPago = p.fechaPago;
     if (p.tipoOperacion == QLatin1String("OF")) {

@@ -28,6 +28,12 @@ class DetalleRf : public SusesoDetalleRun {
     // The customer rule of a purchase of a "U" instrument: its nominal as its coupon table's first
     // coupon pays in initial-amount nominals.
     bool nominalDelCliente(const MutualPosition& p, double& nominal);
+    // The item's descriptor flag; an instrument type "B" or "U" without descriptor is its own flag.
+    static QString descriptorFlag(const MutualPosition& p);
+    // The customer rule, then the ticker check against the coupon table the row loaded; false, with
+    // the error listed, when the row is left out.
+    bool customerRuleAndTickerCheck(const MutualPosition& p, bool valorada, const QString& descriptor,
+                                    double& nominal);
 
     QString tipoClasif_;
     int contador_ = 1;

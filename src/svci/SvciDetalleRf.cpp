@@ -129,10 +129,7 @@ void DetalleRfSvci::process(const MutualPosition& fila, core::WorkTableWriter& w
     if (!codigosSuseso(p, c))
         return;
     const bool prohibicion = prohibido(p);
-    QString descriptor = p.siNoDescriptor;
-    if (descriptor == QLatin1String("N") &&
-        (p.tipoInstrum == QLatin1String("B") || p.tipoInstrum == QLatin1String("U")))
-        descriptor = p.tipoInstrum;
+    const QString descriptor = descriptorFlag(p);
     const bool esRelacionado = relacionado(p);
     QString rut;
     mem.Busca_Identidad_Credencial_Mem(p.emisor, rut);
@@ -143,23 +140,8 @@ void DetalleRfSvci::process(const MutualPosition& fila, core::WorkTableWriter& w
     }
     QString clasificacion = rating(p.emisor, p.instrumento, p);
     double nominal = std::fabs(p.valorNominal);
-    const bool reglaCliente = empresa_ == QLatin1String("KOVA") && descriptor == QLatin1String("U") &&
-                              p.tipoOperacion == QLatin1String("OC");
-    if (reglaCliente && !nominalDelCliente(p, nominal))
+    if (!customerRuleAndTickerCheck(p, valorada, descriptor, nominal))
         return;
-    // The check reads the coupon table held in the output, which is this row's only when the row
-    // was valued or loaded here; a sale's would be another position's.
-    QString modulo, mensaje;
-    bool ok = true;
-    if (valorada || reglaCliente) {
-        QString nemotecnico = p.nemotecnico;
-        DM_ComunInversiones().Cambia_Nemotecnico(val_.Array_Mem_Desarr, fecha, p.fechaEmision, true,
-                                                 val_.RegDes, nemotecnico, modulo, mensaje, ok);
-        if (!ok) {
-            error(modulo, mensaje);
-            return;
-        }
-    }
     const mutuals_suseso::SvciGroups grupos =
         mutuals_suseso::svciGroups(p.emisor, p.cartera, p.instrumento, fecha, errores_);
     QString instrumentoEquiv = c.instrumento;
