@@ -42,7 +42,8 @@ QString parteSql(const ParteRf& p, const QString& filtro) {
             " %2 AS Item_Omd, %3 AS Valor_Nominal, b.Fecha_Operacion, '%4' AS Tipo_Operacion,"
             " %5 AS Nemotecnico, d.Moneda_Instrum, d.Porcen_Valor_PAR, d.Tasa_Mercado,"
             " %6 AS Valor_Presente, %7 AS Valor_Cobrado, b.Fecha_de_Pago, d.Tipo_Nominales,"
-            " b.Moneda_Operacion, a.Folio_Interno AS Folio_Interno_Orig, ")
+            " b.Moneda_Operacion, a.Folio_Interno AS Folio_Interno_Orig, a.Item_Omd AS Item_Orig,"
+            " a.Valor_Nominal AS Nominal_Orig, ")
             .arg(venta ? QStringLiteral("d.Folio_Interno_Rel") : QStringLiteral("a.Folio_Interno"),
                  venta ? QStringLiteral("d.Item_Omd_Rel") : QStringLiteral("a.Item_Omd"),
                  vencimiento ? QStringLiteral("a.Monto_UM") : QStringLiteral("a.Valor_Nominal"),
@@ -89,219 +90,217 @@ const ParteRf kPartes[] = {
     {"YQ_RES_VENTAS", "OV", false, kVenta}, {"YQ_RES_VENTAS", "OS", false, kSorteo},
 };
 
-class DetalleRf : public SusesoDetalleRun {
-  public:
-    using SusesoDetalleRun::SusesoDetalleRun;
+}  // namespace
 
-  protected:
-    const core::WorkTable& table() const override { return SusDetalleRfRow::table(); }
+const core::WorkTable& DetalleRf::table() const {
+    return SusDetalleRfRow::table();
+}
 
-    void loadCaches() override {
-        SusesoDetalleRun::loadCaches();
-        tipoClasif_.clear();
-        contador_ = 1;
-        folioOrig_ = DM_Comun().transaccion_implica(QStringLiteral("SUSESO"), QStringLiteral("FOLIOORIG"));
+void DetalleRf::loadCaches() {
+    SusesoDetalleRun::loadCaches();
+    tipoClasif_.clear();
+    contador_ = 1;
+    folioOrig_ = DM_Comun().transaccion_implica(QStringLiteral("SUSESO"), QStringLiteral("FOLIOORIG"));
+}
+
+std::vector<MutualPosition> DetalleRf::select() {
+    core::Params p{{QStringLiteral(":Fecha_Inicial"), core::ToIsoText(pin_.fechaInicial)},
+                   {QStringLiteral(":Fecha_Final"), core::ToIsoText(pin_.fechaFinal)}};
+    QString filtro;
+    if (pin_.consolida) {
+        filtro = stockLists(pin_.cartera).condition(QStringLiteral("a"), p);
+    } else {
+        filtro = QStringLiteral(" AND a.Empresa = :Empresa AND a.Cartera = :Cartera");
+        p.append({QStringLiteral(":Empresa"), empresa_});
+        p.append({QStringLiteral(":Cartera"), pin_.cartera});
     }
-
-    std::vector<MutualPosition> select() override {
-        core::Params p{{QStringLiteral(":Fecha_Inicial"), core::ToIsoText(pin_.fechaInicial)},
-                       {QStringLiteral(":Fecha_Final"), core::ToIsoText(pin_.fechaFinal)}};
-        QString filtro;
-        if (pin_.consolida) {
-            filtro = stockLists(pin_.cartera).condition(QStringLiteral("a"), p);
-        } else {
-            filtro = QStringLiteral(" AND a.Empresa = :Empresa AND a.Cartera = :Cartera");
-            p.append({QStringLiteral(":Empresa"), empresa_});
-            p.append({QStringLiteral(":Cartera"), pin_.cartera});
-        }
-        QStringList partes;
-        for (const ParteRf& parte : kPartes)
-            partes << parteSql(parte, filtro);
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(partes.join(QStringLiteral(" UNION ALL ")));
-        q.bindAll(p);
-        q.exec();
-        std::vector<MutualPosition> filas;
-        while (q.next()) {
-            const auto s = [&q](const char* c) { return q.asString(QString::fromLatin1(c)).trimmed(); };
-            const auto n = [&q](const char* c) { return q.asDouble(QString::fromLatin1(c)); };
-            const auto d = [&q](const char* c) { return q.asDate(QString::fromLatin1(c)); };
-            MutualPosition m;
-            m.empresa = s("Empresa");
-            m.cartera = s("Cartera");
-            m.transaccion = s("Transaccion");
-            m.tipoInstrum = s("Tipo_Instrum");
-            m.folio = s("Folio_Interno");
-            m.item = n("Item_Omd");
-            m.valorNominal = n("Valor_Nominal");
-            m.fechaOperacion = d("Fecha_Operacion");
-            m.tipoOperacion = s("Tipo_Operacion");
-            m.nemotecnico = s("Nemotecnico");
-            m.monedaInstrum = s("Moneda_Instrum");
-            m.porcenValorPar = n("Porcen_Valor_PAR");
-            m.tasaMercado = n("Tasa_Mercado");
-            m.valorPresente = n("Valor_Presente");
-            m.valorCobrado = n("Valor_Cobrado");
-            m.fechaPago = d("Fecha_de_Pago");
-            m.tipoNominales = s("Tipo_Nominales");
-            m.monedaOperacion = s("Moneda_Operacion");
-            m.folioOrig = s("Folio_Interno_Orig");
-            m.emisor = s("Emisor");
-            m.instrumento = s("Instrumento");
-            m.serie = s("Serie");
-            m.fechaEmision = d("Fecha_Emision");
-            m.fechaVencimiento = d("Fecha_Vencimiento");
-            m.siNoDescriptor = s("Si_No_Descriptor");
-            m.tasaEmision = n("Tasa_Emision");
-            m.tasaBasePar = s("Tasa_Base_Par");
-            m.emisionImplicita = s("Emision_Implicita");
-            filas.push_back(m);
-        }
-        return filas;
+    QStringList partes;
+    for (const ParteRf& parte : kPartes)
+        partes << parteSql(parte, filtro);
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
+    q.prepare(partes.join(QStringLiteral(" UNION ALL ")));
+    q.bindAll(p);
+    q.exec();
+    std::vector<MutualPosition> filas;
+    while (q.next()) {
+        const auto s = [&q](const char* c) { return q.asString(QString::fromLatin1(c)).trimmed(); };
+        const auto n = [&q](const char* c) { return q.asDouble(QString::fromLatin1(c)); };
+        const auto d = [&q](const char* c) { return q.asDate(QString::fromLatin1(c)); };
+        MutualPosition m;
+        m.empresa = s("Empresa");
+        m.cartera = s("Cartera");
+        m.transaccion = s("Transaccion");
+        m.tipoInstrum = s("Tipo_Instrum");
+        m.folio = s("Folio_Interno");
+        m.item = n("Item_Omd");
+        m.valorNominal = n("Valor_Nominal");
+        m.fechaOperacion = d("Fecha_Operacion");
+        m.tipoOperacion = s("Tipo_Operacion");
+        m.nemotecnico = s("Nemotecnico");
+        m.monedaInstrum = s("Moneda_Instrum");
+        m.porcenValorPar = n("Porcen_Valor_PAR");
+        m.tasaMercado = n("Tasa_Mercado");
+        m.valorPresente = n("Valor_Presente");
+        m.valorCobrado = n("Valor_Cobrado");
+        m.fechaPago = d("Fecha_de_Pago");
+        m.tipoNominales = s("Tipo_Nominales");
+        m.monedaOperacion = s("Moneda_Operacion");
+        m.folioOrig = s("Folio_Interno_Orig");
+        m.itemOrig = n("Item_Orig");
+        m.nominalOrig = n("Nominal_Orig");
+        m.emisor = s("Emisor");
+        m.instrumento = s("Instrumento");
+        m.serie = s("Serie");
+        m.fechaEmision = d("Fecha_Emision");
+        m.fechaVencimiento = d("Fecha_Vencimiento");
+        m.siNoDescriptor = s("Si_No_Descriptor");
+        m.tasaEmision = n("Tasa_Emision");
+        m.tasaBasePar = s("Tasa_Base_Par");
+        m.emisionImplicita = s("Emision_Implicita");
+        filas.push_back(m);
     }
+    return filas;
+}
 
-    // Purchases and maturities valued again; the descriptor and coupon table stay in the output for
-    // the following rows of the same series. False when the row is left out.
-    bool valorizarMovimiento(const MutualPosition& p, double& valorPresente) {
-        DM_ComunInversiones().Valida_Descriptor_Flujos_Cargados(
-            in_, val_, p.nemotecnico, p.emisor, p.instrumento, p.serie, p.tipoInstrum, p.transaccion);
-        fillValuationInput(p, p.fechaOperacion, in_);
-        in_.Valoriza_Par_Pte = QStringLiteral("AMBOS");
-        val_.Nominales = p.valorNominal;
-        if (!valorizar())
-            return false;
-        in_.Tabla_Desarr_Cargada = QStringLiteral("SI");
-        in_.Descriptor_Cargado = QStringLiteral("SI");
-        if (p.tipoOperacion == QLatin1String("OC"))
-            valorPresente = val_.ValorInvertidoMC;
-        return true;
+bool DetalleRf::valorizarMovimiento(const MutualPosition& p, double& valorPresente) {
+    DM_ComunInversiones().Valida_Descriptor_Flujos_Cargados(in_, val_, p.nemotecnico, p.emisor, p.instrumento,
+                                                            p.serie, p.tipoInstrum, p.transaccion);
+    fillValuationInput(p, p.fechaOperacion, in_);
+    in_.Valoriza_Par_Pte = QStringLiteral("AMBOS");
+    val_.Nominales = p.valorNominal;
+    if (!valorizar())
+        return false;
+    in_.Tabla_Desarr_Cargada = QStringLiteral("SI");
+    in_.Descriptor_Cargado = QStringLiteral("SI");
+    if (p.tipoOperacion == QLatin1String("OC"))
+        valorPresente = val_.ValorInvertidoMC;
+    return true;
+}
+
+bool DetalleRf::nominalDelCliente(const MutualPosition& p, double& nominal) {
+    TRegistro_Fechas fechas;
+    fechas.Fecha_Emision = p.fechaEmision;
+    fechas.Fecha_Vencimiento = p.fechaVencimiento;
+    fechas.Fecha_Calculo = std::min(pin_.fechaFinal, p.fechaVencimiento);
+    fechas.Fecha_Compra = p.fechaOperacion;
+    TDateTime vencimiento = p.fechaVencimiento;
+    QString metodo, modulo, mensaje;
+    bool ok = false;
+    in_.Tabla_Desarr_Cargada = QStringLiteral("NO");
+    Valoriza_General::Carga_TabDesarr(p.tipoInstrum, p.emisor, p.instrumento, p.serie, p.nemotecnico,
+                                      p.tipoNominales, nominal, p.tasaEmision, p.fechaEmision, vencimiento,
+                                      fechas.Fecha_Calculo, p.tasaBasePar, true, val_.Array_Mem_Desarr,
+                                      val_.RegDes, fechas, metodo, TRegFormulaPAR(), modulo, mensaje, ok);
+    if (!ok) {
+        error(modulo, mensaje);
+        return false;
     }
+    in_.Tabla_Desarr_Cargada = QStringLiteral("SI");
+    if (p.tipoNominales == QLatin1String("I") && val_.Array_Mem_Desarr.size() > 1)
+        nominal = std::fabs(p.valorNominal) * val_.Array_Mem_Desarr[1].Valor_Cupon / 100;
+    return true;
+}
 
-    // The customer rule of a purchase of a "U" instrument: its nominal as its coupon table's first
-    // coupon pays in initial-amount nominals.
-    bool nominalDelCliente(const MutualPosition& p, double& nominal) {
-        TRegistro_Fechas fechas;
-        fechas.Fecha_Emision = p.fechaEmision;
-        fechas.Fecha_Vencimiento = p.fechaVencimiento;
-        fechas.Fecha_Calculo = std::min(pin_.fechaFinal, p.fechaVencimiento);
-        fechas.Fecha_Compra = p.fechaOperacion;
-        TDateTime vencimiento = p.fechaVencimiento;
-        QString metodo, modulo, mensaje;
-        bool ok = false;
-        in_.Tabla_Desarr_Cargada = QStringLiteral("NO");
-        Valoriza_General::Carga_TabDesarr(
-            p.tipoInstrum, p.emisor, p.instrumento, p.serie, p.nemotecnico, p.tipoNominales, nominal,
-            p.tasaEmision, p.fechaEmision, vencimiento, fechas.Fecha_Calculo, p.tasaBasePar, true,
-            val_.Array_Mem_Desarr, val_.RegDes, fechas, metodo, TRegFormulaPAR(), modulo, mensaje, ok);
+QString DetalleRf::descriptorFlag(const MutualPosition& p) {
+    if (p.siNoDescriptor == QLatin1String("N") &&
+        (p.tipoInstrum == QLatin1String("B") || p.tipoInstrum == QLatin1String("U")))
+        return p.tipoInstrum;
+    return p.siNoDescriptor;
+}
+
+bool DetalleRf::customerRuleAndTickerCheck(const MutualPosition& p, bool valorada, const QString& descriptor,
+                                           double& nominal) {
+    const bool reglaCliente = empresa_ == QLatin1String("KOVA") && descriptor == QLatin1String("U") &&
+                              p.tipoOperacion == QLatin1String("OC");
+    if (reglaCliente && !nominalDelCliente(p, nominal))
+        return false;
+    // The check reads the coupon table of the output, which is this row's only when the row was
+    // valued or loaded here; a sale's would be another position's.
+    if (valorada || reglaCliente) {
+        QString nemotecnico = p.nemotecnico, modulo, mensaje;
+        bool ok = true;
+        DM_ComunInversiones().Cambia_Nemotecnico(val_.Array_Mem_Desarr, pin_.fechaFinal, p.fechaEmision, true,
+                                                 val_.RegDes, nemotecnico, modulo, mensaje, ok);
         if (!ok) {
             error(modulo, mensaje);
             return false;
         }
-        in_.Tabla_Desarr_Cargada = QStringLiteral("SI");
-        if (p.tipoNominales == QLatin1String("I") && val_.Array_Mem_Desarr.size() > 1)
-            nominal = std::fabs(p.valorNominal) * val_.Array_Mem_Desarr[1].Valor_Cupon / 100;
-        return true;
     }
+    return true;
+}
 
-    void process(const MutualPosition& p, core::WorkTableWriter& writer) override {
-        double valorPresente = p.valorCobrado;
-        const bool valorada =
-            p.tipoOperacion == QLatin1String("OC") || p.tipoOperacion == QLatin1String("OF");
-        if (valorada && !valorizarMovimiento(p, valorPresente))
-            return;
-        CodigosSuseso c;
-        if (!codigosSuseso(p, c))
-            return;
-        QString descriptor = p.siNoDescriptor;
-        if (descriptor == QLatin1String("N") &&
-            (p.tipoInstrum == QLatin1String("B") || p.tipoInstrum == QLatin1String("U")))
-            descriptor = p.tipoInstrum;
-        QString rut;
-        if (!rutEmisor(p, rut))
-            return;
-        // The agency and rating type found first hold for the rest of the run.
-        QString clasificacion, pagador;
-        double factor = 0;
-        DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(
-            p.emisor, p.instrumento, p.serie, p.nemotecnico, pin_.fechaFinal, origen_, tipoClasif_, false,
-            clasificacion, factor, pagador);
-        double nominal = std::fabs(p.valorNominal);
-        const bool reglaCliente = empresa_ == QLatin1String("KOVA") && descriptor == QLatin1String("U") &&
-                                  p.tipoOperacion == QLatin1String("OC");
-        if (reglaCliente && !nominalDelCliente(p, nominal))
-            return;
-        QString modulo, mensaje;
-        bool ok = true;
-        // The check reads the coupon table of the output, which is this row's only when the row was
-        // valued or loaded here; a sale's would be another position's.
-        if (valorada || reglaCliente) {
-            QString nemotecnico = p.nemotecnico;
-            DM_ComunInversiones().Cambia_Nemotecnico(val_.Array_Mem_Desarr, pin_.fechaFinal, p.fechaEmision,
-                                                     true, val_.RegDes, nemotecnico, modulo, mensaje, ok);
-            if (!ok) {
-                error(modulo, mensaje);
+void DetalleRf::process(const MutualPosition& p, core::WorkTableWriter& writer) {
+    double valorPresente = p.valorCobrado;
+    const bool valorada = p.tipoOperacion == QLatin1String("OC") || p.tipoOperacion == QLatin1String("OF");
+    if (valorada && !valorizarMovimiento(p, valorPresente))
+        return;
+    CodigosSuseso c;
+    if (!codigosSuseso(p, c))
+        return;
+    const QString descriptor = descriptorFlag(p);
+    QString rut;
+    if (!rutEmisor(p, rut))
+        return;
+    // The agency and rating type found first hold for the rest of the run.
+    QString clasificacion, pagador;
+    double factor = 0;
+    DM_FuncionesMemory().Busca_Clasif_Riesgo_Origen_Tipo_Mem(p.emisor, p.instrumento, p.serie, p.nemotecnico,
+                                                             pin_.fechaFinal, origen_, tipoClasif_, false,
+                                                             clasificacion, factor, pagador);
+    double nominal = std::fabs(p.valorNominal);
+    if (!customerRuleAndTickerCheck(p, valorada, descriptor, nominal))
+        return;
+    QString modulo, mensaje;
+    bool ok = true;
+    const QString instrumento = depositCode(c.instrumento, p.fechaOperacion, p.fechaVencimiento);
+    TDateTime fechaOperacion = p.fechaOperacion, fechaPago = p.fechaPago;
+    if (p.tipoOperacion == QLatin1String("OF")) {
+        if (descriptor == QLatin1String("U")) {
+            fechaOperacion = fechaPago = p.fechaVencimiento;
+        } else {
+            int vigente = 0;
+            DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(val_.Array_Mem_Desarr, val_.RegDes, pin_.fechaInicial,
+                                                      true, vigente, modulo, mensaje, ok);
+            if (!ok || vigente < 1 || vigente >= static_cast<int>(val_.Array_Mem_Desarr.size())) {
+                error(QStringLiteral("Cupon vigente en Tabla de Desarrollo"), mensaje);
                 return;
             }
+            fechaOperacion = fechaPago = val_.Array_Mem_Desarr[static_cast<std::size_t>(vigente)].Fecha_Vcto;
         }
-        const QString instrumento = depositCode(c.instrumento, p.fechaOperacion, p.fechaVencimiento);
-        TDateTime fechaOperacion = p.fechaOperacion, fechaPago = p.fechaPago;
-        if (p.tipoOperacion == QLatin1String("OF")) {
-            if (descriptor == QLatin1String("U")) {
-                fechaOperacion = fechaPago = p.fechaVencimiento;
-            } else {
-                int vigente = 0;
-                DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(val_.Array_Mem_Desarr, val_.RegDes,
-                                                          pin_.fechaInicial, true, vigente, modulo, mensaje,
-                                                          ok);
-                if (!ok || vigente < 1 || vigente >= static_cast<int>(val_.Array_Mem_Desarr.size())) {
-                    error(QStringLiteral("Cupon vigente en Tabla de Desarrollo"), mensaje);
-                    return;
-                }
-                fechaOperacion = fechaPago =
-                    val_.Array_Mem_Desarr[static_cast<std::size_t>(vigente)].Fecha_Vcto;
-            }
-        }
-        SusDetalleRfRow r;
-        r.EMPRESA = p.empresa;
-        r.CARTERA = p.cartera;
-        r.FECHA_PROCESO = pin_.fechaFinal;
-        r.TIPO_FONDO = c.tipoFondo;
-        r.FOLIO_INTERNO = p.folio;
-        r.ITEM_OMD = p.item;
-        r.FECHA_OPERACION = fechaOperacion;
-        r.TIPO_OPERACION = p.tipoOperacion;
-        r.RUT_EMISOR = rut;
-        r.INSTRUMENTO = instrumento;
-        r.NEMOTECNICO = p.nemotecnico;
-        r.SERIE = p.serie;
-        r.FECHA_EMISION = p.fechaEmision;
-        r.VALOR_NOMINAL = nominal;
-        r.MONEDA_INSTRUM = c.moneda;
-        r.PROHIBICION = prohibido(p) ? QStringLiteral("S") : QStringLiteral("N");
-        r.CON_DESCRIPTOR = descriptor;
-        r.RELACIONADO = relacionado(p) ? QStringLiteral("RE") : QStringLiteral("NR");
-        r.CLASIF_RIESGO = clasificacion;
-        r.PORC_VALOR_PAR = p.porcenValorPar;
-        r.TIR_COMPRA = p.tasaMercado;
-        r.VALOR_PRESENTE_MC = valorPresente;
-        r.VALOR_OPERACION_MC = p.valorPresente;
-        r.FECHA_VENCIMIENTO = p.fechaVencimiento;
-        r.FECHA_PAGO = fechaPago;
-        r.TIPO_NOMINALES = p.tipoNominales;
-        r.TASA_EMISION = p.tasaEmision;
-        r.TASA_BASE = p.tasaBasePar;
-        if (folioOrig_)
-            r.FOLIO_INTERNO_ORIG = folioOrigen(p.folioOrig, contador_++);
-        insert(writer, r, p);
     }
-
-  private:
-    QString tipoClasif_;
-    int contador_ = 1;
-    bool folioOrig_ = false;
-};
-
-}  // namespace
+    SusDetalleRfRow r;
+    r.EMPRESA = p.empresa;
+    r.CARTERA = p.cartera;
+    r.FECHA_PROCESO = pin_.fechaFinal;
+    r.TIPO_FONDO = c.tipoFondo;
+    r.FOLIO_INTERNO = p.folio;
+    r.ITEM_OMD = p.item;
+    r.FECHA_OPERACION = fechaOperacion;
+    r.TIPO_OPERACION = p.tipoOperacion;
+    r.RUT_EMISOR = rut;
+    r.INSTRUMENTO = instrumento;
+    r.NEMOTECNICO = p.nemotecnico;
+    r.SERIE = p.serie;
+    r.FECHA_EMISION = p.fechaEmision;
+    r.VALOR_NOMINAL = nominal;
+    r.MONEDA_INSTRUM = c.moneda;
+    r.PROHIBICION = prohibido(p) ? QStringLiteral("S") : QStringLiteral("N");
+    r.CON_DESCRIPTOR = descriptor;
+    r.RELACIONADO = relacionado(p) ? QStringLiteral("RE") : QStringLiteral("NR");
+    r.CLASIF_RIESGO = clasificacion;
+    r.PORC_VALOR_PAR = p.porcenValorPar;
+    r.TIR_COMPRA = p.tasaMercado;
+    r.VALOR_PRESENTE_MC = valorPresente;
+    r.VALOR_OPERACION_MC = p.valorPresente;
+    r.FECHA_VENCIMIENTO = p.fechaVencimiento;
+    r.FECHA_PAGO = fechaPago;
+    r.TIPO_NOMINALES = p.tipoNominales;
+    r.TASA_EMISION = p.tasaEmision;
+    r.TASA_BASE = p.tasaBasePar;
+    if (folioOrig_)
+        r.FOLIO_INTERNO_ORIG = folioOrigen(p.folioOrig, contador_++);
+    insert(writer, r, p);
+}
 
 QString folioOrigen(const QString& folio, int contador) {
     return (folio + QString::number(contador)).left(10);

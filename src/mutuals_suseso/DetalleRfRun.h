@@ -7,9 +7,38 @@
 // leaves the table as it was; a stop asked by the user keeps the rows written so far; an empty
 // selection leaves the date's rows deleted.
 
-#include "mutuals_suseso/MutualPeriodRun.h"
+#include "mutuals_suseso/SusesoDetalleRun.h"
 
 namespace mutuals_suseso {
+
+// The run; the SVCI movements derive from it for the same selection, valuation and customer rule.
+class DetalleRf : public SusesoDetalleRun {
+  public:
+    using SusesoDetalleRun::SusesoDetalleRun;
+
+  protected:
+    const core::WorkTable& table() const override;
+    void loadCaches() override;
+    std::vector<MutualPosition> select() override;
+    void process(const MutualPosition& p, core::WorkTableWriter& writer) override;
+
+    // Purchases and maturities valued again; the descriptor and coupon table stay in the output for
+    // the following rows of the same series. False when the row is left out.
+    bool valorizarMovimiento(const MutualPosition& p, double& valorPresente);
+    // The customer rule of a purchase of a "U" instrument: its nominal as its coupon table's first
+    // coupon pays in initial-amount nominals.
+    bool nominalDelCliente(const MutualPosition& p, double& nominal);
+    // The item's descriptor flag; an instrument type "B" or "U" without descriptor is its own flag.
+    static QString descriptorFlag(const MutualPosition& p);
+    // The customer rule, then the ticker check against the coupon table the row loaded; false, with
+    // the error listed, when the row is left out.
+    bool customerRuleAndTickerCheck(const MutualPosition& p, bool valorada, const QString& descriptor,
+                                    double& nominal);
+
+    QString tipoClasif_;
+    int contador_ = 1;
+    bool folioOrig_ = false;
+};
 
 MutualRunOutcome runDetalleRf(const QString& caption, const MutualPeriodInputs& in, MutualErrorList& errores,
                               core::Progress& progress);

@@ -29,6 +29,9 @@ struct MutualPosition {
     // the movement's own folio and whether its instrument has a descriptor.
     double valorCobrado = 0, porcenValorPar = 0;
     QString folioOrig, siNoDescriptor;
+    // The closing result's own item and nominal (a sale's item, a maturity's nominal before the
+    // amount due).
+    double itemOrig = 0, nominalOrig = 0;
 };
 
 MutualPosition positionOf(const core::Query& q);

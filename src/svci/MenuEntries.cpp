@@ -3,6 +3,7 @@
 #include "session/shell/MenuCatalog.h"
 #include "svci/TFrmSVCIStockRf.h"
 #include "svci/TFrmSVCIStockRf_Int.h"
+#include "svci/TFrmSVCI_DetalleRF.h"
 #include "svci/TFrmSusesoSVCIOperRv.h"
 #include "svci/TFrmSusesoSVCIStockRv.h"
 #include "svci/TFrmSusesoSVCIStockRvInt.h"
@@ -27,6 +28,14 @@ void addMenuEntries() {
     internacional.formName = QStringLiteral("FrmSVCIStockRf_Int");
     internacional.create = [] { return new TFrmSVCIStockRf_Int; };
     session::MenuCatalog::add(std::move(internacional));
+
+    session::MenuEntry detalleRf;
+    detalleRf.name = QStringLiteral("XJV_SUS_02_21");
+    detalleRf.caption = QStringLiteral("Archivo de Operaciones");
+    detalleRf.path = rentaFija + QStringList{QStringLiteral("Mercado Nacional")};
+    detalleRf.formName = QStringLiteral("FrmSVCI_DetalleRF");
+    detalleRf.create = [] { return new TFrmSVCI_DetalleRF; };
+    session::MenuCatalog::add(std::move(detalleRf));
 
     session::MenuEntry desarrollo;
     desarrollo.name = QStringLiteral("XJV_SUS_02_13");

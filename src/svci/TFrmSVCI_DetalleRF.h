@@ -1,0 +1,21 @@
+#pragma once
+// "Detalle RF (Vctos y Ventas) SVCI": the SVCI fixed-income operations of a period, their Excel copy
+// and their documents sent to the supervisor's fixed-income transactions service.
+
+#include "mutuals_suseso/MutualPeriodForm.h"
+
+namespace svci {
+
+class TFrmSVCI_DetalleRF : public mutuals_suseso::MutualPeriodForm {
+    Q_OBJECT
+  public:
+    explicit TFrmSVCI_DetalleRF(QWidget* parent = nullptr);
+
+    QPushButton* BtnExcel = nullptr;
+    QPushButton* BtnGenera = nullptr;
+
+    void BtnExcelClick();
+    void BtnGeneraClick();
+};
+
+}  // namespace svci
