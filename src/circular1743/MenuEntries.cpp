@@ -3,6 +3,7 @@
 #include "circular1743/files/TFrmGeneracionB16.h"
 #include "circular1743/files/TFrmPICircular1743.h"
 #include "circular1743/files/TFrmPosMensual1743.h"
+#include "circular1743/files/TFrmVACircular1743.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1743 {
@@ -34,6 +35,15 @@ void addMenuEntries() {
     pi.create = [] { return new TFrmPICircular1743; };
     pi.clearsCierre = true;
     session::MenuCatalog::add(std::move(pi));
+
+    session::MenuEntry va;
+    va.name = QStringLiteral("XJV_SU_15_02");
+    va.caption = QStringLiteral("Identificación de Operaciones Anexo Nro. 4");
+    va.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1743")};
+    va.formName = QStringLiteral("FrmVACircular1743");
+    va.create = [] { return new TFrmVACircular1743; };
+    va.clearsCierre = true;
+    session::MenuCatalog::add(std::move(va));
 }
 
 }  // namespace circular1743
