@@ -56,11 +56,12 @@ core::Database& vaDb() {
 }
 
 // The registered folios with their market row, those without any market row (never written: their
-// value is zero), and the equity valuations. %1 and %2 stand for the selection filter of the first
-// and third parts.
+// value is zero), and the equity valuations. The first part fixes the columns' types: the price is
+// a decimal one, or an equity's price would lose its decimals. %1 and %2 stand for the selection filter of
+// the first and third parts.
 const char* const kOperations = R"(
 SELECT f.Empresa, f.Transaccion, f.Folio_Interno, f.Item_Omd, f.Fecha_Cierre, m.Cartera, m.Nemotecnico,
-       m.Tasa_Mercado_Mdo, m.Valor_Pte_UM_Mdo, m.Moneda_Instrum, 0 AS Precio_Mdo
+       m.Tasa_Mercado_Mdo, m.Valor_Pte_UM_Mdo, m.Moneda_Instrum, 0.0 AS Precio_Mdo
   FROM YQ_SUP_148_FOLIOS f
   JOIN YQ_RES_MERCADO m ON m.Fecha_Cierre = f.Fecha_Cierre AND m.Empresa = f.Empresa
    AND m.Transaccion = f.Transaccion AND m.Folio_Interno = f.Folio_Interno AND m.Item_Omd = f.Item_Omd
