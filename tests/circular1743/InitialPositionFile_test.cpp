@@ -115,7 +115,7 @@ void expectPiFields(const QString& record, std::initializer_list<PiField> fields
 }  // namespace
 
 TEST(InitialPositionFile, LayoutsAreContiguousAndOfTheirLength) {
-    const circular1743::InitialPositionLayouts& l = circular1743::initialPositionLayouts();
+    const circular1743::AnnexLayouts& l = circular1743::initialPositionLayouts();
     for (const core::RecordLayout* layout : {l.header, l.detail, l.trailer}) {
         EXPECT_EQ(core::layoutProblem(*layout), QString()) << layout->name.toStdString();
         EXPECT_EQ(layout->length, 227);

@@ -51,7 +51,7 @@ void expectVaFields(const QString& record, std::initializer_list<std::pair<int, 
 }  // namespace
 
 TEST(OperationsFile, LayoutsAreContiguousAndOfTheirLength) {
-    const circular1743::OperationsLayouts& l = circular1743::operationsLayouts();
+    const circular1743::AnnexLayouts& l = circular1743::operationsLayouts();
     for (const core::RecordLayout* layout : {l.header, l.detail, l.trailer}) {
         EXPECT_EQ(core::layoutProblem(*layout), QString()) << layout->name.toStdString();
         EXPECT_EQ(layout->length, 148);

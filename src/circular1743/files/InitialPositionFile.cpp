@@ -1,5 +1,7 @@
 #include "circular1743/files/InitialPositionFile.h"
 
+#include "circular1743/files/AnnexFileBody.h"
+
 #include <QDate>
 #include <cmath>
 #include <cstdint>
@@ -233,33 +235,17 @@ double spreadOf(const QString& empresa, const QString& folio, double item) {
     return q.next() ? q.asDouble(0) : 0;
 }
 
-class InitialPositionBody : public gen::WriteBody {
+class InitialPositionBody : public AnnexWriteBody {
   public:
-    explicit InitialPositionBody(gen::ErrorList& errores) : errores_(errores) {}
+    // Ordered by issuer, instrument, series and ticker.
+    explicit InitialPositionBody(gen::ErrorList& errores)
+        : AnnexWriteBody(errores, piSelection, QStringLiteral("5, 6, 7, 8")) {}
 
     bool prepare(const gen::WriteRun& run, core::Ui&) override {
         DM_B1OperationCaches().Carga_Codigo_Externo_Mem();
         DM_FuncionesMemory().Carga_Valores_Equivalencia(run.form.fechaProceso);
         return true;
     }
-    QString groupLetter(const gen::WriteRun&) override { return QString(); }
-    int count(const gen::WriteRun& run) override {
-        const gen::Scope s = piSelection(run);
-        return gen::countRows(s.sql, s.params);
-    }
-    void begin(const gen::WriteRun& run) override {
-        errores_.clear();
-        fecha_ = run.form.fechaProceso;
-        empresa_ = run.empresaUsuario;
-    }
-    void open(const gen::WriteRun& run) override {
-        const gen::Scope s = piSelection(run);
-        query_ = std::make_unique<core::Query>(piDb().query());
-        query_->prepare(s.sql + QStringLiteral("\nORDER BY 5, 6, 7, 8"));
-        query_->bindAll(s.params);
-        query_->exec();
-    }
-    bool next() override { return query_->next(); }
     bool write(const std::function<void(const QString&)>& line, QString& error) override;
 
   private:
@@ -270,11 +256,6 @@ class InitialPositionBody : public gen::WriteBody {
         return equivalente;
     }
     QString ticker(const core::Query& q, const QString& instrumento);
-
-    gen::ErrorList& errores_;
-    TDateTime fecha_ = 0;
-    QString empresa_;
-    std::unique_ptr<core::Query> query_;
 };
 
 QString InitialPositionBody::ticker(const core::Query& q, const QString& instrumento) {
@@ -424,8 +405,8 @@ bool InitialPositionBody::write(const std::function<void(const QString&)>& line,
 
 }  // namespace
 
-const InitialPositionLayouts& initialPositionLayouts() {
-    static const InitialPositionLayouts l{&kPiHeader, &kPiDetail, &kPiTrailer};
+const AnnexLayouts& initialPositionLayouts() {
+    static const AnnexLayouts l{&kPiHeader, &kPiDetail, &kPiTrailer};
     return l;
 }
 

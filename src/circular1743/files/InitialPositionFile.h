@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "circular1743/files/AnnexFileBody.h"
 #include "circular1835/generator/GeneratorErrorList.h"
 #include "circular1835/generator/GeneratorReadStep.h"
 #include "circular1835/generator/GeneratorWriteStep.h"
@@ -15,7 +16,6 @@
 namespace core {
 class Progress;
 class Ui;
-struct RecordLayout;
 }  // namespace core
 
 namespace circular1743 {
@@ -23,12 +23,7 @@ namespace circular1743 {
 inline const QString kInitialPositionCaption =
     QStringLiteral("Posición Inicial Anexo Nro. 3( Circular 1743 )");
 
-struct InitialPositionLayouts {
-    const core::RecordLayout* header = nullptr;
-    const core::RecordLayout* detail = nullptr;
-    const core::RecordLayout* trailer = nullptr;
-};
-const InitialPositionLayouts& initialPositionLayouts();
+const AnnexLayouts& initialPositionLayouts();
 
 circular1835::generator::WriteOutcome writeInitialPositionFile(const circular1835::generator::Inputs& form,
                                                                circular1835::generator::ErrorList& errores,

@@ -1,5 +1,7 @@
 #include "circular1743/files/OperationsFile.h"
 
+#include "circular1743/files/AnnexFileBody.h"
+
 #include <QDate>
 #include <memory>
 
@@ -51,10 +53,6 @@ const bool kVaRegistered = [] {
     return true;
 }();
 
-core::Database& vaDb() {
-    return dmBaseDatos().Conexion_BaseDatos;
-}
-
 // The registered folios with their market row, those without any market row (never written: their
 // value is zero), and the equity valuations. The first part fixes the columns' types: the price is
 // a decimal one, or an equity's price would lose its decimals. %1 and %2 stand for the selection filter of
@@ -94,9 +92,11 @@ gen::Scope vaSelection(const gen::WriteRun& run) {
     return s;
 }
 
-class OperationsBody : public gen::WriteBody {
+class OperationsBody : public AnnexWriteBody {
   public:
-    explicit OperationsBody(gen::ErrorList& errores) : errores_(errores) {}
+    // The file reads the same every time: by company, operation and portfolio.
+    explicit OperationsBody(gen::ErrorList& errores)
+        : AnnexWriteBody(errores, vaSelection, QStringLiteral("1, 2, 3, 4, 6, 7")) {}
 
     bool prepare(const gen::WriteRun& run, core::Ui&) override {
         // The portfolio that reports a consolidated file is the run's, for the steps that follow.
@@ -104,32 +104,7 @@ class OperationsBody : public gen::WriteBody {
             DM_Global_Var().sCartera = run.carteraEmpresa;
         return true;
     }
-    QString groupLetter(const gen::WriteRun&) override { return QString(); }
-    int count(const gen::WriteRun& run) override {
-        const gen::Scope s = vaSelection(run);
-        return gen::countRows(s.sql, s.params);
-    }
-    void begin(const gen::WriteRun& run) override {
-        errores_.clear();
-        fecha_ = run.form.fechaProceso;
-        empresa_ = run.empresaUsuario;
-    }
-    void open(const gen::WriteRun& run) override {
-        const gen::Scope s = vaSelection(run);
-        query_ = std::make_unique<core::Query>(vaDb().query());
-        // The file reads the same every time: by company, operation and portfolio.
-        query_->prepare(s.sql + QStringLiteral("\nORDER BY 1, 2, 3, 4, 6, 7"));
-        query_->bindAll(s.params);
-        query_->exec();
-    }
-    bool next() override { return query_->next(); }
     bool write(const std::function<void(const QString&)>& line, QString& error) override;
-
-  private:
-    gen::ErrorList& errores_;
-    TDateTime fecha_ = 0;
-    QString empresa_;
-    std::unique_ptr<core::Query> query_;
 };
 
 bool OperationsBody::write(const std::function<void(const QString&)>& line, QString& error) {
@@ -190,8 +165,8 @@ bool OperationsBody::write(const std::function<void(const QString&)>& line, QStr
 
 }  // namespace
 
-const OperationsLayouts& operationsLayouts() {
-    static const OperationsLayouts l{&kVaHeader, &kVaDetail, &kVaTrailer};
+const AnnexLayouts& operationsLayouts() {
+    static const AnnexLayouts l{&kVaHeader, &kVaDetail, &kVaTrailer};
     return l;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "circular1743/files/AnnexFileBody.h"
 #include "circular1835/generator/GeneratorErrorList.h"
 #include "circular1835/generator/GeneratorReadStep.h"
 #include "circular1835/generator/GeneratorWriteStep.h"
@@ -13,7 +14,6 @@
 namespace core {
 class Progress;
 class Ui;
-struct RecordLayout;
 }  // namespace core
 
 namespace circular1743 {
@@ -21,12 +21,7 @@ namespace circular1743 {
 inline const QString kOperationsCaption =
     QStringLiteral("Identificacion de Operaciones Anexo Nro. 4( Circular 1743 )");
 
-struct OperationsLayouts {
-    const core::RecordLayout* header = nullptr;
-    const core::RecordLayout* detail = nullptr;
-    const core::RecordLayout* trailer = nullptr;
-};
-const OperationsLayouts& operationsLayouts();
+const AnnexLayouts& operationsLayouts();
 
 circular1835::generator::WriteOutcome writeOperationsFile(const circular1835::generator::Inputs& form,
                                                           circular1835::generator::ErrorList& errores,
