@@ -1,7 +1,9 @@
 #include "circular1743/MenuEntries.h"
 
 #include "circular1743/files/TFrmGeneracionB16.h"
+#include "circular1743/files/TFrmPICircular1743.h"
 #include "circular1743/files/TFrmPosMensual1743.h"
+#include "circular1743/files/TFrmVACircular1743.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace circular1743 {
@@ -24,6 +26,24 @@ void addMenuEntries() {
     dp.create = [] { return new TFrmPosMensual1743; };
     dp.clearsCierre = true;
     session::MenuCatalog::add(std::move(dp));
+
+    session::MenuEntry pi;
+    pi.name = QStringLiteral("XJV_SU_15_01");
+    pi.caption = QStringLiteral("Posición Inicial Anexo Nro. 3");
+    pi.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1743")};
+    pi.formName = QStringLiteral("FrmPiCircular1743");
+    pi.create = [] { return new TFrmPICircular1743; };
+    pi.clearsCierre = true;
+    session::MenuCatalog::add(std::move(pi));
+
+    session::MenuEntry va;
+    va.name = QStringLiteral("XJV_SU_15_02");
+    va.caption = QStringLiteral("Identificación de Operaciones Anexo Nro. 4");
+    va.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1743")};
+    va.formName = QStringLiteral("FrmVACircular1743");
+    va.create = [] { return new TFrmVACircular1743; };
+    va.clearsCierre = true;
+    session::MenuCatalog::add(std::move(va));
 }
 
 }  // namespace circular1743

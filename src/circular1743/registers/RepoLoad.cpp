@@ -1,5 +1,7 @@
 #include "circular1743/registers/RepoLoad.h"
 
+#include "circular1743/registers/UnderlyingName.h"
+
 #include <QList>
 #include <cmath>
 #include <stdexcept>
@@ -109,12 +111,6 @@ bool identity(const QString& code, double& rut, QString& digito, QString& nombre
     return found || !nombre.trimmed().isEmpty();
 }
 
-// mm and yyyy of the date as dd/mm/yyyy writes them.
-QString monthYear(TDateTime date) {
-    const QString text = core::DateToStr(date);
-    return text.mid(3, 2) + text.mid(6, 4);
-}
-
 class PositionLoad {
   public:
     PositionLoad(const RepoLoadKey& key, const Position& p,
@@ -130,8 +126,6 @@ class PositionLoad {
             sink_({p_.nemotecnico, p_.emisor, p_.instrumento, p_.serie, modulo, error});
     }
     QString underlyingName(const QString& codigoSuper);
-    QString mortgageName(const TReg_descriptor& des);
-    QString leaseName(const TReg_descriptor& des);
 
     const RepoLoadKey& key_;
     const Position& p_;
@@ -235,90 +229,23 @@ bool PositionLoad::fill(core::MemTable& row) {
 }
 
 QString PositionLoad::underlyingName(const QString& codigoSuper) {
-    const bool mortgage = codigoSuper == QLatin1String("MH");
-    if (!mortgage && codigoSuper != QLatin1String("CLEAS"))
-        return p_.nemotecnico;
-    TReg_descriptor des;
-    QString modulo, mensaje;
-    bool found = false;
-    Valoriza_General::Carga_RegDes(p_.tipoInstrum, p_.nemotecnico, p_.emisor, p_.instrumento, p_.serie,
-                                   p_.monedaInstrum, p_.tasaEmision, des, modulo, mensaje, found);
-    if (!found) {
-        fail(modulo, mensaje);
-        return p_.nemotecnico;
-    }
-    return mortgage ? mortgageName(des) : leaseName(des);
-}
-
-QString PositionLoad::mortgageName(const TReg_descriptor& des) {
-    TDateTime vencimiento = des.FECHA_EMISION;
-    bool ok = false;
-    try {
-        DM_ComunInversiones().Proximo_vencimiento(
-            p_.nemotecnico, des.TIPO_VENCIMIENTO, 1,
-            static_cast<std::uint16_t>(std::lround(des.DIA_VENCIMIENTO)),
-            static_cast<std::uint16_t>(std::lround(des.PERIODO_PAGO)), des.TASA_FLOTANTE, vencimiento, ok);
-    } catch (const std::invalid_argument&) {
-        ok = false;
-    }
-    if (!ok) {
-        fail(QStringLiteral("Definición Fechas Vencimiento : "),
-             QStringLiteral("No se existe fecha de Vcto. cupon 1 ; Emisor  ; ") + des.CODIGO_EMISOR +
-                 QStringLiteral(" Instrumento ; ") + des.CODIGO_INSTRUMENTO + QStringLiteral(" Serie ; ") +
-                 des.SERIE);
-        return p_.nemotecnico;
-    }
-    QString emisorSuper;
-    bool found = false;
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SUPER"), QStringLiteral("IDENTIDAD"),
-                                                p_.emisor, key_.fecha, emisorSuper, found);
-    if (!found) {
-        fail(QStringLiteral(" Equivalencia(SUPER): "),
-             QStringLiteral("No existe Código de Equivalencia Para Emisor ;") + p_.emisor);
-        return p_.nemotecnico;
-    }
-    // The issue rate's integer part and its first four decimals.
-    const double entero = std::trunc(p_.tasaEmision);
-    const QString decimales = QString::number(p_.tasaEmision - entero, 'f', 4).mid(2, 4);
-    return QStringLiteral("MH") + emisorSuper.left(4) +
-           QStringLiteral("%1").arg(static_cast<long long>(std::llround(des.NRO_CUPONES * des.PERIODO_PAGO)),
-                                    3, 10, QLatin1Char('0')) +
-           QStringLiteral("%1").arg(static_cast<long long>(entero), 2, 10, QLatin1Char('0')) + decimales +
-           monthYear(p_.fechaEmision) + (des.Periodo_Gracia > 0 ? QStringLiteral("G") : QStringLiteral(" "));
-}
-
-QString PositionLoad::leaseName(const TReg_descriptor& des) {
-    QString empresaSuper;
-    bool found = false;
-    DM_FuncionesMemory().Busca_Equivalencia_Mem(QStringLiteral("SUPER"), QStringLiteral("IDENTIDAD"),
-                                                key_.empresa, key_.fecha, empresaSuper, found);
-    if (!found) {
-        fail(QStringLiteral("Equivalencia(SUPER) : "),
-             QStringLiteral("No existe Código de Equivalencia Para Cia. :") + key_.empresa);
-        return p_.nemotecnico;
-    }
-    QString externo;
-    bool hay = false;
-    DM_B1OperationCaches().Codigo_Externo_Folio_Mem(key_.empresa, p_.transaccion, p_.item, p_.folio, hay,
-                                                    externo);
-    bool numero = false;
-    const long long codigo = externo.trimmed().toLongLong(&numero);
-    // A code that is no number cannot be written in the name's four digits: as if there were none.
-    if (!numero) {
-        fail(QStringLiteral("Datos Adicionales CLEAS : "),
-             QStringLiteral("No Existe Cód.Externo para Generar Nemotécnico Folio ;") + p_.folio +
-                 QStringLiteral(" Item ;") + QString::number(p_.item, 'g', 15));
-        return p_.nemotecnico;
-    }
-    UnpaidDividendFacts impagos;
-    DM_ComunInversiones().Busca_Valor_Div_Impagos(key_.empresa, key_.cartera, p_.transaccion, p_.folio,
-                                                  p_.item, key_.fecha, impagos);
-    const bool prepago = des.OPCION_PREPAGO.trimmed() != QLatin1String("F") &&
-                         des.OPCION_PREPAGO.trimmed() != QLatin1String("N");
-    return QStringLiteral("CLEAS") + empresaSuper.left(3) +
-           QStringLiteral("%1").arg(codigo, 4, 10, QLatin1Char('0')) + monthYear(p_.fechaEmision) +
-           (impagos.fNro_Cuotas_Impagas > 0 ? QStringLiteral("N") : QStringLiteral("S")) +
-           (prepago ? QStringLiteral("R") : QStringLiteral(" ")) + QStringLiteral("     ");
+    UnderlyingHolding h;
+    h.empresa = key_.empresa;
+    h.cartera = key_.cartera;
+    h.fecha = key_.fecha;
+    h.transaccion = p_.transaccion;
+    h.folio = p_.folio;
+    h.item = p_.item;
+    h.tipoInstrum = p_.tipoInstrum;
+    h.nemotecnico = p_.nemotecnico;
+    h.emisor = p_.emisor;
+    h.instrumento = p_.instrumento;
+    h.serie = p_.serie;
+    h.monedaInstrum = p_.monedaInstrum;
+    h.tasaEmision = p_.tasaEmision;
+    h.fechaEmision = p_.fechaEmision;
+    return circular1743::underlyingName(
+        codigoSuper, h, [this](const QString& modulo, const QString& error) { fail(modulo, error); });
 }
 
 }  // namespace
