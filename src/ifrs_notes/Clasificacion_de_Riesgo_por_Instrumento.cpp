@@ -21,6 +21,8 @@
 #include "ifrs_notes/frm_DatosAdicionalesClasif.h"
 #include "reports/preview/TFrmRPreview.h"
 #include "reports/progress/MemTableModel.h"
+#include "reports/progress/TFrmMensajesProcesos.h"
+#include "reports/progress/WindowProgress.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/FrmConsolidaEmp.h"
@@ -262,7 +264,16 @@ void TfrmInforme_Clasificacion_de_Riesgo_por_Instrumento::SpeedButton1Click() {
         if (!llenar_titulos_Grilla())
             return;
         RiskClassification work(inputs());
-        work.run();
+        auto* ventana = new TFrmMensajesProcesos(this);
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        ventana->setWindowTitle(windowTitle());
+        reports::ProcessWindowProgress progress(ventana);
+        ventana->show();
+        const bool terminado = work.run(&progress);
+        progress.finish();
+        ventana->close();
+        if (!terminado)
+            return;
         TableTmp.copyFrom(work.TableTmp);
         QRY_Instrumentos = RiskClassification::instruments(TableTmp, unit());
         QRY_Detalle = work.detail(unit());

@@ -150,7 +150,7 @@ void RiskClassification::appendRow(const QString& instrumento,
     TableTmp.post();
 }
 
-void RiskClassification::run(core::Progress* progress) {
+bool RiskClassification::run(core::Progress* progress) {
     const QString company = in_.company;
     QString origen = DM_Ayuda_Tipo_Empresas().Default_TipEmp(company, DM_Variables_Menu().fItem_Dir_Usuario,
                                                              QStringLiteral("AGENCIACLA"));
@@ -196,8 +196,11 @@ void RiskClassification::run(core::Progress* progress) {
                 in_.closing, origen, tipo, false, clasif, factor, pagador);
             if (clasif.trimmed().isEmpty())
                 clasif = QStringLiteral(" ");
-            if (progress)
+            if (progress) {
                 progress->setText(holdings.asString(QStringLiteral("Nemotecnico")));
+                if (progress->cancelled())
+                    return false;
+            }
             ins.bind(QStringLiteral(":EMPRESA"), company);
             ins.bindDate(QStringLiteral(":FECHA_CIERRE"), in_.closing);
             for (const char* c : {"Cartera", "Emisor", "Instrumento", "Serie", "Nemotecnico"})
@@ -266,6 +269,7 @@ void RiskClassification::run(core::Progress* progress) {
         while (adic.next())
             appendRow(adic.asString(1), {}, adic.asDouble(2));
     }
+    return true;
 }
 
 core::MemTable RiskClassification::instruments(const core::MemTable& tableTmp, AmountUnit unit) {

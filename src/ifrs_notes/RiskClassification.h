@@ -55,7 +55,8 @@ class RiskClassification {
 
     // Rates the equity holdings into YQ_TMP_RIESGO_RV, in one transaction with the delete of the
     // date's rows, and fills TableTmp. Throws core::DbError; a failed run leaves the table as it was.
-    void run(core::Progress* progress = nullptr);
+    // False when the user stopped it: the stored rows stay as they were.
+    bool run(core::Progress* progress = nullptr);
 
     // The grid: TableTmp summed by instrument, in the unit.
     static core::MemTable instruments(const core::MemTable& tableTmp, AmountUnit unit);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "NoteTestSupport.h"
+#include "core/Progress.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "ifrs_notes/Clasificacion_de_Riesgo_por_Instrumento.h"
@@ -169,6 +170,19 @@ TEST_F(RiskClassificationTest, FailedRunLeavesTheRatedHoldingsOfThePreviousRun) 
     const test::TableSnapshot before(env, {u"YQ_TMP_RIESGO_RV"_s});
     test::inject(env, test::Fault::raise(u"YQ_TMP_RIESGO_RV"_s, 2));
     EXPECT_THROW(RiskClassification(inputs()).run(), core::DbError);
+    EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TMP_RIESGO_RV"_s}), before);
+}
+
+TEST_F(RiskClassificationTest, AStoppedRunLeavesTheRatedHoldingsOfThePreviousRun) {
+    env.exec(
+        u"INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico,"
+        " Instrumento, Comprometido, Costo_Corregido) VALUES ('CORDILLERA', 'RSK1', '2025-12-31', 'CP2',"
+        " 'ACNRSK', 'ACRSK', 'T', 100)"_s);
+    ASSERT_TRUE(RiskClassification(inputs()).run());
+    const test::TableSnapshot before(env, {u"YQ_TMP_RIESGO_RV"_s});
+    core::NullProgress stop;
+    stop.cancel();
+    EXPECT_FALSE(RiskClassification(inputs()).run(&stop));
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TMP_RIESGO_RV"_s}), before);
 }
 
