@@ -104,12 +104,7 @@ const RecordLayout kDetail{QStringLiteral("B12 detalle"),
                                {658, 1, T, QStringLiteral("DV_ASEG_OTRO")},
                            }};
 
-const bool kRegistered = [] {
-    core::registerLayout(&kHeader);
-    core::registerLayout(&kDetail);
-    core::registerLayout(&kTrailer);
-    return true;
-}();
+const bool kRegistered = generator::registerLayouts({&kHeader, &kDetail, &kTrailer});
 
 }  // namespace
 

@@ -49,12 +49,7 @@ const RecordLayout kDetail{QStringLiteral("B14 detalle"),
                                {294, 7, N, QStringLiteral("CUENTA_EEFF_REGISTRO_GARANTIA"), 0, I},
                            }};
 
-const bool kRegistered = [] {
-    core::registerLayout(&kHeader);
-    core::registerLayout(&kDetail);
-    core::registerLayout(&kTrailer);
-    return true;
-}();
+const bool kRegistered = generator::registerLayouts({&kHeader, &kDetail, &kTrailer});
 
 }  // namespace
 

@@ -210,11 +210,8 @@ const RecordLayout kSubsidiary{QStringLiteral("B5 tipo 5"),
                                    {176, 436, B, QString()},
                                }};
 
-const bool kRegistered = [] {
-    for (const RecordLayout* layout : {&kHeader, &kTrailer, &kDebt, &kShares, &kRealEstate, &kSubsidiary})
-        core::registerLayout(layout);
-    return true;
-}();
+const bool kRegistered =
+    generator::registerLayouts({&kHeader, &kTrailer, &kDebt, &kShares, &kRealEstate, &kSubsidiary});
 
 }  // namespace
 

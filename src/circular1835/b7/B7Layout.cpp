@@ -341,11 +341,8 @@ const RecordLayout kRepos =
                                                      {360, 228, B, ""},
                                                  });
 
-const bool kRegistered = [] {
-    for (const RecordLayout* l : {&kHeader, &kTrailer, &kOptions, &kForwards, &kFutures, &kSwaps, &kRepos})
-        core::registerLayout(l);
-    return true;
-}();
+const bool kRegistered =
+    generator::registerLayouts({&kHeader, &kTrailer, &kOptions, &kForwards, &kFutures, &kSwaps, &kRepos});
 
 }  // namespace
 

@@ -28,12 +28,7 @@ const RecordLayout kHeader = generator::headerLayout(QStringLiteral("B11 encabez
 const RecordLayout kDetail = detail();
 const RecordLayout kTrailer = generator::trailerLayout(QStringLiteral("B11 término"), kB11RecordLength);
 
-const bool kRegistered = [] {
-    core::registerLayout(&kHeader);
-    core::registerLayout(&kDetail);
-    core::registerLayout(&kTrailer);
-    return true;
-}();
+const bool kRegistered = generator::registerLayouts({&kHeader, &kDetail, &kTrailer});
 
 }  // namespace
 

@@ -38,12 +38,7 @@ const RecordLayout kDetail{QStringLiteral("B8 detalle"),
                                {125, 14, N, QStringLiteral("VALOR_COLIGADA"), 0, S},
                            }};
 
-const bool kRegistered = [] {
-    core::registerLayout(&kHeader);
-    core::registerLayout(&kDetail);
-    core::registerLayout(&kTrailer);
-    return true;
-}();
+const bool kRegistered = generator::registerLayouts({&kHeader, &kDetail, &kTrailer});
 
 }  // namespace
 

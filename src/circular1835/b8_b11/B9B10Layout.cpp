@@ -72,12 +72,8 @@ const RecordLayout kB10Detail = b10Detail(QStringLiteral("B10 flujo"), D);
 const RecordLayout kB10External = b10Detail(QStringLiteral("B10 flujo externo"), T);
 const RecordLayout kB10Trailer = generator::trailerLayout(QStringLiteral("B10 término"), kB10RecordLength);
 
-const bool kRegistered = [] {
-    for (const RecordLayout* l : {&kB9Header, &kB9Detail, &kB9External, &kB9Trailer, &kB10Header, &kB10Detail,
-                                  &kB10External, &kB10Trailer})
-        core::registerLayout(l);
-    return true;
-}();
+const bool kRegistered = generator::registerLayouts({&kB9Header, &kB9Detail, &kB9External, &kB9Trailer,
+                                                     &kB10Header, &kB10Detail, &kB10External, &kB10Trailer});
 
 }  // namespace
 
