@@ -1,6 +1,7 @@
 #include "svci/MenuEntries.h"
 
 #include "session/shell/MenuCatalog.h"
+#include "svci/TFrmDescriptorRf.h"
 #include "svci/TFrmSVCIStockRf.h"
 #include "svci/TFrmSVCIStockRf_Int.h"
 #include "svci/TFrmSVCI_DetalleRF.h"
@@ -36,6 +37,14 @@ void addMenuEntries() {
     detalleRf.formName = QStringLiteral("FrmSVCI_DetalleRF");
     detalleRf.create = [] { return new TFrmSVCI_DetalleRF; };
     session::MenuCatalog::add(std::move(detalleRf));
+
+    session::MenuEntry descriptores;
+    descriptores.name = QStringLiteral("XJV_SUS_02_12");
+    descriptores.caption = QStringLiteral("Archivo de Descriptores");
+    descriptores.path = rentaFija + QStringList{QStringLiteral("Mercado Nacional")};
+    descriptores.formName = QStringLiteral("FrmDescriptorRf");
+    descriptores.create = [] { return new TFrmDescriptorRf; };
+    session::MenuCatalog::add(std::move(descriptores));
 
     session::MenuEntry desarrollo;
     desarrollo.name = QStringLiteral("XJV_SUS_02_13");

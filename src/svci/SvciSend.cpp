@@ -95,8 +95,10 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
             while (q.next())
                 tipos << q.asString(0).trimmed();
         } else {
-            condicion += QStringLiteral(" AND a.Empresa = :Empresa");
-            base.append({QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()});
+            if (set.deLaEmpresa) {
+                condicion += QStringLiteral(" AND a.Empresa = :Empresa");
+                base.append({QStringLiteral(":Empresa"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()});
+            }
             tipos << QString();  // one document, no fund type in its name
         }
         Identificacion id;

@@ -31,6 +31,8 @@ struct DataSet {
     // One document per fund type; else one of the user's company's rows of the date, without
     // "TIPO_FONDO" in its identification.
     bool porTipoFondo = true;
+    // The single document's rows: the user's company's, or every company's of the date.
+    bool deLaEmpresa = true;
     // The log's lines for one answer; by default the fund type's three lines.
     std::function<QString(const QString& tipoFondo, const QString& respuesta)> entradaLog;
     QString mensajeFinal;

@@ -1,0 +1,53 @@
+#include "svci/TFrmDescriptorRf.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "svci/SvciDescriptorRf.h"
+#include "svci/SvciOutputs.h"
+
+namespace svci {
+
+namespace {
+
+mutuals_suseso::MutualFormValues descriptorRfValues() {
+    mutuals_suseso::MutualFormValues v = mutuals_suseso::stockRfFormValues(
+        QStringLiteral("FrmDescriptorRf"), QStringLiteral("Descriptores SVCI "));
+    v.erroresTitulo = QStringLiteral("ERRORES EN DESCRIPTORES R.F.");
+    v.valoriza = true;
+    return v;
+}
+
+}  // namespace
+
+TFrmDescriptorRf::TFrmDescriptorRf(QWidget* parent)
+    : StockRfForm(mutuals_suseso::StockRfKind::Svci, descriptorRfValues(),
+                  QStringLiteral("Parametros Clasificacion Custodia"), parent) {
+    BtnExcel = addButton("BtnExcel", QStringLiteral("&Genera Excel"));
+    connect(BtnExcel, &QPushButton::clicked, this, &TFrmDescriptorRf::BtnExcelClick);
+    // Sends only what a calculation of this window selected.
+    BtnGenera = addButton("BtnGenera", QStringLiteral("&Archivo XML"));
+    connect(BtnGenera, &QPushButton::clicked, this, &TFrmDescriptorRf::BtnGeneraClick);
+    for (QPushButton* b : {BtnExcel, BtnGenera}) {
+        b->setEnabled(false);
+        salidas << b;
+    }
+    FormShow();
+}
+
+mutuals_suseso::StockRfOutcome TFrmDescriptorRf::runStock(const mutuals_suseso::StockRfInputs& in,
+                                                          core::Progress& progress) {
+    return runDescriptorRf(windowTitle(), in, errores, progress);
+}
+
+void TFrmDescriptorRf::BtnExcelClick() {
+    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportDescriptorRf); });
+}
+
+void TFrmDescriptorRf::BtnGeneraClick() {
+    runOutput([this](TDateTime fecha) {
+        sendFromWindow(descriptorRfDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
+    });
+}
+
+}  // namespace svci
