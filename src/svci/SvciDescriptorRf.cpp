@@ -4,12 +4,10 @@
 #include <QXmlStreamWriter>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/MutualErrorList.h"
@@ -20,6 +18,7 @@
 #include "svci/SvciDescriptorRfRows.h"
 #include "svci/SvciNumbers.h"
 #include "svci/SvciOutputs.h"
+#include "svci/SvciRowRun.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
 
@@ -107,7 +106,6 @@ StockRfOutcome DescriptorRun::run() {
     if (!mutuals_suseso::stockInputsValid(caption_, in_, out_))
         return out_;
     empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     try {
         progress_.setText(QStringLiteral("Seleccionando :"));
         mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
@@ -115,66 +113,20 @@ StockRfOutcome DescriptorRun::run() {
         mem.Carga_Identidad_Credencial_Mem();
         mem.Carga_Emisor_Pagador_Mem(in_.fechaCierre);
         listas_ = mutuals_suseso::stockLists(in_.cartera);
-
-        const core::Params clave = {{QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)},
-                                    {QStringLiteral(":Empresa"), empresa_}};
-        const int hay = firstText(QStringLiteral("SELECT COUNT(*) FROM YQ_SVCI_DESCRIPTOR"
-                                                 " WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa"),
-                                  clave)
-                            .toInt();
-        if (hay > 0 &&
-            !core::ui().question(QStringLiteral("Generación Operaciones RF"),
-                                 QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false)) {
-            return out_;
-        }
-        core::TransactionGuard guard(db);
-        {
-            core::Query borra(db);
-            borra.prepare(QStringLiteral(
-                "DELETE FROM YQ_SVCI_DESCRIPTOR WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa"));
-            borra.bindAll(clave);
-            borra.exec();
-        }
-        // Selected after the delete: the tickers this company reported at the date come back.
-        const std::vector<DescriptorSource> filas = select();
-        errores_.clear();
-        if (filas.empty()) {
-            guard.commit();
-            core::ui().information(caption_, QStringLiteral("No Existe Información para datos Ingresados"));
-            return out_;
-        }
-        core::WorkTableWriter writer(db, SvciDescriptorRow::table());
-        progress_.start(QStringLiteral("Registro :"), static_cast<int>(filas.size()));
-        bool abortado = false;
-        for (const DescriptorSource& s : filas) {
-            if (progress_.cancelled()) {
-                abortado = true;
-                break;
-            }
-            ++out_.leidos;
-            progress_.setRecord(out_.leidos);
-            errores_.setHolding(s.nemotecnico, s.emisor, QString(), QString());
-            SvciDescriptorRow r;
-            if (!derive(s, r))
-                continue;
-            try {
-                writer.insert(r);
-            } catch (const core::DbError&) {
-                errores_.Inserta_Errores(
-                    QStringLiteral("BASE DE DATOS : "),
-                    QStringLiteral("Error al Insertar Registro en Tabla ") + kDescriptorTable);
-                throw;
-            }
-            ++out_.insertados;
-        }
-        guard.commit();
-        progress_.finish();
-        mutuals_suseso::stockRunEnded(caption_, abortado, out_);
     } catch (const core::DbError& e) {
-        progress_.finish();
         DM_Comun().ShowError(e);
         mutuals_suseso::stockRunFailed(out_);
+        return out_;
     }
+    // Selected after the delete: the tickers this company reported at the date come back.
+    replaceCompanyRows<DescriptorSource, SvciDescriptorRow>(
+        caption_, {kDescriptorTable, in_.fechaCierre, empresa_, QStringLiteral("Generación Operaciones RF")},
+        [this] { return select(); },
+        [this](const DescriptorSource& s, SvciDescriptorRow& r) {
+            errores_.setHolding(s.nemotecnico, s.emisor, QString(), QString());
+            return derive(s, r);
+        },
+        errores_, progress_, out_);
     return out_;
 }
 
