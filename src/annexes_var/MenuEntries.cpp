@@ -7,6 +7,7 @@
 #include "annexes_var/annexes/TFrmGeneraAnexo2.h"
 #include "annexes_var/annexes/TFrmGeneraAnexo3.h"
 #include "annexes_var/annexes/TFrmGeneraAnexoVAR.h"
+#include "annexes_var/operations/TfrmCargaOperacionesVaR.h"
 #include "session/shell/MenuCatalog.h"
 
 namespace annexes_var {
@@ -52,6 +53,15 @@ void addMenuEntries() {
     addAnnexEntry(
         "Anexo31", QStringLiteral("Anexo 3 VAR"), QStringLiteral("FrmGeneraAnexo3VAR"),
         [] { return new TFrmGeneraAnexo3VAR; }, QSize(430, 216));
+
+    session::MenuEntry operaciones;
+    operaciones.name = QStringLiteral("XJV_SVS_02_01");
+    operaciones.caption = QStringLiteral("Carga de archivos de Operaciones (Solo VaR -SVS) ");
+    operaciones.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1122")};
+    operaciones.formName = QStringLiteral("frmCargaOperacionesVaR");
+    operaciones.create = [] { return new TfrmCargaOperacionesVaR; };
+    operaciones.mode = session::OpenMode::Modal;
+    session::MenuCatalog::add(std::move(operaciones));
 }
 
 }  // namespace annexes_var

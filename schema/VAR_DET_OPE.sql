@@ -1,0 +1,38 @@
+-- The supervisor's VaR operation files as loaded: one row per operation line, with the reporting
+-- company and period of the header line above it. Dates are kept as the numbers yyyymmdd of the file.
+CREATE TABLE VAR_DET_OPE (
+    Periodo                 NUMERIC,
+    Rut_Cia                 NUMERIC,
+    DV_Rut_Cia              VARCHAR(1) COLLATE RTRIM,
+    Cartera                 VARCHAR(10) COLLATE RTRIM,
+    Codigo_Operacion        VARCHAR(3) COLLATE RTRIM,
+    Folio_Operacion         NUMERIC,
+    Item_Operacion          NUMERIC,
+    Folio_Operacion_Rel     NUMERIC,
+    Item_Operacion_Rel      NUMERIC,
+    Fecha_Operacion         NUMERIC,
+    Nro_Rut_Emisor          NUMERIC,
+    DV_Rut_Emisor           VARCHAR(1) COLLATE RTRIM,
+    Nemotecnico             VARCHAR(30) COLLATE RTRIM,
+    Serie                   VARCHAR(30) COLLATE RTRIM,
+    Tipo_Instrumento        VARCHAR(10) COLLATE RTRIM,
+    Con_descriptor          VARCHAR(1) COLLATE RTRIM,
+    Valor_Nominal           NUMERIC,
+    Tir_Compra              NUMERIC,
+    Valor_Unitario          NUMERIC,
+    Fecha_Emision           NUMERIC,
+    Fecha_Vencimiento       NUMERIC,
+    Tipo_Nominales          VARCHAR(1) COLLATE RTRIM,
+    Tasa_Emision            NUMERIC,
+    Tasa_Base               VARCHAR(10) COLLATE RTRIM,
+    Unidad_Monetaria        VARCHAR(15) COLLATE RTRIM,
+    Fecha_Primer_dividendo  NUMERIC,
+    Valor_Pactado           NUMERIC,
+    Fecha_Venc_Pacto        NUMERIC,
+    Tasa_Pacto              NUMERIC,
+    Tasa_Base_Pacto         VARCHAR(10) COLLATE RTRIM,
+    Unidad_Monetaria_Pacto  VARCHAR(15) COLLATE RTRIM,
+    -- Always 'PI': the kind of file the row came from.
+    Tipo_Archivo            VARCHAR(2) COLLATE RTRIM,
+    Fecha_Anulacion         NUMERIC
+);
