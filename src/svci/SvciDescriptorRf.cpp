@@ -6,7 +6,6 @@
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "core/db/InList.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
@@ -70,9 +69,7 @@ QString descriptorSelection(const QString& instrumentos, const QString& filtro) 
                " AND NOT EXISTS (SELECT 1 FROM YQ_SVCI_DESCRIPTOR y WHERE y.CODIGO_NEMOTECNICO = "
                "x.Nemotecnico"
                " AND y.FECHA_PROCESO <= :Fecha)%1%2")
-        .arg(instrumentos.isEmpty() ? QString()
-                                    : QStringLiteral(" AND c.Codigo_Instrumento IN ") + instrumentos,
-             filtro);
+        .arg(instrumentos, filtro);
 }
 
 class DescriptorRun {
@@ -131,33 +128,9 @@ StockRfOutcome DescriptorRun::run() {
 }
 
 std::vector<DescriptorSource> DescriptorRun::select() {
-    const QStringList lista = allTexts(QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO"
-                                                      " WHERE Proceso = 'SUSESO' AND Parametro = 'INSTEXT'"),
-                                       {});
     core::Params params = {{QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)}};
-    QString instrumentos;
-    if (!lista.isEmpty()) {
-        const core::InList x = core::makeInList(QStringLiteral("ins"), lista);
-        instrumentos = x.sql;
-        params << x.params;
-    }
-    QString filtro;
-    if (in_.consolida) {
-        if (!listas_.empresas.isEmpty()) {
-            const core::InList e = core::makeInList(QStringLiteral("emp"), listas_.empresas);
-            filtro += QStringLiteral(" AND x.Empresa IN ") + e.sql;
-            params << e.params;
-        }
-        if (!listas_.carteras.isEmpty()) {
-            const core::InList c = core::makeInList(QStringLiteral("car"), listas_.carteras);
-            filtro += QStringLiteral(" AND x.Cartera IN ") + c.sql;
-            params << c.params;
-        }
-    } else {
-        filtro = QStringLiteral(" AND x.Empresa = :Empresa AND x.Cartera = :Cartera");
-        params.append({QStringLiteral(":Empresa"), empresa_});
-        params.append({QStringLiteral(":Cartera"), in_.cartera.trimmed()});
-    }
+    const QString instrumentos = listedInstruments(QStringLiteral("c.Codigo_Instrumento"), params);
+    const QString filtro = holdingsOfRun(in_.consolida, listas_, empresa_, in_.cartera, params);
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     q.prepare(descriptorSelection(instrumentos, filtro));
     q.bindAll(params);

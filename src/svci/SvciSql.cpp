@@ -1,6 +1,7 @@
 #include "svci/SvciSql.h"
 
 #include "core/Ui.h"
+#include "core/db/InList.h"
 #include "session/dmBaseDatos.h"
 
 namespace svci {
@@ -22,6 +23,38 @@ QStringList allTexts(const QString& sql, const core::Params& params) {
     while (q.next())
         out << q.asString(0).trimmed();
     return out;
+}
+
+QString listedInstruments(const QString& columna, core::Params& params) {
+    const QStringList lista = allTexts(QStringLiteral("SELECT DISTINCT Valor FROM YQ_SYS_PARAM_PROCESO"
+                                                      " WHERE Proceso = 'SUSESO' AND Parametro = 'INSTEXT'"),
+                                       {});
+    if (lista.isEmpty())
+        return {};
+    const core::InList x = core::makeInList(QStringLiteral("ins"), lista);
+    params << x.params;
+    return QStringLiteral(" AND ") + columna + QStringLiteral(" IN ") + x.sql;
+}
+
+QString holdingsOfRun(bool consolida, const mutuals_suseso::ConsolidatedLists& listas, const QString& empresa,
+                      const QString& cartera, core::Params& params) {
+    if (!consolida) {
+        params.append({QStringLiteral(":Empresa"), empresa});
+        params.append({QStringLiteral(":Cartera"), cartera.trimmed()});
+        return QStringLiteral(" AND x.Empresa = :Empresa AND x.Cartera = :Cartera");
+    }
+    QString filtro;
+    if (!listas.empresas.isEmpty()) {
+        const core::InList e = core::makeInList(QStringLiteral("emp"), listas.empresas);
+        filtro += QStringLiteral(" AND x.Empresa IN ") + e.sql;
+        params << e.params;
+    }
+    if (!listas.carteras.isEmpty()) {
+        const core::InList c = core::makeInList(QStringLiteral("car"), listas.carteras);
+        filtro += QStringLiteral(" AND x.Cartera IN ") + c.sql;
+        params << c.params;
+    }
+    return filtro;
 }
 
 bool inputsValid(const QString& caption, const QString& cartera, TDateTime fecha,

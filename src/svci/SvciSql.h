@@ -6,6 +6,7 @@
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
+#include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/StockRfRun.h"
 
 namespace svci {
@@ -14,6 +15,15 @@ namespace svci {
 QString firstText(const QString& sql, const core::Params& params);
 // The first column of every row, trimmed.
 QStringList allTexts(const QString& sql, const core::Params& params);
+
+// " AND <columna> IN (...)" over the instruments listed as "INSTEXT" of "SUSESO", its values added
+// to 'params'; empty when none is listed. Throws core::DbError.
+QString listedInstruments(const QString& columna, core::Params& params);
+
+// The run's holdings of the alias "x": consolidated, those of the listed companies and portfolios
+// (each list only when it has some); otherwise the company's in the typed portfolio.
+QString holdingsOfRun(bool consolida, const mutuals_suseso::ConsolidatedLists& listas, const QString& empresa,
+                      const QString& cartera, core::Params& params);
 
 // An empty portfolio box or a null date is refused with the frame's message; the control to focus
 // goes into 'out'.
