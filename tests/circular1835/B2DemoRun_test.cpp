@@ -106,6 +106,36 @@ TEST(B2DemoRun, TheDemoClosingFillsTheWorkTable) {
     }
 }
 
+// A holding's custody is that of its latest operation up to the process date, of one day the
+// lowest folio: here a purchase of the day before, not the demo's earlier one nor one after.
+TEST(B2DemoRun, TheCustodyIsThatOfTheLatestOperationUpToTheDate) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    const struct {
+        const char* folio;
+        const char* fecha;
+        const char* custodia;
+    } operaciones[] = {
+        {"8790", "2024-06-30", "DCV"},  // after the date: not read
+        {"8792", "2024-06-27", "DCV"},
+        {"8791", "2024-06-27", "PERSHING"},
+    };
+    for (const auto& o : operaciones) {
+        core::Query q = env.db().query();
+        q.exec(u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera)"
+               " VALUES ('CORDILLERA', 'ARV', '%1', '%2', 'VIDA01')"_s.arg(QLatin1String(o.folio),
+                                                                           QLatin1String(o.fecha)));
+        q.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+               " Nemotecnico, Emisor, Instrumento, Valor_Nominal, Custodia_Dest)"
+               " VALUES ('CORDILLERA', 'ARV', '%1', 1, 'VIDA01', 'SQM-B', 'SQM', 'ACC', 100, '%2')"_s.arg(
+                   QLatin1String(o.folio), QLatin1String(o.custodia)));
+    }
+    test::B2DemoClosing demo{env};
+    demo.read();
+    EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia"_s).toStdString(), "PERSHING");
+    EXPECT_EQ(column(env, u"SQM-B"_s, u"Custodia_INV"_s).toStdString(), "EXT");
+    EXPECT_EQ(column(env, u"SQM-B"_s, u"Descripcion_Custodia"_s).toStdString(), "Pershing LLC");
+}
+
 TEST(B2DemoRun, TheVoluntaryPensionPortfolioTakesItsFundClass) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::B2DemoClosing demo{env, u"CUI01"_s};

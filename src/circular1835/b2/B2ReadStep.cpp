@@ -345,6 +345,7 @@ class B2ReadBody : public generator::ReadBody {
     const QString* datoUniversal(const QString& nemo, const QString& cartera, TickerDatum tipo);
     QString cobertura(const QString& nemo, const QString& cartera);
     QString custodiaRV(const QString& cartera, const QString& transaccion, const QString& nemo);
+    void cargaCustodias();
     struct Cartera {
         bool existe = false;
         QString descripcion, tipo;
@@ -459,7 +460,14 @@ class B2ReadBody : public generator::ReadBody {
     // Reference data the run does not write, each read once per run.
     KeyedRows<QString> clasificaciones_[kClassifications];
     KeyedRows<QString> datosUniversales_[kTickerData];
-    KeyedRows<QString> custodiaSistema_, custodias_;
+    KeyedRows<QString> custodiaSistema_;
+    struct Custodia {
+        int rango = 0;  // of its operation, latest first
+        QString custodia;
+    };
+    QHash<QString, Custodia> custodias_;  // by portfolio, transaction and ticker
+    bool custodiasLeidas_ = false;
+    KeyText claveCustodia_;
     KeyedRows<Present> excepcionesCustodia_, provisiones_;
     struct Subsidiary {
         double share = 0, equity = 0, result = 0;
@@ -632,21 +640,57 @@ QString B2ReadBody::custodiaRV(const QString& carteraFila, const QString& transa
     if (carteraFila.trimmed().isEmpty() || (sistema && !sistema->isEmpty() && *sistema != nemo)) {
         return DM_Comun().Busca_Custodia_RV(empresaUsuario_, carteraFila, transaccion, fecha_, nemo);
     }
-    const QString* fila = custodias_.find(
-        3,
-        [&](core::Query& q) {
-            q.prepare(QStringLiteral(
-                "SELECT b.Cartera, b.Transaccion, b.Nemotecnico, b.Custodia_Dest FROM YQ_TRA_OMD a"
-                " JOIN YQ_TRA_OMD_DET_RF b ON b.Folio_Interno = a.Folio_Interno"
-                " AND b.Transaccion = a.Transaccion AND b.Empresa = a.Empresa"
-                " WHERE b.Empresa = :emp AND a.Fecha_Operacion <= :fecha"
-                " ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno"));
-            q.bind(QStringLiteral(":emp"), empresaUsuario_);
-            q.bindDate(QStringLiteral(":fecha"), fecha_);
-            q.exec();
-        },
-        textAt(3), {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo});
+    if (!custodiasLeidas_)
+        cargaCustodias();
+    const auto it = custodias_.constFind(claveCustodia_.of(
+        {QStringView(carteraFila).trimmed(), QStringView(transaccion).trimmed(), nemo}, true));
+    const QString* fila = it == custodias_.constEnd() ? nullptr : &it.value().custodia;
     return fila ? *fila : QString();
+}
+
+// The custody of each portfolio, transaction and ticker at its latest operation up to the date
+// (of one day, the lowest folio). Only the operations are sorted, once: sorting every item with
+// its operation's date cost more than the rest of the load.
+void B2ReadBody::cargaCustodias() {
+    QHash<QString, int> rangos;  // by transaction and folio: the operation's place, latest first
+    KeyText clave;
+    {
+        core::Query q(db());
+        q.setDirect(true);
+        q.prepare(
+            QStringLiteral("SELECT Transaccion, Folio_Interno FROM YQ_TRA_OMD"
+                           " WHERE Empresa = :emp AND Fecha_Operacion <= :fecha"
+                           " ORDER BY Fecha_Operacion DESC, Folio_Interno"));
+        q.bind(QStringLiteral(":emp"), empresaUsuario_);
+        q.bindDate(QStringLiteral(":fecha"), fecha_);
+        q.exec();
+        while (q.next()) {
+            const QString transaccion = q.asString(0), folio = q.asString(1);
+            const QString& k = clave.of({transaccion, folio}, true);
+            if (!rangos.contains(k))
+                rangos.insert(k, static_cast<int>(rangos.size()));
+        }
+    }
+    custodias_.clear();
+    core::Query q(db());
+    q.setDirect(true);
+    // In the ticker index's order, as the items were met when they were sorted with their operations.
+    q.prepare(
+        QStringLiteral("SELECT Transaccion, Folio_Interno, Cartera, Nemotecnico, Custodia_Dest"
+                       " FROM YQ_TRA_OMD_DET_RF WHERE Empresa = :emp ORDER BY Nemotecnico"));
+    q.bind(QStringLiteral(":emp"), empresaUsuario_);
+    q.exec();
+    while (q.next()) {
+        const QString transaccion = q.asString(0);
+        const auto rango = rangos.constFind(clave.of({transaccion, q.asString(1)}, true));
+        if (rango == rangos.constEnd())
+            continue;  // an operation after the date
+        const QString& k = clave.of({q.asString(2), transaccion, q.asString(3)}, true);
+        const auto kept = custodias_.constFind(k);
+        if (kept == custodias_.constEnd() || rango.value() < kept.value().rango)
+            custodias_.insert(k, Custodia{rango.value(), q.asString(4).trimmed()});
+    }
+    custodiasLeidas_ = true;
 }
 
 // The ticker's data of each type in force at the date, read once per run, the latest start first.
