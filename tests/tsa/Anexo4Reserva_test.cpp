@@ -14,8 +14,9 @@ using tsa::annex4::TfrmAnexo4_reserva;
 
 namespace {
 
-const QString kStored = u"SELECT EMPRESA, PERIODO, RT_TSA, PATRIMONIO_NETO, RT_EEFF, RESERVA_VALOR_FONDO, TOTAL_ACTIVOS_TSA"
-                        " FROM YQ_SUP_TSA_RESTECPAT ORDER BY EMPRESA, PERIODO"_s;
+const QString kStored =
+    u"SELECT EMPRESA, PERIODO, RT_TSA, PATRIMONIO_NETO, RT_EEFF, RESERVA_VALOR_FONDO, TOTAL_ACTIVOS_TSA"
+    " FROM YQ_SUP_TSA_RESTECPAT ORDER BY EMPRESA, PERIODO"_s;
 
 TEST(Anexo4Reserva, TheCompanysRecordOfAPeriodIsWrittenReplacedAndDeleted) {
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -37,17 +38,21 @@ TEST(Anexo4Reserva, TheCompanysRecordOfAPeriodIsWrittenReplacedAndDeleted) {
     ASSERT_TRUE(w.BTN_ConfirmarClick());
     EXPECT_FALSE(w.DBE_Patrimonio->isEnabled());
     EXPECT_EQ(test::tableRows(env, kStored),
-              u"CORDILLERA|2024-06-30|100.5|200|300|400|500,OTRA|2024-06-30|1|2|3|4|5"_s);
+              u"CORDILLERA|2024-06-28|21500|9800|22100|0|23400,CORDILLERA|2024-06-30|100.5|200|300|400|500,"
+              "OTRA|2024-06-30|1|2|3|4|5"_s);
     // Confirmed again, the period's record is replaced, never doubled.
     w.BTN_ModificarClick();
     w.DBE_Monto_Total->setText(u"600"_s);
     ASSERT_TRUE(w.BTN_ConfirmarClick());
     EXPECT_EQ(test::tableRows(env, kStored),
-              u"CORDILLERA|2024-06-30|100.5|200|300|400|600,OTRA|2024-06-30|1|2|3|4|5"_s);
+              u"CORDILLERA|2024-06-28|21500|9800|22100|0|23400,CORDILLERA|2024-06-30|100.5|200|300|400|600,"
+              "OTRA|2024-06-30|1|2|3|4|5"_s);
 
     env.ui().answerQuestion(true);
     ASSERT_TRUE(w.BTN_EliminarClick());
-    EXPECT_EQ(test::tableRows(env, kStored), u"OTRA|2024-06-30|1|2|3|4|5"_s);
+    // Only the period shown goes; the demo's own period of 28/06/2024 stays.
+    EXPECT_EQ(test::tableRows(env, kStored),
+              u"CORDILLERA|2024-06-28|21500|9800|22100|0|23400,OTRA|2024-06-30|1|2|3|4|5"_s);
     EXPECT_TRUE(w.edFecha_Periodo->text().remove(u'/').trimmed().isEmpty());
     w.BTN_ModificarClick();
     EXPECT_EQ(env.ui().lastMessage().text, u"¡No existe Registro a Editar.!"_s);

@@ -18,10 +18,12 @@ class Anexo4Window : public DemoRun {
   protected:
     void SetUp() override {
         DemoRun::SetUp();
+        corridaDeTresMeses(env);
         tsa::ArgumentosTSA a = argumentos(true);
         a.Incorpora_Flujos_Externos = true;
         dm.Calcula_TSA(a);
-        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+            << errores().join(u'\n').toStdString();
         DM_Variables_Menu().sDirExcel = temp.path();
         DM_Variables_Menu().sDesplegar = u"SI"_s;
         DM_Variables_Menu().sExtencion = u"XLSX"_s;

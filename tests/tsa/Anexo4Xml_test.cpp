@@ -290,6 +290,7 @@ TEST_F(Anexo4Xml, TheAssetFlowsGoByGroupRatingAndIncorporation) {
 }
 
 TEST_F(Anexo4Xml, TheReservesOfThePeriodOrNoFile) {
+    env.exec(u"DELETE FROM YQ_SUP_TSA_RESTECPAT"_s);
     w->setItem(8);
     env.ui().answerFileName(temp.filePath(u"reservas.xml"_s));
     EXPECT_FALSE(w->Button3Click());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DemoPortfolios.h"
 #include "core/db/DbError.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/startup/RunId.h"
@@ -14,7 +15,6 @@
 #include "support/TableRows.h"
 #include "support/TestEnv.h"
 #include "tsa/selection/AssetSelection.h"
-#include "DemoPortfolios.h"
 
 namespace {
 
@@ -29,16 +29,24 @@ class AssetSelectionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::startDemoUserSession();
+        tsa_test::sinBonosDeLaCorrida(env);
         // A property held directly, its appraisal in force at the closing, and an earlier period of it.
-        env.exec(u"INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta, Tipo_Instrumento, Ubicacion,"
-                 " Ciudad, Comuna, Pais, Moneda_Braiz) VALUES ('CORDILLERA', 'VIDA01', '00900-00001', '2019-01-01', NULL,"
-                 " 'BZ', 'Av. Libertador 1500', '131', '13101', 'CL', 'UF');"
-                 "INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta, Tipo_Instrumento, Ubicacion)"
-                 " VALUES ('CORDILLERA', 'VIDA01', '00900-00001', '2015-01-01', '2018-12-31', 'BZ', 'Anterior');"
-                 "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Fecha_Hasta, Tasacion_1,"
-                 " Tasacion_2) VALUES ('VIDA01', '00900-00001', '2019-01-01', '2023-01-01', '2023-12-31', 40000, 41000);"
-                 "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Fecha_Hasta, Tasacion_1,"
-                 " Tasacion_2) VALUES ('VIDA01', '00900-00001', '2019-01-01', '2024-01-01', NULL, 45000, 43800)"_s);
+        env.exec(
+            u"INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta, Tipo_Instrumento, "
+            u"Ubicacion,"
+            " Ciudad, Comuna, Pais, Moneda_Braiz) VALUES ('CORDILLERA', 'VIDA01', '00900-00001', "
+            "'2019-01-01', NULL,"
+            " 'BZ', 'Av. Libertador 1500', '131', '13101', 'CL', 'UF');"
+            "INSERT INTO YQ_SUP_BRAIZ (Empresa, Cartera, Rol, Fecha_Desde, Fecha_Hasta, Tipo_Instrumento, "
+            "Ubicacion)"
+            " VALUES ('CORDILLERA', 'VIDA01', '00900-00001', '2015-01-01', '2018-12-31', 'BZ', 'Anterior');"
+            "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Fecha_Hasta, "
+            "Tasacion_1,"
+            " Tasacion_2) VALUES ('VIDA01', '00900-00001', '2019-01-01', '2023-01-01', '2023-12-31', 40000, "
+            "41000);"
+            "INSERT INTO YQ_SUP_BRAIZ_TAS (Cartera, Rol, Fecha_Desde_Master, Fecha_Desde, Fecha_Hasta, "
+            "Tasacion_1,"
+            " Tasacion_2) VALUES ('VIDA01', '00900-00001', '2019-01-01', '2024-01-01', NULL, 45000, 43800)"_s);
     }
 
     tsa::AssetSelectionScope scope(const QString& cartera = u"VIDA01"_s) const {
@@ -57,20 +65,21 @@ class AssetSelectionTest : public ::testing::Test {
         for (int r : t.rows()) {
             const auto f = [&](const char* n) { return t.at(r, QLatin1String(n)).asString(); };
             switch (page) {
-            case AssetPage::RentaFija:
-            case AssetPage::Swap:
-                out << f("Folio_Interno") + u'/' + f("Item_Omd") + u'|' + f("Checked") + f("Detalle");
-                break;
-            case AssetPage::RentaVariable:
-                out << f("Transaccion") + u' ' + f("Nemotecnico") + u'|' + f("Checked") + f("Detalle") + u'|' +
-                           f("Porcen_Asignado") + u'|' + f("Valor_Asignado");
-                break;
-            case AssetPage::BienesRaices:
-                out << f("Rol") + u'|' + f("Checked") + f("Detalle") + u'|' + f("Valor_Tasacion");
-                break;
-            case AssetPage::OtrosFlujos:
-                out << f("Origen_Flujo") + u' ' + f("Codigo_Flujo") + u'|' + f("Checked") + u'|' + f("Monto_Asignado");
-                break;
+                case AssetPage::RentaFija:
+                case AssetPage::Swap:
+                    out << f("Folio_Interno") + u'/' + f("Item_Omd") + u'|' + f("Checked") + f("Detalle");
+                    break;
+                case AssetPage::RentaVariable:
+                    out << f("Transaccion") + u' ' + f("Nemotecnico") + u'|' + f("Checked") + f("Detalle") +
+                               u'|' + f("Porcen_Asignado") + u'|' + f("Valor_Asignado");
+                    break;
+                case AssetPage::BienesRaices:
+                    out << f("Rol") + u'|' + f("Checked") + f("Detalle") + u'|' + f("Valor_Tasacion");
+                    break;
+                case AssetPage::OtrosFlujos:
+                    out << f("Origen_Flujo") + u' ' + f("Codigo_Flujo") + u'|' + f("Checked") + u'|' +
+                               f("Monto_Asignado");
+                    break;
             }
         }
         return out;
@@ -78,14 +87,17 @@ class AssetSelectionTest : public ::testing::Test {
     int row(AssetPage page, const QString& field, const QString& value) const {
         const core::MemTable& t = sel.table(page);
         for (int r : t.rows())
-            if (t.at(r, field).asString() == value) return r;
+            if (t.at(r, field).asString() == value)
+                return r;
         ADD_FAILURE() << value.toStdString() << " not listed";
         return -1;
     }
     QString marks(const QString& where = u"1 = 1"_s) {
-        return test::tableRows(env, u"SELECT Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
-                                    " Incluye_en_Detalle, Nemotecnico, Cartera, Porcentaje FROM YQ_SUP_TSA_INCLUYE WHERE "_s +
-                                        where + u" ORDER BY Fecha_Cierre, Transaccion, Folio_Interno, Item_Omd, Nemotecnico"_s);
+        return test::tableRows(
+            env,
+            u"SELECT Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
+            " Incluye_en_Detalle, Nemotecnico, Cartera, Porcentaje FROM YQ_SUP_TSA_INCLUYE WHERE "_s +
+                where + u" ORDER BY Fecha_Cierre, Transaccion, Folio_Interno, Item_Omd, Nemotecnico"_s);
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -94,17 +106,21 @@ class AssetSelectionTest : public ::testing::Test {
 
 TEST_F(AssetSelectionTest, PagesListThePortfolioPositionsWithTheMarksOfTheDate) {
     // A flow of the process month and one of a later month; the first is marked in the detail.
-    env.exec(u"INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, VALOR_FLUJO)"
-             " VALUES ('PROC-TSA', '2024-06-28', 'OTROS', 'CXC', 0, 700);"
-             "INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, VALOR_FLUJO)"
-             " VALUES ('PROC-TSA', '2024-06-28', 'OTROS', 'ARR', 0, 300);"
-             "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
-             " Incluye_en_Detalle, Nemotecnico) VALUES ('2024-06-28', 'CORDILLERA', 'OTROS', '0', 0, 'PROC-TSA', 'S', 'CXC')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, "
+        u"VALOR_FLUJO)"
+        " VALUES ('PROC-TSA', '2024-06-28', 'OTROS', 'CXC', 0, 700);"
+        "INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, "
+        "VALOR_FLUJO)"
+        " VALUES ('PROC-TSA', '2024-06-28', 'OTROS', 'ARR', 0, 300);"
+        "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        "Proceso,"
+        " Incluye_en_Detalle, Nemotecnico) VALUES ('2024-06-28', 'CORDILLERA', 'OTROS', '0', 0, 'PROC-TSA', 'S', 'CXC')"_s);
     sel.loadAll(scope(), env.ui());
 
     // Repurchase agreements (CPC) are left out; 8507 is excluded for the process.
-    EXPECT_EQ(rows(AssetPage::RentaFija),
-              (QStringList{u"1001/1|SS"_s, u"8501/1|NN"_s, u"8502/1|NN"_s, u"8503/1|NN"_s, u"8505/1|NN"_s, u"8506/1|NN"_s}));
+    EXPECT_EQ(rows(AssetPage::RentaFija), (QStringList{u"1001/1|SS"_s, u"8501/1|NN"_s, u"8502/1|NN"_s,
+                                                       u"8503/1|NN"_s, u"8505/1|NN"_s, u"8506/1|NN"_s}));
     // The repo of FALAB (VPR) is left out; an unmarked holding enters whole.
     EXPECT_EQ(rows(AssetPage::RentaVariable),
               (QStringList{u"ARV AAPL|NN|100|87960000"_s, u"ARV BSANTANDER|NN|100|4600000"_s,
@@ -129,9 +145,10 @@ TEST_F(AssetSelectionTest, APageExportsEveryRowWithItsMark) {
                                            u"Instrumento"_s, u"Moneda_Instrum"_s, u"Valor_Mercado_UM"_s,
                                            u"Valor_Mercado_MC"_s, u"Porcen_Asignado"_s, u"Seleccion"_s}));
     QStringList marcas;
-    for (int r : t.rows()) marcas << t.at(r, u"Nemotecnico"_s).asString() + u'=' + t.at(r, u"Seleccion"_s).asString();
-    EXPECT_EQ(marcas, (QStringList{u"AAPL=N"_s, u"BSANTANDER=N"_s, u"CFIRENTA=N"_s, u"FALAB=S"_s, u"ISHEMERG=N"_s,
-                                   u"SQM-B=S"_s}));
+    for (int r : t.rows())
+        marcas << t.at(r, u"Nemotecnico"_s).asString() + u'=' + t.at(r, u"Seleccion"_s).asString();
+    EXPECT_EQ(marcas, (QStringList{u"AAPL=N"_s, u"BSANTANDER=N"_s, u"CFIRENTA=N"_s, u"FALAB=S"_s,
+                                   u"ISHEMERG=N"_s, u"SQM-B=S"_s}));
 }
 
 TEST_F(AssetSelectionTest, ScopeFiltersAndOnlyMarkedNarrowTheLists) {
@@ -140,12 +157,20 @@ TEST_F(AssetSelectionTest, ScopeFiltersAndOnlyMarkedNarrowTheLists) {
         std::function<void(tsa::AssetSelectionScope&)> set;
         QStringList rentaFija;
     };
-    env.exec(u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
-             " Incluye_en_Detalle) VALUES ('2024-06-28', 'CORDILLERA', 'CRF', '8507', 1, 'PROC-TSA', 'N')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        u"Proceso,"
+        " Incluye_en_Detalle) VALUES ('2024-06-28', 'CORDILLERA', 'CRF', '8507', 1, 'PROC-TSA', 'N')"_s);
     const Case cases[] = {
-        {"a filter without wildcards matches equal values", [](auto& s) { s.emisor = {true, u"CMPC"_s}; },
+        {"a filter without wildcards matches equal values",
+         [](auto& s) {
+             s.emisor = {true, u"CMPC"_s};
+         },
          {u"8502/1|NN"_s, u"8506/1|NN"_s}},
-        {"a wildcard matches any text", [](auto& s) { s.nemotecnico = {true, u"BEST-%"_s}; },
+        {"a wildcard matches any text",
+         [](auto& s) {
+             s.nemotecnico = {true, u"BEST-%"_s};
+         },
          {u"8501/1|NN"_s, u"8503/1|NN"_s}},
         // An excluded operation still shows once it is marked.
         {"only the marked", [](auto& s) { s.soloMarcados = true; }, {u"1001/1|SS"_s, u"8507/1|SN"_s}},
@@ -168,7 +193,8 @@ TEST_F(AssetSelectionTest, ConsolidationTakesCompaniesAndPortfoliosOfTheRunAndNe
 
     tsa_test::eligeCarterasDemo(env);
     ASSERT_TRUE(sel.load(AssetPage::RentaFija, s, env.ui()));
-    EXPECT_EQ(rows(AssetPage::RentaFija).mid(0, 3), (QStringList{u"1001/1|SS"_s, u"1001/2|SS"_s, u"1002/1|SN"_s}));
+    EXPECT_EQ(rows(AssetPage::RentaFija).mid(0, 3),
+              (QStringList{u"1001/1|SS"_s, u"1001/2|SS"_s, u"1002/1|SN"_s}));
 }
 
 TEST_F(AssetSelectionTest, MarkingRulesKeepDetailAndTotalsConsistent) {
@@ -220,21 +246,28 @@ TEST_F(AssetSelectionTest, MarkingRulesKeepDetailAndTotalsConsistent) {
 }
 
 TEST_F(AssetSelectionTest, SaveReplacesTheMarksOfTheShownScopeOnly) {
-    env.exec(u"INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, VALOR_FLUJO)"
-             " VALUES ('PROC-TSA', '2024-06-28', 'OTROS', 'CXC', 0, 700);"
-             // Another process and another date keep theirs.
-             "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso)"
-             " VALUES ('2024-06-28', 'CORDILLERA', 'CRF', '8501', 1, 'OTRO');"
-             "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso)"
-             " VALUES ('2024-05-31', 'CORDILLERA', 'CRF', '8501', 1, 'PROC-TSA')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO, "
+        u"VALOR_FLUJO)"
+        " VALUES ('PROC-TSA', '2024-06-28', 'OTROS', 'CXC', 0, 700);"
+        // Another process and another date keep theirs.
+        "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        "Proceso)"
+        " VALUES ('2024-06-28', 'CORDILLERA', 'CRF', '8501', 1, 'OTRO');"
+        "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        "Proceso)"
+        " VALUES ('2024-05-31', 'CORDILLERA', 'CRF', '8501', 1, 'PROC-TSA')"_s);
     sel.loadAll(scope(), env.ui());
     sel.setChecked(AssetPage::RentaFija, row(AssetPage::RentaFija, u"Folio_Interno"_s, u"1001"_s), false);
     const int nuevo = row(AssetPage::RentaFija, u"Folio_Interno"_s, u"8502"_s);
     sel.setChecked(AssetPage::RentaFija, nuevo, true);
     sel.setDetail(AssetPage::RentaFija, nuevo, true);
-    sel.setChecked(AssetPage::RentaVariable, row(AssetPage::RentaVariable, u"Nemotecnico"_s, u"FALAB"_s), false);
-    sel.setPercentage(row(AssetPage::RentaVariable, u"Nemotecnico"_s, u"AAPL"_s), 25, env.ui(), u"Incluye OMD."_s);
-    sel.setChecked(AssetPage::RentaVariable, row(AssetPage::RentaVariable, u"Nemotecnico"_s, u"AAPL"_s), true);
+    sel.setChecked(AssetPage::RentaVariable, row(AssetPage::RentaVariable, u"Nemotecnico"_s, u"FALAB"_s),
+                   false);
+    sel.setPercentage(row(AssetPage::RentaVariable, u"Nemotecnico"_s, u"AAPL"_s), 25, env.ui(),
+                      u"Incluye OMD."_s);
+    sel.setChecked(AssetPage::RentaVariable, row(AssetPage::RentaVariable, u"Nemotecnico"_s, u"AAPL"_s),
+                   true);
     sel.setChecked(AssetPage::BienesRaices, 0, true);
     sel.setChecked(AssetPage::OtrosFlujos, 0, true);
 
@@ -249,8 +282,9 @@ TEST_F(AssetSelectionTest, SaveReplacesTheMarksOfTheShownScopeOnly) {
               "2024-06-28|CORDILLERA|CRF|1002|1|PROC-TSA|N|||0,"
               "2024-06-28|CORDILLERA|CRF|8502|1|PROC-TSA|S|||0,"
               "2024-06-28|CORDILLERA|OTROS|0|0|PROC-TSA|S|CXC||0"_s);
-    EXPECT_EQ(marks(u"Proceso <> 'PROC-TSA' OR Fecha_Cierre <> '2024-06-28'"_s),
-              u"2024-05-31|CORDILLERA|CRF|8501|1|PROC-TSA|S|||0,2024-06-28|CORDILLERA|CRF|8501|1|OTRO|S|||0"_s);
+    EXPECT_EQ(
+        marks(u"Proceso <> 'PROC-TSA' OR Fecha_Cierre <> '2024-06-28'"_s),
+        u"2024-05-31|CORDILLERA|CRF|8501|1|PROC-TSA|S|||0,2024-06-28|CORDILLERA|CRF|8501|1|OTRO|S|||0"_s);
 
     // Loaded again, the pages show what was stored.
     sel.loadAll(scope(), env.ui());
@@ -258,11 +292,14 @@ TEST_F(AssetSelectionTest, SaveReplacesTheMarksOfTheShownScopeOnly) {
     EXPECT_EQ(rows(AssetPage::OtrosFlujos), QStringList{u"OTROS CXC|S|700"_s});
 
     // Saving with nothing checked removes the scope's marks and writes none.
-    for (AssetPage p : tsa::kAssetPages) sel.markAll(p, false);
+    for (AssetPage p : tsa::kAssetPages)
+        sel.markAll(p, false);
     ASSERT_TRUE(sel.save(scope(), env.ui(), u"Incluye OMD."_s));
-    EXPECT_EQ(marks(u"Fecha_Cierre = '2024-06-28' AND Proceso = 'PROC-TSA' AND (Cartera = 'VIDA01' OR Transaccion IN"
-                    " ('BRAIZ', 'OTROS') OR Folio_Interno IN ('1001', '8502'))"_s),
-              u"2024-06-28|CORDILLERA|CRF|1001|2|PROC-TSA|S|||0"_s);
+    EXPECT_EQ(
+        marks(
+            u"Fecha_Cierre = '2024-06-28' AND Proceso = 'PROC-TSA' AND (Cartera = 'VIDA01' OR Transaccion IN"
+            " ('BRAIZ', 'OTROS') OR Folio_Interno IN ('1001', '8502'))"_s),
+        u"2024-06-28|CORDILLERA|CRF|1001|2|PROC-TSA|S|||0"_s);
 }
 
 class AssetSelectionFault : public AssetSelectionTest, public ::testing::WithParamInterface<test::Fault> {};
@@ -270,7 +307,8 @@ class AssetSelectionFault : public AssetSelectionTest, public ::testing::WithPar
 TEST_P(AssetSelectionFault, AFailedSaveLeavesTheStoredMarksAsTheyWere) {
     sel.loadAll(scope(), env.ui());
     sel.markAll(AssetPage::RentaFija, true);
-    sel.setChecked(AssetPage::RentaVariable, row(AssetPage::RentaVariable, u"Nemotecnico"_s, u"AAPL"_s), true);
+    sel.setChecked(AssetPage::RentaVariable, row(AssetPage::RentaVariable, u"Nemotecnico"_s, u"AAPL"_s),
+                   true);
     const QStringList tablas{u"YQ_SUP_TSA_INCLUYE"_s};
     const test::TableSnapshot antes(env, tablas);
     test::inject(env, GetParam());
@@ -288,15 +326,21 @@ INSTANTIATE_TEST_SUITE_P(Faults, AssetSelectionFault,
 
 TEST_F(AssetSelectionTest, EarlierMarksAreTheLatestEarlierDateOfTheProcess) {
     EXPECT_EQ(AssetSelection::previousMarksDate(kFecha, u"PROC-TSA"_s), 0);
-    env.exec(u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
-             " Incluye_en_Detalle) VALUES ('2024-04-30', 'CORDILLERA', 'CRF', '8503', 1, 'PROC-TSA', 'S');"
-             "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
-             " Incluye_en_Detalle) VALUES ('2024-05-31', 'CORDILLERA', 'CRF', '8501', 1, 'PROC-TSA', 'N');"
-             "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
-             " Incluye_en_Detalle, Nemotecnico, Cartera, Porcentaje) VALUES ('2024-05-31', 'CORDILLERA', 'ARV', '', 0,"
-             " 'PROC-TSA', 'S', 'AAPL', 'VIDA01', 30);"
-             "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso)"
-             " VALUES ('2024-06-10', 'CORDILLERA', 'CRF', '8502', 1, 'OTRO')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        u"Proceso,"
+        " Incluye_en_Detalle) VALUES ('2024-04-30', 'CORDILLERA', 'CRF', '8503', 1, 'PROC-TSA', 'S');"
+        "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        "Proceso,"
+        " Incluye_en_Detalle) VALUES ('2024-05-31', 'CORDILLERA', 'CRF', '8501', 1, 'PROC-TSA', 'N');"
+        "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        "Proceso,"
+        " Incluye_en_Detalle, Nemotecnico, Cartera, Porcentaje) VALUES ('2024-05-31', 'CORDILLERA', 'ARV', "
+        "'', 0,"
+        " 'PROC-TSA', 'S', 'AAPL', 'VIDA01', 30);"
+        "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        "Proceso)"
+        " VALUES ('2024-06-10', 'CORDILLERA', 'CRF', '8502', 1, 'OTRO')"_s);
     EXPECT_TRUE(AssetSelection::hasMarks(kFecha, u"PROC-TSA"_s));
     const TDateTime anterior = AssetSelection::previousMarksDate(kFecha, u"PROC-TSA"_s);
     EXPECT_EQ(anterior, dmy(31, 5, 2024));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "DemoPortfolios.h"
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "session/DM_Global_Var.h"
@@ -14,7 +15,6 @@
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
-#include "DemoPortfolios.h"
 
 namespace tsa_test {
 
@@ -29,12 +29,11 @@ class DemoRun : public ::testing::Test {
         DM_Variables_Menu().sDriver = u"SQLITE"_s;
         DM_Variables_Menu().sLlamado_Desde = u"NCG188"_s;
         tsa_test::eligeCarterasDemo(env);
-        // Positions in UF develop their coupons, converted into pesos.
-        env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'MON_ADIC', 'UF')"_s);
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TFrmMensajesProcesos*>(w)) delete w;
+            if (qobject_cast<TFrmMensajesProcesos*>(w))
+                delete w;
         DM_Variables_Menu().sLlamado_Desde.clear();
     }
     tsa::ArgumentosTSA argumentos(bool detalle) {
@@ -57,7 +56,8 @@ class DemoRun : public ::testing::Test {
     QStringList errores() {
         QStringList r;
         core::MemTable& t = Mensajes_Procesos::FrmMensajesProcesos->T_Errores;
-        for (t.first(); !t.eof(); t.next()) r << t.asString(u"REGISTRO"_s) + u" | "_s + t.asString(u"DESCRIPCION"_s);
+        for (t.first(); !t.eof(); t.next())
+            r << t.asString(u"REGISTRO"_s) + u" | "_s + t.asString(u"DESCRIPCION"_s);
         return r;
     }
 

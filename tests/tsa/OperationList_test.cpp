@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "DemoPortfolios.h"
 #include "core/db/DbError.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
@@ -39,6 +40,7 @@ class OperationListTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::startDemoUserSession();
+        tsa_test::sinBonosDeLaCorrida(env);
         // 8502 and 8503 held to maturity: candidates of the exclusions.
         env.exec(u"UPDATE YQ_RES_MERCADO SET Comprometido = 'T' WHERE Folio_Interno IN ('8502', '8503')"_s);
     }

@@ -34,10 +34,12 @@ class ParamTasaConver : public ::testing::Test {
     QStringList parametros() {
         core::Query q(env.db());
         // The Annex 4 column definitions under the same code are not this window's.
-        q.exec(u"SELECT Parametro, Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188'"
-               " AND Parametro NOT LIKE 'COL%' AND Parametro NOT LIKE 'TITCOL%' ORDER BY Parametro, Valor"_s);
+        q.exec(
+            u"SELECT Parametro, Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188'"
+            " AND Parametro NOT LIKE 'COL%' AND Parametro NOT LIKE 'TITCOL%' ORDER BY Parametro, Valor"_s);
         QStringList r;
-        while (q.next()) r << q.asString(0) + u'=' + q.asString(1).trimmed();
+        while (q.next())
+            r << q.asString(0) + u'=' + q.asString(1).trimmed();
         return r;
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -51,8 +53,9 @@ TEST_F(ParamTasaConver, StoresEveryParameterWithoutProjection) {
     EXPECT_FALSE(w->Mon_Conver->isEnabled());
     fill(*w, u"EdTasaBase"_s, u"TAB30"_s);
     click(*w, u"Button1"_s);
-    EXPECT_EQ(parametros(), (QStringList{u"BCP10="_s, u"BCP5="_s, u"BCU10="_s, u"BCU5="_s, u"Mon_Conver="_s, u"Mon_Proces=CLP"_s, u"PORCENTAJE=3"_s, u"TASA_BASE=TAB30"_s,
-                                         u"Utiliza_Pr=N"_s}))
+    EXPECT_EQ(parametros(), (QStringList{u"BCP10="_s, u"BCP5="_s, u"BCU10="_s, u"BCU5="_s, u"MON_ADIC=UF"_s,
+                                         u"Mon_Conver="_s, u"Mon_Proces=CLP"_s, u"PORCENTAJE=3"_s,
+                                         u"TASA_BASE=TAB30"_s, u"Utiliza_Pr=N"_s}))
         << env.ui().lastMessage().text.toStdString();
     EXPECT_FALSE(w->isVisible());
 }
@@ -91,7 +94,7 @@ TEST_F(ParamTasaConver, ComingBackShowsWhatIsStored) {
 }
 
 TEST_F(ParamTasaConver, TheAdditionalCurrenciesAreWrittenAtOnce) {
-    env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'MON_ADIC', 'UF')"_s);
+    // The demo's UF is the one additional currency.
     auto w = abre();
     ASSERT_EQ(w->wwDBGrid1->rowCount(), 1);
     click(*w, u"BTN_Insertar"_s);

@@ -39,6 +39,10 @@ using session::reg::fill;
 
 class ProcesoNuevoTSA : public tsa_test::DemoRun {
   protected:
+    void SetUp() override {
+        DemoRun::SetUp();
+        tsa_test::corridaDeTresMeses(env);
+    }
     // The window as the menu entry of the context opens it, the engine replaced by a recorder.
     std::unique_ptr<TFrm_ProcesoNuevoTSA> abre(const QString& contexto = u"NCG188"_s) {
         DM_Variables_Menu().sLlamado_Desde = contexto;
@@ -160,10 +164,10 @@ TEST_F(ProcesoNuevoTSA, TheValidationListsTheParameterDataMissingAtTheDate) {
     });
     click(*w, u"Btn_Validar"_s);
     EXPECT_EQ(titulo, u"VALIDACION DATOS PROCESO"_s);
-    // The demo has the selection and the external flows of the date, none of the rate tables.
+    // The demo has the selection, the external flows and the reserves of the date, none of the
+    // rate tables.
     EXPECT_EQ(hallazgos,
               (QStringList{
-                  u"Reserva Técnica / Patrimonio de Riesgo | No se encontraron datos al 28/06/2024"_s,
                   u"Tasa Reinversión | No se encontraron datos al 28/06/2024"_s,
                   u"Tasa Mercado LH | No se encontraron datos al 28/06/2024"_s,
                   u"Tasa Mercado MH | No se encontraron datos al 28/06/2024"_s,

@@ -24,7 +24,10 @@ using tsa::params::TFrm_PrecioTasaPorNemotecnico;
 class RatesByTicker : public test::MatrixMaintainerTest {
   protected:
     RatesByTicker() : folder(temp.path()) {
-        env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPPROC', 'ESC2', 'Otro')"_s);
+        // The window's own rates only: the demo's prepayment rate of BCMPC-H is the run's.
+        env.exec(u"DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE"_s);
+        env.exec(
+            u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPPROC', 'ESC2', 'Otro')"_s);
         window.show();
     }
 
@@ -41,8 +44,9 @@ class RatesByTicker : public test::MatrixMaintainerTest {
     }
     // Values in ten-thousandths, so that both drivers write them alike.
     QString stored() {
-        return rows(u"SELECT PROCESO, FUENTE, NEMOTECNICO, FECHA, CAST(ROUND(VALOR * 10000) AS INTEGER)"
-                    " FROM YQ_FIN_TASA_SEGUN_FUENTE ORDER BY 1, 2, 3, 4"_s);
+        return rows(
+            u"SELECT PROCESO, FUENTE, NEMOTECNICO, FECHA, CAST(ROUND(VALOR * 10000) AS INTEGER)"
+            " FROM YQ_FIN_TASA_SEGUN_FUENTE ORDER BY 1, 2, 3, 4"_s);
     }
     void keys(const QString& fecha, const QString& fuente) {
         fill(window, u"edFecha_Precios"_s, fecha);
@@ -58,14 +62,16 @@ class RatesByTicker : public test::MatrixMaintainerTest {
 TEST_F(RatesByTicker, AFileLoadsUnderTheWindowsCodeAndTheRunReadsIt) {
     // The TSA branch works on the default process whatever code its caller wrote.
     EXPECT_EQ(window.code(), u"PROC-TSA"_s);
-    ASSERT_TRUE(load("TASAPREPAG;BCMPC-H;28062024;3,5\r\n"
-                     "TASAPREPAG;BEST-D;28062024;\"4.25\"\r\n"
-                     "TASA;BEST-D;28062024;\r\n"
-                     "TASAPREPAG;BCMPC-H;28062024;3.75\r\n"));
+    ASSERT_TRUE(
+        load("TASAPREPAG;BCMPC-H;28062024;3,5\r\n"
+             "TASAPREPAG;BEST-D;28062024;\"4.25\"\r\n"
+             "TASA;BEST-D;28062024;\r\n"
+             "TASAPREPAG;BCMPC-H;28062024;3.75\r\n"));
     EXPECT_EQ(env.ui().lastMessage().text, u"Carga Masiva de Tasas por nemotenicos Realizada"_s);
     // The same key twice keeps its last value; a blank value is 0.
-    EXPECT_EQ(stored(), u"PROC-TSA|TASA|BEST-D|2024-06-28|0,PROC-TSA|TASAPREPAG|BCMPC-H|2024-06-28|37500,"
-                        "PROC-TSA|TASAPREPAG|BEST-D|2024-06-28|42500"_s);
+    EXPECT_EQ(stored(),
+              u"PROC-TSA|TASA|BEST-D|2024-06-28|0,PROC-TSA|TASAPREPAG|BCMPC-H|2024-06-28|37500,"
+              "PROC-TSA|TASAPREPAG|BEST-D|2024-06-28|42500"_s);
 
     tsa::TPrepagoTasaSegunFuente reg;
     tsa::Carga_Prepagos_Por_TasaSegunFuent1(dmy(28, 6, 2024), u"PROC-TSA"_s, reg);
@@ -91,8 +97,9 @@ TEST_F(RatesByTicker, AFileLoadsUnderTheWindowsCodeAndTheRunReadsIt) {
 }
 
 TEST_F(RatesByTicker, AnyRefusedLineOrFailureLoadsNothing) {
-    env.exec(u"INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (PROCESO, FUENTE, NEMOTECNICO, FECHA, VALOR)"
-             " VALUES ('PROC-TSA', 'TASAPREPAG', 'BEST-D', '2024-06-28', 1)"_s);
+    env.exec(
+        u"INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (PROCESO, FUENTE, NEMOTECNICO, FECHA, VALOR)"
+        " VALUES ('PROC-TSA', 'TASAPREPAG', 'BEST-D', '2024-06-28', 1)"_s);
     const test::TableSnapshot before(env, {u"YQ_FIN_TASA_SEGUN_FUENTE"_s});
     const QByteArray good = "TASAPREPAG;BCMPC-H;28062024;3.5\r\nTASAPREPAG;BEST-D;28062024;2\r\n";
     const struct {
@@ -107,7 +114,8 @@ TEST_F(RatesByTicker, AnyRefusedLineOrFailureLoadsNothing) {
     for (const auto& c : refused) {
         EXPECT_FALSE(load(c.file));
         EXPECT_EQ(env.ui().lastMessage().text, c.message);
-        EXPECT_EQ(test::TableSnapshot(env, {u"YQ_FIN_TASA_SEGUN_FUENTE"_s}), before) << c.message.toStdString();
+        EXPECT_EQ(test::TableSnapshot(env, {u"YQ_FIN_TASA_SEGUN_FUENTE"_s}), before)
+            << c.message.toStdString();
     }
 
     // A database failure on the second line undoes the first.
@@ -150,7 +158,8 @@ TEST_F(RatesByTicker, ValuesAreEnteredModifiedDeletedAndCopied) {
     });
     click(window, u"BTN_Insertar"_s);
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(stored(), u"PROC-TSA|TASAPREPAG|BCMPC-H|2024-06-28|25000,PROC-TSA|TASAPREPAG|BEST-D|2024-06-28|30000"_s);
+    EXPECT_EQ(stored(),
+              u"PROC-TSA|TASAPREPAG|BCMPC-H|2024-06-28|25000,PROC-TSA|TASAPREPAG|BEST-D|2024-06-28|30000"_s);
 
     // Modify changes the value of the current ticker only.
     session::reg::clickRow(window, u"DBGrid1"_s, 1);
@@ -160,11 +169,15 @@ TEST_F(RatesByTicker, ValuesAreEnteredModifiedDeletedAndCopied) {
         click(d, u"BTN_Aceptar"_s);
     });
     click(window, u"BTN_Modificar"_s);
-    EXPECT_EQ(rows(u"SELECT CAST(VALOR * 100 AS INTEGER) FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE NEMOTECNICO = 'BEST-D'"_s), u"325"_s);
+    EXPECT_EQ(
+        rows(
+            u"SELECT CAST(VALOR * 100 AS INTEGER) FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE NEMOTECNICO = 'BEST-D'"_s),
+        u"325"_s);
 
     // The copy replaces the destination date's values of the source.
-    env.exec(u"INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (PROCESO, FUENTE, NEMOTECNICO, FECHA, VALOR)"
-             " VALUES ('PROC-TSA', 'TASAPREPAG', 'BEST-G', '2024-07-31', 9), ('PROC-TSA', 'TASA', 'BEST-G', '2024-07-31', 8)"_s);
+    env.exec(
+        u"INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (PROCESO, FUENTE, NEMOTECNICO, FECHA, VALOR)"
+        " VALUES ('PROC-TSA', 'TASAPREPAG', 'BEST-G', '2024-07-31', 9), ('PROC-TSA', 'TASA', 'BEST-G', '2024-07-31', 8)"_s);
     click(window, u"Button1"_s);
     EXPECT_TRUE(window.copyMode());
     EXPECT_FALSE(window.BTN_Insertar->isEnabled());
@@ -174,8 +187,10 @@ TEST_F(RatesByTicker, ValuesAreEnteredModifiedDeletedAndCopied) {
     env.ui().answerQuestion(true);
     EXPECT_TRUE(window.BTN_AceptarClick());
     EXPECT_FALSE(window.copyMode());
-    EXPECT_EQ(rows(u"SELECT FUENTE, NEMOTECNICO FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = '2024-07-31' ORDER BY 1, 2"_s),
-              u"TASA|BEST-G,TASAPREPAG|BCMPC-H,TASAPREPAG|BEST-D"_s);
+    EXPECT_EQ(
+        rows(
+            u"SELECT FUENTE, NEMOTECNICO FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = '2024-07-31' ORDER BY 1, 2"_s),
+        u"TASA|BEST-G,TASAPREPAG|BCMPC-H,TASAPREPAG|BEST-D"_s);
 
     // A copy failing half way leaves the destination as it was.
     const test::TableSnapshot before(env, {u"YQ_FIN_TASA_SEGUN_FUENTE"_s});
@@ -195,7 +210,8 @@ TEST_F(RatesByTicker, ValuesAreEnteredModifiedDeletedAndCopied) {
     window.DBGrid1->setCurrentIndex(window.DBGrid1->model()->index(0, 0));
     env.ui().answerQuestion(true);
     click(window, u"BTN_Eliminar"_s);
-    EXPECT_EQ(rows(u"SELECT NEMOTECNICO FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = '2024-06-28'"_s), u"BEST-D"_s);
+    EXPECT_EQ(rows(u"SELECT NEMOTECNICO FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = '2024-06-28'"_s),
+              u"BEST-D"_s);
 }
 
 TEST_F(RatesByTicker, TheTemplateAndTheValidation) {
@@ -204,7 +220,8 @@ TEST_F(RatesByTicker, TheTemplateAndTheValidation) {
     click(window, u"BtnTXTVig"_s);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("FUENTE;NEMOTECNICO;FECHA;VALOR \r\nTASAPREPAG;BSTDS-AF;31012017;3.5 \r\n"));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("FUENTE;NEMOTECNICO;FECHA;VALOR \r\nTASAPREPAG;BSTDS-AF;31012017;3.5 \r\n"));
 
     // No instrument chosen: nothing to find.
     keys(u"28/06/2024"_s, u"TASAPREPAG"_s);

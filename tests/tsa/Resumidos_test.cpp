@@ -29,13 +29,12 @@ class Resumidos : public tsa_test::DemoRun {
   protected:
     void SetUp() override {
         DemoRun::SetUp();
+        tsa_test::corridaDeTresMeses(env);
         tsa::ArgumentosTSA a = argumentos(true);
         a.Castigo_Default = a.Castigo_Prepago = true;
         dm.Calcula_TSA(a);
         ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
             << errores().join(u'\n').toStdString();
-        env.exec(
-            u"INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES ('CIR-188', 'Mon_Conver', 'CLP')"_s);
         // The stock of the date: the valued positions, bought before it.
         env.exec(
             u"INSERT INTO YQ_TRA_OMD_STK_RF (Fecha_Stock, Empresa, Cartera, Transaccion, Folio_Interno, "

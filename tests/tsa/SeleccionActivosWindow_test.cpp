@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "DemoPortfolios.h"
 #include "session/DM_Global_Var.h"
 #include "support/Dates.h"
 #include "support/DemoSession.h"
@@ -30,6 +31,7 @@ class SeleccionActivosWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         test::startDemoUserSession();
+        tsa_test::sinBonosDeLaCorrida(env);
         DM_Global_Var().sCarteraTSA = u"VIDA01"_s;
         DM_Global_Var().dFechaCierreTSA = test::dmy(28, 6, 2024);
         DM_Global_Var().sTipo_Proceso_TSA = u"PROC-TSA "_s;
@@ -47,8 +49,9 @@ class SeleccionActivosWindow : public ::testing::Test {
                 m->setData(m->index(r, 2), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
     QString marcasVida() {
-        return test::tableRows(env, u"SELECT Folio_Interno, Item_Omd, Incluye_en_Detalle FROM YQ_SUP_TSA_INCLUYE"
-                                    " WHERE Transaccion = 'CRF' ORDER BY Folio_Interno, Item_Omd"_s);
+        return test::tableRows(env,
+                               u"SELECT Folio_Interno, Item_Omd, Incluye_en_Detalle FROM YQ_SUP_TSA_INCLUYE"
+                               " WHERE Transaccion = 'CRF' ORDER BY Folio_Interno, Item_Omd"_s);
     }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -94,12 +97,15 @@ TEST_F(SeleccionActivosWindow, AFailedSaveSaysSoAndKeepsMarksAndPages) {
 }
 
 TEST_F(SeleccionActivosWindow, CopyOfEarlierMarksAsksBeforeReplacingTheDatesMarks) {
-    env.exec(u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, Proceso,"
-             " Incluye_en_Detalle) VALUES ('2024-05-31', 'CORDILLERA', 'CRF', '8503', 1, 'PROC-TSA', 'S')"_s);
+    env.exec(
+        u"INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno, Item_Omd, "
+        u"Proceso,"
+        " Incluye_en_Detalle) VALUES ('2024-05-31', 'CORDILLERA', 'CRF', '8503', 1, 'PROC-TSA', 'S')"_s);
     TFrmSeleccionActivos w;
     env.ui().answerQuestion(false);
     click(w, u"BTN_Copia_Marca"_s);
-    EXPECT_TRUE(env.ui().contains(u"Existen Activos Seleccionados al 28/06/2024, ¿Desea remplazarlos por los del proceso anterior?"_s));
+    EXPECT_TRUE(env.ui().contains(
+        u"Existen Activos Seleccionados al 28/06/2024, ¿Desea remplazarlos por los del proceso anterior?"_s));
     EXPECT_TRUE(w.BTN_Seleccionar->isEnabled());
 
     env.ui().answerQuestion(true);
@@ -107,7 +113,8 @@ TEST_F(SeleccionActivosWindow, CopyOfEarlierMarksAsksBeforeReplacingTheDatesMark
     const core::MemTable& rf = w.seleccion().table(tsa::AssetPage::RentaFija);
     QStringList marcados;
     for (int r : rf.rows())
-        if (rf.at(r, u"Checked"_s).asString() == u"S"_s) marcados << rf.at(r, u"Folio_Interno"_s).asString();
+        if (rf.at(r, u"Checked"_s).asString() == u"S"_s)
+            marcados << rf.at(r, u"Folio_Interno"_s).asString();
     EXPECT_EQ(marcados, QStringList{u"8503"_s});
 }
 

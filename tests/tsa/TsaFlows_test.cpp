@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <cmath>
 
+#include "DemoPortfolios.h"
+#include "DemoRun.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/db/Query.h"
 #include "records/ValuationRecords.h"
@@ -17,10 +19,9 @@
 #include "support/Dates.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
+#include "support/TableRows.h"
 #include "support/TestEnv.h"
 #include "tsa/engine/Tdm_calcula_tsa.h"
-#include "DemoPortfolios.h"
-#include "DemoRun.h"
 #include "valuation/DM_Tabla_Mem_Desarr_TFija.h"
 #include "valuation/entry/Valoriza_General.h"
 
@@ -35,23 +36,25 @@ using TsaFlows = tsa_test::DemoRun;
 
 TEST_F(TsaFlows, CouponFlowsAreTheValuationCouponTableForTheNominalHeld) {
     dm.Calcula_TSA(argumentos(true));
-    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+        << errores().join(u'\n').toStdString();
 
     // The coupon table as the valuation engine builds it, from the coupon in force on.
     TReg_descriptor des;
     QString modulo, texto;
     bool ok = false;
-    Valoriza_General::Carga_RegDes(u"S"_s, u"BCU0300130"_s, u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, u"UF"_s, 2.35,
-                                   des, modulo, texto, ok);
+    Valoriza_General::Carga_RegDes(u"S"_s, u"BCU0300130"_s, u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, u"UF"_s,
+                                   2.35, des, modulo, texto, ok);
     ASSERT_TRUE(ok) << texto.toStdString();
     TArray_Mem_Desarr tabla;
     TRegistro_Fechas fechas;
     fechas.Fecha_Calculo = kFecha;
     TDateTime vcto = dmy(1, 1, 2030);
     QString metodo;
-    Valoriza_General::Carga_TabDesarr(u"S"_s, u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, u"BCU0300130"_s, u"F"_s, 10000,
-                                      des.TASA_EMISION, dmy(1, 1, 2020), vcto, kFecha, des.TASA_VALOR_PAR, false, tabla,
-                                      des, fechas, metodo, TRegFormulaPAR{}, modulo, texto, ok);
+    Valoriza_General::Carga_TabDesarr(u"S"_s, u"BCENTRAL"_s, u"BCU"_s, u"BCU0300130"_s, u"BCU0300130"_s,
+                                      u"F"_s, 10000, des.TASA_EMISION, dmy(1, 1, 2020), vcto, kFecha,
+                                      des.TASA_VALOR_PAR, false, tabla, des, fechas, metodo, TRegFormulaPAR{},
+                                      modulo, texto, ok);
     ASSERT_TRUE(ok) << texto.toStdString();
     int vigente = 0;
     DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(tabla, des, kFecha, false, vigente, modulo, texto, ok);
@@ -59,16 +62,19 @@ TEST_F(TsaFlows, CouponFlowsAreTheValuationCouponTableForTheNominalHeld) {
 
     for (int item : {1, 2}) {
         core::Query q(env.db());
-        q.prepare(u"SELECT SUM(VALOR_NOMINAL) FROM YQ_RES_MERCADO WHERE Folio_Interno = '1001' AND Item_Omd = :i"
-                  " AND Fecha_Cierre LIKE '2024-06-28%'"_s);
+        q.prepare(
+            u"SELECT SUM(VALOR_NOMINAL) FROM YQ_RES_MERCADO WHERE Folio_Interno = '1001' AND Item_Omd = :i"
+            " AND Fecha_Cierre LIKE '2024-06-28%'"_s);
         q.bind(u":i"_s, item);
         q.exec();
         ASSERT_TRUE(q.next());
         const double nominal = q.asDouble(0);  // the nominal held at the date
         ASSERT_GT(nominal, 0);
-        q.prepare(u"SELECT substr(FECHA_FLUJO, 1, 10), NRO_CUPON, VALOR_FLUJO_ORIGINAL_UM, FACTOR_CONVERSION,"
-                  " FLUJO_AJUSTADO, TASA_DESCUENTO, FLUJO_DESCONTADO FROM YQ_SUP_TSA_FLUJOS_DET WHERE FOLIO_INTERNO = '1001' AND ITEM_OMD = :i"
-                  " AND ORIGEN = 'FLUJOS_RF' ORDER BY NRO_CUPON"_s);
+        q.prepare(
+            u"SELECT substr(FECHA_FLUJO, 1, 10), NRO_CUPON, VALOR_FLUJO_ORIGINAL_UM, FACTOR_CONVERSION,"
+            " FLUJO_AJUSTADO, TASA_DESCUENTO, FLUJO_DESCONTADO FROM YQ_SUP_TSA_FLUJOS_DET WHERE "
+            "FOLIO_INTERNO = '1001' AND ITEM_OMD = :i"
+            " AND ORIGEN = 'FLUJOS_RF' ORDER BY NRO_CUPON"_s);
         q.bind(u":i"_s, item);
         q.exec();
         int cupones = 0;
@@ -93,13 +99,15 @@ TEST_F(TsaFlows, CouponFlowsAreTheValuationCouponTableForTheNominalHeld) {
     }
     // The position kept out of the detail is still in the aggregated flows; the buckets are written.
     core::Query q(env.db());
-    q.exec(u"SELECT COUNT(DISTINCT TRAMO), SUM(FLUJO_AJUSTADO) FROM YQ_SUP_TSA_FLUJOS_DET_NEW"
-           " WHERE FECHA_PROCESO LIKE '2024-06-28%' AND TRAMO > 0"_s);
+    q.exec(
+        u"SELECT COUNT(DISTINCT TRAMO), SUM(FLUJO_AJUSTADO) FROM YQ_SUP_TSA_FLUJOS_DET_NEW"
+        " WHERE FECHA_PROCESO LIKE '2024-06-28%' AND TRAMO > 0"_s);
     ASSERT_TRUE(q.next());
     const int tramos = q.asInt(0);
     const double total = q.asDouble(1);
-    q.exec(u"SELECT COUNT(*), SUM(ACTIVO), SUM(Suficiencia) FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO > 1"
-           " OR ACTIVO <> 0"_s);
+    q.exec(
+        u"SELECT COUNT(*), SUM(ACTIVO), SUM(Suficiencia) FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO > 1"
+        " OR ACTIVO <> 0"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asInt(0), tramos);
     EXPECT_NEAR(q.asDouble(1), total, 1e-3);
@@ -112,8 +120,10 @@ TEST_F(TsaFlows, APositionInACurrencyNeitherProjectedNorAdditionalEntersWithItsM
     env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Parametro = 'MON_ADIC'"_s);
     dm.Calcula_TSA(argumentos(true));
     core::Query q(env.db());
-    q.exec(u"SELECT ITEM_OMD, NRO_CUPON, TRAMO, substr(FECHA_FLUJO, 1, 10), TIPO_INCORPORACION FROM YQ_SUP_TSA_FLUJOS_DET"
-           " WHERE FOLIO_INTERNO = '1001' ORDER BY ITEM_OMD"_s);
+    q.exec(
+        u"SELECT ITEM_OMD, NRO_CUPON, TRAMO, substr(FECHA_FLUJO, 1, 10), TIPO_INCORPORACION FROM "
+        u"YQ_SUP_TSA_FLUJOS_DET"
+        " WHERE FOLIO_INTERNO = '1001' ORDER BY ITEM_OMD"_s);
     for (int item : {1, 2}) {
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.asInt(0), item);
@@ -130,29 +140,35 @@ TEST_F(TsaFlows, APositionThatCannotBeDevelopedIsListedAndTheRunGoesOn) {
     dm.Calcula_TSA(argumentos(false));
     EXPECT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
     const QStringList e = errores();
-    EXPECT_EQ(e.filter(u"Base original del descriptor en 0, verifique.."_s).size(), 2) << e.join(u'\n').toStdString();
-    EXPECT_TRUE(e.filter(u"BCENTRAL-BCU-BCU0300130//BCU0300130 (1001-1)"_s).size() == 1) << e.join(u'\n').toStdString();
+    EXPECT_EQ(e.filter(u"Base original del descriptor en 0, verifique.."_s).size(), 2)
+        << e.join(u'\n').toStdString();
+    EXPECT_TRUE(e.filter(u"BCENTRAL-BCU-BCU0300130//BCU0300130 (1001-1)"_s).size() == 1)
+        << e.join(u'\n').toStdString();
     core::Query q(env.db());
-    q.exec(u"SELECT DISTINCT INSTRUMENTO_ORIGEN FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE ORIGEN = 'FLUJOS_RF'"_s);
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.asString(0), u"DPF"_s);
-    EXPECT_FALSE(q.next());
+    EXPECT_EQ(test::tableRows(env,
+                              u"SELECT DISTINCT INSTRUMENTO_ORIGEN FROM YQ_SUP_TSA_FLUJOS_DET_NEW"
+                              " WHERE ORIGEN = 'FLUJOS_RF' ORDER BY 1"_s),
+              u"BB,BE,DPF"_s);
 }
 
 TEST_F(TsaFlows, ARiskBasedCapitalScenarioPricesByItsOwnSourceOfMarketRates) {
     DM_Variables_Menu().sLlamado_Desde = u"SUPERINTENDENCIA CBR"_s;
-    env.exec(u"UPDATE YQ_SUP_ESCENARIOS_TSA SET ORIGEN_TASA_MERCADO = 'RIESGO' WHERE PROCESO = 'CBR-BASE';"
-             "INSERT INTO YQ_FIN_TASA_MERCAD (Codigo_Nemotecnico, Fecha, Origen, Valor, Tipo)"
-             " VALUES ('BCU0300130', '2024-06-28', 'RIESGO', 4.25, 'TIR')"_s);
+    tsa_test::sinBonosDeLaCorrida(env);
+    env.exec(
+        u"UPDATE YQ_SUP_ESCENARIOS_TSA SET ORIGEN_TASA_MERCADO = 'RIESGO' WHERE PROCESO = 'CBR-BASE';"
+        "INSERT INTO YQ_FIN_TASA_MERCAD (Codigo_Nemotecnico, Fecha, Origen, Valor, Tipo)"
+        " VALUES ('BCU0300130', '2024-06-28', 'RIESGO', 4.25, 'TIR')"_s);
     tsa::ArgumentosTSA a = argumentos(true);
     a.sOrigen_Llamada = u"TSA_CBR"_s;
     a.bEjecuta_Proceso = true;
     a.sProceso = u"CBR-BASE"_s;
     dm.Calcula_TSA(a);
-    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado) << errores().join(u'\n').toStdString();
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+        << errores().join(u'\n').toStdString();
     core::Query q(env.db());
-    q.exec(u"SELECT NEMOTECNICO, MIN(TASA_MERCADO), MAX(TASA_MERCADO), COUNT(*) FROM YQ_RES_FLUJOS_PROCDET"
-           " WHERE ORIGEN = 'FLUJOS_RF' GROUP BY NEMOTECNICO"_s);
+    q.exec(
+        u"SELECT NEMOTECNICO, MIN(TASA_MERCADO), MAX(TASA_MERCADO), COUNT(*) FROM YQ_RES_FLUJOS_PROCDET"
+        " WHERE ORIGEN = 'FLUJOS_RF' GROUP BY NEMOTECNICO"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asString(0), u"BCU0300130"_s);
     EXPECT_EQ(q.asDouble(1), 4.25);
@@ -165,9 +181,12 @@ TEST_F(TsaFlows, ARiskBasedCapitalScenarioPricesByItsOwnSourceOfMarketRates) {
     DM_FuncionesMemory().clearAll();  // the rates of the date stay cached for the session
     tsa::Tdm_calcula_tsa otro;
     otro.Calcula_TSA(a);
-    q.exec(u"SELECT DISTINCT d.TASA_MERCADO - m.TASA_MERCADO_MDO FROM YQ_RES_FLUJOS_PROCDET d JOIN YQ_RES_MERCADO m"
-           " ON m.Folio_Interno = d.FOLIO_INTERNO AND m.Item_Omd = d.ITEM_OMD AND m.Fecha_Cierre LIKE '2024-06-28%'"
-           " WHERE d.ORIGEN = 'FLUJOS_RF'"_s);
+    q.exec(
+        u"SELECT DISTINCT d.TASA_MERCADO - m.TASA_MERCADO_MDO FROM YQ_RES_FLUJOS_PROCDET d JOIN "
+        u"YQ_RES_MERCADO m"
+        " ON m.Folio_Interno = d.FOLIO_INTERNO AND m.Item_Omd = d.ITEM_OMD AND m.Fecha_Cierre LIKE "
+        "'2024-06-28%'"
+        " WHERE d.ORIGEN = 'FLUJOS_RF'"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asDouble(0), 0);
     EXPECT_FALSE(q.next());
@@ -178,8 +197,8 @@ class TsaFlowsFaults : public TsaFlows, public ::testing::WithParamInterface<tes
 TEST_P(TsaFlowsFaults, AFailureHalfWayLeavesTheEarlierResults) {
     dm.Calcula_TSA(argumentos(true));  // the earlier results of the date
     ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado);
-    const QStringList tablas{u"YQ_SUP_TSA_FLUJOS_DET"_s, u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s, u"YQ_SUP_TSA_FLUJOS_RES"_s,
-                             u"YQ_SUP_TSA_FLUJOS_DET_INCLUYE"_s};
+    const QStringList tablas{u"YQ_SUP_TSA_FLUJOS_DET"_s, u"YQ_SUP_TSA_FLUJOS_DET_NEW"_s,
+                             u"YQ_SUP_TSA_FLUJOS_RES"_s, u"YQ_SUP_TSA_FLUJOS_DET_INCLUYE"_s};
     const test::TableSnapshot antes(env, tablas);
     test::inject(env, GetParam());
     tsa::Tdm_calcula_tsa otro;
@@ -197,7 +216,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, TsaFlowsFaults,
 
 }  // namespace
 
-
 namespace {
 
 // The demo's funds without a price currency cannot be converted into pesos: the risk-based capital
@@ -213,7 +231,9 @@ TEST_F(TsaFlows, AFailedConversionIsARowOfTheErrorListNotABox) {
     EXPECT_FALSE(env.ui().contains(u"Valor Paridad"_s));
     // Two funds, CFMGLOBAL and CFMRENTA, both of instrument CFM.
     EXPECT_EQ(
-        errores().filter(u"CFM(MONEDA PRECIO MDO) | No se registra paridad BC de  a CLP con fecha: 28/06/2024"_s).size(),
+        errores()
+            .filter(u"CFM(MONEDA PRECIO MDO) | No se registra paridad BC de  a CLP con fecha: 28/06/2024"_s)
+            .size(),
         2);
     EXPECT_EQ(env.ui().lastMessage().text, u"Cálculo del TSA Finalizado"_s);
 }

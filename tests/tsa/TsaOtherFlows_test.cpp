@@ -94,23 +94,24 @@ TEST_F(TsaOtherFlows, ExternalAssetsAndLiabilitiesEnterTheBucketsAndTheSufficien
             env,
             u"SELECT EMPRESA, CARTERA, INSTRUMENTO, TRAMO, ORIGEN, CAST(FLUJO_AJUSTADO AS INTEGER),"
             " CAST(VALOR_FLUJO_ORIGINAL_MC AS INTEGER)"
-            " FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE ORIGEN IN ('PASIVOS', 'BRAIZ') ORDER BY ORIGEN, TRAMO"_s),
+            " FROM YQ_SUP_TSA_FLUJOS_DET_NEW WHERE ORIGEN IN ('PASIVOS', 'BRAIZ') AND TRAMO <= 4 ORDER BY ORIGEN, TRAMO"_s),
         (QStringList{u"CORDILLERA|BRAIZ|ARRIENDO|2|BRAIZ|4800000|5000000"_s,
                      u"CORDILLERA|PASIVOS|PASIVOS|1|PASIVOS|41000000|"_s,
                      u"CORDILLERA|PASIVOS|PASIVOS|2|PASIVOS|41000000|"_s,
-                     u"CORDILLERA|PASIVOS|PASIVOS|3|PASIVOS|40500000|"_s}));
+                     u"CORDILLERA|PASIVOS|PASIVOS|3|PASIVOS|40500000|"_s,
+                     u"CORDILLERA|PASIVOS|PASIVOS|4|PASIVOS|7800000|"_s}));
     // Asset and liability detail rows each number their folios from 1.
     EXPECT_EQ(filas(env,
                     u"SELECT ORIGEN, FOLIO_INTERNO, TRANSACCION FROM YQ_SUP_TSA_FLUJOS_DET"
-                    " WHERE ORIGEN IN ('PASIVOS', 'BRAIZ') ORDER BY ORIGEN, FOLIO_INTERNO"_s),
+                    " WHERE ORIGEN IN ('PASIVOS', 'BRAIZ') AND TRAMO <= 4 ORDER BY ORIGEN, TRAMO"_s),
               (QStringList{u"BRAIZ|1|BRAIZ"_s, u"PASIVOS|1|PASIVOS"_s, u"PASIVOS|2|PASIVOS"_s,
-                           u"PASIVOS|3|PASIVOS"_s}));
+                           u"PASIVOS|3|PASIVOS"_s, u"PASIVOS|4|PASIVOS"_s}));
     // The buckets count them: liabilities as such, real estate with the assets.
     EXPECT_EQ(
         filas(
             env,
-            u"SELECT TRAMO, CAST(PASIVO AS INTEGER) FROM YQ_SUP_TSA_FLUJOS_RES WHERE PASIVO <> 0 ORDER BY TRAMO"_s),
-        (QStringList{u"1|41000000"_s, u"2|41000000"_s, u"3|40500000"_s}));
+            u"SELECT TRAMO, CAST(PASIVO AS INTEGER) FROM YQ_SUP_TSA_FLUJOS_RES WHERE PASIVO <> 0 AND TRAMO <= 4 ORDER BY TRAMO"_s),
+        (QStringList{u"1|41000000"_s, u"2|41000000"_s, u"3|40500000"_s, u"4|7800000"_s}));
 }
 
 TEST_F(TsaOtherFlows, EachItemsAdjustedRateDiscountsItsContributionsToItsPresentValue) {
