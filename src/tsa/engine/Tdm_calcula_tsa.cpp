@@ -624,6 +624,7 @@ void Tdm_calcula_tsa::recorrePosiciones() {
     s.fecha_creacion = dFecha_Hora_Servidor;
     core::Query Qry_General(db());
     Qry_General.setForwardOnly(true);
+    Qry_General.setDirect(true);  // one row per position, a few dozen of its columns read
     const int filas = Selecciona_Posiciones(Qry_General, s);
     Mensajes_Procesos::Inicializar_Progreso_Reg(filas);
     sNemotecnico_Anterior.clear();
