@@ -11,6 +11,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "../support/DemoDatabase.h"
 #include "../support/SqliteFloor.h"
@@ -27,6 +28,13 @@ using namespace Qt::Literals::StringLiterals;
 const TDateTime kFecha = core::EncodeDate(2024, 6, 28);
 double seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+// On a shared machine the wall clock counts other processes' turns too: the process's own CPU time
+// gives a steadier ratio (the database is in memory, so the run waits on nothing else).
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 core::Database& db() {
@@ -114,8 +122,10 @@ int main(int argc, char** argv) {
     a.CalculoSuficienciaInSuficiencia = true;
     a.bDetalle_Flujos = true;  // one detail row per developed flow
     auto start = std::chrono::steady_clock::now();
+    double cpu = cpuSeconds();
     dm.Calcula_TSA(a);
     const double tMotor = seconds(std::chrono::steady_clock::now() - start);
+    const double cpuMotor = cpuSeconds() - cpu;
     const int filas = cuentaFilas();
     if (dm.resultado != tsa::Tdm_calcula_tsa::Resultado::Terminado || dm.iPosiciones != posiciones) {
         std::fprintf(stderr, "the run did not end normally (%d positions walked)\n", dm.iPosiciones);
@@ -127,8 +137,10 @@ int main(int argc, char** argv) {
         bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET");
     core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     start = std::chrono::steady_clock::now();
+    cpu = cpuSeconds();
     bench_floor::copyThrough(db(), "SELECT * FROM YQ_RES_MERCADO", "YQ_SUP_TSA_FLUJOS_DET", rows);
     const double tPiso = seconds(std::chrono::steady_clock::now() - start);
+    const double cpuPiso = cpuSeconds() - cpu;
 
     core::Query q(db());
     q.exec(u"SELECT COUNT(*), MAX(Suficiencia) FROM YQ_SUP_TSA_FLUJOS_RES"_s);
@@ -143,5 +155,7 @@ int main(int argc, char** argv) {
         " (%.0f rows per second)\n",
         cuentaFilas(), tPiso, cuentaFilas() / tPiso);
     std::printf("Ratio engine time / floor time: %.1f (aim: within 2)\n", tMotor / tPiso);
+    std::printf("Ratio engine CPU time / floor CPU time: %.2f (%.2f s / %.2f s)\n", cpuMotor / cpuPiso,
+                cpuMotor, cpuPiso);
     return 0;
 }

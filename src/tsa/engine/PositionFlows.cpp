@@ -1,5 +1,6 @@
 #include "tsa/engine/PositionFlows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -67,11 +68,13 @@ class Posicion {
         double despues = 0;
     };
 
-    QString s(const char* c) const { return p_.asString(QLatin1String(c)); }
-    double d(const char* c) const { return p_.asDouble(QLatin1String(c)); }
+    QString s(const char* c) const { return p_.asString(columna(c)); }
+    double d(const char* c) const { return p_.asDouble(columna(c)); }
     TDateTime f(const char* c) const {
-        return p_.isNull(QLatin1String(c)) ? 0 : core::DateOf(p_.asDate(QLatin1String(c)));
+        const int i = columna(c);
+        return p_.isNull(i) ? 0 : core::DateOf(p_.asDate(i));
     }
+    int columna(const char* c) const;
 
     QString referenciaCorta() const {
         return s("NEMOTECNICO").trimmed() + QStringLiteral(" (") + s("FOLIO_INTERNO").trimmed() +
@@ -130,6 +133,26 @@ class Posicion {
     std::optional<TArray_Mem_Desarr> trabajo;
     std::vector<AuxiliarCupon> auxCupones;  // by coupon, what the events left on it
 };
+
+// Every position of a run reads the same columns of the same statement: each name is looked up
+// once per run.
+int Posicion::columna(const char* c) const {
+    QHash<const char*, int>& columnas = dm_.cacheDesarrollo.columnas;
+    if (const auto it = columnas.constFind(c); it != columnas.cend())
+        return it.value();
+    const QStringList nombres = p_.columnNames();
+    const QString nombre = QLatin1String(c);
+    qsizetype i = nombres.indexOf(nombre);
+    if (i < 0) {
+        i = std::find_if(nombres.cbegin(), nombres.cend(),
+                         [&](const QString& n) { return n.compare(nombre, Qt::CaseInsensitive) == 0; }) -
+            nombres.cbegin();
+        if (i == nombres.size())
+            p_.isNull(nombre);  // throws, naming the missing column
+    }
+    columnas.insert(c, static_cast<int>(i));
+    return static_cast<int>(i);
+}
 
 void Posicion::sinTramo(TDateTime vencimiento) {
     dm_.errorRow(referenciaCorta(), kModulo,
@@ -280,12 +303,14 @@ bool Posicion::identidad() {
     col.valorPteMc = d("VALOR_PTE_MC_MDO");
     col.cuponesImpagos = d("CUPONES_IMPAGOS");
     col.duration = d("DURATION_MOD_TASA_EMI");
-    dm_.mostrarPosicion(QStringLiteral("Instrumento: ") + s("INSTRUMENTO").trimmed() +
-                        QStringLiteral("  Clasif.: ") + s("CLASIF_RIESGO").trimmed() +
-                        QStringLiteral(" Folio: ") + s("FOLIO_INTERNO").trimmed() + QLatin1Char('-') +
-                        (numero(d("ITEM_OMD")) + QLatin1Char(' ') + s("NEMOTECNICO").trimmed() +
-                         QStringLiteral(" Folio Anterior ") + dm_.sFolio_Anterior.trimmed())
-                            .trimmed());
+    // Kept for the position's error rows; the walk shows it and polls for a cancel once the position
+    // is done.
+    dm_.sMensaje = (QStringLiteral("Instrumento: ") + s("INSTRUMENTO").trimmed() +
+                    QStringLiteral("  Clasif.: ") + s("CLASIF_RIESGO").trimmed() +
+                    QStringLiteral(" Folio: ") + s("FOLIO_INTERNO").trimmed() + QLatin1Char('-') +
+                    (numero(d("ITEM_OMD")) + QLatin1Char(' ') + s("NEMOTECNICO").trimmed() +
+                     QStringLiteral(" Folio Anterior ") + dm_.sFolio_Anterior.trimmed())
+                        .trimmed());
     dm_.sFolio_Anterior = s("FOLIO_INTERNO");
     sEmisor = s("EMISOR");
     sInstrumento = s("INSTRUMENTO");

@@ -24,11 +24,12 @@ struct CacheDesarrollo {
     BaseTasaTramos base;
     PrepagoPosicion prepago;
     QHash<QString, bool> enMatrizDeudaGarantia;  // instruments the capital-factor matrix lists
-    QHash<QString, double> paridades;  // value of one unit of a currency in the process currency
+    QHash<QString, double> paridades;            // value of one unit of a currency in the process currency
     int fechaVigente = -1;  // descriptors and tables in force at the date (1) or not (0); -1 not yet asked
     bool direccionesCargadas = false;  // issuers' addresses and geography at the process date
     // Issuer types and instrument equivalences, loaded on first use at the process date.
     std::shared_ptr<B1IdentityCaches> identidades = std::make_shared<B1IdentityCaches>();
+    QHash<const char*, int> columnas;  // the position statement's column of each name asked for
 };
 
 class Tdm_calcula_tsa;

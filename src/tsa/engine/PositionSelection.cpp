@@ -71,6 +71,7 @@ const char* const kColumnas[] = {"EMPRESA",
                                  "TIPO_CLASIF_RIESGO"};
 
 const QString kPosiciones = QStringLiteral("TSA_POSICIONES");
+const QString kSerie = QStringLiteral("c.Tipo_Instrum = 'S'");
 
 const QString kTasacion = QStringLiteral(
     "d.FOLIO_INTERNO = a.Folio_Interno AND d.ITEM_OMD = a.Item_Omd AND d.TRANSACCION = a.Transaccion"
@@ -97,70 +98,73 @@ QString enVigor(const QString& alias, const QString& tabla, const QStringList& l
         .arg(tabla, v, misma.join(QStringLiteral(" AND ")), suya, otra, alias);
 }
 
-// The block's columns as "expression AS name", every block's in the same order.
-QStringList columnasDelBloque(int n) {
-    const bool serie = n <= 2;
-    const bool tasacion = n % 2;
+// The row's columns as "expression AS name". Only a series instrument has a ticker and descriptor, only
+// an operation with an appraisal has its value: the others take the fixed values in their place.
+QStringList columnas() {
     QStringList select;
     for (const char* c : kColumnas) {
         const QString col = QLatin1String(c);
         select << (col.startsWith(QLatin1Char('+')) ? QStringLiteral("SUM(a.%1) AS %1").arg(col.mid(1))
                                                     : QStringLiteral("a.%1 AS %1").arg(col));
     }
-    select << QStringLiteral("c.Tipo_instrum AS Tipo_instrum")
-           << QStringLiteral("c.tipo_nominales AS tipo_nominales");
-    select << (tasacion ? QStringLiteral("d.Tasacion_1 AS Tasacion_1") : QStringLiteral("0 AS Tasacion_1"));
-    select << (tasacion ? QStringLiteral("d.Moneda_Tas AS Moneda_Tas") : QStringLiteral("'' AS Moneda_Tas"));
-    select << QStringLiteral("a.Nemotecnico AS Nemotecnico_Orden");
-    select << (serie ? QStringLiteral("e.cupones_cortados AS Cupones_Cortados")
-                     : QStringLiteral("0 AS Cupones_Cortados"));
-    select << (serie ? QStringLiteral("f.Opcion_Prepago AS Opcion_Prepago")
-                     : QStringLiteral("'F' AS Opcion_Prepago"));
-    select << (serie ? QStringLiteral("f.Fecha_Prepago AS Fecha_Prepago")
-                     : QStringLiteral("NULL AS Fecha_Prepago"));
-    select << QStringLiteral(":PID AS PID") << QStringLiteral(":fecha_creacion AS Fecha_Creacion");
+    select
+        << QStringLiteral("c.Tipo_instrum AS Tipo_instrum")
+        << QStringLiteral("c.tipo_nominales AS tipo_nominales")
+        << QStringLiteral("CASE WHEN d.FOLIO_INTERNO IS NULL THEN 0 ELSE d.Tasacion_1 END AS Tasacion_1")
+        << QStringLiteral("CASE WHEN d.FOLIO_INTERNO IS NULL THEN '' ELSE d.Moneda_Tas END AS Moneda_Tas")
+        << QStringLiteral("a.Nemotecnico AS Nemotecnico_Orden")
+        << QStringLiteral("CASE WHEN %1 THEN e.cupones_cortados ELSE 0 END AS Cupones_Cortados").arg(kSerie)
+        << QStringLiteral("CASE WHEN %1 THEN f.Opcion_Prepago ELSE 'F' END AS Opcion_Prepago").arg(kSerie)
+        << QStringLiteral("CASE WHEN %1 THEN f.Fecha_Prepago ELSE NULL END AS Fecha_Prepago").arg(kSerie)
+        << QStringLiteral(":PID AS PID") << QStringLiteral(":fecha_creacion AS Fecha_Creacion");
     return select;
 }
 
-QString bloque(int n, const QString& filtros) {
-    const bool serie = n <= 2;    // instrument kind 'S': ticker master and descriptor joined
-    const bool tasacion = n % 2;  // blocks 1 and 3: the appraisal record exists
-    const QStringList select = columnasDelBloque(n);
+// One pass over the valuation rows, the appraisal, ticker and descriptor joined where they apply: the
+// rows and their order are those of one block per kind of instrument and appraisal put together.
+QString seleccion(const QString& filtros, const QString& incluidas) {
+    const QStringList select = columnas();
     QStringList grupo;
     for (const char* c : kColumnas) {
         if (c[0] != '+') {
             grupo << QStringLiteral("a.") + QLatin1String(c);
         }
     }
-    grupo << QStringLiteral("c.Tipo_instrum") << QStringLiteral("c.tipo_nominales");
-    QString from = QStringLiteral(" FROM YQ_RES_MERCADO a, YQ_SUP_TSA_INCLUYE b, YQ_TRA_OMD_DET_RF c");
-    QString where = filtros;
-    where +=
-        serie ? QStringLiteral(" AND c.Tipo_Instrum = 'S'") : QStringLiteral(" AND c.Tipo_Instrum <> 'S'");
-    if (tasacion) {
-        from += QStringLiteral(", YQ_TRA_OMD_TAS_BRAIZ d");
-        where += QStringLiteral(" AND ") + kTasacion;
-        grupo << QStringLiteral("d.Tasacion_1") << QStringLiteral("d.Moneda_Tas");
-    } else {
-        where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM YQ_TRA_OMD_TAS_BRAIZ d WHERE ") + kTasacion +
-                 QLatin1Char(')');
+    grupo << QStringLiteral("c.Tipo_instrum") << QStringLiteral("c.tipo_nominales")
+          << QStringLiteral("d.FOLIO_INTERNO") << QStringLiteral("d.Tasacion_1")
+          << QStringLiteral("d.Moneda_Tas") << QStringLiteral("e.cupones_cortados")
+          << QStringLiteral("f.Opcion_Prepago") << QStringLiteral("f.Fecha_Prepago");
+    // Rows equal in the three sort columns keep the order a union of the blocks gave them: by every
+    // other column in turn (the run id and date are the same on every row).
+    QStringList orden{QStringLiteral("Instrumento DESC"), QStringLiteral("clasif_riesgo"),
+                      QStringLiteral("Cartera")};
+    for (int i = 0; i < select.size(); ++i) {
+        const QString nombre = select[i].mid(select[i].lastIndexOf(QStringLiteral(" AS ")) + 4);
+        static const QStringList enOrden{QStringLiteral("INSTRUMENTO"), QStringLiteral("CLASIF_RIESGO"),
+                                         QStringLiteral("CARTERA"), QStringLiteral("PID"),
+                                         QStringLiteral("Fecha_Creacion")};
+        if (!enOrden.contains(nombre)) {
+            orden << QString::number(i + 1);
+        }
     }
-    if (serie) {
-        from += QStringLiteral(", YQ_FIN_NEM_RFIJA e, YQ_FIN_DESCRIPTOR f");
-        where +=
-            QStringLiteral(
-                " AND a.Nemotecnico = e.Codigo_Nemotecnico AND e.Serie = f.Serie"
-                " AND e.Codigo_Instrumento = f.Codigo_Instrumento AND e.Codigo_Identidad = f.Codigo_Emisor") +
-            enVigor(QStringLiteral("e"), QStringLiteral("YQ_FIN_NEM_RFIJA"),
-                    {QStringLiteral("Codigo_Nemotecnico")}) +
-            enVigor(QStringLiteral("f"), QStringLiteral("YQ_FIN_DESCRIPTOR"),
-                    {QStringLiteral("Codigo_Emisor"), QStringLiteral("Codigo_Instrumento"),
-                     QStringLiteral("Serie")});
-        grupo << QStringLiteral("e.cupones_cortados") << QStringLiteral("f.Opcion_Prepago")
-              << QStringLiteral("f.Fecha_Prepago");
-    }
-    return QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + from + QStringLiteral(" WHERE ") +
-           where + QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               " FROM YQ_RES_MERCADO a INNER JOIN YQ_SUP_TSA_INCLUYE b ON %1"
+               " INNER JOIN YQ_TRA_OMD_DET_RF c ON c.Folio_Interno = a.Folio_Interno"
+               " AND c.Item_Omd = a.Item_Omd AND c.Transaccion = a.Transaccion AND c.Empresa = a.Empresa"
+               " LEFT JOIN YQ_TRA_OMD_TAS_BRAIZ d ON %2"
+               " LEFT JOIN YQ_FIN_NEM_RFIJA e ON %3 AND a.Nemotecnico = e.Codigo_Nemotecnico%4"
+               " LEFT JOIN YQ_FIN_DESCRIPTOR f ON %3 AND e.Serie = f.Serie"
+               " AND e.Codigo_Instrumento = f.Codigo_Instrumento AND e.Codigo_Identidad = f.Codigo_Emisor%5")
+               .arg(incluidas, kTasacion, kSerie,
+                    enVigor(QStringLiteral("e"), QStringLiteral("YQ_FIN_NEM_RFIJA"),
+                            {QStringLiteral("Codigo_Nemotecnico")}),
+                    enVigor(QStringLiteral("f"), QStringLiteral("YQ_FIN_DESCRIPTOR"),
+                            {QStringLiteral("Codigo_Emisor"), QStringLiteral("Codigo_Instrumento"),
+                             QStringLiteral("Serie")})) +
+           QStringLiteral(" WHERE ") + filtros +
+           QStringLiteral(" AND (c.Tipo_Instrum <> 'S' OR f.Codigo_Emisor IS NOT NULL) GROUP BY ") +
+           grupo.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -179,24 +183,16 @@ QString Seleccion_Posiciones_Sql(const SeleccionPosiciones& s, core::Params& par
         filtros += QStringLiteral(" AND a.Instrumento IN ") + instrumentos.sql;
         params += instrumentos.params;
     }
-    filtros += QStringLiteral(
-        " AND b.Fecha_Cierre = a.Fecha_Cierre AND b.Folio_Interno = a.Folio_Interno AND b.Item_Omd = "
-        "a.Item_Omd"
+    QString incluidas = QStringLiteral(
+        "b.Fecha_Cierre = a.Fecha_Cierre AND b.Folio_Interno = a.Folio_Interno AND b.Item_Omd = a.Item_Omd"
         " AND b.Transaccion = a.Transaccion AND b.Proceso = :Proceso AND b.Empresa = a.Empresa");
     if (s.bDetalle_Flujos) {
-        filtros += QStringLiteral(" AND b.Incluye_en_Detalle = 'S'");
+        incluidas += QStringLiteral(" AND b.Incluye_en_Detalle = 'S'");
     }
     filtros += QStringLiteral(
-        " AND c.Folio_Interno = a.Folio_Interno AND c.Item_Omd = a.Item_Omd AND c.Transaccion = a.Transaccion"
-        " AND c.Empresa = a.Empresa"
         " AND a.transaccion NOT IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i"
         " WHERE i.Codigo_transaccion = a.transaccion AND i.implicancia = 'PACTO')");
-    QStringList bloques;
-    for (int n = 1; n <= 4; ++n) {
-        bloques << bloque(n, filtros);
-    }
-    return bloques.join(QStringLiteral(" UNION ")) +
-           QStringLiteral(" ORDER BY Instrumento DESC, clasif_riesgo, Cartera");
+    return seleccion(filtros, incluidas);
 }
 
 int Selecciona_Posiciones(core::Query& q, const SeleccionPosiciones& s) {
@@ -216,17 +212,19 @@ int Selecciona_Posiciones(core::Query& q, const SeleccionPosiciones& s) {
         // declared types, so every value stays as the statement gave it), the count is a look and the
         // walk reads the rows back as they were sorted.
         QStringList nombres;
-        for (const QString& c : columnasDelBloque(1)) {
+        for (const QString& c : columnas()) {
             nombres << c.mid(c.lastIndexOf(QStringLiteral(" AS ")) + 4);
         }
         aparte.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + kPosiciones);
-        aparte.exec(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(kPosiciones, nombres.join(QStringLiteral(", "))));
+        aparte.exec(
+            QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(kPosiciones, nombres.join(QStringLiteral(", "))));
         aparte.prepare(QStringLiteral("INSERT INTO temp.") + kPosiciones + QLatin1Char(' ') + sql);
         liga(aparte);
         aparte.exec();
         aparte.exec(QStringLiteral("SELECT COUNT(*) FROM temp.") + kPosiciones);
         const int filas = aparte.next() ? aparte.asInt(0) : 0;
-        q.exec(QStringLiteral("SELECT * FROM temp.%1 ORDER BY rowid").arg(kPosiciones));
+        q.prepare(QStringLiteral("SELECT * FROM temp.%1 ORDER BY rowid").arg(kPosiciones));
+        q.exec();
         return filas;
     }
     aparte.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") t"));

@@ -153,6 +153,11 @@ void Tdm_calcula_tsa::mostrar(const QString& texto) {
 
 void Tdm_calcula_tsa::mostrarPosicion(const QString& texto) {
     sMensaje = texto;
+    // Even a poll with nothing to paint costs about as much as a position's own work.
+    if (sondeo_.isValid() && sondeo_.elapsed() < 20) {
+        return;
+    }
+    sondeo_.start();
     if (!lineaMostrada_.isValid() || lineaMostrada_.elapsed() >= 100) {
         lineaMostrada_.start();
         lineaEnVentana_ = sMensaje;
@@ -624,12 +629,14 @@ void Tdm_calcula_tsa::recorrePosiciones() {
     s.fecha_creacion = dFecha_Hora_Servidor;
     core::Query Qry_General(db());
     Qry_General.setForwardOnly(true);
+    Qry_General.setDirect(true);  // one row per position, a few dozen of its columns read
     const int filas = Selecciona_Posiciones(Qry_General, s);
     Mensajes_Procesos::Inicializar_Progreso_Reg(filas);
     sNemotecnico_Anterior.clear();
     cacheDesarrollo = CacheDesarrollo{};
     sFolio_Anterior = QStringLiteral("0");
     lineaMostrada_.invalidate();
+    sondeo_.invalidate();
     fPeriodo = core::YearOf(dFecha_Proceso) * 100 + core::MonthOf(dFecha_Proceso);
     while (!abortar() && Qry_General.next()) {
         ++iPosiciones;

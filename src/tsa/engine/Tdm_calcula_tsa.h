@@ -234,7 +234,8 @@ class Tdm_calcula_tsa {
     void mostrar(const QString& texto);
     // The line of the position being developed: kept for the position's error rows, while the
     // window shows a new one at most every 100 ms (a repaint per position costs more than most
-    // positions' own work) and is polled for a cancel at each call.
+    // positions' own work) and is polled for a cancel at the walk's first call and then at most
+    // every 20 ms.
     void mostrarPosicion(const QString& texto);
 
   private:
@@ -262,6 +263,7 @@ class Tdm_calcula_tsa {
     std::optional<core::Query> Qry_TSA_Aporte;
     QString sCaption;
     QElapsedTimer lineaMostrada_;
+    QElapsedTimer sondeo_;
     QString lineaEnVentana_;
 };
 
