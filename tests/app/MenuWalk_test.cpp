@@ -72,6 +72,11 @@ struct LeafInputs {
 const LeafInputs kLeaves[] = {
     {"XJV_SU_90_04", {"", "31/05/2024", "CONSOLIDA", "CLP", "", true}},         // its swap and forward
     {"XJV_SU_60_05", {"", "28/06/2024", "CONSOLIDA", "CLP", "LIM-INV", true}},  // the limits run
+    {"XJV_SU_70_48", {"", "31/05/2023", "VIDA01", "CLP", "", true}},            // notes 48.4 and 11
+    {"XJV_SU_70_11", {"", "31/05/2023", "VIDA01", "CLP", "", true}},
+    {"XJV_SU_70_12_4", {"", "28/06/2024", "VIDA01", "CLP", "", true}},  // note 6's risk tools
+    {"XJV_SU_70_12_3", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
+    {"XJV_SU_70_12_2", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
 };
 
 // Choices a window needs made before its run, as the user makes them.
