@@ -174,7 +174,7 @@ const KnownStop kKnownStops[] = {
     {"XJV_SU_50_01", "\"Genera VaR\": the demo marks no holdings for VaR at 28/06/2024"},
     {"XJV_SU_50_12_01", "the demo has no VaR selection at or before 28/06/2024"},
     {"XJV_SU_50_12_05", "the demo has no B5 VaR selection at or before 28/06/2024"},
-    {"XJV_SU_10_26", "the loans load refuses its template's sample line (RUT without the minimum data)"},
+    {"XJV_SU_10_26", "the loans load refuses its template's sample line (its RUTs are empty)"},
     {"XJV_SU_24_05", "the template's sample ticker BSTDS-AF is not a demo ticker"},
     {"XJV_SU_62_09", "the template's sample ticker BSTDS-AF is not a demo ticker"},
     {"XJV_SU_29_01",
@@ -495,6 +495,9 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
     test::TemporaryFolder temp(folder.path());
     WalkUi ui(folder.path());
     core::setUi(&ui);
+    // Some windows write beside the program's start folder: the walk's folder takes it all.
+    const QString startFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
     auto window = test::demoMainWindow(test::fit::kScreen);
     // The portfolios the user picks for the runs over a selection: the life portfolio.
     session::storeRunPairs({{u"CORDILLERA"_s, u"VIDA01"_s}});
@@ -507,16 +510,17 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
         std::cout << entry.name.toStdString() << " " << entry.formName.toStdString() << '\n';
         ui.clear();
         ui.toOpen.clear();
+        ui.lastSaved.clear();
         QStringList faults = test::fit::faultsOf(entry, form, *window);
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         DialogCloser dialogs(&form);
+        bool noAction = isRegister(form);
         if (const FamilyInputs* family = familyOf(entry)) {
             fillInputs(form, *family, folder.path());
             pickClosing(form, dialogs, faults);
         } else
             faults << u"no demo inputs for its family"_s;
         const QPointer<QWidget> alive(&form);
-        bool declaredNone = isRegister(form);
         bool acted = runLoad(form, ui, faults);
         if (!acted) {
             QList<QRadioButton*> choices;
@@ -538,14 +542,23 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
             for (const QString& dialog : dialogs.opened)
                 if (dialog.contains(u"\"ERRORES"_s, Qt::CaseInsensitive))
                     faults << u"sample lines refused: "_s + dialog;
+        if (acted && alive && isFieldLoad(*alive))
+            for (const core::UiMessage& message : ui.messages())
+                if (message.kind == core::UiMessageKind::Information &&
+                    message.text.contains(u" con err"_s, Qt::CaseInsensitive))
+                    faults << u"load ended with errors: "_s + message.text;
         if (alive.isNull())
             faults << u"the window closed itself"_s;
         for (const NoAction& none : kNoAction)
-            declaredNone = declaredNone ||
-                           entry.formName.compare(QString::fromUtf8(none.formName), Qt::CaseInsensitive) == 0;
-        if (!acted && !declaredNone)
+            noAction = noAction ||
+                       entry.formName.compare(QString::fromUtf8(none.formName), Qt::CaseInsensitive) == 0;
+        if (!acted && !noAction)
             faults << u"no known main action"_s;
         faults << toldFaults(ui, alive.data());
+        if (qEnvironmentVariableIsSet("WALK_DEBUG"))
+            for (const core::UiMessage& m : ui.messages())
+                std::cout << "  said " << int(m.kind) << " " << m.title.toStdString() << ": "
+                          << m.text.toStdString() << '\n';
 
         const char* stop = nullptr;
         for (const KnownStop& known : kKnownStops)
@@ -576,5 +589,6 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)
                      .count()
               << " s\n";
+    QDir::setCurrent(startFolder);
     core::setUi(&env.ui());
 }
