@@ -1,7 +1,7 @@
 // The newcomer's first hour as one walk: every leaf of the menu opened as the demo user on a
 // 1366 x 768 screen, checked to fit, and its main action run on the demo database with the demo
-// inputs of its family. Any error or warning said to the user, any exception, any question nobody
-// expected and any "no disponible" text fails the leaf.
+// inputs of its family, questions answered yes. Any error or warning said to the user, any
+// exception, any question left unanswered and any "no disponible" text fails the leaf.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -154,11 +154,6 @@ const char* const kOutsideService[] = {
     "No se ha definido el servidor de los servicios SVCI",  // the supervisor's SOAP services
 };
 
-// Messages shown in a warning box although the run ended well.
-const char* const kWarningEnds[] = {
-    "Archivos Generados ...",  // the SVCI documents, written and sent
-};
-
 // Leaves whose main path stops on the demo as shipped, each with why. Strike a leaf once the walk
 // passes it (the walk says so).
 struct KnownStop {
@@ -174,7 +169,7 @@ const KnownStop kKnownStops[] = {
     {"XJV_SU_50_01", "\"Genera VaR\": the demo marks no holdings for VaR at 28/06/2024"},
     {"XJV_SU_50_12_01", "the demo has no VaR selection at or before 28/06/2024"},
     {"XJV_SU_50_12_05", "the demo has no B5 VaR selection at or before 28/06/2024"},
-    {"XJV_SU_10_26", "the loans load refuses its template's sample line (its RUTs are empty)"},
+    {"XJV_SU_10_26", "the loans load ends with errors on its template's sample line"},
     {"XJV_SU_24_05", "the template's sample ticker BSTDS-AF is not a demo ticker"},
     {"XJV_SU_62_09", "the template's sample ticker BSTDS-AF is not a demo ticker"},
     {"XJV_SU_29_01",
@@ -258,13 +253,13 @@ class DialogCloser {
     QTimer timer_;
 };
 
-// The inputs a user of the family gives: its closing date in the date fields (not those the window
-// derives from it), its portfolio, the walk's folder as the output folder, the first entry of a list
-// left empty (a process code, a classification) and the portfolios of the shared selection.
 bool emptyDate(const QLineEdit* edit) {
     return edit->text().remove(u'/').trimmed().isEmpty();
 }
 
+// The inputs a user of the family gives: its closing date in the date fields (not those the window
+// derives from it), its portfolio, the walk's folder as the output folder, the first entry of a list
+// left empty (a process code, a classification) and the portfolios of the shared selection.
 void fillInputs(QWidget& form, const FamilyInputs& family, const QString& folder) {
     const QString date = QString::fromUtf8(family.date);
     const QString portfolio = QString::fromUtf8(family.portfolio);
@@ -471,9 +466,6 @@ QStringList toldFaults(const core::ScriptedUi& ui, QWidget* form) {
     QStringList faults;
     for (const core::UiMessage& message : ui.messages()) {
         bool bad = message.kind == core::UiMessageKind::Error || message.kind == core::UiMessageKind::Warning;
-        for (const char* end : kWarningEnds)
-            bad = bad &&
-                  !(message.kind == core::UiMessageKind::Warning && message.text == QString::fromUtf8(end));
         for (const char* refusal : kOutsideService)
             bad = bad && !message.text.startsWith(QString::fromUtf8(refusal));
         if (bad || message.text.contains(u"no disponible"_s, Qt::CaseInsensitive))
@@ -555,10 +547,6 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
         if (!acted && !noAction)
             faults << u"no known main action"_s;
         faults << toldFaults(ui, alive.data());
-        if (qEnvironmentVariableIsSet("WALK_DEBUG"))
-            for (const core::UiMessage& m : ui.messages())
-                std::cout << "  said " << int(m.kind) << " " << m.title.toStdString() << ": "
-                          << m.text.toStdString() << '\n';
 
         const char* stop = nullptr;
         for (const KnownStop& known : kKnownStops)
