@@ -170,8 +170,6 @@ const KnownStop kKnownStops[] = {
     {"XJV_SU_50_12_01", "the demo has no VaR selection at or before 28/06/2024"},
     {"XJV_SU_50_12_05", "the demo has no B5 VaR selection at or before 28/06/2024"},
     {"XJV_SU_10_26", "the loans load ends with errors on its template's sample line"},
-    {"XJV_SU_24_05", "the template's sample ticker BSTDS-AF is not a demo ticker"},
-    {"XJV_SU_62_09", "the template's sample ticker BSTDS-AF is not a demo ticker"},
     {"XJV_SU_29_01",
      "the liabilities flow load refuses its template's sample lines (process NCG209 of 2005)"},
     {"XJV_SU_53_01",
