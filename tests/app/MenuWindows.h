@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "session/TFRM_MenuSuper.h"
 #include "session/shell/FakeAccountChecker.h"
 #include "session/shell/MenuCatalog.h"
+#include "session/shell/MenuDispatch.h"
 #include "support/DemoSession.h"
 
 namespace test {
@@ -28,6 +30,7 @@ inline std::unique_ptr<TFRM_MenuSuper> demoMainWindow(QSize size) {
     startDemoUserSession();
     DM_Variables_Menu().sperfil_usuario = QStringLiteral("INVERSIONES");
     DM_Variables_Menu().fItem_Dir_Usuario = 1;
+    DM_Variables_Menu().sDriver = QStringLiteral("SQLITE");  // as run.sh connects to the demo
     addEveryMenuEntry();
     auto window = std::make_unique<TFRM_MenuSuper>(
         nullptr, std::make_unique<session::FakeAccountChecker>(QStringLiteral("x")));
@@ -37,20 +40,25 @@ inline std::unique_ptr<TFRM_MenuSuper> demoMainWindow(QSize size) {
     return window;
 }
 
-// Opens every window of the menu in turn as the menu does (a modal one shown on its own, not run),
-// hands it to visit with its entry, and closes it. Returns how many were opened.
+// Opens every window of the menu in turn as the menu does (a modal one shown on its own, not run;
+// an entry with its own handler through the menu, taking the window it opened), hands it to visit
+// with its entry, and closes it. Returns how many were opened.
 template <class Visit>
 int visitEveryMenuWindow(TFRM_MenuSuper& window, Visit&& visit) {
     int opened = 0;
     for (const session::MenuEntry& entry : session::MenuCatalog::entries()) {
-        if (entry.action || !entry.create)
+        if (!entry.action && !entry.create)
             continue;
-        std::unique_ptr<QWidget> modal;
+        QPointer<QWidget> modal;  // a visit may close it for good
         QWidget* form = nullptr;
-        if (entry.mode == session::OpenMode::Modal) {
-            modal.reset(entry.create());
+        if (entry.action) {
+            window.openEntry(entry.name);
+            QCoreApplication::processEvents();
+            form = session::mdiForm(window.mdiArea()->activeSubWindow());
+        } else if (entry.mode == session::OpenMode::Modal) {
+            modal = entry.create();
             modal->show();
-            form = modal.get();
+            form = modal.data();
         } else {
             form = window.openEntry(entry.name);
             QCoreApplication::processEvents();
@@ -61,7 +69,7 @@ int visitEveryMenuWindow(TFRM_MenuSuper& window, Visit&& visit) {
         }
         ++opened;
         visit(entry, *form);
-        modal.reset();
+        delete modal.data();
         window.mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,11 +1,14 @@
-// Every window of the menu on a 1366 x 768 screen: each button the user can see lies inside the
-// visible area, or inside a part of the window that scrolls, and no check box or radio button is
-// narrower than its text.
+#pragma once
+// Whether a window of the menu fits a 1366 x 768 screen: each button the user can see lies inside
+// the visible area, or inside a part of the window that scrolls, and no check box or radio button is
+// narrower than its text. The menu walk applies it to every window it opens.
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,18 +17,18 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <algorithm>
 
-#include "MenuWindows.h"
+#include "session/TFRM_MenuSuper.h"
 #include "session/shell/MenuCatalog.h"
-#include "support/TestEnv.h"
 
-namespace {
+namespace test::fit {
 
-const QSize kScreen(1366, 768);
+inline const QSize kScreen(1366, 768);
 
 // Under a real X server (xvfb-run with QT_QPA_PLATFORM=xcb), XJV_SCREENSHOTS names a folder that
 // receives what the screen shows of each window, for checking by eye.
-void screenshot(QWidget* top, const QString& name) {
+inline void screenshot(QWidget* top, const QString& name) {
     const QString folder = qEnvironmentVariable("XJV_SCREENSHOTS");
     if (folder.isEmpty())
         return;
@@ -36,7 +39,7 @@ void screenshot(QWidget* top, const QString& name) {
         .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-QString nameOf(const QWidget* w) {
+inline QString nameOf(const QWidget* w) {
     const auto* button = qobject_cast<const QAbstractButton*>(w);
     const QString text = button != nullptr ? button->text() : QString();
     return w->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
@@ -44,7 +47,7 @@ QString nameOf(const QWidget* w) {
 
 // The buttons of 'top' the user cannot reach: cut off by a widget that holds them, or beyond
 // 'visible' (in top's coordinates). What a scroll area holds is reached by scrolling.
-QStringList unreachableButtons(QWidget* top, const QRect& visible) {
+inline QStringList unreachableButtons(QWidget* top, const QRect& visible) {
     QStringList faults;
     for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
         // A field's own action (a date's calendar) goes with its field, however narrow, and a
@@ -81,7 +84,7 @@ QStringList unreachableButtons(QWidget* top, const QRect& visible) {
 }
 
 // The register windows' own page dialogs, opened from their buttons.
-QStringList unreachableInDialogs(QWidget* form) {
+inline QStringList unreachableInDialogs(QWidget* form) {
     QStringList faults;
     for (QDialog* dialog : form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
         dialog->show();
@@ -105,7 +108,7 @@ QStringList unreachableInDialogs(QWidget* form) {
 
 // MDI windows shown smaller than their content although the area has room for it: the content
 // squeezed below what its layout needs (a fixed size too small), or behind scroll bars.
-QStringList crampedWindows(const QMdiArea& area) {
+inline QStringList crampedWindows(const QMdiArea& area) {
     QStringList faults;
     for (const QMdiSubWindow* sub : area.subWindowList()) {
         const auto* frame = qobject_cast<const QScrollArea*>(sub->widget());
@@ -134,47 +137,40 @@ struct Mode {
     const char* formName;
     const char* choice;  // the radio button or check box that changes the window
 };
-const Mode kModes[] = {
+inline const Mode kModes[] = {
     {"FrmFlujosActivos1285", "RG_TipoInforme_3"},  // "Detallado (Arc.Plano)" adds the folder rows
 };
 
-}  // namespace
-
-TEST(WindowsFit, EveryWindowFitsA1366x768ScreenOrScrolls) {
-    test::TestEnv env(test::TestEnv::WithDemoData);
-    auto window = test::demoMainWindow(kScreen);
-    const QRect area(window->mdiArea()->mapTo(window.get(), QPoint(0, 0)), window->mdiArea()->size());
-
-    const int opened =
-        test::visitEveryMenuWindow(*window, [&](const session::MenuEntry& entry, QWidget& form) {
-            SCOPED_TRACE(entry.name.toStdString());
-            if (entry.mode == session::OpenMode::Modal) {
-                screenshot(&form, entry.formName);
-                EXPECT_LE(form.width(), kScreen.width()) << entry.formName.toStdString();
-                EXPECT_LE(form.height(), kScreen.height()) << entry.formName.toStdString();
-                EXPECT_EQ(unreachableButtons(&form, form.rect()).join(u", ").toStdString(), std::string());
-                EXPECT_EQ(unreachableInDialogs(&form).join(u", ").toStdString(), std::string());
-                return;
-            }
-            screenshot(window.get(), entry.formName);
-            EXPECT_EQ(unreachableButtons(window.get(), area).join(u", ").toStdString(), std::string())
-                << entry.formName.toStdString();
-            EXPECT_EQ(crampedWindows(*window->mdiArea()).join(u", ").toStdString(), std::string());
-            EXPECT_EQ(unreachableInDialogs(&form).join(u", ").toStdString(), std::string());
-            for (const Mode& mode : kModes) {
-                if (entry.formName.compare(QLatin1String(mode.formName), Qt::CaseInsensitive) != 0)
-                    continue;
-                auto* choice = form.findChild<QAbstractButton*>(QLatin1String(mode.choice));
-                ASSERT_NE(choice, nullptr) << mode.choice;
-                choice->click();
-                QCoreApplication::processEvents();
-                screenshot(window.get(), entry.formName + QLatin1Char('_') + QLatin1String(mode.choice));
-                EXPECT_EQ(unreachableButtons(window.get(), area).join(u", ").toStdString(), std::string())
-                    << mode.choice;
-                EXPECT_EQ(crampedWindows(*window->mdiArea()).join(u", ").toStdString(), std::string())
-                    << mode.choice;
-            }
-        });
-    EXPECT_GE(opened, 10);
-    env.ui().clear();
+// Every fault of the entry's window as opened: a modal one on its own, an MDI child inside the main
+// window's area; a window whose layout changes with a choice is checked in both states.
+inline QStringList faultsOf(const session::MenuEntry& entry, QWidget& form, TFRM_MenuSuper& window) {
+    QStringList faults;
+    if (entry.mode == session::OpenMode::Modal) {
+        screenshot(&form, entry.formName);
+        if (form.width() > kScreen.width() || form.height() > kScreen.height())
+            faults << entry.formName + QStringLiteral(" larger than the screen");
+        faults << unreachableButtons(&form, form.rect()) << unreachableInDialogs(&form);
+        return faults;
+    }
+    const QRect area(window.mdiArea()->mapTo(&window, QPoint(0, 0)), window.mdiArea()->size());
+    screenshot(&window, entry.formName);
+    faults << unreachableButtons(&window, area) << crampedWindows(*window.mdiArea())
+           << unreachableInDialogs(&form);
+    for (const Mode& mode : kModes) {
+        if (entry.formName.compare(QLatin1String(mode.formName), Qt::CaseInsensitive) != 0)
+            continue;
+        auto* choice = form.findChild<QAbstractButton*>(QLatin1String(mode.choice));
+        if (choice == nullptr) {
+            faults << QStringLiteral("no choice ") + QLatin1String(mode.choice);
+            continue;
+        }
+        choice->click();
+        QCoreApplication::processEvents();
+        screenshot(&window, entry.formName + QLatin1Char('_') + QLatin1String(mode.choice));
+        for (const QString& fault : unreachableButtons(&window, area) + crampedWindows(*window.mdiArea()))
+            faults << fault + QStringLiteral(" with ") + QLatin1String(mode.choice);
+    }
+    return faults;
 }
+
+}  // namespace test::fit
