@@ -147,6 +147,7 @@ const NoAction kNoAction[] = {
     {"Frm_Asigna_Activos_TSA", "its work is done in the include list it opens"},
     {"FrmCarga_Catalogo", "loads the supervisor's catalogue file, which has no template to write"},
     {"Frm_CargaDatosBienesRaices", "loads the user's own flow file, which has no template to write"},
+    {"frmCargaOperacionesVaR", "loads the supervisor's VaR operation files, which have no template to write"},
 };
 
 // Refusals that are the program's right answer on the demo, which has no such outside service.
