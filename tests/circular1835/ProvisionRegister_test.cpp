@@ -36,14 +36,14 @@ const QString kDialogTitle = u"Mantenedor Inst. de Deuda Fija y Variable Archivo
 const QString kWindowTitle = u"Mantención de Valores Provision /Deterioro / Impairment"_s;
 
 // The demo closing of 28/06/2024 holds the company's provision of the UF bullet (CRF 8502/1,
-// PROV-1629); the test adds a purchase under the operation code "C" the entry dialog offers. The
-// demo's year-end impairment (of the IFRS notes) is left out, so the register holds that one set.
+// PROV-1629); the test adds a purchase under the demo's operation code "C", which the entry
+// dialog offers. The demo's year-end impairment (of the IFRS notes) is left out, so the register
+// holds that one set.
 class ProvisionRegisterTest : public ::testing::Test {
   protected:
     ProvisionRegisterTest() {
         test::startDemoUserSession();
         env.exec(u"DELETE FROM YQ_RES_PROV_IMPAIRMENT WHERE Fecha_Desde = '2024-12-31';"
-                 "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('C', 'COMPRA');"
                  "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Emisor,"
                  " Nemotecnico, Moneda_Instrum) VALUES ('CORDILLERA', 'C', '7001', 1, 'VIDA01', 'BESTADO', 'BEST-D',"
                  " 'CLP')"_s);

@@ -9,6 +9,8 @@
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 #include "limits/LimitsRun.h"
+#include "session/DM_Comun.h"
+#include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "support/FaultInjection.h"
 #include "support/DemoSession.h"
@@ -212,4 +214,65 @@ TEST(LimitsDemoRun, AStopBetweenLimitsKeepsNoOutcome) {
     EXPECT_EQ(run.run(), limits::RunOutcome::Cancelled);
     EXPECT_EQ(run.T_TmpLimites.recordCount(), 0) << "LIM01 was applied, but a stopped run keeps nothing";
     EXPECT_EQ(run.T_TmpDatosLimite.recordCount(), 0);
+}
+
+// The demo process LIM-TIPOS reaches the kinds of limit LIM-INV leaves aside. Worked by hand from
+// the closing's bonds of group TITDEUDA, all in VIDA01, at purchase value: BEST-D 193,020,000 and
+// BEST-F 100,000,000 (BancoEstado, a related issuer), BCMPC-H 180,459,185 (CMPC, standing for the
+// syndicated credit), 473,479,185 in all.
+TEST(LimitsDemoRun, TheKindsProcessReachesEachKind) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    TCalculoLimitesRun run;
+    QStringList errors;
+    configureDemo(run, errors);
+    run.in.sProceso = u"LIM-TIPOS"_s;
+    // As the window finds it on the demo database: it keeps sensitivity values.
+    DM_Variables_Menu().sDriver = u"SQLITE"_s;
+    bool ok = false;
+    QString titulo, mensaje;
+    DM_Comun().Existe_Tabla_en_Base_de_datos(DM_Variables_Menu().sDriver, u"YQ_RES_SENSIBILIZACION"_s, ok,
+                                             run.bSensibilizacion, titulo, mensaje);
+    ASSERT_TRUE(run.bSensibilizacion);
+    ASSERT_EQ(run.run(), limits::RunOutcome::Done) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    const struct {
+        const char* limite;
+        const char* keyField;  // empty: the limit's one total row
+        QString key;
+        double held, maximo, margen;
+    } cases[] = {
+        // Per issuer sector, 60% of the group TITDEUDA itself: 473,479,185 x 0.6 = 284,087,511.
+        {"T01", "Grupo_Clasif", u"1"_s, 293020000, 284087511, -8932489},
+        {"T01", "Grupo_Clasif", u"2"_s, 180459185, 284087511, 103628326},
+        // Per credit, 10% of CMPC-2024-01's 1,500,000 UF at 37,564.36 pesos: 5,634,654,000.
+        {"T02", "Id_Credito", u"CMPC-2024-01"_s, 180459185, 5634654000, 5454194815},
+        // Per issuer, BancoEstado weighted at 50%: 96,510,000 + 50,000,000; 40% of the limit's groups.
+        {"T03", "Emisor", u"BESTADO"_s, 146510000, 189391674, 42881674},
+        {"T03", "Emisor", u"CMPC"_s, 180459185, 189391674, 8932489},
+        // Under the rate sensitivity 190,000,000 + 98,000,000 + 175,000,000, at most 80% of it.
+        {"T04", "", QString(), 463000000, 370400000, -92600000},
+    };
+    const core::MemTable& t = run.T_TmpLimites;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.limite) + " " + c.key.toStdString());
+        const QString field = QString::fromLatin1(c.keyField);
+        int found = -1;
+        for (int r : t.rows()) {
+            if (t.at(r, u"Codigo_Limite"_s).asString() != QLatin1String(c.limite))
+                continue;
+            if (field == u"Grupo_Clasif"_s && t.at(r, field).asFloat() != c.key.toDouble())
+                continue;
+            if (!field.isEmpty() && field != u"Grupo_Clasif"_s &&
+                t.at(r, field).asString().trimmed() != c.key)
+                continue;
+            found = r;
+        }
+        ASSERT_GE(found, 0);
+        EXPECT_DOUBLE_EQ(t.at(found, u"Valor_Pte_Cartera"_s).asFloat(), c.held);
+        EXPECT_DOUBLE_EQ(t.at(found, u"Maximo_Permitido"_s).asFloat(), c.maximo);
+        if (c.margen != 0)
+            EXPECT_DOUBLE_EQ(t.at(found, u"Margen"_s).asFloat(), c.margen);
+    }
 }

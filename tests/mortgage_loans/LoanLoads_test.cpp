@@ -31,9 +31,8 @@ class LoanLoads : public test::LoanTest {
   protected:
     LoanLoads() {
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
-        // Two purchased loans under the purchase transaction "C" the loads write.
-        env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('C', 'COMPRA');"
-                 "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
+        // Two purchased loans under the purchase transaction "C" the loads write (the demo implies it).
+        env.exec(u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
                  " Emisor, Instrumento, Serie, Moneda_Instrum) VALUES ('CORDILLERA', 'C', '9001', 1, 'VIDA01', 'MH-9001',"
                  " 'BESTADO', 'MH', '9001', 'UF');"
                  "INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico,"
@@ -76,7 +75,8 @@ class LoanLoads : public test::LoanTest {
     reports::ScopedFileOpener opener;
 };
 
-TEST_F(LoanLoads, TheTemplateLoadedAsItIsRefusesItsTwoLines) {
+// The sample line describes the demo's loan bought under "C", with its dates as the load reads them.
+TEST_F(LoanLoads, TheTemplateLoadedAsItIsRefusesOnlyItsTitles) {
     mortgage_loans::TFrmCargaTasacionMH load;
     click(load, u"BtnTXT"_s);
     const QString path = dir.filePath(u"Datos Grls., Tasaciones y Adicionales MH.csv"_s);
@@ -92,10 +92,56 @@ TEST_F(LoanLoads, TheTemplateLoadedAsItIsRefusesItsTwoLines) {
     session::DialogScript script;
     script.then([](QDialog& d) { d.reject(); });
     click(load, u"BitBtn1"_s);
-    EXPECT_EQ(modules(load.T_Paradox),
-              (QStringList{u"Lectura FOLIO-ITEM ( Línea 2) :  No existe Folio de Compra 123456 Item 999, Empresa CORDILLERA"_s,
-                           u"Lectura Item Omd ( Línea 1) :  Datos Incorrectos "_s}));
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 2"_s);
+    EXPECT_EQ(modules(load.T_Paradox), QStringList{u"Lectura Item Omd ( Línea 1) :  Datos Incorrectos "_s});
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 1"_s);
+}
+
+// On the demo as shipped, the template without its title line (as the line itself says) loads
+// the demo's loan bought under "C"; the loads without a template then take lines for that loan.
+TEST_F(LoanLoads, TheDemoLoanTakesTheTemplateAndEveryLoad) {
+    const QString demoLoan = u"Transaccion = 'C' AND Folio_Interno = '123456' AND Item_Omd = 999"_s;
+    const QString none = u"Registros Grabados: 1    Registros con Errores: 0"_s;
+    mortgage_loans::TFrmCargaTasacionMH general;
+    click(general, u"BtnTXT"_s);
+    QFile t(dir.filePath(u"Datos Grls., Tasaciones y Adicionales MH.csv"_s));
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = t.readAll().split('\n');
+    lines.removeFirst();
+    run(general, lines.join('\n'));
+    EXPECT_EQ(general.Label2->text(), none);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_EQ(
+        value(u"SELECT Nombre_Deudor || '/' || Tipo_Deudor || Finalidad || '/' || Fecha_Escritura || '/' ||"
+              " Correlativo_Anual || '/' || Tipo_Credito || '/' || Administradora || '/' || Grupo_Empresarial"
+              " FROM YQ_TRA_OMD_DAT_BRAIZ WHERE "_s +
+              demoLoan),
+        u"JUAN PEREZ SOTO/AB/2021-06-30/144/FG/BESTADO/GRUPO_100"_s);
+    EXPECT_EQ(
+        value(
+            u"SELECT Fecha_Desde || '/' || Tasacion_1 || '/' || Moneda_Tas FROM YQ_TRA_OMD_TAS_BRAIZ WHERE "_s +
+            demoLoan),
+        u"2020-12-31/6000/UF"_s);
+    // The notary is cut to its column's width.
+    EXPECT_EQ(value(u"SELECT Notaria FROM YQ_TRA_OMD_ADI_BRAIZ WHERE "_s + demoLoan), u"NOTARIA DE"_s);
+
+    mortgage_loans::TFrmCargaSoloTasacionMH appraisal;
+    run(appraisal, "CORDILLERA;123456;999;15062024;6100;5900;UF;UNO;DOS\r\n");
+    EXPECT_EQ(appraisal.Label2->text(), none);
+    EXPECT_EQ(value(u"SELECT Tasacion_1 || '/' || Tasacion_2 FROM YQ_TRA_OMD_TAS_BRAIZ"
+                    " WHERE Fecha_Desde = '2024-06-15' AND "_s +
+                    demoLoan),
+              u"6100/5900"_s);
+    mortgage_loans::TFrmCargaCamposAdicionales fields;
+    run(fields, "CORDILLERA;C;123456;999;C;R;01072021;150;VIV\r\n");
+    EXPECT_EQ(fields.Label2->text(), none);
+    EXPECT_EQ(value(u"SELECT Tipo_Deudor || Finalidad || '/' || Correlativo_Anual || '/' || Tipo_Credito"
+                    " FROM YQ_TRA_OMD_DAT_BRAIZ WHERE "_s +
+                    demoLoan),
+              u"CR/150/VIV"_s);
+    mortgage_loans::TFrmCargaEndoso endorsement;
+    run(endorsement, "CORDILLERA;123456;999;N;\r\n");
+    EXPECT_EQ(endorsement.Label2->text(), none);
+    EXPECT_EQ(value(u"SELECT Endoso FROM YQ_TRA_OMD_DAT_BRAIZ WHERE "_s + demoLoan), u"N"_s);
 }
 
 TEST_F(LoanLoads, ACapitalExtensionIsRefusedBeforeReading) {

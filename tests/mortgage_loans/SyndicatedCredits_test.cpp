@@ -75,6 +75,9 @@ TEST_F(CreditTest, TheMenuChoosesTheFormByTheRegister) {
     EXPECT_EQ(mortgage_loans::creditFormEntry().formName, u"FrmCreditosSindicados"_s);
 }
 
+// The demo's own credit row (of folio 8502) stays out of the counts.
+const QString kFolio9001 = u"Folio_Interno = '9001'"_s;
+
 class SyndicatedTest : public test::LoanTest {
   protected:
     SyndicatedTest() {
@@ -104,7 +107,7 @@ class SyndicatedTest : public test::LoanTest {
     QString stored() {
         return value(u"SELECT Empresa || '|' || COALESCE(ID_Credito, '') || '|' || Nombre_Deudor || '|' || Credencial || '|' ||"
                      " Porc_Participacion || '|' || Monto_Prestamo || '|' || Moneda || '|' || Lider || '|' ||"
-                     " Clasificacion_bco_lider FROM YQ_TRA_OMD_DAT_CRESIN"_s);
+                     " Clasificacion_bco_lider FROM YQ_TRA_OMD_DAT_CRESIN WHERE "_s + kFolio9001);
     }
 };
 
@@ -120,8 +123,8 @@ TEST_F(SyndicatedTest, TheNewerFormTakesTheCreditsTermsFromItsIdentifier) {
     form.modifyRecord();
     fill(form, u"Ed_Porcentaje"_s, u"20"_s);
     ASSERT_TRUE(form.save());
-    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s), 1);
-    EXPECT_EQ(value(u"SELECT Porc_Participacion FROM YQ_TRA_OMD_DAT_CRESIN"_s), u"20"_s);
+    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s, kFolio9001), 1);
+    EXPECT_EQ(value(u"SELECT Porc_Participacion FROM YQ_TRA_OMD_DAT_CRESIN WHERE "_s + kFolio9001), u"20"_s);
 }
 
 TEST_F(SyndicatedTest, TheOlderFormTakesWhatIsTypedAndNoIdentifier) {
@@ -162,7 +165,7 @@ TEST_F(SyndicatedTest, ASaveIsRefusedByItsChecksInOrder) {
         fill(*form, QString::fromLatin1(c.field), QString::fromUtf8(c.typed));
         EXPECT_FALSE(form->save());
         EXPECT_TRUE(env.ui().lastMessage().text.contains(c.message)) << env.ui().lastMessage().text.toStdString();
-        EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s), 0);
+        EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s, kFolio9001), 0);
     }
 }
 
@@ -185,13 +188,13 @@ TEST_F(SyndicatedTest, RowsOfOtherCompaniesAndFailedSaves) {
     env.exec(u"DROP TRIGGER FAULT_YQ_TRA_OMD_DAT_CRESIN_INSERT"_s);
 
     ASSERT_TRUE(form.save());
-    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s, u"Empresa = 'CORDILLERA'"_s), 1);
+    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s, u"Empresa = 'CORDILLERA' AND "_s + kFolio9001), 1);
     EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s, u"Empresa = 'OTRA'"_s), 1);
     ASSERT_TRUE(form.showItem({u"OTRA"_s, u"CRF"_s, u"9001"_s, 1}));
     env.ui().answerQuestion(true);
     EXPECT_TRUE(form.remove());
     EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s, u"Empresa = 'OTRA'"_s), 0);
-    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s, u"Empresa = 'CORDILLERA'"_s), 1);
+    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_CRESIN"_s, u"Empresa = 'CORDILLERA' AND "_s + kFolio9001), 1);
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ namespace {
 class RegisterLoadTest : public test::RealEstateTest {
   protected:
     RegisterLoadTest() {
-        DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
-        env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGABRAIZ')"_s);
+        DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);  // the demo company loads its register
         DM_FuncionesMemory().clearAll();
         window = std::make_unique<real_estate::TFrmBienesRaices>();
         window->show();
@@ -137,7 +136,9 @@ class PeruvianLoadTest : public test::RealEstateTest {
   protected:
     PeruvianLoadTest() {
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
-        env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'BRAIZ')"_s);
+        // The Peruvian load in place of the demo company's own.
+        env.exec(u"DELETE FROM YQ_SYS_TRAN_IMPLIC WHERE Codigo_Transaccion = 'CORDILLERA' AND Implicancia = 'CARGABRAIZ';"
+                 "INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'BRAIZ')"_s);
         env.exec(u"UPDATE YQ_SYS_FOLIOS_DET SET Folio_Actual = 15 WHERE Codigo_Identidad = 'CORDILLERA' AND Transaccion = 'BRAIZ'"_s);
         env.exec(u"INSERT INTO YQ_SYS_COD_DEFAULT (Cod_General, Sistema, Transaccion, Cod_Detail) VALUES ('DESTINOBZ', 'FI', ' ', 'OF')"_s);
         DM_FuncionesMemory().clearAll();

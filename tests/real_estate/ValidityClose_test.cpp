@@ -25,7 +25,6 @@ class ValidityCloseTest : public test::RealEstateTest {
   protected:
     ValidityCloseTest() {
         DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
-        env.exec(u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('CORDILLERA', 'CARGABRAIZ')"_s);
         reopen();
     }
     // The switches are cached on first use: the window is opened again on a fresh cache.
