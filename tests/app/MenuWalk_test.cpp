@@ -147,6 +147,7 @@ const NoAction kNoAction[] = {
     {"Frm_Asigna_Activos_TSA", "its work is done in the include list it opens"},
     {"FrmCarga_Catalogo", "loads the supervisor's catalogue file, which has no template to write"},
     {"Frm_CargaDatosBienesRaices", "loads the user's own flow file, which has no template to write"},
+    {"FrmCargaSoloTasacionMH", "loads the appraiser's file, which has no template to write"},
     {"frmCargaOperacionesVaR", "loads the supervisor's VaR operation files, which have no template to write"},
 };
 
@@ -162,11 +163,12 @@ struct KnownStop {
     const char* reason;
 };
 const KnownStop kKnownStops[] = {
-    // Demo data on its way.
-    {"XJV_SU_10_19", "mortgage-loan load: the demo loan is under transaction CRF, the load writes C"},
-    {"XJV_SU_10_30", "mortgage-loan load: the demo loan is under transaction CRF, the load writes C"},
-    {"XJV_SU_10_40", "mortgage-loan load: the demo loan is under transaction CRF, the load writes C"},
     // Found by the walk, not mended yet.
+    {"XJV_SU_10_40",
+     "the endorsement template's sample lines name loans of a company the demo does not have"},
+    {"XJV_SU_10_07",
+     "the property register template's sample lines name portfolio VIDA, use L and leasing folio 12345, "
+     "which the demo does not have"},
     {"XJV_SU_50_01", "\"Genera VaR\": the demo marks no holdings for VaR at 28/06/2024"},
     {"XJV_SU_50_12_01", "the demo has no VaR selection at or before 28/06/2024"},
     {"XJV_SU_50_12_05", "the demo has no B5 VaR selection at or before 28/06/2024"},
@@ -360,6 +362,34 @@ QString writtenTemplate(const WalkUi& ui, const QString& savedBefore, const QDat
     return !files.isEmpty() && files.first().lastModified() >= since ? files.first().filePath() : QString();
 }
 
+// The sample lines of a template whose first row is titles, as a file of their own beside it; empty
+// when the titles stand alone or the file could not be read or written (said in faults).
+QString sampleLinesOf(const QString& sample, QStringList& faults) {
+    QFile file(sample);
+    if (!file.open(QIODevice::ReadOnly)) {
+        faults << u"template unreadable"_s;
+        return {};
+    }
+    QByteArray lines = file.readAll();
+    lines = lines.mid(lines.indexOf('\n') + 1);
+    if (lines.trimmed().isEmpty())
+        return {};  // titles alone: nothing to load
+    const QString data = QFileInfo(sample).dir().filePath(u"muestra_"_s + QFileInfo(sample).fileName());
+    QFile out(data);
+    if (!out.open(QIODevice::WriteOnly) || out.write(lines) != lines.size()) {
+        faults << u"sample not written"_s;
+        return {};
+    }
+    out.close();
+    return data;
+}
+
+// A template whose title row asks to be deleted before the file is loaded.
+bool titledTemplate(const QString& sample) {
+    QFile file(sample);
+    return file.open(QIODevice::ReadOnly) && file.readLine().contains("ELIMINAR ESTA FILA");
+}
+
 QLineEdit* fileField(QWidget& form) {
     for (QLineEdit* edit : form.findChildren<QLineEdit*>())
         if (edit->objectName().startsWith(u"FilenameEdit"_s) && edit->isVisibleTo(&form))
@@ -387,23 +417,9 @@ bool runFieldLoad(QWidget& form, WalkUi& ui, QStringList& faults) {
         faults << u"no sample file written"_s;
         return true;
     }
-    // The template is the titles and sample lines under them: the sample lines are the file.
-    QFile file(sample);
-    if (!file.open(QIODevice::ReadOnly)) {
-        faults << u"template unreadable"_s;
+    const QString data = sampleLinesOf(sample, faults);
+    if (data.isEmpty())
         return true;
-    }
-    QByteArray lines = file.readAll();
-    lines = lines.mid(lines.indexOf('\n') + 1);
-    if (lines.trimmed().isEmpty())
-        return true;  // titles alone: nothing to load
-    const QString data = QFileInfo(sample).dir().filePath(u"muestra_"_s + QFileInfo(sample).fileName());
-    QFile out(data);
-    if (!out.open(QIODevice::WriteOnly) || out.write(lines) != lines.size()) {
-        faults << u"sample not written"_s;
-        return true;
-    }
-    out.close();
     ui.toOpen = data;
     field->setText(data);
     press(load, faults);
@@ -416,6 +432,8 @@ bool runLoad(QWidget& form, WalkUi& ui, QStringList& faults) {
     auto* load = qobject_cast<reports::FileLoadWindow*>(&form);
     if (load == nullptr)
         return runFieldLoad(form, ui, faults);
+    if (!load->Btn_Estru_Txt->isVisibleTo(load) && !load->Btn_Estru_Csv->isVisibleTo(load))
+        return false;  // no template of its own to load
     QString sample;
     if (load->Btn_Estru_Txt->isVisibleTo(load)) {
         press(load->Btn_Estru_Txt, faults);
@@ -429,6 +447,11 @@ bool runLoad(QWidget& form, WalkUi& ui, QStringList& faults) {
     if (sample.isEmpty() || !QFileInfo::exists(sample)) {
         faults << u"no sample file written"_s;
         return true;
+    }
+    if (titledTemplate(sample)) {
+        sample = sampleLinesOf(sample, faults);
+        if (sample.isEmpty())
+            return true;
     }
     ui.toOpen = sample;
     load->FilenameEdit1->setText(sample);
