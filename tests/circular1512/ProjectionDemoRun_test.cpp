@@ -235,8 +235,10 @@ TEST_F(ProjectionDemoRun, AnInstrumentSelectionDeletesTheInstrumentsItSelects) {
 TEST_F(ProjectionDemoRun, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow) {
     // The valuation's committed position of 1001/1 at the cut-off, in UF: outside the adequacy
     // test's process currency (CLP), so it gives the single value row of the holding. It replaces the
-    // demo closing's valuation rows of the day.
+    // demo closing's valuation rows of the day. The demo's adequacy test also develops UF flows: this
+    // run has no additional currency.
     env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Empresa = 'CORDILLERA' AND Fecha_Cierre = '2024-06-28'"_s);
+    env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'MON_ADIC'"_s);
     env.exec(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
              " Valor_Nominal, Nemotecnico, Instrumento, Fecha_Emision, Fecha_Vcto, Comprometido, Valor_Pte_UM_Mdo)"
              " VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 6000, 'BCU0300130', 'BCU', '2020-01-01',"
