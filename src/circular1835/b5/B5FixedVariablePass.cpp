@@ -209,7 +209,9 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         motivo = q.asString(0).trimmed();
         nominal = q.asDouble(1);
     }
-    {
+    if (puedeTener(QStringLiteral("SELECT Folio_Interno_Rel FROM YQ_TRA_OMD_DET_RF"
+                                  " WHERE Folio_Interno_Rel IS NOT NULL AND Tipo_Instrum <> 'R'"),
+                   folio.trimmed())) {
         // A live sale under repurchase of this position.
         core::Query q = db().query();
         q.prepare(QStringLiteral(

@@ -459,7 +459,12 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     QString clasificacion = s("Clasificacion_Inversion");
     QString motivo;
     if (tipo == QLatin1String("B2")) {
-        motivo = Busca_Motivo_Inversion_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
+        if (puedeTener(QStringLiteral("SELECT b.Nemotecnico FROM YQ_TRA_OMD_MOTIVO m JOIN YQ_TRA_OMD_DET_RF b"
+                                      " ON b.Empresa = m.Empresa AND b.Transaccion = m.Transaccion"
+                                      " AND b.Folio_Interno = m.Folio_Interno AND b.Item_Omd = m.Item_Omd"
+                                      " WHERE m.Transaccion = 'CRV'"),
+                       nemo))
+            motivo = Busca_Motivo_Inversion_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
         clasificacion = QStringLiteral("M");
         if (!motivo.trimmed().isEmpty() &&
             !equivalenciaMem(kSvs, QStringLiteral("MOTIVO"), motivo, clasificacion)) {
