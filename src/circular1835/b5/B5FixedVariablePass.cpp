@@ -3,6 +3,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b5/B5ReadBody.h"
+#include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
@@ -59,23 +60,44 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
 }
 
 // The amortisation type of the series: "1" one coupon, "3" one coupon amortises, "0" uneven
-// instalments, "2" level ones. False: no descriptor or coupon table (error row).
+// instalments, "2" level ones. False: no descriptor or coupon table (error row). The holdings of a
+// series share their descriptor and coupon table: each series is read once a run.
 QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, bool& ok) const {
+    QStringList clave;
+    for (const char* column : {"Tipo_Instrum_Sel", "Nemotecnico", "EMISOR", "INSTRUMENTO", "SERIE", "Moneda"})
+        clave << r.asString(QLatin1String(column)).trimmed();
+    for (const char* column : {"FECHA_EMISION", "FECHA_VENCIMIENTO"})
+        clave << r.asString(QLatin1String(column));
+    clave << QString::number(r.asDouble(QStringLiteral("Tasa_Emision_Sel")), 'g', 17);
+    const Amortizacion a =
+        leeUnaVez(amortizaciones_, clave.join(QChar(0x1f)), [&] { return leeAmortizacion(r); });
+    ok = a.ok;
+    if (!ok)
+        errores.Inserta_Errores(a.modulo, a.mensaje);
+    return a.tipo;
+}
+
+B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const core::Query& r) const {
+    Amortizacion a;
+    const auto tipo = [&a](const char* t) {
+        a.ok = true;
+        a.tipo = QLatin1String(t);
+        return a;
+    };
     TReg_descriptor regDes;
-    QString modulo, mensaje;
-    ok = false;
+    QString& modulo = a.modulo;
+    QString& mensaje = a.mensaje;
+    bool ok = false;
     Valoriza_General::Carga_RegDes(
         r.asString(QStringLiteral("Tipo_Instrum_Sel")).trimmed(),
         r.asString(QStringLiteral("Nemotecnico")).trimmed(), r.asString(QStringLiteral("EMISOR")).trimmed(),
         r.asString(QStringLiteral("INSTRUMENTO")).trimmed(), r.asString(QStringLiteral("SERIE")).trimmed(),
         r.asString(QStringLiteral("Moneda")).trimmed(), r.asDouble(QStringLiteral("Tasa_Emision_Sel")),
         regDes, modulo, mensaje, ok);
-    if (!ok) {
-        errores.Inserta_Errores(modulo, mensaje);
-        return QString();
-    }
+    if (!ok)
+        return a;
     if (regDes.NRO_CUPONES == 1)
-        return QStringLiteral("1");
+        return tipo("1");
     TArray_Mem_Desarr tabla;
     TRegistro_Fechas fechas;
     fechas.Fecha_Emision = r.asDate(QStringLiteral("FECHA_EMISION"));
@@ -83,10 +105,8 @@ QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, b
     fechas.Fecha_Calculo = fecha_;
     DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.asString(QStringLiteral("Nemotecnico")).trimmed(),
                                                  regDes, fechas, QString(), false, true, modulo, mensaje, ok);
-    if (!ok) {
-        errores.Inserta_Errores(modulo, mensaje);
-        return QString();
-    }
+    if (!ok)
+        return a;
     const int n =
         std::min(static_cast<int>(std::lround(regDes.NRO_CUPONES)), static_cast<int>(tabla.size()) - 1);
     int amortizan = 0;
@@ -94,15 +114,15 @@ QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, b
         if (tabla[static_cast<size_t>(k)].Amortizacion > 0)
             ++amortizan;
     if (amortizan == 1)
-        return QStringLiteral("3");
+        return tipo("3");
     const auto cuota = [&](int k) {
         const TRegArrayMemDesarr& c = tabla[static_cast<size_t>(k)];
         return DM_Comun().RoundD(4, c.Interes + c.Amortizacion);
     };
     for (int k = 2; k <= n - 1; ++k)
         if (cuota(k) != cuota(1))
-            return QStringLiteral("0");
-    return QStringLiteral("2");
+            return tipo("0");
+    return tipo("2");
 }
 
 bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
@@ -129,8 +149,11 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
                                 QStringLiteral("No existe definición \"Tipo Emisor\" para: ") + emisor);
         return false;
     }
-    const bool tsa = inv.Existe_en_TSA(b5_.fechaTsa, empresa, transaccion, folio, item, QString(),
-                                       bProcesoTsa_, procesoTsa_);
+    const bool tsa =
+        puedeTener(QStringLiteral("SELECT Folio_Interno FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :fecha"),
+                   folio, {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(b5_.fechaTsa))}}) &&
+        inv.Existe_en_TSA(b5_.fechaTsa, empresa, transaccion, folio, item, QString(), bProcesoTsa_,
+                          procesoTsa_);
     const QString paisDelEmisor = paisEmisor(emisor);
     if (paisDelEmisor.isEmpty()) {
         errores.Inserta_Errores(kDatosEmisor, QStringLiteral("No existe Pais,para Emisor ") + emisor);
@@ -186,7 +209,9 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         motivo = q.asString(0).trimmed();
         nominal = q.asDouble(1);
     }
-    {
+    if (puedeTener(QStringLiteral("SELECT Folio_Interno_Rel FROM YQ_TRA_OMD_DET_RF"
+                                  " WHERE Folio_Interno_Rel IS NOT NULL AND Tipo_Instrum <> 'R'"),
+                   folio.trimmed())) {
         // A live sale under repurchase of this position.
         core::Query q = db().query();
         q.prepare(QStringLiteral(
@@ -209,20 +234,11 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         if (q.next())
             margen = QStringLiteral("P");
     }
-    QString nombreEmisor;
-    {
-        core::Query q = db().query();
-        q.prepare(
-            QStringLiteral("SELECT Razon_social_pat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor"));
-        q.bind(QStringLiteral(":emisor"), emisor);
-        q.exec();
-        if (q.next())
-            nombreEmisor = q.asString(0).left(40);
-        if (nombreEmisor.trimmed().isEmpty()) {
-            errores.Inserta_Errores(kDatosEmisor,
-                                    QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
-            return false;
-        }
+    const QString nombreEmisor = nombreIdentidad(emisor, false).left(40);
+    if (nombreEmisor.trimmed().isEmpty()) {
+        errores.Inserta_Errores(kDatosEmisor,
+                                QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
+        return false;
     }
     const QString estadoGarante = tipoB5 == QLatin1String("A") ? paisDelEmisor : QString();
     QString sufijo;
@@ -254,23 +270,25 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     }
 
     QString cobertura;
-    DM_Comun().Busca_Datos_Universales(menu.sEmpresa_Usuario, transaccion, folio, fecha_,
-                                       QStringLiteral("TIPOCOB"), item, cobertura);
+    if (puedeTener(
+            QStringLiteral("SELECT Folio_Interno FROM YQ_TRA_OMD_DATADI_UNI WHERE Tipo_Dato = 'TIPOCOB'"),
+            core::Trim(folio)))
+        DM_Comun().Busca_Datos_Universales(menu.sEmpresa_Usuario, transaccion, folio, fecha_,
+                                           QStringLiteral("TIPOCOB"), item, cobertura);
     cobertura = cobertura.trimmed();
     if (cobertura.isEmpty()) {
-        inv.Busca_Cobertura_XJV(menu.sEmpresa_Usuario, transaccion, folio, item, cobertura);
+        if (puedeTener(
+                QStringLiteral("SELECT Folio_Interno_Rel FROM YQ_TRA_FWD_DET_GARANTIA UNION"
+                               " SELECT Folio_Interno_Rel FROM YQ_TRA_OMD_DET_RF WHERE Transaccion = 'S'"),
+                folio))
+            inv.Busca_Cobertura_XJV(menu.sEmpresa_Usuario, transaccion, folio, item, cobertura);
         cobertura = cobertura.trimmed();
         if (cobertura.isEmpty() || cobertura == QLatin1String("N"))
             cobertura = QStringLiteral("N");
     }
 
     const QString custodia = s("CUSTODIA").trimmed();
-    QString custodio, fantasia, nombres, credencial;
-    found = false;
-    DM_Identidad_Direccion().Leer_Identidad(custodia, QString(), custodio, fantasia, nombres, credencial,
-                                            found);
-    if (!found)
-        custodio.clear();
+    const QString nombreCustodio = custodio(custodia, QString());
     QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
     equivalenciaMem(kSvs, QStringLiteral("RIESGO1835"), riesgoPais, riesgoPais);
 
@@ -287,9 +305,12 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         double valor = 0, deterioro = 0;
         QString tipoCarga;
         bool ok = false;
-        inv.Leer_PROV_IMPAIRMENT(codigoProcesoDeterioro_, menu.sEmpresa_Usuario, transaccion, folio, item,
-                                 fecha_, menu.smoneda_nacional_gen, valor, modeloPropio, deterioro, tipoCarga,
-                                 ok);
+        if (puedeTener(
+                QStringLiteral("SELECT Folio_Interno FROM YQ_RES_PROV_IMPAIRMENT WHERE Fecha_Desde = :fecha"),
+                folio, {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(fecha_))}}))
+            inv.Leer_PROV_IMPAIRMENT(codigoProcesoDeterioro_, menu.sEmpresa_Usuario, transaccion, folio, item,
+                                     fecha_, menu.smoneda_nacional_gen, valor, modeloPropio, deterioro,
+                                     tipoCarga, ok);
         if (modeloPropio.isEmpty() || modeloPropio == QLatin1String(" "))
             modeloPropio = QStringLiteral("NO");
     }
@@ -301,8 +322,7 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     if (!ok)
         return false;
 
-    QString incremento = QStringLiteral("N");
-    {
+    const QString incremento = leeUnaVez(incrementos_, nemo, [&] {
         core::Query q = db().query();
         q.prepare(
             QStringLiteral("SELECT CODIGO_ESTADO FROM YQ_FIN_NEM_RFIJA_EST WHERE CODIGO_NEMOTECNICO = :nemo "
@@ -312,9 +332,9 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         q.bindDate(QStringLiteral(":f1"), fecha_);
         q.bindDate(QStringLiteral(":f2"), fecha_);
         q.exec();
-        if (q.next() && q.asString(0).trimmed() != QLatin1String("1"))
-            incremento = QStringLiteral("S");
-    }
+        return q.next() && q.asString(0).trimmed() != QLatin1String("1") ? QStringLiteral("S")
+                                                                         : QStringLiteral("N");
+    });
     QString efecto;
     if (!efectoPatrimonio(empresa, cartera, emisor, instrumento, serie, motivo, errores, efecto))
         return false;
@@ -403,7 +423,7 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     o.CRITERIO_VALORIZACION = criterio.left(2);
     o.COBERTURA = cobertura.left(5);
     o.CUSTODIADO = QStringLiteral("S");
-    o.NOMBRE_CUSTODIO = limpio(custodio).left(60);
+    o.NOMBRE_CUSTODIO = limpio(nombreCustodio).left(60);
     o.CLASIF_RIESGO_PAIS = riesgoPais.left(4);
     o.REGULADOR = limpio(regulador(emisor, instrumento)).left(40);
     o.PAIS_MATRIZ = paisMatriz.left(2);

@@ -3,6 +3,7 @@
 // 3 and 4), one after the other over the same transaction. Private to the read step's sources.
 
 #include <QHash>
+#include <QSet>
 #include <memory>
 #include <optional>
 
@@ -66,6 +67,23 @@ class B5ReadBody : public generator::ReadBody {
     QString grupoCartera(const QString& cartera) const;
     QString datoAdicional(const QString& nemotecnico, const QString& cartera, const QString& tipo) const;
     QString tipoAmortizacion(const core::Query& r, ErrorList& errores, bool& ok) const;
+    struct Amortizacion {
+        QString tipo;
+        bool ok = false;
+        QString modulo, mensaje;  // the error row when not ok
+    };
+    Amortizacion leeAmortizacion(const core::Query& r) const;
+    QString nombreIdentidad(const QString& emisor, bool fantasia) const;
+    QHash<QString, QString> leeCodigos(const QString& sql, const core::Params& params) const;
+    QString custodio(const QString& custodia, const QString& juridico) const;
+    QString clasificacionNemrvar(const QString& nemotecnico, const QString& codigo) const;
+    struct FilaRvari {
+        bool hay = false;
+        bool identidadNula = true, descripcionNula = true;
+        QString identidad, descripcion;
+    };
+    FilaRvari filaRvari(const QString& nemotecnico) const;
+    bool puedeTener(const QString& sql, const QString& codigo, const core::Params& params = {}) const;
     bool nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores, QString& nombre);
 
     const B5Inputs& b5_;
@@ -80,8 +98,19 @@ class B5ReadBody : public generator::ReadBody {
     bool noErrIsin_ = false;
     bool serieRvEsIsin_ = false;
     // The run reads the same codes for every holding and changes none of them: each is read once.
-    mutable QHash<QString, QString> equivalencias_;
     mutable QHash<QString, std::optional<QString>> parametros_;
+    // Likewise whatever belongs to one series, issuer, custodian or ticker, and the codes of the run's
+    // equivalence objects and ticker classifications, each read in one query.
+    mutable QHash<QString, Amortizacion> amortizaciones_;
+    mutable QHash<QString, QString> paises_, reguladores_, razones_, fantasias_, custodios_, incrementos_;
+    mutable QHash<QString, QString> nombresBolsa_, naciones_, unidadesMoneda_, nombres_;
+    mutable QHash<QString, std::optional<QString>> riesgosCustodia_, criterios_, relaciones_;
+    mutable QHash<QString, FilaRvari> rvari_;
+    mutable QHash<QString, QHash<QString, QString>> equivalentes_;     // by object
+    mutable QHash<QString, QHash<QString, QString>> clasificaciones_;  // ticker's node by code
+    mutable std::optional<QSet<QString>> cuiNemos_, cuiCarteras_;
+    mutable QHash<QString, bool> carterasEmpresa_;
+    mutable QHash<QString, QHash<QString, QString>> conFilas_;  // by the statement that reads them
     QString reqPre_;
     QString metodoEeff_;  // 'PROC-EEFF' 'P_DEFECTO', empty when none
     bool hayMetodoEeff_ = false;
@@ -99,6 +128,23 @@ class B5ReadBody : public generator::ReadBody {
     std::unique_ptr<core::WorkTableWriter> writer3_;
     std::unique_ptr<core::WorkTableWriter> writer4_;
 };
+
+// A code as the tables compare it: trailing blanks do not count.
+inline QString sinBlancosFinales(const QString& code) {
+    qsizetype n = code.size();
+    while (n > 0 && code.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return code.left(n);
+}
+
+// The value kept for key, read on its first use.
+template <typename V, typename Read>
+V leeUnaVez(QHash<QString, V>& cache, const QString& key, Read&& read) {
+    auto it = cache.constFind(key);
+    if (it == cache.cend())
+        it = cache.insert(key, read());
+    return *it;
+}
 
 // The supervisor instrument codes of funds and exchange-traded funds: type 3, never type 2.
 extern const QStringList kFondosB5;

@@ -3,6 +3,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b5/B5ReadBody.h"
+#include "core/Strings.h"
 #include "core/Ui.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"
@@ -110,10 +111,25 @@ void B5ReadBody::setUp(const ReadRun& run) {
     noErrIsin_ = m.transaccion_implica_Mem(empresaUsuario_, QStringLiteral("NOERR_ISIN"));
     serieRvEsIsin_ = m.transaccion_implica_Mem(empresaUsuario_, QStringLiteral("SERIE_RV_ES_ISIN"));
     m.Carga_Valores_Equivalencia(fecha_);
+    // Every debt row rounds two amounts: the rules of the date are read once, as file B1 does.
+    m.Carga_Valores_Redondeo_Monedas_Mem(fecha_);
     valuaciones_.Carga_Metodos_Valuacion_Super_Mem(fecha_);
     identidades_.Carga_Tipo_Emisor_Mem(fecha_);
     identidades_.Carga_Valores_Equivalencia_Instrum(fecha_);
     grupos_.clear();
+    amortizaciones_.clear();
+    for (auto* memo : {&paises_, &reguladores_, &razones_, &fantasias_, &custodios_, &incrementos_,
+                       &nombresBolsa_, &naciones_, &unidadesMoneda_, &nombres_})
+        memo->clear();
+    for (auto* memo : {&riesgosCustodia_, &criterios_, &relaciones_})
+        memo->clear();
+    rvari_.clear();
+    equivalentes_.clear();
+    clasificaciones_.clear();
+    cuiNemos_.reset();
+    cuiCarteras_.reset();
+    carterasEmpresa_.clear();
+    conFilas_.clear();
     pass_ = Pass::FixedVariable;
 }
 
@@ -269,15 +285,45 @@ QString B5ReadBody::limpio(const QString& text) const {
     return DM_Comun().ValidaCaracteresCirculares(text);
 }
 
+// Of each code of the object, the row in force at the date that started last: one read per object.
 QString B5ReadBody::equivalencia(const QString& objeto, const QString& codigo) const {
-    const QString clave = objeto + QChar(0x1f) + codigo;
-    const auto hallada = equivalencias_.constFind(clave);
-    if (hallada != equivalencias_.cend())
-        return *hallada;
-    QString valor;
-    DM_ComunInversiones().Busca_Equivalencia(kSvs, objeto, codigo, fecha_, valor);
-    equivalencias_.insert(clave, valor);
-    return valor;
+    auto codigos = equivalentes_.constFind(objeto);
+    if (codigos == equivalentes_.cend()) {
+        const QVariant dia = core::ToQDate(core::DateOf(fecha_));
+        codigos = equivalentes_.insert(
+            objeto,
+            leeCodigos(
+                QStringLiteral(
+                    "SELECT a.Codigo_Sistema, a.Codigo_Equiv FROM YQ_SYS_EQUIVALEN a"
+                    " WHERE a.Codigo_Proceso = :proceso AND a.Codigo_Objeto = :objeto"
+                    " AND a.Fecha_Desde <= :desde AND (a.Fecha_Hasta IS NULL OR a.Fecha_Hasta >= :hasta)"
+                    " AND a.Fecha_Desde = (SELECT MAX(b.Fecha_Desde) FROM YQ_SYS_EQUIVALEN b"
+                    " WHERE b.Codigo_Proceso = a.Codigo_Proceso AND b.Codigo_Objeto = a.Codigo_Objeto"
+                    " AND b.Codigo_Sistema = a.Codigo_Sistema AND b.Fecha_Desde <= :desdeB"
+                    " AND (b.Fecha_Hasta IS NULL OR b.Fecha_Hasta >= :hastaB))"),
+                {{QStringLiteral(":proceso"), kSvs},
+                 {QStringLiteral(":objeto"), objeto},
+                 {QStringLiteral(":desde"), dia},
+                 {QStringLiteral(":hasta"), dia},
+                 {QStringLiteral(":desdeB"), dia},
+                 {QStringLiteral(":hastaB"), dia}}));
+    }
+    return codigos->value(sinBlancosFinales(codigo));
+}
+
+// The second column (empty when there is none) by the first of every row of the statement; a code
+// as the tables compare it.
+QHash<QString, QString> B5ReadBody::leeCodigos(const QString& sql, const core::Params& params) const {
+    core::Query q = db().query();
+    q.prepare(sql);
+    q.bindAll(params);
+    q.exec();
+    const bool conValor = q.columnNames().size() > 1;
+    QHash<QString, QString> leidos;
+    while (q.next())
+        if (!q.isNull(0))
+            leidos.insert(sinBlancosFinales(q.asString(0)), conValor ? q.asString(1) : QString());
+    return leidos;
 }
 
 bool B5ReadBody::equivalenciaMem(const QString& proceso, const QString& objeto, const QString& codigo,
@@ -306,28 +352,47 @@ bool B5ReadBody::parametro(const QString& proceso, const QString& nombre, QStrin
 }
 
 QString B5ReadBody::paisEmisor(const QString& emisor) const {
-    TDM_Identidad_Direccion& id = DM_Identidad_Direccion();
-    return DM_Paises().Pais_Para_CodGeo(id.Codigo_Geo_IdDir(emisor, id.default_direccion(emisor, fecha_)));
+    return leeUnaVez(paises_, emisor, [&] {
+        TDM_Identidad_Direccion& id = DM_Identidad_Direccion();
+        return DM_Paises().Pais_Para_CodGeo(
+            id.Codigo_Geo_IdDir(emisor, id.default_direccion(emisor, fecha_)));
+    });
 }
 
-// "CUI" when the ticker, else the portfolio, is classified as a single investment account.
+// "CUI" when the ticker, else the portfolio, is classified as a single investment account, and the
+// portfolio is the company's. The classified codes are few: they are read once.
 QString B5ReadBody::metodoCui(const QString& cartera, const QString& nemotecnico) const {
-    core::Query q = db().query();
-    q.prepare(QStringLiteral(
-        "SELECT 1 FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b WHERE a.CODIGO_CLASIF = 'CLAFON-132'"
-        " AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO AND ((a.OBJETO IN ('NEMOTECNIC', "
-        "'NEMRVAR')"
-        " AND a.ELEMENTO = :nemo AND EXISTS (SELECT 1 FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa1"
-        " AND c.COD_CARTERA = :cartera1)) OR (a.OBJETO = 'CARTERA' AND a.ELEMENTO = :cartera2"
-        " AND EXISTS (SELECT 1 FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa2 AND c.COD_CARTERA = "
-        ":cartera3)))"));
-    q.bind(QStringLiteral(":nemo"), nemotecnico.trimmed());
-    for (const char* p : {":empresa1", ":empresa2"})
-        q.bind(QLatin1String(p), empresaUsuario_);
-    for (const char* p : {":cartera1", ":cartera2", ":cartera3"})
-        q.bind(QLatin1String(p), cartera.trimmed());
-    q.exec();
-    return q.next() ? QStringLiteral("CUI") : QString();
+    if (!cuiNemos_) {
+        QSet<QString> nemos, carteras;
+        core::Query q = db().query();
+        q.prepare(QStringLiteral(
+            "SELECT a.OBJETO, a.ELEMENTO FROM YQ_SYS_CLASIF_OBJ a, YQ_SYS_EST_CLA b WHERE a.CODIGO_CLASIF ="
+            " 'CLAFON-132' AND b.CODIGO_OBJETO = a.CODIGO_CLASIF AND b.NODO = a.NODO"
+            " AND a.OBJETO IN ('NEMOTECNIC', 'NEMRVAR', 'CARTERA')"));
+        q.exec();
+        while (q.next()) {
+            if (q.isNull(1))
+                continue;
+            (sinBlancosFinales(q.asString(0)) == QLatin1String("CARTERA") ? carteras : nemos)
+                .insert(sinBlancosFinales(q.asString(1)));
+        }
+        cuiNemos_ = nemos;
+        cuiCarteras_ = carteras;
+    }
+    const QString c = cartera.trimmed();
+    if (!cuiNemos_->contains(sinBlancosFinales(nemotecnico.trimmed())) &&
+        !cuiCarteras_->contains(sinBlancosFinales(c)))
+        return QString();
+    const bool deLaEmpresa = leeUnaVez(carterasEmpresa_, c, [&] {
+        core::Query q = db().query();
+        q.prepare(QStringLiteral(
+            "SELECT 1 FROM YQ_FIN_CARTERAS c WHERE c.COD_EMPRESA = :empresa AND c.COD_CARTERA = :cartera"));
+        q.bind(QStringLiteral(":empresa"), empresaUsuario_);
+        q.bind(QStringLiteral(":cartera"), c);
+        q.exec();
+        return q.next();
+    });
+    return deLaEmpresa ? QStringLiteral("CUI") : QString();
 }
 
 // The custodian's country risk, for the holdings the supervisor counts as other investments abroad.
@@ -336,15 +401,18 @@ QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& n
     QString riesgo, codigo;
     if (equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("NEMOTECNIC"), nemotecnico, codigo) ||
         equivalenciaMem(QStringLiteral("OTRINVDEP"), QStringLiteral("INSTRUM"), instrumento, codigo)) {
-        core::Query q = db().query();
-        q.prepare(
-            QStringLiteral("SELECT c.CLASIF_RIESGO FROM YQ_SYS_ID_DIR a, YQ_SYS_DESC_GEO b, YQ_SYS_PAIS c"
-                           " WHERE a.CODIGO_IDENTIDAD = :custodia AND b.COD_DESC_DIVISION = a.CODIGO_GEO AND "
-                           "c.COD_PAIS = b.COD_PAIS"));
-        q.bind(QStringLiteral(":custodia"), custodia.trimmed());
-        q.exec();
-        if (q.next()) {
-            riesgo = q.asString(0).trimmed();
+        const std::optional<QString> leido = leeUnaVez(riesgosCustodia_, custodia.trimmed(), [&] {
+            core::Query q = db().query();
+            q.prepare(QStringLiteral(
+                "SELECT c.CLASIF_RIESGO FROM YQ_SYS_ID_DIR a, YQ_SYS_DESC_GEO b, YQ_SYS_PAIS c"
+                " WHERE a.CODIGO_IDENTIDAD = :custodia AND b.COD_DESC_DIVISION = a.CODIGO_GEO AND "
+                "c.COD_PAIS = b.COD_PAIS"));
+            q.bind(QStringLiteral(":custodia"), custodia.trimmed());
+            q.exec();
+            return q.next() ? std::optional<QString>(q.asString(0).trimmed()) : std::nullopt;
+        });
+        if (leido) {
+            riesgo = *leido;
         } else {
             errores.Inserta_Errores(
                 QStringLiteral(" Clasificación de Riesgo País Custodia"),
@@ -355,13 +423,87 @@ QString B5ReadBody::riesgoPaisCustodia(const QString& custodia, const QString& n
 }
 
 QString B5ReadBody::regulador(const QString& emisor, const QString& instrumento) const {
-    const QString identidad = DM_ComunInversiones().leer_regulador(emisor, instrumento, fecha_);
-    double rut = 0;
-    QString digito, nombre;
-    if (identidad.trimmed().isEmpty() ||
-        !DM_ComunInversiones().Valores_Identidad(identidad, rut, digito, nombre))
-        return QString();
-    return nombre;
+    return leeUnaVez(reguladores_, emisor + QChar(0x1f) + instrumento, [&] {
+        const QString identidad = DM_ComunInversiones().leer_regulador(emisor, instrumento, fecha_);
+        double rut = 0;
+        QString digito, nombre;
+        if (identidad.trimmed().isEmpty() ||
+            !DM_ComunInversiones().Valores_Identidad(identidad, rut, digito, nombre))
+            return QString();
+        return nombre;
+    });
+}
+
+// The custodian's trade name, empty when the custodian (of that kind, when one is named) is unknown.
+QString B5ReadBody::custodio(const QString& custodia, const QString& juridico) const {
+    return leeUnaVez(custodios_, custodia + QChar(0x1f) + juridico, [&] {
+        QString nombre, fantasia, nombres, credencial;
+        bool found = false;
+        DM_Identidad_Direccion().Leer_Identidad(custodia, juridico, nombre, fantasia, nombres, credencial,
+                                                found);
+        return found ? nombre : QString();
+    });
+}
+
+// The issuer's registered name, or its trade name; empty when it has none.
+QString B5ReadBody::nombreIdentidad(const QString& emisor, bool fantasia) const {
+    return leeUnaVez(fantasia ? fantasias_ : razones_, emisor, [&] {
+        core::Query q = db().query();
+        q.prepare(
+            fantasia ? QStringLiteral(
+                           "SELECT Nombre_Fanta_Mat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor")
+                     : QStringLiteral(
+                           "SELECT Razon_social_pat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor"));
+        q.bind(QStringLiteral(":emisor"), emisor);
+        q.exec();
+        return q.next() ? q.asString(0) : QString();
+    });
+}
+
+// The node of the ticker's classification under the code; every ticker's of the code in one read.
+QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QString& codigo) const {
+    const QString clave = core::Trim(codigo);
+    auto nodos = clasificaciones_.constFind(clave);
+    if (nodos == clasificaciones_.cend())
+        nodos = clasificaciones_.insert(
+            clave,
+            leeCodigos(QStringLiteral("SELECT a.Elemento, b.Descripcion_Nodo FROM YQ_SYS_CLASIF_OBJ a,"
+                                      " YQ_SYS_EST_CLA b WHERE a.Objeto = 'NEMRVAR' AND a.Codigo_Clasif ="
+                                      " :codigo AND b.Codigo_Objeto = a.Codigo_Clasif AND b.Nodo = a.Nodo"),
+                       {{QStringLiteral(":codigo"), clave}}));
+    return nodos->value(sinBlancosFinales(core::Trim(nemotecnico)));
+}
+
+// False when no row of the statement's first column holds the code: the holding's own look-up in
+// that table would find nothing, and is skipped. The statement reads the table once a run.
+bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const core::Params& params) const {
+    QString clave = sql;
+    for (const auto& [nombre, valor] : params)
+        clave += QChar(0x1f) + valor.toString();
+    auto codigos = conFilas_.constFind(clave);
+    if (codigos == conFilas_.cend())
+        codigos = conFilas_.insert(clave, leeCodigos(sql, params));
+    return codigos->contains(sinBlancosFinales(codigo));
+}
+
+// The ticker's master row (the first, as a look-up by ticker reads it).
+B5ReadBody::FilaRvari B5ReadBody::filaRvari(const QString& nemotecnico) const {
+    return leeUnaVez(rvari_, nemotecnico, [&] {
+        core::Query q = db().query();
+        q.prepare(QStringLiteral(
+            "SELECT Codigo_Identidad, Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
+        q.bind(QStringLiteral(":nemo"), nemotecnico);
+        q.exec();
+        FilaRvari fila;
+        if (q.next()) {
+            fila.hay = true;
+            fila.identidadNula = q.isNull(0);
+            fila.descripcionNula = q.isNull(1);
+            fila.identidad = q.asString(0);
+            fila.descripcion = q.asString(1);
+        }
+        return fila;
+    });
 }
 
 QString B5ReadBody::grupoCartera(const QString& cartera) const {
@@ -412,6 +554,9 @@ bool B5ReadBody::efectoPatrimonio(const QString& empresa, const QString& cartera
 // The ticker's extra datum of the type for the portfolio in force at the date; empty when none.
 QString B5ReadBody::datoAdicional(const QString& nemotecnico, const QString& cartera,
                                   const QString& tipo) const {
+    if (!puedeTener(QStringLiteral("SELECT NEMOTECNICO FROM YQ_FIN_NEM_DATADI_UNI WHERE TIPO_DATO = :tipo"),
+                    nemotecnico.trimmed(), {{QStringLiteral(":tipo"), tipo}}))
+        return QString();
     core::Query q = db().query();
     q.prepare(QStringLiteral(
         "SELECT c.VALOR FROM YQ_FIN_NEM_DATADI_UNI c WHERE c.NEMOTECNICO = :nemo AND c.CARTERA = :cartera"

@@ -5,6 +5,7 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b5/B5ReadBody.h"
+#include "core/Strings.h"
 #include "core/db/Database.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
@@ -12,7 +13,6 @@
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
-#include "session/lookups/DM_Ayuda_Clasificacion.h"
 #include "session/lookups/DM_Ayuda_Monedas.h"
 #include "session/lookups/DM_Comun_Gestion.h"
 #include "session/lookups/DM_Holding_Empresas.h"
@@ -188,29 +188,23 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
 // The issuer's abbreviated trade name and the words of the ticker's description that tell it apart.
 bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores,
                               QString& nombre) {
-    core::Query q = db().query();
-    q.prepare(
-        QStringLiteral("SELECT Nombre_Fanta_Mat FROM YQ_SYS_IDENTIDAD WHERE CODIGO_IDENTIDAD = :emisor"));
-    q.bind(QStringLiteral(":emisor"), emisor);
-    q.exec();
-    const QString razon = q.next() ? q.asString(0) : QString();
+    const QString razon = nombreIdentidad(emisor, true);
     if (razon.isEmpty()) {
         errores.Inserta_Errores(QStringLiteral("Datos Emisor : "),
                                 QStringLiteral("No existe Razon Social, para Emisor ") + emisor);
         return false;
     }
-    q.prepare(QStringLiteral("SELECT Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
-    q.bind(QStringLiteral(":nemo"), nemotecnico);
-    q.exec();
-    if (!q.next() || q.isNull(0)) {
+    const FilaRvari fila = filaRvari(nemotecnico);
+    if (!fila.hay || fila.descripcionNula) {
         errores.Inserta_Errores(
             QStringLiteral("Datos Nemotécnico : "),
             QStringLiteral(" Error Nemotécnico ") + nemotecnico + QStringLiteral(" No Definido"));
         return false;
     }
-    const QString descripcion = q.asString(0);
-    nombre = nombreEmisorB5(razon, descripcion, [this](const QString& palabra) {
-        return equivalencia(QStringLiteral("EMISORB5"), palabra);
+    nombre = leeUnaVez(nombres_, razon + QChar(0x1f) + fila.descripcion, [&] {
+        return nombreEmisorB5(razon, fila.descripcion, [this](const QString& palabra) {
+            return equivalencia(QStringLiteral("EMISORB5"), palabra);
+        });
     });
     return true;
 }
@@ -254,9 +248,12 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         run = QStringLiteral("%1").arg(numero.toLongLong(), 9, 10, QLatin1Char('0'));
         dvRun = guion < 0 ? QString() : limpio(runCompleto.mid(guion + 1, 1));
     }
-    QString tipoMoneda, descripcionMoneda, unidad;
-    DM_Ayuda_Monedas().Datos_Moneda(s("Moneda_Instrum"), tipoMoneda, descripcionMoneda, unidad);
     if (isOneOf(instrumento, {"CFM", "CFMRF"})) {
+        const QString unidad = leeUnaVez(unidadesMoneda_, s("Moneda_Instrum"), [&] {
+            QString tipoMoneda, descripcionMoneda, conversion;
+            DM_Ayuda_Monedas().Datos_Moneda(s("Moneda_Instrum"), tipoMoneda, descripcionMoneda, conversion);
+            return conversion;
+        });
         if (!equivalenciaMem(kSvs, QStringLiteral("MONEDA"), unidad, codigoMoneda)) {
             errores.Inserta_Errores(
                 QStringLiteral("Equivalencia(SVS-1835): "),
@@ -264,8 +261,15 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             return false;
         }
     }
-    const bool tsa = b5_.tsaCfm || inv.Existe_en_TSA(b5_.fechaTsa, QString(), QString(), QString(), 0, nemo,
-                                                     bProcesoTsa_, procesoTsa_);
+    const bool tsa =
+        b5_.tsaCfm ||
+        (puedeTener(QStringLiteral("SELECT d.Nemotecnico FROM YQ_SUP_TSA_INCLUYE t JOIN YQ_TRA_OMD_DET_RF d"
+                                   " ON d.Empresa = t.Empresa AND d.Transaccion = t.Transaccion"
+                                   " AND d.Folio_Interno = t.Folio_Interno AND d.Item_Omd = t.Item_Omd"
+                                   " WHERE t.Fecha_Cierre = :fecha"),
+                    nemo, {{QStringLiteral(":fecha"), core::ToQDate(core::DateOf(b5_.fechaTsa))}}) &&
+         inv.Existe_en_TSA(b5_.fechaTsa, QString(), QString(), QString(), 0, nemo, bProcesoTsa_,
+                           procesoTsa_));
 
     QString tipoEmisor, descripcion, paisDelEmisor;
     bool found = false;
@@ -304,7 +308,6 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
                 return false;
             }
         } else {
-            const double presenciaPrecio = gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_);
             valorCuota = r.asDouble(QStringLiteral("Precio_Mdo"));
             const QString modulo = QStringLiteral("ADVERTENCIA: Valor Cuota : ");
             if (!isOneOf(tipoB5, {"CFIIE", "CFIIP"})) {
@@ -312,7 +315,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
                     errores.Inserta_Errores(
                         modulo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: ") + nemo +
                                     QStringLiteral(" Revisar B2"));
-            } else if (presenciaPrecio < 20) {
+            } else if (gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_) < 20) {
                 valorCuota = r.asDouble(QStringLiteral("Precio_Libro"));
                 if (valorCuota == 0)
                     errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Libro para: ") + nemo +
@@ -325,8 +328,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             }
         }
     } else {
-        indice = DM_Ayuda_Clasificacion().Clasificacion_Objeto(QStringLiteral("NEMRVAR"), nemo,
-                                                               QStringLiteral("INDACC"));
+        indice = clasificacionNemrvar(nemo, QStringLiteral("INDACC"));
         if (indice.trimmed().isEmpty())
             indice = QStringLiteral("NTP");
         costo = r.asDouble(QStringLiteral("Valor_Costo"));
@@ -354,19 +356,21 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         }
     }
 
+    std::optional<QString> bolsaRv;
+    const auto bolsaDeRv = [&] {
+        if (!bolsaRv)
+            bolsaRv = Busca_Bolsa_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
+        return *bolsaRv;
+    };
     QString bolsa;
     if (esFondoSinBolsa(tipoB5)) {
         bolsa = QStringLiteral("NT");
     } else {
-        bolsa = Busca_Bolsa_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
+        bolsa = bolsaDeRv();
         if (bolsa.isEmpty() && esFondoP(tipoB5))
             bolsa = QStringLiteral("NT");
     }
-    const auto clasificacionPresencia = [&] {
-        return DM_Ayuda_Clasificacion()
-            .Clasificacion_Objeto(QStringLiteral("NEMRVAR"), nemo, reqPre_)
-            .trimmed();
-    };
+    const auto clasificacionPresencia = [&] { return clasificacionNemrvar(nemo, reqPre_).trimmed(); };
     presencia = QStringLiteral("ISRP");
     if (bolsa != QLatin1String("NT")) {
         presencia = clasificacionPresencia();
@@ -378,7 +382,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     if (!esOtroFondo(tipoB5)) {
         presencia = clasificacionPresencia();
         if (!presencia.isEmpty()) {
-            bolsa = Busca_Bolsa_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
+            bolsa = bolsaDeRv();
         } else {
             presencia = QStringLiteral("ISRP");
             bolsa = QStringLiteral("NT");
@@ -397,28 +401,25 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             precioUnitario = valorBursatil = 0;
         }
     }
-    {
+    const QString nombreBolsa = leeUnaVez(nombresBolsa_, bolsa, [&] {
         double rut = 0;
-        QString digito, nombreBolsa;
-        inv.Valores_Identidad(bolsa, rut, digito, nombreBolsa);
-        if (bolsa == QLatin1String("NT") || nombreBolsa.trimmed() == QLatin1String("NT"))
-            precioUnitario = valorBursatil = 0;
-    }
+        QString digito, nombre;
+        inv.Valores_Identidad(bolsa, rut, digito, nombre);
+        return nombre;
+    });
+    if (bolsa == QLatin1String("NT") || nombreBolsa.trimmed() == QLatin1String("NT"))
+        precioUnitario = valorBursatil = 0;
 
     QString emisor = emisorFila;
     if (tipo == QLatin1String("B2")) {
-        core::Query q = db().query();
-        q.prepare(
-            QStringLiteral("SELECT Codigo_Identidad FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
-        q.bind(QStringLiteral(":nemo"), nemo);
-        q.exec();
-        if (!q.next() || q.isNull(0)) {
+        const FilaRvari fila = filaRvari(nemo);
+        if (!fila.hay || fila.identidadNula) {
             errores.Inserta_Errores(
                 QStringLiteral("Datos Nemotécnico : "),
                 QStringLiteral(" Error Nemotécnico ") + nemo + QStringLiteral(" No Definido"));
             return false;
         }
-        emisor = q.asString(0).trimmed();
+        emisor = fila.identidad.trimmed();
     }
     QString nombre;
     if (!nombreEmisor(emisor, nemo, errores, nombre))
@@ -429,7 +430,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         isin = equivalencia(QStringLiteral("CUSIP"), nemo);
     if (isin.isEmpty())
         isin = nemo;
-    const bool nacional = DM_Paises().Nacion_Pais(paisFila) == QLatin1String("N");
+    const bool nacional = leeUnaVez(naciones_, paisFila, [&] { return DM_Paises().Nacion_Pais(paisFila); }) ==
+                          QLatin1String("N");
     if (!nacional) {
         if (serieRvEsIsin_ && !serie.trimmed().isEmpty())
             isin = serie.trimmed();
@@ -457,7 +459,12 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     QString clasificacion = s("Clasificacion_Inversion");
     QString motivo;
     if (tipo == QLatin1String("B2")) {
-        motivo = Busca_Motivo_Inversion_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
+        if (puedeTener(QStringLiteral("SELECT b.Nemotecnico FROM YQ_TRA_OMD_MOTIVO m JOIN YQ_TRA_OMD_DET_RF b"
+                                      " ON b.Empresa = m.Empresa AND b.Transaccion = m.Transaccion"
+                                      " AND b.Folio_Interno = m.Folio_Interno AND b.Item_Omd = m.Item_Omd"
+                                      " WHERE m.Transaccion = 'CRV'"),
+                       nemo))
+            motivo = Busca_Motivo_Inversion_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
         clasificacion = QStringLiteral("M");
         if (!motivo.trimmed().isEmpty() &&
             !equivalenciaMem(kSvs, QStringLiteral("MOTIVO"), motivo, clasificacion)) {
@@ -491,40 +498,51 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     }
     if (!metodoCui(cartera, nemo).isEmpty())
         metodo = QStringLiteral("CUI");
-    const QString metodoClasif = DM_Comun().Metodo_Clasificacion(cartera.trimmed(), nemo);
+    const QString metodoClasif =
+        puedeTener(QStringLiteral("SELECT ELEMENTO FROM YQ_SYS_CLASIF_OBJ WHERE CODIGO_CLASIF = 'MCV_EEFF'"
+                                  " AND OBJETO IN ('NEMOTECNIC', 'NEMRVAR')"),
+                   core::Trim(nemo))
+            ? DM_Comun().Metodo_Clasificacion(cartera.trimmed(), nemo)
+            : QString();
     if (!metodoClasif.isEmpty())
         metodo = metodoClasif;
     QString modelo = QStringLiteral("NO");
     if (!parametro(cartera.trimmed(), QStringLiteral("MODELO-RV"), modelo))
         parametro(empresa.trimmed(), QStringLiteral("MODELO-RV"), modelo);
     QString criterio = QStringLiteral("VR");
-    {
+    const std::optional<QString> criterioInstrumento = leeUnaVez(criterios_, instrumento, [&] {
         QString nodo;
-        if (inv.Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), instrumento,
-                                           QStringLiteral("CRI-VALORI"), nodo))
-            criterio = nodo.trimmed();
+        return inv.Determina_Descripcion_nodo(QStringLiteral("INSTRUM"), instrumento,
+                                              QStringLiteral("CRI-VALORI"), nodo)
+                   ? std::optional<QString>(nodo.trimmed())
+                   : std::nullopt;
+    });
+    if (criterioInstrumento)
+        criterio = *criterioInstrumento;
+    QString cobertura = QStringLiteral("N");
+    if (puedeTener(
+            QStringLiteral("SELECT Nemotecnico FROM YQ_FIN_NEM_DATADI_UNI WHERE Tipo_Dato = 'TIPOCOB'"),
+            core::Trim(nemo))) {
+        cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, cartera.trimmed(), fecha_);
+        if (cobertura == QLatin1String("N"))
+            cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, QString(), fecha_);
     }
-    QString cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, cartera.trimmed(), fecha_);
-    if (cobertura == QLatin1String("N"))
-        cobertura = DM_Comun().Datos_Cobertura_Nemotecnico(nemo, QString(), fecha_);
     cobertura = cobertura.trimmed();
 
     const QString custodia = s("Custodia").trimmed();
-    QString custodio, fantasia, nombres, credencial;
-    found = false;
-    DM_Identidad_Direccion().Leer_Identidad(custodia, QStringLiteral("J"), custodio, fantasia, nombres,
-                                            credencial, found);
-    if (!found)
-        custodio.clear();
+    const QString nombreCustodio = custodio(custodia, QStringLiteral("J"));
     const QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
 
     QString filial = QStringLiteral("NA");
     if (instrumento != QLatin1String("CFM")) {
-        QString relacion;
-        bool hay = false;
-        DM_Holding_Empresas().Descripcion_Relacion(emisor, relacion, hay);
-        if (hay)
-            filial = relacion;
+        const std::optional<QString> relacion = leeUnaVez(relaciones_, emisor, [&] {
+            QString descripcion;
+            bool hay = false;
+            DM_Holding_Empresas().Descripcion_Relacion(emisor, descripcion, hay);
+            return hay ? std::optional<QString>(descripcion) : std::nullopt;
+        });
+        if (relacion)
+            filial = *relacion;
     }
     QString paisMatriz = limpio(paisFila.left(2));
     equivalenciaMem(QStringLiteral("PAISMATRIZ"), QStringLiteral("PAISES"), emisor, paisMatriz);
@@ -538,13 +556,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             rutFondo = run.trimmed().toDouble();
             dvRutFondo = dvRun;
         }
-        core::Query q = db().query();
-        q.prepare(
-            QStringLiteral("SELECT Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
-        q.bind(QStringLiteral(":nemo"), nemo);
-        q.exec();
-        if (q.next())
-            nombreFondo = q.asString(0);
+        nombreFondo = filaRvari(nemo).descripcion;
     }
 
     QString segmento = instrumento == QLatin1String("ACC") ? QStringLiteral("AC") : QString();
@@ -641,7 +653,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     o.CRITERIO_VALORIZACION = criterio.left(2);
     o.COBERTURA = cobertura.left(5);
     o.CUSTODIADO = QStringLiteral("S");
-    o.NOMBRE_CUSTODIO = custodio.left(60);
+    o.NOMBRE_CUSTODIO = nombreCustodio.left(60);
     o.CLASIF_RIESGO_PAIS = riesgoPais.left(4);
     o.REGULADOR = regulador(emisor, instrumento).left(40);
     o.PAIS_MATRIZ = paisMatriz.left(2);
