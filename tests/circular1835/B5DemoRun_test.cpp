@@ -131,17 +131,19 @@ TEST(B5DemoRun, TheFullClosingGivesEveryRecordTypeAndItsFile) {
     // Type 2, the note's February lot (thousands, from the market valuation in pesos): present
     // value at purchase 283,318,920 and at market 283,538,340, the final value as B1 rounds it;
     // bought at 300,000 x 282,007,500 / 300,000 pesos; 27/02/2026 to 15/05/2034 is 98 months and
-    // 18 days, 99; the trading motive valued at market: method and criterion "VR".
-    EXPECT_EQ(rows(env,
-                   u"SELECT FOLIO_INTERNO, NEMOTECNICO, TIPO_INSTRUMENTO, ISIN_CUSIP, MONEDA_EQUIV,"
-                   " VALOR_NOMINAL, TASA_COMPRA, VALOR_PTE_UM_CPA, VALOR_COMPRA, TASA_MERCADO,"
-                   " VALOR_DE_MERCADO, VALOR_FINAL, PROV_VOLUNTARIA, CLASIFICACION_INVERSION, TSA,"
-                   " METOD_CLASIF_VALORIZ_EEFF, CRITERIO_VALORIZACION, NOMBRE_CUSTODIO, PLAZO_AL_VCTO,"
-                   " DURACION, TIPO_AMORTIZACION, EFECTO_PATRIMONIO, INGRESO"
-                   " FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2026-02-27'"_s),
-              QStringList{u"90601 | UST4.25-34 | BE | US91282CKQ32 | US$ | 300000 | 4.35 | 283318.92 |"
-                          " 282007500 | 4.33 | 283538.34 | 283538 | 0 | N | NO | VR | VR | Pershing LLC |"
-                          " 99 | 7.02 | 3 | SI | N"_s});
+    // 18 days, 99; the trading motive valued at market: method and criterion "VR". (The nominal is
+    // read whole: through ODBC a real 300000 reads back as "3e+05".)
+    EXPECT_EQ(
+        rows(env,
+             u"SELECT FOLIO_INTERNO, NEMOTECNICO, TIPO_INSTRUMENTO, ISIN_CUSIP, MONEDA_EQUIV,"
+             " CAST(VALOR_NOMINAL AS INTEGER), TASA_COMPRA, VALOR_PTE_UM_CPA, VALOR_COMPRA, TASA_MERCADO,"
+             " VALOR_DE_MERCADO, VALOR_FINAL, PROV_VOLUNTARIA, CLASIFICACION_INVERSION, TSA,"
+             " METOD_CLASIF_VALORIZ_EEFF, CRITERIO_VALORIZACION, NOMBRE_CUSTODIO, PLAZO_AL_VCTO,"
+             " DURACION, TIPO_AMORTIZACION, EFECTO_PATRIMONIO, INGRESO"
+             " FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO = '2026-02-27'"_s),
+        QStringList{u"90601 | UST4.25-34 | BE | US91282CKQ32 | US$ | 300000 | 4.35 | 283318.92 |"
+                    " 282007500 | 4.33 | 283538.34 | 283538 | 0 | N | NO | VR | VR | Pershing LLC |"
+                    " 99 | 7.02 | 3 | SI | N"_s});
     // Type 3: AAPL, 500 shares at 228,000 bought at 165,432.1 (cost 82,716.05); VTI, 1,200 units
     // of a fund at 259,500, its unit value and its exchange.
     EXPECT_EQ(
