@@ -93,7 +93,7 @@ TEST_F(AppraisalChecks, ClosingTheMonthsDialogExportsNothing) {
 TEST_F(AppraisalChecks, AllAppraisalsOfEveryRol) {
     click(page, u"Btn_Todas_Tasaciones"_s);
     ASSERT_EQ(page.titles, QStringList{u"Tasacion de Bienes Raices para Todos los Roles"_s});
-    EXPECT_EQ(page.rows[0].size(), 6);
+    EXPECT_EQ(page.rows[0].size(), 7);
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(PagesTest, ASearchedRowIsChangedAndDeleted) {
     });
     EXPECT_EQ(env.ui().messages().last().text, u"Está seguro de borrar el registro?"_s);
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ_DAT"_s, u"Rol = '00123-00045'"_s), 0);
-    EXPECT_EQ(count(u"YQ_SUP_BRAIZ_DAT"_s), 6);  // the other properties' values stay
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ_DAT"_s), 7);  // the other properties' values stay
 }
 
 TEST_F(PagesTest, ANewContractOfALeasedPropertyProposesItsPurchasesMaturity) {

@@ -204,7 +204,7 @@ TEST_F(RegisterTest, DeleteTakesValuesAndAppraisalsButLeavesLeaseAndRents) {
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ_TAS"_s, rol), 0);
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ_CONTRATO"_s, rol), 1);
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ_ARRIENDO"_s, rol), 12);
-    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s), 6);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s), 7);
 }
 
 // A database error half way leaves every table as it was.

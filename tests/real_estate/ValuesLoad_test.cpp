@@ -88,7 +88,8 @@ TEST_F(ValuesLoad, ASeparatedFileLoadsItsGoodLinesAndListsTheOthers) {
         EXPECT_EQ(values(u"Rol = '00123-00045' AND Fecha_Vigencia = '2026-01-31' AND Fecha_Desde = '2020-03-01'"
                          " AND Valor_Final = 760 AND Prohibicion_Gravamen = 'N'"_s),
                   1);
-        EXPECT_EQ(values(u"Fecha_Vigencia <> '2026-01-31' AND Fecha_Vigencia > '2025-01-01'"_s), 0);
+        // Besides it, only the values the demo's office abroad holds for its closing of 27/02/2026.
+        EXPECT_EQ(values(u"Fecha_Vigencia <> '2026-01-31' AND Fecha_Vigencia > '2025-01-01'"_s), 1);
         const QStringList e = errors();
         ASSERT_EQ(e.size(), 14) << e.join(u'\n').toStdString();
         EXPECT_EQ(e[0], u"Lectura Fecha Vigencia ( Linea 1) Datos Incorrectos de Fecha Vigencia "_s);
@@ -138,7 +139,7 @@ TEST_F(ValuesLoad, AFixedWidthLineIsCutByPosition) {
                      " AND Valor_Final = 900 AND Copropietaria = 1 AND Prohibicion_Gravamen = 'S'"_s),
               1);
     // The fixed-width totals count the closing warnings too.
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 6"_s);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 7"_s);
 }
 
 TEST_F(ValuesLoad, AnAbortKeepsTheWrittenLinesExceptOnOracle) {

@@ -67,10 +67,11 @@ struct B5RegisterDriver {
     // The columns of the portfolio's rows at the closing, ordered by orderBy.
     std::string stored(const QString& columns, const QString& orderBy,
                        const QString& cartera = QStringLiteral("PATRIM01")) {
-        return rowsOf(
-            env,
-            QStringLiteral("SELECT %1 FROM %2 WHERE Cartera = :c ORDER BY %3").arg(columns, table, orderBy),
-            {{QStringLiteral(":c"), cartera}});
+        return rowsOf(env,
+                      QStringLiteral(
+                          "SELECT %1 FROM %2 WHERE Cartera = :c AND Fecha_Proceso = '2024-06-28' ORDER BY %3")
+                          .arg(columns, table, orderBy),
+                      {{QStringLiteral(":c"), cartera}});
     }
 };
 
