@@ -56,17 +56,27 @@ bool take(QLockFile& lock) {
     return lock.tryLock(0);
 }
 
-// Empty when the file cannot be read.
-QString checksumOf(const QString& path) {
+// Earlier versions recorded the bare SHA-256 hex of the file; the recorded form says which hash to
+// take. BLAKE2b-256 is as strong at a fraction of the cost of Qt's SHA-256; in base64 it fits the
+// column beside its prefix.
+const QString kBlake2bPrefix = QStringLiteral("blake2b:");
+
+// Empty when the file cannot be read. In the form 'recorded' has, the current one when it is empty.
+QString checksumOf(const QString& path, const QString& recorded = QString()) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return QString();
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const bool earlier = !recorded.isEmpty() && !recorded.startsWith(kBlake2bPrefix);
+    QCryptographicHash hash(earlier ? QCryptographicHash::Sha256 : QCryptographicHash::Blake2b_256);
     if (!hash.addData(&file)) {
         return QString();
     }
-    return QString::fromLatin1(hash.result().toHex());
+    if (earlier) {
+        return QString::fromLatin1(hash.result().toHex());
+    }
+    return kBlake2bPrefix + QString::fromLatin1(hash.result().toBase64(QByteArray::Base64UrlEncoding |
+                                                                       QByteArray::OmitTrailingEquals));
 }
 
 // The same table as schema/YQ_SYS_REEMPLAZO_ARCHIVO.sql, for a database made before it.
@@ -114,7 +124,8 @@ Settled settle(Database& db, const QString& path, const QString& written = QStri
         }
         return out;
     }
-    if (QFileInfo::exists(staging) && (written.isEmpty() ? checksumOf(staging) : written) == recorded) {
+    if (QFileInfo::exists(staging) &&
+        (written.isEmpty() ? checksumOf(staging, recorded) : written) == recorded) {
         std::error_code failed;
         // Replaces the target in one step, on Windows too.
         std::filesystem::rename(std::filesystem::path(staging.toStdU16String()),
@@ -128,7 +139,7 @@ Settled settle(Database& db, const QString& path, const QString& written = QStri
         reached("published");
     } else {
         QFile::remove(staging);  // not the file the rows name
-        if (checksumOf(path) != recorded) {
+        if (checksumOf(path, recorded) != recorded) {
             // The new file is gone and the target is not it: only a new run can bring them in line.
             out.problem =
                 QStringLiteral(

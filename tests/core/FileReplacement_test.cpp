@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include "core/db/Database.h"
@@ -176,6 +178,68 @@ TEST(FileReplacement, ANewReplacementFirstFinishesOneAStoppedProgramLeft) {
     // The other replacement was abandoned before its file: nothing of it stays.
     EXPECT_EQ(filesIn(dir.path()), QStringList{QString::fromLatin1(kTargetName)});
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_REEMPLAZO_ARCHIVO")).toInt(), 0);
+}
+
+QString recordedChecksum(Database& db) {
+    return db.scalar(QStringLiteral("SELECT Suma_Control FROM YQ_SYS_REEMPLAZO_ARCHIVO")).toString();
+}
+
+TEST(FileReplacement, TheRecordedChecksumIsTheNewFilesBlake2b) {
+    QTemporaryDir dir;
+    prepare(dir.path(), true);
+    ASSERT_EQ(stoppedChild(dir.path(), QStringLiteral("committed")), kStopped);
+    Database db(QStringLiteral("replacement_recorded_form"));
+    db.open(fileParams(dir.path()));
+    // BLAKE2b-256 of kNew in base64url, worked out apart from the program.
+    EXPECT_EQ(recordedChecksum(db), QStringLiteral("blake2b:YVM8v1FskpUaagyYQNfFFIeeQQNJG1w-MJpyut_Xnvk"));
+}
+
+struct EarlierRowCase {
+    const char* name;
+    const char* staged;  // the new file beside the target; null when there is none
+    const char* target;  // the target when the next start finds it
+    bool agrees;         // the next start leaves the file beside its rows
+};
+
+// Earlier versions recorded the new file's SHA-256: a row they left is still settled by it.
+TEST(FileReplacement, ARowAnEarlierVersionRecordedIsSettledByItsSha256) {
+    // SHA-256 of kNew, worked out apart from the program.
+    const QString sha256 = QStringLiteral("3832bdd8067ed3396f89206906f681167035379bdef2a321df1de8193ff2693c");
+    const EarlierRowCase cases[] = {
+        {"its new file waits beside the target", "nuevo 1\r\nnuevo 2\r\n", "viejo\r\n", true},
+        {"another file waits beside the target", "otro\r\n", "viejo\r\n", false},
+        {"its new file is already in place", nullptr, "nuevo 1\r\nnuevo 2\r\n", true},
+    };
+    for (const EarlierRowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QString::fromLatin1(kTargetName));
+        prepare(dir.path(), false);
+        const auto put = [](const QString& path, const char* bytes) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put(target, c.target);
+        if (c.staged != nullptr) {
+            put(dir.filePath(QStringLiteral(".") + QString::fromLatin1(kTargetName) +
+                             QStringLiteral(".nuevo")),
+                c.staged);
+        }
+        Database db(QStringLiteral("replacement_earlier_row"));
+        db.open(fileParams(dir.path()));
+        db.execute(QStringLiteral("INSERT INTO YQ_SYS_REEMPLAZO_ARCHIVO (Nombre_MAQ, Archivo, Suma_Control)"
+                                  " VALUES (:maquina, :archivo, :suma)"),
+                   {{QStringLiteral(":maquina"), QSysInfo::machineHostName()},
+                    {QStringLiteral(":archivo"), QDir::cleanPath(QFileInfo(target).absoluteFilePath())},
+                    {QStringLiteral(":suma"), sha256}});
+
+        const QStringList problems = finishInterruptedReplacements(db);
+        EXPECT_EQ(problems.isEmpty(), c.agrees) << problems.join(' ').toStdString();
+        EXPECT_EQ(bytesOf(target), c.agrees ? kNew : kOld);
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QString::fromLatin1(kTargetName)});
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_REEMPLAZO_ARCHIVO")).toInt(), 0);
+    }
 }
 
 // The child of the tests above; run only by them.
