@@ -177,10 +177,8 @@ const KnownStop kKnownStops[] = {
      "the liabilities flow load refuses its template's sample lines (process NCG209 of 2005)"},
     {"XJV_SU_53_01",
      "the liabilities flow load refuses its template's sample lines (process NCG209 of 2005)"},
-    {"XJV_SU_70_16", "note 13.6: the demo has no rows for it at 31/12/2024"},
     {"XJV_SU_05_07", "file 25: the demo closing's rows are in error, so no file is written"},
     {"XJV_SU_05_08", "file 26: the demo closing's rows are in error, so no file is written"},
-    {"LimitesporEmisorsobreFondosPropiosdelaCompaa1", "the demo has no company equity at 31/01/2025"},
 };
 
 // What the walk answers: every question yes, the first button of a choice, a file to save or a
