@@ -172,11 +172,6 @@ const KnownStop kKnownStops[] = {
     {"XJV_SU_50_01", "\"Genera VaR\": the demo marks no holdings for VaR at 28/06/2024"},
     {"XJV_SU_50_12_01", "the demo has no VaR selection at or before 28/06/2024"},
     {"XJV_SU_50_12_05", "the demo has no B5 VaR selection at or before 28/06/2024"},
-    {"XJV_SU_10_26", "the loans load ends with errors on its template's sample line"},
-    {"XJV_SU_29_01",
-     "the liabilities flow load refuses its template's sample lines (process NCG209 of 2005)"},
-    {"XJV_SU_53_01",
-     "the liabilities flow load refuses its template's sample lines (process NCG209 of 2005)"},
     {"XJV_SU_05_07", "file 25: the demo closing's rows are in error, so no file is written"},
     {"XJV_SU_05_08", "file 26: the demo closing's rows are in error, so no file is written"},
 };

@@ -176,7 +176,7 @@ TEST(B2DemoRun, TheMenuOpensTheGeneratorWindow) {
     EXPECT_EQ(window->windowTitle().toStdString(), "Generación Archivo B2 (1835)");
     QStringList carteras;
     for (int i = 0; i < window->Combo_Cartera->count(); ++i) carteras << window->Combo_Cartera->itemText(i);
-    EXPECT_EQ(carteras.join(u" "_s).toStdString(), "ARGVIDA01 CUI01 PATRIM01 VIDA01");
+    EXPECT_EQ(carteras.join(u" "_s).toStdString(), "ARGVIDA01 CUI01 PATRIM01 VIDA VIDA01");
     EXPECT_FALSE(window->BtnTXT->isEnabled());
     EXPECT_TRUE(window->Fecha_TSA->isHidden());
     window->Chk_Incluye_Tsa->setChecked(true);

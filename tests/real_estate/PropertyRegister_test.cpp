@@ -265,13 +265,15 @@ TEST_F(RegisterTest, AHoldingProfileListsThePortfoliosOfEveryCompanyOfTheHolding
         for (int i = 0; i < window->Cbo_Cartera->count(); ++i) items << window->Cbo_Cartera->itemText(i);
         return items;
     };
-    EXPECT_EQ(portfolios(), (QStringList{QString(), u"ARGVIDA01"_s, u"CUI01"_s, u"PATRIM01"_s, u"VIDA01"_s}));
+    EXPECT_EQ(portfolios(),
+              (QStringList{QString(), u"ARGVIDA01"_s, u"CUI01"_s, u"PATRIM01"_s, u"VIDA"_s, u"VIDA01"_s}));
 
     env.exec(u"INSERT INTO YQ_SYS_PERFIL (COD_PERFIL, CONSOLIDA) VALUES ('GRUPO', 'HOLDING');"
              "INSERT INTO YQ_SYS_PERFIL (COD_PERFIL, CONSOLIDA) VALUES ('RARO', 'PAIS')"_s);
     DM_Variables_Menu().sperfil_usuario = u"GRUPO"_s;
     window = std::make_unique<real_estate::TFrmBienesRaices>();
-    EXPECT_EQ(portfolios(), (QStringList{QString(), u"ARGVIDA01"_s, u"CUI01"_s, u"GENERAL01"_s, u"PATRIM01"_s, u"VIDA01"_s}));
+    EXPECT_EQ(portfolios(), (QStringList{QString(), u"ARGVIDA01"_s, u"CUI01"_s, u"GENERAL01"_s, u"PATRIM01"_s,
+                                         u"VIDA"_s, u"VIDA01"_s}));
 
     struct Refused {
         const char* perfil;

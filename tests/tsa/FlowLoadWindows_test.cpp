@@ -30,8 +30,8 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& content) {
 class FlowLoads : public test::MatrixMaintainerTest {
   protected:
     FlowLoads() {
-        env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('ESCENARIO', 'NCG209', 'Escenario');"
-                 "INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPPROC', 'SOLOPROC', 'Proceso');"
+        // The demo lists NCG209 as a scenario.
+        env.exec(u"INSERT INTO YQ_SYS_COD_DET (Cod_General, Cod_Detail, Desc_Detail) VALUES ('TIPPROC', 'SOLOPROC', 'Proceso');"
                  "INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO,"
                  " VALOR_FLUJO_ORIGINAL, GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO) VALUES"
                  " ('NCG209', '2005-12-31', 'PASIVOS', 'PASIVOS', 99, 1, 0, 0, 1),"
@@ -104,17 +104,27 @@ TEST_F(FlowLoads, ADatabaseErrorHalfWayLeavesTheLiabilitiesAsTheyWere) {
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_SUP_TSA_FLUJOS_PASIVOS"_s}), before);
 }
 
-TEST_F(FlowLoads, TheTemplateIsTheHeadingAndTwoSampleLines) {
+TEST_F(FlowLoads, TheTemplateIsTheHeadingAndTwoSampleLinesThatLoad) {
     const QString path = temp.filePath(u"Carga Datos Pasivos.csv"_s);
     env.ui().answerFileName(path);
     TFrm_CargaDatosPasivos w;
     w.BtnTXTClick();
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("PROCESO;FECHA PROCESO;ORIGEN FLUJO;CODIGO FLUJO;TRAMO;VALOR FLUJO ORIGINAL;"
-                                      "GASTOS OPERACIONALES;AJUSTES;VALOR FLUJO AJUSTADO \r\n"
-                                      "NCG209;31/12/2005;PASIVOS;PASIVOS;54;82276,81;1486,22;0;83763,02 \r\n"
-                                      "NCG209;31/12/2005;PASIVOS;PASIVOS;55;82196,18;1485,12;0;83681,3"));
+    const QByteArray written = f.readAll();
+    // 82276,81 + 1486,22 + 0 = 83763,03: the first sample balances to the cent.
+    EXPECT_EQ(written,
+              QByteArray("PROCESO;FECHA PROCESO;ORIGEN FLUJO;CODIGO FLUJO;TRAMO;VALOR FLUJO ORIGINAL;"
+                         "GASTOS OPERACIONALES;AJUSTES;VALOR FLUJO AJUSTADO \r\n"
+                         "NCG209;31/12/2005;PASIVOS;PASIVOS;54;82276,81;1486,22;0;83763,03 \r\n"
+                         "NCG209;31/12/2005;PASIVOS;PASIVOS;55;82196,18;1485,12;0;83681,3"));
+
+    // Its sample lines, once the heading is taken away, load whole.
+    w.FilenameEdit->setText(writeFile(temp, written.mid(written.indexOf('\n') + 1)));
+    EXPECT_EQ(w.BtnGeneraClick(), LoadOutcome::Loaded);
+    EXPECT_EQ(w.Label1->text().toStdString(), "Registros Grabados: 2    Registros con Errores: 0");
+    EXPECT_EQ(pasivos(), "NCG209|2005-11-30|99|1|0|0|1,NCG209|2005-12-31|54|82276.81|1486.22|0|83763.03,"
+                         "NCG209|2005-12-31|55|82196.18|1485.12|0|83681.3");
 }
 
 // The asset flows loaded for the demo closing are what the adequacy test takes as other assets.

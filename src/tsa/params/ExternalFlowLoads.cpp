@@ -214,13 +214,14 @@ void TFrm_CargaDatosPasivos::BtnErroresClick() {
 }
 
 void TFrm_CargaDatosPasivos::BtnTXTClick() {
+    // Each sample balances to the cent, as the load demands of every line.
     writeLoadTemplate(windowTitle(), QStringLiteral("Carga Datos Pasivos"), QStringLiteral("Carga Datos Pasivos.csv"),
                       {{{QStringLiteral("PROCESO"), QStringLiteral("FECHA PROCESO"), QStringLiteral("ORIGEN FLUJO"),
                          QStringLiteral("CODIGO FLUJO"), QStringLiteral("TRAMO"), QStringLiteral("VALOR FLUJO ORIGINAL"),
                          QStringLiteral("GASTOS OPERACIONALES"), QStringLiteral("AJUSTES"), QStringLiteral("VALOR FLUJO AJUSTADO")}},
                        {{QStringLiteral("NCG209"), QStringLiteral("31/12/2005"), QStringLiteral("PASIVOS"), QStringLiteral("PASIVOS"),
                          QStringLiteral("54"), QStringLiteral("82276,81"), QStringLiteral("1486,22"), QStringLiteral("0"),
-                         QStringLiteral("83763,02")}},
+                         QStringLiteral("83763,03")}},
                        {{QStringLiteral("NCG209"), QStringLiteral("31/12/2005"), QStringLiteral("PASIVOS"), QStringLiteral("PASIVOS"),
                          QStringLiteral("55"), QStringLiteral("82196,18"), QStringLiteral("1485,12"), QStringLiteral("0"),
                          QStringLiteral("83681,3")},
