@@ -167,8 +167,8 @@ const KnownStop kKnownStops[] = {
     {"XJV_SU_10_40",
      "the endorsement template's sample lines name loans of a company the demo does not have"},
     {"XJV_SU_10_07",
-     "the property register template's sample lines name portfolio VIDA, use L and leasing folio 12345, "
-     "which the demo does not have"},
+     "the property register template's sample lines use L and leasing folio 12345, which the demo does not "
+     "have"},
     {"XJV_SU_50_01", "\"Genera VaR\": the demo marks no holdings for VaR at 28/06/2024"},
     {"XJV_SU_50_12_01", "the demo has no VaR selection at or before 28/06/2024"},
     {"XJV_SU_50_12_05", "the demo has no B5 VaR selection at or before 28/06/2024"},
