@@ -77,6 +77,7 @@ const LeafInputs kLeaves[] = {
     {"XJV_SU_70_12_4", {"", "28/06/2024", "VIDA01", "CLP", "", true}},  // note 6's risk tools
     {"XJV_SU_70_12_3", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_12_2", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
+    {"XJV_SU_50_12_05", {"", "30/01/2026", "VIDA01"}},  // file B5's foreign debt
 };
 
 // Choices a window needs made before its run, as the user makes them.
@@ -169,9 +170,6 @@ const KnownStop kKnownStops[] = {
     {"XJV_SU_10_07",
      "the property register template's sample lines use L and leasing folio 12345, which the demo does not "
      "have"},
-    {"XJV_SU_50_01", "\"Genera VaR\": the demo marks no holdings for VaR at 28/06/2024"},
-    {"XJV_SU_50_12_01", "the demo has no VaR selection at or before 28/06/2024"},
-    {"XJV_SU_50_12_05", "the demo has no B5 VaR selection at or before 28/06/2024"},
     {"XJV_SU_05_07", "file 25: the demo closing's rows are in error, so no file is written"},
     {"XJV_SU_05_08", "file 26: the demo closing's rows are in error, so no file is written"},
 };

@@ -207,7 +207,9 @@ TEST_F(B5FileTest, AnApvPercentageSplitsAFundHoldingInTwoRecords) {
 }
 
 TEST_F(B5FileTest, TheVarFileWritesOnlyTheSelectedDebt) {
-    // Nothing selected: the variant has no type-2 record, the rest as in the ordinary file.
+    // Nothing selected (the demo's own selection taken out): the variant has no type-2 record, the
+    // rest as in the ordinary file.
+    env.exec(u"DELETE FROM YQ_SUP_148_B5_FOLIOS"_s);
     auto out = write(true);
     ASSERT_TRUE(out.ok);
     EXPECT_TRUE(out.archivo.endsWith(u"_Var.TXT"_s));
@@ -250,6 +252,7 @@ TEST(B5VarSelection, AFolioFileMarksFolioAndItemOfItsFirstEightCharacters) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("09030101 nota del tesoro\r\n");
     f.close();
+    const int b1Marks = env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS"_s).toInt();
     std::vector<circular1835::VarMarkingError> errores;
     EXPECT_TRUE(circular1835::B1VarSelection::marcaAutomatica(path, u"CORDILLERA"_s,
                                                               core::EncodeDate(2026, 1, 30), errores,
@@ -260,7 +263,7 @@ TEST(B5VarSelection, AFolioFileMarksFolioAndItemOfItsFirstEightCharacters) {
             .scalar(u"SELECT Transaccion || Folio_Interno || '/' || Item_Omd FROM YQ_SUP_148_B5_FOLIOS"_s)
             .toString(),
         u"CRF90301/1"_s);
-    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS"_s).toInt(), 0);
+    EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_148_FOLIOS"_s).toInt(), b1Marks);
 }
 
 TEST_F(B5FileTest, ADatabaseFailureHalfWayLeavesNoFileAndTheTablesAsTheyWere) {
