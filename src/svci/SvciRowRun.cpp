@@ -17,8 +17,9 @@ bool replaceAccepted(const QString& tabla, const RowsOfDate& filas) {
         firstText(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") + filas.donde,
                   filas.clave)
             .toInt();
-    return hay == 0 || core::ui().question(filas.tituloPregunta,
-                                           QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false);
+    return hay == 0 ||
+           core::ui().question(filas.tituloPregunta,
+                               QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false);
 }
 
 void deleteRows(const QString& tabla, const RowsOfDate& filas) {

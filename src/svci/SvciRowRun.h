@@ -88,7 +88,8 @@ void replaceRows(const RowRun<Source, Row>& run, mutuals_suseso::MutualErrorList
         const std::vector<Source> fuentes = run.select();
         if (fuentes.empty() && run.avisaSinFilas) {
             guard.commit();
-            core::ui().information(run.caption, QStringLiteral("No Existe Información para datos Ingresados"));
+            core::ui().information(run.caption,
+                                   QStringLiteral("No Existe Información para datos Ingresados"));
             return;
         }
         core::WorkTableWriter writer(db, Row::table());
@@ -108,9 +109,9 @@ void replaceRows(const RowRun<Source, Row>& run, mutuals_suseso::MutualErrorList
                 try {
                     writer.insert(r);
                 } catch (const core::DbError&) {
-                    const QString texto = run.errorInsercion
-                                              ? run.errorInsercion(s)
-                                              : QStringLiteral("Error al Insertar Registro en Tabla ") + tabla;
+                    const QString texto =
+                        run.errorInsercion ? run.errorInsercion(s)
+                                           : QStringLiteral("Error al Insertar Registro en Tabla ") + tabla;
                     if (!texto.isEmpty())
                         errores.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), texto);
                     throw;

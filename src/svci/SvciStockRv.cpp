@@ -79,12 +79,13 @@ StockRfOutcome Run::run() {
         return companyRowsOfDate(in_.fechaCierre, empresa_, QStringLiteral("Generación STOCK RV"));
     };
     filas.select = [this, &listas] { return equityLots(EquityMarket::Nacional, listas, in_.fechaCierre); };
-    filas.rows = oneRowEach<EquityPurchase, SvciStockRvRow>([this](const EquityPurchase& c, SvciStockRvRow& r) {
-        if (!saldoVigente(c.saldo))
-            return false;
-        errores_.setHolding(c.nemotecnico, c.emisor, c.instrumento, c.serie);
-        return derive(c, r);
-    });
+    filas.rows =
+        oneRowEach<EquityPurchase, SvciStockRvRow>([this](const EquityPurchase& c, SvciStockRvRow& r) {
+            if (!saldoVigente(c.saldo))
+                return false;
+            errores_.setHolding(c.nemotecnico, c.emisor, c.instrumento, c.serie);
+            return derive(c, r);
+        });
     // Without lots the run still ends as finished, with the date's rows gone.
     filas.avisaSinFilas = false;
     filas.errorInsercion = [](const EquityPurchase& c) {

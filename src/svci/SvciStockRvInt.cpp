@@ -93,9 +93,7 @@ StockRfOutcome Run::run() {
         // The date's rows are replaced without asking.
         return companyRowsOfDate(in_.fechaCierre, empresa_, QString());
     };
-    filas.select = [this, &listas] {
-        return equityLots(EquityMarket::Extranjero, listas, in_.fechaCierre);
-    };
+    filas.select = [this, &listas] { return equityLots(EquityMarket::Extranjero, listas, in_.fechaCierre); };
     filas.rows =
         oneRowEach<EquityPurchase, SvciStockRvIntRow>([this](const EquityPurchase& c, SvciStockRvIntRow& r) {
             progress_.setText(QStringLiteral("Seleccionando Nemotecnico ") + c.nemotecnico);

@@ -159,8 +159,8 @@ bool Run::couponRows(const Serie& s, std::vector<SvciTablaDesarrolloRow>& filas)
     if (!encontro || nemEquiv.trimmed().isEmpty())
         nemEquiv = s.nemotecnico;
     // The series' own coupons: numbered 1, 2, ... up to its last one.
-    const std::size_t ultimo = tabla.lastCoupon > 0 ? std::min<std::size_t>(tabla.lastCoupon, tabla.size() - 1)
-                                                    : tabla.size() - 1;
+    const std::size_t ultimo =
+        tabla.lastCoupon > 0 ? std::min<std::size_t>(tabla.lastCoupon, tabla.size() - 1) : tabla.size() - 1;
     for (std::size_t i = 1; i <= ultimo && tabla[i].Nro_Cupon == static_cast<double>(i); ++i) {
         SvciTablaDesarrolloRow r;
         r.Empresa = s.empresa.left(10);
