@@ -155,20 +155,10 @@ std::vector<DescriptorSource> DescriptorRun::select() {
 }
 
 bool DescriptorRun::derive(const DescriptorSource& s, SvciDescriptorRow& r) {
-    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    // The paying issuer reports the series.
-    QString emisor = s.emisor, pagador;
-    bool conPagador = false;
-    mem.Emisor_Pagador_Mem(s.emisor, QString(), pagador, conPagador, in_.fechaCierre);
-    if (conPagador && !pagador.trimmed().isEmpty())
-        emisor = pagador.trimmed();
+    const QString emisor = payingIssuer(s.emisor, in_.fechaCierre);
     QString rut;
-    mem.Busca_Identidad_Credencial_Mem(emisor, rut);
-    if (rut.trimmed().isEmpty()) {
-        errores_.Inserta_Errores(QStringLiteral("Datos Emisor : "),
-                                 QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
+    if (!issuerCredential(emisor, errores_, rut))
         return false;
-    }
     QString nemEquiv;
     if (!equivalencia(QStringLiteral("NEMOTECNIC"), s.nemotecnico, nemEquiv))
         nemEquiv = s.nemotecnico;

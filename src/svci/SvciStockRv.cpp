@@ -118,11 +118,7 @@ bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
         run = kSinRun;
     const QString serie = enMaestro ? serieM.trimmed() : c.serie;
 
-    QString emisor = c.emisor, pagador;
-    bool hayPagador = false;
-    mem.Emisor_Pagador_Mem(c.emisor, QString(), pagador, hayPagador, fecha);
-    if (hayPagador && !pagador.trimmed().isEmpty())
-        emisor = pagador.trimmed();
+    QString emisor = payingIssuer(c.emisor, fecha);
     const bool prohibido =
         mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, c.nemotecnico) ||
         mem.Busca_Prohibicion_Folios_Mem(c.empresa, c.cartera, c.transaccion, c.folio, c.item);

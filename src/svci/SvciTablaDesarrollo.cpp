@@ -133,12 +133,7 @@ StockRfOutcome Run::run() {
 
 bool Run::couponRows(const Serie& s, std::vector<SvciTablaDesarrolloRow>& filas) {
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    // The paying issuer reports the series.
-    QString emisor = s.emisor, pagador;
-    bool conPagador = false;
-    mem.Emisor_Pagador_Mem(s.emisor, QString(), pagador, conPagador, in_.fechaCierre);
-    if (conPagador && !pagador.trimmed().isEmpty())
-        emisor = pagador.trimmed();
+    const QString emisor = payingIssuer(s.emisor, in_.fechaCierre);
     // Rows under the paying issuer say the series was reported already.
     if (emisor != s.emisor && reported(s, emisor))
         return true;
@@ -146,12 +141,8 @@ bool Run::couponRows(const Serie& s, std::vector<SvciTablaDesarrolloRow>& filas)
     if (!coupons(s, emisor, tabla))
         return false;  // the series before this one stay
     QString rut;
-    mem.Busca_Identidad_Credencial_Mem(emisor, rut);
-    if (rut.trimmed().isEmpty()) {
-        errores_.Inserta_Errores(QStringLiteral("Datos Emisor : "),
-                                 QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
+    if (!issuerCredential(emisor, errores_, rut))
         return true;
-    }
     QString nemEquiv;
     bool encontro = false;
     mem.Busca_Equivalencia_Mem(QStringLiteral("SUSESO"), QStringLiteral("NEMOTECNIC"), s.nemotecnico,
