@@ -5,13 +5,11 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "core/Ui.h"
-#include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/SusesoCustody.h"
-#include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "svci/SvciDescriptorRfRows.h"
@@ -103,27 +101,25 @@ StockRfOutcome DescriptorRun::run() {
     if (!mutuals_suseso::stockInputsValid(caption_, in_, out_))
         return out_;
     empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    try {
+    RowRun<DescriptorSource, SvciDescriptorRow> filas;
+    filas.caption = caption_;
+    filas.prepare = [this] {
         progress_.setText(QStringLiteral("Seleccionando :"));
         mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         mem.Carga_Identidad_Credencial_Mem();
         mem.Carga_Emisor_Pagador_Mem(in_.fechaCierre);
         listas_ = mutuals_suseso::stockLists(in_.cartera);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-        mutuals_suseso::stockRunFailed(out_);
-        return out_;
-    }
+        return companyRowsOfDate(in_.fechaCierre, empresa_, QStringLiteral("Generación Operaciones RF"));
+    };
     // Selected after the delete: the tickers this company reported at the date come back.
-    replaceCompanyRows<DescriptorSource, SvciDescriptorRow>(
-        caption_, {kDescriptorTable, in_.fechaCierre, empresa_, QStringLiteral("Generación Operaciones RF")},
-        [this] { return select(); },
+    filas.select = [this] { return select(); };
+    filas.rows = oneRowEach<DescriptorSource, SvciDescriptorRow>(
         [this](const DescriptorSource& s, SvciDescriptorRow& r) {
             errores_.setHolding(s.nemotecnico, s.emisor, QString(), QString());
             return derive(s, r);
-        },
-        errores_, progress_, out_);
+        });
+    replaceRows(filas, errores_, progress_, out_);
     return out_;
 }
 
@@ -159,20 +155,10 @@ std::vector<DescriptorSource> DescriptorRun::select() {
 }
 
 bool DescriptorRun::derive(const DescriptorSource& s, SvciDescriptorRow& r) {
-    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-    // The paying issuer reports the series.
-    QString emisor = s.emisor, pagador;
-    bool conPagador = false;
-    mem.Emisor_Pagador_Mem(s.emisor, QString(), pagador, conPagador, in_.fechaCierre);
-    if (conPagador && !pagador.trimmed().isEmpty())
-        emisor = pagador.trimmed();
+    const QString emisor = payingIssuer(s.emisor, in_.fechaCierre);
     QString rut;
-    mem.Busca_Identidad_Credencial_Mem(emisor, rut);
-    if (rut.trimmed().isEmpty()) {
-        errores_.Inserta_Errores(QStringLiteral("Datos Emisor : "),
-                                 QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
+    if (!issuerCredential(emisor, errores_, rut))
         return false;
-    }
     QString nemEquiv;
     if (!equivalencia(QStringLiteral("NEMOTECNIC"), s.nemotecnico, nemEquiv))
         nemEquiv = s.nemotecnico;

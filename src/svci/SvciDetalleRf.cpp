@@ -114,11 +114,7 @@ void DetalleRfSvci::process(const MutualPosition& fila, core::WorkTableWriter& w
     const TDateTime fecha = pin_.fechaFinal;
     // The row's own issuer is valued; the paying issuer is the one reported.
     MutualPosition p = fila;
-    QString pagador;
-    bool hayPagador = false;
-    mem.Emisor_Pagador_Mem(fila.emisor, QString(), pagador, hayPagador, fecha);
-    if (hayPagador && !pagador.trimmed().isEmpty())
-        p.emisor = pagador.trimmed();
+    p.emisor = payingIssuer(fila.emisor, fecha);
 
     double valorPresente = fila.valorCobrado;
     const bool valorada =

@@ -5,6 +5,7 @@
 #include "mutuals_suseso/StockRfRun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
+#include "svci/SvciSql.h"
 
 namespace svci {
 
@@ -43,12 +44,7 @@ bool reportingIssuer(QString& emisor, const QString& nemotecnico, TDateTime fech
     if (equivalenciaSuseso(QStringLiteral("RUTEMI"), emisor.trimmed() + nemotecnico.left(20).trimmed(), fecha,
                            emisorSuseso))
         emisor = emisorSuseso;
-    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, rut);
-    if (!rut.trimmed().isEmpty())
-        return true;
-    errores.Inserta_Errores(QStringLiteral("Datos Emisor : "),
-                            QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
-    return false;
+    return issuerCredential(emisor, errores, rut);
 }
 
 QString riskCategory(const QString& emisor, const QString& instrumento, const QString& serie,

@@ -197,11 +197,7 @@ bool OperRvRun::complete(const SvciTmpOperRvRow& w, SvciOperacionRvRow& r) {
     const TDateTime fecha = in_.fechaTermino;
     const QString nemotecnico = w.NEMOTECNICO.str();
 
-    QString emisor = w.EMISOR.str(), pagador;
-    bool hayPagador = false;
-    mem.Emisor_Pagador_Mem(emisor, QString(), pagador, hayPagador, fecha);
-    if (hayPagador && !pagador.trimmed().isEmpty())
-        emisor = pagador.trimmed();
+    QString emisor = payingIssuer(w.EMISOR.str(), fecha);
     const QString nacional = firstText(QStringLiteral("SELECT COUNT(*) FROM YQ_SYS_IDENTIDAD i"
                                                       " WHERE i.Codigo_Identidad = :e AND ") +
                                            domesticIssuerCondition(QStringLiteral("i.Codigo_Identidad")),

@@ -1,11 +1,12 @@
 #pragma once
-// The frame of an SVCI run that replaces the user's company's rows of a date: the question when
-// there are some, their delete, the selection, each selected source derived into a result row and
-// inserted, all in one transaction, a stop between rows keeping what was stored, and the closing
-// message. A database error fails the run with nothing of it kept, its insert in the error list.
+// The frame of an SVCI run that replaces rows of a date in its table: the preparation, the question
+// when there are some, their delete, the selection, each selected source turned into its rows and
+// inserted, all in one transaction, a stop between sources keeping what was stored, and the closing
+// message. A database error fails the run with nothing of it kept.
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/DateTime.h"
@@ -19,82 +20,116 @@
 #include "mutuals_suseso/StockRfRun.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
-#include "svci/SvciSql.h"
 
 namespace svci {
 
-struct CompanyRowsOfDate {
-    QString tabla;
-    TDateTime fecha = 0;
-    QString empresa;
-    QString tituloPregunta;  // caption of the replace question
+// The rows of the run's table a run replaces, and who asks before.
+struct RowsOfDate {
+    QString donde;  // the condition that picks them
+    core::Params clave;
+    QString tituloPregunta;  // caption of the replace question; empty: replaced without asking
 };
 
-// 'select' runs after the delete; 'derive' fills the row, or lists the source's problem and gives
-// false. Both may throw core::DbError.
+// The user's company's rows of the date.
+RowsOfDate companyRowsOfDate(TDateTime fecha, const QString& empresa, const QString& tituloPregunta);
+
+// False when the rows are there and the user declined to replace them. Throws core::DbError.
+bool replaceAccepted(const QString& tabla, const RowsOfDate& filas);
+// Throws core::DbError.
+void deleteRows(const QString& tabla, const RowsOfDate& filas);
+// A database error that ended a run: shown, then the run's own warning when it has one.
+void runFailed(const core::DbError& e, const QString& caption, const QString& aviso,
+               mutuals_suseso::StockRfOutcome& out);
+
 template <class Source, class Row>
-void replaceCompanyRows(const QString& caption, const CompanyRowsOfDate& filas,
-                        const std::function<std::vector<Source>()>& select,
-                        const std::function<bool(const Source&, Row&)>& derive,
-                        mutuals_suseso::MutualErrorList& errores, core::Progress& progress,
-                        mutuals_suseso::StockRfOutcome& out) {
+struct RowRun {
+    QString caption;  // titles the closing messages
+    // Reads what the run needs and names the rows it replaces. May throw core::DbError.
+    std::function<RowsOfDate()> prepare;
+    // Runs after the delete. May throw core::DbError.
+    std::function<std::vector<Source>()> select;
+    // The source's rows, none when it gives none or its problem went to the error list; false stops
+    // the run, keeping what was stored, with no closing message. May throw core::DbError.
+    std::function<bool(const Source&, std::vector<Row>&)> rows;
+    // An empty selection ends with "No Existe Información para datos Ingresados" instead of the
+    // closing message.
+    bool avisaSinFilas = true;
+    bool admiteParada = true;
+    QString avisoFallo;  // shown after the database error of a failed run
+    // The error list's text for a refused insert; unset: the table's name. An empty text lists none.
+    std::function<QString(const Source&)> errorInsercion;
+};
+
+// 'rows' of a run that gives a source one row at the most: 'derive' fills it, or lists the source's
+// problem and gives false.
+template <class Source, class Row>
+std::function<bool(const Source&, std::vector<Row>&)> oneRowEach(
+    std::function<bool(const Source&, Row&)> derive) {
+    return [derive = std::move(derive)](const Source& s, std::vector<Row>& filas) {
+        Row r;
+        if (derive(s, r))
+            filas.push_back(std::move(r));
+        return true;
+    };
+}
+
+template <class Source, class Row>
+void replaceRows(const RowRun<Source, Row>& run, mutuals_suseso::MutualErrorList& errores,
+                 core::Progress& progress, mutuals_suseso::StockRfOutcome& out) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    const core::Params clave = {{QStringLiteral(":Fecha"), core::ToIsoText(filas.fecha)},
-                                {QStringLiteral(":Empresa"), filas.empresa}};
+    const QString tabla = QString::fromLatin1(Row::table().name);
     try {
-        const int hay = firstText(QStringLiteral("SELECT COUNT(*) FROM ") + filas.tabla +
-                                      QStringLiteral(" WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa"),
-                                  clave)
-                            .toInt();
-        if (hay > 0 &&
-            !core::ui().question(filas.tituloPregunta,
-                                 QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false)) {
+        const RowsOfDate filas = run.prepare();
+        if (!replaceAccepted(tabla, filas))
             return;
-        }
         core::TransactionGuard guard(db);
-        {
-            core::Query borra(db);
-            borra.prepare(QStringLiteral("DELETE FROM ") + filas.tabla +
-                          QStringLiteral(" WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa"));
-            borra.bindAll(clave);
-            borra.exec();
-        }
-        const std::vector<Source> fuentes = select();
+        deleteRows(tabla, filas);
         errores.clear();
-        if (fuentes.empty()) {
+        const std::vector<Source> fuentes = run.select();
+        if (fuentes.empty() && run.avisaSinFilas) {
             guard.commit();
-            core::ui().information(caption, QStringLiteral("No Existe Información para datos Ingresados"));
+            core::ui().information(run.caption,
+                                   QStringLiteral("No Existe Información para datos Ingresados"));
             return;
         }
         core::WorkTableWriter writer(db, Row::table());
         progress.start(QStringLiteral("Registro :"), static_cast<int>(fuentes.size()));
         bool abortado = false;
+        std::vector<Row> deLaFuente;
         for (const Source& s : fuentes) {
-            if (progress.cancelled()) {
+            if (run.admiteParada && progress.cancelled()) {
                 abortado = true;
                 break;
             }
             ++out.leidos;
             progress.setRecord(out.leidos);
-            Row r;
-            if (!derive(s, r))
-                continue;
-            try {
-                writer.insert(r);
-            } catch (const core::DbError&) {
-                errores.Inserta_Errores(QStringLiteral("BASE DE DATOS : "),
-                                        QStringLiteral("Error al Insertar Registro en Tabla ") + filas.tabla);
-                throw;
+            deLaFuente.clear();
+            const bool sigue = run.rows(s, deLaFuente);
+            for (const Row& r : deLaFuente) {
+                try {
+                    writer.insert(r);
+                } catch (const core::DbError&) {
+                    const QString texto =
+                        run.errorInsercion ? run.errorInsercion(s)
+                                           : QStringLiteral("Error al Insertar Registro en Tabla ") + tabla;
+                    if (!texto.isEmpty())
+                        errores.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), texto);
+                    throw;
+                }
+                ++out.insertados;
             }
-            ++out.insertados;
+            if (!sigue) {
+                guard.commit();
+                progress.finish();
+                return;
+            }
         }
         guard.commit();
         progress.finish();
-        mutuals_suseso::stockRunEnded(caption, abortado, out);
+        mutuals_suseso::stockRunEnded(run.caption, abortado, out);
     } catch (const core::DbError& e) {
         progress.finish();
-        DM_Comun().ShowError(e);
-        mutuals_suseso::stockRunFailed(out);
+        runFailed(e, run.caption, run.avisoFallo, out);
     }
 }
 

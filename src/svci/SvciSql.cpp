@@ -1,7 +1,9 @@
 #include "svci/SvciSql.h"
 
+#include "caches/DM_FuncionesMemory.h"
 #include "core/Ui.h"
 #include "core/db/InList.h"
+#include "mutuals_suseso/MutualErrorList.h"
 #include "session/dmBaseDatos.h"
 
 namespace svci {
@@ -70,6 +72,22 @@ bool inputsValid(const QString& caption, const QString& cartera, TDateTime fecha
         return false;
     }
     return true;
+}
+
+QString payingIssuer(const QString& emisor, TDateTime fecha) {
+    QString pagador;
+    bool hayPagador = false;
+    DM_FuncionesMemory().Emisor_Pagador_Mem(emisor, QString(), pagador, hayPagador, fecha);
+    return hayPagador && !pagador.trimmed().isEmpty() ? pagador.trimmed() : emisor;
+}
+
+bool issuerCredential(const QString& emisor, mutuals_suseso::MutualErrorList& errores, QString& rut) {
+    DM_FuncionesMemory().Busca_Identidad_Credencial_Mem(emisor, rut);
+    if (!rut.trimmed().isEmpty())
+        return true;
+    errores.Inserta_Errores(QStringLiteral("Datos Emisor : "),
+                            QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
+    return false;
 }
 
 }  // namespace svci

@@ -9,6 +9,10 @@
 #include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/StockRfRun.h"
 
+namespace mutuals_suseso {
+class MutualErrorList;
+}
+
 namespace svci {
 
 // The first row's first column; empty when there is no row.
@@ -24,6 +28,11 @@ QString listedInstruments(const QString& columna, core::Params& params);
 // (each list only when it has some); otherwise the company's in the typed portfolio.
 QString holdingsOfRun(bool consolida, const mutuals_suseso::ConsolidatedLists& listas, const QString& empresa,
                       const QString& cartera, core::Params& params);
+
+// The issuer that reports a holding of 'emisor': its paying issuer at the date, when it has one.
+QString payingIssuer(const QString& emisor, TDateTime fecha);
+// The issuer's credential; an issuer without one is listed, false then.
+bool issuerCredential(const QString& emisor, mutuals_suseso::MutualErrorList& errores, QString& rut);
 
 // An empty portfolio box or a null date is refused with the frame's message; the control to focus
 // goes into 'out'.

@@ -10,7 +10,6 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/MutualErrorList.h"
@@ -26,6 +25,7 @@
 #include "session/startup/RunId.h"
 #include "svci/SvciNumbers.h"
 #include "svci/SvciOutputs.h"
+#include "svci/SvciRowRun.h"
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
@@ -197,75 +197,20 @@ StockRfOutcome Run::run() {
     if (!inputsValid(caption_, in_.cartera, in_.fechaCierre, out_))
         return out_;
     empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    try {
+    RowRun<Holding, SvciStockRfIntRow> filas;
+    filas.caption = caption_;
+    filas.prepare = [this] {
         progress_.setText(QStringLiteral("Seleccionando :"));
         prepare();
-        const core::Params clave = {{QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)},
-                                    {QStringLiteral(":Empresa"), empresa_}};
-        const int hay =
-            firstText(QStringLiteral("SELECT COUNT(*) FROM YQ_SVCI_STOCK_RF_INT WHERE FECHA_PROCESO = :Fecha"
-                                     " AND Empresa = :Empresa"),
-                      clave)
-                .toInt();
-        if (hay > 0 &&
-            !core::ui().question(QStringLiteral("Generación Stock RF INT"),
-                                 QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false)) {
-            return out_;
-        }
-        core::TransactionGuard guard(db);
-        {
-            // Every portfolio of the company goes: the run reports the date anew.
-            core::Query borra(db);
-            borra.prepare(QStringLiteral(
-                "DELETE FROM YQ_SVCI_STOCK_RF_INT WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa"));
-            borra.bindAll(clave);
-            borra.exec();
-        }
-        const std::vector<Holding> filas = select();
-        errores_.clear();
-        if (filas.empty()) {
-            guard.commit();
-            core::ui().information(caption_, QStringLiteral("No Existe Información para datos Ingresados"));
-            return out_;
-        }
-        core::WorkTableWriter writer(db, SvciStockRfIntRow::table());
-        progress_.start(QStringLiteral("Registro :"), static_cast<int>(filas.size()));
-        bool abortado = false;
-        for (const Holding& h : filas) {
-            if (progress_.cancelled()) {
-                abortado = true;
-                break;
-            }
-            ++out_.leidos;
-            progress_.setRecord(out_.leidos);
-            errores_.setHolding(h.nemotecnico, h.emisor, h.instrumento, h.serie);
-            SvciStockRfIntRow r;
-            if (!derive(h, r))
-                continue;
-            try {
-                writer.insert(r);
-            } catch (const core::DbError&) {
-                error(QStringLiteral("BASE DE DATOS : "),
-                      QStringLiteral("Error al Insertar Registro en Tabla ") + kTabla);
-                throw;
-            }
-            ++out_.insertados;
-        }
-        guard.commit();
-        progress_.finish();
-        out_.fin = abortado ? StockRfOutcome::Fin::Abortado : StockRfOutcome::Fin::Terminado;
-        if (abortado) {
-            core::ui().warning(caption_, QStringLiteral("Proceso Abortado ..."));
-        } else {
-            core::ui().information(caption_, QStringLiteral("Proceso Finalizado..."));
-        }
-    } catch (const core::DbError& e) {
-        progress_.finish();
-        DM_Comun().ShowError(e);
-        out_.fin = StockRfOutcome::Fin::Fallido;
-        out_.insertados = 0;
-    }
+        // Every portfolio of the company goes: the run reports the date anew.
+        return companyRowsOfDate(in_.fechaCierre, empresa_, QStringLiteral("Generación Stock RF INT"));
+    };
+    filas.select = [this] { return select(); };
+    filas.rows = oneRowEach<Holding, SvciStockRfIntRow>([this](const Holding& h, SvciStockRfIntRow& r) {
+        errores_.setHolding(h.nemotecnico, h.emisor, h.instrumento, h.serie);
+        return derive(h, r);
+    });
+    replaceRows(filas, errores_, progress_, out_);
     return out_;
 }
 

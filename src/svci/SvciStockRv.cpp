@@ -7,7 +7,6 @@
 #include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "core/db/TransactionGuard.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
@@ -25,6 +24,7 @@
 #include "svci/SvciEquityLots.h"
 #include "svci/SvciNumbers.h"
 #include "svci/SvciOutputs.h"
+#include "svci/SvciRowRun.h"
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
@@ -68,69 +68,31 @@ StockRfOutcome Run::run() {
     if (!equityInputsValid(caption_, in_, true, out_))
         return out_;
     empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    const TDateTime fecha = in_.fechaCierre;
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    try {
+    mutuals_suseso::ConsolidatedLists listas;
+    RowRun<EquityPurchase, SvciStockRvRow> filas;
+    filas.caption = caption_;
+    filas.prepare = [this, &listas] {
         progress_.setText(QStringLiteral("Seleccionando :"));
         nodos_ = mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
-        origen_ = loadEquityCaches(fecha);
-        const mutuals_suseso::ConsolidatedLists listas = mutuals_suseso::stockLists(in_.cartera);
-        const core::Params clave = {{QStringLiteral(":Fecha"), core::ToIsoText(fecha)},
-                                    {QStringLiteral(":Empresa"), empresa_}};
-        const int hay =
-            firstText(QStringLiteral("SELECT COUNT(*) FROM YQ_SVCI_STOCK_RV WHERE FECHA_PROCESO = :Fecha"
-                                     " AND Empresa = :Empresa"),
-                      clave)
-                .toInt();
-        if (hay > 0 &&
-            !core::ui().question(QStringLiteral("Generación STOCK RV"),
-                                 QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false))
-            return out_;
-
-        core::TransactionGuard guard(db);
-        {
-            core::Query borra(db);
-            borra.prepare(QStringLiteral(
-                "DELETE FROM YQ_SVCI_STOCK_RV WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa"));
-            borra.bindAll(clave);
-            borra.exec();
-        }
-        errores_.clear();
-        const std::vector<EquityPurchase> compras = equityLots(EquityMarket::Nacional, listas, fecha);
-        core::WorkTableWriter writer(db, SvciStockRvRow::table());
-        progress_.start(QStringLiteral("Registro :"), static_cast<int>(compras.size()));
-        bool abortado = false;
-        for (const EquityPurchase& c : compras) {
-            if (progress_.cancelled()) {
-                abortado = true;
-                break;
-            }
-            ++out_.leidos;
-            progress_.setRecord(out_.leidos);
+        origen_ = loadEquityCaches(in_.fechaCierre);
+        listas = mutuals_suseso::stockLists(in_.cartera);
+        return companyRowsOfDate(in_.fechaCierre, empresa_, QStringLiteral("Generación STOCK RV"));
+    };
+    filas.select = [this, &listas] { return equityLots(EquityMarket::Nacional, listas, in_.fechaCierre); };
+    filas.rows =
+        oneRowEach<EquityPurchase, SvciStockRvRow>([this](const EquityPurchase& c, SvciStockRvRow& r) {
             if (!saldoVigente(c.saldo))
-                continue;
+                return false;
             errores_.setHolding(c.nemotecnico, c.emisor, c.instrumento, c.serie);
-            SvciStockRvRow r;
-            if (!derive(c, r))
-                continue;
-            try {
-                writer.insert(r);
-            } catch (const core::DbError&) {
-                error(QStringLiteral("BASE DE DATOS : "),
-                      QStringLiteral("Error al Insertar Registro en Tabla YQ_SVCI_STOCK_RV ") + c.folio +
-                          QStringLiteral("-") + QString::number(c.item));
-                throw;
-            }
-            ++out_.insertados;
-        }
-        guard.commit();
-        progress_.finish();
-        mutuals_suseso::stockRunEnded(caption_, abortado, out_);
-    } catch (const core::DbError& e) {
-        progress_.finish();
-        DM_Comun().ShowError(e);
-        mutuals_suseso::stockRunFailed(out_);
-    }
+            return derive(c, r);
+        });
+    // Without lots the run still ends as finished, with the date's rows gone.
+    filas.avisaSinFilas = false;
+    filas.errorInsercion = [](const EquityPurchase& c) {
+        return QStringLiteral("Error al Insertar Registro en Tabla YQ_SVCI_STOCK_RV ") + c.folio +
+               QStringLiteral("-") + QString::number(c.item);
+    };
+    replaceRows(filas, errores_, progress_, out_);
     return out_;
 }
 
@@ -156,11 +118,7 @@ bool Run::derive(const EquityPurchase& c, SvciStockRvRow& r) {
         run = kSinRun;
     const QString serie = enMaestro ? serieM.trimmed() : c.serie;
 
-    QString emisor = c.emisor, pagador;
-    bool hayPagador = false;
-    mem.Emisor_Pagador_Mem(c.emisor, QString(), pagador, hayPagador, fecha);
-    if (hayPagador && !pagador.trimmed().isEmpty())
-        emisor = pagador.trimmed();
+    QString emisor = payingIssuer(c.emisor, fecha);
     const bool prohibido =
         mem.Busca_Prohibicion_Emisor_Nemotecnico_Mem(emisor, c.nemotecnico) ||
         mem.Busca_Prohibicion_Folios_Mem(c.empresa, c.cartera, c.transaccion, c.folio, c.item);

@@ -8,7 +8,6 @@
 #include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
-#include "core/db/TransactionGuard.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
@@ -27,6 +26,7 @@
 #include "svci/SvciEquityLots.h"
 #include "svci/SvciNumbers.h"
 #include "svci/SvciOutputs.h"
+#include "svci/SvciRowRun.h"
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
@@ -82,54 +82,31 @@ StockRfOutcome Run::run() {
     if (!equityInputsValid(caption_, in_, false, out_))
         return out_;
     empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    const TDateTime fecha = in_.fechaCierre;
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    try {
+    mutuals_suseso::ConsolidatedLists listas;
+    RowRun<EquityPurchase, SvciStockRvIntRow> filas;
+    filas.caption = caption_;
+    filas.prepare = [this, &listas] {
         progress_.setText(QStringLiteral("Seleccionando :"));
-        origen_ = loadEquityCaches(fecha);
-        identidad_.Carga_Custodias_Vigentes_Mem(fecha);
-        const mutuals_suseso::ConsolidatedLists listas = mutuals_suseso::stockLists(in_.cartera);
-
-        core::TransactionGuard guard(db);
-        {
-            core::Query borra(db);
-            borra.prepare(QStringLiteral(
-                "DELETE FROM YQ_SVCI_STOCK_RV_INT WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa"));
-            borra.bindDate(QStringLiteral(":Fecha"), fecha);
-            borra.bind(QStringLiteral(":Empresa"), empresa_);
-            borra.exec();
-        }
-        errores_.clear();
-        const std::vector<EquityPurchase> compras = equityLots(EquityMarket::Extranjero, listas, fecha);
-        core::WorkTableWriter writer(db, SvciStockRvIntRow::table());
-        progress_.start(QStringLiteral("Registro :"), static_cast<int>(compras.size()));
-        bool abortado = false;
-        for (const EquityPurchase& c : compras) {
-            if (progress_.cancelled()) {
-                abortado = true;
-                break;
-            }
-            ++out_.leidos;
-            progress_.setRecord(out_.leidos);
+        origen_ = loadEquityCaches(in_.fechaCierre);
+        identidad_.Carga_Custodias_Vigentes_Mem(in_.fechaCierre);
+        listas = mutuals_suseso::stockLists(in_.cartera);
+        // The date's rows are replaced without asking.
+        return companyRowsOfDate(in_.fechaCierre, empresa_, QString());
+    };
+    filas.select = [this, &listas] { return equityLots(EquityMarket::Extranjero, listas, in_.fechaCierre); };
+    filas.rows =
+        oneRowEach<EquityPurchase, SvciStockRvIntRow>([this](const EquityPurchase& c, SvciStockRvIntRow& r) {
             progress_.setText(QStringLiteral("Seleccionando Nemotecnico ") + c.nemotecnico);
             if (!saldoVigente(c.saldo))
-                continue;
+                return false;
             errores_.setHolding(c.nemotecnico, c.emisor, c.instrumento, c.serie);
-            SvciStockRvIntRow r;
-            if (!derive(c, r))
-                continue;
-            writer.insert(r);
-            ++out_.insertados;
-        }
-        guard.commit();
-        progress_.finish();
-        mutuals_suseso::stockRunEnded(caption_, abortado, out_);
-    } catch (const core::DbError& e) {
-        progress_.finish();
-        DM_Comun().ShowError(e);
-        core::ui().warning(caption_, QStringLiteral("Se Detecto Problemas al Obtener Datos"));
-        mutuals_suseso::stockRunFailed(out_);
-    }
+            return derive(c, r);
+        });
+    filas.avisaSinFilas = false;
+    // A refused insert is shown, not listed; the warning says the run stored nothing.
+    filas.errorInsercion = [](const EquityPurchase&) { return QString(); };
+    filas.avisoFallo = QStringLiteral("Se Detecto Problemas al Obtener Datos");
+    replaceRows(filas, errores_, progress_, out_);
     return out_;
 }
 

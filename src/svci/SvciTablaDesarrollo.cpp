@@ -9,7 +9,6 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mutuals_suseso/MutualErrorList.h"
 #include "records/CouponTableRecord.h"
@@ -23,6 +22,7 @@
 #include "session/startup/RunId.h"
 #include "svci/SvciNumbers.h"
 #include "svci/SvciOutputs.h"
+#include "svci/SvciRowRun.h"
 #include "svci/SvciRows.h"
 #include "svci/SvciService.h"
 #include "svci/SvciSql.h"
@@ -75,6 +75,9 @@ class Run {
 
   private:
     std::vector<Serie> select(const core::InList& empresas, const core::InList& carteras);
+    // The series' coupons as rows, none when it was reported or is listed; false when its coupons
+    // could not be loaded.
+    bool couponRows(const Serie& s, std::vector<SvciTablaDesarrolloRow>& filas);
     // False when the engine could not load the series: its message shown, the run to stop.
     bool coupons(const Serie& s, const QString& emisor, TArray_Mem_Desarr& tabla);
     bool reported(const Serie& s, const QString& emisor);
@@ -91,8 +94,10 @@ StockRfOutcome Run::run() {
     if (!inputsValid(caption_, in_.cartera, in_.fechaCierre, out_))
         return out_;
     empresa_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    try {
+    core::InList enEmpresas, enCarteras;
+    RowRun<Serie, SvciTablaDesarrolloRow> filas;
+    filas.caption = caption_;
+    filas.prepare = [this, &enEmpresas, &enCarteras] {
         progress_.setText(QStringLiteral("Seleccionando :"));
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         mem.Carga_Identidad_Credencial_Mem();
@@ -101,120 +106,70 @@ StockRfOutcome Run::run() {
             QStringLiteral(
                 "SELECT DISTINCT Empresa FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid ORDER BY Empresa"),
             {{QStringLiteral(":pid"), session::RunId()}});
-        const core::InList enEmpresas = core::makeInList(QStringLiteral("emp"), empresas);
-        const core::InList enCarteras =
-            core::makeInList(QStringLiteral("car"), DM_ComunInversiones().Carteras());
+        enEmpresas = core::makeInList(QStringLiteral("emp"), empresas);
+        enCarteras = core::makeInList(QStringLiteral("car"), DM_ComunInversiones().Carteras());
 
         // The rows this run replaces: the run's companies, or the user's.
-        QString deLaEmpresa;
-        core::Params clave = {{QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)}};
+        RowsOfDate deLaFecha{QStringLiteral("FECHA_PROCESO = :Fecha"),
+                             {{QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)}},
+                             QStringLiteral("Generación Operaciones RF")};
         if (!in_.consolida) {
-            deLaEmpresa = QStringLiteral(" AND Empresa = :Empresa");
-            clave.append({QStringLiteral(":Empresa"), empresa_});
+            deLaFecha.donde += QStringLiteral(" AND Empresa = :Empresa");
+            deLaFecha.clave.append({QStringLiteral(":Empresa"), empresa_});
         } else if (!empresas.isEmpty()) {
-            deLaEmpresa = QStringLiteral(" AND Empresa IN ") + enEmpresas.sql;
-            clave << enEmpresas.params;
+            deLaFecha.donde += QStringLiteral(" AND Empresa IN ") + enEmpresas.sql;
+            deLaFecha.clave << enEmpresas.params;
         }
-        const int hay =
-            firstText(
-                QStringLiteral("SELECT COUNT(*) FROM YQ_SVCI_TABLA_DESARROLLO WHERE FECHA_PROCESO = :Fecha") +
-                    deLaEmpresa,
-                clave)
-                .toInt();
-        if (hay > 0 &&
-            !core::ui().question(QStringLiteral("Generación Operaciones RF"),
-                                 QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false)) {
-            return out_;
-        }
-        core::TransactionGuard guard(db);
-        {
-            core::Query borra(db);
-            borra.prepare(
-                QStringLiteral("DELETE FROM YQ_SVCI_TABLA_DESARROLLO WHERE FECHA_PROCESO = :Fecha") +
-                deLaEmpresa);
-            borra.bindAll(clave);
-            borra.exec();
-        }
-        const std::vector<Serie> series = select(enEmpresas, enCarteras);
-        errores_.clear();
-        if (series.empty()) {
-            guard.commit();
-            core::ui().information(caption_, QStringLiteral("No Existe Información para datos Ingresados"));
-            return out_;
-        }
-        core::WorkTableWriter writer(db, SvciTablaDesarrolloRow::table());
-        progress_.start(QStringLiteral("Registro :"), static_cast<int>(series.size()));
-        for (const Serie& s : series) {
-            ++out_.leidos;
-            progress_.setRecord(out_.leidos);
-            // The paying issuer reports the series.
-            QString emisor = s.emisor, pagador;
-            bool conPagador = false;
-            mem.Emisor_Pagador_Mem(s.emisor, QString(), pagador, conPagador, in_.fechaCierre);
-            if (conPagador && !pagador.trimmed().isEmpty())
-                emisor = pagador.trimmed();
-            // Rows under the paying issuer say the series was reported already.
-            if (emisor != s.emisor && reported(s, emisor))
-                continue;
-            TArray_Mem_Desarr tabla;
-            if (!coupons(s, emisor, tabla)) {
-                guard.commit();  // the series before this one stay
-                progress_.finish();
-                return out_;
-            }
-            QString rut;
-            mem.Busca_Identidad_Credencial_Mem(emisor, rut);
-            if (rut.trimmed().isEmpty()) {
-                errores_.Inserta_Errores(QStringLiteral("Datos Emisor : "),
-                                         QStringLiteral("No existe Credencial,para Emisor ;") + emisor);
-                continue;
-            }
-            QString nemEquiv;
-            bool encontro = false;
-            mem.Busca_Equivalencia_Mem(QStringLiteral("SUSESO"), QStringLiteral("NEMOTECNIC"), s.nemotecnico,
-                                       in_.fechaCierre, nemEquiv, encontro);
-            if (!encontro || nemEquiv.trimmed().isEmpty())
-                nemEquiv = s.nemotecnico;
-            // The series' own coupons: numbered 1, 2, ... up to its last one.
-            const std::size_t ultimo = tabla.lastCoupon > 0
-                                           ? std::min<std::size_t>(tabla.lastCoupon, tabla.size() - 1)
-                                           : tabla.size() - 1;
-            for (std::size_t i = 1; i <= ultimo && tabla[i].Nro_Cupon == static_cast<double>(i); ++i) {
-                SvciTablaDesarrolloRow r;
-                r.Empresa = s.empresa.left(10);
-                r.FECHA_PROCESO = in_.fechaCierre;
-                r.EMISOR = emisor.left(10);
-                r.RUT_DEL_EMISOR = rut.trimmed().left(10);
-                r.INSTRUMENTO = s.instrumento;
-                r.SERIE = s.serie;
-                r.NEMOTECNICO = s.nemotecnico;
-                r.NEMOTECNICO_EQUIV = nemEquiv.trimmed().left(60);
-                r.NRO_CUPON = tabla[i].Nro_Cupon;
-                r.FECHA_VCTO_CUPON = tabla[i].Fecha_Vcto;
-                r.INTERES = tabla[i].Interes;
-                r.AMORTIZACION = tabla[i].Amortizacion;
-                r.SALDO_INSOLUTO = tabla[i].Saldo_Insoluto;
-                try {
-                    writer.insert(r);
-                } catch (const core::DbError&) {
-                    errores_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "),
-                                             QStringLiteral("Error al Insertar Registro en Tabla ") + kTabla);
-                    throw;
-                }
-                ++out_.insertados;
-            }
-        }
-        guard.commit();
-        progress_.finish();
-        out_.fin = StockRfOutcome::Fin::Terminado;
-        core::ui().information(caption_, QStringLiteral("Proceso Finalizado..."));
-    } catch (const core::DbError& e) {
-        progress_.finish();
-        DM_Comun().ShowError(e);
-        out_.fin = StockRfOutcome::Fin::Fallido;
-        out_.insertados = 0;
-    }
+        return deLaFecha;
+    };
+    filas.select = [this, &enEmpresas, &enCarteras] { return select(enEmpresas, enCarteras); };
+    filas.rows = [this](const Serie& s, std::vector<SvciTablaDesarrolloRow>& cupones) {
+        return couponRows(s, cupones);
+    };
+    filas.admiteParada = false;
+    replaceRows(filas, errores_, progress_, out_);
     return out_;
+}
+
+bool Run::couponRows(const Serie& s, std::vector<SvciTablaDesarrolloRow>& filas) {
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    const QString emisor = payingIssuer(s.emisor, in_.fechaCierre);
+    // Rows under the paying issuer say the series was reported already.
+    if (emisor != s.emisor && reported(s, emisor))
+        return true;
+    TArray_Mem_Desarr tabla;
+    if (!coupons(s, emisor, tabla))
+        return false;  // the series before this one stay
+    QString rut;
+    if (!issuerCredential(emisor, errores_, rut))
+        return true;
+    QString nemEquiv;
+    bool encontro = false;
+    mem.Busca_Equivalencia_Mem(QStringLiteral("SUSESO"), QStringLiteral("NEMOTECNIC"), s.nemotecnico,
+                               in_.fechaCierre, nemEquiv, encontro);
+    if (!encontro || nemEquiv.trimmed().isEmpty())
+        nemEquiv = s.nemotecnico;
+    // The series' own coupons: numbered 1, 2, ... up to its last one.
+    const std::size_t ultimo =
+        tabla.lastCoupon > 0 ? std::min<std::size_t>(tabla.lastCoupon, tabla.size() - 1) : tabla.size() - 1;
+    for (std::size_t i = 1; i <= ultimo && tabla[i].Nro_Cupon == static_cast<double>(i); ++i) {
+        SvciTablaDesarrolloRow r;
+        r.Empresa = s.empresa.left(10);
+        r.FECHA_PROCESO = in_.fechaCierre;
+        r.EMISOR = emisor.left(10);
+        r.RUT_DEL_EMISOR = rut.trimmed().left(10);
+        r.INSTRUMENTO = s.instrumento;
+        r.SERIE = s.serie;
+        r.NEMOTECNICO = s.nemotecnico;
+        r.NEMOTECNICO_EQUIV = nemEquiv.trimmed().left(60);
+        r.NRO_CUPON = tabla[i].Nro_Cupon;
+        r.FECHA_VCTO_CUPON = tabla[i].Fecha_Vcto;
+        r.INTERES = tabla[i].Interes;
+        r.AMORTIZACION = tabla[i].Amortizacion;
+        r.SALDO_INSOLUTO = tabla[i].Saldo_Insoluto;
+        filas.push_back(r);
+    }
+    return true;
 }
 
 std::vector<Serie> Run::select(const core::InList& empresas, const core::InList& carteras) {

@@ -226,6 +226,16 @@ TEST_F(SvciDescriptorRun, AFailureHalfWayLeavesTheTableAsItWasAndAStopKeepsWhatW
     EXPECT_EQ(out.insertados, 1);
 }
 
+TEST_F(SvciDescriptorRun, AFailedSelectionShowsNoErrorsOfTheRunBefore) {
+    env.exec(u"UPDATE YQ_SYS_IDENTIDAD SET Credencial = '' WHERE Codigo_Identidad = 'CMPC'"_s);
+    ASSERT_EQ(run().fin, StockRfOutcome::Fin::Terminado);
+    ASSERT_GT(errores.T_Paradox.rowCount(), 0);
+    test::inject(env, test::Fault::dropTable(u"YQ_FIN_DESCRIPTOR"_s));
+    env.ui().answerQuestion(true);
+    EXPECT_EQ(run().fin, StockRfOutcome::Fin::Fallido);
+    EXPECT_EQ(errores.T_Paradox.rowCount(), 0);
+}
+
 TEST(SvciDescriptorSend, OneDocumentOfEveryCompanysRowsOfTheDate) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();

@@ -318,6 +318,62 @@ TEST_F(SvciStockRv, AFailedInsertLeavesEitherTableAsItWas) {
     }
 }
 
+TEST_F(SvciStockRv, AFailedInsertIsListedByItsLotOrWarnedOfAsEachStockSays) {
+    const struct {
+        const char* tabla;
+        int nth;
+        const char* listado;  // the error list's row for the refused insert, if any
+        const char* aviso;    // the warning after the database error, if any
+    } cases[] = {
+        {"YQ_SVCI_STOCK_RV", 2, "Error al Insertar Registro en Tabla YQ_SVCI_STOCK_RV 9303-1", nullptr},
+        {"YQ_SVCI_STOCK_RV_INT", 1, nullptr, "Se Detecto Problemas al Obtener Datos"},
+    };
+    for (const auto& c : cases) {
+        const QString t = QString::fromLatin1(c.tabla);
+        SCOPED_TRACE(c.tabla);
+        env.ui().clear();
+        errores.clear();
+        test::inject(env, test::Fault::raise(t, c.nth));
+        const bool nacional = t == u"YQ_SVCI_STOCK_RV"_s;
+        EXPECT_EQ((nacional ? this->nacional() : internacional()).fin, StockRfOutcome::Fin::Fallido);
+        QStringList listados;
+        for (int r : errores.T_Paradox.rows())
+            if (errores.T_Paradox.at(r, u"Modulo"_s).asString() == u"BASE DE DATOS : "_s)
+                listados << errores.T_Paradox.at(r, u"Error"_s).asString();
+        EXPECT_EQ(listados, c.listado ? QStringList{QString::fromUtf8(c.listado)} : QStringList());
+        const QString aviso = u"Se Detecto Problemas al Obtener Datos"_s;
+        EXPECT_EQ(env.ui().contains(aviso), c.aviso != nullptr);
+        if (c.aviso) {
+            EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Warning);
+            EXPECT_EQ(env.ui().lastMessage().title, kInternacional);
+        }
+    }
+}
+
+TEST_F(SvciStockRv, WithoutLotsEitherStockEmptiesItsDateAndFinishes) {
+    for (const bool nacional : {true, false}) {
+        const QString t = nacional ? u"YQ_SVCI_STOCK_RV"_s : u"YQ_SVCI_STOCK_RV_INT"_s;
+        SCOPED_TRACE(t.toStdString());
+        env.ui().clear();
+        exec(u"INSERT INTO "_s + t +
+             u" (Empresa, Cartera, FECHA_PROCESO, FOLIO_INTERNO, ITEM_OMD)"
+             " VALUES ('CORDILLERA', 'VIDA01', '2000-01-31', '1', 1)"_s);
+        mutuals_suseso::StockRfInputs in = inputs();
+        in.fechaCierre = core::EncodeDate(2000, 1, 31);  // before any purchase
+        if (nacional)
+            env.ui().answerQuestion(true);
+        const StockRfOutcome out = nacional ? svci::runStockRv(kNacional, in, errores, progress)
+                                            : svci::runStockRvInt(kInternacional, in, errores, progress);
+        EXPECT_EQ(out.fin, StockRfOutcome::Fin::Terminado);
+        EXPECT_EQ(out.leidos, 0);
+        EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado..."_s);
+        core::Query q(env.db());
+        q.exec(u"SELECT COUNT(*) FROM "_s + t);
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asInt(0), 0);
+    }
+}
+
 TEST_F(SvciStockRv, TheDocumentsReadBackInTheServicesOrder) {
     ASSERT_EQ(nacional().fin, StockRfOutcome::Fin::Terminado);
     ASSERT_EQ(internacional().fin, StockRfOutcome::Fin::Terminado);

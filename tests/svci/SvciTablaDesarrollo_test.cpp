@@ -163,6 +163,14 @@ TEST_F(SvciTablaDesarrolloRun, AFailingInsertHalfWayLeavesTheTableAsItWas) {
               u"Error al Insertar Registro en Tabla YQ_SVCI_TABLA_DESARROLLO"_s);
 }
 
+TEST_F(SvciTablaDesarrolloRun, AStopRequestDoesNotCutTheRunShort) {
+    progress.cancel();
+    const StockRfOutcome out = run();
+    EXPECT_EQ(out.fin, StockRfOutcome::Fin::Terminado);
+    EXPECT_GT(out.insertados, 0);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado..."_s);
+}
+
 TEST(SvciTablaDesarrolloSend, OneDocumentOfTheCompanysRows) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();

@@ -1,0 +1,40 @@
+#include "svci/SvciRowRun.h"
+
+#include "svci/SvciSql.h"
+
+namespace svci {
+
+RowsOfDate companyRowsOfDate(TDateTime fecha, const QString& empresa, const QString& tituloPregunta) {
+    return {QStringLiteral("FECHA_PROCESO = :Fecha AND Empresa = :Empresa"),
+            {{QStringLiteral(":Fecha"), core::ToIsoText(fecha)}, {QStringLiteral(":Empresa"), empresa}},
+            tituloPregunta};
+}
+
+bool replaceAccepted(const QString& tabla, const RowsOfDate& filas) {
+    if (filas.tituloPregunta.isEmpty())
+        return true;
+    const int hay =
+        firstText(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") + filas.donde,
+                  filas.clave)
+            .toInt();
+    return hay == 0 ||
+           core::ui().question(filas.tituloPregunta,
+                               QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false);
+}
+
+void deleteRows(const QString& tabla, const RowsOfDate& filas) {
+    core::Query borra(dmBaseDatos().Conexion_BaseDatos);
+    borra.prepare(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + filas.donde);
+    borra.bindAll(filas.clave);
+    borra.exec();
+}
+
+void runFailed(const core::DbError& e, const QString& caption, const QString& aviso,
+               mutuals_suseso::StockRfOutcome& out) {
+    DM_Comun().ShowError(e);
+    if (!aviso.isEmpty())
+        core::ui().warning(caption, aviso);
+    mutuals_suseso::stockRunFailed(out);
+}
+
+}  // namespace svci
