@@ -330,6 +330,27 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
     EXPECT_EQ(load.T_Paradox.at(0, u"Error"_s).asString(), u"Endoso no puede ser Blanco"_s);
 }
 
+// The template's sample lines, without the title line, name the demo's two loans of VESPRA: the
+// second is no longer endorsed and keeps its other data.
+TEST_F(LoanLoads, TheEndorsementTemplateLoadsOnTheDemo) {
+    mortgage_loans::TFrmCargaEndoso load;
+    click(load, u"BtnTXT"_s);
+    QFile t(dir.filePath(u"Datos Endoso.csv"_s));
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = t.readAll().split('\n');
+    lines.removeFirst();
+    run(load, lines.join('\n'));
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 0"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_EQ(value(u"SELECT Endoso FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = 'VESPRA' AND Folio_Interno = '2409'"_s),
+              u"S"_s);
+    EXPECT_EQ(value(u"SELECT Transaccion || '/' || Item_Omd || '/' || Nombre_Deudor || '/' || Credencial || '/' ||"
+                    " Tipo_Credito || '/' || Tipo_Deudor || Finalidad || '/' || Fecha_Escritura || '/' ||"
+                    " Correlativo_Anual || '/' || Endoso FROM YQ_TRA_OMD_DAT_BRAIZ"
+                    " WHERE Empresa = 'VESPRA' AND Folio_Interno = '1967'"_s),
+              u"C/1/PEDRO SOTO DIAZ/12345678-5/VIV/AC/2018-09-03/37/N"_s);
+}
+
 // "Errores" exports the list to a workbook whatever it holds; a failed download audit is shown and
 // the window goes on.
 TEST_F(LoanLoads, TheEndorsementErrorListIsExportedOrItsFailureShown) {
