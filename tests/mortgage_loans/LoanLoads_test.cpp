@@ -342,13 +342,16 @@ TEST_F(LoanLoads, TheEndorsementTemplateLoadsOnTheDemo) {
     run(load, lines.join('\n'));
     EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 0"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
-    EXPECT_EQ(value(u"SELECT Endoso FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = 'VESPRA' AND Folio_Interno = '2409'"_s),
-              u"S"_s);
-    EXPECT_EQ(value(u"SELECT Transaccion || '/' || Item_Omd || '/' || Nombre_Deudor || '/' || Credencial || '/' ||"
-                    " Tipo_Credito || '/' || Tipo_Deudor || Finalidad || '/' || Fecha_Escritura || '/' ||"
-                    " Correlativo_Anual || '/' || Endoso FROM YQ_TRA_OMD_DAT_BRAIZ"
-                    " WHERE Empresa = 'VESPRA' AND Folio_Interno = '1967'"_s),
-              u"C/1/PEDRO SOTO DIAZ/12345678-5/VIV/AC/2018-09-03/37/N"_s);
+    EXPECT_EQ(
+        value(
+            u"SELECT Endoso FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = 'VESPRA' AND Folio_Interno = '2409'"_s),
+        u"S"_s);
+    EXPECT_EQ(
+        value(u"SELECT Transaccion || '/' || Item_Omd || '/' || Nombre_Deudor || '/' || Credencial || '/' ||"
+              " Tipo_Credito || '/' || Tipo_Deudor || Finalidad || '/' || Fecha_Escritura || '/' ||"
+              " Correlativo_Anual || '/' || Endoso FROM YQ_TRA_OMD_DAT_BRAIZ"
+              " WHERE Empresa = 'VESPRA' AND Folio_Interno = '1967'"_s),
+        u"C/1/PEDRO SOTO DIAZ/12345678-5/VIV/AC/2018-09-03/37/N"_s);
 }
 
 // "Errores" exports the list to a workbook whatever it holds; a failed download audit is shown and

@@ -144,19 +144,40 @@ TEST_F(RegisterLoadTest, TheTemplatesSamplesLoadOnTheDemo) {
     load(lines[1] + '\n' + lines[2] + '\n');
     EXPECT_EQ(env.ui().lastMessage().text, u"Carga Masiva de Bienes Raices Realizada"_s);
     EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, sampleKey), 1);
-    EXPECT_EQ(value(u"SELECT Uso || Bodega || Estacionamiento FROM YQ_SUP_BRAIZ WHERE "_s + sampleKey), u"ASS"_s);
+    EXPECT_EQ(value(u"SELECT Uso || Bodega || Estacionamiento FROM YQ_SUP_BRAIZ WHERE "_s + sampleKey),
+              u"ASS"_s);
 
     load(lines[1] + '\n');
     EXPECT_EQ(env.ui().lastMessage().text, u"Carga Masiva de Bienes Raices Realizada"_s);
-    const std::pair<const char*, const char*> leasing[] = {
-        {"Empresa", "CORDILLERA"}, {"Destino", "NH"}, {"Tipo_Inmueble", "UR"}, {"Terreno", "S"}, {"Bodega", "N"},
-        {"Uso", "L"}, {"Pais", "CL"}, {"Porcen_Uso_Propio", "0"}, {"Ubicacion", "AV. APOQUINDO 3000"},
-        {"Fecha_de_Compra", "2016-01-01"}, {"Prohibicion_Gravamen", "N"}, {"Comuna", "13114"}, {"Ciudad", "131"},
-        {"Relacion", "NR"}, {"Compra_Entidad_Rel", "N"}, {"Arrendatario", "COMERCIAL ANDINA SPA"},
-        {"Moneda_Braiz", "CLP"}, {"Plazo_vida_util", "90"}, {"REGULADOR", "96519830-K"}, {"Tipo_Deudor", "C"},
-        {"Tipo_Instrumento", "CLEAS"}, {"Credencial", "76086428-5"}, {"Transaccion", "C"}, {"Folio_Interno", "12345"},
-        {"Item_Omd", "1"}, {"Codigo_Externo", "3"}, {"Total_M2_Terreno", "1000"}, {"Total_M2_Construccion", "240"},
-        {"Tipo_Gestion", "B"}};
+    const std::pair<const char*, const char*> leasing[] = {{"Empresa", "CORDILLERA"},
+                                                           {"Destino", "NH"},
+                                                           {"Tipo_Inmueble", "UR"},
+                                                           {"Terreno", "S"},
+                                                           {"Bodega", "N"},
+                                                           {"Uso", "L"},
+                                                           {"Pais", "CL"},
+                                                           {"Porcen_Uso_Propio", "0"},
+                                                           {"Ubicacion", "AV. APOQUINDO 3000"},
+                                                           {"Fecha_de_Compra", "2016-01-01"},
+                                                           {"Prohibicion_Gravamen", "N"},
+                                                           {"Comuna", "13114"},
+                                                           {"Ciudad", "131"},
+                                                           {"Relacion", "NR"},
+                                                           {"Compra_Entidad_Rel", "N"},
+                                                           {"Arrendatario", "COMERCIAL ANDINA SPA"},
+                                                           {"Moneda_Braiz", "CLP"},
+                                                           {"Plazo_vida_util", "90"},
+                                                           {"REGULADOR", "96519830-K"},
+                                                           {"Tipo_Deudor", "C"},
+                                                           {"Tipo_Instrumento", "CLEAS"},
+                                                           {"Credencial", "76086428-5"},
+                                                           {"Transaccion", "C"},
+                                                           {"Folio_Interno", "12345"},
+                                                           {"Item_Omd", "1"},
+                                                           {"Codigo_Externo", "3"},
+                                                           {"Total_M2_Terreno", "1000"},
+                                                           {"Total_M2_Construccion", "240"},
+                                                           {"Tipo_Gestion", "B"}};
     for (const auto& [column, expected] : leasing)
         EXPECT_EQ(value(u"SELECT "_s + QLatin1String(column) + u" FROM YQ_SUP_BRAIZ WHERE "_s + sampleKey),
                   QLatin1String(expected))
