@@ -68,6 +68,16 @@ class LoanLoads : public test::LoanTest {
         for (int r : errors.rows()) out << errors.at(r, u"Modulo_Error"_s).asString();
         return out;
     }
+    // The template a load writes to the temporary folder, without its title line.
+    template <typename Load>
+    QByteArray sampleLines(Load& load, const QString& name) {
+        click(load, u"BtnTXT"_s);
+        QFile t(dir.filePath(name));
+        if (!t.open(QIODevice::ReadOnly)) return {};
+        QList<QByteArray> lines = t.readAll().split('\n');
+        lines.removeFirst();
+        return lines.join('\n');
+    }
     QString key(int item) { return u"Transaccion = 'C' AND Folio_Interno = '9001' AND Item_Omd = %1"_s.arg(item); }
 
     QTemporaryDir dir;
@@ -102,12 +112,7 @@ TEST_F(LoanLoads, TheDemoLoanTakesTheTemplateAndEveryLoad) {
     const QString demoLoan = u"Transaccion = 'C' AND Folio_Interno = '123456' AND Item_Omd = 999"_s;
     const QString none = u"Registros Grabados: 1    Registros con Errores: 0"_s;
     mortgage_loans::TFrmCargaTasacionMH general;
-    click(general, u"BtnTXT"_s);
-    QFile t(dir.filePath(u"Datos Grls., Tasaciones y Adicionales MH.csv"_s));
-    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = t.readAll().split('\n');
-    lines.removeFirst();
-    run(general, lines.join('\n'));
+    run(general, sampleLines(general, u"Datos Grls., Tasaciones y Adicionales MH.csv"_s));
     EXPECT_EQ(general.Label2->text(), none);
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
     EXPECT_EQ(
@@ -334,12 +339,7 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
 // second is no longer endorsed and keeps its other data.
 TEST_F(LoanLoads, TheEndorsementTemplateLoadsOnTheDemo) {
     mortgage_loans::TFrmCargaEndoso load;
-    click(load, u"BtnTXT"_s);
-    QFile t(dir.filePath(u"Datos Endoso.csv"_s));
-    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = t.readAll().split('\n');
-    lines.removeFirst();
-    run(load, lines.join('\n'));
+    run(load, sampleLines(load, u"Datos Endoso.csv"_s));
     EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 0"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
     EXPECT_EQ(

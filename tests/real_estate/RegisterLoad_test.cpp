@@ -44,6 +44,13 @@ class RegisterLoadTest : public test::RealEstateTest {
         fill(*window, u"FilenameEdit1"_s, path);
         click(*window, u"Btn_Carga"_s);
     }
+    // The template the panel writes, split at its line feeds.
+    QList<QByteArray> templateLines() {
+        env.ui().answerFileName(dir.filePath(u"Bienes_Raices.csv"_s));
+        click(*window, u"Btn_Estructura"_s);
+        QFile f(dir.filePath(u"Bienes_Raices.csv"_s));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>{};
+    }
     int loaded() { return count(u"YQ_SUP_BRAIZ"_s, u"Rol LIKE '00777-%'"_s); }
 
     QTemporaryDir dir;
@@ -115,17 +122,13 @@ TEST_F(RegisterLoadTest, AROLLoadedBeforeWithoutPeriodIsReloadedOnlyWhenTheUserA
 }
 
 TEST_F(RegisterLoadTest, TheTemplateHoldsTheTitlesAndTwoSamples) {
-    env.ui().answerFileName(dir.filePath(u"Bienes_Raices.csv"_s));
-    click(*window, u"Btn_Estructura"_s);
-    QFile f(dir.filePath(u"Bienes_Raices.csv"_s));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = templateLines();
     ASSERT_EQ(lines.size(), 4);  // three lines, each ended
     EXPECT_TRUE(lines[0].startsWith("DESTINO;TIPO_INMUEBLE;EMPRESA;LOCAL;"));
     EXPECT_TRUE(lines[0].endsWith("SE DEBE ELIMINAR ESTA FILA DE LOS TITULOS; \r"));
     EXPECT_EQ(lines[1].count(';'), 42);
     // Loaded as it is, the title line is refused: "LOCAL" is no yes-or-no code.
-    fill(*window, u"FilenameEdit1"_s, f.fileName());
+    fill(*window, u"FilenameEdit1"_s, dir.filePath(u"Bienes_Raices.csv"_s));
     click(*window, u"Btn_Carga"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Local no existe ...LOCAL"_s);
 }
@@ -133,11 +136,7 @@ TEST_F(RegisterLoadTest, TheTemplateHoldsTheTitlesAndTwoSamples) {
 // Without its title line the template loads on the demo as shipped. Both samples share one key, so
 // the direct one replaces the leasing one; the leasing line alone is then stored as it reads.
 TEST_F(RegisterLoadTest, TheTemplatesSamplesLoadOnTheDemo) {
-    env.ui().answerFileName(dir.filePath(u"Bienes_Raices.csv"_s));
-    click(*window, u"Btn_Estructura"_s);
-    QFile f(dir.filePath(u"Bienes_Raices.csv"_s));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = templateLines();
     ASSERT_EQ(lines.size(), 4);
     const QString sampleKey = u"Cartera = 'VIDA' AND Rol = '00123-00045' AND Fecha_Desde = '2016-01-01'"_s;
 
