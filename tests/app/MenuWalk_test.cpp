@@ -165,11 +165,6 @@ struct KnownStop {
 };
 const KnownStop kKnownStops[] = {
     // Found by the walk, not mended yet.
-    {"XJV_SU_10_40",
-     "the endorsement template's sample lines name loans of a company the demo does not have"},
-    {"XJV_SU_10_07",
-     "the property register template's sample lines use L and leasing folio 12345, which the demo does not "
-     "have"},
     {"XJV_SU_05_07", "file 25: the demo closing's rows are in error, so no file is written"},
     {"XJV_SU_05_08", "file 26: the demo closing's rows are in error, so no file is written"},
 };
@@ -381,6 +376,17 @@ bool titledTemplate(const QString& sample) {
     return file.open(QIODevice::ReadOnly) && file.readLine().contains("ELIMINAR ESTA FILA");
 }
 
+// Loads that read every line as data although their template's first line holds its titles, which
+// the load lists as refused: the user loads the sample lines alone.
+const char* const kUnmarkedTitles[] = {"FrmCargaEndoso"};
+
+bool unmarkedTitles(const QWidget& form) {
+    for (const char* name : kUnmarkedTitles)
+        if (form.objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 QLineEdit* fileField(QWidget& form) {
     for (QLineEdit* edit : form.findChildren<QLineEdit*>())
         if (edit->objectName().startsWith(u"FilenameEdit"_s) && edit->isVisibleTo(&form))
@@ -439,7 +445,7 @@ bool runLoad(QWidget& form, WalkUi& ui, QStringList& faults) {
         faults << u"no sample file written"_s;
         return true;
     }
-    if (titledTemplate(sample)) {
+    if (titledTemplate(sample) || unmarkedTitles(form)) {
         sample = sampleLinesOf(sample, faults);
         if (sample.isEmpty())
             return true;

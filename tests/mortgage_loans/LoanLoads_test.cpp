@@ -68,6 +68,16 @@ class LoanLoads : public test::LoanTest {
         for (int r : errors.rows()) out << errors.at(r, u"Modulo_Error"_s).asString();
         return out;
     }
+    // The template a load writes to the temporary folder, without its title line.
+    template <typename Load>
+    QByteArray sampleLines(Load& load, const QString& name) {
+        click(load, u"BtnTXT"_s);
+        QFile t(dir.filePath(name));
+        if (!t.open(QIODevice::ReadOnly)) return {};
+        QList<QByteArray> lines = t.readAll().split('\n');
+        lines.removeFirst();
+        return lines.join('\n');
+    }
     QString key(int item) { return u"Transaccion = 'C' AND Folio_Interno = '9001' AND Item_Omd = %1"_s.arg(item); }
 
     QTemporaryDir dir;
@@ -102,12 +112,7 @@ TEST_F(LoanLoads, TheDemoLoanTakesTheTemplateAndEveryLoad) {
     const QString demoLoan = u"Transaccion = 'C' AND Folio_Interno = '123456' AND Item_Omd = 999"_s;
     const QString none = u"Registros Grabados: 1    Registros con Errores: 0"_s;
     mortgage_loans::TFrmCargaTasacionMH general;
-    click(general, u"BtnTXT"_s);
-    QFile t(dir.filePath(u"Datos Grls., Tasaciones y Adicionales MH.csv"_s));
-    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = t.readAll().split('\n');
-    lines.removeFirst();
-    run(general, lines.join('\n'));
+    run(general, sampleLines(general, u"Datos Grls., Tasaciones y Adicionales MH.csv"_s));
     EXPECT_EQ(general.Label2->text(), none);
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
     EXPECT_EQ(
@@ -328,6 +333,25 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
     EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"Endoso = 'N'"_s), 2);
     EXPECT_EQ(load.T_Paradox.recordCount(), 3);
     EXPECT_EQ(load.T_Paradox.at(0, u"Error"_s).asString(), u"Endoso no puede ser Blanco"_s);
+}
+
+// The template's sample lines, without the title line, name the demo's two loans of VESPRA: the
+// second is no longer endorsed and keeps its other data.
+TEST_F(LoanLoads, TheEndorsementTemplateLoadsOnTheDemo) {
+    mortgage_loans::TFrmCargaEndoso load;
+    run(load, sampleLines(load, u"Datos Endoso.csv"_s));
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 0"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
+    EXPECT_EQ(
+        value(
+            u"SELECT Endoso FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = 'VESPRA' AND Folio_Interno = '2409'"_s),
+        u"S"_s);
+    EXPECT_EQ(
+        value(u"SELECT Transaccion || '/' || Item_Omd || '/' || Nombre_Deudor || '/' || Credencial || '/' ||"
+              " Tipo_Credito || '/' || Tipo_Deudor || Finalidad || '/' || Fecha_Escritura || '/' ||"
+              " Correlativo_Anual || '/' || Endoso FROM YQ_TRA_OMD_DAT_BRAIZ"
+              " WHERE Empresa = 'VESPRA' AND Folio_Interno = '1967'"_s),
+        u"C/1/PEDRO SOTO DIAZ/12345678-5/VIV/AC/2018-09-03/37/N"_s);
 }
 
 // "Errores" exports the list to a workbook whatever it holds; a failed download audit is shown and

@@ -44,6 +44,13 @@ class RegisterLoadTest : public test::RealEstateTest {
         fill(*window, u"FilenameEdit1"_s, path);
         click(*window, u"Btn_Carga"_s);
     }
+    // The template the panel writes, split at its line feeds.
+    QList<QByteArray> templateLines() {
+        env.ui().answerFileName(dir.filePath(u"Bienes_Raices.csv"_s));
+        click(*window, u"Btn_Estructura"_s);
+        QFile f(dir.filePath(u"Bienes_Raices.csv"_s));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>{};
+    }
     int loaded() { return count(u"YQ_SUP_BRAIZ"_s, u"Rol LIKE '00777-%'"_s); }
 
     QTemporaryDir dir;
@@ -115,19 +122,65 @@ TEST_F(RegisterLoadTest, AROLLoadedBeforeWithoutPeriodIsReloadedOnlyWhenTheUserA
 }
 
 TEST_F(RegisterLoadTest, TheTemplateHoldsTheTitlesAndTwoSamples) {
-    env.ui().answerFileName(dir.filePath(u"Bienes_Raices.csv"_s));
-    click(*window, u"Btn_Estructura"_s);
-    QFile f(dir.filePath(u"Bienes_Raices.csv"_s));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = templateLines();
     ASSERT_EQ(lines.size(), 4);  // three lines, each ended
     EXPECT_TRUE(lines[0].startsWith("DESTINO;TIPO_INMUEBLE;EMPRESA;LOCAL;"));
     EXPECT_TRUE(lines[0].endsWith("SE DEBE ELIMINAR ESTA FILA DE LOS TITULOS; \r"));
     EXPECT_EQ(lines[1].count(';'), 42);
     // Loaded as it is, the title line is refused: "LOCAL" is no yes-or-no code.
-    fill(*window, u"FilenameEdit1"_s, f.fileName());
+    fill(*window, u"FilenameEdit1"_s, dir.filePath(u"Bienes_Raices.csv"_s));
     click(*window, u"Btn_Carga"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Local no existe ...LOCAL"_s);
+}
+
+// Without its title line the template loads on the demo as shipped. Both samples share one key, so
+// the direct one replaces the leasing one; the leasing line alone is then stored as it reads.
+TEST_F(RegisterLoadTest, TheTemplatesSamplesLoadOnTheDemo) {
+    const QList<QByteArray> lines = templateLines();
+    ASSERT_EQ(lines.size(), 4);
+    const QString sampleKey = u"Cartera = 'VIDA' AND Rol = '00123-00045' AND Fecha_Desde = '2016-01-01'"_s;
+
+    load(lines[1] + '\n' + lines[2] + '\n');
+    EXPECT_EQ(env.ui().lastMessage().text, u"Carga Masiva de Bienes Raices Realizada"_s);
+    EXPECT_EQ(count(u"YQ_SUP_BRAIZ"_s, sampleKey), 1);
+    EXPECT_EQ(value(u"SELECT Uso || Bodega || Estacionamiento FROM YQ_SUP_BRAIZ WHERE "_s + sampleKey),
+              u"ASS"_s);
+
+    load(lines[1] + '\n');
+    EXPECT_EQ(env.ui().lastMessage().text, u"Carga Masiva de Bienes Raices Realizada"_s);
+    const std::pair<const char*, const char*> leasing[] = {{"Empresa", "CORDILLERA"},
+                                                           {"Destino", "NH"},
+                                                           {"Tipo_Inmueble", "UR"},
+                                                           {"Terreno", "S"},
+                                                           {"Bodega", "N"},
+                                                           {"Uso", "L"},
+                                                           {"Pais", "CL"},
+                                                           {"Porcen_Uso_Propio", "0"},
+                                                           {"Ubicacion", "AV. APOQUINDO 3000"},
+                                                           {"Fecha_de_Compra", "2016-01-01"},
+                                                           {"Prohibicion_Gravamen", "N"},
+                                                           {"Comuna", "13114"},
+                                                           {"Ciudad", "131"},
+                                                           {"Relacion", "NR"},
+                                                           {"Compra_Entidad_Rel", "N"},
+                                                           {"Arrendatario", "COMERCIAL ANDINA SPA"},
+                                                           {"Moneda_Braiz", "CLP"},
+                                                           {"Plazo_vida_util", "90"},
+                                                           {"REGULADOR", "96519830-K"},
+                                                           {"Tipo_Deudor", "C"},
+                                                           {"Tipo_Instrumento", "CLEAS"},
+                                                           {"Credencial", "76086428-5"},
+                                                           {"Transaccion", "C"},
+                                                           {"Folio_Interno", "12345"},
+                                                           {"Item_Omd", "1"},
+                                                           {"Codigo_Externo", "3"},
+                                                           {"Total_M2_Terreno", "1000"},
+                                                           {"Total_M2_Construccion", "240"},
+                                                           {"Tipo_Gestion", "B"}};
+    for (const auto& [column, expected] : leasing)
+        EXPECT_EQ(value(u"SELECT "_s + QLatin1String(column) + u" FROM YQ_SUP_BRAIZ WHERE "_s + sampleKey),
+                  QLatin1String(expected))
+            << column;
 }
 
 // ---- The Peruvian load ----------------------------------------------------------------------
