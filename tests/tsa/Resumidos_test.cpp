@@ -16,6 +16,7 @@
 #include "session/DM_Global_Var.h"
 #include "support/FormDriver.h"
 #include "support/TableRows.h"
+#include "tsa/process/TFrm_ParamTasaConver.h"
 #include "tsa/reports/BaseRate.h"
 #include "tsa/reports/TFrmResumidos.h"
 #include "tsa/reports/TsaSummary.h"
@@ -148,8 +149,9 @@ TEST_F(Resumidos, EachCheckStopsTheSummaryWithItsMessage) {
     } casos[] = {
         {"sin fecha", QString(), QString(), u"Fecha no valida"_s},
         {"sin corrida", u"27/06/2024"_s, QString(), u"Para Generar Resumen, No existe Proceso TSA ..."_s},
-        {"sin moneda", u"28/06/2024"_s,
-         u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'Mon_Conver'"_s,
+        {"sin moneda a convertir con proyección", u"28/06/2024"_s,
+         u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'Mon_Conver';"
+         "UPDATE YQ_SYS_PARAM_PROCESO SET Valor = 'S' WHERE Proceso = 'CIR-188' AND Parametro = 'Utiliza_Pr'"_s,
          u"Problemas con los Parametros de TSA, Verifique ..."_s},
     };
     for (const auto& c : casos) {
@@ -161,6 +163,34 @@ TEST_F(Resumidos, EachCheckStopsTheSummaryWithItsMessage) {
         EXPECT_EQ(env.ui().lastMessage().text, c.mensaje);
     }
     EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_TSA_RESUMEN"_s).toInt(), 0);
+}
+
+// "Parametros TSA" saved with the projection off stores no conversion currency: the summary still
+// runs, in the process currency, so the purchase present value is the stock's own peso sum.
+TEST_F(Resumidos, ParametersSavedWithoutProjectionAreSummedInTheProcessCurrency) {
+    {
+        TFrm_ParamTasaConver p;
+        p.setAttribute(Qt::WA_DeleteOnClose, false);
+        p.show();
+        session::reg::click(p, u"Button1"_s);
+    }
+    ASSERT_EQ(env.db()
+                  .scalar(u"SELECT Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188'"
+                          " AND Parametro = 'Mon_Conver'"_s)
+                  .toString()
+                  .trimmed(),
+              QString());
+    env.exec(u"UPDATE YQ_TRA_OMD_STK_RF SET Valorizacion_Mixta = 0 WHERE Folio_Interno = '1002'"_s);
+    fill(*w, u"EdfechaProceso"_s, u"28/06/2024"_s);
+    ASSERT_TRUE(w->Button1Click()) << env.ui().lastMessage().text.toStdString();
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado ..."_s);
+    const QStringList r = lineas(u"RESUMEN_ORIGINALES"_s);
+    ASSERT_EQ(r.size(), 2);
+    const double vpc =
+        env.db()
+            .scalar(u"SELECT SUM(Valor_Pte_MC_Cpa) FROM YQ_TRA_OMD_STK_RF WHERE Folio_Interno = '1001'"_s)
+            .toDouble();
+    EXPECT_NEAR(QLocale().toDouble(r[1].split(u';')[0]), vpc, 1e-3);
 }
 
 TEST_F(Resumidos, AChosenTableGoesToAWorkbook) {

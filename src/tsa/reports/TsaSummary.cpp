@@ -185,10 +185,15 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
     if (!q.next() || q.asInt(0) == 0)
         return AvisoResumen{QStringLiteral("Para Generar Resumen, No existe Proceso TSA ..."), {}};
 
-    QString monProceso, monConver, tasaBase;
+    QString monProceso, monConver, tasaBase, proyeccion;
     DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Proces"), monProceso);
     DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("Mon_Conver"), monConver);
     DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("TASA_BASE"), tasaBase);
+    DM_Comun().Busca_param_proceso(QStringLiteral("CIR-188"), QStringLiteral("Utiliza_Pr"), proyeccion);
+    // The parameters window stores no conversion currency when the projection is off: the summary
+    // then stays in the process currency rather than refusing every run saved that way.
+    if (monConver.trimmed().isEmpty() && proyeccion.trimmed() != QLatin1String("S"))
+        monConver = monProceso;
     if (monProceso.trimmed().isEmpty() || monConver.trimmed().isEmpty() || tasaBase.trimmed().isEmpty())
         return AvisoResumen{QStringLiteral("Problemas con los Parametros de TSA, Verifique ..."), {}};
     const TTasa_Reinversion_Anos sinTabla;
