@@ -100,10 +100,11 @@ const EveryChoice kEveryChoice[] = {
 };
 
 // Annex 4's table 7 lists the adequacy test's operations that file B1 holds for the date: the walk
-// has run the B1 read step and the test of 28/06/2024 before it, so the table must not be empty.
+// has run the B1 read step and both runs of 28/06/2024 (test and risk-based capital) before it, so
+// the table must not be empty in either mode.
 QString emptyTable7(QWidget& form, const QRadioButton& choice) {
     auto* annex = qobject_cast<tsa::annex4::TFrmAnexo4*>(&form);
-    if (annex == nullptr || tsa::annex4::TFrmAnexo4::cbrMode() || choice.objectName() != u"RadioGroup1_7")
+    if (annex == nullptr || choice.objectName() != u"RadioGroup1_7")
         return {};
     return annex->datos.Tbl_Tabla7.isEmpty() ? u"table 7 lists no operation"_s : QString();
 }
