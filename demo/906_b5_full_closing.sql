@@ -2,7 +2,8 @@
 -- files B1, B2 and B4 and then the B5 window give a row of every B5 record type:
 --   type 2  90601 UST4.25-34   a second lot of the Treasury note of 900_b5.sql, bought in February
 --                              from a New York broker (the note's January lot is not valued here)
---   type 3  AAPL, VTI          the foreign share of 870_b2_closing.sql and the fund of 903_b5_read2.sql
+--   type 3  AAPL, VTI          the foreign share of 870_b2_closing.sql, bought on the Nasdaq, and
+--                              the fund of 903_b5_read2.sql
 --   type 4  90601-00001        an office floor in Miami used by the subsidiary, in force from February
 --   type 5  CORDUSA            the subsidiary, kept in its register
 -- The holdings, valuations and registers are dated after every other demo closing, and the codes
@@ -31,11 +32,18 @@ VALUES ('CORDILLERA', 'CRF', '90601', '2026-02-10', 'VIDA01', 'JPMSEC', 'CLP', '
 INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Fecha_Emision, Fecha_Vencimiento, Valor_Nominal, Tasa_Mercado, Tasa_Emision, Tipo_Nominales, Valor_Invertido_MC, Valor_Invertido_UM, Custodia_Dest, Tasa_Financiera)
 VALUES ('CORDILLERA', 'CRF', '90601', 1, 'VIDA01', 'UST4.25-34', 'S', 'USTREASURY', 'BEXT', '4.25-34', 'USD', '2024-05-15', '2034-05-15', 300000, 4.35, 4.25, 'F', 282007500, 296850, 'PERSHING', 4.35);
 
+-- The shares of Apple held at this closing, bought on the Nasdaq as a share purchase ("CRV"), whose
+-- exchange the file reports (the lot of 870_b2_closing.sql is not valued at this closing).
+INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, Moneda_Operacion, Folio_Preimpreso, Fecha_De_Pago, Fecha_Vcto_Pacto, Tipo_De_Pago, Codigo_Bolsa)
+VALUES ('CORDILLERA', 'CRV', '90602', '2026-02-03', 'VIDA01', 'PERSHING', 'USD', 'P-90602', '2026-02-05', NULL, 'PH', 'NASDAQ');
+INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera, Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Custodia_Dest)
+VALUES ('CORDILLERA', 'CRV', '90602', 1, 'VIDA01', 'AAPL', 'A', 'APPLE', 'ACE', 'UNICA', 'USD', 500, 'PERSHING');
+
 -- The market valuation of 27 February 2026 (amounts in pesos).
 INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, Emisor, Instrumento, Serie, Nemotecnico, Moneda_Instrum, Fecha_Emision, Fecha_Vcto, Valor_Nominal, Tasa_Compra, Tasa_Mercado_Mdo, Valor_Pte_UM_Mdo, Valor_Pte_MC_Mdo, Valor_Pte_UM_Cpa, Valor_Pte_MC_Cpa, Valor_Par_UM, Valor_Par_MC, Valor_Final_SVS_UM, Valor_Final_SVS_MC, Por_Valor_Par_Cpa, Saldo_Insoluto, Saldo_Insoluto_UM, Comprometido, Motivo_Inv, Clasif_Riesgo, Tipo_Tasa_Precio_Mdo, Origen_Mdo, Tipo_Valuac_Mdo, Duration_Mod_Tasa_Emi, Duration)
 VALUES ('2026-02-27', 'CORDILLERA', 'VIDA01', 'CRF', '90601', 1, 'USTREASURY', 'BEXT', '4.25-34', 'UST4.25-34', 'USD', '2024-05-15', '2034-05-15', 300000, 4.35, 4.33, 297210.0, 283538340, 296980.0, 283318920, 303120.0, 289176480, 297210.0, 283538340, 98.95, 100, 300000.0, 'T', 'NEGOC', 'AA+', 'NIVEL1', 'BOLSA', 'TASAMERC', 0, 7.02);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
-VALUES ('CORDILLERA', 'VIDA01', '2026-02-27', 'ARV', 'AAPL', 'ACE', 'UNICA', 'T', 500, 0, 114000000, 114000000, 114000000, 0, 114000000, 165432.1, 0, 228000);
+VALUES ('CORDILLERA', 'VIDA01', '2026-02-27', 'CRV', 'AAPL', 'ACE', 'UNICA', 'T', 500, 0, 114000000, 114000000, 114000000, 0, 114000000, 165432.1, 0, 228000);
 INSERT INTO YQ_RES_VALORIZA_RV (Empresa, Cartera, Fecha_Cierre, Transaccion, Nemotecnico, Instrumento, Serie, Comprometido, Cantidad, PRESENCIA_BUR, Valor_Libro, Valor_Super, Valor_Mercado_MC, Provision, Total_Final, Precio_prom_cpa, COSTO_CORREGIDO, Precio_Mdo)
 VALUES ('CORDILLERA', 'VIDA01', '2026-02-27', 'CRV', 'VTI', 'ETFE', 'UNICA', 'T', 1200, 0, 311400000, 311400000, 311400000, 0, 311400000, 248100.5, 0, 259500);
 

@@ -33,6 +33,7 @@
 #include "support/ProgressWindows.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
+#include "tsa/annex4/TFrmAnexo4.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ const FamilyInputs kFamilies[] = {
     {"Circulares>Mexico", "31/03/2025", "MXVIDA01", "MXN"},
     {"Mantención de Tablas", "28/06/2024", "VIDA01"},
     {"Deterioros", "28/06/2024", "VIDA01"},
-    {"Test de Suficiencia de activos", "28/06/2024", "VIDA01"},
-    {"CBR Capital Basado en Riesgo", "28/06/2024", "VIDA01"},
+    {"Test de Suficiencia de activos", "28/06/2024", "VIDA01", "CLP", "PROC-TSA"},
+    {"CBR Capital Basado en Riesgo", "28/06/2024", "VIDA01", "CLP", "CBR-BASE"},
     {"Límites", "28/06/2024", "CONSOLIDA", "CLP", "LIM-INV", true},
     {"Revelaciones IFRS", "31/12/2024", "VIDA01", "CLP", "", true},
     {"SUSESO", "28/06/2024", "VIDA01"},
@@ -97,6 +98,16 @@ struct EveryChoice {
 const EveryChoice kEveryChoice[] = {
     {"FrmAnexo4", "RadioGroup1_"},  // the annex's tables
 };
+
+// Annex 4's table 7 lists the adequacy test's operations that file B1 holds for the date: the walk
+// has run the B1 read step and both runs of 28/06/2024 (test and risk-based capital) before it, so
+// the table must not be empty in either mode.
+QString emptyTable7(QWidget& form, const QRadioButton& choice) {
+    auto* annex = qobject_cast<tsa::annex4::TFrmAnexo4*>(&form);
+    if (annex == nullptr || choice.objectName() != u"RadioGroup1_7")
+        return {};
+    return annex->datos.Tbl_Tabla7.isEmpty() ? u"table 7 lists no operation"_s : QString();
+}
 
 const FamilyInputs* familyOf(const session::MenuEntry& entry) {
     for (const LeafInputs& leaf : kLeaves)
@@ -544,6 +555,8 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
                 std::cout << " choosing " << radio->text().toStdString() << '\n';
                 radio->click();
                 acted = runMainButtons(form, faults) || acted;
+                if (const QString empty = emptyTable7(form, *radio); !empty.isEmpty())
+                    faults << empty;
             }
             if (choices.isEmpty())
                 acted = runMainButtons(form, faults);

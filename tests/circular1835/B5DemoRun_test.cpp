@@ -111,11 +111,10 @@ TEST(B5DemoRun, TheFullClosingGivesEveryRecordTypeAndItsFile) {
     {
         TFrmGeneracionb1 b1;
         env.ui().answerQuestion(true);  // no maturity projection at the date: go on
-        // The note comes with two warnings only (its price source and its listing); the errors of
-        // the day belong to other holdings.
+        // The note comes with two warnings only (its price source and its listing), and no holding
+        // is in error: the recognition bond that matured in 2024 was collected in January.
         for (const QString& e : leeDelDia(b1, fecha))
-            if (e.startsWith(u"UST4.25-34"_s))
-                EXPECT_TRUE(e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
+            EXPECT_TRUE(e.startsWith(u"UST4.25-34"_s) && e.contains(u"ADVERTENCIA"_s)) << e.toStdString();
     }
     {
         TFrmGeneracionb2 b2;
@@ -144,14 +143,15 @@ TEST(B5DemoRun, TheFullClosingGivesEveryRecordTypeAndItsFile) {
         QStringList{u"90601 | UST4.25-34 | BE | US91282CKQ32 | US$ | 300000 | 4.35 | 283318.92 |"
                     " 282007500 | 4.33 | 283538.34 | 283538 | 0 | N | NO | VR | VR | Pershing LLC |"
                     " 99 | 7.02 | 3 | SI | N"_s});
-    // Type 3: AAPL, 500 shares at 228,000 bought at 165,432.1 (cost 82,716.05); VTI, 1,200 units
-    // of a fund at 259,500, its unit value and its exchange.
+    // Type 3: AAPL, 500 shares at 228,000 bought at 165,432.1 (cost 82,716.05), the exchange of its
+    // latest share purchase (folio 90602, on the Nasdaq); VTI, 1,200 units of a fund at 259,500,
+    // its unit value and its exchange.
     EXPECT_EQ(
         rows(env,
              u"SELECT NEMOTECNICO, TIPO_INSTRUMENTO, BOLSA, UNIDADES, COSTO_HISTORICO, VALOR_CUOTA,"
              " VALOR_MERCADO, VALOR_FINAL, PRESENCIA_BURSATIL, TIPO_FONDO, CUSTODIADO, INGRESO"
              " FROM YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2026-02-27' ORDER BY NEMOTECNICO"_s),
-        (QStringList{u"AAPL | ACE |  | 500 | 82716 | 0 | 114000 | 114000 | CPRE | AC | S | N"_s,
+        (QStringList{u"AAPL | ACE | NASDAQ | 500 | 82716 | 0 | 114000 | 114000 | CPRE | AC | S | N"_s,
                      u"VTI | ETF | NASDAQ | 1200 | 0 | 259500 | 311400 | 311400 | CPRE | AC | S | N"_s}));
     // Type 4, the office in Miami in thousands of dollars: book value 2,085 above the appraisal of
     // 2,040,000 (2,040), so a provision of 45 and a final value of 2,040; the appraisal over
