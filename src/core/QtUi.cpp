@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/db/DatabaseFiles.h"
 
@@ -66,8 +67,8 @@ class NameOnlyIconProvider : public QFileIconProvider {
 
 // Every file dialog of the program. Qt's own dialog, never the desktop's: a desktop dialog runs in
 // this process too and sniffs file contents for their types, which a provider cannot stop.
-QString runFileDialog(const QString& title, const QString& dir, const QString& filter,
-                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
+QStringList runFileDialog(const QString& title, const QString& dir, const QString& filter,
+                          QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
     static NameOnlyIconProvider provider;
     QString start = dir;
     for (;;) {
@@ -80,19 +81,24 @@ QString runFileDialog(const QString& title, const QString& dir, const QString& f
         dialog.setAcceptMode(acceptMode);
         dialog.setFileMode(fileMode);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return QString();
+            return {};
         }
-        const QString chosen = dialog.selectedFiles().constFirst();
-        if (!isFileOfOpenDatabase(chosen)) {
+        const QStringList chosen = dialog.selectedFiles();
+        const auto database = std::find_if(chosen.cbegin(), chosen.cend(), isFileOfOpenDatabase);
+        if (database == chosen.cend()) {
             return chosen;
         }
         // Reading or replacing it would break the open connection's locks, or the data itself.
         showBox(QMessageBox::Warning, title,
                 QStringLiteral("El archivo \"%1\" es la base de datos que el programa tiene abierta. "
                                "Elija otro archivo.")
-                    .arg(QDir::toNativeSeparators(chosen)));
-        start = QFileInfo(chosen).absolutePath();
+                    .arg(QDir::toNativeSeparators(*database)));
+        start = QFileInfo(*database).absolutePath();
     }
+}
+
+QString firstOf(const QStringList& files) {
+    return files.isEmpty() ? QString() : files.constFirst();
 }
 
 }  // namespace
@@ -141,15 +147,19 @@ int QtUi::choice(const QString& title, const QString& text, const QStringList& b
 }
 
 QString QtUi::openFileName(const QString& title, const QString& dir, const QString& filter) {
-    return runFileDialog(title, dir, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    return firstOf(runFileDialog(title, dir, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile));
+}
+
+QStringList QtUi::openFileNames(const QString& title, const QString& dir, const QString& filter) {
+    return runFileDialog(title, dir, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
 QString QtUi::saveFileName(const QString& title, const QString& dir, const QString& filter) {
-    return runFileDialog(title, dir, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    return firstOf(runFileDialog(title, dir, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile));
 }
 
 QString QtUi::folderName(const QString& title, const QString& dir) {
-    return runFileDialog(title, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
+    return firstOf(runFileDialog(title, dir, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory));
 }
 
 void QtUi::beep() {

@@ -21,6 +21,7 @@ class QtUi : public Ui {
     bool question(const QString& title, const QString& text, bool defaultYes = true) override;
     int choice(const QString& title, const QString& text, const QStringList& buttons) override;
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
     QString folderName(const QString& title, const QString& dir) override;
     void beep() override;

@@ -72,6 +72,14 @@ QString ScriptedUi::openFileName(const QString& title, const QString& dir, const
     return nextFileName(UiMessageKind::OpenFileName, title, dir);
 }
 
+QStringList ScriptedUi::openFileNames(const QString& title, const QString& dir, const QString&) {
+    record(UiMessageKind::OpenFileNames, title, dir);
+    if (fileNameLists_.isEmpty()) {
+        fail(title, dir);
+    }
+    return fileNameLists_.dequeue();
+}
+
 QString ScriptedUi::saveFileName(const QString& title, const QString& dir, const QString&) {
     return nextFileName(UiMessageKind::SaveFileName, title, dir);
 }
@@ -81,7 +89,7 @@ QString ScriptedUi::folderName(const QString& title, const QString& dir) {
 }
 
 bool ScriptedUi::hasPendingAnswers() const {
-    return !questions_.isEmpty() || !choices_.isEmpty() || !fileNames_.isEmpty();
+    return !questions_.isEmpty() || !choices_.isEmpty() || !fileNames_.isEmpty() || !fileNameLists_.isEmpty();
 }
 
 UiMessage ScriptedUi::lastMessage() const {
@@ -103,6 +111,7 @@ void ScriptedUi::clear() {
     questions_.clear();
     choices_.clear();
     fileNames_.clear();
+    fileNameLists_.clear();
     beeps_ = 0;
 }
 

@@ -18,6 +18,7 @@ enum class UiMessageKind {
     Question,
     Choice,
     OpenFileName,
+    OpenFileNames,
     SaveFileName,
     FolderName
 };
@@ -50,15 +51,18 @@ class ScriptedUi : public Ui {
     bool question(const QString& title, const QString& text, bool defaultYes = true) override;
     int choice(const QString& title, const QString& text, const QStringList& buttons) override;
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
     QString folderName(const QString& title, const QString& dir) override;
     void beep() override { ++beeps_; }
 
     // The script: answers are used first in, first out. File names serve the open, save and folder
-    // dialogs alike; an empty name is the user cancelling.
+    // dialogs alike; an empty name is the user cancelling. Lists of names serve the dialog that
+    // chooses several files; an empty list is the user cancelling.
     void answerQuestion(bool yes) { questions_.enqueue(yes); }
     void answerChoice(int index) { choices_.enqueue(index); }
     void answerFileName(const QString& name) { fileNames_.enqueue(name); }
+    void answerFileNames(const QStringList& names) { fileNameLists_.enqueue(names); }
     bool hasPendingAnswers() const;
 
     const QList<UiMessage>& messages() const { return messages_; }
@@ -79,6 +83,7 @@ class ScriptedUi : public Ui {
     QQueue<bool> questions_;
     QQueue<int> choices_;
     QQueue<QString> fileNames_;
+    QQueue<QStringList> fileNameLists_;
     int beeps_ = 0;
 };
 

@@ -20,6 +20,8 @@ class Ui {
     virtual int choice(const QString& title, const QString& text, const QStringList& buttons) = 0;
     // Filters in Qt's form: "Texto (*.txt);;Todos (*)". An empty result means cancelled.
     virtual QString openFileName(const QString& title, const QString& dir, const QString& filter) = 0;
+    // Several existing files, in the order chosen; an empty list means cancelled.
+    virtual QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& dir, const QString& filter) = 0;
     virtual QString folderName(const QString& title, const QString& dir) = 0;
     virtual void beep() = 0;

@@ -6,12 +6,14 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "annexes_var/operations/TfrmCargaOperacionesVaR.h"
 #include "annexes_var/operations/VarOperationsLoad.h"
 #include "core/Progress.h"
+#include "core/ScriptedUi.h"
 #include "core/Settings.h"
 #include "core/db/Query.h"
 #include "session/DM_Variables_Menu.h"
@@ -216,13 +218,36 @@ TEST_F(VarOperationsLoad, TheWindowKeepsItsFolderAndLoadsTheChosenFiles) {
         .writeString(u"Traspasos"_s, u"DirInput"_s, u"/datos/var"_s);
     annexes_var::TfrmCargaOperacionesVaR form;
     EXPECT_EQ(form.windowTitle(), u"Carga de Operaciones "_s);
-    EXPECT_EQ(form.startFolder(), u"/datos/var"_s);
     EXPECT_TRUE(form.BTN_Abortar->isHidden());
-    const QString path = file(u"ops.txt"_s, {operationLine(u"000001"_s), operationLine(u"000002"_s)});
-    form.chooseFiles({path}, dir.path());
+
+    // Cancelled before any choice: nothing chosen, nothing loaded, the folder kept.
+    env.ui().answerFileNames({});
+    form.Btn_Buscar->click();
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::OpenFileNames);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Archivos"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"/datos/var"_s);
+    EXPECT_EQ(form.FilenameEdit1->text(), QString());
     form.Btn_CargarClick();
-    EXPECT_EQ(rows(), 2);
-    EXPECT_EQ(form.Label_Archivos->text(), u"Archivo 1 de 1"_s);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(core::IniSettings(DM_Variables_Menu().sArchivo_Ini).readString(u"Traspasos"_s, u"DirInput"_s),
+              u"/datos/var"_s);
+
+    const QString uno = file(u"uno.txt"_s, {operationLine(u"000001"_s)});
+    const QString dos = file(u"dos.txt"_s, {operationLine(u"000002"_s), operationLine(u"000003"_s)});
+    env.ui().answerFileNames({uno, dos});
+    form.Btn_Buscar->click();
+    const QString elegidos = form.FilenameEdit1->text();
+    EXPECT_TRUE(elegidos.contains(u"uno.txt"_s) && elegidos.contains(u"dos.txt"_s)) << elegidos.toStdString();
+    // A later cancelled dialog starts in the chosen files' folder and keeps the choice.
+    env.ui().answerFileNames({});
+    form.Btn_Buscar->click();
+    EXPECT_EQ(env.ui().lastMessage().text, dir.path());
+    EXPECT_EQ(form.FilenameEdit1->text(), elegidos);
+
+    form.Btn_CargarClick();
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(form.Label_Archivos->text(), u"Archivo 2 de 2"_s);
+    EXPECT_TRUE(form.Label3->text().endsWith(u"dos.txt"_s));
     EXPECT_EQ(core::IniSettings(DM_Variables_Menu().sArchivo_Ini).readString(u"Traspasos"_s, u"DirInput"_s),
               dir.path());
     // Ready for the next load, and closed only while none runs.

@@ -200,6 +200,10 @@ class WalkUi : public core::ScriptedUi {
         answerFileName(toOpen);
         return ScriptedUi::openFileName(title, dir, filter);
     }
+    QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) override {
+        answerFileNames(toOpen.isEmpty() ? QStringList() : QStringList{toOpen});
+        return ScriptedUi::openFileNames(title, dir, filter);
+    }
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override {
         const QString name = QFileInfo(dir).fileName();
         lastSaved = QDir(folder_).filePath(name.isEmpty() || !name.contains(u'.') ? u"salida.txt"_s : name);

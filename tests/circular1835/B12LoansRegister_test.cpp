@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "circular1835/b12_b14/LoanLoads.h"
 #include "circular1835/b12_b14/TFrmValoresB12.h"
+#include "core/ScriptedUi.h"
 #include "core/db/Query.h"
 #include "reports/export/GeneratedFiles.h"
 #include "session/DM_Variables_Menu.h"
@@ -322,6 +324,37 @@ TEST_F(B12LoansWindowTest, ShowingALoanTakesItsLatestPeriodAndDeleteTakesEveryPe
     EXPECT_TRUE(w.BTN_EliminarClick());
     EXPECT_EQ(count(u"YQ_SUP_PRESTAMOS"_s), 0);
     EXPECT_EQ(count(u"YQ_SUP_PRESTAMOS_SEGUROS"_s), 0);
+}
+
+TEST_F(B12LoansWindowTest, TheChosenFilesDriveBothLoadsAndACancelledChoiceKeepsTheField) {
+    TFrmValoresB12 w;
+    auto* buscarPrestamos = w.findChild<QPushButton*>(u"Btn_Archivo1"_s);
+    auto* buscarSeguros = w.findChild<QPushButton*>(u"Btn_Archivo2"_s);
+    ASSERT_TRUE(buscarPrestamos && buscarSeguros);
+    const QString prestamos = fileOf({loanLine(u"T1"_s)});
+    const QString seguros =
+        fileOf({insuranceLine(u"T1"_s, u"DESGRAVA"_s, u"01/01/2024"_s, u"PRIMERA"_s)}, u"seguros.csv"_s);
+
+    env.ui().answerFileName(prestamos);
+    buscarPrestamos->click();
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::OpenFileName);
+    EXPECT_EQ(env.ui().lastMessage().title, kCaption);
+    env.ui().answerFileName(seguros);
+    buscarSeguros->click();
+    EXPECT_EQ(w.FilenameEdit1->text(), prestamos);
+    EXPECT_EQ(w.FilenameEdit2->text(), seguros);
+
+    // The next dialog starts at the chosen file; cancelling it leaves the choice.
+    env.ui().answerFileName(QString());
+    buscarPrestamos->click();
+    EXPECT_EQ(env.ui().lastMessage().text, prestamos);
+    EXPECT_EQ(w.FilenameEdit1->text(), prestamos);
+
+    w.BitBtn1->click();
+    EXPECT_EQ(loans(), QStringList{u"T1|5000"_s});
+    w.BitBtn4->click();
+    EXPECT_EQ(count(u"YQ_SUP_PRESTAMOS_SEGUROS"_s), 1);
+    EXPECT_FALSE(env.ui().hasPendingAnswers());
 }
 
 }  // namespace

@@ -142,7 +142,10 @@ TEST_F(FileDialogsTest, DialogsOnTheDatabaseFolderLeaveItsLocksHeld) {
         const char* name;
         std::function<QString()> open;
     } dialogs[] = {
-        {"open", [&] { return ui.openFileName(QStringLiteral("Abrir"), dir.path(), QStringLiteral("Todos (*)")); }},
+        {"open",
+         [&] { return ui.openFileName(QStringLiteral("Abrir"), dir.path(), QStringLiteral("Todos (*)")); }},
+        {"open several",
+         [&] { return ui.openFileNames(QStringLiteral("Archivos"), dir.path(), QString()).join(u'|'); }},
         {"B1 text copy",
          [&] {
              return ui.saveFileName(QStringLiteral("Archivo B1"), dir.filePath(QStringLiteral("B1.csv")),
@@ -177,14 +180,29 @@ TEST_F(FileDialogsTest, DialogsOnTheDatabaseFolderLeaveItsLocksHeld) {
 }
 
 TEST_F(FileDialogsTest, TheOpenDatabaseCannotBeChosenInADialog) {
-    for (const QString& chosen : {database, database + QStringLiteral("-wal")}) {
+    QFile other(dir.filePath(QStringLiteral("notas.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    const QString name = QFileInfo(database).fileName();
+    const struct {
+        QString typed;
+        std::function<QString()> open;
+    } cases[] = {
+        {name, [&] { return ui.openFileName(QStringLiteral("Abrir"), dir.path(), QString()); }},
+        {name + QStringLiteral("-wal"),
+         [&] { return ui.openFileName(QStringLiteral("Abrir"), dir.path(), QString()); }},
+        // One of several files is enough to refuse the choice.
+        {QStringLiteral("\"notas.txt\" \"%1\"").arg(name),
+         [&] { return ui.openFileNames(QStringLiteral("Abrir"), dir.path(), QString()).join(u'|'); }},
+    };
+    for (const auto& c : cases) {
         QString warning;
         ModalScript script({
             [&](QWidget* modal) {
                 waitForListing(modal, dir.path());
-                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->setText(QFileInfo(chosen).fileName());
+                auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(edit, nullptr);
+                edit->setText(c.typed);
                 static_cast<QDialog*>(modal)->accept();  // QFileDialog makes it protected
             },
             [&](QWidget* modal) {
@@ -198,8 +216,8 @@ TEST_F(FileDialogsTest, TheOpenDatabaseCannotBeChosenInADialog) {
                 static_cast<QDialog*>(modal)->reject();
             },
         });
-        EXPECT_EQ(ui.openFileName(QStringLiteral("Abrir"), dir.path(), QString()), QString());
-        EXPECT_TRUE(script.finished());
+        EXPECT_EQ(c.open(), QString()) << c.typed.toStdString();
+        EXPECT_TRUE(script.finished()) << c.typed.toStdString();
         EXPECT_TRUE(warning.contains(QStringLiteral("es la base de datos que el programa tiene abierta")))
             << warning.toStdString();
         EXPECT_GT(locksHeldOn(database), 0);

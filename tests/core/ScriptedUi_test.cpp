@@ -15,6 +15,7 @@ TEST(ScriptedUi, RecordsEverythingInOrderAndAnswersFromTheScript) {
     ui.answerChoice(1);
     ui.answerFileName(QStringLiteral("/tmp/B1.txt"));
     ui.answerFileName(QString());  // the user cancels
+    ui.answerFileNames({QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/b.txt")});
     EXPECT_TRUE(ui.hasPendingAnswers());
 
     ui.information("Título", "Proceso terminado");
@@ -23,16 +24,18 @@ TEST(ScriptedUi, RecordsEverythingInOrderAndAnswersFromTheScript) {
     EXPECT_EQ(ui.choice("Exportar", "Formato", {"Excel", "Texto", "Cancelar"}), 1);
     EXPECT_EQ(ui.saveFileName("Guardar", "/tmp", "Texto (*.txt)"), QStringLiteral("/tmp/B1.txt"));
     EXPECT_EQ(ui.folderName("Carpeta", "/home"), QString());
+    EXPECT_EQ(ui.openFileNames("Archivos", "/tmp", QString()),
+              QStringList({QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/b.txt")}));
     ui.error("Error", "Falla de conexión");
     ui.beep();
 
     EXPECT_FALSE(ui.hasPendingAnswers());
-    ASSERT_EQ(ui.messages().size(), 7);
-    const UiMessageKind kinds[] = {UiMessageKind::Information,  UiMessageKind::Question,
-                                   UiMessageKind::Question,     UiMessageKind::Choice,
-                                   UiMessageKind::SaveFileName, UiMessageKind::FolderName,
-                                   UiMessageKind::Error};
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(ui.messages().size(), 8);
+    const UiMessageKind kinds[] = {UiMessageKind::Information,   UiMessageKind::Question,
+                                   UiMessageKind::Question,      UiMessageKind::Choice,
+                                   UiMessageKind::SaveFileName,  UiMessageKind::FolderName,
+                                   UiMessageKind::OpenFileNames, UiMessageKind::Error};
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(ui.messages().at(i).kind, kinds[i]) << i;
     }
     EXPECT_EQ(ui.messages().at(1).title, QStringLiteral("Generación"));
@@ -60,9 +63,12 @@ TEST(ScriptedUi, UnansweredQuestionThrowsAndIsRecorded) {
         EXPECT_NE(std::string(e.what()).find("Reemplazarlo"), std::string::npos);
     }
     EXPECT_THROW(ui.openFileName("Abrir", "/tmp", "*.txt"), core::UnexpectedQuestion);
-    ASSERT_EQ(ui.unexpected().size(), 2);
+    ui.answerFileName(QStringLiteral("/tmp/a.txt"));  // one name does not answer a choice of several
+    EXPECT_THROW(ui.openFileNames("Archivos", "/tmp", "*.txt"), core::UnexpectedQuestion);
+    ASSERT_EQ(ui.unexpected().size(), 3);
     EXPECT_EQ(ui.unexpected().at(0).kind, UiMessageKind::Question);
     EXPECT_EQ(ui.unexpected().at(1).kind, UiMessageKind::OpenFileName);
+    EXPECT_EQ(ui.unexpected().at(2).kind, UiMessageKind::OpenFileNames);
     EXPECT_TRUE(ui.hasPendingAnswers());
 
     EXPECT_THROW(ui.choice("Exportar", "Formato", {}), std::logic_error);  // scripted 0, no buttons

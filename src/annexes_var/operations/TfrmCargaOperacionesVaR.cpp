@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -120,12 +119,9 @@ TfrmCargaOperacionesVaR::TfrmCargaOperacionesVaR(QWidget* parent) : QDialog(pare
 }
 
 void TfrmCargaOperacionesVaR::browse() {
-    QFileDialog dialogo(this, QStringLiteral("Archivos"), carpeta_);
-    dialogo.setFileMode(QFileDialog::ExistingFiles);
-    if (dialogo.exec() == QDialog::Accepted)
-        chooseFiles(dialogo.selectedFiles(), dialogo.directory().absolutePath());
-    else
-        carpeta_ = dialogo.directory().absolutePath();
+    const QStringList archivos = core::ui().openFileNames(QStringLiteral("Archivos"), carpeta_, QString());
+    if (!archivos.isEmpty())
+        chooseFiles(archivos, QFileInfo(archivos.constFirst()).absolutePath());
 }
 
 void TfrmCargaOperacionesVaR::chooseFiles(const QStringList& archivos, const QString& carpeta) {

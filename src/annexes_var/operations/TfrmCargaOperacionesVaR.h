@@ -32,11 +32,9 @@ class TfrmCargaOperacionesVaR : public QDialog {
     bool Procesando = false;
     bool bAbortar = false;
 
-    // The chooser's dialog; its folder becomes the one the next dialog starts in.
+    // The chooser's dialog; the chosen files' folder becomes the one the next dialog starts in, and
+    // a cancelled dialog leaves the choice as it was.
     void browse();
-    // What the dialog chose: the files to load, and the folder it was in.
-    void chooseFiles(const QStringList& archivos, const QString& carpeta);
-    const QString& startFolder() const { return carpeta_; }
     void Btn_CargarClick();
     void BTN_AbortarClick();
 
@@ -46,6 +44,8 @@ class TfrmCargaOperacionesVaR : public QDialog {
 
   private:
     void Cierra_Progreso();
+    // What the dialog chose: the files to load, and the folder they are in.
+    void chooseFiles(const QStringList& archivos, const QString& carpeta);
 
     QStringList archivos_;
     QString carpeta_;

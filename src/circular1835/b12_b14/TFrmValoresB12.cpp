@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -278,8 +277,8 @@ TFrmValoresB12::TFrmValoresB12(QWidget* parent) : QWidget(parent), cargas(kCapti
     connect(BitBtn5, &QPushButton::clicked, this, &TFrmValoresB12::BitBtn5Click);
     connect(BtnAbortar, &QPushButton::clicked, this, [this] { cancelLoad_ = true; });
     const auto browse = [this](QLineEdit* edit) {
-        const QString name = QFileDialog::getOpenFileName(this, windowTitle(), edit->text(),
-                                                          QStringLiteral("All files (*.csv)"));
+        const QString name =
+            core::ui().openFileName(windowTitle(), edit->text(), QStringLiteral("All files (*.csv)"));
         if (!name.isEmpty())
             edit->setText(name);
     };

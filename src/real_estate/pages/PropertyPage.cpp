@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/Ui.h"
 #include "reports/loads/FileLoadWindow.h"
 #include "reports/export/QueryExports.h"
 #include "session/dialogs/ModalDialog.h"
@@ -11,10 +10,6 @@ namespace real_estate {
 
 void PropertyPage::openLoad() {
     std::unique_ptr<reports::FileLoadWindow> load(createLoad());
-    if (!load) {
-        core::ui().error(windowTitle(), QStringLiteral("Carga no disponible en esta versión: ") + loadName());
-        return;
-    }
     session::execModal(*load);
 }
 

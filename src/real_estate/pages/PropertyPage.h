@@ -18,10 +18,8 @@ class PropertyPage : public PageFrame {
   protected:
     using PageFrame::PageFrame;
     void exportQuery(const QString& sql, const core::Params& params, const QString& title) override;
-    // A new load window handed what it needs from the page; null while this page's load is not
-    // part of this version (the user is told so).
-    virtual reports::FileLoadWindow* createLoad() { return nullptr; }
-    virtual QString loadName() const = 0;
+    // A new load window handed what it needs from the page: every page loads from a file.
+    virtual reports::FileLoadWindow* createLoad() = 0;
 };
 
 }  // namespace real_estate

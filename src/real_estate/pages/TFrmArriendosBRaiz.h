@@ -28,7 +28,6 @@ class TFrmArriendosBRaiz : public PropertyPage {
     bool checkSave() override;
     QString exportText() const override { return QStringLiteral("Recaudacion de Arriendo de Bienes Raices"); }
     bool checkDelete() override;
-    QString loadName() const override { return QStringLiteral("Carga Recaudacion de Arriendos Bienes Raices"); }
     reports::FileLoadWindow* createLoad() override;
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_ARRIENDO"); }
     session::reg::Condition keyCondition() const override;

@@ -31,7 +31,6 @@ class TFrmContratoBRaiz : public PropertyPage {
     bool checkSave() override;
     QString exportText() const override { return QStringLiteral("Contrato de Arriendo de Bienes Raices"); }
     bool checksOwner(OwnerStep) const override { return true; }
-    QString loadName() const override { return QStringLiteral("Carga de Contrato de Arriendo Bienes Raíces (csv)"); }
     reports::FileLoadWindow* createLoad() override;
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_CONTRATO"); }
     session::reg::Condition keyCondition() const override;

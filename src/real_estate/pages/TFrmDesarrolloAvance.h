@@ -37,7 +37,6 @@ class TFrmDesarrolloAvance : public PropertyPage {
     QString replaceTitle() const override { return QStringLiteral("Desarrollo Avance Bienes Raices"); }
     QString checkTitle() const override { return QStringLiteral("Desarrollo Avance Bienes Raíces"); }
     QString exportText() const override { return QStringLiteral("Desarrollo Avance de Bienes Raices"); }
-    QString loadName() const override { return QStringLiteral("Carga Valores Desarrollo Avance Bienes Raices"); }
     reports::FileLoadWindow* createLoad() override;
     QString searchColumns() const override;
     Condition searchCondition() const override;

@@ -30,7 +30,6 @@ class TFrmReprogramacionBRaiz : public PropertyPage {
     void insert(core::Database& db) override;
     QString deleteTitle() const override { return windowTitle(); }
     QString exportText() const override { return QStringLiteral("Reprogramacion de Bienes Raices"); }
-    QString loadName() const override { return QStringLiteral("Carga Reprogramaciones Bien Raiz"); }
     reports::FileLoadWindow* createLoad() override;
     QString searchColumns() const override;
     Condition searchCondition() const override;

@@ -47,7 +47,6 @@ class TFrmTasacionBRaiz : public PropertyPage {
     bool checkSave() override;
     QString exportText() const override { return QStringLiteral("Tasacion de Bienes Raices"); }
     bool checksOwner(OwnerStep step) const override { return step == OwnerStep::Search; }
-    QString loadName() const override { return QStringLiteral("Carga Tasaciones de Bienes Raices"); }
     reports::FileLoadWindow* createLoad() override;
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_TAS"); }
     session::reg::Condition keyCondition() const override;

@@ -32,7 +32,6 @@ class TFrmVigenciaBRaiz : public PropertyPage {
     bool checkSave() override;
     QString exportText() const override { return QStringLiteral("Valores Vigente de Bienes Raices"); }
     bool checksOwner(OwnerStep) const override { return true; }
-    QString loadName() const override { return QStringLiteral("Carga de Valores Vigentes Bienes Raíces (csv)"); }
     reports::FileLoadWindow* createLoad() override;
     QString table() const override { return QStringLiteral("YQ_SUP_BRAIZ_DAT"); }
     session::reg::Condition keyCondition() const override;

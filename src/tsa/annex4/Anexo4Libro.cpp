@@ -5,6 +5,7 @@
 #include "reports/export/RPreview.h"
 #include "tsa/annex4/Anexo4Matrices.h"
 #include "tsa/annex4/ResultRows.h"
+#include "tsa/annex4/TablaClasificacionRiesgo.h"
 
 namespace tsa::annex4 {
 
@@ -45,9 +46,7 @@ bool Anexo4Libro::escribeHoja(int item, const Anexo4Args& args, const QString& a
                                                     QStringLiteral("Tabla 3"), archivo);
             return true;
         case 4:
-            if (tablaClasificacionRiesgo) return tablaClasificacionRiesgo(args, archivo);
-            core::ui().error(kCaption, QStringLiteral("Tabla 5 no disponible en esta versión"));
-            return false;
+            return tabla5_.Genera_Tabla_Clasificacion_Riesgo(args, archivo);
         case 5: return instrumentos(false, args, archivo);
         case 6: return instrumentos(true, args, archivo);
         case 7:

@@ -12,9 +12,12 @@
 
 namespace tsa::annex4 {
 
+class TablaClasificacionRiesgo;
+
 class Anexo4Libro {
   public:
-    explicit Anexo4Libro(Anexo4Datos& datos) : datos_(datos) {}
+    // Table 5 by risk classification is written by its own step.
+    Anexo4Libro(Anexo4Datos& datos, TablaClasificacionRiesgo& tabla5) : datos_(datos), tabla5_(tabla5) {}
 
     ColumnDefinition columnas;  // String_Instrumentos, String_NombreColumnas, String_Columnas
     core::MemTable Tbl_Tabla1{QStringLiteral("Tbl_Tabla1")};
@@ -26,8 +29,6 @@ class Anexo4Libro {
     bool escribeHoja(int item, const Anexo4Args& args, const QString& archivo);
 
     std::function<void(const QString&)> progress;
-    // Table 5 by risk classification, written by its own step.
-    std::function<bool(const Anexo4Args&, const QString& archivo)> tablaClasificacionRiesgo;
 
   private:
     bool tabla1(bool netos, const Anexo4Args& args, const QString& archivo);
@@ -35,6 +36,7 @@ class Anexo4Libro {
     bool leeColumnas(const QString& proceso, const QString& sinDefinicion);
     void show(const QString& text);
     Anexo4Datos& datos_;
+    TablaClasificacionRiesgo& tabla5_;
 };
 
 }  // namespace tsa::annex4

@@ -109,9 +109,6 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     datos.progress = progreso;
     libro.progress = progreso;
     tablaClasificacion.progress = progreso;
-    libro.tablaClasificacionRiesgo = [this](const Anexo4Args& a, const QString& archivo) {
-        return tablaClasificacion.Genera_Tabla_Clasificacion_Riesgo(a, archivo);
-    };
 
     connect(ed_Cod_proceso, &QComboBox::editTextChanged, this, [this] { ed_Cod_procesoChange(); });
     connect(ed_Cod_proceso->lineEdit(), &QLineEdit::editingFinished, this, [this] {

@@ -37,8 +37,8 @@ class TFrmAnexo4 : public QWidget {
     QLabel* Lbl_Registro = nullptr;
 
     Anexo4Datos datos;
-    Anexo4Libro libro{datos};
     TablaClasificacionRiesgo tablaClasificacion{datos};
+    Anexo4Libro libro{datos, tablaClasificacion};
     Anexo4Xml xml{datos};
     QString sEscenario_Act, sEscenario_Pas, sEmpresa_Auditora;
     bool bexiste_reinversion = false;

@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
@@ -86,7 +85,6 @@ void TFrm_ProcesoNuevoTSA::abreVentana(const Abridor& a) {
 
 void TFrm_ProcesoNuevoTSA::construyeAbridores() {
     using namespace tsa::params;
-    const QString noDisponible;
     // Each tab: its groups, each with its buttons; a button with several entries shows them as a menu.
     struct Boton {
         QString texto;
@@ -244,11 +242,8 @@ void TFrm_ProcesoNuevoTSA::agregaAnexo4(QWidget* pagina, QVBoxLayout* layout) {
 
 bool TFrm_ProcesoNuevoTSA::abre(const QString& opcion) {
     for (const auto& [nombre, a] : abridores_) {
-        if (nombre != opcion) continue;
-        if (!a.crea) {
-            core::ui().error(windowTitle(), a.opcion + QStringLiteral(" no disponible en esta versión"));
-            return true;
-        }
+        if (nombre != opcion)
+            continue;
         abreVentana(a);
         return true;
     }

@@ -117,7 +117,7 @@ class TFrm_ProcesoNuevoTSA : public QWidget {
         QString formName;                    // the open window found by it
         QSize size;                          // width, height; invalid keeps the window's own
         const QString* escenario = nullptr;  // the scenario part preset into its code, when any
-        std::function<QWidget*(const QString& codigo)> crea;  // null: not part of this version
+        std::function<QWidget*(const QString& codigo)> crea;
         QString contexto;  // a calling context set while it is opened, then restored
     };
 
