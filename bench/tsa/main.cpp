@@ -121,6 +121,11 @@ int main(int argc, char** argv) {
     a.sProceso = u"BENCH"_s;
     a.CalculoSuficienciaInSuficiencia = true;
     a.bDetalle_Flujos = true;  // one detail row per developed flow
+    // Both timed writes start from the same database: the detail rows of an untimed first run are
+    // deleted, as the floor's are before it, so that neither grows the database page by page while
+    // the other reuses the pages freed.
+    dm.Calcula_TSA(a);
+    core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     auto start = std::chrono::steady_clock::now();
     double cpu = cpuSeconds();
     dm.Calcula_TSA(a);
