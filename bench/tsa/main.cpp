@@ -85,6 +85,16 @@ int cuentaFilas() {
     return q.next() ? q.asInt(0) : 0;
 }
 
+// The detail rows' count and totals, to tell that two runs wrote the same rows.
+QString huellaDetalle() {
+    core::Query q(db());
+    q.exec(
+        u"SELECT COUNT(*), TOTAL(FLUJO_AJUSTADO), TOTAL(FLUJO_DESCONTADO), TOTAL(MONTO_PREPAGO)"
+        " FROM YQ_SUP_TSA_FLUJOS_DET"_s);
+    q.next();
+    return q.asString(0) + u'|' + q.asString(1) + u'|' + q.asString(2) + u'|' + q.asString(3);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +131,15 @@ int main(int argc, char** argv) {
     a.sProceso = u"BENCH"_s;
     a.CalculoSuficienciaInSuficiencia = true;
     a.bDetalle_Flujos = true;  // one detail row per developed flow
+    // Both timed writes start from the same database and the same memory: an untimed first run
+    // writes the rows the floor writes again, which are kept and deleted before the timed run as
+    // before the floor, so that neither grows the database page by page while the other reuses the
+    // pages freed.
+    dm.Calcula_TSA(a);
+    const QString primera = huellaDetalle();
+    const std::vector<bench_floor::Row> rows =
+        bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET");
+    core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     auto start = std::chrono::steady_clock::now();
     double cpu = cpuSeconds();
     dm.Calcula_TSA(a);
@@ -131,10 +150,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the run did not end normally (%d positions walked)\n", dm.iPosiciones);
         return 1;
     }
+    if (huellaDetalle() != primera) {
+        std::fprintf(stderr, "the timed run wrote other detail rows than the first\n");
+        return 1;
+    }
 
     // The floor: the positions read and the run's own flow rows written again, bare.
-    const std::vector<bench_floor::Row> rows =
-        bench_floor::readRows(db(), "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET");
     core::Query(db()).exec(u"DELETE FROM YQ_SUP_TSA_FLUJOS_DET"_s);
     start = std::chrono::steady_clock::now();
     cpu = cpuSeconds();
