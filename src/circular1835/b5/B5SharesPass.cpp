@@ -92,8 +92,9 @@ std::optional<B5ReadBody::PrecioCierre> B5ReadBody::precioCierre(const QString& 
         QHash<QString, std::optional<PrecioCierre>> precios;
         core::Query q = db().query();
         q.setDirect(true);
-        q.prepare(QStringLiteral("SELECT Nemotecnico, Precio, Moneda FROM YQ_FIN_PRECIOS"
-                                 " WHERE Fecha_Precio = :fecha AND Tipo_Precio = 'CIERRE'"));
+        q.prepare(
+            QStringLiteral("SELECT Nemotecnico, Precio, Moneda FROM YQ_FIN_PRECIOS"
+                           " WHERE Fecha_Precio = :fecha AND Tipo_Precio = 'CIERRE'"));
         q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha_));
         q.exec();
         while (q.next()) {
@@ -101,8 +102,8 @@ std::optional<B5ReadBody::PrecioCierre> B5ReadBody::precioCierre(const QString& 
             p.hay = !q.isNull(2);
             p.moneda = q.asString(2);
             // A price the look-up would refuse is left to it.
-            precios.insert(sinBlancosFinales(q.asString(0)),
-                           !p.hay || numeroLlano(q, 1, p.precio) ? std::optional<PrecioCierre>(p)
+            precios.insert(sinBlancosFinales(q.asString(0)), !p.hay || numeroLlano(q, 1, p.precio)
+                                                                 ? std::optional<PrecioCierre>(p)
                                                                  : std::nullopt);
         }
         cierres_ = std::move(precios);
@@ -124,14 +125,16 @@ QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) 
         q.setDirect(true);
         q.prepare(QStringLiteral(
             "SELECT a.Empresa, b.Nemotecnico, a.Codigo_Bolsa FROM YQ_TRA_OMD a JOIN YQ_TRA_OMD_DET_RF b"
-            " ON b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion AND b.Folio_Interno = a.Folio_Interno"
+            " ON b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion AND b.Folio_Interno = "
+            "a.Folio_Interno"
             " WHERE a.Transaccion = 'CRV' AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1"
             " FROM YQ_CTR_ANULACION z WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion"
             " AND z.Folio = a.Folio_Interno) ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
         q.bindDate(QStringLiteral(":Fecha"), fecha_);
         q.exec();
         while (q.next()) {
-            const QString clave = sinBlancosFinales(q.asString(0)) + QChar(0x1f) + sinBlancosFinales(q.asString(1));
+            const QString clave =
+                sinBlancosFinales(q.asString(0)) + QChar(0x1f) + sinBlancosFinales(q.asString(1));
             if (!bolsas.contains(clave))
                 bolsas.insert(clave, q.asString(2).trimmed());
         }
@@ -380,7 +383,8 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             precio = cierre->precio;
             monedaPrecio = cierre->moneda;
         } else {
-            inv.Leer_Precios_Renta_Variable(nemo, fecha_, QStringLiteral("CIERRE"), precio, monedaPrecio, hay);
+            inv.Leer_Precios_Renta_Variable(nemo, fecha_, QStringLiteral("CIERRE"), precio, monedaPrecio,
+                                            hay);
         }
         if (hay) {
             double convertido = 0;
