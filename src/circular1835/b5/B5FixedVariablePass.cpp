@@ -68,7 +68,7 @@ QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, b
         clave << r.asString(columna(r, column)).trimmed();
     for (const char* column : {"FECHA_EMISION", "FECHA_VENCIMIENTO"})
         clave << r.asString(columna(r, column));
-    clave << QString::number(r.asDouble(columna(r, "Tasa_Emision_Sel")), 'g', 17);
+    clave << claveNumero(r.asDouble(columna(r, "Tasa_Emision_Sel")));
     const Amortizacion a =
         leeUnaVez(amortizaciones_, clave.join(QChar(0x1f)), [&] { return leeAmortizacion(r); });
     ok = a.ok;
@@ -89,11 +89,10 @@ B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const core::Query& r) const
     QString& mensaje = a.mensaje;
     bool ok = false;
     Valoriza_General::Carga_RegDes(
-        r.asString(columna(r, "Tipo_Instrum_Sel")).trimmed(),
-        r.asString(columna(r, "Nemotecnico")).trimmed(), r.asString(columna(r, "EMISOR")).trimmed(),
-        r.asString(columna(r, "INSTRUMENTO")).trimmed(), r.asString(columna(r, "SERIE")).trimmed(),
-        r.asString(columna(r, "Moneda")).trimmed(), r.asDouble(columna(r, "Tasa_Emision_Sel")),
-        regDes, modulo, mensaje, ok);
+        r.asString(columna(r, "Tipo_Instrum_Sel")).trimmed(), r.asString(columna(r, "Nemotecnico")).trimmed(),
+        r.asString(columna(r, "EMISOR")).trimmed(), r.asString(columna(r, "INSTRUMENTO")).trimmed(),
+        r.asString(columna(r, "SERIE")).trimmed(), r.asString(columna(r, "Moneda")).trimmed(),
+        r.asDouble(columna(r, "Tasa_Emision_Sel")), regDes, modulo, mensaje, ok);
     if (!ok)
         return a;
     if (regDes.NRO_CUPONES == 1)
@@ -189,8 +188,9 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     double nominal = 0;
     const FilaMercado* mercado = filaMercado(transaccion, folio, item);
     if (mercado == nullptr || (mercado->filas == 1 && mercado->motivoNulo)) {
-        errores.Inserta_Errores(QStringLiteral("Datos Valor Mercado : "),
-                                QStringLiteral("No encuentra registro en YQ_RES_MERCADO Para Folio ") + folio);
+        errores.Inserta_Errores(
+            QStringLiteral("Datos Valor Mercado : "),
+            QStringLiteral("No encuentra registro en YQ_RES_MERCADO Para Folio ") + folio);
         return false;
     }
     if (mercado->filas == 1) {
@@ -350,7 +350,8 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         return false;
 
     double duracion = r.asDouble(columna(r, "DURACION"));
-    const FilaMercado* propia = duracion == 0 ? filaMercado(transaccion.trimmed(), folio.trimmed(), item) : nullptr;
+    const FilaMercado* propia =
+        duracion == 0 ? filaMercado(transaccion.trimmed(), folio.trimmed(), item) : nullptr;
     if (propia != nullptr && propia->filas == 1) {
         if (propia->duracion > 0)
             duracion = propia->duracion;
@@ -414,12 +415,11 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     o.TASA_BASE = s("TASA_BASE").left(12);
     const double invertido = r.asDouble(columna(r, "Valor_Invertido_MC_Sel"));
     const double nominalCompra = r.asDouble(columna(r, "Valor_Nominal_Cpa"));
-    o.VALOR_COMPRA =
-        nominalCompra != 0
-            ? DM_Comun().redondeo_moneda(
-                  s("Moneda_Operacion_Sel"),
-                  r.asDouble(columna(r, "Valor_Nominal")) * invertido / nominalCompra, fecha_)
-            : invertido;
+    o.VALOR_COMPRA = nominalCompra != 0
+                         ? DM_Comun().redondeo_moneda(
+                               s("Moneda_Operacion_Sel"),
+                               r.asDouble(columna(r, "Valor_Nominal")) * invertido / nominalCompra, fecha_)
+                         : invertido;
     o.TASA_MERCADO = r.asDouble(columna(r, "Tir_Mdo"));
     o.VALOR_DE_MERCADO = r.asDouble(columna(r, "Valor_Pte_MC_Mdo")) / 1000;
     const QString activoMargen = s("Activo_Margen");

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -159,6 +160,16 @@ inline QString sinBlancosFinales(const QString& code) {
     while (n > 0 && code.at(n - 1) == QLatin1Char(' '))
         --n;
     return code.left(n);
+}
+
+// A number as part of a key: its exact bits, which formatting it would only cost.
+inline QString claveNumero(double x) {
+    quint64 bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    QString clave(4, Qt::Uninitialized);
+    for (int i = 0; i < 4; ++i)
+        clave[i] = QChar(static_cast<char16_t>(bits >> (16 * i)));
+    return clave;
 }
 
 // The value kept for key, read on its first use.

@@ -521,8 +521,9 @@ bool B5ReadBody::numeroLlano(const core::Query& q, int column, double& valor) {
 
 namespace {
 QString claveMercado(const QString& transaccion, const QString& folio, double item) {
+    // The statement compares the item as a number: minus zero is zero.
     return sinBlancosFinales(transaccion) + QChar(0x1f) + sinBlancosFinales(folio) + QChar(0x1f) +
-           QString::number(item, 'g', 17);
+           claveNumero(item + 0.0);
 }
 }  // namespace
 
@@ -533,9 +534,10 @@ const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccio
         QHash<QString, FilaMercado> filas;
         core::Query q = db().query();
         q.setDirect(true);
-        q.prepare(QStringLiteral(
-            "SELECT Transaccion, Folio_Interno, Item_Omd, Motivo_Inv, Valor_Nominal, Duration FROM YQ_RES_MERCADO"
-            " WHERE Fecha_Cierre = :fecha AND Empresa = :empresa"));
+        q.prepare(
+            QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Motivo_Inv, Valor_Nominal, Duration "
+                           "FROM YQ_RES_MERCADO"
+                           " WHERE Fecha_Cierre = :fecha AND Empresa = :empresa"));
         q.bindDate(QStringLiteral(":fecha"), fecha_);
         q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
         q.exec();
