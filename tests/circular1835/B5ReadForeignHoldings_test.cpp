@@ -43,11 +43,13 @@ void compara(test::TestEnv& env, const QString& tabla, const QString& nemo,
     EXPECT_FALSE(q.next()) << "one row per holding";
 }
 
-TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
-    test::TestEnv env{test::TestEnv::WithDemoData};
+// The read step over the closing's foreign work rows, with the extra rows given; no error row.
+void leeB5(test::TestEnv& env, const QStringList& extra = {}) {
     test::startDemoUserSession();
     for (const char* sql : test::kB5ForeignWorkRows)
         env.exec(QString::fromUtf8(sql));
+    for (const QString& sql : extra)
+        env.exec(sql);
     circular1835::generator::ErrorList errores;
     circular1835::b5::B5Inputs b5;
     circular1835::generator::Inputs form;
@@ -62,6 +64,11 @@ TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
     for (const auto& e : errores.rows())
         lista << e.nemotecnico + u" "_s + e.moduloError;
     EXPECT_TRUE(lista.isEmpty()) << lista.join(u'\n').toStdString();
+}
+
+TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeB5(env));
 
     // Type 2. The position set's purchase: 500,000 nominal for 455,310,460.5 pesos, the B1 row
     // holding all of it, so the purchase value is that amount rounded to whole pesos.
@@ -195,6 +202,20 @@ TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
                 {"EFECTO_PATRIMONIO", u"SI"_s},
                 {"SIMULTANEA", u"NVS"_s},
             });
+}
+
+// The note's market valuation split over two portfolios: the holding reads both rows' nominal of
+// its motive, 500,000 + 250,000.
+TEST(B5ReadForeignHoldings, ANoteValuedInTwoPortfoliosReadsTheirNominalTogether) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    ASSERT_NO_FATAL_FAILURE(leeB5(
+        env,
+        {u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+         " Nemotecnico, Valor_Nominal, Motivo_Inv, Duration) SELECT Fecha_Cierre, Empresa, 'VIDA02',"
+         " Transaccion, Folio_Interno, Item_Omd, Nemotecnico, 250000, Motivo_Inv, Duration"
+         " FROM YQ_RES_MERCADO WHERE Folio_Interno = '90301' AND Fecha_Cierre = '2026-01-30'"_s}));
+    compara(env, u"YQ_SUP_1835_B5_2"_s, u"UST4.25-34"_s,
+            {{"VALOR_NOMINAL", 750000.0}, {"DURACION", 7.12}, {"METOD_CLASIF_VALORIZ_EEFF", u"VR"_s}});
 }
 
 }  // namespace

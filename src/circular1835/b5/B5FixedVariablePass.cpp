@@ -65,10 +65,10 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
 QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, bool& ok) const {
     QStringList clave;
     for (const char* column : {"Tipo_Instrum_Sel", "Nemotecnico", "EMISOR", "INSTRUMENTO", "SERIE", "Moneda"})
-        clave << r.asString(QLatin1String(column)).trimmed();
+        clave << r.asString(columna(r, column)).trimmed();
     for (const char* column : {"FECHA_EMISION", "FECHA_VENCIMIENTO"})
-        clave << r.asString(QLatin1String(column));
-    clave << QString::number(r.asDouble(QStringLiteral("Tasa_Emision_Sel")), 'g', 17);
+        clave << r.asString(columna(r, column));
+    clave << claveNumero(r.asDouble(columna(r, "Tasa_Emision_Sel")));
     const Amortizacion a =
         leeUnaVez(amortizaciones_, clave.join(QChar(0x1f)), [&] { return leeAmortizacion(r); });
     ok = a.ok;
@@ -89,21 +89,20 @@ B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const core::Query& r) const
     QString& mensaje = a.mensaje;
     bool ok = false;
     Valoriza_General::Carga_RegDes(
-        r.asString(QStringLiteral("Tipo_Instrum_Sel")).trimmed(),
-        r.asString(QStringLiteral("Nemotecnico")).trimmed(), r.asString(QStringLiteral("EMISOR")).trimmed(),
-        r.asString(QStringLiteral("INSTRUMENTO")).trimmed(), r.asString(QStringLiteral("SERIE")).trimmed(),
-        r.asString(QStringLiteral("Moneda")).trimmed(), r.asDouble(QStringLiteral("Tasa_Emision_Sel")),
-        regDes, modulo, mensaje, ok);
+        r.asString(columna(r, "Tipo_Instrum_Sel")).trimmed(), r.asString(columna(r, "Nemotecnico")).trimmed(),
+        r.asString(columna(r, "EMISOR")).trimmed(), r.asString(columna(r, "INSTRUMENTO")).trimmed(),
+        r.asString(columna(r, "SERIE")).trimmed(), r.asString(columna(r, "Moneda")).trimmed(),
+        r.asDouble(columna(r, "Tasa_Emision_Sel")), regDes, modulo, mensaje, ok);
     if (!ok)
         return a;
     if (regDes.NRO_CUPONES == 1)
         return tipo("1");
     TArray_Mem_Desarr tabla;
     TRegistro_Fechas fechas;
-    fechas.Fecha_Emision = r.asDate(QStringLiteral("FECHA_EMISION"));
-    fechas.Fecha_Vencimiento = r.asDate(QStringLiteral("FECHA_VENCIMIENTO"));
+    fechas.Fecha_Emision = r.asDate(columna(r, "FECHA_EMISION"));
+    fechas.Fecha_Vencimiento = r.asDate(columna(r, "FECHA_VENCIMIENTO"));
     fechas.Fecha_Calculo = fecha_;
-    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.asString(QStringLiteral("Nemotecnico")).trimmed(),
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.asString(columna(r, "Nemotecnico")).trimmed(),
                                                  regDes, fechas, QString(), false, true, modulo, mensaje, ok);
     if (!ok)
         return a;
@@ -130,12 +129,12 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     o = B5FixedVariableRow{};
     TDM_Variables_Menu& menu = DM_Variables_Menu();
     TdmComunInversiones& inv = DM_ComunInversiones();
-    const auto s = [&](const char* column) { return r.asString(QLatin1String(column)); };
+    const auto s = [&](const char* column) { return r.asString(columna(r, column)); };
     const QString empresa = s("Empresa"), cartera = s("Cartera"), transaccion = s("Transaccion");
     const QString folio = s("Folio_interno"), nemo = s("Nemotecnico").trimmed();
     const QString emisor = s("EMISOR").trimmed(), instrumento = s("INSTRUMENTO").trimmed();
     const QString serie = s("SERIE").trimmed();
-    const double item = r.asDouble(QStringLiteral("Item_OMD"));
+    const double item = r.asDouble(columna(r, "Item_OMD"));
     errores.setHolding(nemo, emisor, instrumento, serie);
 
     QString metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("XX");
@@ -187,7 +186,18 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
 
     QString motivo;
     double nominal = 0;
-    {
+    const FilaMercado* mercado = filaMercado(transaccion, folio, item);
+    if (mercado == nullptr || (mercado->filas == 1 && mercado->motivoNulo)) {
+        errores.Inserta_Errores(
+            QStringLiteral("Datos Valor Mercado : "),
+            QStringLiteral("No encuentra registro en YQ_RES_MERCADO Para Folio ") + folio);
+        return false;
+    }
+    if (mercado->filas == 1) {
+        motivo = mercado->motivo.trimmed();
+        nominal = mercado->nominal;
+    } else {
+        // Several rows: their sums by motive, in the table's own order.
         core::Query q = db().query();
         q.prepare(QStringLiteral(
             "SELECT Motivo_Inv, SUM(Valor_Nominal) FROM YQ_RES_MERCADO WHERE Fecha_Cierre = :fecha"
@@ -339,8 +349,13 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     if (!efectoPatrimonio(empresa, cartera, emisor, instrumento, serie, motivo, errores, efecto))
         return false;
 
-    double duracion = r.asDouble(QStringLiteral("DURACION"));
-    if (duracion == 0) {
+    double duracion = r.asDouble(columna(r, "DURACION"));
+    const FilaMercado* propia =
+        duracion == 0 ? filaMercado(transaccion.trimmed(), folio.trimmed(), item) : nullptr;
+    if (propia != nullptr && propia->filas == 1) {
+        if (propia->duracion > 0)
+            duracion = propia->duracion;
+    } else if (propia != nullptr) {
         core::Query q = db().query();
         q.prepare(QStringLiteral(
             "SELECT Duration FROM YQ_RES_MERCADO WHERE FECHA_CIERRE = :fecha AND EMPRESA = :empresa"
@@ -373,16 +388,16 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     o.ISIN_CUSIP = corto(isin, 30);
     o.MONEDA = corto(s("Moneda"), 15);
     o.MONEDA_EQUIV = corto(s("Moneda_Equiv"), 15);
-    o.FECHA_EMISION = r.asDate(QStringLiteral("FECHA_EMISION"));
-    o.FECHA_COMPRA = r.asDate(QStringLiteral("FECHA_COMPRA"));
-    o.FECHA_VENCIMIENTO = r.asDate(QStringLiteral("FECHA_VENCIMIENTO"));
+    o.FECHA_EMISION = r.asDate(columna(r, "FECHA_EMISION"));
+    o.FECHA_COMPRA = r.asDate(columna(r, "FECHA_COMPRA"));
+    o.FECHA_VENCIMIENTO = r.asDate(columna(r, "FECHA_VENCIMIENTO"));
     o.TASA_DE_INTERES = s("TASA_DE_INTERES").left(20);
     o.TIPO_INTERES = s("TIPO_INTERES").left(1);
-    o.TASA_COMPRA = r.asDouble(QStringLiteral("Tasa_Compra_Sel"));
-    o.VALOR_PTE_UM_CPA = r.asDouble(QStringLiteral("Valor_Pte_MC_Cpa")) / 1000;
+    o.TASA_COMPRA = r.asDouble(columna(r, "Tasa_Compra_Sel"));
+    o.VALOR_PTE_UM_CPA = r.asDouble(columna(r, "Valor_Pte_MC_Cpa")) / 1000;
     o.PROV_VOLUNTARIA = DM_Comun().redondeo_moneda(QStringLiteral("CLP"),
-                                                   r.asDouble(QStringLiteral("Provision_MC")) / 1000, fecha_);
-    o.VALOR_FINAL = r.asDouble(QStringLiteral("Valor_Final_MC"));
+                                                   r.asDouble(columna(r, "Provision_MC")) / 1000, fecha_);
+    o.VALOR_FINAL = r.asDouble(columna(r, "Valor_Final_MC"));
     o.PROHIBICION = corto(s("Prohibicion"), 1);
     o.MARGEN_PACTO = margen.left(1);
     o.CLASIF_RIESGO = corto(s("Clasif_Riesgo_Cierre"), 15);
@@ -396,18 +411,17 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         o.TRATAMIENTO = QStringLiteral("SC");
     else
         o.TRATAMIENTO = tratamiento.trimmed().isEmpty() ? QStringLiteral("CC") : tratamiento;
-    o.TASA_EMISION = r.asDouble(QStringLiteral("Tasa_Emision_Sel"));
+    o.TASA_EMISION = r.asDouble(columna(r, "Tasa_Emision_Sel"));
     o.TASA_BASE = s("TASA_BASE").left(12);
-    const double invertido = r.asDouble(QStringLiteral("Valor_Invertido_MC_Sel"));
-    const double nominalCompra = r.asDouble(QStringLiteral("Valor_Nominal_Cpa"));
-    o.VALOR_COMPRA =
-        nominalCompra != 0
-            ? DM_Comun().redondeo_moneda(
-                  s("Moneda_Operacion_Sel"),
-                  r.asDouble(QStringLiteral("Valor_Nominal")) * invertido / nominalCompra, fecha_)
-            : invertido;
-    o.TASA_MERCADO = r.asDouble(QStringLiteral("Tir_Mdo"));
-    o.VALOR_DE_MERCADO = r.asDouble(QStringLiteral("Valor_Pte_MC_Mdo")) / 1000;
+    const double invertido = r.asDouble(columna(r, "Valor_Invertido_MC_Sel"));
+    const double nominalCompra = r.asDouble(columna(r, "Valor_Nominal_Cpa"));
+    o.VALOR_COMPRA = nominalCompra != 0
+                         ? DM_Comun().redondeo_moneda(
+                               s("Moneda_Operacion_Sel"),
+                               r.asDouble(columna(r, "Valor_Nominal")) * invertido / nominalCompra, fecha_)
+                         : invertido;
+    o.TASA_MERCADO = r.asDouble(columna(r, "Tir_Mdo"));
+    o.VALOR_DE_MERCADO = r.asDouble(columna(r, "Valor_Pte_MC_Mdo")) / 1000;
     const QString activoMargen = s("Activo_Margen");
     o.ACTIVO_MARGEN =
         activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")

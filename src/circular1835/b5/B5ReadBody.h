@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -85,6 +86,25 @@ class B5ReadBody : public generator::ReadBody {
     FilaRvari filaRvari(const QString& nemotecnico) const;
     bool puedeTener(const QString& sql, const QString& codigo, const core::Params& params = {}) const;
     bool nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores, QString& nombre);
+    static bool numeroLlano(const core::Query& q, int column, double& valor);
+    // The position of the selection's column the name reads, found once a pass.
+    int columna(const core::Query& r, const char* nombre) const;
+    // The closing's market rows of the user's company by transaction, folio and item, read once.
+    struct FilaMercado {
+        int filas = 0;  // more than one (or a value the sum would read otherwise): ask the table
+        bool motivoNulo = true;
+        QString motivo;
+        double nominal = 0, duracion = 0;
+    };
+    const FilaMercado* filaMercado(const QString& transaccion, const QString& folio, double item) const;
+    // The ticker's closing price of the date and its currency; nullopt when the table must answer.
+    struct PrecioCierre {
+        bool hay = false;
+        double precio = 0;
+        QString moneda;
+    };
+    std::optional<PrecioCierre> precioCierre(const QString& nemotecnico) const;
+    QString bolsaRv(const QString& empresa, const QString& nemotecnico) const;
 
     const B5Inputs& b5_;
     TDateTime fecha_ = 0;
@@ -106,11 +126,16 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<QString, QString> nombresBolsa_, naciones_, unidadesMoneda_, nombres_;
     mutable QHash<QString, std::optional<QString>> riesgosCustodia_, criterios_, relaciones_;
     mutable QHash<QString, FilaRvari> rvari_;
+    mutable bool rvariLeido_ = false;
+    mutable QHash<const char*, int> columnas_;
     mutable QHash<QString, QHash<QString, QString>> equivalentes_;     // by object
     mutable QHash<QString, QHash<QString, QString>> clasificaciones_;  // ticker's node by code
     mutable std::optional<QSet<QString>> cuiNemos_, cuiCarteras_;
     mutable QHash<QString, bool> carterasEmpresa_;
     mutable QHash<QString, QHash<QString, QString>> conFilas_;  // by the statement that reads them
+    mutable std::optional<QHash<QString, FilaMercado>> mercado_;
+    mutable std::optional<QHash<QString, std::optional<PrecioCierre>>> cierres_;
+    mutable std::optional<QHash<QString, QString>> bolsas_;  // by company and ticker
     QString reqPre_;
     QString metodoEeff_;  // 'PROC-EEFF' 'P_DEFECTO', empty when none
     bool hayMetodoEeff_ = false;
@@ -135,6 +160,16 @@ inline QString sinBlancosFinales(const QString& code) {
     while (n > 0 && code.at(n - 1) == QLatin1Char(' '))
         --n;
     return code.left(n);
+}
+
+// A number as part of a key: its exact bits, which formatting it would only cost.
+inline QString claveNumero(double x) {
+    quint64 bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    QString clave(4, Qt::Uninitialized);
+    for (int i = 0; i < 4; ++i)
+        clave[i] = QChar(static_cast<char16_t>(bits >> (16 * i)));
+    return clave;
 }
 
 // The value kept for key, read on its first use.

@@ -124,12 +124,16 @@ void B5ReadBody::setUp(const ReadRun& run) {
     for (auto* memo : {&riesgosCustodia_, &criterios_, &relaciones_})
         memo->clear();
     rvari_.clear();
+    rvariLeido_ = false;
     equivalentes_.clear();
     clasificaciones_.clear();
     cuiNemos_.reset();
     cuiCarteras_.reset();
     carterasEmpresa_.clear();
     conFilas_.clear();
+    mercado_.reset();
+    cierres_.reset();
+    bolsas_.reset();
     pass_ = Pass::FixedVariable;
 }
 
@@ -168,7 +172,9 @@ int B5ReadBody::count(const ReadRun& run) {
 
 void B5ReadBody::openPass(const ReadRun& run, core::Query& q, Pass pass) {
     pass_ = pass;
+    columnas_.clear();
     const Selection s = selection(run, pass);
+    q.setDirect(true);
     q.prepare(s.sql);
     q.bindAll(s.params);
     q.exec();
@@ -230,7 +236,7 @@ void B5ReadBody::tearDown(const ReadRun&) {
 void B5ReadBody::deriveRealEstate(const core::Query& r) {
     B5RealEstateRow& o = row4_;
     o = B5RealEstateRow{};
-    const auto texto = [&](const char* column) { return limpio(r.asString(QLatin1String(column))); };
+    const auto texto = [&](const char* column) { return limpio(r.asString(columna(r, column))); };
     o.Empresa = texto("Empresa");
     o.Cartera = texto("Cartera");
     o.Fecha_Proceso = fecha_;
@@ -251,32 +257,32 @@ void B5ReadBody::deriveRealEstate(const core::Query& r) {
     o.Tipo_Inmueble = texto("Tipo_Inmueble");
     o.Destino = texto("Destino");
     o.Uso = texto("Uso");
-    o.Porcen_Uso_Propio = r.asDouble(QStringLiteral("Porcen_Uso_Propio"));
+    o.Porcen_Uso_Propio = r.asDouble(columna(r, "Porcen_Uso_Propio"));
     o.Tipo_Instrumento = texto("Tipo_Instrumento");
     o.Tipo_Instrumento_txt = QStringLiteral("F");
     o.Ubicacion = texto("Ubicacion");
-    o.Fecha_de_Compra = r.asDate(QStringLiteral("Fecha_de_Compra"));
+    o.Fecha_de_Compra = r.asDate(columna(r, "Fecha_de_Compra"));
     o.Moneda_Braiz = texto("Moneda_Braiz");
-    o.Costo_Historico = r.asDouble(QStringLiteral("Costo_Actualizado"));
-    o.Depreciacion_Acumu = r.asDouble(QStringLiteral("Depreciacion_Acumu"));
-    o.Valor_Contable = r.asDouble(QStringLiteral("Valor_Contable"));
-    o.Tasacion = r.asDouble(QStringLiteral("Tasacion_1"));
-    o.Fecha_Tasacion = r.asDate(QStringLiteral("Fecha_Tasacion_1"));
-    o.Provision = r.asDouble(QStringLiteral("Provision"));
-    o.Valor_Final = r.asDouble(QStringLiteral("Valor_Final"));
+    o.Costo_Historico = r.asDouble(columna(r, "Costo_Actualizado"));
+    o.Depreciacion_Acumu = r.asDouble(columna(r, "Depreciacion_Acumu"));
+    o.Valor_Contable = r.asDouble(columna(r, "Valor_Contable"));
+    o.Tasacion = r.asDouble(columna(r, "Tasacion_1"));
+    o.Fecha_Tasacion = r.asDate(columna(r, "Fecha_Tasacion_1"));
+    o.Provision = r.asDouble(columna(r, "Provision"));
+    o.Valor_Final = r.asDouble(columna(r, "Valor_Final"));
     o.Tipo_fondo = texto("Tipo_Fondo");
     o.descripcion_fondo = texto("Descripcion_Fondo");
     o.nombre_cartera = texto("nombre_cartera");
-    o.TSA = DM_ComunInversiones().Existe_Rol_TSA(b5_.fechaTsa, r.asString(QStringLiteral("Empresa")),
-                                                 r.asString(QStringLiteral("Rol")))
+    o.TSA = DM_ComunInversiones().Existe_Rol_TSA(b5_.fechaTsa, r.asString(columna(r, "Empresa")),
+                                                 r.asString(columna(r, "Rol")))
                 ? QStringLiteral("SI")
                 : QStringLiteral("NO");
-    o.SALDO_PLAZO_ARRIENDO = r.asDouble(QStringLiteral("SALDO_PLAZO_ARRIENDO"));
-    o.MONTO_ARRIENDO = r.asDouble(QStringLiteral("MONTO_ARRIENDO"));
-    o.TOTAL_M2_TERRENO = r.asDouble(QStringLiteral("TOTAL_M2_TERRENO"));
-    o.TOTAL_M2_CONSTRUCCION = r.asDouble(QStringLiteral("TOTAL_M2_CONSTRUCCION"));
-    o.VALOR_TASACION_TERRENO_M2 = r.asDouble(QStringLiteral("VALOR_TASACION_TERRENO_M2"));
-    o.VALOR_TASACION_CONSTRU_M2 = r.asDouble(QStringLiteral("VALOR_TASACION_CONSTRU_M2"));
+    o.SALDO_PLAZO_ARRIENDO = r.asDouble(columna(r, "SALDO_PLAZO_ARRIENDO"));
+    o.MONTO_ARRIENDO = r.asDouble(columna(r, "MONTO_ARRIENDO"));
+    o.TOTAL_M2_TERRENO = r.asDouble(columna(r, "TOTAL_M2_TERRENO"));
+    o.TOTAL_M2_CONSTRUCCION = r.asDouble(columna(r, "TOTAL_M2_CONSTRUCCION"));
+    o.VALOR_TASACION_TERRENO_M2 = r.asDouble(columna(r, "VALOR_TASACION_TERRENO_M2"));
+    o.VALOR_TASACION_CONSTRU_M2 = r.asDouble(columna(r, "VALOR_TASACION_CONSTRU_M2"));
 }
 
 // ---- look-ups shared by the passes
@@ -474,6 +480,85 @@ QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QStri
     return nodos->value(sinBlancosFinales(core::Trim(nemotecnico)));
 }
 
+int B5ReadBody::columna(const core::Query& r, const char* nombre) const {
+    auto it = columnas_.constFind(nombre);
+    if (it != columnas_.cend())
+        return *it;
+    // As the query finds a name: the last column of exactly that name, else the first of any case.
+    const QStringList nombres = r.columnNames();
+    const QString buscado = QLatin1String(nombre);
+    qsizetype i = nombres.lastIndexOf(buscado);
+    if (i < 0) {
+        const QString plegado = buscado.toCaseFolded();
+        for (i = 0; i < nombres.size() && nombres.at(i).toCaseFolded() != plegado; ++i) {
+        }
+        if (i == nombres.size())
+            r.value(buscado);  // throws the query's own error
+    }
+    return *columnas_.insert(nombre, static_cast<int>(i));
+}
+
+// The number as SUM() over the one value gives it; false for text that is no number, which only
+// the statement itself reads as it would.
+bool B5ReadBody::numeroLlano(const core::Query& q, int column, double& valor) {
+    const QVariant v = q.value(column);
+    valor = 0;
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            valor = v.toDouble();
+            return true;
+        default:
+            break;
+    }
+    bool ok = false;
+    valor = v.toString().toDouble(&ok);
+    return ok;
+}
+
+namespace {
+QString claveMercado(const QString& transaccion, const QString& folio, double item) {
+    // The statement compares the item as a number: minus zero is zero.
+    return sinBlancosFinales(transaccion) + QChar(0x1f) + sinBlancosFinales(folio) + QChar(0x1f) +
+           claveNumero(item + 0.0);
+}
+}  // namespace
+
+// A holding's market rows as its own statements would find them; null when there are none.
+const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccion, const QString& folio,
+                                                       double item) const {
+    if (!mercado_) {
+        QHash<QString, FilaMercado> filas;
+        core::Query q = db().query();
+        q.setDirect(true);
+        q.prepare(
+            QStringLiteral("SELECT Transaccion, Folio_Interno, Item_Omd, Motivo_Inv, Valor_Nominal, Duration "
+                           "FROM YQ_RES_MERCADO"
+                           " WHERE Fecha_Cierre = :fecha AND Empresa = :empresa"));
+        q.bindDate(QStringLiteral(":fecha"), fecha_);
+        q.bind(QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario);
+        q.exec();
+        while (q.next()) {
+            double item = 0;
+            if (q.isNull(2) || !numeroLlano(q, 2, item))
+                continue;  // no item a holding binds compares equal to it
+            FilaMercado& f = filas[claveMercado(q.asString(0), q.asString(1), item)];
+            if (++f.filas > 1)
+                continue;
+            f.motivoNulo = q.isNull(3);
+            f.motivo = q.asString(3);
+            if (!numeroLlano(q, 4, f.nominal) || !numeroLlano(q, 5, f.duracion))
+                f.filas = 2;
+        }
+        mercado_ = std::move(filas);
+    }
+    const auto it = mercado_->constFind(claveMercado(transaccion, folio, item));
+    return it == mercado_->cend() ? nullptr : &*it;
+}
+
 // False when no row of the statement's first column holds the code: the holding's own look-up in
 // that table would find nothing, and is skipped. The statement reads the table once a run.
 bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const core::Params& params) const {
@@ -486,23 +571,43 @@ bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const cor
     return codigos->contains(sinBlancosFinales(codigo));
 }
 
-// The ticker's master row (the first, as a look-up by ticker reads it).
+// The ticker's master row (the first, as a look-up by ticker reads it). Those of the date's work
+// rows are read together; any other ticker is looked up by itself.
 B5ReadBody::FilaRvari B5ReadBody::filaRvari(const QString& nemotecnico) const {
-    return leeUnaVez(rvari_, nemotecnico, [&] {
+    const auto fila = [](const core::Query& q, int desde) {
+        FilaRvari f;
+        f.hay = true;
+        f.identidadNula = q.isNull(desde);
+        f.descripcionNula = q.isNull(desde + 1);
+        f.identidad = q.asString(desde);
+        f.descripcion = q.asString(desde + 1);
+        return f;
+    };
+    if (!rvariLeido_) {
+        rvariLeido_ = true;
+        core::Query q = db().query();
+        q.setDirect(true);
+        q.prepare(QStringLiteral(
+            "SELECT r.Codigo_Nemotecnico, r.Codigo_Identidad, r.Descripcion FROM YQ_FIN_NEM_RVARI r"
+            " WHERE r.Codigo_Nemotecnico IN (SELECT TRIM(a.Nemotecnico) FROM YQ_SUP_1835_B1 a"
+            " WHERE a.Fecha_Proceso = :f1 UNION SELECT TRIM(b.Nemotecnico) FROM YQ_SUP_1835_B2 b"
+            " WHERE b.Fecha_Proceso = :f2) ORDER BY r.Codigo_Nemotecnico, r.Fecha_Desde"));
+        q.bindDate(QStringLiteral(":f1"), core::DateOf(fecha_));
+        q.bindDate(QStringLiteral(":f2"), core::DateOf(fecha_));
+        q.exec();
+        while (q.next()) {
+            const QString clave = sinBlancosFinales(q.asString(0));
+            if (!rvari_.contains(clave))
+                rvari_.insert(clave, fila(q, 1));
+        }
+    }
+    return leeUnaVez(rvari_, sinBlancosFinales(nemotecnico), [&] {
         core::Query q = db().query();
         q.prepare(QStringLiteral(
             "SELECT Codigo_Identidad, Descripcion FROM YQ_FIN_NEM_RVARI WHERE Codigo_Nemotecnico = :nemo"));
         q.bind(QStringLiteral(":nemo"), nemotecnico);
         q.exec();
-        FilaRvari fila;
-        if (q.next()) {
-            fila.hay = true;
-            fila.identidadNula = q.isNull(0);
-            fila.descripcionNula = q.isNull(1);
-            fila.identidad = q.asString(0);
-            fila.descripcion = q.asString(1);
-        }
-        return fila;
+        return q.next() ? fila(q, 0) : FilaRvari{};
     });
 }
 

@@ -64,27 +64,6 @@ QString participacionExtranjera(const QString& param) {
            param + QStringLiteral("))");
 }
 
-// The exchange of the company's latest operation of the transaction on the ticker up to the date
-// that is not annulled; empty when none.
-QString Busca_Bolsa_RV(const QString& sEmpresa, const QString& sTransaccion, const QString& sNemotecnico,
-                       TDateTime dFecha) {
-    core::Query q = db().query();
-    q.prepare(QStringLiteral(
-        "SELECT a.Codigo_Bolsa FROM YQ_TRA_OMD a JOIN YQ_TRA_OMD_DET_RF b ON b.Empresa = a.Empresa"
-        " AND b.Transaccion = a.Transaccion AND b.Folio_Interno = a.Folio_Interno"
-        " WHERE a.Empresa = :Empresa AND a.Transaccion = :Transaccion AND b.Nemotecnico = :Nemotecnico"
-        " AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1 FROM YQ_CTR_ANULACION z"
-        " WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion AND z.Folio = "
-        "a.Folio_Interno)"
-        " ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
-    q.bind(QStringLiteral(":Empresa"), sEmpresa.trimmed());
-    q.bind(QStringLiteral(":Transaccion"), sTransaccion.trimmed());
-    q.bind(QStringLiteral(":Nemotecnico"), sNemotecnico.trimmed());
-    q.bindDate(QStringLiteral(":Fecha"), dFecha);
-    q.exec();
-    return q.next() ? q.asString(0).trimmed() : QString();
-}
-
 // The investment motive of the ticker's latest motive row of the company's operations of the
 // transaction in force at the date, any portfolio; empty when none.
 QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTransaccion,
@@ -106,6 +85,64 @@ QString Busca_Motivo_Inversion_RV(const QString& sEmpresa, const QString& sTrans
 }
 
 }  // namespace
+
+// The closing prices of the date, read once; a ticker without one has no entry.
+std::optional<B5ReadBody::PrecioCierre> B5ReadBody::precioCierre(const QString& nemotecnico) const {
+    if (!cierres_) {
+        QHash<QString, std::optional<PrecioCierre>> precios;
+        core::Query q = db().query();
+        q.setDirect(true);
+        q.prepare(
+            QStringLiteral("SELECT Nemotecnico, Precio, Moneda FROM YQ_FIN_PRECIOS"
+                           " WHERE Fecha_Precio = :fecha AND Tipo_Precio = 'CIERRE'"));
+        q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha_));
+        q.exec();
+        while (q.next()) {
+            PrecioCierre p;
+            p.hay = !q.isNull(2);
+            p.moneda = q.asString(2);
+            // A price the look-up would refuse is left to it.
+            precios.insert(sinBlancosFinales(q.asString(0)), !p.hay || numeroLlano(q, 1, p.precio)
+                                                                 ? std::optional<PrecioCierre>(p)
+                                                                 : std::nullopt);
+        }
+        cierres_ = std::move(precios);
+    }
+    const auto it = cierres_->constFind(sinBlancosFinales(nemotecnico));
+    if (it == cierres_->cend())
+        return PrecioCierre{};
+    if (*it && !(*it)->hay)
+        return PrecioCierre{};
+    return *it;
+}
+
+// The exchange of each company's latest operation of the transaction on each ticker up to the
+// date that is not annulled, read once; empty when none.
+QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) const {
+    if (!bolsas_) {
+        QHash<QString, QString> bolsas;
+        core::Query q = db().query();
+        q.setDirect(true);
+        q.prepare(QStringLiteral(
+            "SELECT a.Empresa, b.Nemotecnico, a.Codigo_Bolsa FROM YQ_TRA_OMD a JOIN YQ_TRA_OMD_DET_RF b"
+            " ON b.Empresa = a.Empresa AND b.Transaccion = a.Transaccion AND b.Folio_Interno = "
+            "a.Folio_Interno"
+            " WHERE a.Transaccion = 'CRV' AND a.Fecha_Operacion <= :Fecha AND NOT EXISTS (SELECT 1"
+            " FROM YQ_CTR_ANULACION z WHERE z.Empresa = a.Empresa AND z.Transaccion = a.Transaccion"
+            " AND z.Folio = a.Folio_Interno) ORDER BY a.Fecha_Operacion DESC, a.Folio_Interno DESC"));
+        q.bindDate(QStringLiteral(":Fecha"), fecha_);
+        q.exec();
+        while (q.next()) {
+            const QString clave =
+                sinBlancosFinales(q.asString(0)) + QChar(0x1f) + sinBlancosFinales(q.asString(1));
+            if (!bolsas.contains(clave))
+                bolsas.insert(clave, q.asString(2).trimmed());
+        }
+        bolsas_ = std::move(bolsas);
+    }
+    return bolsas_->value(sinBlancosFinales(empresa.trimmed()) + QChar(0x1f) +
+                          sinBlancosFinales(nemotecnico.trimmed()));
+}
 
 B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
     Selection out;
@@ -214,7 +251,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     o = B5SharesRow{};
     TdmComunInversiones& inv = DM_ComunInversiones();
     TDM_Comun_Gestion& gestion = DM_Comun_Gestion();
-    const auto s = [&](const char* column) { return r.asString(QLatin1String(column)); };
+    const auto s = [&](const char* column) { return r.asString(columna(r, column)); };
     const QString empresa = s("EMPRESA"), cartera = s("CARTERA"), nemo = s("Nemotecnico").trimmed();
     const QString instrumento = s("Instrumento").trimmed(),
                   instrumentoEquiv = s("Instrumento_Equiv").trimmed();
@@ -295,7 +332,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         nemoReportado = nemoB5;
 
     QString indice, presencia;
-    double valorFinal = r.asDouble(QStringLiteral("Valor_Final"));
+    double valorFinal = r.asDouble(columna(r, "Valor_Final"));
     if (!esAccion(tipoB5)) {
         indice = QStringLiteral("NTP");
         if (tipo == QLatin1String("B1")) {
@@ -308,7 +345,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
                 return false;
             }
         } else {
-            valorCuota = r.asDouble(QStringLiteral("Precio_Mdo"));
+            valorCuota = r.asDouble(columna(r, "Precio_Mdo"));
             const QString modulo = QStringLiteral("ADVERTENCIA: Valor Cuota : ");
             if (!isOneOf(tipoB5, {"CFIIE", "CFIIP"})) {
                 if (valorCuota == 0)
@@ -316,12 +353,12 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
                         modulo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: ") + nemo +
                                     QStringLiteral(" Revisar B2"));
             } else if (gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_) < 20) {
-                valorCuota = r.asDouble(QStringLiteral("Precio_Libro"));
+                valorCuota = r.asDouble(columna(r, "Precio_Libro"));
                 if (valorCuota == 0)
                     errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Libro para: ") + nemo +
                                                         QStringLiteral(" Revisar B2"));
             } else {
-                valorCuota = r.asDouble(QStringLiteral("Precio_Super"));
+                valorCuota = r.asDouble(columna(r, "Precio_Super"));
                 if (valorCuota == 0)
                     errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Super para: ") + nemo +
                                                         QStringLiteral(" Revisar B2"));
@@ -331,17 +368,24 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         indice = clasificacionNemrvar(nemo, QStringLiteral("INDACC"));
         if (indice.trimmed().isEmpty())
             indice = QStringLiteral("NTP");
-        costo = r.asDouble(QStringLiteral("Valor_Costo"));
+        costo = r.asDouble(columna(r, "Valor_Costo"));
     }
     if (esFondoP(tipoB5))
-        valorLibro = DM_Comun().Redondeo(0, r.asDouble(QStringLiteral("Valor_Libro")) / 1000);
+        valorLibro = DM_Comun().Redondeo(0, r.asDouble(columna(r, "Valor_Libro")) / 1000);
 
-    const double unidades = r.asDouble(QStringLiteral("Unidades"));
+    const double unidades = r.asDouble(columna(r, "Unidades"));
     {
         double precio = 0;
         QString monedaPrecio;
         bool hay = false;
-        inv.Leer_Precios_Renta_Variable(nemo, fecha_, QStringLiteral("CIERRE"), precio, monedaPrecio, hay);
+        if (const std::optional<PrecioCierre> cierre = precioCierre(nemo)) {
+            hay = cierre->hay;
+            precio = cierre->precio;
+            monedaPrecio = cierre->moneda;
+        } else {
+            inv.Leer_Precios_Renta_Variable(nemo, fecha_, QStringLiteral("CIERRE"), precio, monedaPrecio,
+                                            hay);
+        }
         if (hay) {
             double convertido = 0;
             QString modulo, mensaje;
@@ -356,11 +400,11 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         }
     }
 
-    std::optional<QString> bolsaRv;
+    std::optional<QString> bolsaLeida;
     const auto bolsaDeRv = [&] {
-        if (!bolsaRv)
-            bolsaRv = Busca_Bolsa_RV(empresa, QStringLiteral("CRV"), nemo, fecha_);
-        return *bolsaRv;
+        if (!bolsaLeida)
+            bolsaLeida = bolsaRv(empresa, nemo);
+        return *bolsaLeida;
     };
     QString bolsa;
     if (esFondoSinBolsa(tipoB5)) {
@@ -589,7 +633,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     if (simultanea.isEmpty())
         simultanea = QStringLiteral("NVS");
     double suscritas = 0;
-    {
+    if (puedeTener(QStringLiteral("SELECT NEMOTECNICO FROM YQ_FIN_SUSCRITAS"), nemo)) {
         core::Query q = db().query();
         q.prepare(QStringLiteral(
             "SELECT MONTO_SUSCRITO FROM YQ_FIN_SUSCRITAS a WHERE a.NEMOTECNICO = :nemo AND a.FECHA_VIGENCIA ="
@@ -621,7 +665,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     o.VALOR_BURSATIL = valorBursatil;
     o.COSTO_HISTORICO = costo;
     o.VALOR_CUOTA = valorCuota;
-    o.VALOR_MERCADO = r.asDouble(QStringLiteral("Valor_Mercado"));
+    o.VALOR_MERCADO = r.asDouble(columna(r, "Valor_Mercado"));
     o.VALOR_FINAL = valorFinal;
     o.PROHIBICION = corto(s("Prohibicion"), 1);
     const QString activoMargen = s("Activo_Margen");
@@ -642,7 +686,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     }
     o.SERIE = serieRvEsIsin_ ? QString() : (nacional ? serieNacional : serie).left(30);
     o.CLASIFICACION_RIESGO = s("Clasificacion_Riesgo").left(15);
-    o.UNIDADES_MARGEN = r.asDouble(QStringLiteral("Unidades_en_Margen"));
+    o.UNIDADES_MARGEN = r.asDouble(columna(r, "Unidades_en_Margen"));
     o.RELACIONADO = s("Relacionado").left(2);
     o.CLASIFICACION_INVERSION = clasificacion.left(1);
     o.TSA = tsa ? QStringLiteral("SI") : QStringLiteral("NO");
