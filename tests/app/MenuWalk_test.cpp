@@ -78,6 +78,8 @@ const LeafInputs kLeaves[] = {
     {"XJV_SU_70_12_3", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_12_2", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_50_12_05", {"", "30/01/2026", "VIDA01"}},  // file B5's foreign debt
+    {"XJV_SU_05_07", {"", "30/08/2024", "FRMUTUAL"}},   // files 25 and 26: the reserve fund's August
+    {"XJV_SU_05_08", {"", "30/08/2024", "FRMUTUAL"}},
 };
 
 // Choices a window needs made before its run, as the user makes them.
@@ -170,8 +172,6 @@ const KnownStop kKnownStops[] = {
     {"XJV_SU_10_07",
      "the property register template's sample lines use L and leasing folio 12345, which the demo does not "
      "have"},
-    {"XJV_SU_05_07", "file 25: the demo closing's rows are in error, so no file is written"},
-    {"XJV_SU_05_08", "file 26: the demo closing's rows are in error, so no file is written"},
 };
 
 // What the walk answers: every question yes, the first button of a choice, a file to save or a
