@@ -81,14 +81,15 @@ TEST_F(MutualFilesDemoClosing, BothWindowsWriteTheFundsAugustInTheSupervisorsCod
     ASSERT_EQ(l25.size(), 4);
     EXPECT_EQ(l25[0], u"00042CIFINCIFIN202408 202408 202408 00000003.N"_s);
     // Both purchases (transaction kind 1, no sale kind), rated AAA and AA+ by the default agency:
-    // categories 1 and 2. The first deposit paid at maturity: 80,000,000 x 1.054^(21/365) =
-    // 80,242,436, a redemption (kind 2, sale kind 3) without percentage of par.
+    // categories 1 and 2; their units are what they pay at maturity, 80,000,000 x 1.054^(21/365) =
+    // 80,242,436 and 120,000,000 x 1.0552^(21/365) = 120,371,534. The first one, paid at maturity,
+    // is a redemption (kind 2, sale kind 3) without percentage of par.
     const std::map<std::string, QString> esperado25 = {
         {"1/0000098001", demoRecord({u"1"_s, u" "_s}, u"1"_s, u"20240805;20240805;20240826"_s,
-                                    u"000080000000"_s, u"000080000000"_s, u"0000098001"_s, u"FNBES-260824"_s,
+                                    u"000080242436"_s, u"000080000000"_s, u"0000098001"_s, u"FNBES-260824"_s,
                                     u"00540;00540;10000"_s, u"000080000000;000080000000;000080000000"_s)},
         {"1/0000098002", demoRecord({u"1"_s, u" "_s}, u"2"_s, u"20240812;20240812;20240902"_s,
-                                    u"000120000000"_s, u"000120000000"_s, u"0000098002"_s, u"FNBES-020924"_s,
+                                    u"000120371534"_s, u"000120000000"_s, u"0000098002"_s, u"FNBES-020924"_s,
                                     u"00552;00552;10000"_s, u"000120000000;000120000000;000120000000"_s)},
         {"2/0000098001", demoRecord({u"2"_s, u"3"_s}, u"1"_s, u"20240805;20240805;20240826"_s,
                                     u"000080242436"_s, u"000080242436"_s, u"0000098001"_s, u"FNBES-260824"_s,
@@ -105,12 +106,12 @@ TEST_F(MutualFilesDemoClosing, BothWindowsWriteTheFundsAugustInTheSupervisorsCod
     const QStringList l26 = process(archivo26, u"4226.AGO"_s);
     ASSERT_EQ(l26.size(), 2);
     EXPECT_EQ(l26[0], u"00042CIFINCARTE202408 202408 202408 00000001.N"_s);
-    // The deposit held: the 120,000,000 paid as invested value, par and book value as table 3
-    // valued them at the closing; a deposit has no market value.
+    // The deposit held: the 120,000,000 paid as invested value; par and book value at the closing,
+    // 120,000,000 x 1.0552^(18/365) = 120,318,387; a deposit has no market value.
     EXPECT_EQ(l26[1].toStdString(),
-              demoRecord({}, u"2"_s, u"20240812;20240812;20240902"_s, u"000120000000"_s, u"000120000000"_s,
+              demoRecord({}, u"2"_s, u"20240812;20240812;20240902"_s, u"000120371534"_s, u"000120000000"_s,
                          u"0000098002"_s, u"FNBES-020924"_s, u"00552;00552;10000"_s,
-                         u"000120318387;000000000000;000119947017"_s)
+                         u"000120318387;000000000000;000120318387"_s)
                   .toStdString());
 
     // The demo's tables are what their runs store: running them again writes the same files.
@@ -123,7 +124,7 @@ TEST_F(MutualFilesDemoClosing, BothWindowsWriteTheFundsAugustInTheSupervisorsCod
     mutuals_suseso::runCuadro3(u"3"_s, {kFondo, core::EncodeDate(2024, 8, 30)}, errores, progress);
     EXPECT_TRUE(errores.empty());
     env.ui().answerQuestion(true);
-    EXPECT_EQ(process(archivo25, u"4225.AGO"_s), l25);
+    EXPECT_EQ(process(archivo25, u"4225.AGO"_s).join(u'\n').toStdString(), l25.join(u'\n').toStdString());
     env.ui().answerQuestion(true);
-    EXPECT_EQ(process(archivo26, u"4226.AGO"_s), l26);
+    EXPECT_EQ(process(archivo26, u"4226.AGO"_s).join(u'\n').toStdString(), l26.join(u'\n').toStdString());
 }
