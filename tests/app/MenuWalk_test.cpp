@@ -78,8 +78,8 @@ const LeafInputs kLeaves[] = {
     {"XJV_SU_70_12_3", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_12_2", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_50_12_05", {"", "30/01/2026", "VIDA01"}},  // file B5's foreign debt
-    {"XJV_SU_05_07", {"", "30/08/2024", "FRMUTUAL"}},   // files 25 and 26: the reserve fund's August
-    {"XJV_SU_05_08", {"", "30/08/2024", "FRMUTUAL"}},
+    {"XJV_SU_05_07", {"", "30/08/2024", "VIDA"}},       // files 25 and 26: its deposits of August
+    {"XJV_SU_05_08", {"", "30/08/2024", "VIDA"}},
 };
 
 // Choices a window needs made before its run, as the user makes them.

@@ -1,4 +1,4 @@
-// Text files 25 and 26 written from their windows on the demo as shipped, at the reserve fund's
+// Text files 25 and 26 written from their windows on the demo as shipped, at portfolio VIDA's
 // closing of 30 August 2024, and read back against the records worked out by hand from its two
 // BancoEstado deposits.
 
@@ -25,7 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kFondo = u"FRMUTUAL"_s;
+const QString kFondo = u"VIDA"_s;
 
 // A detail record of file 25 from its fields; file 26 drops the first two. A deposit's series is
 // its ticker, cut to the field's ten characters.
