@@ -205,7 +205,7 @@ bool FileRun::checks() {
 
 std::vector<FileRow> FileRun::select() {
     const QString comun = QStringLiteral(
-        "SELECT f.Transaccion, f.Cartera, f.Plazo, f.Numero_Unidades, f.Valor_Invertido_MC, f.Valor_Par_MC,"
+        "SELECT f.Transaccion, f.Cartera, f.Plazo, f.Numero_Unidades, %8.Valor_Invertido_MC, f.Valor_Par_MC,"
         " f.Valor_Mercado_MC, f.Valor_Contable_MC, %1 AS Nemotecnico, b.Folio_Interno, b.Item_Omd, "
         "b.Tasa_Mercado,"
         " b.Porcen_Valor_PAR, a.Fecha_Operacion, d.Razon_Social_Pat, %2"
@@ -227,8 +227,10 @@ std::vector<FileRow> FileRun::select() {
     const auto bloque = [&](const QString& tabla, const QString& clave, bool serie, const QString& datos) {
         const QString nemotecnico =
             !es25() && serie ? QStringLiteral("f.Nemotecnico") : QStringLiteral("b.Nemotecnico");
+        // File 26 reports what was paid for the position, not table 3's value at the closing.
+        const QString invertido = es25() ? QStringLiteral("f") : QStringLiteral("b");
         return comun.arg(nemotecnico, datos, tabla, serie ? series : items, clave,
-                         serie ? QStringLiteral("=") : QStringLiteral("<>"), carteras);
+                         serie ? QStringLiteral("=") : QStringLiteral("<>"), carteras, invertido);
     };
     const QString deSerie = QStringLiteral(
         "c.Codigo_Identidad AS Emisor, c.Codigo_Instrumento AS Instrumento, c.Serie AS Serie,"

@@ -79,6 +79,8 @@ const LeafInputs kLeaves[] = {
     {"XJV_SU_70_12_3", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_70_12_2", {"", "28/06/2024", "VIDA01", "CLP", "", true}},
     {"XJV_SU_50_12_05", {"", "30/01/2026", "VIDA01"}},  // file B5's foreign debt
+    {"XJV_SU_05_07", {"", "30/08/2024", "VIDA"}},       // files 25 and 26: its deposits of August
+    {"XJV_SU_05_08", {"", "30/08/2024", "VIDA"}},
 };
 
 // Choices a window needs made before its run, as the user makes them.
@@ -166,18 +168,6 @@ const NoAction kNoAction[] = {
 // Refusals that are the program's right answer on the demo, which has no such outside service.
 const char* const kOutsideService[] = {
     "No se ha definido el servidor de los servicios SVCI",  // the supervisor's SOAP services
-};
-
-// Leaves whose main path stops on the demo as shipped, each with why. Strike a leaf once the walk
-// passes it (the walk says so).
-struct KnownStop {
-    const char* name;
-    const char* reason;
-};
-const KnownStop kKnownStops[] = {
-    // Found by the walk, not mended yet.
-    {"XJV_SU_05_07", "file 25: the demo closing's rows are in error, so no file is written"},
-    {"XJV_SU_05_08", "file 26: the demo closing's rows are in error, so no file is written"},
 };
 
 // What the walk answers: every question yes, the first button of a choice, a file to save or a
@@ -528,7 +518,6 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
     // The portfolios the user picks for the runs over a selection: the life portfolio.
     session::storeRunPairs({{u"CORDILLERA"_s, u"VIDA01"_s}});
     const auto started = std::chrono::steady_clock::now();
-    QStringList stopsPassing;
 
     const int opened = test::visitEveryMenuWindow(*window, [&](const session::MenuEntry& entry,
                                                                QWidget& form) {
@@ -584,18 +573,8 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
             faults << u"no known main action"_s;
         faults << toldFaults(ui, alive.data());
 
-        const char* stop = nullptr;
-        for (const KnownStop& known : kKnownStops)
-            if (entry.name.compare(QString::fromUtf8(known.name), Qt::CaseInsensitive) == 0)
-                stop = known.reason;
-        if (stop != nullptr) {
-            if (faults.isEmpty())
-                stopsPassing << entry.name;
-            else
-                std::cout << "  known stop (" << stop << "): " << faults.join(u"; "_s).toStdString() << '\n';
-        } else {
-            EXPECT_EQ(faults.join(u"\n"_s).toStdString(), std::string());
-        }
+        EXPECT_EQ(faults.join(u"
+"_s).toStdString(), std::string());
         if (!dialogs.opened.isEmpty())
             std::cout << entry.name.toStdString() << " opened " << dialogs.opened.join(u", "_s).toStdString()
                       << '\n';
@@ -606,8 +585,6 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
             if (!before.contains(top) && top != window.get() && top != alive.data() && top->isVisible())
                 top->close();
     });
-    EXPECT_EQ(stopsPassing.join(u", "_s).toStdString(), std::string())
-        << "passed: strike them from the known stops";
     EXPECT_EQ(opened, session::MenuCatalog::entries().size());
     std::cout << "walked " << opened << " leaves in "
               << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started)

@@ -35,8 +35,9 @@ const TDateTime kCierre = core::EncodeDate(2024, 6, 28);
 
 std::map<QString, mutuals_suseso::Cuadro3Row> storedRows(test::TestEnv& env) {
     const auto& table = mutuals_suseso::Cuadro3Row::table();
-    core::WorkTableReader reader(env.db(),
-                                 u"SELECT "_s + core::selectColumns(table) + u" FROM YQ_SUP_CUADRO_3"_s);
+    // The demo's August of the files' portfolio, which no test here runs, is left out.
+    core::WorkTableReader reader(env.db(), u"SELECT "_s + core::selectColumns(table) +
+                                               u" FROM YQ_SUP_CUADRO_3 WHERE Cartera <> 'VIDA'"_s);
     std::map<QString, mutuals_suseso::Cuadro3Row> rows;
     while (reader.next()) {
         mutuals_suseso::Cuadro3Row row;

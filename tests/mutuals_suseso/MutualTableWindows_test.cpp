@@ -73,7 +73,7 @@ TEST(MutualTableWindows, Table3RunsPrintsAndRemembersItsChoices) {
     session::reg::fill(*reopened, u"Combo_Cartera"_s, QString());
     session::reg::click(*reopened, u"BTN_Informe"_s);
     EXPECT_EQ(env.ui().lastMessage().text, u"Debe Seleccionar una Cartera Válida"_s);
-    EXPECT_EQ(count(env, u"SELECT COUNT(*) FROM YQ_SUP_CUADRO_3"_s), 6);
+    EXPECT_EQ(count(env, u"SELECT COUNT(*) FROM YQ_SUP_CUADRO_3 WHERE Cartera = 'VIDA01'"_s), 6);
 }
 
 TEST(MutualTableWindows, Tables1And2RunTheirPeriodAndPrint) {
@@ -117,7 +117,9 @@ TEST(MutualTableWindows, TheFileWindowsAskForTheirFolderAndListTheDemosMissingRa
 
     mutuals_suseso::TFrmArchivo26 archivo;
     EXPECT_EQ(archivo.EdFecha_Inicial, nullptr);
-    EXPECT_EQ(archivo.EdFecha_Calculo->text(), u"28/06/2024"_s);
+    // The window opens at the demo's closing of the files; the table 3 just run is of 28/06/2024.
+    EXPECT_EQ(archivo.EdFecha_Calculo->text(), u"30/08/2024"_s);
+    session::reg::fill(archivo, u"EdFecha_Calculo"_s, u"28/06/2024"_s);
     ASSERT_NE(archivo.findChild<QCheckBox*>(u"CheckBoxCarteras"_s), nullptr);
     session::reg::fill(archivo, u"Combo_Cartera"_s, u"VIDA01"_s);
     session::reg::click(archivo, u"BTN_Calculo"_s);

@@ -26,12 +26,14 @@ using mutuals_suseso::MutualRunOutcome;
 
 namespace {
 
-// The stored rows in key order.
+// The stored rows in key order, but for the demo's August of the files' portfolio,
+// which no test here runs.
 template <class Row>
 std::vector<Row> stored(test::TestEnv& env, const QString& orden) {
     const auto& table = Row::table();
     core::WorkTableReader reader(env.db(), u"SELECT "_s + core::selectColumns(table) + u" FROM "_s +
-                                               QString::fromLatin1(table.name) + u" ORDER BY "_s + orden);
+                                               QString::fromLatin1(table.name) +
+                                               u" WHERE Cartera <> 'VIDA' ORDER BY "_s + orden);
     std::vector<Row> rows;
     while (reader.next()) {
         Row row;
