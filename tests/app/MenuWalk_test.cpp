@@ -573,8 +573,7 @@ TEST(MenuWalk, EveryLeafOpensFitsAndRunsItsMainActionOnTheDemo) {
             faults << u"no known main action"_s;
         faults << toldFaults(ui, alive.data());
 
-        EXPECT_EQ(faults.join(u"
-"_s).toStdString(), std::string());
+        EXPECT_EQ(faults.join(u"\n"_s).toStdString(), std::string());
         if (!dialogs.opened.isEmpty())
             std::cout << entry.name.toStdString() << " opened " << dialogs.opened.join(u", "_s).toStdString()
                       << '\n';
