@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 class ProjectedConversionRun : public tsa_test::DemoRun {
   protected:
-    // BCP5 5 %, BCU5 2 %, BCP10 6 %, BCU10 3 % at the date.
+    // The demo's benchmark rates at the date: BCP5 5 %, BCU5 2 %, BCP10 6 %, BCU10 3 %.
     void enUf(bool proyeccion) {
         env.exec(
             u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188'"
@@ -23,15 +23,9 @@ class ProjectedConversionRun : public tsa_test::DemoRun {
             "INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', 'Mon_Conver', '%1');"
             "INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', 'Utiliza_Pr', '%2')"_s.arg(
                 proyeccion ? u"CLP"_s : QString(), proyeccion ? u"S"_s : u"N"_s));
-        const std::pair<const char*, int> tasas[] = {{"BCP5", 5}, {"BCU5", 2}, {"BCP10", 6}, {"BCU10", 3}};
-        for (const auto& [serie, tasa] : tasas)
-            env.exec(
-                u"INSERT INTO YQ_SYS_MONEDAS (Cod_Moneda, Tipo_Moneda, TIPO_UNI_VARIACION, UNIDAD_MEDIDA_MON)"
-                " VALUES ('T%1', 'T', 'TIEMPO', 'DIA');"
-                "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('T%1', 'BC', 'T%1', '2024-06-28', %2, NULL);"
-                "INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', '%1', '%3')"_s.arg(QLatin1String(serie))
-                    .arg(tasa)
-                    .arg(proyeccion ? u"T"_s + QLatin1String(serie) : QString()));
+        for (const char* serie : {"BCP5", "BCU5", "BCP10", "BCU10"})
+            env.exec(u"INSERT INTO YQ_SYS_PARAM_PROCESO VALUES ('CIR-188', '%1', '%2')"_s.arg(
+                QLatin1String(serie), proyeccion ? QLatin1String(serie) : QLatin1String()));
         tsa::ArgumentosTSA a = argumentos(true);
         a.Incorpora_Flujos_Externos = true;
         dm.Calcula_TSA(a);
