@@ -282,8 +282,13 @@ bool appendNumber(Line& out, double value, int width, int decimals, bool withSig
     return true;
 }
 
-// Appends 'text' cut to 'width' and blank-padded, as fwText writes it.
-void appendText(Line& out, QStringView text, int width) {
+// Appends 'text' cut to 'width' and blank-padded, as fwText writes it; under Whole a longer text is
+// kept whole.
+void appendText(Line& out, QStringView text, int width, bool whole) {
+    if (whole && text.size() > width) {
+        out.append(text);
+        return;
+    }
     const qsizetype kept = std::min<qsizetype>(text.size(), width);
     char16_t* at = out.grow(width);
     if (kept > 0) {
@@ -338,9 +343,9 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
             return true;
         case FieldKind::Text:
             if (in.other == nullptr && v.kind != FieldValue::Kind::Number) {
-                appendText(out, v.text, f.width);  // empty when missing or null
+                appendText(out, v.text, f.width, has(f, Whole));  // empty when missing or null
             } else {
-                appendText(out, textOf(in), f.width);
+                appendText(out, textOf(in), f.width, has(f, Whole));
             }
             return true;
         case FieldKind::Date: {
@@ -351,7 +356,7 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
             }
             if (in.other == nullptr && v.kind == FieldValue::Kind::Null) {
                 out.append(has(f, ZeroDateAsZeros) && !has(f, NullDateAsDate) ? QLatin1String("00000000")
-                                                                                : QLatin1String("18991230"));
+                                                                              : QLatin1String("18991230"));
                 return true;
             }
             if (!numberOf(f, in, d, error)) {
@@ -370,7 +375,8 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
             const bool rate = f.kind == FieldKind::Rate;
             const int decimals = rate ? 4 : (f.kind == FieldKind::Amount ? f.decimals : 0);
             const bool withSign = rate || has(f, Signed);
-            // Rounded as a whole unless cut, so a carry reaches the integer part (12.996 to 2 places is 13.00).
+            // Rounded as a whole unless cut, so a carry reaches the integer part (12.996 to 2 places
+            // is 13.00).
             bool fits = false;
             if (f.kind == FieldKind::Digits && has(f, IntegerPart)) {
                 fits = appendNumber(out, std::trunc(value), f.width, 0, withSign);
@@ -431,7 +437,8 @@ QString layoutProblem(const RecordLayout& layout) {
                 .arg(f.pos)
                 .arg(next);
         }
-        const bool exact = f.kind == FieldKind::Constant || f.kind == FieldKind::Rate || f.kind == FieldKind::Date;
+        const bool exact =
+            f.kind == FieldKind::Constant || f.kind == FieldKind::Rate || f.kind == FieldKind::Date;
         if (exact ? f.width != minimumWidth(f) : f.width < minimumWidth(f)) {
             return QStringLiteral("%1: el campo %2 tiene largo %3, que no sirve a su tipo")
                 .arg(layout.name, f.source)

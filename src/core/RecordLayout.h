@@ -4,7 +4,9 @@
 // family adds its layouts; it never formats a field by hand.
 //
 // A field never silently loses characters of a number: a figure that does not fit fails the record
-// with the field named. Text is cut to its width, so a long value cannot shift the fields after it.
+// with the field named. Text is cut to its width, so a long value cannot shift the fields after it,
+// unless the field is Whole: in a record whose fields are separated, the value is worth more than
+// the positions.
 
 #include <QHash>
 #include <QString>
@@ -18,7 +20,7 @@ namespace core {
 enum class FieldKind {
     Constant,  // the layout's own characters
     Blanks,    // filler
-    Text,      // left-justified, blank-padded, cut to the width
+    Text,      // left-justified, blank-padded, cut to the width unless Whole
     Digits,    // whole number, zero-padded (rounded half away, or truncated under IntegerPart)
     Amount,    // integer and 'decimals' digits with no separator, rounded as a whole
     Rate,      // sign, 3 integer digits, 4 decimals: width 8
@@ -32,11 +34,12 @@ constexpr unsigned TruncatedFrom10 = 1u << 2;    // with TruncatedDecimals: cut 
 constexpr unsigned ZeroDateAsZeros = 1u << 3;    // Date: the zero date prints "00000000"
 constexpr unsigned Absolute = 1u << 4;           // the value's absolute value is written
 constexpr unsigned Signed = 1u << 5;             // Digits/Amount: a sign of its own, '+' for zero
-constexpr unsigned NullDateAsDate = 1u << 6;     // Date with ZeroDateAsZeros: a null date still prints 18991230
+constexpr unsigned NullDateAsDate = 1u << 6;  // Date with ZeroDateAsZeros: a null date still prints 18991230
+constexpr unsigned Whole = 1u << 7;           // Text: a longer value is written whole; the record grows
 }  // namespace field_rule
 
 struct RecordField {
-    int pos = 0;    // 1-based
+    int pos = 0;  // 1-based
     int width = 0;
     FieldKind kind = FieldKind::Blanks;
     QString source;  // key of the value; for Constant, the characters themselves
@@ -100,7 +103,8 @@ QString layoutProblem(const RecordLayout& layout);
 
 // The record's characters; false and 'error' naming the field when a value is not a number where
 // one is needed or does not fit its field.
-bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record, QString* error = nullptr);
+bool renderRecord(const RecordLayout& layout, const RecordValues& values, QString& record,
+                  QString* error = nullptr);
 // The same from values by field position; a position past 'values' is a missing value.
 bool renderRecord(const RecordLayout& layout, const FieldValues& values, QString& record,
                   QString* error = nullptr);

@@ -69,7 +69,10 @@ core::RecordLayout detailLayout(const QString& name, int first) {
     const int count = static_cast<int>(std::size(kDetalle));
     for (int i = first; i < count; ++i) {
         const DetailField& f = kDetalle[i];
-        layout.fields.push_back({pos, f.width, f.kind, QString::fromLatin1(f.source), f.decimals, 0});
+        // The fields are separated, so a longer text (a twelve-character series, a code of two
+        // characters) is written whole rather than handed to the supervisor cut.
+        const unsigned rules = f.kind == FieldKind::Text ? core::field_rule::Whole : 0u;
+        layout.fields.push_back({pos, f.width, f.kind, QString::fromLatin1(f.source), f.decimals, rules});
         pos += f.width;
         if (i + 1 < count) {
             layout.fields.push_back({pos, 1, FieldKind::Constant, QStringLiteral(";"), 0, 0});

@@ -28,14 +28,14 @@ namespace {
 const QString kFondo = u"VIDA"_s;
 
 // A detail record of file 25 from its fields; file 26 drops the first two. A deposit's series is
-// its ticker, cut to the field's ten characters.
+// its ticker, twelve characters written whole in the ten-wide field.
 QString demoRecord(const QStringList& kinds, const QString& categoria, const QString& fechas,
                    const QString& unidades, const QString& invertido, const QString& folio,
                    const QString& nemotecnico, const QString& tasas, const QString& valores) {
     QStringList f = kinds;
     f << u"2"_s << u"1"_s << categoria << u"1"_s << u"97030000-7"_s
       << u"Banco del Estado de Chile"_s.leftJustified(60) << fechas << unidades << u"1"_s << invertido
-      << folio << nemotecnico.leftJustified(20) << nemotecnico.left(10) << u"C"_s.leftJustified(20) << tasas
+      << folio << nemotecnico.leftJustified(20) << nemotecnico << u"C"_s.leftJustified(20) << tasas
       << valores;
     return f.join(u';');
 }
@@ -95,6 +95,9 @@ TEST_F(MutualFilesDemoClosing, BothWindowsWriteTheFundsAugustInTheSupervisorsCod
                                     u"000080242436"_s, u"000080242436"_s, u"0000098001"_s, u"FNBES-260824"_s,
                                     u"00540;00540;00000"_s, u"000000000000;000000000000;000000000000"_s)},
     };
+    // The series is two characters wider than its field: 259 + 2.
+    for (qsizetype i = 1; i < l25.size(); ++i)
+        EXPECT_EQ(l25[i].size(), 261) << i;
     const auto escritos = byFolio(l25);
     ASSERT_EQ(escritos.size(), esperado25.size());
     for (const auto& [clave, registro] : esperado25)
@@ -108,6 +111,10 @@ TEST_F(MutualFilesDemoClosing, BothWindowsWriteTheFundsAugustInTheSupervisorsCod
     EXPECT_EQ(l26[0], u"00042CIFINCARTE202408 202408 202408 00000001.N"_s);
     // The deposit held: the 120,000,000 paid as invested value; par and book value at the closing,
     // 120,000,000 x 1.0552^(18/365) = 120,318,387; a deposit has no market value.
+    EXPECT_EQ(l26[1].size(), 255 + 2);
+    EXPECT_TRUE(
+        l26[1].contains(u";0000098002;FNBES-020924        ;FNBES-020924;C                   ;00552;"_s))
+        << l26[1].toStdString();
     EXPECT_EQ(l26[1].toStdString(),
               demoRecord({}, u"2"_s, u"20240812;20240812;20240902"_s, u"000120371534"_s, u"000120000000"_s,
                          u"0000098002"_s, u"FNBES-020924"_s, u"00552;00552;10000"_s,
