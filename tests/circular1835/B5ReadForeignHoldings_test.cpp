@@ -219,3 +219,57 @@ TEST(B5ReadForeignHoldings, ANoteValuedInTwoPortfoliosReadsTheirNominalTogether)
 }
 
 }  // namespace
+
+// The progress total is every row the three passes read, and a cancel on the fund's row (the
+// shares pass) keeps nothing of the run.
+TEST(B5ReadForeignHoldings, TheProgressCountsEveryPassAndACancelKeepsNothing) {
+    struct Cancela : core::NullProgress {
+        int en = 0;            // the row read when the user cancels; 0: never
+        int* total = nullptr;  // the total the run announced
+        void start(const QString& text, int recordTotal) override {
+            NullProgress::start(text, recordTotal);
+            *total = recordTotal;
+        }
+        void setRecord(int done) override {
+            NullProgress::setRecord(done);
+            if (done == en)
+                cancel();
+        }
+    };
+    for (int en : {0, 2}) {
+        test::TestEnv env{test::TestEnv::WithDemoData};
+        test::startDemoUserSession();
+        for (const char* sql : test::kB5ForeignWorkRows)
+            env.exec(QString::fromUtf8(sql));
+        circular1835::generator::ErrorList errores;
+        circular1835::b5::B5Inputs b5;
+        circular1835::generator::Inputs form;
+        form.cartera = u"VIDA01"_s;
+        form.fechaProceso = core::EncodeDate(2026, 1, 30);
+        int total = -1;
+        circular1835::generator::ReadOptions op;
+        op.abreProgreso = [&](bool) {
+            auto p = std::make_unique<Cancela>();
+            p->en = en;
+            p->total = &total;
+            return p;
+        };
+        const auto out = circular1835::b5::ejecutaLecturaB5(form, b5, errores, op);
+        DM_Global_Var().bCierre = false;
+        const int filas = env.db()
+                              .scalar(
+                                  u"SELECT (SELECT COUNT(*) FROM YQ_SUP_1835_B5_2 WHERE FECHA_PROCESO ="
+                                  " '2026-01-30' AND INGRESO = 'N') + (SELECT COUNT(*) FROM"
+                                  " YQ_SUP_1835_B5_3 WHERE FECHA_PROCESO = '2026-01-30' AND INGRESO = 'N')"_s)
+                              .toInt();
+        if (en == 0) {
+            ASSERT_EQ(out.fin, Fin::Terminado);
+            EXPECT_EQ(filas, 2);
+            EXPECT_EQ(out.leidos, total);  // the note, the fund and any foreign roll
+            EXPECT_GE(total, 2);
+        } else {
+            EXPECT_EQ(out.fin, Fin::Cancelado);
+            EXPECT_EQ(filas, 0);
+        }
+    }
+}

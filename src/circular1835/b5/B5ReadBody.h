@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "caches/B1IdentityCaches.h"
 #include "caches/SupervisorValuationCaches.h"
@@ -30,6 +31,7 @@ class B5ReadBody : public generator::ReadBody {
     void setUp(const ReadRun& run) override;
     int count(const ReadRun& run) override;
     void open(const ReadRun& run, core::Query& q) override;
+    bool nextRow(const ReadRun& run, core::Query& q) override;
     bool nextPass(const ReadRun& run, core::Query& q) override;
     bool derive(const core::Query& row, ErrorList& errores) override;
     void insert(core::WorkTableWriter& writer) override;
@@ -47,8 +49,19 @@ class B5ReadBody : public generator::ReadBody {
     Selection sharesSelection(const ReadRun& run) const;
     void openPass(const ReadRun& run, core::Query& q, Pass pass);
 
+    // A shares row as the pass reads it. The shares selection is read ahead: its count is the rows
+    // read, so its de-duplicating union runs once.
+    struct FilaAccion {
+        QString ACTIVO_RESPALDA_FONDO, Activo_Margen, CARTERA, Clasificacion_Inversion, Clasificacion_Riesgo,
+            Custodia, Descripcion_Fondo, Dv_Run_txt, Dv_Rut_txt, EMISOR, EMPRESA, Instrumento,
+            Instrumento_Equiv, Moneda, Moneda_Instrum, Nemotecnico, Nombre_Cartera, Pais, Prohibicion,
+            Relacionado, Run_txt, Rut_txt, Serie, Tipo;
+        double Valor_Final = 0, Precio_Mdo = 0, Precio_Libro = 0, Precio_Super = 0, Valor_Costo = 0,
+               Valor_Libro = 0, Unidades = 0, Valor_Mercado = 0, Unidades_en_Margen = 0;
+    };
+    FilaAccion leeAccion(const core::Query& q) const;
     bool deriveFixedVariable(const core::Query& r, ErrorList& errores);
-    bool deriveShares(const core::Query& r, ErrorList& errores);
+    bool deriveShares(const FilaAccion& r, ErrorList& errores);
     void deriveRealEstate(const core::Query& r);
 
     // Shared look-ups of the passes.
@@ -150,6 +163,8 @@ class B5ReadBody : public generator::ReadBody {
     B5FixedVariableRow row2_;
     B5SharesRow row3_;
     B5RealEstateRow row4_;
+    std::vector<FilaAccion> acciones_;
+    qsizetype accion_ = -1;
     std::unique_ptr<core::WorkTableWriter> writer3_;
     std::unique_ptr<core::WorkTableWriter> writer4_;
 };

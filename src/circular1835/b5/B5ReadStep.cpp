@@ -157,8 +157,15 @@ B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const
 }
 
 int B5ReadBody::count(const ReadRun& run) {
-    int total = 0;
-    for (Pass pass : {Pass::FixedVariable, Pass::Shares, Pass::RealEstate}) {
+    acciones_.clear();
+    columnas_.clear();
+    core::Query acciones = db().query();
+    openPass(run, acciones, Pass::Shares);
+    while (acciones.next())
+        acciones_.push_back(leeAccion(acciones));
+    acciones.finish();
+    int total = static_cast<int>(acciones_.size());
+    for (Pass pass : {Pass::FixedVariable, Pass::RealEstate}) {
         const Selection s = selection(run, pass);
         core::Query q = db().query();
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") x"));
@@ -188,7 +195,9 @@ bool B5ReadBody::nextPass(const ReadRun& run, core::Query& q) {
     switch (pass_) {
         case Pass::FixedVariable:
             writer3_ = std::make_unique<core::WorkTableWriter>(db(), B5SharesRow::table());
-            openPass(run, q, Pass::Shares);
+            q.finish();
+            pass_ = Pass::Shares;
+            accion_ = -1;
             return true;
         case Pass::Shares:
             writer4_ = std::make_unique<core::WorkTableWriter>(db(), B5RealEstateRow::table());
@@ -200,12 +209,19 @@ bool B5ReadBody::nextPass(const ReadRun& run, core::Query& q) {
     return false;
 }
 
+// The shares rows come from those count() read.
+bool B5ReadBody::nextRow(const ReadRun&, core::Query& q) {
+    if (pass_ != Pass::Shares)
+        return q.next();
+    return ++accion_ < static_cast<qsizetype>(acciones_.size());
+}
+
 bool B5ReadBody::derive(const core::Query& row, ErrorList& errores) {
     switch (pass_) {
         case Pass::FixedVariable:
             return deriveFixedVariable(row, errores);
         case Pass::Shares:
-            return deriveShares(row, errores);
+            return deriveShares(acciones_[accion_], errores);
         case Pass::RealEstate:
             break;
     }
@@ -228,6 +244,7 @@ void B5ReadBody::insert(core::WorkTableWriter& writer) {
 }
 
 void B5ReadBody::tearDown(const ReadRun&) {
+    acciones_.clear();
     writer3_.reset();
     writer4_.reset();
 }

@@ -246,25 +246,64 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
     return true;
 }
 
-bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
+// The columns of a shares row the pass reads, as the selection gives them.
+B5ReadBody::FilaAccion B5ReadBody::leeAccion(const core::Query& q) const {
+    FilaAccion f;
+    const auto s = [&](const char* column) { return q.asString(columna(q, column)); };
+    const auto n = [&](const char* column) { return q.asDouble(columna(q, column)); };
+    f.ACTIVO_RESPALDA_FONDO = s("ACTIVO_RESPALDA_FONDO");
+    f.Activo_Margen = s("Activo_Margen");
+    f.CARTERA = s("CARTERA");
+    f.Clasificacion_Inversion = s("Clasificacion_Inversion");
+    f.Clasificacion_Riesgo = s("Clasificacion_Riesgo");
+    f.Custodia = s("Custodia");
+    f.Descripcion_Fondo = s("Descripcion_Fondo");
+    f.Dv_Run_txt = s("Dv_Run_txt");
+    f.Dv_Rut_txt = s("Dv_Rut_txt");
+    f.EMISOR = s("EMISOR");
+    f.EMPRESA = s("EMPRESA");
+    f.Instrumento = s("Instrumento");
+    f.Instrumento_Equiv = s("Instrumento_Equiv");
+    f.Moneda = s("Moneda");
+    f.Moneda_Instrum = s("Moneda_Instrum");
+    f.Nemotecnico = s("Nemotecnico");
+    f.Nombre_Cartera = s("Nombre_Cartera");
+    f.Pais = s("Pais");
+    f.Prohibicion = s("Prohibicion");
+    f.Relacionado = s("Relacionado");
+    f.Run_txt = s("Run_txt");
+    f.Rut_txt = s("Rut_txt");
+    f.Serie = s("Serie");
+    f.Tipo = s("Tipo");
+    f.Valor_Final = n("Valor_Final");
+    f.Precio_Mdo = n("Precio_Mdo");
+    f.Precio_Libro = n("Precio_Libro");
+    f.Precio_Super = n("Precio_Super");
+    f.Valor_Costo = n("Valor_Costo");
+    f.Valor_Libro = n("Valor_Libro");
+    f.Unidades = n("Unidades");
+    f.Valor_Mercado = n("Valor_Mercado");
+    f.Unidades_en_Margen = n("Unidades_en_Margen");
+    return f;
+}
+
+bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
     B5SharesRow& o = row3_;
     o = B5SharesRow{};
     TdmComunInversiones& inv = DM_ComunInversiones();
     TDM_Comun_Gestion& gestion = DM_Comun_Gestion();
-    const auto s = [&](const char* column) { return r.asString(columna(r, column)); };
-    const QString empresa = s("EMPRESA"), cartera = s("CARTERA"), nemo = s("Nemotecnico").trimmed();
-    const QString instrumento = s("Instrumento").trimmed(),
-                  instrumentoEquiv = s("Instrumento_Equiv").trimmed();
-    const QString emisorFila = s("EMISOR").trimmed(), tipo = s("Tipo"), paisFila = s("Pais");
-    const QString serie = s("Serie");
+    const QString empresa = r.EMPRESA, cartera = r.CARTERA, nemo = r.Nemotecnico.trimmed();
+    const QString instrumento = r.Instrumento.trimmed(), instrumentoEquiv = r.Instrumento_Equiv.trimmed();
+    const QString emisorFila = r.EMISOR.trimmed(), tipo = r.Tipo, paisFila = r.Pais;
+    const QString serie = r.Serie;
     errores.setHolding(nemo, emisorFila, instrumento, serie);
 
     QString metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("VR");
     double costo = 0, valorCuota = 0, valorLibro = 0, precioUnitario = 0, valorBursatil = 0;
 
-    QString moneda = s("Moneda_Instrum");
-    QString codigoMoneda = s("Moneda");
-    QString run = s("Run_txt"), dvRun = s("Dv_Run_txt");
+    QString moneda = r.Moneda_Instrum;
+    QString codigoMoneda = r.Moneda;
+    QString run = r.Run_txt, dvRun = r.Dv_Run_txt;
     if (tipo == QLatin1String("B1") && paisFila.trimmed() == QLatin1String("CL") &&
         !isOneOf(instrumento, {"ACC", "ACCR", "ACCOIND", "ACCOIED", "ADR", "ADRN"})) {
         QString identidad, inst, ser, sector, pais, runCompleto, monedaNem;
@@ -286,15 +325,15 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         dvRun = guion < 0 ? QString() : limpio(runCompleto.mid(guion + 1, 1));
     }
     if (isOneOf(instrumento, {"CFM", "CFMRF"})) {
-        const QString unidad = leeUnaVez(unidadesMoneda_, s("Moneda_Instrum"), [&] {
+        const QString unidad = leeUnaVez(unidadesMoneda_, r.Moneda_Instrum, [&] {
             QString tipoMoneda, descripcionMoneda, conversion;
-            DM_Ayuda_Monedas().Datos_Moneda(s("Moneda_Instrum"), tipoMoneda, descripcionMoneda, conversion);
+            DM_Ayuda_Monedas().Datos_Moneda(r.Moneda_Instrum, tipoMoneda, descripcionMoneda, conversion);
             return conversion;
         });
         if (!equivalenciaMem(kSvs, QStringLiteral("MONEDA"), unidad, codigoMoneda)) {
             errores.Inserta_Errores(
                 QStringLiteral("Equivalencia(SVS-1835): "),
-                QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + s("Moneda_Instrum"));
+                QStringLiteral("No existe Código de Equivalencia Para Moneda ;") + r.Moneda_Instrum);
             return false;
         }
     }
@@ -332,7 +371,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         nemoReportado = nemoB5;
 
     QString indice, presencia;
-    double valorFinal = r.asDouble(columna(r, "Valor_Final"));
+    double valorFinal = r.Valor_Final;
     if (!esAccion(tipoB5)) {
         indice = QStringLiteral("NTP");
         if (tipo == QLatin1String("B1")) {
@@ -345,7 +384,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
                 return false;
             }
         } else {
-            valorCuota = r.asDouble(columna(r, "Precio_Mdo"));
+            valorCuota = r.Precio_Mdo;
             const QString modulo = QStringLiteral("ADVERTENCIA: Valor Cuota : ");
             if (!isOneOf(tipoB5, {"CFIIE", "CFIIP"})) {
                 if (valorCuota == 0)
@@ -353,12 +392,12 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
                         modulo, QStringLiteral("No Existe Valor Cuota o Precio Mercado para: ") + nemo +
                                     QStringLiteral(" Revisar B2"));
             } else if (gestion.Precio_Rv(nemo, QStringLiteral("PRESENCIA"), fecha_) < 20) {
-                valorCuota = r.asDouble(columna(r, "Precio_Libro"));
+                valorCuota = r.Precio_Libro;
                 if (valorCuota == 0)
                     errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Libro para: ") + nemo +
                                                         QStringLiteral(" Revisar B2"));
             } else {
-                valorCuota = r.asDouble(columna(r, "Precio_Super"));
+                valorCuota = r.Precio_Super;
                 if (valorCuota == 0)
                     errores.Inserta_Errores(modulo, QStringLiteral("No Existe Precio Super para: ") + nemo +
                                                         QStringLiteral(" Revisar B2"));
@@ -368,12 +407,12 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
         indice = clasificacionNemrvar(nemo, QStringLiteral("INDACC"));
         if (indice.trimmed().isEmpty())
             indice = QStringLiteral("NTP");
-        costo = r.asDouble(columna(r, "Valor_Costo"));
+        costo = r.Valor_Costo;
     }
     if (esFondoP(tipoB5))
-        valorLibro = DM_Comun().Redondeo(0, r.asDouble(columna(r, "Valor_Libro")) / 1000);
+        valorLibro = DM_Comun().Redondeo(0, r.Valor_Libro / 1000);
 
-    const double unidades = r.asDouble(columna(r, "Unidades"));
+    const double unidades = r.Unidades;
     {
         double precio = 0;
         QString monedaPrecio;
@@ -500,7 +539,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
             QStringLiteral(" Nemotécnico :") + nemo);
         return false;
     }
-    QString clasificacion = s("Clasificacion_Inversion");
+    QString clasificacion = r.Clasificacion_Inversion;
     QString motivo;
     if (tipo == QLatin1String("B2")) {
         if (puedeTener(QStringLiteral("SELECT b.Nemotecnico FROM YQ_TRA_OMD_MOTIVO m JOIN YQ_TRA_OMD_DET_RF b"
@@ -573,7 +612,7 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     }
     cobertura = cobertura.trimmed();
 
-    const QString custodia = s("Custodia").trimmed();
+    const QString custodia = r.Custodia.trimmed();
     const QString nombreCustodio = custodio(custodia, QStringLiteral("J"));
     const QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
 
@@ -665,29 +704,29 @@ bool B5ReadBody::deriveShares(const core::Query& r, ErrorList& errores) {
     o.VALOR_BURSATIL = valorBursatil;
     o.COSTO_HISTORICO = costo;
     o.VALOR_CUOTA = valorCuota;
-    o.VALOR_MERCADO = r.asDouble(columna(r, "Valor_Mercado"));
+    o.VALOR_MERCADO = r.Valor_Mercado;
     o.VALOR_FINAL = valorFinal;
-    o.PROHIBICION = corto(s("Prohibicion"), 1);
-    const QString activoMargen = s("Activo_Margen");
+    o.PROHIBICION = corto(r.Prohibicion, 1);
+    const QString activoMargen = r.Activo_Margen;
     o.ACTIVO_MARGEN =
         activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")
             ? QStringLiteral("N")
             : limpio(activoMargen);
     o.TIPO_FONDO = tipoFondo.left(5);
-    o.ACTIVO_RESPALDA_FONDO = corto(s("ACTIVO_RESPALDA_FONDO"), 5);
-    o.DESCRIPCION_FONDO = corto(s("Descripcion_Fondo"), 30);
-    o.NOMBRE_CARTERA = corto(s("Nombre_Cartera"), 30);
+    o.ACTIVO_RESPALDA_FONDO = corto(r.ACTIVO_RESPALDA_FONDO, 5);
+    o.DESCRIPCION_FONDO = corto(r.Descripcion_Fondo, 30);
+    o.NOMBRE_CARTERA = corto(r.Nombre_Cartera, 30);
     o.INGRESO = QStringLiteral("N");
-    o.RUT_TXT = s("Rut_txt").left(9);
-    o.DV_RUT_TXT = s("Dv_Rut_txt").left(1);
+    o.RUT_TXT = r.Rut_txt.left(9);
+    o.DV_RUT_TXT = r.Dv_Rut_txt.left(1);
     if (!conRutFondo) {
         o.RUN_TXT = run.left(9);
         o.DV_RUN_TXT = dvRun.left(1);
     }
     o.SERIE = serieRvEsIsin_ ? QString() : (nacional ? serieNacional : serie).left(30);
-    o.CLASIFICACION_RIESGO = s("Clasificacion_Riesgo").left(15);
-    o.UNIDADES_MARGEN = r.asDouble(columna(r, "Unidades_en_Margen"));
-    o.RELACIONADO = s("Relacionado").left(2);
+    o.CLASIFICACION_RIESGO = r.Clasificacion_Riesgo.left(15);
+    o.UNIDADES_MARGEN = r.Unidades_en_Margen;
+    o.RELACIONADO = r.Relacionado.left(2);
     o.CLASIFICACION_INVERSION = clasificacion.left(1);
     o.TSA = tsa ? QStringLiteral("SI") : QStringLiteral("NO");
     o.METOD_CLASIF_VALORIZ_EEFF = metodo.left(6);

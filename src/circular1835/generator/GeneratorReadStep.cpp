@@ -60,9 +60,9 @@ class ReadStep {
     bool emptySelection();
     // The next source row, past the ends of the body's selections.
     bool nextRow(core::Query& source) {
-        bool more = source.next();
+        bool more = body_.nextRow(out_.run, source);
         while (!more && body_.nextPass(out_.run, source))
-            more = source.next();
+            more = body_.nextRow(out_.run, source);
         return more;
     }
     void tearDownAfterFailure(bool setUp);

@@ -72,7 +72,7 @@ struct ReadFile {
     QString caption;           // the window's caption: title of its messages
     QString workTable;         // the work table the step refills
     QString missingPortfolio;  // message of an empty portfolio
-    QString noRows;            // message of a selection without rows; empty: the run ends as done, read nothing
+    QString noRows;  // message of a selection without rows; empty: the run ends as done, read nothing
     QString replaceQuestion = QStringLiteral("Generacion de Archivo Ya Existe, Reemplaza");
     QString questionCaption;  // title of the replace question; empty: the caption
     QString reading;          // the progress text over the rows; empty: "Procesando Archivo <archivo>"
@@ -123,6 +123,9 @@ class ReadBody {
     virtual void setUp(const ReadRun&) {}
     virtual int count(const ReadRun& run) = 0;                  // throws DbError
     virtual void open(const ReadRun& run, core::Query& q) = 0;  // prepares and runs it; throws DbError
+    // Moves to the next row of the current selection; false at its end. A body that read a selection
+    // ahead, to count it from its rows, feeds those rows here instead and ignores 'q'. Throws DbError.
+    virtual bool nextRow(const ReadRun&, core::Query& q) { return q.next(); }
     // The selection is read to its end: a file that fills several work tables, one after the
     // other in the run's transaction, opens its next selection in 'q'. False: none is left.
     // count() gives the rows of every selection. Throws DbError.
