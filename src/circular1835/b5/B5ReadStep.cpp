@@ -501,18 +501,7 @@ int B5ReadBody::columna(const core::Query& r, const char* nombre) const {
     auto it = columnas_.constFind(nombre);
     if (it != columnas_.cend())
         return *it;
-    // As the query finds a name: the last column of exactly that name, else the first of any case.
-    const QStringList nombres = r.columnNames();
-    const QString buscado = QLatin1String(nombre);
-    qsizetype i = nombres.lastIndexOf(buscado);
-    if (i < 0) {
-        const QString plegado = buscado.toCaseFolded();
-        for (i = 0; i < nombres.size() && nombres.at(i).toCaseFolded() != plegado; ++i) {
-        }
-        if (i == nombres.size())
-            r.value(buscado);  // throws the query's own error
-    }
-    return *columnas_.insert(nombre, static_cast<int>(i));
+    return *columnas_.insert(nombre, r.columnIndex(QLatin1String(nombre)));
 }
 
 // The number as SUM() over the one value gives it; false for text that is no number, which only

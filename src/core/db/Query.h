@@ -90,6 +90,8 @@ class Query {
 
     int numRowsAffected() const { return query_.numRowsAffected(); }
     QStringList columnNames() const;
+    // A column's position by the rule value(name) uses; throws DbError when there is none.
+    int columnIndex(const QString& column) const;
     QVariant lastInsertId() const { return query_.lastInsertId(); }  // none through ODBC
     const QString& sql() const { return sql_; }
 
@@ -102,7 +104,6 @@ class Query {
   private:
     void requireConnection() const;
     void knowColumns() const;
-    int columnIndex(const QString& column) const;
     void checkColumn(int column) const;
     TDateTime toDate(const QVariant& value, int column) const;
     [[noreturn]] void fail() const;
