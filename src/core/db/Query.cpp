@@ -460,8 +460,10 @@ void Query::knowColumns() const {
     for (int i = 0; i < count; ++i) {
         const QString name = direct_ ? names.at(i) : record.fieldName(i);
         columnList_ << name;
-        columnsExact_.insert(name, i);
         // With two columns of one name the first wins, as it does in the drivers.
+        if (!columnsExact_.contains(name)) {
+            columnsExact_.insert(name, i);
+        }
         const QString folded = name.toCaseFolded();
         if (!columnsFolded_.contains(folded)) {
             columnsFolded_.insert(folded, i);

@@ -51,6 +51,21 @@ TEST_F(QueryTest, NamedParametersBoundAndReadBackByAnyCase) {
     EXPECT_THROW(q.value(0), DbError);  // past the last row
 }
 
+// A join whose tables share a column name reads the first one, by either name's case and either way
+// of reading.
+TEST_F(QueryTest, TwoColumnsOfOneNameReadTheFirst) {
+    db.execute(QStringLiteral("INSERT INTO T (CODE, NAME) VALUES ('A1', 'first')"));
+    for (const bool direct : {false, true}) {
+        Query q = db.query();
+        q.setDirect(direct);
+        q.exec(QStringLiteral("SELECT NAME, CODE AS NAME, CODE AS name FROM T"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.asString(QStringLiteral("NAME")), QStringLiteral("first")) << direct;
+        EXPECT_EQ(q.columnIndex(QStringLiteral("NAME")), 0) << direct;
+        EXPECT_EQ(q.columnIndex(QStringLiteral("Name")), 0) << direct;
+    }
+}
+
 TEST_F(QueryTest, DatesStoredAsIsoTextAndReadBack) {
     // A time goes in a DATETIME column: through ODBC a DATE column reads as the day only.
     struct DateCase {
