@@ -308,31 +308,50 @@ TEST_F(LoanLoads, TheEndorsementLoadMarksAllThenTheListedOnes) {
              "INSERT INTO YQ_TRA_OMD_DAT_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Endoso) VALUES ('CORDILLERA', 'C', '9001', 1, 'S');"
              "INSERT INTO YQ_TRA_OMD_DAT_BRAIZ (Empresa, Transaccion, Folio_Interno, Item_Omd, Endoso) VALUES ('CORDILLERA', 'CRF', '9001', 1, 'S')"_s);
     mortgage_loans::TFrmCargaEndoso load;
+    EXPECT_FALSE(load.BtnErrores->isEnabled());
     click(load, u"BtnTXT"_s);
     QFile t(dir.filePath(u"Datos Endoso.csv"_s));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(t.readAll(), QByteArray("EMPRESA;FOLIO INTERNO;ITEM OMD;ENDOSO; \r\nVESPRA;2409;1;S; \r\nVESPRA;1967;1;N; \r\n"));
 
+    const QString rows = u"YQ_TRA_OMD_DAT_BRAIZ"_s;
+    const int loans = count(rows, u"1 = 1"_s);
     fill(load, u"FilenameEdit1"_s, file("CORDILLERA;9001;1;N\r\nCORDILLERA;8505;1;\r\nCORDILLERA;4444;1;N\r\n"));
     click(load, u"BitBtn1"_s);
-    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"Endoso = 'N'"_s), 2);
-    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"Endoso = 'N' AND Folio_Interno = '9001'"_s), 2);
+    EXPECT_EQ(count(rows, u"Endoso = 'N'"_s), 2);
+    EXPECT_EQ(count(rows, u"Endoso = 'N' AND Folio_Interno = '9001'"_s), 2);
     EXPECT_EQ(value(u"SELECT Endoso FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = 'OTRA'"_s), u"S"_s);
-    // Folio 4444 is no loan: listed, not counted as written.
-    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 1    Registros con Errores: 2"_s);
-    EXPECT_EQ(load.T_Paradox.at(1, u"Folio_Interno"_s).asString() + u' ' +
-                  load.T_Paradox.at(1, u"Error"_s).asString(),
-              u"4444 No existe Folio-Item"_s);
+    // Folio 4444 names no loan: its update changes nothing, yet the line counts as recorded.
+    EXPECT_EQ(count(rows, u"1 = 1"_s), loans);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 2    Registros con Errores: 1"_s);
+    ASSERT_EQ(load.T_Paradox.recordCount(), 1);
+    EXPECT_EQ(load.T_Paradox.at(0, u"Linea"_s).asString() + u' ' + load.T_Paradox.at(0, u"Folio_Interno"_s).asString() +
+                  u' ' + load.T_Paradox.at(0, u"Error"_s).asString(),
+              u"2 8505 Endoso no puede ser Blanco"_s);
     EXPECT_TRUE(load.BtnErrores->isEnabled());
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
 
-    // Unticked, nothing is marked first; the refused lines gather over the loads.
+    // Unticked, nothing is marked first; the counters start again and the refused lines gather.
     load.Chck_Endoso->setChecked(false);
     fill(load, u"FilenameEdit1"_s, file("CORDILLERA;8505;1;\r\n"));
     click(load, u"BitBtn1"_s);
-    EXPECT_EQ(count(u"YQ_TRA_OMD_DAT_BRAIZ"_s, u"Endoso = 'N'"_s), 2);
-    EXPECT_EQ(load.T_Paradox.recordCount(), 3);
-    EXPECT_EQ(load.T_Paradox.at(0, u"Error"_s).asString(), u"Endoso no puede ser Blanco"_s);
+    EXPECT_EQ(count(rows, u"Endoso = 'N'"_s), 2);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 1"_s);
+    ASSERT_EQ(load.T_Paradox.recordCount(), 2);
+    EXPECT_EQ(load.T_Paradox.at(1, u"Linea"_s).asString() + u' ' + load.T_Paradox.at(1, u"Error"_s).asString(),
+              u"1 Endoso no puede ser Blanco"_s);
+
+    // A missing file, the box ticked again, changes nothing: no flag, no counter, no listed line.
+    load.Chck_Endoso->setChecked(true);
+    const QString missing = dir.filePath(u"no_existe.csv"_s);
+    fill(load, u"FilenameEdit1"_s, missing);
+    click(load, u"BitBtn1"_s);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
+    EXPECT_EQ(env.ui().lastMessage().title, u"Carga de Endosos"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"No se encontro archivo: "_s + missing);
+    EXPECT_EQ(count(rows, u"Endoso = 'N'"_s), 2);
+    EXPECT_EQ(load.Label2->text(), u"Registros Grabados: 0    Registros con Errores: 1"_s);
+    EXPECT_EQ(load.T_Paradox.recordCount(), 2);
 }
 
 // The template's sample lines, without the title line, name the demo's two loans of VESPRA: the

@@ -60,15 +60,7 @@ void TFrmCargaEndoso::loadLine(const Line& line) {
     if (!reports::fileAmount(line.fields.value(2).trimmed(), item))
         return addError(line.number, folio, 0, QStringLiteral("Datos Incorrectos Item Omd"));
     if (endoso.isEmpty()) return addError(line.number, folio, item, QStringLiteral("Endoso no puede ser Blanco"));
-    core::Query loan = dmBaseDatos().Conexion_BaseDatos.query();
-    loan.prepare(QStringLiteral(
-        "SELECT 1 FROM YQ_TRA_OMD_DAT_BRAIZ WHERE Empresa = :e AND Folio_Interno = :f AND Item_Omd = :i"));
-    loan.bind(QStringLiteral(":e"), empresa);
-    loan.bind(QStringLiteral(":f"), folio);
-    loan.bind(QStringLiteral(":i"), item);
-    loan.exec();
-    if (!loan.next())
-        return addError(line.number, folio, item, QStringLiteral("No existe Folio-Item"));
+    // A line naming no loan is not refused: its update changes nothing and it counts as recorded.
     writeRow([&](core::Database& db) {
         core::Query q = db.query();
         q.prepare(QStringLiteral("UPDATE YQ_TRA_OMD_DAT_BRAIZ SET Endoso = :en"

@@ -1,7 +1,7 @@
 #pragma once
 // Load of the endorsement flag of mortgage loans: every loan of every company first marked endorsed
 // (when the box is ticked), then the file's loans set to the flag each line gives ("N" for those
-// not endorsed), all in one transaction. A line naming no loan is refused. The refused lines gather
+// not endorsed), all in one transaction. Only a blank flag refuses a line; the refused lines gather
 // over the window's loads.
 
 #include "reports/loads/FileLoadWindow.h"
