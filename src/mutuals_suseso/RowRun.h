@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct RowRun {
     std::function<RowsOfDate()> prepare;
     // Runs after the delete. May throw core::DbError.
     std::function<std::vector<Source>()> select;
+    // Sources stored after the delete and before the selection, all of them, with no progress, no
+    // stop and not counted as read; once they stored a row, an empty selection ends with the closing
+    // message. Unset: none. May throw core::DbError.
+    std::function<std::vector<Source>()> previas;
     // The source's rows, none when it gives none or its problem went to the error list; false stops
     // the run, keeping what was stored, with no closing message. May throw core::DbError.
     std::function<bool(const Source&, std::vector<Row>&)> rows;
@@ -86,32 +91,18 @@ void replaceRows(const RowRun<Source, Row>& run, MutualErrorList& errores, core:
         core::TransactionGuard guard(db);
         deleteRows(tabla, filas);
         errores.clear();
-        const std::vector<Source> fuentes = run.select();
-        if (fuentes.empty() && run.avisaSinFilas) {
-            guard.commit();
-            core::ui().information(run.caption,
-                                   QStringLiteral("No Existe Información para datos Ingresados"));
-            return;
-        }
-        core::WorkTableWriter writer(db, Row::table());
-        progress.start(QStringLiteral("Registro :"), static_cast<int>(fuentes.size()));
-        bool abortado = false;
+        std::optional<core::WorkTableWriter> writer;
         std::vector<Row> deLaFuente;
-        for (const Source& s : fuentes) {
-            if (run.admiteParada && progress.cancelled()) {
-                abortado = true;
-                break;
-            }
-            ++out.leidos;
-            progress.setRecord(out.leidos);
+        // Stores the source's rows; false when the source stops the run.
+        const auto store = [&](const Source& s) {
             deLaFuente.clear();
             const bool sigue = run.rows(s, deLaFuente);
             for (const Row& r : deLaFuente) {
                 try {
                     if (run.inserta)
-                        run.inserta(writer, r);
+                        run.inserta(*writer, r);
                     else
-                        writer.insert(r);
+                        writer->insert(r);
                 } catch (const core::DbError&) {
                     const QString texto =
                         run.errorInsercion ? run.errorInsercion(s)
@@ -122,7 +113,40 @@ void replaceRows(const RowRun<Source, Row>& run, MutualErrorList& errores, core:
                 }
                 ++out.insertados;
             }
-            if (!sigue) {
+            return sigue;
+        };
+        bool conPrevias = false;
+        if (run.previas) {
+            const std::vector<Source> previas = run.previas();
+            writer.emplace(db, Row::table());
+            const int antes = out.insertados;
+            for (const Source& s : previas) {
+                if (!store(s)) {
+                    guard.commit();
+                    return;
+                }
+            }
+            conPrevias = out.insertados > antes;
+        }
+        const std::vector<Source> fuentes = run.select();
+        if (fuentes.empty() && !conPrevias && run.avisaSinFilas) {
+            guard.commit();
+            core::ui().information(run.caption,
+                                   QStringLiteral("No Existe Información para datos Ingresados"));
+            return;
+        }
+        if (!writer)
+            writer.emplace(db, Row::table());
+        progress.start(QStringLiteral("Registro :"), static_cast<int>(fuentes.size()));
+        bool abortado = false;
+        for (const Source& s : fuentes) {
+            if (run.admiteParada && progress.cancelled()) {
+                abortado = true;
+                break;
+            }
+            ++out.leidos;
+            progress.setRecord(out.leidos);
+            if (!store(s)) {
                 guard.commit();
                 progress.finish();
                 return;
