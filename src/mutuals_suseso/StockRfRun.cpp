@@ -10,12 +10,12 @@
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
 #include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/RowRun.h"
 #include "mutuals_suseso/SeriesInForce.h"
 #include "mutuals_suseso/StockRfRows.h"
 #include "mutuals_suseso/SusesoCustody.h"
@@ -199,6 +199,7 @@ QString parametro(const QString& proceso, const QString& nombre) {
 
 // The values both stock tables hold, under the same column names.
 struct Derived {
+    QString emisor, instrumento;  // the issuer reported and the supervisor's instrument code
     QString tipoFondo, rut, monedaEquiv, opcion, descriptor, custodiaInv, custodio, susceptible;
     bool prohibido = false, relacionado = false;
     TDateTime fechaPrepago = 0;
@@ -259,11 +260,15 @@ class Run {
 
   private:
     bool svci() const { return kind_ == StockRfKind::Svci; }
+    template <class Row>
+    RowRun<Holding, Row> rowRun();
     void prepare();
     void lists();
     std::vector<Holding> select();
-    // Derives and stores one holding; false when a rule refused it (its error row added).
-    bool derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv);
+    // What a holding's row holds; false when a rule refused it (its error row added).
+    bool derive(const Holding& h, Derived& d);
+    void fill(const Holding& h, const Derived& d, SusStockRfRow& r);
+    void fill(const Holding& h, const Derived& d, SvciStockRfRow& r);
     bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv);
     void error(const QString& modulo, const QString& texto) { errores_.Inserta_Errores(modulo, texto); }
 
@@ -287,80 +292,45 @@ StockRfOutcome Run::run() {
     if (!stockInputsValid(caption_, in_, out_))
         return out_;
     empresaUsuario_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    try {
-        prepare();
-        lists();
-        if (svci()) {
-            const QString hay =
-                text(QStringLiteral("SELECT COUNT(*) FROM YQ_SVCI_STOCK_RF WHERE FECHA_PROCESO = :Fecha"
-                                    " AND Empresa = :Empresa"),
-                     {{QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)},
-                      {QStringLiteral(":Empresa"), empresaUsuario_}});
-            if (hay.toInt() > 0 &&
-                !core::ui().question(QStringLiteral("Generación STOCK RF"),
-                                     QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false)) {
-                return out_;
-            }
-        }
-        core::TransactionGuard guard(db);
-        {
-            core::Query borra(db);
-            borra.prepare(QStringLiteral("DELETE FROM %1 WHERE FECHA_PROCESO = :Fecha AND Empresa = :Empresa")
-                              .arg(QString::fromLatin1(svci() ? SvciStockRfRow::table().name
-                                                              : SusStockRfRow::table().name)));
-            borra.bindDate(QStringLiteral(":Fecha"), in_.fechaCierre);
-            borra.bind(QStringLiteral(":Empresa"), empresaUsuario_);
-            borra.exec();
-        }
-        const std::vector<Holding> filas = select();
-        errores_.clear();
-        if (filas.empty()) {
-            guard.commit();  // the earlier rows of the date stay deleted
-            core::ui().information(caption_, QStringLiteral("No Existe Información para datos Ingresados"));
-            return out_;
-        }
-        core::WorkTableWriter writer(db, svci() ? SvciStockRfRow::table() : SusStockRfRow::table());
-        progress_.start(QStringLiteral("Registro :"), static_cast<int>(filas.size()));
-        bool abortado = false;
-        for (const Holding& h : filas) {
-            if (progress_.cancelled()) {
-                abortado = true;
-                break;
-            }
-            ++out_.leidos;
-            progress_.setRecord(out_.leidos);
-            errores_.setHolding(h.nemotecnico, h.emisor, h.instrumento, h.serie);
-            SusStockRfRow sus;
-            SvciStockRfRow sv;
-            if (!derive(h, sus, sv))
-                continue;
-            try {
-                if (svci()) {
-                    sv.bindInto(writer);
-                    // No prepayment date: the column stays null.
-                    if (sv.FECHA_PREPAGO <= 0)
-                        writer.null(fechaPrepagoColumn());
-                    writer.exec();
-                } else {
-                    writer.insert(sus);
-                }
-            } catch (const core::DbError&) {
-                error(QStringLiteral("BASE DE DATOS : "),
-                      QStringLiteral("Error al Insertar Registro en Tabla YQ_SUS_STOCK_RF_TXT"));
-                throw;
-            }
-            ++out_.insertados;
-        }
-        guard.commit();
-        progress_.finish();
-        stockRunEnded(caption_, abortado, out_);
-    } catch (const core::DbError& e) {
-        progress_.finish();
-        DM_Comun().ShowError(e);
-        stockRunFailed(out_);
+    if (svci()) {
+        RowRun<Holding, SvciStockRfRow> filas = rowRun<SvciStockRfRow>();
+        filas.inserta = [](core::WorkTableWriter& writer, const SvciStockRfRow& r) {
+            r.bindInto(writer);
+            // No prepayment date: the column stays null.
+            if (r.FECHA_PREPAGO <= 0)
+                writer.null(fechaPrepagoColumn());
+            writer.exec();
+        };
+        replaceRows(filas, errores_, progress_, out_);
+    } else {
+        replaceRows(rowRun<SusStockRfRow>(), errores_, progress_, out_);
     }
     return out_;
+}
+
+template <class Row>
+RowRun<Holding, Row> Run::rowRun() {
+    RowRun<Holding, Row> filas;
+    filas.caption = caption_;
+    filas.prepare = [this] {
+        prepare();
+        lists();
+        return companyRowsOfDate(in_.fechaCierre, empresaUsuario_,
+                                 svci() ? QStringLiteral("Generación STOCK RF") : QString());
+    };
+    filas.select = [this] { return select(); };
+    filas.rows = oneRowEach<Holding, Row>([this](const Holding& h, Row& r) {
+        errores_.setHolding(h.nemotecnico, h.emisor, h.instrumento, h.serie);
+        Derived d;
+        if (!derive(h, d))
+            return false;
+        fill(h, d, r);
+        return true;
+    });
+    filas.errorInsercion = [](const Holding&) {
+        return QStringLiteral("Error al Insertar Registro en Tabla YQ_SUS_STOCK_RF_TXT");
+    };
+    return filas;
 }
 
 void Run::prepare() {
@@ -423,7 +393,7 @@ bool Run::equivalencia(const QString& objeto, const QString& codigo, QString& eq
     return equivalenciaSuseso(objeto, codigo, in_.fechaCierre, equiv);
 }
 
-bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
+bool Run::derive(const Holding& h, Derived& d) {
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
     const TDateTime fecha = in_.fechaCierre;
     const QString sistema = svci() ? QStringLiteral("SVCI") : kSuseso;
@@ -568,7 +538,8 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
             tasaMercado = q.asDouble(0);
     }
 
-    Derived d;
+    d.emisor = emisor;
+    d.instrumento = instrumento;
     d.tipoFondo = tipoFondo;
     d.rut = rut;
     d.monedaEquiv = monedaEquiv;
@@ -583,16 +554,20 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
     d.tasaMercado = tasaMercado;
     d.tirLva = tirLva;
     d.tirRa = tirRa;
-    if (!svci()) {
-        // 17 series
-        fillCommon(sus, h, d, fecha,
-                   DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("INSTRUM"), h.instrumento));
-        sus.INSTRUMENTO = instrumento;
-        return true;
-    }
+    return true;
+}
 
+void Run::fill(const Holding& h, const Derived& d, SusStockRfRow& r) {
+    // 17 series
+    fillCommon(r, h, d, in_.fechaCierre,
+               DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("INSTRUM"), h.instrumento));
+    r.INSTRUMENTO = d.instrumento;
+}
+
+void Run::fill(const Holding& h, const Derived& d, SvciStockRfRow& r) {
+    const TDateTime fecha = in_.fechaCierre;
     // 16 business and circular groups
-    const SvciGroups grupos = svciGroups(emisor, h.cartera, h.instrumento, fecha, errores_);
+    const SvciGroups grupos = svciGroups(d.emisor, h.cartera, h.instrumento, fecha, errores_);
     // 16c ticker and series codes
     QString nemEquiv, serieEquiv;
     if (!equivalencia(QStringLiteral("NEMOTECNIC"), h.nemotecnico, nemEquiv))
@@ -602,18 +577,17 @@ bool Run::derive(const Holding& h, SusStockRfRow& sus, SvciStockRfRow& sv) {
     // 17 series
     const bool sinSerie = DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("EMIBC"), h.instrumento);
 
-    fillCommon(sv, h, d, fecha, sinSerie);
-    sv.TRANSACCION = h.transaccion;
-    sv.EMISOR = emisor;
-    sv.TIPO_INSTRUMENTO = h.tipoInstrum;
-    sv.INSTRUMENTO = h.instrumento;
-    sv.INSTRUMENTO_EQUIV = instrumento;
-    sv.NEMOTECNICO_EQUIV = nemEquiv;
-    sv.SERIE_EQUIV = sinSerie ? QString() : serieEquiv;
-    sv.GRUPO_EMPRESARIAL = grupos.grupo;
-    sv.GRUPO_EMPRESARIAL_EQUIV = grupos.grupoEquiv;
-    sv.GRUPO_CIRCULAR = grupos.circular;
-    return true;
+    fillCommon(r, h, d, fecha, sinSerie);
+    r.TRANSACCION = h.transaccion;
+    r.EMISOR = d.emisor;
+    r.TIPO_INSTRUMENTO = h.tipoInstrum;
+    r.INSTRUMENTO = h.instrumento;
+    r.INSTRUMENTO_EQUIV = d.instrumento;
+    r.NEMOTECNICO_EQUIV = nemEquiv;
+    r.SERIE_EQUIV = sinSerie ? QString() : serieEquiv;
+    r.GRUPO_EMPRESARIAL = grupos.grupo;
+    r.GRUPO_EMPRESARIAL_EQUIV = grupos.grupoEquiv;
+    r.GRUPO_CIRCULAR = grupos.circular;
 }
 
 }  // namespace

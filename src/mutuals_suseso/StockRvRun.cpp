@@ -7,11 +7,11 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/MutualErrorList.h"
+#include "mutuals_suseso/RowRun.h"
 #include "mutuals_suseso/StockRvRows.h"
 #include "mutuals_suseso/SusesoCustody.h"
 #include "session/DM_Comun.h"
@@ -46,8 +46,11 @@ namespace {
 
 const QString kSuseso = QStringLiteral("SUSESO");
 
+enum class Paso { Lote, Posicion };
+
 // A purchase lot or a valued position with what the rules read of it.
 struct Tenencia {
+    Paso paso = Paso::Posicion;
     QString empresa, cartera, transaccion, folio, instrumento, nemotecnico, emisor, serie, moneda,
         custodiaDest;
     QString clasifRiesgo;
@@ -98,13 +101,13 @@ class Run {
     StockRfOutcome run();
 
   private:
-    enum class Paso { Lote, Posicion };
-    void lotes(core::WorkTableWriter& writer);
+    RowsOfDate prepare();
+    // The purchase lots still open at the closing.
+    std::vector<Tenencia> lotes();
     std::vector<Tenencia> posiciones();
     // The row of a lot or position; false when a rule refused it (its error listed).
-    bool derive(const Tenencia& t, Paso paso, SusStockRvRow& r);
+    bool derive(const Tenencia& t, SusStockRvRow& r);
     bool equivalencia(const QString& objeto, const QString& codigo, QString& equiv);
-    void store(core::WorkTableWriter& writer, const SusStockRvRow& r);
     void error(const QString& modulo, const QString& texto) { errores_.Inserta_Errores(modulo, texto); }
 
     QString caption_;
@@ -116,79 +119,42 @@ class Run {
     ConsolidatedLists listas_;
     QString empresaUsuario_;
     std::array<int, 3> nodos_{0, 0, 0};
-    bool bDatos_Desde_RV = false;
 };
 
 StockRfOutcome Run::run() {
     if (!stockInputsValid(caption_, in_, out_))
         return out_;
     empresaUsuario_ = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    try {
-        nodos_ = custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
-        TDM_FuncionesMemory& mem = DM_FuncionesMemory();
-        mem.Carga_Prohibicion_Emisor_Nemotecnico(in_.fechaCierre);
-        mem.Carga_Prohibicion_Folios(in_.fechaCierre);
-        identidad_.Carga_Custodias_Vigentes_Mem(in_.fechaCierre);
-        mem.Carga_Identidad_Credencial_Mem();
-        listas_ = stockLists(in_.cartera);
-
-        core::TransactionGuard guard(db);
-        {
-            core::Query borra(db);
-            borra.prepare(QStringLiteral(
-                "DELETE FROM YQ_SUS_STOCK_RV WHERE FECHA_PROCESO = :Fecha AND EMPRESA = :Empresa"));
-            borra.bindDate(QStringLiteral(":Fecha"), in_.fechaCierre);
-            borra.bind(QStringLiteral(":Empresa"), empresaUsuario_);
-            borra.exec();
-        }
-        errores_.clear();
-        core::WorkTableWriter writer(db, SusStockRvRow::table());
-        lotes(writer);
-        const std::vector<Tenencia> filas = posiciones();
-        if (filas.empty() && !bDatos_Desde_RV) {
-            guard.commit();  // the earlier rows of the date stay deleted
-            core::ui().information(caption_, QStringLiteral("No Existe Información para datos Ingresados"));
-            return out_;
-        }
-        progress_.start(QStringLiteral("Registro :"), static_cast<int>(filas.size()));
-        bool abortado = false;
-        for (const Tenencia& t : filas) {
-            if (progress_.cancelled()) {
-                abortado = true;
-                break;
-            }
-            ++out_.leidos;
-            progress_.setRecord(out_.leidos);
-            SusStockRvRow r;
-            if (derive(t, Paso::Posicion, r))
-                store(writer, r);
-        }
-        guard.commit();
-        progress_.finish();
-        stockRunEnded(caption_, abortado, out_);
-    } catch (const core::DbError& e) {
-        progress_.finish();
-        DM_Comun().ShowError(e);
-        stockRunFailed(out_);
-    }
+    RowRun<Tenencia, SusStockRvRow> filas;
+    filas.caption = caption_;
+    filas.prepare = [this] { return prepare(); };
+    // The lots go in whole before the valued positions, which alone show progress and can stop.
+    filas.previas = [this] { return lotes(); };
+    filas.select = [this] { return posiciones(); };
+    filas.rows = oneRowEach<Tenencia, SusStockRvRow>(
+        [this](const Tenencia& t, SusStockRvRow& r) { return derive(t, r); });
+    filas.errorInsercion = [](const Tenencia& t) {
+        decltype(SusStockRvRow::FOLIO_INTERNO) folio;  // as the row holds it
+        folio = t.folio;
+        return QStringLiteral("ERROR al Insertar Registro en Tabla YQ_SUS_Stock_rv ") + folio.str() +
+               QStringLiteral("-") + QString::number(t.item);
+    };
+    replaceRows(filas, errores_, progress_, out_);
     return out_;
 }
 
-void Run::store(core::WorkTableWriter& writer, const SusStockRvRow& r) {
-    try {
-        writer.insert(r);
-    } catch (const core::DbError&) {
-        error(QStringLiteral("BASE DE DATOS : "),
-              QStringLiteral("ERROR al Insertar Registro en Tabla YQ_SUS_Stock_rv ") + r.FOLIO_INTERNO.str() +
-                  QStringLiteral("-") + QString::number(r.ITEM_OMD));
-        throw;
-    }
-    ++out_.insertados;
+RowsOfDate Run::prepare() {
+    nodos_ = custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
+    TDM_FuncionesMemory& mem = DM_FuncionesMemory();
+    mem.Carga_Prohibicion_Emisor_Nemotecnico(in_.fechaCierre);
+    mem.Carga_Prohibicion_Folios(in_.fechaCierre);
+    identidad_.Carga_Custodias_Vigentes_Mem(in_.fechaCierre);
+    mem.Carga_Identidad_Credencial_Mem();
+    listas_ = stockLists(in_.cartera);
+    return companyRowsOfDate(in_.fechaCierre, empresaUsuario_, QString());
 }
 
-void Run::lotes(core::WorkTableWriter& writer) {
-    bDatos_Desde_RV = false;
+std::vector<Tenencia> Run::lotes() {
     core::Params params{{QStringLiteral(":Fecha"), core::ToIsoText(in_.fechaCierre)}};
     const QString filtro = listas_.condition(QStringLiteral("a"), params);
     const QString orden = QStringLiteral(" ORDER BY b.Nemotecnico, a.Fecha_Operacion, b.Valor_Nominal");
@@ -219,17 +185,16 @@ void Run::lotes(core::WorkTableWriter& writer) {
             ventas.push_back({q.asString(0).trimmed(), q.asDouble(1), 0, true});
     }
     matchEquityLots(saldos, ventas);
+    std::vector<Tenencia> abiertos;
     for (size_t i = 0; i < compras.size(); ++i) {
         if (saldos[i].saldo <= 0)
             continue;
         Tenencia t = compras[i];
+        t.paso = Paso::Lote;
         t.nominal = saldos[i].saldo;
-        SusStockRvRow r;
-        if (!derive(t, Paso::Lote, r))
-            continue;
-        store(writer, r);
-        bDatos_Desde_RV = true;
+        abiertos.push_back(std::move(t));
     }
+    return abiertos;
 }
 
 std::vector<Tenencia> Run::posiciones() {
@@ -285,7 +250,8 @@ bool Run::equivalencia(const QString& objeto, const QString& codigo, QString& eq
     return encontro && !equiv.trimmed().isEmpty();
 }
 
-bool Run::derive(const Tenencia& t, Paso paso, SusStockRvRow& r) {
+bool Run::derive(const Tenencia& t, SusStockRvRow& r) {
+    const Paso paso = t.paso;
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
     const TDateTime fecha = in_.fechaCierre;
     errores_.setHolding(QString(), QString(), QString(), QString());

@@ -1,136 +1,14 @@
 #pragma once
-// The frame of an SVCI run that replaces rows of a date in its table: the preparation, the question
-// when there are some, their delete, the selection, each selected source turned into its rows and
-// inserted, all in one transaction, a stop between sources keeping what was stored, and the closing
-// message. A database error fails the run with nothing of it kept.
+// The SVCI runs replace their rows of a date through the mutual runs' frame.
 
-#include <QString>
-#include <functional>
-#include <utility>
-#include <vector>
-
-#include "core/DateTime.h"
-#include "core/Progress.h"
-#include "core/Ui.h"
-#include "core/db/DbError.h"
-#include "core/db/Query.h"
-#include "core/db/TransactionGuard.h"
-#include "core/db/WorkTable.h"
-#include "mutuals_suseso/MutualErrorList.h"
-#include "mutuals_suseso/StockRfRun.h"
-#include "session/DM_Comun.h"
-#include "session/dmBaseDatos.h"
+#include "mutuals_suseso/RowRun.h"
 
 namespace svci {
 
-// The rows of the run's table a run replaces, and who asks before.
-struct RowsOfDate {
-    QString donde;  // the condition that picks them
-    core::Params clave;
-    QString tituloPregunta;  // caption of the replace question; empty: replaced without asking
-};
-
-// The user's company's rows of the date.
-RowsOfDate companyRowsOfDate(TDateTime fecha, const QString& empresa, const QString& tituloPregunta);
-
-// False when the rows are there and the user declined to replace them. Throws core::DbError.
-bool replaceAccepted(const QString& tabla, const RowsOfDate& filas);
-// Throws core::DbError.
-void deleteRows(const QString& tabla, const RowsOfDate& filas);
-// A database error that ended a run: shown, then the run's own warning when it has one.
-void runFailed(const core::DbError& e, const QString& caption, const QString& aviso,
-               mutuals_suseso::StockRfOutcome& out);
-
-template <class Source, class Row>
-struct RowRun {
-    QString caption;  // titles the closing messages
-    // Reads what the run needs and names the rows it replaces. May throw core::DbError.
-    std::function<RowsOfDate()> prepare;
-    // Runs after the delete. May throw core::DbError.
-    std::function<std::vector<Source>()> select;
-    // The source's rows, none when it gives none or its problem went to the error list; false stops
-    // the run, keeping what was stored, with no closing message. May throw core::DbError.
-    std::function<bool(const Source&, std::vector<Row>&)> rows;
-    // An empty selection ends with "No Existe Información para datos Ingresados" instead of the
-    // closing message.
-    bool avisaSinFilas = true;
-    bool admiteParada = true;
-    QString avisoFallo;  // shown after the database error of a failed run
-    // The error list's text for a refused insert; unset: the table's name. An empty text lists none.
-    std::function<QString(const Source&)> errorInsercion;
-};
-
-// 'rows' of a run that gives a source one row at the most: 'derive' fills it, or lists the source's
-// problem and gives false.
-template <class Source, class Row>
-std::function<bool(const Source&, std::vector<Row>&)> oneRowEach(
-    std::function<bool(const Source&, Row&)> derive) {
-    return [derive = std::move(derive)](const Source& s, std::vector<Row>& filas) {
-        Row r;
-        if (derive(s, r))
-            filas.push_back(std::move(r));
-        return true;
-    };
-}
-
-template <class Source, class Row>
-void replaceRows(const RowRun<Source, Row>& run, mutuals_suseso::MutualErrorList& errores,
-                 core::Progress& progress, mutuals_suseso::StockRfOutcome& out) {
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    const QString tabla = QString::fromLatin1(Row::table().name);
-    try {
-        const RowsOfDate filas = run.prepare();
-        if (!replaceAccepted(tabla, filas))
-            return;
-        core::TransactionGuard guard(db);
-        deleteRows(tabla, filas);
-        errores.clear();
-        const std::vector<Source> fuentes = run.select();
-        if (fuentes.empty() && run.avisaSinFilas) {
-            guard.commit();
-            core::ui().information(run.caption,
-                                   QStringLiteral("No Existe Información para datos Ingresados"));
-            return;
-        }
-        core::WorkTableWriter writer(db, Row::table());
-        progress.start(QStringLiteral("Registro :"), static_cast<int>(fuentes.size()));
-        bool abortado = false;
-        std::vector<Row> deLaFuente;
-        for (const Source& s : fuentes) {
-            if (run.admiteParada && progress.cancelled()) {
-                abortado = true;
-                break;
-            }
-            ++out.leidos;
-            progress.setRecord(out.leidos);
-            deLaFuente.clear();
-            const bool sigue = run.rows(s, deLaFuente);
-            for (const Row& r : deLaFuente) {
-                try {
-                    writer.insert(r);
-                } catch (const core::DbError&) {
-                    const QString texto =
-                        run.errorInsercion ? run.errorInsercion(s)
-                                           : QStringLiteral("Error al Insertar Registro en Tabla ") + tabla;
-                    if (!texto.isEmpty())
-                        errores.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), texto);
-                    throw;
-                }
-                ++out.insertados;
-            }
-            if (!sigue) {
-                guard.commit();
-                progress.finish();
-                return;
-            }
-        }
-        guard.commit();
-        progress.finish();
-        mutuals_suseso::stockRunEnded(run.caption, abortado, out);
-    } catch (const core::DbError& e) {
-        progress.finish();
-        runFailed(e, run.caption, run.avisoFallo, out);
-    }
-}
+using mutuals_suseso::companyRowsOfDate;
+using mutuals_suseso::oneRowEach;
+using mutuals_suseso::replaceRows;
+using mutuals_suseso::RowRun;
+using mutuals_suseso::RowsOfDate;
 
 }  // namespace svci

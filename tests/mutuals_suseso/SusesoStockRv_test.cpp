@@ -1,7 +1,7 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 // The SUSESO equity stock: the first-in first-out match of purchases and sales, the lots and
-// valued positions of the demo closing with their supervisor's codes, the row problems, how a
-// database failure leaves the table, and the file it writes.
+// valued positions of the demo closing with their supervisor's codes, the row problems, how a stop
+// and a database failure leave the table, and the file it writes.
 
 #include <gtest/gtest.h>
 
@@ -222,4 +222,42 @@ TEST_F(SusesoStockRv, TheFileHoldsEveryRowOfTheDate) {
         << lineas[0].toStdString();
     EXPECT_TRUE(lineas[1].startsWith(u"A;9222;1;2023-06-15;"_s)) << lineas[1].toStdString();
     EXPECT_TRUE(lineas[2].startsWith(u"B;5;1;2023-03-10;"_s)) << lineas[2].toStdString();
+}
+
+namespace {
+
+// VIDA01's open CMPC lot, and the fund unit of folio 8751 valued in VIDA01 too, so one run stores a
+// lot and a valued position.
+class SusesoStockRvLotAndPosition : public SusesoStockRv {
+  protected:
+    SusesoStockRvLotAndPosition() {
+        exec(u"UPDATE YQ_RES_MERCADO SET Cartera = 'VIDA01' WHERE Folio_Interno = '8751'"_s);
+    }
+};
+
+}  // namespace
+
+TEST_F(SusesoStockRvLotAndPosition, AStopKeepsTheLotsAndReadsNoPosition) {
+    ASSERT_EQ(run().fin, StockRfOutcome::Fin::Terminado);
+    ASSERT_EQ(rows().size(), 2u) << errorTexts().join(u"; "_s).toStdString();
+
+    progress.cancel();  // asked before the first position: the lots go in whole all the same
+    const StockRfOutcome out = run();
+    EXPECT_EQ(out.fin, StockRfOutcome::Fin::Abortado);
+    EXPECT_EQ(out.leidos, 0);
+    EXPECT_EQ(out.insertados, 1);
+    const auto r = rows();
+    EXPECT_EQ(r.size(), 1u);
+    EXPECT_EQ(r.count(u"9222"_s), 1u);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Abortado ..."_s);
+}
+
+TEST_F(SusesoStockRvLotAndPosition, AFailedPositionTakesTheLotsBackAndIsNamedByItsFolio) {
+    test::inject(env, test::Fault::raise(u"YQ_SUS_STOCK_RV"_s, 2));  // the lot goes in, the position fails
+    const StockRfOutcome out = run();
+    EXPECT_EQ(out.fin, StockRfOutcome::Fin::Fallido);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(errorTexts().contains(
+        u"BASE DE DATOS :  : ERROR al Insertar Registro en Tabla YQ_SUS_Stock_rv 8751-1"_s))
+        << errorTexts().join(u"; "_s).toStdString();
 }

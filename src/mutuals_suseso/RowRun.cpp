@@ -1,8 +1,8 @@
-#include "svci/SvciRowRun.h"
+#include "mutuals_suseso/RowRun.h"
 
-#include "svci/SvciSql.h"
+#include "session/DM_Comun.h"
 
-namespace svci {
+namespace mutuals_suseso {
 
 RowsOfDate companyRowsOfDate(TDateTime fecha, const QString& empresa, const QString& tituloPregunta) {
     return {QStringLiteral("FECHA_PROCESO = :Fecha AND Empresa = :Empresa"),
@@ -13,10 +13,11 @@ RowsOfDate companyRowsOfDate(TDateTime fecha, const QString& empresa, const QStr
 bool replaceAccepted(const QString& tabla, const RowsOfDate& filas) {
     if (filas.tituloPregunta.isEmpty())
         return true;
-    const int hay =
-        firstText(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") + filas.donde,
-                  filas.clave)
-            .toInt();
+    core::Query cuenta(dmBaseDatos().Conexion_BaseDatos);
+    cuenta.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") + filas.donde);
+    cuenta.bindAll(filas.clave);
+    cuenta.exec();
+    const int hay = cuenta.next() ? cuenta.asString(0).toInt() : 0;
     return hay == 0 ||
            core::ui().question(filas.tituloPregunta,
                                QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false);
@@ -29,12 +30,11 @@ void deleteRows(const QString& tabla, const RowsOfDate& filas) {
     borra.exec();
 }
 
-void runFailed(const core::DbError& e, const QString& caption, const QString& aviso,
-               mutuals_suseso::StockRfOutcome& out) {
+void runFailed(const core::DbError& e, const QString& caption, const QString& aviso, StockRfOutcome& out) {
     DM_Comun().ShowError(e);
     if (!aviso.isEmpty())
         core::ui().warning(caption, aviso);
-    mutuals_suseso::stockRunFailed(out);
+    stockRunFailed(out);
 }
 
-}  // namespace svci
+}  // namespace mutuals_suseso
