@@ -105,6 +105,28 @@ TEST_F(MutualTable3, TheDemoPortfolioIsValuedAtThePurchaseRateOrAtMarket) {
     EXPECT_NE(rows.at(u"8502/1"_s).Valor_Mercado_MC, rows.at(u"8502/1"_s).Valor_Invertido_MC);
 }
 
+TEST_F(MutualTable3, ADepositInFinalNominalsIsWorthWhatItPaysAtMaturityDiscounted) {
+    // The demo's deposit 1002: 150,000,000 CLP paid on 16 January 2025, bought on its issue day
+    // (10 May 2024) at 5.64 %, rate base TIR (compound, 365-day base, exact days). At the closing
+    // 202 days remain: 150,000,000 / 1.0564^(202/365) = 145,513,752.05. Its units are the nominal
+    // itself, which already is the amount paid at maturity. A deposit has no market value, and its
+    // book value stays the purchase-rate value whichever rate is chosen.
+    for (const auto valor :
+         {mutuals_suseso::ValorContable::TasaCompra, mutuals_suseso::ValorContable::TasaMercado}) {
+        ASSERT_EQ(run(valor, u"CUI01"_s).fin, MutualRunOutcome::Fin::Terminado);
+        const auto rows = storedRows(env);
+        ASSERT_TRUE(rows.count(u"1002/1"_s));
+        const mutuals_suseso::Cuadro3Row& r = rows.at(u"1002/1"_s);
+        EXPECT_EQ(r.Plazo.str(), u"C"_s);
+        EXPECT_DOUBLE_EQ(r.Numero_Unidades, 150000000);
+        EXPECT_DOUBLE_EQ(r.Valor_Invertido_UM, 145513752);
+        EXPECT_DOUBLE_EQ(r.Valor_Invertido_MC, 145513752);
+        EXPECT_DOUBLE_EQ(r.Valor_Contable_MC, 145513752);
+        EXPECT_DOUBLE_EQ(r.Valor_Mercado_UM, 0);
+        EXPECT_DOUBLE_EQ(r.Valor_Mercado_MC, 0);
+    }
+}
+
 TEST_F(MutualTable3, OnlyTheNominalStillHeldIsValued) {
     // purchase, sales before the closing -> units of the row (none: no row, no error row)
     struct Case {
