@@ -307,6 +307,13 @@ void TDM_FuncionesMemory::Carga_UF_Mem(TDateTime dFecha) {
     t = std::move(fresh);
 }
 
+void TDM_FuncionesMemory::forgetExchangeValues() {
+    tables_.valoresCambio = {};
+    tables_.valoresUf = {};
+    tables_.valoresIpc = {};
+    cacheRecords().Reg_Monedas = {};
+}
+
 // Up to the end of the month after the date: the index of a month is published in the next one.
 void TDM_FuncionesMemory::Carga_IpcBR_Mem(TDateTime dFecha) {
     auto& t = tables_.valoresIpc;

@@ -193,7 +193,12 @@ RunOutcome TCalculoLimitesRun::run() {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         const TDateTime fecha = in.dFecha_Cierre;
         const std::pair<const char*, std::function<void()>> loads[] = {
-            {"Cargando Valores de Cambio ...", [&] { mem.Carga_Valores_de_Cambio_Mem(QString(), fecha, fecha); }},
+            {"Cargando Valores de Cambio ...",
+             [&] {
+                 // An earlier run of the session may have read this date's values before a correction.
+                 mem.forgetExchangeValues();
+                 mem.Carga_Valores_de_Cambio_Mem(QString(), fecha, fecha);
+             }},
             {"Cargando Emisor / Pagador ...", [&] { mem.Carga_Emisor_Pagador_Mem(fecha); }},
             {"Cargando Nro Clasificación Riesgo ...", [&] { mem.Carga_Nro_Clasif_Riesgo(); }},
             {"Cargando Valores Clasificación Riesgo ...", [&] { mem.Carga_Valores_Clasif_Riesgo_Mem(fecha); }},

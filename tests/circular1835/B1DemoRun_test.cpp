@@ -111,4 +111,20 @@ TEST(B1DemoRun, TheDemoClosingFillsTheWorkTable) {
     EXPECT_EQ(QDir(dir.path()).entryList({u"I240628*.TXT"_s}, QDir::Files).size(), 1);
 }
 
+// A UF corrected between two reads of the same session counts in the second: the loan's appraisal
+// of UF 3,400 at 40,000 is 136,000 thousand pesos.
+TEST(B1DemoRun, ARerunTakesTheUfAsCorrectedSinceTheLastRun) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    const auto tasacion = [&] {
+        return env.db().scalar(u"SELECT Tasacion_mc FROM YQ_SUP_1835_B1 WHERE Folio_interno = '8505'"_s).toString();
+    };
+    { test::B1DemoClosing primera{env}; }
+    ASSERT_EQ(tasacion(), u"127719"_s);
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 40000"
+             " WHERE Cod_Moneda = 'UF' AND Fecha_Paridad = '2024-06-28'"_s);
+    env.ui().answerQuestion(true);  // the date's rows exist: replace them
+    test::B1DemoClosing segunda{env};
+    EXPECT_EQ(tasacion(), u"136000"_s);
+}
+
 }  // namespace

@@ -296,6 +296,25 @@ TEST(GlobalDistribution, PresentationCurrencyConvertsEveryAmount) {
     EXPECT_EQ(pageRows(run.pagePath()).value(u"INVERSION DISTRIBUIDA"_s).value(3), u"3.740.000,0000"_s);
 }
 
+// A dollar corrected between two reports of the same session counts in the second: at 400 a peso
+// is 0,0025 USD, so 1.250.000 + 2.000.000 + 490.000 = 3.740.000 pesos are 9.350,0000.
+TEST(GlobalDistribution, ARerunTakesTheDollarAsCorrectedSinceTheLastReport) {
+    test::TestEnv env;
+    company(env);
+    env.exec(u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda)"
+             " VALUES ('USD', 'BC', 'CLP', '2024-06-28', 500)"_s);
+    OpenedFiles opener;
+    {
+        GlobalDistribution run(pid(), u"CORDILLERA"_s);
+        ASSERT_EQ(run.Resumen(input(u"USD"_s), kCaption), RunOutcome::Done);
+        EXPECT_EQ(pageRows(run.pagePath()).value(u"INVERSION DISTRIBUIDA"_s).value(3), u"7.480,0000"_s);
+    }
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 400 WHERE Cod_Moneda = 'USD'"_s);
+    GlobalDistribution run(pid(), u"CORDILLERA"_s);
+    ASSERT_EQ(run.Resumen(input(u"USD"_s), kCaption), RunOutcome::Done);
+    EXPECT_EQ(pageRows(run.pagePath()).value(u"INVERSION DISTRIBUIDA"_s).value(3), u"9.350,0000"_s);
+}
+
 TEST(GlobalDistribution, FiltersKeepOnlyTheChosenValues) {
     struct Case {
         const char* name;

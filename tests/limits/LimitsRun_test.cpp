@@ -113,6 +113,36 @@ TEST(LimitsRun, FillsThePositionsOfEveryGroupAndLeavesNoWorkingRows) {
     EXPECT_EQ(runRows(7), 0);
 }
 
+// A portfolio kept in dollars is reported in pesos at the dollar of the closing; a dollar corrected
+// between two runs of the same session counts in the second: twice the dollar, twice the amounts.
+TEST(LimitsRun, ARerunTakesTheDollarAsCorrectedSinceTheLastRun) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    addLimit(env);
+    env.exec(u"UPDATE YQ_FIN_CARTERAS SET Moneda_Cartera = 'USD' WHERE Cod_Cartera = 'PATRIM01'"_s);
+    const auto total = [](TCalculoLimitesRun& run) {
+        double sum = 0;
+        for (int r : run.T_TmpDatos.rows()) sum += run.T_TmpDatos.at(r, u"Valor_Pte_mc_Cpa"_s).asFloat();
+        return sum;
+    };
+    QStringList errors;
+    double first = 0;
+    {
+        TCalculoLimitesRun run;
+        run.Inserta_Errores = [&](const QString& m, const QString& t, const QString&) { errors << m + t; };
+        configure(run, 7);
+        ASSERT_EQ(run.run(), limits::RunOutcome::Done) << errors.join(u'\n').toStdString();
+        first = total(run);
+    }
+    ASSERT_GT(first, 0) << errors.join(u'\n').toStdString();
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 2 * Valor_Moneda"
+             " WHERE Cod_Moneda = 'USD' AND Fecha_Paridad = '2024-06-28'"_s);
+    TCalculoLimitesRun run;
+    run.Inserta_Errores = [&](const QString& m, const QString& t, const QString&) { errors << m + t; };
+    configure(run, 8);
+    ASSERT_EQ(run.run(), limits::RunOutcome::Done) << errors.join(u'\n').toStdString();
+    EXPECT_NEAR(total(run), 2 * first, 1e-6 * first);
+}
+
 TEST(LimitsRun, AFailureHalfWayOrAStopLeavesNothingOfTheRun) {
     for (const bool stop : {false, true}) {
         test::TestEnv env(test::TestEnv::WithDemoData);

@@ -1,6 +1,7 @@
 // The demo's adequacy test of a position in dollars (process PROC-USD, 30/01/2026), as a newcomer
 // runs it: the Treasury note marked in the selection of operations, then the run, which converts it
-// at the dollar of the date and takes it at its market value in month 1.
+// at the dollar of the date and takes it at its market value in month 1; a rerun after the dollar
+// is corrected takes the corrected one.
 
 #include "DemoRun.h"
 #include "session/startup/RunId.h"
@@ -32,8 +33,9 @@ class ForeignCurrencyRun : public tsa_test::DemoRun {
         a.sProceso = u"PROC-USD"_s;
         a.Castigo_Default = a.Castigo_Prepago = true;
         a.Incorpora_Flujos_Externos = a.Incorpora_RV = true;
-        dm.Calcula_TSA(a);
-        ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+        tsa::Tdm_calcula_tsa motor;  // a fresh engine per run, as the process window makes
+        motor.Calcula_TSA(a);
+        ASSERT_EQ(motor.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
             << errores().join(u'\n').toStdString();
     }
     std::string rows(const QString& sql) { return test::tableRows(env, sql).toStdString(); }
@@ -53,6 +55,21 @@ TEST_F(ForeignCurrencyRun, TheNoteEntersAtItsMarketValueInPesosAtTheDollarOfTheD
     EXPECT_EQ(rows(u"SELECT TRAMO, ROUND(ACTIVO, 2), CAST(PASIVO AS INTEGER) FROM YQ_SUP_TSA_FLUJOS_RES"
                    " WHERE ACTIVO <> 0 OR PASIVO <> 0"_s),
               "1|461202595.5|0,12|0|480000000");
+}
+
+// A parity corrected after a run counts in the next run of the same session: the second run reads
+// the dollar of the date afresh (USD 499,110 at 930 is 464,172,300).
+TEST_F(ForeignCurrencyRun, ARerunTakesTheDollarAsCorrectedSinceTheLastRun) {
+    corre();
+    EXPECT_EQ(rows(nota), "1|V|2026-01-31|0|461202595.5|461202595.5");
+    env.exec(
+        u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 930"
+        " WHERE Cod_Moneda = 'USD' AND Fecha_Paridad = '2026-01-30'"_s);
+    corre();
+    EXPECT_TRUE(errores().isEmpty()) << errores().join(u'\n').toStdString();
+    EXPECT_EQ(rows(nota), "1|V|2026-01-31|0|464172300|464172300");
+    EXPECT_EQ(rows(u"SELECT TRAMO, ROUND(ACTIVO, 2) FROM YQ_SUP_TSA_FLUJOS_RES WHERE TRAMO = 1"_s),
+              "1|464172300");
 }
 
 // Without a dollar at the date the note is left out with the reason, not taken at par.

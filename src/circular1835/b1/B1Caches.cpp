@@ -36,6 +36,8 @@ void cargaCachesB1(TDateTime fecha, B1IdentityCaches& delRun, const std::functio
         {"Carga_Flujos_Flotante_Mem", [&] { m.Carga_Flujos_Flotante_Mem(); }},
         {"Carga_Metodos_Valuacion_Super_Mem", [&] { DM_SupervisorValuationCaches().Carga_Metodos_Valuacion_Super_Mem(fecha); }},
     };
+    // An earlier read of the session may have read this date's values before a correction.
+    m.forgetExchangeValues();
     for (const auto& [nombre, carga] : cargas) {
         anuncia(QString::fromLatin1(nombre));
         carga();

@@ -285,6 +285,8 @@ bool GlobalDistribution::exchangeRate(const DistributionInput& in, const QString
     rate = 1;
     const QString nacional = DM_Comun().moneda_nacional_pais_Usuario(DM_Variables_Menu().sPais_Usuario);
     if (in.sMoneda == nacional) return true;
+    // An earlier report of the session may have read this date's values before a correction.
+    DM_FuncionesMemory().forgetExchangeValues();
     DM_FuncionesMemory().Carga_Valores_de_Cambio_Mem(QString(), in.dFecha_Cierre, in.dFecha_Cierre);
     if (DM_FuncionesMemory().leer_valor_cambio2_Mem(nacional, in.sMoneda, QStringLiteral("BC"), in.dFecha_Cierre, rate)) {
         return true;

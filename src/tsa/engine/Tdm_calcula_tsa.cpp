@@ -501,6 +501,8 @@ bool Tdm_calcula_tsa::cargaTablas() {
     Reg_Detalle_Flujos.clear();
 
     mostrar(QStringLiteral("Cargando Valores de Cambio a Memoria ..."));
+    // An earlier run of the session may have read this date's values before the user corrected one.
+    mem.forgetExchangeValues();
     mem.Carga_Valores_de_Cambio_Mem(QString(), d, d);
     mem.Carga_UF_Mem(d);
     mostrar(QStringLiteral("Cargando tabla de conversión de CLP a UF a Memoria ..."));
