@@ -35,11 +35,24 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
     const core::InList fondos = core::makeInList(QStringLiteral("fondo2_"), kFondosB5);
     Selection out;
-    // Every kind of position (the two halves of the union differ only in the kind): the B1
-    // columns first, so a name that both tables hold reads the B1 one.
+    // Only the B1 columns the pass reads: the wide rows cost in the count and again in the read.
+    // A name read but not selected fails the run. The renamed columns clash with no B1 name.
+    static const QString columnasB1 = [] {
+        QStringList nombres;
+        for (const char* c :
+             {"Empresa", "Cartera", "Transaccion", "Folio_interno", "Item_OMD", "Nemotecnico", "EMISOR",
+              "INSTRUMENTO", "SERIE", "Moneda_Equiv", "Valor_Nominal", "Prohibicion", "Activo_Margen",
+              "Valor_Pte_MC_Cpa", "Valor_Pte_MC_Mdo", "Provision_MC", "Valor_Final_MC", "Clasif_Riesgo_Cierre",
+              "TIPO_FONDO", "DESCRIPCION_FONDO", "NOMBRE_CARTERA", "FECHA_COMPRA", "FECHA_EMISION",
+              "FECHA_VENCIMIENTO", "TASA_DE_INTERES", "TIPO_INTERES", "CUSTODIA", "Relacionado",
+              "clasificacion_inversion", "Tir_Mdo", "PAIS_EMISOR", "TASA_BASE", "DURACION"})
+            nombres << QStringLiteral("a.") + QLatin1String(c);
+        return nombres.join(QStringLiteral(", "));
+    }();
     out.sql =
+        QStringLiteral("SELECT ") + columnasB1 +
         QStringLiteral(
-            "SELECT a.*, b.Moneda_Instrum AS Moneda, b.Tasa_Mercado AS Tasa_Compra_Sel,"
+            ", b.Moneda_Instrum AS Moneda, b.Tasa_Mercado AS Tasa_Compra_Sel,"
             " b.Tipo_Nominales AS Tipo_Nominales_Sel, b.Tasa_Emision AS Tasa_Emision_Sel,"
             " b.Valor_Invertido_MC AS Valor_Invertido_MC_Sel, b.Valor_Nominal AS Valor_Nominal_Cpa,"
             " d.Moneda_Operacion AS Moneda_Operacion_Sel, b.Tipo_Instrum AS Tipo_Instrum_Sel"
