@@ -35,11 +35,24 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
     const core::InList fondos = core::makeInList(QStringLiteral("fondo2_"), kFondosB5);
     Selection out;
-    // Every kind of position (the two halves of the union differ only in the kind): the B1
-    // columns first, so a name that both tables hold reads the B1 one.
+    // Only the B1 columns the pass reads (leeDeuda), not the wide work row. A name read but not
+    // selected fails the run. The renamed columns clash with no B1 name.
+    static const QString columnasB1 = [] {
+        QStringList nombres;
+        for (const char* c :
+             {"Empresa", "Cartera", "Transaccion", "Folio_interno", "Item_OMD", "Nemotecnico", "EMISOR",
+              "INSTRUMENTO", "SERIE", "Moneda_Equiv", "Valor_Nominal", "Prohibicion", "Activo_Margen",
+              "Valor_Pte_MC_Cpa", "Valor_Pte_MC_Mdo", "Provision_MC", "Valor_Final_MC", "Clasif_Riesgo_Cierre",
+              "TIPO_FONDO", "DESCRIPCION_FONDO", "NOMBRE_CARTERA", "FECHA_COMPRA", "FECHA_EMISION",
+              "FECHA_VENCIMIENTO", "TASA_DE_INTERES", "TIPO_INTERES", "CUSTODIA", "Relacionado",
+              "clasificacion_inversion", "Tir_Mdo", "PAIS_EMISOR", "TASA_BASE", "DURACION"})
+            nombres << QStringLiteral("a.") + QLatin1String(c);
+        return nombres.join(QStringLiteral(", "));
+    }();
     out.sql =
+        QStringLiteral("SELECT ") + columnasB1 +
         QStringLiteral(
-            "SELECT a.*, b.Moneda_Instrum AS Moneda, b.Tasa_Mercado AS Tasa_Compra_Sel,"
+            ", b.Moneda_Instrum AS Moneda, b.Tasa_Mercado AS Tasa_Compra_Sel,"
             " b.Tipo_Nominales AS Tipo_Nominales_Sel, b.Tasa_Emision AS Tasa_Emision_Sel,"
             " b.Valor_Invertido_MC AS Valor_Invertido_MC_Sel, b.Valor_Nominal AS Valor_Nominal_Cpa,"
             " d.Moneda_Operacion AS Moneda_Operacion_Sel, b.Tipo_Instrum AS Tipo_Instrum_Sel"
@@ -59,16 +72,65 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     return out;
 }
 
+B5ReadBody::FilaDeuda B5ReadBody::leeDeuda(const core::Query& q) const {
+    FilaDeuda f;
+    const auto s = [&](const char* column) { return q.asString(columna(q, column)); };
+    const auto n = [&](const char* column) { return q.asDouble(columna(q, column)); };
+    const auto d = [&](const char* column) { return q.asDate(columna(q, column)); };
+    f.Empresa = s("Empresa");
+    f.Cartera = s("Cartera");
+    f.Transaccion = s("Transaccion");
+    f.Folio_interno = s("Folio_interno");
+    f.Nemotecnico = s("Nemotecnico");
+    f.EMISOR = s("EMISOR");
+    f.INSTRUMENTO = s("INSTRUMENTO");
+    f.SERIE = s("SERIE");
+    f.Moneda_Equiv = s("Moneda_Equiv");
+    f.Prohibicion = s("Prohibicion");
+    f.Activo_Margen = s("Activo_Margen");
+    f.Clasif_Riesgo_Cierre = s("Clasif_Riesgo_Cierre");
+    f.TIPO_FONDO = s("TIPO_FONDO");
+    f.DESCRIPCION_FONDO = s("DESCRIPCION_FONDO");
+    f.NOMBRE_CARTERA = s("NOMBRE_CARTERA");
+    f.TASA_DE_INTERES = s("TASA_DE_INTERES");
+    f.TIPO_INTERES = s("TIPO_INTERES");
+    f.CUSTODIA = s("CUSTODIA");
+    f.Relacionado = s("Relacionado");
+    f.clasificacion_inversion = s("clasificacion_inversion");
+    f.PAIS_EMISOR = s("PAIS_EMISOR");
+    f.TASA_BASE = s("TASA_BASE");
+    f.Moneda = s("Moneda");
+    f.Tipo_Nominales_Sel = s("Tipo_Nominales_Sel");
+    f.Moneda_Operacion_Sel = s("Moneda_Operacion_Sel");
+    f.Tipo_Instrum_Sel = s("Tipo_Instrum_Sel");
+    f.Item_OMD = n("Item_OMD");
+    f.Valor_Nominal = n("Valor_Nominal");
+    f.Valor_Pte_MC_Cpa = n("Valor_Pte_MC_Cpa");
+    f.Valor_Pte_MC_Mdo = n("Valor_Pte_MC_Mdo");
+    f.Provision_MC = n("Provision_MC");
+    f.Valor_Final_MC = n("Valor_Final_MC");
+    f.Tir_Mdo = n("Tir_Mdo");
+    f.DURACION = n("DURACION");
+    f.Tasa_Compra_Sel = n("Tasa_Compra_Sel");
+    f.Tasa_Emision_Sel = n("Tasa_Emision_Sel");
+    f.Valor_Invertido_MC_Sel = n("Valor_Invertido_MC_Sel");
+    f.Valor_Nominal_Cpa = n("Valor_Nominal_Cpa");
+    f.FECHA_COMPRA = d("FECHA_COMPRA");
+    f.FECHA_EMISION = d("FECHA_EMISION");
+    f.FECHA_VENCIMIENTO = d("FECHA_VENCIMIENTO");
+    return f;
+}
+
 // The amortisation type of the series: "1" one coupon, "3" one coupon amortises, "0" uneven
 // instalments, "2" level ones. False: no descriptor or coupon table (error row). The holdings of a
 // series share their descriptor and coupon table: each series is read once a run.
-QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, bool& ok) const {
+QString B5ReadBody::tipoAmortizacion(const FilaDeuda& r, ErrorList& errores, bool& ok) const {
     QStringList clave;
-    for (const char* column : {"Tipo_Instrum_Sel", "Nemotecnico", "EMISOR", "INSTRUMENTO", "SERIE", "Moneda"})
-        clave << r.asString(columna(r, column)).trimmed();
-    for (const char* column : {"FECHA_EMISION", "FECHA_VENCIMIENTO"})
-        clave << r.asString(columna(r, column));
-    clave << claveNumero(r.asDouble(columna(r, "Tasa_Emision_Sel")));
+    for (const QString* campo : {&r.Tipo_Instrum_Sel, &r.Nemotecnico, &r.EMISOR, &r.INSTRUMENTO, &r.SERIE, &r.Moneda})
+        clave << campo->trimmed();
+    for (TDateTime fecha : {r.FECHA_EMISION, r.FECHA_VENCIMIENTO})
+        clave << claveNumero(fecha);
+    clave << claveNumero(r.Tasa_Emision_Sel);
     const Amortizacion a =
         leeUnaVez(amortizaciones_, clave.join(QChar(0x1f)), [&] { return leeAmortizacion(r); });
     ok = a.ok;
@@ -77,7 +139,7 @@ QString B5ReadBody::tipoAmortizacion(const core::Query& r, ErrorList& errores, b
     return a.tipo;
 }
 
-B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const core::Query& r) const {
+B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const FilaDeuda& r) const {
     Amortizacion a;
     const auto tipo = [&a](const char* t) {
         a.ok = true;
@@ -89,20 +151,20 @@ B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const core::Query& r) const
     QString& mensaje = a.mensaje;
     bool ok = false;
     Valoriza_General::Carga_RegDes(
-        r.asString(columna(r, "Tipo_Instrum_Sel")).trimmed(), r.asString(columna(r, "Nemotecnico")).trimmed(),
-        r.asString(columna(r, "EMISOR")).trimmed(), r.asString(columna(r, "INSTRUMENTO")).trimmed(),
-        r.asString(columna(r, "SERIE")).trimmed(), r.asString(columna(r, "Moneda")).trimmed(),
-        r.asDouble(columna(r, "Tasa_Emision_Sel")), regDes, modulo, mensaje, ok);
+        r.Tipo_Instrum_Sel.trimmed(), r.Nemotecnico.trimmed(),
+        r.EMISOR.trimmed(), r.INSTRUMENTO.trimmed(),
+        r.SERIE.trimmed(), r.Moneda.trimmed(),
+        r.Tasa_Emision_Sel, regDes, modulo, mensaje, ok);
     if (!ok)
         return a;
     if (regDes.NRO_CUPONES == 1)
         return tipo("1");
     TArray_Mem_Desarr tabla;
     TRegistro_Fechas fechas;
-    fechas.Fecha_Emision = r.asDate(columna(r, "FECHA_EMISION"));
-    fechas.Fecha_Vencimiento = r.asDate(columna(r, "FECHA_VENCIMIENTO"));
+    fechas.Fecha_Emision = r.FECHA_EMISION;
+    fechas.Fecha_Vencimiento = r.FECHA_VENCIMIENTO;
     fechas.Fecha_Calculo = fecha_;
-    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.asString(columna(r, "Nemotecnico")).trimmed(),
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.Nemotecnico.trimmed(),
                                                  regDes, fechas, QString(), false, true, modulo, mensaje, ok);
     if (!ok)
         return a;
@@ -124,21 +186,21 @@ B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const core::Query& r) const
     return tipo("2");
 }
 
-bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
+bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
     B5FixedVariableRow& o = row2_;
     o = B5FixedVariableRow{};
     TDM_Variables_Menu& menu = DM_Variables_Menu();
     TdmComunInversiones& inv = DM_ComunInversiones();
-    const auto s = [&](const char* column) { return r.asString(columna(r, column)); };
-    const QString empresa = s("Empresa"), cartera = s("Cartera"), transaccion = s("Transaccion");
-    const QString folio = s("Folio_interno"), nemo = s("Nemotecnico").trimmed();
-    const QString emisor = s("EMISOR").trimmed(), instrumento = s("INSTRUMENTO").trimmed();
-    const QString serie = s("SERIE").trimmed();
-    const double item = r.asDouble(columna(r, "Item_OMD"));
+    const QString &empresa = r.Empresa, &cartera = r.Cartera, &transaccion = r.Transaccion;
+    const QString& folio = r.Folio_interno;
+    const QString nemo = r.Nemotecnico.trimmed();
+    const QString emisor = r.EMISOR.trimmed(), instrumento = r.INSTRUMENTO.trimmed();
+    const QString serie = r.SERIE.trimmed();
+    const double item = r.Item_OMD;
     errores.setHolding(nemo, emisor, instrumento, serie);
 
     QString metodo = hayMetodoEeff_ ? metodoEeff_ : QStringLiteral("XX");
-    QString margen = s("Activo_Margen") == QLatin1String("S") ? QStringLiteral("M") : QString();
+    QString margen = r.Activo_Margen == QLatin1String("S") ? QStringLiteral("M") : QString();
 
     QString tipoEmisor, descripcion;
     bool found = false;
@@ -158,7 +220,7 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
         errores.Inserta_Errores(kDatosEmisor, QStringLiteral("No existe Pais,para Emisor ") + emisor);
         return false;
     }
-    QString codigoPais = s("PAIS_EMISOR");
+    QString codigoPais = r.PAIS_EMISOR;
     QString pais = equivalencia(QStringLiteral("PSEMISION"), nemo);
     if (pais.isEmpty())
         pais = paisDelEmisor;
@@ -297,7 +359,7 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
             cobertura = QStringLiteral("N");
     }
 
-    const QString custodia = s("CUSTODIA").trimmed();
+    const QString custodia = r.CUSTODIA.trimmed();
     const QString nombreCustodio = custodio(custodia, QString());
     QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
     equivalenciaMem(kSvs, QStringLiteral("RIESGO1835"), riesgoPais, riesgoPais);
@@ -349,7 +411,7 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     if (!efectoPatrimonio(empresa, cartera, emisor, instrumento, serie, motivo, errores, efecto))
         return false;
 
-    double duracion = r.asDouble(columna(r, "DURACION"));
+    double duracion = r.DURACION;
     const FilaMercado* propia =
         duracion == 0 ? filaMercado(transaccion.trimmed(), folio.trimmed(), item) : nullptr;
     if (propia != nullptr && propia->filas == 1) {
@@ -386,50 +448,50 @@ bool B5ReadBody::deriveFixedVariable(const core::Query& r, ErrorList& errores) {
     o.NOMBRE_EMISOR = limpio(nombreEmisor);
     o.NEMOTECNICO = corto(nemoReportado, 30);
     o.ISIN_CUSIP = corto(isin, 30);
-    o.MONEDA = corto(s("Moneda"), 15);
-    o.MONEDA_EQUIV = corto(s("Moneda_Equiv"), 15);
-    o.FECHA_EMISION = r.asDate(columna(r, "FECHA_EMISION"));
-    o.FECHA_COMPRA = r.asDate(columna(r, "FECHA_COMPRA"));
-    o.FECHA_VENCIMIENTO = r.asDate(columna(r, "FECHA_VENCIMIENTO"));
-    o.TASA_DE_INTERES = s("TASA_DE_INTERES").left(20);
-    o.TIPO_INTERES = s("TIPO_INTERES").left(1);
-    o.TASA_COMPRA = r.asDouble(columna(r, "Tasa_Compra_Sel"));
-    o.VALOR_PTE_UM_CPA = r.asDouble(columna(r, "Valor_Pte_MC_Cpa")) / 1000;
+    o.MONEDA = corto(r.Moneda, 15);
+    o.MONEDA_EQUIV = corto(r.Moneda_Equiv, 15);
+    o.FECHA_EMISION = r.FECHA_EMISION;
+    o.FECHA_COMPRA = r.FECHA_COMPRA;
+    o.FECHA_VENCIMIENTO = r.FECHA_VENCIMIENTO;
+    o.TASA_DE_INTERES = r.TASA_DE_INTERES.left(20);
+    o.TIPO_INTERES = r.TIPO_INTERES.left(1);
+    o.TASA_COMPRA = r.Tasa_Compra_Sel;
+    o.VALOR_PTE_UM_CPA = r.Valor_Pte_MC_Cpa / 1000;
     o.PROV_VOLUNTARIA = DM_Comun().redondeo_moneda(QStringLiteral("CLP"),
-                                                   r.asDouble(columna(r, "Provision_MC")) / 1000, fecha_);
-    o.VALOR_FINAL = r.asDouble(columna(r, "Valor_Final_MC"));
-    o.PROHIBICION = corto(s("Prohibicion"), 1);
+                                                   r.Provision_MC / 1000, fecha_);
+    o.VALOR_FINAL = r.Valor_Final_MC;
+    o.PROHIBICION = corto(r.Prohibicion, 1);
     o.MARGEN_PACTO = margen.left(1);
-    o.CLASIF_RIESGO = corto(s("Clasif_Riesgo_Cierre"), 15);
-    o.TIPO_FONDO = corto(s("TIPO_FONDO"), 4);
-    o.DESCRIPCION_FONDO = corto(s("DESCRIPCION_FONDO"), 30);
-    o.NOMBRE_CARTERA = corto(s("NOMBRE_CARTERA"), 30);
+    o.CLASIF_RIESGO = corto(r.Clasif_Riesgo_Cierre, 15);
+    o.TIPO_FONDO = corto(r.TIPO_FONDO, 4);
+    o.DESCRIPCION_FONDO = corto(r.DESCRIPCION_FONDO, 30);
+    o.NOMBRE_CARTERA = corto(r.NOMBRE_CARTERA, 30);
     o.INGRESO = QStringLiteral("N");
     o.VALOR_NOMINAL = nominal;
-    o.TIPO_NOMINALES = s("Tipo_Nominales_Sel").left(1);
-    if (s("Tipo_Instrum_Sel").trimmed() != QLatin1String("S"))
+    o.TIPO_NOMINALES = r.Tipo_Nominales_Sel.left(1);
+    if (r.Tipo_Instrum_Sel.trimmed() != QLatin1String("S"))
         o.TRATAMIENTO = QStringLiteral("SC");
     else
         o.TRATAMIENTO = tratamiento.trimmed().isEmpty() ? QStringLiteral("CC") : tratamiento;
-    o.TASA_EMISION = r.asDouble(columna(r, "Tasa_Emision_Sel"));
-    o.TASA_BASE = s("TASA_BASE").left(12);
-    const double invertido = r.asDouble(columna(r, "Valor_Invertido_MC_Sel"));
-    const double nominalCompra = r.asDouble(columna(r, "Valor_Nominal_Cpa"));
+    o.TASA_EMISION = r.Tasa_Emision_Sel;
+    o.TASA_BASE = r.TASA_BASE.left(12);
+    const double invertido = r.Valor_Invertido_MC_Sel;
+    const double nominalCompra = r.Valor_Nominal_Cpa;
     o.VALOR_COMPRA = nominalCompra != 0
                          ? DM_Comun().redondeo_moneda(
-                               s("Moneda_Operacion_Sel"),
-                               r.asDouble(columna(r, "Valor_Nominal")) * invertido / nominalCompra, fecha_)
+                               r.Moneda_Operacion_Sel,
+                               r.Valor_Nominal * invertido / nominalCompra, fecha_)
                          : invertido;
-    o.TASA_MERCADO = r.asDouble(columna(r, "Tir_Mdo"));
-    o.VALOR_DE_MERCADO = r.asDouble(columna(r, "Valor_Pte_MC_Mdo")) / 1000;
-    const QString activoMargen = s("Activo_Margen");
+    o.TASA_MERCADO = r.Tir_Mdo;
+    o.VALOR_DE_MERCADO = r.Valor_Pte_MC_Mdo / 1000;
+    const QString& activoMargen = r.Activo_Margen;
     o.ACTIVO_MARGEN =
         activoMargen == QLatin1String("N") || activoMargen.isEmpty() || activoMargen == QLatin1String(" ")
             ? QStringLiteral("N")
             : limpio(activoMargen);
     o.UNIDADES_MARGEN = 0;
-    o.RELACIONADO = s("Relacionado").left(2);
-    o.CLASIFICACION_INVERSION = s("clasificacion_inversion").left(2);
+    o.RELACIONADO = r.Relacionado.left(2);
+    o.CLASIFICACION_INVERSION = r.clasificacion_inversion.left(2);
     o.TSA = tsa ? QStringLiteral("SI") : QStringLiteral("NO");
     o.METOD_CLASIF_VALORIZ_EEFF = metodo.left(6);
     o.MODELO_VALORACION = modelo.left(4);

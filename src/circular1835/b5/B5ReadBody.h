@@ -60,7 +60,19 @@ class B5ReadBody : public generator::ReadBody {
                Valor_Libro = 0, Unidades = 0, Valor_Mercado = 0, Unidades_en_Margen = 0;
     };
     FilaAccion leeAccion(const core::Query& q) const;
-    bool deriveFixedVariable(const core::Query& r, ErrorList& errores);
+    // A type-2 row as the pass reads it, read ahead like the shares rows: the join runs once.
+    struct FilaDeuda {
+        QString Empresa, Cartera, Transaccion, Folio_interno, Nemotecnico, EMISOR, INSTRUMENTO, SERIE,
+            Moneda_Equiv, Prohibicion, Activo_Margen, Clasif_Riesgo_Cierre, TIPO_FONDO, DESCRIPCION_FONDO,
+            NOMBRE_CARTERA, TASA_DE_INTERES, TIPO_INTERES, CUSTODIA, Relacionado, clasificacion_inversion,
+            PAIS_EMISOR, TASA_BASE, Moneda, Tipo_Nominales_Sel, Moneda_Operacion_Sel, Tipo_Instrum_Sel;
+        double Item_OMD = 0, Valor_Nominal = 0, Valor_Pte_MC_Cpa = 0, Valor_Pte_MC_Mdo = 0, Provision_MC = 0,
+               Valor_Final_MC = 0, Tir_Mdo = 0, DURACION = 0, Tasa_Compra_Sel = 0, Tasa_Emision_Sel = 0,
+               Valor_Invertido_MC_Sel = 0, Valor_Nominal_Cpa = 0;
+        TDateTime FECHA_COMPRA = 0, FECHA_EMISION = 0, FECHA_VENCIMIENTO = 0;
+    };
+    FilaDeuda leeDeuda(const core::Query& q) const;
+    bool deriveFixedVariable(const FilaDeuda& r, ErrorList& errores);
     bool deriveShares(const FilaAccion& r, ErrorList& errores);
     void deriveRealEstate(const core::Query& r);
 
@@ -80,13 +92,13 @@ class B5ReadBody : public generator::ReadBody {
                           ErrorList& errores, QString& efecto);
     QString grupoCartera(const QString& cartera) const;
     QString datoAdicional(const QString& nemotecnico, const QString& cartera, const QString& tipo) const;
-    QString tipoAmortizacion(const core::Query& r, ErrorList& errores, bool& ok) const;
+    QString tipoAmortizacion(const FilaDeuda& r, ErrorList& errores, bool& ok) const;
     struct Amortizacion {
         QString tipo;
         bool ok = false;
         QString modulo, mensaje;  // the error row when not ok
     };
-    Amortizacion leeAmortizacion(const core::Query& r) const;
+    Amortizacion leeAmortizacion(const FilaDeuda& r) const;
     QString nombreIdentidad(const QString& emisor, bool fantasia) const;
     QHash<QString, QString> leeCodigos(const QString& sql, const core::Params& params) const;
     QString custodio(const QString& custodia, const QString& juridico) const;
@@ -163,8 +175,9 @@ class B5ReadBody : public generator::ReadBody {
     B5FixedVariableRow row2_;
     B5SharesRow row3_;
     B5RealEstateRow row4_;
+    std::vector<FilaDeuda> deudas_;
     std::vector<FilaAccion> acciones_;
-    qsizetype accion_ = -1;
+    qsizetype deuda_ = -1, accion_ = -1;
     std::unique_ptr<core::WorkTableWriter> writer3_;
     std::unique_ptr<core::WorkTableWriter> writer4_;
 };

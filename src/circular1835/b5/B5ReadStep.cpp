@@ -157,23 +157,28 @@ B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const
 }
 
 int B5ReadBody::count(const ReadRun& run) {
+    deudas_.clear();
     acciones_.clear();
-    columnas_.clear();
-    core::Query acciones = db().query();
-    openPass(run, acciones, Pass::Shares);
-    while (acciones.next())
-        acciones_.push_back(leeAccion(acciones));
-    acciones.finish();
-    int total = static_cast<int>(acciones_.size());
-    for (Pass pass : {Pass::FixedVariable, Pass::RealEstate}) {
-        const Selection s = selection(run, pass);
-        core::Query q = db().query();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") x"));
-        q.bindAll(s.params);
-        q.exec();
-        if (q.next())
-            total += q.asInt(0);
+    {
+        core::Query deudas = db().query();
+        openPass(run, deudas, Pass::FixedVariable);
+        while (deudas.next())
+            deudas_.push_back(leeDeuda(deudas));
     }
+    {
+        core::Query acciones = db().query();
+        openPass(run, acciones, Pass::Shares);
+        while (acciones.next())
+            acciones_.push_back(leeAccion(acciones));
+    }
+    int total = static_cast<int>(deudas_.size() + acciones_.size());
+    const Selection s = selection(run, Pass::RealEstate);
+    core::Query q = db().query();
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") x"));
+    q.bindAll(s.params);
+    q.exec();
+    if (q.next())
+        total += q.asInt(0);
     return total;
 }
 
@@ -187,15 +192,15 @@ void B5ReadBody::openPass(const ReadRun& run, core::Query& q, Pass pass) {
     q.exec();
 }
 
-void B5ReadBody::open(const ReadRun& run, core::Query& q) {
-    openPass(run, q, Pass::FixedVariable);
+void B5ReadBody::open(const ReadRun&, core::Query&) {
+    pass_ = Pass::FixedVariable;
+    deuda_ = -1;
 }
 
 bool B5ReadBody::nextPass(const ReadRun& run, core::Query& q) {
     switch (pass_) {
         case Pass::FixedVariable:
             writer3_ = std::make_unique<core::WorkTableWriter>(db(), B5SharesRow::table());
-            q.finish();
             pass_ = Pass::Shares;
             accion_ = -1;
             return true;
@@ -209,17 +214,23 @@ bool B5ReadBody::nextPass(const ReadRun& run, core::Query& q) {
     return false;
 }
 
-// The shares rows come from those count() read.
+// The type-2 and shares rows come from those count() read.
 bool B5ReadBody::nextRow(const ReadRun&, core::Query& q) {
-    if (pass_ != Pass::Shares)
-        return q.next();
-    return ++accion_ < static_cast<qsizetype>(acciones_.size());
+    switch (pass_) {
+        case Pass::FixedVariable:
+            return ++deuda_ < static_cast<qsizetype>(deudas_.size());
+        case Pass::Shares:
+            return ++accion_ < static_cast<qsizetype>(acciones_.size());
+        case Pass::RealEstate:
+            break;
+    }
+    return q.next();
 }
 
 bool B5ReadBody::derive(const core::Query& row, ErrorList& errores) {
     switch (pass_) {
         case Pass::FixedVariable:
-            return deriveFixedVariable(row, errores);
+            return deriveFixedVariable(deudas_[static_cast<size_t>(deuda_)], errores);
         case Pass::Shares:
             return deriveShares(acciones_[accion_], errores);
         case Pass::RealEstate:
@@ -244,6 +255,7 @@ void B5ReadBody::insert(core::WorkTableWriter& writer) {
 }
 
 void B5ReadBody::tearDown(const ReadRun&) {
+    deudas_.clear();
     acciones_.clear();
     writer3_.reset();
     writer4_.reset();
