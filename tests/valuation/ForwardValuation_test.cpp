@@ -175,6 +175,19 @@ TEST_F(ForwardValuation, OnlyContractsAliveAtTheClosingAreValued) {
     EXPECT_EQ(folios(), (QStringList{u"9604"_s, u"9621"_s, u"9624"_s, u"9625"_s}));
 }
 
+// A dollar corrected between two runs of the session counts in the second: at 950 the long leg is
+// 1,000,000 x (950 + 6.40) = 956,400,000 pesos, 16,400,000 over the 940,000,000 agreed.
+TEST_F(ForwardValuation, ARerunTakesTheDollarAsCorrectedSinceTheLastRun) {
+    ASSERT_EQ(run(), ForwardRunEnd::Terminado);
+    ASSERT_NEAR(column(u"9604"_s, u"TC_Spot_Cierre_Pos_Larga"_s), 943.17, 1e-9);
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 950 WHERE Cod_Moneda = 'USD'"
+             " AND Moneda_Paridad = 'CLP' AND Fecha_Paridad = '2024-06-28'"_s);
+    ASSERT_EQ(run(), ForwardRunEnd::Terminado);
+    EXPECT_NEAR(column(u"9604"_s, u"TC_Spot_Cierre_Pos_Larga"_s), 950, 1e-9);
+    EXPECT_EQ(column(u"9604"_s, u"Valor_Mdo_Pos_Larga"_s), 950000000);
+    EXPECT_EQ(column(u"9604"_s, u"Valor_Razonable"_s), 16400000);
+}
+
 TEST_F(ForwardValuation, AContractWithoutExchangeValuesIsAnErrorRowAndTheOthersAreValued) {
     // Settled in euros, which the demo has no value for.
     contract(u"9630"_s, u"2024-06-03"_s, u"2024-08-27"_s, u"FWDC"_s, u"USD"_s, u"EUR"_s);

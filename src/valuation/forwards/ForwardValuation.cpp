@@ -231,6 +231,8 @@ void ForwardRun::loadCaches() {
         status(QStringLiteral("Carga registro mercado ..."));
     }
     status(QStringLiteral("Carga valores de cambio por tramo ..."));
+    // An earlier run of the session may have read this date's values before a correction.
+    mem.forgetExchangeValues();
     mem.Carga_Valores_de_Cambio_Tramo_Mem(anterior_ - 3, cierre_ + 5, QString());
     status(QStringLiteral("Carga tasas instrumento ..."));
     mem.Carga_Valores_Tasas_Instrumento_Mem(cierre_);
