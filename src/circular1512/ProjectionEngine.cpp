@@ -259,6 +259,8 @@ bool cargaCaches(const ProjectionRun& run) {
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
     const TDateTime d = run.dFecha_Proceso;
     mostrar(QStringLiteral("Cargando Valores Memoria ..."));
+    // An earlier run of the session may have read this date's values before a correction.
+    mem.forgetExchangeValues();
     mem.Carga_Valores_Monedas_Periodo_Mem();
     if (run.sEjecuta_TSA) {
         mostrar(QStringLiteral("Cargando Tipos de cambio ..."));

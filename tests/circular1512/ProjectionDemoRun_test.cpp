@@ -261,4 +261,27 @@ TEST_F(ProjectionDemoRun, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow)
     EXPECT_FALSE(q.next());
 }
 
+// A UF corrected between two runs of the session counts in the second: the holding's 6,050 UF at
+// 40,000 are 242,000,000 pesos.
+TEST_F(ProjectionDemoRun, ARerunTakesTheUfAsCorrectedSinceTheLastRun) {
+    env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Empresa = 'CORDILLERA' AND Fecha_Cierre = '2024-06-28'"_s);
+    env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'MON_ADIC'"_s);
+    env.exec(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+             " Valor_Nominal, Nemotecnico, Instrumento, Fecha_Emision, Fecha_Vcto, Comprometido, Valor_Pte_UM_Mdo)"
+             " VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 6000, 'BCU0300130', 'BCU', '2020-01-01',"
+             " '2030-01-01', 'T', 6050)"_s);
+    TParametros p;
+    p.sEmpresa = u"CORDILLERA"_s;
+    p.sTipo_de_Proceso = u"A"_s;
+    const auto flujo = [&] {
+        Tdm_Proyeccion_Vctos dm;
+        dm.Proyeccion_Vencimientos(kCorte, false, true, true, u"TSA01"_s, u"FLUJOS_AJUSTADOS"_s, p);
+        return env.db().scalar(u"SELECT FLUJO_AJUSTADO FROM YQ_RES_FLUJOS_PROCDET WHERE FOLIO_INTERNO = '1001'"_s).toDouble();
+    };
+    ASSERT_NEAR(flujo(), 6050 * 37564.36, 0.5);
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 40000"
+             " WHERE Cod_Moneda = 'UF' AND Fecha_Paridad = '2024-06-28'"_s);
+    EXPECT_NEAR(flujo(), 242000000, 0.5);
+}
+
 }  // namespace
