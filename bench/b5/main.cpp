@@ -12,6 +12,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "../../tests/circular1835/support/B5ForeignWorkRows.h"
@@ -168,6 +169,12 @@ int main(int argc, char** argv) {
         const std::vector<bench_floor::Row> filas =
             bench_floor::readRows(db(), (std::string("SELECT * FROM ") + tabla).c_str());
         core::Query(db()).exec(u"DELETE FROM "_s + QLatin1String(tabla));
+        // The read step grew its tables page by page; the floor must too, not refill the pages the
+        // delete just freed.
+        if (!bench_floor::releaseFreePages(db())) {
+            std::fprintf(stderr, "bench_b5: the freed pages could not be released\n");
+            std::exit(1);
+        }
         const auto t0 = std::chrono::steady_clock::now();
         bench_floor::copyThrough(db(), lectura, tabla, filas);
         return seconds(std::chrono::steady_clock::now() - t0);

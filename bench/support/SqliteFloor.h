@@ -50,6 +50,12 @@ inline std::vector<Row> readRows(const core::Database& db, const char* sql) {
     return rows;
 }
 
+// Gives the database's free pages back, so the next writes grow it as a first run's would. False
+// when SQLite refused.
+inline bool releaseFreePages(const core::Database& db) {
+    return sqlite3_exec(handle(db), "VACUUM", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 // Rows to write into a table, its columns in order as SELECT * gave them.
 struct TableRows {
     const char* table;

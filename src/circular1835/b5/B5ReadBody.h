@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -175,8 +176,10 @@ class B5ReadBody : public generator::ReadBody {
     B5FixedVariableRow row2_;
     B5SharesRow row3_;
     B5RealEstateRow row4_;
-    std::vector<FilaDeuda> deudas_;
-    std::vector<FilaAccion> acciones_;
+    // Read ahead into a deque: a growing vector would move every row read so far into fresh
+    // memory at each doubling, which costs page faults more than the rows' own reading.
+    std::deque<FilaDeuda> deudas_;
+    std::deque<FilaAccion> acciones_;
     qsizetype deuda_ = -1, accion_ = -1;
     std::unique_ptr<core::WorkTableWriter> writer3_;
     std::unique_ptr<core::WorkTableWriter> writer4_;

@@ -232,7 +232,7 @@ bool B5ReadBody::derive(const core::Query& row, ErrorList& errores) {
         case Pass::FixedVariable:
             return deriveFixedVariable(deudas_[static_cast<size_t>(deuda_)], errores);
         case Pass::Shares:
-            return deriveShares(acciones_[accion_], errores);
+            return deriveShares(acciones_[static_cast<size_t>(accion_)], errores);
         case Pass::RealEstate:
             break;
     }
