@@ -105,6 +105,20 @@ class ProjectionDemoRun : public ::testing::Test {
     }
 
     int filas() { return env.db().scalar(u"SELECT COUNT(*) FROM YQ_RES_PROY_VCTOS"_s).toInt(); }
+    // The valuation's committed position of 1001/1 at the cut-off, 6,050 UF, alone in the day's
+    // valuation rows, and no additional currency: the parameters of an adjusted-flow run over it.
+    TParametros oneUfHoldingOnly() {
+        env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Empresa = 'CORDILLERA' AND Fecha_Cierre = '2024-06-28'"_s);
+        env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'MON_ADIC'"_s);
+        env.exec(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+                 " Valor_Nominal, Nemotecnico, Instrumento, Fecha_Emision, Fecha_Vcto, Comprometido, Valor_Pte_UM_Mdo)"
+                 " VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 6000, 'BCU0300130', 'BCU', '2020-01-01',"
+                 " '2030-01-01', 'T', 6050)"_s);
+        TParametros p;
+        p.sEmpresa = u"CORDILLERA"_s;
+        p.sTipo_de_Proceso = u"A"_s;
+        return p;
+    }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
 };
@@ -237,15 +251,7 @@ TEST_F(ProjectionDemoRun, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow)
     // test's process currency (CLP), so it gives the single value row of the holding. It replaces the
     // demo closing's valuation rows of the day. The demo's adequacy test also develops UF flows: this
     // run has no additional currency.
-    env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Empresa = 'CORDILLERA' AND Fecha_Cierre = '2024-06-28'"_s);
-    env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'MON_ADIC'"_s);
-    env.exec(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
-             " Valor_Nominal, Nemotecnico, Instrumento, Fecha_Emision, Fecha_Vcto, Comprometido, Valor_Pte_UM_Mdo)"
-             " VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 6000, 'BCU0300130', 'BCU', '2020-01-01',"
-             " '2030-01-01', 'T', 6050)"_s);
-    TParametros p;
-    p.sEmpresa = u"CORDILLERA"_s;
-    p.sTipo_de_Proceso = u"A"_s;
+    const TParametros p = oneUfHoldingOnly();
     Tdm_Proyeccion_Vctos dm;
     dm.Proyeccion_Vencimientos(kCorte, false, true, true, u"TSA01"_s, u"FLUJOS_AJUSTADOS"_s, p);
     EXPECT_EQ(filas(), 0);
@@ -264,15 +270,7 @@ TEST_F(ProjectionDemoRun, AnAdjustedFlowRunWritesProcessFlowsAndNoProjectionRow)
 // A UF corrected between two runs of the session counts in the second: the holding's 6,050 UF at
 // 40,000 are 242,000,000 pesos.
 TEST_F(ProjectionDemoRun, ARerunTakesTheUfAsCorrectedSinceTheLastRun) {
-    env.exec(u"DELETE FROM YQ_RES_MERCADO WHERE Empresa = 'CORDILLERA' AND Fecha_Cierre = '2024-06-28'"_s);
-    env.exec(u"DELETE FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = 'CIR-188' AND Parametro = 'MON_ADIC'"_s);
-    env.exec(u"INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
-             " Valor_Nominal, Nemotecnico, Instrumento, Fecha_Emision, Fecha_Vcto, Comprometido, Valor_Pte_UM_Mdo)"
-             " VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'CRF', '1001', 1, 6000, 'BCU0300130', 'BCU', '2020-01-01',"
-             " '2030-01-01', 'T', 6050)"_s);
-    TParametros p;
-    p.sEmpresa = u"CORDILLERA"_s;
-    p.sTipo_de_Proceso = u"A"_s;
+    const TParametros p = oneUfHoldingOnly();
     const auto flujo = [&] {
         Tdm_Proyeccion_Vctos dm;
         dm.Proyeccion_Vencimientos(kCorte, false, true, true, u"TSA01"_s, u"FLUJOS_AJUSTADOS"_s, p);
