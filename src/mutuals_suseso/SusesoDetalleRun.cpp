@@ -10,12 +10,10 @@
 
 namespace mutuals_suseso {
 
-void SusesoDetalleRun::deletePrevious() {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(
-        QStringLiteral("DELETE FROM %1 WHERE FECHA_PROCESO = :Fecha").arg(QString::fromLatin1(table().name)));
-    q.bindDate(QStringLiteral(":Fecha"), pin_.fechaFinal);
-    q.exec();
+RowsOfDate SusesoDetalleRun::key() const {
+    return {QStringLiteral("FECHA_PROCESO = :Fecha"),
+            {{QStringLiteral(":Fecha"), core::ToQDate(pin_.fechaFinal)}},
+            QString()};
 }
 
 void SusesoDetalleRun::loadCaches() {
