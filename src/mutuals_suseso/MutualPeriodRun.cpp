@@ -6,11 +6,9 @@
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/MutualTableRows.h"
-#include "session/dmBaseDatos.h"
 #include "valuation/entry/Valoriza_General.h"
 
 namespace mutuals_suseso {

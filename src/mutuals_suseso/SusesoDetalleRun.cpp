@@ -1,10 +1,8 @@
 #include "mutuals_suseso/SusesoDetalleRun.h"
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/db/WorkTable.h"
 #include "mutuals_suseso/StockRfRun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 

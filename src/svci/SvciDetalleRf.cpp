@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/Ui.h"
-#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mutuals_suseso/DetalleRfRun.h"
 #include "mutuals_suseso/StockRfRun.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dmBaseDatos.h"
 #include "svci/SvciDetalleRfRows.h"
 #include "svci/SvciSql.h"
 
