@@ -43,6 +43,7 @@ class Cuadro3 : public MutualTableRun {
         : MutualTableRun(caption, errores, progress), cin_(in) {
         cin_.cartera = cin_.cartera.trimmed();
     }
+    MutualRunOutcome run() override { return replaceWith(&Cuadro3::rowsOf); }
 
   protected:
     bool checks() override {
@@ -52,17 +53,12 @@ class Cuadro3 : public MutualTableRun {
             return refuse(QStringLiteral("Debe Seleccionar Fecha de Cierre Válida"), MutualControl::Fecha);
         return true;
     }
-    const core::WorkTable& table() const override { return Cuadro3Row::table(); }
-
-    void deletePrevious() override {
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(
-            QStringLiteral("DELETE FROM YQ_SUP_CUADRO_3 WHERE Fecha_Cierre = :Fecha_Cierre"
-                           " AND Empresa = :Empresa AND Cartera = :Cartera"));
-        q.bindDate(QStringLiteral(":Fecha_Cierre"), cin_.fechaCierre);
-        q.bind(QStringLiteral(":Empresa"), empresa_);
-        q.bind(QStringLiteral(":Cartera"), cin_.cartera);
-        q.exec();
+    RowsOfDate key() const override {
+        return {QStringLiteral("Fecha_Cierre = :Fecha_Cierre AND Empresa = :Empresa AND Cartera = :Cartera"),
+                {{QStringLiteral(":Fecha_Cierre"), core::ToQDate(cin_.fechaCierre)},
+                 {QStringLiteral(":Empresa"), empresa_},
+                 {QStringLiteral(":Cartera"), cin_.cartera}},
+                QString()};
     }
 
     std::vector<MutualPosition> select() override {
@@ -101,7 +97,7 @@ class Cuadro3 : public MutualTableRun {
                                                                     QString(), QString());
     }
 
-    void process(const MutualPosition& p, core::WorkTableWriter& writer) override {
+    void rowsOf(const MutualPosition& p, std::vector<Cuadro3Row>& filas) {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         const TDateTime fecha = cin_.fechaCierre;
         // 2-3 the nominal still held: what was not sold and is not under a repurchase agreement
@@ -207,7 +203,7 @@ class Cuadro3 : public MutualTableRun {
         r.Valor_Contable_MC = contableMC;
         r.Valor_Mercado_UM = mercadoUM;
         r.Valor_Mercado_MC = mercadoMC;
-        insert(writer, r, p);
+        filas.push_back(r);
     }
 
   private:

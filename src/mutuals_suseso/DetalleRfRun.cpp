@@ -92,8 +92,8 @@ const ParteRf kPartes[] = {
 
 }  // namespace
 
-const core::WorkTable& DetalleRf::table() const {
-    return SusDetalleRfRow::table();
+MutualRunOutcome DetalleRf::run() {
+    return replaceWith(&DetalleRf::rowsOf);
 }
 
 void DetalleRf::loadCaches() {
@@ -229,7 +229,7 @@ bool DetalleRf::customerRuleAndTickerCheck(const MutualPosition& p, bool valorad
     return true;
 }
 
-void DetalleRf::process(const MutualPosition& p, core::WorkTableWriter& writer) {
+void DetalleRf::rowsOf(const MutualPosition& p, std::vector<SusDetalleRfRow>& filas) {
     double valorPresente = p.valorCobrado;
     const bool valorada = p.tipoOperacion == QLatin1String("OC") || p.tipoOperacion == QLatin1String("OF");
     if (valorada && !valorizarMovimiento(p, valorPresente))
@@ -299,7 +299,7 @@ void DetalleRf::process(const MutualPosition& p, core::WorkTableWriter& writer) 
     r.TASA_BASE = p.tasaBasePar;
     if (folioOrig_)
         r.FOLIO_INTERNO_ORIG = folioOrigen(p.folioOrig, contador_++);
-    insert(writer, r, p);
+    filas.push_back(r);
 }
 
 QString folioOrigen(const QString& folio, int contador) {

@@ -7,6 +7,7 @@
 // leaves the table as it was; a stop asked by the user keeps the rows written so far; an empty
 // selection leaves the date's rows deleted.
 
+#include "mutuals_suseso/DetalleRfRows.h"
 #include "mutuals_suseso/SusesoDetalleRun.h"
 
 namespace mutuals_suseso {
@@ -15,12 +16,12 @@ namespace mutuals_suseso {
 class DetalleRf : public SusesoDetalleRun {
   public:
     using SusesoDetalleRun::SusesoDetalleRun;
+    MutualRunOutcome run() override;
 
   protected:
-    const core::WorkTable& table() const override;
     void loadCaches() override;
     std::vector<MutualPosition> select() override;
-    void process(const MutualPosition& p, core::WorkTableWriter& writer) override;
+    void rowsOf(const MutualPosition& p, std::vector<SusDetalleRfRow>& filas);
 
     // Purchases and maturities valued again; the descriptor and coupon table stay in the output for
     // the following rows of the same series. False when the row is left out.

@@ -40,10 +40,9 @@ const QString kNotCancelled = QStringLiteral(
 class DetalleRv : public SusesoDetalleRun {
   public:
     using SusesoDetalleRun::SusesoDetalleRun;
+    MutualRunOutcome run() override { return replaceWith(&DetalleRv::rowsOf); }
 
   protected:
-    const core::WorkTable& table() const override { return SusDetalleRvRow::table(); }
-
     std::vector<MutualPosition> select() override {
         const ConsolidatedLists listas = stockLists(pin_.cartera);
         core::Params p{{QStringLiteral(":Fecha_Inicial"), core::ToIsoText(pin_.fechaInicial)},
@@ -148,7 +147,7 @@ class DetalleRv : public SusesoDetalleRun {
         return filas;
     }
 
-    void process(const MutualPosition& p, core::WorkTableWriter& writer) override {
+    void rowsOf(const MutualPosition& p, std::vector<SusDetalleRvRow>& filas) {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         CodigosSuseso c;
         if (!codigosSuseso(p, c))
@@ -196,7 +195,7 @@ class DetalleRv : public SusesoDetalleRun {
         r.PROHIBICION = prohibido(p) ? QStringLiteral("S") : QStringLiteral("N");
         r.RELACIONADO = relacionado(p) ? QStringLiteral("RE") : QStringLiteral("NR");
         r.CLASIF_RIESGO = clasificacion;
-        insert(writer, r, p);
+        filas.push_back(r);
     }
 };
 

@@ -6,11 +6,9 @@
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
 #include "mutuals_suseso/MutualTableRows.h"
-#include "session/dmBaseDatos.h"
 #include "valuation/entry/Valoriza_General.h"
 
 namespace mutuals_suseso {
@@ -31,17 +29,14 @@ bool PeriodRun::checks() {
     return true;
 }
 
-void PeriodRun::deletePrevious() {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(
-        QStringLiteral("DELETE FROM %1 WHERE Fecha_Inicial = :Fecha_Inicial AND Fecha_Final = :Fecha_Final"
-                       " AND Empresa = :Empresa AND Cartera = :Cartera")
-            .arg(QString::fromLatin1(table().name)));
-    q.bindDate(QStringLiteral(":Fecha_Inicial"), pin_.fechaInicial);
-    q.bindDate(QStringLiteral(":Fecha_Final"), pin_.fechaFinal);
-    q.bind(QStringLiteral(":Empresa"), empresa_);
-    q.bind(QStringLiteral(":Cartera"), pin_.cartera);
-    q.exec();
+RowsOfDate PeriodRun::key() const {
+    return {QStringLiteral("Fecha_Inicial = :Fecha_Inicial AND Fecha_Final = :Fecha_Final"
+                           " AND Empresa = :Empresa AND Cartera = :Cartera"),
+            {{QStringLiteral(":Fecha_Inicial"), core::ToQDate(pin_.fechaInicial)},
+             {QStringLiteral(":Fecha_Final"), core::ToQDate(pin_.fechaFinal)},
+             {QStringLiteral(":Empresa"), empresa_},
+             {QStringLiteral(":Cartera"), pin_.cartera}},
+            QString()};
 }
 
 void PeriodRun::loadCaches() {
@@ -61,10 +56,9 @@ namespace {
 class Cuadro1 : public PeriodRun {
   public:
     using PeriodRun::PeriodRun;
+    MutualRunOutcome run() override { return replaceWith(&Cuadro1::rowsOf); }
 
   protected:
-    const core::WorkTable& table() const override { return Cuadro1Row::table(); }
-
     std::vector<MutualPosition> select() override {
         const QString fecha = QStringLiteral(":Fecha_Final");
         const QString comunes =
@@ -82,7 +76,7 @@ class Cuadro1 : public PeriodRun {
         return selectPositions(partes.join(QStringLiteral(" UNION ")), params());
     }
 
-    void process(const MutualPosition& p, core::WorkTableWriter& writer) override {
+    void rowsOf(const MutualPosition& p, std::vector<Cuadro1Row>& filas) {
         DM_ComunInversiones().Valida_Descriptor_Flujos_Cargados(
             in_, val_, p.nemotecnico, p.emisor, p.instrumento, p.serie, p.tipoInstrum, p.transaccion);
         fillValuationInput(p, p.fechaOperacion, in_);
@@ -112,17 +106,16 @@ class Cuadro1 : public PeriodRun {
         r.VALOR_MERCADO_UM = valorMercadoUmText(p.valorInvertidoUM);
         r.VALOR_CONTABLE_MC = p.valorInvertidoMC;
         r.VALOR_MERCADO_MC = p.valorInvertidoMC;
-        insert(writer, r, p);
+        filas.push_back(r);
     }
 };
 
 class Cuadro2 : public PeriodRun {
   public:
     using PeriodRun::PeriodRun;
+    MutualRunOutcome run() override { return replaceWith(&Cuadro2::rowsOf); }
 
   protected:
-    const core::WorkTable& table() const override { return Cuadro2Row::table(); }
-
     std::vector<MutualPosition> select() override {
         const QString fecha = QStringLiteral(":Fecha_Final");
         const QString serieN =
@@ -176,7 +169,7 @@ class Cuadro2 : public PeriodRun {
         return r;
     }
 
-    void process(const MutualPosition& p, core::WorkTableWriter& writer) override {
+    void rowsOf(const MutualPosition& p, std::vector<Cuadro2Row>& filas) {
         TDM_FuncionesMemory& mem = DM_FuncionesMemory();
         const bool compra = mem.transaccion_implica_Mem(p.transaccion, QStringLiteral("COMPRA"));
         const double nominal = compra ? heldOn(p, pin_.fechaInicial) : std::fabs(p.valorNominal);
@@ -184,16 +177,16 @@ class Cuadro2 : public PeriodRun {
             return;
         if (compra && p.tipoInstrum == QLatin1String("U") && p.fechaVencimiento >= pin_.fechaInicial &&
             p.fechaVencimiento <= pin_.fechaFinal) {
-            maturity(p, nominal, writer);
+            maturity(p, nominal, filas);
         } else if (compra) {
-            coupons(p, writer);
+            coupons(p, filas);
         } else if (mem.transaccion_implica_Mem(p.transaccion, QStringLiteral("VENTA"))) {
-            sale(p, writer);
+            sale(p, filas);
         }
     }
 
     // An instrument without descriptor maturing in the period, valued at par at its maturity.
-    void maturity(const MutualPosition& p, double nominal, core::WorkTableWriter& writer) {
+    void maturity(const MutualPosition& p, double nominal, std::vector<Cuadro2Row>& filas) {
         fillValuationInput(p, p.fechaVencimiento, in_);
         in_.Descriptor_Cargado = QStringLiteral("NO");
         in_.Tabla_Desarr_Cargada = QStringLiteral("NO");
@@ -209,11 +202,11 @@ class Cuadro2 : public PeriodRun {
         r.Valor_Invertido_MC = val_.Valor_Par_MC;
         r.Numero_Unidades = val_.Valor_Par_UM;
         r.Fecha_Movimiento = p.fechaVencimiento;
-        insert(writer, r, p);
+        filas.push_back(r);
     }
 
     // The coupons a held instrument paid in the period, on the nominal held the day before each.
-    void coupons(const MutualPosition& p, core::WorkTableWriter& writer) {
+    void coupons(const MutualPosition& p, std::vector<Cuadro2Row>& filas) {
         QString modulo, mensaje;
         bool ok = false;
         TReg_descriptor descriptor;
@@ -272,12 +265,12 @@ class Cuadro2 : public PeriodRun {
             r.Valor_Invertido_MC = convertido;
             r.Numero_Unidades = monto;
             r.Fecha_Movimiento = dia;
-            insert(writer, r, p);
+            filas.push_back(r);
         }
     }
 
     // A sale, valued on its date at the rate of the position it sells.
-    void sale(const MutualPosition& p, core::WorkTableWriter& writer) {
+    void sale(const MutualPosition& p, std::vector<Cuadro2Row>& filas) {
         fillValuationInput(p, p.fechaOperacion, in_);
         in_.Descriptor_Cargado = QStringLiteral("NO");
         in_.Tabla_Desarr_Cargada = QStringLiteral("NO");
@@ -306,7 +299,7 @@ class Cuadro2 : public PeriodRun {
             r.Rescate = tasaSorteo(p.tasaEmision);
             r.Sorteo = QStringLiteral("S");
         }
-        insert(writer, r, p);
+        filas.push_back(r);
     }
 };
 

@@ -22,7 +22,7 @@ class PeriodRun : public MutualTableRun {
 
   protected:
     bool checks() override;
-    void deletePrevious() override;
+    RowsOfDate key() const override;
     void loadCaches() override;
     core::Params params() const;
 

@@ -1,22 +1,22 @@
 #pragma once
-// The run of a mutual table (tables 1 to 3): the inputs checked, the rows of the run's key replaced
-// by the positions it values, row problems in the error list. The replaced rows and the new ones go
-// in one transaction: a database error leaves the table as it was, a stop asked by the user keeps
-// the rows written so far, and an empty selection still leaves the key's rows deleted.
+// The run of a mutual table (tables 1 to 3) and of the SUSESO and SVCI movements of a period: the
+// inputs checked, then the rows of the run's key replaced through the row-run frame by the rows of
+// the positions it values, row problems in the error list. The replaced rows and the new ones go in
+// one transaction: a database error leaves the table as it was, a stop asked by the user keeps the
+// rows written so far, and an empty selection still leaves the key's rows deleted.
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 #include "mutuals_suseso/MutualPositions.h"
+#include "mutuals_suseso/RowRun.h"
+#include "mutuals_suseso/RunOutcome.h"
 #include "records/ValuationRecords.h"
 
 namespace core {
 class Progress;
-class WorkTableWriter;
-struct WorkTable;
 }  // namespace core
 
 namespace mutuals_suseso {
@@ -25,16 +25,7 @@ class MutualErrorList;
 
 enum class MutualControl { Ninguno, Cartera, FechaInicial, Fecha, Carpeta, Clasificacion };
 
-struct MutualRunOutcome {
-    enum class Fin {
-        Detenido,   // a check, a question or an empty selection stopped it
-        Terminado,  // every position read
-        Abortado,   // the user stopped it: what was written so far is kept
-        Fallido,    // a database error: nothing of the run kept
-    };
-    Fin fin = Fin::Detenido;
-    int leidos = 0;
-    int insertados = 0;
+struct MutualRunOutcome : RunOutcome {
     MutualControl foco = MutualControl::Ninguno;
 };
 
@@ -42,30 +33,28 @@ class MutualTableRun {
   public:
     MutualTableRun(const QString& caption, MutualErrorList& errores, core::Progress& progress);
     virtual ~MutualTableRun() = default;
-    MutualRunOutcome run();
+    virtual MutualRunOutcome run() = 0;
 
   protected:
     // False, with the message shown and the control to focus, when an input is missing.
     virtual bool checks() = 0;
-    virtual const core::WorkTable& table() const = 0;
-    // Deletes the rows of the run's key; a database error here is the caller's to ignore.
-    virtual void deletePrevious() = 0;
+    // The rows of the run's key, which the run replaces; a database error of their delete is
+    // ignored.
+    virtual RowsOfDate key() const = 0;
     virtual std::vector<MutualPosition> select() = 0;
     // The caches of the valuation, loaded once the selection has rows.
     virtual void loadCaches() = 0;
-    // Values one position into its rows (none when skipped, with or without an error row).
-    virtual void process(const MutualPosition& p, core::WorkTableWriter& writer) = 0;
+
+    // The run: the checks, then the key's rows replaced by those 'rowsOf' gives each position (none
+    // when skipped, with or without an error row). A refused insert is listed under the position's
+    // folio and item before it fails the run.
+    template <class Run, class Row>
+    MutualRunOutcome replaceWith(void (Run::*rowsOf)(const MutualPosition&, std::vector<Row>&));
 
     bool refuse(const QString& message, MutualControl control);
     void error(const QString& modulo, const QString& texto);
     // The valuation; a failure is listed unless the instrument has matured.
     bool valorizar();
-    // Inserts a row; a refusal is listed under the folio and item before it ends the run.
-    template <class Row>
-    void insert(core::WorkTableWriter& writer, const Row& row, const MutualPosition& p) {
-        insertRow(
-            writer, [&] { row.bindInto(writer); }, p);
-    }
 
     QString caption_;
     MutualErrorList& errores_;
@@ -78,8 +67,34 @@ class MutualTableRun {
     TRegistro_Valoriza_Out val_;
 
   private:
-    void insertRow(core::WorkTableWriter& writer, const std::function<void()>& bind, const MutualPosition& p);
+    // The checks passed, with the user's company read; false ends the run.
+    bool start();
+    // The valuation switched to the caches, and these loaded.
+    void startValuation();
+    void setHolding(const MutualPosition& p);
+    static QString insertError(const char* tabla, const MutualPosition& p);
 };
+
+template <class Run, class Row>
+MutualRunOutcome MutualTableRun::replaceWith(void (Run::*rowsOf)(const MutualPosition&, std::vector<Row>&)) {
+    if (!start())
+        return out_;
+    Run* const self = static_cast<Run*>(this);
+    RowRun<MutualPosition, Row> filas;
+    filas.caption = caption_;
+    filas.prepare = [this] { return key(); };
+    filas.toleraFalloBorrado = true;
+    filas.select = [this] { return select(); };
+    filas.conFilas = [this] { startValuation(); };
+    filas.rows = [this, self, rowsOf](const MutualPosition& p, std::vector<Row>& rows) {
+        setHolding(p);
+        (self->*rowsOf)(p, rows);
+        return true;
+    };
+    filas.errorInsercion = [](const MutualPosition& p) { return insertError(Row::table().name, p); };
+    replaceRows(filas, errores_, progress_, out_);
+    return out_;
+}
 
 // Runs 'sql' with 'params' and reads its rows as positions. Throws core::DbError.
 std::vector<MutualPosition> selectPositions(const QString& sql, const core::Params& params);

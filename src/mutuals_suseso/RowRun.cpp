@@ -30,7 +30,7 @@ void deleteRows(const QString& tabla, const RowsOfDate& filas) {
     borra.exec();
 }
 
-void runFailed(const core::DbError& e, const QString& caption, const QString& aviso, StockRfOutcome& out) {
+void runFailed(const core::DbError& e, const QString& caption, const QString& aviso, RunOutcome& out) {
     DM_Comun().ShowError(e);
     if (!aviso.isEmpty())
         core::ui().warning(caption, aviso);

@@ -1,9 +1,9 @@
 #pragma once
-// The frame of a run that replaces rows of a date in its table (the SUSESO and SVCI stocks and
-// their kin): the preparation, the question when there are some, their delete, the selection, each
-// selected source turned into its rows and inserted, all in one transaction, a stop between sources
-// keeping what was stored, and the closing message. A database error fails the run with nothing of
-// it kept.
+// The frame of a run that replaces rows of a key in its table (the SUSESO and SVCI stocks, the
+// mutual tables, the SUSESO and SVCI movements and their kin): the preparation, the question when
+// there are some, their delete, the selection, each selected source turned into its rows and
+// inserted, all in one transaction, a stop between sources keeping what was stored, and the closing
+// message. A database error fails the run with nothing of it kept.
 
 #include <QString>
 #include <functional>
@@ -39,19 +39,24 @@ bool replaceAccepted(const QString& tabla, const RowsOfDate& filas);
 // Throws core::DbError.
 void deleteRows(const QString& tabla, const RowsOfDate& filas);
 // A database error that ended a run: shown, then the run's own warning when it has one.
-void runFailed(const core::DbError& e, const QString& caption, const QString& aviso, StockRfOutcome& out);
+void runFailed(const core::DbError& e, const QString& caption, const QString& aviso, RunOutcome& out);
 
 template <class Source, class Row>
 struct RowRun {
     QString caption;  // titles the closing messages
     // Reads what the run needs and names the rows it replaces. May throw core::DbError.
     std::function<RowsOfDate()> prepare;
+    // A failed delete is ignored and the run goes on: a row it left makes its insert fail the run.
+    bool toleraFalloBorrado = false;
     // Runs after the delete. May throw core::DbError.
     std::function<std::vector<Source>()> select;
     // Sources stored after the delete and before the selection, all of them, with no progress, no
     // stop and not counted as read; once they stored a row, an empty selection ends with the closing
     // message. Unset: none. May throw core::DbError.
     std::function<std::vector<Source>()> previas;
+    // Runs once the selection has rows, before the first of them (the caches of a valuation). Unset:
+    // nothing. May throw core::DbError.
+    std::function<void()> conFilas;
     // The source's rows, none when it gives none or its problem went to the error list; false stops
     // the run, keeping what was stored, with no closing message. May throw core::DbError.
     std::function<bool(const Source&, std::vector<Row>&)> rows;
@@ -81,7 +86,7 @@ std::function<bool(const Source&, std::vector<Row>&)> oneRowEach(
 
 template <class Source, class Row>
 void replaceRows(const RowRun<Source, Row>& run, MutualErrorList& errores, core::Progress& progress,
-                 StockRfOutcome& out) {
+                 RunOutcome& out) {
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     const QString tabla = QString::fromLatin1(Row::table().name);
     try {
@@ -89,7 +94,12 @@ void replaceRows(const RowRun<Source, Row>& run, MutualErrorList& errores, core:
         if (!replaceAccepted(tabla, filas))
             return;
         core::TransactionGuard guard(db);
-        deleteRows(tabla, filas);
+        try {
+            deleteRows(tabla, filas);
+        } catch (const core::DbError&) {
+            if (!run.toleraFalloBorrado)
+                throw;
+        }
         errores.clear();
         std::optional<core::WorkTableWriter> writer;
         std::vector<Row> deLaFuente;
@@ -135,6 +145,8 @@ void replaceRows(const RowRun<Source, Row>& run, MutualErrorList& errores, core:
                                    QStringLiteral("No Existe Información para datos Ingresados"));
             return;
         }
+        if (run.conFilas && !fuentes.empty())
+            run.conFilas();
         if (!writer)
             writer.emplace(db, Row::table());
         progress.start(QStringLiteral("Registro :"), static_cast<int>(fuentes.size()));

@@ -655,16 +655,16 @@ bool stockInputsValid(const QString& caption, const StockRfInputs& in, StockRfOu
     return true;
 }
 
-void stockRunEnded(const QString& caption, bool abortado, StockRfOutcome& out) {
-    out.fin = abortado ? StockRfOutcome::Fin::Abortado : StockRfOutcome::Fin::Terminado;
+void stockRunEnded(const QString& caption, bool abortado, RunOutcome& out) {
+    out.fin = abortado ? RunOutcome::Fin::Abortado : RunOutcome::Fin::Terminado;
     if (abortado)
         core::ui().warning(caption, QStringLiteral("Proceso Abortado ..."));
     else
         core::ui().information(caption, QStringLiteral("Proceso Finalizado..."));
 }
 
-void stockRunFailed(StockRfOutcome& out) {
-    out.fin = StockRfOutcome::Fin::Fallido;
+void stockRunFailed(RunOutcome& out) {
+    out.fin = RunOutcome::Fin::Fallido;
     out.insertados = 0;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "core/DateTime.h"
+#include "mutuals_suseso/RunOutcome.h"
 
 namespace core {
 class Progress;
@@ -34,16 +35,7 @@ struct StockRfInputs {
 
 enum class StockRfControl { Ninguno, Cartera, FechaCierre };
 
-struct StockRfOutcome {
-    enum class Fin {
-        Detenido,   // a check, the replace question or an empty selection stopped it
-        Terminado,  // every holding read
-        Abortado,   // the user stopped it: the rows written so far are kept
-        Fallido,    // a database error: nothing of the run kept
-    };
-    Fin fin = Fin::Detenido;
-    int leidos = 0;
-    int insertados = 0;
+struct StockRfOutcome : RunOutcome {
     StockRfControl foco = StockRfControl::Ninguno;
 };
 
@@ -54,8 +46,8 @@ StockRfOutcome runStockRf(StockRfKind kind, const QString& caption, const StockR
 // What the stock runs share around their rows: the inputs checked (false, with the message shown
 // and the control to focus), the closing message of a run that went through, and a failed one.
 bool stockInputsValid(const QString& caption, const StockRfInputs& in, StockRfOutcome& out);
-void stockRunEnded(const QString& caption, bool abortado, StockRfOutcome& out);
-void stockRunFailed(StockRfOutcome& out);
+void stockRunEnded(const QString& caption, bool abortado, RunOutcome& out);
+void stockRunFailed(RunOutcome& out);
 
 // The ("SUSESO", objeto) equivalence of the code at the date, trimmed; false when there is none.
 bool equivalenciaSuseso(const QString& objeto, const QString& codigo, TDateTime fecha, QString& equiv);

@@ -1,21 +1,17 @@
 #include "mutuals_suseso/SusesoDetalleRun.h"
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/db/WorkTable.h"
 #include "mutuals_suseso/StockRfRun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dmBaseDatos.h"
 #include "session/lookups/DM_Ayuda_Empresas_Holding.h"
 #include "session/lookups/DM_Ayuda_Tipo_Empresas.h"
 
 namespace mutuals_suseso {
 
-void SusesoDetalleRun::deletePrevious() {
-    core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(
-        QStringLiteral("DELETE FROM %1 WHERE FECHA_PROCESO = :Fecha").arg(QString::fromLatin1(table().name)));
-    q.bindDate(QStringLiteral(":Fecha"), pin_.fechaFinal);
-    q.exec();
+RowsOfDate SusesoDetalleRun::key() const {
+    return {QStringLiteral("FECHA_PROCESO = :Fecha"),
+            {{QStringLiteral(":Fecha"), core::ToQDate(pin_.fechaFinal)}},
+            QString()};
 }
 
 void SusesoDetalleRun::loadCaches() {

@@ -13,7 +13,7 @@ class SusesoDetalleRun : public PeriodRun {
 
   protected:
     // The file reports the date whole, whichever company or portfolio a row belongs to.
-    void deletePrevious() override;
+    RowsOfDate key() const override;
     void loadCaches() override;
 
     struct CodigosSuseso {

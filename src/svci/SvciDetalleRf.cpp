@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
-#include "core/Ui.h"
-#include "core/db/WorkTable.h"
 #include "investments/DM_ComunInversiones.h"
 #include "mutuals_suseso/DetalleRfRun.h"
 #include "mutuals_suseso/StockRfRun.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
-#include "session/dmBaseDatos.h"
 #include "svci/SvciDetalleRfRows.h"
 #include "svci/SvciSql.h"
 
@@ -31,32 +28,16 @@ bool sameMonth(TDateTime a, TDateTime b) {
 class DetalleRfSvci : public mutuals_suseso::DetalleRf {
   public:
     using DetalleRf::DetalleRf;
+    mutuals_suseso::MutualRunOutcome run() override { return replaceWith(&DetalleRfSvci::rowsOf); }
 
   protected:
-    const core::WorkTable& table() const override { return SvciDetalleRfRow::table(); }
-
-    bool checks() override {
-        if (!DetalleRf::checks())
-            return false;
-        const QString empresa = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
-        const int hay = firstText(QStringLiteral("SELECT COUNT(*) FROM YQ_SVCI_DETALLE_RF"
-                                                 " WHERE Fecha_Proceso = :Fecha AND Empresa = :Empresa"),
-                                  {{QStringLiteral(":Fecha"), core::ToIsoText(pin_.fechaFinal)},
-                                   {QStringLiteral(":Empresa"), empresa}})
-                            .toInt();
-        return hay == 0 ||
-               core::ui().question(QStringLiteral("Generación Operaciones RF"),
-                                   QStringLiteral("Generación de Archivo Ya Existe, Reemplaza"), false);
-    }
-
-    // Only the user's company's rows: the other companies' rows of the date stay.
-    void deletePrevious() override {
-        core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral(
-            "DELETE FROM YQ_SVCI_DETALLE_RF WHERE Fecha_Proceso = :Fecha AND Empresa = :Empresa"));
-        q.bindDate(QStringLiteral(":Fecha"), pin_.fechaFinal);
-        q.bind(QStringLiteral(":Empresa"), empresa_);
-        q.exec();
+    // Only the user's company's rows: the other companies' rows of the date stay. They are replaced
+    // after asking.
+    mutuals_suseso::RowsOfDate key() const override {
+        return {QStringLiteral("Fecha_Proceso = :Fecha AND Empresa = :Empresa"),
+                {{QStringLiteral(":Fecha"), core::ToQDate(pin_.fechaFinal)},
+                 {QStringLiteral(":Empresa"), empresa_}},
+                QStringLiteral("Generación Operaciones RF")};
     }
 
     std::vector<MutualPosition> select() override {
@@ -81,7 +62,7 @@ class DetalleRfSvci : public mutuals_suseso::DetalleRf {
             DM_Comun().Existe_param_proceso(kSuseso, QStringLiteral("CATRIESGO"), QStringLiteral("RIESGO"));
     }
 
-    void process(const MutualPosition& fila, core::WorkTableWriter& writer) override;
+    void rowsOf(const MutualPosition& fila, std::vector<SvciDetalleRfRow>& filas);
 
   private:
     QString rating(const QString& emisor, const QString& instrumento, const MutualPosition& p) {
@@ -109,7 +90,7 @@ class DetalleRfSvci : public mutuals_suseso::DetalleRf {
     bool riesgoComoEsta_ = false;
 };
 
-void DetalleRfSvci::process(const MutualPosition& fila, core::WorkTableWriter& writer) {
+void DetalleRfSvci::rowsOf(const MutualPosition& fila, std::vector<SvciDetalleRfRow>& filas) {
     TDM_FuncionesMemory& mem = DM_FuncionesMemory();
     const TDateTime fecha = pin_.fechaFinal;
     // The row's own issuer is valued; the paying issuer is the one reported.
@@ -224,7 +205,7 @@ void DetalleRfSvci::process(const MutualPosition& fila, core::WorkTableWriter& w
     r.GRUPO_CIRCULAR = grupos.circular;
     if (folioOrig_)
         r.FOLIO_INTERNO_ORIG = mutuals_suseso::folioOrigen(p.folioOrig, contador_++);
-    insert(writer, r, p);
+    filas.push_back(r);
 }
 
 }  // namespace

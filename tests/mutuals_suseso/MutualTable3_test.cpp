@@ -18,6 +18,7 @@
 #include "mutuals_suseso/MutualPositionsFixture.h"
 #include "mutuals_suseso/MutualTableReports.h"
 #include "mutuals_suseso/MutualTableRows.h"
+#include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -212,6 +213,38 @@ TEST_F(MutualTable3, WithoutTheUsersCountryEveryPositionIsAnErrorRow) {
         firstError(errores),
         u"Dirección, Pais Emisor : : Error en definición de dirección para Emisor: BCENTRAL.No se Encuentra "
         u"país para Dirección. "_s);
+}
+
+TEST_F(MutualTable3, AFailedDeleteOfTheEarlierRowsIsIgnoredAndTheRunGoesOn) {
+    test::buyBond(env, u"92101"_s, 1000, core::EncodeDate(2024, 3, 15));
+    ASSERT_EQ(run(mutuals_suseso::ValorContable::TasaCompra, test::kMutualPortfolio).fin,
+              MutualRunOutcome::Fin::Terminado);
+    // The first purchase leaves the selection and a second one enters it.
+    core::Query q(env.db());
+    q.exec(u"DELETE FROM YQ_TRA_OMD WHERE Folio_Interno = '92101'"_s);
+    test::buyBond(env, u"92102"_s, 2000, core::EncodeDate(2024, 3, 15));
+    test::inject(env, test::Fault::raise(u"YQ_SUP_CUADRO_3"_s, 1, u"DELETE"_s));
+    env.ui().clear();
+    const MutualRunOutcome out = run(mutuals_suseso::ValorContable::TasaCompra, test::kMutualPortfolio);
+    EXPECT_EQ(out.fin, MutualRunOutcome::Fin::Terminado);
+    EXPECT_EQ(out.insertados, 1);
+    EXPECT_FALSE(env.ui().contains(test::kInjectedFault));
+    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado..."_s);
+    const auto rows = storedRows(env);
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows.count(u"92101/1"_s));
+    EXPECT_TRUE(rows.count(u"92102/1"_s));
+}
+
+TEST_F(MutualTable3, OnlyARunThatSelectsPositionsSwitchesTheValuationToTheCaches) {
+    DM_Global_Var().sValorizacion_Proceso = u"NO"_s;
+    EXPECT_EQ(run(mutuals_suseso::ValorContable::TasaCompra, test::kMutualPortfolio).fin,
+              MutualRunOutcome::Fin::Detenido);
+    EXPECT_EQ(DM_Global_Var().sValorizacion_Proceso, u"NO"_s);
+    test::buyBond(env, u"92101"_s, 1000, core::EncodeDate(2024, 3, 15));
+    EXPECT_EQ(run(mutuals_suseso::ValorContable::TasaCompra, test::kMutualPortfolio).fin,
+              MutualRunOutcome::Fin::Terminado);
+    EXPECT_EQ(DM_Global_Var().sValorizacion_Proceso, u"SI"_s);
 }
 
 namespace {

@@ -200,6 +200,14 @@ TEST_F(SvciDetalleRf, AFailureHalfWayLeavesTheTableAsItWas) {
     EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado..."_s));
 }
 
+TEST_F(SvciDetalleRf, ADatabaseErrorWhileLookingForEarlierRowsFailsTheRun) {
+    test::inject(env, test::Fault::dropTable(u"YQ_SVCI_DETALLE_RF"_s));
+    EXPECT_EQ(run().fin, MutualRunOutcome::Fin::Fallido);
+    EXPECT_GT(test::databaseErrorBoxes(env), 0);
+    EXPECT_FALSE(env.ui().contains(u"Generación de Archivo Ya Existe, Reemplaza"_s));
+    EXPECT_FALSE(env.ui().contains(u"Proceso Finalizado..."_s));
+}
+
 TEST_F(SvciDetalleRf, TheDocumentOfTheFundTypeCarriesTheRowsInTheServicesOrder) {
     ASSERT_EQ(run().fin, MutualRunOutcome::Fin::Terminado);
     env.exec(u"INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera) VALUES ('CORDILLERA', 'MUT3')"_s);
