@@ -35,27 +35,20 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
     const core::InList fondos = core::makeInList(QStringLiteral("fondo2_"), kFondosB5);
     Selection out;
-    // Only the B1 columns the pass reads (leeDeuda), not the wide work row. A name read but not
-    // selected fails the run. The renamed columns clash with no B1 name.
-    static const QString columnasB1 = [] {
-        QStringList nombres;
-        for (const char* c :
-             {"Empresa", "Cartera", "Transaccion", "Folio_interno", "Item_OMD", "Nemotecnico", "EMISOR",
-              "INSTRUMENTO", "SERIE", "Moneda_Equiv", "Valor_Nominal", "Prohibicion", "Activo_Margen",
-              "Valor_Pte_MC_Cpa", "Valor_Pte_MC_Mdo", "Provision_MC", "Valor_Final_MC", "Clasif_Riesgo_Cierre",
-              "TIPO_FONDO", "DESCRIPCION_FONDO", "NOMBRE_CARTERA", "FECHA_COMPRA", "FECHA_EMISION",
-              "FECHA_VENCIMIENTO", "TASA_DE_INTERES", "TIPO_INTERES", "CUSTODIA", "Relacionado",
-              "clasificacion_inversion", "Tir_Mdo", "PAIS_EMISOR", "TASA_BASE", "DURACION"})
-            nombres << QStringLiteral("a.") + QLatin1String(c);
-        return nombres.join(QStringLiteral(", "));
-    }();
+    // The join's own columns under the names the row reads them by; the rest are B1's.
+    static const QHash<QString, QString> delJoin = {
+        {QStringLiteral("Moneda"), QStringLiteral("b.Moneda_Instrum")},
+        {QStringLiteral("Tasa_Compra_Sel"), QStringLiteral("b.Tasa_Mercado")},
+        {QStringLiteral("Tipo_Nominales_Sel"), QStringLiteral("b.Tipo_Nominales")},
+        {QStringLiteral("Tasa_Emision_Sel"), QStringLiteral("b.Tasa_Emision")},
+        {QStringLiteral("Valor_Invertido_MC_Sel"), QStringLiteral("b.Valor_Invertido_MC")},
+        {QStringLiteral("Valor_Nominal_Cpa"), QStringLiteral("b.Valor_Nominal")},
+        {QStringLiteral("Moneda_Operacion_Sel"), QStringLiteral("d.Moneda_Operacion")},
+        {QStringLiteral("Tipo_Instrum_Sel"), QStringLiteral("b.Tipo_Instrum")}};
+    static const QString columnas = core::selectColumns(FilaDeuda::table(), QStringLiteral("a."), delJoin);
     out.sql =
-        QStringLiteral("SELECT ") + columnasB1 +
+        QStringLiteral("SELECT ") + columnas +
         QStringLiteral(
-            ", b.Moneda_Instrum AS Moneda, b.Tasa_Mercado AS Tasa_Compra_Sel,"
-            " b.Tipo_Nominales AS Tipo_Nominales_Sel, b.Tasa_Emision AS Tasa_Emision_Sel,"
-            " b.Valor_Invertido_MC AS Valor_Invertido_MC_Sel, b.Valor_Nominal AS Valor_Nominal_Cpa,"
-            " d.Moneda_Operacion AS Moneda_Operacion_Sel, b.Tipo_Instrum AS Tipo_Instrum_Sel"
             " FROM YQ_SUP_1835_B1 a, YQ_TEMP_OMD_DET_RF b, YQ_TRA_OMD d"
             " WHERE a.Fecha_Proceso = :Fecha AND a.Pais_Emisor <> 'CL' AND a.Empresa = b.Empresa"
             " AND b.PID = :Pid AND a.Transaccion = b.Transaccion AND a.Folio_Interno = b.Folio_Interno"
@@ -72,62 +65,14 @@ B5ReadBody::Selection B5ReadBody::fixedVariableSelection(const ReadRun& run) con
     return out;
 }
 
-B5ReadBody::FilaDeuda B5ReadBody::leeDeuda(const core::Query& q) const {
-    FilaDeuda f;
-    const auto s = [&](const char* column) { return q.asString(columna(q, column)); };
-    const auto n = [&](const char* column) { return q.asDouble(columna(q, column)); };
-    const auto d = [&](const char* column) { return q.asDate(columna(q, column)); };
-    f.Empresa = s("Empresa");
-    f.Cartera = s("Cartera");
-    f.Transaccion = s("Transaccion");
-    f.Folio_interno = s("Folio_interno");
-    f.Nemotecnico = s("Nemotecnico");
-    f.EMISOR = s("EMISOR");
-    f.INSTRUMENTO = s("INSTRUMENTO");
-    f.SERIE = s("SERIE");
-    f.Moneda_Equiv = s("Moneda_Equiv");
-    f.Prohibicion = s("Prohibicion");
-    f.Activo_Margen = s("Activo_Margen");
-    f.Clasif_Riesgo_Cierre = s("Clasif_Riesgo_Cierre");
-    f.TIPO_FONDO = s("TIPO_FONDO");
-    f.DESCRIPCION_FONDO = s("DESCRIPCION_FONDO");
-    f.NOMBRE_CARTERA = s("NOMBRE_CARTERA");
-    f.TASA_DE_INTERES = s("TASA_DE_INTERES");
-    f.TIPO_INTERES = s("TIPO_INTERES");
-    f.CUSTODIA = s("CUSTODIA");
-    f.Relacionado = s("Relacionado");
-    f.clasificacion_inversion = s("clasificacion_inversion");
-    f.PAIS_EMISOR = s("PAIS_EMISOR");
-    f.TASA_BASE = s("TASA_BASE");
-    f.Moneda = s("Moneda");
-    f.Tipo_Nominales_Sel = s("Tipo_Nominales_Sel");
-    f.Moneda_Operacion_Sel = s("Moneda_Operacion_Sel");
-    f.Tipo_Instrum_Sel = s("Tipo_Instrum_Sel");
-    f.Item_OMD = n("Item_OMD");
-    f.Valor_Nominal = n("Valor_Nominal");
-    f.Valor_Pte_MC_Cpa = n("Valor_Pte_MC_Cpa");
-    f.Valor_Pte_MC_Mdo = n("Valor_Pte_MC_Mdo");
-    f.Provision_MC = n("Provision_MC");
-    f.Valor_Final_MC = n("Valor_Final_MC");
-    f.Tir_Mdo = n("Tir_Mdo");
-    f.DURACION = n("DURACION");
-    f.Tasa_Compra_Sel = n("Tasa_Compra_Sel");
-    f.Tasa_Emision_Sel = n("Tasa_Emision_Sel");
-    f.Valor_Invertido_MC_Sel = n("Valor_Invertido_MC_Sel");
-    f.Valor_Nominal_Cpa = n("Valor_Nominal_Cpa");
-    f.FECHA_COMPRA = d("FECHA_COMPRA");
-    f.FECHA_EMISION = d("FECHA_EMISION");
-    f.FECHA_VENCIMIENTO = d("FECHA_VENCIMIENTO");
-    return f;
-}
-
 // The amortisation type of the series: "1" one coupon, "3" one coupon amortises, "0" uneven
 // instalments, "2" level ones. False: no descriptor or coupon table (error row). The holdings of a
 // series share their descriptor and coupon table: each series is read once a run.
 QString B5ReadBody::tipoAmortizacion(const FilaDeuda& r, ErrorList& errores, bool& ok) const {
     QStringList clave;
-    for (const QString* campo : {&r.Tipo_Instrum_Sel, &r.Nemotecnico, &r.EMISOR, &r.INSTRUMENTO, &r.SERIE, &r.Moneda})
-        clave << campo->trimmed();
+    for (const QString* campo : {&r.Tipo_Instrum_Sel.str(), &r.Nemotecnico.str(), &r.EMISOR.str(), &r.INSTRUMENTO.str(),
+                                  &r.SERIE.str(), &r.Moneda.str()})
+        clave << *campo;
     for (TDateTime fecha : {r.FECHA_EMISION, r.FECHA_VENCIMIENTO})
         clave << claveNumero(fecha);
     clave << claveNumero(r.Tasa_Emision_Sel);
@@ -151,9 +96,9 @@ B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const FilaDeuda& r) const {
     QString& mensaje = a.mensaje;
     bool ok = false;
     Valoriza_General::Carga_RegDes(
-        r.Tipo_Instrum_Sel.trimmed(), r.Nemotecnico.trimmed(),
-        r.EMISOR.trimmed(), r.INSTRUMENTO.trimmed(),
-        r.SERIE.trimmed(), r.Moneda.trimmed(),
+        r.Tipo_Instrum_Sel.str(), r.Nemotecnico.str(),
+        r.EMISOR.str(), r.INSTRUMENTO.str(),
+        r.SERIE.str(), r.Moneda.str(),
         r.Tasa_Emision_Sel, regDes, modulo, mensaje, ok);
     if (!ok)
         return a;
@@ -164,7 +109,7 @@ B5ReadBody::Amortizacion B5ReadBody::leeAmortizacion(const FilaDeuda& r) const {
     fechas.Fecha_Emision = r.FECHA_EMISION;
     fechas.Fecha_Vencimiento = r.FECHA_VENCIMIENTO;
     fechas.Fecha_Calculo = fecha_;
-    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.Nemotecnico.trimmed(),
+    DM_Tabla_Mem_Desarr_TFija().carga_Mem_Desarr(tabla, r.Nemotecnico.str(),
                                                  regDes, fechas, QString(), false, true, modulo, mensaje, ok);
     if (!ok)
         return a;
@@ -193,9 +138,9 @@ bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
     TdmComunInversiones& inv = DM_ComunInversiones();
     const QString &empresa = r.Empresa, &cartera = r.Cartera, &transaccion = r.Transaccion;
     const QString& folio = r.Folio_interno;
-    const QString nemo = r.Nemotecnico.trimmed();
-    const QString emisor = r.EMISOR.trimmed(), instrumento = r.INSTRUMENTO.trimmed();
-    const QString serie = r.SERIE.trimmed();
+    const QString nemo = r.Nemotecnico.str();
+    const QString emisor = r.EMISOR.str(), instrumento = r.INSTRUMENTO.str();
+    const QString serie = r.SERIE.str();
     const double item = r.Item_OMD;
     errores.setHolding(nemo, emisor, instrumento, serie);
 
@@ -359,7 +304,7 @@ bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
             cobertura = QStringLiteral("N");
     }
 
-    const QString custodia = r.CUSTODIA.trimmed();
+    const QString custodia = r.CUSTODIA.str();
     const QString nombreCustodio = custodio(custodia, QString());
     QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
     equivalenciaMem(kSvs, QStringLiteral("RIESGO1835"), riesgoPais, riesgoPais);
@@ -453,8 +398,8 @@ bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
     o.FECHA_EMISION = r.FECHA_EMISION;
     o.FECHA_COMPRA = r.FECHA_COMPRA;
     o.FECHA_VENCIMIENTO = r.FECHA_VENCIMIENTO;
-    o.TASA_DE_INTERES = r.TASA_DE_INTERES.left(20);
-    o.TIPO_INTERES = r.TIPO_INTERES.left(1);
+    o.TASA_DE_INTERES = r.TASA_DE_INTERES.str().left(20);
+    o.TIPO_INTERES = r.TIPO_INTERES.str().left(1);
     o.TASA_COMPRA = r.Tasa_Compra_Sel;
     o.VALOR_PTE_UM_CPA = r.Valor_Pte_MC_Cpa / 1000;
     o.PROV_VOLUNTARIA = DM_Comun().redondeo_moneda(QStringLiteral("CLP"),
@@ -468,13 +413,13 @@ bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
     o.NOMBRE_CARTERA = corto(r.NOMBRE_CARTERA, 30);
     o.INGRESO = QStringLiteral("N");
     o.VALOR_NOMINAL = nominal;
-    o.TIPO_NOMINALES = r.Tipo_Nominales_Sel.left(1);
-    if (r.Tipo_Instrum_Sel.trimmed() != QLatin1String("S"))
+    o.TIPO_NOMINALES = r.Tipo_Nominales_Sel.str().left(1);
+    if (r.Tipo_Instrum_Sel.str() != QLatin1String("S"))
         o.TRATAMIENTO = QStringLiteral("SC");
     else
         o.TRATAMIENTO = tratamiento.trimmed().isEmpty() ? QStringLiteral("CC") : tratamiento;
     o.TASA_EMISION = r.Tasa_Emision_Sel;
-    o.TASA_BASE = r.TASA_BASE.left(12);
+    o.TASA_BASE = r.TASA_BASE.str().left(12);
     const double invertido = r.Valor_Invertido_MC_Sel;
     const double nominalCompra = r.Valor_Nominal_Cpa;
     o.VALOR_COMPRA = nominalCompra != 0
@@ -490,8 +435,8 @@ bool B5ReadBody::deriveFixedVariable(const FilaDeuda& r, ErrorList& errores) {
             ? QStringLiteral("N")
             : limpio(activoMargen);
     o.UNIDADES_MARGEN = 0;
-    o.RELACIONADO = r.Relacionado.left(2);
-    o.CLASIFICACION_INVERSION = r.clasificacion_inversion.left(2);
+    o.RELACIONADO = r.Relacionado.str().left(2);
+    o.CLASIFICACION_INVERSION = r.clasificacion_inversion.str().left(2);
     o.TSA = tsa ? QStringLiteral("SI") : QStringLiteral("NO");
     o.METOD_CLASIF_VALORIZ_EEFF = metodo.left(6);
     o.MODELO_VALORACION = modelo.left(4);

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QSet>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,7 +12,9 @@
 #include "caches/B1IdentityCaches.h"
 #include "caches/SupervisorValuationCaches.h"
 #include "circular1835/b5/B5ReadStep.h"
+#include "circular1835/b3_b4_b6/B4WorkRow.h"
 #include "circular1835/b5/B5WorkRows.h"
+#include "core/db/SelectionRow.h"
 #include "core/db/WorkTable.h"
 
 namespace circular1835::b5 {
@@ -48,34 +49,103 @@ class B5ReadBody : public generator::ReadBody {
     Selection selection(const ReadRun& run, Pass pass) const;
     Selection fixedVariableSelection(const ReadRun& run) const;
     Selection sharesSelection(const ReadRun& run) const;
-    void openPass(const ReadRun& run, core::Query& q, Pass pass);
+    void openPass(const ReadRun& run, Pass pass);
 
-    // A shares row as the pass reads it. The shares selection is read ahead: its count is the rows
-    // read, so its de-duplicating union runs once.
-    struct FilaAccion {
-        QString ACTIVO_RESPALDA_FONDO, Activo_Margen, CARTERA, Clasificacion_Inversion, Clasificacion_Riesgo,
-            Custodia, Descripcion_Fondo, Dv_Run_txt, Dv_Rut_txt, EMISOR, EMPRESA, Instrumento,
-            Instrumento_Equiv, Moneda, Moneda_Instrum, Nemotecnico, Nombre_Cartera, Pais, Prohibicion,
-            Relacionado, Run_txt, Rut_txt, Serie, Tipo;
-        double Valor_Final = 0, Precio_Mdo = 0, Precio_Libro = 0, Precio_Super = 0, Valor_Costo = 0,
-               Valor_Libro = 0, Unidades = 0, Valor_Mercado = 0, Unidades_en_Margen = 0;
-    };
-    FilaAccion leeAccion(const core::Query& q) const;
-    // A type-2 row as the pass reads it, read ahead like the shares rows: the join runs once.
+    // The rows the type-2 and shares passes read: typed rows of just the columns their selections
+    // give, in their order (the shares union de-duplicates and orders by all of them), read by
+    // position as the statement steps. Widths are those of the columns they come from.
+#define XJV_B5_DEBT_SELECTION(TEXT, NUMBER, DATE) \
+    TEXT(Empresa, 10, "")                         \
+    TEXT(Cartera, 10, "")                         \
+    TEXT(Transaccion, 10, "")                     \
+    TEXT(Folio_interno, 15, "")                   \
+    NUMBER(Item_OMD, "")                          \
+    TEXT(Nemotecnico, 30, "")                     \
+    TEXT(EMISOR, 10, "")                          \
+    TEXT(INSTRUMENTO, 10, "")                     \
+    TEXT(SERIE, 30, "")                           \
+    TEXT(Moneda_Equiv, 15, "")                    \
+    NUMBER(Valor_Nominal, "")                     \
+    TEXT(Prohibicion, 1, "")                      \
+    TEXT(Activo_Margen, 10, "")                   \
+    NUMBER(Valor_Pte_MC_Cpa, "")                  \
+    NUMBER(Valor_Pte_MC_Mdo, "")                  \
+    NUMBER(Provision_MC, "")                      \
+    NUMBER(Valor_Final_MC, "")                    \
+    TEXT(Clasif_Riesgo_Cierre, 15, "")            \
+    TEXT(TIPO_FONDO, 5, "")                       \
+    TEXT(DESCRIPCION_FONDO, 30, "")               \
+    TEXT(NOMBRE_CARTERA, 30, "")                  \
+    DATE(FECHA_COMPRA, "")                        \
+    DATE(FECHA_EMISION, "")                       \
+    DATE(FECHA_VENCIMIENTO, "")                   \
+    TEXT(TASA_DE_INTERES, 20, "")                 \
+    TEXT(TIPO_INTERES, 1, "")                     \
+    TEXT(CUSTODIA, 10, "")                        \
+    TEXT(Relacionado, 2, "")                      \
+    TEXT(clasificacion_inversion, 1, "")          \
+    NUMBER(Tir_Mdo, "")                           \
+    TEXT(PAIS_EMISOR, 2, "")                      \
+    TEXT(TASA_BASE, 12, "")                       \
+    NUMBER(DURACION, "")                          \
+    TEXT(Moneda, 15, "")                          \
+    NUMBER(Tasa_Compra_Sel, "")                   \
+    TEXT(Tipo_Nominales_Sel, 10, "")              \
+    NUMBER(Tasa_Emision_Sel, "")                  \
+    NUMBER(Valor_Invertido_MC_Sel, "")            \
+    NUMBER(Valor_Nominal_Cpa, "")                 \
+    TEXT(Moneda_Operacion_Sel, 15, "")            \
+    TEXT(Tipo_Instrum_Sel, 1, "")
+
+#define XJV_B5_SHARES_SELECTION(TEXT, NUMBER, DATE) \
+    TEXT(EMPRESA, 10, "")                           \
+    TEXT(CARTERA, 10, "")                           \
+    TEXT(Pais, 10, "")                              \
+    TEXT(Nemotecnico, 30, "")                       \
+    TEXT(Moneda, 15, "")                            \
+    TEXT(Moneda_Instrum, 15, "")                    \
+    TEXT(Prohibicion, 1, "")                        \
+    TEXT(Tipo_Fondo, 5, "")                         \
+    TEXT(Descripcion_Fondo, 30, "")                 \
+    TEXT(Nombre_Cartera, 30, "")                    \
+    TEXT(Activo_Margen, 10, "")                     \
+    TEXT(Instrumento, 10, "")                       \
+    TEXT(Instrumento_Equiv, 10, "")                 \
+    TEXT(EMISOR, 10, "")                            \
+    TEXT(Tipo, 2, "")                               \
+    NUMBER(Precio_Mdo, "")                          \
+    NUMBER(Valor_Mercado, "")                       \
+    NUMBER(Valor_Final, "")                         \
+    NUMBER(Unidades, "")                            \
+    NUMBER(Valor_Costo, "")                         \
+    TEXT(Rut_txt, 9, "")                            \
+    TEXT(Dv_Rut_txt, 1, "")                         \
+    TEXT(Run_txt, 9, "")                            \
+    TEXT(Dv_Run_txt, 1, "")                         \
+    TEXT(Serie, 30, "")                             \
+    TEXT(Clasificacion_Riesgo, 15, "")              \
+    NUMBER(Unidades_en_Margen, "")                  \
+    TEXT(Relacionado, 2, "")                        \
+    TEXT(Clasificacion_Inversion, 1, "")            \
+    NUMBER(Precio_Libro, "")                        \
+    NUMBER(Valor_Libro, "")                         \
+    NUMBER(Precio_Super, "")                        \
+    TEXT(Custodia, 10, "")                          \
+    TEXT(ACTIVO_RESPALDA_FONDO, 5, "")
+
     struct FilaDeuda {
-        QString Empresa, Cartera, Transaccion, Folio_interno, Nemotecnico, EMISOR, INSTRUMENTO, SERIE,
-            Moneda_Equiv, Prohibicion, Activo_Margen, Clasif_Riesgo_Cierre, TIPO_FONDO, DESCRIPCION_FONDO,
-            NOMBRE_CARTERA, TASA_DE_INTERES, TIPO_INTERES, CUSTODIA, Relacionado, clasificacion_inversion,
-            PAIS_EMISOR, TASA_BASE, Moneda, Tipo_Nominales_Sel, Moneda_Operacion_Sel, Tipo_Instrum_Sel;
-        double Item_OMD = 0, Valor_Nominal = 0, Valor_Pte_MC_Cpa = 0, Valor_Pte_MC_Mdo = 0, Provision_MC = 0,
-               Valor_Final_MC = 0, Tir_Mdo = 0, DURACION = 0, Tasa_Compra_Sel = 0, Tasa_Emision_Sel = 0,
-               Valor_Invertido_MC_Sel = 0, Valor_Nominal_Cpa = 0;
-        TDateTime FECHA_COMPRA = 0, FECHA_EMISION = 0, FECHA_VENCIMIENTO = 0;
+        XJV_WORK_ROW_MEMBERS(XJV_B5_DEBT_SELECTION)
+        static const core::WorkTable& table();
+        void readFrom(const core::WorkTableReader& reader);
     };
-    FilaDeuda leeDeuda(const core::Query& q) const;
+    struct FilaAccion {
+        XJV_WORK_ROW_MEMBERS(XJV_B5_SHARES_SELECTION)
+        static const core::WorkTable& table();
+        void readFrom(const core::WorkTableReader& reader);
+    };
     bool deriveFixedVariable(const FilaDeuda& r, ErrorList& errores);
     bool deriveShares(const FilaAccion& r, ErrorList& errores);
-    void deriveRealEstate(const core::Query& r);
+    void deriveRealEstate(const B4WorkRow& r);
 
     // Shared look-ups of the passes.
     QString limpio(const QString& text) const;
@@ -113,8 +183,6 @@ class B5ReadBody : public generator::ReadBody {
     bool puedeTener(const QString& sql, const QString& codigo, const core::Params& params = {}) const;
     bool nombreEmisor(const QString& emisor, const QString& nemotecnico, ErrorList& errores, QString& nombre);
     static bool numeroLlano(const core::Query& q, int column, double& valor);
-    // The position of the selection's column the name reads, found once a pass.
-    int columna(const core::Query& r, const char* nombre) const;
     // The closing's market rows of the user's company by transaction, folio and item, read once.
     struct FilaMercado {
         int filas = 0;  // more than one (or a value the sum would read otherwise): ask the table
@@ -153,12 +221,12 @@ class B5ReadBody : public generator::ReadBody {
     mutable QHash<QString, std::optional<QString>> riesgosCustodia_, criterios_, relaciones_;
     mutable QHash<QString, FilaRvari> rvari_;
     mutable bool rvariLeido_ = false;
-    mutable QHash<const char*, int> columnas_;
     mutable QHash<QString, QHash<QString, QString>> equivalentes_;     // by object
     mutable QHash<QString, QHash<QString, QString>> clasificaciones_;  // ticker's node by code
     mutable std::optional<QSet<QString>> cuiNemos_, cuiCarteras_;
     mutable QHash<QString, bool> carterasEmpresa_;
-    mutable QHash<QString, QHash<QString, QString>> conFilas_;  // by the statement that reads them
+    // by the statement that reads them, then by its parameters (a run binds few sets)
+    mutable QHash<QString, std::vector<std::pair<core::Params, QHash<QString, QString>>>> conFilas_;
     mutable std::optional<QHash<QString, FilaMercado>> mercado_;
     mutable std::optional<QHash<QString, std::optional<PrecioCierre>>> cierres_;
     mutable std::optional<QHash<QString, QString>> bolsas_;  // by company and ticker
@@ -176,11 +244,11 @@ class B5ReadBody : public generator::ReadBody {
     B5FixedVariableRow row2_;
     B5SharesRow row3_;
     B5RealEstateRow row4_;
-    // Read ahead into a deque: a growing vector would move every row read so far into fresh
-    // memory at each doubling, which costs page faults more than the rows' own reading.
-    std::deque<FilaDeuda> deudas_;
-    std::deque<FilaAccion> acciones_;
-    qsizetype deuda_ = -1, accion_ = -1;
+    // The current pass's selection, stepped as the rows are derived, and its row as last read.
+    std::unique_ptr<core::WorkTableReader> reader_;
+    FilaDeuda deuda_;
+    FilaAccion accion_;
+    B4WorkRow inmueble_;
     std::unique_ptr<core::WorkTableWriter> writer3_;
     std::unique_ptr<core::WorkTableWriter> writer4_;
 };

@@ -1,6 +1,9 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b5/B5ReadStep.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b5/B5ReadBody.h"
 #include "core/Strings.h"
@@ -23,6 +26,9 @@ const QStringList kFondosB5 = {QStringLiteral("CFIE"),   QStringLiteral("CFICE")
                                QStringLiteral("CFMIE"),  QStringLiteral("CFM"),       QStringLiteral("CFME"),
                                QStringLiteral("CFI"),    QStringLiteral("CFIIE"),     QStringLiteral("CFIP"),
                                QStringLiteral("CFIIEP"), QStringLiteral("CFIIEPOIED")};
+
+XJV_WORK_ROW_DEFINE_READ(B5ReadBody::FilaDeuda, XJV_B5_DEBT_SELECTION)
+XJV_WORK_ROW_DEFINE_READ(B5ReadBody::FilaAccion, XJV_B5_SHARES_SELECTION)
 
 namespace {
 
@@ -148,95 +154,84 @@ B5ReadBody::Selection B5ReadBody::selection(const ReadRun& run, Pass pass) const
     }
     const generator::Scope s = generator::scopeOf(run, QStringLiteral("a."));
     Selection out;
-    out.sql =
-        QStringLiteral("SELECT a.* FROM YQ_SUP_1835_B4 a WHERE a.Fecha_Proceso = :Fecha AND a.Pais <> 'CL'") +
-        s.sql;
+    out.sql = QStringLiteral("SELECT ") + core::selectColumns(B4WorkRow::table(), QStringLiteral("a.")) +
+              QStringLiteral(" FROM YQ_SUP_1835_B4 a WHERE a.Fecha_Proceso = :Fecha AND a.Pais <> 'CL'") + s.sql;
     out.params = s.params;
     out.params.append({QStringLiteral(":Fecha"), core::ToQDate(fecha_)});
     return out;
 }
 
+// Every selection's rows, counted by the database: the rows themselves are read once, as they are
+// derived, into rows whose texts keep their buffers from one to the next.
 int B5ReadBody::count(const ReadRun& run) {
-    deudas_.clear();
-    acciones_.clear();
-    {
-        core::Query deudas = db().query();
-        openPass(run, deudas, Pass::FixedVariable);
-        while (deudas.next())
-            deudas_.push_back(leeDeuda(deudas));
+    int total = 0;
+    for (Pass pass : {Pass::FixedVariable, Pass::Shares, Pass::RealEstate}) {
+        const Selection s = selection(run, pass);
+        core::Query q = db().query();
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") x"));
+        q.bindAll(s.params);
+        q.exec();
+        if (q.next())
+            total += q.asInt(0);
     }
-    {
-        core::Query acciones = db().query();
-        openPass(run, acciones, Pass::Shares);
-        while (acciones.next())
-            acciones_.push_back(leeAccion(acciones));
-    }
-    int total = static_cast<int>(deudas_.size() + acciones_.size());
-    const Selection s = selection(run, Pass::RealEstate);
-    core::Query q = db().query();
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM (") + s.sql + QStringLiteral(") x"));
-    q.bindAll(s.params);
-    q.exec();
-    if (q.next())
-        total += q.asInt(0);
     return total;
 }
 
-void B5ReadBody::openPass(const ReadRun& run, core::Query& q, Pass pass) {
+void B5ReadBody::openPass(const ReadRun& run, Pass pass) {
     pass_ = pass;
-    columnas_.clear();
+    reader_.reset();
     const Selection s = selection(run, pass);
-    q.setDirect(true);
-    q.prepare(s.sql);
-    q.bindAll(s.params);
-    q.exec();
+    reader_ = std::make_unique<core::WorkTableReader>(db(), s.sql, s.params);
 }
 
-void B5ReadBody::open(const ReadRun&, core::Query&) {
-    pass_ = Pass::FixedVariable;
-    deuda_ = -1;
+void B5ReadBody::open(const ReadRun& run, core::Query&) {
+    openPass(run, Pass::FixedVariable);
 }
 
-bool B5ReadBody::nextPass(const ReadRun& run, core::Query& q) {
+bool B5ReadBody::nextPass(const ReadRun& run, core::Query&) {
     switch (pass_) {
         case Pass::FixedVariable:
             writer3_ = std::make_unique<core::WorkTableWriter>(db(), B5SharesRow::table());
-            pass_ = Pass::Shares;
-            accion_ = -1;
+            openPass(run, Pass::Shares);
             return true;
         case Pass::Shares:
             writer4_ = std::make_unique<core::WorkTableWriter>(db(), B5RealEstateRow::table());
-            openPass(run, q, Pass::RealEstate);
+            openPass(run, Pass::RealEstate);
             return true;
         case Pass::RealEstate:
             break;
     }
+    reader_.reset();
     return false;
 }
 
-// The type-2 and shares rows come from those count() read.
-bool B5ReadBody::nextRow(const ReadRun&, core::Query& q) {
+bool B5ReadBody::nextRow(const ReadRun&, core::Query&) {
+    if (!reader_ || !reader_->next())
+        return false;
     switch (pass_) {
         case Pass::FixedVariable:
-            return ++deuda_ < static_cast<qsizetype>(deudas_.size());
+            reader_->read(deuda_);
+            break;
         case Pass::Shares:
-            return ++accion_ < static_cast<qsizetype>(acciones_.size());
+            reader_->read(accion_);
+            break;
         case Pass::RealEstate:
+            reader_->read(inmueble_);
             break;
     }
-    return q.next();
+    return true;
 }
 
-bool B5ReadBody::derive(const core::Query& row, ErrorList& errores) {
+bool B5ReadBody::derive(const core::Query&, ErrorList& errores) {
     switch (pass_) {
         case Pass::FixedVariable:
-            return deriveFixedVariable(deudas_[static_cast<size_t>(deuda_)], errores);
+            return deriveFixedVariable(deuda_, errores);
         case Pass::Shares:
-            return deriveShares(acciones_[static_cast<size_t>(accion_)], errores);
+            return deriveShares(accion_, errores);
         case Pass::RealEstate:
             break;
     }
-    deriveRealEstate(row);
+    deriveRealEstate(inmueble_);
     return true;
 }
 
@@ -255,63 +250,60 @@ void B5ReadBody::insert(core::WorkTableWriter& writer) {
 }
 
 void B5ReadBody::tearDown(const ReadRun&) {
-    deudas_.clear();
-    acciones_.clear();
+    reader_.reset();
     writer3_.reset();
     writer4_.reset();
 }
 
 // Type 4: the foreign rolls of file B4 as they stand, cleaned, with their TSA mark.
-void B5ReadBody::deriveRealEstate(const core::Query& r) {
+void B5ReadBody::deriveRealEstate(const B4WorkRow& r) {
     B5RealEstateRow& o = row4_;
     o = B5RealEstateRow{};
-    const auto texto = [&](const char* column) { return limpio(r.asString(columna(r, column))); };
-    o.Empresa = texto("Empresa");
-    o.Cartera = texto("Cartera");
+    const auto texto = [&](const QString& text) { return limpio(text); };
+    o.Empresa = texto(r.Empresa);
+    o.Cartera = texto(r.Cartera);
     o.Fecha_Proceso = fecha_;
-    o.Rol = texto("Rol");
-    o.Pais = texto("Pais");
-    o.Local = texto("Local_b4");
-    o.Oficina = texto("Oficina");
-    o.Bodega = texto("Bodega");
-    o.Estacionamiento = texto("Estacionamiento");
-    o.Terreno = texto("Terreno");
-    o.Casa = texto("Casa");
-    o.Edificio = texto("Edificio");
-    o.Piso_Completo = texto("Piso_Completo");
-    o.Piso_InCompleto = texto("Piso_InCompleto");
-    o.Departamento = texto("Departamento");
-    o.Obra_en_Construcci = texto("Obra_en_Construcci");
-    o.Otros = texto("Otros");
-    o.Tipo_Inmueble = texto("Tipo_Inmueble");
-    o.Destino = texto("Destino");
-    o.Uso = texto("Uso");
-    o.Porcen_Uso_Propio = r.asDouble(columna(r, "Porcen_Uso_Propio"));
-    o.Tipo_Instrumento = texto("Tipo_Instrumento");
+    o.Rol = texto(r.Rol);
+    o.Pais = texto(r.Pais);
+    o.Local = texto(r.Local_b4);
+    o.Oficina = texto(r.Oficina);
+    o.Bodega = texto(r.Bodega);
+    o.Estacionamiento = texto(r.Estacionamiento);
+    o.Terreno = texto(r.Terreno);
+    o.Casa = texto(r.Casa);
+    o.Edificio = texto(r.Edificio);
+    o.Piso_Completo = texto(r.Piso_Completo);
+    o.Piso_InCompleto = texto(r.Piso_InCompleto);
+    o.Departamento = texto(r.Departamento);
+    o.Obra_en_Construcci = texto(r.Obra_en_Construcci);
+    o.Otros = texto(r.Otros);
+    o.Tipo_Inmueble = texto(r.Tipo_Inmueble);
+    o.Destino = texto(r.Destino);
+    o.Uso = texto(r.Uso);
+    o.Porcen_Uso_Propio = r.Porcen_Uso_Propio;
+    o.Tipo_Instrumento = texto(r.Tipo_Instrumento);
     o.Tipo_Instrumento_txt = QStringLiteral("F");
-    o.Ubicacion = texto("Ubicacion");
-    o.Fecha_de_Compra = r.asDate(columna(r, "Fecha_de_Compra"));
-    o.Moneda_Braiz = texto("Moneda_Braiz");
-    o.Costo_Historico = r.asDouble(columna(r, "Costo_Actualizado"));
-    o.Depreciacion_Acumu = r.asDouble(columna(r, "Depreciacion_Acumu"));
-    o.Valor_Contable = r.asDouble(columna(r, "Valor_Contable"));
-    o.Tasacion = r.asDouble(columna(r, "Tasacion_1"));
-    o.Fecha_Tasacion = r.asDate(columna(r, "Fecha_Tasacion_1"));
-    o.Provision = r.asDouble(columna(r, "Provision"));
-    o.Valor_Final = r.asDouble(columna(r, "Valor_Final"));
-    o.Tipo_fondo = texto("Tipo_Fondo");
-    o.descripcion_fondo = texto("Descripcion_Fondo");
-    o.nombre_cartera = texto("nombre_cartera");
-    o.TSA = DM_ComunInversiones().Existe_Rol_TSA(b5_.fechaTsa, r.asString(columna(r, "Empresa")),
-                                                 r.asString(columna(r, "Rol")))
-                ? QStringLiteral("SI")
-                : QStringLiteral("NO");
-    o.SALDO_PLAZO_ARRIENDO = r.asDouble(columna(r, "SALDO_PLAZO_ARRIENDO"));
-    o.MONTO_ARRIENDO = r.asDouble(columna(r, "MONTO_ARRIENDO"));
-    o.TOTAL_M2_TERRENO = r.asDouble(columna(r, "TOTAL_M2_TERRENO"));
-    o.TOTAL_M2_CONSTRUCCION = r.asDouble(columna(r, "TOTAL_M2_CONSTRUCCION"));
-    o.VALOR_TASACION_TERRENO_M2 = r.asDouble(columna(r, "VALOR_TASACION_TERRENO_M2"));
-    o.VALOR_TASACION_CONSTRU_M2 = r.asDouble(columna(r, "VALOR_TASACION_CONSTRU_M2"));
+    o.Ubicacion = texto(r.Ubicacion);
+    o.Fecha_de_Compra = r.Fecha_de_Compra;
+    o.Moneda_Braiz = texto(r.Moneda_Braiz);
+    o.Costo_Historico = r.Costo_Actualizado;
+    o.Depreciacion_Acumu = r.Depreciacion_Acumu;
+    o.Valor_Contable = r.Valor_Contable;
+    o.Tasacion = r.Tasacion_1;
+    o.Fecha_Tasacion = r.Fecha_Tasacion_1;
+    o.Provision = r.Provision;
+    o.Valor_Final = r.Valor_Final;
+    o.Tipo_fondo = texto(r.Tipo_fondo);
+    o.descripcion_fondo = texto(r.descripcion_fondo);
+    o.nombre_cartera = texto(r.nombre_cartera);
+    o.TSA = DM_ComunInversiones().Existe_Rol_TSA(b5_.fechaTsa, r.Empresa, r.Rol) ? QStringLiteral("SI")
+                                                                                : QStringLiteral("NO");
+    o.SALDO_PLAZO_ARRIENDO = r.SALDO_PLAZO_ARRIENDO;
+    o.MONTO_ARRIENDO = r.MONTO_ARRIENDO;
+    o.TOTAL_M2_TERRENO = r.TOTAL_M2_TERRENO;
+    o.TOTAL_M2_CONSTRUCCION = r.TOTAL_M2_CONSTRUCCION;
+    o.VALOR_TASACION_TERRENO_M2 = r.VALOR_TASACION_TERRENO_M2;
+    o.VALOR_TASACION_CONSTRU_M2 = r.VALOR_TASACION_CONSTRU_M2;
 }
 
 // ---- look-ups shared by the passes
@@ -350,6 +342,7 @@ QString B5ReadBody::equivalencia(const QString& objeto, const QString& codigo) c
 // as the tables compare it.
 QHash<QString, QString> B5ReadBody::leeCodigos(const QString& sql, const core::Params& params) const {
     core::Query q = db().query();
+    q.setDirect(true);
     q.prepare(sql);
     q.bindAll(params);
     q.exec();
@@ -509,13 +502,6 @@ QString B5ReadBody::clasificacionNemrvar(const QString& nemotecnico, const QStri
     return nodos->value(sinBlancosFinales(core::Trim(nemotecnico)));
 }
 
-int B5ReadBody::columna(const core::Query& r, const char* nombre) const {
-    auto it = columnas_.constFind(nombre);
-    if (it != columnas_.cend())
-        return *it;
-    return *columnas_.insert(nombre, r.columnIndex(QLatin1String(nombre)));
-}
-
 // The number as SUM() over the one value gives it; false for text that is no number, which only
 // the statement itself reads as it would.
 bool B5ReadBody::numeroLlano(const core::Query& q, int column, double& valor) {
@@ -579,14 +565,19 @@ const B5ReadBody::FilaMercado* B5ReadBody::filaMercado(const QString& transaccio
 
 // False when no row of the statement's first column holds the code: the holding's own look-up in
 // that table would find nothing, and is skipped. The statement reads the table once a run.
+// Kept by statement, then by its parameters' values, compared as they are: nothing is formatted or
+// copied per holding to find them.
 bool B5ReadBody::puedeTener(const QString& sql, const QString& codigo, const core::Params& params) const {
-    QString clave = sql;
-    for (const auto& [nombre, valor] : params)
-        clave += QChar(0x1f) + valor.toString();
-    auto codigos = conFilas_.constFind(clave);
-    if (codigos == conFilas_.cend())
-        codigos = conFilas_.insert(clave, leeCodigos(sql, params));
-    return codigos->contains(sinBlancosFinales(codigo));
+    auto porValores = conFilas_.find(sql);
+    if (porValores == conFilas_.end())
+        porValores = conFilas_.insert(sql, {});
+    auto codigos = std::find_if(porValores->begin(), porValores->end(),
+                                [&](const auto& leidos) { return leidos.first == params; });
+    if (codigos == porValores->end()) {
+        porValores->emplace_back(params, leeCodigos(sql, params));
+        codigos = std::prev(porValores->end());
+    }
+    return codigos->second.contains(sinBlancosFinales(codigo));
 }
 
 // The ticker's master row (the first, as a look-up by ticker reads it). Those of the date's work

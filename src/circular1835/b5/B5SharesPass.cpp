@@ -147,10 +147,6 @@ QString B5ReadBody::bolsaRv(const QString& empresa, const QString& nemotecnico) 
 B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
     Selection out;
     QStringList partes;
-    const QString comunes = QStringLiteral(
-        "a.Nemotecnico, %1 AS Moneda, b.Moneda AS Moneda_Instrum, a.Prohibicion, a.Tipo_Fondo, "
-        "a.Descripcion_Fondo,"
-        " a.Nombre_Cartera, a.Activo_Margen, a.Instrumento, a.Instrumento_Equiv, ");
     for (int parte = 1; parte <= 4; ++parte) {
         const bool b1 = parte <= 2;
         const bool nacional = parte == 2 || parte == 4;
@@ -161,46 +157,58 @@ B5ReadBody::Selection B5ReadBody::sharesSelection(const ReadRun& run) const {
         const core::InList fondos =
             core::makeInList(QStringLiteral("fondo3_") + sufijo + QLatin1Char('_'), kFondosB5);
         const QString fecha = QStringLiteral(":Fecha") + sufijo;
-        QString sql = QStringLiteral("SELECT a.EMPRESA, a.CARTERA, b.Pais AS Pais, ") +
-                      comunes.arg(b1 ? QStringLiteral("a.Moneda_Equiv") : QStringLiteral("a.Moneda"));
+        // Each part's columns under the row's names, in the row's order; the rest are the table's own.
+        QHash<QString, QString> expresiones = {{QStringLiteral("Pais"), QStringLiteral("b.Pais")},
+                                               {QStringLiteral("Moneda_Instrum"), QStringLiteral("b.Moneda")}};
         if (b1) {
-            sql +=
-                QStringLiteral(
-                    "a.EMISOR, 'B1' AS Tipo, 0 AS Precio_Mdo, SUM(a.Valor_Final_MC) AS Valor_Mercado,"
-                    " SUM(a.Valor_Final_MC) AS Valor_Final, SUM(a.Valor_Nominal) AS Unidades, 0 AS "
-                    "Valor_Costo, ") +
-                (nacional ? QStringLiteral("a.Rut_txt AS Rut_txt, a.Dv_txt AS Dv_Rut_txt, ")
-                          : QStringLiteral("'0        ' AS Rut_txt, ' ' AS Dv_Rut_txt, ")) +
-                QStringLiteral(
-                    "'0        ' AS Run_txt, ' ' AS Dv_Run_txt, a.Serie, a.Clasif_Riesgo_Cierre AS "
-                    "Clasificacion_Riesgo,"
-                    " 0 AS Unidades_en_Margen, a.Relacionado, a.Clasificacion_Inversion, 0 AS Precio_Libro,"
-                    " 0 AS Valor_Libro, 0 AS Precio_Super, a.Custodia, a.Tipo_Fondo AS ACTIVO_RESPALDA_FONDO"
-                    " FROM YQ_SUP_1835_B1 a, YQ_FIN_NEM_RVARI b WHERE a.Fecha_Proceso = ") +
-                fecha +
-                (nacional ? QStringLiteral(" AND a.Pais_Emisor = 'CL'")
-                          : QStringLiteral(" AND a.Pais_Emisor <> 'CL'")) +
-                QStringLiteral(" AND a.Instrumento_Equiv IN ") + fondos.sql +
-                QStringLiteral(" AND b.Codigo_Nemotecnico = a.Nemotecnico") +
-                (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql +
-                QStringLiteral(
-                    " GROUP BY a.EMPRESA, a.CARTERA, b.Pais, a.Nemotecnico, a.Moneda_Equiv, b.Moneda, "
-                    "a.Prohibicion,"
-                    " a.Tipo_Fondo, a.Descripcion_Fondo, a.Nombre_Cartera, a.Activo_Margen, a.Instrumento,"
-                    " a.Instrumento_Equiv, a.EMISOR, a.Serie, a.Clasif_Riesgo_Cierre, a.Relacionado,"
-                    " a.Clasificacion_Inversion, a.Custodia") +
-                (nacional ? QStringLiteral(", a.Rut_txt, a.Dv_txt") : QString());
+            expresiones.insert({{QStringLiteral("Moneda"), QStringLiteral("a.Moneda_Equiv")},
+                                {QStringLiteral("Tipo"), QStringLiteral("'B1'")},
+                                {QStringLiteral("Precio_Mdo"), QStringLiteral("0")},
+                                {QStringLiteral("Valor_Mercado"), QStringLiteral("SUM(a.Valor_Final_MC)")},
+                                {QStringLiteral("Valor_Final"), QStringLiteral("SUM(a.Valor_Final_MC)")},
+                                {QStringLiteral("Unidades"), QStringLiteral("SUM(a.Valor_Nominal)")},
+                                {QStringLiteral("Valor_Costo"), QStringLiteral("0")},
+                                {QStringLiteral("Run_txt"), QStringLiteral("'0        '")},
+                                {QStringLiteral("Dv_Run_txt"), QStringLiteral("' '")},
+                                {QStringLiteral("Clasificacion_Riesgo"), QStringLiteral("a.Clasif_Riesgo_Cierre")},
+                                {QStringLiteral("Unidades_en_Margen"), QStringLiteral("0")},
+                                {QStringLiteral("Precio_Libro"), QStringLiteral("0")},
+                                {QStringLiteral("Valor_Libro"), QStringLiteral("0")},
+                                {QStringLiteral("Precio_Super"), QStringLiteral("0")},
+                                {QStringLiteral("ACTIVO_RESPALDA_FONDO"), QStringLiteral("a.Tipo_Fondo")}});
+            if (nacional)
+                expresiones.insert(QStringLiteral("Dv_Rut_txt"), QStringLiteral("a.Dv_txt"));
+            else
+                expresiones.insert({{QStringLiteral("Rut_txt"), QStringLiteral("'0        '")},
+                                    {QStringLiteral("Dv_Rut_txt"), QStringLiteral("' '")}});
         } else {
-            sql += QStringLiteral(
-                       "'          ' AS EMISOR, 'B2' AS Tipo, a.Precio_Mdo, a.Valor_Mercado, a.Valor_Final, "
-                       "a.Unidades,"
-                       " a.Valor_Costo, a.Rut_txt AS Rut_txt, a.Dv_txt AS Dv_Rut_txt, a.Run_txt AS Run_txt,"
-                       " a.Dv_Run_txt AS Dv_Run_txt, a.Serie, a.Clasificacion_Riesgo, a.Unidades_en_Margen, "
-                       "a.Relacionado,"
-                       " ' ' AS Clasificacion_Inversion, c.Valor_Libro AS Precio_Libro, a.Valor_Libro,"
-                       " c.Valor_Super AS Precio_Super, a.Custodia, a.ACTIVO_RESPALDA_FONDO"
-                       " FROM YQ_SUP_1835_B2 a, YQ_FIN_NEM_RVARI b, YQ_RES_VALORIZA_RV c WHERE "
-                       "a.Fecha_Proceso = ") +
+            expresiones.insert({{QStringLiteral("EMISOR"), QStringLiteral("'          '")},
+                                {QStringLiteral("Tipo"), QStringLiteral("'B2'")},
+                                {QStringLiteral("Dv_Rut_txt"), QStringLiteral("a.Dv_txt")},
+                                {QStringLiteral("Clasificacion_Inversion"), QStringLiteral("' '")},
+                                {QStringLiteral("Precio_Libro"), QStringLiteral("c.Valor_Libro")},
+                                {QStringLiteral("Precio_Super"), QStringLiteral("c.Valor_Super")}});
+        }
+        QString sql = QStringLiteral("SELECT ") +
+                      core::selectColumns(FilaAccion::table(), QStringLiteral("a."), expresiones);
+        if (b1) {
+            sql += QStringLiteral(" FROM YQ_SUP_1835_B1 a, YQ_FIN_NEM_RVARI b WHERE a.Fecha_Proceso = ") +
+                   fecha +
+                   (nacional ? QStringLiteral(" AND a.Pais_Emisor = 'CL'")
+                             : QStringLiteral(" AND a.Pais_Emisor <> 'CL'")) +
+                   QStringLiteral(" AND a.Instrumento_Equiv IN ") + fondos.sql +
+                   QStringLiteral(" AND b.Codigo_Nemotecnico = a.Nemotecnico") +
+                   (nacional ? participacionExtranjera(fecha + QStringLiteral("p")) : QString()) + s.sql +
+                   QStringLiteral(
+                       " GROUP BY a.EMPRESA, a.CARTERA, b.Pais, a.Nemotecnico, a.Moneda_Equiv, b.Moneda, "
+                       "a.Prohibicion,"
+                       " a.Tipo_Fondo, a.Descripcion_Fondo, a.Nombre_Cartera, a.Activo_Margen, a.Instrumento,"
+                       " a.Instrumento_Equiv, a.EMISOR, a.Serie, a.Clasif_Riesgo_Cierre, a.Relacionado,"
+                       " a.Clasificacion_Inversion, a.Custodia") +
+                   (nacional ? QStringLiteral(", a.Rut_txt, a.Dv_txt") : QString());
+        } else {
+            sql += QStringLiteral(" FROM YQ_SUP_1835_B2 a, YQ_FIN_NEM_RVARI b, YQ_RES_VALORIZA_RV c WHERE "
+                                  "a.Fecha_Proceso = ") +
                    fecha +
                    (nacional ? QStringLiteral(" AND a.Pais = 'CL' AND a.Instrumento_Equiv IN ") + fondos.sql
                              : QStringLiteral(" AND a.Pais <> 'CL'")) +
@@ -246,55 +254,14 @@ bool B5ReadBody::nombreEmisor(const QString& emisor, const QString& nemotecnico,
     return true;
 }
 
-// The columns of a shares row the pass reads, as the selection gives them.
-B5ReadBody::FilaAccion B5ReadBody::leeAccion(const core::Query& q) const {
-    FilaAccion f;
-    const auto s = [&](const char* column) { return q.asString(columna(q, column)); };
-    const auto n = [&](const char* column) { return q.asDouble(columna(q, column)); };
-    f.ACTIVO_RESPALDA_FONDO = s("ACTIVO_RESPALDA_FONDO");
-    f.Activo_Margen = s("Activo_Margen");
-    f.CARTERA = s("CARTERA");
-    f.Clasificacion_Inversion = s("Clasificacion_Inversion");
-    f.Clasificacion_Riesgo = s("Clasificacion_Riesgo");
-    f.Custodia = s("Custodia");
-    f.Descripcion_Fondo = s("Descripcion_Fondo");
-    f.Dv_Run_txt = s("Dv_Run_txt");
-    f.Dv_Rut_txt = s("Dv_Rut_txt");
-    f.EMISOR = s("EMISOR");
-    f.EMPRESA = s("EMPRESA");
-    f.Instrumento = s("Instrumento");
-    f.Instrumento_Equiv = s("Instrumento_Equiv");
-    f.Moneda = s("Moneda");
-    f.Moneda_Instrum = s("Moneda_Instrum");
-    f.Nemotecnico = s("Nemotecnico");
-    f.Nombre_Cartera = s("Nombre_Cartera");
-    f.Pais = s("Pais");
-    f.Prohibicion = s("Prohibicion");
-    f.Relacionado = s("Relacionado");
-    f.Run_txt = s("Run_txt");
-    f.Rut_txt = s("Rut_txt");
-    f.Serie = s("Serie");
-    f.Tipo = s("Tipo");
-    f.Valor_Final = n("Valor_Final");
-    f.Precio_Mdo = n("Precio_Mdo");
-    f.Precio_Libro = n("Precio_Libro");
-    f.Precio_Super = n("Precio_Super");
-    f.Valor_Costo = n("Valor_Costo");
-    f.Valor_Libro = n("Valor_Libro");
-    f.Unidades = n("Unidades");
-    f.Valor_Mercado = n("Valor_Mercado");
-    f.Unidades_en_Margen = n("Unidades_en_Margen");
-    return f;
-}
-
 bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
     B5SharesRow& o = row3_;
     o = B5SharesRow{};
     TdmComunInversiones& inv = DM_ComunInversiones();
     TDM_Comun_Gestion& gestion = DM_Comun_Gestion();
-    const QString empresa = r.EMPRESA, cartera = r.CARTERA, nemo = r.Nemotecnico.trimmed();
-    const QString instrumento = r.Instrumento.trimmed(), instrumentoEquiv = r.Instrumento_Equiv.trimmed();
-    const QString emisorFila = r.EMISOR.trimmed(), tipo = r.Tipo, paisFila = r.Pais;
+    const QString empresa = r.EMPRESA, cartera = r.CARTERA, nemo = r.Nemotecnico.str();
+    const QString instrumento = r.Instrumento.str(), instrumentoEquiv = r.Instrumento_Equiv.str();
+    const QString emisorFila = r.EMISOR.str(), tipo = r.Tipo, paisFila = r.Pais;
     const QString serie = r.Serie;
     errores.setHolding(nemo, emisorFila, instrumento, serie);
 
@@ -612,7 +579,7 @@ bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
     }
     cobertura = cobertura.trimmed();
 
-    const QString custodia = r.Custodia.trimmed();
+    const QString custodia = r.Custodia.str();
     const QString nombreCustodio = custodio(custodia, QStringLiteral("J"));
     const QString riesgoPais = riesgoPaisCustodia(custodia, nemo, instrumento, errores);
 
@@ -717,16 +684,16 @@ bool B5ReadBody::deriveShares(const FilaAccion& r, ErrorList& errores) {
     o.DESCRIPCION_FONDO = corto(r.Descripcion_Fondo, 30);
     o.NOMBRE_CARTERA = corto(r.Nombre_Cartera, 30);
     o.INGRESO = QStringLiteral("N");
-    o.RUT_TXT = r.Rut_txt.left(9);
-    o.DV_RUT_TXT = r.Dv_Rut_txt.left(1);
+    o.RUT_TXT = r.Rut_txt.str().left(9);
+    o.DV_RUT_TXT = r.Dv_Rut_txt.str().left(1);
     if (!conRutFondo) {
         o.RUN_TXT = run.left(9);
         o.DV_RUN_TXT = dvRun.left(1);
     }
     o.SERIE = serieRvEsIsin_ ? QString() : (nacional ? serieNacional : serie).left(30);
-    o.CLASIFICACION_RIESGO = r.Clasificacion_Riesgo.left(15);
+    o.CLASIFICACION_RIESGO = r.Clasificacion_Riesgo.str().left(15);
     o.UNIDADES_MARGEN = r.Unidades_en_Margen;
-    o.RELACIONADO = r.Relacionado.left(2);
+    o.RELACIONADO = r.Relacionado.str().left(2);
     o.CLASIFICACION_INVERSION = clasificacion.left(1);
     o.TSA = tsa ? QStringLiteral("SI") : QStringLiteral("NO");
     o.METOD_CLASIF_VALORIZ_EEFF = metodo.left(6);

@@ -1,9 +1,12 @@
 #include "core/db/WorkTable.h"
 
+#include "core/db/SelectionRow.h"
+
 #include <sqlite3.h>
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -372,6 +375,30 @@ QString selectColumns(const WorkTable& table, const QString& prefix) {
     for (size_t i = 0; i < table.columns.size(); ++i) {
         if (i > 0) out += QStringLiteral(", ");
         out += prefix + QString::fromLatin1(table.columns[i].name);
+    }
+    return out;
+}
+
+QString selectColumns(const WorkTable& table, const QString& prefix, const QHash<QString, QString>& expressions) {
+    QString out;
+    qsizetype named = 0;
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+        if (i > 0) out += QStringLiteral(", ");
+        const QString name = QString::fromLatin1(table.columns[i].name);
+        const auto expression = expressions.constFind(name);
+        if (expression == expressions.cend()) {
+            out += prefix + name;
+        } else {
+            out += *expression + QStringLiteral(" AS ") + name;
+            ++named;
+        }
+    }
+    if (named != expressions.size()) {
+        for (auto it = expressions.cbegin(); it != expressions.cend(); ++it) {
+            const bool isColumn = std::any_of(table.columns.begin(), table.columns.end(),
+                                              [&](const WorkColumn& c) { return it.key() == QLatin1String(c.name); });
+            if (!isColumn) throw std::invalid_argument("selectColumns: no column " + it.key().toStdString());
+        }
     }
     return out;
 }

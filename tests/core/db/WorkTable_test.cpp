@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "core/DateTime.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
+#include "core/db/SelectionRow.h"
 #include "support/TestEnv.h"
 
 using namespace core;
@@ -74,6 +76,61 @@ TEST(WorkTableWriterTest, RowsAreStoredAsSetWhenColumnsRepeatOrChange) {
         EXPECT_EQ(q.asString(3), row.d.value_or(QString())) << at;
     }
     EXPECT_FALSE(q.next());
+}
+
+// A selection row over a join: each column read by its position in the row's own list, a joined or
+// computed column under its expression, texts trimmed and cut as a work row holds them, NULLs as
+// the empty values. A name that is no column of the row is refused rather than selected as written.
+#define TEST_SELECTION_COLUMNS(TEXT, NUMBER, DATE) \
+    TEXT(Code, 4, "")                              \
+    NUMBER(Amount, "")                             \
+    TEXT(Currency, 3, "")                          \
+    DATE(Since, "")                                \
+    TEXT(Source, 2, "")
+
+struct TestSelection {
+    XJV_WORK_ROW_MEMBERS(TEST_SELECTION_COLUMNS)
+    static const WorkTable& table();
+    void readFrom(const WorkTableReader& reader);
+};
+XJV_WORK_ROW_DEFINE_READ(TestSelection, TEST_SELECTION_COLUMNS)
+
+TEST(WorkTableReaderTest, SelectionRowReadsAJoinByPosition) {
+    QTemporaryDir dir;
+    Database db{QStringLiteral("db_selection_row")};
+    db.open(test::testDatabaseParams(dir));
+    db.execute(QStringLiteral("CREATE TABLE H (Code VARCHAR(10), Amount NUMERIC, Since DATETIME, Cur VARCHAR(5))"));
+    db.execute(QStringLiteral("CREATE TABLE M (Cur VARCHAR(5), Name VARCHAR(20))"));
+    db.execute(QStringLiteral("INSERT INTO H VALUES (' ab ', 2.5, '2024-06-28', 'USD'), ('abcdef', NULL, NULL, 'EUR')"));
+    db.execute(QStringLiteral("INSERT INTO M VALUES ('USD', 'Dólar  '), ('EUR', NULL)"));
+
+    const QString columns = selectColumns(TestSelection::table(), QStringLiteral("h."),
+                                          {{QStringLiteral("Currency"), QStringLiteral("m.Name")},
+                                           {QStringLiteral("Source"), QStringLiteral("'H1'")}});
+    EXPECT_EQ(columns, QStringLiteral("h.Code, h.Amount, m.Name AS Currency, h.Since, 'H1' AS Source"));
+    WorkTableReader reader(db,
+                           QStringLiteral("SELECT ") + columns +
+                               QStringLiteral(" FROM H h JOIN M m ON m.Cur = h.Cur WHERE h.Amount IS NULL OR "
+                                              "h.Amount > :least ORDER BY h.Code"),
+                           {{QStringLiteral(":least"), 1}});
+    TestSelection row;
+    ASSERT_TRUE(reader.next());
+    reader.read(row);
+    EXPECT_EQ(row.Code.str(), QStringLiteral("ab"));
+    EXPECT_EQ(row.Amount, 2.5);
+    EXPECT_EQ(row.Currency.str(), QStringLiteral("Dól"));
+    EXPECT_DOUBLE_EQ(row.Since, EncodeDate(2024, 6, 28));
+    EXPECT_EQ(row.Source.str(), QStringLiteral("H1"));
+    ASSERT_TRUE(reader.next());
+    reader.read(row);  // the same record again: nothing of the row before stays
+    EXPECT_EQ(row.Code.str(), QStringLiteral("abcd"));
+    EXPECT_EQ(row.Amount, 0);
+    EXPECT_TRUE(row.Currency.isEmpty());
+    EXPECT_EQ(row.Since, kNullDate);
+    EXPECT_FALSE(reader.next());
+
+    EXPECT_THROW(selectColumns(TestSelection::table(), QString(), {{QStringLiteral("Curency"), QStringLiteral("m.Name")}}),
+                 std::invalid_argument);
 }
 
 }  // namespace
