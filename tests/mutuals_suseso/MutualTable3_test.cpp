@@ -110,8 +110,10 @@ TEST_F(MutualTable3, ADepositInFinalNominalsIsWorthWhatItPaysAtMaturityDiscounte
     // The demo's deposit 1002: 150,000,000 CLP paid on 16 January 2025, bought on its issue day
     // (10 May 2024) at 5.64 %, rate base TIR (compound, 365-day base, exact days). At the closing
     // 202 days remain: 150,000,000 / 1.0564^(202/365) = 145,513,752.05. Its units are the nominal
-    // itself, which already is the amount paid at maturity. A deposit has no market value, and its
-    // book value stays the purchase-rate value whichever rate is chosen.
+    // itself, which already is the amount paid at maturity. Bought at issue at its own rate, its par
+    // is the same figure: the 150,000,000 discounted over the 251 days to maturity and accrued over
+    // the 49 since issue. A deposit has no market value, and its book value stays the purchase-rate
+    // value whichever rate is chosen.
     for (const auto valor :
          {mutuals_suseso::ValorContable::TasaCompra, mutuals_suseso::ValorContable::TasaMercado}) {
         ASSERT_EQ(run(valor, u"CUI01"_s).fin, MutualRunOutcome::Fin::Terminado);
@@ -122,6 +124,8 @@ TEST_F(MutualTable3, ADepositInFinalNominalsIsWorthWhatItPaysAtMaturityDiscounte
         EXPECT_DOUBLE_EQ(r.Numero_Unidades, 150000000);
         EXPECT_DOUBLE_EQ(r.Valor_Invertido_UM, 145513752);
         EXPECT_DOUBLE_EQ(r.Valor_Invertido_MC, 145513752);
+        EXPECT_DOUBLE_EQ(r.Valor_Par_UM, 145513752);
+        EXPECT_DOUBLE_EQ(r.Valor_Par_MC, 145513752);
         EXPECT_DOUBLE_EQ(r.Valor_Contable_MC, 145513752);
         EXPECT_DOUBLE_EQ(r.Valor_Mercado_UM, 0);
         EXPECT_DOUBLE_EQ(r.Valor_Mercado_MC, 0);

@@ -168,7 +168,9 @@ TEST_F(MutualTables12, Table2ListsMaturitiesAndTheCouponsOfTheNominalHeld) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Rescate.str(), u"R"_s);
     EXPECT_EQ(rows[0].Fecha_Movimiento, core::EncodeDate(2024, 1, 15));
-    EXPECT_GT(rows[0].Valor_Invertido_MC, 80000000);  // the 80,000,000 deposited and its interest
+    // In final nominals the 80,000,000 is what it pays: its par at maturity, 80,000,000 /
+    // 1.081^(185/365) accrued over the 185 days back to 80,000,000.
+    EXPECT_DOUBLE_EQ(rows[0].Valor_Invertido_MC, 80000000);
     EXPECT_DOUBLE_EQ(rows[0].Numero_Unidades, rows[0].Valor_Invertido_UM);
     EXPECT_DOUBLE_EQ(rows[0].Utilidad_Perdida, 0);
 

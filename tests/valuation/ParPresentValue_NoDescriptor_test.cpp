@@ -149,6 +149,66 @@ TEST_F(ParPresentValueNoDescriptor, ParUsesTheIssueRateOrTheFirstCouponsRateAndW
     }
 }
 
+struct FinalNominalCase {
+    const char* why;
+    const char* tipoNominales;
+    TDateTime calculo;
+    double factorCorreccion;   // the loader's correction factor, 1 when none
+    const char* cuponOriginal;  // sValor_Cupon_Original
+    double expectedUM;
+};
+
+TEST_F(ParPresentValueNoDescriptor, ParOnTheBalanceInFinalNominalsAccruesToTheNominalAtMaturity) {
+    // A deposit of 150,000,000 in final nominals (it pays 150,000,000), issued 10/05/2024 at 5.64 %
+    // compound on 365 days, due 16/01/2025: 251 days, so its single coupon's interest is
+    // 1.0564^(251/365) - 1. Valued 28/06/2024, 49 days after issue and 202 before maturity, its par
+    // is the nominal discounted over the 202 days: 150,000,000 / 1.0564^(202/365) = 145,513,752.05
+    // (not 150,000,000 x 1.0564^(49/365) = 151,108,933.06, more than it pays). In initial nominals
+    // the same coupon accrues on the nominal itself.
+    const TDateTime emision = dmy(10, 5, 2024);
+    const TDateTime vcto = dmy(16, 1, 2025);
+    const TDateTime cierre = dmy(28, 6, 2024);
+    const double nominales = 150000000;
+    const double F = compound365(5.64, 251);
+    des.TASA_VALOR_PAR = QStringLiteral("TPTE");
+    des.TASA_EMISION = 5.64;
+    formulaPar.Valoriza_Sobre = QStringLiteral("SALINSOL");
+
+    const std::vector<FinalNominalCase> cases = {
+        {"between issue and maturity", "F", cierre, 1, "", 145513752.05},
+        {"at maturity it is what it pays", "F", vcto, 1, "", nominales},
+        {"before issue: the value at issue", "F", dmy(1, 5, 2024), 1, "", nominales / F},
+        {"initial nominals are unchanged", "I", cierre, 1, "", 151108933.06},
+        // The correction factor already lifts the balance; the interest it divides by is the one
+        // before the factor, so at maturity it pays the nominal times the factor...
+        {"corrected by 1.02, at maturity", "F", vcto, 1.02, "", nominales * 1.02},
+        // ...and asked without the factor, the nominal.
+        {"corrected by 1.02, original amounts at maturity", "F", vcto, 1.02, "S", nominales},
+    };
+    for (const FinalNominalCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        des.TIPO_NOMINALES = QString::fromLatin1(c.tipoNominales);
+        TRegArrayMemDesarr& cupon = table[1];
+        cupon.Fecha_Vcto_Anterior = emision;
+        cupon.Fecha_Vcto = vcto;
+        cupon.Dias_Base_PAR = 365;
+        cupon.Interes_Original = (F - 1) * 100;
+        cupon.Interes = cupon.Interes_Original * c.factorCorreccion;
+        cupon.Factor_Varcam = c.factorCorreccion;
+        TRegistro_Fechas f;
+        f.Fecha_Calculo = c.calculo;
+        f.Fecha_Emision = emision;
+        f.Fecha_Vencimiento = vcto;
+        f.Fecha_Compra = emision;
+        Outcome o;
+        Valor_PAR(formulaPar, formulaPte, QStringLiteral("U"), table, QStringLiteral("DPF-2"), des, nominales,
+                  f, true, QString(), QString::fromLatin1(c.cuponOriginal), QString(), o.perBase, o.um, o.impuesto,
+                  o.title, o.message, o.ok);
+        ASSERT_TRUE(o.ok) << o.message.toStdString();
+        EXPECT_NEAR(o.um, c.expectedUM, 0.005);
+    }
+}
+
 struct PteCase {
     const char* why;
     const char* utilizaTasa;

@@ -76,8 +76,7 @@ bool balanceOf(Reading reading, const QString& sTipo_Instrumento, const TReg_des
     if (c <= 1) {
         if (discountedNominal) {
             const double interest = coupons::lastSlot(table) >= 1 ? couponAt(table, 1).Interes : 0;
-            const double divisor = 1 + interest / 100;
-            balance = divisor != 0 ? N / divisor : N;
+            balance = finalNominalBalance(N, interest);
         } else {
             balance = N * RegDes.BASE_ORIGINAL / RegDes.BASE_CONVERSION;
         }
@@ -130,6 +129,11 @@ double convert(const QString& from, const QString& to, TDateTime date, double am
 }
 
 }  // namespace
+
+double finalNominalBalance(double fValor_Final, double fInteres) {
+    const double divisor = 1 + fInteres / 100;
+    return divisor != 0 ? fValor_Final / divisor : fValor_Final;
+}
 
 void Saldo_Insoluto(const QString& sTipo_Instrumento, const TReg_descriptor& RegDes, TDateTime dFecha_Emision,
                     TDateTime dFecha_Saldo, TDateTime dFecha_Compra, double fValor_Nominal,

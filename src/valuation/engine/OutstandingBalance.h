@@ -13,6 +13,11 @@
 
 namespace Rutinas_Informes {
 
+// What a single coupon in final nominals owes before it pays: the amount it pays at maturity
+// discounted by the coupon's interest (a percentage over its life); the amount itself when
+// 1 + interest / 100 is 0.
+double finalNominalBalance(double fValor_Final, double fInteres);
+
 // The balance as loaded (table balances are per BASE_CONVERSION of nominal), before and after the
 // non-indexed readjustment.
 void Saldo_Insoluto(const QString& sTipo_Instrumento, const TReg_descriptor& RegDes, TDateTime dFecha_Emision,

@@ -183,7 +183,9 @@ void Valor_Sin_Descriptor_TasaFija_FF(TArray_Mem_Desarr& Array_Mem_Desarr, const
                                       QString& sModulo_Err, QString& sString_Err, bool& Result);
 
 // The balance before the current coupon accrued at fTasa under sTasaBase since the previous
-// maturity (the issue date for the first coupon).
+// maturity (the issue date for the first coupon). In final nominals (TIPO_NOMINALES "F") the first
+// coupon's balance is what it pays discounted by its interest, so the value at maturity is the
+// nominal.
 void Valor_Sin_Descriptor_TasaFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, const TReg_descriptor& RegDes,
                                       double fTasa, const TRegistro_Fechas& Registro_Fechas,
                                       const QString& sTasaBase, const QString& sValor_Cupon_Original,

@@ -10,6 +10,7 @@
 #include "valuation/engine/AccumulatedValuation.h"
 #include "valuation/engine/DiscountRates.h"
 #include "valuation/engine/Discounting.h"
+#include "valuation/engine/OutstandingBalance.h"
 #include "valuation/engine/ParPresentValue.h"
 #include "valuation/engine/RateDefinition.h"
 #include "valuation/exceptions/FormulaExceptions.h"
@@ -169,7 +170,13 @@ void Valor_Sin_Descriptor_TasaFija_SI(TArray_Mem_Desarr& Array_Mem_Desarr, const
     if (!Result || !couponInTable(Array_Mem_Desarr, i, sModulo_Err, sString_Err, Result)) {
         return;
     }
-    const double balance = balanceBeforeCoupon(Array_Mem_Desarr, RegDes, i, sValor_Cupon_Original);
+    double balance = balanceBeforeCoupon(Array_Mem_Desarr, RegDes, i, sValor_Cupon_Original);
+    // Final nominals are what the deposit pays at maturity, so it accrues from that amount less its
+    // interest. The interest is the one before the correction factor: the balance carries the
+    // factor already, or is asked without it.
+    if (i == 1 && RegDes.TIPO_NOMINALES == QLatin1String("F")) {
+        balance = Rutinas_Informes::finalNominalBalance(balance, Array_Mem_Desarr[1].Interes_Original);
+    }
 
     // The day base is the coupon's and the percent base the par rate's, whichever rate code values
     // the position.
