@@ -311,6 +311,7 @@ void TDM_FuncionesMemory::forgetExchangeValues() {
     tables_.valoresCambio = {};
     tables_.valoresUf = {};
     tables_.valoresIpc = {};
+    tables_.valoresTramo = {};
     cacheRecords().Reg_Monedas = {};
 }
 

@@ -167,9 +167,10 @@ class TDM_FuncionesMemory : public ImplicitIssueCaches, public B1ReferenceCaches
     // Daily units other than "IPC" and "UF"; an empty currency loads all of them.
     void Carga_Valores_de_Cambio_Mem(const QString& sMoneda, TDateTime dFecha_Desde, TDateTime dFecha_Hasta);
     void Carga_UF_Mem(TDateTime dFecha);     // "UF", parity "BC", up to the date
-    // Forgets the exchange values read so far: the daily, UF and CPI loads and the value cache of
-    // the conversions (records.Reg_Monedas). A run that starts with this reads the values as they
-    // are now, a parity corrected since an earlier run of the session included.
+    // Forgets the exchange values read so far: the daily, UF, CPI and term-band loads and the value
+    // cache of the conversions (records.Reg_Monedas). A run that starts with this reads the values
+    // as they are now, a parity or forward point corrected since an earlier run of the session
+    // included.
     void forgetExchangeValues();
     void Carga_IpcBR_Mem(TDateTime dFecha);  // "IPC", parity "BC", up to the end of the next month
     void Busca_Ipc_Mem(double& fValor, bool& bEncontro, TDateTime dFecha);

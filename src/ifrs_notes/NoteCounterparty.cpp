@@ -12,6 +12,8 @@ const QString kEquivalencia = QStringLiteral("Equivalencia(SVS-1835): ");
 
 CounterpartyPlacement::CounterpartyPlacement(const NoteRun& run) : PositionPlacement(run, QString()) {
     DM_FuncionesMemory().Carga_Valores_Clasif_Riesgo_Mem(run.closing);
+    // An earlier run of the session may have kept this date's values from before a correction.
+    DM_FuncionesMemory().forgetExchangeValues();
     DM_FuncionesMemory().Carga_Valores_de_Cambio_Tramo_Mem(run.closing - 3, run.closing + 5, QString());
     agencia_ = DM_Ayuda_Tipo_Empresas().Default_TipEmp(DM_Variables_Menu().sEmpresa_Usuario,
                                                        DM_Variables_Menu().fItem_Dir_Usuario,

@@ -215,6 +215,8 @@ StockRfOutcome Run::run() {
 }
 
 void Run::prepare() {
+    // An earlier run of the session may have kept this date's values from before a correction.
+    DM_FuncionesMemory().forgetExchangeValues();
     nodos_ = mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
     DM_Comun().Busca_param_proceso(QStringLiteral("VALORIZA"), QStringLiteral("MON_CONVER"), monedaConver_);
     monedaConver_ = monedaConver_.trimmed();

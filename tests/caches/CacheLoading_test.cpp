@@ -1,8 +1,12 @@
 // What every cache shares: load on first use, a loader asked again for the load it holds does
-// nothing, another date reloads, clear-all forgets, the bulk load reads the tables again.
+// nothing, another date reloads, clear-all forgets, the bulk load reads the tables again, and a run
+// that forgets the exchange values reads each of them as it is now.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "DatabaseQuestions.h"
 #include "caches/DM_FuncionesMemory.h"
 #include "core/DateTime.h"
 #include "session/DM_Global_Var.h"
@@ -126,6 +130,69 @@ TEST_F(CacheLoading, TheRoundingCacheKeepsTheRulesOfItsFirstDate) {
     m.Leer_MonRedon_Mem(QStringLiteral("CLP"), EncodeDate(2024, 7, 2), type, decimals);
     EXPECT_EQ(type, QStringLiteral("T"));
     EXPECT_EQ(decimals, 1);
+}
+
+// Each exchange-value cache answers from its load until the values are forgotten: then the value
+// corrected in the database since, as a run that starts by forgetting them must see it.
+TEST_F(CacheLoading, ForgettingTheExchangeValuesReadsEachOfThemAgain) {
+    const TDateTime day = EncodeDate(2024, 6, 28);
+    env.exec(QStringLiteral("INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'DIA', 'D');"
+                            "INSERT INTO YQ_SYS_PERIODO VALUES ('TIEMPO', 'MES', 'M');") +
+             test::periodicUnits({{"CLP", "M", "CLP", "DIA"},
+                                  {"USD", "M", "USD", "DIA"},
+                                  {"UF", "I", "CLP", "DIA"},
+                                  {"IPC", "I", "IPC", "MES"}}) +
+             QStringLiteral(
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('USD', 'BC', 'CLP', '2024-06-28', 943.17, NULL);"
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('UF', 'BC', 'CLP', '2024-06-28', 37564.36, NULL);"
+                 "INSERT INTO YQ_SYS_VAL_CAMBIO VALUES ('IPC', 'BC', 'IPC', '2024-05-31', 136.88, NULL);"
+                 "INSERT INTO YQ_SYS_VAL_TRAMO VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-06-28', 31, 90, 6.4)"));
+    // The CPI of a month is read at the last day of the month before.
+    m.setPeriodReference(
+        [](const QString&, const QString&, const QString&, TDateTime date, TDateTime& reference) {
+            reference = core::StartOfMonth(date) - 1;
+            return true;
+        });
+    const auto value = [this, day](const char* unit, const char* parity) {
+        double v = -1;
+        m.leer_valor_cambio2_Mem(QString::fromUtf8(unit), QString::fromUtf8(parity), QStringLiteral("BC"), day, v);
+        return v;
+    };
+    const auto points = [this, day] {
+        double v = -1;
+        bool found = false;
+        m.leer_valor_cambio_tramo_Mem(QStringLiteral("USD"), QStringLiteral("CLP"), QStringLiteral("VALORIZA"),
+                                      QStringLiteral("BC"), day, 60, v, found);
+        return v;
+    };
+    struct Case {
+        const char* what;
+        std::function<double()> read;
+        double before, after;
+    } cases[] = {
+        {"dollar", [&] { return value("USD", "CLP"); }, 943.17, 950},
+        {"UF", [&] { return value("UF", "CLP"); }, 37564.36, 40000},
+        {"CPI", [&] { return value("IPC", "IPC"); }, 136.88, 140},
+        {"forward points", points, 6.4, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(c.read(), c.before) << c.what;
+    }
+    auto& conversions = cacheRecords().Reg_Monedas;
+    conversions.COD_MONEDA.push_back(QStringLiteral("USD"));
+    env.exec(QStringLiteral(
+        "UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 950 WHERE Cod_Moneda = 'USD';"
+        "UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 40000 WHERE Cod_Moneda = 'UF';"
+        "UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 140 WHERE Cod_Moneda = 'IPC';"
+        "UPDATE YQ_SYS_VAL_TRAMO SET Valor = 7"));
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(c.read(), c.before) << c.what << " read again from its load";
+    }
+    m.forgetExchangeValues();
+    EXPECT_TRUE(conversions.COD_MONEDA.empty());
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(c.read(), c.after) << c.what << " after forgetting";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "circular1512/coupons/TFrm_CalculoVctoCupones.h"
 #include "circular1512/coupons/Tdm_Calculo_Vctos_Cupones.h"
 #include "core/DateTime.h"
@@ -18,6 +19,7 @@
 #include "reports/progress/Mensajes_Procesos.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "support/ProgressWindows.h"
+#include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/Dates.h"
@@ -205,6 +207,39 @@ TEST_F(CouponCalculation, VariableFlowsOfAnotherDateAreRecalculatedFixedOnesKept
     for (const Flujo& f : flujos(u"8501"_s, 1)) {
         EXPECT_EQ(f.proceso, dmy(31, 5, 2024));
         EXPECT_EQ(f.valor, -1);
+    }
+}
+
+// A fixing corrected between two runs of the session counts when the floating bond's flows are
+// calculated again: its current coupon takes the TAB 30 of 28 May as corrected from 5.90 % to 6.50 %,
+// as a session that had read nothing before does.
+TEST_F(CouponCalculation, ARecalculationTakesAFixingAsCorrectedSinceTheLastRun) {
+    DM_Global_Var().dfecha_hora = dmy(1, 7, 2024) + 0.5;  // the fixings up to the cut-off are published
+    env.exec(u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, Valor_Moneda)"
+             " VALUES ('TAB30', 'BC', 'TAB30', '2024-05-28', 5.90);"
+             // The coupons not yet fixed carry the rate of the coupon before.
+             "INSERT INTO YQ_FIN_MET_SINTREF (Cod_Formula, Fecha_Desde, Metodo_Sin_T_Ref)"
+             " VALUES ('PARFIJA', '2020-01-01', 'ULTIMOVCTO')"_s);
+    // The variable flows stored at another date are calculated again.
+    const auto recalcula = [&] {
+        env.exec(u"UPDATE YQ_RES_VCTO_CUPONES SET FECHA_PROCESO = '2024-05-31' WHERE FOLIO_INTERNO = '8503'"_s);
+        corre();
+        return flujos(u"8503"_s, 1);
+    };
+    corre();
+    const auto antes = flujos(u"8503"_s, 1);
+    ASSERT_FALSE(antes.empty()) << errores().join(u'\n').toStdString();
+    EXPECT_EQ(antes[0].tipo, u"V"_s);
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 6.50 WHERE Cod_Moneda = 'TAB30' AND Fecha_Paridad = '2024-05-28'"_s);
+    const auto despues = recalcula();
+    DM_FuncionesMemory().clearAll();
+    const auto fresca = recalcula();
+    ASSERT_EQ(despues.size(), antes.size());
+    ASSERT_EQ(fresca.size(), antes.size());
+    EXPECT_EQ(despues[0].proceso, kCorte);
+    EXPECT_GT(despues[0].valor, antes[0].valor);
+    for (size_t k = 0; k < antes.size(); ++k) {
+        EXPECT_DOUBLE_EQ(despues[k].valor, fresca[k].valor) << "coupon " << antes[k].nro;
     }
 }
 

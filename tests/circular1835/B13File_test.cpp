@@ -363,6 +363,19 @@ TEST(B13ReadStep, TheIdentificationCodeFillsEachPartAndCutsNone) {
               u"1310100096700101ABCDEFGHIJKLMN"_s);
 }
 
+// A UF corrected between two reads of the session counts in the second, though an earlier
+// valuation left the conversions reading through their value cache: the mortgage loan's 10 UF
+// billed are 400 thousands at 40,000.
+TEST_F(B13FileTest, AReadTakesTheUfAsCorrectedSinceTheLastRead) {
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    const QString facturado = u"SELECT FACTURACION_MES FROM YQ_SUP_1835_B13 WHERE TIPO_INSTRUMENTO = 'MHA'"_s;
+    ASSERT_EQ(read().insertados, 5);
+    ASSERT_EQ(env.db().scalar(facturado).toDouble(), 380);
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 40000 WHERE Cod_Moneda = 'UF' AND Fecha_Paridad = '2024-10-31'"_s);
+    ASSERT_EQ(read().insertados, 5);
+    EXPECT_EQ(env.db().scalar(facturado).toDouble(), 400);
+}
+
 TEST_F(B13FileTest, AReadThatFailsHalfWayKeepsTheEarlierRows) {
     ASSERT_EQ(read().insertados, 5);
     env.exec(u"UPDATE YQ_SUP_1835_B13 SET FACTURACION_MES = 1"_s);

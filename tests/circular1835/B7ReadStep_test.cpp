@@ -74,6 +74,31 @@ class B7ReadStep : public ::testing::Test {
             "'CORDILLERA', 'VIDA01', 'CRF', '%3', 1, 'BCENTRAL', 'BCU', 'BCU0300130', 'BCU0300130', 116000000, '%5')"_s
                 .arg(folio, transaccion, rel, contraparte, comprometido));
     }
+    // A cross-currency swap (folio 9690): a leg of 1,000,000 pesos at 5 % against one of 32 UF worth
+    // 1,200,000 pesos at purchase rate.
+    void swap() {
+        env.exec(
+            u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('SWP', 'DERIVADO');"
+            "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, "
+            "Fecha_Hasta, "
+            "Codigo_Equiv) VALUES ('SVS-1835', 'TRANSAC', 'SWP', '2000-01-01', NULL, 'CCS');"
+            "INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, "
+            "Moneda_Pacto, Fecha_Vcto_Pacto, Valor_Invertido_UM, Tipo_Documento) VALUES ('CORDILLERA', 'SWP', "
+            "'9690', "
+            "'2024-05-02', 'VIDA01', 'BESTADO', 'CLP', '2027-05-31', 1000, 'SWAP-CC');"
+            "INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, "
+            "Emisor, "
+            "Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Tasa_Compra, Tasa_Emision, Valor_Pte_MC_Cpa, "
+            "Valor_Pte_MC_Mdo, Motivo_Inv) VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'SWP', '9690', 1, "
+            "'BCENTRAL', "
+            "'BCU', 'BCU0300130', 'CLP', 1000000, 5, 5, 1000000, 1010000, 'COBERTURA');"
+            "INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, "
+            "Emisor, "
+            "Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Tasa_Compra, Tasa_Emision, Valor_Pte_MC_Cpa, "
+            "Valor_Pte_MC_Mdo) VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'SWP', '9690', 2, 'BCENTRAL', "
+            "'BCU', "
+            "'BCU0300130', 'UF', 32, 2.1, 0, 1200000, 1190000)"_s);
+    }
     // The demo holds repos, forwards and swaps of the date: each question is asked.
     void replaceAll() {
         for (int i = 0; i < 3; ++i)
@@ -156,27 +181,7 @@ TEST_F(B7ReadStep, TheDemoForwardBecomesItsTypeThreeRow) {
 TEST_F(B7ReadStep, ASwapIsWorthItsLongLegLessItsShortLeg) {
     // A peso leg of 1,000,000 at 5 % against a leg worth 1,200,000 at purchase rate: no supervisor
     // method marks either at market, so the purchase values count: 200 thousands in favour.
-    env.exec(
-        u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('SWP', 'DERIVADO');"
-        "INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, "
-        "Fecha_Hasta, "
-        "Codigo_Equiv) VALUES ('SVS-1835', 'TRANSAC', 'SWP', '2000-01-01', NULL, 'CCS');"
-        "INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Cartera, Contraparte, "
-        "Moneda_Pacto, Fecha_Vcto_Pacto, Valor_Invertido_UM, Tipo_Documento) VALUES ('CORDILLERA', 'SWP', "
-        "'9690', "
-        "'2024-05-02', 'VIDA01', 'BESTADO', 'CLP', '2027-05-31', 1000, 'SWAP-CC');"
-        "INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, "
-        "Emisor, "
-        "Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Tasa_Compra, Tasa_Emision, Valor_Pte_MC_Cpa, "
-        "Valor_Pte_MC_Mdo, Motivo_Inv) VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'SWP', '9690', 1, "
-        "'BCENTRAL', "
-        "'BCU', 'BCU0300130', 'CLP', 1000000, 5, 5, 1000000, 1010000, 'COBERTURA');"
-        "INSERT INTO YQ_RES_MERCADO (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd, "
-        "Emisor, "
-        "Instrumento, Serie, Moneda_Instrum, Valor_Nominal, Tasa_Compra, Tasa_Emision, Valor_Pte_MC_Cpa, "
-        "Valor_Pte_MC_Mdo) VALUES ('2024-06-28', 'CORDILLERA', 'VIDA01', 'SWP', '9690', 2, 'BCENTRAL', "
-        "'BCU', "
-        "'BCU0300130', 'UF', 32, 2.1, 0, 1200000, 1190000)"_s);
+    swap();
     replaceAll();
     ASSERT_EQ(runB7ReadStep(in, errores).fin, Fin::Terminado);
     EXPECT_EQ(
@@ -190,6 +195,27 @@ TEST_F(B7ReadStep, ASwapIsWorthItsLongLegLessItsShortLeg) {
              "TASA_FUT_CONTRA_POS_LARGA_EC, VAL_RAZ_CONTRA_FEC_INFOR_EC"_s),
         QStringList{u"9690|CCS|CBE|BancoEstado|32|1000000|UF|UF|CLP|$$||FIJA 5|1|1|1200|1000|1|"
                     "200|200|0|200|VR|02|1000|01|-180000"_s});
+}
+
+// A UF corrected between two reads of the session counts in the second, though an earlier
+// valuation left the conversions reading through their value cache and no forward valuation of
+// this step empties it: the swap's 32 UF at 40,000 are 1,280 thousands.
+TEST_F(B7ReadStep, ARerunTakesTheUfAsCorrectedSinceTheLastRun) {
+    swap();
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    DM_Variables_Menu().bDesarrollo = true;
+    const auto nocional = [&] {
+        replaceAll();
+        EXPECT_EQ(runB7ReadStep(in, errores).fin, Fin::Terminado);
+        env.ui().clear();  // unvalued, the forwards leave no rows for the next read to replace
+        return env.db()
+            .scalar(u"SELECT NOCIONAL_POSICION_CORTA FROM YQ_SUP_1835_B7_5 WHERE FOLIO_OPERACION = '9690'"_s)
+            .toDouble();
+    };
+    ASSERT_NEAR(nocional(), 32 * 37564.36 / 1000, 0.5);
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 40000"
+             " WHERE Cod_Moneda = 'UF' AND Fecha_Paridad = '2024-06-28'"_s);
+    EXPECT_NEAR(nocional(), 1280, 0.5);
 }
 
 TEST(B7ForwardPrices, OneSideInTermsOfTheOther) {

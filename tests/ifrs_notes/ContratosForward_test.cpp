@@ -13,6 +13,7 @@
 #include "NoteTestSupport.h"
 #include "core/db/Query.h"
 #include "ifrs_notes/Frm_Contratos_Forward.h"
+#include "session/DM_Global_Var.h"
 #include "session/dmBaseDatos.h"
 #include "support/FaultInjection.h"
 
@@ -97,6 +98,22 @@ TEST_F(ContratosForwardTest, TheDemoForwardIsValuedAtTheDaysSpot) {
 
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Excel Generado Exitosamente"_s);
     EXPECT_FALSE(window->BTN_Error->isEnabled());
+}
+
+// A dollar corrected between two runs of the session counts in the second, though an earlier
+// valuation left the conversions reading through their value cache: the contract's spot is 950.
+TEST_F(ContratosForwardTest, ARerunTakesTheDollarAsCorrectedSinceTheLastRun) {
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 950 WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
+             " AND Tipo_De_Paridad = 'BC' AND Fecha_Paridad = '2024-07-04'"_s);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const double nominal =
+        test::amountOf(u"SELECT Monto_Ope_UM FROM YQ_TRA_FWD WHERE Folio_Interno = '9604'"_s);
+    const std::vector<QStringList> rows = test::readNoteRows(opener.opened().last());
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_NEAR(test::noteCellValue(rows[4][14]), 950, 0.0001);
+    EXPECT_NEAR(test::noteCellValue(rows[4][13]), nominal * 950, 0.0001);
 }
 
 TEST_F(ContratosForwardTest, EachOperationTypeHasItsTotalInThousands) {

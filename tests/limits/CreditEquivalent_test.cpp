@@ -18,6 +18,7 @@
 #include "limits/credit_equivalent/CreditEquivalent.h"
 #include "limits/credit_equivalent/TFrmCalculoEquivalenteCredito.h"
 #include "limits/credit_equivalent/TFrmFactorLimites.h"
+#include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
@@ -128,6 +129,20 @@ TEST(CreditEquivalent, AnotherPresentationCurrencyDividesByItsRateAndAMissingRat
     calculate(demoRun(), &told);
     EXPECT_EQ(told, QStringList{u"No se encontro tipo de cambio: USD a 'CLP' al 31-05-2024"_s});
     EXPECT_DOUBLE_EQ(stored()[0].nocionalCartera, 2000000);
+}
+
+// A dollar corrected between two calculations of the session counts in the second, though an
+// earlier valuation left the conversions reading through their value cache.
+TEST(CreditEquivalent, ARerunTakesTheDollarAsCorrectedSinceTheLastRun) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    calculate(demoRun());
+    ASSERT_NEAR(stored()[0].nocionalCartera, 2000000 * kUsd, 1e-3);
+    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 930 WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
+             " AND Fecha_Paridad = '2024-05-31'"_s);
+    calculate(demoRun());
+    EXPECT_NEAR(stored()[0].nocionalCartera, 2000000 * 930.0, 1e-3);
 }
 
 TEST(CreditEquivalent, TheFactorComesFromTheVersionInForceAndItsBand) {

@@ -13,6 +13,7 @@
 #include "core/db/Query.h"
 #include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/StockRfDemo.h"
+#include "session/DM_Global_Var.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
@@ -108,6 +109,18 @@ TEST_F(SvciStockRfIntRun, ReplacingTheDateDropsEveryPortfolioOfTheCompany) {
     ASSERT_EQ(run().fin, StockRfOutcome::Fin::Terminado);
     EXPECT_EQ(count(u"Cartera = 'PATRIM01' AND Empresa = 'CORDILLERA'"_s), 0);
     EXPECT_EQ(count(u"Empresa = 'OTRA'"_s), 1);  // another company's rows stay
+}
+
+// A UF removed between two runs of the session counts in the second, though an earlier valuation
+// left the conversions reading through their value cache: the UF holding has no value and is left out.
+TEST_F(SvciStockRfIntRun, ARerunTakesTheExchangeValuesAsTheyAreNow) {
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    ASSERT_EQ(run().fin, StockRfOutcome::Fin::Terminado);
+    ASSERT_EQ(count(u"Folio_interno = '1001'"_s), 1);
+    env.exec(u"DELETE FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'UF' AND Fecha_Paridad = '2024-06-28'"_s);
+    env.ui().answerQuestion(true);
+    ASSERT_EQ(run().fin, StockRfOutcome::Fin::Terminado);
+    EXPECT_EQ(count(u"Folio_interno = '1001'"_s), 0);
 }
 
 TEST_F(SvciStockRfIntRun, AFailingInsertHalfWayLeavesTheTableAsItWas) {

@@ -188,6 +188,20 @@ TEST_F(ForwardValuation, ARerunTakesTheDollarAsCorrectedSinceTheLastRun) {
     EXPECT_EQ(column(u"9604"_s, u"Valor_Razonable"_s), 16400000);
 }
 
+// A forward point corrected between two runs of the session counts in the second: at 7.00 for 31
+// to 90 days the dollar is 943.17 + 7.00 = 950.17 at 60 days, and the long leg 950,170,000 pesos,
+// 10,170,000 over the 940,000,000 agreed.
+TEST_F(ForwardValuation, ARerunTakesTheForwardPointsAsCorrectedSinceTheLastRun) {
+    ASSERT_EQ(run(), ForwardRunEnd::Terminado);
+    ASSERT_NEAR(column(u"9604"_s, u"TC_FWD_Pos_Larga_Act"_s), 943.17 + 6.40, 1e-9);
+    env.exec(u"UPDATE YQ_SYS_VAL_TRAMO SET Valor = 7 WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
+             " AND Origen = 'VALORIZA' AND Fecha = '2024-06-28' AND Dias_Desde = 31"_s);
+    ASSERT_EQ(run(), ForwardRunEnd::Terminado);
+    EXPECT_NEAR(column(u"9604"_s, u"TC_FWD_Pos_Larga_Act"_s), 950.17, 1e-9);
+    EXPECT_EQ(column(u"9604"_s, u"Valor_Mdo_Fut_Pos_Larga"_s), 950170000);
+    EXPECT_EQ(column(u"9604"_s, u"Valor_Razonable"_s), 10170000);
+}
+
 TEST_F(ForwardValuation, AContractWithoutExchangeValuesIsAnErrorRowAndTheOthersAreValued) {
     // Settled in euros, which the demo has no value for.
     contract(u"9630"_s, u"2024-06-03"_s, u"2024-08-27"_s, u"FWDC"_s, u"USD"_s, u"EUR"_s);

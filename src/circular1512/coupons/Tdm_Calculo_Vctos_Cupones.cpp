@@ -382,6 +382,8 @@ void cargaCaches(const Corrida& run) {
     mostrar(QStringLiteral("Cargando tablas tasa flotante Mem ..."));
     mem.Carga_Flujos_Flotante_Mem();
     mostrar(QStringLiteral("Cargando IPC ..."));
+    // An earlier run of the session may have read its values (a fixing, the CPI) before a correction.
+    mem.forgetExchangeValues();
     mem.Carga_IpcBR_Mem(run.dFecha_Proceso);
     mostrar(QStringLiteral("Cargando Descriptores ..."));
     if (DM_Variables_Menu().sImplica_NOMEM != QLatin1String("S")) {

@@ -118,6 +118,8 @@ void B13ReadBody::cleanTemporary() {
 }
 
 void B13ReadBody::setUp(const ReadRun& run) {
+    // An earlier run of the session may have kept this date's values from before a correction.
+    DM_FuncionesMemory().forgetExchangeValues();
     progress_ = run.progress;
     pid_ = run.pid;
     creacion_ = core::DateOf(DM_Global_Var().dfecha_hora);

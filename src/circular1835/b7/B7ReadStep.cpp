@@ -93,6 +93,8 @@ B7ReadOutcome B7Read::run() {
     bool controlsOff = false;
     try {
         errores_.clear();
+        // An earlier run of the session may have kept this date's values from before a correction.
+        DM_FuncionesMemory().forgetExchangeValues();
         scopeOfRun();
         if (bCierre_ && op_.abreProgreso)
             progress_ = op_.abreProgreso(true);

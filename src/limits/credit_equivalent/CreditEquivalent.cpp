@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "caches/DM_FuncionesMemory.h"
 #include "core/db/Database.h"
 #include "core/db/Query.h"
 #include "investments/DM_Leer_Valor_Cambio.h"
@@ -172,6 +173,8 @@ std::optional<double> currencyFactor(const QString& proceso, TDateTime fecha, co
 }
 
 void calculate(core::Database& db, const CreditRun& run, const std::function<void(const QString&)>& missingRate) {
+    // An earlier run of the session may have kept this date's values from before a correction.
+    DM_FuncionesMemory().forgetExchangeValues();
     core::Query del = db.query();
     del.prepare(QStringLiteral("DELETE FROM YQ_RES_520_DERIVADOS_DET WHERE FECHA_CIERRE = :fecha AND EMPRESA IN ") +
                 run.empresas);
