@@ -13,8 +13,8 @@
 #include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
 #include "tsa/process/TFrm_ProcesoTsa.h"
-#include "tsa/reports/TFrm_Duration_VDT.h"
 #include "tsa/reports/TFrmResumidos.h"
+#include "tsa/reports/TFrm_Duration_VDT.h"
 #include "tsa/selection/TFrmSeleccionActivos.h"
 #include "tsa/selection/TFrmSeleccionOperaciones.h"
 
@@ -44,7 +44,8 @@ struct Maintainer {
 // Both branches open the one window of a form name; each sets the calling context the window
 // configures itself from when first shown.
 void addBoth(const Maintainer& m) {
-    const QStringList castigos{QStringLiteral("Mantenedores"), QStringLiteral("Castigos"), QString::fromUtf8(m.group)};
+    const QStringList castigos{QStringLiteral("Mantenedores"), QStringLiteral("Castigos"),
+                               QString::fromUtf8(m.group)};
     session::MenuEntry entry;
     entry.caption = QString::fromUtf8(m.caption);
     entry.formName = QString::fromLatin1(m.formName);
@@ -58,7 +59,8 @@ void addBoth(const Maintainer& m) {
     session::MenuCatalog::add(entry);
 
     entry.name = QString::fromLatin1(m.cbrName);
-    entry.path = QStringList{QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR")} + castigos;
+    entry.path =
+        QStringList{QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR")} + castigos;
     entry.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
     session::MenuCatalog::add(entry);
 }
@@ -67,28 +69,32 @@ void addBoth(const Maintainer& m) {
 
 void addMenuEntries() {
     const Maintainer maintainers[] = {
-        {"XJV_SU_23_01", "XJV_SU_71_01", "Instrumentos en Default General", "Default", "Frm_DefaultInstrumento",
-         QSize(357, 327), [] { return new TFrm_DefaultInstrumento; }},
-        {"XJV_SU_23_02", "XJV_SU_71_02", "Default General (clasificaciones de Riesgo)", "Default", "Frm_CastigoDefault",
-         QSize(369, 300), [] { return new TFrm_CastigoDefault; }},
+        {"XJV_SU_23_01", "XJV_SU_71_01", "Instrumentos en Default General", "Default",
+         "Frm_DefaultInstrumento", QSize(357, 327), [] { return new TFrm_DefaultInstrumento; }},
+        {"XJV_SU_23_02", "XJV_SU_71_02", "Default General (clasificaciones de Riesgo)", "Default",
+         "Frm_CastigoDefault", QSize(369, 300), [] { return new TFrm_CastigoDefault; }},
         {"XJV_SU_23_03", "XJV_SU_71_03", "Morosidad", "Default", "Frm_CastigoMorosidad", QSize(423, 300),
          [] { return new TFrm_CastigoMorosidad; }},
-        {"XJV_SU_24_01", "XJV_SU_62_01", "Instrumentos en Prepago General", "Prepago", "Frm_PrepagoInstrumento",
-         QSize(378, 326), [] { return new TFrm_PrepagoInstrumento; }},
-        {"XJV_SU_24_02", "XJV_SU_62_02", "Prepago General por Duración", "Prepago", "Frm_PrepagoGeneral", QSize(369, 300),
-         [] { return new TFrm_PrepagoGeneral; }},
-        {"XJV_SU_24_08", "XJV_SU_62_03", "Castigo Prepago General segun Delta Tasa y Meses restantes al Prepago", "Prepago",
-         "Frm_PrepagoGeneralDeltaTasaMeses", QSize(590, 300), [] { return new TFrm_PrepagoGeneralDeltaTasaMeses; }},
-        {"XJV_SU_24_03", "XJV_SU_62_05", "Matriz de Prepagos por Saldo Insoluto", "Prepago", "Frm_PrepagoSaldoInsoluto",
-         QSize(375, 369), [] { return new TFrm_PrepagoSaldoInsoluto; }},
+        {"XJV_SU_24_01", "XJV_SU_62_01", "Instrumentos en Prepago General", "Prepago",
+         "Frm_PrepagoInstrumento", QSize(378, 326), [] { return new TFrm_PrepagoInstrumento; }},
+        {"XJV_SU_24_02", "XJV_SU_62_02", "Prepago General por Duración", "Prepago", "Frm_PrepagoGeneral",
+         QSize(369, 300), [] { return new TFrm_PrepagoGeneral; }},
+        {"XJV_SU_24_08", "XJV_SU_62_03",
+         "Castigo Prepago General segun Delta Tasa y Meses restantes al Prepago", "Prepago",
+         "Frm_PrepagoGeneralDeltaTasaMeses", QSize(590, 300),
+         [] { return new TFrm_PrepagoGeneralDeltaTasaMeses; }},
+        {"XJV_SU_24_03", "XJV_SU_62_05", "Matriz de Prepagos por Saldo Insoluto", "Prepago",
+         "Frm_PrepagoSaldoInsoluto", QSize(375, 369), [] { return new TFrm_PrepagoSaldoInsoluto; }},
         {"XJV_SU_24_06", "XJV_SU_62_08", "Clasificación para Tasa de Prepago Especiales", "Prepago",
          "Frm_CastigoPorClasificacionNemotecnico", QSize(506, 318),
          [] { return new TFrm_CastigoPorClasificacionNemotecnico; }},
     };
-    for (const Maintainer& m : maintainers) addBoth(m);
+    for (const Maintainer& m : maintainers)
+        addBoth(m);
 
     // The debt/guarantee matrix is kept from file B1's menu and from the adequacy test's.
-    const auto deudaGarantia = [](const char* name, const QString& caption, const QStringList& path, const char* context) {
+    const auto deudaGarantia = [](const char* name, const QString& caption, const QStringList& path,
+                                  const char* context) {
         session::MenuEntry entry;
         entry.name = QString::fromLatin1(name);
         entry.caption = caption;
@@ -100,15 +106,16 @@ void addMenuEntries() {
         entry.llamadoDesde = QString::fromLatin1(context);
         session::MenuCatalog::add(std::move(entry));
     };
-    deudaGarantia("XJV_SU_50_13_01", QStringLiteral("Matriz Deuda Garantia"),
-                  {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B1")},
-                  "SUPERINTENDENCIA");
+    deudaGarantia(
+        "XJV_SU_50_13_01", QStringLiteral("Matriz Deuda Garantia"),
+        {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B1")},
+        "SUPERINTENDENCIA");
     // The capital factors of the risk-based capital runs.
     session::MenuEntry factores;
     factores.name = QStringLiteral("XJV_SU_71_04");
     factores.caption = QStringLiteral("Morosidad relacion deuda / garantía");
-    factores.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"), QStringLiteral("Mantenedores"),
-                     QStringLiteral("Castigos"), QStringLiteral("Default")};
+    factores.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"),
+                     QStringLiteral("Mantenedores"), QStringLiteral("Castigos"), QStringLiteral("Default")};
     factores.formName = QStringLiteral("Frm_FactorCapitalMorosidadDeudaGarantia");
     factores.size = QSize(590, 300);
     factores.create = [] { return new params::TFrm_FactorCapitalMorosidadDeudaGarantia; };
@@ -118,14 +125,15 @@ void addMenuEntries() {
     session::MenuEntry morosidad;
     morosidad.name = QStringLiteral("XJV_SU_50_13_04");
     morosidad.caption = QStringLiteral("Matriz morosidad créditos");
-    morosidad.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"), QStringLiteral("Archivo B1")};
+    morosidad.path = {QStringLiteral("Circulares"), QStringLiteral("Circular 1835"),
+                      QStringLiteral("Archivo B1")};
     morosidad.formName = QStringLiteral("Frm_MatrizMorosidadcreditosF251");
     morosidad.size = QSize(481, 300);
     morosidad.create = [] { return new params::TFrm_MatrizMorosidadcreditosF251; };
     session::MenuCatalog::add(std::move(morosidad));
     deudaGarantia("XJV_SU_23_05", QStringLiteral("Matriz Deuda Garantia MH"),
-                  {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Mantenedores"), QStringLiteral("Castigos"),
-                   QStringLiteral("Default")},
+                  {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Mantenedores"),
+                   QStringLiteral("Castigos"), QStringLiteral("Default")},
                   "TSA");
 
     // The asset selection of the process and closing date the process window handed over last
@@ -163,16 +171,20 @@ void addMenuEntries() {
     }
 
     const Maintainer rates[] = {
-        {"XJV_SU_24_05", "XJV_SU_62_09", "Mantenedor de Tasas Promedio de Prepago", "Prepago", "Frm_PrecioTasaPorNemotecnico",
-         QSize(366, 742), [] { return new params::TFrm_PrecioTasaPorNemotecnico; }},
-        {"XJV_SU_27_00", "XJV_SU_62_04", "Tasa Promedio de Otorgamiento", "Prepago", "Frm_TasaPromedioOtorgamiento",
-         QSize(300, 481), [] { return new params::TFrm_TasaPromedioOtorgamiento; }},
-        {"XJV_SU_24_07", "XJV_SU_62_06", "Tasa Mercado Para Letras Hipotecarias", "Prepago", "Frm_TasaMercadoLetras",
-         QSize(272, 459), [] { return new params::TFrm_TasaMercadoLetras; }},
+        {"XJV_SU_24_05", "XJV_SU_62_09", "Mantenedor de Tasas Promedio de Prepago", "Prepago",
+         "Frm_PrecioTasaPorNemotecnico", QSize(366, 742),
+         [] { return new params::TFrm_PrecioTasaPorNemotecnico; }},
+        {"XJV_SU_27_00", "XJV_SU_62_04", "Tasa Promedio de Otorgamiento", "Prepago",
+         "Frm_TasaPromedioOtorgamiento", QSize(300, 481),
+         [] { return new params::TFrm_TasaPromedioOtorgamiento; }},
+        {"XJV_SU_24_07", "XJV_SU_62_06", "Tasa Mercado Para Letras Hipotecarias", "Prepago",
+         "Frm_TasaMercadoLetras", QSize(272, 459), [] { return new params::TFrm_TasaMercadoLetras; }},
         {"XJV_SU_24_04", "XJV_SU_62_07", "Matriz de Prepagos por Monto Promedio de créditos", "Prepago",
-         "Frm_PrepagoPromedioEmision", QSize(430, 434), [] { return new params::TFrm_PrepagoPromedioEmision; }},
+         "Frm_PrepagoPromedioEmision", QSize(430, 434),
+         [] { return new params::TFrm_PrepagoPromedioEmision; }},
     };
-    for (const Maintainer& m : rates) addBoth(m);
+    for (const Maintainer& m : rates)
+        addBoth(m);
 
     // The reinvestment rate sits directly under each branch's maintainers.
     session::MenuEntry reinversion;
@@ -185,7 +197,8 @@ void addMenuEntries() {
     reinversion.llamadoDesde = QStringLiteral("SUPERINTENDENCIA");
     session::MenuCatalog::add(reinversion);
     reinversion.name = QStringLiteral("XJV_SU_36_04");
-    reinversion.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"), QStringLiteral("Mantenedores")};
+    reinversion.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"),
+                        QStringLiteral("Mantenedores")};
     reinversion.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
     session::MenuCatalog::add(reinversion);
 
@@ -201,7 +214,8 @@ void addMenuEntries() {
     session::MenuEntry tasaReinversion;
     tasaReinversion.name = QStringLiteral("XJV_SU_36_03");
     tasaReinversion.caption = QStringLiteral("Tasa Reinversión");
-    tasaReinversion.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"), QStringLiteral("Mantenedores")};
+    tasaReinversion.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"),
+                            QStringLiteral("Mantenedores")};
     tasaReinversion.formName = QStringLiteral("FrmTasaReinversion");
     tasaReinversion.size = QSize(353, 288);
     tasaReinversion.placeWhenOpen = true;
@@ -211,8 +225,8 @@ void addMenuEntries() {
     session::MenuEntry defaultDuration;
     defaultDuration.name = QStringLiteral("XJV_SU_23_04");
     defaultDuration.caption = QStringLiteral("Default Gral Clasif/Duration");
-    defaultDuration.path = {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Mantenedores"), QStringLiteral("Castigos"),
-                            QStringLiteral("Default")};
+    defaultDuration.path = {QStringLiteral("Test de Suficiencia de activos"), QStringLiteral("Mantenedores"),
+                            QStringLiteral("Castigos"), QStringLiteral("Default")};
     defaultDuration.formName = QStringLiteral("Frm_Castigo_Duration_New");
     defaultDuration.llamadoDesde = QStringLiteral("NCG188");
     defaultDuration.create = [] { return new params::TFrm_Castigo_Duration_New; };
@@ -236,7 +250,8 @@ void addMenuEntries() {
     session::MenuEntry asigna;
     asigna.name = QStringLiteral("XJV_SU_36_02");
     asigna.caption = QStringLiteral("Asignación de activos");
-    asigna.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"), QStringLiteral("Mantenedores")};
+    asigna.path = {QStringLiteral("CBR Capital Basado en Riesgo"), QStringLiteral("TSA CBR"),
+                   QStringLiteral("Mantenedores")};
     asigna.formName = QStringLiteral("Frm_Asigna_Activos_TSA");
     asigna.size = QSize(435, 224);
     asigna.placeWhenOpen = true;
@@ -275,14 +290,17 @@ void addMenuEntries() {
         bool setsContext;
         std::function<QWidget*()> create;
     } flujos[] = {
-        {"XJV_SU_29_01", "XJV_SU_53_01", "Flujos de Pasivos", "Proceso de Carga automática", "Frm_CargaDatosPasivos",
-         QSize(570, 117), false, [] { return new params::TFrm_CargaDatosPasivos; }},
-        {"XJV_SU_29_02", "XJV_SU_53_02", "Flujos de Pasivos", "Mantenedor de Flujos de Pasivos", "Frm_MantenedorDatosPasivos",
-         QSize(428, 263), true, [] { return new params::TFrm_MantenedorDatosPasivos; }},
-        {"XJV_SU_30_10", "XJV_SU_54_01", "Flujos de Activos", "Proceso de Carga automática", "Frm_CargaDatosBienesRaices",
-         QSize(570, 117), false, [] { return new params::TFrm_CargaDatosBienesRaices; }},
-        {"XJV_SU_30_11", "XJV_SU_54_02", "Flujos de Activos", "Mantenedor de Flujos de Activos", "Frm_MantenedorBienesRaices",
-         QSize(424, 234), false, [] { return new params::TFrm_MantenedorBienesRaices; }},
+        {"XJV_SU_29_01", "XJV_SU_53_01", "Flujos de Pasivos", "Proceso de Carga automática",
+         "Frm_CargaDatosPasivos", QSize(570, 117), false, [] { return new params::TFrm_CargaDatosPasivos; }},
+        {"XJV_SU_29_02", "XJV_SU_53_02", "Flujos de Pasivos", "Mantenedor de Flujos de Pasivos",
+         "Frm_MantenedorDatosPasivos", QSize(428, 263), true,
+         [] { return new params::TFrm_MantenedorDatosPasivos; }},
+        {"XJV_SU_30_10", "XJV_SU_54_01", "Flujos de Activos", "Proceso de Carga automática",
+         "Frm_CargaDatosBienesRaices", QSize(570, 117), false,
+         [] { return new params::TFrm_CargaDatosBienesRaices; }},
+        {"XJV_SU_30_11", "XJV_SU_54_02", "Flujos de Activos", "Mantenedor de Flujos de Activos",
+         "Frm_MantenedorBienesRaices", QSize(424, 234), false,
+         [] { return new params::TFrm_MantenedorBienesRaices; }},
     };
     for (const auto& f : flujos) {
         session::MenuEntry entry;
@@ -293,11 +311,13 @@ void addMenuEntries() {
         const QStringList group{QStringLiteral("Datos Externos"), QString::fromUtf8(f.group)};
         entry.name = QString::fromLatin1(f.tsaName);
         entry.path = tsaBranch + group;
-        if (f.setsContext) entry.llamadoDesde = QStringLiteral("NCG188");
+        if (f.setsContext)
+            entry.llamadoDesde = QStringLiteral("NCG188");
         session::MenuCatalog::add(entry);
         entry.name = QString::fromLatin1(f.cbrName);
         entry.path = cbrBranch + group;
-        if (f.setsContext) entry.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
+        if (f.setsContext)
+            entry.llamadoDesde = QStringLiteral("SUPERINTENDENCIA CBR");
         session::MenuCatalog::add(entry);
     }
 

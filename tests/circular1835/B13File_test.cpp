@@ -16,6 +16,7 @@
 #include "circular1835/b13/B13WriteStep.h"
 #include "circular1835/support/B12B14StoredRows.h"
 #include "circular1835/support/B13DemoClosing.h"
+#include "circular1835/support/ErrorTexts.h"
 #include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
@@ -95,12 +96,7 @@ class B13FileTest : public ::testing::Test {
         return circular1835::generaArchivoB13(form, true, env.ui(), progress);
     }
     QStringList records(const QString& path) { return test::fileRecords(path); }
-    QStringList errorTexts() const {
-        QStringList texts;
-        for (const auto& row : errores.rows())
-            texts << row.error;
-        return texts;
-    }
+    QStringList errorTexts() const { return test::errorTexts(errores); }
     QStringList stored(const QString& sql) { return test::storedRows(env, sql); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
@@ -312,9 +308,7 @@ TEST(B13ReadStep, EachRuleOfTheSelectionAndItsChecks) {
         form.fechaProceso = core::EncodeDate(2024, 10, 31);
         circular1835::generator::ErrorList errores;
         EXPECT_EQ(circular1835::ejecutaLecturaB13(form, errores).insertados, 5);
-        QStringList texts;
-        for (const auto& row : errores.rows())
-            texts << row.error;
+        const QStringList texts = test::errorTexts(errores);
         if (c.query)
             EXPECT_EQ(test::storedRows(env, QString::fromUtf8(c.query)),
                       QStringList{QString::fromUtf8(c.expected)});

@@ -13,6 +13,7 @@
 
 #include "circular1835/b12_b14/B14ReadStep.h"
 #include "circular1835/b12_b14/B14WriteStep.h"
+#include "circular1835/support/ErrorTexts.h"
 #include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
 #include "core/AnsiTextFile.h"
@@ -83,12 +84,7 @@ class B14FileTest : public ::testing::Test {
         return circular1835::generaArchivoB14(form, true, env.ui(), progress);
     }
     QStringList records(const QString& path) { return test::fileRecords(path); }
-    QStringList errorTexts() const {
-        QStringList texts;
-        for (const auto& row : errores.rows())
-            texts << row.error;
-        return texts;
-    }
+    QStringList errorTexts() const { return test::errorTexts(errores); }
 
     test::TestEnv env{test::TestEnv::WithDemoData};
     QTemporaryDir dir;
@@ -214,9 +210,7 @@ TEST(B14ReadStep, ARowItCannotReportIsListedAndLeftOut) {
         circular1835::generator::ErrorList errores;
         circular1835::ejecutaLecturaB14(form, errores);
         EXPECT_EQ(env.db().scalar(u"SELECT COUNT(*) FROM YQ_SUP_1835_B14"_s).toInt(), c.rows);
-        QStringList texts;
-        for (const auto& row : errores.rows())
-            texts << row.error;
+        const QStringList texts = test::errorTexts(errores);
         if (c.message)
             EXPECT_TRUE(texts.contains(QString::fromUtf8(c.message))) << texts.join(u'\n').toStdString();
         else

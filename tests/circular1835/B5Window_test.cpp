@@ -15,6 +15,7 @@
 #include "circular1835/generator/GeneratorFile.h"
 #include "circular1835/support/RegisterChecks.h"
 #include "core/DateTime.h"
+#include "core/Progress.h"
 #include "session/dialogs/ModalDialog.h"
 #include "support/DemoSession.h"
 #include "support/TestEnv.h"
@@ -54,6 +55,31 @@ TEST(B5Window, TheVaRButtonShowsOnlyWithItsRightAndWaitsForARead) {
     env.exec(u"DELETE FROM YQ_SYS_PERFIL_OPC WHERE nombre_programa = 'XJV_SU_50_12_06'"_s);
     TFrmGeneracionb5 w;
     EXPECT_FALSE(w.XJV_SU_50_12_06->isVisibleTo(&w));
+}
+
+// "Genera &VaR" becomes usable when a read ends normally, not when a check stops it.
+TEST(B5Window, TheVaRButtonIsUsableOnceAReadEnds) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    startSession();
+    using Fin = circular1835::generator::ReadOutcome::Fin;
+    struct Case {
+        const char* cartera;
+        Fin fin;
+    };
+    for (const Case& c : {Case{"", Fin::Detenido}, Case{"VIDA01", Fin::Terminado}}) {
+        SCOPED_TRACE(c.cartera);
+        TFrmGeneracionb5 w;
+        w.opcionesLectura.muestraErrores = [] {};
+        w.opcionesLectura.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+        w.Combo_Cartera->setEditText(QString::fromLatin1(c.cartera));
+        w.Fecha_Proceso->setText(u"28/06/2024"_s);
+        if (c.fin == Fin::Terminado)
+            env.ui().answerQuestion(true);  // the demo's rows of the day are replaced
+        w.BtnLecturaClick();
+        ASSERT_EQ(w.ultimaLectura.fin, c.fin) << env.ui().lastMessage().text.toStdString();
+        EXPECT_EQ(w.XJV_SU_50_12_06->isEnabled(), c.fin == Fin::Terminado);
+        EXPECT_TRUE(w.BtnLectura->isEnabled());
+    }
 }
 
 TEST(B5Window, TheRegisterButtonOpensTheRegisterChosen) {

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 #include "circular1835/generator/GeneratorWindow.h"
+#include "core/Progress.h"
+#include "session/DM_Global_Var.h"
 #include "support/TestEnv.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,6 +39,139 @@ TEST(GeneratorWindow, ClosingWithAnUnknownPortfolioBeingTypedChecksNothingOnTheW
 
     delete window;
     EXPECT_TRUE(env.ui().messages().isEmpty()) << env.ui().lastMessage().text.toStdString();
+}
+
+// A window with a read and a write button, a csv button that waits for a write, and an exit that
+// is no step control.
+class StepWindow : public circular1835::generator::GeneratorWindow {
+  public:
+    StepWindow() : GeneratorWindow(file(), nullptr) {
+        BtnLectura = addButton("BtnLectura", u"&Proceso"_s);
+        BtnGenera = addButton("BtnGenera", u"&Generación"_s);
+        BtnTXT = addButton("BtnTXT", u"Archivo .csv"_s);
+        Salir = addButton("Salir", u"Salir"_s, false);
+        finish();
+        BtnTXT->setEnabled(false);
+    }
+    using GeneratorWindow::runStep;
+    using GeneratorWindow::runWrite;
+    using GeneratorWindow::WriteHold;
+
+    QPushButton* BtnLectura;
+    QPushButton* BtnGenera;
+    QPushButton* BtnTXT;
+    QPushButton* Salir;
+
+    // What is enabled, in the order of the buttons and then the inputs.
+    QList<bool> enabled() const {
+        QList<bool> out;
+        for (const QWidget* w : QList<QWidget*>{BtnLectura, BtnGenera, BtnTXT, Salir, Combo_Cartera,
+                                                Fecha_Proceso, DirectoryEdit1, CheckBoxConsolida})
+            out << w->isEnabled();
+        return out;
+    }
+
+  private:
+    static circular1835::generator::WindowFile file() {
+        circular1835::generator::WindowFile f;
+        f.objectName = u"FrmPasos"_s;
+        f.caption = u"Pasos"_s;
+        return f;
+    }
+};
+
+// A write holds every button and, unless it locks only the buttons, the inputs; at its end each
+// button has its state back, the inputs are free, the bar is back at 0 unless the write keeps it,
+// and the csv button waits for a write that succeeded.
+TEST(GeneratorWindow, AWriteHoldsTheWindowWhileItRunsAndFreesItAsItEnds) {
+    test::TestEnv env;
+    const QList<bool> none{false, false, false, false};
+    const QList<bool> all{true, true, true, true};
+    struct Case {
+        const char* name;
+        bool locksInputs;
+        bool barBackToZero;
+        bool ok;
+        bool cierre;
+        QList<bool> during;  // buttons then inputs
+        int barAfter;
+        bool csvAfter;
+    };
+    const Case cases[] = {
+        {"inputs locked, written", true, true, true, false, none + none, 0, true},
+        {"inputs locked, failed", true, true, false, true, none + none, 0, false},
+        {"buttons only, written", false, true, true, false, none + all, 0, true},
+        {"the bar kept on the rows", false, false, true, false, none + all, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DM_Global_Var().bCierre = c.cierre;
+        StepWindow w;
+        const QList<bool> before = w.enabled();
+        ASSERT_EQ(before, (QList<bool>{true, true, false, true, true, true, true, true}));
+        StepWindow::WriteHold hold;
+        hold.archivo = u"B0"_s;
+        hold.locksInputs = c.locksInputs;
+        hold.barBackToZero = c.barBackToZero;
+        hold.next = w.BtnTXT;
+        QList<bool> during;
+        bool cierre = !c.cierre;
+        const bool ran = w.runWrite(hold, [&](bool bCierre, core::Progress& progress) {
+            cierre = bCierre;
+            during = w.enabled();
+            progress.start(u"B0"_s, 7);
+            progress.setRecord(7);
+            EXPECT_EQ(w.ProgressBar1->value(), 7);
+            return c.ok;
+        });
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(cierre, c.cierre);
+        EXPECT_EQ(during, c.during);
+        QList<bool> after = before;
+        after[2] = c.csvAfter;
+        EXPECT_EQ(w.enabled(), after);
+        EXPECT_EQ(w.ProgressBar1->value(), c.barAfter);
+    }
+    DM_Global_Var().bCierre = false;
+}
+
+// A step refused before it starts runs nothing and leaves the window as it was: a second click
+// while a step runs (the steps let window events through between rows), and a date that is no date.
+TEST(GeneratorWindow, AStepDoesNotStartInsideAnotherNorOnAWrongField) {
+    test::TestEnv env;
+    StepWindow w;
+    int inner = 0;
+    bool nested = true;
+    EXPECT_TRUE(w.runStep([&] {
+        nested = w.runStep([&] { return ++inner > 0; }, w.BtnTXT);
+        return false;
+    }));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(inner, 0);
+    EXPECT_FALSE(w.BtnTXT->isEnabled());
+
+    w.Fecha_Proceso->setText(u"31/02/2024"_s);
+    const QList<bool> before = w.enabled();
+    int runs = 0;
+    EXPECT_FALSE(w.runStep([&] { return ++runs > 0; }, w.BtnTXT));
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(env.ui().messages().isEmpty());
+    EXPECT_EQ(w.enabled(), before);
+}
+
+// A consolidated selection keeps the portfolio box locked on "CONSOLIDA" when a write frees the
+// inputs.
+TEST(GeneratorWindow, AWriteLeavesAConsolidatedPortfolioBoxLocked) {
+    test::TestEnv env;
+    StepWindow w;
+    w.CheckBoxConsolida->setChecked(true);
+    w.Combo_Cartera->setEditText(u"CONSOLIDA"_s);
+    w.Combo_Cartera->setEnabled(false);
+    StepWindow::WriteHold hold;
+    hold.archivo = u"B0"_s;
+    w.runWrite(hold, [](bool, core::Progress&) { return true; });
+    EXPECT_FALSE(w.Combo_Cartera->isEnabled());
+    EXPECT_TRUE(w.CheckBoxConsolida->isEnabled());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "circular1835/b1/B1WriteStep.h"
 #include "circular1835/b1/registers/TFrmValoresProvisionB1.h"
-#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/Query.h"
@@ -26,7 +25,6 @@
 TFrmGeneracionb1* FrmGeneracionb1 = nullptr;
 
 using circular1835::kCaptionGeneracionB1;
-using circular1835::generator::WindowProgress;
 
 namespace {
 
@@ -81,11 +79,7 @@ TFrmGeneracionb1::TFrmGeneracionb1(QWidget* parent) : GeneratorWindow(windowFile
     connect(Btn_Datos, &QPushButton::clicked, this, &TFrmGeneracionb1::Btn_DatosClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
-    opcionesLectura.abreProgreso = [this](bool bCierre) {
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1);
-    };
+    bindRead(opcionesLectura, QStringLiteral("B1"));
 
     finish();
     bGenera_Var = false;
@@ -157,25 +151,23 @@ void TFrmGeneracionb1::Chk_InstrumentosExit() {
 }
 
 void TFrmGeneracionb1::BtnLecturaClick() {
-    if (running())
-        return;
-    const auto libera = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    bGenera_Var = false;
-    ultimaLectura = circular1835::ejecutaLecturaB1(entradas(), T_Paradox, opcionesLectura);
-    focusOn(ultimaLectura.foco);
+    runStep([this] {
+        bGenera_Var = false;
+        ultimaLectura = circular1835::ejecutaLecturaB1(entradas(), T_Paradox, opcionesLectura);
+        focusOn(ultimaLectura.foco);
+        return true;
+    });
 }
 
 void TFrmGeneracionb1::BtnGeneraClick() {
-    if (running())
-        return;
-    const auto libera = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    const bool bCierre = DM_Global_Var().bCierre;
-    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1);
-    circular1835::generaArchivoB1(entradas(), bGenera_Var, bCierre, core::ui(), progress);
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B1");
+    // The buttons hold the window while it writes; the bar stays on the rows written.
+    hold.locksInputs = false;
+    hold.barBackToZero = false;
+    runWrite(hold, [this](bool bCierre, core::Progress& progress) {
+        return circular1835::generaArchivoB1(entradas(), bGenera_Var, bCierre, core::ui(), progress).ok;
+    });
 }
 
 void TFrmGeneracionb1::BtnGeneraVaRClick() {

@@ -4,14 +4,11 @@
 #include <QPushButton>
 #include <memory>
 
-#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "session/DM_Global_Var.h"
 #include "session/fields/TypedField.h"
 
 namespace circular1835 {
-
-using generator::WindowProgress;
 
 FileStepsWindow::FileStepsWindow(FileSteps steps, QWidget* parent)
     : GeneratorWindow(steps.window, parent), steps_(std::move(steps)) {
@@ -32,35 +29,26 @@ FileStepsWindow::FileStepsWindow(FileSteps steps, QWidget* parent)
     connect(Btn_Datos, &QPushButton::clicked, this, &FileStepsWindow::Btn_DatosClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
-    opcionesLectura.abreProgreso = [this, archivo](bool bCierre) {
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
-                                                archivo);
-    };
+    bindRead(opcionesLectura, archivo);
     finish();
 }
 
 void FileStepsWindow::BtnProcesoClick() {
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    ultimaLectura = steps_.lectura(inputs(), T_Paradox, opcionesLectura);
-    focusOn(ultimaLectura.foco);
+    runStep([this] {
+        ultimaLectura = steps_.lectura(inputs(), T_Paradox, opcionesLectura);
+        focusOn(ultimaLectura.foco);
+        return true;
+    });
 }
 
 void FileStepsWindow::BtnGeneraClick() {
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    const bool bCierre = DM_Global_Var().bCierre;
-    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, steps_.archivo);
-    ultimaEscritura = steps_.escritura(inputs(), bCierre, core::ui(), progress);
-    ProgressBar1->setValue(0);
+    WriteHold hold;
+    hold.archivo = steps_.archivo;
+    hold.locksInputs = false;  // the writers lock only the buttons
+    runWrite(hold, [this](bool bCierre, core::Progress& progress) {
+        ultimaEscritura = steps_.escritura(inputs(), bCierre, core::ui(), progress);
+        return ultimaEscritura.ok;
+    });
 }
 
 void FileStepsWindow::BtnTXTClick() {

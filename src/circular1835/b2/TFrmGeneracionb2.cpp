@@ -12,7 +12,6 @@
 #include "circular1835/b2/B2WriteStep.h"
 #include "circular1835/b2/registers/TFrmIngresoValoresB2.h"
 #include "circular1835/b2/registers/TFrmValoresProvisionB2.h"
-#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "session/DM_Global_Var.h"
 #include "session/dialogs/ModalDialog.h"
@@ -74,12 +73,7 @@ TFrmGeneracionb2::TFrmGeneracionb2(QWidget* parent) : GeneratorWindow(windowFile
     connect(BitBtn1, &QPushButton::clicked, this, &TFrmGeneracionb2::BitBtn1Click);
     connect(BTN_Salir, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
-    opcionesLectura.abreProgreso = [this](bool bCierre) {
-        using circular1835::generator::WindowProgress;
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1, QStringLiteral("B2"));
-    };
+    bindRead(opcionesLectura, QStringLiteral("B2"));
 
     sHolding = finish();
 }
@@ -95,27 +89,21 @@ void TFrmGeneracionb2::Chk_Incluye_TsaClick() {
 }
 
 void TFrmGeneracionb2::BtnLecturaClick() {
-    if (running()) return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle())) return;
-    ultimaLectura = circular1835::ejecutaLecturaB2(inputs(), sHolding, T_Paradox, opcionesLectura);
-    focusOn(ultimaLectura.foco);
+    runStep([this] {
+        ultimaLectura = circular1835::ejecutaLecturaB2(inputs(), sHolding, T_Paradox, opcionesLectura);
+        focusOn(ultimaLectura.foco);
+        return true;
+    });
 }
 
 void TFrmGeneracionb2::BtnGeneraClick() {
-    if (running()) return;
-    bool written = false;
-    {
-        const auto release = busy();
-        if (!session::fields::checkFields(this, windowTitle())) return;
-        const bool bCierre = DM_Global_Var().bCierre;
-        enableStepControls(false);
-        using circular1835::generator::WindowProgress;
-        WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B2"));
-        written = circular1835::generaArchivoB2(inputs(), Chk_Incluye_Tsa->isChecked(), bCierre, core::ui(), progress).ok;
-        enableStepControls(true);
-    }
-    if (written) BtnTXT->setEnabled(true);
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B2");
+    hold.next = BtnTXT;
+    runWrite(hold, [this](bool bCierre, core::Progress& progress) {
+        const bool tsa = Chk_Incluye_Tsa->isChecked();
+        return circular1835::generaArchivoB2(inputs(), tsa, bCierre, core::ui(), progress).ok;
+    });
 }
 
 void TFrmGeneracionb2::BtnTXTClick() {

@@ -13,7 +13,6 @@
 
 #include "circular1835/b3_b4_b6/B3ReadStep.h"
 #include "circular1835/b3_b4_b6/B3WriteStep.h"
-#include "circular1835/generator/WindowProgress.h"
 #include "circular1835/generator/WorkTableReport.h"
 #include "core/Ui.h"
 #include "reports/preview/Report.h"
@@ -72,12 +71,7 @@ TFrmGeneracionb3::TFrmGeneracionb3(QWidget* parent) : GeneratorWindow(windowFile
     connect(BTN_Mantenedor, &QPushButton::clicked, this, &TFrmGeneracionb3::BTN_MantenedorClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
-    opcionesLectura.abreProgreso = [this](bool bCierre) {
-        using circular1835::generator::WindowProgress;
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1, QStringLiteral("B3"));
-    };
+    bindRead(opcionesLectura, QStringLiteral("B3"));
 
     finish();
 }
@@ -87,31 +81,26 @@ TFrmGeneracionb3::~TFrmGeneracionb3() {
 }
 
 void TFrmGeneracionb3::BTN_CalculoClick() {
-    if (running()) return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle())) return;
-    circular1835::B3Tsa tsa;
-    tsa.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
-    tsa.incluyeCfm = Chk_TSA_CFM->isChecked();
-    ultimaLectura = circular1835::ejecutaLecturaB3(inputs(), tsa, T_Paradox, opcionesLectura);
-    bProceso_TSA = tsa.bProceso_TSA;
-    sProceso_TSA = tsa.sProceso_TSA;
-    focusOn(ultimaLectura.foco);
+    runStep([this] {
+        circular1835::B3Tsa tsa;
+        tsa.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
+        tsa.incluyeCfm = Chk_TSA_CFM->isChecked();
+        ultimaLectura = circular1835::ejecutaLecturaB3(inputs(), tsa, T_Paradox, opcionesLectura);
+        bProceso_TSA = tsa.bProceso_TSA;
+        sProceso_TSA = tsa.sProceso_TSA;
+        focusOn(ultimaLectura.foco);
+        return true;
+    });
 }
 
 void TFrmGeneracionb3::BtnGeneraClick() {
-    if (running()) return;
-    bool written = false;
-    {
-        const auto release = busy();
-        if (!session::fields::checkFields(this, windowTitle())) return;
-        const bool bCierre = DM_Global_Var().bCierre;
-        using circular1835::generator::WindowProgress;
-        WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B3"));
-        written = circular1835::generaArchivoB3(inputs(), bCierre, core::ui(), progress).ok;
-        ProgressBar1->setValue(0);
-    }
-    if (written) BtnTXT->setEnabled(true);
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B3");
+    hold.locksInputs = false;  // the writer locks only the buttons
+    hold.next = BtnTXT;
+    runWrite(hold, [this](bool bCierre, core::Progress& progress) {
+        return circular1835::generaArchivoB3(inputs(), bCierre, core::ui(), progress).ok;
+    });
 }
 
 void TFrmGeneracionb3::BtnTXTClick() {

@@ -10,7 +10,6 @@
 
 #include "caches/DM_FuncionesMemory.h"
 #include "circular1835/b3_b4_b6/B4ReadStep.h"
-#include "circular1835/generator/WindowProgress.h"
 #include "circular1835/generator/WorkTableReport.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
@@ -67,12 +66,7 @@ TFrmgeneracionb4::TFrmgeneracionb4(QWidget* parent) : GeneratorWindow(windowFile
     connect(BtnInforme, &QPushButton::clicked, this, &TFrmgeneracionb4::BtnInformeClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
-    opcionesLectura.abreProgreso = [this](bool bCierre) {
-        using circular1835::generator::WindowProgress;
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1, QStringLiteral("B4"));
-    };
+    bindRead(opcionesLectura, QStringLiteral("B4"));
 
     finish();
     try {
@@ -89,14 +83,14 @@ TFrmgeneracionb4::~TFrmgeneracionb4() {
 }
 
 void TFrmgeneracionb4::BtnLecturaClick() {
-    if (running()) return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle())) return;
-    circular1835::B4Inputs b4;
-    b4.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
-    b4.obrasEnConstruccion = Chk_Obras_en_Construccion->isChecked();
-    ultimaLectura = circular1835::ejecutaLecturaB4(inputs(), b4, T_Paradox, opcionesLectura);
-    focusOn(ultimaLectura.foco);
+    runStep([this] {
+        circular1835::B4Inputs b4;
+        b4.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
+        b4.obrasEnConstruccion = Chk_Obras_en_Construccion->isChecked();
+        ultimaLectura = circular1835::ejecutaLecturaB4(inputs(), b4, T_Paradox, opcionesLectura);
+        focusOn(ultimaLectura.foco);
+        return true;
+    });
 }
 
 void TFrmgeneracionb4::BtnGeneraClick() {
@@ -104,14 +98,12 @@ void TFrmgeneracionb4::BtnGeneraClick() {
     options.bSel_Var = bSel_Var;
     options.bCarga_Externa = bCarga_Externa;
     bSel_Var = false;  // one write only, whatever its end
-    if (running()) return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle())) return;
-    const bool bCierre = DM_Global_Var().bCierre;
-    using circular1835::generator::WindowProgress;
-    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B4"));
-    ultimaEscritura = circular1835::generaArchivoB4(inputs(), options, bCierre, core::ui(), progress);
-    ProgressBar1->setValue(0);
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B4");
+    runWrite(hold, [&](bool bCierre, core::Progress& progress) {
+        ultimaEscritura = circular1835::generaArchivoB4(inputs(), options, bCierre, core::ui(), progress);
+        return ultimaEscritura.ok;
+    });
 }
 
 void TFrmgeneracionb4::BtnVarClick() {

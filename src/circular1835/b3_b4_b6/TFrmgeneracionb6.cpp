@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "circular1835/b3_b4_b6/B6ReadStep.h"
-#include "circular1835/generator/WindowProgress.h"
 #include "circular1835/generator/WorkTableReport.h"
 #include "core/Settings.h"
 #include "core/Ui.h"
@@ -50,12 +49,7 @@ TFrmgeneracionb6::TFrmgeneracionb6(QWidget* parent) : GeneratorWindow(windowFile
     connect(BtnInforme, &QPushButton::clicked, this, &TFrmgeneracionb6::BtnInformeClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
-    opcionesLectura.abreProgreso = [this](bool bCierre) {
-        using circular1835::generator::WindowProgress;
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1, QStringLiteral("B6"));
-    };
+    bindRead(opcionesLectura, QStringLiteral("B6"));
 
     // The settings file may name the portfolio and the date the window starts with.
     const QString ini = DM_Variables_Menu().sArchivo_Ini;
@@ -76,22 +70,21 @@ TFrmgeneracionb6::~TFrmgeneracionb6() {
 }
 
 void TFrmgeneracionb6::BtnLecturaClick() {
-    if (running()) return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle())) return;
-    ultimaLectura = circular1835::ejecutaLecturaB6(inputs(), T_Paradox, opcionesLectura);
-    focusOn(ultimaLectura.foco);
+    runStep([this] {
+        ultimaLectura = circular1835::ejecutaLecturaB6(inputs(), T_Paradox, opcionesLectura);
+        focusOn(ultimaLectura.foco);
+        return true;
+    });
 }
 
 void TFrmgeneracionb6::BtnGeneraClick() {
-    if (running()) return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle())) return;
-    const bool bCierre = DM_Global_Var().bCierre;
-    using circular1835::generator::WindowProgress;
-    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B6"));
-    ultimaEscritura = circular1835::generaArchivoB6(inputs(), bCierre, core::ui(), progress);
-    ProgressBar1->setValue(0);
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B6");
+    hold.locksInputs = false;  // the writer locks only the buttons
+    runWrite(hold, [this](bool bCierre, core::Progress& progress) {
+        ultimaEscritura = circular1835::generaArchivoB6(inputs(), bCierre, core::ui(), progress);
+        return ultimaEscritura.ok;
+    });
 }
 
 void TFrmgeneracionb6::BtnTXTClick() {

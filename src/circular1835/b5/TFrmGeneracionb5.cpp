@@ -17,7 +17,6 @@
 #include "circular1835/b5/TFrmFilial_B5.h"
 #include "circular1835/b5/TFrmValores_B5.h"
 #include "circular1835/generator/GeneratorFile.h"
-#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "session/DM_Comun.h"
@@ -102,13 +101,7 @@ TFrmGeneracionb5::TFrmGeneracionb5(QWidget* parent) : GeneratorWindow(windowFile
     connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionb5::BtnTXTClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableBuiltControls(enabled); };
-    opcionesLectura.muestraErrores = [this] { BtnErroresClick(); };
-    opcionesLectura.abreProgreso = [this](bool bCierre) {
-        using circular1835::generator::WindowProgress;
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
-                                                QStringLiteral("B5"));
-    };
+    bindRead(opcionesLectura, QStringLiteral("B5"));
 
     finish();
     bool ejecuta = false, inserta = false, elimina = false, modifica = false;
@@ -126,30 +119,19 @@ TFrmGeneracionb5::~TFrmGeneracionb5() {
         FrmGeneracionb5 = nullptr;
 }
 
-void TFrmGeneracionb5::enableBuiltControls(bool enabled) {
-    enableStepControls(enabled);
-    for (QPushButton* b : {BtnGenera, BtnTXT, XJV_SU_50_12_06})
-        b->setEnabled(enabled);
-}
-
 void TFrmGeneracionb5::BtnGeneraClick() {
     const bool var = bSel_Var;
     // Only this run makes the VaR variant, also when a check stops it.
     bSel_Var = false;
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    const bool bCierre = DM_Global_Var().bCierre;
-    using circular1835::generator::WindowProgress;
-    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B5"));
-    enableBuiltControls(false);
-    ultimaEscritura =
-        circular1835::b5::generaArchivoB5(inputs(), var, bCierre, T_Paradox, core::ui(), progress);
-    enableBuiltControls(true);
-    ProgressBar1->setValue(0);
-    focusOn(ultimaEscritura.foco);
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B5");
+    hold.next = XJV_SU_50_12_06;  // the VaR variant, once a file was written
+    if (runWrite(hold, [&](bool bCierre, core::Progress& progress) {
+            ultimaEscritura =
+                circular1835::b5::generaArchivoB5(inputs(), var, bCierre, T_Paradox, core::ui(), progress);
+            return ultimaEscritura.ok;
+        }))
+        focusOn(ultimaEscritura.foco);
 }
 
 void TFrmGeneracionb5::XJV_SU_50_12_06Click() {
@@ -211,7 +193,7 @@ void TFrmGeneracionb5::BtnTXTClick() {
          "VALOR_MERCADO,"
          " MAYOR_O_MENOR_VALOR, VALOR_FINAL, TSA"},
     };
-    enableBuiltControls(false);
+    enableStepControls(false);
     int tipo = 2;
     for (const Copia& c : copias) {
         const QString archivo = QStringLiteral("B5_%1.csv").arg(tipo++);
@@ -223,20 +205,21 @@ void TFrmGeneracionb5::BtnTXTClick() {
         if (failed)
             break;
     }
-    enableBuiltControls(true);
+    enableStepControls(true);
 }
 
 void TFrmGeneracionb5::BtnLecturaClick() {
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    circular1835::b5::B5Inputs b5;
-    b5.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
-    b5.tsaCfm = Chk_TSA_CFM->isChecked();
-    ultimaLectura = circular1835::b5::ejecutaLecturaB5(inputs(), b5, T_Paradox, opcionesLectura);
-    focusOn(ultimaLectura.foco);
+    // "Genera &VaR" waits for a read that ends normally.
+    runStep(
+        [this] {
+            circular1835::b5::B5Inputs b5;
+            b5.fechaTsa = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
+            b5.tsaCfm = Chk_TSA_CFM->isChecked();
+            ultimaLectura = circular1835::b5::ejecutaLecturaB5(inputs(), b5, T_Paradox, opcionesLectura);
+            focusOn(ultimaLectura.foco);
+            return ultimaLectura.fin == circular1835::generator::ReadOutcome::Fin::Terminado;
+        },
+        XJV_SU_50_12_06);
 }
 
 void TFrmGeneracionb5::BtnInformeClick() {

@@ -44,9 +44,6 @@ class TFrmGeneracionb5 : public circular1835::generator::GeneratorWindow {
     void XJV_SU_50_12_06Click();
     void BtnTXTClick();
     void BtnInformeClick();
-
-  private:
-    void enableBuiltControls(bool enabled);
 };
 
 // The open generator window, for the automatic run.

@@ -18,7 +18,6 @@
 #include "circular1835/b7/TFrmPactos2007.h"
 #include "circular1835/b7/TFrmSwaps2007.h"
 #include "circular1835/b7/TfrmValorizacionForwards.h"
-#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "reports/errors/TFrmReportErrores.h"
@@ -111,55 +110,44 @@ void TFrmGeneracionB7::BTN_DatsoClick() {
 }
 
 void TFrmGeneracionB7::BtnLecturaClick() {
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    circular1835::b7::B7ReadInputs in;
-    in.form = inputs();
-    in.fechaTSA = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
-    in.otrcla = Chk_OTRCLA->isChecked();
-    circular1835::b7::B7ReadOptions op;
-    op.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    op.abreProgreso = [this](bool bCierre) {
-        using circular1835::generator::WindowProgress;
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
-                                                QStringLiteral("B7"));
-    };
-    op.abreValorizacion = [this]() -> std::unique_ptr<core::Progress> {
-        auto ventana = std::make_unique<TfrmValorizacionForwards>(this);
-        ventana->show();
-        return ventana;
-    };
-    op.muestraErrores = [this] { BtnErroresClick(); };
-    op.muestraErroresValorizacion = [](const Valorizacion_Forwards::ForwardErrors& errores) {
-        core::MemTable& t = FrmReportErrores().T_Paradox;
-        t.clear();
-        for (const auto& e : errores) {
-            t.append();
-            t.field(QStringLiteral("Modulo")).setAsString(e.Modulo);
-            t.field(QStringLiteral("Error")).setAsString(e.Error);
-            t.post();
-        }
-        reports::previewLoadErrors(t, QStringLiteral("Errores en Valorización"));
-    };
-    const auto fin = circular1835::b7::runB7ReadStep(in, T_Paradox, op);
-    focusOn(fin.foco);
+    runStep([this] {
+        circular1835::b7::B7ReadInputs in;
+        in.form = inputs();
+        in.fechaTSA = session::fields::dateOf(Fecha_TSA).value_or(core::kNullDate);
+        in.otrcla = Chk_OTRCLA->isChecked();
+        circular1835::b7::B7ReadOptions op;
+        bindRead(op, QStringLiteral("B7"));
+        op.abreValorizacion = [this]() -> std::unique_ptr<core::Progress> {
+            auto ventana = std::make_unique<TfrmValorizacionForwards>(this);
+            ventana->show();
+            return ventana;
+        };
+        op.muestraErroresValorizacion = [](const Valorizacion_Forwards::ForwardErrors& errores) {
+            core::MemTable& t = FrmReportErrores().T_Paradox;
+            t.clear();
+            for (const auto& e : errores) {
+                t.append();
+                t.field(QStringLiteral("Modulo")).setAsString(e.Modulo);
+                t.field(QStringLiteral("Error")).setAsString(e.Error);
+                t.post();
+            }
+            reports::previewLoadErrors(t, QStringLiteral("Errores en Valorización"));
+        };
+        const auto fin = circular1835::b7::runB7ReadStep(in, T_Paradox, op);
+        focusOn(fin.foco);
+        return true;
+    });
 }
 
 void TFrmGeneracionB7::BtnGeneraClick() {
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    const bool bCierre = DM_Global_Var().bCierre;
-    using circular1835::generator::WindowProgress;
-    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B7"));
-    ultimaEscritura = circular1835::b7::generaArchivoB7(inputs(), bCierre, core::ui(), progress);
-    focusOn(ultimaEscritura.foco);
-    ProgressBar1->setValue(0);
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B7");
+    hold.locksInputs = false;  // the writer locks only the buttons
+    if (runWrite(hold, [this](bool bCierre, core::Progress& progress) {
+            ultimaEscritura = circular1835::b7::generaArchivoB7(inputs(), bCierre, core::ui(), progress);
+            return ultimaEscritura.ok;
+        }))
+        focusOn(ultimaEscritura.foco);
 }
 
 void TFrmGeneracionB7::BtnTXTClick() {

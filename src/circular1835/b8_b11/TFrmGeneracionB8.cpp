@@ -7,7 +7,6 @@
 
 #include "circular1835/b8_b11/B8ReadStep.h"
 #include "circular1835/b8_b11/TFrmDatos_B8.h"
-#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "session/DM_Global_Var.h"
 #include "session/dialogs/ModalDialog.h"
@@ -47,12 +46,8 @@ TFrmGeneracionB8::TFrmGeneracionB8(QWidget* parent) : GeneratorWindow(windowFile
     connect(BtnTXT, &QPushButton::clicked, this, &TFrmGeneracionB8::BtnTXTClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    opcionesLectura.abreProgreso = [this](bool bCierre) {
-        using circular1835::generator::WindowProgress;
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
-                                                QStringLiteral("B8"));
-    };
+    // The read step leaves the error list empty: it has no report to show.
+    bindRead(opcionesLectura, QStringLiteral("B8"), false);
     finish();
     // The separated-text copy waits for a file written in this window.
     BtnTXT->setEnabled(false);
@@ -64,31 +59,22 @@ TFrmGeneracionB8::~TFrmGeneracionB8() {
 }
 
 void TFrmGeneracionB8::BtnLecturaClick() {
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    ultimaLectura = circular1835::ejecutaLecturaB8(inputs(), T_Paradox, opcionesLectura);
-    focusOn(ultimaLectura.foco);
+    runStep([this] {
+        ultimaLectura = circular1835::ejecutaLecturaB8(inputs(), T_Paradox, opcionesLectura);
+        focusOn(ultimaLectura.foco);
+        return true;
+    });
 }
 
 void TFrmGeneracionB8::BtnGeneraClick() {
-    if (running())
-        return;
-    {
-        const auto release = busy();
-        if (!session::fields::checkFields(this, windowTitle()))
-            return;
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B8");
+    hold.next = BtnTXT;
+    runWrite(hold, [this](bool bCierre, core::Progress& progress) {
         T_Paradox.clear();
-        const bool bCierre = DM_Global_Var().bCierre;
-        using circular1835::generator::WindowProgress;
-        WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B8"));
         ultimaEscritura = circular1835::generaArchivoB8(inputs(), bCierre, core::ui(), progress);
-        ProgressBar1->setValue(0);
-    }
-    if (ultimaEscritura.ok)
-        BtnTXT->setEnabled(true);
+        return ultimaEscritura.ok;
+    });
 }
 
 void TFrmGeneracionB8::BtnTXTClick() {

@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "session/DM_Global_Var.h"
 #include "session/fields/TypedField.h"
@@ -60,30 +59,26 @@ TFrmGeneracionb10::~TFrmGeneracionb10() {
 }
 
 void TFrmGeneracionb10::BtnGeneraClick() {
-    if (running())
-        return;
     using circular1835::B9Outcome;
-    const bool bCierre = DM_Global_Var().bCierre;
-    {
-        const auto release = busy();
-        if (!session::fields::checkFields(this, windowTitle()))
-            return;
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B9 y B10");
+    // The step reads as it writes: a user's run gets the process window, whose button cancels it.
+    hold.processWindow = true;
+    bool bCierre = false;  // as the step started: it clears the flag when it found errors
+    const bool ran = runWrite(hold, [&](bool cierre, core::Progress& progress) {
+        bCierre = cierre;
         circular1835::B9Inputs in;
         in.form = inputs();
         in.fechaInicial = session::fields::dateOf(Ed_FechaInicial).value_or(core::kNullDate);
         in.mhCleas = Chk_MHCleas->isChecked();
         in.inversionExtranjera = Chk_INV->isChecked();
-        using circular1835::generator::WindowProgress;
-        // A user's run gets the process window, whose button cancels it.
-        WindowProgress progress(bCierre ? WindowProgress::Paso::Escritura : WindowProgress::Paso::Lectura,
-                                bCierre, ProgressBar1, QStringLiteral("B9 y B10"));
-        enableStepControls(false);
         ultimaEscritura =
             circular1835::generaArchivosB9B10(in, bCierre, T_Paradox, T_TmpDescB9, core::ui(), progress);
-        enableStepControls(true);
-        ProgressBar1->setValue(0);
-        Lbl_Registros->setText(QStringLiteral("..."));
-    }
+        return ultimaEscritura.fin == B9Outcome::Fin::Terminado;
+    });
+    if (!ran)
+        return;
+    Lbl_Registros->setText(QStringLiteral("..."));
     switch (ultimaEscritura.foco) {
         case B9Outcome::Foco::Cartera:
             Combo_Cartera->setFocus();

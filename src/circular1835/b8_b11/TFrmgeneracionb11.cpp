@@ -4,7 +4,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "circular1835/generator/WindowProgress.h"
 #include "core/Ui.h"
 #include "session/DM_Global_Var.h"
 #include "session/fields/TypedField.h"
@@ -33,12 +32,8 @@ TFrmgeneracionb11::TFrmgeneracionb11(QWidget* parent) : GeneratorWindow(windowFi
     connect(BtnGenera, &QPushButton::clicked, this, &TFrmgeneracionb11::BtnGeneraClick);
     connect(TransparentButton1, &QPushButton::clicked, this, &QWidget::close);
 
-    opcionesLectura.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
-    opcionesLectura.abreProgreso = [this](bool bCierre) {
-        using circular1835::generator::WindowProgress;
-        return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
-                                                QStringLiteral("B11"));
-    };
+    // The window keeps no error list: its read step has no report to show.
+    bindRead(opcionesLectura, QStringLiteral("B11"), false);
     finish();
 }
 
@@ -48,27 +43,19 @@ TFrmgeneracionb11::~TFrmgeneracionb11() {
 }
 
 void TFrmgeneracionb11::BtnLecturaClick() {
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    ultimaLectura = circular1835::ejecutaLecturaB11(inputs(), T_Paradox, opcionesLectura);
-    focusOn(ultimaLectura.foco);
+    runStep([this] {
+        ultimaLectura = circular1835::ejecutaLecturaB11(inputs(), T_Paradox, opcionesLectura);
+        focusOn(ultimaLectura.foco);
+        return true;
+    });
 }
 
 void TFrmgeneracionb11::BtnGeneraClick() {
-    if (running())
-        return;
-    const auto release = busy();
-    if (!session::fields::checkFields(this, windowTitle()))
-        return;
-    const bool bCierre = DM_Global_Var().bCierre;
-    using circular1835::generator::WindowProgress;
-    WindowProgress progress(WindowProgress::Paso::Escritura, bCierre, ProgressBar1, QStringLiteral("B11"));
-    enableStepControls(false);
-    ultimaEscritura = circular1835::generaArchivoB11(inputs(), bCierre, core::ui(), progress);
-    enableStepControls(true);
-    ProgressBar1->setValue(0);
-    focusOn(ultimaEscritura.foco);
+    WriteHold hold;
+    hold.archivo = QStringLiteral("B11");
+    if (runWrite(hold, [this](bool bCierre, core::Progress& progress) {
+            ultimaEscritura = circular1835::generaArchivoB11(inputs(), bCierre, core::ui(), progress);
+            return ultimaEscritura.ok;
+        }))
+        focusOn(ultimaEscritura.foco);
 }

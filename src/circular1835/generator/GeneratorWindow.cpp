@@ -251,6 +251,35 @@ QScopeGuard<std::function<void()>> GeneratorWindow::busy() {
     });
 }
 
+bool GeneratorWindow::runStep(const std::function<bool()>& step, QPushButton* next) {
+    if (running_) return false;
+    bool ok = false;
+    {
+        const auto release = busy();
+        if (!session::fields::checkFields(this, windowTitle())) return false;
+        ok = step();
+    }
+    if (ok && next) next->setEnabled(true);
+    return true;
+}
+
+bool GeneratorWindow::runWrite(const WriteHold& hold,
+                               const std::function<bool(bool bCierre, core::Progress& progress)>& write) {
+    return runStep(
+        [&] {
+            const bool bCierre = DM_Global_Var().bCierre;
+            using Paso = WindowProgress::Paso;
+            WindowProgress progress(hold.processWindow && !bCierre ? Paso::Lectura : Paso::Escritura, bCierre,
+                                    ProgressBar1, hold.archivo);
+            if (hold.locksInputs) enableStepControls(false);
+            const bool ok = write(bCierre, progress);
+            if (hold.locksInputs) enableStepControls(true);
+            if (hold.barBackToZero) ProgressBar1->setValue(0);
+            return ok;
+        },
+        hold.next);
+}
+
 void GeneratorWindow::focusOn(Control control) {
     switch (control) {
         case Control::Cartera: Combo_Cartera->setFocus(); break;

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "circular1835/generator/GeneratorErrorList.h"
 #include "circular1835/generator/GeneratorReadStep.h"
+#include "circular1835/generator/WindowProgress.h"
 
 class QCheckBox;
 class QComboBox;
@@ -83,6 +85,38 @@ class GeneratorWindow : public QWidget {
     void enableStepControls(bool enabled);
     void focusOn(Control control);
     void closeEvent(QCloseEvent* event) override;
+
+    // A step started from its button: nothing while another step runs or while a field holds a
+    // text of the wrong kind (its message said); the buttons locked until 'step' returns, each
+    // given back its state. 'next', a button that waits for the step, is enabled when 'step'
+    // returns true: after the lock, which would take it back. Returns whether the step ran.
+    bool runStep(const std::function<bool()>& step, QPushButton* next = nullptr);
+
+    // How a write step holds its window.
+    struct WriteHold {
+        QString archivo;              // the file, as the progress windows name it
+        bool locksInputs = true;      // the inputs are locked with the buttons while it writes
+        bool barBackToZero = true;    // false: the bar stays on the rows written
+        bool processWindow = false;   // a user's run shows the process window with its cancel button
+        QPushButton* next = nullptr;  // enabled when the write succeeded
+    };
+    // runStep for a write: 'write' gets the automatic run's flag (DM_Global_Var().bCierre, read as
+    // the step starts) and the window's progress, and returns whether it succeeded.
+    bool runWrite(const WriteHold& hold,
+                  const std::function<bool(bool bCierre, core::Progress& progress)>& write);
+
+    // The read step's hooks for this window: the step controls, the progress named after
+    // 'archivo', and the error report unless the step shows none.
+    template <class Options>
+    void bindRead(Options& options, const QString& archivo, bool showsErrors = true) {
+        options.habilitaControles = [this](bool enabled) { enableStepControls(enabled); };
+        options.abreProgreso = [this, archivo](bool bCierre) -> std::unique_ptr<core::Progress> {
+            return std::make_unique<WindowProgress>(WindowProgress::Paso::Lectura, bCierre, ProgressBar1,
+                                                    archivo);
+        };
+        if (showsErrors)
+            options.muestraErrores = [this] { BtnErroresClick(); };
+    }
 
   private:
     QString FormCreate();

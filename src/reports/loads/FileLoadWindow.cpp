@@ -12,10 +12,10 @@
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
-#include "reports/export/TemplateFile.h"
 #include "reports/errors/ErrorListPreview.h"
 #include "reports/export/GeneratedFiles.h"
 #include "reports/export/RPreview.h"
+#include "reports/export/TemplateFile.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -36,7 +36,8 @@ QPushButton* button(QWidget* parent, QLayout* layout, const char* name, const QS
 
 }  // namespace
 
-FileLoadWindow::FileLoadWindow(const QString& caption, QWidget* parent, int errorWidth, Forms forms) : QDialog(parent) {
+FileLoadWindow::FileLoadWindow(const QString& caption, QWidget* parent, int errorWidth, Forms forms)
+    : QDialog(parent) {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     auto* file = new QHBoxLayout;
@@ -81,9 +82,9 @@ FileLoadWindow::FileLoadWindow(const QString& caption, QWidget* parent, int erro
     T_Paradox.addField(QStringLiteral("Error"), core::FieldType::String, errorWidth);
 
     connect(Btn_Buscar_Archivo, &QPushButton::clicked, this, [this] {
-        const QString name = core::ui().openFileName(windowTitle(), FilenameEdit1->text(),
-                                                     browseFilter);
-        if (!name.isEmpty()) FilenameEdit1->setText(name);
+        const QString name = core::ui().openFileName(windowTitle(), FilenameEdit1->text(), browseFilter);
+        if (!name.isEmpty())
+            FilenameEdit1->setText(name);
     });
     connect(Btn_Carga_Csv, &QPushButton::clicked, this, &FileLoadWindow::loadSeparated);
     connect(Btn_Carga_Txt, &QPushButton::clicked, this, &FileLoadWindow::loadFixed);
@@ -94,15 +95,17 @@ FileLoadWindow::FileLoadWindow(const QString& caption, QWidget* parent, int erro
     connect(BTN_Salir, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void FileLoadWindow::nameControls(const char* loadSeparated, const char* loadFixed, const char* separatedTemplate,
-                                  const char* fixedTemplate, const char* exit) {
+void FileLoadWindow::nameControls(const char* loadSeparated, const char* loadFixed,
+                                  const char* separatedTemplate, const char* fixedTemplate,
+                                  const char* exit) {
     const std::pair<QPushButton*, const char*> names[] = {{Btn_Carga_Csv, loadSeparated},
                                                           {Btn_Carga_Txt, loadFixed},
                                                           {Btn_Estru_Csv, separatedTemplate},
                                                           {Btn_Estru_Txt, fixedTemplate},
                                                           {BTN_Salir, exit}};
     for (const auto& [b, name] : names)
-        if (*name != '\0') b->setObjectName(QString::fromLatin1(name));
+        if (*name != '\0')
+            b->setObjectName(QString::fromLatin1(name));
 }
 
 void FileLoadWindow::Inserta_Errores(const QString& sMensaje) {
@@ -115,8 +118,12 @@ void FileLoadWindow::Inserta_Errores(const QString& sMensaje) {
 void FileLoadWindow::useModuleErrors(const QString& reportTitle, bool preview) {
     moduleReportTitle_ = reportTitle;
     previewModuleErrors_ = preview;
-    for (const auto& [name, width] : {std::pair{"Nemotecnico", 30}, {"Emisor", 10}, {"Instrumento", 10},
-                                      {"Serie", 30}, {"Modulo", 60}, {"Modulo_Error", 250}})
+    for (const auto& [name, width] : {std::pair{"Nemotecnico", 30},
+                                      {"Emisor", 10},
+                                      {"Instrumento", 10},
+                                      {"Serie", 30},
+                                      {"Modulo", 60},
+                                      {"Modulo_Error", 250}})
         T_Paradox.addField(QString::fromLatin1(name), core::FieldType::String, width);
 }
 
@@ -131,7 +138,8 @@ void FileLoadWindow::addModuleError(const QString& modulo, const QString& error)
 }
 
 void FileLoadWindow::showErrors() {
-    if (T_Paradox.isEmpty()) return;
+    if (T_Paradox.isEmpty())
+        return;
     if (previewModuleErrors_ && !moduleReportTitle_.isEmpty())
         previewErrorList(T_Paradox, moduleReportTitle_, true);
     else
@@ -140,21 +148,26 @@ void FileLoadWindow::showErrors() {
 
 void FileLoadWindow::setRunning(bool running) {
     // Both forms: a second start while a run goes on would read the file twice.
-    for (QPushButton* b : {Btn_Carga_Csv, Btn_Carga_Txt, Btn_Estru_Csv, Btn_Estru_Txt}) b->setEnabled(!running);
+    for (QPushButton* b : {Btn_Carga_Csv, Btn_Carga_Txt, Btn_Estru_Csv, Btn_Estru_Txt})
+        b->setEnabled(!running);
 }
 
-QChar FileLoadWindow::fileSeparator() const { return loadSeparator(); }
+QChar FileLoadWindow::fileSeparator() const {
+    return loadSeparator();
+}
 
 void FileLoadWindow::run(bool separated) {
-    if (!acceptsFile(FilenameEdit1->text().trimmed())) return;
+    if (!acceptsFile(FilenameEdit1->text().trimmed()))
+        return;
     // On Oracle the run is one transaction (an abort undoes it); elsewhere each line's delete and
     // insert stand or fall together and the lines before stay.
     const bool whole = oneTransaction() || DM_Variables_Menu().sDriver == QLatin1String("ORACLE");
     session::reg::LoadRun load(windowTitle(), whole ? session::reg::LoadTransaction::PerLine
-                                                     : session::reg::LoadTransaction::PerRecord);
+                                                    : session::reg::LoadTransaction::PerRecord);
     load.separator = fileSeparator();
     load.emptyFileLoads = emptyFileLoads;
-    if (!separated) load.widths = fixedWidths();
+    if (!separated)
+        load.widths = fixedWidths();
     bool started = false;
     int total = 0;
     int done = 0;
@@ -165,7 +178,8 @@ void FileLoadWindow::run(bool separated) {
         BTN_Abortar->setEnabled(total > 0);
         setRunning(true);
         bAbortar = false;
-        if (!keepErrorsAcrossRuns) T_Paradox.clear();
+        if (!keepErrorsAcrossRuns)
+            T_Paradox.clear();
         ProgressBar1->setValue(0);
         fCont_Grabados = 0;
         fCont_Errores = 0;
@@ -173,7 +187,8 @@ void FileLoadWindow::run(bool separated) {
     };
     load.progress = [&](int lines, int) { done = lines; };
     load.cancelled = [&] {
-        if (beforeLine) beforeLine(done + 1);
+        if (beforeLine)
+            beforeLine(done + 1);
         QCoreApplication::processEvents();
         return bAbortar;
     };
@@ -185,7 +200,8 @@ void FileLoadWindow::run(bool separated) {
             loadLine(Line{text.number, separated, text.fields});
             return QString();
         });
-    if (!started) return;  // the file's checks told the user
+    if (!started)
+        return;  // the file's checks told the user
     BTN_Abortar->setEnabled(false);
     if (whole && outcome != session::reg::LoadOutcome::Loaded)
         fCont_Grabados = 0;  // undone with the run
@@ -195,9 +211,12 @@ void FileLoadWindow::run(bool separated) {
                             .arg(qRound64(fCont_Grabados))
                             .arg(qRound64(fCont_Errores)));
     };
-    if (separated) totals();
-    if (outcome != session::reg::LoadOutcome::Failed) afterLines(separated);
-    if (!separated) totals();
+    if (separated)
+        totals();
+    if (outcome != session::reg::LoadOutcome::Failed)
+        afterLines(separated);
+    if (!separated)
+        totals();
 
     if (outcome == session::reg::LoadOutcome::Cancelled)
         core::ui().error(windowTitle(), QStringLiteral("Proceso Abortado por Usuario"));
@@ -207,8 +226,10 @@ void FileLoadWindow::run(bool separated) {
         core::ui().information(finishedTitle.isEmpty() ? windowTitle() : finishedTitle,
                                QStringLiteral("Proceso Finalizado"));
     if (!T_Paradox.isEmpty()) {
-        if (separated) BtnErrores->setEnabled(true);
-        if (showsErrorsAtEnd) showErrors();
+        if (separated)
+            BtnErrores->setEnabled(true);
+        if (showsErrorsAtEnd)
+            showErrors();
     }
     setRunning(false);
 }
@@ -218,20 +239,26 @@ void FileLoadWindow::writeRow(const std::function<void(core::Database&)>& delete
     fCont_Grabados += 1;
 }
 
-QString FileLoadWindow::amountText(double value) { return QLocale().toString(value, 'g', 15); }
+QString FileLoadWindow::amountText(double value) {
+    return QLocale().toString(value, 'g', 15);
+}
 
-QString FileLoadWindow::dateText(TDateTime date) { return core::DateToStr(date); }
+QString FileLoadWindow::dateText(TDateTime date) {
+    return core::DateToStr(date);
+}
 
 void FileLoadWindow::writeSeparatedTemplate() {
     const QString separator = reports::ExcelExportSettings::read().Separador;
-    writeBlankEndedTemplate(windowTitle(), DM_Comun().directorio_temp() + separatedTemplateName() + QStringLiteral(".csv"),
-                      separatedTemplate(separator), separatedSampleEnds());
+    writeBlankEndedTemplate(windowTitle(),
+                            DM_Comun().directorio_temp() + separatedTemplateName() + QStringLiteral(".csv"),
+                            separatedTemplate(separator), separatedSampleEnds());
 }
 
 void FileLoadWindow::writeFixedTemplate() {
     const QString path = core::ui().saveFileName(templateName(), templateName() + QStringLiteral(".txt"),
                                                  QStringLiteral("Archivos txt (*.txt)"));
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     writeBlankEndedTemplate(windowTitle(), path, fixedTemplate(), false);
 }
 

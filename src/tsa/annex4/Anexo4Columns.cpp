@@ -11,13 +11,15 @@ namespace {
 // returns them.
 QList<QPair<QString, QString>> parameters(const QString& proceso, const QString& prefix) {
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral("SELECT parametro, valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"
-                             " AND Parametro LIKE :Parametro"));
+    q.prepare(
+        QStringLiteral("SELECT parametro, valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :Proceso"
+                       " AND Parametro LIKE :Parametro"));
     q.bind(QStringLiteral(":Proceso"), proceso);
     q.bind(QStringLiteral(":Parametro"), prefix + QLatin1Char('%'));
     q.exec();
     QList<QPair<QString, QString>> rows;
-    while (q.next()) rows.append({q.asString(0), q.asString(1)});
+    while (q.next())
+        rows.append({q.asString(0), q.asString(1)});
     return rows;
 }
 
@@ -25,7 +27,8 @@ int columnNumber(const QString& text) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     // Outside the layout's 200 columns a number is as unusable as no number.
-    if (!ok || n < 1 || n > kColumns) throw ColumnError{QStringLiteral("'%1' no es un número de columna válido").arg(text)};
+    if (!ok || n < 1 || n > kColumns)
+        throw ColumnError{QStringLiteral("'%1' no es un número de columna válido").arg(text)};
     return n;
 }
 
@@ -36,7 +39,8 @@ void Busca_Columnas_Anexo4_TSA(const QString& sProceso, Slots& String_Instrument
     ok = false;
     int k = 0;
     for (const auto& [parametro, valor] : parameters(sProceso, QStringLiteral("COL_"))) {
-        if (++k > kColumns) break;
+        if (++k > kColumns)
+            break;
         String_Instrumentos[k] += valor;
         String_Columnas[k] = parametro.mid(4).trimmed();
         ok = !String_Instrumentos[k].trimmed().isEmpty();
@@ -56,7 +60,8 @@ void ColumnDefinition::read(const QString& proceso) {
 
 int ColumnDefinition::columnOf(const QString& instrumento, int fallback) const {
     for (int k = 1; k <= kColumns; ++k)
-        if (!instrumentos[k].isEmpty() && instrumentos[k] == instrumento) return columnNumber(columnas[k]);
+        if (!instrumentos[k].isEmpty() && instrumentos[k] == instrumento)
+            return columnNumber(columnas[k]);
     return fallback;
 }
 

@@ -18,9 +18,9 @@ struct Fuentes {
     bool cbr = false;
     QString proceso;  // the current process code (CBR: the rows' Proceso)
 
-    QString detalle() const;   // flow detail of the run
-    QString resumen() const;   // flow summary by month
-    QString incluidas() const; // operations included
+    QString detalle() const;    // flow detail of the run
+    QString resumen() const;    // flow summary by month
+    QString incluidas() const;  // operations included
     // The code under which the run listed its portfolios.
     QString codigoCarteras() const;
     // " AND A.CARTERA IN (...)" over the run's portfolios, with its :codigo_carteras and :parametro.
@@ -34,8 +34,8 @@ struct Anexo4Args {
     int item = -1;  // the chosen table, -1 none
     Fuentes fuentes;
     QString escenarioAct, escenarioPas;
-    QString empresa;         // the user's company
-    QString codigoElegido;   // the process code the user typed
+    QString empresa;        // the user's company
+    QString codigoElegido;  // the process code the user typed
     bool existeReinversion = false;
 };
 

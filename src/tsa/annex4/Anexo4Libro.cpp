@@ -21,13 +21,15 @@ Matrices& matrices() {
 }
 
 void Anexo4Libro::show(const QString& text) {
-    if (progress) progress(text);
+    if (progress)
+        progress(text);
 }
 
 bool Anexo4Libro::leeColumnas(const QString& proceso, const QString& sinDefinicion) {
     show(QStringLiteral("Buscando Columnas de Activos... "));
     columnas.read(proceso);
-    if (columnas.ok) return true;
+    if (columnas.ok)
+        return true;
     core::ui().information(kCaption, sinDefinicion);
     return false;
 }
@@ -35,25 +37,33 @@ bool Anexo4Libro::leeColumnas(const QString& proceso, const QString& sinDefinici
 bool Anexo4Libro::escribeHoja(int item, const Anexo4Args& args, const QString& archivo) {
     try {
         switch (item) {
-        case 0: return tabla1(true, args, archivo);
-        case 1: return tabla1(false, args, archivo);
-        case 2:
-            RPreview().Genera_excel_dll_libro_hojas(datos_.Tbl_Tabla2, QStringLiteral("Tabla 2: Flujos de Pasivos Netos de Ajustes"),
-                                                    QStringLiteral("Tabla 2"), archivo);
-            return true;
-        case 3:
-            RPreview().Genera_excel_dll_libro_hojas(datos_.Tbl_Tabla3, QStringLiteral("Tabla 3: Suficiencia de Activos"),
-                                                    QStringLiteral("Tabla 3"), archivo);
-            return true;
-        case 4:
-            return tabla5_.Genera_Tabla_Clasificacion_Riesgo(args, archivo);
-        case 5: return instrumentos(false, args, archivo);
-        case 6: return instrumentos(true, args, archivo);
-        case 7:
-            RPreview().Genera_excel_dll_libro_hojas(datos_.Tbl_Tabla7, QStringLiteral("Tabla 7: Activos Incluidos en el Test"),
-                                                    QStringLiteral("Tabla 7"), archivo);
-            return true;
-        default: return false;
+            case 0:
+                return tabla1(true, args, archivo);
+            case 1:
+                return tabla1(false, args, archivo);
+            case 2:
+                RPreview().Genera_excel_dll_libro_hojas(
+                    datos_.Tbl_Tabla2, QStringLiteral("Tabla 2: Flujos de Pasivos Netos de Ajustes"),
+                    QStringLiteral("Tabla 2"), archivo);
+                return true;
+            case 3:
+                RPreview().Genera_excel_dll_libro_hojas(datos_.Tbl_Tabla3,
+                                                        QStringLiteral("Tabla 3: Suficiencia de Activos"),
+                                                        QStringLiteral("Tabla 3"), archivo);
+                return true;
+            case 4:
+                return tabla5_.Genera_Tabla_Clasificacion_Riesgo(args, archivo);
+            case 5:
+                return instrumentos(false, args, archivo);
+            case 6:
+                return instrumentos(true, args, archivo);
+            case 7:
+                RPreview().Genera_excel_dll_libro_hojas(
+                    datos_.Tbl_Tabla7, QStringLiteral("Tabla 7: Activos Incluidos en el Test"),
+                    QStringLiteral("Tabla 7"), archivo);
+                return true;
+            default:
+                return false;
         }
     } catch (const ColumnError& error) {
         core::ui().error(kCaption, error.text);
@@ -67,7 +77,8 @@ bool Anexo4Libro::tabla1(bool netos, const Anexo4Args& args, const QString& arch
         return false;
     Tbl_Tabla1 = core::MemTable(QStringLiteral("Tbl_Tabla1"));
     for (int c = 1; c <= kColumns; ++c)
-        if (columnas.hasTitle(c)) Tbl_Tabla1.addField(columnas.titulos[c], core::FieldType::Float);
+        if (columnas.hasTitle(c))
+            Tbl_Tabla1.addField(columnas.titulos[c], core::FieldType::Float);
     Matrices& m = matrices();
     m.clearAmounts();
     show(QStringLiteral("Buscando Datos para Activos... "));
@@ -82,14 +93,17 @@ bool Anexo4Libro::tabla1(bool netos, const Anexo4Args& args, const QString& arch
                                  : QStringLiteral("CAST(SUM(a.valor_flujo_original_mc) AS FLOAT)");
     const QString filtro = QStringLiteral(" AND a.FECHA_PROCESO = :Fecha_Proceso") + f.filtroProceso();
     const QString sql =
-        QStringLiteral("SELECT a.INSTRUMENTO, a.TRAMO, %1 AS FLUJO_AJUSTADO FROM %2 A WHERE %3%4%5 GROUP BY a.INSTRUMENTO, a.TRAMO"
-                       " UNION SELECT a.INSTRUMENTO, a.TRAMO, %6 AS FLUJO_AJUSTADO FROM %2 A"
-                       " WHERE a.origen IN ('FLUJOS_RV', 'BRAIZ', 'OTROS_ACT')%4 GROUP BY a.INSTRUMENTO, a.TRAMO"
-                       " ORDER BY 1, 2")
+        QStringLiteral(
+            "SELECT a.INSTRUMENTO, a.TRAMO, %1 AS FLUJO_AJUSTADO FROM %2 A WHERE %3%4%5 GROUP BY "
+            "a.INSTRUMENTO, a.TRAMO"
+            " UNION SELECT a.INSTRUMENTO, a.TRAMO, %6 AS FLUJO_AJUSTADO FROM %2 A"
+            " WHERE a.origen IN ('FLUJOS_RV', 'BRAIZ', 'OTROS_ACT')%4 GROUP BY a.INSTRUMENTO, a.TRAMO"
+            " ORDER BY 1, 2")
             .arg(monto1, f.detalle(), origenes, filtro, f.carterasDelRun(), monto2);
     core::Params params{{QStringLiteral(":codigo_carteras"), f.codigoCarteras()},
                         {QStringLiteral(":parametro"), ddmmyyyy(args.fecha)}};
-    if (f.cbr) params.append({QStringLiteral(":Proceso"), f.proceso});
+    if (f.cbr)
+        params.append({QStringLiteral(":Proceso"), f.proceso});
     const ResultRows rows(sql, params, {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
     const QString prefijo = netos ? QStringLiteral("Generando Tabla 1A (Activos Netos): ")
                                   : QStringLiteral("Generando Tabla 1B (Activos Brutos): ");
@@ -99,7 +113,8 @@ bool Anexo4Libro::tabla1(bool netos, const Anexo4Args& args, const QString& arch
         const double tramo = rows.number(r, 1);
         const int b = static_cast<int>(tramo);
         // Months outside the layout's 1,500 are never shown.
-        if (b < 0 || b > kMonths) continue;
+        if (b < 0 || b > kMonths)
+            continue;
         m.Matrix[b][1] = tramo;
         m.Matrix[b][c] += rows.number(r, 2);
     }
@@ -107,20 +122,23 @@ bool Anexo4Libro::tabla1(bool netos, const Anexo4Args& args, const QString& arch
     const QString total = columnas.titulos[kTotalColumn];
     const bool conTotal = columnas.hasTitle(kTotalColumn);
     for (int b = 1; b <= kMonths; ++b) {
-        if (m.Matrix[b][1] == 0) continue;
+        if (m.Matrix[b][1] == 0)
+            continue;
         Tbl_Tabla1.append();
         Tbl_Tabla1.setValue(columnas.titulos[1], m.Matrix[b][1]);
         for (int j = 2; j <= kColumns; ++j) {
             if (!columnas.hasTitle(j)) {
                 if (netos && j < kTotalColumn) {
                     Tbl_Tabla1.cancel();
-                    core::ui().information(QStringLiteral("Tabla 1A (Activos Netos)"),
-                                           QStringLiteral("No existe definición de Titulo para columna ") + QString::number(j));
+                    core::ui().information(
+                        QStringLiteral("Tabla 1A (Activos Netos)"),
+                        QStringLiteral("No existe definición de Titulo para columna ") + QString::number(j));
                     return false;
                 }
                 continue;
             }
-            if (m.Matrix[b][j] == 0) continue;
+            if (m.Matrix[b][j] == 0)
+                continue;
             Tbl_Tabla1.setValue(columnas.titulos[j], m.Matrix[b][j]);
             // The total column adds the others, never itself.
             if (conTotal && j != kTotalColumn)
@@ -130,27 +148,33 @@ bool Anexo4Libro::tabla1(bool netos, const Anexo4Args& args, const QString& arch
     }
     RPreview().Genera_excel_dll_libro_hojas(
         Tbl_Tabla1,
-        netos ? QStringLiteral("Tabla 1A: Flujos de Activos Netos de Ajustes a considerar en Test de Suficiencia de Activos (T.S.A.)")
+        netos ? QStringLiteral("Tabla 1A: Flujos de Activos Netos de Ajustes a considerar en Test de "
+                               "Suficiencia de Activos (T.S.A.)")
               : QStringLiteral("Tabla 1B: Flujos de Activos Sin Castigos"),
         netos ? QStringLiteral("Tabla 1A") : QStringLiteral("Tabla 1B"), archivo);
     return true;
 }
 
 bool Anexo4Libro::instrumentos(bool tabla5, const Anexo4Args& args, const QString& archivo) {
-    if (!leeColumnas(tabla5 ? QStringLiteral("CIR-188T5") : QStringLiteral("CIR-188"),
-                     tabla5 ? QStringLiteral("No existe definición de columnas para tabla 5 anexo 4 en YQ_SYS_PARAM_PROCESO")
-                            : QStringLiteral("No existe definición de columnas para anexo 4 en YQ_SYS_PARAM_PROCESO")))
+    if (!leeColumnas(
+            tabla5 ? QStringLiteral("CIR-188T5") : QStringLiteral("CIR-188"),
+            tabla5 ? QStringLiteral(
+                         "No existe definición de columnas para tabla 5 anexo 4 en YQ_SYS_PARAM_PROCESO")
+                   : QStringLiteral("No existe definición de columnas para anexo 4 en YQ_SYS_PARAM_PROCESO")))
         return false;
     core::MemTable& tabla = tabla5 ? Tbl_Tabla1_14 : Tbl_Tabla1_1;
     tabla = core::MemTable(tabla5 ? QStringLiteral("Tbl_Tabla1_14") : QStringLiteral("Tbl_Tabla1_1"));
     int otros = 0;
     for (int c = 1; c <= kColumns; ++c) {
-        if (!columnas.hasTitle(c)) continue;
+        if (!columnas.hasTitle(c))
+            continue;
         const QString& t = columnas.titulos[c];
-        if (tabla5 && t.startsWith(QStringLiteral("OTROS"), Qt::CaseInsensitive)) otros = c;
+        if (tabla5 && t.startsWith(QStringLiteral("OTROS"), Qt::CaseInsensitive))
+            otros = c;
         const bool fuera = c == 1 || (tabla5 ? t.startsWith(QStringLiteral("Total"), Qt::CaseInsensitive)
                                              : t == QStringLiteral("TOTAL FLUJOS (19)"));
-        if (!fuera) tabla.addField(t, core::FieldType::String, 15);
+        if (!fuera)
+            tabla.addField(t, core::FieldType::String, 15);
     }
     Matrices& m = matrices();
     m.clearAmounts();
@@ -159,27 +183,35 @@ bool Anexo4Libro::instrumentos(bool tabla5, const Anexo4Args& args, const QStrin
     const Fuentes& f = args.fuentes;
     const QString filtro = QStringLiteral(" AND a.FECHA_PROCESO = :Fecha_Proceso") + f.filtroProceso();
     const QString sql =
-        tabla5 ? QStringLiteral("SELECT DISTINCT a.instrumento FROM %1 A WHERE a.instrumento <> 'PASIVOS' AND a.origen = 'FLUJOS_RF'%2%3"
-                                " ORDER BY a.instrumento")
+        tabla5 ? QStringLiteral(
+                     "SELECT DISTINCT a.instrumento FROM %1 A WHERE a.instrumento <> 'PASIVOS' AND a.origen "
+                     "= 'FLUJOS_RF'%2%3"
+                     " ORDER BY a.instrumento")
                      .arg(f.detalle(), filtro, f.carterasDelRun())
-               : QStringLiteral("SELECT DISTINCT a.instrumento FROM %1 A WHERE a.instrumento <> 'PASIVOS'%2%3"
-                                " UNION SELECT DISTINCT a.instrumento FROM %1 A WHERE a.origen IN ('FLUJOS_RV', 'BRAIZ', 'OTROS_ACT')%2"
-                                " ORDER BY 1")
+               : QStringLiteral(
+                     "SELECT DISTINCT a.instrumento FROM %1 A WHERE a.instrumento <> 'PASIVOS'%2%3"
+                     " UNION SELECT DISTINCT a.instrumento FROM %1 A WHERE a.origen IN ('FLUJOS_RV', "
+                     "'BRAIZ', 'OTROS_ACT')%2"
+                     " ORDER BY 1")
                      .arg(f.detalle(), filtro, f.carterasDelRun());
     core::Params params{{QStringLiteral(":codigo_carteras"), f.codigoCarteras()},
                         {QStringLiteral(":parametro"), ddmmyyyy(args.fecha)}};
-    if (f.cbr) params.append({QStringLiteral(":Proceso"), f.proceso});
+    if (f.cbr)
+        params.append({QStringLiteral(":Proceso"), f.proceso});
     const ResultRows rows(sql, params, {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
     for (int r = 0; r < rows.count(); ++r) {
-        show(QStringLiteral("Generando Columnas: ") + QString::number(r + 1) + QStringLiteral(" de ") + QString::number(rows.count()));
+        show(QStringLiteral("Generando Columnas: ") + QString::number(r + 1) + QStringLiteral(" de ") +
+             QString::number(rows.count()));
         const QString instrumento = rows.text(r, 0);
         int c = columnas.columnOf(instrumento, tabla5 ? otros : kOtherColumn);
         if (c == 0) {
-            core::ui().information(QStringLiteral("Creación de tabla Temporal T5 Anexo 4"), QStringLiteral("Error al Crear Tabla Temporal"));
+            core::ui().information(QStringLiteral("Creación de tabla Temporal T5 Anexo 4"),
+                                   QStringLiteral("Error al Crear Tabla Temporal"));
             return false;
         }
         int fila = 1;
-        while (fila <= kMonths && !m.Matrix_Instrumentos(fila, c).isEmpty()) ++fila;
+        while (fila <= kMonths && !m.Matrix_Instrumentos(fila, c).isEmpty())
+            ++fila;
         if (fila > kMonths) {
             core::ui().information(kCaption, QStringLiteral("Error al Crear Tabla Temporal"));
             return false;
@@ -188,8 +220,10 @@ bool Anexo4Libro::instrumentos(bool tabla5, const Anexo4Args& args, const QStrin
     }
     for (int fila = 1; fila <= kMonths; ++fila) {
         bool alguno = false;
-        for (int c = 2; c <= kColumns && !alguno; ++c) alguno = !m.Matrix_Instrumentos(fila, c).isEmpty();
-        if (!alguno) continue;
+        for (int c = 2; c <= kColumns && !alguno; ++c)
+            alguno = !m.Matrix_Instrumentos(fila, c).isEmpty();
+        if (!alguno)
+            continue;
         tabla.append();
         for (int c = 2; c <= kColumns; ++c) {
             const QString& i = m.Matrix_Instrumentos(fila, c);
@@ -200,8 +234,11 @@ bool Anexo4Libro::instrumentos(bool tabla5, const Anexo4Args& args, const QStrin
         tabla.post();
     }
     RPreview().Genera_excel_dll_libro_hojas(
-        tabla, tabla5 ? QStringLiteral("Instrumentos Utilizados para Tabla 5") : QStringLiteral("Instrumentos Utilizados para Tabla 1"),
-        tabla5 ? QStringLiteral("Instrumentos en Tabla 5") : QStringLiteral("Instrumentos en Tabla 1"), archivo);
+        tabla,
+        tabla5 ? QStringLiteral("Instrumentos Utilizados para Tabla 5")
+               : QStringLiteral("Instrumentos Utilizados para Tabla 1"),
+        tabla5 ? QStringLiteral("Instrumentos en Tabla 5") : QStringLiteral("Instrumentos en Tabla 1"),
+        archivo);
     return true;
 }
 

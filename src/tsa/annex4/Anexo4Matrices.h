@@ -17,11 +17,13 @@ struct Matrices {
     QString& Matrix_Instrumentos(int row, int column) { return instrumentos[row * (kColumns + 1) + column]; }
     void clearAmounts() {
         for (int b = 1; b <= kMonths; ++b)
-            for (int c = 1; c <= kColumns; ++c) Matrix[b][c] = 0;
+            for (int c = 1; c <= kColumns; ++c)
+                Matrix[b][c] = 0;
     }
     void clearInstruments() {
         for (int b = 1; b <= kMonths; ++b)
-            for (int c = 1; c <= kColumns; ++c) Matrix_Instrumentos(b, c).clear();
+            for (int c = 1; c <= kColumns; ++c)
+                Matrix_Instrumentos(b, c).clear();
     }
 };
 

@@ -55,7 +55,9 @@ const char* const kItems[] = {
 
 }  // namespace
 
-bool TFrmAnexo4::cbrMode() { return DM_Variables_Menu().sLlamado_Desde == QLatin1String("SUPERINTENDENCIA CBR"); }
+bool TFrmAnexo4::cbrMode() {
+    return DM_Variables_Menu().sLlamado_Desde == QLatin1String("SUPERINTENDENCIA CBR");
+}
 
 TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrmAnexo4"));
@@ -64,7 +66,8 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     Panel_Datos = new QFrame(this);
     Panel_Datos->setObjectName(QStringLiteral("Panel_Datos"));
     auto* datosLayout = new QGridLayout(Panel_Datos);
-    EdfechaProceso = session::fields::dateField(this, QStringLiteral("EdfechaProceso"), QStringLiteral("Fecha Proceso"));
+    EdfechaProceso =
+        session::fields::dateField(this, QStringLiteral("EdfechaProceso"), QStringLiteral("Fecha Proceso"));
     Label_Proceso = new QLabel(QStringLiteral("Proceso :"), this);
     Label_Proceso->setObjectName(QStringLiteral("Label_Proceso"));
     ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"));
@@ -92,11 +95,13 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     Button2 = namedButton(this, "Button2", QStringLiteral("Salir"));
     Button4->setEnabled(false);
     Button3->setEnabled(false);
-    for (QPushButton* b : {Button4, Button3, Button1, Button2}) buttons->addWidget(b);
+    for (QPushButton* b : {Button4, Button3, Button1, Button2})
+        buttons->addWidget(b);
     layout->addLayout(buttons);
 
     try {
-        session::reg::fillGeneralCodes(ed_Cod_proceso, cbrMode() ? QStringLiteral("PROCESCE") : QStringLiteral("ESCENARIO"));
+        session::reg::fillGeneralCodes(ed_Cod_proceso,
+                                       cbrMode() ? QStringLiteral("PROCESCE") : QStringLiteral("ESCENARIO"));
         bexiste_reinversion = existeTasaReinversion(args().fuentes);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
@@ -113,8 +118,10 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
     connect(ed_Cod_proceso, &QComboBox::editTextChanged, this, [this] { ed_Cod_procesoChange(); });
     connect(ed_Cod_proceso->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         const QString code = ed_Cod_proceso->currentText().trimmed();
-        if (code.isEmpty() || ed_Cod_proceso->findText(code) >= 0) return;
-        core::ui().information(QStringLiteral("Anexo4 para T.S.A."), QStringLiteral("¡Código Escenario Incorrecto!"));
+        if (code.isEmpty() || ed_Cod_proceso->findText(code) >= 0)
+            return;
+        core::ui().information(QStringLiteral("Anexo4 para T.S.A."),
+                               QStringLiteral("¡Código Escenario Incorrecto!"));
         ed_Cod_proceso->setEditText(QString());
     });
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
@@ -126,17 +133,21 @@ TFrmAnexo4::TFrmAnexo4(QWidget* parent) : QWidget(parent) {
 
 void TFrmAnexo4::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shown_) return;
+    if (shown_)
+        return;
     shown_ = true;
     QString defecto;
     bool existe = false;
     try {
-        existe = DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto);
+        existe =
+            DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
     if (!existe) {
-        core::ui().information(windowTitle(), QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
+        core::ui().information(
+            windowTitle(),
+            QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
         QTimer::singleShot(0, this, &QWidget::close);
     }
     DM_Global_Var().sTipo_Proceso_TSA = defecto.trimmed();
@@ -159,7 +170,8 @@ Anexo4Args TFrmAnexo4::args() const {
 }
 
 void TFrmAnexo4::setItem(int item) {
-    if (QAbstractButton* b = RadioGroup1->button(item)) b->setChecked(true);
+    if (QAbstractButton* b = RadioGroup1->button(item))
+        b->setChecked(true);
     RadioGroup1Click();
 }
 
@@ -172,8 +184,9 @@ void TFrmAnexo4::ed_Cod_procesoChange() {
     }
     try {
         core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral("SELECT ACTIVOS, PASIVOS FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :PROCESO"
-                                 " AND FECHA_DESDE <= :FECHA AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
+        q.prepare(
+            QStringLiteral("SELECT ACTIVOS, PASIVOS FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :PROCESO"
+                           " AND FECHA_DESDE <= :FECHA AND (FECHA_HASTA >= :FECHA OR FECHA_HASTA IS NULL)"));
         q.bind(QStringLiteral(":PROCESO"), code);
         q.bindDate(QStringLiteral(":FECHA"), session::reg::fieldDate(EdfechaProceso));
         q.exec();
@@ -221,7 +234,8 @@ void TFrmAnexo4::imprime_informe() {
 }
 
 bool TFrmAnexo4::Button1Click() {
-    if (!session::fields::checkFields(this, windowTitle())) return false;
+    if (!session::fields::checkFields(this, windowTitle()))
+        return false;
     const Anexo4Args a = args();
     // The date's test must have run under the chosen process.
     try {
@@ -230,10 +244,12 @@ bool TFrmAnexo4::Button1Click() {
         q.prepare(QStringLiteral("SELECT PROCESO FROM YQ_TSA_PROCESOS WHERE FECHA_PROCESO = :FECHA") +
                   (porEmpresa ? QStringLiteral(" AND EMPRESA = :EMPRESA") : QString()));
         q.bindDate(QStringLiteral(":FECHA"), a.fecha);
-        if (porEmpresa) q.bind(QStringLiteral(":EMPRESA"), a.empresa);
+        if (porEmpresa)
+            q.bind(QStringLiteral(":EMPRESA"), a.empresa);
         q.exec();
         if (q.next() && q.asString(0).trimmed() != a.codigoElegido) {
-            core::ui().information(kCheckCaption, QStringLiteral("TSA se generó bajo el proceso ") + q.asString(0).trimmed());
+            core::ui().information(
+                kCheckCaption, QStringLiteral("TSA se generó bajo el proceso ") + q.asString(0).trimmed());
             return false;
         }
     } catch (const core::DbError& error) {
@@ -245,14 +261,17 @@ bool TFrmAnexo4::Button1Click() {
     if (DM_Variables_Menu().sDesplegar != QLatin1String("NO")) {
         sArchivo_Excel = reports::timedWorkbookPath(QStringLiteral("Anexo4_TSA_"), extension);
     } else {
-        const QString elegido = core::ui().saveFileName(windowTitle(), QStringLiteral("Anexo4_TSA"),
-                                                        QStringLiteral("Archivos de EXCEL (*.%1)").arg(extension));
-        if (elegido.isEmpty()) return false;
+        const QString elegido =
+            core::ui().saveFileName(windowTitle(), QStringLiteral("Anexo4_TSA"),
+                                    QStringLiteral("Archivos de EXCEL (*.%1)").arg(extension));
+        if (elegido.isEmpty())
+            return false;
         sArchivo_Excel = elegido + QLatin1Char('.') + extension;
     }
 
     const bool written = conDatos(0, [&] { return libro.escribeHoja(a.item, args(), sArchivo_Excel); });
-    if (written) reports::OpenGeneratedFile(sArchivo_Excel);
+    if (written)
+        reports::OpenGeneratedFile(sArchivo_Excel);
     return written;
 }
 
@@ -263,12 +282,14 @@ bool TFrmAnexo4::Button3Click() {
             QStringLiteral("La tabla elegida no se entrega en XML; genérela con el botón Excel."));
         return false;
     }
-    if (!session::fields::checkFields(this, windowTitle())) return false;
+    if (!session::fields::checkFields(this, windowTitle()))
+        return false;
     return conDatos(1, [this] {
         const Anexo4Args a = args();
         const QString sugerido = nombreArchivoXml(a.item, a.fecha, DM_Comun().fecha_hora_Servidor());
         const QString elegido =
-            core::ui().saveFileName(windowTitle(), QDir(reports::ExcelFolder()).filePath(sugerido), QStringLiteral("Archivos XML (*.XML)"));
+            core::ui().saveFileName(windowTitle(), QDir(reports::ExcelFolder()).filePath(sugerido),
+                                    QStringLiteral("Archivos XML (*.XML)"));
         return !elegido.isEmpty() && xml.escribe(a.item, a, elegido);
     });
 }
@@ -280,7 +301,8 @@ bool TFrmAnexo4::conDatos(double flag, const std::function<bool()>& paso) {
     bool written = false;
     if (genera_datos(flag)) {
         // The XML file's gathering says in the error list why it stopped.
-        if (flag == 1) imprime_informe();
+        if (flag == 1)
+            imprime_informe();
     } else {
         try {
             written = paso();

@@ -20,7 +20,9 @@ namespace tsa::annex4 {
 
 namespace {
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
 const QString kProceso = QStringLiteral("CIR-188T5");
 const QString kGrupoAjustes = QStringLiteral("CUADRO_09");
@@ -28,22 +30,34 @@ const QString kTotalSinAjustes = QStringLiteral("Total sin Ajustes (17)");
 const QString kAjustes = QStringLiteral("Ajustes (18)");
 
 // The columns of the copy, COD_INST1 to COD_INST14, by the titles of the sheet they take.
-const char* const kColumnasCopia[] = {"BB (3)",  "BE (4)",         "BSec (5)",           "BU (6)",   "CFM (7)",
-                                      "DPC (8)", "DPL (9)",        "LH (10)",            "MH (11)",  "Estado (12)",
-                                      "Extranj Deuda (13)",        "BS RS (14)",         "Arriendo (15)",
+const char* const kColumnasCopia[] = {"BB (3)",
+                                      "BE (4)",
+                                      "BSec (5)",
+                                      "BU (6)",
+                                      "CFM (7)",
+                                      "DPC (8)",
+                                      "DPL (9)",
+                                      "LH (10)",
+                                      "MH (11)",
+                                      "Estado (12)",
+                                      "Extranj Deuda (13)",
+                                      "BS RS (14)",
+                                      "Arriendo (15)",
                                       "Otros Nac. y Ext. (16)"};
 const QString kTotalCopia = QStringLiteral("Total (17)");
 
 // The values of a parameter of the Table 5 process, in value order, as stored.
 QStringList valores(const QString& parametro) {
     core::Query q(db());
-    q.prepare(QStringLiteral("SELECT DISTINCT VALOR AS CLASIF_RIESGO FROM YQ_SYS_PARAM_PROCESO WHERE PROCESO = :Proceso"
-                             " AND PARAMETRO = :Cuadro ORDER BY VALOR"));
+    q.prepare(QStringLiteral(
+        "SELECT DISTINCT VALOR AS CLASIF_RIESGO FROM YQ_SYS_PARAM_PROCESO WHERE PROCESO = :Proceso"
+        " AND PARAMETRO = :Cuadro ORDER BY VALOR"));
     q.bind(QStringLiteral(":Proceso"), kProceso);
     q.bind(QStringLiteral(":Cuadro"), parametro);
     q.exec();
     QStringList out;
-    while (q.next()) out << q.asString(0);
+    while (q.next())
+        out << q.asString(0);
     return out;
 }
 
@@ -56,16 +70,19 @@ class CopiaTabla5 {
   public:
     CopiaTabla5(const Anexo4Args& args) : args_(args), guard_(db()), insert_(db()) {
         core::Query del(db());
-        del.prepare(QStringLiteral("DELETE FROM YQ_ANEXO4_TABLA5 WHERE Fecha_Proceso = :Fecha_Proceso AND Empresa = :Empresa"));
+        del.prepare(QStringLiteral(
+            "DELETE FROM YQ_ANEXO4_TABLA5 WHERE Fecha_Proceso = :Fecha_Proceso AND Empresa = :Empresa"));
         del.bindDate(QStringLiteral(":Fecha_Proceso"), args.fecha);
         del.bind(QStringLiteral(":Empresa"), args.empresa);
         del.exec();
-        QStringList columnas{QStringLiteral("Fecha_Proceso"), QStringLiteral("Empresa"), QStringLiteral("PERIODO"),
-                             QStringLiteral("CLASIF_RIESGO")};
-        for (int i = 1; i <= 14; ++i) columnas << QStringLiteral("COD_INST%1").arg(i);
+        QStringList columnas{QStringLiteral("Fecha_Proceso"), QStringLiteral("Empresa"),
+                             QStringLiteral("PERIODO"), QStringLiteral("CLASIF_RIESGO")};
+        for (int i = 1; i <= 14; ++i)
+            columnas << QStringLiteral("COD_INST%1").arg(i);
         columnas << QStringLiteral("Total");
         QStringList valores;
-        for (const QString& c : columnas) valores << QLatin1Char(':') + c;
+        for (const QString& c : columnas)
+            valores << QLatin1Char(':') + c;
         insert_.prepare(QStringLiteral("INSERT INTO YQ_ANEXO4_TABLA5 (%1) VALUES (%2)")
                             .arg(columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
     }
@@ -73,7 +90,8 @@ class CopiaTabla5 {
     // The sheet's title that a column of the copy needs and the sheet lacks; empty when none.
     static QString tituloFaltante(const core::MemTable& tabla) {
         for (const char* t : kColumnasCopia)
-            if (tabla.fieldIndex(QString::fromUtf8(t)) < 0) return QString::fromUtf8(t);
+            if (tabla.fieldIndex(QString::fromUtf8(t)) < 0)
+                return QString::fromUtf8(t);
         return tabla.fieldIndex(kTotalCopia) < 0 ? kTotalCopia : QString();
     }
 
@@ -85,8 +103,9 @@ class CopiaTabla5 {
             insert_.bind(QStringLiteral(":CLASIF_RIESGO"), clasificacion);
             for (int i = 0; i < 14; ++i) {
                 const auto celda = tabla.at(r, QString::fromUtf8(kColumnasCopia[i]));
-                insert_.bind(QStringLiteral(":COD_INST%1").arg(i + 1),
-                             celda.isNull() ? QStringLiteral("") : session::fields::numberText(celda.asFloat()));
+                insert_.bind(
+                    QStringLiteral(":COD_INST%1").arg(i + 1),
+                    celda.isNull() ? QStringLiteral("") : session::fields::numberText(celda.asFloat()));
             }
             const auto total = tabla.at(r, kTotalCopia);
             insert_.bind(QStringLiteral(":Total"), total.isNull() ? QVariant() : QVariant(total.asFloat()));
@@ -103,17 +122,20 @@ class CopiaTabla5 {
 };
 
 void TablaClasificacionRiesgo::show(const QString& text) {
-    if (progress) progress(text);
+    if (progress)
+        progress(text);
 }
 
-bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Args& args, const QString& archivo) {
+bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Args& args,
+                                                                 const QString& archivo) {
     const bool vistas = DM_Comun().transaccion_implica(args.empresa, QStringLiteral("VISTAS"));
     std::optional<CopiaTabla5> copia;
     if (vistas) {
         try {
             copia.emplace(args);
         } catch (const core::DbError& error) {
-            datos_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "), QStringLiteral("Error al Eliminar Registros en Tabla YQ_ANEXO4_TABLA5"));
+            datos_.Inserta_Errores(QStringLiteral("BASE DE DATOS : "),
+                                   QStringLiteral("Error al Eliminar Registros en Tabla YQ_ANEXO4_TABLA5"));
             DM_Comun().ShowError(error);
             return false;
         }
@@ -135,15 +157,19 @@ bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Arg
     QStringList cuadros;
     {
         core::Query q(db());
-        q.prepare(QStringLiteral("SELECT DISTINCT PARAMETRO AS Cuadro FROM YQ_SYS_PARAM_PROCESO WHERE PROCESO = :Proceso"
-                                 " AND PARAMETRO LIKE 'CUADRO%' ORDER BY PARAMETRO"));
+        q.prepare(QStringLiteral(
+            "SELECT DISTINCT PARAMETRO AS Cuadro FROM YQ_SYS_PARAM_PROCESO WHERE PROCESO = :Proceso"
+            " AND PARAMETRO LIKE 'CUADRO%' ORDER BY PARAMETRO"));
         q.bind(QStringLiteral(":Proceso"), kProceso);
         q.exec();
-        while (q.next()) cuadros << q.asString(0);
+        while (q.next())
+            cuadros << q.asString(0);
     }
     if (cuadros.isEmpty()) {
-        core::ui().information(QStringLiteral("Creación de tabla Temporal 5 (Anexo 4)"),
-                               QStringLiteral("No existe definición de parametros para proceso: CIR-188T5 en YQ_SYS_PARAM_PROCESO"));
+        core::ui().information(
+            QStringLiteral("Creación de tabla Temporal 5 (Anexo 4)"),
+            QStringLiteral(
+                "No existe definición de parametros para proceso: CIR-188T5 en YQ_SYS_PARAM_PROCESO"));
         return false;
     }
     std::vector<Hoja> hojas;
@@ -156,7 +182,8 @@ bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Arg
     }
     // The copy is settled before any sheet is written (the workbook's download record commits
     // whatever is open); a step that ended early leaves the date's copy as it was.
-    if (completo && copia) copia->commit();
+    if (completo && copia)
+        copia->commit();
     copia.reset();
     for (Hoja& hoja : hojas) {
         RPreview().Genera_excel_dll_libro_hojas(hoja.tabla, hoja.titulo, hoja.nombre, archivo);
@@ -166,19 +193,21 @@ bool TablaClasificacionRiesgo::Genera_Tabla_Clasificacion_Riesgo(const Anexo4Arg
 }
 
 TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cuadro, const Anexo4Args& args,
-                                                               CopiaTabla5* copia, std::vector<Hoja>& hojas) {
+                                                              CopiaTabla5* copia, std::vector<Hoja>& hojas) {
     const QStringList clasificaciones = valores(cuadro);
     const QStringList etiquetas = valores(QLatin1Char('T') + cuadro);
     QStringList nombres;
-    for (const QString& e : etiquetas) nombres << e.trimmed();
+    for (const QString& e : etiquetas)
+        nombres << e.trimmed();
     const QString nombre = nombres.join(QLatin1Char('-')).trimmed();
     const QString clasificacion = etiquetas.isEmpty() ? QString() : etiquetas.last();
 
     show(QStringLiteral("Buscando Columnas de Activos... "));
     columnas.read(kProceso);
     if (!columnas.ok) {
-        core::ui().information(QStringLiteral("Creación de tabla Temporal 5 Anexo 4"),
-                               QStringLiteral("No existe definición de columnas para anexo 4 Tabla 5 en YQ_SYS_PARAM_PROCESO"));
+        core::ui().information(
+            QStringLiteral("Creación de tabla Temporal 5 Anexo 4"),
+            QStringLiteral("No existe definición de columnas para anexo 4 Tabla 5 en YQ_SYS_PARAM_PROCESO"));
         return Fin::Terminar;
     }
 
@@ -186,17 +215,21 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
     Tbl_Tabla1_15 = core::MemTable(QStringLiteral("Tbl_Tabla1_15"));
     int total = 0, otros = 0;
     for (int c = 1; c <= kColumns; ++c) {
-        if (!columnas.hasTitle(c) || Tbl_Tabla1_15.fieldIndex(titulo(c)) >= 0) continue;
+        if (!columnas.hasTitle(c) || Tbl_Tabla1_15.fieldIndex(titulo(c)) >= 0)
+            continue;
         Tbl_Tabla1_15.addField(titulo(c), core::FieldType::Float);
-        if (titulo(c).startsWith(QStringLiteral("Total"), Qt::CaseInsensitive)) total = c;
-        if (titulo(c).startsWith(QStringLiteral("OTROS"), Qt::CaseInsensitive)) otros = c;
+        if (titulo(c).startsWith(QStringLiteral("Total"), Qt::CaseInsensitive))
+            total = c;
+        if (titulo(c).startsWith(QStringLiteral("OTROS"), Qt::CaseInsensitive))
+            otros = c;
     }
     // The totals and adjustments of the groups so far go into two columns of their own after the
     // titled ones, whatever titles the definition has beside the total.
     const bool conAjustes = cuadro.trimmed().compare(kGrupoAjustes, Qt::CaseInsensitive) == 0;
     if (conAjustes) {
         for (const QString& f : {kTotalSinAjustes, kAjustes})
-            if (Tbl_Tabla1_15.fieldIndex(f) < 0) Tbl_Tabla1_15.addField(f, core::FieldType::Float);
+            if (Tbl_Tabla1_15.fieldIndex(f) < 0)
+                Tbl_Tabla1_15.addField(f, core::FieldType::Float);
     }
 
     Matrices& m = matrices();
@@ -207,7 +240,8 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
     QStringList lista{QStringLiteral("")};
     if (!clasificaciones.isEmpty()) {
         lista.clear();
-        for (const QString& c : clasificaciones) lista << c.trimmed();
+        for (const QString& c : clasificaciones)
+            lista << c.trimmed();
     }
     const core::InList enLista = core::makeInList(QStringLiteral("clasif"), lista);
     const struct {
@@ -216,18 +250,23 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
     } partes[] = {{"FLUJOS_RF", true}, {"FLUJOS_RV", true}, {"OTROS_ACT", false}, {"BRAIZ", false}};
     QStringList selects;
     for (const auto& [origen, carteras] : partes)
-        selects << QStringLiteral("SELECT a.INSTRUMENTO, a.TRAMO, CAST(SUM(a.valor_flujo_original_mc) AS FLOAT) AS FLUJO_ORIGINAL,"
-                                  " CAST(SUM(a.Monto_Default_General) AS FLOAT) AS Monto_Default_General FROM %1 A"
-                                  " WHERE a.FECHA_PROCESO = :Fecha_Proceso%2 AND a.origen = '%3' AND a.Clasif_Riesgo IN %4%5"
-                                  " GROUP BY a.INSTRUMENTO, a.TRAMO")
-                       .arg(f.detalle(), f.filtroProceso(), QLatin1String(origen), enLista.sql, carteras ? f.carterasDelRun() : QString());
+        selects
+            << QStringLiteral(
+                   "SELECT a.INSTRUMENTO, a.TRAMO, CAST(SUM(a.valor_flujo_original_mc) AS FLOAT) AS "
+                   "FLUJO_ORIGINAL,"
+                   " CAST(SUM(a.Monto_Default_General) AS FLOAT) AS Monto_Default_General FROM %1 A"
+                   " WHERE a.FECHA_PROCESO = :Fecha_Proceso%2 AND a.origen = '%3' AND a.Clasif_Riesgo IN %4%5"
+                   " GROUP BY a.INSTRUMENTO, a.TRAMO")
+                   .arg(f.detalle(), f.filtroProceso(), QLatin1String(origen), enLista.sql,
+                        carteras ? f.carterasDelRun() : QString());
     core::Params params = enLista.params;
     params.append({QStringLiteral(":codigo_carteras"), f.codigoCarteras()});
     params.append({QStringLiteral(":parametro"), ddmmyyyy(args.fecha)});
-    if (f.cbr) params.append({QStringLiteral(":Proceso"), f.proceso});
+    if (f.cbr)
+        params.append({QStringLiteral(":Proceso"), f.proceso});
     // Every part's rows count, even where two origins give the same sums.
-    const ResultRows rows(selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), params,
-                          {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
+    const ResultRows rows(selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"),
+                          params, {{QStringLiteral(":Fecha_Proceso"), args.fecha}});
     const QString prefijo = QStringLiteral("Generando Tabla 5 (") + cuadro.trimmed() + QStringLiteral("): ");
     for (int r = 0; r < rows.count(); ++r) {
         show(prefijo + QString::number(r + 1) + QStringLiteral(" de ") + QString::number(rows.count()));
@@ -235,12 +274,14 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
         const int c = columnas.columnOf(rows.text(r, 0), otros);
         const double tramo = rows.number(r, 1);
         const int b = static_cast<int>(tramo);
-        if (b < 0 || b > kMonths) continue;
+        if (b < 0 || b > kMonths)
+            continue;
         const double original = rows.number(r, 2), ajuste = rows.number(r, 3);
         m.Matrix[b][1] = tramo;
         m.Matrix[b][c] += original;
         S_orig[b] += original;
-        if (ajuste > 0) S_def[b] += ajuste;
+        if (ajuste > 0)
+            S_def[b] += ajuste;
     }
 
     const QString periodo = titulo(1);
@@ -249,14 +290,17 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
         const bool conFlujos = m.Matrix[b][1] != 0;
         Tbl_Tabla1_15.setValue(periodo, conFlujos ? m.Matrix[b][1] : double(b));
         for (int j = 2; conFlujos && j <= kColumns; ++j) {
-            if (!columnas.hasTitle(j) || m.Matrix[b][j] == 0) continue;
+            if (!columnas.hasTitle(j) || m.Matrix[b][j] == 0)
+                continue;
             Tbl_Tabla1_15.setValue(titulo(j), m.Matrix[b][j]);
             // The total column adds the others, never itself.
             if (total != 0 && j != total)
-                Tbl_Tabla1_15.setValue(titulo(total), Tbl_Tabla1_15.field(titulo(total)).asFloat() + m.Matrix[b][j]);
+                Tbl_Tabla1_15.setValue(titulo(total),
+                                       Tbl_Tabla1_15.field(titulo(total)).asFloat() + m.Matrix[b][j]);
         }
         if (conAjustes && S_orig[b] != 0) {
-            Tbl_Tabla1_15.setValue(kTotalSinAjustes, Tbl_Tabla1_15.field(kTotalSinAjustes).asFloat() + S_orig[b]);
+            Tbl_Tabla1_15.setValue(kTotalSinAjustes,
+                                   Tbl_Tabla1_15.field(kTotalSinAjustes).asFloat() + S_orig[b]);
             Tbl_Tabla1_15.setValue(kAjustes, Tbl_Tabla1_15.field(kAjustes).asFloat() + S_def[b]);
         }
         Tbl_Tabla1_15.post();
@@ -265,23 +309,29 @@ TablaClasificacionRiesgo::Fin TablaClasificacionRiesgo::grupo(const QString& cua
     if (copia) {
         const QString faltante = CopiaTabla5::tituloFaltante(Tbl_Tabla1_15);
         if (!faltante.isEmpty()) {
-            core::ui().error(QStringLiteral("Tabla 5"), QStringLiteral("No existe la columna \"%1\" en la definición de columnas de CIR-188T5")
-                                                              .arg(faltante));
+            core::ui().error(
+                QStringLiteral("Tabla 5"),
+                QStringLiteral("No existe la columna \"%1\" en la definición de columnas de CIR-188T5")
+                    .arg(faltante));
             return Fin::Terminar;
         }
         try {
             copia->inserta(Tbl_Tabla1_15, periodo, clasificacion);
         } catch (const core::DbError& error) {
-            core::ui().error(QStringLiteral("Tabla 5"), QStringLiteral("Error al Insertar Registro en Tabla YQ_ANEXO4_TABLA5"));
+            core::ui().error(QStringLiteral("Tabla 5"),
+                             QStringLiteral("Error al Insertar Registro en Tabla YQ_ANEXO4_TABLA5"));
             DM_Comun().ShowError(error);
             return Fin::Terminar;
         }
     }
 
-    hojas.push_back({Tbl_Tabla1_15,
-                     QStringLiteral("Tabla 5: Flujos de instrumentos incluidos en el Test segun Clasificación de Riesgo y Ajustes"
-                                    " de Default General (") + nombre + QLatin1Char(')'),
-                     QStringLiteral("Tabla 5 ( ") + nombre + QLatin1Char(')')});
+    hojas.push_back(
+        {Tbl_Tabla1_15,
+         QStringLiteral(
+             "Tabla 5: Flujos de instrumentos incluidos en el Test segun Clasificación de Riesgo y Ajustes"
+             " de Default General (") +
+             nombre + QLatin1Char(')'),
+         QStringLiteral("Tabla 5 ( ") + nombre + QLatin1Char(')')});
     return Fin::Seguir;
 }
 

@@ -37,7 +37,8 @@ class TablaClasificacionRiesgo {
         QString titulo, nombre;
     };
     // One group's sheet, added to the sheets, and its rows of the copy; Terminar ends the step.
-    Fin grupo(const QString& cuadro, const Anexo4Args& args, class CopiaTabla5* copia, std::vector<Hoja>& hojas);
+    Fin grupo(const QString& cuadro, const Anexo4Args& args, class CopiaTabla5* copia,
+              std::vector<Hoja>& hojas);
     void show(const QString& text);
 
     // Months 0 to 1500, summed over every group processed so far.

@@ -19,7 +19,8 @@ namespace tsa::annex4 {
 
 namespace {
 
-QPushButton* button(QWidget* owner, QHBoxLayout* bar, const char* name, const QString& text, const QString& hint) {
+QPushButton* button(QWidget* owner, QHBoxLayout* bar, const char* name, const QString& text,
+                    const QString& hint) {
     auto* b = new QPushButton(text, owner);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(hint);
@@ -27,7 +28,8 @@ QPushButton* button(QWidget* owner, QHBoxLayout* bar, const char* name, const QS
     return b;
 }
 
-const char* const kColumns[] = {"RT_TSA", "PATRIMONIO_NETO", "RT_EEFF", "RESERVA_VALOR_FONDO", "TOTAL_ACTIVOS_TSA"};
+const char* const kColumns[] = {"RT_TSA", "PATRIMONIO_NETO", "RT_EEFF", "RESERVA_VALOR_FONDO",
+                                "TOTAL_ACTIVOS_TSA"};
 
 }  // namespace
 
@@ -35,15 +37,21 @@ TfrmAnexo4_reserva::TfrmAnexo4_reserva(TDateTime periodo, QWidget* parent) : QWi
     setObjectName(QStringLiteral("frmAnexo4_reserva"));
     setWindowTitle(QStringLiteral("Mantenedor de Reservas Técnicas y Patrimonio"));
     auto* bar = new QHBoxLayout;
-    BTN_Insertar = button(this, bar, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Inserta nuevo registro en la tabla"));
-    BTN_Eliminar = button(this, bar, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Elimina Registros de la tabla"));
-    BTN_Modificar = button(this, bar, "BTN_Modificar", QStringLiteral("Editar"), QStringLiteral("Modifica Registro activo"));
-    BTN_Confirmar = button(this, bar, "BTN_Confirmar", QStringLiteral("Confirnar"), QStringLiteral("Confirma modificación realizada"));
-    BTN_Cancelar = button(this, bar, "BTN_Cancelar", QStringLiteral("Cancelar"), QStringLiteral("Cancela Modo Insertar o Editar"));
+    BTN_Insertar = button(this, bar, "BTN_Insertar", QStringLiteral("Insertar"),
+                          QStringLiteral("Inserta nuevo registro en la tabla"));
+    BTN_Eliminar = button(this, bar, "BTN_Eliminar", QStringLiteral("Eliminar"),
+                          QStringLiteral("Elimina Registros de la tabla"));
+    BTN_Modificar = button(this, bar, "BTN_Modificar", QStringLiteral("Editar"),
+                           QStringLiteral("Modifica Registro activo"));
+    BTN_Confirmar = button(this, bar, "BTN_Confirmar", QStringLiteral("Confirnar"),
+                           QStringLiteral("Confirma modificación realizada"));
+    BTN_Cancelar = button(this, bar, "BTN_Cancelar", QStringLiteral("Cancelar"),
+                          QStringLiteral("Cancela Modo Insertar o Editar"));
     bar->addStretch();
     btnCC = button(this, bar, "btnCC", QStringLiteral("Cerrar"), QString());
 
-    edFecha_Periodo = session::fields::dateField(this, QStringLiteral("edFecha_Periodo"), QStringLiteral("Periodo"));
+    edFecha_Periodo =
+        session::fields::dateField(this, QStringLiteral("edFecha_Periodo"), QStringLiteral("Periodo"));
     BTN_Busca_Periodo = new QPushButton(QStringLiteral("..."), this);
     BTN_Busca_Periodo->setObjectName(QStringLiteral("BTN_Busca_Periodo"));
     const auto monto = [this](const char* name, const QString& label) {
@@ -80,16 +88,19 @@ TfrmAnexo4_reserva::TfrmAnexo4_reserva(TDateTime periodo, QWidget* parent) : QWi
 
     using State = session::reg::RecordEditor::State;
     editor_.show = [this](State) {
-        for (QLineEdit* m : montos()) m->setEnabled(editor_.open());
+        for (QLineEdit* m : montos())
+            m->setEnabled(editor_.open());
         BTN_Busca_Periodo->setEnabled(!editor_.open());
     };
     // The period stays: a new record is usually for the date the window was opened with.
     editor_.clear = [this] {
-        for (QLineEdit* m : montos()) m->setText(QStringLiteral("0"));
+        for (QLineEdit* m : montos())
+            m->setText(QStringLiteral("0"));
     };
     editor_.validate = [this] { return session::fields::checkFields(this, windowTitle()); };
     editor_.cancel();
-    if (periodo != 0) edFecha_Periodo->setText(core::DateToStr(periodo));
+    if (periodo != 0)
+        edFecha_Periodo->setText(core::DateToStr(periodo));
     edFecha_Periodo->setFocus();
 }
 
@@ -100,12 +111,15 @@ QList<QLineEdit*> TfrmAnexo4_reserva::montos() const {
 void TfrmAnexo4_reserva::BTN_Busca_PeriodoClick() {
     session::SearchQuery search;
     search.caption = QStringLiteral("Busca Reserva");
-    search.sql = QStringLiteral("SELECT PERIODO, PATRIMONIO_NETO AS \"PATRIMONIO NETO\", RESERVA_VALOR_FONDO AS \"RESERVA VALOR FONDO\","
-                                " RT_EEFF AS \"RESERVAS TECNICAS\", RT_TSA AS \"TOTAL RESERVA\","
-                                " TOTAL_ACTIVOS_TSA AS \"TOTAL ACTIVOS TSA\" FROM YQ_SUP_TSA_RESTECPAT ORDER BY PERIODO DESC");
+    search.sql = QStringLiteral(
+        "SELECT PERIODO, PATRIMONIO_NETO AS \"PATRIMONIO NETO\", RESERVA_VALOR_FONDO AS \"RESERVA VALOR "
+        "FONDO\","
+        " RT_EEFF AS \"RESERVAS TECNICAS\", RT_TSA AS \"TOTAL RESERVA\","
+        " TOTAL_ACTIVOS_TSA AS \"TOTAL ACTIVOS TSA\" FROM YQ_SUP_TSA_RESTECPAT ORDER BY PERIODO DESC");
     search.dateColumns = {QStringLiteral("PERIODO")};
     const std::optional<QVariantList> row = session::searchRow(search);
-    if (!row || row->size() < 6) return;
+    if (!row || row->size() < 6)
+        return;
     edFecha_Periodo->setText(core::DateToStr(core::FromQDate(row->at(0).toDate())));
     // The list's order is equity, fund value reserve, reserves, total reserve, total assets.
     DBE_Patrimonio->setText(session::fields::numberText(row->at(1).toDouble()));
@@ -117,7 +131,8 @@ void TfrmAnexo4_reserva::BTN_Busca_PeriodoClick() {
 }
 
 void TfrmAnexo4_reserva::BTN_InsertarClick() {
-    if (!editor_.beginInsert()) return;
+    if (!editor_.beginInsert())
+        return;
     edFecha_Periodo->setFocus();
 }
 
@@ -128,7 +143,8 @@ void TfrmAnexo4_reserva::BTN_ModificarClick() {
         return;
     }
     // A period typed by hand is edited as the record it names.
-    if (editor_.state() == session::reg::RecordEditor::State::Empty) editor_.browse();
+    if (editor_.state() == session::reg::RecordEditor::State::Empty)
+        editor_.browse();
     editor_.beginEdit();
 }
 
@@ -141,20 +157,24 @@ bool TfrmAnexo4_reserva::BTN_ConfirmarClick() {
     const TDateTime periodo = session::reg::fieldDate(edFecha_Periodo);
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     QList<double> valores;
-    for (QLineEdit* m : montos()) valores << session::reg::fieldAmount(m);
+    for (QLineEdit* m : montos())
+        valores << session::reg::fieldAmount(m);
     // What is no date or number is refused by the checks before anything is written.
     return editor_.save([&](core::Database& db) {
         core::Query del = db.query();
-        del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
+        del.prepare(QStringLiteral(
+            "DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
         del.bind(QStringLiteral(":empresa"), empresa);
         del.bindDate(QStringLiteral(":periodo"), periodo);
         del.exec();
         core::Query ins = db.query();
-        ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_RESTECPAT (EMPRESA, PERIODO, RT_TSA, PATRIMONIO_NETO, RT_EEFF,"
-                                   " RESERVA_VALOR_FONDO, TOTAL_ACTIVOS_TSA) VALUES (:empresa, :periodo, :c0, :c1, :c2, :c3, :c4)"));
+        ins.prepare(QStringLiteral(
+            "INSERT INTO YQ_SUP_TSA_RESTECPAT (EMPRESA, PERIODO, RT_TSA, PATRIMONIO_NETO, RT_EEFF,"
+            " RESERVA_VALOR_FONDO, TOTAL_ACTIVOS_TSA) VALUES (:empresa, :periodo, :c0, :c1, :c2, :c3, :c4)"));
         ins.bind(QStringLiteral(":empresa"), empresa);
         ins.bindDate(QStringLiteral(":periodo"), periodo);
-        for (int i = 0; i < valores.size(); ++i) ins.bind(QStringLiteral(":c%1").arg(i), valores[i]);
+        for (int i = 0; i < valores.size(); ++i)
+            ins.bind(QStringLiteral(":c%1").arg(i), valores[i]);
         ins.exec();
     });
 }
@@ -164,20 +184,23 @@ bool TfrmAnexo4_reserva::BTN_EliminarClick() {
         core::ui().information(windowTitle(), QStringLiteral("¡No existe Registro a Eliminar!"));
         return false;
     }
-    if (!session::fields::checkField(edFecha_Periodo, windowTitle())) return false;
+    if (!session::fields::checkField(edFecha_Periodo, windowTitle()))
+        return false;
     const TDateTime periodo = session::reg::fieldDate(edFecha_Periodo);
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario;
     const bool deleted = editor_.remove(
         windowTitle(), QStringLiteral("¿Confirma eliminación del registro?"),
         [&](core::Database& db) {
             core::Query del = db.query();
-            del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
+            del.prepare(QStringLiteral(
+                "DELETE FROM YQ_SUP_TSA_RESTECPAT WHERE EMPRESA = :empresa AND PERIODO = :periodo"));
             del.bind(QStringLiteral(":empresa"), empresa);
             del.bindDate(QStringLiteral(":periodo"), periodo);
             del.exec();
         },
         false, session::reg::RecordEditor::DeleteFrom::AnyState);
-    if (deleted) BTN_CancelarClick();
+    if (deleted)
+        BTN_CancelarClick();
     return deleted;
 }
 

@@ -20,11 +20,11 @@ class TfrmAnexo4_reserva : public QWidget {
 
     QLineEdit* edFecha_Periodo = nullptr;
     QPushButton* BTN_Busca_Periodo = nullptr;
-    QLineEdit* DBE_Total_Reserva = nullptr;   // RT_TSA
-    QLineEdit* DBE_Patrimonio = nullptr;      // PATRIMONIO_NETO
-    QLineEdit* DBE_Monto_Reserva = nullptr;   // RT_EEFF
-    QLineEdit* DBE_Reserva_Valor = nullptr;   // RESERVA_VALOR_FONDO
-    QLineEdit* DBE_Monto_Total = nullptr;     // TOTAL_ACTIVOS_TSA
+    QLineEdit* DBE_Total_Reserva = nullptr;  // RT_TSA
+    QLineEdit* DBE_Patrimonio = nullptr;     // PATRIMONIO_NETO
+    QLineEdit* DBE_Monto_Reserva = nullptr;  // RT_EEFF
+    QLineEdit* DBE_Reserva_Valor = nullptr;  // RESERVA_VALOR_FONDO
+    QLineEdit* DBE_Monto_Total = nullptr;    // TOTAL_ACTIVOS_TSA
     QPushButton* BTN_Insertar = nullptr;
     QPushButton* BTN_Eliminar = nullptr;
     QPushButton* BTN_Modificar = nullptr;

@@ -17,45 +17,54 @@
 namespace tsa {
 
 namespace {
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 }  // namespace
 
-QString instrumentoCastigo(const Tdm_calcula_tsa& dm, const QString& sInstrumento, const QString& sNemotecnico) {
+QString instrumentoCastigo(const Tdm_calcula_tsa& dm, const QString& sInstrumento,
+                           const QString& sNemotecnico) {
     if (dm.fNodo_MH_Comercial > 0 && sInstrumento == QLatin1String("MH") &&
-        DM_ComunInversiones().Determina_Objeto_Clasificado(DM_Variables_Menu().sEmpresa_Usuario,
-                                                           QStringLiteral("NEMOTECNIC"), sNemotecnico,
-                                                           QStringLiteral("INST-CONTA"), dm.fNodo_MH_Comercial, true)) {
+        DM_ComunInversiones().Determina_Objeto_Clasificado(
+            DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("NEMOTECNIC"), sNemotecnico,
+            QStringLiteral("INST-CONTA"), dm.fNodo_MH_Comercial, true)) {
         return QStringLiteral("MHC");
     }
     return sInstrumento;
 }
 
-void castigoPorDefault(const Tdm_calcula_tsa& dm, const QString& sInstrumento_Castigo, const QString& sTipo_Clasif,
-                       const QString& sClasif_Riesgo, double fduration_mod_tasa_emision, CastigosPosicion& c) {
+void castigoPorDefault(const Tdm_calcula_tsa& dm, const QString& sInstrumento_Castigo,
+                       const QString& sTipo_Clasif, const QString& sClasif_Riesgo,
+                       double fduration_mod_tasa_emision, CastigosPosicion& c) {
     QString equivalente = sClasif_Riesgo;
     if (dm.bEquiv_Clasif_Riesgo) {
         QString encontrada;
         bool existe = false;
-        DM_FuncionesMemory().Busca_Equivalencia_Mem(sTipo_Clasif, QStringLiteral("CLASRIESGO"), sClasif_Riesgo,
-                                                    dm.dFecha_Proceso, encontrada, existe);
-        if (existe) equivalente = encontrada;
+        DM_FuncionesMemory().Busca_Equivalencia_Mem(sTipo_Clasif, QStringLiteral("CLASRIESGO"),
+                                                    sClasif_Riesgo, dm.dFecha_Proceso, encontrada, existe);
+        if (existe)
+            equivalente = encontrada;
     }
-    Busca_Castigos_ClasifDuration_New(dm.Reg_CastClasif_Duration_New, sInstrumento_Castigo, sTipo_Clasif, equivalente,
-                                      fduration_mod_tasa_emision, c.fPtje_castigo_Clasif, c.bResult_castigo_Clasif);
+    Busca_Castigos_ClasifDuration_New(dm.Reg_CastClasif_Duration_New, sInstrumento_Castigo, sTipo_Clasif,
+                                      equivalente, fduration_mod_tasa_emision, c.fPtje_castigo_Clasif,
+                                      c.bResult_castigo_Clasif);
 }
 
-bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento, const QString& sInstrumento_Castigo,
-                                double fTasacion_1, const QString& sMoneda_Tas, double fSaldoInsoluto_MC,
-                                double fCupones_Impagos, const QString& sReferencia, CastigosPosicion& c) {
+bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento,
+                                const QString& sInstrumento_Castigo, double fTasacion_1,
+                                const QString& sMoneda_Tas, double fSaldoInsoluto_MC, double fCupones_Impagos,
+                                const QString& sReferencia, CastigosPosicion& c) {
     // Whether the matrix lists the instrument does not change within a run.
     auto& listados = dm.cacheDesarrollo.enMatrizDeudaGarantia;
     auto it = listados.find(sInstrumento);
     if (it == listados.end()) {
         bool existe = false;
-        Existe_Instrumento_Morosidad_Deuda_Garantia(dm.sEscenario_Cre, sInstrumento, dm.dFecha_Proceso, existe);
+        Existe_Instrumento_Morosidad_Deuda_Garantia(dm.sEscenario_Cre, sInstrumento, dm.dFecha_Proceso,
+                                                    existe);
         it = listados.insert(sInstrumento, existe);
     }
-    if (!it.value()) return true;
+    if (!it.value())
+        return true;
     c.fValor_Retasacion = fTasacion_1;
     // The balance is in the process currency and the appraisal in its own (UF as a rule): a ratio of
     // the two as they stand would never fall in the matrix's ranges.
@@ -64,9 +73,9 @@ bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento
     if (tasacion != 0 && !moneda.isEmpty() && moneda != dm.sMon_Proces) {
         QString modulo, texto;
         bool ok = false;
-        DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(moneda, dm.sMon_Proces, QStringLiteral("BC"),
-                                                                    dm.dFecha_Proceso, fTasacion_1, tasacion, modulo,
-                                                                    texto, ok);
+        DM_Leer_Valor_Cambio().conversion_unidad_mon_con_proyeccion(moneda, dm.sMon_Proces,
+                                                                    QStringLiteral("BC"), dm.dFecha_Proceso,
+                                                                    fTasacion_1, tasacion, modulo, texto, ok);
         if (!ok) {
             dm.errorRow(sReferencia, modulo, texto);
             return false;
@@ -78,30 +87,30 @@ bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento
         return false;
     }
     c.fPorcDeudaGtia = fSaldoInsoluto_MC / tasacion;
-    Busca_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(dm.Reg_CastigosMorosidadDeuGtia, sInstrumento_Castigo,
-                                                          c.fPorcDeudaGtia, fCupones_Impagos,
-                                                          c.fPtje_castigo_Morosidad_DeuGTia,
-                                                          c.bResult_castigo_Morosidad_DeuGtia, dm.sRango_Castigo);
+    Busca_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(
+        dm.Reg_CastigosMorosidadDeuGtia, sInstrumento_Castigo, c.fPorcDeudaGtia, fCupones_Impagos,
+        c.fPtje_castigo_Morosidad_DeuGTia, c.bResult_castigo_Morosidad_DeuGtia, dm.sRango_Castigo);
     return true;
 }
 
-void Obtencion_Dato_Deterioro(Tdm_calcula_tsa& dm, const OperacionDeterioro& op, const TArray_Mem_Desarr& tabla,
-                              const TReg_descriptor& RegDes, double& fValor_Retasacion, double& fPorc_Deuda_Garantia,
+void Obtencion_Dato_Deterioro(Tdm_calcula_tsa& dm, const OperacionDeterioro& op,
+                              const TArray_Mem_Desarr& tabla, const TReg_descriptor& RegDes,
+                              double& fValor_Retasacion, double& fPorc_Deuda_Garantia,
                               double& fDias_Morosidad, double& fTasa_Deuda_Garantia, bool& bResult_Det) {
     bResult_Det = false;
     fValor_Retasacion = 0;
     TDateTime fechaTasacion = 0;
     QString moneda;
-    const double tasacion = DM_ComunInversiones().Tasacion_Omd_Braiz(op.sEmpresa, op.sTransaccion, op.sFolio_Interno,
-                                                                     op.fItem_Omd, op.dFecha_Proceso, fechaTasacion,
-                                                                     moneda);
+    const double tasacion =
+        DM_ComunInversiones().Tasacion_Omd_Braiz(op.sEmpresa, op.sTransaccion, op.sFolio_Interno,
+                                                 op.fItem_Omd, op.dFecha_Proceso, fechaTasacion, moneda);
     fValor_Retasacion = tasacion;
     double enMoneda = tasacion;
     if (tasacion == 0 || moneda.trimmed().isEmpty()) {
         dm.errorRow(op.sEmisor.trimmed() + QLatin1Char('-') + op.sInstrumento.trimmed() + QLatin1Char('-') +
-                        op.sSerie.trimmed() + QStringLiteral("//") + op.sNemotecnico.trimmed() + QStringLiteral(" (") +
-                        op.sFolio_Interno.trimmed() + QLatin1Char('-') + parametros::numeroRegional(op.fItem_Omd) +
-                        QLatin1Char(')'),
+                        op.sSerie.trimmed() + QStringLiteral("//") + op.sNemotecnico.trimmed() +
+                        QStringLiteral(" (") + op.sFolio_Interno.trimmed() + QLatin1Char('-') +
+                        parametros::numeroRegional(op.fItem_Omd) + QLatin1Char(')'),
                     QStringLiteral("Valor de Retasacion en 0, verifique.."), QStringLiteral("99"));
         bResult_Det = true;
         return;
@@ -109,12 +118,12 @@ void Obtencion_Dato_Deterioro(Tdm_calcula_tsa& dm, const OperacionDeterioro& op,
     if (moneda.trimmed() != op.sMoneda_Instrum.trimmed()) {
         QString modulo, texto;
         bool ok = false;
-        DM_Leer_Valor_Cambio().conversion_unidad_mon(moneda, op.sMoneda_Instrum, QStringLiteral("BC"), fechaTasacion,
-                                                     tasacion, enMoneda, modulo, texto, ok);
+        DM_Leer_Valor_Cambio().conversion_unidad_mon(moneda, op.sMoneda_Instrum, QStringLiteral("BC"),
+                                                     fechaTasacion, tasacion, enMoneda, modulo, texto, ok);
         if (!ok) {
-            Mensajes_Procesos::Insertar_Registro_Errores_Mesa(op.sEmpresa, dm.sModulo_Ejecutado, dm.dFecha_Hora_Servidor,
-                                                              DM_Variables_Menu().sidentidad_usuario, dm.sMensaje,
-                                                              modulo, texto, QStringLiteral("99"));
+            Mensajes_Procesos::Insertar_Registro_Errores_Mesa(
+                op.sEmpresa, dm.sModulo_Ejecutado, dm.dFecha_Hora_Servidor,
+                DM_Variables_Menu().sidentidad_usuario, dm.sMensaje, modulo, texto, QStringLiteral("99"));
             bResult_Det = true;
             return;
         }
@@ -127,7 +136,8 @@ void Obtencion_Dato_Deterioro(Tdm_calcula_tsa& dm, const OperacionDeterioro& op,
         int vigente = 0;
         QString modulo, texto;
         bool ok = false;
-        DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(tabla, RegDes, op.dFecha_Proceso, false, vigente, modulo, texto, ok);
+        DM_Tabla_Mem_Desarr_TFija().Cupon_Vigente(tabla, RegDes, op.dFecha_Proceso, false, vigente, modulo,
+                                                  texto, ok);
         // A loan with more unpaid coupons than coupons before the one in force has no oldest
         // unpaid due date to count from: its days stay 0.
         const int antiguo = vigente - static_cast<int>(cupones);
@@ -136,11 +146,12 @@ void Obtencion_Dato_Deterioro(Tdm_calcula_tsa& dm, const OperacionDeterioro& op,
         }
     }
     // A converted appraisal of 0 has no ratio: the loan keeps no rate.
-    if (enMoneda == 0) return;
+    if (enMoneda == 0)
+        return;
     fPorc_Deuda_Garantia = (op.fSaldo_Insoluto + impago) / enMoneda * 100;
     double d1 = 0, d2 = 0, v1 = 0, v2 = 0;
-    Busca_Tasa_Deuda_Garantia(dm.Reg_TasaDeudaGarantia, op.sInstrumento, fDias_Morosidad, fPorc_Deuda_Garantia, d1, d2,
-                              v1, v2, fTasa_Deuda_Garantia, bResult_Det);
+    Busca_Tasa_Deuda_Garantia(dm.Reg_TasaDeudaGarantia, op.sInstrumento, fDias_Morosidad,
+                              fPorc_Deuda_Garantia, d1, d2, v1, v2, fTasa_Deuda_Garantia, bResult_Det);
 }
 
 void Valor_Tasacion(const QString& sEmpresa, const QString& sFolio_interno, double fItem_omd,
@@ -166,7 +177,8 @@ void Valor_Tasacion(const QString& sEmpresa, const QString& sFolio_interno, doub
         q.bindDate(QStringLiteral(":fecha"), core::DateOf(dFecha));
         q.bindDate(QStringLiteral(":fecha_anterior"), anterior);
         q.exec();
-        if (q.next() && !q.isNull(0)) t[k] = q.asDouble(0);
+        if (q.next() && !q.isNull(0))
+            t[k] = q.asDouble(0);
     }
     fTasacion = t[1] < t[0] ? t[1] : t[0];
     if (fTasacion != 0) {

@@ -30,18 +30,21 @@ struct CastigosPosicion {
 
 // The key of the position in the write-off and prepayment matrices: mortgage loans of the
 // commercial node have rows of their own ("MHC").
-QString instrumentoCastigo(const Tdm_calcula_tsa& dm, const QString& sInstrumento, const QString& sNemotecnico);
+QString instrumentoCastigo(const Tdm_calcula_tsa& dm, const QString& sInstrumento,
+                           const QString& sNemotecnico);
 
 // The default write-off by rating (through its equivalence when the scenario asks for one) and duration.
-void castigoPorDefault(const Tdm_calcula_tsa& dm, const QString& sInstrumento_Castigo, const QString& sTipo_Clasif,
-                       const QString& sClasif_Riesgo, double fduration_mod_tasa_emision, CastigosPosicion& c);
+void castigoPorDefault(const Tdm_calcula_tsa& dm, const QString& sInstrumento_Castigo,
+                       const QString& sTipo_Clasif, const QString& sClasif_Riesgo,
+                       double fduration_mod_tasa_emision, CastigosPosicion& c);
 
 // The risk-based capital factor, by the balance over the appraisal both in the process currency
 // (an appraisal without a currency is taken as in it); false (with its error row written) when the
 // guarantee has no appraisal value or it cannot be converted, and the position is then skipped.
-bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento, const QString& sInstrumento_Castigo,
-                                double fTasacion_1, const QString& sMoneda_Tas, double fSaldoInsoluto_MC,
-                                double fCupones_Impagos, const QString& sReferencia, CastigosPosicion& c);
+bool factorCapitalDeudaGarantia(Tdm_calcula_tsa& dm, const QString& sInstrumento,
+                                const QString& sInstrumento_Castigo, double fTasacion_1,
+                                const QString& sMoneda_Tas, double fSaldoInsoluto_MC, double fCupones_Impagos,
+                                const QString& sReferencia, CastigosPosicion& c);
 
 // What the impairment data of a mortgage loan is asked with.
 struct OperacionDeterioro {
@@ -55,8 +58,9 @@ struct OperacionDeterioro {
 // Appraisal value, debt/guarantee ratio (%), days in arrears and the write-off rate the table by
 // days and ratio assigns. A loan without an appraisal, or whose appraisal cannot be converted,
 // gets an error row and bResult_Det true with the outputs left as passed.
-void Obtencion_Dato_Deterioro(Tdm_calcula_tsa& dm, const OperacionDeterioro& op, const TArray_Mem_Desarr& tabla,
-                              const TReg_descriptor& RegDes, double& fValor_Retasacion, double& fPorc_Deuda_Garantia,
+void Obtencion_Dato_Deterioro(Tdm_calcula_tsa& dm, const OperacionDeterioro& op,
+                              const TArray_Mem_Desarr& tabla, const TReg_descriptor& RegDes,
+                              double& fValor_Retasacion, double& fPorc_Deuda_Garantia,
                               double& fDias_Morosidad, double& fTasa_Deuda_Garantia, bool& bResult_Det);
 
 // The lower of the two appraisals of the leased property dated within the year before dFecha, at 90 %.

@@ -48,16 +48,16 @@ struct EntradaPrepago {
 // Sets the percentage and its ranges, and the run's formula value and range text; fTasaMercado is
 // replaced where a matrix gives the position's market rate. Without the run's prepayment option
 // only the inputs are reset.
-void buscaPrepago(Tdm_calcula_tsa& dm, const EntradaPrepago& e, const TReg_descriptor& RegDes, double& fTasaMercado,
-                  PrepagoPosicion& p);
+void buscaPrepago(Tdm_calcula_tsa& dm, const EntradaPrepago& e, const TReg_descriptor& RegDes,
+                  double& fTasaMercado, PrepagoPosicion& p);
 
 // Rescales interest, amortisation, coupon and balance of every coupon from the one in force at
 // Fecha_Desde_Aplica to the last, in proportion to the balance left before each; coupon 1 starts
 // from fSaldo_Insoluto_Cupon_Uno. Fails, changing nothing, when no coupon is in force at the date.
-void recalcula_Cupones(const QString& sTipoCalculoDias, const QString& sPais_Tasa, const QString& sTipoInteres,
-                       TDateTime Fecha_Desde_Aplica, double fValorTasa, double fBase_Porcentual,
-                       const QString& sCalcula_Amortizacion, double fSaldo_Insoluto_Cupon_Uno,
-                       TArray_Mem_Desarr& Array_Mem_Desarr, TReg_descriptor& RegDes, QString& sModulo_Error,
-                       QString& sString_Error, bool& Result);
+void recalcula_Cupones(const QString& sTipoCalculoDias, const QString& sPais_Tasa,
+                       const QString& sTipoInteres, TDateTime Fecha_Desde_Aplica, double fValorTasa,
+                       double fBase_Porcentual, const QString& sCalcula_Amortizacion,
+                       double fSaldo_Insoluto_Cupon_Uno, TArray_Mem_Desarr& Array_Mem_Desarr,
+                       TReg_descriptor& RegDes, QString& sModulo_Error, QString& sString_Error, bool& Result);
 
 }  // namespace tsa

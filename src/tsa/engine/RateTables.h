@@ -71,38 +71,40 @@ struct RegistroErrores {
 void InsertaError(const RegistroErrores& r, const QString& sRegistro, const QString& sModulo,
                   const QString& sDescripcion);
 
-void Carga_Tasa_Promedio_Otorgamiento(TDateTime Fecha_Proceso, const QString& Proceso, TTasaPromedioOtorgamiento& Reg);
+void Carga_Tasa_Promedio_Otorgamiento(TDateTime Fecha_Proceso, const QString& Proceso,
+                                      TTasaPromedioOtorgamiento& Reg);
 void Carga_Nro_Clasificacion_Riesgo(TDateTime Fecha_Proceso, TNroClasifRiesgo& Reg);
 // The ranks come from Reg_Nro, loaded before.
-void Carga_TasaMercado_Letras(TDateTime Fecha_Proceso, const QString& Proceso, const TNroClasifRiesgo& Reg_Nro,
-                              TTasaMercadoLetras& Reg);
+void Carga_TasaMercado_Letras(TDateTime Fecha_Proceso, const QString& Proceso,
+                              const TNroClasifRiesgo& Reg_Nro, TTasaMercadoLetras& Reg);
 // An issuer whose equity currency cannot be converted keeps 0 and gets an error row.
-void Carga_MontoPromedioEmision(TDateTime Fecha_Proceso, const QString& sMon_Proces, const RegistroErrores& errores,
-                                TMontoPromedioEmision& Reg);
-void Carga_Tasa_Reinversion_Anos(const QString& sOrigen_Llamada, TDateTime Fecha_Proceso, const QString& Proceso,
-                                 TTasa_Reinversion_Anos& Reg);
+void Carga_MontoPromedioEmision(TDateTime Fecha_Proceso, const QString& sMon_Proces,
+                                const RegistroErrores& errores, TMontoPromedioEmision& Reg);
+void Carga_Tasa_Reinversion_Anos(const QString& sOrigen_Llamada, TDateTime Fecha_Proceso,
+                                 const QString& Proceso, TTasa_Reinversion_Anos& Reg);
 void Carga_Tasa_Deuda_Garantia(TDateTime Fecha_Proceso, const QString& Proceso, TTasaDeudaGarantia& Reg);
 
 void Busca_Tasa_Promedio_Otorgamiento(const TTasaPromedioOtorgamiento& Reg, const QString& sInstrumento,
                                       double fPlazo_en_anos, double fSaldoInsoluto, double& Anos_Desde,
-                                      double& Anos_Hasta, double& Valor_Desde, double& Valor_Hasta, double& Tasa,
-                                      bool& Result);
-void Busca_Nro_Clasificacion_Riesgo(const TNroClasifRiesgo& Reg, const QString& Clasificacion, double& fNroClasif,
-                                    bool& Result);
+                                      double& Anos_Hasta, double& Valor_Desde, double& Valor_Hasta,
+                                      double& Tasa, bool& Result);
+void Busca_Nro_Clasificacion_Riesgo(const TNroClasifRiesgo& Reg, const QString& Clasificacion,
+                                    double& fNroClasif, bool& Result);
 // Once a row of the instrument passes its rank test, later rows are tried on their years alone.
 void Busca_TasaMercado_por_Clasificacion_de_Riesgo(const TTasaMercadoLetras& Reg, const QString& Instrumento,
-                                                   double NroClasif, double fPlazo_al_vcto, double& fValorTasa,
-                                                   bool& Result);
-void Busca_MontoPromedioEmision(const TMontoPromedioEmision& Reg, const QString& sEmisor, double& fMontoPromedio,
-                                bool& Result);
+                                                   double NroClasif, double fPlazo_al_vcto,
+                                                   double& fValorTasa, bool& Result);
+void Busca_MontoPromedioEmision(const TMontoPromedioEmision& Reg, const QString& sEmisor,
+                                double& fMontoPromedio, bool& Result);
 // Ranges are (desde, hasta]. A loaded table without a bracket for fAnos gives rate 0.
 void Busca_Tasa_Reinversion_Anos(const TTasa_Reinversion_Anos& Reg, double fAnos, double& fTasa_Reinversion,
                                  bool& bExisteTasa);
-void Busca_Tasa_Deuda_Garantia(const TTasaDeudaGarantia& Reg, const QString& sInstrumento, double fDias_Morosidad,
-                               double fSaldoInsoluto, double& Dias_Desde, double& Dias_Hasta, double& Valor_Desde,
-                               double& Valor_Hasta, double& Tasa, bool& Result);
+void Busca_Tasa_Deuda_Garantia(const TTasaDeudaGarantia& Reg, const QString& sInstrumento,
+                               double fDias_Morosidad, double fSaldoInsoluto, double& Dias_Desde,
+                               double& Dias_Hasta, double& Valor_Desde, double& Valor_Hasta, double& Tasa,
+                               bool& Result);
 // "0" and an empty base unless the scenario's row names a base rate.
-void obtiene_tasa_reinversion_cbr(const QString& sEscenario_TRe, TDateTime dfecha_Proceso, QString& sPorcentaje_TSA,
-                                  QString& sTasa_Base_TSA);
+void obtiene_tasa_reinversion_cbr(const QString& sEscenario_TRe, TDateTime dfecha_Proceso,
+                                  QString& sPorcentaje_TSA, QString& sTasa_Base_TSA);
 
 }  // namespace tsa

@@ -13,11 +13,11 @@ namespace tsa {
 struct TsaFamily {
     bool proceso = false;  // the YQ_RES_ family
 
-    QString flujos() const;    // aggregated flows (_NEW)
-    QString detalle() const;   // one row per flow
-    QString incluye() const;   // operation items that entered the run
-    QString aporte() const;    // contribution per operation item
-    QString resumen() const;   // monthly summary
+    QString flujos() const;   // aggregated flows (_NEW)
+    QString detalle() const;  // one row per flow
+    QString incluye() const;  // operation items that entered the run
+    QString aporte() const;   // contribution per operation item
+    QString resumen() const;  // monthly summary
 
     // The columns of each insert, in the table's order; PROCESO (and the three rating write-off
     // columns of the detail) only in the process family.

@@ -52,17 +52,18 @@ void Carga_Castigos_ClasifDuration_New(TDateTime Fecha_Proceso, const QString& s
                                        TCastigosClasif_DurationNew& Reg_CastClasif_Duration_New);
 void Carga_Castigos_Por_Morosidad(TDateTime Fecha_Proceso, const QString& sProceso,
                                   TCastigosMorosidad& Reg_CastigosMorosidad);
-void Carga_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(TDateTime Fecha_Proceso, const QString& sProceso,
-                                                           TCastigosMorosidadDeuGtia& Reg_CastigosMorosidadDeuGtia);
+void Carga_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(
+    TDateTime Fecha_Proceso, const QString& sProceso,
+    TCastigosMorosidadDeuGtia& Reg_CastigosMorosidadDeuGtia);
 
 // An empty, "E" or "S/C" rating is looked up as "CCC"; an empty rating type as "L".
 void Busca_Castigos_ClasifDuration_New(const TCastigosClasif_DurationNew& Reg, const QString& Instrumento,
                                        const QString& tipo_Clasif, const QString& Clasificacion,
                                        double fDuration_TasaEmi, double& castigo, bool& Result);
-void Busca_Castigos_Por_Morosidad(const TCastigosMorosidad& Reg, const QString& Instrumento, double fCupones_Impagos,
-                                  double& castigo, bool& Result);
-void Busca_Valor_Por_Morosidad(const TCastigosMorosidad& Reg, const QString& Instrumento, double fCupones_Impagos,
-                               QString& valor_asigna, bool& Result);
+void Busca_Castigos_Por_Morosidad(const TCastigosMorosidad& Reg, const QString& Instrumento,
+                                  double fCupones_Impagos, double& castigo, bool& Result);
+void Busca_Valor_Por_Morosidad(const TCastigosMorosidad& Reg, const QString& Instrumento,
+                               double fCupones_Impagos, QString& valor_asigna, bool& Result);
 // On a match sRango_Castigo becomes "%DT:" + the ratio range + " - " + the months range.
 void Busca_Castigo_Factor_Capital_Morosidad_Deuda_Garantia(const TCastigosMorosidadDeuGtia& Reg,
                                                            const QString& sInstrumento, double fDelta_Tasas,

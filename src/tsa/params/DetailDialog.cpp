@@ -41,8 +41,10 @@ TFrmDetalleMatriz::TFrmDetalleMatriz(const QString& name, const QString& caption
 
 void TFrmDetalleMatriz::Elimina1Click() {
     const QModelIndex current = Grilla->currentIndex();
-    if (!current.isValid()) return;
-    if (!core::ui().question(windowTitle(), QStringLiteral("¿Está seguro de borrar item?"), false)) return;
+    if (!current.isValid())
+        return;
+    if (!core::ui().question(windowTitle(), QStringLiteral("¿Está seguro de borrar item?"), false))
+        return;
     model->removeRow(current.row());
 }
 
@@ -61,13 +63,15 @@ bool TFrmDetalleMatriz::eventFilter(QObject* watched, QEvent* event) {
 bool editDetail(const DetailEdit& edit, core::MemTable& rows, QWidget* parent) {
     try {
         readDetail(edit.table, edit.key, rows);
-        if (rows.recordCount() == 0 && edit.whenEmpty) edit.whenEmpty(rows);
+        if (rows.recordCount() == 0 && edit.whenEmpty)
+            edit.whenEmpty(rows);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
         return false;
     }
     TFrmDetalleMatriz dialog(edit.dialogName, edit.caption, rows, edit.table.columns, parent);
-    if (session::execModal(dialog) != QDialog::Accepted) return false;
+    if (session::execModal(dialog) != QDialog::Accepted)
+        return false;
     return session::reg::saveAtomically(
         [&](core::Database& db) { replaceDetail(db, edit.table, edit.key, edit.extra, rows); });
 }

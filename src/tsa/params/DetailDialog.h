@@ -34,8 +34,8 @@ struct DetailEdit {
     QString dialogName;
     QString caption;
     DetailTable table;
-    KeyValues key;    // the rows it replaces
-    KeyValues extra;  // written on every row besides the key
+    KeyValues key;                                        // the rows it replaces
+    KeyValues extra;                                      // written on every row besides the key
     std::function<void(core::MemTable&)> whenEmpty = {};  // the rows offered when the key has none
 };
 

@@ -27,7 +27,9 @@ namespace {
 using session::reg::LoadLine;
 using session::reg::LoadOutcome;
 
-QString general(double value) { return session::fields::numberText(value); }
+QString general(double value) {
+    return session::fields::numberText(value);
+}
 
 const QString kPasivosModulo = QStringLiteral(" Datos Incorrectos Carga de Pasivos ");
 
@@ -38,7 +40,8 @@ bool liabilityFlowBalances(double original, double gastos, double ajustes, doubl
     return std::fabs(diferencia) <= 0.00009 + 1e-12;
 }
 
-FlowLoadWindow::FlowLoadWindow(const QString& caption, const QString& formName, QWidget* parent) : QWidget(parent) {
+FlowLoadWindow::FlowLoadWindow(const QString& caption, const QString& formName, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(formName);
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
@@ -65,15 +68,18 @@ FlowLoadWindow::FlowLoadWindow(const QString& caption, const QString& formName, 
     buttons_->addWidget(btnCC);
     layout->addLayout(buttons_);
     connect(browse, &QToolButton::clicked, this, [this] {
-        const QString name = core::ui().openFileName(windowTitle(), FilenameEdit->text(), QStringLiteral("*.csv"));
-        if (!name.isEmpty()) FilenameEdit->setText(name);
+        const QString name =
+            core::ui().openFileName(windowTitle(), FilenameEdit->text(), QStringLiteral("*.csv"));
+        if (!name.isEmpty())
+            FilenameEdit->setText(name);
     });
     connect(BtnGenera, &QPushButton::clicked, this, [this] { BtnGeneraClick(); });
 }
 
 LoadOutcome FlowLoadWindow::BtnGeneraClick() {
     const std::optional<QString> file = takeLoadFileName(FilenameEdit);
-    if (!file) return LoadOutcome::Failed;
+    if (!file)
+        return LoadOutcome::Failed;
     const Layout l = layout();
     session::reg::LoadRun run(windowTitle(), l.rule);
     run.separator = l.separator;
@@ -81,7 +87,8 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
 
     // The first reading: every date must be one, and the last line names what the file replaces.
     QStringList lines;
-    if (!run.readLines(*file, lines)) return LoadOutcome::Failed;
+    if (!run.readLines(*file, lines))
+        return LoadOutcome::Failed;
     QString codigo;
     TDateTime fecha = 0;
     for (int n = 0; n < lines.size(); ++n) {
@@ -99,20 +106,23 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
     fCont_Grabados = fCont_Errores = 0;
     run.started = [&](int) {
         core::Query del(dmBaseDatos().Conexion_BaseDatos);
-        del.prepare(QStringLiteral("DELETE FROM %1 WHERE FECHA_PROCESO = :fecha AND PROCESO = :proceso").arg(l.table));
+        del.prepare(QStringLiteral("DELETE FROM %1 WHERE FECHA_PROCESO = :fecha AND PROCESO = :proceso")
+                        .arg(l.table));
         del.bindDate(QStringLiteral(":fecha"), fecha);
         del.bind(QStringLiteral(":proceso"), codigo);
         del.exec();
         beforeLines();
     };
     run.progress = [this](int done, int total) {
-        Lbl_Registro->setText(QStringLiteral("Registros Procesados : %1 de %2").arg(qMin(done + 1, total)).arg(total));
+        Lbl_Registro->setText(
+            QStringLiteral("Registros Procesados : %1 de %2").arg(qMin(done + 1, total)).arg(total));
         QCoreApplication::processEvents();
     };
     run.refused = [this](int line, const QString& why) { lineRefused(line, why); };
     const LoadOutcome outcome =
         run.run(*file, [this](const LoadLine& line, core::Database& db) { return loadLine(line, db); });
-    if (outcome == LoadOutcome::Failed && run.total() == 0) return outcome;
+    if (outcome == LoadOutcome::Failed && run.total() == 0)
+        return outcome;
     // What the run undid was not written.
     fCont_Grabados = outcome == LoadOutcome::Loaded ? run.accepted() : 0;
     fCont_Errores = run.refusedCount();
@@ -127,14 +137,21 @@ LoadOutcome FlowLoadWindow::BtnGeneraClick() {
 // --- liabilities ---------------------------------------------------------------------------------
 
 TFrm_CargaDatosPasivos::TFrm_CargaDatosPasivos(QWidget* parent)
-    : FlowLoadWindow(QStringLiteral("Proceso de Carga automática (Datos Pasivos)."), QStringLiteral("Frm_CargaDatosPasivos"),
-                     parent),
+    : FlowLoadWindow(QStringLiteral("Proceso de Carga automática (Datos Pasivos)."),
+                     QStringLiteral("Frm_CargaDatosPasivos"), parent),
       T_Paradox(QStringLiteral("T_Paradox")) {
-    for (const auto& [name, width] : {std::pair{"Error", 60}, {"Nemotecnico", 30}, {"Emisor", 10}, {"Instrumento", 10},
-                                      {"Serie", 30}, {"Modulo", 60}, {"Modulo_Error", 250}})
+    for (const auto& [name, width] : {std::pair{"Error", 60},
+                                      {"Nemotecnico", 30},
+                                      {"Emisor", 10},
+                                      {"Instrumento", 10},
+                                      {"Serie", 30},
+                                      {"Modulo", 60},
+                                      {"Modulo_Error", 250}})
         T_Paradox.addField(QString::fromLatin1(name), core::FieldType::String, width);
-    BtnErrores = namedButton(this, "BtnErrores", QStringLiteral("&Errores"), QStringLiteral("Impresión de Errores Generados en Lectura"));
-    BtnTXT = namedButton(this, "BtnTXT", QStringLiteral("&Estructura"), QStringLiteral("Estructura de Archivo"));
+    BtnErrores = namedButton(this, "BtnErrores", QStringLiteral("&Errores"),
+                             QStringLiteral("Impresión de Errores Generados en Lectura"));
+    BtnTXT =
+        namedButton(this, "BtnTXT", QStringLiteral("&Estructura"), QStringLiteral("Estructura de Archivo"));
     buttons_->insertWidget(1, BtnErrores);
     buttons_->insertWidget(2, BtnTXT);
     connect(BtnErrores, &QPushButton::clicked, this, [this] { BtnErroresClick(); });
@@ -143,19 +160,25 @@ TFrm_CargaDatosPasivos::TFrm_CargaDatosPasivos(QWidget* parent)
 
 FlowLoadWindow::Layout TFrm_CargaDatosPasivos::layout() const {
     // Always ";" whatever the settings say (a TAB separates too).
-    return {QStringLiteral("YQ_SUP_TSA_FLUJOS_PASIVOS"), QLatin1Char(';'), 0, 1, 9, session::reg::LoadTransaction::PerLine};
+    return {QStringLiteral("YQ_SUP_TSA_FLUJOS_PASIVOS"), QLatin1Char(';'), 0, 1, 9,
+            session::reg::LoadTransaction::PerLine};
 }
 
-void TFrm_CargaDatosPasivos::beforeLines() { T_Paradox.clear(); }
+void TFrm_CargaDatosPasivos::beforeLines() {
+    T_Paradox.clear();
+}
 
 QString TFrm_CargaDatosPasivos::loadLine(const LoadLine& line, core::Database& db) {
     const QString n = general(line.number);
     const QString proceso = line.fields[0].trimmed();
     if (!isGeneralCode(QStringLiteral("ESCENARIO"), proceso))
-        return QStringLiteral("Error al obtener codigo escenario, linea : ") + n + QStringLiteral(", Revise que sea un código valido. ");
+        return QStringLiteral("Error al obtener codigo escenario, linea : ") + n +
+               QStringLiteral(", Revise que sea un código valido. ");
     const std::optional<TDateTime> fecha = loadDate(line.fields[1], true);
-    const QString miles = QStringLiteral(", Revise que este y otros valores numericos, NO contengan formatos con separador de miles");
-    const QString miles2 = QStringLiteral(", Revise que este y otros valores numericos NO contengan, formatos con separador de miles");
+    const QString miles = QStringLiteral(
+        ", Revise que este y otros valores numericos, NO contengan formatos con separador de miles");
+    const QString miles2 = QStringLiteral(
+        ", Revise que este y otros valores numericos NO contengan, formatos con separador de miles");
     const struct {
         int field;
         QString message;
@@ -169,17 +192,19 @@ QString TFrm_CargaDatosPasivos::loadLine(const LoadLine& line, core::Database& d
     double v[5] = {};
     for (int i = 0; i < 5; ++i) {
         const std::optional<double> x = loadNumber(line.fields[numeros[i].field]);
-        if (!x) return numeros[i].message;
+        if (!x)
+            return numeros[i].message;
         v[i] = *x;
     }
     if (!liabilityFlowBalances(v[1], v[2], v[3], v[4]))
-        return QStringLiteral("Valor flujo para tramo ") + general(v[0]) + QStringLiteral(" Mal reportado en linea (") +
-               QStringLiteral(" Línea ") + n + QLatin1Char(')');
+        return QStringLiteral("Valor flujo para tramo ") + general(v[0]) +
+               QStringLiteral(" Mal reportado en linea (") + QStringLiteral(" Línea ") + n + QLatin1Char(')');
     try {
         core::Query q(db);
-        q.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO,"
-                                 " TRAMO, VALOR_FLUJO_ORIGINAL, GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO)"
-                                 " VALUES (:p, :f, :o, :c, :t, :v1, :v2, :v3, :v4)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO YQ_SUP_TSA_FLUJOS_PASIVOS (PROCESO, FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO,"
+            " TRAMO, VALOR_FLUJO_ORIGINAL, GASTOS_OPERACIONALES, AJUSTES, VALOR_FLUJO_AJUSTADO)"
+            " VALUES (:p, :f, :o, :c, :t, :v1, :v2, :v3, :v4)"));
         q.bind(QStringLiteral(":p"), proceso);
         q.bindDate(QStringLiteral(":f"), *fecha);
         q.bind(QStringLiteral(":o"), line.fields[2]);
@@ -206,7 +231,8 @@ void TFrm_CargaDatosPasivos::lineRefused(int, const QString& why) {
 }
 
 void TFrm_CargaDatosPasivos::afterLoad(LoadOutcome outcome) {
-    if (outcome != LoadOutcome::Failed && T_Paradox.recordCount() > 0) BtnErroresClick();
+    if (outcome != LoadOutcome::Failed && T_Paradox.recordCount() > 0)
+        BtnErroresClick();
 }
 
 void TFrm_CargaDatosPasivos::BtnErroresClick() {
@@ -215,24 +241,26 @@ void TFrm_CargaDatosPasivos::BtnErroresClick() {
 
 void TFrm_CargaDatosPasivos::BtnTXTClick() {
     // Each sample balances to the cent, as the load demands of every line.
-    writeLoadTemplate(windowTitle(), QStringLiteral("Carga Datos Pasivos"), QStringLiteral("Carga Datos Pasivos.csv"),
-                      {{{QStringLiteral("PROCESO"), QStringLiteral("FECHA PROCESO"), QStringLiteral("ORIGEN FLUJO"),
-                         QStringLiteral("CODIGO FLUJO"), QStringLiteral("TRAMO"), QStringLiteral("VALOR FLUJO ORIGINAL"),
-                         QStringLiteral("GASTOS OPERACIONALES"), QStringLiteral("AJUSTES"), QStringLiteral("VALOR FLUJO AJUSTADO")}},
-                       {{QStringLiteral("NCG209"), QStringLiteral("31/12/2005"), QStringLiteral("PASIVOS"), QStringLiteral("PASIVOS"),
-                         QStringLiteral("54"), QStringLiteral("82276,81"), QStringLiteral("1486,22"), QStringLiteral("0"),
-                         QStringLiteral("83763,03")}},
-                       {{QStringLiteral("NCG209"), QStringLiteral("31/12/2005"), QStringLiteral("PASIVOS"), QStringLiteral("PASIVOS"),
-                         QStringLiteral("55"), QStringLiteral("82196,18"), QStringLiteral("1485,12"), QStringLiteral("0"),
-                         QStringLiteral("83681,3")},
-                        false}});
+    writeLoadTemplate(
+        windowTitle(), QStringLiteral("Carga Datos Pasivos"), QStringLiteral("Carga Datos Pasivos.csv"),
+        {{{QStringLiteral("PROCESO"), QStringLiteral("FECHA PROCESO"), QStringLiteral("ORIGEN FLUJO"),
+           QStringLiteral("CODIGO FLUJO"), QStringLiteral("TRAMO"), QStringLiteral("VALOR FLUJO ORIGINAL"),
+           QStringLiteral("GASTOS OPERACIONALES"), QStringLiteral("AJUSTES"),
+           QStringLiteral("VALOR FLUJO AJUSTADO")}},
+         {{QStringLiteral("NCG209"), QStringLiteral("31/12/2005"), QStringLiteral("PASIVOS"),
+           QStringLiteral("PASIVOS"), QStringLiteral("54"), QStringLiteral("82276,81"),
+           QStringLiteral("1486,22"), QStringLiteral("0"), QStringLiteral("83763,03")}},
+         {{QStringLiteral("NCG209"), QStringLiteral("31/12/2005"), QStringLiteral("PASIVOS"),
+           QStringLiteral("PASIVOS"), QStringLiteral("55"), QStringLiteral("82196,18"),
+           QStringLiteral("1485,12"), QStringLiteral("0"), QStringLiteral("83681,3")},
+          false}});
 }
 
 // --- other assets --------------------------------------------------------------------------------
 
 TFrm_CargaDatosBienesRaices::TFrm_CargaDatosBienesRaices(QWidget* parent)
-    : FlowLoadWindow(QStringLiteral("Proceso de Carga automática (Activos)"), QStringLiteral("Frm_CargaDatosBienesRaices"),
-                     parent) {}
+    : FlowLoadWindow(QStringLiteral("Proceso de Carga automática (Activos)"),
+                     QStringLiteral("Frm_CargaDatosBienesRaices"), parent) {}
 
 FlowLoadWindow::Layout TFrm_CargaDatosBienesRaices::layout() const {
     // The first refused line ends the load with the stored flows of the date as they were: a file
@@ -246,19 +274,24 @@ QString TFrm_CargaDatosBienesRaices::loadLine(const LoadLine& line, core::Databa
     const std::optional<TDateTime> fecha = loadDate(line.fields[0], true);
     const QString dato = QStringLiteral(", Revise que sea un dato valido. ");
     const std::optional<double> tramo = loadNumber(line.fields[3]);
-    if (!tramo) return QStringLiteral("Error al obtener tramo, linea : ") + n + dato;
+    if (!tramo)
+        return QStringLiteral("Error al obtener tramo, linea : ") + n + dato;
     const std::optional<double> original = loadNumber(line.fields[5]);
-    if (!original) return QStringLiteral("Error al obtener valor flujo original, linea : ") + n + dato;
+    if (!original)
+        return QStringLiteral("Error al obtener valor flujo original, linea : ") + n + dato;
     const std::optional<double> flujo = loadNumber(line.fields[4]);
-    if (!flujo) return QStringLiteral("Error al obtener valor flujo, linea : ") + n + dato;
+    if (!flujo)
+        return QStringLiteral("Error al obtener valor flujo, linea : ") + n + dato;
     // Taken as written: a code with blanks around it is not the list's code.
     const QString proceso = line.fields[6];
     if (proceso != proceso.trimmed() || !isGeneralCode(QStringLiteral("ESCENARIO"), proceso))
-        return QStringLiteral("Error al obtener codigo escenario, linea : ") + n + QStringLiteral(", Revise que sea un código valido. ");
+        return QStringLiteral("Error al obtener codigo escenario, linea : ") + n +
+               QStringLiteral(", Revise que sea un código valido. ");
     try {
         core::Query q(db);
-        q.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO,"
-                                 " VALOR_FLUJO, VALOR_FLUJO_ORIGINAL_MC, PROCESO) VALUES (:f, :o, :c, :t, :v, :vo, :p)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO YQ_SUP_TSA_FLUJOS_BRAIZ (FECHA_PROCESO, ORIGEN_FLUJO, CODIGO_FLUJO, TRAMO,"
+            " VALOR_FLUJO, VALOR_FLUJO_ORIGINAL_MC, PROCESO) VALUES (:f, :o, :c, :t, :v, :vo, :p)"));
         q.bindDate(QStringLiteral(":f"), *fecha);
         q.bind(QStringLiteral(":o"), line.fields[1]);
         q.bind(QStringLiteral(":c"), line.fields[2]);
@@ -268,7 +301,8 @@ QString TFrm_CargaDatosBienesRaices::loadLine(const LoadLine& line, core::Databa
         q.bind(QStringLiteral(":p"), proceso);
         q.exec();
     } catch (const core::DbError&) {
-        core::ui().error(windowTitle(), QStringLiteral("Error al Insertar Registro en Tabla YQ_SUP_TSA_FLUJOS_BRAIZ"));
+        core::ui().error(windowTitle(),
+                         QStringLiteral("Error al Insertar Registro en Tabla YQ_SUP_TSA_FLUJOS_BRAIZ"));
         throw;
     }
     return {};

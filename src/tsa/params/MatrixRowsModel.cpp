@@ -11,27 +11,37 @@ namespace tsa::params {
 
 void editStoredRow(core::MemTable& table, int stored) {
     table.setRecNo(1);
-    while (!table.eof() && table.currentRow() != stored) table.next();
+    while (!table.eof() && table.currentRow() != stored)
+        table.next();
     table.edit();
 }
 
 MatrixRowsModel::MatrixRowsModel(core::MemTable& rows, std::vector<MatrixColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), table_(rows), columns_(std::move(columns)), readOnly_(columns_.size(), false) {
-    for (size_t i = 0; i < columns_.size(); ++i) readOnly_[i] = columns_[i].readOnly;
+    : QAbstractTableModel(parent),
+      table_(rows),
+      columns_(std::move(columns)),
+      readOnly_(columns_.size(), false) {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        readOnly_[i] = columns_[i].readOnly;
     reload();
 }
 
 void MatrixRowsModel::reload() {
     beginResetModel();
     rows_.clear();
-    for (int r : table_.rows()) rows_.push_back(r);
+    for (int r : table_.rows())
+        rows_.push_back(r);
     endResetModel();
     changed_ = false;
 }
 
-void MatrixRowsModel::setEditable(bool editable) { editable_ = editable; }
+void MatrixRowsModel::setEditable(bool editable) {
+    editable_ = editable;
+}
 
-void MatrixRowsModel::setReadOnlyColumn(int column, bool readOnly) { readOnly_[static_cast<size_t>(column)] = readOnly; }
+void MatrixRowsModel::setReadOnlyColumn(int column, bool readOnly) {
+    readOnly_[static_cast<size_t>(column)] = readOnly;
+}
 
 int MatrixRowsModel::appendRow() {
     const int row = rowCount();
@@ -47,54 +57,68 @@ int MatrixRowsModel::appendRow() {
 }
 
 void MatrixRowsModel::removeRow(int row) {
-    if (row < 0 || row >= rowCount()) return;
+    if (row < 0 || row >= rowCount())
+        return;
     const int stored = rows_[static_cast<size_t>(row)];
     beginRemoveRows({}, row, row);
     table_.setRecNo(1);
-    while (!table_.eof() && table_.currentRow() != stored) table_.next();
-    if (table_.currentRow() == stored) table_.deleteRow();
+    while (!table_.eof() && table_.currentRow() != stored)
+        table_.next();
+    if (table_.currentRow() == stored)
+        table_.deleteRow();
     rows_.clear();
-    for (int r : table_.rows()) rows_.push_back(r);
+    for (int r : table_.rows())
+        rows_.push_back(r);
     endRemoveRows();
     changed_ = true;
 }
 
-int MatrixRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(rows_.size()); }
+int MatrixRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
 
 int MatrixRowsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant MatrixRowsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
     const MatrixColumn& c = column(index.column());
     const core::ConstFieldRef cell = table_.at(storedRow(index.row()), QString::fromLatin1(c.name));
-    if (cell.isNull()) return QString();
-    if (c.kind == MatrixColumn::Kind::Text) return cell.asString();
+    if (cell.isNull())
+        return QString();
+    if (c.kind == MatrixColumn::Kind::Text)
+        return cell.asString();
     return session::fields::numberText(cell.asFloat(), role == Qt::DisplayRole ? c.decimals : -1);
 }
 
 QVariant MatrixRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return QString::fromUtf8(column(section).title);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return QString::fromUtf8(column(section).title);
     return section + 1;
 }
 
 Qt::ItemFlags MatrixRowsModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (editable_ && !readOnly_[static_cast<size_t>(index.column())]) f |= Qt::ItemIsEditable;
+    if (editable_ && !readOnly_[static_cast<size_t>(index.column())])
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool MatrixRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
     const MatrixColumn& c = column(index.column());
     const QString name = QString::fromLatin1(c.name);
     const QString text = value.toString().trimmed();
     QVariant stored;
     if (c.kind == MatrixColumn::Kind::Text) {
         QString code = text.toUpper().left(c.width);
-        if (c.codeList != nullptr && !code.isEmpty() && !generalCodes(QString::fromLatin1(c.codeList)).contains(code)) {
+        if (c.codeList != nullptr && !code.isEmpty() &&
+            !generalCodes(QString::fromLatin1(c.codeList)).contains(code)) {
             core::ui().error(QString::fromUtf8(c.codeTitle), QStringLiteral("¡Código Incorrecto!"));
             code.clear();
         }
@@ -145,7 +169,8 @@ QWidget* MatrixCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return edit;
 }
 
-void MatrixCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void MatrixCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         model->setData(index, combo->currentText(), Qt::EditRole);
         return;

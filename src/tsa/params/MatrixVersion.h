@@ -32,8 +32,8 @@ struct MatrixColumn {
     // A text column edited from a general code list of YQ_SYS_COD_DET ("TIPVALSUP").
     const char* codeList = nullptr;
     const char* codeTitle = nullptr;  // title of the refusal of a code not in the list
-    bool stored = true;   // false: a memory field the window fills for display, never read or written
-    bool hidden = false;  // kept in the memory table, not shown in the grid
+    bool stored = true;     // false: a memory field the window fills for display, never read or written
+    bool hidden = false;    // kept in the memory table, not shown in the grid
     bool readOnly = false;  // shown, never edited in the grid
 };
 
@@ -42,9 +42,9 @@ struct KeyCode {
     QString objectName;  // of the window's field
     QString column;
     QString label;
-    QString codeList;       // general code of YQ_SYS_COD_DET
-    QString kind;           // "¡Código <kind> Incorrecto!"
-    QString missing;        // refusal of a save without it
+    QString codeList;  // general code of YQ_SYS_COD_DET
+    QString kind;      // "¡Código <kind> Incorrecto!"
+    QString missing;   // refusal of a save without it
     int width = 10;
     QString refusal = {};  // a code not in the list, when the window words it otherwise than by its kind
 };
@@ -62,7 +62,7 @@ struct MatrixTable {
     bool endInKey = true;
     std::vector<KeyCode> keyCodes;
     std::vector<MatrixColumn> columns;
-    QString rowOrder;                                       // "MESES_DESDE, MESES_HASTA"
+    QString rowOrder;                                                            // "MESES_DESDE, MESES_HASTA"
     QString searchOrder = QStringLiteral("FECHA_DESDE DESC, FECHA_HASTA DESC");  // newest first
     // ANOS_EMI_DESDE/HASTA: the same on every row of a version, kept by the window's two year edits.
     bool withYears = false;
@@ -95,8 +95,8 @@ Years readVersion(const MatrixTable& table, const VersionKey& key, core::MemTabl
 // Replaces what is stored under the key: the rows of the code, start (and instrument) are deleted,
 // only those ending on previousHasta when it is set, then every memory row is inserted under the
 // key with its end date when set. Callers run it inside one transaction.
-void replaceVersion(core::Database& db, const MatrixTable& table, const VersionKey& key, TDateTime previousHasta,
-                    const core::MemTable& rows, const Years& years = {});
+void replaceVersion(core::Database& db, const MatrixTable& table, const VersionKey& key,
+                    TDateTime previousHasta, const core::MemTable& rows, const Years& years = {});
 
 // Deletes the rows of the key (its end date compared only when set).
 void deleteVersion(core::Database& db, const MatrixTable& table, const VersionKey& key);
@@ -117,8 +117,8 @@ struct DetailTable {
 void readDetail(const DetailTable& detail, const KeyValues& key, core::MemTable& rows);
 // Deletes the rows of key and inserts every memory row under key plus extra (values written, not
 // compared). Callers run it inside one transaction.
-void replaceDetail(core::Database& db, const DetailTable& detail, const KeyValues& key, const KeyValues& extra,
-                   const core::MemTable& rows);
+void replaceDetail(core::Database& db, const DetailTable& detail, const KeyValues& key,
+                   const KeyValues& extra, const core::MemTable& rows);
 bool detailExists(const DetailTable& detail, const KeyValues& key);
 // Sets columns of the rows of key (the rows tied to a version follow its new values).
 void updateDetail(core::Database& db, const QString& table, const KeyValues& key, const KeyValues& set);

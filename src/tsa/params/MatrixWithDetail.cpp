@@ -8,7 +8,9 @@
 namespace tsa::params {
 
 TFrmMatrizConDetalle::TFrmMatrizConDetalle(MaintainerOptions options, RangeDetail detail, QWidget* parent)
-    : TFrmMatrizVersion(std::move(options), parent), Tbl_Saldos(detail.memoryName), detail_(std::move(detail)) {
+    : TFrmMatrizVersion(std::move(options), parent),
+      Tbl_Saldos(detail.memoryName),
+      detail_(std::move(detail)) {
     defineRows(Tbl_Saldos, detail_.table.columns);
     addPopupEntry(detail_.popupName, detail_.popupCaption, [this] { editCurrentDetail(); });
 }
@@ -16,7 +18,8 @@ TFrmMatrizConDetalle::TFrmMatrizConDetalle(MaintainerOptions options, RangeDetai
 KeyValues TFrmMatrizConDetalle::rangeKey(int stored) const {
     KeyValues key = versionKeyValues(options_.table, currentKey());
     key.append({detail_.lower, Tbl_Filas.at(stored, detail_.lower).asFloat()});
-    if (detail_.upperInKey) key.append({detail_.upper, Tbl_Filas.at(stored, detail_.upper).asFloat()});
+    if (detail_.upperInKey)
+        key.append({detail_.upper, Tbl_Filas.at(stored, detail_.upper).asFloat()});
     return key;
 }
 
@@ -25,24 +28,30 @@ void TFrmMatrizConDetalle::editCurrentDetail() {
         session::reg::refuse(windowTitle(), detail_.saveHeaderFirst);
         return;
     }
-    const int stored = rowWithBounds(detail_.lower, detail_.lowerMissing, detail_.upper, detail_.upperMissing);
-    if (stored < 0) return;
+    const int stored =
+        rowWithBounds(detail_.lower, detail_.lowerMissing, detail_.upper, detail_.upperMissing);
+    if (stored < 0)
+        return;
     KeyValues extra;
     if (options_.table.withYears) {
         const Years years = currentYears();
-        extra = {{QStringLiteral("ANOS_EMI_DESDE"), years.desde}, {QStringLiteral("ANOS_EMI_HASTA"), years.hasta}};
+        extra = {{QStringLiteral("ANOS_EMI_DESDE"), years.desde},
+                 {QStringLiteral("ANOS_EMI_HASTA"), years.hasta}};
     }
-    editDetail({detail_.dialogName, detail_.dialogCaption, detail_.table, rangeKey(stored), extra, detail_.propose}, Tbl_Saldos,
-               this);
+    editDetail(
+        {detail_.dialogName, detail_.dialogCaption, detail_.table, rangeKey(stored), extra, detail_.propose},
+        Tbl_Saldos, this);
 }
 
 void TFrmMatrizConDetalle::afterReplace(core::Database& db) {
-    if (!options_.table.withYears) return;
+    if (!options_.table.withYears)
+        return;
     // The details keep joining their version when its years change.
     const Years years = currentYears();
     KeyValues version = versionKeyValues(options_.table, currentKey());
-    updateDetail(db, detail_.table.table, version,
-                 {{QStringLiteral("ANOS_EMI_DESDE"), years.desde}, {QStringLiteral("ANOS_EMI_HASTA"), years.hasta}});
+    updateDetail(
+        db, detail_.table.table, version,
+        {{QStringLiteral("ANOS_EMI_DESDE"), years.desde}, {QStringLiteral("ANOS_EMI_HASTA"), years.hasta}});
 }
 
 void TFrmMatrizConDetalle::afterDelete(core::Database& db) {
@@ -51,7 +60,8 @@ void TFrmMatrizConDetalle::afterDelete(core::Database& db) {
 
 bool TFrmMatrizConDetalle::mayRemoveRow(int row) {
     try {
-        if (!detailExists(detail_.table, rangeKey(model_->storedRow(row)))) return true;
+        if (!detailExists(detail_.table, rangeKey(model_->storedRow(row))))
+            return true;
         session::reg::refuse(windowTitle(), detail_.inUse);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);

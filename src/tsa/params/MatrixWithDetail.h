@@ -21,8 +21,8 @@ struct RangeDetail {
     QString dialogCaption;
     QString lower, lowerMissing;  // the range's bound columns and the refusals of a row without them
     QString upper, upperMissing;
-    QString inUse;  // the refusal of removing a range that has a detail
-    bool upperInKey = true;  // false: the detail ties to its range by the lower bound alone
+    QString inUse;                 // the refusal of removing a range that has a detail
+    bool upperInKey = true;        // false: the detail ties to its range by the lower bound alone
     QString saveHeaderFirst = {};  // when set, the refusal of opening a detail while the version is edited
     std::function<void(core::MemTable&)> propose = {};  // the rows offered for a range without a detail
 };

@@ -52,7 +52,8 @@ MaintainerOptions deltaRate() {
     MaintainerOptions o;
     o.formName = QStringLiteral("Frm_PrepagoGeneralDeltaTasaMeses");
     o.caption = QStringLiteral("Castigo Prepago General segun Delta Tasa y Meses restantes al Prepago");
-    o.notInListTitle = QStringLiteral("Castigo Prepago General Según Delta Tasa y Meses Restantes al Prepago");
+    o.notInListTitle =
+        QStringLiteral("Castigo Prepago General Según Delta Tasa y Meses Restantes al Prepago");
     o.table.table = QStringLiteral("YQ_SUP_CAST_PPAGO_DELTA_TASA");
     o.table.columns = {{"PORC_CAMBIO_DESDE", "Variación Desde", Kind::Number, 35},
                        {"PORC_CAMBIO_HASTA", "Variación Hasta", Kind::Number, 25, -1, true}};
@@ -80,7 +81,8 @@ MaintainerOptions outstandingBalance() {
     o.table.keyedByInstrument = true;
     o.table.withYears = true;
     // The upper bound is written even when zero: the details join their range on it.
-    o.table.columns = {{"PTJE_PTE_DESDE", "Desde", Kind::Number, 10, 2}, {"PTJE_PTE_HASTA", "Hasta", Kind::Number, 10, 2}};
+    o.table.columns = {{"PTJE_PTE_DESDE", "Desde", Kind::Number, 10, 2},
+                       {"PTJE_PTE_HASTA", "Hasta", Kind::Number, 10, 2}};
     o.table.rowOrder = QStringLiteral("PTJE_PTE_DESDE, PTJE_PTE_HASTA");
     o.table.searchOrder = QStringLiteral("INSTRUMENTO, FECHA_DESDE DESC, FECHA_HASTA DESC");
     o.rowsName = QStringLiteral("Tbl_Morosidad");
@@ -138,7 +140,8 @@ RangeDetail averageCreditDetail() {
 
 }  // namespace
 
-TFrm_PrepagoInstrumento::TFrm_PrepagoInstrumento(QWidget* parent) : TFrmMatrizVersion(prepaymentInstruments(), parent) {}
+TFrm_PrepagoInstrumento::TFrm_PrepagoInstrumento(QWidget* parent)
+    : TFrmMatrizVersion(prepaymentInstruments(), parent) {}
 
 TFrm_PrepagoGeneral::TFrm_PrepagoGeneral(QWidget* parent) : TFrmMatrizVersion(generalPrepayment(), parent) {}
 
@@ -150,15 +153,20 @@ TFrm_PrepagoGeneralDeltaTasaMeses::TFrm_PrepagoGeneralDeltaTasaMeses(QWidget* pa
 }
 
 void TFrm_PrepagoGeneralDeltaTasaMeses::Mesesrestantesafechaprepago1Click() {
-    const int stored = rowWithBounds(QStringLiteral("PORC_CAMBIO_DESDE"), QStringLiteral("Debe ingresar porcentaje variación Desde"),
-                                     QStringLiteral("PORC_CAMBIO_HASTA"), QStringLiteral("Debe ingresar porcentaje variación Hasta"));
-    if (stored < 0) return;
+    const int stored = rowWithBounds(
+        QStringLiteral("PORC_CAMBIO_DESDE"), QStringLiteral("Debe ingresar porcentaje variación Desde"),
+        QStringLiteral("PORC_CAMBIO_HASTA"), QStringLiteral("Debe ingresar porcentaje variación Hasta"));
+    if (stored < 0)
+        return;
     const VersionKey key = currentKey();
-    DetailEdit edit{QStringLiteral("FrmPrepagoGeneralDeltaTasaMesesDet"), QStringLiteral("Meses restantes a la fecha de prepago"),
+    DetailEdit edit{QStringLiteral("FrmPrepagoGeneralDeltaTasaMesesDet"),
+                    QStringLiteral("Meses restantes a la fecha de prepago"),
                     kMonthsDetail,
                     {{QStringLiteral("FECHA_DESDE"), key.desde, true},
-                     {QStringLiteral("PORC_CAMBIO_DESDE"), Tbl_Filas.at(stored, QStringLiteral("PORC_CAMBIO_DESDE")).asFloat()},
-                     {QStringLiteral("PORC_CAMBIO_HASTA"), Tbl_Filas.at(stored, QStringLiteral("PORC_CAMBIO_HASTA")).asFloat()},
+                     {QStringLiteral("PORC_CAMBIO_DESDE"),
+                      Tbl_Filas.at(stored, QStringLiteral("PORC_CAMBIO_DESDE")).asFloat()},
+                     {QStringLiteral("PORC_CAMBIO_HASTA"),
+                      Tbl_Filas.at(stored, QStringLiteral("PORC_CAMBIO_HASTA")).asFloat()},
                      {QStringLiteral("PROCESO"), key.proceso}},
                     {}};
     editDetail(edit, Tbl_Prepag_Det, this);

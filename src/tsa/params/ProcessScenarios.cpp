@@ -34,8 +34,9 @@ const QString kSaveTitle = QStringLiteral("ERROR AL GRABAR");
 // A row of the same process valid at the date.
 bool validRowAt(const QString& proceso, TDateTime fecha) {
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
-    q.prepare(QStringLiteral("SELECT 1 FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE <= :f"
-                             " AND (FECHA_HASTA IS NULL OR FECHA_HASTA >= :f)"));
+    q.prepare(
+        QStringLiteral("SELECT 1 FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE <= :f"
+                       " AND (FECHA_HASTA IS NULL OR FECHA_HASTA >= :f)"));
     q.bind(QStringLiteral(":p"), proceso);
     q.bindDate(QStringLiteral(":f"), fecha);
     q.exec();
@@ -63,19 +64,23 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     BTN_Confirma = namedButton(this, "BTN_Confirma", QStringLiteral("Grabar"));
     BTN_Cancela = namedButton(this, "BTN_Cancela", QStringLiteral("Cancelar"));
     btnCC = closeButton(this);
-    for (QPushButton* b : {BTN_Imprimir, BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela})
+    for (QPushButton* b :
+         {BTN_Imprimir, BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela})
         tools->addWidget(b);
     tools->addStretch();
     tools->addWidget(btnCC);
     layout->addLayout(tools);
 
     auto* grid = new QGridLayout;
-    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(), QStringLiteral("Proceso"));
+    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(),
+                                               QStringLiteral("Proceso"));
     ed_Cod_proceso->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
     BTN_Busca = namedButton(this, "BTN_Busca", QStringLiteral("..."), QStringLiteral("Buscar Registros"));
-    edFechaDesde = session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
-    edFechaHasta = session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
+    edFechaDesde =
+        session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
+    edFechaHasta =
+        session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
     const auto code = [this](const char* name, const QString& title) {
         QComboBox* c = session::reg::lookupField(this, QString::fromLatin1(name), QString(), title);
         c->lineEdit()->setMaxLength(10);
@@ -99,7 +104,8 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     const auto add = [&](const QString& label, QWidget* field, QWidget* extra = nullptr) {
         grid->addWidget(new QLabel(label, this), row, 0);
         grid->addWidget(field, row, 1);
-        if (extra != nullptr) grid->addWidget(extra, row, 2);
+        if (extra != nullptr)
+            grid->addWidget(extra, row, 2);
         ++row;
     };
     add(QStringLiteral("Proceso :"), ed_Cod_proceso, BTN_Busca);
@@ -117,12 +123,14 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
 
     try {
         session::reg::fillGeneralCodes(ed_Cod_proceso, QStringLiteral("PROCESCE"));
-        for (QComboBox* c : {Ed_Activos, Ed_Riesgo_Credito, Ed_Riesgo_Prepago, Ed_Pasivos, Ed_Tasa_Reinversion})
+        for (QComboBox* c :
+             {Ed_Activos, Ed_Riesgo_Credito, Ed_Riesgo_Prepago, Ed_Pasivos, Ed_Tasa_Reinversion})
             session::reg::fillGeneralCodes(c, QStringLiteral("ESCENARIO"));
         session::reg::fillGeneralCodes(Ed_Origen_Tasa_Mercado, QStringLiteral("ORIGEN"));
-        session::reg::fillLookup(Ed_Clasificadora,
-                                 QStringLiteral("SELECT CODIGO_IDENTIDAD FROM YQ_SYS_ID_TIPO WHERE TIPO_EMPRESA = 'AGENCIACLA'"
-                                                " ORDER BY CODIGO_IDENTIDAD"));
+        session::reg::fillLookup(
+            Ed_Clasificadora,
+            QStringLiteral("SELECT CODIGO_IDENTIDAD FROM YQ_SYS_ID_TIPO WHERE TIPO_EMPRESA = 'AGENCIACLA'"
+                           " ORDER BY CODIGO_IDENTIDAD"));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -133,12 +141,14 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
         ed_Cod_proceso->setEnabled(s == S::Inserting || !open);
         edFechaDesde->setReadOnly(s != S::Inserting);
         edFechaHasta->setReadOnly(!open);
-        for (QComboBox* c : codeCombos()) c->setEnabled(open);
+        for (QComboBox* c : codeCombos())
+            c->setEnabled(open);
         Btn_Clasificadora->setEnabled(open);
         BTN_Busca->setEnabled(!open);
     };
     editor_.clear = [this] {
-        for (QComboBox* c : codeCombos()) c->setEditText(QString());
+        for (QComboBox* c : codeCombos())
+            c->setEditText(QString());
         ed_Cod_proceso->setEditText(QString());
         edFechaDesde->clear();
         edFechaHasta->clear();
@@ -156,18 +166,20 @@ TFrmEscenariosProcesosTSA::TFrmEscenariosProcesosTSA(QWidget* parent) : QWidget(
     connect(Btn_Clasificadora, &QToolButton::clicked, this, [this] {
         session::SearchQuery search;
         search.caption = QStringLiteral("Buscar Clasificadora");
-        search.sql = QStringLiteral("SELECT a.CODIGO_IDENTIDAD AS Codigo, b.RAZON_SOCIAL_PAT AS \"Razon Social\""
-                                    " FROM YQ_SYS_ID_TIPO a LEFT JOIN YQ_SYS_IDENTIDAD b ON b.CODIGO_IDENTIDAD = a.CODIGO_IDENTIDAD"
-                                    " WHERE a.TIPO_EMPRESA = 'AGENCIACLA' ORDER BY a.CODIGO_IDENTIDAD");
+        search.sql = QStringLiteral(
+            "SELECT a.CODIGO_IDENTIDAD AS Codigo, b.RAZON_SOCIAL_PAT AS \"Razon Social\""
+            " FROM YQ_SYS_ID_TIPO a LEFT JOIN YQ_SYS_IDENTIDAD b ON b.CODIGO_IDENTIDAD = a.CODIGO_IDENTIDAD"
+            " WHERE a.TIPO_EMPRESA = 'AGENCIACLA' ORDER BY a.CODIGO_IDENTIDAD");
         search.current = Ed_Clasificadora->currentText();
         QString codigo = Ed_Clasificadora->currentText();
-        if (session::takeCode(session::searchRow(search), codigo)) Ed_Clasificadora->setEditText(codigo);
+        if (session::takeCode(session::searchRow(search), codigo))
+            Ed_Clasificadora->setEditText(codigo);
     });
 }
 
 QList<QComboBox*> TFrmEscenariosProcesosTSA::codeCombos() const {
-    return {Ed_Activos, Ed_Riesgo_Credito, Ed_Riesgo_Prepago, Ed_Pasivos, Ed_Tasa_Reinversion, Ed_Clasificadora,
-            Ed_Origen_Tasa_Mercado};
+    return {Ed_Activos,          Ed_Riesgo_Credito, Ed_Riesgo_Prepago,     Ed_Pasivos,
+            Ed_Tasa_Reinversion, Ed_Clasificadora,  Ed_Origen_Tasa_Mercado};
 }
 
 ProcessScenario TFrmEscenariosProcesosTSA::onScreen() const {
@@ -188,30 +200,35 @@ ProcessScenario TFrmEscenariosProcesosTSA::onScreen() const {
 void TFrmEscenariosProcesosTSA::BTN_BuscaClick() {
     session::SearchQuery search;
     search.caption = QStringLiteral("Busca Escenarios ");
-    search.sql = QStringLiteral("SELECT PROCESO AS Proceso, FECHA_DESDE AS \"Fecha desde\", FECHA_HASTA AS \"Fecha Hasta\""
-                                " FROM YQ_SUP_ESCENARIOS_TSA ORDER BY PROCESO, FECHA_DESDE");
+    search.sql = QStringLiteral(
+        "SELECT PROCESO AS Proceso, FECHA_DESDE AS \"Fecha desde\", FECHA_HASTA AS \"Fecha Hasta\""
+        " FROM YQ_SUP_ESCENARIOS_TSA ORDER BY PROCESO, FECHA_DESDE");
     search.dateColumns = {QStringLiteral("Fecha desde"), QStringLiteral("Fecha Hasta")};
     const std::optional<QVariantList> row = session::searchRow(search);
-    if (!row || row->size() < 2) return;
+    if (!row || row->size() < 2)
+        return;
     showRow(row->at(0).toString().trimmed(), row->at(1).toDouble());
 }
 
 bool TFrmEscenariosProcesosTSA::showRow(const QString& proceso, TDateTime desde) {
     try {
         core::Query q(dmBaseDatos().Conexion_BaseDatos);
-        q.prepare(QStringLiteral("SELECT PROCESO, FECHA_DESDE, FECHA_HASTA, ACTIVOS, CASTIGOS_RIESGO_CREDITO,"
-                                 " CASTIGOS_RIESGO_PREPAGO, PASIVOS, TASA_REINVERSION, CLASIFICADORA, ORIGEN_TASA_MERCADO"
-                                 " FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE = :d"));
+        q.prepare(QStringLiteral(
+            "SELECT PROCESO, FECHA_DESDE, FECHA_HASTA, ACTIVOS, CASTIGOS_RIESGO_CREDITO,"
+            " CASTIGOS_RIESGO_PREPAGO, PASIVOS, TASA_REINVERSION, CLASIFICADORA, ORIGEN_TASA_MERCADO"
+            " FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE = :d"));
         q.bind(QStringLiteral(":p"), proceso);
         q.bindDate(QStringLiteral(":d"), desde);
         q.exec();
-        if (!q.next()) return false;
+        if (!q.next())
+            return false;
         editor_.cancel();
         ed_Cod_proceso->setEditText(q.asString(0).trimmed());
         edFechaDesde->setText(session::reg::dateText(q.asDate(1)));
         edFechaHasta->setText(session::reg::dateText(q.asDate(2)));
         const QList<QComboBox*> combos = codeCombos();
-        for (int i = 0; i < combos.size(); ++i) combos[i]->setEditText(q.asString(3 + i).trimmed());
+        for (int i = 0; i < combos.size(); ++i)
+            combos[i]->setEditText(q.asString(3 + i).trimmed());
         editor_.browse();
         return true;
     } catch (const core::DbError& error) {
@@ -220,12 +237,17 @@ bool TFrmEscenariosProcesosTSA::showRow(const QString& proceso, TDateTime desde)
     }
 }
 
-void TFrmEscenariosProcesosTSA::BTN_InsertarClick() { editor_.beginInsert(); }
+void TFrmEscenariosProcesosTSA::BTN_InsertarClick() {
+    editor_.beginInsert();
+}
 
-void TFrmEscenariosProcesosTSA::BTN_ModificarClick() { editor_.beginEdit(); }
+void TFrmEscenariosProcesosTSA::BTN_ModificarClick() {
+    editor_.beginEdit();
+}
 
 bool TFrmEscenariosProcesosTSA::validate() {
-    if (!session::fields::checkFields(this, kSaveTitle)) return false;
+    if (!session::fields::checkFields(this, kSaveTitle))
+        return false;
     const ProcessScenario s = onScreen();
     const struct {
         bool missing;
@@ -243,7 +265,8 @@ bool TFrmEscenariosProcesosTSA::validate() {
         {s.origenTasa.isEmpty(), "Debe ingresar Origen Tasa Mercado", Ed_Origen_Tasa_Mercado},
     };
     for (const auto& c : checks)
-        if (c.missing) return session::reg::refuse(kSaveTitle, QString::fromUtf8(c.message), c.focus);
+        if (c.missing)
+            return session::reg::refuse(kSaveTitle, QString::fromUtf8(c.message), c.focus);
     // Only the new start date is tried against the stored periods.
     if (editor_.state() == session::reg::RecordEditor::State::Inserting && validRowAt(s.proceso, s.desde))
         return session::reg::refuse(kSaveTitle, QStringLiteral("Codigo proceso ya existe."), edFechaDesde);
@@ -255,14 +278,17 @@ bool TFrmEscenariosProcesosTSA::BTN_ConfirmaClick() {
     const ProcessScenario s = onScreen();
     const bool saved = editor_.save([&](core::Database& db) {
         core::Query q(db);
-        q.prepare(inserting ? QStringLiteral("INSERT INTO YQ_SUP_ESCENARIOS_TSA (PROCESO, FECHA_DESDE, FECHA_HASTA, ACTIVOS,"
-                                             " CASTIGOS_RIESGO_CREDITO, CASTIGOS_RIESGO_PREPAGO, PASIVOS, TASA_REINVERSION,"
-                                             " CLASIFICADORA, ORIGEN_TASA_MERCADO) VALUES (:p, :d, :h, :a, :c, :pp, :pa, :t,"
-                                             " :cl, :o)")
-                            : QStringLiteral("UPDATE YQ_SUP_ESCENARIOS_TSA SET FECHA_HASTA = :h, ACTIVOS = :a,"
-                                             " CASTIGOS_RIESGO_CREDITO = :c, CASTIGOS_RIESGO_PREPAGO = :pp, PASIVOS = :pa,"
-                                             " TASA_REINVERSION = :t, CLASIFICADORA = :cl, ORIGEN_TASA_MERCADO = :o"
-                                             " WHERE PROCESO = :p AND FECHA_DESDE = :d"));
+        q.prepare(inserting
+                      ? QStringLiteral(
+                            "INSERT INTO YQ_SUP_ESCENARIOS_TSA (PROCESO, FECHA_DESDE, FECHA_HASTA, ACTIVOS,"
+                            " CASTIGOS_RIESGO_CREDITO, CASTIGOS_RIESGO_PREPAGO, PASIVOS, TASA_REINVERSION,"
+                            " CLASIFICADORA, ORIGEN_TASA_MERCADO) VALUES (:p, :d, :h, :a, :c, :pp, :pa, :t,"
+                            " :cl, :o)")
+                      : QStringLiteral(
+                            "UPDATE YQ_SUP_ESCENARIOS_TSA SET FECHA_HASTA = :h, ACTIVOS = :a,"
+                            " CASTIGOS_RIESGO_CREDITO = :c, CASTIGOS_RIESGO_PREPAGO = :pp, PASIVOS = :pa,"
+                            " TASA_REINVERSION = :t, CLASIFICADORA = :cl, ORIGEN_TASA_MERCADO = :o"
+                            " WHERE PROCESO = :p AND FECHA_DESDE = :d"));
         q.bind(QStringLiteral(":p"), s.proceso);
         q.bindDate(QStringLiteral(":d"), s.desde);
         bindDateOrNull(q, QStringLiteral(":h"), s.hasta);
@@ -276,35 +302,45 @@ bool TFrmEscenariosProcesosTSA::BTN_ConfirmaClick() {
         q.exec();
     });
     // Saved, the row is no longer shown: a new search brings it back.
-    if (saved) editor_.cancel();
+    if (saved)
+        editor_.cancel();
     return saved;
 }
 
-void TFrmEscenariosProcesosTSA::BTN_CancelaClick() { editor_.cancel(); }
+void TFrmEscenariosProcesosTSA::BTN_CancelaClick() {
+    editor_.cancel();
+}
 
 bool TFrmEscenariosProcesosTSA::BTN_EliminarClick() {
     const ProcessScenario s = onScreen();
-    return editor_.remove(kCaption, QStringLiteral("Está seguro de borrar el registro?"), [&](core::Database& db) {
-        core::Query q(db);
-        q.prepare(QStringLiteral("DELETE FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE = :d"));
-        q.bind(QStringLiteral(":p"), s.proceso);
-        q.bindDate(QStringLiteral(":d"), s.desde);
-        q.exec();
-    });
+    return editor_.remove(
+        kCaption, QStringLiteral("Está seguro de borrar el registro?"), [&](core::Database& db) {
+            core::Query q(db);
+            q.prepare(
+                QStringLiteral("DELETE FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE = :d"));
+            q.bind(QStringLiteral(":p"), s.proceso);
+            q.bindDate(QStringLiteral(":d"), s.desde);
+            q.exec();
+        });
 }
 
 void TFrmEscenariosProcesosTSA::BTN_ImprimirClick() {
     try {
         TDateTime fecha = 0;
         bool ok = false;
-        Dlg1Date::leer_1_date(core::DateOf(DM_Comun().fecha_hora_Servidor()), QStringLiteral("Ingreso de Fecha"),
-                              QStringLiteral("Fecha :"), QString(), fecha, ok);
-        if (!ok) return;
+        Dlg1Date::leer_1_date(core::DateOf(DM_Comun().fecha_hora_Servidor()),
+                              QStringLiteral("Ingreso de Fecha"), QStringLiteral("Fecha :"), QString(), fecha,
+                              ok);
+        if (!ok)
+            return;
         reports::ExportQuery rows = reports::OpenExportQuery(
-            QStringLiteral("SELECT PROCESO, ACTIVOS, CASTIGOS_RIESGO_CREDITO, CASTIGOS_RIESGO_PREPAGO, PASIVOS, TASA_REINVERSION"
-                           " FROM YQ_SUP_ESCENARIOS_TSA WHERE FECHA_DESDE = (SELECT MAX(x.FECHA_DESDE) FROM YQ_SUP_ESCENARIOS_TSA x"
-                           " WHERE x.FECHA_DESDE <= :fecha AND (x.FECHA_HASTA IS NULL OR x.FECHA_HASTA >= :fecha))"
-                           " ORDER BY PROCESO"),
+            QStringLiteral(
+                "SELECT PROCESO, ACTIVOS, CASTIGOS_RIESGO_CREDITO, CASTIGOS_RIESGO_PREPAGO, PASIVOS, "
+                "TASA_REINVERSION"
+                " FROM YQ_SUP_ESCENARIOS_TSA WHERE FECHA_DESDE = (SELECT MAX(x.FECHA_DESDE) FROM "
+                "YQ_SUP_ESCENARIOS_TSA x"
+                " WHERE x.FECHA_DESDE <= :fecha AND (x.FECHA_HASTA IS NULL OR x.FECHA_HASTA >= :fecha))"
+                " ORDER BY PROCESO"),
             {{QStringLiteral(":fecha"), core::ToQDate(fecha)}});
         RPreview().Genera_Excel_Qry(rows, kCaption + QStringLiteral(" al ") + session::reg::dateText(fecha));
     } catch (const core::DbError& error) {

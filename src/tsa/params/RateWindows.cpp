@@ -51,22 +51,27 @@ QString readRateLine(const LoadLine& line, const std::function<QString()>& middl
                      const QStringList& numberNames, RateLine& out) {
     const int n = line.number;
     out.instrument = line.fields[0].trimmed();
-    if (!isInstrument(out.instrument)) return lineError(QStringLiteral("Codigo Instrumento"), n, kCodeSuffix);
+    if (!isInstrument(out.instrument))
+        return lineError(QStringLiteral("Codigo Instrumento"), n, kCodeSuffix);
     const std::optional<TDateTime> date = loadDate(line.fields[1], true);
-    if (!date) return lineError(QStringLiteral("Fecha"), n, kDateSuffix);
+    if (!date)
+        return lineError(QStringLiteral("Fecha"), n, kDateSuffix);
     out.date = *date;
     if (middle) {
         const QString refusal = middle();
-        if (!refusal.isEmpty()) return refusal;
+        if (!refusal.isEmpty())
+            return refusal;
     }
     out.numbers.clear();
     for (int i = 0; i < numberNames.size(); ++i) {
         const std::optional<double> value = loadNumber(line.fields[firstNumber + i]);
-        if (!value) return lineError(numberNames[i], n, kNumberSuffix);
+        if (!value)
+            return lineError(numberNames[i], n, kNumberSuffix);
         out.numbers.push_back(*value);
     }
     out.proceso = line.fields[7].trimmed();
-    if (!isGeneralCode(QStringLiteral("TIPPROC"), out.proceso)) return lineError(QStringLiteral("codigo Proceso"), n, kCodigoSuffix);
+    if (!isGeneralCode(QStringLiteral("TIPPROC"), out.proceso))
+        return lineError(QStringLiteral("codigo Proceso"), n, kCodigoSuffix);
     return {};
 }
 
@@ -80,7 +85,8 @@ MaintainerOptions grantingRate() {
     o.table.startColumn = QStringLiteral("FECHA");
     o.table.withEnd = false;
     // The upper bound is written even when zero: the rates by amount join their range on it.
-    o.table.columns = {{"ANOS_DESDE", "Desde", Kind::Number, 10, 2}, {"ANOS_HASTA", "Hasta", Kind::Number, 10, 2}};
+    o.table.columns = {{"ANOS_DESDE", "Desde", Kind::Number, 10, 2},
+                       {"ANOS_HASTA", "Hasta", Kind::Number, 10, 2}};
     o.table.rowOrder = QStringLiteral("ANOS_DESDE, ANOS_HASTA");
     o.table.searchOrder = QStringLiteral("FECHA DESC, INSTRUMENTO DESC");
     o.rowsName = QStringLiteral("Tbl_Morosidad");
@@ -119,7 +125,8 @@ MaintainerOptions debtGuarantee() {
     o.caption = QStringLiteral("Matriz Deuda Garantia");
     o.notInListTitle = QStringLiteral("Codigo Proceso");
     o.table.table = QStringLiteral("YQ_SUP_MATRIZ_DEUDA_GARANTIA");
-    o.table.columns = {{"DIAS_DESDE", "Desde", Kind::Number, 10, 2}, {"DIAS_HASTA", "Hasta", Kind::Number, 10, 2}};
+    o.table.columns = {{"DIAS_DESDE", "Desde", Kind::Number, 10, 2},
+                       {"DIAS_HASTA", "Hasta", Kind::Number, 10, 2}};
     o.table.rowOrder = QStringLiteral("DIAS_DESDE, DIAS_HASTA");
     o.gridCaption = QStringLiteral("Morosidad (días)");
     o.startLabel = QStringLiteral("Fecha Desde ");
@@ -148,12 +155,13 @@ MaintainerOptions mortgageBondRate() {
     o.table.keyedByInstrument = true;
     o.table.startColumn = QStringLiteral("FECHA");
     o.table.withEnd = false;
-    o.table.keyCodes = {{QStringLiteral("edClasificacion"), QStringLiteral("CLASIFICACION"), QStringLiteral("Clasificación de Riesgo:"),
-                         QStringLiteral("SERIES"), QStringLiteral("Clasificación de Riesgo"),
-                         QStringLiteral("Debe Ingresar Clasificación ")},
-                        {QStringLiteral("Ed_Operacion"), QStringLiteral("OPERACION"), QStringLiteral("Operación Sobre Clasif.Riesgo:"),
-                         QStringLiteral("OPECLASIF"), QStringLiteral("Operación Sobre Clasif. Riesgo"),
-                         QStringLiteral("Debe Ingresar Operación ")}};
+    o.table.keyCodes = {
+        {QStringLiteral("edClasificacion"), QStringLiteral("CLASIFICACION"),
+         QStringLiteral("Clasificación de Riesgo:"), QStringLiteral("SERIES"),
+         QStringLiteral("Clasificación de Riesgo"), QStringLiteral("Debe Ingresar Clasificación ")},
+        {QStringLiteral("Ed_Operacion"), QStringLiteral("OPERACION"),
+         QStringLiteral("Operación Sobre Clasif.Riesgo:"), QStringLiteral("OPECLASIF"),
+         QStringLiteral("Operación Sobre Clasif. Riesgo"), QStringLiteral("Debe Ingresar Operación ")}};
     o.table.columns = {{"ANOS_DESDE", "Desde", Kind::Number, 10, 2},
                        {"ANOS_HASTA", "Hasta", Kind::Number, 10, 2, true},
                        {"TASA", "Tasa", Kind::Number, 10, 2}};
@@ -203,7 +211,8 @@ TFrm_MatrizDeudaGarantia::TFrm_MatrizDeudaGarantia(QWidget* parent)
     : TFrmMatrizConDetalle(debtGuarantee(), debtGuaranteeDetail(), parent) {}
 
 TFrm_TasaPromedioOtorgamiento::TFrm_TasaPromedioOtorgamiento(QWidget* parent)
-    : TFrmMatrizConDetalle(grantingRate(), grantingRateDetail(), parent), T_Errores(QStringLiteral("T_Errores")) {
+    : TFrmMatrizConDetalle(grantingRate(), grantingRateDetail(), parent),
+      T_Errores(QStringLiteral("T_Errores")) {
     setUpLoad(this);
 }
 
@@ -212,21 +221,24 @@ bool TFrm_TasaPromedioOtorgamiento::BtnGeneraClick() {
     std::optional<QStringList> lastRange;
     return loadWithErrorList(
         this, carga.FilenameEdit, carga.Lbl_Registro, T_Errores,
-        {QStringLiteral("Carga de Tasa Promedio Otorgamineto"), QStringLiteral("Errores en Carga de Tasa Promedio Otorgamineto"), 8},
+        {QStringLiteral("Carga de Tasa Promedio Otorgamineto"),
+         QStringLiteral("Errores en Carga de Tasa Promedio Otorgamineto"), 8},
         [&](const LoadLine& line, core::Database& db) {
             RateLine r;
-            const QString refusal = readRateLine(line, {}, 2,
-                                                 {QStringLiteral("Años Desde"), QStringLiteral("Años Hasta"), QStringLiteral("Valor Desde"),
-                                                  QStringLiteral("Valor Hasta"), QStringLiteral("Valor de Tasa")},
-                                                 r);
-            if (!refusal.isEmpty()) return refusal;
+            const QString refusal = readRateLine(
+                line, {}, 2,
+                {QStringLiteral("Años Desde"), QStringLiteral("Años Hasta"), QStringLiteral("Valor Desde"),
+                 QStringLiteral("Valor Hasta"), QStringLiteral("Valor de Tasa")},
+                r);
+            if (!refusal.isEmpty())
+                return refusal;
             const QList<QPair<QString, QVariant>> range{{QStringLiteral("INSTRUMENTO"), r.instrument},
                                                         {QStringLiteral("PROCESO"), r.proceso},
                                                         {QStringLiteral("FECHA"), core::ToQDate(r.date)},
                                                         {QStringLiteral("ANOS_DESDE"), r.numbers[0]},
                                                         {QStringLiteral("ANOS_HASTA"), r.numbers[1]}};
-            const QStringList rangeKey{r.instrument, r.proceso, QString::number(r.date), QString::number(r.numbers[0]),
-                                       QString::number(r.numbers[1])};
+            const QStringList rangeKey{r.instrument, r.proceso, QString::number(r.date),
+                                       QString::number(r.numbers[0]), QString::number(r.numbers[1])};
             if (lastRange != rangeKey) {
                 deleteAndInsert(db, QStringLiteral("YQ_FIN_TASA_VALOR_PROMEDIO"), range, range);
                 lastRange = rangeKey;
@@ -242,14 +254,17 @@ bool TFrm_TasaPromedioOtorgamiento::BtnGeneraClick() {
 }
 
 void TFrm_TasaPromedioOtorgamiento::BtnTXTClick() {
-    writeLoadTemplate(windowTitle(), QStringLiteral("Carga Datos Tasa prom otorgada"), QStringLiteral("Carga Datos Tasa prom otorgada.csv"),
-                      {{{QStringLiteral("INSTRUMENTO"), QStringLiteral("FECHA "), QStringLiteral("AÑO DESDE"), QStringLiteral("AÑO HASTA"),
-                         QStringLiteral("VALOR DESDE"), QStringLiteral("VALOR HASTA"), QStringLiteral("TASA"), QStringLiteral("PROCESO")}},
-                       {{QStringLiteral("MH"), QStringLiteral("31/12/2005"), QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("0"),
-                         QStringLiteral("99.99"), QStringLiteral("5.99"), QStringLiteral("SUPER")}},
-                       {{QStringLiteral("MH"), QStringLiteral("31/12/2005"), QStringLiteral("16"), QStringLiteral("20"), QStringLiteral("100"),
-                         QStringLiteral("2500"), QStringLiteral("5.25"), QStringLiteral("SUPER")},
-                        false}});
+    writeLoadTemplate(
+        windowTitle(), QStringLiteral("Carga Datos Tasa prom otorgada"),
+        QStringLiteral("Carga Datos Tasa prom otorgada.csv"),
+        {{{QStringLiteral("INSTRUMENTO"), QStringLiteral("FECHA "), QStringLiteral("AÑO DESDE"),
+           QStringLiteral("AÑO HASTA"), QStringLiteral("VALOR DESDE"), QStringLiteral("VALOR HASTA"),
+           QStringLiteral("TASA"), QStringLiteral("PROCESO")}},
+         {{QStringLiteral("MH"), QStringLiteral("31/12/2005"), QStringLiteral("0"), QStringLiteral("15"),
+           QStringLiteral("0"), QStringLiteral("99.99"), QStringLiteral("5.99"), QStringLiteral("SUPER")}},
+         {{QStringLiteral("MH"), QStringLiteral("31/12/2005"), QStringLiteral("16"), QStringLiteral("20"),
+           QStringLiteral("100"), QStringLiteral("2500"), QStringLiteral("5.25"), QStringLiteral("SUPER")},
+          false}});
 }
 
 // ---- Market rate of mortgage bonds
@@ -262,7 +277,8 @@ TFrm_TasaMercadoLetras::TFrm_TasaMercadoLetras(QWidget* parent)
 bool TFrm_TasaMercadoLetras::BtnGeneraClick() {
     return loadWithErrorList(
         this, carga.FilenameEdit, carga.Lbl_Registro, T_Errores,
-        {QStringLiteral("Carga de Tasa Mercado Letras"), QStringLiteral("Errores en Carga de Tasa Mercado Letras Hipotecarias"), 8},
+        {QStringLiteral("Carga de Tasa Mercado Letras"),
+         QStringLiteral("Errores en Carga de Tasa Mercado Letras Hipotecarias"), 8},
         [&](const LoadLine& line, core::Database& db) {
             const QString rating = line.fields[2].trimmed();
             const QString operation = line.fields[3].trimmed();
@@ -275,8 +291,11 @@ bool TFrm_TasaMercadoLetras::BtnGeneraClick() {
             };
             RateLine r;
             const QString refusal = readRateLine(
-                line, codes, 4, {QStringLiteral("Años Desde"), QStringLiteral("Años Hasta"), QStringLiteral("Valor de Tasa")}, r);
-            if (!refusal.isEmpty()) return refusal;
+                line, codes, 4,
+                {QStringLiteral("Años Desde"), QStringLiteral("Años Hasta"), QStringLiteral("Valor de Tasa")},
+                r);
+            if (!refusal.isEmpty())
+                return refusal;
             const QList<QPair<QString, QVariant>> key{{QStringLiteral("INSTRUMENTO"), r.instrument},
                                                       {QStringLiteral("CLASIFICACION"), rating},
                                                       {QStringLiteral("OPERACION"), operation},
@@ -292,19 +311,23 @@ bool TFrm_TasaMercadoLetras::BtnGeneraClick() {
 }
 
 void TFrm_TasaMercadoLetras::BtnTXTClick() {
-    writeLoadTemplate(windowTitle(), QStringLiteral("Carga Datos Tasa Mercado Letras"), QStringLiteral("Carga Datos Tasa Mercado Letras.csv"),
-                      {{{QStringLiteral("INSTRUMENTO"), QStringLiteral("FECHA "), QStringLiteral("CLASIFICACION"), QStringLiteral("OPERACION"),
-                         QStringLiteral("AÑO DESDE"), QStringLiteral("AÑO HASTA"), QStringLiteral("TASA"), QStringLiteral("PROCESO")}},
-                       {{QStringLiteral("LH"), QStringLiteral("31/12/2005"), QStringLiteral("AAA"), QStringLiteral("<="), QStringLiteral("0"),
-                         QStringLiteral("5"), QStringLiteral("5.99"), QStringLiteral("SUPER")}},
-                       {{QStringLiteral("LH"), QStringLiteral("31/12/2005"), QStringLiteral("AAA"), QStringLiteral("<="), QStringLiteral("5.1"),
-                         QStringLiteral("10"), QStringLiteral("5.25"), QStringLiteral("SUPER")},
-                        false}});
+    writeLoadTemplate(
+        windowTitle(), QStringLiteral("Carga Datos Tasa Mercado Letras"),
+        QStringLiteral("Carga Datos Tasa Mercado Letras.csv"),
+        {{{QStringLiteral("INSTRUMENTO"), QStringLiteral("FECHA "), QStringLiteral("CLASIFICACION"),
+           QStringLiteral("OPERACION"), QStringLiteral("AÑO DESDE"), QStringLiteral("AÑO HASTA"),
+           QStringLiteral("TASA"), QStringLiteral("PROCESO")}},
+         {{QStringLiteral("LH"), QStringLiteral("31/12/2005"), QStringLiteral("AAA"), QStringLiteral("<="),
+           QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("5.99"), QStringLiteral("SUPER")}},
+         {{QStringLiteral("LH"), QStringLiteral("31/12/2005"), QStringLiteral("AAA"), QStringLiteral("<="),
+           QStringLiteral("5.1"), QStringLiteral("10"), QStringLiteral("5.25"), QStringLiteral("SUPER")},
+          false}});
 }
 
 // ---- Reinvestment rate by years
 
-TfrmTasa_Reinversion_Anos::TfrmTasa_Reinversion_Anos(QWidget* parent) : TFrmMatrizVersion(reinvestmentRate(), parent) {
+TfrmTasa_Reinversion_Anos::TfrmTasa_Reinversion_Anos(QWidget* parent)
+    : TFrmMatrizVersion(reinvestmentRate(), parent) {
     BTN_Cargar_Archivo = new QPushButton(QStringLiteral("Carga Valores"), this);
     BTN_Cargar_Archivo->setObjectName(QStringLiteral("BTN_Cargar_Archivo"));
     BTN_Cargar_Archivo->setToolTip(QStringLiteral("Carga desde archivo"));
@@ -315,11 +338,14 @@ TfrmTasa_Reinversion_Anos::TfrmTasa_Reinversion_Anos(QWidget* parent) : TFrmMatr
 
 bool TfrmTasa_Reinversion_Anos::eventFilter(QObject* watched, QEvent* event) {
     // A new version whose key is already stored is told so; saving it replaces the stored one.
-    if (watched == Grilla && event->type() == QEvent::FocusIn && state() == session::reg::RecordEditor::State::Inserting) {
+    if (watched == Grilla && event->type() == QEvent::FocusIn &&
+        state() == session::reg::RecordEditor::State::Inserting) {
         const VersionKey key = currentKey();
         try {
             core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-            q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde AND PROCESO = :proceso"));
+            q.prepare(
+                QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde "
+                               "AND PROCESO = :proceso"));
             q.bindDate(QStringLiteral(":desde"), key.desde);
             q.bind(QStringLiteral(":proceso"), key.proceso);
             q.exec();
@@ -335,30 +361,36 @@ bool TfrmTasa_Reinversion_Anos::eventFilter(QObject* watched, QEvent* event) {
 bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
     const QString caption = windowTitle();
     if (!BTN_Busca->isEnabled()) {
-        core::ui().information(caption, QStringLiteral("Debe confirmar o cancelar operación actual antes de cargar archivo"));
+        core::ui().information(
+            caption, QStringLiteral("Debe confirmar o cancelar operación actual antes de cargar archivo"));
         return false;
     }
     BTN_CancelaClick();
-    const QString fileName = core::ui().openFileName(QStringLiteral("Archivo Carga Automática"), QString(),
-                                                     QStringLiteral("Archivos CSV (*.csv);;Todos los archivos (*)"));
-    if (fileName.isEmpty()) return false;
+    const QString fileName =
+        core::ui().openFileName(QStringLiteral("Archivo Carga Automática"), QString(),
+                                QStringLiteral("Archivos CSV (*.csv);;Todos los archivos (*)"));
+    if (fileName.isEmpty())
+        return false;
 
     session::reg::LoadRun run(caption, session::reg::LoadTransaction::AllOrNothing);
     run.separator = regionalListSeparator();
     run.fieldCount = 5;
     run.progress = [](int, int) { QCoreApplication::processEvents(); };
     QStringList lines;
-    if (!run.readLines(fileName, lines)) return false;
+    if (!run.readLines(fileName, lines))
+        return false;
 
     // The code and start date of line 1 hold for the whole file.
     const QString context = DM_Variables_Menu().sLlamado_Desde;
-    const QString codeList = context == QStringLiteral("MESA DE DINERO") || context == QStringLiteral("SUPERINTENDENCIA CBR")
-                                 ? QStringLiteral("ESCENARIO")
-                                 : QStringLiteral("TIPPROC");
+    const QString codeList =
+        context == QStringLiteral("MESA DE DINERO") || context == QStringLiteral("SUPERINTENDENCIA CBR")
+            ? QStringLiteral("ESCENARIO")
+            : QStringLiteral("TIPPROC");
     QString proceso;
     TDateTime desde = 0;
     const auto invalid = [](const QString& what, int n, const QString& field) {
-        return what + QStringLiteral(" en línea ") + QString::number(n) + QStringLiteral(" no es válido (") + field + QLatin1Char(')');
+        return what + QStringLiteral(" en línea ") + QString::number(n) + QStringLiteral(" no es válido (") +
+               field + QLatin1Char(')');
     };
     // A line of blanks and separators alone (a spreadsheet's empty row) holds no range: read as
     // numbers it would be a range of 0 years at 0 %. Line 1 still has to give the code and date.
@@ -375,31 +407,39 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
             QString refusal;
             if (n == 1) {
                 proceso = f[0].trimmed();
-                if (!isGeneralCode(codeList, proceso)) refusal = invalid(QStringLiteral("Campo ") + codeList, n, f[0]);
+                if (!isGeneralCode(codeList, proceso))
+                    refusal = invalid(QStringLiteral("Campo ") + codeList, n, f[0]);
                 else if (!core::TryStrToDate(f[1].trimmed(), desde) || desde == 0)
                     refusal = invalid(QStringLiteral("Campo Fecha Desde"), n, f[1]);
             }
-            if (refusal.isEmpty() && !loadNumber(f[2])) refusal = invalid(QStringLiteral("Campo Años Desde"), n, f[2]);
-            if (refusal.isEmpty() && !loadNumber(f[3])) refusal = invalid(QStringLiteral("Campo Años Hasta"), n, f[3]);
-            if (refusal.isEmpty() && !loadNumber(f[4])) refusal = invalid(QStringLiteral("Campo tasa"), n, f[4]);
+            if (refusal.isEmpty() && !loadNumber(f[2]))
+                refusal = invalid(QStringLiteral("Campo Años Desde"), n, f[2]);
+            if (refusal.isEmpty() && !loadNumber(f[3]))
+                refusal = invalid(QStringLiteral("Campo Años Hasta"), n, f[3]);
+            if (refusal.isEmpty() && !loadNumber(f[4]))
+                refusal = invalid(QStringLiteral("Campo tasa"), n, f[4]);
             if (!refusal.isEmpty()) {
                 core::ui().information(caption, refusal);
                 return false;
             }
         }
         core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde AND PROCESO = :proceso"));
+        q.prepare(
+            QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde AND "
+                           "PROCESO = :proceso"));
         q.bindDate(QStringLiteral(":desde"), desde);
         q.bind(QStringLiteral(":proceso"), proceso);
         q.exec();
         const bool stored = q.next() && q.asInt(0) > 0;
-        if (stored && !core::ui().question(caption,
-                                           QStringList{QStringLiteral("El cargar este archivo eliminará todos los registros para:"),
-                                                       QStringLiteral("Escenario = \"") + proceso + QLatin1Char('"'),
-                                                       QStringLiteral("Fecha Desde = \"") + core::DateToStr(desde) + QLatin1Char('"'),
-                                                       QString(), QStringLiteral("¿Desea continuar carga?")}
-                                               .join(QLatin1Char('\n')),
-                                           false)) {
+        if (stored &&
+            !core::ui().question(
+                caption,
+                QStringList{QStringLiteral("El cargar este archivo eliminará todos los registros para:"),
+                            QStringLiteral("Escenario = \"") + proceso + QLatin1Char('"'),
+                            QStringLiteral("Fecha Desde = \"") + core::DateToStr(desde) + QLatin1Char('"'),
+                            QString(), QStringLiteral("¿Desea continuar carga?")}
+                    .join(QLatin1Char('\n')),
+                false)) {
             core::ui().information(caption, QStringLiteral("Se ha cancelado carga de archivo."));
             return false;
         }
@@ -409,33 +449,39 @@ bool TfrmTasa_Reinversion_Anos::BTN_Cargar_ArchivoClick() {
     }
 
     // The version is replaced in one transaction: a failed line leaves the stored one whole.
-    const session::reg::LoadOutcome outcome = run.run(fileName, [&](const LoadLine& line,
-                                                                    core::Database& db) {
-        if (noRange(line.number, line.fields))
-            return QString();
-        try {
-            if (line.number == 1) {
-                core::Query del = db.query();
-                del.prepare(QStringLiteral("DELETE FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde AND PROCESO = :proceso"));
-                del.bindDate(QStringLiteral(":desde"), desde);
-                del.bind(QStringLiteral(":proceso"), proceso);
-                del.exec();
+    const session::reg::LoadOutcome outcome =
+        run.run(fileName, [&](const LoadLine& line, core::Database& db) {
+            if (noRange(line.number, line.fields))
+                return QString();
+            try {
+                if (line.number == 1) {
+                    core::Query del = db.query();
+                    del.prepare(
+                        QStringLiteral("DELETE FROM YQ_SUP_CAST_TASA_REINVERSION WHERE FECHA_DESDE = :desde "
+                                       "AND PROCESO = :proceso"));
+                    del.bindDate(QStringLiteral(":desde"), desde);
+                    del.bind(QStringLiteral(":proceso"), proceso);
+                    del.exec();
+                }
+                core::Query ins = db.query();
+                ins.prepare(
+                    QStringLiteral("INSERT INTO YQ_SUP_CAST_TASA_REINVERSION (FECHA_DESDE, ANOS_DESDE, "
+                                   "ANOS_HASTA, TASA, PROCESO)"
+                                   " VALUES (:desde, :anos_desde, :anos_hasta, :tasa, :proceso)"));
+                ins.bindDate(QStringLiteral(":desde"), desde);
+                ins.bind(QStringLiteral(":anos_desde"), loadNumber(line.fields[2]).value_or(0));
+                ins.bind(QStringLiteral(":anos_hasta"), loadNumber(line.fields[3]).value_or(0));
+                ins.bind(QStringLiteral(":tasa"), loadNumber(line.fields[4]).value_or(0));
+                ins.bind(QStringLiteral(":proceso"), proceso);
+                ins.exec();
+            } catch (const core::DbError& error) {
+                return QStringLiteral("Error al insertar línea ") + QString::number(line.number) +
+                       QLatin1Char('\n') + error.message();
             }
-            core::Query ins = db.query();
-            ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_CAST_TASA_REINVERSION (FECHA_DESDE, ANOS_DESDE, ANOS_HASTA, TASA, PROCESO)"
-                                       " VALUES (:desde, :anos_desde, :anos_hasta, :tasa, :proceso)"));
-            ins.bindDate(QStringLiteral(":desde"), desde);
-            ins.bind(QStringLiteral(":anos_desde"), loadNumber(line.fields[2]).value_or(0));
-            ins.bind(QStringLiteral(":anos_hasta"), loadNumber(line.fields[3]).value_or(0));
-            ins.bind(QStringLiteral(":tasa"), loadNumber(line.fields[4]).value_or(0));
-            ins.bind(QStringLiteral(":proceso"), proceso);
-            ins.exec();
-        } catch (const core::DbError& error) {
-            return QStringLiteral("Error al insertar línea ") + QString::number(line.number) + QLatin1Char('\n') + error.message();
-        }
-        return QString();
-    });
-    if (outcome != session::reg::LoadOutcome::Loaded) return false;
+            return QString();
+        });
+    if (outcome != session::reg::LoadOutcome::Loaded)
+        return false;
     core::ui().information(caption, QStringLiteral("Carga archivo finalizada"));
     return true;
 }

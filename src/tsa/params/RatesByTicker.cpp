@@ -59,30 +59,34 @@ QString valueText(double value) {
 
 QList<QPair<QString, double>> tickerValues(TDateTime fecha, const QString& fuente, const QString& proceso) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT NEMOTECNICO, VALOR FROM YQ_FIN_TASA_SEGUN_FUENTE"
-                             " WHERE FECHA = :fecha AND FUENTE = :fuente AND PROCESO = :proceso ORDER BY NEMOTECNICO"));
+    q.prepare(QStringLiteral(
+        "SELECT NEMOTECNICO, VALOR FROM YQ_FIN_TASA_SEGUN_FUENTE"
+        " WHERE FECHA = :fecha AND FUENTE = :fuente AND PROCESO = :proceso ORDER BY NEMOTECNICO"));
     q.bindDate(QStringLiteral(":fecha"), fecha);
     q.bind(QStringLiteral(":fuente"), fuente);
     q.bind(QStringLiteral(":proceso"), proceso);
     q.exec();
     QList<QPair<QString, double>> rows;
-    while (q.next()) rows.append({q.asString(0).trimmed(), q.asDouble(1)});
+    while (q.next())
+        rows.append({q.asString(0).trimmed(), q.asDouble(1)});
     return rows;
 }
 
-void replaceTickerValue(core::Database& db, const QString& fuente, const QString& nemotecnico, TDateTime fecha,
-                        double valor, const QString& proceso) {
+void replaceTickerValue(core::Database& db, const QString& fuente, const QString& nemotecnico,
+                        TDateTime fecha, double valor, const QString& proceso) {
     core::Query del = db.query();
-    del.prepare(QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FUENTE = :fuente AND NEMOTECNICO = :nemo"
-                               " AND FECHA = :fecha AND PROCESO = :proceso"));
+    del.prepare(
+        QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FUENTE = :fuente AND NEMOTECNICO = :nemo"
+                       " AND FECHA = :fecha AND PROCESO = :proceso"));
     del.bind(QStringLiteral(":fuente"), fuente);
     del.bind(QStringLiteral(":nemo"), nemotecnico);
     del.bindDate(QStringLiteral(":fecha"), fecha);
     del.bind(QStringLiteral(":proceso"), proceso);
     del.exec();
     core::Query ins = db.query();
-    ins.prepare(QStringLiteral("INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (FUENTE, NEMOTECNICO, FECHA, VALOR, PROCESO)"
-                               " VALUES (:fuente, :nemo, :fecha, :valor, :proceso)"));
+    ins.prepare(
+        QStringLiteral("INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (FUENTE, NEMOTECNICO, FECHA, VALOR, PROCESO)"
+                       " VALUES (:fuente, :nemo, :fecha, :valor, :proceso)"));
     ins.bind(QStringLiteral(":fuente"), fuente);
     ins.bind(QStringLiteral(":nemo"), nemotecnico);
     ins.bindDate(QStringLiteral(":fecha"), fecha);
@@ -95,20 +99,25 @@ void copyTickerValues(core::Database& db, TDateTime origen, TDateTime destino, c
                       const QString& proceso) {
     const QString bySource = fuente.isEmpty() ? QString() : QStringLiteral(" AND FUENTE = :fuente");
     core::Query del = db.query();
-    del.prepare(QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = :fecha AND PROCESO = :proceso") + bySource);
+    del.prepare(
+        QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = :fecha AND PROCESO = :proceso") +
+        bySource);
     del.bindDate(QStringLiteral(":fecha"), destino);
     del.bind(QStringLiteral(":proceso"), proceso);
-    if (!fuente.isEmpty()) del.bind(QStringLiteral(":fuente"), fuente);
+    if (!fuente.isEmpty())
+        del.bind(QStringLiteral(":fuente"), fuente);
     del.exec();
     core::Query ins = db.query();
-    ins.prepare(QStringLiteral("INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (FUENTE, NEMOTECNICO, FECHA, VALOR, PROCESO)"
-                               " SELECT FUENTE, NEMOTECNICO, :destino, VALOR, PROCESO FROM YQ_FIN_TASA_SEGUN_FUENTE"
-                               " WHERE FECHA = :fecha AND PROCESO = :proceso") +
-                bySource);
+    ins.prepare(
+        QStringLiteral("INSERT INTO YQ_FIN_TASA_SEGUN_FUENTE (FUENTE, NEMOTECNICO, FECHA, VALOR, PROCESO)"
+                       " SELECT FUENTE, NEMOTECNICO, :destino, VALOR, PROCESO FROM YQ_FIN_TASA_SEGUN_FUENTE"
+                       " WHERE FECHA = :fecha AND PROCESO = :proceso") +
+        bySource);
     ins.bindDate(QStringLiteral(":destino"), destino);
     ins.bindDate(QStringLiteral(":fecha"), origen);
     ins.bind(QStringLiteral(":proceso"), proceso);
-    if (!fuente.isEmpty()) ins.bind(QStringLiteral(":fuente"), fuente);
+    if (!fuente.isEmpty())
+        ins.bind(QStringLiteral(":fuente"), fuente);
     ins.exec();
 }
 
@@ -117,7 +126,8 @@ QStringList tickersWithoutValue(TDateTime fecha, const QString& fuente, const QS
     q.prepare(QStringLiteral(
         "SELECT DISTINCT a.NEMOTECNICO FROM YQ_RES_MERCADO a, YQ_FIN_DESCRIPTOR b"
         " WHERE a.FECHA_CIERRE = :fecha AND a.EMPRESA = :empresa"
-        " AND a.INSTRUMENTO IN (SELECT x.VALOR FROM YQ_SYS_PARAM_PROCESO x WHERE x.PROCESO = :clave AND x.PARAMETRO = :parametro)"
+        " AND a.INSTRUMENTO IN (SELECT x.VALOR FROM YQ_SYS_PARAM_PROCESO x WHERE x.PROCESO = :clave AND "
+        "x.PARAMETRO = :parametro)"
         " AND b.CODIGO_EMISOR = a.EMISOR AND b.CODIGO_INSTRUMENTO = a.INSTRUMENTO AND b.SERIE = a.SERIE"
         " AND b.OPCION_PREPAGO = 'V' AND COALESCE(b.TIPO_PREPAGO, ' ') <> 'VP'"
         " AND a.NEMOTECNICO NOT IN (SELECT t.NEMOTECNICO FROM YQ_FIN_TASA_SEGUN_FUENTE t"
@@ -131,11 +141,13 @@ QStringList tickersWithoutValue(TDateTime fecha, const QString& fuente, const QS
     q.bind(QStringLiteral(":proceso"), proceso);
     q.exec();
     QStringList tickers;
-    while (q.next()) tickers << q.asString(0).trimmed();
+    while (q.next())
+        tickers << q.asString(0).trimmed();
     return tickers;
 }
 
-TFrm_InpOutTasaPromedioPorNemotecnico::TFrm_InpOutTasaPromedioPorNemotecnico(QWidget* parent) : QDialog(parent) {
+TFrm_InpOutTasaPromedioPorNemotecnico::TFrm_InpOutTasaPromedioPorNemotecnico(QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_InpOutTasaPromedioPorNemotecnico"));
     setWindowTitle(QStringLiteral("Ingreso de Datos"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -150,7 +162,8 @@ TFrm_InpOutTasaPromedioPorNemotecnico::TFrm_InpOutTasaPromedioPorNemotecnico(QWi
     btnNemotecnico = new QToolButton(this);
     btnNemotecnico->setObjectName(QStringLiteral("btnNemotecnico"));
     btnNemotecnico->setText(QStringLiteral("..."));
-    ed_Precio = session::fields::numberField(this, QStringLiteral("ed_Precio"), QStringLiteral("Tasa o Precio"));
+    ed_Precio =
+        session::fields::numberField(this, QStringLiteral("ed_Precio"), QStringLiteral("Tasa o Precio"));
     grid->addWidget(new QLabel(QStringLiteral("Fecha Cierre :"), this), 0, 0);
     grid->addWidget(edFecha_Cierre, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Nemotécnico :"), this), 1, 0);
@@ -165,7 +178,8 @@ TFrm_InpOutTasaPromedioPorNemotecnico::TFrm_InpOutTasaPromedioPorNemotecnico(QWi
     grid->addWidget(box, 3, 0, 1, 3);
     connect(btnNemotecnico, &QToolButton::clicked, this, [this] {
         QString ticker = edNemotecnico->text();
-        if (DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico(ticker, QString())) edNemotecnico->setText(ticker);
+        if (DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico(ticker, QString()))
+            edNemotecnico->setText(ticker);
     });
     allowTicker(false);
 }
@@ -177,7 +191,8 @@ void TFrm_InpOutTasaPromedioPorNemotecnico::allowTicker(bool allowed) {
 
 void TFrm_InpOutTasaPromedioPorNemotecnico::done(int result) {
     // Letters typed as the value are refused, never taken as 0.
-    if (result == QDialog::Accepted && !session::fields::checkField(ed_Precio, windowTitle())) return;
+    if (result == QDialog::Accepted && !session::fields::checkField(ed_Precio, windowTitle()))
+        return;
     QDialog::done(result);
 }
 
@@ -192,27 +207,34 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
     auto* tools = new QHBoxLayout;
     BTN_Insertar = namedButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Insertar"));
     BTN_Eliminar = namedButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar"));
-    BTN_Modificar = namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
+    BTN_Modificar =
+        namedButton(this, "BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
     BTN_Imprimir = namedButton(this, "BTN_Imprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
     Button1 = namedButton(this, "Button1", QStringLiteral("Copia Tasa o Precio"));
-    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Imprimir, Button1}) tools->addWidget(b);
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Imprimir, Button1})
+        tools->addWidget(b);
     tools->addStretch();
     layout->addLayout(tools);
 
     auto* keys = new QGridLayout;
     Label_Proceso = new QLabel(QStringLiteral("Proceso:"), this);
     Label_Proceso->setObjectName(QStringLiteral("Label_Proceso"));
-    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(), QStringLiteral("Procesos"));
+    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(),
+                                               QStringLiteral("Procesos"));
     ed_Cod_proceso->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
-    edFecha_Precios = session::fields::dateField(this, QStringLiteral("edFecha_Precios"), QStringLiteral("Fecha"));
-    SpeedButton1 = namedButton(this, "SpeedButton1", QStringLiteral("..."), QStringLiteral("Revisar Precios a fecha indicada"));
-    edTipo_Precio = session::reg::lookupField(this, QStringLiteral("edTipo_Precio"), QString(), QStringLiteral("Tipo Precio"));
+    edFecha_Precios =
+        session::fields::dateField(this, QStringLiteral("edFecha_Precios"), QStringLiteral("Fecha"));
+    SpeedButton1 = namedButton(this, "SpeedButton1", QStringLiteral("..."),
+                               QStringLiteral("Revisar Precios a fecha indicada"));
+    edTipo_Precio = session::reg::lookupField(this, QStringLiteral("edTipo_Precio"), QString(),
+                                              QStringLiteral("Tipo Precio"));
     edTipo_Precio->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(edTipo_Precio->lineEdit());
     Lbl_Fecha_Hasta = new QLabel(QStringLiteral("Fecha Destino"), this);
     Lbl_Fecha_Hasta->setObjectName(QStringLiteral("Lbl_Fecha_Hasta"));
-    edFecha_Hasta = session::fields::dateField(this, QStringLiteral("edFecha_Hasta"), QStringLiteral("Fecha Destino"));
+    edFecha_Hasta =
+        session::fields::dateField(this, QStringLiteral("edFecha_Hasta"), QStringLiteral("Fecha Destino"));
     BTN_Aceptar = namedButton(this, "BTN_Aceptar", QStringLiteral("&Aceptar"));
     BTN_Cancelar = namedButton(this, "BTN_Cancelar", QStringLiteral("&Cancelar"));
     keys->addWidget(Label_Proceso, 0, 0);
@@ -268,8 +290,10 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
     layout->addWidget(ProgressBar1);
 
     connect(browse, &QToolButton::clicked, this, [this] {
-        const QString name = core::ui().openFileName(windowTitle(), FilenameEdit->text(), QStringLiteral("*.csv"));
-        if (!name.isEmpty()) FilenameEdit->setText(name);
+        const QString name =
+            core::ui().openFileName(windowTitle(), FilenameEdit->text(), QStringLiteral("*.csv"));
+        if (!name.isEmpty())
+            FilenameEdit->setText(name);
     });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(BTN_Insertar, &QPushButton::clicked, this, [this] { BTN_InsertarClick(); });
@@ -284,7 +308,8 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
     connect(Btn_Valida, &QPushButton::clicked, this, [this] { Btn_ValidaClick(); });
     connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
     connect(Ed_Nemotecnico, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!listed_ || text.isEmpty()) return;
+        if (!listed_ || text.isEmpty())
+            return;
         for (int r = 0; r < model_->rowCount(); ++r) {
             if (model_->item(r, 0)->text().startsWith(text, Qt::CaseSensitive)) {
                 DBGrid1->setCurrentIndex(model_->index(r, 0));
@@ -303,52 +328,70 @@ TFrm_PrecioTasaPorNemotecnico::TFrm_PrecioTasaPorNemotecnico(QWidget* parent)
 
 void TFrm_PrecioTasaPorNemotecnico::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (configured_) return;
+    if (configured_)
+        return;
     configured_ = true;
     T_Errores.clear();
     // On the TSA branch the window works on the default process, whatever code its caller wrote.
-    if (!configureProcessCode(this, Label_Proceso, ed_Cod_proceso, true)) QTimer::singleShot(0, this, &QWidget::close);
+    if (!configureProcessCode(this, Label_Proceso, ed_Cod_proceso, true))
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
-void TFrm_PrecioTasaPorNemotecnico::setCode(const QString& code) { ed_Cod_proceso->setEditText(code.trimmed().toUpper()); }
+void TFrm_PrecioTasaPorNemotecnico::setCode(const QString& code) {
+    ed_Cod_proceso->setEditText(code.trimmed().toUpper());
+}
 
-QString TFrm_PrecioTasaPorNemotecnico::code() const { return ed_Cod_proceso->currentText().trimmed().toUpper(); }
+QString TFrm_PrecioTasaPorNemotecnico::code() const {
+    return ed_Cod_proceso->currentText().trimmed().toUpper();
+}
 
-TDateTime TFrm_PrecioTasaPorNemotecnico::fecha() const { return session::reg::fieldDate(edFecha_Precios); }
+TDateTime TFrm_PrecioTasaPorNemotecnico::fecha() const {
+    return session::reg::fieldDate(edFecha_Precios);
+}
 
-QString TFrm_PrecioTasaPorNemotecnico::fuente() const { return edTipo_Precio->currentText().trimmed().toUpper(); }
+QString TFrm_PrecioTasaPorNemotecnico::fuente() const {
+    return edTipo_Precio->currentText().trimmed().toUpper();
+}
 
 bool TFrm_PrecioTasaPorNemotecnico::codeGiven() {
-    if (!code().isEmpty()) return true;
+    if (!code().isEmpty())
+        return true;
     core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
     return false;
 }
 
 bool TFrm_PrecioTasaPorNemotecnico::dateGiven() {
-    if (fecha() != 0) return true;
+    if (fecha() != 0)
+        return true;
     core::ui().information(windowTitle(), QStringLiteral("Debe indicar Fecha"));
     return false;
 }
 
 bool TFrm_PrecioTasaPorNemotecnico::sourceGiven() {
-    if (!fuente().isEmpty()) return true;
+    if (!fuente().isEmpty())
+        return true;
     core::ui().information(windowTitle(), QStringLiteral("Debe indicar Tipo Precio"));
     return false;
 }
 
 QString TFrm_PrecioTasaPorNemotecnico::currentTicker() const {
     const QModelIndex at = DBGrid1->currentIndex();
-    if (!at.isValid()) return {};
+    if (!at.isValid())
+        return {};
     return model_->item(at.row(), 0)->text();
 }
 
 void TFrm_PrecioTasaPorNemotecnico::setCopyMode(bool on) {
     copyMode_ = on;
-    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Imprimir}) b->setEnabled(!on);
-    if (!on) BTN_Imprimir->setEnabled(listed_);
-    for (QWidget* w : std::initializer_list<QWidget*>{Ed_Nemotecnico, SpeedButton1, BTN_Carga, BtnTXTVig, FilenameEdit, ProgressBar1})
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Imprimir})
+        b->setEnabled(!on);
+    if (!on)
+        BTN_Imprimir->setEnabled(listed_);
+    for (QWidget* w : std::initializer_list<QWidget*>{Ed_Nemotecnico, SpeedButton1, BTN_Carga, BtnTXTVig,
+                                                      FilenameEdit, ProgressBar1})
         w->setVisible(!on);
-    for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Fecha_Hasta, edFecha_Hasta, BTN_Aceptar, BTN_Cancelar})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Lbl_Fecha_Hasta, edFecha_Hasta, BTN_Aceptar, BTN_Cancelar})
         w->setVisible(on);
 }
 
@@ -375,12 +418,14 @@ void TFrm_PrecioTasaPorNemotecnico::list(const QString& positionOn) {
             }
         }
     }
-    if (row >= 0) DBGrid1->setCurrentIndex(model_->index(row, 0));
+    if (row >= 0)
+        DBGrid1->setCurrentIndex(model_->index(row, 0));
 }
 
 void TFrm_PrecioTasaPorNemotecnico::SpeedButton1Click() {
     setCopyMode(false);
-    if (!codeGiven() || !dateGiven() || !sourceGiven()) return;
+    if (!codeGiven() || !dateGiven() || !sourceGiven())
+        return;
     list();
 }
 
@@ -390,20 +435,24 @@ bool TFrm_PrecioTasaPorNemotecnico::askValue(QString& ticker, double& value, boo
     dialog.edNemotecnico->setText(ticker);
     dialog.ed_Precio->setText(session::fields::numberText(value));
     dialog.allowTicker(tickerAllowed);
-    if (session::execModal(dialog) != QDialog::Accepted) return false;
+    if (session::execModal(dialog) != QDialog::Accepted)
+        return false;
     ticker = dialog.edNemotecnico->text().trimmed().toUpper();
     value = session::fields::numberOf(dialog.ed_Precio).value_or(0);
     return true;
 }
 
 void TFrm_PrecioTasaPorNemotecnico::BTN_InsertarClick() {
-    if (!dateGiven() || !sourceGiven()) return;
+    if (!dateGiven() || !sourceGiven())
+        return;
     QString ticker;
     double value = 0;
-    if (!askValue(ticker, value, true)) return;
+    if (!askValue(ticker, value, true))
+        return;
     try {
         if (!DM_Ayuda_Nemotecnicos().Existe_Nemotecnico(ticker, QString())) {
-            core::ui().error(QStringLiteral("Ingreso de Datos"), QStringLiteral("Nemotécnico Ingresado No Existe"));
+            core::ui().error(QStringLiteral("Ingreso de Datos"),
+                             QStringLiteral("Nemotécnico Ingresado No Existe"));
             return;
         }
     } catch (const core::DbError& error) {
@@ -413,21 +462,26 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_InsertarClick() {
     const TDateTime date = fecha();
     const QString source = fuente(), proceso = code();
     // A failed insert must not pass for a stored value: the error is shown and nothing changes.
-    session::reg::saveAtomically([&](core::Database& db) { replaceTickerValue(db, source, ticker, date, value, proceso); });
+    session::reg::saveAtomically(
+        [&](core::Database& db) { replaceTickerValue(db, source, ticker, date, value, proceso); });
     list(ticker);
 }
 
 void TFrm_PrecioTasaPorNemotecnico::BTN_ModificarClick() {
     QString ticker = currentTicker();
-    if (ticker.isEmpty()) return;
-    double value = session::fields::parseNumber(model_->item(DBGrid1->currentIndex().row(), 1)->text()).value_or(0);
-    if (!askValue(ticker, value, false)) return;
+    if (ticker.isEmpty())
+        return;
+    double value =
+        session::fields::parseNumber(model_->item(DBGrid1->currentIndex().row(), 1)->text()).value_or(0);
+    if (!askValue(ticker, value, false))
+        return;
     const TDateTime date = fecha();
     const QString source = fuente(), proceso = code();
     session::reg::saveAtomically([&](core::Database& db) {
         core::Query q = db.query();
-        q.prepare(QStringLiteral("UPDATE YQ_FIN_TASA_SEGUN_FUENTE SET VALOR = :valor WHERE NEMOTECNICO = :nemo"
-                                 " AND FECHA = :fecha AND FUENTE = :fuente AND PROCESO = :proceso"));
+        q.prepare(
+            QStringLiteral("UPDATE YQ_FIN_TASA_SEGUN_FUENTE SET VALOR = :valor WHERE NEMOTECNICO = :nemo"
+                           " AND FECHA = :fecha AND FUENTE = :fuente AND PROCESO = :proceso"));
         q.bind(QStringLiteral(":valor"), value);
         q.bind(QStringLiteral(":nemo"), ticker);
         q.bindDate(QStringLiteral(":fecha"), date);
@@ -440,14 +494,17 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_ModificarClick() {
 
 void TFrm_PrecioTasaPorNemotecnico::BTN_EliminarClick() {
     const QString ticker = currentTicker();
-    if (ticker.isEmpty()) return;
-    if (!core::ui().question(kDeleteTitle, QStringLiteral("Esta seguro de borrar el registro?"), false)) return;
+    if (ticker.isEmpty())
+        return;
+    if (!core::ui().question(kDeleteTitle, QStringLiteral("Esta seguro de borrar el registro?"), false))
+        return;
     const TDateTime date = fecha();
     const QString source = fuente(), proceso = code();
     session::reg::saveAtomically([&](core::Database& db) {
         core::Query q = db.query();
-        q.prepare(QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = :fecha AND NEMOTECNICO = :nemo"
-                                 " AND FUENTE = :fuente AND PROCESO = :proceso"));
+        q.prepare(
+            QStringLiteral("DELETE FROM YQ_FIN_TASA_SEGUN_FUENTE WHERE FECHA = :fecha AND NEMOTECNICO = :nemo"
+                           " AND FUENTE = :fuente AND PROCESO = :proceso"));
         q.bindDate(QStringLiteral(":fecha"), date);
         q.bind(QStringLiteral(":nemo"), ticker);
         q.bind(QStringLiteral(":fuente"), source);
@@ -463,7 +520,8 @@ void TFrm_PrecioTasaPorNemotecnico::Button1Click() {
 }
 
 bool TFrm_PrecioTasaPorNemotecnico::BTN_AceptarClick() {
-    if (!codeGiven() || !dateGiven()) return false;
+    if (!codeGiven() || !dateGiven())
+        return false;
     const TDateTime destino = session::reg::fieldDate(edFecha_Hasta);
     if (destino == 0) {
         core::ui().information(windowTitle(), QStringLiteral("Debe indicar Fecha Destino"));
@@ -474,7 +532,8 @@ bool TFrm_PrecioTasaPorNemotecnico::BTN_AceptarClick() {
         core::ui().information(windowTitle(), QStringLiteral("Fecha Destino debe ser distinta de Fecha"));
         return false;
     }
-    if (!core::ui().question(kDeleteTitle, QStringLiteral("Esta seguro de borrar los registros anteriores ?"), false))
+    if (!core::ui().question(kDeleteTitle, QStringLiteral("Esta seguro de borrar los registros anteriores ?"),
+                             false))
         return false;
     const TDateTime origen = fecha();
     const QString source = fuente(), proceso = code();
@@ -486,10 +545,13 @@ bool TFrm_PrecioTasaPorNemotecnico::BTN_AceptarClick() {
     return true;
 }
 
-void TFrm_PrecioTasaPorNemotecnico::BTN_CancelarClick() { setCopyMode(false); }
+void TFrm_PrecioTasaPorNemotecnico::BTN_CancelarClick() {
+    setCopyMode(false);
+}
 
 bool TFrm_PrecioTasaPorNemotecnico::BTN_CargaClick() {
-    if (!codeGiven()) return false;
+    if (!codeGiven())
+        return false;
     const QString proceso = code();
     session::reg::LoadRun run(windowTitle(), session::reg::LoadTransaction::AllOrNothing);
     run.separator = reports::loadSeparator();
@@ -506,17 +568,22 @@ bool TFrm_PrecioTasaPorNemotecnico::BTN_CargaClick() {
     const session::reg::LoadOutcome outcome =
         run.run(FilenameEdit->text().trimmed(), [&](const session::reg::LoadLine& line, core::Database& db) {
             const QString source = line.fields[0].trimmed();
-            if (!isGeneralCode(QStringLiteral("TIPOVALOR"), source)) return QStringLiteral("Codigo FUENTE inválido : ") + source;
+            if (!isGeneralCode(QStringLiteral("TIPOVALOR"), source))
+                return QStringLiteral("Codigo FUENTE inválido : ") + source;
             const QString ticker = line.fields[1].trimmed();
-            if (!isFixedIncomeTicker(ticker)) return QStringLiteral("Nemotécnico inválido : ") + ticker;
+            if (!isFixedIncomeTicker(ticker))
+                return QStringLiteral("Nemotécnico inválido : ") + ticker;
             const std::optional<TDateTime> date = loadDate(line.fields[2], false);
-            if (!date) return QStringLiteral("Fecha inválida ...");
+            if (!date)
+                return QStringLiteral("Fecha inválida ...");
             const std::optional<double> value = loadNumber(line.fields[3]);
-            if (!value) return QStringLiteral("Valor No Numérico ...");
+            if (!value)
+                return QStringLiteral("Valor No Numérico ...");
             replaceTickerValue(db, source, ticker, *date, *value, proceso);
             return QString();
         });
-    if (outcome != session::reg::LoadOutcome::Loaded) return false;
+    if (outcome != session::reg::LoadOutcome::Loaded)
+        return false;
     core::ui().information(windowTitle(), QStringLiteral("Carga Masiva de Tasas por nemotenicos Realizada"));
     return true;
 }
@@ -524,29 +591,36 @@ bool TFrm_PrecioTasaPorNemotecnico::BTN_CargaClick() {
 void TFrm_PrecioTasaPorNemotecnico::BtnTXTVigClick() {
     writeLoadTemplate(windowTitle(), QStringLiteral("Precios o Tasas Por Nemotecnicos (Prepagos)"),
                       QStringLiteral("Precios o Tasas Por Nemo.csv"),
-                      {{{QStringLiteral("FUENTE"), QStringLiteral("NEMOTECNICO"), QStringLiteral("FECHA"), QStringLiteral("VALOR")}},
-                       {{QStringLiteral("TASAPREPAG"), QStringLiteral("BSTDS-AF"), QStringLiteral("31012017"), QStringLiteral("3.5")}}});
+                      {{{QStringLiteral("FUENTE"), QStringLiteral("NEMOTECNICO"), QStringLiteral("FECHA"),
+                         QStringLiteral("VALOR")}},
+                       {{QStringLiteral("TASAPREPAG"), QStringLiteral("BSTDS-AF"), QStringLiteral("31012017"),
+                         QStringLiteral("3.5")}}});
 }
 
 void TFrm_PrecioTasaPorNemotecnico::Btn_ValidaClick() {
-    if (!codeGiven() || !dateGiven() || !sourceGiven()) return;
+    if (!codeGiven() || !dateGiven() || !sourceGiven())
+        return;
     try {
-        Parametros_Selecion::SeleccionParametros(QStringLiteral("YQ_FIN_INSTRUM"), QStringLiteral("COD_INSTRUMENTO"), QString(),
-                                                 kSelectionKey, kSelectionParameter);
+        Parametros_Selecion::SeleccionParametros(QStringLiteral("YQ_FIN_INSTRUM"),
+                                                 QStringLiteral("COD_INSTRUMENTO"), QString(), kSelectionKey,
+                                                 kSelectionParameter);
         T_Errores.clear();
         const QString dateText = session::reg::dateText(fecha());
         for (const QString& ticker : tickersWithoutValue(fecha(), fuente(), code())) {
             T_Errores.append();
             T_Errores.setValue(QStringLiteral("Modulo"), QStringLiteral("Tasa Clausula de Prepago"));
-            T_Errores.setValue(QStringLiteral("Error"), QStringLiteral("No se encontraron datos para Nemotecnico ") + ticker +
-                                                            QStringLiteral(" fuente ") + fuente() + QStringLiteral(" al ") + dateText);
+            T_Errores.setValue(QStringLiteral("Error"),
+                               QStringLiteral("No se encontraron datos para Nemotecnico ") + ticker +
+                                   QStringLiteral(" fuente ") + fuente() + QStringLiteral(" al ") + dateText);
             T_Errores.post();
         }
         if (T_Errores.recordCount() == 0) {
-            DM_Comun().MensajeBox(windowTitle(), QStringLiteral("No se encontraron errores en la validacion de datos"));
+            DM_Comun().MensajeBox(windowTitle(),
+                                  QStringLiteral("No se encontraron errores en la validacion de datos"));
             return;
         }
-        reports::previewLoadErrors(T_Errores, QStringLiteral("VALIDACION DATOS"), QStringLiteral("Mantenedor"));
+        reports::previewLoadErrors(T_Errores, QStringLiteral("VALIDACION DATOS"),
+                                   QStringLiteral("Mantenedor"));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -554,12 +628,14 @@ void TFrm_PrecioTasaPorNemotecnico::Btn_ValidaClick() {
 
 void TFrm_PrecioTasaPorNemotecnico::BTN_ImprimirClick() {
     // The report names its date, source and code: it is printed only for ones given.
-    if (!codeGiven() || !dateGiven() || !sourceGiven()) return;
+    if (!codeGiven() || !dateGiven() || !sourceGiven())
+        return;
     const QString sql = QStringLiteral(
         "SELECT a.NEMOTECNICO AS Nemotecnico, b.CODIGO_IDENTIDAD AS Codigo_Identidad, a.VALOR AS Precio"
         " FROM YQ_FIN_TASA_SEGUN_FUENTE a,"
         " (SELECT DISTINCT CODIGO_NEMOTECNICO, CODIGO_IDENTIDAD FROM YQ_FIN_NEM_RFIJA) b"
-        " WHERE b.CODIGO_NEMOTECNICO = a.NEMOTECNICO AND a.FECHA = :fecha AND a.FUENTE = :fuente AND a.PROCESO = :proceso"
+        " WHERE b.CODIGO_NEMOTECNICO = a.NEMOTECNICO AND a.FECHA = :fecha AND a.FUENTE = :fuente AND "
+        "a.PROCESO = :proceso"
         " ORDER BY a.NEMOTECNICO");
     const core::Params params{{QStringLiteral(":fecha"), core::ToQDate(fecha())},
                               {QStringLiteral(":fuente"), fuente()},
@@ -567,10 +643,12 @@ void TFrm_PrecioTasaPorNemotecnico::BTN_ImprimirClick() {
     try {
         reports::Report report(QStringLiteral("PRECIOS O TASAS POR NEMOTECNICOS"));
         report.title = QStringLiteral("PRECIOS O TASAS POR NEMOTECNICOS");
-        report.subtitles = {QStringLiteral("Tipo Precio : ") + fuente(), QStringLiteral("Fecha : ") + edFecha_Precios->text()};
+        report.subtitles = {QStringLiteral("Tipo Precio : ") + fuente(),
+                            QStringLiteral("Fecha : ") + edFecha_Precios->text()};
         report.addColumn(QStringLiteral("Nemotecnico"), QStringLiteral("Nemotecnico"), 30);
         report.addColumn(QStringLiteral("Codigo_Identidad"), QStringLiteral("Emisor"), 12);
-        report.addColumn(QStringLiteral("Precio"), QStringLiteral("Precio"), 20, reports::ColumnFormat::Number, 10);
+        report.addColumn(QStringLiteral("Precio"), QStringLiteral("Precio"), 20,
+                         reports::ColumnFormat::Number, 10);
         report.setRowsFromSql(sql, params);
         TFrmRPreview preview;
         preview.Qry_excel = reports::OpenExportQuery(sql, params);

@@ -27,8 +27,8 @@ namespace tsa::params {
 // The values of a date, source and code, ordered by ticker: (ticker, value).
 QList<QPair<QString, double>> tickerValues(TDateTime fecha, const QString& fuente, const QString& proceso);
 // Replaces the value of (source, ticker, date, code).
-void replaceTickerValue(core::Database& db, const QString& fuente, const QString& nemotecnico, TDateTime fecha,
-                        double valor, const QString& proceso);
+void replaceTickerValue(core::Database& db, const QString& fuente, const QString& nemotecnico,
+                        TDateTime fecha, double valor, const QString& proceso);
 // Replaces the values of the destination date and code (of the source only, when given) by those
 // of the origin date.
 void copyTickerValues(core::Database& db, TDateTime origen, TDateTime destino, const QString& fuente,

@@ -3,17 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QSettings>
+#include <QVBoxLayout>
 
 #include "core/Ui.h"
 #include "core/db/Database.h"
-#include "core/db/Query.h"
 #include "core/db/MemTable.h"
+#include "core/db/Query.h"
 #include "reports/export/RPreview.h"
 #include "reports/export/TemplateFile.h"
 #include "session/DM_Comun.h"
@@ -26,7 +26,8 @@ namespace tsa::params {
 
 namespace {
 bool exists(const QString& sql, const QString& code) {
-    if (code.trimmed().isEmpty()) return false;
+    if (code.trimmed().isEmpty())
+        return false;
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(sql);
     q.bind(QStringLiteral(":codigo"), code.trimmed());
@@ -45,7 +46,8 @@ std::optional<double> loadNumber(const QString& field) {
 
 std::optional<TDateTime> loadDate(const QString& field, bool separated) {
     const TDateTime date = reports::fileDate(field, separated);
-    if (date == core::kNullDate) return std::nullopt;
+    if (date == core::kNullDate)
+        return std::nullopt;
     return date;
 }
 
@@ -60,7 +62,8 @@ bool isFixedIncomeTicker(const QString& ticker) {
     bool found = false;
     QString issuer, instrument, series;
     TDateTime issued = 0;
-    DM_Ayuda_Nemotecnicos().Leer_Nemotecnico(ticker.trimmed(), QString(), found, issuer, instrument, series, issued);
+    DM_Ayuda_Nemotecnicos().Leer_Nemotecnico(ticker.trimmed(), QString(), found, issuer, instrument, series,
+                                             issued);
     return found;
 }
 
@@ -70,7 +73,8 @@ bool isInstrument(const QString& code) {
 
 QChar regionalListSeparator() {
     const QString ini = QDir(DM_Comun().directorio_windows()).filePath(QStringLiteral("WIN.INI"));
-    if (!QFileInfo::exists(ini)) return QLatin1Char(';');
+    if (!QFileInfo::exists(ini))
+        return QLatin1Char(';');
     const QString list = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("intl/sList")).toString();
     return list.isEmpty() ? QLatin1Char(';') : list.at(0);
 }
@@ -82,17 +86,21 @@ void defineErrorList(core::MemTable& errors) {
 }
 
 QString lineError(const QString& what, int line, const QString& suffix) {
-    return QStringLiteral("Error al obtener ") + what + QStringLiteral(", linea : ") + QString::number(line) + suffix;
+    return QStringLiteral("Error al obtener ") + what + QStringLiteral(", linea : ") + QString::number(line) +
+           suffix;
 }
 
 std::optional<QString> takeLoadFileName(QLineEdit* fileEdit) {
     QString name = fileEdit->text().trimmed();
-    if (name.startsWith(QLatin1Char('"'))) name.remove(0, 1);
-    if (name.endsWith(QLatin1Char('"'))) name.chop(1);
+    if (name.startsWith(QLatin1Char('"')))
+        name.remove(0, 1);
+    if (name.endsWith(QLatin1Char('"')))
+        name.chop(1);
     fileEdit->setText(name);
     if (name.isEmpty() || !QFileInfo(name).isFile()) {
-        core::ui().error(QStringLiteral("ERROR"), name.isEmpty() ? QStringLiteral("Debe ingresar Archivo de Lectura")
-                                                                 : QStringLiteral("Archivo de Lectura no Existe"));
+        core::ui().error(QStringLiteral("ERROR"), name.isEmpty()
+                                                      ? QStringLiteral("Debe ingresar Archivo de Lectura")
+                                                      : QStringLiteral("Archivo de Lectura no Existe"));
         fileEdit->setFocus();
         return std::nullopt;
     }
@@ -102,7 +110,8 @@ std::optional<QString> takeLoadFileName(QLineEdit* fileEdit) {
 bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, core::MemTable& errors,
                        const ErrorListLoad& load, const session::reg::LoadRun::LineLoad& line) {
     const std::optional<QString> file = takeLoadFileName(fileEdit);
-    if (!file) return false;
+    if (!file)
+        return false;
     const QString& name = *file;
     session::reg::LoadRun run(window->windowTitle(), session::reg::LoadTransaction::PerLine);
     run.separator = reports::loadSeparator();
@@ -118,7 +127,8 @@ bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, co
         errors.setValue(QStringLiteral("Error"), why);
         errors.post();
     };
-    if (run.run(name, line) != session::reg::LoadOutcome::Loaded) return false;
+    if (run.run(name, line) != session::reg::LoadOutcome::Loaded)
+        return false;
     DM_Comun().MensajeBox(QStringLiteral("Lectura"), QStringLiteral("Proceso Finalizado"));
     if (errors.recordCount() > 0)
         reports::runShowingFailure(window->windowTitle(),
@@ -128,11 +138,14 @@ bool loadWithErrorList(QWidget* window, QLineEdit* fileEdit, QLabel* counter, co
 
 void writeLoadTemplate(const QString& caption, const QString& dialogTitle, const QString& proposedName,
                        const QList<TemplateLine>& lines) {
-    const QString path = core::ui().saveFileName(dialogTitle, proposedName, QStringLiteral("Archivos CSV (*.csv)"));
-    if (path.isEmpty()) return;
+    const QString path =
+        core::ui().saveFileName(dialogTitle, proposedName, QStringLiteral("Archivos CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
     const QString separator = reports::exportSeparator();
     QStringList text;
-    for (const TemplateLine& line : lines) text << line.fields.join(separator);
+    for (const TemplateLine& line : lines)
+        text << line.fields.join(separator);
     reports::writeBlankEndedTemplate(caption, path, text, lines.isEmpty() || lines.last().endsWithBlank);
 }
 
@@ -162,10 +175,13 @@ LoadControls addLoadControls(TFrmMatrizVersion* window) {
 void deleteAndInsert(core::Database& db, const QString& table, const QList<QPair<QString, QVariant>>& key,
                      const QList<QPair<QString, QVariant>>& values) {
     QStringList where, columns, params;
-    for (const auto& [column, value] : key) where << column + QStringLiteral(" = :k_") + column;
+    for (const auto& [column, value] : key)
+        where << column + QStringLiteral(" = :k_") + column;
     core::Query del = db.query();
-    del.prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
-    for (const auto& [column, value] : key) del.bindAll({{QStringLiteral(":k_") + column, value}});
+    del.prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") +
+                where.join(QStringLiteral(" AND ")));
+    for (const auto& [column, value] : key)
+        del.bindAll({{QStringLiteral(":k_") + column, value}});
     del.exec();
     for (const auto& [column, value] : values) {
         columns << column;
@@ -174,7 +190,8 @@ void deleteAndInsert(core::Database& db, const QString& table, const QList<QPair
     core::Query ins = db.query();
     ins.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                     .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
-    for (const auto& [column, value] : values) ins.bindAll({{QLatin1Char(':') + column, value}});
+    for (const auto& [column, value] : values)
+        ins.bindAll({{QLatin1Char(':') + column, value}});
     ins.exec();
 }
 

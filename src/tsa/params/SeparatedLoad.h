@@ -5,9 +5,9 @@
 
 #include <QList>
 #include <QPushButton>
-#include <QVariant>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 #include "core/DateTime.h"
@@ -21,7 +21,7 @@ class QWidget;
 namespace core {
 class Database;
 class MemTable;
-}
+}  // namespace core
 
 namespace tsa::params {
 
@@ -87,8 +87,10 @@ template <class Window>
 void setUpLoad(Window* window) {
     defineErrorList(window->T_Errores);
     window->carga = addLoadControls(window);
-    QObject::connect(window->carga.BtnGenera, &QPushButton::clicked, window, [window] { window->BtnGeneraClick(); });
-    QObject::connect(window->carga.BtnTXT, &QPushButton::clicked, window, [window] { window->BtnTXTClick(); });
+    QObject::connect(window->carga.BtnGenera, &QPushButton::clicked, window,
+                     [window] { window->BtnGeneraClick(); });
+    QObject::connect(window->carga.BtnTXT, &QPushButton::clicked, window,
+                     [window] { window->BtnTXTClick(); });
 }
 
 // Deletes the rows of the key, then inserts the values (key columns included).

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 
 #include "core/Ui.h"
@@ -52,8 +52,9 @@ MaintainerOptions specialClassification() {
 // The tree of a classification object; node numbers as keys.
 QList<session::reg::TreeNode> classificationNodes(const QString& object) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT Nodo, YQ_Nodo, Descripcion_Nodo FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = :objeto"
-                             " ORDER BY Descripcion_Nodo"));
+    q.prepare(QStringLiteral(
+        "SELECT Nodo, YQ_Nodo, Descripcion_Nodo FROM YQ_SYS_EST_CLA WHERE Codigo_Objeto = :objeto"
+        " ORDER BY Descripcion_Nodo"));
     q.bind(QStringLiteral(":objeto"), object.trimmed());
     q.exec();
     QList<session::reg::TreeNode> nodes;
@@ -65,7 +66,8 @@ QList<session::reg::TreeNode> classificationNodes(const QString& object) {
 }
 
 // The dialog's choice into the current row, appended or edited.
-void putChoice(core::MemTable& rows, const QString& code, const QString& description, double castigo, double nodo) {
+void putChoice(core::MemTable& rows, const QString& code, const QString& description, double castigo,
+               double nodo) {
     rows.setValue(QStringLiteral("TIPO_CLASIFICACION"), code);
     rows.setValue(QStringLiteral("DESCRIPCION"), description);
     rows.setValue(QStringLiteral("PTJE_CASTIGO"), castigo);
@@ -93,7 +95,8 @@ TFrm_CastigoPorClasificacion::TFrm_CastigoPorClasificacion(QWidget* parent) : QD
     form->addRow(QString(), buttons);
     connect(edCod_Clasif->lineEdit(), &QLineEdit::editingFinished, this, [this] { edCod_ClasifExit(); });
     connect(edCod_Clasif, &QComboBox::activated, this, [this] { edCod_ClasifExit(); });
-    session::reg::fillLookup(edCod_Clasif, QStringLiteral("SELECT Codigo_Objeto FROM YQ_SYS_CLASIFICA ORDER BY Codigo_Objeto"));
+    session::reg::fillLookup(
+        edCod_Clasif, QStringLiteral("SELECT Codigo_Objeto FROM YQ_SYS_CLASIFICA ORDER BY Codigo_Objeto"));
 }
 
 void TFrm_CastigoPorClasificacion::edCod_ClasifExit() {
@@ -101,11 +104,12 @@ void TFrm_CastigoPorClasificacion::edCod_ClasifExit() {
 }
 
 void TFrm_CastigoPorClasificacion::accept() {
-    if (session::fields::checkFields(this, windowTitle())) QDialog::accept();
+    if (session::fields::checkFields(this, windowTitle()))
+        QDialog::accept();
 }
 
-void Asigna_Clasificacion_Castigo(const QString& sModo, QString& sCodigo, QString& sDescripcion, double& fCastigo,
-                                  double& fNodo, bool& bAcepta) {
+void Asigna_Clasificacion_Castigo(const QString& sModo, QString& sCodigo, QString& sDescripcion,
+                                  double& fCastigo, double& fNodo, bool& bAcepta) {
     bAcepta = false;
     try {
         TFrm_CastigoPorClasificacion dialog;
@@ -119,9 +123,11 @@ void Asigna_Clasificacion_Castigo(const QString& sModo, QString& sCodigo, QStrin
             dialog.edClasificacion->position(QString::number(fNodo, 'g', 15));
             dialog.edCastigo->setText(session::fields::numberText(fCastigo));
         }
-        if (session::execModal(dialog) != QDialog::Accepted) return;
+        if (session::execModal(dialog) != QDialog::Accepted)
+            return;
         sCodigo = dialog.edCod_Clasif->currentText().trimmed().toUpper();
-        sDescripcion = dialog.edClasificacion->key().isEmpty() ? QString() : dialog.edClasificacion->currentText();
+        sDescripcion =
+            dialog.edClasificacion->key().isEmpty() ? QString() : dialog.edClasificacion->currentText();
         fCastigo = session::fields::numberOf(dialog.edCastigo).value_or(0);
         fNodo = dialog.edClasificacion->key().toDouble();
         bAcepta = true;
@@ -140,9 +146,9 @@ TFrm_CastigoPorClasificacionNemotecnico::TFrm_CastigoPorClasificacionNemotecnico
 void TFrm_CastigoPorClasificacionNemotecnico::rowsShown() {
     for (int r : Tbl_Filas.rows()) {
         QString description;
-        DM_ComunInversiones().Busca_Descripcion_Clasificacion(Tbl_Filas.at(r, QStringLiteral("TIPO_CLASIFICACION")).asString(),
-                                                              Tbl_Filas.at(r, QStringLiteral("CLASIFICACION")).asFloat(),
-                                                              description);
+        DM_ComunInversiones().Busca_Descripcion_Clasificacion(
+            Tbl_Filas.at(r, QStringLiteral("TIPO_CLASIFICACION")).asString(),
+            Tbl_Filas.at(r, QStringLiteral("CLASIFICACION")).asFloat(), description);
         editStoredRow(Tbl_Filas, r);
         Tbl_Filas.setValue(QStringLiteral("DESCRIPCION"), description.trimmed());
         Tbl_Filas.post();
@@ -155,7 +161,8 @@ void TFrm_CastigoPorClasificacionNemotecnico::Ingresa1Click() {
     double castigo = 0, nodo = 0;
     bool accepted = false;
     Asigna_Clasificacion_Castigo(QStringLiteral("I"), code, description, castigo, nodo, accepted);
-    if (!accepted) return;
+    if (!accepted)
+        return;
     Tbl_Filas.append();
     putChoice(Tbl_Filas, code, description, castigo, nodo);
     model_->reload();
@@ -164,7 +171,8 @@ void TFrm_CastigoPorClasificacionNemotecnico::Ingresa1Click() {
 
 void TFrm_CastigoPorClasificacionNemotecnico::Modifica1Click() {
     const int row = currentGridRow();
-    if (row < 0) return;
+    if (row < 0)
+        return;
     const int stored = model_->storedRow(row);
     QString code = Tbl_Filas.at(stored, QStringLiteral("TIPO_CLASIFICACION")).asString();
     QString description = Tbl_Filas.at(stored, QStringLiteral("DESCRIPCION")).asString();
@@ -172,7 +180,8 @@ void TFrm_CastigoPorClasificacionNemotecnico::Modifica1Click() {
     double nodo = Tbl_Filas.at(stored, QStringLiteral("CLASIFICACION")).asFloat();
     bool accepted = false;
     Asigna_Clasificacion_Castigo(QStringLiteral("M"), code, description, castigo, nodo, accepted);
-    if (!accepted) return;
+    if (!accepted)
+        return;
     editStoredRow(Tbl_Filas, stored);
     putChoice(Tbl_Filas, code, description, castigo, nodo);
     model_->reload();
@@ -181,11 +190,15 @@ void TFrm_CastigoPorClasificacionNemotecnico::Modifica1Click() {
 
 void TFrm_CastigoPorClasificacionNemotecnico::Elimina1Click() {
     const int row = currentGridRow();
-    if (row < 0 || Tbl_Filas.at(model_->storedRow(row), QStringLiteral("TIPO_CLASIFICACION")).asString().trimmed().isEmpty()) {
+    if (row < 0 || Tbl_Filas.at(model_->storedRow(row), QStringLiteral("TIPO_CLASIFICACION"))
+                       .asString()
+                       .trimmed()
+                       .isEmpty()) {
         session::reg::refuse(windowTitle(), QStringLiteral("No existe Item a Eliminar "));
         return;
     }
-    if (!core::ui().question(windowTitle(), QStringLiteral("¿Está seguro de borrar item?"), false)) return;
+    if (!core::ui().question(windowTitle(), QStringLiteral("¿Está seguro de borrar item?"), false))
+        return;
     model_->removeRow(row);
 }
 

@@ -32,8 +32,8 @@ class TFrm_CastigoPorClasificacion : public QDialog {
 
 // Mode "I" enters, any other modifies. Accepted: the code, the node's description, the percentage
 // and the node number hold the choice; otherwise they are left as they were.
-void Asigna_Clasificacion_Castigo(const QString& sModo, QString& sCodigo, QString& sDescripcion, double& fCastigo,
-                                  double& fNodo, bool& bAcepta);
+void Asigna_Clasificacion_Castigo(const QString& sModo, QString& sCodigo, QString& sDescripcion,
+                                  double& fCastigo, double& fNodo, bool& bAcepta);
 
 class TFrm_CastigoPorClasificacionNemotecnico : public TFrmMatrizVersion {
     Q_OBJECT

@@ -26,8 +26,8 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dialogs/TFrmBusqueda.h"
-#include "session/dmBaseDatos.h"
 #include "session/dialogs/TwoListPicker.h"
+#include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
@@ -42,7 +42,8 @@ using session::reg::refuse;
 
 namespace {
 
-const QString kNoDefault = QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)");
+const QString kNoDefault =
+    QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)");
 const QString kNotSaved = QStringLiteral("\nNo se Grabará Registro");
 
 QPushButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
@@ -56,14 +57,17 @@ QPushButton* toolButton(QWidget* parent, const char* name, const QString& text, 
 void fillCodes(QComboBox* combo, const QString& codGeneral) {
     const QString kept = combo->currentText();
     auto* model = new QStandardItemModel(0, 2, combo);
-    model->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción (%1)").arg(codGeneral)});
+    model->setHorizontalHeaderLabels(
+        {QStringLiteral("Código"), QStringLiteral("Descripción (%1)").arg(codGeneral)});
     model->appendRow({new QStandardItem(QString()), new QStandardItem(QString())});
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral("SELECT Cod_Detail, Desc_Detail FROM YQ_SYS_COD_DET WHERE Cod_General = :lista ORDER BY Cod_Detail"));
+    q.prepare(QStringLiteral(
+        "SELECT Cod_Detail, Desc_Detail FROM YQ_SYS_COD_DET WHERE Cod_General = :lista ORDER BY Cod_Detail"));
     q.bind(QStringLiteral(":lista"), codGeneral);
     q.exec();
     while (q.next()) {
-        model->appendRow({new QStandardItem(q.asString(0).trimmed()), new QStandardItem(q.asString(1).trimmed())});
+        model->appendRow(
+            {new QStandardItem(q.asString(0).trimmed()), new QStandardItem(q.asString(1).trimmed())});
     }
     combo->setModel(model);
     auto* view = new QTableView(combo);
@@ -78,7 +82,9 @@ void fillCodes(QComboBox* combo, const QString& codGeneral) {
 
 }  // namespace
 
-bool cbrContext() { return DM_Variables_Menu().sLlamado_Desde == QStringLiteral("SUPERINTENDENCIA CBR"); }
+bool cbrContext() {
+    return DM_Variables_Menu().sLlamado_Desde == QStringLiteral("SUPERINTENDENCIA CBR");
+}
 
 TFrmMatrizVersion::TFrmMatrizVersion(MaintainerOptions options, QWidget* parent)
     : QWidget(parent), Tbl_Filas(options.rowsName), options_(std::move(options)) {
@@ -104,10 +110,12 @@ void TFrmMatrizVersion::build() {
     auto* tools = new QHBoxLayout;
     BTN_Insertar = toolButton(this, "BTN_Insertar", QStringLiteral("Insertar"), QStringLiteral("Insertar"));
     BTN_Eliminar = toolButton(this, "BTN_Eliminar", QStringLiteral("Eliminar"), QStringLiteral("Eliminar"));
-    BTN_Modificar = toolButton(this, "BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
+    BTN_Modificar =
+        toolButton(this, "BTN_Modificar", QStringLiteral("Modificar"), QStringLiteral("Modificar"));
     BTN_Confirma = toolButton(this, "BTN_Confirma", QStringLiteral("Grabar"), QStringLiteral("Grabar"));
     BTN_Cancela = toolButton(this, "BTN_Cancela", QStringLiteral("Cancela"), QString());
-    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela}) tools->addWidget(b);
+    for (QPushButton* b : {BTN_Insertar, BTN_Eliminar, BTN_Modificar, BTN_Confirma, BTN_Cancela})
+        tools->addWidget(b);
     tools->addStretch();
     btnCC = new QToolButton(this);
     btnCC->setObjectName(QStringLiteral("btnCC"));
@@ -119,8 +127,8 @@ void TFrmMatrizVersion::build() {
     auto* keys = new QGridLayout;
     Label_Proceso = new QLabel(QStringLiteral("Proceso:"), this);
     Label_Proceso->setObjectName(QStringLiteral("Label_Proceso"));
-    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QStringLiteral("Proceso"),
-                                               options_.notInListTitle);
+    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"),
+                                               QStringLiteral("Proceso"), options_.notInListTitle);
     ed_Cod_proceso->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
     keys->addWidget(Label_Proceso, 0, 0);
@@ -128,10 +136,11 @@ void TFrmMatrizVersion::build() {
     int row = 1;
     BTN_Busca = new QPushButton(QStringLiteral("..."), this);
     BTN_Busca->setObjectName(options_.searchButtonName);
-    if (options_.searchButtonName == QStringLiteral("BTN_Busca_Castigos")) BTN_Busca->setToolTip(QStringLiteral("Buscar Registros"));
+    if (options_.searchButtonName == QStringLiteral("BTN_Busca_Castigos"))
+        BTN_Busca->setToolTip(QStringLiteral("Buscar Registros"));
     if (options_.table.keyedByInstrument) {
-        EdInstrumento = session::reg::lookupField(this, QStringLiteral("EdInstrumento"), QStringLiteral("Instrumento"),
-                                                  options_.notInListTitle);
+        EdInstrumento = session::reg::lookupField(this, QStringLiteral("EdInstrumento"),
+                                                  QStringLiteral("Instrumento"), options_.notInListTitle);
         EdInstrumento->lineEdit()->setMaxLength(10);
         session::reg::keepUpperCase(EdInstrumento->lineEdit());
         session::reg::fillLookup(EdInstrumento, instrumentCodes());
@@ -140,19 +149,23 @@ void TFrmMatrizVersion::build() {
         keys->addWidget(BTN_Busca, row, 2);
         ++row;
     }
-    edFechaDesde = session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
-    edFechaHasta = session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
+    edFechaDesde =
+        session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
+    edFechaHasta =
+        session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
     for (const KeyCode& k : options_.table.keyCodes) {
-        QComboBox* field = k.refusal.isEmpty()
-                               ? session::reg::lookupField(this, k.objectName, k.kind, options_.notInListTitle)
-                               : session::reg::lookupField(this, k.objectName);
+        QComboBox* field = k.refusal.isEmpty() ? session::reg::lookupField(this, k.objectName, k.kind,
+                                                                           options_.notInListTitle)
+                                               : session::reg::lookupField(this, k.objectName);
         if (!k.refusal.isEmpty())
-            connect(field->lineEdit(), &QLineEdit::editingFinished, field, [this, field, refusal = k.refusal] {
-                const QString code = field->currentText().trimmed();
-                if (code.isEmpty() || field->findText(code, Qt::MatchFixedString) >= 0) return;
-                core::ui().error(options_.notInListTitle, refusal);
-                field->setEditText(QString());
-            });
+            connect(field->lineEdit(), &QLineEdit::editingFinished, field,
+                    [this, field, refusal = k.refusal] {
+                        const QString code = field->currentText().trimmed();
+                        if (code.isEmpty() || field->findText(code, Qt::MatchFixedString) >= 0)
+                            return;
+                        core::ui().error(options_.notInListTitle, refusal);
+                        field->setEditText(QString());
+                    });
         field->lineEdit()->setMaxLength(k.width);
         session::reg::keepUpperCase(field->lineEdit());
         session::reg::fillLookup(field, generalCodes(k.codeList));
@@ -163,7 +176,8 @@ void TFrmMatrizVersion::build() {
     }
     keys->addWidget(new QLabel(options_.startLabel, this), row, 0);
     keys->addWidget(edFechaDesde, row, 1);
-    if (!options_.table.keyedByInstrument) keys->addWidget(BTN_Busca, row, 2);
+    if (!options_.table.keyedByInstrument)
+        keys->addWidget(BTN_Busca, row, 2);
     auto* endLabel = new QLabel(QStringLiteral("Fecha Hasta"), this);
     keys->addWidget(endLabel, row + 1, 0);
     keys->addWidget(edFechaHasta, row + 1, 1);
@@ -172,10 +186,13 @@ void TFrmMatrizVersion::build() {
     layout->addLayout(keys);
 
     if (options_.table.withYears) {
-        grpAnos = new QGroupBox(QStringLiteral(" Años desde la fecha de proceso para considerar Prepago "), this);
+        grpAnos =
+            new QGroupBox(QStringLiteral(" Años desde la fecha de proceso para considerar Prepago "), this);
         auto* years = new QHBoxLayout(grpAnos);
-        edAnos_emi_desde = session::fields::numberField(grpAnos, QStringLiteral("edAnos_emi_desde"), QStringLiteral("Años Desde"));
-        edAnos_emi_hasta = session::fields::numberField(grpAnos, QStringLiteral("edAnos_emi_hasta"), QStringLiteral("Años Hasta"));
+        edAnos_emi_desde = session::fields::numberField(grpAnos, QStringLiteral("edAnos_emi_desde"),
+                                                        QStringLiteral("Años Desde"));
+        edAnos_emi_hasta = session::fields::numberField(grpAnos, QStringLiteral("edAnos_emi_hasta"),
+                                                        QStringLiteral("Años Hasta"));
         years->addWidget(new QLabel(QStringLiteral("Años Desde "), grpAnos));
         years->addWidget(edAnos_emi_desde);
         years->addWidget(new QLabel(QStringLiteral("Años Hasta"), grpAnos));
@@ -230,7 +247,8 @@ void TFrmMatrizVersion::addPopupEntry(QAction* action) {
     addAction(action);
 }
 
-void TFrmMatrizVersion::addPopupEntry(const char* name, const QString& caption, const std::function<void()>& handler) {
+void TFrmMatrizVersion::addPopupEntry(const char* name, const QString& caption,
+                                      const std::function<void()>& handler) {
     auto* action = new QAction(caption, PopupGrilla);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, handler);
@@ -264,12 +282,14 @@ bool configureProcessCode(QWidget* window, QLabel* label, QComboBox* combo, bool
         fillCodes(combo, QStringLiteral("TIPPROC"));
         label->setText(QStringLiteral("Proceso:"));
         QString defecto;
-        if (!DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto)) {
+        if (!DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"),
+                                            defecto)) {
             core::ui().information(window->windowTitle(), kNoDefault);
             return false;
         }
         DM_Global_Var().sTipo_Proceso_TSA = defecto.trimmed();
-        if (defaultAlways || combo->currentText().trimmed().isEmpty()) combo->setEditText(defecto.trimmed());
+        if (defaultAlways || combo->currentText().trimmed().isEmpty())
+            combo->setEditText(defecto.trimmed());
         bool ejecuta = false, inserta = false, elimina = false, modifica = false;
         DM_Comun().valida_permiso(DM_Variables_Menu().sEmpresa_Usuario, DM_Variables_Menu().sperfil_usuario,
                                   QStringLiteral("XJV_MD_90_01"), ejecuta, inserta, elimina, modifica);
@@ -283,7 +303,8 @@ bool configureProcessCode(QWidget* window, QLabel* label, QComboBox* combo, bool
 }
 
 bool TFrmMatrizVersion::configureContext() {
-    if (configured_) return true;
+    if (configured_)
+        return true;
     configured_ = true;
     if (!options_.table.withProcess) {
         Label_Proceso->hide();
@@ -304,39 +325,52 @@ void TFrmMatrizVersion::closeEvent(QCloseEvent* event) {
     session::reg::askBeforeClose(event, windowTitle(), editor_, [this] { return BTN_ConfirmaClick(); });
 }
 
-void TFrmMatrizVersion::setCode(const QString& code) { ed_Cod_proceso->setEditText(code.trimmed().toUpper()); }
+void TFrmMatrizVersion::setCode(const QString& code) {
+    ed_Cod_proceso->setEditText(code.trimmed().toUpper());
+}
 
-QString TFrmMatrizVersion::code() const { return ed_Cod_proceso->currentText().trimmed().toUpper(); }
+QString TFrmMatrizVersion::code() const {
+    return ed_Cod_proceso->currentText().trimmed().toUpper();
+}
 
 VersionKey TFrmMatrizVersion::currentKey() const {
     VersionKey key;
     key.proceso = code();
     key.desde = session::reg::fieldDate(edFechaDesde);
     key.hasta = session::reg::fieldDate(edFechaHasta);
-    if (EdInstrumento != nullptr) key.instrumento = EdInstrumento->currentText().trimmed().toUpper();
-    for (QComboBox* field : keyCodeFields) key.codes << field->currentText().trimmed().toUpper();
-    if (!options_.table.withEnd) key.hasta = 0;
+    if (EdInstrumento != nullptr)
+        key.instrumento = EdInstrumento->currentText().trimmed().toUpper();
+    for (QComboBox* field : keyCodeFields)
+        key.codes << field->currentText().trimmed().toUpper();
+    if (!options_.table.withEnd)
+        key.hasta = 0;
     return key;
 }
 
 Years TFrmMatrizVersion::currentYears() const {
-    if (!options_.table.withYears) return {};
-    return {session::fields::numberOf(edAnos_emi_desde).value_or(0), session::fields::numberOf(edAnos_emi_hasta).value_or(0)};
+    if (!options_.table.withYears)
+        return {};
+    return {session::fields::numberOf(edAnos_emi_desde).value_or(0),
+            session::fields::numberOf(edAnos_emi_hasta).value_or(0)};
 }
 
 void TFrmMatrizVersion::showState(State state) {
     const bool open = state == State::Inserting || state == State::Editing;
     edFechaDesde->setReadOnly(state != State::Inserting);
     edFechaHasta->setReadOnly(!open);
-    if (EdInstrumento != nullptr) EdInstrumento->setEnabled(state == State::Inserting);
-    for (QComboBox* field : keyCodeFields) field->setEnabled(state == State::Inserting);
+    if (EdInstrumento != nullptr)
+        EdInstrumento->setEnabled(state == State::Inserting);
+    for (QComboBox* field : keyCodeFields)
+        field->setEnabled(state == State::Inserting);
     if (grpAnos != nullptr) {
         edAnos_emi_desde->setReadOnly(!open);
         edAnos_emi_hasta->setReadOnly(!open);
     }
-    if (options_.searchDisabledDuringEdit) BTN_Busca->setEnabled(!open);
+    if (options_.searchDisabledDuringEdit)
+        BTN_Busca->setEnabled(!open);
     if (Listas != nullptr) {
-        for (QPushButton* b : {Listas->BtnAgregar, Listas->BtnAgregarTodos, Listas->BtnQuitar, Listas->BtnQuitarTodos})
+        for (QPushButton* b :
+             {Listas->BtnAgregar, Listas->BtnAgregarTodos, Listas->BtnQuitar, Listas->BtnQuitarTodos})
             b->setEnabled(open);
         Listas->Lista_Disponibles->setEnabled(open);
         Listas->Lista_Seleccionados->setEnabled(open);
@@ -346,16 +380,20 @@ void TFrmMatrizVersion::showState(State state) {
 
 void TFrmMatrizVersion::refreshRows() {
     model_->reload();
-    if (Listas != nullptr) loadInstrumentLists();
-    if (Grilla != nullptr && model_->rowCount() > 0) Grilla->setCurrentIndex(model_->index(0, 0));
+    if (Listas != nullptr)
+        loadInstrumentLists();
+    if (Grilla != nullptr && model_->rowCount() > 0)
+        Grilla->setCurrentIndex(model_->index(0, 0));
     rowsShown();
 }
 
 void TFrmMatrizVersion::clearScreen() {
     edFechaDesde->clear();
     edFechaHasta->clear();
-    if (EdInstrumento != nullptr) EdInstrumento->setEditText(QString());
-    for (QComboBox* field : keyCodeFields) field->setEditText(QString());
+    if (EdInstrumento != nullptr)
+        EdInstrumento->setEditText(QString());
+    for (QComboBox* field : keyCodeFields)
+        field->setEditText(QString());
     if (grpAnos != nullptr) {
         edAnos_emi_desde->setText(QStringLiteral("0"));
         edAnos_emi_hasta->setText(QStringLiteral("0"));
@@ -363,30 +401,37 @@ void TFrmMatrizVersion::clearScreen() {
     if (!(deleting_ && options_.rowsStayAfterDelete)) {
         Tbl_Filas.clear();
         model_->reload();
-        if (Listas != nullptr) Listas->setItems({}, {});
+        if (Listas != nullptr)
+            Listas->setItems({}, {});
     }
 }
 
 bool TFrmMatrizVersion::codeGiven() {
-    if (!options_.table.withProcess || !code().isEmpty()) return true;
+    if (!options_.table.withProcess || !code().isEmpty())
+        return true;
     core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
     return false;
 }
 
 void TFrmMatrizVersion::loadInstrumentLists() {
     QStringList chosen;
-    for (int r : Tbl_Filas.rows()) chosen << Tbl_Filas.at(r, QStringLiteral("INSTRUMENTO")).asString();
+    for (int r : Tbl_Filas.rows())
+        chosen << Tbl_Filas.at(r, QStringLiteral("INSTRUMENTO")).asString();
     const VersionKey key = currentKey();
-    const QStringList stored = key.desde == 0 ? QStringList() : storedInstruments(options_.table, key.proceso, key.desde);
+    const QStringList stored =
+        key.desde == 0 ? QStringList() : storedInstruments(options_.table, key.proceso, key.desde);
     QList<session::PickItem> available, picked;
     for (const QString& c : instrumentCodes())
-        if (!stored.contains(c)) available.append({c, c});
-    for (const QString& c : chosen) picked.append({c, c});
+        if (!stored.contains(c))
+            available.append({c, c});
+    for (const QString& c : chosen)
+        picked.append({c, c});
     Listas->setItems(available, picked);
 }
 
 void TFrmMatrizVersion::collectListRows() {
-    if (Listas == nullptr) return;
+    if (Listas == nullptr)
+        return;
     Tbl_Filas.clear();
     for (const QString& c : Listas->chosenValues()) {
         Tbl_Filas.append();
@@ -399,16 +444,19 @@ void TFrmMatrizVersion::BTN_BuscaClick() {
     if (options_.searchClearsKeys) {
         edFechaDesde->clear();
         edFechaHasta->clear();
-        if (EdInstrumento != nullptr) EdInstrumento->setEditText(QString());
+        if (EdInstrumento != nullptr)
+            EdInstrumento->setEditText(QString());
     }
-    if (!codeGiven()) return;
+    if (!codeGiven())
+        return;
     if (options_.searchClearsKeys && EdInstrumento != nullptr) {
         Tbl_Filas.clear();
         model_->reload();
     }
     const std::optional<QVariantList> chosen =
         session::searchRow(versionSearch(options_.table, code(), QStringLiteral("Búsqueda de Código")));
-    if (!chosen) return;
+    if (!chosen)
+        return;
     int at = options_.table.keyedByInstrument ? 1 : 0;
     VersionKey key;
     key.proceso = code();
@@ -418,9 +466,12 @@ void TFrmMatrizVersion::BTN_BuscaClick() {
         key.hasta = chosen->value(at).isNull() ? 0 : chosen->value(at).toDouble();
         ++at;
     }
-    for (size_t i = 0; i < options_.table.keyCodes.size(); ++i) key.codes << chosen->value(at++).toString().trimmed();
-    if (options_.table.keyedByInstrument) key.instrumento = chosen->value(0).toString().trimmed();
-    if (key.desde == 0) return;
+    for (size_t i = 0; i < options_.table.keyCodes.size(); ++i)
+        key.codes << chosen->value(at++).toString().trimmed();
+    if (options_.table.keyedByInstrument)
+        key.instrumento = chosen->value(0).toString().trimmed();
+    if (key.desde == 0)
+        return;
     loadVersion(key);
 }
 
@@ -429,38 +480,46 @@ void TFrmMatrizVersion::loadVersion(const VersionKey& key) {
         const Years years = readVersion(options_.table, key, Tbl_Filas);
         edFechaDesde->setText(session::reg::dateText(key.desde));
         edFechaHasta->setText(session::reg::dateText(key.hasta));
-        if (EdInstrumento != nullptr) EdInstrumento->setEditText(key.instrumento);
-        for (size_t i = 0; i < keyCodeFields.size(); ++i) keyCodeFields[i]->setEditText(key.codes.value(static_cast<int>(i)));
+        if (EdInstrumento != nullptr)
+            EdInstrumento->setEditText(key.instrumento);
+        for (size_t i = 0; i < keyCodeFields.size(); ++i)
+            keyCodeFields[i]->setEditText(key.codes.value(static_cast<int>(i)));
         if (grpAnos != nullptr) {
             edAnos_emi_desde->setText(session::fields::numberText(years.desde));
             edAnos_emi_hasta->setText(session::fields::numberText(years.hasta));
         }
         refreshRows();
         // A search in the middle of an edit replaces the rows and keeps the edit.
-        if (!editor_.open()) editor_.browse();
+        if (!editor_.open())
+            editor_.browse();
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
 }
 
 void TFrmMatrizVersion::BTN_InsertarClick() {
-    if (!codeGiven()) return;
-    if (editor_.open()) editor_.cancel();
+    if (!codeGiven())
+        return;
+    if (editor_.open())
+        editor_.cancel();
     editor_.beginInsert();
     fFecha_Aux = 0;
-    if (options_.insertSetsToday) edFechaDesde->setText(session::reg::dateText(core::Date()));
+    if (options_.insertSetsToday)
+        edFechaDesde->setText(session::reg::dateText(core::Date()));
     try {
         fillNewVersion();
         if (Listas != nullptr) {
             QList<session::PickItem> all;
-            for (const QString& c : instrumentCodes()) all.append({c, c});
+            for (const QString& c : instrumentCodes())
+                all.append({c, c});
             Listas->setItems(all, {});
         }
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
     model_->reload();
-    if (EdInstrumento != nullptr) EdInstrumento->setFocus();
+    if (EdInstrumento != nullptr)
+        EdInstrumento->setFocus();
 }
 
 void TFrmMatrizVersion::BTN_ModificarClick() {
@@ -480,33 +539,41 @@ void TFrmMatrizVersion::BTN_ModificarClick() {
         case MaintainerOptions::ModifyNeeds::Nothing:
             break;
     }
-    if (!editor_.beginEdit()) return;
+    if (!editor_.beginEdit())
+        return;
     fFecha_Aux = options_.modifyRemembersEnd ? session::reg::fieldDate(edFechaHasta) : 0;
 }
 
 bool TFrmMatrizVersion::validate() {
-    if (!session::fields::checkFields(this, windowTitle())) return false;
+    if (!session::fields::checkFields(this, windowTitle()))
+        return false;
     const VersionKey key = currentKey();
     if (options_.table.keyedByInstrument && key.instrumento.isEmpty())
         return refuse(windowTitle(), options_.instrumentMissingMessage, EdInstrumento);
     for (size_t i = 0; i < keyCodeFields.size(); ++i)
         if (key.codes.value(static_cast<int>(i)).isEmpty())
             return refuse(windowTitle(), options_.table.keyCodes[i].missing + kNotSaved, keyCodeFields[i]);
-    if (key.desde == 0) return refuse(windowTitle(), options_.startMissingMessage, edFechaDesde);
+    if (key.desde == 0)
+        return refuse(windowTitle(), options_.startMissingMessage, edFechaDesde);
     if (options_.endNotBeforeStart && key.hasta != 0 && key.hasta < key.desde)
-        return refuse(windowTitle(), QStringLiteral("Fecha Hasta no puede ser anterior a Fecha Desde") + kNotSaved,
+        return refuse(windowTitle(),
+                      QStringLiteral("Fecha Hasta no puede ser anterior a Fecha Desde") + kNotSaved,
                       edFechaHasta);
     if (options_.table.withYears) {
         const Years years = currentYears();
-        if (years.hasta == 0) return refuse(windowTitle(), QStringLiteral("Debe Ingresar Año hasta ") + kNotSaved, edAnos_emi_hasta);
+        if (years.hasta == 0)
+            return refuse(windowTitle(), QStringLiteral("Debe Ingresar Año hasta ") + kNotSaved,
+                          edAnos_emi_hasta);
         if (years.desde > years.hasta)
-            return refuse(windowTitle(), QStringLiteral("Año hasta Mayor a Año desde  ") + kNotSaved, edAnos_emi_desde);
+            return refuse(windowTitle(), QStringLiteral("Año hasta Mayor a Año desde  ") + kNotSaved,
+                          edAnos_emi_desde);
     }
     return checkSave();
 }
 
 bool TFrmMatrizVersion::BTN_ConfirmaClick() {
-    if (Grilla != nullptr) Grilla->setCurrentIndex(Grilla->currentIndex());  // an open cell editor commits first
+    if (Grilla != nullptr)
+        Grilla->setCurrentIndex(Grilla->currentIndex());  // an open cell editor commits first
     const VersionKey key = currentKey();
     const Years years = currentYears();
     collectListRows();
@@ -517,7 +584,8 @@ bool TFrmMatrizVersion::BTN_ConfirmaClick() {
     if (saved) {
         fFecha_Aux = 0;
         model_->reload();
-        if (Grilla != nullptr && model_->rowCount() > 0) Grilla->setCurrentIndex(model_->index(0, 0));
+        if (Grilla != nullptr && model_->rowCount() > 0)
+            Grilla->setCurrentIndex(model_->index(0, 0));
     }
     return saved;
 }
@@ -550,7 +618,8 @@ void TFrmMatrizVersion::BTN_EliminarClick() {
 }
 
 int TFrmMatrizVersion::currentGridRow() const {
-    if (Grilla == nullptr || !Grilla->currentIndex().isValid()) return -1;
+    if (Grilla == nullptr || !Grilla->currentIndex().isValid())
+        return -1;
     return Grilla->currentIndex().row();
 }
 
@@ -562,11 +631,14 @@ void TFrmMatrizVersion::Elimina1Click() {
     const int row = currentGridRow();
     if (row < 0 || Tbl_Filas.at(model_->storedRow(row), 0).isNull() ||
         Tbl_Filas.at(model_->storedRow(row), 0).asString().trimmed().isEmpty()) {
-        if (options_.rowRemovalAsks) refuse(windowTitle(), QStringLiteral("No existe dato a eliminar"));
+        if (options_.rowRemovalAsks)
+            refuse(windowTitle(), QStringLiteral("No existe dato a eliminar"));
         return;
     }
-    if (!mayRemoveRow(row)) return;
-    if (options_.rowRemovalAsks && !core::ui().question(windowTitle(), QStringLiteral("¿Está seguro de borrar item?"), false))
+    if (!mayRemoveRow(row))
+        return;
+    if (options_.rowRemovalAsks &&
+        !core::ui().question(windowTitle(), QStringLiteral("¿Está seguro de borrar item?"), false))
         return;
     model_->removeRow(row);
 }

@@ -88,10 +88,10 @@ class TFrmMatrizVersion : public QWidget {
     QComboBox* ed_Cod_proceso = nullptr;
     QComboBox* EdInstrumento = nullptr;  // tables keyed by instrument only
     QLineEdit* edFechaDesde = nullptr;
-    QLineEdit* edFechaHasta = nullptr;  // hidden for a table with one date
+    QLineEdit* edFechaHasta = nullptr;      // hidden for a table with one date
     std::vector<QComboBox*> keyCodeFields;  // one per key code of the table
-    QPushButton* BTN_Busca = nullptr;  // objectName from the options
-    QGroupBox* grpAnos = nullptr;       // tables with years only
+    QPushButton* BTN_Busca = nullptr;       // objectName from the options
+    QGroupBox* grpAnos = nullptr;           // tables with years only
     QLineEdit* edAnos_emi_desde = nullptr;
     QLineEdit* edAnos_emi_hasta = nullptr;
     QTableView* Grilla = nullptr;
@@ -146,7 +146,8 @@ class TFrmMatrizVersion : public QWidget {
     void addPopupEntry(const char* name, const QString& caption, const std::function<void()>& handler);
     // The memory row of the grid's current row when both its bounds are given; otherwise the
     // message of the first one missing, and -1.
-    int rowWithBounds(const QString& lower, const QString& lowerMissing, const QString& upper, const QString& upperMissing);
+    int rowWithBounds(const QString& lower, const QString& lowerMissing, const QString& upper,
+                      const QString& upperMissing);
 
     MaintainerOptions options_;
     session::reg::RecordEditor editor_;

@@ -16,9 +16,9 @@
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
-#include "session/dmBaseDatos.h"
 #include "session/dialogs/Dlg1Date.h"
 #include "session/dialogs/TFrmBusqueda.h"
+#include "session/dmBaseDatos.h"
 #include "session/fields/NumberText.h"
 #include "session/fields/TypedField.h"
 #include "session/register/LookupField.h"
@@ -48,15 +48,19 @@ struct Reinversion {
     double tasa = 0;
 };
 
-QVariant day(TDateTime d) { return d == 0 ? QVariant() : QVariant(core::ToQDate(d)); }
+QVariant day(TDateTime d) {
+    return d == 0 ? QVariant() : QVariant(core::ToQDate(d));
+}
 
 void write(core::Database& db, const Reinversion& r, bool insert) {
     core::Query q = db.query();
-    q.prepare(insert ? QStringLiteral("INSERT INTO YQ_SUP_CBR_TASA_REINVERSION (PROCESO, FECHA_DESDE, FECHA_HASTA,"
-                                      " TASA_REINVERSION, TASA_BASE, EQUIV_RIESGO)"
-                                      " VALUES (:p, :d, :h, :t, :b, :e)")
-                     : QStringLiteral("UPDATE YQ_SUP_CBR_TASA_REINVERSION SET FECHA_HASTA = :h, TASA_REINVERSION = :t,"
-                                      " TASA_BASE = :b, EQUIV_RIESGO = :e WHERE PROCESO = :p AND FECHA_DESDE = :d"));
+    q.prepare(
+        insert
+            ? QStringLiteral("INSERT INTO YQ_SUP_CBR_TASA_REINVERSION (PROCESO, FECHA_DESDE, FECHA_HASTA,"
+                             " TASA_REINVERSION, TASA_BASE, EQUIV_RIESGO)"
+                             " VALUES (:p, :d, :h, :t, :b, :e)")
+            : QStringLiteral("UPDATE YQ_SUP_CBR_TASA_REINVERSION SET FECHA_HASTA = :h, TASA_REINVERSION = :t,"
+                             " TASA_BASE = :b, EQUIV_RIESGO = :e WHERE PROCESO = :p AND FECHA_DESDE = :d"));
     q.bind(QStringLiteral(":p"), r.proceso);
     q.bind(QStringLiteral(":d"), day(r.desde));
     q.bind(QStringLiteral(":h"), day(r.hasta));
@@ -80,19 +84,25 @@ TFrmTasaReinversion::TFrmTasaReinversion(QWidget* parent) : QWidget(parent) {
     BTN_Imprimir = button(this, bar, "BTN_Imprimir", QStringLiteral("Impresión"));
     btnCC = button(this, bar, "btnCC", QStringLiteral("Cerrar"));
 
-    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(), QStringLiteral("Procesos"));
+    ed_Cod_proceso = session::reg::lookupField(this, QStringLiteral("ed_Cod_proceso"), QString(),
+                                               QStringLiteral("Procesos"));
     ed_Cod_proceso->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(ed_Cod_proceso->lineEdit());
     BTN_Busca = new QPushButton(QStringLiteral("..."), this);
     BTN_Busca->setObjectName(QStringLiteral("BTN_Busca"));
     BTN_Busca->setToolTip(QStringLiteral("Buscar Registros"));
-    edFechaDesde = session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
-    edFechaHasta = session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
-    EdPorcentaje = session::fields::numberField(this, QStringLiteral("EdPorcentaje"), QStringLiteral("Valor Tasa"));
-    EdTasaBase = session::reg::lookupField(this, QStringLiteral("EdTasaBase"), QString(), QStringLiteral("Tasa base"));
+    edFechaDesde =
+        session::fields::dateField(this, QStringLiteral("edFechaDesde"), QStringLiteral("Fecha Desde"));
+    edFechaHasta =
+        session::fields::dateField(this, QStringLiteral("edFechaHasta"), QStringLiteral("Fecha Hasta"));
+    EdPorcentaje =
+        session::fields::numberField(this, QStringLiteral("EdPorcentaje"), QStringLiteral("Valor Tasa"));
+    EdTasaBase =
+        session::reg::lookupField(this, QStringLiteral("EdTasaBase"), QString(), QStringLiteral("Tasa base"));
     EdTasaBase->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(EdTasaBase->lineEdit());
-    Chk_EquivRiesgo = new QCheckBox(QStringLiteral("Utiliza equivalencia para clasificación de riesgo local"), this);
+    Chk_EquivRiesgo =
+        new QCheckBox(QStringLiteral("Utiliza equivalencia para clasificación de riesgo local"), this);
     Chk_EquivRiesgo->setObjectName(QStringLiteral("Chk_EquivRiesgo"));
 
     auto* escenario = new QHBoxLayout;
@@ -112,8 +122,10 @@ TFrmTasaReinversion::TFrmTasaReinversion(QWidget* parent) : QWidget(parent) {
 
     try {
         session::reg::fillGeneralCodes(ed_Cod_proceso, QStringLiteral("ESCENARIO"));
-        session::reg::fillLookup(EdTasaBase,
-                                 QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda = 'T' ORDER BY Cod_Moneda"));
+        session::reg::fillLookup(
+            EdTasaBase,
+            QStringLiteral(
+                "SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda = 'T' ORDER BY Cod_Moneda"));
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
@@ -135,7 +147,8 @@ TFrmTasaReinversion::TFrmTasaReinversion(QWidget* parent) : QWidget(parent) {
 void TFrmTasaReinversion::showState(State s) {
     const bool inserting = s == State::Inserting;
     const bool open = editor_.open();
-    for (QWidget* w : std::initializer_list<QWidget*>{ed_Cod_proceso, edFechaDesde, edFechaHasta}) w->setEnabled(inserting);
+    for (QWidget* w : std::initializer_list<QWidget*>{ed_Cod_proceso, edFechaDesde, edFechaHasta})
+        w->setEnabled(inserting);
     EdPorcentaje->setEnabled(open);
     EdTasaBase->setEnabled(open);
     Chk_EquivRiesgo->setEnabled(open);
@@ -149,26 +162,31 @@ void TFrmTasaReinversion::clearFields() {
 }
 
 void TFrmTasaReinversion::BTN_BuscaClick() {
-    if (editor_.open()) return;
+    if (editor_.open())
+        return;
     session::SearchQuery search;
     search.caption = QStringLiteral("Buscar Registros");
-    search.sql = QStringLiteral("SELECT PROCESO AS Escenario, FECHA_DESDE AS \"Fecha desde\", FECHA_HASTA AS \"Fecha Hasta\""
-                                " FROM YQ_SUP_CBR_TASA_REINVERSION ORDER BY PROCESO, FECHA_DESDE");
+    search.sql = QStringLiteral(
+        "SELECT PROCESO AS Escenario, FECHA_DESDE AS \"Fecha desde\", FECHA_HASTA AS \"Fecha Hasta\""
+        " FROM YQ_SUP_CBR_TASA_REINVERSION ORDER BY PROCESO, FECHA_DESDE");
     search.dateColumns = {QStringLiteral("Fecha desde"), QStringLiteral("Fecha Hasta")};
     const std::optional<QVariantList> row = session::searchRow(search);
-    if (!row || row->size() < 2) return;
+    if (!row || row->size() < 2)
+        return;
     muestra(row->at(0).toString().trimmed(), core::FromQDate(row->at(1).toDate()));
 }
 
 bool TFrmTasaReinversion::muestra(const QString& proceso, TDateTime desde) {
     try {
         core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-        q.prepare(QStringLiteral("SELECT PROCESO, FECHA_DESDE, FECHA_HASTA, TASA_REINVERSION, TASA_BASE, EQUIV_RIESGO"
-                                 " FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :p AND FECHA_DESDE = :d"));
+        q.prepare(QStringLiteral(
+            "SELECT PROCESO, FECHA_DESDE, FECHA_HASTA, TASA_REINVERSION, TASA_BASE, EQUIV_RIESGO"
+            " FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :p AND FECHA_DESDE = :d"));
         q.bind(QStringLiteral(":p"), proceso);
         q.bind(QStringLiteral(":d"), core::ToQDate(desde));
         q.exec();
-        if (!q.next()) return false;
+        if (!q.next())
+            return false;
         editor_.cancel();
         ed_Cod_proceso->setEditText(q.asString(0).trimmed());
         edFechaDesde->setText(session::reg::dateText(q.asDate(1)));
@@ -185,30 +203,38 @@ bool TFrmTasaReinversion::muestra(const QString& proceso, TDateTime desde) {
 }
 
 void TFrmTasaReinversion::BTN_InsertarClick() {
-    if (!editor_.beginInsert()) return;
+    if (!editor_.beginInsert())
+        return;
     ed_Cod_proceso->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmTasaReinversion::BTN_ModificarClick() {
-    if (!editor_.beginEdit()) return;
+    if (!editor_.beginEdit())
+        return;
     EdPorcentaje->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFrmTasaReinversion::checks() {
-    if (!session::fields::checkFields(this, kSaveTitle)) return false;
-    if (ed_Cod_proceso->currentText().trimmed().isEmpty()) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Proceso"), ed_Cod_proceso);
-    if (fieldDate(edFechaDesde) == 0) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Fecha Desde"), edFechaDesde);
+    if (!session::fields::checkFields(this, kSaveTitle))
+        return false;
+    if (ed_Cod_proceso->currentText().trimmed().isEmpty())
+        return refuse(kSaveTitle, QStringLiteral("Debe ingresar Proceso"), ed_Cod_proceso);
+    if (fieldDate(edFechaDesde) == 0)
+        return refuse(kSaveTitle, QStringLiteral("Debe ingresar Fecha Desde"), edFechaDesde);
     const double tasa = fieldAmount(EdPorcentaje);
-    if (!(tasa > 0)) return refuse(kSaveTitle, QStringLiteral("Debe ingresar Valor Tasa"), EdPorcentaje);
+    if (!(tasa > 0))
+        return refuse(kSaveTitle, QStringLiteral("Debe ingresar Valor Tasa"), EdPorcentaje);
     // The field takes percentages up to 99.
-    if (tasa > 99) return refuse(kSaveTitle, QStringLiteral("Valor Tasa no puede ser mayor que 99"), EdPorcentaje);
+    if (tasa > 99)
+        return refuse(kSaveTitle, QStringLiteral("Valor Tasa no puede ser mayor que 99"), EdPorcentaje);
     if (EdTasaBase->currentText().trimmed().isEmpty())
         return refuse(kSaveTitle, QStringLiteral("Debe ingresar Codigo Tasa Base"), EdTasaBase);
     return true;
 }
 
 bool TFrmTasaReinversion::BTN_ConfirmaClick() {
-    if (!editor_.open()) return false;
+    if (!editor_.open())
+        return false;
     const bool insert = editor_.state() == State::Inserting;
     const auto row = [this] {
         Reinversion r;
@@ -220,35 +246,43 @@ bool TFrmTasaReinversion::BTN_ConfirmaClick() {
         r.equivRiesgo = Chk_EquivRiesgo->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
         return r;
     };
-    if (!editor_.save([&](core::Database& db) { write(db, row(), insert); })) return false;
+    if (!editor_.save([&](core::Database& db) { write(db, row(), insert); }))
+        return false;
     editor_.cancel();
     return true;
 }
 
-void TFrmTasaReinversion::BTN_CancelaClick() { editor_.cancel(); }
+void TFrmTasaReinversion::BTN_CancelaClick() {
+    editor_.cancel();
+}
 
 bool TFrmTasaReinversion::BTN_EliminarClick() {
-    if (editor_.state() != State::Browse) return false;
+    if (editor_.state() != State::Browse)
+        return false;
     const QString proceso = ed_Cod_proceso->currentText().trimmed();
     const TDateTime desde = fieldDate(edFechaDesde);
-    return editor_.remove(kListTitle, QStringLiteral("Está seguro de borrar el registro?"), [&](core::Database& db) {
-        core::Query q = db.query();
-        q.prepare(QStringLiteral("DELETE FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :p AND FECHA_DESDE = :d"));
-        q.bind(QStringLiteral(":p"), proceso);
-        q.bind(QStringLiteral(":d"), core::ToQDate(desde));
-        q.exec();
-    });
+    return editor_.remove(
+        kListTitle, QStringLiteral("Está seguro de borrar el registro?"), [&](core::Database& db) {
+            core::Query q = db.query();
+            q.prepare(QStringLiteral(
+                "DELETE FROM YQ_SUP_CBR_TASA_REINVERSION WHERE PROCESO = :p AND FECHA_DESDE = :d"));
+            q.bind(QStringLiteral(":p"), proceso);
+            q.bind(QStringLiteral(":d"), core::ToQDate(desde));
+            q.exec();
+        });
 }
 
 void TFrmTasaReinversion::BTN_ImprimirClick() {
     try {
         TDateTime fecha = 0;
         bool ok = false;
-        Dlg1Date::leer_1_date(DM_Comun().fecha_hora_Servidor(), QStringLiteral("Ingreso de Fecha"), QStringLiteral("Fecha :"),
-                              QString(), fecha, ok);
-        if (!ok) return;
+        Dlg1Date::leer_1_date(DM_Comun().fecha_hora_Servidor(), QStringLiteral("Ingreso de Fecha"),
+                              QStringLiteral("Fecha :"), QString(), fecha, ok);
+        if (!ok)
+            return;
         reports::ExportQuery rows = vigentes(fecha);
-        RPreview().Genera_Excel_Qry(rows, kListTitle + QStringLiteral(" al ") + core::DateToStr(core::DateOf(fecha)));
+        RPreview().Genera_Excel_Qry(
+            rows, kListTitle + QStringLiteral(" al ") + core::DateToStr(core::DateOf(fecha)));
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
@@ -257,9 +291,10 @@ void TFrmTasaReinversion::BTN_ImprimirClick() {
 reports::ExportQuery TFrmTasaReinversion::vigentes(TDateTime fecha) {
     const QDate dia = core::ToQDate(core::DateOf(fecha));
     return reports::OpenExportQuery(
-        QStringLiteral("SELECT PROCESO, TASA_REINVERSION, TASA_BASE, EQUIV_RIESGO FROM YQ_SUP_CBR_TASA_REINVERSION"
-                       " WHERE FECHA_DESDE = (SELECT MAX(FECHA_DESDE) FROM YQ_SUP_CBR_TASA_REINVERSION"
-                       " WHERE FECHA_DESDE <= :d1 AND (FECHA_HASTA >= :d2 OR FECHA_HASTA IS NULL)) ORDER BY PROCESO"),
+        QStringLiteral(
+            "SELECT PROCESO, TASA_REINVERSION, TASA_BASE, EQUIV_RIESGO FROM YQ_SUP_CBR_TASA_REINVERSION"
+            " WHERE FECHA_DESDE = (SELECT MAX(FECHA_DESDE) FROM YQ_SUP_CBR_TASA_REINVERSION"
+            " WHERE FECHA_DESDE <= :d1 AND (FECHA_HASTA >= :d2 OR FECHA_HASTA IS NULL)) ORDER BY PROCESO"),
         {{QStringLiteral(":d1"), dia}, {QStringLiteral(":d2"), dia}});
 }
 

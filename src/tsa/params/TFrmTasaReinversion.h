@@ -27,7 +27,7 @@ class TFrmTasaReinversion : public QWidget {
     QPushButton* BTN_Busca = nullptr;
     QLineEdit* edFechaDesde = nullptr;
     QLineEdit* edFechaHasta = nullptr;
-    QLineEdit* EdPorcentaje = nullptr;   // "Valor Tasa :"
+    QLineEdit* EdPorcentaje = nullptr;  // "Valor Tasa :"
     QComboBox* EdTasaBase = nullptr;
     QCheckBox* Chk_EquivRiesgo = nullptr;
     QPushButton* BTN_Insertar = nullptr;

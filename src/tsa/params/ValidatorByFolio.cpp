@@ -57,18 +57,24 @@ QLineEdit* shownField(QWidget* parent, const char* name) {
     return e;
 }
 
-QString amountText(double value) { return QLocale().toString(value, 'f', 2); }
+QString amountText(double value) {
+    return QLocale().toString(value, 'f', 2);
+}
 
 }  // namespace
 
 OperationFlows operationFlows(const FlowOperation& o, TDateTime fecha) {
     const QString sql = QStringLiteral(
-        "SELECT a.*, -(COALESCE(a.MONTO_DEFAULT_GENERAL, 0) + COALESCE(a.MONTO_MOROSIDAD, 0)) AS CASTIGO_DEFAULT,"
-        " -(COALESCE(a.MONTO_PREPAGO_GENERAL, 0) + COALESCE(a.MONTO_PREPAGO_SALINSOL, 0) + COALESCE(a.MONTO_PREPAGO_PROMEMI, 0)"
+        "SELECT a.*, -(COALESCE(a.MONTO_DEFAULT_GENERAL, 0) + COALESCE(a.MONTO_MOROSIDAD, 0)) AS "
+        "CASTIGO_DEFAULT,"
+        " -(COALESCE(a.MONTO_PREPAGO_GENERAL, 0) + COALESCE(a.MONTO_PREPAGO_SALINSOL, 0) + "
+        "COALESCE(a.MONTO_PREPAGO_PROMEMI, 0)"
         "   + COALESCE(a.MONTO_PREPAGO_PROMPREPAG, 0)) AS CASTIGO_PREPAGO,"
         " COALESCE(a.FLUJO_AJUSTADO, 0) + COALESCE(a.MONTO_PREPAGO, 0) AS FLUJO_FINAL"
-        " FROM YQ_SUP_TSA_FLUJOS_DET a WHERE a.EMPRESA = :empresa AND a.CARTERA = :cartera AND a.TRANSACCION = :transaccion"
-        " AND a.FOLIO_INTERNO = :folio AND a.ITEM_OMD = :item AND a.FECHA_PROCESO = :fecha ORDER BY a.FECHA_FLUJO");
+        " FROM YQ_SUP_TSA_FLUJOS_DET a WHERE a.EMPRESA = :empresa AND a.CARTERA = :cartera AND a.TRANSACCION "
+        "= :transaccion"
+        " AND a.FOLIO_INTERNO = :folio AND a.ITEM_OMD = :item AND a.FECHA_PROCESO = :fecha ORDER BY "
+        "a.FECHA_FLUJO");
     return {sql,
             {{QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario},
              {QStringLiteral(":cartera"), o.cartera},
@@ -83,12 +89,13 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Gestion TSA"));
     auto* layout = new QVBoxLayout(this);
     auto* filters = new QGridLayout;
-    EdFecha_Desde = session::fields::dateField(this, QStringLiteral("EdFecha_Desde"), QStringLiteral("Fecha Proceso"));
+    EdFecha_Desde =
+        session::fields::dateField(this, QStringLiteral("EdFecha_Desde"), QStringLiteral("Fecha Proceso"));
     BTN_Buscar = new QPushButton(QStringLiteral("..."), this);
     BTN_Buscar->setObjectName(QStringLiteral("BTN_Buscar"));
     BTN_Buscar->setToolTip(QStringLiteral("Busca Fechas Procesadas"));
-    Ed_Instrumento = session::reg::lookupField(this, QStringLiteral("Ed_Instrumento"), QStringLiteral("Instrumento"),
-                                               QStringLiteral("Instrumento"));
+    Ed_Instrumento = session::reg::lookupField(this, QStringLiteral("Ed_Instrumento"),
+                                               QStringLiteral("Instrumento"), QStringLiteral("Instrumento"));
     Ed_Instrumento->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(Ed_Instrumento->lineEdit());
     Ed_Nemotecnico = new QComboBox(this);
@@ -127,11 +134,12 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
     edSerie = shownField(this, "edSerie");
     edNemotecnico = shownField(this, "edNemotecnico");
     EdNominales = shownField(this, "EdNominales");
-    const QList<QPair<QString, QLineEdit*>> shown{{QStringLiteral("Cartera :"), Ed_Cartera},     {QStringLiteral("Transaccion :"), EdTransaccion},
-                                                  {QStringLiteral("Folio :"), EdFolio},          {QStringLiteral("-"), EdItem},
-                                                  {QStringLiteral("Emisor :"), edEmisor},        {QStringLiteral("Instrumento :"), edInstrumento},
-                                                  {QStringLiteral("Serie :"), edSerie},          {QStringLiteral("Nemotécnico :"), edNemotecnico},
-                                                  {QStringLiteral("Nominales :"), EdNominales}};
+    const QList<QPair<QString, QLineEdit*>> shown{
+        {QStringLiteral("Cartera :"), Ed_Cartera},   {QStringLiteral("Transaccion :"), EdTransaccion},
+        {QStringLiteral("Folio :"), EdFolio},        {QStringLiteral("-"), EdItem},
+        {QStringLiteral("Emisor :"), edEmisor},      {QStringLiteral("Instrumento :"), edInstrumento},
+        {QStringLiteral("Serie :"), edSerie},        {QStringLiteral("Nemotécnico :"), edNemotecnico},
+        {QStringLiteral("Nominales :"), EdNominales}};
     int row = 0;
     for (const auto& [label, field] : shown) {
         filters->addWidget(new QLabel(label, this), row, 3);
@@ -154,7 +162,8 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
     auto* tabs = new QTabWidget(this);
     model_ = new QStandardItemModel(0, 7, this);
     QStringList headings;
-    for (const Shown& s : kShown) headings << QString::fromLatin1(s.heading);
+    for (const Shown& s : kShown)
+        headings << QString::fromLatin1(s.heading);
     model_->setHorizontalHeaderLabels(headings);
     DBGridDetalle = new QTableView(tabs);
     DBGridDetalle->setObjectName(QStringLiteral("DBGridDetalle"));
@@ -168,7 +177,8 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BTN_Imprimir, &QPushButton::clicked, this, [this] { BTN_ImprimirClick(); });
     connect(btnCC, &QToolButton::clicked, this, &QWidget::close);
-    connect(Ed_Instrumento, &QComboBox::currentTextChanged, this, [this] { Ed_Nemotecnico->setEditText(QString()); });
+    connect(Ed_Instrumento, &QComboBox::currentTextChanged, this,
+            [this] { Ed_Nemotecnico->setEditText(QString()); });
     connect(BtnNemotecnico, &QToolButton::clicked, this, [this] {
         QString ticker = Ed_Nemotecnico->currentText();
         const QString instrument = Ed_Instrumento->currentText();
@@ -176,29 +186,38 @@ TFrmGestionTSA::TFrmGestionTSA(QWidget* parent) : QWidget(parent) {
         if (instrument == QStringLiteral(" ")) {
             DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico2(ticker, QStringLiteral(" "), ok);
         } else {
-            DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico_Instrumento(ticker, QStringLiteral(" "), instrument.trimmed(), ok);
+            DM_Ayuda_Nemotecnicos().Ayuda_Nemotecnico_Instrumento(ticker, QStringLiteral(" "),
+                                                                  instrument.trimmed(), ok);
         }
-        if (ok) Ed_Nemotecnico->setEditText(ticker);
+        if (ok)
+            Ed_Nemotecnico->setEditText(ticker);
     });
 }
 
 void TFrmGestionTSA::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (configured_) return;
+    if (configured_)
+        return;
     configured_ = true;
     try {
         core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
         q.exec(QStringLiteral("SELECT DISTINCT FECHA_PROCESO FROM YQ_SUP_TSA_FLUJOS_DET"));
-        if (q.next()) EdFecha_Desde->setText(session::reg::dateText(q.asDate(0)));
+        if (q.next())
+            EdFecha_Desde->setText(session::reg::dateText(q.asDate(0)));
         q.finish();
         QString defecto;
-        if (!DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto)) {
-            core::ui().information(windowTitle(), QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
+        if (!DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"),
+                                            defecto)) {
+            core::ui().information(
+                windowTitle(),
+                QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
             QTimer::singleShot(0, this, &QWidget::close);
             return;
         }
         DM_Global_Var().sTipo_Proceso_TSA = defecto.trimmed();
-        session::reg::fillLookup(Ed_Instrumento, QStringLiteral("SELECT COD_INSTRUMENTO FROM YQ_FIN_INSTRUM ORDER BY COD_INSTRUMENTO"));
+        session::reg::fillLookup(
+            Ed_Instrumento,
+            QStringLiteral("SELECT COD_INSTRUMENTO FROM YQ_FIN_INSTRUM ORDER BY COD_INSTRUMENTO"));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -207,11 +226,14 @@ void TFrmGestionTSA::showEvent(QShowEvent* event) {
 void TFrmGestionTSA::BTN_BuscarClick() {
     session::SearchQuery search;
     search.caption = QStringLiteral("Busca Datos");
-    search.sql = QStringLiteral("SELECT DISTINCT FECHA_PROCESO AS \"FECHA PROCESO\" FROM YQ_SUP_TSA_FLUJOS_DET WHERE EMPRESA = :empresa");
+    search.sql = QStringLiteral(
+        "SELECT DISTINCT FECHA_PROCESO AS \"FECHA PROCESO\" FROM YQ_SUP_TSA_FLUJOS_DET WHERE EMPRESA = "
+        ":empresa");
     search.params = {{QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario}};
     search.dateColumns = {QStringLiteral("FECHA PROCESO")};
     const std::optional<QVariantList> chosen = session::searchRow(search);
-    if (chosen && !chosen->value(0).isNull()) EdFecha_Desde->setText(session::reg::dateText(chosen->value(0).toDouble()));
+    if (chosen && !chosen->value(0).isNull())
+        EdFecha_Desde->setText(session::reg::dateText(chosen->value(0).toDouble()));
 }
 
 bool TFrmGestionTSA::BTN_SeleccionarClick() {
@@ -223,8 +245,10 @@ bool TFrmGestionTSA::BTN_SeleccionarClick() {
     session::SearchQuery search;
     search.caption = QStringLiteral("Busca Datos");
     QString sql = QStringLiteral(
-        "SELECT DISTINCT a.EMPRESA AS Empresa, a.CARTERA AS Cartera, a.TRANSACCION AS Transaccion, a.FOLIO_INTERNO AS \"Folio OMD\","
-        " a.ITEM_OMD AS \"Item Omd\", a.NEMOTECNICO AS \"Nemotécnico\", a.EMISOR, a.INSTRUMENTO, a.SERIE, a.NOMINALES"
+        "SELECT DISTINCT a.EMPRESA AS Empresa, a.CARTERA AS Cartera, a.TRANSACCION AS Transaccion, "
+        "a.FOLIO_INTERNO AS \"Folio OMD\","
+        " a.ITEM_OMD AS \"Item Omd\", a.NEMOTECNICO AS \"Nemotécnico\", a.EMISOR, a.INSTRUMENTO, a.SERIE, "
+        "a.NOMINALES"
         " FROM YQ_SUP_TSA_FLUJOS_DET a WHERE a.EMPRESA = :empresa AND a.FECHA_PROCESO = :fecha");
     core::Params params{{QStringLiteral(":empresa"), DM_Variables_Menu().sEmpresa_Usuario}};
     search.days = {{QStringLiteral(":fecha"), fecha}};
@@ -240,14 +264,17 @@ bool TFrmGestionTSA::BTN_SeleccionarClick() {
     }
     if (Chk_Folios_Incluidos->isChecked()) {
         sql += QStringLiteral(
-            " AND EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE i WHERE i.FOLIO_INTERNO = a.FOLIO_INTERNO AND i.ITEM_OMD = a.ITEM_OMD"
-            " AND i.EMPRESA = a.EMPRESA AND i.TRANSACCION = a.TRANSACCION AND i.FECHA_CIERRE = :fecha AND i.PROCESO = :proceso)");
+            " AND EXISTS (SELECT 1 FROM YQ_SUP_TSA_INCLUYE i WHERE i.FOLIO_INTERNO = a.FOLIO_INTERNO AND "
+            "i.ITEM_OMD = a.ITEM_OMD"
+            " AND i.EMPRESA = a.EMPRESA AND i.TRANSACCION = a.TRANSACCION AND i.FECHA_CIERRE = :fecha AND "
+            "i.PROCESO = :proceso)");
         params.append({QStringLiteral(":proceso"), DM_Global_Var().sTipo_Proceso_TSA});
     }
     search.sql = sql + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     search.params = params;
     const std::optional<QVariantList> chosen = session::searchRow(search);
-    if (!chosen) return false;
+    if (!chosen)
+        return false;
     FlowOperation o;
     o.empresa = chosen->value(0).toString().trimmed();
     o.cartera = chosen->value(1).toString().trimmed();
@@ -305,19 +332,23 @@ void TFrmGestionTSA::BTN_ImprimirClick() {
     try {
         reports::Report report(QStringLiteral("Informe TSA"));
         report.title = QStringLiteral("INFORME TSA AL ") + EdFecha_Desde->text();
-        report.subtitles = {QStringLiteral("CARTERA : %1   FOLIO INTERNO : %2   ITEM OMD : %3   TRANSACCION : %4")
-                                .arg(operation_.cartera, operation_.folio, QString::number(operation_.item), operation_.transaccion),
-                            QStringLiteral("SERIE : %1   EMISOR : %2   INSTRUMENTO : %3   NEMOTECNICO : %4   NOMINALES : %5")
-                                .arg(operation_.serie, operation_.emisor, operation_.instrumento, operation_.nemotecnico,
-                                     EdNominales->text())};
-        report.pageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                        QPageLayout::Millimeter);
+        report.subtitles = {
+            QStringLiteral("CARTERA : %1   FOLIO INTERNO : %2   ITEM OMD : %3   TRANSACCION : %4")
+                .arg(operation_.cartera, operation_.folio, QString::number(operation_.item),
+                     operation_.transaccion),
+            QStringLiteral("SERIE : %1   EMISOR : %2   INSTRUMENTO : %3   NEMOTECNICO : %4   NOMINALES : %5")
+                .arg(operation_.serie, operation_.emisor, operation_.instrumento, operation_.nemotecnico,
+                     EdNominales->text())};
+        report.pageLayout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         report.orientationFixed = true;
         report.totalLabel = QStringLiteral("TOTAL");
         for (const Shown& s : kShown) {
-            reports::ReportColumn& c = report.addColumn(QString::fromLatin1(s.field), QString::fromLatin1(s.heading), 10,
-                                                        reports::ColumnFormat::Number, s.amount ? 2 : 0);
-            if (s.amount) c.setTotal();
+            reports::ReportColumn& c =
+                report.addColumn(QString::fromLatin1(s.field), QString::fromLatin1(s.heading), 10,
+                                 reports::ColumnFormat::Number, s.amount ? 2 : 0);
+            if (s.amount)
+                c.setTotal();
         }
         report.setRowsFromSql(flows.sql, flows.params);
         TFrmRPreview preview;
@@ -334,9 +365,11 @@ void TFrmGestionTSA::Button1Click() {
     const TDateTime fecha = session::reg::fieldDate(EdFecha_Desde);
     try {
         reports::ExportQuery all = reports::OpenExportQuery(
-            QStringLiteral("SELECT * FROM YQ_SUP_TSA_FLUJOS_DET WHERE FECHA_PROCESO = :fecha ORDER BY FECHA_FLUJO"),
+            QStringLiteral(
+                "SELECT * FROM YQ_SUP_TSA_FLUJOS_DET WHERE FECHA_PROCESO = :fecha ORDER BY FECHA_FLUJO"),
             {{QStringLiteral(":fecha"), core::ToQDate(fecha)}});
-        if (all.rows.recordCount() == 0) return;
+        if (all.rows.recordCount() == 0)
+            return;
         RPreview().Genera_Excel_Qry(all, QStringLiteral("TABLA Completa ") + kTable);
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);

@@ -47,8 +47,9 @@ class TFrmGestionTSA : public QWidget {
     QCheckBox* Chk_Folios_Incluidos = nullptr;
     QPushButton* BTN_Seleccionar = nullptr;
     QPushButton* Button1 = nullptr;
-    QLineEdit *Ed_Cartera = nullptr, *EdTransaccion = nullptr, *EdFolio = nullptr, *EdItem = nullptr, *edEmisor = nullptr,
-              *edInstrumento = nullptr, *edSerie = nullptr, *edNemotecnico = nullptr, *EdNominales = nullptr;
+    QLineEdit *Ed_Cartera = nullptr, *EdTransaccion = nullptr, *EdFolio = nullptr, *EdItem = nullptr,
+              *edEmisor = nullptr, *edInstrumento = nullptr, *edSerie = nullptr, *edNemotecnico = nullptr,
+              *EdNominales = nullptr;
     QPushButton* BTN_Imprimir = nullptr;
     QTableView* DBGridDetalle = nullptr;
     QToolButton* btnCC = nullptr;

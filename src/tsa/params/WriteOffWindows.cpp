@@ -133,9 +133,10 @@ MaintainerOptions defaultByDuration() {
     o.notInListTitle = o.caption;
     o.table.table = QStringLiteral("YQ_SUP_CAS_CLARIESGO");
     o.table.withEnd = false;
-    o.table.keyCodes = {{QStringLiteral("ed_TipoClasif"), QStringLiteral("TIPO_CLASIF"), QStringLiteral("Tipo Clasif"),
-                         QStringLiteral("TIPCLA"), QStringLiteral("Tipo Clasificacion"),
-                         QStringLiteral("Debe Ingresar Instrumento"), 10, QStringLiteral("¡Tipo Clasificacion Incorrecto!")}};
+    o.table.keyCodes = {{QStringLiteral("ed_TipoClasif"), QStringLiteral("TIPO_CLASIF"),
+                         QStringLiteral("Tipo Clasif"), QStringLiteral("TIPCLA"),
+                         QStringLiteral("Tipo Clasificacion"), QStringLiteral("Debe Ingresar Instrumento"),
+                         10, QStringLiteral("¡Tipo Clasificacion Incorrecto!")}};
     o.table.columns = {{"DURATION_DESDE", "Duration Desde", Kind::Number, 12, 4},
                        {"DURATION_HASTA", "Duration Hasta", Kind::Number, 12, 4}};
     o.table.rowOrder = QStringLiteral("DURATION_DESDE");
@@ -150,12 +151,14 @@ MaintainerOptions defaultByDuration() {
 // The ratings of the type as classified at the start, at 0, when a range has no percentages yet.
 void proposeRatings(core::MemTable& rows, const QString& tipo, TDateTime desde) {
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-    q.prepare(QStringLiteral(
-        "SELECT DISTINCT c.CLASIF_SERIE, n.Nro_Riesgo FROM YQ_FIN_CL_RIESGOS c"
-        " LEFT JOIN YQ_FIN_NRO_RIESGOS n ON n.Codigo = c.CLASIF_SERIE"
-        " WHERE c.TIPO_CLASIF = :tipo AND c.F_CLASIF_SERIE = (SELECT MAX(x.F_CLASIF_SERIE) FROM YQ_FIN_CL_RIESGOS x"
-        " WHERE x.TIPO_CLASIF = c.TIPO_CLASIF AND x.CLASIF_SERIE = c.CLASIF_SERIE AND x.F_CLASIF_SERIE <= :desde)"
-        " ORDER BY n.Nro_Riesgo"));
+    q.prepare(
+        QStringLiteral("SELECT DISTINCT c.CLASIF_SERIE, n.Nro_Riesgo FROM YQ_FIN_CL_RIESGOS c"
+                       " LEFT JOIN YQ_FIN_NRO_RIESGOS n ON n.Codigo = c.CLASIF_SERIE"
+                       " WHERE c.TIPO_CLASIF = :tipo AND c.F_CLASIF_SERIE = (SELECT MAX(x.F_CLASIF_SERIE) "
+                       "FROM YQ_FIN_CL_RIESGOS x"
+                       " WHERE x.TIPO_CLASIF = c.TIPO_CLASIF AND x.CLASIF_SERIE = c.CLASIF_SERIE AND "
+                       "x.F_CLASIF_SERIE <= :desde)"
+                       " ORDER BY n.Nro_Riesgo"));
     q.bind(QStringLiteral(":tipo"), tipo);
     q.bind(QStringLiteral(":desde"), core::ToQDate(desde));
     q.exec();
@@ -170,20 +173,22 @@ void proposeRatings(core::MemTable& rows, const QString& tipo, TDateTime desde) 
 
 // The percentages of a range, tied to it by its lower bound alone, the ratings in risk order.
 RangeDetail durationPercentages(TFrmMatrizVersion* window) {
-    RangeDetail d{{QStringLiteral("YQ_SUP_CAS_CLARIESGO_DET"),
-                   {{"CLASIF_RIESGO", "Clasificacion~Riesgo", Kind::Text, 10, -1, false, nullptr, nullptr, true, false, true},
-                    {"PTJE_CASTIGO", "Porcentaje~Castigo", Kind::Number, 10, 2}},
-                   QStringLiteral("(SELECT n.Nro_Riesgo FROM YQ_FIN_NRO_RIESGOS n WHERE n.Codigo = CLASIF_RIESGO)")},
-                  QStringLiteral("Tbl_Porcentajes"),
-                  "DetalleCastigoDuration",
-                  QStringLiteral("Detalle de Castigo Duration"),
-                  QStringLiteral("Frm_Castigo_Duration_New_Det"),
-                  QStringLiteral("Detalle Default General (Clasif. Riesgo vs Duration)"),
-                  QStringLiteral("DURATION_DESDE"),
-                  QStringLiteral("Debe ingresar Duration Desde"),
-                  QStringLiteral("DURATION_HASTA"),
-                  QStringLiteral("Debe ingresar Duration Hasta"),
-                  QStringLiteral("No se puede eliminar, existen Detalle Asociado.")};
+    RangeDetail d{
+        {QStringLiteral("YQ_SUP_CAS_CLARIESGO_DET"),
+         {{"CLASIF_RIESGO", "Clasificacion~Riesgo", Kind::Text, 10, -1, false, nullptr, nullptr, true, false,
+           true},
+          {"PTJE_CASTIGO", "Porcentaje~Castigo", Kind::Number, 10, 2}},
+         QStringLiteral("(SELECT n.Nro_Riesgo FROM YQ_FIN_NRO_RIESGOS n WHERE n.Codigo = CLASIF_RIESGO)")},
+        QStringLiteral("Tbl_Porcentajes"),
+        "DetalleCastigoDuration",
+        QStringLiteral("Detalle de Castigo Duration"),
+        QStringLiteral("Frm_Castigo_Duration_New_Det"),
+        QStringLiteral("Detalle Default General (Clasif. Riesgo vs Duration)"),
+        QStringLiteral("DURATION_DESDE"),
+        QStringLiteral("Debe ingresar Duration Desde"),
+        QStringLiteral("DURATION_HASTA"),
+        QStringLiteral("Debe ingresar Duration Hasta"),
+        QStringLiteral("No se puede eliminar, existen Detalle Asociado.")};
     d.upperInKey = false;
     d.saveHeaderFirst = QStringLiteral("Debe Grabar encabezado para entrar al detalle.");
     d.propose = [window](core::MemTable& rows) {
@@ -200,10 +205,11 @@ MaintainerOptions morosity() {
     o.notInListTitle = QStringLiteral("Morosidad");
     o.table.table = QStringLiteral("YQ_SUP_CAST_MOROSIDAD");
     o.table.keyedByInstrument = true;
-    o.table.columns = {{"MESES_DESDE", "Mes Desde", Kind::Number, 10},
-                       {"MESES_HASTA", "Mes Hasta", Kind::Number, 10, -1, true},
-                       {"PTJE_CASTIGO", "% Castigo", Kind::Number, 15, 2},
-                       {"VALOR_ASIGNA", "Valor Asigna Primer Flujo", Kind::Text, 10, -1, false, "TIPVALSUP", "Tipo Valor"}};
+    o.table.columns = {
+        {"MESES_DESDE", "Mes Desde", Kind::Number, 10},
+        {"MESES_HASTA", "Mes Hasta", Kind::Number, 10, -1, true},
+        {"PTJE_CASTIGO", "% Castigo", Kind::Number, 15, 2},
+        {"VALOR_ASIGNA", "Valor Asigna Primer Flujo", Kind::Text, 10, -1, false, "TIPVALSUP", "Tipo Valor"}};
     o.table.rowOrder = QStringLiteral("MESES_DESDE, MESES_HASTA");
     o.rowsName = QStringLiteral("Tbl_Morosidad");
     o.gridCaption = QStringLiteral("Meses de atraso en pagos de cuotas.");
@@ -222,9 +228,11 @@ const QString kNumberSuffix = QStringLiteral(", Revise que sea un Numero valido.
 
 }  // namespace
 
-TFrm_DefaultInstrumento::TFrm_DefaultInstrumento(QWidget* parent) : TFrmMatrizVersion(defaultInstruments(), parent) {}
+TFrm_DefaultInstrumento::TFrm_DefaultInstrumento(QWidget* parent)
+    : TFrmMatrizVersion(defaultInstruments(), parent) {}
 
-TFrm_CastigoDefault::TFrm_CastigoDefault(QWidget* parent) : TFrmMatrizVersion(defaultByClassification(), parent) {
+TFrm_CastigoDefault::TFrm_CastigoDefault(QWidget* parent)
+    : TFrmMatrizVersion(defaultByClassification(), parent) {
     model_->setReadOnlyColumn(0, true);
 }
 
@@ -245,18 +253,21 @@ TFrm_MatrizMorosidadcreditosF251::TFrm_MatrizMorosidadcreditosF251(QWidget* pare
     : TFrmMatrizVersion(creditDelinquency(), parent) {}
 
 TFrm_Castigo_Duration_New::TFrm_Castigo_Duration_New(QWidget* parent)
-    : TFrmMatrizConDetalle(defaultByDuration(), durationPercentages(this), parent), T_Errores(QStringLiteral("T_Errores")) {
+    : TFrmMatrizConDetalle(defaultByDuration(), durationPercentages(this), parent),
+      T_Errores(QStringLiteral("T_Errores")) {
     setUpLoad(this);
     // The load panel shows on demand.
     // Its template has a button of its own; the rest of the panel shows on demand.
     const auto panel = [this] {
         QList<QWidget*> widgets{carga.FilenameEdit, carga.Lbl_Registro, carga.BtnGenera};
         for (QLabel* l : findChildren<QLabel*>())
-            if (l->text() == u"Archivo Lectura :") widgets << l;
+            if (l->text() == u"Archivo Lectura :")
+                widgets << l;
         return widgets;
     };
     carga.BtnTXT->setVisible(false);
-    for (QWidget* w : panel()) w->setVisible(false);
+    for (QWidget* w : panel())
+        w->setVisible(false);
     auto* botones = new QHBoxLayout;
     BTN_Excel = new QPushButton(QStringLiteral("Excel"), this);
     BTN_Excel->setObjectName(QStringLiteral("BTN_Excel"));
@@ -273,7 +284,8 @@ TFrm_Castigo_Duration_New::TFrm_Castigo_Duration_New(QWidget* parent)
     connect(Btn_Estructura, &QPushButton::clicked, this, &TFrm_Castigo_Duration_New::Btn_EstructuraClick);
     connect(Btn_MuestraCarga, &QPushButton::clicked, this, [this, panel] {
         const bool show = carga.FilenameEdit->isHidden();
-        for (QWidget* w : panel()) w->setVisible(show);
+        for (QWidget* w : panel())
+            w->setVisible(show);
     });
 }
 
@@ -284,7 +296,9 @@ void TFrm_Castigo_Duration_New::BTN_ExcelClick() {
     const QString tipo = key.codes.value(0);
     if (!tipo.isEmpty()) {
         sql += QStringLiteral(" WHERE PROCESO = :p AND FECHA_DESDE = :d AND TIPO_CLASIF = :t");
-        params = {{QStringLiteral(":p"), key.proceso}, {QStringLiteral(":d"), core::ToQDate(key.desde)}, {QStringLiteral(":t"), tipo}};
+        params = {{QStringLiteral(":p"), key.proceso},
+                  {QStringLiteral(":d"), core::ToQDate(key.desde)},
+                  {QStringLiteral(":t"), tipo}};
     }
     try {
         reports::ExportQuery rows = reports::OpenExportQuery(sql, params);
@@ -295,14 +309,16 @@ void TFrm_Castigo_Duration_New::BTN_ExcelClick() {
 }
 
 void TFrm_Castigo_Duration_New::BtnTXTClick() {
-    writeLoadTemplate(QStringLiteral("Generación de Archivo"), QStringLiteral("Carga Castigo Duration"),
-                      QStringLiteral("Carga_CastigoDuration.csv"),
-                      {{{QStringLiteral("TIPO_CLASIF"), QStringLiteral("FECHA"), QStringLiteral("DURATION_DESDE"),
-                         QStringLiteral("DURATION_HASTA"), QStringLiteral("CLASIF_RIESGO"), QStringLiteral("PTJE_CASTIGO"),
-                         QStringLiteral("PROCESO"), QStringLiteral("SE DEBE ELIMINAR ESTA FILA DE LOS TITULOS"), QString()}},
-                       {{QStringLiteral("L"), QStringLiteral("01-01-1900"), QStringLiteral("0"), QStringLiteral("5.9999"),
-                         QStringLiteral("A+"), QStringLiteral("0.2"), QStringLiteral("NCG445")},
-                        false}});
+    writeLoadTemplate(
+        QStringLiteral("Generación de Archivo"), QStringLiteral("Carga Castigo Duration"),
+        QStringLiteral("Carga_CastigoDuration.csv"),
+        {{{QStringLiteral("TIPO_CLASIF"), QStringLiteral("FECHA"), QStringLiteral("DURATION_DESDE"),
+           QStringLiteral("DURATION_HASTA"), QStringLiteral("CLASIF_RIESGO"), QStringLiteral("PTJE_CASTIGO"),
+           QStringLiteral("PROCESO"), QStringLiteral("SE DEBE ELIMINAR ESTA FILA DE LOS TITULOS"),
+           QString()}},
+         {{QStringLiteral("L"), QStringLiteral("01-01-1900"), QStringLiteral("0"), QStringLiteral("5.9999"),
+           QStringLiteral("A+"), QStringLiteral("0.2"), QStringLiteral("NCG445")},
+          false}});
 }
 
 bool TFrm_Castigo_Duration_New::BtnGeneraClick() {
@@ -310,33 +326,41 @@ bool TFrm_Castigo_Duration_New::BtnGeneraClick() {
     std::optional<QVariantList> lastRange;
     return loadWithErrorList(
         this, carga.FilenameEdit, carga.Lbl_Registro, T_Errores,
-        {QStringLiteral("Carga de Castigo Duration"), QStringLiteral("Errores en Carga de Castigo Duration"), 7},
+        {QStringLiteral("Carga de Castigo Duration"), QStringLiteral("Errores en Carga de Castigo Duration"),
+         7},
         [&](const session::reg::LoadLine& line, core::Database& db) {
             const int n = line.number;
             const QString tipo = line.fields[0].trimmed();
             if (!isGeneralCode(QStringLiteral("TIPCLA"), tipo))
                 return lineError(QStringLiteral("Tipo Clasificacion"), n, kCodeSuffix);
             const std::optional<TDateTime> fecha = loadDate(line.fields[1], true);
-            if (!fecha) return lineError(QStringLiteral("Fecha"), n, QStringLiteral(", Revise que sea un Fecha valida. "));
+            if (!fecha)
+                return lineError(QStringLiteral("Fecha"), n,
+                                 QStringLiteral(", Revise que sea un Fecha valida. "));
             const std::optional<double> desde = loadNumber(line.fields[2]);
-            if (!desde) return lineError(QStringLiteral("Duration Desde"), n, kNumberSuffix);
+            if (!desde)
+                return lineError(QStringLiteral("Duration Desde"), n, kNumberSuffix);
             const std::optional<double> hasta = loadNumber(line.fields[3]);
-            if (!hasta) return lineError(QStringLiteral("Duration Hasta"), n, kNumberSuffix);
+            if (!hasta)
+                return lineError(QStringLiteral("Duration Hasta"), n, kNumberSuffix);
             const QString rating = line.fields[4].trimmed();
-            if (session::reg::readCodes(QStringLiteral("SELECT CLASIF_SERIE FROM YQ_FIN_CL_RIESGOS WHERE TIPO_CLASIF = :t"
-                                                       " AND CLASIF_SERIE = :c"),
-                                        {{QStringLiteral(":t"), tipo}, {QStringLiteral(":c"), rating}})
+            if (session::reg::readCodes(
+                    QStringLiteral("SELECT CLASIF_SERIE FROM YQ_FIN_CL_RIESGOS WHERE TIPO_CLASIF = :t"
+                                   " AND CLASIF_SERIE = :c"),
+                    {{QStringLiteral(":t"), tipo}, {QStringLiteral(":c"), rating}})
                     .isEmpty())
                 return lineError(QStringLiteral("Clasificacion Riesgo"), n, kCodeSuffix);
             const std::optional<double> ptje = loadNumber(line.fields[5]);
-            if (!ptje) return lineError(QStringLiteral("Porcentaje de Castigo"), n, kNumberSuffix);
+            if (!ptje)
+                return lineError(QStringLiteral("Porcentaje de Castigo"), n, kNumberSuffix);
             const QString proceso = line.fields[6].trimmed();
             if (!isGeneralCode(QStringLiteral("TIPPROC"), proceso))
                 return lineError(QStringLiteral("codigo Proceso"), n, kCodigoSuffix);
-            const QList<QPair<QString, QVariant>> version{{QStringLiteral("PROCESO"), proceso},
-                                                          {QStringLiteral("FECHA_DESDE"), core::ToQDate(*fecha)},
-                                                          {QStringLiteral("TIPO_CLASIF"), tipo},
-                                                          {QStringLiteral("DURATION_DESDE"), *desde}};
+            const QList<QPair<QString, QVariant>> version{
+                {QStringLiteral("PROCESO"), proceso},
+                {QStringLiteral("FECHA_DESDE"), core::ToQDate(*fecha)},
+                {QStringLiteral("TIPO_CLASIF"), tipo},
+                {QStringLiteral("DURATION_DESDE"), *desde}};
             const QVariantList range{proceso, *fecha, tipo, *desde, *hasta};
             if (lastRange != range) {
                 QList<QPair<QString, QVariant>> header = version;
@@ -356,7 +380,8 @@ bool TFrm_Castigo_Duration_New::BtnGeneraClick() {
 TFrm_CastigoMorosidad::TFrm_CastigoMorosidad(QWidget* parent) : TFrmMatrizVersion(morosity(), parent) {
     // A row carries either a percentage or a kind of value for its first flow.
     connect(model_, &MatrixRowsModel::cellChanged, this, [this](int row, int column) {
-        if (column != 3 || model_->index(row, 3).data().toString().isEmpty()) return;
+        if (column != 3 || model_->index(row, 3).data().toString().isEmpty())
+            return;
         model_->setData(model_->index(row, 2), QStringLiteral("0"));
     });
 }

@@ -15,7 +15,8 @@ core::MemTable Seleccion_Aporte_Detallado(TDateTime fecha, bool cbr, const QStri
 
 // The contributions by instrument of the date beside those of the earlier date (a flow of the
 // earlier date counts only when the later date has the same coupon of the same operation).
-core::MemTable Seleccion_Aporte_Resumido(TDateTime fecha, TDateTime anterior, bool cbr, const QString& proceso);
+core::MemTable Seleccion_Aporte_Resumido(TDateTime fecha, TDateTime anterior, bool cbr,
+                                         const QString& proceso);
 
 // The present values, sufficiency and rate of return of a date's month summary, summed over its months.
 struct TotalesSuficiencia {

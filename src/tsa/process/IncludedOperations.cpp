@@ -6,7 +6,8 @@
 
 namespace tsa {
 
-int includedOperations(TDateTime fecha, const QString& proceso, const QString& empresa, const QStringList& carteras) {
+int includedOperations(TDateTime fecha, const QString& proceso, const QString& empresa,
+                       const QStringList& carteras) {
     const core::InList lista = core::makeInList(QStringLiteral("car"), carteras);
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_TSA_INCLUYE a, YQ_TRA_OMD_DET_RF b"

@@ -10,6 +10,7 @@
 
 namespace tsa {
 
-int includedOperations(TDateTime fecha, const QString& proceso, const QString& empresa, const QStringList& carteras);
+int includedOperations(TDateTime fecha, const QString& proceso, const QString& empresa,
+                       const QStringList& carteras);
 
 }  // namespace tsa

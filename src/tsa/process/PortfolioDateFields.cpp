@@ -17,7 +17,8 @@
 
 namespace tsa {
 
-QComboBox* listedCodeField(QWidget* owner, const char* name, const QString& refusalTitle, const QString& refusalKind) {
+QComboBox* listedCodeField(QWidget* owner, const char* name, const QString& refusalTitle,
+                           const QString& refusalKind) {
     QComboBox* field = session::reg::lookupField(owner, QLatin1String(name), refusalKind, refusalTitle);
     field->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(field->lineEdit());
@@ -29,7 +30,8 @@ PortfolioDateFields::PortfolioDateFields(QWidget* owner, Portfolios offered, con
     Combo_Cartera = listedCodeField(owner, "Combo_Cartera", refusalTitle, refusalKind);
     CheckBoxConsolida = new QCheckBox(QStringLiteral("Consolida"), owner);
     CheckBoxConsolida->setObjectName(QStringLiteral("CheckBoxConsolida"));
-    Fecha_Proceso = session::fields::dateField(owner, QStringLiteral("Fecha_Proceso"), QStringLiteral("Fecha Proceso"));
+    Fecha_Proceso =
+        session::fields::dateField(owner, QStringLiteral("Fecha_Proceso"), QStringLiteral("Fecha Proceso"));
     grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Cartera :"), owner), 0, 0);
     grid->addWidget(Combo_Cartera, 0, 1);
@@ -38,11 +40,15 @@ PortfolioDateFields::PortfolioDateFields(QWidget* owner, Portfolios offered, con
     grid->addWidget(Fecha_Proceso, 1, 1);
     try {
         if (offered == Portfolios::UserCompany)
-            session::reg::fillLookup(Combo_Cartera,
-                                     QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Empresa = :e ORDER BY Cod_Cartera"),
-                                     {{QStringLiteral(":e"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()}});
+            session::reg::fillLookup(
+                Combo_Cartera,
+                QStringLiteral(
+                    "SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Empresa = :e ORDER BY Cod_Cartera"),
+                {{QStringLiteral(":e"), DM_Variables_Menu().sEmpresa_Usuario.trimmed()}});
         else
-            session::reg::fillLookup(Combo_Cartera, QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS ORDER BY Cod_Cartera"));
+            session::reg::fillLookup(
+                Combo_Cartera,
+                QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS ORDER BY Cod_Cartera"));
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
@@ -50,12 +56,14 @@ PortfolioDateFields::PortfolioDateFields(QWidget* owner, Portfolios offered, con
     QCheckBox* consolida = CheckBoxConsolida;
     QObject::connect(consolida, &QCheckBox::clicked, cartera, [consolida, cartera] {
         FrmConsolidaEmp::ConsolidaClick(consolida, cartera);
-        if (!consolida->isChecked()) cartera->setFocus();
+        if (!consolida->isChecked())
+            cartera->setFocus();
     });
 }
 
 std::optional<TDateTime> PortfolioDateFields::fecha(const QString& title) const {
-    if (!session::fields::checkField(Fecha_Proceso, title)) return std::nullopt;
+    if (!session::fields::checkField(Fecha_Proceso, title))
+        return std::nullopt;
     const TDateTime f = session::fields::dateOf(Fecha_Proceso).value_or(0);
     if (f == 0) {
         core::ui().information(title, QStringLiteral("Fecha no valida"));

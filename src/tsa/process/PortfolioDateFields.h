@@ -20,7 +20,8 @@ struct PortfolioDateFields {
     enum class Portfolios { UserCompany, All };
     // A portfolio not listed is refused as "¡Código <kind> Incorrecto!" ("¡Código Incorrecto!" without
     // a kind) under the title.
-    PortfolioDateFields(QWidget* owner, Portfolios offered, const QString& refusalTitle, const QString& refusalKind = {});
+    PortfolioDateFields(QWidget* owner, Portfolios offered, const QString& refusalTitle,
+                        const QString& refusalKind = {});
 
     QComboBox* Combo_Cartera = nullptr;
     QCheckBox* CheckBoxConsolida = nullptr;
@@ -33,6 +34,7 @@ struct PortfolioDateFields {
 
 // An upper-case code field of a list, at most 10 characters; a code typed that is not listed is
 // refused as the register kit's look-up fields refuse it.
-QComboBox* listedCodeField(QWidget* owner, const char* name, const QString& refusalTitle, const QString& refusalKind = {});
+QComboBox* listedCodeField(QWidget* owner, const char* name, const QString& refusalTitle,
+                           const QString& refusalKind = {});
 
 }  // namespace tsa

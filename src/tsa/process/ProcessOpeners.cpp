@@ -17,8 +17,11 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
+#include "session/fields/TypedField.h"
 #include "session/shell/MenuCatalog.h"
 #include "session/shell/MenuDispatch.h"
+#include "tsa/annex4/TFrmAnexo4.h"
+#include "tsa/annex4/TfrmAnexo4_reserva.h"
 #include "tsa/params/ExternalFlowLoads.h"
 #include "tsa/params/ExternalFlowMaintainers.h"
 #include "tsa/params/PrepaymentWindows.h"
@@ -27,9 +30,6 @@
 #include "tsa/params/SpecialClassification.h"
 #include "tsa/params/ValidatorByFolio.h"
 #include "tsa/params/WriteOffWindows.h"
-#include "session/fields/TypedField.h"
-#include "tsa/annex4/TFrmAnexo4.h"
-#include "tsa/annex4/TfrmAnexo4_reserva.h"
 #include "tsa/process/TFrm_ProcesoNuevoTSA.h"
 #include "tsa/reports/TFrmResumidos.h"
 #include "tsa/reports/TFrm_Duration_VDT.h"
@@ -55,7 +55,9 @@ std::function<QWidget*(const QString&)> sinCodigo() {
 
 }  // namespace
 
-void TFrm_ProcesoNuevoTSA::muestra(QWidget* ventana, QSize size) { session::showBeside(this, ventana, size); }
+void TFrm_ProcesoNuevoTSA::muestra(QWidget* ventana, QSize size) {
+    session::showBeside(this, ventana, size);
+}
 
 // Brings an open window of that name forward, or creates it.
 void TFrm_ProcesoNuevoTSA::abreVentana(const Abridor& a) {
@@ -67,20 +69,23 @@ void TFrm_ProcesoNuevoTSA::abreVentana(const Abridor& a) {
     entrada.size = a.size;
     entrada.create = [&a, codigo] { return a.crea(codigo); };
     const QString antes = DM_Variables_Menu().sLlamado_Desde;
-    if (!a.contexto.isEmpty()) DM_Variables_Menu().sLlamado_Desde = a.contexto;
+    if (!a.contexto.isEmpty())
+        DM_Variables_Menu().sLlamado_Desde = a.contexto;
     if (QMdiArea* area = session::mdiAreaOf(this)) {
         session::openMenuEntry(*area, entrada);
     } else {
         QWidget* abierta = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == a.formName && w->isVisible()) abierta = w;
+            if (w->objectName() == a.formName && w->isVisible())
+                abierta = w;
         if (abierta != nullptr) {
             abierta->raise();
         } else {
             muestra(entrada.create(), a.size);
         }
     }
-    if (!a.contexto.isEmpty()) DM_Variables_Menu().sLlamado_Desde = antes;
+    if (!a.contexto.isEmpty())
+        DM_Variables_Menu().sLlamado_Desde = antes;
 }
 
 void TFrm_ProcesoNuevoTSA::construyeAbridores() {
@@ -100,67 +105,74 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
     };
     const auto ventana = [](const QString& opcion, const char* formName, QSize size, const QString* escenario,
                             std::function<QWidget*(const QString&)> crea, const char* contexto = "") {
-        return Abridor{opcion, QString::fromLatin1(formName), size, escenario, std::move(crea), QString::fromLatin1(contexto)};
+        return Abridor{opcion,          QString::fromLatin1(formName), size, escenario,
+                       std::move(crea), QString::fromLatin1(contexto)};
     };
     const QList<Pagina> paginas{
         {QStringLiteral("Datos Proceso"),
          {{QStringLiteral("Datos Compañia"),
            {{QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"),
-             {ventana(QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"), "frmAnexo4_reserva", {}, nullptr,
+             {ventana(QStringLiteral("Reserva Técnica / Patrimonio de Riesgo"), "frmAnexo4_reserva", {},
+                      nullptr,
                       [this](const QString&) {
                           return static_cast<QWidget*>(new tsa::annex4::TfrmAnexo4_reserva(
                               session::fields::dateOf(Fecha_Proceso).value_or(0)));
                       })}},
             {QStringLiteral("Flujos de Activos"),
-             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosBienesRaices", QSize(570, 117), nullptr,
-                      sinCodigo<TFrm_CargaDatosBienesRaices>()),
-              ventana(QStringLiteral("Mantenedor de Flujos de Activos"), "Frm_MantenedorBienesRaices", QSize(500, 234),
-                      &sEscenario_Act, conCodigo<TFrm_MantenedorBienesRaices>())}},
+             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosBienesRaices",
+                      QSize(570, 117), nullptr, sinCodigo<TFrm_CargaDatosBienesRaices>()),
+              ventana(QStringLiteral("Mantenedor de Flujos de Activos"), "Frm_MantenedorBienesRaices",
+                      QSize(500, 234), &sEscenario_Act, conCodigo<TFrm_MantenedorBienesRaices>())}},
             {QStringLiteral("Flujos de Pasivos"),
-             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosPasivos", QSize(570, 117), nullptr,
-                      sinCodigo<TFrm_CargaDatosPasivos>()),
-              ventana(QStringLiteral("Mantenedor de Flujos de Pasivos"), "Frm_MantenedorDatosPasivos", QSize(428, 263),
-                      &sEscenario_Pas, conCodigo<TFrm_MantenedorDatosPasivos>())}}}},
+             {ventana(QStringLiteral("Proceso de Carga automática"), "Frm_CargaDatosPasivos", QSize(570, 117),
+                      nullptr, sinCodigo<TFrm_CargaDatosPasivos>()),
+              ventana(QStringLiteral("Mantenedor de Flujos de Pasivos"), "Frm_MantenedorDatosPasivos",
+                      QSize(428, 263), &sEscenario_Pas, conCodigo<TFrm_MantenedorDatosPasivos>())}}}},
           {QStringLiteral("Datos Mercado"),
            {{QStringLiteral("Tasa Reinversión"),
-             {ventana(QStringLiteral("Tasa Reinversión"), "frmTasa_Reinversion_Anos", QSize(443, 311), &sEscenario_TRe,
-                      conCodigo<TfrmTasa_Reinversion_Anos>())}},
+             {ventana(QStringLiteral("Tasa Reinversión"), "frmTasa_Reinversion_Anos", QSize(443, 311),
+                      &sEscenario_TRe, conCodigo<TfrmTasa_Reinversion_Anos>())}},
             {QStringLiteral("Tasa Mercado LH"),
-             {ventana(QStringLiteral("Tasa Mercado LH"), "Frm_TasaMercadoLetras", {}, &sEscenario_Act, conCodigo<TFrm_TasaMercadoLetras>())}},
+             {ventana(QStringLiteral("Tasa Mercado LH"), "Frm_TasaMercadoLetras", {}, &sEscenario_Act,
+                      conCodigo<TFrm_TasaMercadoLetras>())}},
             {QStringLiteral("Tasa Mercado MH"),
-             {ventana(QStringLiteral("Tasa Mercado MH"), "Frm_TasaPromedioOtorgamiento", QSize(481, 300), &sEscenario_Act,
-                      conCodigo<TFrm_TasaPromedioOtorgamiento>())}},
+             {ventana(QStringLiteral("Tasa Mercado MH"), "Frm_TasaPromedioOtorgamiento", QSize(481, 300),
+                      &sEscenario_Act, conCodigo<TFrm_TasaPromedioOtorgamiento>())}},
             {QStringLiteral("Tasa Clausula de Prepago"),
-             {ventana(QStringLiteral("Tasa Clausula de Prepago"), "Frm_PrecioTasaPorNemotecnico", QSize(742, 366), &sEscenario_Act,
-                      conCodigo<TFrm_PrecioTasaPorNemotecnico>())}}}}}},
+             {ventana(QStringLiteral("Tasa Clausula de Prepago"), "Frm_PrecioTasaPorNemotecnico",
+                      QSize(742, 366), &sEscenario_Act, conCodigo<TFrm_PrecioTasaPorNemotecnico>())}}}}}},
         {QStringLiteral("Definición Ajustes"),
          {{QStringLiteral("Ajustes Normativos"),
            {{QStringLiteral("Castigos por Default"),
-             {ventana(QStringLiteral("Instrumentos en Default General"), "Frm_DefaultInstrumento", QSize(357, 327), &sEscenario_Cre,
-                      conCodigo<TFrm_DefaultInstrumento>()),
-              ventana(QStringLiteral("Default General (clasificaciones de Riesgo)"), "Frm_CastigoDefault", QSize(369, 300), &sEscenario_Cre,
-                      conCodigo<TFrm_CastigoDefault>()),
-              ventana(QStringLiteral("Default Gral Clasif/Duration"), "Frm_Castigo_Duration_New", {}, &sEscenario_Cre,
-                      conCodigo<TFrm_Castigo_Duration_New>()),
-              ventana(QStringLiteral("Morosidad"), "Frm_CastigoMorosidad", QSize(423, 300), &sEscenario_Cre, conCodigo<TFrm_CastigoMorosidad>()),
-              ventana(QStringLiteral("Matriz Deuda Garantia MH"), "Frm_MatrizDeudaGarantia", QSize(481, 300), &sEscenario_Cre,
-                      conCodigo<TFrm_MatrizDeudaGarantia>(), "TSA")}},
+             {ventana(QStringLiteral("Instrumentos en Default General"), "Frm_DefaultInstrumento",
+                      QSize(357, 327), &sEscenario_Cre, conCodigo<TFrm_DefaultInstrumento>()),
+              ventana(QStringLiteral("Default General (clasificaciones de Riesgo)"), "Frm_CastigoDefault",
+                      QSize(369, 300), &sEscenario_Cre, conCodigo<TFrm_CastigoDefault>()),
+              ventana(QStringLiteral("Default Gral Clasif/Duration"), "Frm_Castigo_Duration_New", {},
+                      &sEscenario_Cre, conCodigo<TFrm_Castigo_Duration_New>()),
+              ventana(QStringLiteral("Morosidad"), "Frm_CastigoMorosidad", QSize(423, 300), &sEscenario_Cre,
+                      conCodigo<TFrm_CastigoMorosidad>()),
+              ventana(QStringLiteral("Matriz Deuda Garantia MH"), "Frm_MatrizDeudaGarantia", QSize(481, 300),
+                      &sEscenario_Cre, conCodigo<TFrm_MatrizDeudaGarantia>(), "TSA")}},
             {QStringLiteral("Castigos por Prepago"),
-             {ventana(QStringLiteral("Instrumentos en Prepago General"), "Frm_PrepagoInstrumento", QSize(378, 326), &sEscenario_Pre,
-                      conCodigo<TFrm_PrepagoInstrumento>()),
+             {ventana(QStringLiteral("Instrumentos en Prepago General"), "Frm_PrepagoInstrumento",
+                      QSize(378, 326), &sEscenario_Pre, conCodigo<TFrm_PrepagoInstrumento>()),
               ventana(QStringLiteral("Castigo Prepago General segun Delta Tasa y Meses restantes al Prepago"),
                       "Frm_PrepagoGeneralDeltaTasaMeses", QSize(590, 300), &sEscenario_Pre,
                       conCodigo<TFrm_PrepagoGeneralDeltaTasaMeses>()),
-              ventana(QStringLiteral("Matriz de Prepago por Saldo Insoluto"), "Frm_PrepagoSaldoInsoluto", QSize(375, 369), &sEscenario_Pre,
-                      conCodigo<TFrm_PrepagoSaldoInsoluto>()),
-              ventana(QStringLiteral("Matriz de Prepagos por Monto Promedio de créditos"), "Frm_PrepagoPromedioEmision", QSize(434, 430),
-                      &sEscenario_Pre, conCodigo<TFrm_PrepagoPromedioEmision>()),
-              ventana(QStringLiteral("Clasificación para Tasa de Prepago Especiales"), "Frm_CastigoPorClasificacionNemotecnico",
-                      QSize(506, 318), &sEscenario_Pre, conCodigo<TFrm_CastigoPorClasificacionNemotecnico>())}}}}}},
+              ventana(QStringLiteral("Matriz de Prepago por Saldo Insoluto"), "Frm_PrepagoSaldoInsoluto",
+                      QSize(375, 369), &sEscenario_Pre, conCodigo<TFrm_PrepagoSaldoInsoluto>()),
+              ventana(QStringLiteral("Matriz de Prepagos por Monto Promedio de créditos"),
+                      "Frm_PrepagoPromedioEmision", QSize(434, 430), &sEscenario_Pre,
+                      conCodigo<TFrm_PrepagoPromedioEmision>()),
+              ventana(QStringLiteral("Clasificación para Tasa de Prepago Especiales"),
+                      "Frm_CastigoPorClasificacionNemotecnico", QSize(506, 318), &sEscenario_Pre,
+                      conCodigo<TFrm_CastigoPorClasificacionNemotecnico>())}}}}}},
         {QStringLiteral("Informes"),
          {{QStringLiteral("Otros Informes"),
            {{QStringLiteral("Validador por Folio"),
-             {ventana(QStringLiteral("Validador por Folio"), "FrmGestionTSA", QSize(713, 472), nullptr, sinCodigo<TFrmGestionTSA>())}},
+             {ventana(QStringLiteral("Validador por Folio"), "FrmGestionTSA", QSize(713, 472), nullptr,
+                      sinCodigo<TFrmGestionTSA>())}},
             {QStringLiteral("Informe Resumen TSA"),
              {ventana(QStringLiteral("Informe Resumen TSA"), "Frm_Resumidos", QSize(460, 220), nullptr,
                       sinCodigo<tsa::TFrmResumidos>())}},
@@ -207,7 +219,8 @@ void TFrm_ProcesoNuevoTSA::construyeAbridores() {
             lp->insertWidget(1, seleccion);
             connect(seleccion, &QPushButton::clicked, this, &TFrm_ProcesoNuevoTSA::Btn_SeleccionActivosClick);
         }
-        if (p.titulo == u"Informes") agregaAnexo4(pagina, lp);
+        if (p.titulo == u"Informes")
+            agregaAnexo4(pagina, lp);
         lp->addStretch();
         PageControl->addTab(pagina, p.titulo);
     }
@@ -235,7 +248,8 @@ void TFrm_ProcesoNuevoTSA::agregaAnexo4(QWidget* pagina, QVBoxLayout* layout) {
     } catch (const core::DbError&) {
         FrmAnexo4->bexiste_reinversion = false;
     }
-    connect(Fecha_Proceso, &QLineEdit::textChanged, FrmAnexo4, [this](const QString& t) { FrmAnexo4->EdfechaProceso->setText(t); });
+    connect(Fecha_Proceso, &QLineEdit::textChanged, FrmAnexo4,
+            [this](const QString& t) { FrmAnexo4->EdfechaProceso->setText(t); });
     connect(ed_Cod_proceso, &QComboBox::editTextChanged, FrmAnexo4,
             [this](const QString& t) { FrmAnexo4->ed_Cod_proceso->setEditText(t); });
 }
@@ -252,7 +266,8 @@ bool TFrm_ProcesoNuevoTSA::abre(const QString& opcion) {
 
 void TFrm_ProcesoNuevoTSA::Btn_SeleccionActivosClick() {
     TDateTime fecha = 0;
-    if (!fechaYCodigo(fecha)) return;
+    if (!fechaYCodigo(fecha))
+        return;
     DM_Global_Var().sCarteraTSA = QStringLiteral("CONSOLIDA");
     DM_Global_Var().dFechaCierreTSA = fecha;
     muestra(new TFrmSeleccionActivos, QSize(916, 506));  // a new window each time

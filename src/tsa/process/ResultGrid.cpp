@@ -12,7 +12,8 @@ void llenaGrilla(QTableWidget& grilla, const core::MemTable& t, const QStringLis
     grilla.clear();
     grilla.setColumnCount(t.fieldCount());
     QStringList encabezados = titulos;
-    for (int c = static_cast<int>(encabezados.size()); c < t.fieldCount(); ++c) encabezados << t.fieldName(c);
+    for (int c = static_cast<int>(encabezados.size()); c < t.fieldCount(); ++c)
+        encabezados << t.fieldName(c);
     grilla.setHorizontalHeaderLabels(encabezados);
     grilla.setRowCount(0);
     const QLocale local;
@@ -35,7 +36,8 @@ void llenaGrilla(QTableWidget& grilla, const core::MemTable& t, const QStringLis
                 texto = v.toString().trimmed();
             }
             auto* item = new QTableWidgetItem(texto);
-            if (numero) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (numero)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grilla.setItem(fila, c, item);
         }
     }
@@ -49,7 +51,8 @@ core::MemTable tablaDeGrilla(const QTableWidget& grilla, const QString& nombre) 
     }
     for (int r = 0; r < grilla.rowCount(); ++r) {
         t.append();
-        for (int c = 0; c < grilla.columnCount(); ++c) t.setValue(t.fieldName(c), grilla.item(r, c)->text());
+        for (int c = 0; c < grilla.columnCount(); ++c)
+            t.setValue(t.fieldName(c), grilla.item(r, c)->text());
         t.post();
     }
     return t;

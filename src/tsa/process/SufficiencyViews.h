@@ -14,8 +14,8 @@ namespace tsa {
 enum class PaginaSuficiencia { Normativo, SinCastigos, CastigoDefault, CastigoPrepago };
 
 struct FilaSuficiencia {
-    double Mes = 0, Monto_Pasivo = 0, Monto_Activo = 0, Monto_Activo_Castigado = 0, Diferencia = 0, Interes = 0,
-           Monto_Acumulado = 0, Flujos_Disponibles = 0, tasa_descuento = 0;
+    double Mes = 0, Monto_Pasivo = 0, Monto_Activo = 0, Monto_Activo_Castigado = 0, Diferencia = 0,
+           Interes = 0, Monto_Acumulado = 0, Flujos_Disponibles = 0, tasa_descuento = 0;
     double Valor_Presente_Pasivo = 0, Valor_Presente_Activo = 0;
 };
 
@@ -25,7 +25,8 @@ struct VistaSuficiencia {
 };
 
 // cbr: the risk-based capital family, filtered by its process code as well.
-VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha, bool cbr, const QString& proceso);
+VistaSuficiencia Seleccion_Suficiencia(PaginaSuficiencia pagina, TDateTime fecha, bool cbr,
+                                       const QString& proceso);
 
 // The rate at which the rows' month differences, discounted from the process date under the
 // test's base rate, add up to zero.

@@ -28,11 +28,14 @@ namespace {
 
 const QString kProceso = QStringLiteral("CIR-188");
 const QString kTitulo = QStringLiteral("Parametros TSA");
-const QString kMonedas =
-    QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda");
-const QString kTasas = QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda = 'T' ORDER BY Cod_Moneda");
+const QString kMonedas = QStringLiteral(
+    "SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda IN ('M', 'I') ORDER BY Cod_Moneda");
+const QString kTasas =
+    QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Tipo_Moneda = 'T' ORDER BY Cod_Moneda");
 
-core::Database& db() { return dmBaseDatos().Conexion_BaseDatos; }
+core::Database& db() {
+    return dmBaseDatos().Conexion_BaseDatos;
+}
 
 // Replaces the rows of one parameter of the process with the values given, inside the caller's
 // transaction.
@@ -42,9 +45,11 @@ void reemplaza(const QString& parametro, const QStringList& valores) {
     q.bind(QStringLiteral(":p"), kProceso);
     q.bind(QStringLiteral(":n"), parametro);
     q.exec();
-    q.prepare(QStringLiteral("INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES (:p, :n, :v)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO YQ_SYS_PARAM_PROCESO (Proceso, Parametro, Valor) VALUES (:p, :n, :v)"));
     for (const QString& v : valores) {
-        q.bindAll({{QStringLiteral(":p"), kProceso}, {QStringLiteral(":n"), parametro}, {QStringLiteral(":v"), v}});
+        q.bindAll(
+            {{QStringLiteral(":p"), kProceso}, {QStringLiteral(":n"), parametro}, {QStringLiteral(":v"), v}});
         q.exec();
     }
 }
@@ -63,16 +68,19 @@ TFrm_ParamTasaConver::TFrm_ParamTasaConver(QWidget* parent) : QWidget(parent) {
     auto* raiz = new QVBoxLayout(this);
 
     auto* proceso = new QFormLayout;
-    Mon_Proces = lookupField(this, QStringLiteral("Mon_Proces"), QStringLiteral("Moneda/Indice Proceso"), kTitulo);
+    Mon_Proces =
+        lookupField(this, QStringLiteral("Mon_Proces"), QStringLiteral("Moneda/Indice Proceso"), kTitulo);
     proceso->addRow(QStringLiteral("Moneda / Indice Proceso:"), Mon_Proces);
     raiz->addLayout(proceso);
 
     auto* proyeccion = new QGroupBox(QStringLiteral("Conversiones de flujos segun proyección"), this);
     auto* fp = new QFormLayout(proyeccion);
-    CheckUtilizaProy = new QCheckBox(QStringLiteral("Utiliza Proyección de conversión para flujos"), proyeccion);
+    CheckUtilizaProy =
+        new QCheckBox(QStringLiteral("Utiliza Proyección de conversión para flujos"), proyeccion);
     CheckUtilizaProy->setObjectName(QStringLiteral("CheckUtilizaProy"));
     fp->addRow(CheckUtilizaProy);
-    Mon_Conver = lookupField(proyeccion, QStringLiteral("Mon_Conver"), QStringLiteral("Moneda a Convertir"), kTitulo);
+    Mon_Conver =
+        lookupField(proyeccion, QStringLiteral("Mon_Conver"), QStringLiteral("Moneda a Convertir"), kTitulo);
     fp->addRow(QStringLiteral("Moneda a Convertir"), Mon_Conver);
     auto* bench = new QGroupBox(QStringLiteral("Parametros para conversión"), proyeccion);
     auto* fb = new QFormLayout(bench);
@@ -87,19 +95,22 @@ TFrm_ParamTasaConver::TFrm_ParamTasaConver(QWidget* parent) : QWidget(parent) {
     fp->addRow(bench);
     raiz->addWidget(proyeccion);
 
-    auto* cambio = new QGroupBox(QStringLiteral("Conversiones de flujos segun valor de cambio a fecha de proceso"), this);
+    auto* cambio = new QGroupBox(
+        QStringLiteral("Conversiones de flujos segun valor de cambio a fecha de proceso"), this);
     auto* lc = new QVBoxLayout(cambio);
     wwDBGrid1 = new QTableWidget(0, 3, cambio);
     wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
-    wwDBGrid1->setHorizontalHeaderLabels({QStringLiteral("PROCESO"), QStringLiteral("PARAMETRO"), QStringLiteral("VALOR")});
+    wwDBGrid1->setHorizontalHeaderLabels(
+        {QStringLiteral("PROCESO"), QStringLiteral("PARAMETRO"), QStringLiteral("VALOR")});
     wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     wwDBGrid1->horizontalHeader()->setStretchLastSection(true);
     lc->addWidget(wwDBGrid1);
-    auto* nota = new QLabel(QStringLiteral("Para todo titulo expresado en monedas o índices distintos a los detallados. No "
-                                           "se consideraran sus flujos, sino que solamente su valor de mercado en el "
-                                           "primer tramo."),
-                            cambio);
+    auto* nota = new QLabel(
+        QStringLiteral("Para todo titulo expresado en monedas o índices distintos a los detallados. No "
+                       "se consideraran sus flujos, sino que solamente su valor de mercado en el "
+                       "primer tramo."),
+        cambio);
     nota->setWordWrap(true);
     lc->addWidget(nota);
     auto* botonesLista = new QHBoxLayout;
@@ -145,7 +156,9 @@ TFrm_ParamTasaConver::TFrm_ParamTasaConver(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-QList<QComboBox*> TFrm_ParamTasaConver::conversion() const { return {Mon_Conver, BCU5, BCP5, BCU10, BCP10}; }
+QList<QComboBox*> TFrm_ParamTasaConver::conversion() const {
+    return {Mon_Conver, BCU5, BCP5, BCU10, BCP10};
+}
 
 void TFrm_ParamTasaConver::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -156,7 +169,8 @@ void TFrm_ParamTasaConver::showEvent(QShowEvent* event) {
 void TFrm_ParamTasaConver::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Coming back to the window shows what is stored, not what was typed and left.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        FormActivate();
 }
 
 void TFrm_ParamTasaConver::FormActivate() {
@@ -164,7 +178,8 @@ void TFrm_ParamTasaConver::FormActivate() {
         using session::reg::fillLookup;
         fillLookup(Mon_Proces, kMonedas);
         fillLookup(Mon_Conver, kMonedas);
-        for (QComboBox* c : {BCU5, BCP5, BCU10, BCP10, EdTasaBase}) fillLookup(c, kTasas);
+        for (QComboBox* c : {BCU5, BCP5, BCU10, BCP10, EdTasaBase})
+            fillLookup(c, kTasas);
         const QList<std::pair<QString, QComboBox*>> campos{{QStringLiteral("Mon_Conver"), Mon_Conver},
                                                            {QStringLiteral("Mon_Proces"), Mon_Proces},
                                                            {QStringLiteral("BCP5"), BCP5},
@@ -173,7 +188,8 @@ void TFrm_ParamTasaConver::FormActivate() {
                                                            {QStringLiteral("BCU10"), BCU10}};
         for (const auto& [clave, campo] : campos) {
             QString valor;
-            if (DM_Comun().Busca_param_proceso(kProceso, clave, valor)) campo->setEditText(valor.trimmed());
+            if (DM_Comun().Busca_param_proceso(kProceso, clave, valor))
+                campo->setEditText(valor.trimmed());
         }
         QString valor;
         const bool proyecta = DM_Comun().Busca_param_proceso(kProceso, QStringLiteral("Utiliza_Pr"), valor) &&
@@ -184,7 +200,8 @@ void TFrm_ParamTasaConver::FormActivate() {
         if (DM_Comun().Busca_param_proceso(kProceso, QStringLiteral("PORCENTAJE"), valor)) {
             bool ok = false;
             const double leido = QLocale().toDouble(valor.trimmed(), &ok);
-            if (ok) porcentaje = leido;
+            if (ok)
+                porcentaje = leido;
         }
         EdPorcentaje->setText(tasaTexto(porcentaje));
         if (DM_Comun().Busca_param_proceso(kProceso, QStringLiteral("TASA_BASE"), valor)) {
@@ -201,14 +218,16 @@ void TFrm_ParamTasaConver::FormShow() {
     codigoFila_ = nullptr;
     try {
         core::Query q(db());
-        q.prepare(QStringLiteral("SELECT Proceso, Parametro, Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p"
-                                 " AND Parametro = 'MON_ADIC' ORDER BY Valor"));
+        q.prepare(
+            QStringLiteral("SELECT Proceso, Parametro, Valor FROM YQ_SYS_PARAM_PROCESO WHERE Proceso = :p"
+                           " AND Parametro = 'MON_ADIC' ORDER BY Valor"));
         q.bind(QStringLiteral(":p"), kProceso);
         q.exec();
         while (q.next()) {
             const int r = wwDBGrid1->rowCount();
             wwDBGrid1->insertRow(r);
-            for (int c = 0; c < 3; ++c) wwDBGrid1->setItem(r, c, new QTableWidgetItem(q.asString(c).trimmed()));
+            for (int c = 0; c < 3; ++c)
+                wwDBGrid1->setItem(r, c, new QTableWidgetItem(q.asString(c).trimmed()));
         }
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
@@ -218,18 +237,21 @@ void TFrm_ParamTasaConver::FormShow() {
 void TFrm_ParamTasaConver::CheckUtilizaProyClick() {
     const bool proyecta = CheckUtilizaProy->isChecked();
     for (QComboBox* c : conversion()) {
-        if (!proyecta) c->setEditText(QString());
+        if (!proyecta)
+            c->setEditText(QString());
         c->setEnabled(proyecta);
     }
 }
 
 void TFrm_ParamTasaConver::BTN_InsertarClick() {
-    if (editando()) return;
+    if (editando())
+        return;
     filaEditada_ = wwDBGrid1->rowCount();
     wwDBGrid1->insertRow(filaEditada_);
     wwDBGrid1->setItem(filaEditada_, 0, new QTableWidgetItem(kProceso));
     wwDBGrid1->setItem(filaEditada_, 1, new QTableWidgetItem(QStringLiteral("MON_ADIC")));
-    codigoFila_ = session::reg::lookupField(wwDBGrid1, QStringLiteral("VALOR"), QStringLiteral("Moneda"), kTitulo);
+    codigoFila_ =
+        session::reg::lookupField(wwDBGrid1, QStringLiteral("VALOR"), QStringLiteral("Moneda"), kTitulo);
     try {
         session::reg::fillLookup(codigoFila_, kMonedas);
     } catch (const core::DbError& error) {
@@ -240,14 +262,16 @@ void TFrm_ParamTasaConver::BTN_InsertarClick() {
 }
 
 void TFrm_ParamTasaConver::BTN_CancelarClick() {
-    if (!editando()) return;
+    if (!editando())
+        return;
     wwDBGrid1->removeRow(filaEditada_);
     filaEditada_ = -1;
     codigoFila_ = nullptr;
 }
 
 void TFrm_ParamTasaConver::confirmarClick() {
-    if (!editando()) return;
+    if (!editando())
+        return;
     const QString codigo = session::reg::lookupCode(codigoFila_, QStringLiteral("Moneda"), kTitulo);
     const int fila = filaEditada_;
     wwDBGrid1->removeCellWidget(fila, 2);
@@ -263,8 +287,10 @@ void TFrm_ParamTasaConver::confirmarClick() {
 
 void TFrm_ParamTasaConver::BTN_EliminarClick() {
     const int fila = wwDBGrid1->currentRow();
-    if (editando() || fila < 0 || !wwDBGrid1->item(fila, 0) || wwDBGrid1->item(fila, 0)->text().isEmpty()) return;
-    if (!core::ui().question(windowTitle(), QStringLiteral("¡Desea eliminar el registro?"), false)) return;
+    if (editando() || fila < 0 || !wwDBGrid1->item(fila, 0) || wwDBGrid1->item(fila, 0)->text().isEmpty())
+        return;
+    if (!core::ui().question(windowTitle(), QStringLiteral("¡Desea eliminar el registro?"), false))
+        return;
     wwDBGrid1->removeRow(fila);
     Actualiza_Tabla_Fisica();
 }
@@ -272,8 +298,10 @@ void TFrm_ParamTasaConver::BTN_EliminarClick() {
 QStringList TFrm_ParamTasaConver::monedasAdicionales() const {
     QStringList valores;
     for (int r = 0; r < wwDBGrid1->rowCount(); ++r) {
-        if (r == filaEditada_) continue;
-        if (const QTableWidgetItem* i = wwDBGrid1->item(r, 2)) valores << i->text();
+        if (r == filaEditada_)
+            continue;
+        if (const QTableWidgetItem* i = wwDBGrid1->item(r, 2))
+            valores << i->text();
     }
     return valores;
 }
@@ -300,7 +328,8 @@ void TFrm_ParamTasaConver::Button1Click() {
     QStringList conversiones;
     if (proyecta) {
         const QList<std::tuple<QComboBox*, QString, QString>> requeridos{
-            {Mon_Conver, QStringLiteral("Moneda a Convertir"), QStringLiteral("Debe Ingresar Moneda a Convertir ")},
+            {Mon_Conver, QStringLiteral("Moneda a Convertir"),
+             QStringLiteral("Debe Ingresar Moneda a Convertir ")},
             {BCP5, QStringLiteral("Tasa Para BCP5"), QStringLiteral("Debe Ingresar Tasa para  BCP5")},
             {BCU5, QStringLiteral("Tasa Para BCU5"), QStringLiteral("Debe Ingresar Tasa para  BCU5")},
             {BCP10, QStringLiteral("Tasa Para BCP10"), QStringLiteral("Debe Ingresar Tasa para  BCP10")},
@@ -319,7 +348,8 @@ void TFrm_ParamTasaConver::Button1Click() {
         core::ui().information(titulo, QStringLiteral("Debe Ingresar tasa Base para el calculo "));
         return;
     }
-    if (!session::fields::checkField(EdPorcentaje, titulo)) return;
+    if (!session::fields::checkField(EdPorcentaje, titulo))
+        return;
     const double porcentaje = session::fields::numberOf(EdPorcentaje).value_or(0);
     if (porcentaje < 0 || porcentaje > 99) {
         core::ui().information(titulo, session::fields::refusalText(EdPorcentaje));
@@ -339,7 +369,8 @@ void TFrm_ParamTasaConver::Button1Click() {
             {QStringLiteral("BCU10"), BCU10->currentText().trimmed()},
             {QStringLiteral("PORCENTAJE"), QLocale().toString(porcentaje, 'g', 15)},
             {QStringLiteral("TASA_BASE"), base}};
-        for (const auto& [clave, valor] : valores) reemplaza(clave, {valor});
+        for (const auto& [clave, valor] : valores)
+            reemplaza(clave, {valor});
         reemplaza(QStringLiteral("MON_ADIC"), monedasAdicionales());
         guard.commit();
     } catch (const core::DbError& error) {
@@ -351,8 +382,9 @@ void TFrm_ParamTasaConver::Button1Click() {
 
 void TFrm_ParamTasaConver::closeEvent(QCloseEvent* event) {
     if (editando()) {
-        if (!core::ui().question(windowTitle(), QStringLiteral("¡No se ha grabado la transaccion!\n") + windowTitle() +
-                                                    QStringLiteral("\n¿Desea Salir y perder los cambios?"),
+        if (!core::ui().question(windowTitle(),
+                                 QStringLiteral("¡No se ha grabado la transaccion!\n") + windowTitle() +
+                                     QStringLiteral("\n¿Desea Salir y perder los cambios?"),
                                  false)) {
             event->ignore();
             return;

@@ -43,16 +43,18 @@ const QString kCbr = QStringLiteral("SUPERINTENDENCIA CBR");
 
 }  // namespace
 
-TFrm_ProcesoTsa::TFrm_ProcesoTsa(QWidget* parent) : QWidget(parent), Report_Errores(std::make_unique<TReport_ErroresValStock>()) {
+TFrm_ProcesoTsa::TFrm_ProcesoTsa(QWidget* parent)
+    : QWidget(parent), Report_Errores(std::make_unique<TReport_ErroresValStock>()) {
     setObjectName(QStringLiteral("Frm_ProcesoTsa"));
     setWindowTitle(QStringLiteral("Proceso TSA."));
-    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::UserCompany, QStringLiteral("Proceso TSA"),
-                                                    QStringLiteral("Cartera"));
+    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::UserCompany,
+                                                    QStringLiteral("Proceso TSA"), QStringLiteral("Cartera"));
     Combo_Cartera = campos_->Combo_Cartera;
     CheckBoxConsolida = campos_->CheckBoxConsolida;
     Fecha_Proceso = campos_->Fecha_Proceso;
     Label_Proceso = new QLabel(QStringLiteral("Proceso:"), this);
-    ed_Cod_proceso = listedCodeField(this, "ed_Cod_proceso", QStringLiteral("Proceso TSA"), QStringLiteral("Proceso"));
+    ed_Cod_proceso =
+        listedCodeField(this, "ed_Cod_proceso", QStringLiteral("Proceso TSA"), QStringLiteral("Proceso"));
     CheckBox1 = new QCheckBox(QStringLiteral("Proceso Completo"), this);
     CheckBox1->setChecked(true);
     Chk_Aplica_Ajustes_Default = new QCheckBox(QStringLiteral("Actualiza Castigos Default"), this);
@@ -70,7 +72,8 @@ TFrm_ProcesoTsa::TFrm_ProcesoTsa(QWidget* parent) : QWidget(parent), Report_Erro
     Button4 = new QPushButton(QStringLiteral("Excluye OMD."), BG_Parametros);
     Button5 = new QPushButton(QStringLiteral("Parametros"), BG_Parametros);
     auto* parametros = new QVBoxLayout(BG_Parametros);
-    for (QPushButton* b : {Button3, Button4, Button5}) parametros->addWidget(b);
+    for (QPushButton* b : {Button3, Button4, Button5})
+        parametros->addWidget(b);
     BTN_Proceso = new QPushButton(QStringLiteral("Procesar"), this);
     Btn_Errores = new QPushButton(QStringLiteral("&Errores"), this);
     Btn_Errores->setToolTip(QStringLiteral("Impresión de Errores Generados en Proceso"));
@@ -84,7 +87,8 @@ TFrm_ProcesoTsa::TFrm_ProcesoTsa(QWidget* parent) : QWidget(parent), Report_Erro
     lo->addWidget(Chk_Detalle_Flujos);
     auto* pasosLayout = new QVBoxLayout;
     pasosLayout->addWidget(CheckBox1);
-    for (QCheckBox* c : pasos()) pasosLayout->addWidget(c);
+    for (QCheckBox* c : pasos())
+        pasosLayout->addWidget(c);
     auto* medio = new QHBoxLayout;
     medio->addLayout(pasosLayout, 1);
     auto* derecha = new QVBoxLayout;
@@ -93,7 +97,8 @@ TFrm_ProcesoTsa::TFrm_ProcesoTsa(QWidget* parent) : QWidget(parent), Report_Erro
     medio->addLayout(derecha);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
-    for (QPushButton* b : {BTN_Proceso, Btn_Errores, Button2}) botones->addWidget(b);
+    for (QPushButton* b : {BTN_Proceso, Btn_Errores, Button2})
+        botones->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(campos);
     layout->addLayout(medio);
@@ -114,13 +119,17 @@ TFrm_ProcesoTsa::TFrm_ProcesoTsa(QWidget* parent) : QWidget(parent), Report_Erro
     };
 
     try {
-        Btn_Errores->setEnabled(DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("ERRORTSA")));
+        Btn_Errores->setEnabled(
+            DM_Comun().transaccion_implica(DM_Variables_Menu().sEmpresa_Usuario, QStringLiteral("ERRORTSA")));
         QString defecto;
-        if (DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto)) {
+        if (DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"),
+                                           defecto)) {
             ed_Cod_proceso->setEditText(defecto.trimmed());
             DM_Global_Var().sTipo_Proceso_TSA = defecto.trimmed();
         } else {
-            core::ui().information(windowTitle(), QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
+            core::ui().information(
+                windowTitle(),
+                QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
             cerrarAlMostrar = true;
         }
     } catch (const core::DbError& e) {
@@ -130,7 +139,9 @@ TFrm_ProcesoTsa::TFrm_ProcesoTsa(QWidget* parent) : QWidget(parent), Report_Erro
 
 TFrm_ProcesoTsa::~TFrm_ProcesoTsa() = default;
 
-bool TFrm_ProcesoTsa::esCbr() const { return DM_Variables_Menu().sLlamado_Desde == kCbr; }
+bool TFrm_ProcesoTsa::esCbr() const {
+    return DM_Variables_Menu().sLlamado_Desde == kCbr;
+}
 
 QList<QCheckBox*> TFrm_ProcesoTsa::pasos() const {
     return {Chk_Aplica_Ajustes_Default, Chk_Aplica_Ajustes_Prepago, CheckBox5, CheckBox6, CheckBox7};
@@ -138,19 +149,22 @@ QList<QCheckBox*> TFrm_ProcesoTsa::pasos() const {
 
 void TFrm_ProcesoTsa::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (shown_) return;
+    if (shown_)
+        return;
     shown_ = true;
     // The process list follows the context the window is shown in.
     const QString texto = ed_Cod_proceso->currentText();
     try {
-        session::reg::fillGeneralCodes(ed_Cod_proceso, esCbr() ? QStringLiteral("PROCESCE") : QStringLiteral("TIPPROC"));
+        session::reg::fillGeneralCodes(ed_Cod_proceso,
+                                       esCbr() ? QStringLiteral("PROCESCE") : QStringLiteral("TIPPROC"));
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
     ed_Cod_proceso->setEditText(texto);
     Label_Proceso->setText(esCbr() ? QStringLiteral("Proceso :") : QStringLiteral("Proceso:"));
     BG_Parametros->setVisible(!esCbr());
-    if (cerrarAlMostrar) QTimer::singleShot(0, this, &QWidget::close);
+    if (cerrarAlMostrar)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TFrm_ProcesoTsa::CheckBox1Click() {
@@ -169,7 +183,8 @@ void TFrm_ProcesoTsa::abreSeleccion(QWidget* ventana, QSize size, TDateTime fech
 
 void TFrm_ProcesoTsa::Button3Click() {
     const auto fecha = campos_->fecha(windowTitle());
-    if (!fecha) return;
+    if (!fecha)
+        return;
     if (ed_Cod_proceso->currentText().trimmed().isEmpty()) {
         core::ui().information(windowTitle(), QStringLiteral("Debe indicar código ") + Label_Proceso->text());
         return;
@@ -179,7 +194,8 @@ void TFrm_ProcesoTsa::Button3Click() {
 
 void TFrm_ProcesoTsa::Button4Click() {
     const auto fecha = campos_->fecha(windowTitle());
-    if (!fecha) return;
+    if (!fecha)
+        return;
     if (ed_Cod_proceso->currentText().trimmed().isEmpty()) {
         core::ui().information(windowTitle(), QStringLiteral("Debe indicar código proceso"));
         return;
@@ -187,7 +203,9 @@ void TFrm_ProcesoTsa::Button4Click() {
     abreSeleccion(new TFrm_SeleccionExcluye, QSize(750, 467), *fecha);
 }
 
-void TFrm_ProcesoTsa::Button5Click() { session::showBeside(this, new TFrm_ParamTasaConver, QSize(567, 443)); }
+void TFrm_ProcesoTsa::Button5Click() {
+    session::showBeside(this, new TFrm_ParamTasaConver, QSize(567, 443));
+}
 
 void TFrm_ProcesoTsa::BTN_ProcesoClick() {
     const QString proceso = ed_Cod_proceso->currentText().trimmed();
@@ -202,7 +220,8 @@ void TFrm_ProcesoTsa::BTN_ProcesoClick() {
         return;
     }
     const auto fecha = campos_->fecha(windowTitle());
-    if (!fecha) return;
+    if (!fecha)
+        return;
     const QList<QCheckBox*> p = pasos();
     if (std::none_of(p.begin(), p.end(), [](QCheckBox* c) { return c->isChecked(); })) {
         core::ui().information(windowTitle(), QStringLiteral("Se debe ingresar proceso a ejecutar"));
@@ -213,22 +232,25 @@ void TFrm_ProcesoTsa::BTN_ProcesoClick() {
     try {
         if (esCbr()) {
             core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-            q.prepare(QStringLiteral("SELECT ACTIVOS FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE <= :f1"
-                                     " AND (FECHA_HASTA >= :f2 OR FECHA_HASTA IS NULL) ORDER BY FECHA_DESDE DESC"));
+            q.prepare(QStringLiteral(
+                "SELECT ACTIVOS FROM YQ_SUP_ESCENARIOS_TSA WHERE PROCESO = :p AND FECHA_DESDE <= :f1"
+                " AND (FECHA_HASTA >= :f2 OR FECHA_HASTA IS NULL) ORDER BY FECHA_DESDE DESC"));
             q.bind(QStringLiteral(":p"), proceso);
             q.bindDate(QStringLiteral(":f1"), *fecha);
             q.bindDate(QStringLiteral(":f2"), *fecha);
             q.exec();
             if (!q.next()) {
-                core::ui().information(windowTitle(), QStringLiteral("No se encontraron escenarios para proceso '") + proceso +
-                                                          QLatin1Char('\''));
+                core::ui().information(
+                    windowTitle(), QStringLiteral("No se encontraron escenarios para proceso '") + proceso +
+                                       QLatin1Char('\''));
                 return;
             }
             activos = q.asString(0).trimmed();
         }
         // Consolidated, the run's portfolios, after a blank entry as the run's list always holds.
-        carteras = CheckBoxConsolida->isChecked() ? QStringList{QStringLiteral(" ")} + RunSelectionRoutines().Carteras()
-                                                  : QStringList{cartera};
+        carteras = CheckBoxConsolida->isChecked()
+                       ? QStringList{QStringLiteral(" ")} + RunSelectionRoutines().Carteras()
+                       : QStringList{cartera};
         DM_Variables_Menu().Abortar = false;
         if (includedOperations(*fecha, activos, DM_Variables_Menu().sEmpresa_Usuario, carteras) == 0) {
             core::ui().information(windowTitle(), QStringLiteral("No se indicaron OMDs a incluir"));
@@ -238,12 +260,16 @@ void TFrm_ProcesoTsa::BTN_ProcesoClick() {
         DM_Comun().ShowError(e);
         return;
     }
-    QList<QWidget*> controles{CheckBox1, Chk_Detalle_Flujos, Button3, Button4, Button5, Combo_Cartera, CheckBoxConsolida,
-                              Fecha_Proceso, ed_Cod_proceso, BTN_Proceso, Btn_Errores, Button2};
+    QList<QWidget*> controles{CheckBox1,      Chk_Detalle_Flujos, Button3,           Button4,
+                              Button5,        Combo_Cartera,      CheckBoxConsolida, Fecha_Proceso,
+                              ed_Cod_proceso, BTN_Proceso,        Btn_Errores,       Button2};
     QList<bool> antes;
-    for (QCheckBox* c : p) controles << c;
-    for (QWidget* w : controles) antes << w->isEnabled();
-    for (QWidget* w : controles) w->setEnabled(false);
+    for (QCheckBox* c : p)
+        controles << c;
+    for (QWidget* w : controles)
+        antes << w->isEnabled();
+    for (QWidget* w : controles)
+        w->setEnabled(false);
 
     ArgumentosTSA a;
     a.sOrigen_Llamada = esCbr() ? QStringLiteral("TSA_CBR") : QStringLiteral("TSA_COMPANIAS");
@@ -260,10 +286,12 @@ void TFrm_ProcesoTsa::BTN_ProcesoClick() {
     runEngine(a);
 
     // The step boxes keep what "Proceso Completo" made of them.
-    for (int i = 0; i < controles.size(); ++i) controles[i]->setEnabled(antes[i]);
+    for (int i = 0; i < controles.size(); ++i)
+        controles[i]->setEnabled(antes[i]);
     Btn_Errores->setEnabled(false);
     TFrmMensajesProcesos* progreso = Mensajes_Procesos::FrmMensajesProcesos;
-    if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre && !DM_Variables_Menu().Abortar) {
+    if (progreso && progreso->T_Errores.recordCount() > 0 && !DM_Global_Var().bCierre &&
+        !DM_Variables_Menu().Abortar) {
         Btn_Errores->setEnabled(true);
         Report_Errores->appendErrors(progreso->T_Errores);
         Btn_ErroresClick();
@@ -285,7 +313,8 @@ void TFrm_ProcesoTsa::Btn_ErroresClick() {
 TFrm_Asigna_Activos_TSA::TFrm_Asigna_Activos_TSA(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frm_Asigna_Activos_TSA"));
     setWindowTitle(QStringLiteral("Asignacion de Activos  Proceso TSA"));
-    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::All, QStringLiteral("Carteras"));
+    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::All,
+                                                    QStringLiteral("Carteras"));
     Combo_Cartera = campos_->Combo_Cartera;
     CheckBoxConsolida = campos_->CheckBoxConsolida;
     Fecha_Proceso = campos_->Fecha_Proceso;
@@ -317,7 +346,8 @@ TFrm_Asigna_Activos_TSA::~TFrm_Asigna_Activos_TSA() = default;
 
 void TFrm_Asigna_Activos_TSA::Button1Click() {
     const auto fecha = campos_->fecha(windowTitle());
-    if (!fecha) return;
+    if (!fecha)
+        return;
     const QString escenario = ed_Cod_proceso->currentText().trimmed();
     if (escenario.isEmpty()) {
         core::ui().information(windowTitle(), QStringLiteral("Debe indicar código Escenario :"));

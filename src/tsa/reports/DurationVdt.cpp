@@ -36,7 +36,9 @@ void defineVdt(core::MemTable& t) {
     t.addField(QStringLiteral("TSA"), FieldType::String, 10);
 }
 
-QString yyyymmdd(TDateTime d) { return core::ToQDate(d).toString(QStringLiteral("yyyyMMdd")); }
+QString yyyymmdd(TDateTime d) {
+    return core::ToQDate(d).toString(QStringLiteral("yyyyMMdd"));
+}
 
 // The supervisor's instrument code: by issuer, series, issuer type and country first, else the
 // instrument's plain equivalence; a mortgage loan of a bank is "MHB", of anyone else "MHA".
@@ -50,14 +52,19 @@ QString instrumentType(const core::MemTable& r, TDateTime fecha, B1IdentityCache
     const double item = mem.default_direccion_Mem(emisor, fecha);
     mem.Pais_Para_CodGeo_Mem(mem.Codigo_Geo_IdDir_Mem(emisor, item), pais);
     QString codigo;
-    if (!identidades.Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-1835"), instrumento, tipoEmisor, fecha,
-                                            r.asString(QStringLiteral("Serie")).trimmed(), emisor, pais, codigo)) {
+    if (!identidades.Busca_Equivalencia_Instrum_Mem(QStringLiteral("SVS-1835"), instrumento, tipoEmisor,
+                                                    fecha, r.asString(QStringLiteral("Serie")).trimmed(),
+                                                    emisor, pais, codigo)) {
         bool plain = false;
-        mem.Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTRUM"), instrumento, fecha, codigo, plain);
-        if (!plain) codigo.clear();
+        mem.Busca_Equivalencia_Mem(QStringLiteral("SVS-1835"), QStringLiteral("INSTRUM"), instrumento, fecha,
+                                   codigo, plain);
+        if (!plain)
+            codigo.clear();
     }
     codigo = codigo.trimmed();
-    if (codigo == u"MH") codigo = identidades.Tipo_Empresa_Mem(emisor, QStringLiteral("BCO"), fecha) ? QStringLiteral("MHB") : QStringLiteral("MHA");
+    if (codigo == u"MH")
+        codigo = identidades.Tipo_Empresa_Mem(emisor, QStringLiteral("BCO"), fecha) ? QStringLiteral("MHB")
+                                                                                    : QStringLiteral("MHA");
     return codigo;
 }
 
@@ -67,21 +74,20 @@ QString schemeOf(const core::MemTable& r, TDateTime fecha) {
     TReg_descriptor descriptor;
     QString modulo, mensaje;
     bool ok = true;
-    Valoriza_General::Carga_RegDes(text("Tipo_Instrum"), text("Nemotecnico"), text("Emisor"), text("Instrumento"),
-                                   text("Serie"), text("Moneda_Instrum"), r.asFloat(QStringLiteral("Tasa_Emision")),
-                                   descriptor, modulo, mensaje, ok);
+    Valoriza_General::Carga_RegDes(
+        text("Tipo_Instrum"), text("Nemotecnico"), text("Emisor"), text("Instrumento"), text("Serie"),
+        text("Moneda_Instrum"), r.asFloat(QStringLiteral("Tasa_Emision")), descriptor, modulo, mensaje, ok);
     TArray_Mem_Desarr table;
     if (descriptor.NRO_CUPONES != 1) {
         TRegistro_Fechas fechas;
         QString metodo;
         TDateTime vencimiento = r.asDate(QStringLiteral("Fecha_Vcto"));
         ok = true;
-        Valoriza_General::Carga_TabDesarr(text("Tipo_Instrum"), text("Emisor"), text("Instrumento"), text("Serie"),
-                                          text("Nemotecnico"), descriptor.TIPO_NOMINALES, 100,
-                                          r.asFloat(QStringLiteral("Tasa_Emision")),
-                                          r.asDate(QStringLiteral("Fecha_Emision")), vencimiento, fecha,
-                                          descriptor.TASA_VALOR_PAR, false, table, descriptor, fechas, metodo,
-                                          TRegFormulaPAR(), modulo, mensaje, ok);
+        Valoriza_General::Carga_TabDesarr(
+            text("Tipo_Instrum"), text("Emisor"), text("Instrumento"), text("Serie"), text("Nemotecnico"),
+            descriptor.TIPO_NOMINALES, 100, r.asFloat(QStringLiteral("Tasa_Emision")),
+            r.asDate(QStringLiteral("Fecha_Emision")), vencimiento, fecha, descriptor.TASA_VALOR_PAR, false,
+            table, descriptor, fechas, metodo, TRegFormulaPAR(), modulo, mensaje, ok);
     }
     return amortisationScheme(descriptor, table);
 }
@@ -94,15 +100,20 @@ TDateTime vdtPeriodStart(TDateTime fechaProceso) {
 }
 
 QString amortisationScheme(const TReg_descriptor& descriptor, const TArray_Mem_Desarr& table) {
-    if (descriptor.NRO_CUPONES == 1) return QStringLiteral("CERO");
-    const int n = std::min<int>(static_cast<int>(std::lround(descriptor.NRO_CUPONES)), static_cast<int>(table.size()) - 1);
+    if (descriptor.NRO_CUPONES == 1)
+        return QStringLiteral("CERO");
+    const int n = std::min<int>(static_cast<int>(std::lround(descriptor.NRO_CUPONES)),
+                                static_cast<int>(table.size()) - 1);
     const auto pago = [&](int k) { return DM_Comun().RoundD(4, table[k].Interes + table[k].Amortizacion); };
     int amortizan = 0, distintos = 0;
     for (int k = 1; k <= n; ++k)
-        if (table[k].Amortizacion > 0) ++amortizan;
+        if (table[k].Amortizacion > 0)
+            ++amortizan;
     for (int k = 2; k <= n - 1; ++k)
-        if (pago(k) != pago(1)) ++distintos;
-    if (amortizan == 1) return QStringLiteral("BULLET");
+        if (pago(k) != pago(1))
+            ++distintos;
+    if (amortizan == 1)
+        return QStringLiteral("BULLET");
     return distintos > 0 ? QStringLiteral("MIXTA") : QStringLiteral("FRANCES");
 }
 
@@ -112,10 +123,12 @@ bool buildVdtList(const VdtSelection& s, core::MemTable& Tbl_VDT, bool& faltaNem
     faltaNemoB1 = false;
     QStringList carteras;
     if (s.consolida) {
-        carteras = session::reg::readCodes(QStringLiteral("SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid"),
-                                           {{QStringLiteral(":pid"), s.pid}});
+        carteras = session::reg::readCodes(
+            QStringLiteral("SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid"),
+            {{QStringLiteral(":pid"), s.pid}});
         if (carteras.isEmpty() || carteras.first().trimmed().isEmpty()) {
-            core::ui().information(QStringLiteral("Duration para VTD"), QStringLiteral("No se especificaron carteras en consolidación"));
+            core::ui().information(QStringLiteral("Duration para VTD"),
+                                   QStringLiteral("No se especificaron carteras en consolidación"));
             return false;
         }
     } else {
@@ -131,8 +144,10 @@ bool buildVdtList(const VdtSelection& s, core::MemTable& Tbl_VDT, bool& faltaNem
     const core::MemTable rows = core::selectFrom(
         dmBaseDatos().Conexion_BaseDatos.handle(),
         QStringLiteral(
-            "SELECT a.Fecha_Operacion, e.Tipo_Instrum, e.Nemotecnico, d.Nemotecnico_txt, e.Emisor, e.Instrumento, e.Serie,"
-            " e.Moneda_Instrum, me.Codigo_Equiv AS Moneda_Equiv, e.Tasa_Emision, e.Fecha_Emision, a.Empresa, d.TSA,"
+            "SELECT a.Fecha_Operacion, e.Tipo_Instrum, e.Nemotecnico, d.Nemotecnico_txt, e.Emisor, "
+            "e.Instrumento, e.Serie,"
+            " e.Moneda_Instrum, me.Codigo_Equiv AS Moneda_Equiv, e.Tasa_Emision, e.Fecha_Emision, a.Empresa, "
+            "d.TSA,"
             " f.Fecha_Vcto, f.Tasa_Compra, f.Valor_Final_SVS_MC, f.Duration_Tasa_Emi"
             " FROM YQ_TRA_OMD a"
             " JOIN YQ_TRA_OMD_DET_RF e ON e.Folio_Interno = a.Folio_Interno AND e.Transaccion = a.Transaccion"
@@ -149,7 +164,8 @@ bool buildVdtList(const VdtSelection& s, core::MemTable& Tbl_VDT, bool& faltaNem
             " AND me.Codigo_Sistema = f.Moneda_Instrum AND me.Fecha_Desde <= f.Fecha_Cierre"
             " AND (me.Fecha_Hasta >= f.Fecha_Cierre OR me.Fecha_Hasta IS NULL)"
             " WHERE a.Fecha_Operacion BETWEEN :inicio AND :fin"
-            " AND a.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i WHERE i.Implicancia = 'COMPRA')"
+            " AND a.Transaccion IN (SELECT i.Codigo_Transaccion FROM YQ_SYS_TRAN_IMPLIC i WHERE "
+            "i.Implicancia = 'COMPRA')"
             " AND e.Cartera IN ") +
             enCarteras.sql + QStringLiteral(" ORDER BY a.Fecha_Operacion, f.Fecha_Vcto"),
         params);
@@ -161,12 +177,14 @@ bool buildVdtList(const VdtSelection& s, core::MemTable& Tbl_VDT, bool& faltaNem
         core::MemTable row;
         row.copyStructureFrom(rows);
         row.append();
-        for (int f = 0; f < rows.fieldCount(); ++f) row.field(f).setValue(rows.at(r, f).value());
+        for (int f = 0; f < rows.fieldCount(); ++f)
+            row.field(f).setValue(rows.at(r, f).value());
         row.post();
         row.first();
         double rut = 0;
         QString digito, razon;
-        DM_ComunInversiones().Valores_Identidad(row.asString(QStringLiteral("Empresa")).trimmed(), rut, digito, razon);
+        DM_ComunInversiones().Valores_Identidad(row.asString(QStringLiteral("Empresa")).trimmed(), rut,
+                                                digito, razon);
         QString nemo = row.asString(QStringLiteral("Nemotecnico_txt")).trimmed();
         if (nemo.isEmpty()) {
             nemo = row.asString(QStringLiteral("Nemotecnico")).trimmed();
@@ -174,8 +192,11 @@ bool buildVdtList(const VdtSelection& s, core::MemTable& Tbl_VDT, bool& faltaNem
         }
         Tbl_VDT.append();
         Tbl_VDT.setValue(QStringLiteral("PERIODO"), periodo);
-        Tbl_VDT.setValue(QStringLiteral("RUT"), QStringLiteral("%1").arg(std::llround(rut), 8, 10, QLatin1Char('0')) + digito.trimmed());
-        Tbl_VDT.setValue(QStringLiteral("FEC_COMPRA"), yyyymmdd(row.asDate(QStringLiteral("Fecha_Operacion"))));
+        Tbl_VDT.setValue(
+            QStringLiteral("RUT"),
+            QStringLiteral("%1").arg(std::llround(rut), 8, 10, QLatin1Char('0')) + digito.trimmed());
+        Tbl_VDT.setValue(QStringLiteral("FEC_COMPRA"),
+                         yyyymmdd(row.asDate(QStringLiteral("Fecha_Operacion"))));
         Tbl_VDT.setValue(QStringLiteral("FEC_VCTO"), yyyymmdd(row.asDate(QStringLiteral("Fecha_Vcto"))));
         Tbl_VDT.setValue(QStringLiteral("NEMOTEC"), nemo);
         Tbl_VDT.setValue(QStringLiteral("TIPO_INS"), instrumentType(row, s.fechaProceso, identidades));
@@ -187,7 +208,8 @@ bool buildVdtList(const VdtSelection& s, core::MemTable& Tbl_VDT, bool& faltaNem
         Tbl_VDT.setValue(QStringLiteral("ESQ_AMORT"), schemeOf(row, s.fechaProceso));
         Tbl_VDT.setValue(QStringLiteral("TSA"), row.asString(QStringLiteral("TSA")).trimmed());
         Tbl_VDT.post();
-        if (progress) progress(++done, total);
+        if (progress)
+            progress(++done, total);
     }
     return true;
 }

@@ -27,8 +27,9 @@ namespace tsa {
 
 namespace {
 
-const TablaResumen kTablas[] = {TablaResumen::Originales, TablaResumen::Estresados, TablaResumen::ResumenOriginales,
-                                TablaResumen::ResumenEstresados, TablaResumen::DetallesPrepagos};
+const TablaResumen kTablas[] = {TablaResumen::Originales, TablaResumen::Estresados,
+                                TablaResumen::ResumenOriginales, TablaResumen::ResumenEstresados,
+                                TablaResumen::DetallesPrepagos};
 
 }  // namespace
 
@@ -38,7 +39,8 @@ TFrmResumidos::TFrmResumidos(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* fila = new QHBoxLayout;
     fila->addWidget(new QLabel(QStringLiteral("Fecha Proceso:"), this));
-    EdfechaProceso = session::fields::dateField(this, QStringLiteral("EdfechaProceso"), QStringLiteral("Fecha Proceso"));
+    EdfechaProceso =
+        session::fields::dateField(this, QStringLiteral("EdfechaProceso"), QStringLiteral("Fecha Proceso"));
     fila->addWidget(EdfechaProceso);
     fila->addStretch();
     layout->addLayout(fila);
@@ -47,7 +49,8 @@ TFrmResumidos::TFrmResumidos(QWidget* parent) : QWidget(parent) {
     auto* lg = new QVBoxLayout(grupo);
     RadioGroup1 = new QButtonGroup(this);
     const QStringList items{QStringLiteral("Flujos Originales"), QStringLiteral("Flujos Estresados"),
-                            QStringLiteral("Resumen Flujos Originales"), QStringLiteral("Resumen Flujos Estresados"),
+                            QStringLiteral("Resumen Flujos Originales"),
+                            QStringLiteral("Resumen Flujos Estresados"),
                             QStringLiteral("Detalles de OMD sujetas a Prepagos")};
     for (int i = 0; i < items.size(); ++i) {
         auto* r = new QRadioButton(items[i], grupo);
@@ -66,7 +69,8 @@ TFrmResumidos::TFrmResumidos(QWidget* parent) : QWidget(parent) {
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3 = new QPushButton(QStringLiteral("Salir"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    for (QPushButton* b : {Button1, Button2, Button3}) botones->addWidget(b);
+    for (QPushButton* b : {Button1, Button2, Button3})
+        botones->addWidget(b);
     layout->addLayout(botones);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -75,19 +79,22 @@ TFrmResumidos::TFrmResumidos(QWidget* parent) : QWidget(parent) {
 
 bool TFrmResumidos::event(QEvent* e) {
     const bool r = QWidget::event(e);
-    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) FormActivate();
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+        FormActivate();
     return r;
 }
 
 void TFrmResumidos::FormActivate() {
     try {
         QString defecto;
-        if (DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), defecto)) {
+        if (DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"),
+                                           defecto)) {
             DM_Global_Var().sTipo_Proceso_TSA = defecto.trimmed();
             return;
         }
-        core::ui().information(windowTitle(),
-                               QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
+        core::ui().information(
+            windowTitle(),
+            QStringLiteral("No existe proceso definido por defecto para TSA (PROC-TSA,P_DEFECTO)"));
     } catch (const core::DbError& error) {
         DM_Comun().ShowError(error);
     }
@@ -95,7 +102,8 @@ void TFrmResumidos::FormActivate() {
 }
 
 bool TFrmResumidos::Button1Click() {
-    if (!session::fields::checkField(EdfechaProceso, windowTitle())) return false;
+    if (!session::fields::checkField(EdfechaProceso, windowTitle()))
+        return false;
     const TDateTime fecha = session::fields::dateOf(EdfechaProceso).value_or(0);
     if (fecha == 0) {
         core::ui().information(windowTitle(), QStringLiteral("Fecha no valida"));
@@ -112,7 +120,8 @@ bool TFrmResumidos::Button1Click() {
             core::ui().information(alto->titulo.isEmpty() ? windowTitle() : alto->titulo, alto->texto);
             return false;
         }
-        for (const AvisoResumen& a : avisos) core::ui().information(windowTitle(), a.texto);
+        for (const AvisoResumen& a : avisos)
+            core::ui().information(windowTitle(), a.texto);
         core::ui().information(windowTitle(), QStringLiteral("Proceso Finalizado ..."));
         return true;
     } catch (const core::DbError& error) {
@@ -126,7 +135,8 @@ bool TFrmResumidos::Button1Click() {
 }
 
 bool TFrmResumidos::Button2Click() {
-    if (!session::fields::checkField(EdfechaProceso, windowTitle())) return false;
+    if (!session::fields::checkField(EdfechaProceso, windowTitle()))
+        return false;
     const TDateTime fecha = session::fields::dateOf(EdfechaProceso).value_or(0);
     const QString titulo = QStringLiteral("Genera Anexo 4");
     if (fecha == 0) {
@@ -139,10 +149,13 @@ bool TFrmResumidos::Button2Click() {
         return false;
     }
     try {
-        if (dmBaseDatos().Conexion_BaseDatos.scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_TSA_RESUMEN WHERE FECHA_PROCESO = :f"),
-                                         {{QStringLiteral(":f"), core::ToQDate(fecha)}})
+        if (dmBaseDatos()
+                .Conexion_BaseDatos
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM YQ_SUP_TSA_RESUMEN WHERE FECHA_PROCESO = :f"),
+                        {{QStringLiteral(":f"), core::ToQDate(fecha)}})
                 .toInt() == 0) {
-            core::ui().information(windowTitle(), QStringLiteral("No existe Proceso Generado para consultar ..."));
+            core::ui().information(windowTitle(),
+                                   QStringLiteral("No existe Proceso Generado para consultar ..."));
             return false;
         }
         Lbl_Registro->setText(QStringLiteral("Buscando Columnas de Activos... "));
@@ -161,7 +174,8 @@ bool TFrmResumidos::Button2Click() {
                                    QStringLiteral("Error al Crear Tabla Temporal"));
             return false;
         }
-        if (!t) return false;
+        if (!t)
+            return false;
         RPreview().Genera_Excel_Table(*t, tituloResumen(tabla));
         return true;
     } catch (const core::DbError& error) {

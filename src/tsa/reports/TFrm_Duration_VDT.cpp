@@ -32,7 +32,8 @@ TFrm_Duration_VDT::~TFrm_Duration_VDT() = default;
 TFrm_Duration_VDT::TFrm_Duration_VDT(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frm_Duration_VDT"));
     setWindowTitle(QStringLiteral("Duration para VTD"));
-    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::UserCompany, QStringLiteral("Carteras"));
+    campos_ = std::make_unique<PortfolioDateFields>(this, PortfolioDateFields::Portfolios::UserCompany,
+                                                    QStringLiteral("Carteras"));
     Combo_Cartera = campos_->Combo_Cartera;
     CheckBoxConsolida = campos_->CheckBoxConsolida;
     Fecha_Proceso = campos_->Fecha_Proceso;
@@ -54,7 +55,8 @@ TFrm_Duration_VDT::TFrm_Duration_VDT(QWidget* parent) : QWidget(parent) {
 }
 
 bool TFrm_Duration_VDT::BTN_ImpresionClick() {
-    if (!session::fields::checkField(Fecha_Proceso, windowTitle())) return false;
+    if (!session::fields::checkField(Fecha_Proceso, windowTitle()))
+        return false;
     VdtSelection s;
     s.empresa = DM_Variables_Menu().sEmpresa_Usuario;
     s.cartera = Combo_Cartera->currentText().trimmed();
@@ -78,9 +80,10 @@ bool TFrm_Duration_VDT::BTN_ImpresionClick() {
             }))
             return false;
         if (faltaNemoB1)
-            DM_Comun().MensajeBox(QStringLiteral("Generación de Archivo"),
-                                  QStringLiteral("No se encontro Equivalencia para algunos Nemotecnico (en B1), se asigna "
-                                                 "Nemotecnico Original para tal caso."));
+            DM_Comun().MensajeBox(
+                QStringLiteral("Generación de Archivo"),
+                QStringLiteral("No se encontro Equivalencia para algunos Nemotecnico (en B1), se asigna "
+                               "Nemotecnico Original para tal caso."));
         RPreview().Genera_Excel_Table(Tbl_VDT, QStringLiteral("RUT_VTD"));
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);

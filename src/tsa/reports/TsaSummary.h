@@ -3,8 +3,8 @@
 // YQ_SUP_TSA_RESUMEN: the original and the stressed asset flows by month and Annex 4 column, a
 // line of present values, rates and durations for each, and the operations subject to prepayment.
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace tsa {
 
 enum class TablaResumen { Originales, Estresados, ResumenOriginales, ResumenEstresados, DetallesPrepagos };
 
-QString tipoProceso(TablaResumen tabla);  // its TIPO_PROCESO
+QString tipoProceso(TablaResumen tabla);    // its TIPO_PROCESO
 QString tituloResumen(TablaResumen tabla);  // its workbook title
 
 struct AvisoResumen {

@@ -91,7 +91,8 @@ class AssetSelection {
     // a failure keeps the stored marks as they were and the pages as they are. False, with the
     // message said, when a consolidation has no portfolios. Throws DbError.
     using Progress = std::function<void(int done, int total)>;
-    bool save(const AssetSelectionScope& scope, core::Ui& ui, const QString& caption, const Progress& progress = {});
+    bool save(const AssetSelectionScope& scope, core::Ui& ui, const QString& caption,
+              const Progress& progress = {});
 
   private:
     static int index(AssetPage page) { return static_cast<int>(page); }

@@ -8,8 +8,8 @@
 #include "investments/DM_ComunInversiones.h"
 #include "reports/export/TemplateFile.h"
 #include "session/DM_Comun.h"
-#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/dmBaseDatos.h"
+#include "session/lookups/DM_Ayuda_Nemotecnicos.h"
 #include "session/lookups/DM_Carteras.h"
 
 namespace tsa {
@@ -33,12 +33,14 @@ InclusionFileLoad::InclusionFileLoad(const QString& kind) : rentaFija_(kind == Q
 
 QString InclusionFileLoad::processCode(const QString& handedOver) {
     QString codigo = handedOver.trimmed();
-    if (codigo.isEmpty()) DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), codigo);
+    if (codigo.isEmpty())
+        DM_Comun().Busca_param_proceso(QStringLiteral("PROC-TSA"), QStringLiteral("P_DEFECTO"), codigo);
     return codigo.trimmed();
 }
 
 void InclusionFileLoad::error(int line, const QString& modulo, const QString& texto) {
-    const QString referencia = modulo + QStringLiteral(" ( Línea ") + QString::number(line) + QStringLiteral(")");
+    const QString referencia =
+        modulo + QStringLiteral(" ( Línea ") + QString::number(line) + QStringLiteral(")");
     T_Paradox.first();
     T_Paradox.insert();
     T_Paradox.setValue(QStringLiteral("Error"), texto);
@@ -60,13 +62,15 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
     load.emptyFileLoads = true;
     load.started = [&](int) {
         core::Query del = dmBaseDatos().Conexion_BaseDatos.query();
-        del.prepare(QStringLiteral("DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Empresa = :e AND ") +
-                    (rentaFija_ ? QStringLiteral("Folio_Interno IS NOT NULL AND Folio_Interno <> ' '")
-                                : QStringLiteral("Nemotecnico IS NOT NULL AND Nemotecnico <> ' '")) +
-                    (conProceso ? QStringLiteral(" AND Proceso = :p") : QString()));
+        del.prepare(
+            QStringLiteral("DELETE FROM YQ_SUP_TSA_INCLUYE WHERE Fecha_Cierre = :f AND Empresa = :e AND ") +
+            (rentaFija_ ? QStringLiteral("Folio_Interno IS NOT NULL AND Folio_Interno <> ' '")
+                        : QStringLiteral("Nemotecnico IS NOT NULL AND Nemotecnico <> ' '")) +
+            (conProceso ? QStringLiteral(" AND Proceso = :p") : QString()));
         del.bindDate(QStringLiteral(":f"), fechaCierre);
         del.bind(QStringLiteral(":e"), empresa);
-        if (conProceso) del.bind(QStringLiteral(":p"), proceso);
+        if (conProceso)
+            del.bind(QStringLiteral(":p"), proceso);
         del.exec();
     };
     QSet<QString> cargadas;  // an operation given twice is loaded once
@@ -77,19 +81,23 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
             const QString folio = line.fields.value(1).trimmed();
             double item = 0;
             if (!reports::fileAmount(line.fields.value(2).trimmed(), item)) {
-                error(line.number, QStringLiteral("Lectura Item omd"), QStringLiteral(" Datos Incorrectos en Item omd "));
+                error(line.number, QStringLiteral("Lectura Item omd"),
+                      QStringLiteral(" Datos Incorrectos en Item omd "));
                 return QStringLiteral("Item");
             }
             if (!DM_ComunInversiones().Existe_Folio_Item_Compra(empresa, transaccion, folio, item)) {
-                error(line.number, QStringLiteral("Lectura Folio-Item"),
-                      QStringLiteral(" No existe Folio :") + folio + QStringLiteral(" Fecha Cierre :") + fecha);
+                error(
+                    line.number, QStringLiteral("Lectura Folio-Item"),
+                    QStringLiteral(" No existe Folio :") + folio + QStringLiteral(" Fecha Cierre :") + fecha);
                 return QStringLiteral("Folio");
             }
             const QString clave = transaccion + QChar(0) + folio + QChar(0) + QString::number(item);
-            if (cargadas.contains(clave)) return {};
+            if (cargadas.contains(clave))
+                return {};
             cargadas.insert(clave);
-            ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno,"
-                                       " Item_Omd, Incluye_en_Detalle, Proceso) VALUES (:f, :e, :t, :fo, :i, 'S', :p)"));
+            ins.prepare(QStringLiteral(
+                "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Transaccion, Folio_Interno,"
+                " Item_Omd, Incluye_en_Detalle, Proceso) VALUES (:f, :e, :t, :fo, :i, 'S', :p)"));
             ins.bind(QStringLiteral(":fo"), folio);
             ins.bind(QStringLiteral(":i"), item);
         } else {
@@ -97,7 +105,8 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
             const QString cartera = line.fields.value(2).trimmed();
             if (!DM_Ayuda_Nemotecnicos().Existe_Nemotecnico_RV(nemo, QStringLiteral(" "))) {
                 error(line.number, QStringLiteral("Lectura Nemotecncio"),
-                      QStringLiteral(" No existe Nemotecncio :") + nemo + QStringLiteral(" Fecha Cierre :") + fecha);
+                      QStringLiteral(" No existe Nemotecncio :") + nemo + QStringLiteral(" Fecha Cierre :") +
+                          fecha);
                 return QStringLiteral("Nemotecnico");
             }
             QString descripcion, identidad, moneda, prorrateo;
@@ -105,12 +114,14 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
             DM_Carteras().Leer_Cartera(empresa, cartera, descripcion, identidad, moneda, prorrateo, existe);
             if (!existe) {
                 error(line.number, QStringLiteral("Lectura Cartera"),
-                      QStringLiteral(" No existe Cartera :") + cartera + QStringLiteral(" Fecha Cierre :") + fecha);
+                      QStringLiteral(" No existe Cartera :") + cartera + QStringLiteral(" Fecha Cierre :") +
+                          fecha);
                 return QStringLiteral("Cartera");
             }
             double porcentaje = 0;
             if (!reports::fileAmount(line.fields.value(3).trimmed(), porcentaje)) {
-                error(line.number, QStringLiteral("Lectura Item omd"), QStringLiteral(" Datos Incorrectos en Porcentaje "));
+                error(line.number, QStringLiteral("Lectura Item omd"),
+                      QStringLiteral(" Datos Incorrectos en Porcentaje "));
                 return QStringLiteral("Porcentaje");
             }
             // Nothing else checks an equity line's transaction: one cut to its column would be another.
@@ -120,11 +131,13 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
                 return QStringLiteral("Transaccion");
             }
             const QString clave = transaccion + QChar(0) + nemo + QChar(0) + cartera;
-            if (cargadas.contains(clave)) return {};
+            if (cargadas.contains(clave))
+                return {};
             cargadas.insert(clave);
-            ins.prepare(QStringLiteral("INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Cartera, Transaccion,"
-                                       " Folio_Interno, Item_Omd, Nemotecnico, Porcentaje, Incluye_en_Detalle, Proceso)"
-                                       " VALUES (:f, :e, :c, :t, '', 0, :n, :po, 'S', :p)"));
+            ins.prepare(QStringLiteral(
+                "INSERT INTO YQ_SUP_TSA_INCLUYE (Fecha_Cierre, Empresa, Cartera, Transaccion,"
+                " Folio_Interno, Item_Omd, Nemotecnico, Porcentaje, Incluye_en_Detalle, Proceso)"
+                " VALUES (:f, :e, :c, :t, '', 0, :n, :po, 'S', :p)"));
             ins.bind(QStringLiteral(":c"), cartera);
             ins.bind(QStringLiteral(":n"), nemo);
             ins.bind(QStringLiteral(":po"), porcentaje);
@@ -142,10 +155,17 @@ LoadOutcome InclusionFileLoad::run(const QString& fileName, const QString& capti
     });
     T_Paradox.first();
     switch (outcome) {
-    case LoadOutcome::Cancelled: core::ui().error(caption, QStringLiteral("Proceso Abortado por Usuario")); break;
-    case LoadOutcome::Refused: core::ui().error(caption, QStringLiteral("Proceso Finalizado con Errores")); break;
-    case LoadOutcome::Loaded: core::ui().information(caption, QStringLiteral("Proceso Finalizado")); break;
-    case LoadOutcome::Failed: break;
+        case LoadOutcome::Cancelled:
+            core::ui().error(caption, QStringLiteral("Proceso Abortado por Usuario"));
+            break;
+        case LoadOutcome::Refused:
+            core::ui().error(caption, QStringLiteral("Proceso Finalizado con Errores"));
+            break;
+        case LoadOutcome::Loaded:
+            core::ui().information(caption, QStringLiteral("Proceso Finalizado"));
+            break;
+        case LoadOutcome::Failed:
+            break;
     }
     return outcome;
 }

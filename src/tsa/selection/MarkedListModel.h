@@ -27,7 +27,8 @@ class MarkedListModel : public QAbstractTableModel {
         std::function<void(int row, bool detail)> detail;
         std::function<void(int row, double percentage)> percentage;
     };
-    MarkedListModel(const core::MemTable& table, QList<Column> columns, Rules rules, QObject* parent = nullptr);
+    MarkedListModel(const core::MemTable& table, QList<Column> columns, Rules rules,
+                    QObject* parent = nullptr);
 
     void refresh();
     // While false (no list loaded) the marks cannot be changed.

@@ -51,7 +51,8 @@ class OperationList {
     // "&Marca Automática ": every inclusion of the company, date and process replaced by the
     // operations of a file of folio;item lines that have a valuation row at the date (detail "N").
     // All or nothing: a line whose folio or item is not a number undoes the marking.
-    static session::reg::LoadOutcome marcaAutomatica(const QString& fileName, const AssetSelectionScope& scope,
+    static session::reg::LoadOutcome marcaAutomatica(const QString& fileName,
+                                                     const AssetSelectionScope& scope,
                                                      const QString& caption);
 
   private:

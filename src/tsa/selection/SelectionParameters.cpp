@@ -35,7 +35,8 @@ bool carteraFija() {
 
 }  // namespace
 
-SelectionParameters::SelectionParameters(QWidget* owner, const QString& monedaTitle) : QObject(owner), owner_(owner) {
+SelectionParameters::SelectionParameters(QWidget* owner, const QString& monedaTitle)
+    : QObject(owner), owner_(owner) {
     const auto named = [](auto* w, const char* name) {
         w->setObjectName(QLatin1String(name));
         return w;
@@ -52,7 +53,8 @@ SelectionParameters::SelectionParameters(QWidget* owner, const QString& monedaTi
     Cbo_Cartera->lineEdit()->setMaxLength(10);
     session::reg::keepUpperCase(Cbo_Cartera->lineEdit());
     CheckBoxConsolida = named(new QCheckBox(QStringLiteral("Consolida"), owner), "CheckBoxConsolida");
-    Ed_Fecha_Cierre = session::fields::dateField(owner, QStringLiteral("Ed_Fecha_Cierre"), QStringLiteral("Fecha Cierre"));
+    Ed_Fecha_Cierre =
+        session::fields::dateField(owner, QStringLiteral("Ed_Fecha_Cierre"), QStringLiteral("Fecha Cierre"));
     edEmisor = filtro("edEmisor");
     edInstrumento = filtro("edInstrumento");
     edSerie = filtro("edSerie");
@@ -67,7 +69,8 @@ SelectionParameters::SelectionParameters(QWidget* owner, const QString& monedaTi
     edSerieCHK = named(new QCheckBox(owner), "edSerieCHK");
     edNemotecnicoCHK = named(new QCheckBox(owner), "edNemotecnicoCHK");
     edMonedaCHK = named(new QCheckBox(owner), "edMonedaCHK");
-    CheckBox_SoloMarcados = named(new QCheckBox(QStringLiteral("Solo Marcados"), owner), "CheckBox_SoloMarcados");
+    CheckBox_SoloMarcados =
+        named(new QCheckBox(QStringLiteral("Solo Marcados"), owner), "CheckBox_SoloMarcados");
 
     parametros = new QGridLayout;
     parametros->addWidget(new QLabel(QStringLiteral("Cartera :"), owner), 0, 0);
@@ -80,7 +83,8 @@ SelectionParameters::SelectionParameters(QWidget* owner, const QString& monedaTi
     const auto agrega = [&](const char* etiqueta, QLineEdit* e, QToolButton* b, QCheckBox* c) {
         filtros->addWidget(new QLabel(QString::fromUtf8(etiqueta), owner), fila, 0);
         filtros->addWidget(e, fila, 1);
-        if (b) filtros->addWidget(b, fila, 2);
+        if (b)
+            filtros->addWidget(b, fila, 2);
         filtros->addWidget(c, fila, 3);
         ++fila;
         // Typing into a filter ticks its box; the user may untick it.
@@ -96,11 +100,13 @@ SelectionParameters::SelectionParameters(QWidget* owner, const QString& monedaTi
     connect(CheckBoxConsolida, &QCheckBox::clicked, this, &SelectionParameters::CheckBoxConsolidaClick);
     connect(edMoneda, &QLineEdit::editingFinished, this, [this, monedaTitle] {
         const QString codigo = edMoneda->text().trimmed();
-        if (codigo.isEmpty()) return;
+        if (codigo.isEmpty())
+            return;
         try {
-            if (!session::reg::readCodes(QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = :m AND"
-                                                        " (Tipo_Moneda <> 'T' OR Tipo_Moneda IS NULL)"),
-                                         {{QStringLiteral(":m"), codigo}})
+            if (!session::reg::readCodes(
+                     QStringLiteral("SELECT Cod_Moneda FROM YQ_SYS_MONEDAS WHERE Cod_Moneda = :m AND"
+                                    " (Tipo_Moneda <> 'T' OR Tipo_Moneda IS NULL)"),
+                     {{QStringLiteral(":m"), codigo}})
                      .isEmpty())
                 return;
         } catch (const core::DbError& e) {
@@ -151,8 +157,9 @@ void SelectionParameters::activate(bool keepConsolida) {
     } else {
         try {
             Cbo_Cartera->addItems(session::reg::readCodes(
-                QStringLiteral("SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Cartera IN"
-                               " (SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid) ORDER BY Cod_Cartera"),
+                QStringLiteral(
+                    "SELECT Cod_Cartera FROM YQ_FIN_CARTERAS WHERE Cod_Cartera IN"
+                    " (SELECT Cartera FROM YQ_SYS_PARAM_EMPRESA WHERE Pid = :pid) ORDER BY Cod_Cartera"),
                 {{QStringLiteral(":pid"), session::RunId()}}));
         } catch (const core::DbError& e) {
             DM_Comun().ShowError(e);
@@ -163,13 +170,15 @@ void SelectionParameters::activate(bool keepConsolida) {
         Cbo_Cartera->setEnabled(!CheckBoxConsolida->isChecked());
     }
     // The calling window fixes the date; opened without one, the user types it.
-    if (fecha != 0) Ed_Fecha_Cierre->setText(core::DateToStr(fecha));
+    if (fecha != 0)
+        Ed_Fecha_Cierre->setText(core::DateToStr(fecha));
     Ed_Fecha_Cierre->setReadOnly(fecha != 0);
 }
 
 void SelectionParameters::CheckBoxConsolidaClick() {
     FrmConsolidaEmp::ConsolidaClick(CheckBoxConsolida, Cbo_Cartera);
-    if (!CheckBoxConsolida->isChecked()) Cbo_Cartera->setFocus();
+    if (!CheckBoxConsolida->isChecked())
+        Cbo_Cartera->setFocus();
 }
 
 AssetSelectionScope SelectionParameters::scope() const {
@@ -191,15 +200,18 @@ AssetSelectionScope SelectionParameters::scope() const {
 }
 
 bool SelectionParameters::validate(const QString& title, bool fechaPrimero) {
-    if (!session::fields::checkField(Ed_Fecha_Cierre, title)) return false;
+    if (!session::fields::checkField(Ed_Fecha_Cierre, title))
+        return false;
     const auto sinCartera = [&] {
-        if (!Cbo_Cartera->currentText().trimmed().isEmpty()) return false;
+        if (!Cbo_Cartera->currentText().trimmed().isEmpty())
+            return false;
         core::ui().information(title, QStringLiteral("Debe Ingresar Cartera "));
         Cbo_Cartera->setFocus();
         return true;
     };
     const auto sinFecha = [&] {
-        if (session::fields::dateOf(Ed_Fecha_Cierre).value_or(core::kNullDate) != 0) return false;
+        if (session::fields::dateOf(Ed_Fecha_Cierre).value_or(core::kNullDate) != 0)
+            return false;
         core::ui().information(title, QStringLiteral("Debe Ingresar Fecha Cierre "));
         Ed_Fecha_Cierre->setFocus();
         return true;
@@ -208,7 +220,8 @@ bool SelectionParameters::validate(const QString& title, bool fechaPrimero) {
 }
 
 void SelectionParameters::lock(bool shown) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Ed_Fecha_Cierre, edEmisor, edInstrumento, edSerie, edNemotecnico, edMoneda})
+    for (QWidget* w : std::initializer_list<QWidget*>{Ed_Fecha_Cierre, edEmisor, edInstrumento, edSerie,
+                                                      edNemotecnico, edMoneda})
         w->setEnabled(!shown);
     Cbo_Cartera->setEnabled(!shown && !carteraFija() && !CheckBoxConsolida->isChecked());
 }

@@ -13,7 +13,8 @@
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
 
-TFrmCargaIncluyeTSA::TFrmCargaIncluyeTSA(const QString& kind, QWidget* parent) : QDialog(parent), carga_(kind) {
+TFrmCargaIncluyeTSA::TFrmCargaIncluyeTSA(const QString& kind, QWidget* parent)
+    : QDialog(parent), carga_(kind) {
     setObjectName(QStringLiteral("Frm_CargaIncluyeTSA"));
     setWindowTitle(QStringLiteral("Carga de Folios para TSA (") + kind + QLatin1Char(')'));
     FilenameEdit1 = new QLineEdit(QStringLiteral("*.*"), this);
@@ -54,13 +55,15 @@ TFrmCargaIncluyeTSA::TFrmCargaIncluyeTSA(const QString& kind, QWidget* parent) :
 
 void TFrmCargaIncluyeTSA::Carga_Incluye_TSA(const QString& sParametro) {
     TFrmCargaIncluyeTSA ventana(sParametro, QApplication::activeWindow());
-    if (beforeShow) beforeShow(ventana);
+    if (beforeShow)
+        beforeShow(ventana);
     ventana.exec();
 }
 
 void TFrmCargaIncluyeTSA::BitBtn1Click() {
     // A second press while a load runs would start another inside it.
-    if (BTN_Abortar->isEnabled() && !BitBtn1->isEnabled()) return;
+    if (BTN_Abortar->isEnabled() && !BitBtn1->isEnabled())
+        return;
     bAbortar = false;
     carga_.empresa = DM_Variables_Menu().sEmpresa_Usuario;
     carga_.fechaCierre = DM_Global_Var().dFechaCierreTSA;
@@ -76,12 +79,14 @@ void TFrmCargaIncluyeTSA::BitBtn1Click() {
     carga_.run(FilenameEdit1->text(), windowTitle());
     BitBtn1->setEnabled(true);
     btnCC->setEnabled(true);
-    if (carga_.T_Paradox.recordCount() > 0) BtnErroresClick();
+    if (carga_.T_Paradox.recordCount() > 0)
+        BtnErroresClick();
 }
 
 void TFrmCargaIncluyeTSA::BtnErroresClick() {
     try {
-        reports::previewLoadErrors(carga_.T_Paradox, QStringLiteral("ERRORES EN LECTURA DE FOLIOS INCLUIDOS EN TSA"));
+        reports::previewLoadErrors(carga_.T_Paradox,
+                                   QStringLiteral("ERRORES EN LECTURA DE FOLIOS INCLUIDOS EN TSA"));
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,44 +36,72 @@ using tsa::MarkedListModel;
 
 namespace {
 
-QString importe(double v) { return core::FormatFixedThousands(v, 2, u',', u'.'); }
+QString importe(double v) {
+    return core::FormatFixedThousands(v, 2, u',', u'.');
+}
 
 QList<MarkedListModel::Column> columnas(AssetPage p) {
     switch (p) {
-    case AssetPage::RentaFija:
-        return {{"Folio_Interno", "Folio", -1},          {"Item_Omd", "Item", 0},
-                {"Checked", "Checked", -1},              {"Detalle", "Inc.\nDetalle", -1},
-                {"Nemotecnico", "Nemotecnico", -1},      {"Instrumento", "Instrumento", -1},
-                {"Emisor", "Emisor", -1},                {"Fecha_Compra", "Fecha\nCompra", -2},
-                {"Moneda_Instrum", "Moneda\nInstrumento", -1}, {"Valor_Nominal", "Valor\nNominal", 2},
-                {"Clasif_Riesgo", "Clasificación\nRiesgo", -1}, {"Cupones_Impagos", "Cupones\nImpagos", 0},
-                {"Valor_Final_SVS_MC", "Valor\nFinal", 2}, {"Empresa", "Empresa", -1},
-                {"Transaccion", "Transaccion", -1}};
-    case AssetPage::Swap:
-        return {{"Folio_Interno", "Folio", -1},          {"Item_Omd", "Item", 0},
-                {"Checked", "Checked", -1},              {"Detalle", "Inc.\nDetalle", -1},
-                {"Nemotecnico", "Nemotecnico", -1},      {"Emisor", "Emisor", -1},
-                {"Instrumento", "Instrumento", -1},      {"Moneda_Instrum", "Moneda\nInstrumento", -1},
-                {"Valor_Nominal", "Valor\nNominal", 2},  {"Clasif_Riesgo", "Clasificación\nRiesgo", -1},
-                {"Cupones_Impagos", "Cupones\nImpagos", 0}, {"Valor_Final_SVS_MC", "Valor\nFinal", 2}};
-    case AssetPage::RentaVariable:
-        return {{"Nemotecnico", "Nemotecnico", -1},      {"Cartera", "Cartera", -1},
-                {"Checked", "Checked", -1},              {"Detalle", "Inc.\nDetalle", -1},
-                {"Empresa", "Empresa", -1},              {"Transaccion", "Transaccion", -1},
-                {"Emisor", "Emisor", -1},                {"Instrumento", "Instrumento", -1},
-                {"Moneda_Instrum", "Moneda\nInstrumento", -1}, {"Valor_Mercado_UM", "Valor\nMercado UM", 2},
-                {"Valor_Mercado_MC", "Valor\nMercado MC", 2}, {"Porcen_Asignado", "%\nAsignado", 0},
-                {"Valor_Asignado", "Valor\nAsignado", 2}};
-    case AssetPage::BienesRaices:
-        return {{"Rol", "Rol", -1},                      {"Checked", "Checked", -1},
-                {"Detalle", "Inc.\nDetalle", -1},        {"Ubicacion", "Ubicacion", -1},
-                {"Ciudad", "Ciudad", -1},                {"Comuna", "Comuna", -1},
-                {"Pais", "Pais", -1},                    {"Moneda_BRaiz", "Moneda\nBRaiz", -1},
-                {"Valor_Tasacion", "Valor\nTasacion", 2}, {"Empresa", "Empresa", -1},
-                {"Transaccion", "Transaccion", -1}};
-    case AssetPage::OtrosFlujos:
-        return {{"Checked", "Checked", -1}, {"Origen_Flujo", "Origen\nFlujo", -1},
-                {"Codigo_Flujo", "Codigo\nFlujo", -1}, {"Monto_Asignado", "Monto\nAsignado", 2}};
+        case AssetPage::RentaFija:
+            return {{"Folio_Interno", "Folio", -1},
+                    {"Item_Omd", "Item", 0},
+                    {"Checked", "Checked", -1},
+                    {"Detalle", "Inc.\nDetalle", -1},
+                    {"Nemotecnico", "Nemotecnico", -1},
+                    {"Instrumento", "Instrumento", -1},
+                    {"Emisor", "Emisor", -1},
+                    {"Fecha_Compra", "Fecha\nCompra", -2},
+                    {"Moneda_Instrum", "Moneda\nInstrumento", -1},
+                    {"Valor_Nominal", "Valor\nNominal", 2},
+                    {"Clasif_Riesgo", "Clasificación\nRiesgo", -1},
+                    {"Cupones_Impagos", "Cupones\nImpagos", 0},
+                    {"Valor_Final_SVS_MC", "Valor\nFinal", 2},
+                    {"Empresa", "Empresa", -1},
+                    {"Transaccion", "Transaccion", -1}};
+        case AssetPage::Swap:
+            return {{"Folio_Interno", "Folio", -1},
+                    {"Item_Omd", "Item", 0},
+                    {"Checked", "Checked", -1},
+                    {"Detalle", "Inc.\nDetalle", -1},
+                    {"Nemotecnico", "Nemotecnico", -1},
+                    {"Emisor", "Emisor", -1},
+                    {"Instrumento", "Instrumento", -1},
+                    {"Moneda_Instrum", "Moneda\nInstrumento", -1},
+                    {"Valor_Nominal", "Valor\nNominal", 2},
+                    {"Clasif_Riesgo", "Clasificación\nRiesgo", -1},
+                    {"Cupones_Impagos", "Cupones\nImpagos", 0},
+                    {"Valor_Final_SVS_MC", "Valor\nFinal", 2}};
+        case AssetPage::RentaVariable:
+            return {{"Nemotecnico", "Nemotecnico", -1},
+                    {"Cartera", "Cartera", -1},
+                    {"Checked", "Checked", -1},
+                    {"Detalle", "Inc.\nDetalle", -1},
+                    {"Empresa", "Empresa", -1},
+                    {"Transaccion", "Transaccion", -1},
+                    {"Emisor", "Emisor", -1},
+                    {"Instrumento", "Instrumento", -1},
+                    {"Moneda_Instrum", "Moneda\nInstrumento", -1},
+                    {"Valor_Mercado_UM", "Valor\nMercado UM", 2},
+                    {"Valor_Mercado_MC", "Valor\nMercado MC", 2},
+                    {"Porcen_Asignado", "%\nAsignado", 0},
+                    {"Valor_Asignado", "Valor\nAsignado", 2}};
+        case AssetPage::BienesRaices:
+            return {{"Rol", "Rol", -1},
+                    {"Checked", "Checked", -1},
+                    {"Detalle", "Inc.\nDetalle", -1},
+                    {"Ubicacion", "Ubicacion", -1},
+                    {"Ciudad", "Ciudad", -1},
+                    {"Comuna", "Comuna", -1},
+                    {"Pais", "Pais", -1},
+                    {"Moneda_BRaiz", "Moneda\nBRaiz", -1},
+                    {"Valor_Tasacion", "Valor\nTasacion", 2},
+                    {"Empresa", "Empresa", -1},
+                    {"Transaccion", "Transaccion", -1}};
+        case AssetPage::OtrosFlujos:
+            return {{"Checked", "Checked", -1},
+                    {"Origen_Flujo", "Origen\nFlujo", -1},
+                    {"Codigo_Flujo", "Codigo\nFlujo", -1},
+                    {"Monto_Asignado", "Monto\nAsignado", 2}};
     }
     return {};
 }
@@ -98,11 +126,13 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     CheckBox_SoloMarcados = parametros_->CheckBox_SoloMarcados;
     BTN_Seleccionar = named(new QPushButton(QStringLiteral("&Seleccionar"), this), "BTN_Seleccionar");
     BTN_Seleccionar->setDefault(true);
-    BTN_Copia_Marca = named(new QPushButton(QStringLiteral("Copia &Marca Anterior"), this), "BTN_Copia_Marca");
+    BTN_Copia_Marca =
+        named(new QPushButton(QStringLiteral("Copia &Marca Anterior"), this), "BTN_Copia_Marca");
     BTN_Marca = named(new QPushButton(QStringLiteral("Aceptar"), this), "BTN_Marca");
     BTN_Cancela = named(new QPushButton(QStringLiteral("Cancelar"), this), "BTN_Cancela");
     CheckBox1 = named(new QCheckBox(QStringLiteral("Marcar / Desmarcar todo"), this), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("Marcar / Desmarcar incluye en detalle"), this), "CheckBox2");
+    CheckBox2 =
+        named(new QCheckBox(QStringLiteral("Marcar / Desmarcar incluye en detalle"), this), "CheckBox2");
     BitBtn2 = named(new QPushButton(QStringLiteral("Carga &Archivo CSV"), this), "BitBtn2");
     btnCC = named(new QPushButton(QStringLiteral("Salir"), this), "btnCC");
     const auto total = [&](const char* name) {
@@ -113,9 +143,12 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     };
     EdReserva = total("EdReserva");
     EdTotal = total("EdTotal");
-    const char* totales[] = {"EdTotal_RF", "EdTotal_Swap", "EdTotal_RV", "EdTotal_BRaiz", "EdTotal_OtrosFlujosAct"};
-    const char* grillas[] = {"Grilla_Renta_Fija", "Grilla_Swap", "Grilla_Renta_Variable", "Grilla_BRaices", "wwDBGrid1"};
-    const char* titulos[] = {"Renta Fija", "Swap", "Renta Variable", "Bienes Raices", "Otros Flujos de Activos"};
+    const char* totales[] = {"EdTotal_RF", "EdTotal_Swap", "EdTotal_RV", "EdTotal_BRaiz",
+                             "EdTotal_OtrosFlujosAct"};
+    const char* grillas[] = {"Grilla_Renta_Fija", "Grilla_Swap", "Grilla_Renta_Variable", "Grilla_BRaices",
+                             "wwDBGrid1"};
+    const char* titulos[] = {"Renta Fija", "Swap", "Renta Variable", "Bienes Raices",
+                             "Otros Flujos de Activos"};
     ProgressBar1 = named(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setValue(0);
     // The bar moves while a page fills.
@@ -167,14 +200,16 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     parametros->addWidget(EdReserva, 2, 1);
     auto* filtros = parametros_->filtros;
     auto* botones = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Copia_Marca, CheckBox_SoloMarcados, btnCC})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BTN_Seleccionar, BTN_Copia_Marca, CheckBox_SoloMarcados, btnCC})
         botones->addWidget(w);
     auto* arriba = new QHBoxLayout;
     arriba->addLayout(parametros);
     arriba->addLayout(filtros);
     arriba->addLayout(botones);
     auto* abajo = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, BitBtn2, ProgressBar1}) abajo->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, BitBtn2, ProgressBar1})
+        abajo->addWidget(w);
     abajo->addStretch();
     abajo->addWidget(new QLabel(QStringLiteral("Total Seleccionado"), this));
     abajo->addWidget(EdTotal);
@@ -185,7 +220,8 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     raiz->addWidget(PageControl, 1);
     raiz->addLayout(abajo);
 
-    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this, [this] { BTN_Seleccionar->setEnabled(true); });
+    connect(parametros_, &tsa::SelectionParameters::emisorTicked, this,
+            [this] { BTN_Seleccionar->setEnabled(true); });
     connect(BTN_Seleccionar, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_SeleccionarClick);
     connect(BTN_Copia_Marca, &QPushButton::clicked, this, &TFrmSeleccionActivos::BTN_Copia_MarcaClick);
     connect(CheckBox_SoloMarcados, &QCheckBox::toggled, this, &TFrmSeleccionActivos::BTN_SeleccionarClick);
@@ -203,28 +239,36 @@ TFrmSeleccionActivos::TFrmSeleccionActivos(QWidget* parent) : QWidget(parent) {
     FormActivate();
 }
 
-QString TFrmSeleccionActivos::proceso() const { return tsa::SelectionParameters::proceso(); }
+QString TFrmSeleccionActivos::proceso() const {
+    return tsa::SelectionParameters::proceso();
+}
 
-AssetPage TFrmSeleccionActivos::paginaActiva() const { return static_cast<AssetPage>(PageControl->currentIndex()); }
+AssetPage TFrmSeleccionActivos::paginaActiva() const {
+    return static_cast<AssetPage>(PageControl->currentIndex());
+}
 
 bool TFrmSeleccionActivos::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) FormActivate();
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
     return QWidget::event(e);
 }
 
 void TFrmSeleccionActivos::FormActivate() {
     // While a selection is shown its parameters stay as loaded.
-    if (BTN_Seleccionar->isEnabled()) parametros_->activate(false);
+    if (BTN_Seleccionar->isEnabled())
+        parametros_->activate(false);
 }
 
 void TFrmSeleccionActivos::reservaTecnica() {
     try {
         core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
-        q.prepare(QStringLiteral("SELECT RT_TSA FROM YQ_SUP_TSA_RESTECPAT WHERE Empresa = :e AND Periodo = :f"));
+        q.prepare(
+            QStringLiteral("SELECT RT_TSA FROM YQ_SUP_TSA_RESTECPAT WHERE Empresa = :e AND Periodo = :f"));
         q.bind(QStringLiteral(":e"), DM_Variables_Menu().sEmpresa_Usuario);
         q.bindDate(QStringLiteral(":f"), DM_Global_Var().dFechaCierreTSA);
         q.exec();
-        if (!q.next()) return;
+        if (!q.next())
+            return;
         double resultado = 0;
         QString modulo, texto;
         bool ok = false;
@@ -238,9 +282,13 @@ void TFrmSeleccionActivos::reservaTecnica() {
     }
 }
 
-tsa::AssetSelectionScope TFrmSeleccionActivos::alcance() const { return parametros_->scope(); }
+tsa::AssetSelectionScope TFrmSeleccionActivos::alcance() const {
+    return parametros_->scope();
+}
 
-bool TFrmSeleccionActivos::validaParametros(bool fechaPrimero) { return parametros_->validate(windowTitle(), fechaPrimero); }
+bool TFrmSeleccionActivos::validaParametros(bool fechaPrimero) {
+    return parametros_->validate(windowTitle(), fechaPrimero);
+}
 
 void TFrmSeleccionActivos::cargaPaginas(TDateTime fechaMarcas) {
     tsa::AssetSelectionScope s = alcance();
@@ -250,7 +298,8 @@ void TFrmSeleccionActivos::cargaPaginas(TDateTime fechaMarcas) {
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
     }
-    for (MarkedListModel* m : modelos_) m->refresh();
+    for (MarkedListModel* m : modelos_)
+        m->refresh();
     ProgressBar1->setMaximum(100);
     ProgressBar1->setValue(0);
     bloquea(seleccion_.shown());
@@ -258,18 +307,21 @@ void TFrmSeleccionActivos::cargaPaginas(TDateTime fechaMarcas) {
 }
 
 void TFrmSeleccionActivos::BTN_SeleccionarClick() {
-    if (!validaParametros(false)) return;
+    if (!validaParametros(false))
+        return;
     cargaPaginas(session::fields::dateOf(Ed_Fecha_Cierre).value_or(core::kNullDate));
 }
 
 void TFrmSeleccionActivos::BTN_Copia_MarcaClick() {
-    if (!validaParametros(true)) return;
+    if (!validaParametros(true))
+        return;
     const TDateTime fecha = *session::fields::dateOf(Ed_Fecha_Cierre);
     TDateTime anterior = 0;
     try {
         if (tsa::AssetSelection::hasMarks(fecha, proceso()) &&
             !core::ui().question(windowTitle(),
-                                 QStringLiteral("Existen Activos Seleccionados al ") + Ed_Fecha_Cierre->text() +
+                                 QStringLiteral("Existen Activos Seleccionados al ") +
+                                     Ed_Fecha_Cierre->text() +
                                      QStringLiteral(", ¿Desea remplazarlos por los del proceso anterior?"),
                                  false))
             return;
@@ -290,7 +342,8 @@ void TFrmSeleccionActivos::bloquea(bool shown) {
 }
 
 void TFrmSeleccionActivos::muestraTotales() {
-    for (AssetPage p : tsa::kAssetPages) EdTotales[static_cast<int>(p)]->setText(importe(seleccion_.total(p)));
+    for (AssetPage p : tsa::kAssetPages)
+        EdTotales[static_cast<int>(p)]->setText(importe(seleccion_.total(p)));
     EdTotal->setText(importe(seleccion_.grandTotal()));
 }
 
@@ -300,7 +353,8 @@ void TFrmSeleccionActivos::BTN_MarcaClick() {
         ProgressBar1->setValue(hechos);
     };
     try {
-        if (!seleccion_.save(alcance(), core::ui(), windowTitle(), progreso)) return;
+        if (!seleccion_.save(alcance(), core::ui(), windowTitle(), progreso))
+            return;
     } catch (const core::DbError& e) {
         // Nothing stored: the pages stay for another try.
         DM_Comun().ShowError(e);
@@ -317,7 +371,8 @@ void TFrmSeleccionActivos::BTN_MarcaClick() {
 void TFrmSeleccionActivos::BTN_CancelaClick() {
     seleccion_.cancel();
     CheckBox1->setChecked(false);
-    for (MarkedListModel* m : modelos_) m->refresh();
+    for (MarkedListModel* m : modelos_)
+        m->refresh();
     bloquea(false);
     muestraTotales();
     EdTotal->setText(importe(0));
@@ -349,6 +404,8 @@ void TFrmSeleccionActivos::exportaExcel(AssetPage pagina) {
 }
 
 void TFrmSeleccionActivos::BitBtn2Click() {
-    if (paginaActiva() == AssetPage::RentaFija) TFrmCargaIncluyeTSA::Carga_Incluye_TSA(QStringLiteral("Renta Fija"));
-    if (paginaActiva() == AssetPage::RentaVariable) TFrmCargaIncluyeTSA::Carga_Incluye_TSA(QStringLiteral("Renta Variable"));
+    if (paginaActiva() == AssetPage::RentaFija)
+        TFrmCargaIncluyeTSA::Carga_Incluye_TSA(QStringLiteral("Renta Fija"));
+    if (paginaActiva() == AssetPage::RentaVariable)
+        TFrmCargaIncluyeTSA::Carga_Incluye_TSA(QStringLiteral("Renta Variable"));
 }

@@ -20,7 +20,7 @@ class QTableView;
 namespace tsa {
 class MarkedListModel;
 class SelectionParameters;
-}
+}  // namespace tsa
 
 class TFrmSeleccionActivos : public QWidget {
     Q_OBJECT
