@@ -334,6 +334,8 @@ RowRun<Holding, Row> Run::rowRun() {
 }
 
 void Run::prepare() {
+    // An earlier run of the session may have kept this date's values from before a correction.
+    DM_FuncionesMemory().forgetExchangeValues();
     nodos_ = custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
     monedaOverride_ = parametro(QStringLiteral("VALORIZA"), QStringLiteral("MON_CONVER"));
     origenLva_ = parametro(QStringLiteral("SUCESO"), QStringLiteral("OR_TIR_LVA"));

@@ -152,6 +152,8 @@ void TDM_Circular3717::Insertar_Registro_Errores(const QString& sEmpresa, const 
 TDM_Circular3717::Fin TDM_Circular3717::Genera_Notas(const QString& sNota, bool bCartera,
                                                      const QString& sCaretera, TDateTime dFecha_Cierre,
                                                      core::Progress& progress) {
+    // An earlier run of the session may have kept these dates' values from before a correction.
+    DM_FuncionesMemory().forgetExchangeValues();
     const QString sMoneda_Nacional = DM_Comun().moneda_nacional().trimmed();
     const ConsolidatedLists listas = consolidatedLists(bCartera, sCaretera);
     const TDateTime dFecha_Aux = inicioPeriodo(dFecha_Cierre);

@@ -1,6 +1,7 @@
 // The B5 read step over the demo closing of 30 January 2026: the Treasury note of the B1 work table
 // becomes a type-2 row and the exchange-traded fund of the B2 work table a type-3 row, every field
-// checked against what the rules give for the demo's rows, worked out by hand below.
+// checked against what the rules give for the demo's rows, worked out by hand below; and a dollar
+// corrected between two reads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,13 +44,8 @@ void compara(test::TestEnv& env, const QString& tabla, const QString& nemo,
     EXPECT_FALSE(q.next()) << "one row per holding";
 }
 
-// The read step over the closing's foreign work rows, with the extra rows given; no error row.
-void leeB5(test::TestEnv& env, const QStringList& extra = {}) {
-    test::startDemoUserSession();
-    for (const char* sql : test::kB5ForeignWorkRows)
-        env.exec(QString::fromUtf8(sql));
-    for (const QString& sql : extra)
-        env.exec(sql);
+// The read step over the work rows of the closing; no error row.
+void lee(test::TestEnv& env) {
     circular1835::generator::ErrorList errores;
     circular1835::b5::B5Inputs b5;
     circular1835::generator::Inputs form;
@@ -64,6 +60,16 @@ void leeB5(test::TestEnv& env, const QStringList& extra = {}) {
     for (const auto& e : errores.rows())
         lista << e.nemotecnico + u" "_s + e.moduloError;
     EXPECT_TRUE(lista.isEmpty()) << lista.join(u'\n').toStdString();
+}
+
+// The read step over the closing's foreign work rows, with the extra rows given; no error row.
+void leeB5(test::TestEnv& env, const QStringList& extra = {}) {
+    test::startDemoUserSession();
+    for (const char* sql : test::kB5ForeignWorkRows)
+        env.exec(QString::fromUtf8(sql));
+    for (const QString& sql : extra)
+        env.exec(sql);
+    lee(env);
 }
 
 TEST(B5ReadForeignHoldings, TheTreasuryNoteAndTheFundBecomeTypesTwoAndThree) {
@@ -216,6 +222,25 @@ TEST(B5ReadForeignHoldings, ANoteValuedInTwoPortfoliosReadsTheirNominalTogether)
          " FROM YQ_RES_MERCADO WHERE Folio_Interno = '90301' AND Fecha_Cierre = '2026-01-30'"_s}));
     compara(env, u"YQ_SUP_1835_B5_2"_s, u"UST4.25-34"_s,
             {{"VALOR_NOMINAL", 750000.0}, {"DURACION", 7.12}, {"METOD_CLASIF_VALORIZ_EEFF", u"VR"_s}});
+}
+
+// A dollar corrected between two reads of the session counts in the second, though an earlier
+// valuation left the conversions reading through their value cache. The fund's closing price of
+// US$ 200 is 184,810 pesos at 924.05: 1,200 units are 221,772 thousands; at 1,848.10, twice that.
+TEST(B5ReadForeignHoldings, AReadTakesTheDollarAsCorrectedSinceTheLastRead) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    ASSERT_NO_FATAL_FAILURE(
+        leeB5(env, {u"INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Precio, Moneda)"
+                    " VALUES ('VTI', 'CIERRE', '2026-01-30', 200, 'USD')"_s}));
+    compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s,
+            {{"VALOR_BURSATIL_UNI", 200.0}, {"VALOR_BURSATIL", 221772.0}});
+    env.exec(
+        u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 1848.10 WHERE Cod_Moneda = 'USD'"
+        " AND Moneda_Paridad = 'CLP' AND Fecha_Paridad = '2026-01-30'"_s);
+    env.ui().answerQuestion(true);  // the rows of the first read are replaced
+    ASSERT_NO_FATAL_FAILURE(lee(env));
+    compara(env, u"YQ_SUP_1835_B5_3"_s, u"VTI"_s, {{"VALOR_BURSATIL", 443544.0}});
 }
 
 }  // namespace

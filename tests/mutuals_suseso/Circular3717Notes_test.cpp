@@ -12,6 +12,7 @@
 #include "core/db/WorkTable.h"
 #include "mutuals_suseso/Circular3717Rows.h"
 #include "mutuals_suseso/TDM_Circular3717.h"
+#include "session/DM_Global_Var.h"
 #include "support/DemoSession.h"
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
@@ -162,6 +163,32 @@ TEST_F(Circular3717Notes, AnIndexedBondHeldSinceBeforeTheYearIsAdjustedFromTheYe
     // The coupon of 01/01/2024 fell in the period: the capital is below the 6,180 UF of the start.
     EXPECT_LT(bcu->CAPITAL_RESIDUAL_NOCORR, 6180 * 36800.00);
     EXPECT_DOUBLE_EQ(bcu->VARIACION_TC_NOCORR, 0);
+}
+
+// The UF of the year start corrected between two runs of the session counts in the second, though
+// an earlier valuation left the conversions reading through their value cache: 36,800.00 becomes
+// 36,900.00, and the bond's 6,201 UF are adjusted by 37,564.36 - 36,900.00.
+TEST_F(Circular3717Notes, ARerunTakesTheUfAsCorrectedSinceTheLastRun) {
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    exec(
+        u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
+        u"Valor_Moneda) VALUES ('UF', 'BC', 'CLP', '2023-12-31', 36800.00)"_s);
+    closing(u"1001"_s, 1, u"2020-01-02"_s, 5.5);
+    valuation(u"1001"_s, 1, u"2023-12-31"_s, 6000, 6180, 6190);
+    const auto reajuste = [&] {
+        for (const Sup3717Row& r : rows(u"7"_s))
+            if (r.FOLIO_INTERNO.str() == u"1001"_s)
+                return r.REAJUSTE_NOCORR;
+        ADD_FAILURE() << errors().join(u"; "_s).toStdString();
+        return 0.0;
+    };
+    ASSERT_EQ(run(u"7"_s, u"VIDA01"_s), TDM_Circular3717::Fin::Terminado);
+    ASSERT_NEAR(reajuste(), 6201 * (37564.36 - 36800.00), 1e-4);
+    exec(
+        u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 36900.00 WHERE Cod_Moneda = 'UF'"
+        " AND Fecha_Paridad = '2023-12-31'"_s);
+    ASSERT_EQ(run(u"7"_s, u"VIDA01"_s), TDM_Circular3717::Fin::Terminado);
+    EXPECT_NEAR(reajuste(), 6201 * (37564.36 - 36900.00), 1e-4);
 }
 
 TEST_F(Circular3717Notes, PositionsWithoutAValuationAtTheirStartAreListedAndLeftOut) {

@@ -18,6 +18,7 @@
 #include "mutuals_suseso/StockRfRows.h"
 #include "mutuals_suseso/StockRfRun.h"
 #include "mutuals_suseso/SusesoStockRfFile.h"
+#include "session/DM_Global_Var.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 #include "support/DemoSession.h"
@@ -128,6 +129,19 @@ TEST_F(SusesoStockRf, RowsWithoutACodeAreListedAndLeftOut) {
         nombrado |= t.at(r, u"Nemotecnico"_s).asString() == u"BEST-D"_s &&
                     t.at(r, u"Emisor"_s).asString() == u"BESTADO"_s;
     EXPECT_TRUE(nombrado);
+}
+
+// A UF removed between two runs of the session counts in the second, though an earlier valuation
+// left the conversions reading through their value cache: the UF bond has no value and is left out.
+TEST_F(SusesoStockRf, ARerunTakesTheExchangeValuesAsTheyAreNow) {
+    DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
+    ASSERT_EQ(run(errores, progress).fin, StockRfOutcome::Fin::Terminado);
+    ASSERT_TRUE(storedRows(env).count(u"1001/1"_s));
+    env.exec(u"DELETE FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'UF' AND Fecha_Paridad = '2024-06-28'"_s);
+    ASSERT_EQ(run(errores, progress).fin, StockRfOutcome::Fin::Terminado);
+    const auto rows = storedRows(env);
+    EXPECT_FALSE(rows.count(u"1001/1"_s));
+    EXPECT_TRUE(rows.count(u"8501/1"_s));  // a peso bond needs no value
 }
 
 TEST_F(SusesoStockRf, AFailingInsertLeavesTheTableAsItWas) {

@@ -91,6 +91,8 @@ void B5ReadBody::afterRun(const ReadRun&) {
 }
 
 void B5ReadBody::setUp(const ReadRun& run) {
+    // An earlier run of the session may have kept this date's values from before a correction.
+    DM_FuncionesMemory().forgetExchangeValues();
     run_ = run;
     consolida_ = run.form.consolida;
     for (const char* table : {"YQ_SUP_1835_B5_3", "YQ_SUP_1835_B5_4"}) {
