@@ -82,6 +82,20 @@ TEST(B5Window, TheVaRButtonIsUsableOnceAReadEnds) {
     }
 }
 
+// "Genera Excel" leaves "Genera &VaR" usable, whether or not a copy was saved.
+TEST(B5Window, TheCopiesMakeTheVaRButtonUsable) {
+    test::TestEnv env{test::TestEnv::WithDemoData};
+    startSession();
+    TFrmGeneracionb5 w;
+    ASSERT_FALSE(w.XJV_SU_50_12_06->isEnabled());
+    for (int tipo = 2; tipo <= 5; ++tipo)
+        env.ui().answerFileName(QString());  // every save dialog cancelled
+    w.BtnTXTClick();
+    EXPECT_TRUE(w.XJV_SU_50_12_06->isEnabled());
+    EXPECT_TRUE(w.BtnLectura->isEnabled());
+    EXPECT_FALSE(env.ui().hasPendingAnswers());
+}
+
 TEST(B5Window, TheRegisterButtonOpensTheRegisterChosen) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     startSession();

@@ -143,6 +143,12 @@ void TFrmGeneracionb5::XJV_SU_50_12_06Click() {
 void TFrmGeneracionb5::BtnTXTClick() {
     if (running())
         return;
+    copiasSeparadas();
+    // The copies are of the tables as last written, so the VaR variant may follow them.
+    XJV_SU_50_12_06->setEnabled(true);
+}
+
+void TFrmGeneracionb5::copiasSeparadas() {
     const auto release = busy();
     using circular1835::generator::exportCsv;
     struct Copia {

@@ -44,6 +44,9 @@ class TFrmGeneracionb5 : public circular1835::generator::GeneratorWindow {
     void XJV_SU_50_12_06Click();
     void BtnTXTClick();
     void BtnInformeClick();
+
+  private:
+    void copiasSeparadas();
 };
 
 // The open generator window, for the automatic run.
