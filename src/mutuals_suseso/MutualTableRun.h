@@ -38,8 +38,8 @@ class MutualTableRun {
   protected:
     // False, with the message shown and the control to focus, when an input is missing.
     virtual bool checks() = 0;
-    // The rows of the run's key, which the run replaces; a database error of their delete is
-    // ignored.
+    // The rows of the run's key, which the run replaces; a database error of their delete fails the
+    // run, as rows left beside the new ones would be filed with them.
     virtual RowsOfDate key() const = 0;
     virtual std::vector<MutualPosition> select() = 0;
     // The caches of the valuation, loaded once the selection has rows.
@@ -83,7 +83,6 @@ MutualRunOutcome MutualTableRun::replaceWith(void (Run::*rowsOf)(const MutualPos
     RowRun<MutualPosition, Row> filas;
     filas.caption = caption_;
     filas.prepare = [this] { return key(); };
-    filas.toleraFalloBorrado = true;
     filas.select = [this] { return select(); };
     filas.conFilas = [this] { startValuation(); };
     filas.rows = [this, self, rowsOf](const MutualPosition& p, std::vector<Row>& rows) {

@@ -46,8 +46,6 @@ struct RowRun {
     QString caption;  // titles the closing messages
     // Reads what the run needs and names the rows it replaces. May throw core::DbError.
     std::function<RowsOfDate()> prepare;
-    // A failed delete is ignored and the run goes on: a row it left makes its insert fail the run.
-    bool toleraFalloBorrado = false;
     // Runs after the delete. May throw core::DbError.
     std::function<std::vector<Source>()> select;
     // Sources stored after the delete and before the selection, all of them, with no progress, no
@@ -94,12 +92,7 @@ void replaceRows(const RowRun<Source, Row>& run, MutualErrorList& errores, core:
         if (!replaceAccepted(tabla, filas))
             return;
         core::TransactionGuard guard(db);
-        try {
-            deleteRows(tabla, filas);
-        } catch (const core::DbError&) {
-            if (!run.toleraFalloBorrado)
-                throw;
-        }
+        deleteRows(tabla, filas);
         errores.clear();
         std::optional<core::WorkTableWriter> writer;
         std::vector<Row> deLaFuente;

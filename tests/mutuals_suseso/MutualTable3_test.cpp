@@ -219,7 +219,8 @@ TEST_F(MutualTable3, WithoutTheUsersCountryEveryPositionIsAnErrorRow) {
         u"país para Dirección. "_s);
 }
 
-TEST_F(MutualTable3, AFailedDeleteOfTheEarlierRowsIsIgnoredAndTheRunGoesOn) {
+// Rows the delete left would stand beside the new ones in the table filed: the run fails instead.
+TEST_F(MutualTable3, AFailedDeleteOfTheEarlierRowsFailsTheRunAndKeepsThem) {
     test::buyBond(env, u"92101"_s, 1000, core::EncodeDate(2024, 3, 15));
     ASSERT_EQ(run(mutuals_suseso::ValorContable::TasaCompra, test::kMutualPortfolio).fin,
               MutualRunOutcome::Fin::Terminado);
@@ -230,14 +231,12 @@ TEST_F(MutualTable3, AFailedDeleteOfTheEarlierRowsIsIgnoredAndTheRunGoesOn) {
     test::inject(env, test::Fault::raise(u"YQ_SUP_CUADRO_3"_s, 1, u"DELETE"_s));
     env.ui().clear();
     const MutualRunOutcome out = run(mutuals_suseso::ValorContable::TasaCompra, test::kMutualPortfolio);
-    EXPECT_EQ(out.fin, MutualRunOutcome::Fin::Terminado);
-    EXPECT_EQ(out.insertados, 1);
-    EXPECT_FALSE(env.ui().contains(test::kInjectedFault));
-    EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado..."_s);
+    EXPECT_EQ(out.fin, MutualRunOutcome::Fin::Fallido);
+    EXPECT_EQ(out.insertados, 0);
+    EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
     const auto rows = storedRows(env);
-    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.size(), 1u);
     EXPECT_TRUE(rows.count(u"92101/1"_s));
-    EXPECT_TRUE(rows.count(u"92102/1"_s));
 }
 
 TEST_F(MutualTable3, OnlyARunThatSelectsPositionsSwitchesTheValuationToTheCaches) {
