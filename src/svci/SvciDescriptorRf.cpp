@@ -265,7 +265,7 @@ DataSet descriptorRfDataSet() {
     return set;
 }
 
-void exportDescriptorRf(TDateTime fecha, bool formatoSvci) {
+void exportDescriptorRf(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
     exportRows(
         kDescriptorTable,
         QStringLiteral(
@@ -273,7 +273,7 @@ void exportDescriptorRf(TDateTime fecha, bool formatoSvci) {
             " a.RUT_DEL_EMISOR AS RUT_EMISOR, a.CODIGO_NEMOTECNICO AS NEMOTECNICO, a.INSTRUMENTO_EQUIV,"
             " a.FECHA_EMISION, a.TASA_EMISION, a.TASA_DESCUENTO, a.UNIDAD_MONETARIA, a.DIAS_REF_TASA_DCTO,"
             " a.TRATAMIENTO, a.NRO_FLUJOS, a.MESES_ENTRE_VENCIMIENTO, a.TIPO_INTERES, a.TIPO_NOMINALES"),
-        formatoSvci, false, fecha, QStringLiteral("Descriptores R.F. (SVCI) ("));
+        formatoSvci, false, carteras, fecha, QStringLiteral("Descriptores R.F. (SVCI) ("));
 }
 
 }  // namespace svci

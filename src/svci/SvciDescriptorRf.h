@@ -33,6 +33,6 @@ QString descriptorTreatment(const QString& tipoInstrumento, const QString& tipoV
 DataSet descriptorRfDataSet();
 
 // The user's company's rows of the date; 'formatoSvci': the SVCI names. Throws core::DbError.
-void exportDescriptorRf(TDateTime fecha, bool formatoSvci);
+void exportDescriptorRf(TDateTime fecha, bool formatoSvci, const QStringList& carteras);
 
 }  // namespace svci

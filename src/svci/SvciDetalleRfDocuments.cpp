@@ -72,8 +72,8 @@ DataSet detalleRfSvciDataSet() {
     return set;
 }
 
-void exportDetalleRfSvci(TDateTime fecha, bool formatoSvci) {
-    exportRows(QStringLiteral("YQ_SVCI_DETALLE_RF"), kDetalleRfSvciColumns, formatoSvci, true, fecha,
+void exportDetalleRfSvci(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
+    exportRows(QStringLiteral("YQ_SVCI_DETALLE_RF"), kDetalleRfSvciColumns, formatoSvci, true, carteras, fecha,
                QStringLiteral("Detalle R.F. (SVCI) ("));
 }
 

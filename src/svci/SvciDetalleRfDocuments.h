@@ -11,6 +11,6 @@ DataSet detalleRfSvciDataSet();
 
 // The user's company's rows of the date for the run's portfolios; 'formatoSvci': the SVCI names.
 // Throws core::DbError.
-void exportDetalleRfSvci(TDateTime fecha, bool formatoSvci);
+void exportDetalleRfSvci(TDateTime fecha, bool formatoSvci, const QStringList& carteras);
 
 }  // namespace svci

@@ -1,5 +1,6 @@
 #include "svci/SvciEquityLots.h"
 
+#include "caches/DM_FuncionesMemory.h"
 #include "core/Ui.h"
 #include "core/db/Query.h"
 #include "mutuals_suseso/ConsolidatedLists.h"
@@ -19,7 +20,6 @@ const QString kDomestico = QStringLiteral(
 QString selection(EquityMarket market, const QString& implicancia, const QString& filtro) {
     const bool nacional = market == EquityMarket::Nacional;
     const QString emisor = nacional ? QStringLiteral("b.Emisor") : QStringLiteral("z.Codigo_Identidad");
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     return QStringLiteral(
                "SELECT b.Empresa, b.Cartera, b.Transaccion, b.Folio_Interno, b.Item_Omd, a.Fecha_Operacion,"
                " a.Fecha_de_Pago, %1 AS Instrumento, b.Nemotecnico, %2 AS Emisor, %3 AS Serie,"
@@ -45,8 +45,7 @@ QString selection(EquityMarket market, const QString& implicancia, const QString
                     emisor, nacional ? QStringLiteral("b.Serie") : QStringLiteral("z.Serie"),
                     kDomestico.arg(emisor), implicancia) +
            filtro + (nacional ? QStringLiteral(" AND ") + kDomestico.arg(emisor) : QString()) +
-           QStringLiteral(" ORDER BY a.Cartera, a.Empresa, b.Nemotecnico, a.Fecha_Operacion, ") +
-           db.dialect().numericOrder(QStringLiteral("a.Folio_Interno")) + QStringLiteral(", b.Item_Omd");
+           equityMatchOrder();
 }
 
 // Whether the row belongs to the market; 'ticker' is the position's.
@@ -87,6 +86,20 @@ bool equityInputsValid(const QString& caption, const mutuals_suseso::StockRfInpu
     else if (in.fechaCierre == core::kNullDate)
         out.foco = mutuals_suseso::StockRfControl::FechaCierre;
     return ok;
+}
+
+mutuals_suseso::ConsolidatedLists equityRunLists(const mutuals_suseso::StockRfInputs& in) {
+    return in.consolida ? mutuals_suseso::stockLists(in.cartera)
+                        : mutuals_suseso::consolidatedLists(false, in.cartera);
+}
+
+QString equityMatchOrder() {
+    QString orden = QStringLiteral(" ORDER BY a.Cartera, a.Empresa, b.Nemotecnico, a.Fecha_Operacion");
+    if (DM_FuncionesMemory().transaccion_implica_Mem(QStringLiteral("FECHAHORA"), QStringLiteral("RV")))
+        orden += QStringLiteral(", a.Fecha_Hora");
+    return orden + QStringLiteral(", ") +
+           dmBaseDatos().Conexion_BaseDatos.dialect().numericOrder(QStringLiteral("a.Folio_Interno")) +
+           QStringLiteral(", b.Item_Omd");
 }
 
 QString domesticIssuerCondition(const QString& emisor) {

@@ -23,6 +23,10 @@ namespace svci {
 bool equityInputsValid(const QString& caption, const mutuals_suseso::StockRfInputs& in, bool custodia,
                        mutuals_suseso::StockRfOutcome& out);
 
+// The companies and portfolios of an equity stock run: those stored under the run id when the
+// window consolidates, else the user's company and the portfolio typed. Throws core::DbError.
+mutuals_suseso::ConsolidatedLists equityRunLists(const mutuals_suseso::StockRfInputs& in);
+
 enum class EquityMarket { Nacional, Extranjero };
 
 struct EquityPurchase {
@@ -32,6 +36,12 @@ struct EquityPurchase {
     double saldo = 0;  // what the sales left of it
     TDateTime fechaOperacion = 0, fechaPago = 0;
 };
+
+// The order in which the first-in first-out match takes the operations of a selection over the
+// operation headers "a" and their lines "b": by portfolio, company, ticker and date, then by the
+// hour of the operation where the transaction implication ("FECHAHORA", "RV") asks for it, then by
+// folio and item. Reads the implications' cache.
+QString equityMatchOrder();
 
 // The purchases of the market, in the order they are matched, each with its balance. The foreign
 // market reads the issuer, instrument and series of the ticker master at the date. Throws

@@ -66,8 +66,8 @@ DataSet operRvDataSet() {
     return set;
 }
 
-void exportOperRv(TDateTime fecha, bool formatoSvci) {
-    exportRows(QStringLiteral("YQ_SVCI_OPERACION_RV"), kOperRvSvciColumns, formatoSvci, true, fecha,
+void exportOperRv(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
+    exportRows(QStringLiteral("YQ_SVCI_OPERACION_RV"), kOperRvSvciColumns, formatoSvci, true, carteras, fecha,
                QStringLiteral("Operaciones de R.V. (SUSESO) ("));
 }
 

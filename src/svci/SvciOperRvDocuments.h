@@ -13,6 +13,6 @@ DataSet operRvDataSet();
 
 // The user's company's rows of the date for the run's portfolios; 'formatoSvci': the SVCI names.
 // Throws core::DbError.
-void exportOperRv(TDateTime fecha, bool formatoSvci);
+void exportOperRv(TDateTime fecha, bool formatoSvci, const QStringList& carteras);
 
 }  // namespace svci

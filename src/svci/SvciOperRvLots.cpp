@@ -47,12 +47,7 @@ core::Query history(const OperRvSelection& sel, const QStringList& transacciones
     core::Params params{{QStringLiteral(":Fecha"), core::ToIsoText(fecha)}};
     const QString tran = inList(QStringLiteral("tr"), transacciones, params);
     const QString pacto = inList(QStringLiteral("pa"), sel.pactos, params);
-    core::Database& db = dmBaseDatos().Conexion_BaseDatos;
-    QString orden = QStringLiteral(" ORDER BY a.Cartera, a.Empresa, b.Nemotecnico, a.Fecha_Operacion");
-    if (DM_FuncionesMemory().transaccion_implica_Mem(QStringLiteral("FECHAHORA"), QStringLiteral("RV")))
-        orden += QStringLiteral(", a.Fecha_Hora");
-    orden += QStringLiteral(", ") + db.dialect().numericOrder(QStringLiteral("a.Folio_Interno")) +
-             QStringLiteral(", b.Item_Omd");
+    const QString orden = equityMatchOrder();
     const QString sql =
         QStringLiteral(
             "SELECT b.Empresa, b.Cartera, b.Transaccion, b.Folio_Interno, b.Item_Omd, a.Fecha_Operacion,"
@@ -68,7 +63,7 @@ core::Query history(const OperRvSelection& sel, const QStringList& transacciones
             .arg(tran, pacto) +
         domesticIssuerCondition(QStringLiteral("b.Emisor")) +
         sel.listas.condition(QStringLiteral("a"), params) + orden;
-    core::Query q(db);
+    core::Query q(dmBaseDatos().Conexion_BaseDatos);
     q.prepare(sql);
     q.bindAll(params);
     q.exec();

@@ -1,35 +1,113 @@
 #include "svci/SvciOutputs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
+
+#include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/InList.h"
 #include "investments/DM_ComunInversiones.h"
+#include "mutuals_suseso/MutualForm.h"
 #include "reports/export/ExportDataSet.h"
 #include "reports/export/RPreview.h"
 #include "session/DM_Variables_Menu.h"
-#include "svci/SvciSend.h"
 #include "svci/SvciService.h"
 
 namespace svci {
 
-void exportWithQuestion(const QString& caption, TDateTime fecha,
-                        const std::function<void(TDateTime, bool)>& exporter) {
-    const bool formatoSvci = core::ui().question(caption, QStringLiteral("¿Obtener Formato SVCI?"), false);
-    exporter(fecha, formatoSvci);
-    core::ui().information(caption, QStringLiteral("Archivo Generado"));
+namespace {
+
+// The send's own window, modal over the application while a call waits, and the form's record
+// line counting the documents sent.
+class SendProgress : public core::Progress {
+  public:
+    explicit SendProgress(mutuals_suseso::MutualForm& form) : form_(form), dialogo_(&form) {
+        dialogo_.setObjectName(QStringLiteral("SendProgress"));
+        dialogo_.setWindowTitle(form.windowTitle());
+        dialogo_.setCancelButtonText(QStringLiteral("Cancelar"));
+        dialogo_.setWindowModality(Qt::ApplicationModal);
+        dialogo_.setAutoClose(false);
+        dialogo_.setAutoReset(false);
+        dialogo_.setMinimumDuration(0);
+        dialogo_.hide();
+    }
+    void start(const QString& text, int recordTotal) override {
+        dialogo_.setLabelText(text);
+        dialogo_.setRange(0, qMax(1, recordTotal));
+        form_.ProgressBar->setRange(0, qMax(1, recordTotal));
+        form_.Lbl_registro->setText(QStringLiteral("Enviando :"));
+        dialogo_.show();
+    }
+    void setRecord(int done) override {
+        dialogo_.setValue(done);
+        form_.ProgressBar->setValue(done);
+        form_.Lbl_Total->setText(QString::number(done) + QStringLiteral("/") +
+                                 QString::number(form_.ProgressBar->maximum()));
+    }
+    void setText(const QString& text) override { dialogo_.setLabelText(text); }
+    void setDays(TDateTime, TDateTime, TDateTime) override {}
+    bool cancelled() const override { return dialogo_.wasCanceled(); }
+    void cancel() override { dialogo_.cancel(); }
+    void finish() override { dialogo_.hide(); }
+
+  private:
+    mutuals_suseso::MutualForm& form_;
+    QProgressDialog dialogo_;
+};
+
+}  // namespace
+
+std::optional<QStringList> windowPortfolios(mutuals_suseso::MutualForm& form) {
+    if (form.CheckBoxConsolida && form.CheckBoxConsolida->isChecked())
+        return DM_ComunInversiones().Carteras();
+    const QString cartera = form.Combo_Cartera->currentText().trimmed();
+    if (cartera.isEmpty()) {
+        core::ui().warning(form.windowTitle(), QStringLiteral("Debe Seleccionar una Cartera Válida"));
+        form.Combo_Cartera->setFocus();
+        return std::nullopt;
+    }
+    return QStringList{cartera};
 }
 
-void sendFromWindow(const DataSet& set, const QString& caption, TDateTime fecha, const QString& carpeta) {
+void exportFromWindow(mutuals_suseso::MutualForm& form, TDateTime fecha, const Exporter& exporter,
+                      bool porCarteras) {
+    const std::optional<QStringList> carteras = porCarteras ? windowPortfolios(form) : QStringList();
+    if (!carteras)
+        return;
+    const QString caption = form.windowTitle();
+    reports::runShowingFailure(caption, [&] {
+        const bool formatoSvci =
+            core::ui().question(caption, QStringLiteral("¿Obtener Formato SVCI?"), false);
+        exporter(fecha, formatoSvci, *carteras);
+        core::ui().information(caption, QStringLiteral("Archivo Generado"));
+    });
+}
+
+SendEnd sendFromWindow(mutuals_suseso::MutualForm& form, const DataSet& set, TDateTime fecha) {
+    const std::optional<QStringList> carteras = set.porTipoFondo ? windowPortfolios(form) : QStringList();
+    if (!carteras)
+        return SendEnd::Detenido;
+    SendProgress espera(form);
     SendInputs in;
-    in.caption = caption;
+    in.caption = form.windowTitle();
     in.fecha = fecha;
-    in.carpeta = carpeta;
+    in.carpeta = form.DirectoryEdit1 ? form.DirectoryEdit1->text().trimmed() : QString();
     in.servidor = serverAddress();
     in.segundos = serviceTimeout();
-    sendDocuments(set, in);
+    in.carteras = *carteras;
+    in.espera = &espera;
+    const SendEnd fin = sendDocuments(set, in);
+    espera.finish();
+    return fin;
 }
 
 void exportRows(const QString& tabla, const QString& columnasSvci, bool formatoSvci, bool porCarteras,
-                TDateTime fecha, const QString& titulo, const QString& agrupacion) {
+                const QStringList& carteras, TDateTime fecha, const QString& titulo,
+                const QString& agrupacion) {
     const QString empresa = DM_Variables_Menu().sEmpresa_Usuario.trimmed();
     QString sql = QStringLiteral("SELECT ") + (formatoSvci ? columnasSvci : QStringLiteral("a.*")) +
                   QStringLiteral(" FROM ") + tabla +
@@ -39,10 +117,9 @@ void exportRows(const QString& tabla, const QString& columnasSvci, bool formatoS
     core::Params params = {{QStringLiteral(":Fecha"), core::ToIsoText(fecha)},
                            {QStringLiteral(":Empresa"), empresa}};
     if (porCarteras) {
-        const core::InList carteras =
-            core::makeInList(QStringLiteral("car"), DM_ComunInversiones().Carteras());
-        sql += QStringLiteral(" AND a.Cartera IN ") + carteras.sql;
-        params << carteras.params;
+        const core::InList enCarteras = core::makeInList(QStringLiteral("car"), carteras);
+        sql += QStringLiteral(" AND a.Cartera IN ") + enCarteras.sql;
+        params << enCarteras.params;
     }
     if (formatoSvci)
         sql += agrupacion;

@@ -1,10 +1,13 @@
 #pragma once
 // The two outputs every SVCI window offers over its rows of a date: the Excel copy, in the
-// supervisor's names when the user says so, and the send of its documents.
+// supervisor's names when the user says so, and the send of its documents. Both cover the
+// portfolios chosen in the window: the run id's when it consolidates, else the one typed.
 
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamWriter>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/DateTime.h"
@@ -12,14 +15,28 @@
 #include "session/dmBaseDatos.h"
 #include "svci/SvciSend.h"
 
+namespace mutuals_suseso {
+class MutualForm;
+}
+
 namespace svci {
 
-// Asks "¿Obtener Formato SVCI?", exports and says "Archivo Generado". Throws core::DbError.
-void exportWithQuestion(const QString& caption, TDateTime fecha,
-                        const std::function<void(TDateTime, bool)>& exporter);
+// Writes the Excel copy of the rows of the date and portfolios, in the SVCI names or as stored.
+using Exporter = std::function<void(TDateTime fecha, bool formatoSvci, const QStringList& carteras)>;
 
-// Sends the set's documents of the date; the answers' log goes to 'carpeta'.
-void sendFromWindow(const DataSet& set, const QString& caption, TDateTime fecha, const QString& carpeta);
+// The portfolios the window's outputs cover; none, after "Debe Seleccionar una Cartera Válida",
+// when the window neither consolidates nor names one.
+std::optional<QStringList> windowPortfolios(mutuals_suseso::MutualForm& form);
+
+// Asks "¿Obtener Formato SVCI?", exports and says "Archivo Generado"; a database error or a file
+// that cannot be written is shown instead, naming the file and the reason. 'porCarteras': the
+// rows are the window's portfolios', which must be chosen.
+void exportFromWindow(mutuals_suseso::MutualForm& form, TDateTime fecha, const Exporter& exporter,
+                      bool porCarteras = true);
+
+// Sends the set's documents of the date; the answers' log goes to the window's output folder. A
+// modal window over it says which document goes to which server and offers to cancel.
+SendEnd sendFromWindow(mutuals_suseso::MutualForm& form, const DataSet& set, TDateTime fecha);
 
 // The rows of one document, read back as the work table's typed row, each written by 'write'.
 // Throws core::DbError.
@@ -40,11 +57,12 @@ std::vector<DetailWriter> detailsOf(const DocumentRows& filas, void (*write)(QXm
     return out;
 }
 
-// The Excel copy of the user's company's rows of the date ('porCarteras': of the run's portfolios
-// only), under the SVCI names 'columnasSvci' (over the table as "a" and the company's identity as
-// "b") or as stored; titled 'titulo' + company + ") al " + date. 'agrupacion' closes the SVCI
-// selection (a GROUP BY of its columns that are not sums). Throws core::DbError.
+// The Excel copy of the user's company's rows of the date ('porCarteras': of 'carteras' only),
+// under the SVCI names 'columnasSvci' (over the table as "a" and the company's identity as "b") or
+// as stored; titled 'titulo' + company + ") al " + date. 'agrupacion' closes the SVCI selection (a
+// GROUP BY of its columns that are not sums). Throws core::DbError and the export's file errors.
 void exportRows(const QString& tabla, const QString& columnasSvci, bool formatoSvci, bool porCarteras,
-                TDateTime fecha, const QString& titulo, const QString& agrupacion = QString());
+                const QStringList& carteras, TDateTime fecha, const QString& titulo,
+                const QString& agrupacion = QString());
 
 }  // namespace svci

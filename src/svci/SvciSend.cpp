@@ -6,10 +6,10 @@
 #include <QSaveFile>
 
 #include "core/AnsiTextFile.h"
+#include "core/Progress.h"
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
-#include "investments/DM_ComunInversiones.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/dmBaseDatos.h"
@@ -46,45 +46,48 @@ QString svciPassword() {
     }
 }
 
+// A file of the send that could not be written.
+struct FileError {
+    QString ruta, motivo;
+};
+
+// The log's lines of one answer, on disk before the next document goes.
 void logLines(QFile& log, const DataSet& set, const QString& tipoFondo, const QString& respuesta) {
     const QString lineas = set.entradaLog
                                ? set.entradaLog(tipoFondo, respuesta)
                                : QStringLiteral("TIPO FONDO  ") + tipoFondo + QStringLiteral(" \r\n") +
                                      respuesta + QStringLiteral(" \r\n \r\n");
-    log.write(core::toWindows1252(lineas));
-    log.flush();
+    const QByteArray bytes = core::toWindows1252(lineas);
+    if (log.write(bytes) != bytes.size() || !log.flush())
+        throw FileError{log.fileName(), log.errorString()};
+}
+
+struct Documento {
+    QString tipo;
+    std::vector<DetailWriter> detalles;
+};
+
+QString nothingToSend(const SendInputs& in) {
+    return QStringLiteral("No existen registros del ") + core::DateToStr(in.fecha) +
+           (in.carteras.size() == 1 ? QStringLiteral(" para la cartera ")
+                                    : QStringLiteral(" para las carteras ")) +
+           in.carteras.join(QStringLiteral(", ")) + QStringLiteral(": no se generó ni envió ningún archivo");
 }
 
 }  // namespace
 
 SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
     try {
-        const core::InList carteras =
-            core::makeInList(QStringLiteral("car"), DM_ComunInversiones().Carteras());
         ServiceCall call;
         call.usuario = parametro(QStringLiteral("LOGIN"));
         call.clave = svciPassword();
-
-        const QString rutaLog = QDir(in.carpeta).filePath(set.archivoLog);
-        if (QFileInfo::exists(rutaLog)) {
-            if (!DM_Comun().DialogoBox(in.caption, QStringLiteral("El archivo : ") + set.archivoLog +
-                                                       QStringLiteral(" ya existe.") + QLatin1Char('\n') +
-                                                       QStringLiteral("¿Desea Reemplazarlo?"))) {
-                return SendEnd::Detenido;
-            }
-            QFile::remove(rutaLog);
-        }
-        QFile log(rutaLog);
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            core::ui().warning(in.caption, QStringLiteral("No se Puede accesar el archivo"));
-            return SendEnd::Fallido;
-        }
 
         core::Params base;
         QString condicion = QStringLiteral(" a.FECHA_PROCESO = :Fecha_Proceso");
         base.append({QStringLiteral(":Fecha_Proceso"), core::ToIsoText(in.fecha)});
         QStringList tipos;
         if (set.porTipoFondo) {
+            const core::InList carteras = core::makeInList(QStringLiteral("car"), in.carteras);
             condicion += QStringLiteral(" AND a.Cartera IN ") + carteras.sql;
             base << carteras.params;
             core::Query q(dmBaseDatos().Conexion_BaseDatos);
@@ -101,6 +104,42 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
             }
             tipos << QString();  // one document, no fund type in its name
         }
+        // Every document's rows are read before anything is written: a send by fund type without
+        // rows says so and leaves the old log and files alone.
+        std::vector<Documento> documentos;
+        for (const QString& tipo : tipos) {
+            DocumentRows filas{condicion, base};
+            if (set.porTipoFondo) {
+                filas.condicion += QStringLiteral(" AND a.TIPO_FONDO = :Tipo_Fondo");
+                filas.params.append({QStringLiteral(":Tipo_Fondo"), tipo});
+            }
+            Documento d{tipo, set.detalles(filas)};
+            // The single document goes even without rows: it tells the supervisor there is nothing new.
+            if (!d.detalles.empty() || !set.porTipoFondo)
+                documentos.push_back(std::move(d));
+        }
+        if (documentos.empty()) {
+            core::ui().warning(in.caption, nothingToSend(in));
+            return SendEnd::SinDatos;
+        }
+
+        const QString rutaLog = QDir(in.carpeta).filePath(set.archivoLog);
+        if (QFileInfo::exists(rutaLog)) {
+            if (!DM_Comun().DialogoBox(in.caption, QStringLiteral("El archivo : ") + set.archivoLog +
+                                                       QStringLiteral(" ya existe.") + QLatin1Char('\n') +
+                                                       QStringLiteral("¿Desea Reemplazarlo?"))) {
+                return SendEnd::Detenido;
+            }
+            QFile::remove(rutaLog);
+        }
+        QFile log(rutaLog);
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            core::ui().warning(in.caption, QStringLiteral("No se Puede accesar el archivo") +
+                                               QLatin1Char('\n') + rutaLog + QStringLiteral(": ") +
+                                               log.errorString());
+            return SendEnd::Fallido;
+        }
+
         Identificacion id;
         id.periodo = in.fecha;
         {
@@ -117,12 +156,13 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
         }
         call.rut = id.rutInforma;
 
-        for (const QString& tipo : tipos) {
+        int enviados = 0;
+        for (const Documento& doc : documentos) {
             // The server's date, then its time, name the document.
             const TDateTime dia = DM_Comun().fecha_hora_Servidor();
             const TDateTime hora = DM_Comun().fecha_hora_Servidor();
             const QString nombre =
-                set.prefijo + tipo + QStringLiteral("_") +
+                set.prefijo + doc.tipo + QStringLiteral("_") +
                 core::ToQDate(in.fecha).toString(set.formatoPeriodo) + QStringLiteral("_") +
                 core::ToQDate(dia).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T") +
                 core::ToQDateTime(hora).time().toString(QStringLiteral("hh-mm-ss")) + QStringLiteral(".XML");
@@ -131,29 +171,29 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
             if (ruta.isEmpty())
                 return SendEnd::Detenido;
 
-            DocumentRows filas{condicion, base};
-            if (set.porTipoFondo) {
-                filas.condicion += QStringLiteral(" AND a.TIPO_FONDO = :Tipo_Fondo");
-                filas.params.append({QStringLiteral(":Tipo_Fondo"), tipo});
-            }
-            const std::vector<DetailWriter> detalles = set.detalles(filas);
-            id.tipoFondo = tipo;
+            id.tipoFondo = doc.tipo;
             id.conTipoFondo = set.porTipoFondo;
-            id.filas = static_cast<int>(detalles.size());
+            id.filas = static_cast<int>(doc.detalles.size());
             const QByteArray documento = buildDocument(id, [&](QXmlStreamWriter& w) {
-                for (const DetailWriter& detalle : detalles)
+                for (const DetailWriter& detalle : doc.detalles)
                     detalle(w);
             });
             QSaveFile archivo(ruta);
             if (!archivo.open(QIODevice::WriteOnly) || archivo.write(documento) != documento.size() ||
                 !archivo.commit()) {
-                core::ui().error(in.caption, QStringLiteral("No se pudo grabar el archivo ") + ruta);
-                return SendEnd::Fallido;
+                throw FileError{ruta, archivo.errorString()};
             }
             call.xml = QString::fromLatin1(documento);
             // A fresh binding per document, on the plain endpoint.
             const ServiceBinding servicio = getService(*set.servicio, false, QString(), nullptr, in.servidor);
-            logLines(log, set, tipo, servicio.call(call, in.segundos));
+            if (in.espera) {
+                in.espera->start(QStringLiteral("Enviando ") + QFileInfo(ruta).fileName() +
+                                     QStringLiteral(" al servidor SVCI ") + in.servidor,
+                                 static_cast<int>(documentos.size()));
+                in.espera->setRecord(enviados);
+            }
+            logLines(log, set, doc.tipo, servicio.call(call, in.segundos, in.espera));
+            ++enviados;
         }
         log.close();
         if (set.mensajeConExclamacion) {
@@ -164,7 +204,14 @@ SendEnd sendDocuments(const DataSet& set, const SendInputs& in) {
         return SendEnd::Terminado;
     } catch (const core::DbError& e) {
         DM_Comun().ShowError(e);
+    } catch (const FileError& e) {
+        core::ui().error(in.caption, QStringLiteral("No se pudo grabar el archivo ") + e.ruta +
+                                         QStringLiteral(": ") + e.motivo);
     } catch (const ServiceError& e) {
+        if (e.tipo == ServiceFailure::Cancelada) {
+            core::ui().warning(in.caption, QString::fromStdString(e.what()));
+            return SendEnd::Detenido;
+        }
         core::ui().error(in.caption, QString::fromStdString(e.what()));
     }
     return SendEnd::Fallido;

@@ -5,12 +5,17 @@
 // log that each send writes anew.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 #include "core/DateTime.h"
 #include "core/db/Query.h"
 #include "svci/SvciDocument.h"
+
+namespace core {
+class Progress;
+}
 
 namespace svci {
 
@@ -47,11 +52,16 @@ struct SendInputs {
     QString carpeta;     // the output folder, where the log goes
     QString servidor;    // the services' server address
     int segundos = 120;  // time-out of each call
+    // The portfolios chosen in the window, whose rows the documents by fund type hold.
+    QStringList carteras;
+    // Shows which document goes to which server while the call waits; its cancel stops the send.
+    core::Progress* espera = nullptr;
 };
 
 enum class SendEnd {
     Terminado,  // every fund type sent
-    Detenido,   // the user declined the log's replacement or cancelled a save
+    Detenido,   // the user declined the log's replacement, cancelled a save or a call
+    SinDatos,   // no rows of the date and portfolios by fund type: nothing written or sent, the user told so
     Fallido,    // the log, a document, the database or a call failed: the message was shown
 };
 

@@ -1,13 +1,18 @@
 #include "svci/SvciService.h"
 
 #include <QEventLoop>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <chrono>
+#include <cstring>
 
+#include "core/Progress.h"
 #include "core/Settings.h"
 #include "session/DM_Variables_Menu.h"
 
@@ -50,13 +55,20 @@ QByteArray envelope(const ServiceDefinition& s, const ServiceCall& call) {
     return out;
 }
 
-// The text of the operation's answer, or the fault's.
-QString answerOf(const QByteArray& body, bool& falla) {
+// What a SOAP answer says: the operation's result, or the fault's text.
+struct Answer {
+    bool soap = false;  // a well-formed envelope
+    bool falla = false;
+    bool resultado = false;  // the operation's result element was there
+    QString texto;
+    QString errorXml;
+};
+
+Answer answerOf(const QByteArray& body) {
+    Answer a;
     QXmlStreamReader r(body);
-    falla = false;
     int profundidadBody = -1;
     int profundidad = 0;
-    QString faultstring;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
@@ -65,21 +77,24 @@ QString answerOf(const QByteArray& body, bool& falla) {
             if (nombre == QLatin1String("Body") && r.namespaceUri() == kEnvelope)
                 profundidadBody = profundidad;
             if (nombre == QLatin1String("Fault"))
-                falla = true;
-            if (falla && nombre == QLatin1String("faultstring"))
-                faultstring = r.readElementText(), --profundidad;
-            else if (!falla && profundidadBody > 0 && profundidad == profundidadBody + 2)
-                return r.readElementText(QXmlStreamReader::IncludeChildElements);
+                a.falla = true;
+            if (a.falla && nombre == QLatin1String("faultstring")) {
+                a.texto = r.readElementText();
+                --profundidad;
+            } else if (!a.falla && !a.resultado && profundidadBody > 0 &&
+                       profundidad == profundidadBody + 2) {
+                a.texto = r.readElementText(QXmlStreamReader::IncludeChildElements);
+                a.resultado = true;
+                --profundidad;
+            }
         } else if (r.isEndElement()) {
             --profundidad;
         }
     }
+    a.soap = !r.hasError() && profundidadBody > 0;
     if (r.hasError())
-        throw ServiceError("La respuesta del servicio SVCI no es un mensaje SOAP válido: " +
-                           r.errorString().toStdString());
-    if (falla)
-        return faultstring;
-    throw ServiceError("La respuesta del servicio SVCI no trae resultado");
+        a.errorXml = r.errorString();
+    return a;
 }
 
 }  // namespace
@@ -186,22 +201,138 @@ bool usableUrl(const QUrl& url) {
 struct Reply {
     QByteArray cuerpo;
     int estado = 0;
+    QString razon;
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString texto;
+    bool agotado = false;
+    bool cancelado = false;
 };
 
-// One request, waited for on the calling thread.
-Reply exchange(QNetworkAccessManager& manager, const QNetworkRequest& request, const QByteArray* body) {
-    QNetworkReply* reply = body ? manager.post(request, *body) : manager.get(request);
-    QEventLoop espera;
-    QObject::connect(reply, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    // The window waits for the answer: only the reply's own events run meanwhile.
-    if (!reply->isFinished())
-        espera.exec(QEventLoop::ExcludeUserInputEvents);
-    Reply r{reply->readAll(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-            reply->error(), reply->errorString()};
+// The document's bytes, readable once. Qt sends a request again when the connection closes before
+// the answer; a body that cannot be read a second time turns that second post into an error, so the
+// supervisor never receives a document twice.
+class OneShotBody : public QIODevice {
+  public:
+    OneShotBody(const QByteArray& data, QObject* parent) : QIODevice(parent), data_(data) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return data_.size() - leido_ + QIODevice::bytesAvailable(); }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = qMin(maxSize, data_.size() - leido_);
+        if (n <= 0)
+            return -1;
+        memcpy(data, data_.constData() + leido_, static_cast<size_t>(n));
+        leido_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray data_;
+    qint64 leido_ = 0;
+};
+
+// One request, waited for on the calling thread at most 'segundos' seconds. With 'espera' every
+// event runs meanwhile (the send's own window is modal) and its cancel request stops the request.
+Reply exchange(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray* body, int segundos,
+               core::Progress* espera) {
+    QNetworkReply* reply = nullptr;
+    if (body) {
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+        auto* datos = new OneShotBody(*body, nullptr);
+        reply = manager.post(request, datos);
+        datos->setParent(reply);
+    } else {
+        reply = manager.get(request);
+    }
+    Reply r;
+    QEventLoop bucle;
+    QObject::connect(reply, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, reply, [&r, reply] {
+        r.agotado = true;
+        reply->abort();
+    });
+    QTimer sondeo;
+    QObject::connect(&sondeo, &QTimer::timeout, reply, [&r, reply, espera] {
+        if (espera->cancelled() && !reply->isFinished()) {
+            r.cancelado = true;
+            reply->abort();
+        }
+    });
+    if (!reply->isFinished()) {
+        limite.start(std::chrono::seconds(segundos));
+        if (espera)
+            sondeo.start(100);
+        bucle.exec(espera ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    }
+    r.cuerpo = reply->readAll();
+    r.estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.razon = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    r.error = reply->error();
+    r.texto = reply->errorString();
     reply->deleteLater();
     return r;
+}
+
+// The failure of a request that brought no usable HTTP answer, if any: the user's cancel, the
+// time-out, or the network.
+void throwIfNoAnswer(const Reply& r, const QString& servidor, const QString& operacion, int segundos) {
+    const auto falla = [&](ServiceFailure tipo, const QString& texto) {
+        throw ServiceError(tipo, texto.arg(servidor, operacion));
+    };
+    if (r.cancelado)
+        falla(ServiceFailure::Cancelada,
+              QStringLiteral("Envío de %2 al servidor SVCI %1 cancelado por el usuario"));
+    if (r.agotado) {
+        throw ServiceError(ServiceFailure::TiempoAgotado,
+                           QStringLiteral("El servidor SVCI %1 no respondió a %2 en %3 segundos")
+                               .arg(servidor, operacion)
+                               .arg(segundos));
+    }
+    switch (r.error) {
+        case QNetworkReply::ConnectionRefusedError:
+            falla(ServiceFailure::ConexionRechazada,
+                  QStringLiteral("El servidor SVCI %1 rechazó la conexión (%2)"));
+            break;
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::ContentReSendError:
+            falla(ServiceFailure::ConexionCerrada,
+                  QStringLiteral(
+                      "El servidor SVCI %1 cerró la conexión sin responder a %2; el documento no se volvió "
+                      "a enviar"));
+            break;
+        case QNetworkReply::HostNotFoundError:
+            falla(ServiceFailure::ServidorDesconocido,
+                  QStringLiteral("No se encontró el servidor SVCI %1 (%2)"));
+            break;
+        default:
+            break;
+    }
+    // Network-layer failures have no HTTP status; the others come with the server's answer.
+    if (r.error != QNetworkReply::NoError && r.estado == 0) {
+        throw ServiceError(ServiceFailure::Red,
+                           QStringLiteral("Error de red al llamar a %2 en el servidor SVCI %1: %3")
+                               .arg(servidor, operacion, r.texto));
+    }
+}
+
+// The HTTP status of a failed answer without a SOAP fault.
+[[noreturn]] void throwHttpStatus(const Reply& r, const QString& servidor, const QString& operacion) {
+    throw ServiceError(ServiceFailure::EstadoHttp,
+                       QStringLiteral("El servidor SVCI %1 respondió a %2 con el estado HTTP %3 %4")
+                           .arg(servidor, operacion, QString::number(r.estado), r.razon)
+                           .trimmed());
+}
+
+QString serverOf(const QUrl& url) {
+    return url.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
 
 // The endpoint that the description gives for the service's port.
@@ -253,7 +384,7 @@ ServiceBinding getService(const ServiceDefinition& def, bool useWsdl, const QStr
     return b;
 }
 
-QString ServiceBinding::call(const ServiceCall& call, int segundos) const {
+QString ServiceBinding::call(const ServiceCall& call, int segundos, core::Progress* espera) const {
     const ServiceDefinition& servicio = *def_;
     if (!usableUrl(url_)) {
         throw ServiceError(
@@ -261,13 +392,10 @@ QString ServiceBinding::call(const ServiceCall& call, int segundos) const {
     }
     QUrl destino = url_;
     if (wsdl_) {
-        QNetworkRequest pide(url_);
-        pide.setTransferTimeout(segundos * 1000);
-        const Reply desc = exchange(*cliente_, pide, nullptr);
-        if (desc.error != QNetworkReply::NoError)
-            throw ServiceError(
-                ("Error al leer la descripción del servicio SVCI " + servicio.operacion + ": " + desc.texto)
-                    .toStdString());
+        const Reply desc = exchange(*cliente_, QNetworkRequest(url_), nullptr, segundos, espera);
+        throwIfNoAnswer(desc, serverOf(url_), servicio.operacion, segundos);
+        if (desc.estado != 200)
+            throwHttpStatus(desc, serverOf(url_), servicio.operacion);
         const QUrl puerto = endpointOf(desc.cuerpo, servicio_, puerto_);
         destino = url_.resolved(puerto);
         if (puerto.isEmpty() || !usableUrl(destino))
@@ -275,25 +403,39 @@ QString ServiceBinding::call(const ServiceCall& call, int segundos) const {
                                 " no da la dirección del puerto " + puerto_)
                                    .toStdString());
     }
+    const QString servidor = serverOf(destino);
     QNetworkRequest request(destino);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
     request.setRawHeader("SOAPAction", QByteArray("\"") + servicio.accion.toUtf8() + QByteArray("\""));
-    request.setTransferTimeout(segundos * 1000);
     const QByteArray sobre = envelope(servicio, call);
-    const Reply r = exchange(*cliente_, request, &sobre);
-    bool falla = false;
+    const Reply r = exchange(*cliente_, request, &sobre, segundos, espera);
+    throwIfNoAnswer(r, servidor, servicio.operacion, segundos);
+    const auto falla = [&](ServiceFailure tipo, const QString& texto) {
+        throw ServiceError(tipo, texto.arg(servidor, servicio.operacion));
+    };
     // A SOAP fault comes with HTTP status 500 and a body that says why.
-    if (r.error != QNetworkReply::NoError && r.cuerpo.isEmpty()) {
+    const Answer a = answerOf(r.cuerpo);
+    if (a.soap && a.falla) {
         throw ServiceError(
-            ("Error al llamar al servicio SVCI " + servicio.operacion + ": " + r.texto).toStdString());
+            ServiceFailure::FallaSoap,
+            QStringLiteral("El servidor SVCI %1 rechazó %2 (estado HTTP %3): %4")
+                .arg(servidor, servicio.operacion, QString::number(r.estado), a.texto.trimmed()));
     }
-    const QString respuesta = answerOf(r.cuerpo, falla);
-    if (falla || (r.estado != 0 && r.estado != 200)) {
-        throw ServiceError(("El servicio SVCI " + servicio.operacion +
-                            " respondió con error: " + (respuesta.isEmpty() ? r.texto : respuesta))
-                               .toStdString());
+    if (r.estado != 200)
+        throwHttpStatus(r, servidor, servicio.operacion);
+    if (r.cuerpo.trimmed().isEmpty())
+        falla(ServiceFailure::RespuestaVacia,
+              QStringLiteral("El servidor SVCI %1 devolvió una respuesta vacía a %2"));
+    if (!a.soap) {
+        throw ServiceError(
+            ServiceFailure::RespuestaInvalida,
+            QStringLiteral("La respuesta del servidor SVCI %1 a %2 no es un mensaje SOAP válido: %3")
+                .arg(servidor, servicio.operacion, a.errorXml));
     }
-    return respuesta;
+    if (!a.resultado || a.texto.trimmed().isEmpty())
+        falla(ServiceFailure::RespuestaVacia,
+              QStringLiteral("El servidor SVCI %1 devolvió una respuesta vacía a %2"));
+    return a.texto;
 }
 
 }  // namespace svci

@@ -13,6 +13,9 @@
 #include <vector>
 
 class QNetworkAccessManager;
+namespace core {
+class Progress;
+}
 
 namespace svci {
 
@@ -46,10 +49,28 @@ struct ServiceCall {
     QString xml;
 };
 
-// Thrown when the call does not bring an answer: no server configured, the network, an HTTP error,
-// a SOAP fault or the time-out. The message says which, and never holds the password.
+// What kept a call from bringing an answer.
+enum class ServiceFailure {
+    Configuracion,      // no usable server address, no key for the password
+    TiempoAgotado,      // no answer within the call's seconds
+    ConexionRechazada,  // nobody listens at the address
+    ConexionCerrada,    // the server closed the connection before answering
+    ServidorDesconocido,
+    EstadoHttp,  // an HTTP status other than 200, without a SOAP fault
+    FallaSoap,
+    RespuestaVacia,
+    RespuestaInvalida,  // not a SOAP message
+    Red,                // any other network failure
+    Cancelada,          // the user stopped the wait
+};
+
+// Thrown when the call does not bring an answer. The message says in Spanish which server and what
+// happened, and never holds the password.
 struct ServiceError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    ServiceError(ServiceFailure kind, const QString& text)
+        : std::runtime_error(text.toStdString()), tipo(kind) {}
+    ServiceFailure tipo = ServiceFailure::Configuracion;
 };
 
 // The server's address from the settings file; empty when none is configured.
@@ -68,9 +89,10 @@ class ServiceBinding {
     QString servicio() const { return servicio_; }
     QString puerto() const { return puerto_; }
 
-    // Posts the call and waits for the answer (the window waits with it), at most 'segundos'
-    // seconds. Throws ServiceError.
-    QString call(const ServiceCall& call, int segundos = 120) const;
+    // Posts the call once and waits for the answer, at most 'segundos' seconds. Without 'espera'
+    // the window waits with it; with it, its cancel request (polled while waiting) stops the call.
+    // Throws ServiceError.
+    QString call(const ServiceCall& call, int segundos = 120, core::Progress* espera = nullptr) const;
 
   private:
     friend ServiceBinding getService(const ServiceDefinition&, bool, const QString&, QNetworkAccessManager*,

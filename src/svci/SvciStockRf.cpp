@@ -101,8 +101,8 @@ DataSet stockRfDataSet() {
     return set;
 }
 
-void exportStockRf(TDateTime fecha, bool formatoSvci) {
-    exportRows(QStringLiteral("YQ_SVCI_STOCK_RF"), kFormatoSvci, formatoSvci, true, fecha,
+void exportStockRf(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
+    exportRows(QStringLiteral("YQ_SVCI_STOCK_RF"), kFormatoSvci, formatoSvci, true, carteras, fecha,
                QStringLiteral("Stock R.F. (SVCI) ("));
 }
 

@@ -12,6 +12,6 @@ DataSet stockRfDataSet();
 
 // The user's company's rows of the date for the run's portfolios; 'formatoSvci': the SVCI names.
 // Throws core::DbError.
-void exportStockRf(TDateTime fecha, bool formatoSvci);
+void exportStockRf(TDateTime fecha, bool formatoSvci, const QStringList& carteras);
 
 }  // namespace svci

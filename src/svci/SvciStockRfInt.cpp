@@ -591,8 +591,8 @@ DataSet stockRfIntDataSet() {
     return set;
 }
 
-void exportStockRfInt(TDateTime fecha, bool formatoSvci) {
-    exportRows(kTabla, kFormatoSvci, formatoSvci, true, fecha, QStringLiteral("Stock R.F. INT. (SVCI) ("));
+void exportStockRfInt(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
+    exportRows(kTabla, kFormatoSvci, formatoSvci, true, carteras, fecha, QStringLiteral("Stock R.F. INT. (SVCI) ("));
 }
 
 }  // namespace svci

@@ -32,6 +32,6 @@ DataSet stockRfIntDataSet();
 
 // The user's company's rows of the date for the run's portfolios; 'formatoSvci': the SVCI names.
 // Throws core::DbError.
-void exportStockRfInt(TDateTime fecha, bool formatoSvci);
+void exportStockRfInt(TDateTime fecha, bool formatoSvci, const QStringList& carteras);
 
 }  // namespace svci

@@ -75,7 +75,7 @@ StockRfOutcome Run::run() {
         progress_.setText(QStringLiteral("Seleccionando :"));
         nodos_ = mutuals_suseso::custodyNodes(in_.custodiable, in_.excepcion, in_.noCustodiable);
         origen_ = loadEquityCaches(in_.fechaCierre);
-        listas = mutuals_suseso::stockLists(in_.cartera);
+        listas = equityRunLists(in_);
         return companyRowsOfDate(in_.fechaCierre, empresa_, QStringLiteral("Generación STOCK RV"));
     };
     filas.select = [this, &listas] { return equityLots(EquityMarket::Nacional, listas, in_.fechaCierre); };
@@ -288,8 +288,8 @@ DataSet stockRvDataSet() {
     return set;
 }
 
-void exportStockRv(TDateTime fecha, bool formatoSvci) {
-    exportRows(QStringLiteral("YQ_SVCI_STOCK_RV"), kFormatoSvci, formatoSvci, true, fecha,
+void exportStockRv(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
+    exportRows(QStringLiteral("YQ_SVCI_STOCK_RV"), kFormatoSvci, formatoSvci, true, carteras, fecha,
                QStringLiteral("Stock R.V. NAC. (SUSESO) ("));
 }
 

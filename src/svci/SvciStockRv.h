@@ -28,6 +28,6 @@ DataSet stockRvDataSet();
 
 // The user's company's rows of the date for the run's portfolios; 'formatoSvci': the SVCI names.
 // Throws core::DbError.
-void exportStockRv(TDateTime fecha, bool formatoSvci);
+void exportStockRv(TDateTime fecha, bool formatoSvci, const QStringList& carteras);
 
 }  // namespace svci

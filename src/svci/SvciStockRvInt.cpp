@@ -89,7 +89,7 @@ StockRfOutcome Run::run() {
         progress_.setText(QStringLiteral("Seleccionando :"));
         origen_ = loadEquityCaches(in_.fechaCierre);
         identidad_.Carga_Custodias_Vigentes_Mem(in_.fechaCierre);
-        listas = mutuals_suseso::stockLists(in_.cartera);
+        listas = equityRunLists(in_);
         // The date's rows are replaced without asking.
         return companyRowsOfDate(in_.fechaCierre, empresa_, QString());
     };
@@ -411,10 +411,10 @@ DataSet stockRvIntDataSet() {
     return set;
 }
 
-void exportStockRvInt(TDateTime fecha, bool formatoSvci) {
+void exportStockRvInt(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
     const QString titulo = QStringLiteral("Stock R.V. INT. (SUSESO) (");
     if (!formatoSvci) {
-        exportRows(QStringLiteral("YQ_SVCI_STOCK_RV_INT"), QString(), false, true, fecha, titulo);
+        exportRows(QStringLiteral("YQ_SVCI_STOCK_RV_INT"), QString(), false, true, carteras, fecha, titulo);
         return;
     }
     // The lots of one position that agree on every reported column become one line.
@@ -428,7 +428,7 @@ void exportStockRvInt(TDateTime fecha, bool formatoSvci) {
         "a.RELACIONADO,"
         " a.CLASIFICACION_INV, a.COBERTURA, a.METOD_CLASIF_VALORIZ_EEFF, a.CRITERIO_VALORIZACION,"
         " a.MODELO_VALORACION, a.CUSTODIA_INV, a.DESCRIPCION_CUSTODIA, a.CLASIF_RIESGO_PAIS, a.REGULADOR");
-    exportRows(QStringLiteral("YQ_SVCI_STOCK_RV_INT"), columnas, true, true, fecha, titulo,
+    exportRows(QStringLiteral("YQ_SVCI_STOCK_RV_INT"), columnas, true, true, carteras, fecha, titulo,
                QStringLiteral(" GROUP BY ") + kAgrupadas);
 }
 

@@ -30,6 +30,6 @@ DataSet stockRvIntDataSet();
 
 // The user's company's rows of the date for the run's portfolios; 'formatoSvci': the SVCI names,
 // the lots of one position summed. Throws core::DbError.
-void exportStockRvInt(TDateTime fecha, bool formatoSvci);
+void exportStockRvInt(TDateTime fecha, bool formatoSvci, const QStringList& carteras);
 
 }  // namespace svci

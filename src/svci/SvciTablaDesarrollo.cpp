@@ -315,13 +315,13 @@ DataSet tablaDesarrolloDataSet() {
     return set;
 }
 
-void exportTablaDesarrollo(TDateTime fecha, bool formatoSvci) {
+void exportTablaDesarrollo(TDateTime fecha, bool formatoSvci, const QStringList& carteras) {
     exportRows(kTabla,
                QStringLiteral(
                    "b.CREDENCIAL AS RUT_INFORMA, b.RAZON_SOCIAL_PAT AS NOMBRE, a.FECHA_PROCESO AS PERIODO,"
                    " a.RUT_DEL_EMISOR AS RUT_EMISOR, a.NEMOTECNICO_EQUIV AS NEMOTECNICO, a.NRO_CUPON,"
                    " a.FECHA_VCTO_CUPON, a.INTERES, a.AMORTIZACION, a.SALDO_INSOLUTO"),
-               formatoSvci, false, fecha, QStringLiteral("Tabla de Desarrollo (SVCI) ("));
+               formatoSvci, false, carteras, fecha, QStringLiteral("Tabla de Desarrollo (SVCI) ("));
 }
 
 }  // namespace svci

@@ -35,6 +35,6 @@ mutuals_suseso::StockRfOutcome runTablaDesarrollo(const QString& caption, const 
 DataSet tablaDesarrolloDataSet();
 
 // The user's company's rows of the date; 'formatoSvci': the SVCI names. Throws core::DbError.
-void exportTablaDesarrollo(TDateTime fecha, bool formatoSvci);
+void exportTablaDesarrollo(TDateTime fecha, bool formatoSvci, const QStringList& carteras);
 
 }  // namespace svci

@@ -41,13 +41,11 @@ mutuals_suseso::StockRfOutcome TFrmDescriptorRf::runStock(const mutuals_suseso::
 }
 
 void TFrmDescriptorRf::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportDescriptorRf); });
+    runOutput([this](TDateTime fecha) { exportFromWindow(*this, fecha, exportDescriptorRf, false); });
 }
 
 void TFrmDescriptorRf::BtnGeneraClick() {
-    runOutput([this](TDateTime fecha) {
-        sendFromWindow(descriptorRfDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
-    });
+    runOutput([this](TDateTime fecha) { sendFromWindow(*this, descriptorRfDataSet(), fecha); });
 }
 
 }  // namespace svci

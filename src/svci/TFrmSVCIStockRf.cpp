@@ -24,13 +24,11 @@ TFrmSVCIStockRf::TFrmSVCIStockRf(QWidget* parent)
 }
 
 void TFrmSVCIStockRf::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportStockRf); });
+    runOutput([this](TDateTime fecha) { exportFromWindow(*this, fecha, exportStockRf); });
 }
 
 void TFrmSVCIStockRf::BtnGeneraClick() {
-    runOutput([this](TDateTime fecha) {
-        sendFromWindow(stockRfDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
-    });
+    runOutput([this](TDateTime fecha) { sendFromWindow(*this, stockRfDataSet(), fecha); });
 }
 
 }  // namespace svci

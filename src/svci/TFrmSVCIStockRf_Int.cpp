@@ -51,13 +51,11 @@ bool TFrmSVCIStockRf_Int::runProcess() {
 }
 
 void TFrmSVCIStockRf_Int::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportStockRfInt); });
+    runOutput([this](TDateTime fecha) { exportFromWindow(*this, fecha, exportStockRfInt); });
 }
 
 void TFrmSVCIStockRf_Int::BtnGeneraClick() {
-    runOutput([this](TDateTime fecha) {
-        sendFromWindow(stockRfIntDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
-    });
+    runOutput([this](TDateTime fecha) { sendFromWindow(*this, stockRfIntDataSet(), fecha); });
 }
 
 }  // namespace svci

@@ -37,13 +37,11 @@ TFrmSVCI_DetalleRF::TFrmSVCI_DetalleRF(QWidget* parent)
 }
 
 void TFrmSVCI_DetalleRF::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportDetalleRfSvci); });
+    runOutput([this](TDateTime fecha) { exportFromWindow(*this, fecha, exportDetalleRfSvci); });
 }
 
 void TFrmSVCI_DetalleRF::BtnGeneraClick() {
-    runOutput([this](TDateTime fecha) {
-        sendFromWindow(detalleRfSvciDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
-    });
+    runOutput([this](TDateTime fecha) { sendFromWindow(*this, detalleRfSvciDataSet(), fecha); });
 }
 
 }  // namespace svci

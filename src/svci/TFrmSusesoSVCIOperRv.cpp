@@ -85,13 +85,11 @@ bool TFrmSusesoSVCIOperRv::runProcess() {
 }
 
 void TFrmSusesoSVCIOperRv::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportOperRv); });
+    runOutput([this](TDateTime fecha) { exportFromWindow(*this, fecha, exportOperRv); });
 }
 
 void TFrmSusesoSVCIOperRv::BtnGeneraClick() {
-    runOutput([this](TDateTime fecha) {
-        sendFromWindow(operRvDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
-    });
+    runOutput([this](TDateTime fecha) { sendFromWindow(*this, operRvDataSet(), fecha); });
 }
 
 }  // namespace svci

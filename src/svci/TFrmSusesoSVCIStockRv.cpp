@@ -43,13 +43,11 @@ mutuals_suseso::StockRfOutcome TFrmSusesoSVCIStockRv::runStock(const mutuals_sus
 }
 
 void TFrmSusesoSVCIStockRv::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportStockRv); });
+    runOutput([this](TDateTime fecha) { exportFromWindow(*this, fecha, exportStockRv); });
 }
 
 void TFrmSusesoSVCIStockRv::Btn_GeneraXMLClick() {
-    runOutput([this](TDateTime fecha) {
-        sendFromWindow(stockRvDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
-    });
+    runOutput([this](TDateTime fecha) { sendFromWindow(*this, stockRvDataSet(), fecha); });
 }
 
 }  // namespace svci

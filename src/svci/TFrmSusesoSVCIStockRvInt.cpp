@@ -56,13 +56,11 @@ bool TFrmSusesoSVCIStockRvInt::runProcess() {
 }
 
 void TFrmSusesoSVCIStockRvInt::BtnExcelClick() {
-    runOutput([this](TDateTime fecha) { exportWithQuestion(windowTitle(), fecha, exportStockRvInt); });
+    runOutput([this](TDateTime fecha) { exportFromWindow(*this, fecha, exportStockRvInt); });
 }
 
 void TFrmSusesoSVCIStockRvInt::Btn_GeneraXMLClick() {
-    runOutput([this](TDateTime fecha) {
-        sendFromWindow(stockRvIntDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
-    });
+    runOutput([this](TDateTime fecha) { sendFromWindow(*this, stockRvIntDataSet(), fecha); });
 }
 
 }  // namespace svci

@@ -67,17 +67,11 @@ void TFrmSusesoSVCITablaDesarrollo::BtnExcelClick() {
         EdFecha_Calculo->setFocus();
         return;
     }
-    try {
-        exportWithQuestion(windowTitle(), fecha, exportTablaDesarrollo);
-    } catch (const core::DbError& e) {
-        DM_Comun().ShowError(e);
-    }
+    exportFromWindow(*this, fecha, exportTablaDesarrollo, false);
 }
 
 void TFrmSusesoSVCITablaDesarrollo::BtnGeneraClick() {
-    runOutput([this](TDateTime fecha) {
-        sendFromWindow(tablaDesarrolloDataSet(), windowTitle(), fecha, DirectoryEdit1->text().trimmed());
-    });
+    runOutput([this](TDateTime fecha) { sendFromWindow(*this, tablaDesarrolloDataSet(), fecha); });
 }
 
 }  // namespace svci

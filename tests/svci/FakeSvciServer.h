@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in of the supervisor's SVCI server: it keeps each request, answers a SOAP call with
-// "Recibido n" in the operation's response, and a GET with the description it was given.
+// "Recibido n" in the operation's response, and a GET with the description it was given. Told so,
+// it misbehaves instead: never answers, closes the connection once it has read the request, or
+// answers the raw bytes it was given.
 
 #include <QByteArray>
 #include <QList>
@@ -36,6 +38,18 @@ class FakeSvciServer {
                 if (buffer->size() < fin + 4 + largo)
                     return;
                 requests.append({head, buffer->mid(fin + 4, largo)});
+                buffer->clear();
+                if (modo == Modo::Mudo)
+                    return;
+                if (modo == Modo::Cierra) {
+                    s->close();
+                    return;
+                }
+                if (modo == Modo::Crudo) {
+                    s->write(crudo);
+                    s->disconnectFromHost();
+                    return;
+                }
                 const QByteArray answer =
                     head.startsWith("GET ") ? wsdl : soapAnswer(buffer->mid(fin + 4, largo));
                 s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
@@ -54,6 +68,9 @@ class FakeSvciServer {
     };
     QList<Request> requests;
     QByteArray wsdl;  // what a GET receives
+    enum class Modo { Responde, Mudo, Cierra, Crudo };
+    Modo modo = Modo::Responde;
+    QByteArray crudo;  // the whole HTTP answer in Modo::Crudo
 
   private:
     QByteArray soapAnswer(const QByteArray& request) const {

@@ -211,12 +211,11 @@ TEST_F(SvciDetalleRf, ADatabaseErrorWhileLookingForEarlierRowsFailsTheRun) {
 TEST_F(SvciDetalleRf, TheDocumentOfTheFundTypeCarriesTheRowsInTheServicesOrder) {
     ASSERT_EQ(run().fin, MutualRunOutcome::Fin::Terminado);
     env.exec(u"INSERT INTO YQ_FIN_CARTERAS (Cod_Empresa, Cod_Cartera) VALUES ('CORDILLERA', 'MUT3')"_s);
-    env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
-             QString::number(session::RunId()) + u", 'CORDILLERA', 'MUT3')"_s);
     test::FakeSvciServer service;
     QTemporaryDir dir;
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
     svci::SendInputs in{kCaptionDetRf, core::EncodeDate(2024, 6, 28), dir.path(), service.address()};
+    in.carteras = {u"MUT3"_s};
     ASSERT_EQ(svci::sendDocuments(svci::detalleRfSvciDataSet(), in), svci::SendEnd::Terminado)
         << env.ui().lastMessage().text.toStdString();
     ASSERT_EQ(service.requests.size(), 1);  // one fund type

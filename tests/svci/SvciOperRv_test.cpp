@@ -348,13 +348,12 @@ TEST_F(SvciOperRv, TheDocumentsCarryEachPartWithItsLot) {
         " Precio_Unitario) VALUES ('CORDILLERA', 'VIDA01', '2023-10-31', 'A', 'NADA', 'NADA', 'OV', 1, "
         "0.00005, 1,"
         " 1), ('OTRA', 'VIDA01', '2023-10-31', 'A', 'OTRA', 'OTRA', 'OC', 3, 7, 1234.6, 1234.5)"_s);
-    env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
-             QString::number(session::RunId()) + u", 'CORDILLERA', 'VIDA01')"_s);
 
     test::FakeSvciServer service;
     QTemporaryDir dir;
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
     svci::SendInputs in{kCaption, core::EncodeDate(2023, 10, 31), dir.path(), service.address()};
+    in.carteras = {u"VIDA01"_s};
     ASSERT_EQ(svci::sendDocuments(svci::operRvDataSet(), in), svci::SendEnd::Terminado)
         << env.ui().lastMessage().text.toStdString();
     ASSERT_EQ(service.requests.size(), 1);  // one fund type

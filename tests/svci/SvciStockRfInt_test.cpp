@@ -139,8 +139,6 @@ TEST_F(SvciStockRfIntRun, AFailingInsertHalfWayLeavesTheTableAsItWas) {
 TEST(SvciStockRfIntSend, OneDocumentPerFundTypeToTheForeignStockService) {
     test::TestEnv env{test::TestEnv::WithDemoData};
     test::startDemoUserSession();
-    env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
-             QString::number(session::RunId()) + u", 'CORDILLERA', 'VIDA01')"_s);
     env.exec(
         u"INSERT INTO YQ_SVCI_STOCK_RF_INT (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, "
         u"Item_OMD,"
@@ -148,7 +146,8 @@ TEST(SvciStockRfIntSend, OneDocumentPerFundTypeToTheForeignStockService) {
     test::FakeSvciServer server;
     QTemporaryDir dir;
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
-    const svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(), server.address()};
+    svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(), server.address()};
+    in.carteras = {u"VIDA01"_s};
     ASSERT_EQ(svci::sendDocuments(svci::stockRfIntDataSet(), in), svci::SendEnd::Terminado)
         << env.ui().lastMessage().text.toStdString();
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivos Generados ..."_s);

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -192,17 +193,12 @@ QMap<QString, QString> parameters(const QByteArray& body) {
 
 namespace {
 
-// The run's portfolios VIDA01 and PATRIM01, and stock rows of fund types A (two companies), B and C
-// (a portfolio outside the run).
+// Stock rows of fund types A (two companies), B and C (a portfolio not chosen), sent for the
+// portfolios VIDA01 and PATRIM01.
 class SvciSend : public ::testing::Test {
   protected:
     SvciSend() {
         test::startDemoUserSession();
-        const QString pid = QString::number(session::RunId());
-        for (const char* cartera : {"VIDA01", "PATRIM01"}) {
-            env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s + pid +
-                     u", 'CORDILLERA', '"_s + QString::fromLatin1(cartera) + u"')"_s);
-        }
         env.exec(
             u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, "
             u"Item_OMD, TIR_LVA)"
@@ -216,6 +212,11 @@ class SvciSend : public ::testing::Test {
             u"INSERT INTO YQ_SVCI_STOCK_RF (Empresa, Cartera, FECHA_PROCESO, TIPO_FONDO, Folio_interno, "
             u"Item_OMD)"
             u" VALUES ('CORDILLERA', 'CUI01', '2024-06-28', 'C', '4', 1)"_s);
+    }
+    svci::SendInputs inputs(const QString& carpeta, const QString& servidor, int segundos = 120) const {
+        svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), carpeta, servidor, segundos};
+        in.carteras = {u"VIDA01"_s, u"PATRIM01"_s};
+        return in;
     }
     test::TestEnv env{test::TestEnv::WithDemoData};
 };
@@ -238,7 +239,7 @@ TEST_F(SvciSend, EachFundTypeIsSavedSentAndLogged) {
     QTemporaryDir dir;
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
     env.ui().answerFileName(dir.filePath(u"b.XML"_s));
-    svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(), service.address()};
+    const svci::SendInputs in = inputs(dir.path(), service.address());
 
     ASSERT_EQ(svci::sendDocuments(svci::stockRfDataSet(), in), svci::SendEnd::Terminado)
         << env.ui().lastMessage().text.toStdString();
@@ -275,7 +276,7 @@ TEST_F(SvciSend, ACancelledSaveStopsAndAFaultIsShown) {
         test::FakeSvciServer service;
         env.ui().answerFileName(dir.filePath(u"a.XML"_s));
         env.ui().answerFileName(QString());  // the second save is cancelled
-        svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(), service.address()};
+        const svci::SendInputs in = inputs(dir.path(), service.address());
         EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), in), svci::SendEnd::Detenido);
         EXPECT_EQ(service.requests.size(), 1);
         EXPECT_FALSE(env.ui().contains(u"Archivos Generados ..."_s));
@@ -285,7 +286,7 @@ TEST_F(SvciSend, ACancelledSaveStopsAndAFaultIsShown) {
     env.ui().clear();
     env.ui().answerQuestion(true);
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
-    svci::SendInputs sinServidor{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(), QString()};
+    const svci::SendInputs sinServidor = inputs(dir.path(), QString());
     EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), sinServidor), svci::SendEnd::Fallido);
     EXPECT_TRUE(
         env.ui().messages().first().text.startsWith(u"El archivo : Web_Service_Stock_RF.txt ya existe."_s));
@@ -296,19 +297,140 @@ TEST_F(SvciSend, ACancelledSaveStopsAndAFaultIsShown) {
     EXPECT_TRUE(log.readAll().isEmpty());  // the old answers are gone
 }
 
-TEST_F(SvciSend, AServiceThatDoesNotAnswerEndsTheSendWhenItsTimeIsUp) {
-    QTcpServer mudo;  // takes the call and never answers
-    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost));
+namespace {
+
+// An HTTP answer as the server writes it.
+QByteArray httpAnswer(const char* estado, const QByteArray& cuerpo) {
+    return "HTTP/1.1 " + QByteArray(estado) +
+           "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+           QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo;
+}
+
+QByteArray soapBody(const QByteArray& contenido) {
+    return "<?xml version=\"1.0\"?><SOAP-ENV:Envelope "
+           "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<SOAP-ENV:Body>" +
+           contenido + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+}  // namespace
+
+TEST_F(SvciSend, EachFailureOfTheCallSaysWhichServerAndWhatHappened) {
+    using Modo = test::FakeSvciServer::Modo;
+    const struct {
+        const char* caso;
+        Modo modo;
+        QByteArray crudo;
+        QString dice;
+    } casos[] = {
+        {"time-out", Modo::Mudo, {}, u"no respondió a ArchivoStockRf en 1 segundos"_s},
+        {"HTTP 500", Modo::Crudo, httpAnswer("500 Internal Server Error", "<html>caído</html>"),
+         u"respondió a ArchivoStockRf con el estado HTTP 500 Internal Server Error"_s},
+        {"HTTP 404", Modo::Crudo, httpAnswer("404 Not Found", {}),
+         u"respondió a ArchivoStockRf con el estado HTTP 404 Not Found"_s},
+        {"SOAP fault", Modo::Crudo,
+         httpAnswer("500 Internal Server Error",
+                    soapBody("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>"
+                             "<faultstring>Usuario no autorizado</faultstring></SOAP-ENV:Fault>")),
+         u"rechazó ArchivoStockRf (estado HTTP 500): Usuario no autorizado"_s},
+        // Qt would post the document again on a fresh connection: the server counts one request.
+        {"closed",
+         Modo::Cierra,
+         {},
+         u"cerró la conexión sin responder a ArchivoStockRf; el documento no se volvió a enviar"_s},
+        {"empty body", Modo::Crudo, httpAnswer("200 OK", {}),
+         u"devolvió una respuesta vacía a ArchivoStockRf"_s},
+        {"empty result", Modo::Crudo,
+         httpAnswer("200 OK",
+                    soapBody("<NS1:ArchivoStockRfResponse xmlns:NS1=\"urn:WsStockRfIntf-IWsStockRf\">"
+                             "<return></return></NS1:ArchivoStockRfResponse>")),
+         u"devolvió una respuesta vacía a ArchivoStockRf"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        env.ui().clear();
+        test::FakeSvciServer server;
+        server.modo = c.modo;
+        server.crudo = c.crudo;
+        QTemporaryDir dir;
+        env.ui().answerFileName(dir.filePath(u"a.XML"_s));
+        EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), inputs(dir.path(), server.address(), 1)),
+                  svci::SendEnd::Fallido);
+        const core::UiMessage dicho = env.ui().lastMessage();
+        EXPECT_EQ(dicho.kind, core::UiMessageKind::Error);
+        EXPECT_EQ(dicho.text.toStdString(),
+                  (u"El servidor SVCI "_s + server.address() + u" "_s + c.dice).toStdString());
+        EXPECT_EQ(server.requests.size(), 1);  // the document went once; the next fund type did not go
+        EXPECT_FALSE(env.ui().contains(u"Archivos Generados ..."_s));
+        QFile log(dir.filePath(u"Web_Service_Stock_RF.txt"_s));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().isEmpty());  // no answer, no lines
+    }
+
+    // Nobody listening at the address.
+    QTcpServer cerrado;
+    ASSERT_TRUE(cerrado.listen(QHostAddress::LocalHost));
+    const QString direccion = u"http://127.0.0.1:"_s + QString::number(cerrado.serverPort());
+    cerrado.close();
+    QTemporaryDir dir;
+    env.ui().clear();
+    env.ui().answerFileName(dir.filePath(u"a.XML"_s));
+    EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), inputs(dir.path(), direccion, 1)),
+              svci::SendEnd::Fallido);
+    EXPECT_EQ(
+        env.ui().lastMessage().text.toStdString(),
+        (u"El servidor SVCI "_s + direccion + u" rechazó la conexión (ArchivoStockRf)"_s).toStdString());
+}
+
+TEST_F(SvciSend, ACancelWhileTheCallWaitsStopsTheSendAsCancelled) {
+    test::FakeSvciServer server;
+    server.modo = test::FakeSvciServer::Modo::Mudo;
     QTemporaryDir dir;
     env.ui().answerFileName(dir.filePath(u"a.XML"_s));
-    svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(),
-                        u"http://127.0.0.1:"_s + QString::number(mudo.serverPort()), 1};
-    EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), in), svci::SendEnd::Fallido);
-    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Error);
-    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"ArchivoStockRf"_s))
-        << env.ui().lastMessage().text.toStdString();
+    core::NullProgress espera;
+    svci::SendInputs in = inputs(dir.path(), server.address(), 60);
+    in.espera = &espera;
+    QString mostrado;
+    QTimer::singleShot(300, [&] {
+        mostrado = espera.text();
+        espera.cancel();
+    });
+    EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), in), svci::SendEnd::Detenido);
+    EXPECT_EQ(mostrado, u"Enviando a.XML al servidor SVCI "_s + server.address());
+    EXPECT_EQ(env.ui().lastMessage().text, u"Envío de ArchivoStockRf al servidor SVCI "_s + server.address() +
+                                               u" cancelado por el usuario"_s);
+    EXPECT_EQ(env.ui().lastMessage().kind, core::UiMessageKind::Warning);
     EXPECT_FALSE(env.ui().contains(u"Archivos Generados ..."_s));
-    QFile log(dir.filePath(u"Web_Service_Stock_RF.txt"_s));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(log.readAll().isEmpty());  // no answer, no lines
+    EXPECT_EQ(server.requests.size(), 1);
+}
+
+TEST_F(SvciSend, PortfoliosWithoutRowsSendNothingAndSaySo) {
+    test::FakeSvciServer server;
+    QTemporaryDir dir;
+    svci::SendInputs in = inputs(dir.path(), server.address());
+    in.carteras = {u"CUI02"_s};
+    EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), in), svci::SendEnd::SinDatos);
+    ASSERT_EQ(env.ui().messages().size(), 1);  // no save dialog, no question
+    EXPECT_EQ(
+        env.ui().lastMessage().text,
+        u"No existen registros del 28/06/2024 para la cartera CUI02: no se generó ni envió ningún archivo"_s);
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"Web_Service_Stock_RF.txt"_s)));
+}
+
+TEST_F(SvciSend, ADocumentThatCannotBeWrittenIsNamedWithTheReasonAndNotSent) {
+    test::FakeSvciServer server;
+    QTemporaryDir dir;
+    // A folder under a plain file refuses every write, whoever runs the test.
+    QFile tapon(dir.filePath(u"lleno"_s));
+    ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
+    tapon.close();
+    const QString ruta = dir.filePath(u"lleno/a.XML"_s);
+    env.ui().answerFileName(ruta);
+    EXPECT_EQ(svci::sendDocuments(svci::stockRfDataSet(), inputs(dir.path(), server.address())),
+              svci::SendEnd::Fallido);
+    const QString dicho = env.ui().lastMessage().text;
+    EXPECT_TRUE(dicho.startsWith(u"No se pudo grabar el archivo "_s + ruta + u": "_s)) << dicho.toStdString();
+    EXPECT_GT(dicho.size(), (u"No se pudo grabar el archivo "_s + ruta + u": "_s).size());  // the reason
+    EXPECT_TRUE(server.requests.isEmpty());
 }

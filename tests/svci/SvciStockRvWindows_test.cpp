@@ -3,9 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "FakeSvciServer.h"
+#include "core/Settings.h"
+#include "session/DM_Variables_Menu.h"
+#include "session/startup/RunId.h"
 
 #include "core/db/Query.h"
 #include "support/DemoSession.h"
@@ -67,4 +77,76 @@ TEST(SvciStockRvWindows, TheDemoLotIsCalculatedFromTheWindow) {
     EXPECT_EQ(q.asString(0), u"9222"_s);
     EXPECT_DOUBLE_EQ(q.asDouble(1), 300);
     EXPECT_FALSE(q.next());
+}
+
+namespace {
+
+// The demo's national stock of VIDA01 at 28/06/2024, calculated from the window with the portfolio
+// chosen in the combo ("Consolida" not ticked), and the SVCI server at 'servidor'.
+void calculateDemoStock(svci::TFrmSusesoSVCIStockRv& form, test::TestEnv& env, const QTemporaryDir& dir,
+                        const QString& servidor) {
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    core::IniSettings(DM_Variables_Menu().sArchivo_Ini).writeString(u"SVCI"_s, u"Servidor"_s, servidor);
+    session::reg::fill(form, u"Combo_Cartera"_s, u"VIDA01"_s);
+    form.EdFecha_Calculo->setText(u"28/06/2024"_s);
+    form.DirectoryEdit1->setText(dir.path());
+    session::reg::click(form, u"BTN_Calculo"_s);
+    ASSERT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado..."_s);
+    ASSERT_FALSE(form.CheckBoxConsolida->isChecked());
+    env.ui().clear();
+}
+
+}  // namespace
+
+TEST(SvciStockRvWindows, ThePortfolioChosenInTheWindowIsWrittenAndSent) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    // An earlier consolidation of the session left PATRIM01 under the run id: without the tick the
+    // window's own portfolio holds.
+    env.exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
+             QString::number(session::RunId()) + u", 'CORDILLERA', 'PATRIM01')"_s);
+    test::FakeSvciServer server;
+    QTemporaryDir dir;
+    svci::TFrmSusesoSVCIStockRv form;
+    calculateDemoStock(form, env, dir, server.address());
+    env.ui().answerFileName(dir.filePath(u"nac.XML"_s));
+    session::reg::click(form, u"Btn_GeneraXML"_s);
+    EXPECT_EQ(env.ui().lastMessage().text, u"Informes Generados y enviados"_s);
+    ASSERT_EQ(server.requests.size(), 1);
+    const QString xml = test::soapRequest(server.requests[0].body).valores.value(u"sXml"_s);
+    // The demo's CMPC lot: 300 units still held, one row, so the total says 2.
+    EXPECT_TRUE(xml.contains(u"<UNIDADES>300</UNIDADES>"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<TOTAL_REGISTRO>2</TOTAL_REGISTRO>"_s));
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"nac.XML"_s)));
+}
+
+TEST(SvciStockRvWindows, TheWindowShowsTheSendToItsServerAndCancelsIt) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    test::FakeSvciServer server;
+    server.modo = test::FakeSvciServer::Modo::Mudo;
+    QTemporaryDir dir;
+    svci::TFrmSusesoSVCIStockRv form;
+    calculateDemoStock(form, env, dir, server.address());
+    env.ui().answerFileName(dir.filePath(u"nac.XML"_s));
+    bool visible = false, botonesGrises = false;
+    QString texto;
+    QTimer::singleShot(300, [&] {
+        auto* espera = form.findChild<QProgressDialog*>(u"SendProgress"_s);
+        ASSERT_NE(espera, nullptr);
+        visible = espera->isVisible();
+        texto = espera->labelText();
+        botonesGrises = !form.Btn_GeneraXML->isEnabled() && !form.BtnExcel->isEnabled();
+        espera->cancel();
+    });
+    session::reg::click(form, u"Btn_GeneraXML"_s);
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(botonesGrises);
+    EXPECT_EQ(texto, u"Enviando nac.XML al servidor SVCI "_s + server.address());
+    EXPECT_TRUE(env.ui().lastMessage().text.contains(u"cancelado por el usuario"_s))
+        << env.ui().lastMessage().text.toStdString();
+    EXPECT_FALSE(env.ui().contains(u"Informes Generados y enviados"_s));
+    EXPECT_FALSE(form.findChild<QProgressDialog*>(u"SendProgress"_s));  // gone with the send
+    EXPECT_TRUE(form.Btn_GeneraXML->isEnabled());
+    EXPECT_EQ(server.requests.size(), 1);
 }

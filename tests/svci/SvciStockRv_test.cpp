@@ -14,6 +14,7 @@
 #include "core/Progress.h"
 #include "core/db/Query.h"
 #include "core/db/WorkTable.h"
+#include "mutuals_suseso/ConsolidatedLists.h"
 #include "mutuals_suseso/MutualErrorList.h"
 #include "mutuals_suseso/StockRfDemo.h"
 #include "mutuals_suseso/StockRvRun.h"
@@ -22,6 +23,7 @@
 #include "support/FaultInjection.h"
 #include "support/TestEnv.h"
 #include "svci/SvciDocument.h"
+#include "svci/SvciEquityLots.h"
 #include "svci/SvciRows.h"
 #include "svci/SvciSend.h"
 #include "svci/SvciStockRv.h"
@@ -41,6 +43,61 @@ TEST(SvciEquityLots, SalesConsumeOnlyTheirCompanyAndPortfolio) {
     EXPECT_DOUBLE_EQ(ventas[0].cantidad, 50);
     EXPECT_TRUE(ventas[0].disponible);
     EXPECT_DOUBLE_EQ(ventas[1].cantidad, 30);
+}
+
+TEST(SvciEquityLots, LotsOfOneDayAreMatchedInTheOrderOfTheirHourWhenTheImplicationAsksForIt) {
+    // Two purchases of 70 on 15/04/2024, folio 9501 made at 10:00 and 9502 at 09:00, and a sale of
+    // 70 later on, in portfolio PATRIM01 (no other operations of the ticker). By folio the sale uses
+    // up 9501; by the hour, 9502.
+    const struct {
+        svci::EquityMarket mercado;
+        const char* nemotecnico;
+        const char* emisor;
+        const char* moneda;
+    } mercados[] = {{svci::EquityMarket::Nacional, "CMPC", "CMPC", "CLP"},
+                    {svci::EquityMarket::Extranjero, "AAPL", "APPLE", "USD"}};
+    for (const auto& m : mercados) {
+        for (const bool porHora : {false, true}) {
+            SCOPED_TRACE(std::string(m.nemotecnico) + (porHora ? " by hour" : " by folio"));
+            test::TestEnv env(test::TestEnv::WithDemoData);
+            test::startDemoUserSession();
+            core::Query q(env.db());
+            q.exec(
+                u"INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, Fecha_Operacion, Fecha_Hora,"
+                " Cartera, Fecha_De_Pago) VALUES"
+                " ('CORDILLERA', 'CRV', '9501', '2024-04-15', '2024-04-15 10:00:00', 'PATRIM01', "
+                "'2024-04-16'),"
+                " ('CORDILLERA', 'CRV', '9502', '2024-04-15', '2024-04-15 09:00:00', 'PATRIM01', "
+                "'2024-04-16'),"
+                " ('CORDILLERA', 'VRV', '9503', '2024-05-02', '2024-05-02 11:00:00', 'PATRIM01', '2024-05-03')"_s);
+            const std::pair<const char*, const char*> lineas[] = {
+                {"CRV", "9501"}, {"CRV", "9502"}, {"VRV", "9503"}};
+            for (const auto& [tran, folio] : lineas) {
+                q.exec(
+                    u"INSERT INTO YQ_TRA_OMD_DET_RF (Empresa, Transaccion, Folio_Interno, Item_Omd, Cartera,"
+                    " Nemotecnico, Tipo_Instrum, Emisor, Instrumento, Serie, Moneda_Instrum, Valor_Nominal)"
+                    " VALUES ('CORDILLERA', '%1', '%2', 1, 'PATRIM01', '%3', 'R', '%4', 'ACC', 'UNICA', '%5', 70)"_s
+                        .arg(QString::fromLatin1(tran), QString::fromLatin1(folio),
+                             QString::fromLatin1(m.nemotecnico), QString::fromLatin1(m.emisor),
+                             QString::fromLatin1(m.moneda)));
+            }
+            if (porHora) {
+                q.exec(
+                    u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('FECHAHORA', 'RV')"_s);
+            }
+            mutuals_suseso::ConsolidatedLists listas;
+            listas.empresas = {u"CORDILLERA"_s};
+            listas.carteras = {u"PATRIM01"_s};
+            std::map<QString, double> saldos;
+            for (const svci::EquityPurchase& p :
+                 svci::equityLots(m.mercado, listas, core::EncodeDate(2024, 6, 28)))
+                saldos[p.folio] = p.saldo;
+            const std::map<QString, double> esperado =
+                porHora ? std::map<QString, double>{{u"9501"_s, 70}, {u"9502"_s, 0}}
+                        : std::map<QString, double>{{u"9501"_s, 0}, {u"9502"_s, 70}};
+            EXPECT_EQ(saldos, esperado);
+        }
+    }
 }
 
 namespace {
@@ -433,9 +490,6 @@ TEST_F(SvciStockRv, TheDocumentsReadBackInTheServicesOrder) {
 TEST_F(SvciStockRv, EachFundTypesDocumentGoesToItsService) {
     ASSERT_EQ(nacional().fin, StockRfOutcome::Fin::Terminado);
     ASSERT_EQ(internacional().fin, StockRfOutcome::Fin::Terminado);
-    // The send goes over the run's portfolios.
-    exec(u"INSERT INTO YQ_SYS_PARAM_EMPRESA (Pid, Empresa, Cartera) VALUES ("_s +
-         QString::number(session::RunId()) + u", 'CORDILLERA', 'VIDA01')"_s);
     const struct {
         svci::DataSet set;
         const char* ruta;
@@ -454,6 +508,7 @@ TEST_F(SvciStockRv, EachFundTypesDocumentGoesToItsService) {
         QTemporaryDir dir;
         env.ui().answerFileName(dir.filePath(u"a.XML"_s));
         svci::SendInputs in{u"SVCI"_s, core::EncodeDate(2024, 6, 28), dir.path(), service.address()};
+        in.carteras = {u"VIDA01"_s};
         ASSERT_EQ(svci::sendDocuments(c.set, in), svci::SendEnd::Terminado)
             << env.ui().lastMessage().text.toStdString();
         EXPECT_EQ(env.ui().lastMessage().text, u"Informes Generados y enviados"_s);

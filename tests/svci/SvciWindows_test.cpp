@@ -1,17 +1,33 @@
-// The SVCI windows: a calculation from the window and the output buttons it makes usable.
+// The SVCI windows: a calculation from the window and the output buttons it makes usable; every
+// window's send and Excel copy over nothing to send and into a folder that refuses writes.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "FakeSvciServer.h"
+#include "core/Settings.h"
+#include "mutuals_suseso/MutualForm.h"
+#include "session/DM_Variables_Menu.h"
 
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
 #include "support/DemoSession.h"
 #include "support/FormDriver.h"
 #include "support/TestEnv.h"
+#include "svci/TFrmDescriptorRf.h"
+#include "svci/TFrmSVCIStockRf.h"
 #include "svci/TFrmSVCIStockRf_Int.h"
+#include "svci/TFrmSVCI_DetalleRF.h"
+#include "svci/TFrmSusesoSVCIOperRv.h"
+#include "svci/TFrmSusesoSVCIStockRv.h"
+#include "svci/TFrmSusesoSVCIStockRvInt.h"
 #include "svci/TFrmSusesoSVCITablaDesarrollo.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,4 +76,72 @@ TEST(SvciWindows, TheDevelopmentTablesOutputsWaitForACalculation) {
         u"SELECT COUNT(DISTINCT NEMOTECNICO) FROM YQ_SVCI_TABLA_DESARROLLO WHERE FECHA_PROCESO = '2024-06-28'"_s);
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.asInt(0), 3);
+}
+
+TEST(SvciWindows, EveryWindowSaysWhenItHasNothingToSendAndWhenItsCopyCannotBeWritten) {
+    test::TestEnv env(test::TestEnv::WithDemoData);
+    test::startDemoUserSession();
+    test::FakeSvciServer server;
+    QTemporaryDir dir;
+    DM_Variables_Menu().sArchivo_Ini = dir.filePath(u"xjv.ini"_s);
+    core::IniSettings(DM_Variables_Menu().sArchivo_Ini)
+        .writeString(u"SVCI"_s, u"Servidor"_s, server.address());
+    // A folder under a plain file refuses every write, whoever runs the test.
+    QFile tapon(dir.filePath(u"lleno"_s));
+    ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
+    tapon.close();
+    DM_Variables_Menu().sDirExcel = dir.filePath(u"lleno/"_s);
+    DM_Global_Var().bExiste_Dll = true;
+
+    using Maker = std::function<mutuals_suseso::MutualForm*()>;
+    const struct {
+        const char* ventana;
+        Maker crea;
+        const char* xml;
+        bool porCartera;  // its documents hold the portfolio's rows
+    } ventanas[] = {
+        {"stock RV", [] { return new svci::TFrmSusesoSVCIStockRv; }, "Btn_GeneraXML", true},
+        {"stock RV int", [] { return new svci::TFrmSusesoSVCIStockRvInt; }, "Btn_GeneraXML", true},
+        {"operations RV", [] { return new svci::TFrmSusesoSVCIOperRv; }, "BtnGenera", true},
+        {"stock RF", [] { return new svci::TFrmSVCIStockRf; }, "BtnGenera", true},
+        {"stock RF int", [] { return new svci::TFrmSVCIStockRf_Int; }, "BtnGenera", true},
+        {"detail RF", [] { return new svci::TFrmSVCI_DetalleRF; }, "BtnGenera", true},
+        {"descriptors", [] { return new svci::TFrmDescriptorRf; }, "BtnGenera", false},
+        {"development tables", [] { return new svci::TFrmSusesoSVCITablaDesarrollo; }, "BtnGenera", false},
+    };
+    for (const auto& v : ventanas) {
+        SCOPED_TRACE(v.ventana);
+        std::unique_ptr<mutuals_suseso::MutualForm> form(v.crea());
+        session::reg::fill(*form, u"Combo_Cartera"_s, u"VIDA01"_s);
+        form->EdFecha_Calculo->setText(u"31/01/2030"_s);  // no rows of any data set
+        if (form->DirectoryEdit1)
+            form->DirectoryEdit1->setText(dir.path());
+        for (auto* b : form->findChildren<QPushButton*>())
+            b->setEnabled(true);
+
+        env.ui().clear();
+        const qsizetype enviados = server.requests.size();
+        if (v.porCartera) {
+            session::reg::click(*form, QString::fromLatin1(v.xml));
+            EXPECT_EQ(
+                env.ui().lastMessage().text,
+                u"No existen registros del 31/01/2030 para la cartera VIDA01: no se generó ni envió ningún archivo"_s);
+            EXPECT_EQ(server.requests.size(), enviados);
+        } else {
+            // Its one document goes even empty: the supervisor learns there is nothing new.
+            env.ui().answerFileName(dir.filePath(u"vacio.XML"_s));
+            session::reg::click(*form, QString::fromLatin1(v.xml));
+            EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Generado ..."_s);
+            EXPECT_EQ(server.requests.size(), enviados + 1);
+        }
+
+        env.ui().clear();
+        env.ui().answerQuestion(false);  // "¿Obtener Formato SVCI?"
+        session::reg::click(*form, u"BtnExcel"_s);
+        const core::UiMessage dicho = env.ui().lastMessage();
+        EXPECT_EQ(dicho.kind, core::UiMessageKind::Error);
+        EXPECT_FALSE(dicho.text.isEmpty());
+        EXPECT_FALSE(env.ui().contains(u"Archivo Generado"_s));
+        EXPECT_TRUE(form->BTN_Calculo->isEnabled());  // the window is usable again
+    }
 }
