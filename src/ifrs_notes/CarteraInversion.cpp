@@ -62,12 +62,14 @@ const std::vector<Category>& categories() {
 // One position row of a category's query.
 struct Row {
     QString cartera, emisor, serie, custodia, custodiaInv, transaccion, folio, instrumento, motivo;
-    double item = 0, mdo = 0, valor = 0;
+    double item = 0, valor = 0;
 };
 
-// What a category adds up.
+// What a category adds up. The amortised-cost and fair-value sums leave out the CUI positions,
+// which have their own column: the two with the CUI amount make the line's total.
 struct Sums {
-    double total = 0, cui = 0, custodiable = 0, dcv = 0, banco = 0, otro = 0, cia = 0, costo = 0, mdo = 0;
+    double total = 0, cui = 0, custodiable = 0, dcv = 0, banco = 0, otro = 0, cia = 0, costo = 0,
+           razonable = 0;
     double base = 0;  // mortgage loans: every position, none taken off
     QString nombreDcv, nombreBanco, nombreOtro;
 };
@@ -152,7 +154,6 @@ class Computation {
                 r.transaccion = q.asString(QStringLiteral("Transaccion")).trimmed();
                 r.folio = q.asString(QStringLiteral("Folio_Interno")).trimmed();
                 r.item = q.asDouble(QStringLiteral("Item_Omd"));
-                r.mdo = q.asDouble(QStringLiteral("Mdo"));
                 r.motivo = q.asString(QStringLiteral("Motivo_Inv")).trimmed();
             }
             rows.push_back(r);
@@ -283,52 +284,45 @@ class Computation {
                 QStringLiteral("SVS"), DM_Variables_Menu().sEmpresa_Usuario.trimmed(), r.cartera,
                 DM_Variables_Menu().sPais_Usuario, r.emisor, r.instrumento, r.serie, r.motivo, codigo);
             codigo = codigo.trimmed();
-            if (codigo == QLatin1String("MERCADO")) {
-                s.mdo += r.mdo;
-            } else {
-                s.costo += r.valor;
-                if (mutuos)
-                    codigo = QStringLiteral("COMPRA");
-            }
+            const bool mercado = codigo == QLatin1String("MERCADO");
+            if (!mercado && mutuos)
+                codigo = QStringLiteral("COMPRA");
             const bool cui = esCui(r.cartera);
+            const bool guardable = custodiable(r, true);
+            const bool otroCustodio = r.custodiaInv == QLatin1String("EXT") && !banco(r.custodia);
+            s.base += r.valor;
+            if (mutuos && otroCustodio && hayPrimero && r.custodia != primero) {
+                // A further other custodian gets a line of its own, the position's amounts with it.
+                OtroCustodio o;
+                o.valorizacion = codigo;
+                o.nombre = nombre(r.custodia);
+                o.total = r.valor;
+                (cui ? o.cui : o.fecu) = r.valor;
+                if (guardable)
+                    o.custodiable = r.valor;
+                otros.push_back(o);
+                continue;
+            }
+            s.total += r.valor;
             if (cui)
                 s.cui += r.valor;
-            s.total += r.valor;
-            s.base += r.valor;
-            const bool guardable = custodiable(r, true);
+            else
+                (mercado ? s.razonable : s.costo) += r.valor;
             if (guardable)
                 s.custodiable += r.valor;
-            const bool otroCustodio = r.custodiaInv == QLatin1String("EXT") && !banco(r.custodia);
-            if (!mutuos || !otroCustodio) {
-                custodia(r, s);
-            } else if (!hayPrimero || r.custodia == primero) {
+            if (mutuos && otroCustodio) {
                 // The first other custodian stays on the category's line.
                 hayPrimero = true;
                 primero = r.custodia;
                 s.otro += r.valor;
                 s.nombreOtro = nombre(r.custodia);
             } else {
-                OtroCustodio o;
-                o.valorizacion = codigo;
-                o.nombre = nombre(r.custodia);
-                o.total = r.valor;
-                s.total -= r.valor;
-                if (cui) {
-                    s.cui -= r.valor;
-                    o.cui = r.valor;
-                } else {
-                    o.fecu = r.valor;
-                }
-                if (guardable) {
-                    s.custodiable -= r.valor;
-                    o.custodiable = r.valor;
-                }
-                otros.push_back(o);
+                custodia(r, s);
             }
         }
         CarteraInversionLine l = complete(c.tipo, s, mutuos ? s.base : s.total);
-        l.costo = s.costo - s.cui;
-        l.razonable = s.mdo / 1000;
+        l.costo = s.costo;
+        l.razonable = s.razonable;
         lines_.push_back(l);
         if (mutuos)
             otrosCustodios(otros, s.base);
@@ -364,8 +358,9 @@ class Computation {
             l.porcenTotalDcv = 0;
             l.porcenTotalBanco = 0;
             l.porcenTotalCia = 0;
-            l.costo = 0;
-            l.razonable = 0;
+            const bool mercado = g.valorizacion == QLatin1String("MERCADO");
+            l.costo = mercado ? 0 : g.fecu;
+            l.razonable = mercado ? g.fecu : 0;
             if (base != 0)
                 l.porcenTotalOtro = g.total / base * 100;
             lines_.push_back(l);
@@ -392,8 +387,8 @@ class Computation {
         const bool found = !rows.empty() && DM_Comun().Busca_param_proceso(rows.back().cartera,
                                                                            rows.back().instrumento, valor);
         const bool amortizado = found && valor.trimmed() != QLatin1String("MERCADO");
-        l.costo = amortizado ? s.total : 0;
-        l.razonable = amortizado ? 0 : s.total;
+        l.costo = amortizado ? s.total - s.cui : 0;
+        l.razonable = amortizado ? 0 : s.total - s.cui;
         lines_.push_back(l);
     }
 
@@ -462,12 +457,6 @@ void storeCarteraInversion(const NoteRun& run, const std::vector<CarteraInversio
 
 namespace {
 
-const QString kTypeCell =
-    QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" bgcolor=\"#D3D3D3\">");
-const QString kNameCell = QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\">");
-const QString kOtherNameCell = QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" >");
-const QString kEmptyNameCell = QStringLiteral("<TH width=\"100%\"  > ");
-
 double of(const NoteAmount& a) {
     return a.value_or(0);
 }
@@ -480,34 +469,21 @@ bool writeCarteraInversionWorkbook(const QString& path, TDateTime closing,
     const auto round = [&](double v) { return DM_FuncionesMemory().Redondeo_moneda_Mem(moneda, closing, v); };
     return writeNoteSheet(
         path,
-        [&](const reports::HtmlLineWriter& line) {
-            const auto heading = [&](int span, const QString& text) {
-                line(noteHeadingCell(span, text));
-                line(QStringLiteral("</TH>"));
-            };
-            const auto cells = [&](std::initializer_list<double> values) {
-                for (double v : values)
-                    line(noteValueCell(v, false));
-                line(QStringLiteral("</TD >"));
-            };
-            const auto cell = [&](const QString& tag, const QString& text) {
-                line(tag + reports::HtmlCellText(text));
-                line(QStringLiteral("</TH>"));
-            };
-            line(QStringLiteral("<tr>"));
-            heading(20, QStringLiteral("13.5 INFORMACIÓN CARTERA DE INVERSIONES"));
-            line(QStringLiteral("<tr>"));
-            heading(8, QStringLiteral(" "));
-            heading(12, QStringLiteral("Detalle de Custodia de Inversiones (Columna N°3"));
-            line(QStringLiteral("<tr>"));
-            heading(1, QStringLiteral(" "));
-            heading(3, QStringLiteral("MONTO AL ") + core::DateToStr(closing));
-            heading(4, QStringLiteral(" "));
-            heading(4, QStringLiteral("Empresa de Depósito y Custodia de Valores"));
-            heading(3, QStringLiteral("Banco"));
-            heading(3, QStringLiteral("Otro"));
-            heading(2, QStringLiteral("Compañía"));
-            line(QStringLiteral("<tr>"));
+        [&](NoteSheet& sheet) {
+            sheet.row();
+            sheet.heading(20, QStringLiteral("13.5 INFORMACIÓN CARTERA DE INVERSIONES"));
+            sheet.row();
+            sheet.heading(8, QStringLiteral(" "));
+            sheet.heading(12, QStringLiteral("Detalle de Custodia de Inversiones (Columna N°3"));
+            sheet.row();
+            sheet.heading(1, QStringLiteral(" "));
+            sheet.heading(3, QStringLiteral("MONTO AL ") + core::DateToStr(closing));
+            sheet.heading(4, QStringLiteral(" "));
+            sheet.heading(4, QStringLiteral("Empresa de Depósito y Custodia de Valores"));
+            sheet.heading(3, QStringLiteral("Banco"));
+            sheet.heading(3, QStringLiteral("Otro"));
+            sheet.heading(2, QStringLiteral("Compañía"));
+            sheet.row();
             for (const QString& h :
                  {QStringLiteral("Tipo de Inversión (Titulos del N°1 y 2 del Art N°21 del DFL 251"),
                   QStringLiteral("Costo Amortizado"),
@@ -529,50 +505,59 @@ bool writeCarteraInversionWorkbook(const QString& path, TDateTime closing,
                   QStringLiteral("Nombre del Custodio"),
                   QStringLiteral("Monto"),
                   QStringLiteral("%")})
-                heading(1, h);
-            line(QStringLiteral("<tr>"));
-            double costo = 0, razonable = 0, cui = 0, total = 0, custodiable = 0, dcv = 0, banco = 0,
-                   otro = 0, cia = 0;
+                sheet.heading(1, h);
+            // Every amount is shown rounded, and the sums (the line's totals and the total row) add
+            // the amounts as shown, so that the columns and the lines add up.
+            double costo = 0, razonable = 0, cui = 0, custodiable = 0, dcv = 0, banco = 0, otro = 0, cia = 0;
             for (const CarteraInversionLine& l : lines) {
-                const double c = of(l.costo);
-                cell(kTypeCell, l.tipo);
-                cells({c > 0 ? round(c) : c, round(of(l.razonable)), round(c + of(l.razonable)),
-                       round(of(l.cui)), round(of(l.total)), round(of(l.custodiable)),
-                       of(l.porcenCustodiable), round(of(l.dcv)), of(l.porcenTotalDcv), of(l.porcenCustDcv)});
-                cell(kNameCell, l.nombreDcv);
-                cells({round(of(l.banco)), of(l.porcenTotalBanco)});
-                cell(kNameCell, l.nombreBanco);
-                cells({round(of(l.otro)), of(l.porcenTotalOtro)});
-                cell(kOtherNameCell, l.nombreOtro);
-                cells({round(of(l.cia)), of(l.porcenTotalCia)});
-                line(QStringLiteral("<tr>"));
+                const double c = round(of(l.costo)), r = round(of(l.razonable)), u = round(of(l.cui));
+                sheet.row();
+                sheet.title(l.tipo);
+                for (double v : {c, r, c + r, u, c + r + u, round(of(l.custodiable))})
+                    sheet.value(v);
+                sheet.value(of(l.porcenCustodiable));
+                sheet.value(round(of(l.dcv)));
+                sheet.value(of(l.porcenTotalDcv));
+                sheet.value(of(l.porcenCustDcv));
+                sheet.text(l.nombreDcv);
+                sheet.value(round(of(l.banco)));
+                sheet.value(of(l.porcenTotalBanco));
+                sheet.text(l.nombreBanco);
+                sheet.value(round(of(l.otro)));
+                sheet.value(of(l.porcenTotalOtro));
+                sheet.text(l.nombreOtro);
+                sheet.value(round(of(l.cia)));
+                sheet.value(of(l.porcenTotalCia));
                 costo += c;
-                razonable += of(l.razonable);
-                cui += of(l.cui);
-                total += of(l.total);
-                custodiable += of(l.custodiable);
-                dcv += of(l.dcv);
-                banco += of(l.banco);
-                otro += of(l.otro);
-                cia += of(l.cia);
+                razonable += r;
+                cui += u;
+                custodiable += round(of(l.custodiable));
+                dcv += round(of(l.dcv));
+                banco += round(of(l.banco));
+                otro += round(of(l.otro));
+                cia += round(of(l.cia));
             }
             if (lines.empty())
                 return;
             const auto ratio = [](double a, double b) { return b != 0 ? a / b * 100 : 0.0; };
-            const auto trunc = [](double v) { return DM_Comun().Truncado(v, 0); };
-            cell(kTypeCell, QStringLiteral(" TOTAL"));
-            cells({trunc(costo), trunc(razonable), trunc(costo + razonable), round(cui), round(total),
-                   round(custodiable), ratio(custodiable, total), round(dcv), round(ratio(dcv, total)),
-                   round(ratio(dcv, custodiable))});
-            line(kEmptyNameCell);
-            line(QStringLiteral("</TH>"));
-            cells({round(banco), round(ratio(banco, total))});
-            line(kEmptyNameCell);
-            line(QStringLiteral("</TH>"));
-            cells({round(otro), round(ratio(otro, total))});
-            line(kEmptyNameCell);
-            line(QStringLiteral("</TH>"));
-            cells({round(cia), round(ratio(cia, total))});
+            const double total = costo + razonable + cui;
+            sheet.row();
+            sheet.title(QStringLiteral(" TOTAL"));
+            for (double v : {costo, razonable, costo + razonable, cui, total, custodiable})
+                sheet.value(v);
+            sheet.value(ratio(custodiable, total));
+            sheet.value(dcv);
+            sheet.value(round(ratio(dcv, total)));
+            sheet.value(round(ratio(dcv, custodiable)));
+            sheet.empty();
+            sheet.value(banco);
+            sheet.value(round(ratio(banco, total)));
+            sheet.empty();
+            sheet.value(otro);
+            sheet.value(round(ratio(otro, total)));
+            sheet.empty();
+            sheet.value(cia);
+            sheet.value(round(ratio(cia, total)));
         },
         error);
 }

@@ -144,9 +144,8 @@ class Computation : PositionPlacement {
         insert.bindDate(QStringLiteral(":fecha_ope"), i.fechaOperacion);
         insert.bindDate(QStringLiteral(":fecha_vcto"), i.vctoPacto);
         insert.bind(QStringLiteral(":interes"), unidades(interes));
-        // The values in pesos are shown in thousands more than the others.
-        insert.bind(QStringLiteral(":mercado"), unidades(i.pteMcMdo / 1000.0));
-        insert.bind(QStringLiteral(":valorizacion"), unidades(i.pteMcCpa / 1000.0));
+        insert.bind(QStringLiteral(":mercado"), unidades(i.pteMcMdo));
+        insert.bind(QStringLiteral(":valorizacion"), unidades(i.pteMcCpa));
         insert.exec();
     }
 };
@@ -213,30 +212,20 @@ bool Crea_Informe(const QString& path, const NoteRun& run, bool& found, QString*
         QStringLiteral("Valor del Pacto a la Fecha de Cierre")};
     return writeNoteSheet(
         path,
-        [&](const reports::HtmlLineWriter& line) {
-            const auto heading = [&](int span, const QString& text) {
-                line(noteHeadingCell(span, text));
-                line(QStringLiteral("</TH>"));
-            };
-            const auto text = [&](const QString& value) {
-                line(QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" colspan=\"1\">") +
-                     reports::HtmlCellText(value));
-                line(QStringLiteral("</TH>"));
-            };
-            line(QStringLiteral("<tr>"));
-            heading(17,
-                    QStringLiteral("OPERACIONES DE COMPROMISOS EFECTUADOS SOBRE INSTRUMENTOS FINANCIEROS"));
-            line(QStringLiteral("<tr>"));
-            heading(17, QStringLiteral("VALORES EN ") + unitText(run.unit));
-            line(QStringLiteral("<tr>"));
-            heading(3, QStringLiteral(" "));
-            heading(2, QStringLiteral("CONTRAPARTE DE LA OPERACIÓN"));
-            heading(9, QStringLiteral("CARACTERISTICAS DE LA OPERACION"));
-            heading(3, QStringLiteral("INFORMACION DE VALORIZACION"));
-            line(QStringLiteral("<tr>"));
+        [&](NoteSheet& sheet) {
+            sheet.row();
+            sheet.heading(
+                17, QStringLiteral("OPERACIONES DE COMPROMISOS EFECTUADOS SOBRE INSTRUMENTOS FINANCIEROS"));
+            sheet.row();
+            sheet.heading(17, QStringLiteral("VALORES EN ") + unitText(run.unit));
+            sheet.row();
+            sheet.heading(3, QStringLiteral(" "));
+            sheet.heading(2, QStringLiteral("CONTRAPARTE DE LA OPERACIÓN"));
+            sheet.heading(9, QStringLiteral("CARACTERISTICAS DE LA OPERACION"));
+            sheet.heading(3, QStringLiteral("INFORMACION DE VALORIZACION"));
+            sheet.row();
             for (const QString& h : headings)
-                heading(1, h);
-            line(QStringLiteral("<tr>"));
+                sheet.heading(1, h);
             QString ultima;
             std::set<QString> indefinidas;
             while (rows.next()) {
@@ -256,25 +245,22 @@ bool Crea_Informe(const QString& path, const NoteRun& run, bool& found, QString*
                     }
                     ultima = transaccion;
                 }
-                line(QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" colspan=\"1\" "
-                                    "bgcolor=\"#D3D3D3\">") +
-                     reports::HtmlCellText(descripcion.trimmed()));
-                line(QStringLiteral("</TH>"));
-                text(rows.asString(1).trimmed());
-                text(QString::number(rows.asDouble(2)));
-                text(razonSocial(rows.asString(3).trimmed()));
-                text(nacionalidad(rows.asString(4).trimmed()));
-                text(rows.asString(5).trimmed());
-                text(rows.asString(6).trimmed());
+                sheet.row();
+                sheet.title(descripcion.trimmed());
+                sheet.text(rows.asString(1).trimmed());
+                sheet.text(QString::number(rows.asDouble(2)));
+                sheet.text(razonSocial(rows.asString(3).trimmed()));
+                sheet.text(nacionalidad(rows.asString(4).trimmed()));
+                sheet.text(rows.asString(5).trimmed());
+                sheet.text(rows.asString(6).trimmed());
                 for (int c = 7; c <= 9; ++c)
-                    line(noteValueCell(redondeo(rows.asDouble(c)), false));
-                text(rows.asString(10).trimmed());
-                line(noteValueCell(rows.asDouble(11), false));
-                line(noteDateCell(rows.asDate(12)));
-                line(noteDateCell(rows.asDate(13)));
+                    sheet.value(redondeo(rows.asDouble(c)));
+                sheet.text(rows.asString(10).trimmed());
+                sheet.value(rows.asDouble(11));
+                sheet.date(rows.asDate(12));
+                sheet.date(rows.asDate(13));
                 for (int c = 14; c <= 16; ++c)
-                    line(noteValueCell(redondeo(rows.asDouble(c)), false));
-                line(QStringLiteral("<tr>"));
+                    sheet.value(redondeo(rows.asDouble(c)));
             }
         },
         error);

@@ -218,25 +218,25 @@ bool writeContratosForwardWorkbook(const QString& path, const NoteRun& run, bool
     double nominales = 0, mercado = 0, razonable = 0;
     QString grupo;
     bool first = true;
-    const ListedLines total = [&](const reports::HtmlLineWriter& line) {
-        writeTotalLine(line, {{1},
-                              {0, 0, false, QStringLiteral("TOTAL")},
-                              {6},
-                              {0, nominales, true},
-                              {4},
-                              {0, mercado, true},
-                              {3},
-                              {0, razonable, true},
-                              {0}});
+    const ListedLines total = [&](NoteSheet& sheet) {
+        writeTotalLine(sheet, {{1},
+                               {0, 0, false, QStringLiteral("TOTAL")},
+                               {6},
+                               {0, nominales, true},
+                               {4},
+                               {0, mercado, true},
+                               {3},
+                               {0, razonable, true},
+                               {0}});
         nominales = mercado = razonable = 0;
     };
     return writeListedNote(
         path, forwardNote(), run, found, error,
-        [&](const reports::HtmlLineWriter& line, const core::Query& row) {
+        [&](NoteSheet& sheet, const core::Query& row) {
             const QString tipo = row.asString(1).trimmed();
             if (!first && tipo != grupo) {
-                total(line);
-                line(QStringLiteral("<tr>"));
+                total(sheet);
+                sheet.row();  // a blank row before the next kind
             }
             first = false;
             grupo = tipo;

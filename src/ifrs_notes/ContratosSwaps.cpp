@@ -349,20 +349,20 @@ bool writeContratosSwapsWorkbook(const QString& path, const NoteRun& run, bool& 
     double activo = 0, larga = 0, corta = 0, razonable = 0;
     return writeListedNote(
         path, swapNote(), run, found, error,
-        [&](const reports::HtmlLineWriter&, const core::Query& row) {
+        [&](NoteSheet&, const core::Query& row) {
             activo += row.asDouble(15);
             larga += row.asDouble(19);
             corta += row.asDouble(20);
             razonable += row.asDouble(21);
         },
-        [&](const reports::HtmlLineWriter& line) {
-            writeTotalLine(line, {{15},
-                                  {0, activo, true},
-                                  {3},
-                                  {0, larga, true},
-                                  {0, corta, true},
-                                  {0, razonable, true},
-                                  {0}});
+        [&](NoteSheet& sheet) {
+            writeTotalLine(sheet, {{15},
+                                   {0, activo, true},
+                                   {3},
+                                   {0, larga, true},
+                                   {0, corta, true},
+                                   {0, razonable, true},
+                                   {0}});
         });
 }
 

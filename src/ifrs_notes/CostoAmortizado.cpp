@@ -157,8 +157,9 @@ class Computation : PositionPlacement {
             if (!convierteTasa(p))
                 continue;
             p.costoxTasa = *valor * base_.tasaMdoNew;
-            p.costo = *valor - p.deterioro;
-            p.razonable = p.costo;
+            // The impairment is its own column: the net amortised cost takes it off once.
+            p.costo = *valor;
+            p.razonable = *valor - p.deterioro;
             inserta(p);
         }
     }

@@ -396,16 +396,13 @@ bool writeEvolucionWorkbook(const QString& path, TDateTime closing, const Evoluc
                             QString* error) {
     return writeNoteSheet(
         path,
-        [&](const reports::HtmlLineWriter& line) {
-            line(QStringLiteral("<tr>"));
-            line(noteHeadingCell(2, QStringLiteral("EVOLUCION DE DETERIORO")));
-            line(QStringLiteral("</TH>"));
-            line(QStringLiteral("<tr>"));
+        [&](NoteSheet& sheet) {
+            sheet.row();
+            sheet.heading(2, QStringLiteral("EVOLUCION DE DETERIORO"));
+            sheet.row();
             for (const QString& h :
-                 {QStringLiteral("CUADRO DE EVOLUCIÓN DEL DETERIORO"), QStringLiteral("TOTAL")}) {
-                line(noteHeadingCell(1, h));
-                line(QStringLiteral("</TH>"));
-            }
+                 {QStringLiteral("CUADRO DE EVOLUCIÓN DEL DETERIORO"), QStringLiteral("TOTAL")})
+                sheet.heading(1, h);
             const std::pair<QString, double> rows[] = {
                 {QStringLiteral("Saldo Inicial al ") + core::DateToStr(openingDate(closing)), t.inicial},
                 {QStringLiteral("Disminución y Aumento de la Provisión por Deterioro (+/-)"), t.movimiento},
@@ -415,15 +412,10 @@ bool writeEvolucionWorkbook(const QString& path, TDateTime closing, const Evoluc
                 {QStringLiteral("TOTAL"), t.final},
             };
             for (const auto& [label, value] : rows) {
-                line(QStringLiteral("<tr>"));
-                line(QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" colspan=\"1\" "
-                                    "bgcolor=\"#D3D3D3\">") +
-                     reports::HtmlCellText(label));
-                line(QStringLiteral("</TH>"));
-                line(noteValueCell(value, true));
-                line(QStringLiteral("</TD >"));
+                sheet.row();
+                sheet.title(label);
+                sheet.value(value, true);
             }
-            line(QStringLiteral("<tr>"));
         },
         error);
 }

@@ -13,6 +13,7 @@ class TFrmContratosSwaps : public ifrs_notes::TListedNoteForm {
     void deleteOldRows(const ifrs_notes::NoteRun& run) override;
     void compute(const ifrs_notes::NoteRun& run) override;
     ifrs_notes::NoteWorkbookFile workbookFile() const override;
+    QString rowsTable() const override { return QStringLiteral("YQ_TEMP_NOTA_8_2_8"); }
     bool writeListedWorkbook(const QString& path, const ifrs_notes::NoteRun& run, bool& found,
                              QString* error) override;
     QString errorTitle() const override;

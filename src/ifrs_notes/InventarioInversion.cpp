@@ -619,30 +619,21 @@ bool writeInventarioWorkbook(const QString& path, const NoteRun& run, QString* e
     const std::vector<InventarioLine> lines = inventarioLines(run);
     return writeNoteSheet(
         path,
-        [&](const reports::HtmlLineWriter& line) {
-            line(QStringLiteral("<tr>"));
-            line(noteHeadingCell(3, QStringLiteral("INVENTARIO DE INVERSIONES")));
-            line(QStringLiteral("</TH>"));
-            line(QStringLiteral("<tr>"));
-            line(noteHeadingCell(3, QStringLiteral("VALORES EN ") + unitText(run.unit)));
-            line(QStringLiteral("</TH>"));
-            line(QStringLiteral("<tr>"));
+        [&](NoteSheet& sheet) {
+            sheet.row();
+            sheet.heading(3, QStringLiteral("INVENTARIO DE INVERSIONES"));
+            sheet.row();
+            sheet.heading(3, QStringLiteral("VALORES EN ") + unitText(run.unit));
+            sheet.row();
             for (const QString& heading :
                  {QStringLiteral("ACTIVOS REPRESENTATIVOS DE RESERVAS TECNICAS Y PATRIMONIO"),
-                  QStringLiteral("PARCIAL"), QStringLiteral("TOTAL")}) {
-                line(noteHeadingCell(1, heading));
-                line(QStringLiteral("</TH>"));
-            }
-            line(QStringLiteral("<tr>"));
+                  QStringLiteral("PARCIAL"), QStringLiteral("TOTAL")})
+                sheet.heading(1, heading);
             for (const InventarioLine& l : lines) {
-                line(QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" colspan=\"1\" "
-                                    "bgcolor=\"#D3D3D3\">") +
-                     reports::HtmlCellText(l.text));
-                line(QStringLiteral("</TH>"));
-                line(noteValueCell(l.parcial, false));
-                line(noteValueCell(l.total, false));
-                line(QStringLiteral("</TD >"));
-                line(QStringLiteral("<tr>"));
+                sheet.row();
+                sheet.title(l.text);
+                sheet.value(l.parcial);
+                sheet.value(l.total);
             }
         },
         error);

@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "core/Ui.h"
+#include "ifrs_notes/NoteListing.h"
 
 namespace ifrs_notes {
 
@@ -22,6 +23,11 @@ bool TListedNoteForm::writeWorkbookFile(const QString& path, const NoteRun& run,
 }
 
 bool TListedNoteForm::writeOutput(const NoteRun& run) {
+    // Without rows of the date there is nothing to write: no file, and the one message.
+    if (!hasListedRows(rowsTable(), rowsDateColumn(), run)) {
+        sayWritten(false);
+        return true;
+    }
     found_ = false;
     if (!TNoteForm::writeOutput(run))
         return false;

@@ -23,6 +23,9 @@ class TListedNoteForm : public TNoteForm {
 
     // The status and the message once the workbook is written; found says whether it held a row.
     virtual void sayWritten(bool found);
+    // The table of the note's rows and its closing-date column.
+    virtual QString rowsTable() const = 0;
+    virtual QString rowsDateColumn() const { return QStringLiteral("Fecha_Proceso"); }
     // Writes the note's workbook; found says whether it held a row.
     virtual bool writeListedWorkbook(const QString& path, const NoteRun& run, bool& found,
                                      QString* error) = 0;

@@ -4,7 +4,6 @@
 #include "core/db/Query.h"
 #include "ifrs_notes/NotePositions.h"
 #include "ifrs_notes/NoteWorkbook.h"
-#include "reports/export/HtmlSheetParts.h"
 #include "session/DM_Comun.h"
 #include "session/dmBaseDatos.h"
 
@@ -189,52 +188,38 @@ bool writeMesesEnMoraWorkbook(const QString& path, const NoteRun& run, const QSt
     found = false;
     return writeNoteSheet(
         path,
-        [&](const reports::HtmlLineWriter& line) {
-            line(QStringLiteral("<tr>"));
-            line(QStringLiteral("<TH width=\"100%\" colspan=\"6\" bgcolor=\"#D3D3D3\">MESES EN MORA  AL ") +
-                 reports::HtmlCellText(dateText) + QStringLiteral("</TH>"));
-            line(QStringLiteral("<tr>"));
-            line(noteHeadingCell(levels, QStringLiteral(" ")));
-            line(QStringLiteral("</TH>"));
-            for (const char* heading : {"Meses Desde", "Meses Hasta", "Monto Impago"}) {
-                line(noteHeadingCell(1, QString::fromLatin1(heading)));
-                line(QStringLiteral("</TH>"));
-            }
-            // Rows are opened by "<tr>" and never closed: each line ends by opening the next.
-            line(QStringLiteral("<tr>"));
+        [&](NoteSheet& sheet) {
+            sheet.row();
+            sheet.heading(levels + 3, QStringLiteral("MESES EN MORA  AL ") + dateText);
+            sheet.row();
+            sheet.heading(levels, QStringLiteral(" "));
+            for (const char* heading : {"Meses Desde", "Meses Hasta", "Monto Impago"})
+                sheet.heading(1, QString::fromLatin1(heading));
             for (const NoteLine& l : lines) {
-                if (l.level > 1) {
-                    line(noteHeadingCell(l.level - 1, QStringLiteral(" ")));
-                    line(QStringLiteral("</TH>"));
-                }
-                const int span = l.level < levels ? levels - l.level + 1 : 1;
-                line(QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" colspan=\"%1\" "
-                                    "bgcolor=\"#D3D3D3\">")
-                         .arg(span) +
-                     reports::HtmlCellText(l.title));
-                line(QStringLiteral("</TH>"));
+                sheet.row();
+                if (l.level > 1)
+                    sheet.heading(l.level - 1, QStringLiteral(" "));
+                sheet.title(l.title, l.level < levels ? levels - l.level + 1 : 1);
                 found = true;
                 run.progress->setRecord(0);
                 bindNode(total, l.node);
                 const double sum = total.next() ? total.asDouble(0) : 0;
                 total.finish();
                 if (sum == 0) {
-                    for (int i = 0; i < 3; ++i)
-                        line(QStringLiteral("<TD class=xl24 x:num>") + QString(20, QLatin1Char(' ')));
-                    line(QStringLiteral("<tr>"));
+                    for (int c = 0; c < 3; ++c)
+                        sheet.empty();
                     continue;
                 }
                 bindNode(groups, l.node);
                 bool first = true;
                 while (groups.next()) {
                     if (!first) {
-                        line(noteHeadingCell(levels, QStringLiteral(" ")));
-                        line(QStringLiteral("</TH>"));
+                        sheet.row();
+                        sheet.heading(levels, QStringLiteral(" "));
                     }
                     first = false;
                     for (int c = 0; c < 3; ++c)
-                        line(noteValueCell(groups.asDouble(c), false));
-                    line(QStringLiteral("<tr>"));
+                        sheet.value(groups.asDouble(c));
                 }
                 groups.finish();
             }

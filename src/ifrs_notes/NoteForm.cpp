@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -409,6 +410,11 @@ NoteRunOutcome TNoteForm::BTN_ExcelClick() {
     } catch (const RunCancelled&) {
         status(QStringLiteral("Proceso Cancelado"));
         return NoteRunOutcome::Cancelled;
+    } catch (const std::exception& e) {
+        // An export that could not be written (a full disk, a folder without rights) says which
+        // file and why; the rows of the run are kept.
+        core::ui().error(caption_, QString::fromStdString(e.what()));
+        return NoteRunOutcome::Failed;
     }
     BTN_Detalle->setEnabled(true);
     if (bexiste_error) {
@@ -444,6 +450,10 @@ bool TNoteForm::writeWorkbooks(const NoteRun& run) {
         if (!writeWorkbookFile(path, run, written, &error)) {
             core::ui().error(caption_, error);
             return false;
+        }
+        if (!written) {
+            QFile::remove(path);  // a skeleton without lines is no note
+            break;
         }
         openWorkbook(path);
     }

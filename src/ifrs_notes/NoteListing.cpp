@@ -12,6 +12,16 @@ void deleteListedRows(const ListedNote& note, const NoteRun& run) {
     q.exec();
 }
 
+bool hasListedRows(const QString& table, const QString& dateColumn, const NoteRun& run) {
+    core::Query q =
+        preparedQuery(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ") +
+                      dateColumn + QStringLiteral(" = :fecha AND Empresa = :empresa"));
+    q.bindDate(QStringLiteral(":fecha"), run.closing);
+    q.bind(QStringLiteral(":empresa"), run.company);
+    q.exec();
+    return q.next() && q.asInt(0) > 0;
+}
+
 core::Query openListedRows(const ListedNote& note, const NoteRun& run) {
     QStringList columns;
     for (const ListedColumn& c : note.columns) {
@@ -30,78 +40,68 @@ core::Query openListedRows(const ListedNote& note, const NoteRun& run) {
 }
 
 bool writeListedNote(const QString& path, const ListedNote& note, const NoteRun& run, bool& found,
-                     QString* error,
-                     const std::function<void(const reports::HtmlLineWriter&, const core::Query&)>& each,
+                     QString* error, const std::function<void(NoteSheet&, const core::Query&)>& each,
                      const ListedLines& end) {
     core::Query rows = openListedRows(note, run);
     found = false;
     return writeNoteSheet(
         path,
-        [&](const reports::HtmlLineWriter& line) {
-            writeListedHeadings(line, note, run.unit);
+        [&](NoteSheet& sheet) {
+            writeListedHeadings(sheet, note, run.unit);
             while (rows.next()) {
-                each(line, rows);
-                writeListedRow(line, note, rows);
+                each(sheet, rows);
+                writeListedRow(sheet, note, rows);
                 found = true;
             }
-            end(line);
+            end(sheet);
         },
         error);
 }
 
-void writeListedHeadings(const reports::HtmlLineWriter& line, const ListedNote& note, AmountUnit unit) {
+void writeListedHeadings(NoteSheet& sheet, const ListedNote& note, AmountUnit unit) {
     const int width = int(note.columns.size());
-    const auto heading = [&](int span, const QString& text) {
-        line(noteHeadingCell(span, text));
-        line(QStringLiteral("</TH>"));
-    };
-    line(QStringLiteral("<tr>"));
-    heading(width, note.title);
-    line(QStringLiteral("<tr>"));
-    heading(width, QStringLiteral("VALORES EN ") + unitText(unit));
-    line(QStringLiteral("<tr>"));
+    sheet.row();
+    sheet.heading(width, note.title);
+    sheet.row();
+    sheet.heading(width, QStringLiteral("VALORES EN ") + unitText(unit));
+    sheet.row();
     for (const ListedGroup& g : note.groups)
-        heading(g.span, QString::fromUtf8(g.text));
-    line(QStringLiteral("<tr>"));
+        sheet.heading(g.span, QString::fromUtf8(g.text));
+    sheet.row();
     for (const ListedColumn& c : note.columns)
-        heading(1, QString::fromUtf8(c.heading));
-    line(QStringLiteral("<tr>"));
+        sheet.heading(1, QString::fromUtf8(c.heading));
 }
 
-void writeListedRow(const reports::HtmlLineWriter& line, const ListedNote& note, const core::Query& row) {
+void writeListedRow(NoteSheet& sheet, const ListedNote& note, const core::Query& row) {
+    sheet.row();
     for (int i = 0; i < int(note.columns.size()); ++i) {
         switch (note.columns[std::size_t(i)].cell) {
             case ListedCell::Text:
-                line(noteTextCell(row.asString(i).trimmed()));
-                line(QStringLiteral("</TH>"));
+                sheet.text(row.asString(i).trimmed());
                 break;
             case ListedCell::Number:
-                line(noteValueCell(row.asDouble(i), false));
+                sheet.value(row.asDouble(i));
                 break;
             case ListedCell::Item:
-                line(noteItemCell(row.asDouble(i)));
+                sheet.item(row.asDouble(i));
                 break;
             case ListedCell::Date:
-                line(noteDateCell(row.asDate(i)));
+                sheet.date(row.asDate(i));
                 break;
         }
     }
-    line(QStringLiteral("<tr>"));
 }
 
-void writeTotalLine(const reports::HtmlLineWriter& line, const std::vector<TotalPart>& parts) {
+void writeTotalLine(NoteSheet& sheet, const std::vector<TotalPart>& parts) {
+    sheet.row();
     for (const TotalPart& p : parts) {
-        if (p.isValue) {
-            line(noteValueCell(p.value, false));
-        } else if (!p.text.isEmpty()) {
-            line(noteTextCell(p.text));
-            line(QStringLiteral("</TH>"));
-        } else {
-            line(noteEmptyCell(p.span));
-            line(QStringLiteral("</TH>"));
-        }
+        if (p.isValue)
+            sheet.value(p.value);
+        else if (!p.text.isEmpty())
+            sheet.text(p.text);
+        else
+            sheet.empty(std::max(p.span, 1));
     }
-    line(QStringLiteral("<tr>"));
 }
 
 }  // namespace ifrs_notes

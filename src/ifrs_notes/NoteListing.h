@@ -37,29 +37,30 @@ struct ListedNote {
 
 // Deletes the note's rows of the closing date and the user's company.
 void deleteListedRows(const ListedNote& note, const NoteRun& run);
+// Whether the table holds rows of the closing date (in dateColumn) and the user's company.
+bool hasListedRows(const QString& table, const QString& dateColumn, const NoteRun& run);
 // The note's rows of the closing date and the user's company, the amounts in the unit.
 core::Query openListedRows(const ListedNote& note, const NoteRun& run);
 
 // Writes the note's workbook: the headings, then each row, 'each' told of it before it is written
 // (a group it closes, its amounts), then what 'end' writes; found says whether there was a row.
-using ListedLines = std::function<void(const reports::HtmlLineWriter&)>;
+using ListedLines = std::function<void(NoteSheet&)>;
 bool writeListedNote(const QString& path, const ListedNote& note, const NoteRun& run, bool& found,
-                     QString* error,
-                     const std::function<void(const reports::HtmlLineWriter&, const core::Query&)>& each,
+                     QString* error, const std::function<void(NoteSheet&, const core::Query&)>& each,
                      const ListedLines& end);
 
-// The four heading rows, each started by "<tr>", and the "<tr>" that starts the first data line.
-void writeListedHeadings(const reports::HtmlLineWriter& line, const ListedNote& note, AmountUnit unit);
-// The cells of the current row, then the "<tr>" that starts the next line.
-void writeListedRow(const reports::HtmlLineWriter& line, const ListedNote& note, const core::Query& row);
+// The four heading rows.
+void writeListedHeadings(NoteSheet& sheet, const ListedNote& note, AmountUnit unit);
+// The current row's line.
+void writeListedRow(NoteSheet& sheet, const ListedNote& note, const core::Query& row);
 
-// A line of totals: each part an empty cell of its span (0: no span), a text or a value.
+// A line of totals: each part an empty cell of its span (0: one column), a text or a value.
 struct TotalPart {
     int span = 0;
     double value = 0;
     bool isValue = false;
     QString text;
 };
-void writeTotalLine(const reports::HtmlLineWriter& line, const std::vector<TotalPart>& parts);
+void writeTotalLine(NoteSheet& sheet, const std::vector<TotalPart>& parts);
 
 }  // namespace ifrs_notes

@@ -1,8 +1,8 @@
 #pragma once
-// The workbook of a note: an HTML table that spreadsheets open, with the company heading, the
-// note's title, the unit line, the headings and one row per note line. The file is named by the
-// note's prefix, the run id and the server's time in the temporary folder, or chosen in a save
-// dialog when the settings say Desplegar=NO.
+// The workbook of a note: a native workbook with the company heading, the note's title, the unit
+// line, the headings and one row per note line. The file is named by the note's prefix and the
+// server's time in the folder of the session's workbooks, or chosen in a save dialog when the
+// settings say Desplegar=NO.
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "reports/export/HtmlSheetParts.h"
 
 namespace ifrs_notes {
 
@@ -26,7 +25,6 @@ struct NoteWorkbookFile {
     QString prefix;       // "VALOR_RAZONABLE_"
     QString dialogName;   // the save dialog's file name
     QString dialogTitle;  // the save dialog's title
-    QString filter = QStringLiteral("Archivos de EXCEL (*.XLS)");
 };
 
 struct NoteWorkbookCell {
@@ -56,37 +54,49 @@ struct NoteWorkbook {
     std::vector<NoteWorkbookRow> rows;
 };
 
-// A value as its cell shows it: thousands and four decimals in the session's number settings, no
-// blanks, padded on the left to 20 characters.
-QString noteValueText(double value);
+// The cells of a note's sheet, row by row and left to right; a cell of a span covers as many
+// columns. A row without cells is a blank row.
+class NoteSheet {
+  public:
+    enum class Kind { Heading, Title, Text, Value, Subtotal, Item, Date, Empty };
+    struct Cell {
+        Kind kind = Kind::Empty;
+        int span = 1;
+        QString text;
+        double value = 0;
+    };
+
+    void row();                                       // starts the next row
+    void heading(int span, const QString& text);      // a heading: grey, centred
+    void title(const QString& text, int span = 1);    // a line's title: grey
+    void text(const QString& text, int span = 1);     // a name or a code
+    void value(double value, bool subtotal = false);  // an amount, grey when a subtotal
+    void item(double item);                           // a whole number
+    void date(TDateTime date);                        // a date; the null date is an empty cell
+    void empty(int span = 1);
+
+    const std::vector<std::vector<Cell>>& rows() const { return rows_; }
+
+  private:
+    void add(Kind kind, int span, const QString& text, double value);
+    std::vector<std::vector<Cell>> rows_;
+};
+
+// The column divided by the unit and still named as the column.
+QString unitColumnSql(const QString& column, AmountUnit unit);
+
+// Writes the company heading and the note's cells that fill puts in the sheet, replacing the file
+// only when the workbook is whole. False with the file's name and the reason when it cannot be
+// written; database errors of fill reach the caller.
+bool writeNoteSheet(const QString& path, const std::function<void(NoteSheet&)>& fill, QString* error);
+
+// Writes the whole note, replacing the file only when complete. False with the file's name and the
+// reason when it cannot be written.
+bool writeNoteWorkbook(const QString& path, const NoteWorkbook& book, QString* error);
 
 // Where the workbook goes. Empty when nothing is to be written now: the dialog was cancelled
 // (bBorrar false) or the chosen file could not be replaced (bBorrar stays true: ask again).
 QString chooseNoteWorkbookPath(const NoteWorkbookFile& file, bool& bBorrar);
-
-// A heading cell of that span with its text; the caller closes it with "</TH>".
-QString noteHeadingCell(int span, const QString& text);
-// A value cell, grey for a subtotal; the caller closes its group with "</TD >".
-QString noteValueCell(double value, bool subtotal);
-
-// The cells of a note that lists its rows one by one (each one line; a text and an empty cell are
-// closed by the caller with "</TH>").
-QString noteTextCell(const QString& text);
-QString noteItemCell(double item);
-QString noteDateCell(TDateTime date);
-// An empty cell of that span; 0 for one without a span.
-QString noteEmptyCell(int span);
-// The column divided by the unit and still named as the column.
-QString unitColumnSql(const QString& column, AmountUnit unit);
-
-// Writes the style, the company heading and the table around the note's own rows, replacing the
-// file only when complete. False with the reason when it cannot be written.
-bool writeNoteSheet(const QString& path, const std::function<void(const reports::HtmlLineWriter&)>& table,
-                    QString* error);
-
-// Writes the whole file, replacing it only when complete. False with the reason when it cannot be
-// written.
-bool writeNoteWorkbook(const QString& path, const NoteWorkbook& book, QString* error);
 
 // Opens the written file unless the settings say Desplegar=NO.
 void openNoteWorkbook(const QString& path);

@@ -9,8 +9,6 @@
 #include "core/db/InList.h"
 #include "ifrs_notes/NotePositions.h"
 #include "ifrs_notes/NoteWorkbook.h"
-#include "reports/export/ExportValueText.h"
-#include "reports/export/HtmlSheetParts.h"
 #include "session/DM_Comun.h"
 #include "session/DM_Variables_Menu.h"
 #include "session/startup/RunId.h"
@@ -278,9 +276,6 @@ void byColumn(const NoteRun& run, const QString& amounts, const QString& where, 
         add(q.asString(0).trimmed() == QLatin1String("MERCADO"), q);
 }
 
-const QString kJustified =
-    QStringLiteral("<TH width=\"100%\" style=\"text-align:justify\" colspan=\"%1\" bgcolor=\"#D3D3D3\">");
-
 }  // namespace
 
 ResultadoPeriodo resultadoPeriodo(TDateTime closing) {
@@ -305,12 +300,15 @@ void obtengo_datos(const NoteRun& run, const QString& clasifCui) {
     Gathering(run, clasifCui).execute();
 }
 
-ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion) {
+ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion, ResultadoCartera cartera) {
     const ResultadoPeriodo p = resultadoPeriodo(run.closing);
     ResultadoFiguras f;
     const core::Params descripcion{{QStringLiteral(":descripcion"), sDescripcion}};
-    const QString rf = QStringLiteral(
-        " AND a.DESCRIPCION = :descripcion AND a.TIPO_INSTRUMENTO = 'RF' AND a.FECHA_CIERRE = :fecha");
+    // A CUI portfolio's result is the CUI line's own: the other lines leave its rows out.
+    const QString rows = QStringLiteral(" AND a.DESCRIPCION = :descripcion") +
+                         (cartera == ResultadoCartera::Cui ? QStringLiteral(" AND a.NODO <> 0")
+                                                           : QStringLiteral(" AND COALESCE(a.NODO, 0) = 0"));
+    const QString rf = rows + QStringLiteral(" AND a.TIPO_INSTRUMENTO = 'RF' AND a.FECHA_CIERRE = :fecha");
     const auto adjustment = [&](TDateTime fecha, double sign) {
         core::Params params = descripcion;
         params.append({QStringLiteral(":fecha"), core::ToQDate(fecha)});
@@ -327,37 +325,29 @@ ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion) {
                  unitSumSql(QStringLiteral("a.INTERESES"), run.unit) + QStringLiteral(", ") +
                  unitSumSql(QStringLiteral("a.CORR_MONETARIA"), run.unit) + QStringLiteral(", ") +
                  unitSumSql(QStringLiteral("a.DIVIDENDOS"), run.unit),
-             QStringLiteral(" AND a.DESCRIPCION = :descripcion AND a.FECHA_CIERRE > :apertura"), year,
-             [&](bool mer, core::Query& q) {
+             rows + QStringLiteral(" AND a.FECHA_CIERRE > :apertura"), year, [&](bool mer, core::Query& q) {
                  ResultadoColumna& c = mer ? f.mer : f.com;
                  c.utilidad += q.value(1).toDouble();
                  c.interes += q.value(2).toDouble();
                  c.correccion += q.value(3).toDouble();
                  c.dividendo += q.value(4).toDouble();
              });
-    byColumn(
-        run, unitSumSql(QStringLiteral("a.AJUSTE_MERCADO"), run.unit, true),
-        QStringLiteral(
-            " AND a.DESCRIPCION = :descripcion AND a.FECHA_CIERRE > :apertura AND a.TIPO_INSTRUMENTO = 'RV'"),
-        year, [&](bool mer, core::Query& q) { (mer ? f.mer : f.com).ajuste += q.value(1).toDouble(); });
+    byColumn(run, unitSumSql(QStringLiteral("a.AJUSTE_MERCADO"), run.unit, true),
+             rows + QStringLiteral(" AND a.FECHA_CIERRE > :apertura AND a.TIPO_INSTRUMENTO = 'RV'"), year,
+             [&](bool mer, core::Query& q) { (mer ? f.mer : f.com).ajuste += q.value(1).toDouble(); });
     return f;
 }
 
 void Datos_CUI(const NoteRun& run, double& fValor_Compra, double& fValor_Mercado) {
     fValor_Compra = 0;
     fValor_Mercado = 0;
-    core::Query q = preparedQuery(
-        QStringLiteral("SELECT a.VALORIZACION, ") +
-        unitSumSql(QStringLiteral(
-                    "(COALESCE(a.UTILIDAD, 0) + COALESCE(a.INTERESES, 0) + COALESCE(a.CORR_MONETARIA, 0) +"
-                    " COALESCE(a.AJUSTE_MERCADO, 0))"),
-                run.unit) +
-        kRunRows + QStringLiteral(" AND a.NODO <> 0 GROUP BY a.VALORIZACION"));
-    q.bindAll(runParams(run));
-    q.exec();
-    while (q.next()) {
-        (q.asString(0).trimmed() == QLatin1String("COMPRA") ? fValor_Compra : fValor_Mercado) +=
-            q.value(1).toDouble();
+    const auto result = [](const ResultadoColumna& c) {
+        return c.utilidad + c.interes + c.ajuste + c.dividendo;
+    };
+    for (const QString& descripcion : {kLeasing, kNoLeasing}) {
+        const ResultadoFiguras f = Datos_Tabla(run, descripcion, ResultadoCartera::Cui);
+        fValor_Compra += result(f.com);
+        fValor_Mercado += result(f.mer);
     }
 }
 
@@ -370,13 +360,16 @@ bool writeResultadoWorkbook(const QString& path, AmountUnit unit, const Resultad
         Kind kind;
         double c, m;
     };
-    const auto total = [](const ResultadoColumna& l, const ResultadoColumna& n) {
-        return l.utilidad + l.interes + l.ajuste + l.dividendo + n.utilidad + n.interes + n.ajuste +
-               n.dividendo;
-    };
+    // Every total is the sum of the lines under it, so each result counts once in each total; the
+    // leasing adjustment and dividends, which have no line of their own, go to the "OTROS" lines.
+    const double realizadasC = L.com.utilidad + N.com.utilidad, realizadasM = L.mer.utilidad + N.mer.utilidad;
+    const double noRealizadasC = L.com.ajuste + N.com.ajuste, noRealizadasM = L.mer.ajuste + N.mer.ajuste;
+    const double devengadasC =
+        L.com.interes + L.com.dividendo + N.com.interes + N.com.dividendo + fValor_Compra;
+    const double devengadasM =
+        L.mer.interes + L.mer.dividendo + N.mer.interes + N.mer.dividendo + fValor_Mercado;
     const Line lines[] = {
-        {"TOTAL RESULTADO NETO INVERSIONES REALIZADAS", G, L.com.utilidad + N.com.utilidad,
-         L.mer.utilidad + N.mer.utilidad},
+        {"TOTAL RESULTADO NETO INVERSIONES REALIZADAS", G, realizadasC, realizadasM},
         {"TOTAL INVERSIONES REALIZADAS INMOBILIARIAS", S, L.com.utilidad, L.mer.utilidad},
         {"RESULTADO EN VENTA DE PROPIEDADES DE USO PROPIO", D, 0, 0},
         {"RESULTADO EN VENTA DE BIENES ENTREGADOS EN LEASING", D, L.com.utilidad, L.mer.utilidad},
@@ -385,19 +378,18 @@ bool writeResultadoWorkbook(const QString& path, AmountUnit unit, const Resultad
         {"TOTAL INVERSIONES REALIZADAS FINANCIERAS", S, N.com.utilidad, N.mer.utilidad},
         {"RESULTADO EN VENTA INSTRUMENTOS FINANCIEROS", D, N.com.utilidad, N.mer.utilidad},
         {"OTROS", D, 0, 0},
-        {"TOTAL RESULTADO NETO INVERSIONES NO REALIZADAS", G, N.com.ajuste, N.mer.ajuste},
-        {"TOTAL INVERSIONES NO REALIZADAS INMOBILIARIAS", S, 0, 0},
+        {"TOTAL RESULTADO NETO INVERSIONES NO REALIZADAS", G, noRealizadasC, noRealizadasM},
+        {"TOTAL INVERSIONES NO REALIZADAS INMOBILIARIAS", S, L.com.ajuste, L.mer.ajuste},
         {"VARIACIONES EN EL VALOR DE MERCADO RESPECTO DEL VALOR COSTO CORREGIDO", D, 0, 0},
-        {"OTROS", D, 0, 0},
+        {"OTROS", D, L.com.ajuste, L.mer.ajuste},
         {"TOTAL INVERSIONES NO REALIZADAS FINANCIERAS", S, N.com.ajuste, N.mer.ajuste},
         {"AJUSTE A MERCADO DE LA CARTERA", D, N.com.ajuste, N.mer.ajuste},
         {"OTROS", D, 0, 0},
-        {"TOTAL RESULTADO NETO INVERSIONES DEVENGADAS", G,
-         L.com.interes + N.com.interes + N.com.dividendo + fValor_Compra,
-         L.mer.interes + N.mer.interes + N.mer.dividendo + fValor_Mercado},
-        {"TOTAL INVERSIONES DEVENGADAS INMOBILIARIAS", S, L.com.interes, L.mer.interes},
+        {"TOTAL RESULTADO NETO INVERSIONES DEVENGADAS", G, devengadasC, devengadasM},
+        {"TOTAL INVERSIONES DEVENGADAS INMOBILIARIAS", S, L.com.interes + L.com.dividendo,
+         L.mer.interes + L.mer.dividendo},
         {"INTERESES POR BIENES ENTREGADOS EN LEASING", D, L.com.interes, L.mer.interes},
-        {"OTROS", D, 0, 0},
+        {"OTROS", D, L.com.dividendo, L.mer.dividendo},
         {"TOTAL INVERSIONES DEVENGADAS FINANCIERAS", S, N.com.interes + N.com.dividendo,
          N.mer.interes + N.mer.dividendo},
         {"INTERESES", D, N.com.interes, N.mer.interes},
@@ -421,42 +413,33 @@ bool writeResultadoWorkbook(const QString& path, AmountUnit unit, const Resultad
         {"INVERSIONES FINANCIERAS", D, 0, 0},
         {"PRÉSTAMOS", D, 0, 0},
         {"OTROS", D, 0, 0},
-        {"TOTAL RESULTADO DE INVERSIONES", G, total(L.com, N.com) + fValor_Compra,
-         total(L.mer, N.mer) + fValor_Mercado},
+        {"TOTAL RESULTADO DE INVERSIONES", G, realizadasC + noRealizadasC + devengadasC,
+         realizadasM + noRealizadasM + devengadasM},
     };
     return writeNoteSheet(
         path,
-        [&](const reports::HtmlLineWriter& line) {
-            const auto heading = [&line](const QString& cell) {
-                line(cell);
-                line(QStringLiteral("</TH>"));
-            };
-            line(QStringLiteral("<tr>"));
-            heading(noteHeadingCell(6, QStringLiteral("RESULTADO INVERSIONES")));
-            line(QStringLiteral("<tr>"));
-            heading(noteHeadingCell(6, QStringLiteral("VALORES EN ") + unitText(unit)));
-            line(QStringLiteral("<tr>"));
-            heading(noteHeadingCell(3, QStringLiteral(" RESULTADO INVERSIONES")));
-            heading(noteHeadingCell(1, QStringLiteral("INVERSIONES A COSTO AMORTIZADO")));
-            heading(noteHeadingCell(1, QStringLiteral("INVERSIONES  A VALOR RAZONABLE")));
-            heading(noteHeadingCell(1, QStringLiteral("TOTAL")));
+        [&](NoteSheet& sheet) {
+            sheet.row();
+            sheet.heading(6, QStringLiteral("RESULTADO INVERSIONES"));
+            sheet.row();
+            sheet.heading(6, QStringLiteral("VALORES EN ") + unitText(unit));
+            sheet.row();
+            sheet.heading(3, QStringLiteral(" RESULTADO INVERSIONES"));
+            sheet.heading(1, QStringLiteral("INVERSIONES A COSTO AMORTIZADO"));
+            sheet.heading(1, QStringLiteral("INVERSIONES  A VALOR RAZONABLE"));
+            sheet.heading(1, QStringLiteral("TOTAL"));
             for (const Line& l : lines) {
-                line(QStringLiteral("<tr>"));
-                const QString label = reports::HtmlCellText(QString::fromUtf8(l.label));
+                sheet.row();
+                const QString label = QString::fromUtf8(l.label);
                 if (l.kind == G) {
-                    heading(kJustified.arg(3) + label);
+                    sheet.title(label, 3);
                 } else {
-                    heading(noteHeadingCell(l.kind == S ? 1 : 2, QStringLiteral(" ")));
-                    heading(kJustified.arg(l.kind == S ? 2 : 1) + label);
+                    sheet.heading(l.kind == S ? 1 : 2, QStringLiteral(" "));
+                    sheet.title(label, l.kind == S ? 2 : 1);
                 }
-                for (double value : {l.c, l.m, l.c + l.m}) {
-                    line(QStringLiteral("<TD class=xl24 x:num>") +
-                         core::FormatFixedThousands(value, 4, reports::SessionDecimalSeparator(),
-                                                    reports::SessionThousandsSeparator()));
-                    line(QStringLiteral("</TD >"));
-                }
+                for (double value : {l.c, l.m, l.c + l.m})
+                    sheet.value(value);
             }
-            line(QStringLiteral("<tr>"));
         },
         error);
 }

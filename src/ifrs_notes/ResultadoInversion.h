@@ -35,9 +35,14 @@ struct ResultadoFiguras {
     ResultadoColumna mer;  // fair value
 };
 
-// The figures of "LEASING" or "NO LEASING".
-ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion);
-// The result of the CUI portfolios at cost and at market.
+// Whose rows a figure sums: the portfolios outside the CUI classification, or those in it.
+enum class ResultadoCartera { General, Cui };
+
+// The figures of "LEASING" or "NO LEASING" of the portfolios asked for.
+ResultadoFiguras Datos_Tabla(const NoteRun& run, const QString& sDescripcion,
+                             ResultadoCartera cartera = ResultadoCartera::General);
+// The whole result of the CUI portfolios (sales, interest, adjustment and dividends, read as the
+// other lines read them) at amortised cost and at fair value.
 void Datos_CUI(const NoteRun& run, double& fValor_Compra, double& fValor_Mercado);
 
 // The note's 42 lines with amortised cost, fair value and total.

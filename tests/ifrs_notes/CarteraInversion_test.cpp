@@ -46,7 +46,8 @@ const char* const kFixture[] = {
     "INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'INSTRUM', "
     "'DPF', 'CUSTODIA', 4)",
     // The demo's shares have their own custody class: this scenario gives them another.
-    "DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'INSTRUM' AND Elemento = 'ACC' AND Codigo_Clasif = 'CUSTODIA'",
+    "DELETE FROM YQ_SYS_CLASIF_OBJ WHERE Objeto = 'INSTRUM' AND Elemento = 'ACC' AND Codigo_Clasif = "
+    "'CUSTODIA'",
     "INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES ('X', 'INSTRUM', "
     "'ACC', 'CUSTODIA', 1)",
     "INSERT INTO YQ_SYS_CLASIFICA (Codigo_Objeto, Descripcion_Objeto) VALUES ('CUI135', 'Carteras CUI')",
@@ -131,6 +132,27 @@ Figures figures(const CarteraInversionLine& l) {
     return f;
 }
 
+// Every line and the total row: cost + fair value is the total without the CUI part, that with
+// the CUI part the total investment; the total row sums each amount column of the lines.
+void expectColumnsAddUp(const std::vector<QStringList>& rows) {
+    const int amounts[] = {1, 2, 3, 4, 5, 6, 8, 12, 15, 18};
+    std::map<int, double> sums;
+    for (std::size_t i = 4; i < rows.size(); ++i) {
+        const QStringList& r = rows[i];
+        ASSERT_EQ(r.size(), 20) << i;
+        const auto v = [&r](int c) { return test::noteCellValue(r[c]); };
+        EXPECT_EQ(v(3), v(1) + v(2)) << r[0].toStdString();
+        EXPECT_EQ(v(5), v(3) + v(4)) << r[0].toStdString();
+        if (i + 1 == rows.size()) {
+            for (int c : amounts)
+                EXPECT_EQ(v(c), sums[c]) << "total of column " << c;
+        } else {
+            for (int c : amounts)
+                sums[c] += v(c);
+        }
+    }
+}
+
 double pct(double a, double b) {
     return std::round(a / b * 100 * 10000) / 10000;
 }
@@ -147,11 +169,11 @@ TEST_F(CarteraInversionTest, TheLinesFollowTheCategoriesAndTheirCustody) {
     };
     const double base = 1100000;  // every mortgage loan
     const std::vector<Expected> expected = {
-        // CUI part 2,000,000; custodiable E1 and E2; cost = amortised E2 + E3 less the CUI part;
-        // fair value = E1 at market in thousands.
+        // CUI part 2,000,000 (E2); custodiable E1 and E2; cost E3 and fair value E1, each without
+        // the CUI part: the two with it make the total.
         {u"INSTRUMENTOS DEL ESTADO"_s,
          {1500000, 2000000, 3500000, 3000000, pct(3, 3.5), 3000000, pct(3, 3.5), 100, 0, 0, 0, 0, 500000,
-          pct(0.5, 3.5), 500000, 1100},
+          pct(0.5, 3.5), 500000, 1000000},
          u"Depósito Central de Valores S."_s,
          QString(),
          QString()},
@@ -163,17 +185,17 @@ TEST_F(CarteraInversionTest, TheLinesFollowTheCategoriesAndTheirCustody) {
         {u"BONOS DE EMPRESA"_s, {0, 0, 0, 0, -1, 0, -1, -1, 0, -1, 0, -1, 0, -1, 0, 0}},
         // A stays; B and C leave for their own lines, their percentages over all the loans.
         {u"MUTUOS HIPOTECARIOS"_s,
-         {500000, 0, 500000, 500000, 100, 0, 0, 0, 0, 0, 500000, pct(500000, base), 0, 0, 1100000, 0},
+         {500000, 0, 500000, 500000, 100, 0, 0, 0, 0, 0, 500000, pct(500000, base), 0, 0, 500000, 0},
          QString(),
          QString(),
          u"Custodio A"_s},
         {u"MUTUOS HIPOTECARIOS"_s,
-         {200000, 300000, 500000, 500000, 100, -1, 0, -1, -1, 0, 500000, pct(500000, base), -1, 0, 0, 0},
+         {200000, 300000, 500000, 500000, 100, -1, 0, -1, -1, 0, 500000, pct(500000, base), -1, 0, 200000, 0},
          QString(),
          QString(),
          u"Custodio B"_s},
         {u"MUTUOS HIPOTECARIOS"_s,
-         {100000, 0, 100000, 100000, 100, -1, 0, -1, -1, 0, 100000, pct(100000, base), -1, 0, 0, 0},
+         {100000, 0, 100000, 100000, 100, -1, 0, -1, -1, 0, 100000, pct(100000, base), -1, 0, 100000, 0},
          QString(),
          QString(),
          u"Custodio C"_s},
@@ -183,8 +205,9 @@ TEST_F(CarteraInversionTest, TheLinesFollowTheCategoriesAndTheirCustody) {
          QString(),
          QString()},
         {u"ACCIONES S.A. CERRADAS"_s, {0, 0, 0, 0, -1, 0, -1, -1, 0, -1, 0, -1, 0, -1, 0, 0}},
-        // Held in no custody column; the portfolio's parameter puts it at amortised cost.
-        {u"FONDOS DE INVERSION"_s, {0, 400000, 400000, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 400000, 0}},
+        // Held in no custody column; the portfolio's parameter puts it at amortised cost, and all of it
+        // is the CUI part.
+        {u"FONDOS DE INVERSION"_s, {0, 400000, 400000, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {u"FONDOS MUTUOS"_s,
          {250000, 0, 250000, 250000, 100, 250000, 100, 100, 0, 0, 0, 0, 0, 0, 0, 250000},
          u"Depósito Central de Valores S."_s,
@@ -224,13 +247,13 @@ TEST_F(CarteraInversionTest, TheWorkbookHasTwentyColumnsAndATotalRow) {
     ASSERT_EQ(estado.size(), 20);
     EXPECT_EQ(estado[0], u"INSTRUMENTOS DEL ESTADO"_s);
     EXPECT_EQ(test::noteCellValue(estado[1]), 500000);   // cost
-    EXPECT_EQ(test::noteCellValue(estado[3]), 501100);   // cost + fair value
+    EXPECT_EQ(test::noteCellValue(estado[3]), 1500000);  // cost + fair value
     EXPECT_EQ(test::noteCellValue(estado[7]), 85.7143);  // percentages as stored, four decimals
     EXPECT_EQ(estado[11], u"Depósito Central de Valores S."_s);
     const QStringList& total = rows[14];
     ASSERT_EQ(total.size(), 20);
     EXPECT_EQ(total[0], u" TOTAL"_s);
-    const double costo = 500000 + 800000 + 1100000 + 400000, razonable = 1100 + 700000 + 250000;
+    const double costo = 500000 + 800000 + 500000 + 200000 + 100000, razonable = 1000000 + 700000 + 250000;
     const double suma = 3500000 + 800000 + 500000 + 500000 + 100000 + 700000 + 400000 + 250000;
     const double custodiable = 3000000 + 500000 + 500000 + 100000 + 700000 + 250000;
     EXPECT_EQ(test::noteCellValue(total[1]), costo);
@@ -242,7 +265,49 @@ TEST_F(CarteraInversionTest, TheWorkbookHasTwentyColumnsAndATotalRow) {
     const double dcv = 3000000 + 700000 + 250000;
     EXPECT_EQ(test::noteCellValue(total[8]), dcv);
     EXPECT_EQ(test::noteCellValue(total[9]), std::round(dcv / suma * 100));  // rounded by the peso's rule
-    EXPECT_EQ(total[11], u" "_s);
+    EXPECT_EQ(total[11], QString());
+    expectColumnsAddUp(rows);
+}
+
+// Three Central Bank bonds: 235.5 millions at market and 100 at cost in VIDA01, 50 at market in the
+// CUI portfolio PATRIM01. Each column in pesos; the CUI bond out of the fair-value column only.
+TEST_F(CarteraInversionTest, TheCuiPartLeavesItsOwnColumnAndEveryColumnIsInPesos) {
+    env.exec(u"DELETE FROM YQ_SUP_1835_B1"_s);
+    env.exec(u"DELETE FROM YQ_SUP_1835_B2"_s);
+    env.exec(u"DELETE FROM YQ_SUP_1835_B3"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo) VALUES "
+        u"('CORDILLERA',"
+        " 'CARTERA', 'PATRIM01', 'CUI135', 1)"_s);
+    env.exec(
+        u"INSERT INTO YQ_TRA_OMD_MOTIVO (Empresa, Transaccion, Folio_Interno, Item_Omd, Fecha_Desde, "
+        u"Cod_Motivo)"
+        " VALUES ('CORDILLERA', 'CRF', 'G3', 1, '2024-01-01', 'NEGOC')"_s);
+    const struct {
+        const char *cartera, *folio;
+        double valor;
+    } bonos[] = {{"VIDA01", "F1", 235500000}, {"VIDA01", "G2", 100000000}, {"PATRIM01", "G3", 50000000}};
+    for (const auto& b : bonos)
+        env.exec(
+            u"INSERT INTO YQ_SUP_1835_B1 (Empresa, Cartera, Fecha_Proceso, Transaccion, Folio_Interno, "
+            u"Item_Omd,"
+            " Emisor, Serie, Instrumento, Instrumento_Equiv, Pais, Custodia, Custodia_Inv, Valor_Final_MC,"
+            " Valor_Pte_MC_Mdo, Fecha_Compra) VALUES ('CORDILLERA', '%1', '2024-12-31', 'CRF', '%2', 1,"
+            " 'BCENTRAL', 'S', 'BCU', 'BCU', 'CL', 'DCV', 'DCV', %3, %3, '2024-06-01')"_s
+                .arg(QString::fromLatin1(b.cartera), QString::fromLatin1(b.folio))
+                .arg(b.valor, 0, 'f', 0));
+    ASSERT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Done);
+    const CarteraInversionLine& estado = window->T_CustodiaCartera.front();
+    ASSERT_EQ(estado.tipo, u"INSTRUMENTOS DEL ESTADO"_s);
+    EXPECT_EQ(estado.costo.value_or(-1), 100000000);
+    EXPECT_EQ(estado.razonable.value_or(-1), 235500000);
+    EXPECT_EQ(estado.cui.value_or(-1), 50000000);
+    EXPECT_EQ(estado.total.value_or(-1), 385500000);
+    const std::vector<QStringList> rows = test::readNoteRows(opener.opened().last());
+    ASSERT_EQ(rows.size(), 4u + 8u + 1u);  // the categories and the total: no further custodians
+    EXPECT_EQ(test::noteCellValue(rows[4][3]), 335500000);
+    EXPECT_EQ(test::noteCellValue(rows[4][5]), 385500000);
+    expectColumnsAddUp(rows);
 }
 
 TEST_F(CarteraInversionTest, ARunThatFailsHalfWayKeepsThePreviousLines) {

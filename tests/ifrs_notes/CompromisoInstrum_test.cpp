@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,8 +59,8 @@ TEST_F(CompromisoInstrumTest, EachItemHasItsShareOfTheOperation) {
     ASSERT_EQ(opener.opened().size(), 1);
     EXPECT_TRUE(opener.opened().first().contains(u"OPERACIONES_COMPROMISOS_"_s));
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
-    // Title, unit, groups, headings, the two items and the row the last one opens.
-    ASSERT_EQ(rows.size(), 7u);
+    // Title, unit, groups, headings and the two items.
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0],
               QStringList{u"OPERACIONES DE COMPROMISOS EFECTUADOS SOBRE INSTRUMENTOS FINANCIEROS"_s});
     ASSERT_EQ(rows[3].size(), 17);
@@ -80,14 +82,18 @@ TEST_F(CompromisoInstrumTest, EachItemHasItsShareOfTheOperation) {
         const double values[] = {test::noteCellValue(line[7]),  test::noteCellValue(line[8]),
                                  test::noteCellValue(line[9]),  test::noteCellValue(line[14]),
                                  test::noteCellValue(line[15]), test::noteCellValue(line[16])};
-        const double wanted[] = {e.nominal, e.inicial,        e.pactado,
-                                 e.interes, e.mercado / 1000, e.valorizacion / 1000};
+        const double wanted[] = {e.nominal, e.inicial, e.pactado, e.interes, e.mercado, e.valorizacion};
         for (int v = 0; v < 6; ++v)
             EXPECT_NEAR(values[v], wanted[v], 0.00005) << item << " " << v;
         EXPECT_EQ(test::noteCellValue(line[11]), 0.5);
         EXPECT_EQ(line[12], u"01/07/2024"_s);
         EXPECT_EQ(line[13], u"31/07/2024"_s);
         inicial += test::noteCellValue(line[8]);
+        if (item == 1) {
+            // In pesos, like the other amounts: the underlying at market and the pact at its rate.
+            EXPECT_EQ(test::noteCellValue(line[15]), 188000000);
+            EXPECT_EQ(test::noteCellValue(line[16]), 200100000);
+        }
     }
     EXPECT_EQ(inicial,
               test::amountOf(u"SELECT Valor_Invertido_UM FROM YQ_TRA_OMD WHERE Folio_Interno = '9391'"_s));
@@ -100,10 +106,13 @@ TEST_F(CompromisoInstrumTest, TheUnitIsAppliedWhenTheRowsAreStored) {
     const QString item2 = u" FROM YQ_COMPROMISO_INSTRUM WHERE Item_Omd = 2"_s;
     EXPECT_EQ(test::amountOf(u"SELECT Valor_Nominal"_s + item2), std::round(e.nominal / 1000));
     EXPECT_EQ(test::amountOf(u"SELECT Interes_Devengado"_s + item2), std::round(e.interes / 1000));
-    // The values in pesos are divided by a thousand more.
-    EXPECT_EQ(test::amountOf(u"SELECT Valor_Mercado_Fec_Inf"_s + item2), std::round(e.mercado / 1000 / 1000));
+    // The values at market and at the pact's rate in the same unit as the others.
+    EXPECT_EQ(test::amountOf(u"SELECT Valor_Mercado_Fec_Inf"_s + item2), std::round(e.mercado / 1000));
     EXPECT_EQ(test::amountOf(u"SELECT Valorizacion_Fecha_Cierre"_s + item2),
-              std::round(e.valorizacion / 1000 / 1000));
+              std::round(e.valorizacion / 1000));
+    const QString item1 = u" FROM YQ_COMPROMISO_INSTRUM WHERE Item_Omd = 1"_s;
+    EXPECT_EQ(test::amountOf(u"SELECT Valor_Mercado_Fec_Inf"_s + item1), 188000);
+    EXPECT_EQ(test::amountOf(u"SELECT Valorizacion_Fecha_Cierre"_s + item1), 200100);
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
     EXPECT_EQ(rows[1], QStringList{u"VALORES EN MILES DE PESOS"_s});
 }
@@ -119,7 +128,7 @@ TEST_F(CompromisoInstrumTest, AnUndefinedTransactionLeavesItsRowsOutOfTheWorkboo
         test::errorRows(*window),
         QStringList{u"Generación de Archivo Excel Nota 9.2 | No existe definicion de transaccion CPAC"_s});
     EXPECT_EQ(test::countOf(u"SELECT COUNT(*) FROM YQ_COMPROMISO_INSTRUM"_s), 2);
-    EXPECT_EQ(test::readNoteRows(opener.opened().first()).size(), 5u);
+    EXPECT_EQ(test::readNoteRows(opener.opened().first()).size(), 4u);
     EXPECT_TRUE(window->BTN_Error->isEnabled());
 }
 
@@ -133,4 +142,12 @@ TEST_F(CompromisoInstrumTest, ARunThatFailsHalfWayKeepsThePreviousRows) {
     EXPECT_EQ(test::countOf(u"SELECT COUNT(*) FROM YQ_COMPROMISO_INSTRUM"_s), 2);
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
     EXPECT_TRUE(window->BTN_Excel->isEnabled());
+}
+
+// A closing without commitments writes no file and says so once.
+TEST_F(CompromisoInstrumTest, AClosingWithoutRowsWritesNoFileAndSaysSoOnce) {
+    window->Ed_Fecha->setText(u"31/12/2024"_s);
+    env.ui().clear();
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    test::expectNoDataAndNoFile(env, opener, files.path());
 }

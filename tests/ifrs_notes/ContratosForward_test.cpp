@@ -68,7 +68,7 @@ TEST_F(ContratosForwardTest, TheDemoForwardIsValuedAtTheDaysSpot) {
     EXPECT_TRUE(opener.opened().first().contains(u"CONTRATOS_FORWARDS_"_s));
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
     // Title, unit, groups, headings, the contract and the total of its operation type.
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0], QStringList{u"CONTRATOS DE FORWARDS"_s});
     EXPECT_EQ(rows[1], QStringList{u"VALORES EN PESOS"_s});
     ASSERT_EQ(rows[3].size(), 19);
@@ -94,7 +94,6 @@ TEST_F(ContratosForwardTest, TheDemoForwardIsValuedAtTheDaysSpot) {
     EXPECT_EQ(test::noteCellValue(total[3]), nominal);
     EXPECT_NEAR(test::noteCellValue(total[5]), nominal * spot, 0.0001);
     EXPECT_EQ(test::noteCellValue(total[7]), -valor);
-    EXPECT_TRUE(rows[6].isEmpty());
 
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Excel Generado Exitosamente"_s);
     EXPECT_FALSE(window->BTN_Error->isEnabled());
@@ -105,13 +104,14 @@ TEST_F(ContratosForwardTest, TheDemoForwardIsValuedAtTheDaysSpot) {
 TEST_F(ContratosForwardTest, ARerunTakesTheDollarAsCorrectedSinceTheLastRun) {
     DM_Global_Var().sValorizacion_Proceso = u"SI"_s;
     ASSERT_EQ(run(), NoteRunOutcome::Done);
-    env.exec(u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 950 WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
-             " AND Tipo_De_Paridad = 'BC' AND Fecha_Paridad = '2024-07-04'"_s);
+    env.exec(
+        u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 950 WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
+        " AND Tipo_De_Paridad = 'BC' AND Fecha_Paridad = '2024-07-04'"_s);
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     const double nominal =
         test::amountOf(u"SELECT Monto_Ope_UM FROM YQ_TRA_FWD WHERE Folio_Interno = '9604'"_s);
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().last());
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_NEAR(test::noteCellValue(rows[4][14]), 950, 0.0001);
     EXPECT_NEAR(test::noteCellValue(rows[4][13]), nominal * 950, 0.0001);
 }
@@ -155,7 +155,7 @@ TEST_F(ContratosForwardTest, EachOperationTypeHasItsTotalInThousands) {
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
     EXPECT_EQ(rows[1], QStringList{u"VALORES EN MILES DE PESOS"_s});
     // C: 9604 and F2, total, empty row; V: F3 and F4, total.
-    ASSERT_EQ(rows.size(), 4u + 7u + 1u);
+    ASSERT_EQ(rows.size(), 4u + 7u);
     EXPECT_EQ(rows[4][2], u"9604"_s);
     EXPECT_EQ(rows[5][2], u"F2"_s);
     EXPECT_EQ(rows[6][1], u"TOTAL"_s);
@@ -188,10 +188,8 @@ TEST_F(ContratosForwardTest, ContractsThatCannotBePlacedAreLeftOut) {
         test::errorRows(*window),
         QStringList{u"Equivalencia(SVS-1835):  | No existe Código de Equivalencia Para Transaccion ;FWDC"_s});
     EXPECT_EQ(test::countOf(u"SELECT COUNT(*) FROM YQ_TEMP_NOTA_8_2_6"_s), 0);
-    // The headings and one total line of zeros.
-    const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
-    ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(test::noteCellValue(rows[4][3]), 0);
+    // Nothing to write: no file, and the message that says so.
+    EXPECT_TRUE(opener.opened().isEmpty());
     EXPECT_EQ(env.ui().lastMessage().text, u"No Existen Datos para Generar Archivo"_s);
     EXPECT_TRUE(window->BTN_Error->isEnabled());
 }
@@ -219,4 +217,11 @@ TEST_F(ContratosForwardTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviou
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_TEMP_NOTA_8_2_6"_s}), before);
     EXPECT_EQ(int(opener.opened().size()), files);
     EXPECT_FALSE(window->running());
+}
+
+TEST_F(ContratosForwardTest, AClosingWithoutContractsWritesNoFileAndSaysSoOnce) {
+    window->Ed_Fecha->setText(u"31/12/2024"_s);
+    env.ui().clear();
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    test::expectNoDataAndNoFile(env, opener, files.path());
 }

@@ -46,13 +46,13 @@ TEST_F(ContratosSwapsTest, TheDemoSwapIsWrittenLegByLeg) {
     ASSERT_EQ(opener.opened().size(), 1);
     EXPECT_TRUE(opener.opened().first().contains(u"CONTRATOS_SWAPS_"_s));
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0], QStringList{u"CONTRATOS SWAPS"_s});
     ASSERT_EQ(rows[3].size(), 23);
     const QStringList& line = rows[4];
     ASSERT_EQ(line.size(), 23);
     EXPECT_EQ(line[1], u"9702"_s);
-    EXPECT_EQ(line[2].trimmed(), u"1"_s);
+    EXPECT_EQ(test::noteCellValue(line[2]), 1);  // the item, a number
     EXPECT_EQ(line[4], u"CL"_s);
     EXPECT_EQ(test::noteCellValue(line[6]), leg(2, u"Valor_Nominal"_s));
     EXPECT_EQ(test::noteCellValue(line[7]), leg(1, u"Valor_Nominal"_s));
@@ -137,4 +137,11 @@ TEST_F(ContratosSwapsTest, AMissingOriginStopsTheRunBeforeAnythingIsDeleted) {
     EXPECT_EQ(env.ui().lastMessage().text, u"No existe definicion de parametro: '1835-IFRS' ,'ORIGEN' "_s);
     EXPECT_EQ(test::countOf(u"SELECT COUNT(*) FROM YQ_TEMP_NOTA_8_2_8"_s), 1);
     EXPECT_EQ(opener.opened().size(), 1);
+}
+
+TEST_F(ContratosSwapsTest, AClosingWithoutContractsWritesNoFileAndSaysSoOnce) {
+    window->Ed_Fecha->setText(u"31/12/2024"_s);
+    env.ui().clear();
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    test::expectNoDataAndNoFile(env, opener, files.path());
 }

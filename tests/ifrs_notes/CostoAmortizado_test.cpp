@@ -96,8 +96,7 @@ TEST_F(CostoAmortizadoTest, TheDemoClosingGivesTheWorkbookWithWeightedRates) {
     ASSERT_EQ(otro.values.size(), 5u);
     EXPECT_EQ(V(otro.values.begin(), otro.values.begin() + 4), otros);
     EXPECT_NEAR(otro.values[4], 5.0, 1e-4);
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">ACTIVOS FINANCIEROS A COSTO AMORTIZADO"_s));
+    EXPECT_TRUE(book.all.contains(u"ACTIVOS FINANCIEROS A COSTO AMORTIZADO"_s));
 
     // Positions at market stay in note 8.1; the ticker's node wins over its instrument's.
     EXPECT_EQ(countOf(u"SELECT COUNT(*) FROM YQ_COSTO_AMORTIZADO WHERE Fecha_Cierre = '2024-12-31'"_s), 3);

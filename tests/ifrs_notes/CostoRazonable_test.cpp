@@ -61,11 +61,9 @@ TEST_F(CostoRazonableTest, TheDemoClosingGivesTheWorkbookByPriceLevel) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     ASSERT_EQ(opener.opened().size(), 1);
     const QString path = opener.opened().first();
-    // Temporary folder, prefix, run id, then the server's time without leading zeros.
-    EXPECT_TRUE(path.startsWith(DM_Comun().directorio_temp() + u"VALOR_RAZONABLE_"_s +
-                                QString::number(session::RunId())))
-        << path.toStdString();
-    EXPECT_TRUE(path.endsWith(u".XLS"_s));
+    // The session's workbook folder, the prefix and the server's time; a native workbook.
+    EXPECT_TRUE(path.startsWith(DM_Variables_Menu().sDirExcel + u"VALOR_RAZONABLE_"_s)) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(u".XLSX"_s));
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Excel Generado"_s);
     EXPECT_TRUE(window->BTN_Detalle->isEnabled());
 
@@ -113,11 +111,15 @@ TEST_F(CostoRazonableTest, TheDemoClosingGivesTheWorkbookByPriceLevel) {
         EXPECT_EQ(line.values, values) << title.toStdString();
         EXPECT_EQ(line.subtotal, std::vector<bool>(values.size(), subtotal)) << title.toStdString();
     }
-    EXPECT_TRUE(
-        book.all.contains(u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">VALORES EN PESOS"_s));
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">ACTIVOS FINANCIEROS A VALOR RAZONABLE"_s));
-    EXPECT_TRUE(book.all.contains(u"<TD class=xl24 x:num>    391,800,000.0000"_s));
+    EXPECT_TRUE(book.all.contains(u"VALORES EN PESOS"_s));
+    EXPECT_TRUE(book.all.contains(u"ACTIVOS FINANCIEROS A VALOR RAZONABLE"_s));
+    const auto shows = [&book](double value) {
+        for (const auto& [title, line] : book.lines)
+            if (std::find(line.values.begin(), line.values.end(), value) != line.values.end())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(391800000));
 
     // The amortised-cost position (no motive) is not in the note; every other placed one is.
     EXPECT_EQ(countOf(u"SELECT COUNT(*) FROM YQ_COSTO_RAZONABLE WHERE Fecha_Cierre = '2024-12-31'"_s), 7);
@@ -145,8 +147,7 @@ TEST_F(CostoRazonableTest, AmountsInMillionsAreRoundedByThePeso) {
     EXPECT_EQ(countOf(u"SELECT SUM(Valor_Nivel1) FROM YQ_COSTO_RAZONABLE WHERE Instrumento = 'BCU'"_s),
               236 + 156);
     const test::NoteBook book = readNoteBook(opener.opened().first());
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"8\" bgcolor=\"#D3D3D3\">VALORES EN MILLONES DE PESOS"_s));
+    EXPECT_TRUE(book.all.contains(u"VALORES EN MILLONES DE PESOS"_s));
 }
 
 TEST_F(CostoRazonableTest, TheDetailExportsTheRowsOfTheRun) {

@@ -80,7 +80,7 @@ TEST_F(CuentaUnicaTest, TheDemoClosingGivesBothSidesByPriceLevel) {
     ASSERT_EQ(run(), NoteRunOutcome::Done);
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Excel Generado"_s);
     ASSERT_EQ(opener.opened().size(), 1);
-    EXPECT_TRUE(opener.opened().first().startsWith(DM_Comun().directorio_temp() + u"INVERSION(CUI)_"_s));
+    EXPECT_TRUE(opener.opened().first().startsWith(DM_Variables_Menu().sDirExcel + u"INVERSION(CUI)_"_s));
 
     const CuiValues bcu = cuiCells({kCuiBcu, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
     const CuiValues dpf = cuiCells({0, 0, 0, 0, 0}, {0, 0, 0, kCuiDpf, 0});
@@ -100,12 +100,9 @@ TEST_F(CuentaUnicaTest, TheDemoClosingGivesBothSidesByPriceLevel) {
     EXPECT_EQ(book.order, order);
     for (const auto& [title, values] : expected)
         EXPECT_EQ(book.lines.at(title).values, values) << title.toStdString();
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"18\" bgcolor=\"#D3D3D3\">INVERSIÓN SEGUROS CON CUENTA ÚNICA DE INVERSIÓN(CUI)"_s));
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"4\" bgcolor=\"#D3D3D3\">ACTIVOS A VALOR RAZONABLE"_s));
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"1\" bgcolor=\"#D3D3D3\">TOTAL INVERSION POR SEGUROS CON CUENTA ÚNICA DE INVERSIÓN"_s));
+    EXPECT_TRUE(book.all.contains(u"INVERSIÓN SEGUROS CON CUENTA ÚNICA DE INVERSIÓN(CUI)"_s));
+    EXPECT_TRUE(book.all.contains(u"ACTIVOS A VALOR RAZONABLE"_s));
+    EXPECT_TRUE(book.all.contains(u"TOTAL INVERSION POR SEGUROS CON CUENTA ÚNICA DE INVERSIÓN"_s));
 
     EXPECT_EQ(
         test::errorRows(*window),
@@ -177,8 +174,7 @@ TEST_F(CuentaUnicaTest, AmountsInThousandsAreRoundedByThePeso) {
     EXPECT_EQ(amount(u"Costo_Amortizado_Per"_s, u"48102"_s), kCuiDpf / 1000);
     EXPECT_EQ(amount(u"Valor_Nivel1_Emp"_s, u"48101"_s), 102500);
     const test::NoteBook book = test::readNoteBook(opener.opened().first());
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"18\" bgcolor=\"#D3D3D3\">VALORES EN MILES DE PESOS"_s));
+    EXPECT_TRUE(book.all.contains(u"VALORES EN MILES DE PESOS"_s));
 }
 
 TEST_F(CuentaUnicaTest, BadInputIsRefusedButTheGridIsKept) {

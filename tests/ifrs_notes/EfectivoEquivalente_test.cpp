@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -109,3 +111,12 @@ TEST_F(EfectivoEquivalenteTest, RefusesMissingInputs) {
 }
 
 }  // namespace
+
+// A folder that refuses the export (full, or without rights) fails the run with a message naming
+// the file; the window stays usable.
+TEST_F(EfectivoEquivalenteTest, AnExportTheFolderRefusesFailsTheRunWithAMessage) {
+    const test::RefusingFolder folder(files.path());
+    EXPECT_EQ(run(), NoteRunOutcome::Failed);
+    EXPECT_TRUE(env.ui().contains(folder.path())) << env.ui().lastMessage().text.toStdString();
+    EXPECT_TRUE(window->BTN_Excel->isEnabled());
+}

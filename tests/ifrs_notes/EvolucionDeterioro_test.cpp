@@ -125,7 +125,7 @@ TEST_F(EvolucionDeterioroTest, TheBalancesGiveTheMovementOfTheYear) {
         {u"Otros"_s, 10000},
         {u"TOTAL"_s, 320270},
     };
-    ASSERT_EQ(rows.size(), 2u + expected.size() + 1u);
+    ASSERT_EQ(rows.size(), 2u + expected.size());
     EXPECT_EQ(rows[0], QStringList({u"EVOLUCION DE DETERIORO"_s}));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(rows[2 + i].size(), 2) << i;

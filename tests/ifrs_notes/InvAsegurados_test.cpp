@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -101,3 +103,12 @@ TEST_F(InvAseguradosTest, Messages) {
 }
 
 }  // namespace
+
+// A folder that refuses the export (full, or without rights) fails the run with a message naming
+// the file; the window stays usable.
+TEST_F(InvAseguradosTest, AnExportTheFolderRefusesFailsTheRunWithAMessage) {
+    const test::RefusingFolder folder(files.path());
+    EXPECT_EQ(run(), NoteRunOutcome::Failed);
+    EXPECT_TRUE(env.ui().contains(folder.path())) << env.ui().lastMessage().text.toStdString();
+    EXPECT_TRUE(window->BTN_Excel->isEnabled());
+}

@@ -98,8 +98,7 @@ TEST_F(InventarioTest, TheDemoClosingGivesTheInventoryByNode) {
     EXPECT_EQ(env.ui().lastMessage().text, u"Archivo Excel Generado"_s);
     ASSERT_EQ(opener.opened().size(), 1);
     const QString path = opener.opened().first();
-    EXPECT_TRUE(path.startsWith(DM_Comun().directorio_temp() + u"INVENTARIO_INVERSION"_s +
-                                QString::number(session::RunId())))
+    EXPECT_TRUE(path.startsWith(DM_Variables_Menu().sDirExcel + u"INVENTARIO_INVERSION"_s))
         << path.toStdString();
 
     // A line whose rows hang from the root shows its amount under TOTAL, one whose rows hang
@@ -130,11 +129,9 @@ TEST_F(InventarioTest, TheDemoClosingGivesTheInventoryByNode) {
     EXPECT_EQ(book.order, order);
     for (const auto& [title, parcial, total] : expected)
         EXPECT_EQ(book.lines.at(title).values, std::vector<double>({parcial, total})) << title.toStdString();
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"3\" bgcolor=\"#D3D3D3\">INVENTARIO DE INVERSIONES"_s));
-    EXPECT_TRUE(
-        book.all.contains(u"<TH width=\"100%\" colspan=\"3\" bgcolor=\"#D3D3D3\">VALORES EN PESOS"_s));
-    EXPECT_TRUE(book.all.contains(u"<TH width=\"100%\" colspan=\"1\" bgcolor=\"#D3D3D3\">PARCIAL"_s));
+    EXPECT_TRUE(book.all.contains(u"INVENTARIO DE INVERSIONES"_s));
+    EXPECT_TRUE(book.all.contains(u"VALORES EN PESOS"_s));
+    EXPECT_TRUE(book.all.contains(u"PARCIAL"_s));
 
     // The mortgage bond is in no node: one error row, and the error report.
     EXPECT_EQ(
@@ -167,8 +164,7 @@ TEST_F(InventarioTest, AmountsInThousandsKeepTheRegistersAsStored) {
               std::vector<double>({0, kBcuMdo / 1000}));
     EXPECT_EQ(book.lines.at(u"07 Avance a tenedores de pólizas"_s).values,
               std::vector<double>({0, 1234.5 + 2000}));
-    EXPECT_TRUE(book.all.contains(
-        u"<TH width=\"100%\" colspan=\"3\" bgcolor=\"#D3D3D3\">VALORES EN MILES DE PESOS"_s));
+    EXPECT_TRUE(book.all.contains(u"VALORES EN MILES DE PESOS"_s));
 }
 
 TEST_F(InventarioTest, TheSupervisorsRulesGiveTheKindOfAFixedIncomePosition) {
@@ -374,4 +370,29 @@ TEST_F(InventarioTest, ClosingTheWindowDuringARunStopsItAndKeepsThePreviousRows)
     EXPECT_EQ(window->BTN_ExcelClick(), NoteRunOutcome::Cancelled);
     EXPECT_EQ(test::TableSnapshot(env, {u"YQ_INVENTARIO_INVERSION"_s}), before);
     EXPECT_EQ(opener.opened().size(), files);
+}
+
+// In every unit each subtotal line is the sum of the lines since the previous one, column by column.
+TEST_F(InventarioTest, TheSubtotalsAddTheirLinesInEveryUnit) {
+    for (int button = 0; button < 3; ++button) {
+        window->findChild<QRadioButton*>(u"Group_Resultados_%1"_s.arg(button))->setChecked(true);
+        ASSERT_EQ(run(), NoteRunOutcome::Done) << button;
+        const test::NoteBook book = test::readNoteBook(opener.opened().last());
+        double parcial = 0, total = 0;
+        int subtotals = 0;
+        for (const QString& title : book.order) {
+            const std::vector<double>& v = book.lines.at(title).values;
+            ASSERT_EQ(v.size(), 2u) << title.toStdString();
+            if (title.contains(u"Subtotal"_s)) {
+                EXPECT_EQ(v[0], parcial) << button << " " << title.toStdString();
+                EXPECT_EQ(v[1], total) << button << " " << title.toStdString();
+                parcial = total = 0;
+                ++subtotals;
+            } else {
+                parcial += v[0];
+                total += v[1];
+            }
+        }
+        EXPECT_EQ(subtotals, 2) << button;
+    }
 }

@@ -123,9 +123,9 @@ TEST_F(MesesEnMoraTest, AgesUnpaidMaturitiesByBracketAndNode) {
 
     ASSERT_EQ(opener.opened().size(), 1);
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
-    // Title, headings, four brackets of BONOS, OTROS, and the row the last line opens.
-    ASSERT_EQ(rows.size(), 8u);
-    EXPECT_EQ(rows[0].first(), u"MESES EN MORA  AL 31/12/2025</TH>"_s);
+    // Title, headings, four brackets of BONOS and OTROS.
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0].first(), u"MESES EN MORA  AL 31/12/2025"_s);
     EXPECT_EQ(rows[2].size(), 4);  // the node's title, then the first bracket
     EXPECT_EQ(rows[2][0], u"BONOS"_s);
     EXPECT_EQ(test::noteCellValue(rows[2][3]), 100);
@@ -133,7 +133,6 @@ TEST_F(MesesEnMoraTest, AgesUnpaidMaturitiesByBracketAndNode) {
     EXPECT_EQ(test::noteCellValue(rows[5][3]), 450);
     EXPECT_EQ(rows[6][0], u"OTROS"_s);  // no amounts: three empty cells
     EXPECT_EQ(rows[6][1].trimmed(), QString());
-    EXPECT_TRUE(rows[7].isEmpty());
 }
 
 TEST_F(MesesEnMoraTest, RefusesMissingInputsAndFailsWhole) {

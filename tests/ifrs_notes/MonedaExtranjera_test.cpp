@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -114,3 +116,13 @@ TEST_F(MonedaExtranjeraTest, RefusesMissingInputs) {
 }
 
 }  // namespace
+
+// A folder that refuses the export (full, or without rights) fails the run with a message naming
+// the file; the window stays usable.
+TEST_F(MonedaExtranjeraTest, AnExportTheFolderRefusesFailsTheRunWithAMessage) {
+    holding("MX1", "BMX1", "USD", 1000);
+    const test::RefusingFolder folder(files.path());
+    EXPECT_EQ(run(), NoteRunOutcome::Failed);
+    EXPECT_TRUE(env.ui().contains(folder.path())) << env.ui().lastMessage().text.toStdString();
+    EXPECT_TRUE(window->BTN_Excel->isEnabled());
+}

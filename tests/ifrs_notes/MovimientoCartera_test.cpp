@@ -230,3 +230,12 @@ TEST_F(MovimientoCarteraTest, ClosingTheWindowDuringARunStopsItAndKeepsTheLastRu
     EXPECT_EQ(opener.opened().size(), 1);
     EXPECT_FALSE(window->running());
 }
+
+// A folder that refuses the export (full, or without rights) fails the run with a message naming
+// the file; the window stays usable.
+TEST_F(MovimientoCarteraTest, AnExportTheFolderRefusesFailsTheRunWithAMessage) {
+    const test::RefusingFolder folder(files.path());
+    EXPECT_EQ(run(), NoteRunOutcome::Failed);
+    EXPECT_TRUE(env.ui().contains(folder.path())) << env.ui().lastMessage().text.toStdString();
+    EXPECT_TRUE(window->BTN_Excel->isEnabled());
+}

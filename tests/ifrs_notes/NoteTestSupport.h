@@ -11,11 +11,14 @@
 
 #include <QCheckBox>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "ifrs_notes/NoteForm.h"
 #include "reports/export/GeneratedFiles.h"
+#include "session/DM_Variables_Menu.h"
 #include "support/LocaleGuard.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestEnv.h"
 
 namespace test {
@@ -25,13 +28,14 @@ struct NoteBookLine {
     std::vector<bool> subtotal;  // per value: shown as a subtotal
 };
 
+// The workbook's lines: each title or name cell (left aligned) with the amounts that follow it.
 struct NoteBook {
     std::map<QString, NoteBookLine> lines;
     QStringList order;
-    QStringList all;
+    QStringList all;  // every text cell
 };
 
-// The demo user (profile INVERSIONES, files written to the temporary folder and opened) with the
+// The demo user (profile INVERSIONES, files written to the workbook folder and opened) with the
 // run's portfolios of the demo company.
 void startNoteSession(const QStringList& portfolios);
 
@@ -43,10 +47,26 @@ QStringList errorRows(const ifrs_notes::TNoteForm& window);
 
 NoteBook readNoteBook(const QString& path);
 
-// The cells of every row as written, each the text after its tag ("<tr>" opens a row).
+// The cells of every row of the note's table, a cell of a span read once: texts as written,
+// amounts with four decimals, dates as dd/mm/yyyy.
 std::vector<QStringList> readNoteRows(const QString& path);
 // A value cell's text as a number.
 double noteCellValue(const QString& cell);
+
+// A run that had nothing to write: no file in the folder, none opened, and the one message.
+void expectNoDataAndNoFile(TestEnv& env, const reports::ScopedFileOpener& opener, const QString& folder);
+
+// A folder inside parent that refuses every file while this lives (a file stands in its place),
+// made the session's workbook folder.
+class RefusingFolder {
+  public:
+    explicit RefusingFolder(const QString& parent);
+    ~RefusingFolder();
+    const QString& path() const { return path_; }
+
+  private:
+    QString path_;
+};
 
 // The first column of the first row of the statement, -1 when there is none.
 int countOf(const QString& sql);
@@ -59,6 +79,7 @@ class NoteWindowTest : public ::testing::Test {
   protected:
     void open(const QStringList& portfolios) {
         startNoteSession(portfolios);
+        DM_Variables_Menu().sDirExcel = files.path() + QLatin1Char('/');
         window = std::make_unique<Window>();
         window->FormActivate();
         window->Chk_Carteras->setChecked(true);
@@ -67,6 +88,8 @@ class NoteWindowTest : public ::testing::Test {
     ifrs_notes::NoteRunOutcome run(QString* reportTitle = nullptr) { return runNote(*window, reportTitle); }
 
     TestEnv env{TestEnv::WithDemoData};
+    QTemporaryDir files;  // the workbooks and exports of the test
+    TemporaryFolder temporary{files.path()};
     LocaleGuard locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     reports::ScopedFileOpener opener;
     std::unique_ptr<Window> window;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "NoteTestSupport.h"
 #include "ifrs_notes/Frm_Resultado_Inversiones.h"
@@ -24,6 +25,43 @@ class ResultadoInversionTest : public test::NoteWindowTest<TFrmResultado_Inversi
     void SetUp() override { open({u"VIDA01"_s, u"PATRIM01"_s}); }
 };
 
+// The kind of each of the 42 lines: a group total (G), a section total (S) or a detail (D).
+const char kKinds[] = "GSDDDDSDDGSDDSDDGSDDSDDDSDDDSDDDDSSDDDDDDG";
+
+// Each section is the sum of its details, each group of its sections and the last line of the
+// groups: every result counts once in each total.
+void expectTotalsAddUp(const std::vector<QStringList>& rows, const char* unit) {
+    std::vector<std::pair<double, double>> v(43);
+    for (int line = 1; line <= 42; ++line) {
+        const QStringList& cells = rows[std::size_t(2 + line)];
+        ASSERT_GE(cells.size(), 4) << unit << " " << line;
+        v[line] = {test::noteCellValue(cells[cells.size() - 3]),
+                   test::noteCellValue(cells[cells.size() - 2])};
+        EXPECT_EQ(test::noteCellValue(cells.last()), v[line].first + v[line].second) << unit << " " << line;
+    }
+    const auto expectSum = [&](int total, char part, char stop) {
+        double c = 0, m = 0;
+        bool any = false;
+        for (int l = total + 1; l <= 41 && kKinds[l - 1] != stop && kKinds[l - 1] != 'G'; ++l) {
+            if (kKinds[l - 1] == part) {
+                c += v[l].first;
+                m += v[l].second;
+                any = true;
+            }
+        }
+        if (any) {
+            EXPECT_EQ(v[total].first, c) << unit << " line " << total;
+            EXPECT_EQ(v[total].second, m) << unit << " line " << total;
+        }
+    };
+    for (int line = 1; line < 42; ++line) {
+        if (kKinds[line - 1] != 'D')
+            expectSum(line, kKinds[line - 1] == 'G' ? 'S' : 'D', kKinds[line - 1] == 'G' ? 'G' : 'S');
+    }
+    EXPECT_EQ(v[42].first, v[1].first + v[10].first + v[17].first) << unit;
+    EXPECT_EQ(v[42].second, v[1].second + v[10].second + v[17].second) << unit;
+}
+
 }  // namespace
 
 TEST_F(ResultadoInversionTest, TheDemoYearsResultByLineAndColumn) {
@@ -32,16 +70,16 @@ TEST_F(ResultadoInversionTest, TheDemoYearsResultByLineAndColumn) {
     EXPECT_TRUE(window->BTN_Detalle->isEnabled());
     ASSERT_EQ(opener.opened().size(), 1);
     const std::vector<QStringList> rows = test::readNoteRows(opener.opened().first());
-    ASSERT_EQ(rows.size(), 3u + 42u + 1u);
+    ASSERT_EQ(rows.size(), 3u + 42u);
     EXPECT_EQ(rows[0], QStringList({u"RESULTADO INVERSIONES"_s}));
     EXPECT_EQ(rows[1], QStringList({u"VALORES EN PESOS"_s}));
-    // Amortised cost: the UF bond (80,000 of interest) and the CUI deposit (15,000), which counts
-    // again on its own line. Fair value: the traded deposit's sale result of 10,000 and interest
-    // of 60,000, its adjustment from 5,000 to 20,000 and the shares' 50,000.
+    // Amortised cost: the UF bond's 80,000 of interest, and the CUI deposit's 15,000 on the CUI
+    // line only, so that lines 17 and 42 hold 95,000. Fair value: the traded deposit's sale result
+    // of 10,000 and interest of 60,000, its adjustment from 5,000 to 20,000 and the shares' 50,000.
     const std::map<int, std::pair<double, double>> expected = {
-        {1, {0, 10000}},      {7, {0, 10000}},  {8, {0, 10000}},       {10, {0, 65000}},
-        {14, {0, 65000}},     {15, {0, 65000}}, {17, {110000, 60000}}, {21, {95000, 60000}},
-        {22, {95000, 60000}}, {34, {15000, 0}}, {42, {110000, 135000}}};
+        {1, {0, 10000}},      {7, {0, 10000}},  {8, {0, 10000}},      {10, {0, 65000}},
+        {14, {0, 65000}},     {15, {0, 65000}}, {17, {95000, 60000}}, {21, {80000, 60000}},
+        {22, {80000, 60000}}, {34, {15000, 0}}, {42, {95000, 135000}}};
     for (int line = 1; line <= 42; ++line) {
         const QStringList& cells = rows[2 + line];
         ASSERT_GE(cells.size(), 4) << line;
@@ -51,10 +89,61 @@ TEST_F(ResultadoInversionTest, TheDemoYearsResultByLineAndColumn) {
         const std::pair<double, double> want = it == expected.end() ? std::pair{0.0, 0.0} : it->second;
         EXPECT_EQ(c, want.first) << line;
         EXPECT_EQ(m, want.second) << line;
-        EXPECT_EQ(test::noteCellValue(cells.last()), c + m) << line;
     }
+    expectTotalsAddUp(rows, "pesos");
     EXPECT_EQ(rows[3][0], u"TOTAL RESULTADO NETO INVERSIONES REALIZADAS"_s);
     EXPECT_EQ(rows[2 + 34][1], u"RESULTADO INVERSIONES POR SEGUROS CON CUENTA ÚNICA DE INVERSIONES"_s);
+}
+
+// In thousands and in millions each row is rounded to the unit before it is added, and the totals
+// still add the lines as shown.
+TEST_F(ResultadoInversionTest, TheTotalsAddUpInEveryUnit) {
+    const struct {
+        const char* button;
+        const char* unit;
+        double line17c, line42m;
+    } cases[] = {{"Group_Resultados_1", "miles", 95, 135}, {"Group_Resultados_0", "millones", 0, 0}};
+    for (const auto& c : cases) {
+        window->findChild<QRadioButton*>(QString::fromLatin1(c.button))->setChecked(true);
+        ASSERT_EQ(run(), NoteRunOutcome::Done) << c.unit;
+        const std::vector<QStringList> rows = test::readNoteRows(opener.opened().last());
+        ASSERT_EQ(rows.size(), 3u + 42u) << c.unit;
+        expectTotalsAddUp(rows, c.unit);
+        EXPECT_EQ(test::noteCellValue(rows[2 + 17][1]), c.line17c) << c.unit;
+        EXPECT_EQ(test::noteCellValue(rows[2 + 42][2]), c.line42m) << c.unit;
+    }
+}
+
+// The rows of a CUI portfolio count on the CUI line only, read as the other lines read theirs
+// (sales, interest, adjustment and dividends), each in its valuation's column.
+TEST_F(ResultadoInversionTest, TheCuiPortfoliosResultCountsOnItsLineOnly) {
+    const char* const rowsOf[][6] = {
+        // cartera, nodo, valorizacion, tipo, utilidad, intereses
+        {"VIDA01", "NULL", "COMPRA", "RF", "0", "80000"},
+        {"PATRIM01", "1", "COMPRA", "RF", "0", "15000"},
+        {"CUI02", "2", "MERCADO", "RV", "3000", "0"},
+    };
+    for (const auto& r : rowsOf)
+        env.exec(
+            u"INSERT INTO YQ_RESULTADO_INVERSION (FECHA_DESDE_CIERRE, FECHA_HASTA_CIERRE, FECHA_CIERRE, "
+            u"EMPRESA,"
+            " CARTERA, NODO, TIPO_INSTRUMENTO, DESCRIPCION, VALORIZACION, UTILIDAD, INTERESES, "
+            "CORR_MONETARIA,"
+            " AJUSTE_MERCADO, DIVIDENDOS) VALUES ('2024-01-01', '2024-06-30', '2024-03-31', 'CORDILLERA',"
+            " '%1', %2, '%4', 'NO LEASING', '%3', %5, %6, 700, 0, %7)"_s.arg(
+                QString::fromLatin1(r[0]), QString::fromLatin1(r[1]), QString::fromLatin1(r[2]),
+                QString::fromLatin1(r[3]), QString::fromLatin1(r[4]), QString::fromLatin1(r[5]),
+                r[3] == QLatin1String("RV") ? u"2000"_s : u"0"_s));
+    ifrs_notes::NoteRun run;
+    run.closing = core::EncodeDate(2024, 6, 30);
+    run.company = u"CORDILLERA"_s;
+    const ifrs_notes::ResultadoFiguras general = ifrs_notes::Datos_Tabla(run, u"NO LEASING"_s);
+    EXPECT_EQ(general.com.interes, 80000);
+    EXPECT_EQ(general.mer.utilidad + general.mer.dividendo, 0);
+    double compra = 0, mercado = 0;
+    ifrs_notes::Datos_CUI(run, compra, mercado);
+    EXPECT_EQ(compra, 15000);         // PATRIM01's interest
+    EXPECT_EQ(mercado, 3000 + 2000);  // CUI02's sale and dividend; the correction counts nowhere
 }
 
 TEST_F(ResultadoInversionTest, EveryValuationClassAddsItsRowsEachRoundedToTheUnit) {
@@ -124,10 +213,12 @@ TEST_F(ResultadoInversionTest, TheLeasingInstrumentsFillTheirOwnLines) {
         return test::noteCellValue(cells[cells.size() - 2]);
     };
     // The traded deposit is a leasing instrument now: its sale and interest move to the leasing
-    // lines; its adjustment counts only in the total.
+    // lines, its adjustment of 15,000 to the leasing section's "OTROS".
     EXPECT_EQ(fairValue(4), 10000);
     EXPECT_EQ(fairValue(8), 0);
     EXPECT_EQ(fairValue(19), 60000);
-    EXPECT_EQ(fairValue(10), 50000);
+    EXPECT_EQ(fairValue(13), 15000);
+    EXPECT_EQ(fairValue(10), 65000);
     EXPECT_EQ(fairValue(42), 135000);
+    expectTotalsAddUp(rows, "leasing");
 }
