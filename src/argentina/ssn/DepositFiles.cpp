@@ -81,6 +81,25 @@ void addHoldingTerms(Json& item, const Row& r) {
                       {"tasa", generalNumber(storedRate(r.TASA))}});
 }
 
+// What a deposit held and a deposit constituted say alike of the deposit, after the kind.
+template <class Row>
+void addDepositTerms(Json& item, const Row& r) {
+    addMembers(item, {{"tipoPF", r.TIPO_DE_PLAZO_FIJO.str()},
+                      {"bic", r.BIC.str()},
+                      {"cdf", r.CDF.str()},
+                      {"fechaConstitucion", ddmmyyyy(r.FECHA_CONSTITUCION)},
+                      {"fechaVencimiento", ddmmyyyy(r.FECHA_VENCIMIENTO)},
+                      {"moneda", r.MONEDA_ORIGEN.str()},
+                      {"valorNominalOrigen", generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
+                      {"valorNominalNacional", generalNumber(r.VALOR_NOMINAL_MON_CONVER)}});
+}
+
+template <class Row>
+void addDebtTitle(Json& item, const Row& r) {
+    addMembers(item, {{"tituloDeuda", generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
+                      {"codigoTitulo", r.CODIGO_SSN.str()}});
+}
+
 }  // namespace
 
 double storedRate(const QString& tasa) {
@@ -93,19 +112,11 @@ double storedRate(const QString& tasa) {
 
 Json plazoFijoItems(const GaapClosing& closing) {
     return storedItems<PlazoFijoRow>(closing, [](const PlazoFijoRow& r) {
-        Json item = members({{"tipo", QStringLiteral("P")},
-                             {"tipoPF", r.TIPO_DE_PLAZO_FIJO.str()},
-                             {"bic", r.BIC.str()},
-                             {"cdf", r.CDF.str()},
-                             {"fechaConstitucion", ddmmyyyy(r.FECHA_CONSTITUCION)},
-                             {"fechaVencimiento", ddmmyyyy(r.FECHA_VENCIMIENTO)},
-                             {"moneda", r.MONEDA_ORIGEN.str()},
-                             {"valorNominalOrigen", generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
-                             {"valorNominalNacional", generalNumber(r.VALOR_NOMINAL_MON_CONVER)}});
+        Json item = members({{"tipo", QStringLiteral("P")}});
+        addDepositTerms(item, r);
         addHoldingTerms(item, r);
-        addMembers(item, {{"tituloDeuda", generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
-                          {"codigoTitulo", r.CODIGO_SSN.str()},
-                          {"valorContable", generalNumber(r.VALOR_CONTABLE)},
+        addDebtTitle(item, r);
+        addMembers(item, {{"valorContable", generalNumber(r.VALOR_CONTABLE)},
                           {"financiera", generalNumber(r.FINANCIERO)}});
         return item;
     });
@@ -132,20 +143,14 @@ Json chequeItems(const GaapClosing& closing) {
 Json constitucionItems(const GaapClosing& closing) {
     return storedItems<ConstitucionRow>(closing, [](const ConstitucionRow& r) {
         // Both dates as they stand: a missing one is day 0.
-        return members({{"tipoOperacion", r.TIPO_DE_OPERACION.str()},
-                        {"tipoPF", r.TIPO_DE_PLAZO_FIJO.str()},
-                        {"bic", r.BIC.str()},
-                        {"cdf", r.CDF.str()},
-                        {"fechaConstitucion", ddmmyyyy(r.FECHA_CONSTITUCION)},
-                        {"fechaVencimiento", ddmmyyyy(r.FECHA_VENCIMIENTO)},
-                        {"moneda", r.MONEDA_ORIGEN.str()},
-                        {"valorNominalOrigen", generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
-                        {"valorNominalNacional", generalNumber(r.VALOR_NOMINAL_MON_CONVER)},
-                        {"codigoAfectacion", r.CODIGO_AFECTACION.str()},
-                        {"tipoTasa", r.TIPO_TASA.str()},
-                        {"tasa", r.TASA.str()},
-                        {"tituloDeuda", generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
-                        {"codigoTitulo", r.CODIGO_SSN.str()}});
+        Json item = members({{"tipoOperacion", r.TIPO_DE_OPERACION.str()}});
+        addDepositTerms(item, r);
+        // The rate as stored, with its comma.
+        addMembers(item, {{"codigoAfectacion", r.CODIGO_AFECTACION.str()},
+                          {"tipoTasa", r.TIPO_TASA.str()},
+                          {"tasa", r.TASA.str()}});
+        addDebtTitle(item, r);
+        return item;
     });
 }
 
