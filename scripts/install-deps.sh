@@ -18,6 +18,8 @@ packages=(
   poppler-utils
   # Qt's own Spanish texts for the standard dialogs
   qt6-translations-l10n
+  # a JSON writer that keeps the members in the order they are added
+  nlohmann-json3-dev
 )
 
 missing=()

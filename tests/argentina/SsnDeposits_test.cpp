@@ -16,6 +16,7 @@
 #include "argentina/ssn/MonthlyFile.h"
 #include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/StockClassification.h"
+#include "argentina/ssn/StockFiles.h"
 #include "argentina/ssn/TfrmGenera_Archivo_Mensual_SSN_Argentina.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
@@ -284,44 +285,62 @@ TEST(SsnMonthlyFile, TheDemoClosingDeliversStockDepositAndChequeInOneFile) {
     // Only the deposit first: the monthly array holds its item alone.
     ASSERT_EQ(runDataSet(plazoFijoMember(), in, errors, progress, computePlazoFijo).outcome, RunOutcome::Done)
         << listed(errors).toStdString();
-    QJsonArray stocks = monthlyJson(in.closing).value(u"stocks"_s).toArray();
-    ASSERT_EQ(stocks.size(), 1);
-    EXPECT_EQ(stocks[0].toObject().value(u"tipo"_s).toString(), u"P"_s);
-    EXPECT_EQ(stocks[0].toObject().value(u"cdf"_s).toString(), u"0011-4477120"_s);
-    EXPECT_EQ(stocks[0].toObject().value(u"tasa"_s).toString(), u"36"_s + sep() + u"5"_s);
+    Json stocks = monthlyJson(in.closing).at("stocks");
+    ASSERT_EQ(stocks.size(), 1u);
+    EXPECT_EQ(memberText(stocks[0], "tipo"), u"P"_s);
+    EXPECT_EQ(memberText(stocks[0], "cdf"), u"0011-4477120"_s);
+    EXPECT_EQ(memberText(stocks[0], "tasa"), u"36"_s + sep() + u"5"_s);
 
     ASSERT_EQ(runDataSet(chequeMember(), in, errors, progress, computeCheques).outcome, RunOutcome::Done)
         << listed(errors).toStdString();
     ASSERT_EQ(runDataSet(stockMember(), in, errors, progress, computeStock).outcome, RunOutcome::Done)
         << listed(errors).toStdString();
-    QTemporaryDir folder;
-    const QString path = folder.path() + u"/Mensual.json"_s;
-    env.ui().answerFileName(path);
-    writeMonthlyJson(in.closing, u"Generación Archivo Mensual SSN"_s);
+    const Json root = test::savedJsonInOrder(
+        env, [&] { writeMonthlyJson(in.closing, u"Generación Archivo Mensual SSN"_s); });
     EXPECT_TRUE(env.ui().contains(u"Mensual_0744_202501.json"_s));
-    EXPECT_EQ(env.ui().lastMessage().text, u"Archivo "_s + path + u" generado exitosamente."_s);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    EXPECT_EQ(root.value(u"cronograma"_s).toString(), u"2025-01"_s);
-    stocks = root.value(u"stocks"_s).toArray();
-    QStringList tipos;
-    for (const QJsonValue& item : stocks)
-        tipos << item.toObject().value(u"tipo"_s).toString();
-    // The stock's items first, then the deposit's, then the cheque's; each as its own file has it.
-    EXPECT_EQ(tipos.join(QString()), u"IIIIIIPC"_s);
-    EXPECT_EQ(stocks[6].toObject(), plazoFijoItems(in.closing)[0].toObject());
-    const QJsonObject cheque = stocks[7].toObject();
-    EXPECT_EQ(cheque, chequeItems(in.closing)[0].toObject());
-    EXPECT_EQ(cheque.value(u"codigoSGR"_s).toString(), u"114"_s);
-    EXPECT_EQ(cheque.value(u"codigoCheque"_s).toString(), u"80512345"_s);
-    EXPECT_EQ(cheque.value(u"valorNominal"_s).toString(), u"800000"_s);
-    EXPECT_EQ(cheque.value(u"valorAdquisicion"_s).toString(), u"0"_s);  // no operation item in the demo
+    EXPECT_TRUE(env.ui().lastMessage().text.endsWith(u" generado exitosamente."_s));
+    EXPECT_EQ(memberText(root, "cronograma"), u"2025-01"_s);
+    stocks = root.at("stocks");
+    QString tipos;
+    for (const Json& item : stocks)
+        tipos += memberText(item, "tipo");
+    // The stock's items first, then the deposit's, then the cheque's; each as its own file has it,
+    // members and their order alike.
+    EXPECT_EQ(tipos, u"IIIIIIPC"_s);
+    EXPECT_EQ(stocks[6], plazoFijoItems(in.closing)[0]);
+    const Json& cheque = stocks[7];
+    EXPECT_EQ(cheque, chequeItems(in.closing)[0]);
+    EXPECT_EQ(memberText(cheque, "codigoSGR"), u"114"_s);
+    EXPECT_EQ(memberText(cheque, "codigoCheque"), u"80512345"_s);
+    EXPECT_EQ(memberText(cheque, "valorNominal"), u"800000"_s);
+    EXPECT_EQ(memberText(cheque, "valorAdquisicion"), u"0"_s);  // no operation item in the demo
+
+    // Each file of the monthly family, its envelope and every item in the order the supervisor
+    // reads them.
+    const QStringList company = {u"codigoCompania"_s, u"cronograma"_s, u"tipoEntrega"_s, u"stocks"_s};
+    const struct {
+        const char* name;
+        void (*write)(const GaapClosing&, const QString&);
+        QStringList envelope;
+    } files[] = {
+        {"stock", writeStockJson, {u"codigoCompania"_s, u"tipoEntrega"_s, u"cronograma"_s, u"stocks"_s}},
+        {"plazo fijo", writePlazoFijoJson, company},
+        {"cheque", writeChequeJson, company},
+        {"mensual", writeMonthlyJson, company}};
+    const QMap<QString, QStringList> items = {
+        {u"I"_s, test::kStockMembers}, {u"P"_s, test::kPlazoFijoMembers}, {u"C"_s, test::kChequeMembers}};
+    for (const auto& f : files) {
+        const Json json = test::savedJsonInOrder(env, [&] { f.write(in.closing, u"caption"_s); });
+        EXPECT_EQ(test::memberNames(json), f.envelope) << f.name;
+        ASSERT_FALSE(json.at("stocks").empty()) << f.name;
+        for (const Json& item : json.at("stocks"))
+            EXPECT_EQ(test::memberNames(item), items.value(memberText(item, "tipo"))) << f.name;
+    }
 
     // A closing with nothing stored still offers the file, with an empty array.
     GaapClosing otro = in.closing;
     otro.cierre = test::dmy(28, 2, 2025);
-    EXPECT_TRUE(monthlyJson(otro).value(u"stocks"_s).toArray().isEmpty());
+    EXPECT_TRUE(monthlyJson(otro).at("stocks").empty());
 }
 
 TEST(SsnMonthlyFile, TheWindowOpensOnTheLastClosingAndOffersTheFileWithoutRows) {
@@ -332,15 +351,9 @@ TEST(SsnMonthlyFile, TheWindowOpensOnTheLastClosingAndOffersTheFileWithoutRows) 
     form.FormShow();
     EXPECT_EQ(form.edFecha_Cierre->text(), u"31/03/2024"_s);
     EXPECT_EQ(form.closing().tipoConversion, u"Moneda_Cartera"_s);
-    QTemporaryDir folder;
-    const QString path = folder.path() + u"/Mensual.json"_s;
-    env.ui().answerFileName(path);
-    form.Btn_JSONClick();
+    const Json root = test::savedJsonInOrder(env, [&] { form.Btn_JSONClick(); });
     EXPECT_TRUE(env.ui().contains(u"Mensual_AR01_202403.json"_s));
     EXPECT_EQ(env.ui().lastMessage().title, u"Generación Archivo Mensual SSN"_s);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    EXPECT_EQ(root.value(u"cronograma"_s).toString(), u"2024-03"_s);
-    EXPECT_TRUE(root.value(u"stocks"_s).toArray().isEmpty());
+    EXPECT_EQ(memberText(root, "cronograma"), u"2024-03"_s);
+    EXPECT_TRUE(root.at("stocks").empty());
 }

@@ -62,15 +62,32 @@ TEST(SsnJsonConventions, NumbersDatesAndPeriods) {
 
     EXPECT_EQ(ddmmyyyy(test::dmy(5, 1, 2024)), u"05012024"_s);
     EXPECT_EQ(cronograma(Delivery::Mensual, test::dmy(31, 3, 2024)), u"2024-03"_s);
-    // The week before the closing's; a first week belongs to the year before.
-    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(5, 1, 2024)), u"2024-52"_s);
-    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(12, 1, 2024)), u"2024-01"_s);
-    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(31, 12, 2024)), u"2024-52"_s);
-    // Week 53 reports week 52 of the closing's own calendar year.
-    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(20, 2, 2026)), u"2026-07"_s);
-    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(28, 12, 2026)), u"2026-52"_s);
-    EXPECT_EQ(cronograma(Delivery::Semanal, test::dmy(1, 1, 2027)), u"2027-52"_s);
     EXPECT_EQ(jsonFileName(u"Semanal_"_s, u"AR01"_s, test::dmy(31, 12, 2024)), u"Semanal_AR01_202412.json"_s);
+}
+
+TEST(SsnJsonConventions, TheWeekReportedIsTheIsoWeekBeforeTheClosingsWithItsOwnYear) {
+    const struct {
+        TDateTime cierre;
+        const char* week;
+    } weeks[] = {
+        {test::dmy(3, 1, 2025), "2024-52"},    // Friday of week 1 of 2025: the last week of 2024
+        {test::dmy(5, 1, 2024), "2023-52"},    // 2024 starts on a Monday
+        {test::dmy(12, 1, 2024), "2024-01"},   // week 2
+        {test::dmy(31, 3, 2024), "2024-12"},   // a Sunday, week 13
+        {test::dmy(31, 12, 2024), "2024-52"},  // a Tuesday already in week 1 of 2025
+        {test::dmy(29, 12, 2025), "2025-52"},  // the Monday that starts week 1 of 2026
+        {test::dmy(2, 1, 2026), "2025-52"},
+        {test::dmy(20, 2, 2026), "2026-07"},
+        // Years of 53 weeks: 2020 and 2026.
+        {test::dmy(1, 1, 2021), "2020-52"},    // in week 53 of 2020
+        {test::dmy(8, 1, 2021), "2020-53"},    // week 1 of 2021 reports week 53
+        {test::dmy(28, 12, 2026), "2026-52"},  // week 53
+        {test::dmy(1, 1, 2027), "2026-52"},
+        {test::dmy(4, 1, 2027), "2026-53"},
+    };
+    for (const auto& w : weeks)
+        EXPECT_EQ(cronograma(Delivery::Semanal, w.cierre).toStdString(), w.week)
+            << core::DateToStr(w.cierre).toStdString();
 }
 
 TEST(SsnStockFile, EveryGroupOfTheCompanyIsWrittenAndReadBack) {
@@ -103,8 +120,12 @@ TEST(SsnStockFile, EveryGroupOfTheCompanyIsWrittenAndReadBack) {
     const QJsonObject root = QJsonDocument::fromJson(bytes, &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError);
 
-    EXPECT_EQ(root.keys(),
-              (QStringList{u"codigoCompania"_s, u"cronograma"_s, u"stocks"_s, u"tipoEntrega"_s}));
+    // The members in the order the supervisor reads them, not by name.
+    const Json ordered = Json::parse(QString::fromLatin1(bytes).toStdString());
+    EXPECT_EQ(test::memberNames(ordered),
+              (QStringList{u"codigoCompania"_s, u"tipoEntrega"_s, u"cronograma"_s, u"stocks"_s}));
+    for (const Json& item : ordered.at("stocks"))
+        EXPECT_EQ(test::memberNames(item), test::kStockMembers);
     EXPECT_EQ(root.value(u"codigoCompania"_s).toString(), u"AR01"_s);  // no equivalence: the company itself
     EXPECT_EQ(root.value(u"tipoEntrega"_s).toString(), u"Mensual"_s);
     EXPECT_EQ(root.value(u"cronograma"_s).toString(), u"2024-03"_s);

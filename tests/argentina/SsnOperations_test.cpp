@@ -401,41 +401,57 @@ TEST(SsnWeeklyFile, ThePurchasesSalesAndConstitutionsGoInOneFileAsTheirOwnFilesH
     // Only the constitutions first: the array holds their items alone.
     ASSERT_EQ(runDataSet(constitucionMember(), in, errors, progress, computeConstituciones).outcome,
               RunOutcome::Done);
-    QJsonArray operaciones = weeklyJson(in.closing).value(u"operaciones"_s).toArray();
-    ASSERT_EQ(operaciones.size(), 1);
-    EXPECT_EQ(operaciones[0].toObject().value(u"tipoOperacion"_s).toString(), u"P"_s);
+    Json operaciones = weeklyJson(in.closing).at("operaciones");
+    ASSERT_EQ(operaciones.size(), 1u);
+    EXPECT_EQ(memberText(operaciones[0], "tipoOperacion"), u"P"_s);
 
     ASSERT_EQ(runDataSet(ventasMember(), in, errors, progress, computeVentas).outcome, RunOutcome::Done);
     ASSERT_EQ(runDataSet(comprasMember(), in, errors, progress, computeCompras).outcome, RunOutcome::Done);
     saveProcessParameters(in);
     TfrmGenera_Archivo_Semanal_SSN_Argentina form;
     form.FormShow();
-    QTemporaryDir folder;
-    const QString path = folder.path() + u"/Semanal.json"_s;
-    env.ui().answerFileName(path);
-    form.Btn_JSONClick();
+    const Json root = test::savedJsonInOrder(env, [&] { form.Btn_JSONClick(); });
     EXPECT_TRUE(env.ui().contains(u"Semanal_AR01_202403.json"_s));
     EXPECT_EQ(env.ui().lastMessage().title, u"Generación Archivo Semanal SSN"_s);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    EXPECT_EQ(root.value(u"cronograma"_s).toString(), u"2024-12"_s);
-    EXPECT_EQ(root.value(u"tipoEntrega"_s).toString(), u"Semanal"_s);
-    operaciones = root.value(u"operaciones"_s).toArray();
-    QJsonArray expected = compraItems(in.closing);
-    for (const QJsonArray& more : {ventaItems(in.closing), constitucionItems(in.closing)})
-        for (const QJsonValue& item : more)
-            expected.append(item);
+    EXPECT_EQ(memberText(root, "cronograma"), u"2024-12"_s);
+    EXPECT_EQ(memberText(root, "tipoEntrega"), u"Semanal"_s);
+    operaciones = root.at("operaciones");
+    // Each item as its own file has it, members and their order alike.
+    Json expected = compraItems(in.closing);
+    for (const Json& more : {ventaItems(in.closing), constitucionItems(in.closing)})
+        expected.insert(expected.end(), more.begin(), more.end());
     EXPECT_EQ(operaciones, expected);
     QString tipos;
-    for (const QJsonValue& item : operaciones)
-        tipos += item.toObject().value(u"tipoOperacion"_s).toString();
+    for (const Json& item : operaciones)
+        tipos += memberText(item, "tipoOperacion");
     EXPECT_EQ(tipos, u"CCCVP"_s);
+
+    // Each file of the weekly family, its envelope and every item in the order the supervisor
+    // reads them.
+    const QStringList period = {u"cronograma"_s, u"codigoCompania"_s, u"tipoEntrega"_s, u"operaciones"_s};
+    const QStringList company = {u"codigoCompania"_s, u"cronograma"_s, u"tipoEntrega"_s, u"operaciones"_s};
+    const struct {
+        const char* name;
+        void (*write)(const GaapClosing&, const QString&);
+        QStringList envelope;
+    } files[] = {{"compras", writeComprasJson, period},
+                 {"ventas", writeVentasJson, company},
+                 {"constitucion", writeConstitucionJson, company},
+                 {"semanal", writeWeeklyJson, period}};
+    const QMap<QString, QStringList> items = {
+        {u"C"_s, test::kCompraMembers}, {u"V"_s, test::kVentaMembers}, {u"P"_s, test::kConstitucionMembers}};
+    for (const auto& f : files) {
+        const Json json = test::savedJsonInOrder(env, [&] { f.write(in.closing, u"caption"_s); });
+        EXPECT_EQ(test::memberNames(json), f.envelope) << f.name;
+        ASSERT_FALSE(json.at("operaciones").empty()) << f.name;
+        for (const Json& item : json.at("operaciones"))
+            EXPECT_EQ(test::memberNames(item), items.value(memberText(item, "tipoOperacion"))) << f.name;
+    }
 
     // A closing with nothing stored still offers the file, with an empty array.
     GaapClosing otro = in.closing;
     otro.cierre = test::dmy(2, 1, 2026);
-    const QJsonObject empty = weeklyJson(otro);
-    EXPECT_TRUE(empty.value(u"operaciones"_s).toArray().isEmpty());
-    EXPECT_EQ(empty.value(u"cronograma"_s).toString(), u"2026-52"_s);
+    const Json empty = weeklyJson(otro);
+    EXPECT_TRUE(empty.at("operaciones").empty());
+    EXPECT_EQ(memberText(empty, "cronograma"), u"2025-52"_s);  // week 1 of 2026 reports the last of 2025
 }

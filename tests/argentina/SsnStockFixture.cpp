@@ -109,4 +109,23 @@ QJsonObject savedJson(TestEnv& env, const std::function<void()>& write) {
     return root;
 }
 
+argentina::ssn::Json savedJsonInOrder(TestEnv& env, const std::function<void()>& write) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + u"/file.json"_s;
+    env.ui().answerFileName(path);
+    write();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Read as the ANSI text it is; the parser takes UTF-8.
+    return argentina::ssn::Json::parse(QString::fromLatin1(file.readAll()).toStdString());
+}
+
+QStringList memberNames(const argentina::ssn::Json& object) {
+    QStringList names;
+    for (const auto& [name, value] : object.items())
+        names << QString::fromStdString(name);
+    return names;
+}
+
 }  // namespace test

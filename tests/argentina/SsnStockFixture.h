@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "argentina/ssn/SsnErrorList.h"
+#include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/SsnRunKey.h"
 #include "support/Dates.h"
 #include "support/TestEnv.h"
@@ -60,5 +61,46 @@ QStringList ssnErrors(const argentina::ssn::SsnErrorList& errors);
 // The JSON file 'write' saves to a temporary path the dialog is answered with, parsed back; an
 // empty object when nothing was written.
 QJsonObject savedJson(TestEnv& env, const std::function<void()>& write);
+// The same with the members in the order the file has them; null when nothing was written.
+argentina::ssn::Json savedJsonInOrder(TestEnv& env, const std::function<void()>& write);
+// An object's member names in its order.
+QStringList memberNames(const argentina::ssn::Json& object);
+
+// The members of each kind of item, in the order the supervisor reads them.
+inline const QStringList kStockMembers =
+    QStringLiteral(
+        "tipo tipoEspecie codigoEspecie cantidadDevengadoEspecies cantidadPercibidoEspecies codigoAfectacion"
+        " tipoValuacion conCotizacion libreDisponibilidad emisorGrupoEconomico emisorArtRet"
+        " previsionDesvalorizacion valorContable fechaPaseVT precioPaseVT enCustodia financiera"
+        " valorFinanciero")
+        .split(u' ');
+inline const QStringList kPlazoFijoMembers =
+    QStringLiteral(
+        "tipo tipoPF bic cdf fechaConstitucion fechaVencimiento moneda valorNominalOrigen "
+        "valorNominalNacional"
+        " emisorGrupoEconomico libreDisponibilidad enCustodia codigoAfectacion tipoTasa tasa tituloDeuda"
+        " codigoTitulo valorContable financiera")
+        .split(u' ');
+inline const QStringList kChequeMembers =
+    QStringLiteral(
+        "tipo codigoSGR codigoCheque fechaEmision fechaVencimiento moneda valorNominal valorAdquisicion"
+        " emisorGrupoEconomico libreDisponibilidad enCustodia codigoAfectacion tipoTasa tasa valorContable"
+        " financiera fechaAdquisicion")
+        .split(u' ');
+inline const QStringList kCompraMembers =
+    QStringLiteral(
+        "tipoOperacion tipoEspecie codigoEspecie cantEspecies codigoAfectacion tipoValuacion fechaMovimiento"
+        " fechaLiquidacion precioCompra")
+        .split(u' ');
+inline const QStringList kVentaMembers =
+    QStringLiteral(
+        "tipoOperacion tipoEspecie codigoEspecie cantEspecies codigoAfectacion tipoValuacion fechaMovimiento"
+        " fechaPaseVT precioPaseVT precioVenta fechaLiquidacion")
+        .split(u' ');
+inline const QStringList kConstitucionMembers =
+    QStringLiteral(
+        "tipoOperacion tipoPF bic cdf fechaConstitucion fechaVencimiento moneda valorNominalOrigen"
+        " valorNominalNacional codigoAfectacion tipoTasa tasa tituloDeuda codigoTitulo")
+        .split(u' ');
 
 }  // namespace test

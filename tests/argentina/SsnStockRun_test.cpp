@@ -245,9 +245,8 @@ TEST(SsnStockDemo, TheDemoClosingGivesTheBranchStock) {
     EXPECT_DOUBLE_EQ(fondo.asDouble(2), 150000.123456);
     EXPECT_EQ(fondo.asDouble(3), 1800001);
     fondo.finish();
-    QJsonObject json;
-    ASSERT_TRUE(stockJson(in.closing, json));
-    EXPECT_EQ(json.value(u"codigoCompania"_s).toString(), u"0744"_s);
-    EXPECT_EQ(json.value(u"cronograma"_s).toString(), u"2025-01"_s);
-    EXPECT_EQ(json.value(u"stocks"_s).toArray().size(), 6);
+    const Json json = test::savedJsonInOrder(env, [&] { writeStockJson(in.closing, u"caption"_s); });
+    EXPECT_EQ(memberText(json, "codigoCompania"), u"0744"_s);
+    EXPECT_EQ(memberText(json, "cronograma"), u"2025-01"_s);
+    EXPECT_EQ(json.at("stocks").size(), 6u);
 }

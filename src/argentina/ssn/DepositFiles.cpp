@@ -1,7 +1,5 @@
 #include "argentina/ssn/DepositFiles.h"
 
-#include <QJsonObject>
-
 #include "argentina/ssn/DepositRows.h"
 #include "argentina/ssn/SsnDataSetFiles.h"
 #include "argentina/ssn/SsnJsonFile.h"
@@ -72,18 +70,34 @@ DataSetQuery chequeReport(const GaapClosing& closing) {
          QStringLiteral("FECHA_ADQUISICION")});
 }
 
-// The members both items carry alike.
+// The run of members a deposit and a cheque carry alike, after their own first ones.
 template <class Row>
-void addCommonMembers(QJsonObject& item, const Row& r) {
-    item.insert(QStringLiteral("emisorGrupoEconomico"), generalNumber(r.PERTENECE_GRUPO_ECON));
-    item.insert(QStringLiteral("libreDisponibilidad"), generalNumber(r.LIBRE_DISPONIBILIDAD));
-    item.insert(QStringLiteral("enCustodia"), generalNumber(r.EN_CUSTODIA));
-    item.insert(QStringLiteral("codigoAfectacion"), r.CODIGO_AFECTACION.str());
-    item.insert(QStringLiteral("tipoTasa"), r.TIPO_TASA.str());
-    item.insert(QStringLiteral("tasa"), generalNumber(storedRate(r.TASA)));
-    item.insert(QStringLiteral("valorContable"), generalNumber(r.VALOR_CONTABLE));
-    item.insert(QStringLiteral("financiera"), generalNumber(r.FINANCIERO));
-    item.insert(QStringLiteral("fechaVencimiento"), ddmmyyyy(r.FECHA_VENCIMIENTO));
+void addHoldingTerms(Json& item, const Row& r) {
+    addMembers(item, {{"emisorGrupoEconomico", generalNumber(r.PERTENECE_GRUPO_ECON)},
+                      {"libreDisponibilidad", generalNumber(r.LIBRE_DISPONIBILIDAD)},
+                      {"enCustodia", generalNumber(r.EN_CUSTODIA)},
+                      {"codigoAfectacion", r.CODIGO_AFECTACION.str()},
+                      {"tipoTasa", r.TIPO_TASA.str()},
+                      {"tasa", generalNumber(storedRate(r.TASA))}});
+}
+
+// What a deposit held and a deposit constituted say alike of the deposit, after the kind.
+template <class Row>
+void addDepositTerms(Json& item, const Row& r) {
+    addMembers(item, {{"tipoPF", r.TIPO_DE_PLAZO_FIJO.str()},
+                      {"bic", r.BIC.str()},
+                      {"cdf", r.CDF.str()},
+                      {"fechaConstitucion", ddmmyyyy(r.FECHA_CONSTITUCION)},
+                      {"fechaVencimiento", ddmmyyyy(r.FECHA_VENCIMIENTO)},
+                      {"moneda", r.MONEDA_ORIGEN.str()},
+                      {"valorNominalOrigen", generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
+                      {"valorNominalNacional", generalNumber(r.VALOR_NOMINAL_MON_CONVER)}});
+}
+
+template <class Row>
+void addDebtTitle(Json& item, const Row& r) {
+    addMembers(item, {{"tituloDeuda", generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
+                      {"codigoTitulo", r.CODIGO_SSN.str()}});
 }
 
 }  // namespace
@@ -96,61 +110,52 @@ double storedRate(const QString& tasa) {
     }
 }
 
-QJsonArray plazoFijoItems(const GaapClosing& closing) {
+Json plazoFijoItems(const GaapClosing& closing) {
     return storedItems<PlazoFijoRow>(closing, [](const PlazoFijoRow& r) {
-        QJsonObject item{{QStringLiteral("tipo"), QStringLiteral("P")},
-                         {QStringLiteral("tipoPF"), r.TIPO_DE_PLAZO_FIJO.str()},
-                         {QStringLiteral("bic"), r.BIC.str()},
-                         {QStringLiteral("cdf"), r.CDF.str()},
-                         {QStringLiteral("fechaConstitucion"), ddmmyyyy(r.FECHA_CONSTITUCION)},
-                         {QStringLiteral("moneda"), r.MONEDA_ORIGEN.str()},
-                         {QStringLiteral("valorNominalOrigen"), generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
-                         {QStringLiteral("valorNominalNacional"), generalNumber(r.VALOR_NOMINAL_MON_CONVER)},
-                         {QStringLiteral("tituloDeuda"), generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
-                         {QStringLiteral("codigoTitulo"), r.CODIGO_SSN.str()}};
-        addCommonMembers(item, r);
+        Json item = members({{"tipo", QStringLiteral("P")}});
+        addDepositTerms(item, r);
+        addHoldingTerms(item, r);
+        addDebtTitle(item, r);
+        addMembers(item, {{"valorContable", generalNumber(r.VALOR_CONTABLE)},
+                          {"financiera", generalNumber(r.FINANCIERO)}});
         return item;
     });
 }
 
-QJsonArray chequeItems(const GaapClosing& closing) {
+Json chequeItems(const GaapClosing& closing) {
     return storedItems<ChequeRow>(closing, [](const ChequeRow& r) {
-        QJsonObject item{{QStringLiteral("tipo"), QStringLiteral("C")},
-                         {QStringLiteral("codigoSGR"), r.CODIGO_SGR.str()},
-                         {QStringLiteral("codigoCheque"), r.CODIGO_CHEQUE.str()},
-                         {QStringLiteral("fechaEmision"), ddmmyyyy(r.FECHA_EMISION)},
-                         {QStringLiteral("moneda"), r.MONEDA.str()},
-                         {QStringLiteral("valorNominal"), generalNumber(r.VALOR_NOMINAL)},
-                         {QStringLiteral("valorAdquisicion"), generalNumber(r.VALOR_ADQUISICION)},
-                         {QStringLiteral("fechaAdquisicion"), ddmmyyyy(r.FECHA_ADQUISICION)}};
-        addCommonMembers(item, r);
+        Json item = members({{"tipo", QStringLiteral("C")},
+                             {"codigoSGR", r.CODIGO_SGR.str()},
+                             {"codigoCheque", r.CODIGO_CHEQUE.str()},
+                             {"fechaEmision", ddmmyyyy(r.FECHA_EMISION)},
+                             {"fechaVencimiento", ddmmyyyy(r.FECHA_VENCIMIENTO)},
+                             {"moneda", r.MONEDA.str()},
+                             {"valorNominal", generalNumber(r.VALOR_NOMINAL)},
+                             {"valorAdquisicion", generalNumber(r.VALOR_ADQUISICION)}});
+        addHoldingTerms(item, r);
+        addMembers(item, {{"valorContable", generalNumber(r.VALOR_CONTABLE)},
+                          {"financiera", generalNumber(r.FINANCIERO)},
+                          {"fechaAdquisicion", ddmmyyyy(r.FECHA_ADQUISICION)}});
         return item;
     });
 }
 
-QJsonArray constitucionItems(const GaapClosing& closing) {
+Json constitucionItems(const GaapClosing& closing) {
     return storedItems<ConstitucionRow>(closing, [](const ConstitucionRow& r) {
         // Both dates as they stand: a missing one is day 0.
-        return QJsonObject{
-            {QStringLiteral("tipoOperacion"), r.TIPO_DE_OPERACION.str()},
-            {QStringLiteral("tipoPF"), r.TIPO_DE_PLAZO_FIJO.str()},
-            {QStringLiteral("bic"), r.BIC.str()},
-            {QStringLiteral("cdf"), r.CDF.str()},
-            {QStringLiteral("fechaConstitucion"), ddmmyyyy(r.FECHA_CONSTITUCION)},
-            {QStringLiteral("fechaVencimiento"), ddmmyyyy(r.FECHA_VENCIMIENTO)},
-            {QStringLiteral("moneda"), r.MONEDA_ORIGEN.str()},
-            {QStringLiteral("valorNominalOrigen"), generalNumber(r.VALOR_NOMINAL_MON_ORIGEN)},
-            {QStringLiteral("valorNominalNacional"), generalNumber(r.VALOR_NOMINAL_MON_CONVER)},
-            {QStringLiteral("codigoAfectacion"), r.CODIGO_AFECTACION.str()},
-            {QStringLiteral("tipoTasa"), r.TIPO_TASA.str()},
-            {QStringLiteral("tasa"), r.TASA.str()},
-            {QStringLiteral("tituloDeuda"), generalNumber(r.CONCRE_CON_TIT_DEUDA_PUB)},
-            {QStringLiteral("codigoTitulo"), r.CODIGO_SSN.str()}};
+        Json item = members({{"tipoOperacion", r.TIPO_DE_OPERACION.str()}});
+        addDepositTerms(item, r);
+        // The rate as stored, with its comma.
+        addMembers(item, {{"codigoAfectacion", r.CODIGO_AFECTACION.str()},
+                          {"tipoTasa", r.TIPO_TASA.str()},
+                          {"tasa", r.TASA.str()}});
+        addDebtTitle(item, r);
+        return item;
     });
 }
 
 void writeConstitucionJson(const GaapClosing& closing, const QString& caption) {
-    writeDataSetFile(constitucionOutputs().textWord, Delivery::Semanal, QStringLiteral("operaciones"),
+    writeDataSetFile(constitucionOutputs().textWord, EnvelopeOrder::CompanyPeriodDelivery, Delivery::Semanal,
                      constitucionItems(closing), closing.cierre, caption);
 }
 
@@ -164,12 +169,12 @@ void exportConstitucionExcel(const GaapClosing& closing, const QString& caption)
 }
 
 void writePlazoFijoJson(const GaapClosing& closing, const QString& caption) {
-    writeDataSetFile(plazoFijoOutputs().textWord, Delivery::Mensual, QStringLiteral("stocks"),
+    writeDataSetFile(plazoFijoOutputs().textWord, EnvelopeOrder::CompanyPeriodDelivery, Delivery::Mensual,
                      plazoFijoItems(closing), closing.cierre, caption);
 }
 
 void writeChequeJson(const GaapClosing& closing, const QString& caption) {
-    writeDataSetFile(chequeOutputs().textWord, Delivery::Mensual, QStringLiteral("stocks"),
+    writeDataSetFile(chequeOutputs().textWord, EnvelopeOrder::CompanyPeriodDelivery, Delivery::Mensual,
                      chequeItems(closing), closing.cierre, caption);
 }
 

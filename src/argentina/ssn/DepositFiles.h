@@ -3,18 +3,18 @@
 // JSON file of each (the user's company; the constitutions weekly, the others monthly), its "|" text report
 // and its two Excel exports.
 
-#include <QJsonArray>
 #include <QString>
 
+#include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/SsnRunKey.h"
 
 namespace argentina::ssn {
 
 // The JSON items, one per stored row of the closing of the user's company, in the order the
 // database returns them. Throws core::DbError.
-QJsonArray plazoFijoItems(const GaapClosing& closing);
-QJsonArray chequeItems(const GaapClosing& closing);
-QJsonArray constitucionItems(const GaapClosing& closing);
+Json plazoFijoItems(const GaapClosing& closing);
+Json chequeItems(const GaapClosing& closing);
+Json constitucionItems(const GaapClosing& closing);
 
 // The rate stored as text, read back and rounded to 3 decimals; 0 when it is no number.
 double storedRate(const QString& tasa);

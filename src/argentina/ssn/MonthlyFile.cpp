@@ -2,49 +2,39 @@
 
 #include "argentina/ssn/DepositFiles.h"
 #include "argentina/ssn/OperationFiles.h"
-#include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/StockFiles.h"
 
 namespace argentina::ssn {
 
 namespace {
 
-QJsonObject combined(const GaapClosing& closing, Delivery delivery, const QString& arrayName,
-                     std::initializer_list<QJsonArray> parts) {
-    QJsonArray items;
-    for (const QJsonArray& part : parts)
-        for (const QJsonValue& item : part)
-            items.append(item);
-    return envelope(companyCode(closing.cierre), delivery, cronograma(delivery, closing.cierre), arrayName,
-                    items);
-}
-
-// Offered whatever the array holds.
-void save(const QJsonObject& json, const char* word, const GaapClosing& closing, const QString& caption) {
-    saveJsonFile(json,
-                 jsonFileName(QLatin1String(word), json.value(QStringLiteral("codigoCompania")).toString(),
-                              closing.cierre),
-                 caption);
+Json combined(const GaapClosing& closing, EnvelopeOrder order, Delivery delivery,
+              std::initializer_list<Json> parts) {
+    Json items = Json::array();
+    for (const Json& part : parts)
+        items.insert(items.end(), part.begin(), part.end());
+    return envelope(order, delivery, closing.cierre, std::move(items));
 }
 
 }  // namespace
 
-QJsonObject monthlyJson(const GaapClosing& closing) {
-    return combined(closing, Delivery::Mensual, QStringLiteral("stocks"),
+Json monthlyJson(const GaapClosing& closing) {
+    return combined(closing, EnvelopeOrder::CompanyPeriodDelivery, Delivery::Mensual,
                     {stockItems(closing), plazoFijoItems(closing), chequeItems(closing)});
 }
 
+// Offered whatever the array holds.
 void writeMonthlyJson(const GaapClosing& closing, const QString& caption) {
-    save(monthlyJson(closing), "Mensual_", closing, caption);
+    saveJsonFile(monthlyJson(closing), QStringLiteral("Mensual_"), closing.cierre, caption);
 }
 
-QJsonObject weeklyJson(const GaapClosing& closing) {
-    return combined(closing, Delivery::Semanal, QStringLiteral("operaciones"),
+Json weeklyJson(const GaapClosing& closing) {
+    return combined(closing, EnvelopeOrder::PeriodCompanyDelivery, Delivery::Semanal,
                     {compraItems(closing), ventaItems(closing), constitucionItems(closing)});
 }
 
 void writeWeeklyJson(const GaapClosing& closing, const QString& caption) {
-    save(weeklyJson(closing), "Semanal_", closing, caption);
+    saveJsonFile(weeklyJson(closing), QStringLiteral("Semanal_"), closing.cierre, caption);
 }
 
 }  // namespace argentina::ssn

@@ -1,7 +1,5 @@
 #include "argentina/ssn/OperationFiles.h"
 
-#include <QJsonObject>
-
 #include "argentina/ssn/OperationRows.h"
 #include "argentina/ssn/SsnDataSetFiles.h"
 #include "argentina/ssn/SsnJsonFile.h"
@@ -47,17 +45,16 @@ DataSetQuery ventasReport(const GaapClosing& closing) {
          QStringLiteral("FECHA_LIQUIDACION")});
 }
 
-// The members a purchase and a sale carry alike.
+// The first members, which a purchase and a sale carry alike.
 template <class Row>
-QJsonObject operationItem(const Row& r) {
-    return {{QStringLiteral("tipoOperacion"), r.TIPO_DE_OPERACION.str()},
-            {QStringLiteral("tipoEspecie"), r.TIPO_DE_ESPECIE.str()},
-            {QStringLiteral("codigoEspecie"), r.CODIGO_SSN.str()},
-            {QStringLiteral("cantEspecies"), generalNumber(DM_Comun().RoundD(6, r.CANTIDAD_ESPECIES))},
-            {QStringLiteral("codigoAfectacion"), r.CODIGO_AFECTACION.str()},
-            {QStringLiteral("tipoValuacion"), r.TIPO_VALUACION.str()},
-            {QStringLiteral("fechaMovimiento"), ddmmyyyy(r.FECHA_DE_MOVIMIENTO)},
-            {QStringLiteral("fechaLiquidacion"), ddmmyyyy(r.FECHA_LIQUIDACION)}};
+Json operationItem(const Row& r) {
+    return members({{"tipoOperacion", r.TIPO_DE_OPERACION.str()},
+                    {"tipoEspecie", r.TIPO_DE_ESPECIE.str()},
+                    {"codigoEspecie", r.CODIGO_SSN.str()},
+                    {"cantEspecies", generalNumber(DM_Comun().RoundD(6, r.CANTIDAD_ESPECIES))},
+                    {"codigoAfectacion", r.CODIGO_AFECTACION.str()},
+                    {"tipoValuacion", r.TIPO_VALUACION.str()},
+                    {"fechaMovimiento", ddmmyyyy(r.FECHA_DE_MOVIMIENTO)}});
 }
 
 }  // namespace
@@ -72,16 +69,17 @@ double storedPrice(const QString& precio) {
     }
 }
 
-QJsonArray compraItems(const GaapClosing& closing) {
+Json compraItems(const GaapClosing& closing) {
     return storedItems<CompraRow>(closing, [](const CompraRow& r) {
-        QJsonObject item = operationItem(r);
-        item.insert(QStringLiteral("precioCompra"), generalNumber(storedPrice(r.PRECIO_COMPRA)));
+        Json item = operationItem(r);
+        addMembers(item, {{"fechaLiquidacion", ddmmyyyy(r.FECHA_LIQUIDACION)},
+                          {"precioCompra", generalNumber(storedPrice(r.PRECIO_COMPRA))}});
         return item;
     });
 }
 
 void writeComprasJson(const GaapClosing& closing, const QString& caption) {
-    writeDataSetFile(comprasOutputs().textWord, Delivery::Semanal, QStringLiteral("operaciones"),
+    writeDataSetFile(comprasOutputs().textWord, EnvelopeOrder::PeriodCompanyDelivery, Delivery::Semanal,
                      compraItems(closing), closing.cierre, caption);
 }
 
@@ -94,20 +92,21 @@ void exportComprasExcel(const GaapClosing& closing, const QString& caption) {
                        companyQuery(QStringLiteral("*"), "YQ_SSN_COMPRAS", closing, {}), caption);
 }
 
-QJsonArray ventaItems(const GaapClosing& closing) {
+Json ventaItems(const GaapClosing& closing) {
     return storedItems<VentaRow>(closing, [](const VentaRow& r) {
-        QJsonObject item = operationItem(r);
-        item.insert(QStringLiteral("fechaPaseVT"),
-                    r.FECHA_PASE_VT == 0 ? QString() : ddmmyyyy(r.FECHA_PASE_VT));
-        item.insert(QStringLiteral("precioPaseVT"),
-                    r.PRECIO_PASE_VT.isEmpty() ? QString() : generalNumber(storedPrice(r.PRECIO_PASE_VT)));
-        item.insert(QStringLiteral("precioVenta"), generalNumber(DM_Comun().Redondeo(2, r.PRECIO_VENTA)));
+        Json item = operationItem(r);
+        addMembers(item,
+                   {{"fechaPaseVT", r.FECHA_PASE_VT == 0 ? QString() : ddmmyyyy(r.FECHA_PASE_VT)},
+                    {"precioPaseVT",
+                     r.PRECIO_PASE_VT.isEmpty() ? QString() : generalNumber(storedPrice(r.PRECIO_PASE_VT))},
+                    {"precioVenta", generalNumber(DM_Comun().Redondeo(2, r.PRECIO_VENTA))},
+                    {"fechaLiquidacion", ddmmyyyy(r.FECHA_LIQUIDACION)}});
         return item;
     });
 }
 
 void writeVentasJson(const GaapClosing& closing, const QString& caption) {
-    writeDataSetFile(ventasOutputs().textWord, Delivery::Semanal, QStringLiteral("operaciones"),
+    writeDataSetFile(ventasOutputs().textWord, EnvelopeOrder::CompanyPeriodDelivery, Delivery::Semanal,
                      ventaItems(closing), closing.cierre, caption);
 }
 

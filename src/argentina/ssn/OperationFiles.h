@@ -2,17 +2,17 @@
 // What the purchases and sales windows write from their result tables: the weekly JSON file of
 // each (the user's company), its "|" text report and its two Excel exports.
 
-#include <QJsonArray>
 #include <QString>
 
+#include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/SsnRunKey.h"
 
 namespace argentina::ssn {
 
 // The JSON items, one per stored row of the closing of the user's company, in the order the
 // database returns them. Throws core::DbError.
-QJsonArray compraItems(const GaapClosing& closing);
-QJsonArray ventaItems(const GaapClosing& closing);
+Json compraItems(const GaapClosing& closing);
+Json ventaItems(const GaapClosing& closing);
 
 // A price stored as text read back and rounded half away from zero to 2 decimals; 0 when empty or
 // no number.

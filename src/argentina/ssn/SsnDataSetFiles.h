@@ -2,9 +2,9 @@
 // The "|" text report and the two Excel exports every SSN data set writes from its result table:
 // the names, titles and messages a data set gives, the queries it reads.
 
-#include <QJsonArray>
 #include <QString>
 
+#include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/SsnRunKey.h"
 #include "core/db/LocalSql.h"
 #include "core/db/WorkTable.h"
@@ -34,18 +34,18 @@ DataSetQuery companyQuery(const QString& columns, const char* table, const GaapC
 // The stored rows of the closing of the user's company, each handed to 'item', in the order the
 // database returns them. Throws core::DbError.
 template <class Row, class Item>
-QJsonArray storedItems(const GaapClosing& closing, Item item) {
+Json storedItems(const GaapClosing& closing, Item item) {
     const RunCondition where = companyCondition(closing);
     core::WorkTableReader reader(
         dmBaseDatos().Conexion_BaseDatos,
         QStringLiteral("SELECT %1 FROM %2 WHERE %3")
             .arg(core::selectColumns(Row::table()), QLatin1String(Row::table().name), where.sql),
         where.params);
-    QJsonArray out;
+    Json out = Json::array();
     Row row;
     while (reader.next()) {
         reader.read(row);
-        out.append(item(row));
+        out.push_back(item(row));
     }
     return out;
 }

@@ -17,21 +17,44 @@ RunCondition keyOf(const DataSetMember& member, const SsnInputs& inputs, const Q
     return member.portfolioScope ? runCondition(inputs.closing, carteras) : companyCondition(inputs.closing);
 }
 
+const QString kCarteraNoValida = QStringLiteral(" Debe Ingresar Cartera Válida");
+
 }  // namespace
+
+MissingInput refuseMissingInput(const SsnInputs& inputs, const QString& caption) {
+    const auto refuse = [&](MissingInput missing, const QString& text) {
+        core::ui().error(caption, text);
+        return missing;
+    };
+    if (inputs.cartera.trimmed().isEmpty())
+        return refuse(MissingInput::Cartera, kCarteraNoValida);
+    if (refuseNoClosing(inputs.closing, caption))
+        return MissingInput::FechaCierre;
+    if (inputs.monedaInforme.trimmed().isEmpty())
+        return refuse(MissingInput::Moneda, QStringLiteral("Moneda no Válida"));
+    return MissingInput::None;
+}
+
+bool refuseNoClosing(const GaapClosing& closing, const QString& caption) {
+    if (closing.cierre != 0)
+        return false;
+    core::ui().error(caption, QStringLiteral("Fecha Cierre no Válida"));
+    return true;
+}
+
+bool refuseNoPortfolio(const QStringList& carteras, const QString& caption) {
+    if (!carteras.isEmpty())
+        return false;
+    core::ui().error(caption, kCarteraNoValida);
+    return true;
+}
 
 RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, SsnErrorList& errors,
                      core::Progress& progress, const ComputeDataSet& compute) {
     errors.clear();
-    const auto refuse = [&](MissingInput missing, const QString& text) {
-        core::ui().error(member.caption, text);
-        return RunResult{RunOutcome::Refused, missing};
-    };
-    if (inputs.cartera.trimmed().isEmpty())
-        return refuse(MissingInput::Cartera, QStringLiteral(" Debe Ingresar Cartera Válida"));
-    if (inputs.closing.cierre == 0)
-        return refuse(MissingInput::FechaCierre, QStringLiteral("Fecha Cierre no Válida"));
-    if (inputs.monedaInforme.trimmed().isEmpty())
-        return refuse(MissingInput::Moneda, QStringLiteral("Moneda no Válida"));
+    if (const MissingInput missing = refuseMissingInput(inputs, member.caption);
+        missing != MissingInput::None)
+        return {RunOutcome::Refused, missing};
 
     core::Database& db = dmBaseDatos().Conexion_BaseDatos;
     QStringList carteras;
@@ -44,8 +67,8 @@ RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, SsnEr
         return {RunOutcome::Failed};
     }
     // A consolidated choice that left no portfolio under the run id would select nothing.
-    if (carteras.isEmpty())
-        return refuse(MissingInput::Cartera, QStringLiteral(" Debe Ingresar Cartera Válida"));
+    if (refuseNoPortfolio(carteras, member.caption))
+        return {RunOutcome::Refused, MissingInput::Cartera};
 
     const RunCondition key = keyOf(member, inputs, carteras);
     const QString table = core::requireSqlTableName(member.table, "result table");

@@ -56,6 +56,14 @@ struct RunResult {
     MissingInput missing = MissingInput::None;
 };
 
+// The inputs a run needs, in the run's order: the first one missing is told under 'caption' and
+// returned; None when all are there. The outputs check the same before they write.
+MissingInput refuseMissingInput(const SsnInputs& inputs, const QString& caption);
+// No closing chosen ("Fecha Cierre no Válida"); true when refused.
+bool refuseNoClosing(const GaapClosing& closing, const QString& caption);
+// The consolidated choice that left no portfolio is told as a missing portfolio; true when refused.
+bool refuseNoPortfolio(const QStringList& carteras, const QString& caption);
+
 RunResult runDataSet(const DataSetMember& member, const SsnInputs& inputs, SsnErrorList& errors,
                      core::Progress& progress, const ComputeDataSet& compute);
 

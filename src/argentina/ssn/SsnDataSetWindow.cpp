@@ -14,6 +14,7 @@
 #include "core/Ui.h"
 #include "core/db/DbError.h"
 #include "core/db/InList.h"
+#include "reports/export/RPreview.h"
 #include "reports/progress/TFrmMensajesProcesos.h"
 #include "reports/progress/WindowProgress.h"
 #include "session/DM_Comun.h"
@@ -169,45 +170,35 @@ void SsnDataSetWindow::BTN_ErroresClick() {
     previewErrors(T_Errores, window_.listing, window_.erroresTitulo, window_.erroresNombre);
 }
 
-bool SsnDataSetWindow::portfolios(QStringList& carteras) {
-    try {
-        carteras = runPortfolios(
-            inputs(), window_.member->pairsOfCompany ? DM_Variables_Menu().sEmpresa_Usuario : QString());
-        return true;
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-        return false;
-    }
+void SsnDataSetWindow::writeOutput(Output output) {
+    const QString& caption = window_.member->caption;
+    reports::runShowingFailure(caption, [&] {
+        const SsnInputs in = inputs();
+        const MissingInput missing = refuseMissingInput(in, caption);
+        if (missing == MissingInput::Cartera)
+            Ed_Cartera->setFocus();
+        if (missing != MissingInput::None)
+            return;
+        const QStringList carteras = runPortfolios(
+            in, window_.member->pairsOfCompany ? DM_Variables_Menu().sEmpresa_Usuario : QString());
+        if (refuseNoPortfolio(carteras, caption)) {
+            Ed_Cartera->setFocus();
+            return;
+        }
+        (this->*output)(in, carteras);
+    });
 }
 
 void SsnDataSetWindow::BTN_InformeClick() {
-    QStringList carteras;
-    if (!portfolios(carteras))
-        return;
-    try {
-        writeText(inputs(), carteras);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    writeOutput(&SsnDataSetWindow::writeText);
 }
 
 void SsnDataSetWindow::BTN_ExcelClick() {
-    QStringList carteras;
-    if (!portfolios(carteras))
-        return;
-    try {
-        exportExcel(inputs(), carteras);
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    writeOutput(&SsnDataSetWindow::exportExcel);
 }
 
 void SsnDataSetWindow::Btn_JSONClick() {
-    try {
-        writeJson(inputs());
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    writeOutput(&SsnDataSetWindow::writeJsonOutput);
 }
 
 }  // namespace argentina::ssn

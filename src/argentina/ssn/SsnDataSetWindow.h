@@ -73,8 +73,11 @@ class SsnDataSetWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // The run's portfolios for an output; a database error is shown and gives none.
-    bool portfolios(QStringList& carteras);
+    // Writes an output after the checks of a run (the inputs, then the run's portfolios); what
+    // fails, the checks or the file, is told and the window stays.
+    using Output = void (SsnDataSetWindow::*)(const SsnInputs&, const QStringList&);
+    void writeOutput(Output output);
+    void writeJsonOutput(const SsnInputs& inputs, const QStringList&) { writeJson(inputs); }
 
     DataSetWindow window_;
     SsnClosingPanel closing_;

@@ -1,8 +1,6 @@
 #include "argentina/ssn/SsnJsonFile.h"
 
 #include <QDate>
-#include <QFileInfo>
-#include <QJsonDocument>
 #include <cmath>
 
 #include "caches/DM_FuncionesMemory.h"
@@ -37,6 +35,23 @@ QString ddmmyyyy(TDateTime date) {
         .arg(y, 4, 10, QLatin1Char('0'));
 }
 
+void addMembers(Json& object, Members list) {
+    for (const auto& [name, value] : list)
+        object[name] = value.toStdString();
+}
+
+Json members(Members list) {
+    Json object = Json::object();
+    addMembers(object, list);
+    return object;
+}
+
+QString memberText(const Json& object, const char* member) {
+    const auto found = object.find(member);
+    return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                       : QString();
+}
+
 QString companyCode(TDateTime cierre) {
     QString code = DM_Variables_Menu().sEmpresa_Usuario;
     bool found = false;
@@ -50,10 +65,11 @@ QString cronograma(Delivery delivery, TDateTime cierre) {
     core::DecodeDate(cierre, y, m, d);
     if (delivery == Delivery::Mensual)
         return QStringLiteral("%1-%2").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
-    // The week before the closing's; the first ISO week of a year belongs to the previous one.
-    const int week = QDate(y, m, d).weekNumber();
-    const int ww = week == 1 ? 52 : week - 1;
-    return QStringLiteral("%1-%2").arg(y, 4, 10, QLatin1Char('0')).arg(ww, 2, 10, QLatin1Char('0'));
+    // The week reported is the one before the closing's, named by its own ISO year: a closing on
+    // 03/01/2025 (week 1 of 2025) reports week 52 of 2024, one on 08/01/2021 week 53 of 2020.
+    int isoYear = 0;
+    const int week = QDate(y, m, d).addDays(-7).weekNumber(&isoYear);
+    return QStringLiteral("%1-%2").arg(isoYear, 4, 10, QLatin1Char('0')).arg(week, 2, 10, QLatin1Char('0'));
 }
 
 QString jsonFileName(const QString& word, const QString& codigoCompania, TDateTime cierre) {
@@ -63,20 +79,31 @@ QString jsonFileName(const QString& word, const QString& codigoCompania, TDateTi
            QStringLiteral("_%1%2.json").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
 }
 
-QJsonObject envelope(const QString& codigoCompania, Delivery delivery, const QString& cronogramaText,
-                     const QString& arrayName, const QJsonArray& items) {
-    QJsonObject root;
-    root.insert(QStringLiteral("codigoCompania"), codigoCompania);
-    root.insert(QStringLiteral("tipoEntrega"),
-                delivery == Delivery::Mensual ? QStringLiteral("Mensual") : QStringLiteral("Semanal"));
-    root.insert(QStringLiteral("cronograma"), cronogramaText);
-    root.insert(arrayName, items);
+Json envelope(EnvelopeOrder order, Delivery delivery, TDateTime cierre, Json items) {
+    const QString company = companyCode(cierre);
+    const QString kind =
+        delivery == Delivery::Mensual ? QStringLiteral("Mensual") : QStringLiteral("Semanal");
+    const QString period = cronograma(delivery, cierre);
+    Json root = Json::object();
+    switch (order) {
+        case EnvelopeOrder::CompanyDeliveryPeriod:
+            addMembers(root, {{"codigoCompania", company}, {"tipoEntrega", kind}, {"cronograma", period}});
+            break;
+        case EnvelopeOrder::CompanyPeriodDelivery:
+            addMembers(root, {{"codigoCompania", company}, {"cronograma", period}, {"tipoEntrega", kind}});
+            break;
+        case EnvelopeOrder::PeriodCompanyDelivery:
+            addMembers(root, {{"cronograma", period}, {"codigoCompania", company}, {"tipoEntrega", kind}});
+            break;
+    }
+    root[delivery == Delivery::Mensual ? "stocks" : "operaciones"] = std::move(items);
     return root;
 }
 
-bool saveJsonFile(const QJsonObject& json, const QString& proposed, const QString& caption) {
+bool saveJsonFile(const Json& json, const QString& word, TDateTime cierre, const QString& caption) {
     const QString path =
-        core::ui().saveFileName(QStringLiteral("Generación archivo de texto"), proposed,
+        core::ui().saveFileName(QStringLiteral("Generación archivo de texto"),
+                                jsonFileName(word, memberText(json, "codigoCompania"), cierre),
                                 QStringLiteral("Archivos de Texto (*.txt);;Todos los tipo de archivo (*.*)"));
     if (path.isEmpty())
         return false;
@@ -86,7 +113,7 @@ bool saveJsonFile(const QJsonObject& json, const QString& proposed, const QStrin
         core::ui().error(caption, error);
         return false;
     }
-    file.writeLine(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+    file.writeLine(QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace)));
     if (!file.commit(&error)) {
         core::ui().error(caption, error);
         return false;
@@ -96,13 +123,11 @@ bool saveJsonFile(const QJsonObject& json, const QString& proposed, const QStrin
     return true;
 }
 
-void writeDataSetFile(const QString& word, Delivery delivery, const QString& arrayName,
-                      const QJsonArray& items, TDateTime cierre, const QString& caption) {
-    if (items.isEmpty())
+void writeDataSetFile(const QString& word, EnvelopeOrder order, Delivery delivery, Json items,
+                      TDateTime cierre, const QString& caption) {
+    if (items.empty())
         return;
-    const QString code = companyCode(cierre);
-    saveJsonFile(envelope(code, delivery, cronograma(delivery, cierre), arrayName, items),
-                 jsonFileName(word, code, cierre), caption);
+    saveJsonFile(envelope(order, delivery, cierre, std::move(items)), word, cierre, caption);
 }
 
 }  // namespace argentina::ssn

@@ -1,6 +1,5 @@
 #include "argentina/ssn/StockFiles.h"
 
-#include <QJsonArray>
 #include <cmath>
 
 #include "argentina/ssn/SsnDataSetFiles.h"
@@ -62,29 +61,28 @@ DataSetQuery reportQuery(const GaapClosing& closing, const QStringList& carteras
 
 }  // namespace
 
-QJsonArray stockItems(const GaapClosing& closing) {
+Json stockItems(const GaapClosing& closing) {
     const RunCondition where = companyCondition(closing);
     core::Query q = dmBaseDatos().Conexion_BaseDatos.query();
     q.prepare(stockGroups(where, false));
     q.bindAll(where.params);
     q.exec();
     TDataModule_Comun& comun = DM_Comun();
-    QJsonArray stocks;
+    Json stocks = Json::array();
     while (q.next()) {
-        QJsonObject item;
+        Json item = Json::object();
         const auto text = [&](const char* member, const char* column) {
-            item.insert(QString::fromLatin1(member), numberText(q, column));
+            addMembers(item, {{member, numberText(q, column)}});
         };
         const auto integer = [&](const char* member, const char* column) {
-            item.insert(QString::fromLatin1(member),
-                        generalNumber(std::trunc(q.asDouble(QString::fromLatin1(column)))));
+            addMembers(item, {{member, generalNumber(std::trunc(q.asDouble(QString::fromLatin1(column))))}});
         };
         const auto rounded = [&](const char* member, const char* column) {
-            item.insert(QString::fromLatin1(member),
-                        generalNumber(comun.RoundD(6, q.asDouble(QString::fromLatin1(column)))));
+            addMembers(item,
+                       {{member, generalNumber(comun.RoundD(6, q.asDouble(QString::fromLatin1(column))))}});
         };
         const auto asText = [&](const char* member, const char* column) {
-            item.insert(QString::fromLatin1(member), generalNumber(q.asDouble(QString::fromLatin1(column))));
+            addMembers(item, {{member, generalNumber(q.asDouble(QString::fromLatin1(column)))}});
         };
         text("tipo", "TIPO_DE_OPERACION");
         text("tipoEspecie", "TIPO_DE_ESPECIE");
@@ -100,38 +98,24 @@ QJsonArray stockItems(const GaapClosing& closing) {
         rounded("previsionDesvalorizacion", "PREVISION_DESVALORIZACION");
         rounded("valorContable", "VALOR_CONTABLE");
         const TDateTime pase = q.asDate(QStringLiteral("FECHA_PASE_VT"));
-        item.insert(QStringLiteral("fechaPaseVT"), pase == 0 ? QString() : ddmmyyyy(pase));
+        addMembers(item, {{"fechaPaseVT", pase == 0 ? QString() : ddmmyyyy(pase)}});
         const QString precio = numberText(q, "PRECIO_PASE_VT");
         const QChar separator = session::fields::numberLocale().decimalPoint().at(0);
-        item.insert(QStringLiteral("precioPaseVT"),
-                    precio.isEmpty() || precio == u"0"
-                        ? QString()
-                        : generalNumber(comun.RoundD(2, core::ParseNumber(precio, separator))));
+        addMembers(item, {{"precioPaseVT",
+                           precio.isEmpty() || precio == u"0"
+                               ? QString()
+                               : generalNumber(comun.RoundD(2, core::ParseNumber(precio, separator)))}});
         asText("enCustodia", "EN_CUSTODIA");
         asText("financiera", "FINANCIERO");
         text("valorFinanciero", "VALOR_COTIZACION_TP");
-        stocks.append(item);
+        stocks.push_back(std::move(item));
     }
     return stocks;
 }
 
-bool stockJson(const GaapClosing& closing, QJsonObject& json) {
-    const QJsonArray stocks = stockItems(closing);
-    if (stocks.isEmpty())
-        return false;
-    json = envelope(companyCode(closing.cierre), Delivery::Mensual,
-                    cronograma(Delivery::Mensual, closing.cierre), QStringLiteral("stocks"), stocks);
-    return true;
-}
-
 void writeStockJson(const GaapClosing& closing, const QString& caption) {
-    QJsonObject json;
-    if (!stockJson(closing, json))
-        return;
-    saveJsonFile(json,
-                 jsonFileName(QStringLiteral("Stock_"),
-                              json.value(QStringLiteral("codigoCompania")).toString(), closing.cierre),
-                 caption);
+    writeDataSetFile(stockOutputs().textWord, EnvelopeOrder::CompanyDeliveryPeriod, Delivery::Mensual,
+                     stockItems(closing), closing.cierre, caption);
 }
 
 QString stockTextFileName(TDateTime cierre) {

@@ -2,21 +2,17 @@
 // What the stock window writes from YQ_SSN_POSICION: the monthly stock JSON file (the user's
 // company), the "|" text report and the two Excel exports (the run's portfolios).
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QStringList>
 
+#include "argentina/ssn/SsnJsonFile.h"
 #include "argentina/ssn/SsnRunKey.h"
 
 namespace argentina::ssn {
 
 // The stock file's items, one per stock group of the user's company. Throws core::DbError.
-QJsonArray stockItems(const GaapClosing& closing);
-// The stock file's object; no object (false) when the closing has no stock group to deliver.
-// Throws core::DbError.
-bool stockJson(const GaapClosing& closing, QJsonObject& json);
-// stockJson, asked where, written. Nothing when there are no rows or the dialog is cancelled.
-// Throws core::DbError.
+Json stockItems(const GaapClosing& closing);
+// The items in the stock file's envelope, asked where, written. Nothing when there are no rows or
+// the dialog is cancelled. Throws core::DbError.
 void writeStockJson(const GaapClosing& closing, const QString& caption);
 
 // "Stock_" + the first four characters of the company code + YYYY + MM.

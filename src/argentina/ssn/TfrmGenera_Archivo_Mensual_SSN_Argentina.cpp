@@ -6,8 +6,10 @@
 #include <QVBoxLayout>
 
 #include "argentina/ssn/MonthlyFile.h"
+#include "argentina/ssn/SsnDataSetRun.h"
 #include "core/ChildSignals.h"
 #include "core/db/DbError.h"
+#include "reports/export/RPreview.h"
 #include "session/DM_Comun.h"
 
 using namespace argentina::ssn;
@@ -81,9 +83,7 @@ void TfrmGenera_Archivo_Mensual_SSN_Argentina::BtnBuscaFechaCierreClick() {
 }
 
 void TfrmGenera_Archivo_Mensual_SSN_Argentina::Btn_JSONClick() {
-    try {
-        write_(panel_.closing, windowTitle());
-    } catch (const core::DbError& error) {
-        DM_Comun().ShowError(error);
-    }
+    if (refuseNoClosing(panel_.closing, windowTitle()))
+        return;
+    reports::runShowingFailure(windowTitle(), [this] { write_(panel_.closing, windowTitle()); });
 }

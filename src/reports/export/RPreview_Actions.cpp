@@ -11,6 +11,7 @@
 #include "session/DM_Comun.h"
 #include "session/DM_Global_Var.h"
 #include "session/DM_Variables_Menu.h"
+#include "session/common/GeneralRoutines.h"
 #include "session/dmBaseDatos.h"
 #include "session/startup/RunId.h"
 #include "session/tools/uSystemInfo.h"
@@ -61,6 +62,19 @@ class WithoutHeading {
   private:
     TRPreview& module_;
 };
+
+// The "Excel" buttons end here: a file they cannot write (a full or refused folder) is told with
+// its name and the reason, and ends the export alone, not the window that asked for it. Called
+// from a handler; any other exception goes on.
+void TellWriteFailure() {
+    try {
+        throw;
+    } catch (const reports::ExportError& e) {
+        core::ui().error(kSection, e.message());
+    } catch (const TextFileError& e) {
+        core::ui().error(kSection, e.message());
+    }
+}
 
 }  // namespace
 
@@ -204,7 +218,7 @@ bool TRPreview::auditThenWorkbook(reports::ExportQuery& Qry_Genera, const QStrin
     return true;
 }
 
-void TRPreview::Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
+void TRPreview::Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) try {
     if (auditThenWorkbook(Qry_Genera, sTituloExcel)) {
         return;
     }
@@ -226,9 +240,12 @@ void TRPreview::Genera_Excel_Qry(reports::ExportQuery& Qry_Genera, const QString
     if (!textFile.isEmpty()) {
         QueryToTxt(textFile, settings.Separador, Qry_Genera);
     }
+} catch (...) {
+    TellWriteFailure();
 }
 
-void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
+void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera,
+                                           const QString& sTituloExcel) try {
     const ServerTime time = TakeServerTime();
     const int count = Qry_Genera.rows.recordCount();
     reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
@@ -243,9 +260,11 @@ void TRPreview::Genera_Excel_Qry_Sin_Ceros(reports::ExportQuery& Qry_Genera, con
     const QString fileName = LibroFileName(time);
     QueryToTxt_2(fileName, settings.Separador, Qry_Genera, false, QStringLiteral(" "));
     reports::OpenGeneratedFile(fileName);
+} catch (...) {
+    TellWriteFailure();
 }
 
-void TRPreview::Genera_Excel_Qry_Sin_Ceros(core::MemTable& Table_Genera, const QString& sTituloExcel) {
+void TRPreview::Genera_Excel_Qry_Sin_Ceros(core::MemTable& Table_Genera, const QString& sTituloExcel) try {
     const ServerTime time = TakeServerTime();
     reports::ExcelExportSettings settings = reports::ExcelExportSettings::read();
     if (!AskAboutLargeResult(Table_Genera.recordCount(), settings) || !settings.GeneraExcel) {
@@ -259,9 +278,12 @@ void TRPreview::Genera_Excel_Qry_Sin_Ceros(core::MemTable& Table_Genera, const Q
     const QString fileName = LibroFileName(time);
     TableToTxt_2(fileName, settings.Separador, Table_Genera, false, sTituloExcel);
     reports::OpenGeneratedFile(fileName);
+} catch (...) {
+    TellWriteFailure();
 }
 
-void TRPreview::Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel) {
+void TRPreview::Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera,
+                                              const QString& sTituloExcel) try {
     reports::ExportResult& rows = Qry_Genera.rows;
     if (UsesWorkbook(rows.recordCount())) {
         bImprimeInvisible = true;
@@ -277,10 +299,12 @@ void TRPreview::Genera_Excel_Qry_Sin_Cabezera(reports::ExportQuery& Qry_Genera, 
     bImprimeInvisible = true;
     QueryToTxt_3(fileName, settings.Separador, Qry_Genera);
     reports::OpenGeneratedFile(fileName);
+} catch (...) {
+    TellWriteFailure();
 }
 
 void TRPreview::Genera_Excel_Table(core::MemTable& Table_Genera, const QString& sTituloExcel,
-                                   const reports::FieldDisplay& display) {
+                                   const reports::FieldDisplay& display) try {
     auditDownload(sTituloExcel, Table_Genera.recordCount(), false);
     if (UsesWorkbook(Table_Genera.recordCount())) {
         bImprimeInvisible = true;
@@ -302,10 +326,12 @@ void TRPreview::Genera_Excel_Table(core::MemTable& Table_Genera, const QString& 
     if (!textFile.isEmpty()) {
         TableToTxt_4(textFile, settings.Separador, Table_Genera);
     }
+} catch (...) {
+    TellWriteFailure();
 }
 
 void TRPreview::Genera_Excel_Qry_Con_Nombre(reports::ExportQuery& Qry_Genera, const QString& sTituloExcel,
-                                            const QString& sTituloArchivo) {
+                                            const QString& sTituloArchivo) try {
     if (auditThenWorkbook(Qry_Genera, sTituloExcel)) {
         return;
     }
@@ -320,4 +346,6 @@ void TRPreview::Genera_Excel_Qry_Con_Nombre(reports::ExportQuery& Qry_Genera, co
     bImprimeInvisible = true;
     QueryToTxt_2(fileName, settings.Separador, Qry_Genera, true, sTituloExcel);
     reports::OpenGeneratedFile(fileName);
+} catch (...) {
+    TellWriteFailure();
 }

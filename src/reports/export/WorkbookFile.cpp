@@ -250,9 +250,17 @@ lxw_worksheet* WorkbookFile::addSheet(const QString& name) {
 void WorkbookFile::save(int lastRow) {
     lxw_workbook* book = book_;
     book_ = nullptr;  // closing frees the book, whatever its result
+    errno = 0;
     const lxw_error closed = workbook_close(book);
+    const int closeErrno = errno;
     try {
-        CheckWorkbook(closed);
+        // The library's own message names neither the book nor the folder's fault.
+        if (closed != LXW_NO_ERROR) {
+            throw ExportError(QStringLiteral("No se pudo grabar el libro %1: %2")
+                                  .arg(target_, closeErrno != 0
+                                                    ? QString::fromLocal8Bit(std::strerror(closeErrno))
+                                                    : QString::fromUtf8(lxw_strerror(closed))));
+        }
         // The library's own temporary writes go unchecked: a sheet cut short by a full disk still
         // closes without an error, so the book is read back before it may replace anything.
         const auto checkWhole = [this, lastRow](const QString& path, int sheet) {
