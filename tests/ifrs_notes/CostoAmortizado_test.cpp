@@ -1,8 +1,10 @@
 // Note 9 over the demo's year-end closing: the workbook read back against the demo rows, the
 // placement by ticker, the error list, the units, the common rate base that must be defined, the
-// impairment of an item, and a run that fails half way.
+// impairment of an item, a matured bond's impairment taken off once, and a run that fails half way.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,5 +194,50 @@ TEST_F(CostoAmortizadoTest, TheImpairmentOfAnItemFollowsItsProcess) {
                                                             core::EncodeDate(2024, 12, 31), 1),
                   c.expected)
             << (c.proceso ? c.proceso : "none") << " " << c.provision;
+    }
+}
+
+// A closing that holds only the recognition bond of folio 8508 (800 nominal at 3.1 per cent),
+// on its maturity day and not collected, with a provision of 5,000. Its value by hand: the index
+// of April 2024 over that of June 1990, 136.47 / 20.5, times 800, times 4 per cent compounded over
+// the 33 whole years from the end of June 1990 and simple over the 10 months beyond them:
+// 20,077.70, 20,078 in pesos. The provision is its own column, so the net is taken off once.
+TEST_F(CostoAmortizadoTest, AMaturedBondsImpairmentIsTakenOffOnce) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
+        u"Valor_Moneda) VALUES ('IPC', 'BC', 'IPC', '1990-06-30', 20.5)"_s);
+    env.exec(
+        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
+        " VALUES ('CORDILLERA', 'INSTRUM', 'BR', 'NOTA9', 8)"_s);
+    env.exec(
+        u"INSERT INTO YQ_RES_PROVISION (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno,"
+        " Item_Omd, PROVISION_MC) VALUES ('2024-05-15', 'CORDILLERA', 'VIDA01', 'CRF', '8508', 1, 5000)"_s);
+    window->Ed_Fecha->setText(u"15/05/2024"_s);
+    const double valor = std::round(136.47 / 20.5 * 800 * std::pow(1.04, 33) * (1 + 0.04 / 12 * 10));
+    ASSERT_EQ(valor, 20078);
+    using V = std::vector<double>;
+    struct Case {
+        int button;
+        V values;  // amortised cost, impairment, net, fair value (the value less its provision)
+        double tasa;
+    };
+    const Case cases[] = {
+        {2, {valor, 5000, valor - 5000, valor - 5000}, 3.1},
+        // Each amount rounded to the thousand by itself; the product of cost and rate too: 62 / 20.
+        {1, {20, 5, 15, 15}, 3.1},
+        {0, {0, 0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        window->findChild<QRadioButton*>(u"Group_Resultados_%1"_s.arg(c.button))->setChecked(true);
+        ASSERT_EQ(run(), NoteRunOutcome::Done) << c.button;
+        EXPECT_TRUE(test::errorRows(*window).isEmpty()) << test::errorRows(*window).join(u'\n').toStdString();
+        const test::NoteBook book = test::readNoteBook(opener.opened().last());
+        const test::NoteBookLine& bono = book.lines.at(u"Banco Central"_s);
+        ASSERT_EQ(bono.values.size(), 5u) << c.button;
+        EXPECT_EQ(V(bono.values.begin(), bono.values.begin() + 4), c.values) << c.button;
+        EXPECT_NEAR(bono.values[4], c.tasa, 1e-4) << c.button;
+        for (const QString& title :
+             {u"Instrumentos del Estado"_s, u"Renta fija"_s, u"Total activos financieros"_s})
+            EXPECT_EQ(book.lines.at(title).values, c.values) << c.button << " " << title.toStdString();
     }
 }
