@@ -1,5 +1,6 @@
 // Note 11 over the demo's closing of 31 May 2023: the result rows by side, the workbook read back,
-// the fund-type grid, the error list, the refused inputs and a run that fails half way.
+// its lines and columns in every unit, the fund-type grid, the error list, the refused inputs and a
+// run that fails half way.
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,63 @@ TEST_F(CuentaUnicaTest, ARunThatFailsHalfWayKeepsThePreviousRows) {
     EXPECT_TRUE(env.ui().contains(test::kInjectedFault));
     EXPECT_FALSE(env.ui().contains(u"Archivo Excel Generado"_s));
     EXPECT_EQ(opener.opened().size(), files);
+}
+
+// The demo closing with the two kinds it lacks: an impairment on each side (345,678 on the
+// company's mortgage bond, placed on the fixed-income line itself and held at amortised cost as it
+// has no motive; 1,234,567 on the insured's deposit). By hand, in every unit each amount is rounded
+// by itself (102.5 millions to 103, 345.678 thousands to 346), and the columns and lines add the
+// amounts as stored: a line under node 1 itself and every line below it, one under node 2 its
+// children.
+TEST_F(CuentaUnicaTest, EveryLineAndColumnAddsUpInEveryUnit) {
+    env.exec(
+        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
+        " VALUES ('CORDILLERA', 'INSTRUM', 'LH', 'NOTA11', 2)"_s);
+    env.exec(
+        u"INSERT INTO YQ_RES_PROVISION (Fecha_Cierre, Empresa, Cartera, Transaccion, Folio_Interno, Item_Omd,"
+        " PROVISION_MC) VALUES ('2023-05-31', 'CORDILLERA', 'VIDA01', 'CRF', '48103', 1, 345678),"
+        " ('2023-05-31', 'CORDILLERA', 'CUI01', 'CRF', '48102', 1, 1234567)"_s);
+    constexpr double kLh = 17000000;  // VIDA01's mortgage bond at amortised cost
+    struct Unit {
+        int button;
+        double bcu, lh, lhDeterioro, dpf, dpfDeterioro, acc, cuenta;
+    };
+    const Unit units[] = {
+        {2, kCuiBcu, kLh, 345678, kCuiDpf, 1234567, kCuiAcc, kCuiCuenta},
+        {1, 102500, 17000, 346, 50000, 1235, 20000, 3000},
+        {0, 103, 17, 0, 50, 1, 20, 3},
+    };
+    for (const Unit& u : units) {
+        window->findChild<QRadioButton*>(u"Group_Resultados_%1"_s.arg(u.button))->setChecked(true);
+        ASSERT_EQ(run(), NoteRunOutcome::Done) << u.button;
+        EXPECT_TRUE(test::errorRows(*window).isEmpty()) << test::errorRows(*window).join(u'\n').toStdString();
+        const CuiValues bcu = cuiCells({u.bcu, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+        const CuiValues lh = cuiCells({0, 0, 0, u.lh, u.lhDeterioro}, {0, 0, 0, 0, 0});
+        const CuiValues dpf = cuiCells({0, 0, 0, 0, 0}, {0, 0, 0, u.dpf, u.dpfDeterioro});
+        const CuiValues acc = cuiCells({0, u.acc, 0, 0, 0}, {0, 0, 0, 0, 0});
+        const CuiValues cuenta = cuiCells({0, 0, 0, 0, 0}, {0, 0, 0, u.cuenta, 0});
+        const std::vector<std::pair<QString, CuiValues>> expected = {
+            {u"Renta fija"_s, cuiSum(lh, cuiSum(bcu, dpf))},
+            {u"Instrumentos nacionales"_s, cuiSum(bcu, dpf)},
+            {u"Banco Central"_s, bcu},
+            {u"Depósitos a plazo"_s, dpf},
+            {u"Renta variable"_s, acc},
+            {u"Acciones"_s, acc},
+            {u"Otras inversiones"_s, cuenta},
+            {u"Cuentas corrientes"_s, cuenta},
+        };
+        const test::NoteBook book = test::readNoteBook(opener.opened().last());
+        for (const auto& [title, values] : expected)
+            EXPECT_EQ(book.lines.at(title).values, values) << u.button << " " << title.toStdString();
+        if (u.button == 2) {
+            // In pesos: the company's 102,500,000 and 17,000,000 - 345,678 = 16,654,322, the insured's
+            // 50,000,000 - 1,234,567 = 48,765,433.
+            const std::vector<double>& rentaFija = book.lines.at(u"Renta fija"_s).values;
+            ASSERT_EQ(rentaFija.size(), 17u);
+            EXPECT_EQ(rentaFija[6], 16654322);
+            EXPECT_EQ(rentaFija[7], 119154322);
+            EXPECT_EQ(rentaFija[14], 48765433);
+            EXPECT_EQ(rentaFija[16], 167919755);
+        }
+    }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -313,7 +315,10 @@ TEST_F(InventarioTest, ARunThatFailsHalfWayKeepsThePreviousRowsAndWritesNoWorkbo
 }
 
 // The demo's recognition bond of folio 8508 (800 nominal) matured on 15/05/2024 and was not collected:
-// at the closing of 28/06/2024 it is valued at its maturity, on the nominal not sold by then.
+// at the closing of 28/06/2024 it is valued at its maturity, on the nominal not sold by then. By
+// hand: the index of April 2024 over that of June 1990, 136.47 / 20.5, times the nominal, times 4
+// per cent compounded over the 33 whole years from the end of June 1990 and simple over the 10
+// months beyond them: 20,077.70 for 800, 12,548.56 for 500, rounded to the peso.
 TEST_F(InventarioTest, AMaturedRecognitionBondIsValuedAtItsMaturity) {
     env.exec(
         u"INSERT INTO YQ_SYS_VAL_CAMBIO (Cod_Moneda, Tipo_De_Paridad, Moneda_Paridad, Fecha_Paridad, "
@@ -336,8 +341,9 @@ TEST_F(InventarioTest, AMaturedRecognitionBondIsValuedAtItsMaturity) {
     const auto whole = bond();
     ASSERT_TRUE(whole) << test::errorRows(*window).join(u'\n').toStdString();
     const auto& [valor, nodo, equiv, operacion] = *whole;
-    EXPECT_GT(valor, 0);
-    EXPECT_EQ(valor, std::round(valor));  // rounded to the peso
+    const double porNominal = 136.47 / 20.5 * std::pow(1.04, 33) * (1 + 0.04 / 12 * 10);
+    EXPECT_EQ(valor, 20078);
+    EXPECT_EQ(valor, std::round(800 * porNominal));
     EXPECT_EQ(nodo, 2);
     EXPECT_EQ(equiv, u"BR"_s);
     EXPECT_EQ(operacion, u"2019-08-12"_s);
@@ -353,7 +359,32 @@ TEST_F(InventarioTest, AMaturedRecognitionBondIsValuedAtItsMaturity) {
         " VALUES ('CORDILLERA', 'VRF', '9508', 1, 'VIDA01', 'AL60150524', 300, 'CORDILLERA', 'CRF', '8508', 1)"_s);
     const auto left = bond();
     ASSERT_TRUE(left);
-    EXPECT_NEAR(std::get<0>(*left), valor * 500 / 800, 1);
+    EXPECT_EQ(std::get<0>(*left), 12549);
+    EXPECT_EQ(std::get<0>(*left), std::round(500 * porNominal));
+
+    // Its line beside the closing's two other State bonds at amortised cost (232,936,596 and
+    // 50,007,554), each amount rounded to the unit by itself; the subtotal adds the lines as shown.
+    const struct {
+        int button;
+        double estado;
+    } units[] = {{2, 232936596 + 50007554 + 12549}, {1, 232937 + 50008 + 13}, {0, 233 + 50 + 0}};
+    for (const auto& u : units) {
+        window->findChild<QRadioButton*>(u"Group_Resultados_%1"_s.arg(u.button))->setChecked(true);
+        ASSERT_EQ(run(), NoteRunOutcome::Done) << u.button;
+        const test::NoteBook book = test::readNoteBook(opener.opened().last());
+        EXPECT_EQ(book.lines.at(u"01 Instrumentos del Estado"_s).values, std::vector<double>({0, u.estado}))
+            << u.button;
+        std::vector<double> sum(2, 0.0);
+        for (const QString& title : book.order) {
+            if (title.startsWith(u"06"_s))
+                break;
+            for (int c = 0; c < 2; ++c)
+                sum[c] += book.lines.at(title).values[c];
+        }
+        EXPECT_EQ(book.lines.at(u"06 Subtotal inversiones financieras e inmobiliarias"_s).values, sum)
+            << u.button;
+    }
+    window->findChild<QRadioButton*>(u"Group_Resultados_2"_s)->setChecked(true);
 
     // Collected on the closing date: no longer in the note.
     env.exec(u"UPDATE YQ_TRA_OMD_DAT_ADI SET Fecha_Cobro = '2024-06-28' WHERE Folio_Interno = '8508'"_s);
