@@ -34,17 +34,20 @@ QString overflowed(int width, bool* overflow) {
     return QString(std::max(width, 0), QLatin1Char('*'));
 }
 
-QString zeroPadded(long long value, int width, bool withSign, bool* overflow) {
-    const bool negative = value < 0;
-    const bool hasSign = withSign || negative;
-    const int room = width - (hasSign ? 1 : 0);
+// 'sign' is the character a field with a sign of its own writes; 0 for none, when a negative value
+// brings its '-' inside the width.
+QString zeroPadded(long long value, int width, char16_t sign, bool* overflow) {
+    if (sign == 0 && value < 0) {
+        sign = u'-';
+    }
+    const int room = width - (sign != 0 ? 1 : 0);
     const QString digits = QString::number(magnitudeOf(value));
     if (digits.size() > room) {
         return overflowed(width, overflow);
     }
     QString out;
-    if (hasSign) {
-        out += QLatin1Char(negative ? '-' : '+');
+    if (sign != 0) {
+        out += QChar(sign);
     }
     return out + digits.rightJustified(room, QLatin1Char('0'));
 }
@@ -76,11 +79,11 @@ QString fwNumber(double value, int width, int decimals, bool withSign, bool* ove
     if (!scaledToInteger(value, decimals, scaled)) {
         return overflowed(width, overflow);
     }
-    return zeroPadded(scaled, width, withSign, overflow);
+    return zeroPadded(scaled, width, withSign ? signOf(value) : char16_t(0), overflow);
 }
 
 QString fwInteger(long long value, int width, bool* overflow) {
-    return zeroPadded(value, width, false, overflow);
+    return zeroPadded(value, width, 0, overflow);
 }
 
 QString fwDateYmd(TDateTime d) {

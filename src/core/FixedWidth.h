@@ -13,14 +13,20 @@
 
 namespace core {
 
+// The sign a field writes of its own: '-' for a negative value, whatever its digits round to, and '+'
+// for zero and positives.
+inline char16_t signOf(double value) {
+    return value < 0 ? u'-' : u'+';
+}
+
 // Left-aligned, padded with blanks, cut to the width.
 QString fwText(const QString& text, int width);
 
 // Rounded half away from zero to 'decimals', then written as the integer value * 10^decimals
 // (implied decimals), right-aligned and zero-padded.
-// withSign: the first character is the sign, '-' for negatives and '+' for zero and positives.
-// Without it a negative value starts with '-' inside the width, zeros after the sign ("-0012").
-// A value that rounds to zero is never negative.
+// withSign: the first character is the sign of the value itself (signOf), so -0.004 to 2 places is
+// "-000". Without it a negative value starts with '-' inside the width, zeros after the sign
+// ("-0012"), and a value that rounds to zero is written without one.
 QString fwNumber(double value, int width, int decimals, bool withSign = false, bool* overflow = nullptr);
 
 // Zero-padded; a negative value starts with '-' inside the width.

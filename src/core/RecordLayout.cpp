@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/DateTime.h"
 #include "core/FixedWidth.h"
@@ -120,34 +121,47 @@ bool numberOf(const RecordField& f, const Input& in, double& out, QString* error
     return true;
 }
 
-// The value with its decimals cut (not rounded) after first being written with 8 or 10 places, as a
-// whole number of the last kept decimal.
-double truncatedScaled(double value, int decimals, bool from10) {
-    const int places = from10 ? 10 : 8;
-    // Below 1e15 with at most 4 kept decimals the kept digits fit an unsigned long long and read back
-    // exactly. std::to_chars writes the correctly rounded digits Qt writes; it breaks a tie at the last
-    // place to even where Qt rounds it up, which changes only that place, never a kept one.
-    if (decimals >= 0 && decimals <= 4 && decimals < places && std::fabs(value) < 1e15) {
-        char text[48];
-        const auto [end, ec] =
-            std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed, places);
-        if (ec == std::errc()) {
-            unsigned long long digits = 0;
-            const char* p = text;
-            for (; p < end && *p != '.'; ++p) {
-                digits = digits * 10 + static_cast<unsigned>(*p - '0');
-            }
-            for (int kept = 0; kept < decimals && ++p < end; ++kept) {
-                digits = digits * 10 + static_cast<unsigned>(*p - '0');
-            }
-            const double magnitude = static_cast<double>(digits);
-            return value < 0 ? -magnitude : magnitude;
-        }
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The place a field's value is rounded at before its digits past 'decimals' are cut.
+int roundingPlaces(const RecordField& f, int decimals) {
+    if (f.places > 0) {
+        return std::clamp(f.places, decimals, 15);
     }
-    const QString text = QString::number(std::fabs(value), 'f', places);
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    const QString digits = text.left(dot) + text.mid(dot + 1, decimals);
-    const double magnitude = digits.toDouble();
+    if (has(f, TruncatedDecimals)) {
+        return has(f, TruncatedFrom10) ? 10 : 8;
+    }
+    return decimals;
+}
+
+// The value rounded half away from zero at 'places' decimals and then cut to 'decimals' (fewer), as a
+// whole number of the last kept decimal; not finite when that leaves the range a field can hold.
+// The rounded value is the double nearest a decimal of 'places' places, so writing it with that
+// many places gives exactly those digits.
+double roundedThenCut(double value, int decimals, int places) {
+    decimals = std::clamp(decimals, 0, 15);
+    if (!std::isfinite(value) || std::fabs(value) * kPowersOfTen[decimals] >= 1e18) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const double rounded = std::fabs(RoundHalfAway(value, places));
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, places);
+    if (ec == std::errc()) {
+        unsigned long long digits = 0;
+        const char* p = text;
+        for (; p < end && *p != '.'; ++p) {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        }
+        for (int kept = 0; kept < decimals && ++p < end; ++kept) {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        }
+        const double magnitude = static_cast<double>(digits);
+        return value < 0 ? -magnitude : magnitude;
+    }
+    const QString written = QString::number(rounded, 'f', places);
+    const qsizetype dot = written.indexOf(QLatin1Char('.'));
+    const double magnitude = (written.left(dot) + written.mid(dot + 1, decimals)).toDouble();
     return value < 0 ? -magnitude : magnitude;
 }
 
@@ -232,11 +246,9 @@ char16_t* zeroFilled(char16_t* at, int count) {
 }
 
 // Appends the number as fwNumber writes it (rounded half away to 'decimals', implied decimals,
-// zero-padded, a sign of its own when asked, '-' inside the width for a negative); false, and
-// nothing appended, when it does not fit.
-bool appendNumber(Line& out, double value, int width, int decimals, bool withSign) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// zero-padded, the character 'sign' first when the field has one of its own, else '-' inside the
+// width for a negative); false, and nothing appended, when it does not fit.
+bool appendNumber(Line& out, double value, int width, int decimals, char16_t sign) {
     decimals = std::clamp(decimals, 0, 15);
     const double unit = kPowersOfTen[decimals];
     if (!std::isfinite(value) || std::fabs(value) * unit >= 1e18) {
@@ -251,8 +263,10 @@ bool appendNumber(Line& out, double value, int width, int decimals, bool withSig
     const bool negative = scaled < 0;
     unsigned long long magnitude =
         negative ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
-    const bool hasSign = withSign || negative;
-    const int room = width - (hasSign ? 1 : 0);
+    if (sign == 0 && negative) {
+        sign = u'-';
+    }
+    const int room = width - (sign != 0 ? 1 : 0);
     int n = 1;
     while (n < 20 && magnitude >= kUnsignedPowersOfTen[n]) {
         ++n;
@@ -261,8 +275,8 @@ bool appendNumber(Line& out, double value, int width, int decimals, bool withSig
         return false;
     }
     char16_t* at = out.grow(width);
-    if (hasSign) {
-        *at++ = negative ? u'-' : u'+';
+    if (sign != 0) {
+        *at++ = sign;
     }
     at = zeroFilled(at, room - n) + n;
     // Two digits a division, from the right.
@@ -365,6 +379,14 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
             appendDate(out, f, d);
             return true;
         }
+        case FieldKind::Sign: {
+            double value = 0;
+            if (!numberOf(f, in, value, error)) {
+                return false;
+            }
+            *out.grow(1) = signOf(value);
+            return true;
+        }
         case FieldKind::Digits:
         case FieldKind::Amount:
         case FieldKind::Rate: {
@@ -375,16 +397,18 @@ bool renderField(const RecordField& f, const Input& in, Line& out, QString* erro
             const bool rate = f.kind == FieldKind::Rate;
             const int decimals = rate ? 4 : (f.kind == FieldKind::Amount ? f.decimals : 0);
             const bool withSign = rate || has(f, Signed);
-            // Rounded as a whole unless cut, so a carry reaches the integer part (12.996 to 2 places
-            // is 13.00).
+            // Rounded as a whole, so a carry reaches the integer part (12.996 to 2 places is 13.00);
+            // only an integer part is truncated, and its sign is then that of what is written.
             bool fits = false;
             if (f.kind == FieldKind::Digits && has(f, IntegerPart)) {
-                fits = appendNumber(out, std::trunc(value), f.width, 0, withSign);
-            } else if (has(f, TruncatedDecimals)) {
-                const double scaled = truncatedScaled(value, decimals, has(f, TruncatedFrom10));
-                fits = std::isfinite(scaled) && appendNumber(out, scaled, f.width, 0, withSign);
+                const double whole = std::trunc(value);
+                fits = appendNumber(out, whole, f.width, 0, withSign ? signOf(whole) : char16_t(0));
+            } else if (const int places = roundingPlaces(f, decimals); places > decimals) {
+                const double scaled = roundedThenCut(value, decimals, places);
+                fits = std::isfinite(scaled) &&
+                       appendNumber(out, scaled, f.width, 0, withSign ? signOf(value) : char16_t(0));
             } else {
-                fits = appendNumber(out, value, f.width, decimals, withSign);
+                fits = appendNumber(out, value, f.width, decimals, withSign ? signOf(value) : char16_t(0));
             }
             if (!fits) {
                 if (error) {
@@ -406,6 +430,8 @@ int minimumWidth(const RecordField& f) {
         case FieldKind::Rate:
         case FieldKind::Date:
             return 8;
+        case FieldKind::Sign:
+            return 1;
         case FieldKind::Amount:
             return f.decimals + 1;
         default:
@@ -437,8 +463,8 @@ QString layoutProblem(const RecordLayout& layout) {
                 .arg(f.pos)
                 .arg(next);
         }
-        const bool exact =
-            f.kind == FieldKind::Constant || f.kind == FieldKind::Rate || f.kind == FieldKind::Date;
+        const bool exact = f.kind == FieldKind::Constant || f.kind == FieldKind::Rate ||
+                           f.kind == FieldKind::Date || f.kind == FieldKind::Sign;
         if (exact ? f.width != minimumWidth(f) : f.width < minimumWidth(f)) {
             return QStringLiteral("%1: el campo %2 tiene largo %3, que no sirve a su tipo")
                 .arg(layout.name, f.source)

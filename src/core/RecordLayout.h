@@ -24,16 +24,19 @@ enum class FieldKind {
     Digits,    // whole number, zero-padded (rounded half away, or truncated under IntegerPart)
     Amount,    // integer and 'decimals' digits with no separator, rounded as a whole
     Rate,      // sign, 3 integer digits, 4 decimals: width 8
+    Sign,      // one character, the sign of the value itself ('+' for zero and a missing value)
     Date,      // yyyymmdd; the zero date (and a null date) prints 18991230 unless ZeroDateAsZeros
 };
 
 namespace field_rule {
 constexpr unsigned IntegerPart = 1u << 0;        // Digits: truncated toward zero, not rounded
-constexpr unsigned TruncatedDecimals = 1u << 1;  // Amount/Rate: decimals cut, not rounded
-constexpr unsigned TruncatedFrom10 = 1u << 2;    // with TruncatedDecimals: cut after 10 places, not 8
+constexpr unsigned TruncatedDecimals = 1u << 1;  // Amount/Rate: rounded at 8 places (see places)
+constexpr unsigned TruncatedFrom10 = 1u << 2;    // with TruncatedDecimals: at 10 places, not 8
 constexpr unsigned ZeroDateAsZeros = 1u << 3;    // Date: the zero date prints "00000000"
 constexpr unsigned Absolute = 1u << 4;           // the value's absolute value is written
-constexpr unsigned Signed = 1u << 5;             // Digits/Amount: a sign of its own, '+' for zero
+// Digits/Amount: a sign of its own, that of the value itself, so an amount that rounds to zero keeps
+// its '-'; under IntegerPart, that of the truncated value ("+" for -0.4).
+constexpr unsigned Signed = 1u << 5;
 constexpr unsigned NullDateAsDate = 1u << 6;  // Date with ZeroDateAsZeros: a null date still prints 18991230
 constexpr unsigned Whole = 1u << 7;           // Text: a longer value is written whole; the record grows
 }  // namespace field_rule
@@ -45,6 +48,10 @@ struct RecordField {
     QString source;  // key of the value; for Constant, the characters themselves
     int decimals = 0;
     unsigned rules = 0;
+    // Amount/Rate: the place the value is rounded at, half away from zero, before its digits past
+    // 'decimals' are cut; 0 rounds at 'decimals'. The rounding of the whole value, so a carry
+    // reaches the integer part (3.9996 as 3 decimals of 3 is 4.000).
+    int places = 0;
 };
 
 struct RecordLayout {

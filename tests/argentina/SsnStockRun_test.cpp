@@ -85,6 +85,8 @@ TEST(SsnStockWorkSet, SettledHoldingsAreCorrectedByTradesNotSettled) {
     test::gaapRow(env, u"YQ_GAAP_DPART1"_s, u"COMPRA"_s, u"603"_s, 1, u"BONO"_s, u"BONO24"_s, u"RF"_s, 10,
                   100);
     test::operation(env, u"COMPRA"_s, u"603"_s, u"2024-03-20"_s, u"2024-03-31"_s, u"BONO"_s, u"BONO24"_s, 10);
+    test::gaapRow(env, u"YQ_GAAP_DPART1"_s, u"COMPRA"_s, u"604"_s, 1, u"BONO"_s, u"BONO24"_s, u"RF"_s, 4, 10);
+    test::operation(env, u"COMPRA"_s, u"604"_s, u"2024-03-20"_s, u"2024-04-02"_s, u"BONO"_s, u"BONO24"_s, 1);
     // Another company's holding in the same portfolio is part of the scope.
     env.exec(
         u"INSERT INTO YQ_GAAP_DPART1 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
@@ -109,6 +111,11 @@ TEST(SsnStockWorkSet, SettledHoldingsAreCorrectedByTradesNotSettled) {
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM YQ_SSN_TEMP_POSICION WHERE FOLIO_INTERNO IN ('601', '602', '603')"
                    " AND TIPO_LIQ = 'N'"_s),
               QStringList{u"0"_s});
+    // A purchase of 1 of a holding of 4 worth 10, whole numbers all: the value not settled is
+    // 10 * 1 / 4 = 2.5.
+    EXPECT_EQ(rows(u"SELECT TIPO_LIQ, VALOR_NOMINAL, MARKET_VALUE FROM YQ_SSN_TEMP_POSICION"
+                   " WHERE FOLIO_INTERNO = '604' ORDER BY TIPO_LIQ, VALOR_NOMINAL"_s),
+              (QStringList{u"L|-1|-2.5"_s, u"L|4|10"_s, u"N|1|2.5"_s}));
 
     // The next run removes this run's rows and those older than a day, whatever their run.
     env.exec(

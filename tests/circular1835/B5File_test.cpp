@@ -17,6 +17,7 @@
 #include "circular1835/support/B5ForeignWorkRows.h"
 #include "circular1835/support/FileRecords.h"
 #include "circular1835/support/FixedWidthFields.h"
+#include "circular1835/support/RegisterChecks.h"
 #include "core/AnsiTextFile.h"
 #include "core/Progress.h"
 #include "core/db/Query.h"
@@ -108,9 +109,10 @@ const QString kDebt =
     fx::text(u"N"_s, 5) + fx::text(u"VR"_s, 6) + u"VR"_s + u"SI"_s + u"NO"_s + u"NO"_s + u"S"_s +
     fx::text(u"Pershing LLC"_s, 60) + blanks(4) + blanks(40) + blanks(109);
 
-// The fund's: the exchange by its name cut to 20, no tax numbers, no parent fund.
+// The fund's: the exchange by its code, as its identity has no tax number; no tax numbers, no parent
+// fund.
 QString shares(double factor, const QString& tipoFondo) {
-    return u"3"_s + fx::text(u"ETF"_s, 10) + u"US"_s + u"US"_s + fx::text(u"The Nasdaq Stock Mar"_s, 20) +
+    return u"3"_s + fx::text(u"ETF"_s, 10) + u"US"_s + u"US"_s + fx::text(u"NASDAQ"_s, 20) +
            fx::padded(0, 9) + u" "_s + fx::padded(0, 9) + u" "_s +
            fx::text(u"Vanguard Group"_s + blanks(15) + u"-Total Stock Market ETF"_s, 60) + fx::padded(0, 9) +
            u" "_s + fx::text(u"NO APLICA"_s, 30) + fx::text(u"US9229087690"_s, 30) +
@@ -168,7 +170,7 @@ TEST_F(B5FileTest, TheDemoFileReadsBackFieldByFieldWithItsAsWrittenTables) {
          "1/90301/1/4.31/NO/3"},
         {"SELECT COUNT(*) || '/' || bolsa || '/' || rut_administradora || '/' || NOMBRE_FONDO_P || '/' ||"
          " valor_cuota FROM YQ_SUPER_B5_3",
-         "1/The Nasdaq Stock Mar/0/NO APLICA/254710"},
+         "1/NASDAQ/0/NO APLICA/254710"},
         {"SELECT COUNT(*) || '/' || descripcion_del_inmueble || '/' || porcentaje_uso_propio || '/' || "
          "provision"
          " FROM YQ_SUPER_B5_4",
@@ -204,6 +206,55 @@ TEST_F(B5FileTest, AnApvPercentageSplitsAFundHoldingInTwoRecords) {
     EXPECT_EQ(tipo3[0].toStdString(), shares(0.3, u"AC"_s).toStdString());
     EXPECT_EQ(tipo3[1].toStdString(), shares(0.7, u"AP"_s).toStdString());
     EXPECT_EQ(r.last().left(7), u"6000007"_s);
+}
+
+TEST_F(B5FileTest, AnApvSplitOfWholeNumbersKeepsItsDecimals) {
+    // 10 units at 25 %: 10 * 25 / 100 = 2.5 and 10 * 75 / 100 = 7.5, whole numbers on both sides of
+    // each division, written with the four decimals of the units field.
+    env.exec(
+        u"INSERT INTO YQ_SYS_CLASIF_OBJ (Empresa, Objeto, Elemento, Codigo_Clasif, Nodo)"
+        " VALUES ('X', 'CARTERA', 'VIDA01', 'CLAFON-132', 870)"_s);
+    env.exec(
+        u"UPDATE YQ_SYS_EST_CLA SET Descripcion_Nodo = 'OTROS APV' WHERE Codigo_Objeto = 'CLAFON-132'"
+        " AND Nodo = 870"_s);
+    env.exec(
+        u"INSERT INTO YQ_FIN_PRECIOS (Nemotecnico, Tipo_Precio, Fecha_Precio, Tipo, Precio)"
+        " VALUES ('VIDA01', 'PART-APV', '2026-01-30', NULL, 25)"_s);
+    env.exec(u"UPDATE YQ_SUP_1835_B5_3 SET UNIDADES = 10"_s);
+    const auto out = write();
+    ASSERT_TRUE(out.ok) << env.ui().lastMessage().text.toStdString();
+    QStringList unidades;
+    for (const QString& line : records(out.archivo))
+        if (line.startsWith(u"3"_s))
+            unidades << line.mid(237, 17);
+    unidades.sort();
+    EXPECT_EQ(unidades, (QStringList{u"00000000000025000"_s, u"00000000000075000"_s}));
+    EXPECT_EQ(test::rowsOf(env, u"SELECT unidades FROM YQ_SUPER_B5_3 ORDER BY unidades"_s), "2.5\n7.5");
+}
+
+TEST_F(B5FileTest, AnExchangeWithATaxNumberIsNamedByItsIdentity) {
+    env.exec(u"UPDATE YQ_SYS_IDENTIDAD SET Credencial = '59123456-7' WHERE Codigo_Identidad = 'NASDAQ'"_s);
+    const auto out = write();
+    ASSERT_TRUE(out.ok) << env.ui().lastMessage().text.toStdString();
+    const QStringList r = records(out.archivo);
+    ASSERT_EQ(r.size(), 6);
+    EXPECT_EQ(r[2].mid(15, 20), u"The Nasdaq Stock Mar"_s);
+    EXPECT_EQ(scalar(u"SELECT bolsa FROM YQ_SUPER_B5_3"_s), u"The Nasdaq Stock Mar"_s);
+}
+
+TEST_F(B5FileTest, TheDebtRecordKeepsItsWholeCodeAndTheSignOfAFigureThatRoundsToZero) {
+    // A code of 28 characters fits the 30 of its field; a purchase rate of -0.00004 is written with
+    // its own "-" and 0.0000, as the provision of -0.4 with its "-" and no units.
+    const QString codigo = u"XS1234567890123456789012345A"_s;
+    env.exec(u"UPDATE YQ_SUP_1835_B5_2 SET ISIN_CUSIP = '"_s + codigo +
+             u"', TASA_COMPRA = -0.00004, PROV_VOLUNTARIA = -0.4"_s);
+    const auto out = write();
+    ASSERT_TRUE(out.ok) << env.ui().lastMessage().text.toStdString();
+    const QString debt = records(out.archivo).value(1);
+    EXPECT_EQ(debt.mid(85, 30), fx::text(codigo, 30));
+    EXPECT_EQ(debt.mid(210, 8), u"-0000000"_s);
+    EXPECT_EQ(debt.mid(252, 14), u"-0000000000000"_s);
+    EXPECT_EQ(scalar(u"SELECT codigo_individualizacion FROM YQ_SUPER_B5_2"_s), codigo);
 }
 
 TEST_F(B5FileTest, TheVarFileWritesOnlyTheSelectedDebt) {

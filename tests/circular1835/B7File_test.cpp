@@ -280,26 +280,32 @@ TEST_F(B7FileTest, SignsDecimalsAndRoundingFollowTheirForms) {
         u"0.9999996, -0.4, -0.4, 'SI', '')"_s);
     env.exec(
         u"INSERT INTO YQ_SUP_1835_B7_3 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_OPERACION, FOLIO_OPERACION, "
-        u"ITEM_OPERACION, MON_ACT_OBJ_POS_LAR, MON_ACT_OBJ_POS_COR, MONTO_ACTIVO, TSA) VALUES ('CORDILLERA', "
-        u"'VIDA01', '2024-04-30', 'C', 2, 1, 1.2346, 1.2349996, -31750.8, 'X')"_s);
+        u"ITEM_OPERACION, MON_ACT_OBJ_POS_LAR, MON_ACT_OBJ_POS_COR, MONTO_ACTIVO, PRECIO_FORWARD_CON, TSA) "
+        u"VALUES ('CORDILLERA', 'VIDA01', '2024-04-30', 'C', 2, 1, 1.2346, 1.2349996, -31750.8, "
+        u"949.999999999, 'X')"_s);
     env.exec(
         u"INSERT INTO YQ_SUP_1835_B7_5 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_OPERACION, FOLIO_OPERACION, "
         u"ITEM_OPERACION, VALOR_PTE_POS_LAR, VAL_RAZONABLE_ACT_OBJ, TSA) VALUES ('CORDILLERA', 'VIDA01', "
         u"'2024-04-30', 'CCS', 3, 1, 10.6, 10.6, 'SI')"_s);
     env.exec(
         u"INSERT INTO YQ_SUP_1835_B7_6 (EMPRESA, CARTERA, FECHA_PROCESO, TIPO_OPERACION, FOLIO_OPERACION, "
-        u"ITEM_OPERACION, TIR_COMPRA, ACTIVO_OBJETO_MONTO) VALUES ('CORDILLERA', 'VIDA01', '2024-04-30', "
-        u"'CV', "
-        u"'4', 1, -2.25, 1234567)"_s);
+        u"ITEM_OPERACION, TIR_COMPRA, ACTIVO_OBJETO_MONTO, TASA_PACTO) VALUES ('CORDILLERA', 'VIDA01', "
+        u"'2024-04-30', 'CV', '4', 1, -2.25, 1234567, 3.9996)"_s);
     form.fechaProceso = core::EncodeDate(2024, 4, 30);
     const auto out = write();
     ASSERT_TRUE(out.ok) << env.ui().lastMessage().text.toStdString();
     const QStringList r = records(out.archivo);
     ASSERT_EQ(r.size(), 6);
     const QString option = r[1], forward = r[2], swap = r[3], repo = r[4];
-    // 12.3456789: 12 and 345; 0.9999996 rounds its fraction to 000 without carrying into the 0.
+    // The whole value is rounded at the last of its places before the decimals are cut, so the
+    // carry reaches the integer part. 12.3456789, 3 of 6: 12.345679, written 12 and 345; 0.9999996,
+    // 3 of 6: 1.000000, written 1 and 000.
     EXPECT_EQ(option.mid(222, 16), u"0000000000012345"_s);
-    EXPECT_EQ(option.mid(244, 13), u"0000000000000"_s);
+    EXPECT_EQ(option.mid(244, 13), u"0000000001000"_s);
+    // The forward price 949.999999999, 5 of 6: 950.000000, written 950 and 00000.
+    EXPECT_EQ(forward.mid(353, 15), u"000000095000000"_s);
+    // The repo rate 3.9996, 3 of 3: 4.000, written 4 and 000.
+    EXPECT_EQ(repo.mid(40, 13), u"0000000004000"_s);
     // An empty tax id writes zeros and a blank check character.
     EXPECT_EQ(option.mid(45, 10), u"000000000 "_s);
     // -0.4: the option's value takes the value's sign, the result the sign of its integer part.

@@ -24,9 +24,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Sign of its own, then the whole units zero-padded: the width counts the sign.
+// The sign is the amount's own, also when its digits round to nothing.
 QString signedDigits(double v, int width) {
     const qint64 units = std::llround(v);
-    return (units < 0 ? u"-"_s : u"+"_s) + test::fixed::padded(std::llabs(units), width - 1);
+    return (v < 0 ? u"-"_s : u"+"_s) + test::fixed::padded(std::llabs(units), width - 1);
 }
 
 // A work row: code, origin, portfolio, then the ten amounts.
@@ -116,7 +117,7 @@ TEST(B8File, SumsTheScopesRowsPerCodeIntoSignedFieldsAndKeepsThemAsWritten) {
     fx.insert({"A10", "S", "C1", {234.2, 234.2, 0, 0, 234.2, 0, 0, 0, 0, 0}});
     fx.insert({"A10", "N", "C2", {99, 99, 0, 0, 0, 0, 0, 0, 0, 0}});
     // Negative parts, a half unit rounded away from zero, and -0.4 which rounds to nothing.
-    fx.insert({"M10", "N", "C1", {-56, -56, 0, 0, -56, 0, 0, 0, -0.4, 12.5}});
+    fx.insert({"M10", "N", "C1", {-56, -56, 0, -0.4, -56, 0, 0, 0, -0.4, 12.5}});
     ASSERT_TRUE(fx.run().ok) << fx.env.ui().lastMessage().text.toStdString();
 
     const QStringList r = fx.records();
@@ -129,8 +130,10 @@ TEST(B8File, SumsTheScopesRowsPerCodeIntoSignedFieldsAndKeepsThemAsWritten) {
     const QMap<QString, QString> details{{r[1].mid(1, 3), r[1]}, {r[2].mid(1, 3), r[2]}};
     EXPECT_EQ(details.value(u"A10"_s), detail(u"A10"_s, {1234.4, 1234.4, 0, 1000.2, 234.2, 0, 0, 0, 0, 0}));
     EXPECT_EQ(details.value(u"A10"_s).mid(4, 12), u"+00000001234"_s);
-    EXPECT_EQ(details.value(u"M10"_s), detail(u"M10"_s, {-56, -56, 0, 0, -56, 0, 0, 0, 0, 13}));
+    EXPECT_EQ(details.value(u"M10"_s), detail(u"M10"_s, {-56, -56, 0, -0.4, -56, 0, 0, 0, -0.4, 13}));
     EXPECT_EQ(details.value(u"M10"_s).mid(54, 14), u"-0000000000056"_s);
+    // -0.4 at amortised cost is negative: its sign stays though its digits round to nothing.
+    EXPECT_EQ(details.value(u"M10"_s).mid(40, 14), u"-0000000000000"_s);
     EXPECT_EQ(details.value(u"M10"_s).mid(28, 12), u"+00000000000"_s);
     // Trailer: the records of the file, header and trailer included.
     EXPECT_EQ(r[3], u"3000004"_s + QString(131, u' '));

@@ -175,7 +175,7 @@ void seedSources(test::TestEnv& env) {
         " VALUES ('CORDILLERA', 'P1', '2024-06-28', 'CA', 300);"_s +
         b6("P1", "PSFI", "VR", 10) + b6("P1", "CJ", "EE", 100) + b6("P1", "PSCO", "CA", 15) +
         // B4: a mixed-use property, a leased one in the unit-linked portfolio and one elsewhere.
-        b4("P1", "R1", "M", 30, 1000) + b4("P1", "R2", "L", 0, 200) + b4("P2", "R3", "L", 0, 200));
+        b4("P1", "R1", "M", 30, 1001) + b4("P1", "R2", "L", 0, 200) + b4("P2", "R3", "L", 0, 200));
 }
 
 TEST(B8ReadStep, AddsTheBlocksOfEachCodeWithItsSplitsAndRepresentativeParts) {
@@ -210,9 +210,10 @@ TEST(B8ReadStep, AddsTheBlocksOfEachCodeWithItsSplitsAndRepresentativeParts) {
         // Repos: other classes whatever their class.
         {u"M20"_s, {300, 0, 300, 0, 0, 0, 0, 300, 0, 0}},
         {u"Z30"_s, {100, 0, 100, 0, 0, 100, 0, 0, 0, 0}},
-        // 1000 of mixed use at 30 % own use.
-        {u"X20"_s, {300, 300, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {u"X10"_s, {700, 700, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // 1001 of mixed use at 30 % own use: 1001 * 30 / 100 = 300.3 and 1001 * 70 / 100 = 700.7, whole
+        // numbers on both sides of each division.
+        {u"X20"_s, {300.3, 300.3, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {u"X10"_s, {700.7, 700.7, 0, 0, 0, 0, 0, 0, 0, 0}},
         // Leased in a unit-linked portfolio.
         {u"Z70"_s, {200, 200, 0, 0, 0, 0, 200, 0, 0, 0}},
     };

@@ -86,8 +86,8 @@ QString renderOne(const RecordField& field, const QVariant& value, bool& ok, QSt
     return record;
 }
 
-RecordField field(int width, FieldKind kind, int decimals = 0, unsigned rules = 0) {
-    return {1, width, kind, QStringLiteral("v"), decimals, rules};
+RecordField field(int width, FieldKind kind, int decimals = 0, unsigned rules = 0, int places = 0) {
+    return {1, width, kind, QStringLiteral("v"), decimals, rules, places};
 }
 
 // A date column read as NULL.
@@ -100,13 +100,35 @@ TEST(RecordLayouts, EachKindFormatsItsValue) {
         {"amount carry 13+4", field(17, FieldKind::Amount, 4), 12.99996, "00000000000130000"},
         {"amount half away", field(6, FieldKind::Amount, 2), 0.125, "000013"},
         {"amount negative keeps every digit", field(5, FieldKind::Amount, 2), -1.5, "-0150"},
-        {"amount truncated after 10 places", field(8, FieldKind::Amount, 4, TruncatedDecimals | TruncatedFrom10), 3.14159999, "00031415"},
+        {"amount truncated after 10 places",
+         field(8, FieldKind::Amount, 4, TruncatedDecimals | TruncatedFrom10), 3.14159999, "00031415"},
         {"amount absolute", field(7, FieldKind::Amount, 4, Absolute), -98.76543, "0987654"},
+        // Rounded at the last of its places, then cut: 12.3456789 at 6 is 12.345679, cut to 3.
+        {"3 decimals of 6", field(16, FieldKind::Amount, 3, 0, 6), 12.3456789, "0000000000012345"},
+        {"3 decimals of 6 below the cut", field(6, FieldKind::Amount, 3, 0, 6), 1.2346, "001234"},
+        {"3 decimals of 6 rounded up", field(6, FieldKind::Amount, 3, 0, 6), 1.2349996, "001235"},
+        // The carry of the whole value reaches the integer part: 3.9996 at 3 is 4.000, 949.999999999
+        // at 6 is 950.000000, 0.9999996 at 6 is 1.000000.
+        {"3 decimals of 3 carried", field(13, FieldKind::Amount, 3, 0, 3), 3.9996, "0000000004000"},
+        {"5 decimals of 6 carried", field(15, FieldKind::Amount, 5, 0, 6), 949.999999999, "000000095000000"},
+        {"3 decimals of 6 carried", field(13, FieldKind::Amount, 3, 0, 6), 0.9999996, "0000000001000"},
+        {"signed decimals of the magnitude", field(14, FieldKind::Amount, 3, Signed, 3), -2.25,
+         "-0000000002250"},
         {"digits rounded", field(3, FieldKind::Digits), 12.5, "013"},
         {"digits integer part", field(3, FieldKind::Digits, 0, IntegerPart), 12.9, "012"},
         {"digits of a numeric text", field(9, FieldKind::Digits), QStringLiteral("076123456"), "076123456"},
         {"digits signed positive", field(14, FieldKind::Digits, 0, Signed), 0.0, "+0000000000000"},
         {"digits signed negative", field(14, FieldKind::Digits, 0, Signed), -12.0, "-0000000000012"},
+        // The sign of its own is the value's, also when the digits round to nothing; under
+        // IntegerPart, that of the truncated value.
+        {"digits signed rounding to zero", field(14, FieldKind::Digits, 0, Signed), -0.4, "-0000000000000"},
+        {"integer part signed by its truncation", field(14, FieldKind::Digits, 0, Signed | IntegerPart), -0.4,
+         "+0000000000000"},
+        {"rate rounding to zero", field(8, FieldKind::Rate), -0.00004, "-0000000"},
+        {"truncated rate cut to zero", field(8, FieldKind::Rate, 4, TruncatedDecimals), -0.00001, "-0000000"},
+        {"sign of a negative", field(1, FieldKind::Sign), -0.4, "-"},
+        {"sign of zero", field(1, FieldKind::Sign), 0.0, "+"},
+        {"sign missing", field(1, FieldKind::Sign), QVariant(), "+"},
         {"rate positive", field(8, FieldKind::Rate), 5.25, "+0052500"},
         {"rate small negative", field(8, FieldKind::Rate), -0.25, "-0002500"},
         {"rate negative", field(8, FieldKind::Rate), -1.5, "-0015000"},
@@ -118,8 +140,10 @@ TEST(RecordLayouts, EachKindFormatsItsValue) {
         {"missing date: a field not filled", field(8, FieldKind::Date), QVariant(), "00000000"},
         {"null date", field(8, FieldKind::Date), kNullDateColumn, "18991230"},
         {"null date as zeros", field(8, FieldKind::Date, 0, ZeroDateAsZeros), kNullDateColumn, "00000000"},
-        {"null date kept", field(8, FieldKind::Date, 0, ZeroDateAsZeros | NullDateAsDate), kNullDateColumn, "18991230"},
-        {"zero date beside a null kept", field(8, FieldKind::Date, 0, ZeroDateAsZeros | NullDateAsDate), 0.0, "00000000"},
+        {"null date kept", field(8, FieldKind::Date, 0, ZeroDateAsZeros | NullDateAsDate), kNullDateColumn,
+         "18991230"},
+        {"zero date beside a null kept", field(8, FieldKind::Date, 0, ZeroDateAsZeros | NullDateAsDate), 0.0,
+         "00000000"},
         {"text padded", field(5, FieldKind::Text), QStringLiteral("AB"), "AB   "},
         {"text cut to its width", field(3, FieldKind::Text), QStringLiteral("ABCDEF"), "ABC"},
         {"missing digits", field(4, FieldKind::Digits), QVariant(), "0000"},
@@ -133,7 +157,7 @@ TEST(RecordLayouts, EachKindFormatsItsValue) {
     }
 }
 
-// The cut decimals as the writer first made them: printed with 8 or 10 places, the kept digits read back.
+// The cut decimals as a writer of its own makes them: printed with their places, the kept digits read back.
 double truncatedByText(double value, int decimals, int places) {
     const QString text = QString::number(std::fabs(value), 'f', places);
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
@@ -206,6 +230,8 @@ TEST(RecordLayouts, NumbersRenderAsTheGeneralWriterWritesThem) {
         {field(8, FieldKind::Rate, 4, TruncatedDecimals), true},
         {field(17, FieldKind::Amount, 4, TruncatedDecimals | TruncatedFrom10), false},
         {field(5, FieldKind::Amount, 2, TruncatedDecimals), false},
+        {field(16, FieldKind::Amount, 3, 0, 6), false},
+        {field(14, FieldKind::Amount, 3, Signed, 6), true},
     };
     for (const Rule& r : rules) {
         const RecordField& f = r.field;
@@ -214,10 +240,15 @@ TEST(RecordLayouts, NumbersRenderAsTheGeneralWriterWritesThem) {
             const double value = (f.rules & Absolute) ? std::fabs(v) : v;
             bool overflow = false;
             QString expected;
-            if (f.rules & TruncatedDecimals) {
-                expected =
-                    core::fwNumber(truncatedByText(value, decimals, (f.rules & TruncatedFrom10) ? 10 : 8),
-                                   f.width, 0, r.withSign, &overflow);
+            const int places = f.places > 0                    ? f.places
+                               : (f.rules & TruncatedDecimals) ? ((f.rules & TruncatedFrom10) ? 10 : 8)
+                                                               : 0;
+            if (places > decimals) {
+                expected = core::fwNumber(truncatedByText(value, decimals, places), f.width, 0, r.withSign,
+                                          &overflow);
+                if (r.withSign && !overflow) {
+                    expected[0] = QChar(core::signOf(value));  // the value's, not the cut figure's
+                }
             } else if (f.rules & IntegerPart) {
                 expected = core::fwNumber(std::trunc(value), f.width, 0, r.withSign, &overflow);
             } else {

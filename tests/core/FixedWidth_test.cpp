@@ -29,7 +29,7 @@ TEST(FixedWidth, NumbersAreScaledRoundedAndZeroPadded) {
         {0.125, 6, 2, true, "+00013", false},
         {-0.125, 6, 2, true, "-00013", false},
         {0, 4, 0, true, "+000", false},        // zero carries '+'
-        {-0.004, 5, 2, true, "+0000", false},  // rounds to zero: never "-0000"
+        {-0.004, 5, 2, true, "-0000", false},  // rounds to zero: the sign is the value's
         {-0.004, 4, 2, false, "0000", false},
         {1234.5, 4, 0, false, "1235", false},   // exactly fills the width
         {99999.5, 5, 0, false, "*****", true},  // rounding adds a digit

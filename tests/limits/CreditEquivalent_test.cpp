@@ -212,6 +212,12 @@ TEST(CreditEquivalentWindow, ChecksItsInputsRemembersThemAndWritesTheFourSheets)
     EXPECT_EQ(env.ui().lastMessage().text, u"Proceso Finalizado"_s);
     EXPECT_EQ(test::tableRows(env, u"SELECT COUNT(*) FROM YQ_RES_520_DERIVADOS_DET"_s), u"2"_s);
 
+    // A UF of whole pesos: the notionals in UF divide two whole numbers and keep their fraction.
+    constexpr double kUf = 37437;
+    env.exec(
+        u"UPDATE YQ_SYS_VAL_CAMBIO SET Valor_Moneda = 37437 WHERE Cod_Moneda = 'UF' AND Tipo_De_Paridad = "
+        u"'BC'"
+        " AND Moneda_Paridad = 'CLP' AND Fecha_Paridad = '2024-05-31'"_s);
     form.Btn_TodosClick();
     ASSERT_FALSE(form.sArchivo_Excel.isEmpty());
     EXPECT_EQ(exports_test::SheetNames(form.sArchivo_Excel).size(), 4);
@@ -234,7 +240,9 @@ TEST(CreditEquivalentWindow, ChecksItsInputsRemembersThemAndWritesTheFourSheets)
     for (const QString& column : {u"FWD__CLP"_s, u"NUM_SWAP"_s, u"TOTAL_MON_CARTERA"_s})
         EXPECT_TRUE(mtm.contains(column)) << column.toStdString();
     bool ufTotal = false;
-    for (const QString& t : nominales) ufTotal = ufTotal || std::abs(t.toDouble() - (1e9 + 2000000 * kUsd) / 37436.63) < 1e-3;
+    // (1,000,000,000 + 2,000,000 * 921.40) / 37,437 = 75,935.57...
+    for (const QString& t : nominales)
+        ufTotal = ufTotal || std::abs(t.toDouble() - (1e9 + 2000000 * kUsd) / kUf) < 1e-3;
     EXPECT_TRUE(ufTotal) << "the total notional in UF of the closing";
 
     // The inputs are remembered for the next window.

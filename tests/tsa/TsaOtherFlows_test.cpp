@@ -56,6 +56,24 @@ TEST_F(TsaOtherFlows, EquitiesEnterTheFirstBucketAtTheirSelectedShareOfMarketVal
                     .isEmpty());
 }
 
+TEST_F(TsaOtherFlows, TheSelectedShareOfWholeNumbersKeepsItsFraction) {
+    // 20,001 shares of FALAB worth 57,000,001, half of them selected: 10,000.5 shares worth
+    // 28,500,000.5, whole numbers on both sides of each division.
+    env.exec(
+        u"UPDATE YQ_RES_VALORIZA_RV SET Cantidad = 20001, Valor_Mercado = 57000001, Valor_Mercado_MC = "
+        u"57000001"
+        " WHERE Fecha_Cierre = '2024-06-28' AND Nemotecnico = 'FALAB'"_s);
+    tsa::ArgumentosTSA a = argumentos(true);
+    a.Incorpora_RV = true;
+    dm.Calcula_TSA(a);
+    ASSERT_EQ(dm.resultado, tsa::Tdm_calcula_tsa::Resultado::Terminado)
+        << errores().join(u'\n').toStdString();
+    EXPECT_EQ(filas(env,
+                    u"SELECT CAST(NOMINALES * 10 AS INTEGER), CAST(FLUJO_AJUSTADO * 10 AS INTEGER)"
+                    " FROM YQ_SUP_TSA_FLUJOS_DET WHERE ORIGEN = 'FLUJOS_RV' AND NEMOTECNICO = 'FALAB'"_s),
+              QStringList{u"100005|285000005"_s});
+}
+
 TEST_F(TsaOtherFlows, ATickerAboveSixtyPercentAbroadIsReportedWithTheForeignCode) {
     env.exec(
         u"INSERT INTO YQ_SYS_EQUIVALEN (Codigo_Proceso, Codigo_Objeto, Codigo_Sistema, Fecha_Desde, "

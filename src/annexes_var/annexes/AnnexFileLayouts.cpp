@@ -1,9 +1,6 @@
 #include "annexes_var/annexes/AnnexFileLayouts.h"
 
-#include <cmath>
-
 #include "circular1835/generator/GeneratorFile.h"
-#include "core/Rounding.h"
 
 namespace annexes_var {
 
@@ -17,6 +14,7 @@ constexpr FieldKind kLayConst = FieldKind::Constant;
 constexpr FieldKind kLayBlank = FieldKind::Blanks;
 constexpr FieldKind kLayText = FieldKind::Text;
 constexpr FieldKind kLayNum = FieldKind::Digits;
+constexpr FieldKind kLayAmount = FieldKind::Amount;  // whole part and 2 decimals, rounded as a whole
 constexpr FieldKind kLayDate = FieldKind::Date;
 constexpr unsigned kLaySign = core::field_rule::Signed;
 
@@ -43,13 +41,11 @@ std::vector<RecordField> debtAmounts(int at) {
     return {
         {at + 0, 12, kLayNum, layoutKey("Valor_Invertido_MC")},
         {at + 12, 1, kLayText, layoutKey("Tir_Cpa_Signo")},
-        {at + 13, 3, kLayNum, layoutKey("Tir_Cpa_Ent")},
-        {at + 16, 2, kLayNum, layoutKey("Tir_Cpa_Dec")},
+        {at + 13, 5, kLayAmount, layoutKey("Tir_Cpa"), 2, core::field_rule::Absolute},
         {at + 18, 12, kLayNum, layoutKey("Valor_Pte_MC_Cpa")},
         {at + 30, 13, kLayNum, Ajuste, 0, kLaySign},
         {at + 43, 1, kLayText, layoutKey("Tir_Mdo_Signo")},
-        {at + 44, 3, kLayNum, layoutKey("Tir_Mdo_Ent")},
-        {at + 47, 2, kLayNum, layoutKey("Tir_Mdo_Dec")},
+        {at + 44, 5, kLayAmount, layoutKey("Tir_Mdo"), 2, core::field_rule::Absolute},
         {at + 49, 12, kLayNum, layoutKey("Valor_Pte_MC_Mdo")},
         {at + 61, 12, kLayNum, Valor},
         {at + 73, 1, kLayText, layoutKey("Prohibicion")},
@@ -75,16 +71,13 @@ RecordLayout annex1Detail(const char* name) {
                        {41, 6, kLayText, layoutKey("Serie")},
                        {47, 8, kLayDate, layoutKey("Fecha_Emision")},
                        {55, 8, kLayDate, layoutKey("Fecha_Compra")},
-                       {63, 2, kLayNum, layoutKey("Plazo_Vcto_Ent")},
-                       {65, 2, kLayNum, layoutKey("Plazo_Vcto_Dec")},
-                       {67, 12, kLayNum, layoutKey("Valor_Nominal_Ent")},
-                       {79, 2, kLayNum, layoutKey("Valor_Nominal_Dec")},
+                       {63, 4, kLayAmount, layoutKey("Plazo_Vcto"), 2},
+                       {67, 14, kLayAmount, layoutKey("Valor_Nominal"), 2},
                        {81, 2, kLayText, layoutKey("Moneda_Equiv")},
                    },
                    debtAmounts(83),
                    {
-                       {165, 12, kLayNum, layoutKey("Nominal_Vigente_Ent")},
-                       {177, 2, kLayNum, layoutKey("Nominal_Vigente_Dec")},
+                       {165, 14, kLayAmount, layoutKey("Nominal_Vigente"), 2},
                    }});
 }
 
@@ -96,8 +89,7 @@ RecordLayout annex2Detail(const char* name) {
                        {41, 8, kLayDate, layoutKey("Fecha_Emision")},
                        {49, 8, kLayDate, layoutKey("Fecha_Compra")},
                        {57, 6, kLayNum, layoutKey("Plazo_Vcto")},
-                       {63, 12, kLayNum, layoutKey("Valor_Nominal_Ent")},
-                       {75, 2, kLayNum, layoutKey("Valor_Nominal_Dec")},
+                       {63, 14, kLayAmount, layoutKey("Valor_Nominal"), 2},
                        {77, 2, kLayText, layoutKey("Moneda_Equiv")},
                    },
                    debtAmounts(79)});
@@ -109,8 +101,7 @@ RecordLayout annex3Detail(const char* name) {
                   {detailLead(),
                    {
                        {41, 10, kLayNum, layoutKey("Unidades")},
-                       {51, 3, kLayNum, layoutKey("Pres_Bursatil_Ent")},
-                       {54, 2, kLayNum, layoutKey("Pres_Bursatil_Dec")},
+                       {51, 5, kLayAmount, layoutKey("Pres_Bursatil"), 2},
                        {56, 12, kLayNum, layoutKey("Valor_Costo")},
                        {68, 12, kLayNum, layoutKey("Valor_Libro")},
                        {80, 12, kLayNum, layoutKey("Valor_Bursatil")},
@@ -187,11 +178,6 @@ const AnnexFileLayouts& annexFileLayouts(AnnexFileKind kind) {
     };
     (void)kRegistered;
     return kLayouts[static_cast<int>(kind)];
-}
-
-TwoDecimals splitTwoDecimals(double value) {
-    const double rounded = core::RoundHalfAway(value, 2);
-    return {std::trunc(rounded), static_cast<double>(std::llround(std::fabs(rounded) * 100) % 100)};
 }
 
 }  // namespace annexes_var

@@ -2,8 +2,7 @@
 // The records of the Circular 1122 annex files A1, A2 and A3 and of their VaR variants: a header
 // with the reporting company, one detail per annex row and a trailer with the totals and the count.
 //
-// Fields read the annex columns by name; a figure written as whole part and decimals is fed as two
-// values (see splitTwoDecimals), and a sign of its own as a one-character text.
+// Fields read the annex columns by name; a rate's sign of its own is fed as a one-character text.
 
 #include <QString>
 
@@ -36,13 +35,5 @@ inline const QString SumaLibro = QStringLiteral("Suma_Libro");
 inline const QString SumaBursatil = QStringLiteral("Suma_Bursatil");
 inline const QString SumaProvision = QStringLiteral("Suma_Provision");
 }  // namespace annex_key
-
-// The whole part (toward zero) and the two decimal digits of the absolute value of 'value' first
-// rounded to two decimals: 12.996 gives 13 and 0, -4.5 gives -4 and 50.
-struct TwoDecimals {
-    double whole = 0;
-    double cents = 0;
-};
-TwoDecimals splitTwoDecimals(double value);
 
 }  // namespace annexes_var

@@ -84,17 +84,11 @@ QString equitySelection(AnnexFileKind kind) {
     return sql + notFundShares(QStringLiteral("a.Instrumento"));
 }
 
-void putTwoDecimals(core::RecordValues& v, const QString& column, double value) {
-    const TwoDecimals parts = splitTwoDecimals(value);
-    v.insert(column + QStringLiteral("_Ent"), parts.whole);
-    v.insert(column + QStringLiteral("_Dec"), parts.cents);
-}
-
-// A rate as sign, absolute whole part and decimals; 'zeroIsNegative' writes a rate of 0 with "-".
+// A rate as its sign and its magnitude; 'zeroIsNegative' writes a rate of 0 with "-".
 void putRate(core::RecordValues& v, const QString& column, double rate, bool zeroIsNegative) {
     const bool negative = zeroIsNegative ? rate <= 0 : rate < 0;
     v.insert(column + QStringLiteral("_Signo"), negative ? QStringLiteral("-") : QStringLiteral("+"));
-    putTwoDecimals(v, column, std::fabs(rate));
+    v.insert(column, rate);
 }
 
 // The text columns a detail writes as stored.
@@ -204,15 +198,10 @@ class AnnexWriteBody : public gen::WriteBody {
         const bool annex1 = annexNumber(kind_) == 1;
         v.insert(QStringLiteral("Fecha_Emision"), q.asDate(QStringLiteral("Fecha_Emision")));
         v.insert(QStringLiteral("Fecha_Compra"), q.asDate(QStringLiteral("Fecha_Compra")));
-        const double plazo = q.asDouble(QStringLiteral("Plazo_Vcto"));
+        v.insert(QStringLiteral("Plazo_Vcto"), q.asDouble(QStringLiteral("Plazo_Vcto")));
+        v.insert(QStringLiteral("Valor_Nominal"), q.asDouble(QStringLiteral("Valor_Nominal")));
         if (annex1)
-            putTwoDecimals(v, QStringLiteral("Plazo_Vcto"), plazo);
-        else
-            v.insert(QStringLiteral("Plazo_Vcto"), plazo);
-        putTwoDecimals(v, QStringLiteral("Valor_Nominal"), q.asDouble(QStringLiteral("Valor_Nominal")));
-        if (annex1)
-            putTwoDecimals(v, QStringLiteral("Nominal_Vigente"),
-                           q.asDouble(QStringLiteral("Nominal_Vigente")));
+            v.insert(QStringLiteral("Nominal_Vigente"), q.asDouble(QStringLiteral("Nominal_Vigente")));
         v.insert(QStringLiteral("Valor_Invertido_MC"), q.asDouble(QStringLiteral("Valor_Invertido_MC")));
         putRate(v, QStringLiteral("Tir_Cpa"), q.asDouble(QStringLiteral("Tir_Cpa")), false);
         // Annex 1 writes a market rate of 0 with "-"; annex 2 with "+".
@@ -244,7 +233,7 @@ class AnnexWriteBody : public gen::WriteBody {
                          : DM_Comun().redondeo_moneda(QStringLiteral("CLP"),
                                                       q.asDouble(QStringLiteral("Provision")) / 1000, fecha_);
         v.insert(QStringLiteral("Unidades"), q.asDouble(QStringLiteral("Unidades")));
-        putTwoDecimals(v, QStringLiteral("Pres_Bursatil"), q.asDouble(QStringLiteral("Pres_Bursatil")));
+        v.insert(QStringLiteral("Pres_Bursatil"), q.asDouble(QStringLiteral("Pres_Bursatil")));
         v.insert(QStringLiteral("Valor_Costo"), costo);
         v.insert(QStringLiteral("Valor_Libro"), libro);
         v.insert(QStringLiteral("Valor_Bursatil"), bursatil);

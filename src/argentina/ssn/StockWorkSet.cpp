@@ -195,14 +195,17 @@ void insertWorkSet(const WorkSetKey& key, const StockSwitches& sw) {
                         "SELECT :pid, :creacion, '%1', a.Empresa, a.Tipo_conversion, a.Moneda_conversion,"
                         " a.Transaccion, a.Folio_Interno, a.Item_OMD, a.Emisor, a.Instrumento, a.Serie, "
                         "a.Nemotecnico,"
-                        " a.Cartera, %2c.Valor_Nominal, %2(%3 * c.Valor_Nominal / NULLIF(a.Valor_Nominal, "
-                        "0)), %4,"
+                        " a.Cartera, %2c.Valor_Nominal, %2%3, %4,"
                         " a.Date_Acquired, a.MOTIVO, a.TIPO_INSTRUMENTO, %5, 0"
                         " FROM YQ_TRA_OMD b JOIN YQ_TRA_OMD_DET_RF c ON c.Folio_Interno = b.Folio_Interno"
                         " AND c.Transaccion = b.Transaccion AND c.Empresa = b.Empresa"
                         " JOIN %6 a ON %7 AND %8%9"
                         " WHERE %10 AND c.Instrumento%11%12")
-                        .arg(correction ? QStringLiteral("L") : QStringLiteral("N"), sign, value, currency,
+                        .arg(correction ? QStringLiteral("L") : QStringLiteral("N"), sign,
+                             dmBaseDatos().Conexion_BaseDatos.dialect().quotient(
+                                 value + QStringLiteral(" * c.Valor_Nominal"),
+                                 QStringLiteral("NULLIF(a.Valor_Nominal, 0)")),
+                             currency,
                              correction ? QStringLiteral("a.CUSTODIA_DESTINO") : QStringLiteral("' '"),
                              p.holding, p.join, gaap.sql,
                              p.mercado && sw.mixedOrFinancial() ? kMercadoJoin : QString())

@@ -25,7 +25,7 @@ constexpr std::array kColumns{
     Column{"Emisor", FieldType::String, 10},
     Column{"Nombre_Emisor", FieldType::String, 40},
     Column{"Nemotecnico", FieldType::String, 25},
-    Column{"Isin_Cusip", FieldType::String, 25},
+    Column{"Isin_Cusip", FieldType::String, 30},
     Column{"Moneda", FieldType::String, 15},
     Column{"Moneda_Equiv", FieldType::String, 15},
     Column{"Fecha_Emision", FieldType::Date},

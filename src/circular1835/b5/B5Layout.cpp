@@ -17,6 +17,7 @@ constexpr FieldKind A = FieldKind::Amount;
 constexpr FieldKind R = FieldKind::Rate;
 constexpr FieldKind D = FieldKind::Date;
 constexpr FieldKind B = FieldKind::Blanks;
+constexpr FieldKind S = FieldKind::Sign;
 // The integer part, truncated toward zero; with its own sign, that of the truncated value.
 constexpr unsigned I = rule::IntegerPart;
 constexpr unsigned M = rule::IntegerPart | rule::Absolute;
@@ -64,7 +65,7 @@ const RecordLayout kDebt{QStringLiteral("B5 tipo 2"),
                              {219, 13, N, s("VALOR_PTE_UM_CPA"), 0, I},
                              {232, 8, R, s("TASA_MERCADO")},
                              {240, 13, N, s("VALOR_DE_MERCADO"), 0, I},
-                             {253, 1, T, s("PROV_VOLUNTARIA_SIGNO")},
+                             {253, 1, S, s("PROV_VOLUNTARIA")},
                              {254, 13, N, s("PROV_VOLUNTARIA"), 0, M},
                              {267, 12, N, s("VALOR_FINAL"), 0, I},
                              {279, 1, T, s("PROHIBICION")},
@@ -198,9 +199,9 @@ const RecordLayout kSubsidiary{QStringLiteral("B5 tipo 5"),
                                    {58, 30, T, s("NOMBRE_FILIAL")},
                                    {88, 8, D, s("FECHA_COMPRA")},
                                    {96, 5, A, s("PARTICIPACION"), 2},
-                                   {101, 1, T, s("PATRIMONIO_FILIAL_SIGNO")},
+                                   {101, 1, S, s("PATRIMONIO_FILIAL")},
                                    {102, 13, N, s("PATRIMONIO_FILIAL"), 0, M},
-                                   {115, 1, T, s("RESULTADO_FILIAL_SIGNO")},
+                                   {115, 1, S, s("RESULTADO_FILIAL")},
                                    {116, 13, N, s("RESULTADO_FILIAL"), 0, M},
                                    {129, 8, D, s("FECHA_ESTADOS")},
                                    {137, 13, N, s("VALOR_MERCADO"), 0, I},

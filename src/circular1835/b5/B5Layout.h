@@ -2,7 +2,7 @@
 // File B5 of circular 1835 (investments abroad): its record length, the header and trailer that
 // frame its detail records, and the four detail layouts: type 2 foreign debt, type 3 foreign shares
 // and funds, type 4 real estate abroad, type 5 subsidiaries abroad. The detail layouts read the
-// columns of the work tables; the keys ending in _SIGNO carry a sign of their own ("+" or "-").
+// columns of the work tables.
 
 #include "core/RecordLayout.h"
 

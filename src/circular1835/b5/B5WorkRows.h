@@ -23,7 +23,7 @@ namespace circular1835::b5 {
     TEXT(EMISOR, 10, "")                          \
     TEXT(NOMBRE_EMISOR, 40, "")                   \
     TEXT(NEMOTECNICO, 25, "")                     \
-    TEXT(ISIN_CUSIP, 25, "")                      \
+    TEXT(ISIN_CUSIP, 30, "")                      \
     TEXT(MONEDA, 15, "")                          \
     TEXT(MONEDA_EQUIV, 15, "")                    \
     DATE(FECHA_EMISION, "")                       \

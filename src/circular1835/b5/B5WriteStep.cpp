@@ -28,10 +28,6 @@ QString limpio(const QString& text) {
     return DM_Comun().ValidaCaracteresCirculares(text);
 }
 
-QString signo(double value) {
-    return value < 0 ? QStringLiteral("-") : QStringLiteral("+");
-}
-
 // "S" and "N" are written as the words.
 QString siNo(const QString& value) {
     if (value == QLatin1String("S"))
@@ -352,8 +348,9 @@ B5WriteBody::Selection B5WriteBody::sharesSelection(const generator::WriteRun& r
                             ? apv(a) + QStringLiteral(" AS ") + QLatin1String(c.name)
                             : a);
             else
-                out << a + QStringLiteral(" * (") + factor + QStringLiteral(") / 100 AS ") +
-                           QLatin1String(c.name);
+                out << d.quotient(a + QStringLiteral(" * (") + factor + QStringLiteral(")"),
+                                  QStringLiteral("100")) +
+                           QStringLiteral(" AS ") + QLatin1String(c.name);
         }
         return out.join(QStringLiteral(", "));
     };
@@ -452,7 +449,6 @@ bool B5WriteBody::debt(QString& record, QString& error) {
     const QString modeloPropio = siNo(r.MODELO_PROPIO_DETERIORO.str());
     file[QStringLiteral("NOMBRE_EMISOR")] = nombre;
     file[QStringLiteral("MODELO_PROPIO_DETERIORO")] = modeloPropio;
-    file[QStringLiteral("PROV_VOLUNTARIA_SIGNO")] = signo(r.PROV_VOLUNTARIA);
     if (!core::renderRecord(b5DebtLayout(), file, record, &error)) {
         error = QStringLiteral("Folio ") + r.FOLIO_INTERNO.str() + QStringLiteral(": ") + error;
         return false;
@@ -535,9 +531,8 @@ bool B5WriteBody::shares(QString& record, QString& error) {
     {
         double rutBolsa = 0;
         QString digito, nombreBolsa;
-        // An exchange abroad has no national tax number: its name is enough.
-        DM_ComunInversiones().Valores_Identidad(bolsa, rutBolsa, digito, nombreBolsa);
-        if (!nombreBolsa.isEmpty())
+        // An identity without a tax number is not found, and the exchange is named by its code.
+        if (DM_ComunInversiones().Valores_Identidad(bolsa, rutBolsa, digito, nombreBolsa))
             bolsa = nombreBolsa.left(20);
     }
     const QString fondoP = isOneOf(tipo, {"CFIIEP", "CFIIEPOIED"}) ? limpio(r.NOMBRE_FONDO_P.str())
@@ -692,8 +687,6 @@ bool B5WriteBody::subsidiary(QString& record, QString& error) {
     }
     const double patrimonio = file.value(QStringLiteral("PATRIMONIO_FILIAL")).toDouble();
     const double resultado = file.value(QStringLiteral("RESULTADO_FILIAL")).toDouble();
-    file[QStringLiteral("PATRIMONIO_FILIAL_SIGNO")] = signo(patrimonio);
-    file[QStringLiteral("RESULTADO_FILIAL_SIGNO")] = signo(resultado);
     if (!core::renderRecord(b5SubsidiaryLayout(), file, record, &error)) {
         error = QStringLiteral("Filial ") + file.value(QStringLiteral("NOMBRE_FILIAL")).toString() +
                 QStringLiteral(": ") + error;

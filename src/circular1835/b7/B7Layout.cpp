@@ -22,8 +22,8 @@ enum class Form {
     MaskOfMagnitude,
     Integer,  // the integer part, truncated
     IntegerOfMagnitude,
-    IntegerDecimals,       // integer part, then 'd' decimals of 'm'
-    SignIntegerDecimals,   // sign of the value, then integer part and 'd' decimals of 'm', of the magnitude
+    IntegerDecimals,       // rounded at 'm' decimals, then cut to 'd'
+    SignIntegerDecimals,   // sign of the value, then its magnitude rounded at 'm' decimals, cut to 'd'
     SignInteger,           // sign of the value, then integer part of the magnitude
     SignOfIntegerInteger,  // sign of the truncated integer part, then integer part of the magnitude
     Date,                  // yyyymmdd
@@ -79,19 +79,13 @@ RecordLayout layoutOf(const QString& name, const B7Fields& rows) {
                     {s.pos, s.width, FieldKind::Digits, source, 0, rule::IntegerPart | rule::Absolute});
                 break;
             case Form::IntegerDecimals:
-                f.push_back({s.pos, s.width - s.d, FieldKind::Digits, source, 0, rule::IntegerPart});
-                f.push_back(
-                    {s.pos + s.width - s.d, s.d, FieldKind::Digits, sourceOf(s.source, kDecimalsOf), s.m});
+                f.push_back({s.pos, s.width, FieldKind::Amount, source, s.d, 0, s.m});
                 break;
             case Form::SignIntegerDecimals:
-                f.push_back({s.pos, 1, FieldKind::Text, sourceOf(s.source, kSignOf)});
-                f.push_back({s.pos + 1, s.width - 1 - s.d, FieldKind::Digits, source, 0,
-                             rule::IntegerPart | rule::Absolute});
-                f.push_back(
-                    {s.pos + s.width - s.d, s.d, FieldKind::Digits, sourceOf(s.source, kDecimalsOf), s.m});
+                f.push_back({s.pos, s.width, FieldKind::Amount, source, s.d, rule::Signed, s.m});
                 break;
             case Form::SignInteger:
-                f.push_back({s.pos, 1, FieldKind::Text, sourceOf(s.source, kSignOf)});
+                f.push_back({s.pos, 1, FieldKind::Sign, source});
                 f.push_back({s.pos + 1, s.width - 1, FieldKind::Digits, source, 0,
                              rule::IntegerPart | rule::Absolute});
                 break;

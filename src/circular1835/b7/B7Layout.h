@@ -2,8 +2,7 @@
 // File B7 of circular 1835 (derivatives and repos): its records of 587 characters, the header,
 // the details of types 2 (options) to 6 (repos) and the trailer of type 7.
 //
-// Some fields of the details are made from a column rather than being one: the sign of a value,
-// the first decimals of its fraction, the two parts of a tax id. Their layout fields name the
+// The two parts of a counterparty's tax id are made from one column: their layout fields name the
 // column with a suffix (see the constants below), and the write step derives their values.
 
 #include <QLatin1StringView>
@@ -14,10 +13,6 @@ namespace circular1835::b7 {
 
 constexpr int kB7RecordLength = 587;
 
-// "+" or "-" of the column's value.
-inline constexpr QLatin1StringView kSignOf{".sign"};
-// The first 'width' digits of the fraction of the column's magnitude written with 'decimals' places.
-inline constexpr QLatin1StringView kDecimalsOf{".dec"};
 // The number before the first "-" of a tax id, and the character after it.
 inline constexpr QLatin1StringView kRutNumberOf{".num"};
 inline constexpr QLatin1StringView kRutCheckOf{".dv"};

@@ -1,7 +1,6 @@
 // unity-build: separate (its file-local names repeat those of a file beside it)
 #include "circular1835/b7/B7WriteStep.h"
 
-#include <cmath>
 #include <memory>
 
 #include "circular1835/b7/B7Layout.h"
@@ -138,7 +137,7 @@ void B7WriteBody::readRow(core::RecordValues& values) const {
     }
 }
 
-// The values of the fields a column is split into or signs (see B7Layout.h).
+// The values of the fields a tax id is split into (see B7Layout.h).
 bool B7WriteBody::derive(const core::RecordLayout& layout, core::RecordValues& values, QString& error) const {
     for (const core::RecordField& f : layout.fields) {
         const qsizetype dot = f.source.indexOf(QLatin1Char('.'));
@@ -146,12 +145,7 @@ bool B7WriteBody::derive(const core::RecordLayout& layout, core::RecordValues& v
             continue;
         const QString column = f.source.left(dot);
         const QStringView suffix = QStringView(f.source).mid(dot);
-        if (suffix == kSignOf) {
-            values.insert(f.source,
-                          values.value(column).toDouble() < 0 ? QStringLiteral("-") : QStringLiteral("+"));
-        } else if (suffix == kDecimalsOf) {
-            values.insert(f.source, fractionDigits(values.value(column).toDouble(), f.width, f.decimals));
-        } else if (suffix == kRutNumberOf) {
+        if (suffix == kRutNumberOf) {
             double number = 0;
             QString check;
             const QString rut = values.value(column).toString();
@@ -209,12 +203,6 @@ bool splitRut(const QString& rut, double& number, QString& check) {
     number = DM_Comun().ValidaCaracteresCirculares(text.left(dash)).trimmed().toDouble(&ok);
     check = DM_Comun().ValidaCaracteresCirculares(text.mid(dash + 1, 1));
     return ok && number >= 0;
-}
-
-double fractionDigits(double value, int digits, int places) {
-    const double magnitude = std::fabs(value);
-    const QString text = QString::number(magnitude - std::trunc(magnitude), 'f', places);
-    return text.mid(text.indexOf(QLatin1Char('.')) + 1, digits).toDouble();
 }
 
 generator::WriteOutcome generaArchivoB7(const generator::Inputs& form, bool bCierre, core::Ui& ui,

@@ -15,8 +15,4 @@ generator::WriteOutcome generaArchivoB7(const generator::Inputs& form, bool bCie
 // character after it; an empty id is "0-". False when there is no "-" or no number before it.
 bool splitRut(const QString& rut, double& number, QString& check);
 
-// The first 'digits' digits of the fraction of the value's magnitude written with 'places'
-// decimals: rounded at the last place, never carried into the integer part.
-double fractionDigits(double value, int digits, int places);
-
 }  // namespace circular1835::b7

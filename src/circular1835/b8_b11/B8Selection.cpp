@@ -1,5 +1,7 @@
 #include "circular1835/b8_b11/B8Selection.h"
 
+#include <map>
+
 #include "circular1835/generator/GeneratorReadStep.h"
 #include "core/db/Database.h"
 #include "session/dmBaseDatos.h"
@@ -85,7 +87,7 @@ const QString kClafon = QStringLiteral(
     " AND c.CODIGO_CLASIF = 'CLAFON-132')");
 
 // The totals: every block sums into Valor_Final but the two "Z70" splits of leased properties.
-QList<Block> totalsBlocks() {
+QList<Block> totalsBlocks(const core::Dialect& d) {
     QList<Block> b;
     const auto add = [&b](const QString& c, const QString& from, const QString& amount, const QString& test,
                           int target = 0) {
@@ -143,10 +145,12 @@ QList<Block> totalsBlocks() {
     add(code("Z70"), kB4, kFinal, both(leased, kClafon), 4);
     add(code("Z70"), kB4, kFinal, both(leased, QStringLiteral("NOT ") + kClafon), 5);
     add(code("X20"), kB4, kFinal, QStringLiteral("x.Uso = 'P'"));
-    add(code("X20"), kB4, QStringLiteral("x.Valor_Final * x.Porcen_Uso_Propio / 100"),
+    add(code("X20"), kB4,
+        d.quotient(QStringLiteral("x.Valor_Final * x.Porcen_Uso_Propio"), QStringLiteral("100")),
         QStringLiteral("x.Uso = 'M'"));
     add(code("X10"), kB4, kFinal, QStringLiteral("x.Uso IN ('A', 'D', 'S')"));
-    add(code("X10"), kB4, QStringLiteral("x.Valor_Final * (100 - x.Porcen_Uso_Propio) / 100"),
+    add(code("X10"), kB4,
+        d.quotient(QStringLiteral("x.Valor_Final * (100 - x.Porcen_Uso_Propio)"), QStringLiteral("100")),
         QStringLiteral("x.Uso = 'M'"));
     return b;
 }
@@ -219,9 +223,14 @@ QList<Branch> splitBranches() {
     };
 }
 
+// Built once for each kind of database, whose dialect writes the shares of mixed-use properties.
 const QList<Block>& cachedTotals() {
-    static const QList<Block> blocks = totalsBlocks();
-    return blocks;
+    static std::map<core::DbKind, QList<Block>> blocks;
+    const core::Dialect& d = dmBaseDatos().Conexion_BaseDatos.dialect();
+    auto it = blocks.find(d.kind());
+    if (it == blocks.end())
+        it = blocks.emplace(d.kind(), totalsBlocks(d)).first;
+    return it->second;
 }
 const QList<Branch>& cachedBranches() {
     static const QList<Branch> branches = splitBranches();

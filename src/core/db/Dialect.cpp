@@ -191,6 +191,18 @@ QString Dialect::length(const QString& expr) const {
     return QStringLiteral("length(%1)").arg(expr);
 }
 
+QString Dialect::quotient(const QString& numerator, const QString& denominator) const {
+    switch (kind_) {
+        case DbKind::MsSql:
+            return QStringLiteral("(CAST(%1 AS FLOAT) / (%2))").arg(numerator, denominator);
+        case DbKind::Oracle:
+            return QStringLiteral("((%1) / (%2))").arg(numerator, denominator);
+        case DbKind::Sqlite:
+            break;
+    }
+    return QStringLiteral("(CAST(%1 AS REAL) / (%2))").arg(numerator, denominator);
+}
+
 QString Dialect::monthsBetween(const QString& from, const QString& to) const {
     switch (kind_) {
         case DbKind::MsSql:

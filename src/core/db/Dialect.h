@@ -41,6 +41,9 @@ class Dialect {
     QString isNull(const QString& expr, const QString& alternative) const;
     QString substring(const QString& expr, int start, int length) const;  // start is 1-based
     QString length(const QString& expr) const;
+    // numerator / denominator exactly: SQLite and SQL Server divide two whole numbers as whole
+    // numbers (10 * 25 / 100 is 2), so the numerator is made a floating number first.
+    QString quotient(const QString& numerator, const QString& denominator) const;
     // Months from `from` to `to`: SQL Server counts the month boundaries crossed; the others give
     // the fractional months (Oracle's MONTHS_BETWEEN, a day being a 31st of a month).
     QString monthsBetween(const QString& from, const QString& to) const;

@@ -116,12 +116,19 @@ reports::ExportQuery sheet(const QString& sql, const CreditRun& run) {
                                                           {QStringLiteral("FECHA_VENCIMIENTO"), core::FieldType::Date}});
 }
 
-// The column's sums over the forwards, the swaps and all contracts (each followed by after), named
-// as given.
-QString sumsByKind(const QString& column, const QString& after, const std::array<QString, 3>& names) {
-    return QStringLiteral("SUM(CASE WHEN d.DERIVADO <> 'SWAP' THEN %1 ELSE 0 END)%2 AS %3,"
-                          " SUM(CASE WHEN d.DERIVADO = 'SWAP' THEN %1 ELSE 0 END)%2 AS %4, SUM(%1)%2 AS %5")
-        .arg(column, after, names[0], names[1], names[2]);
+// The column's sums over the forwards, the swaps and all contracts (each divided by 'divisor' when
+// there is one), named as given.
+QString sumsByKind(const QString& column, const QString& divisor, const std::array<QString, 3>& names) {
+    const std::array<QString, 3> sums{
+        QStringLiteral("SUM(CASE WHEN d.DERIVADO <> 'SWAP' THEN %1 ELSE 0 END)"),
+        QStringLiteral("SUM(CASE WHEN d.DERIVADO = 'SWAP' THEN %1 ELSE 0 END)"), QStringLiteral("SUM(%1)")};
+    QStringList out;
+    for (size_t i = 0; i < sums.size(); ++i) {
+        const QString sum = sums[i].arg(column);
+        out << (divisor.isEmpty() ? sum : dmBaseDatos().Conexion_BaseDatos.dialect().quotient(sum, divisor)) +
+                   QStringLiteral(" AS ") + names[i];
+    }
+    return out.join(QStringLiteral(", "));
 }
 
 // The credit equivalent per company, date and bank (banks with an identity only).
@@ -304,7 +311,7 @@ reports::ExportQuery detailSheet(const CreditRun& run) {
 
 reports::ExportQuery nominalSheet(const CreditRun& run) {
     const QString code = columnCode(run.monedaConversion);
-    const QString uf = QStringLiteral(" / MAX(v.VALOR_MONEDA)");
+    const QString uf = QStringLiteral("MAX(v.VALOR_MONEDA)");
     return sheet(QStringLiteral("SELECT d.EMPRESA, d.FECHA_CIERRE, d.BANCO, i.CREDENCIAL, ") +
                      sumsByKind(QStringLiteral("d.NOCIONAL_PASIVO_MON_CARTERA"), uf,
                                 {QStringLiteral("FWD_UF"), QStringLiteral("SWAP_UF"), QStringLiteral("TOTAL_UF")}) +

@@ -99,7 +99,10 @@ Scale scaleOf(Valuation v) {
 }
 
 QString valuedBound(const Scale& s, const QString& column) {
-    return QStringLiteral("SUM(%1 * a.%2 / NULLIF(a.Valor_Pte_Cartera, 0))").arg(s.scale, column);
+    return QStringLiteral("SUM(") +
+           dmBaseDatos().Conexion_BaseDatos.dialect().quotient(
+               s.scale + QStringLiteral(" * a.") + column, QStringLiteral("NULLIF(a.Valor_Pte_Cartera, 0)")) +
+           QLatin1Char(')');
 }
 
 // One part of the valued listings: the result rows a of the context's company, date and process,

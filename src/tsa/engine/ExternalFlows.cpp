@@ -23,6 +23,11 @@ core::Database& db() {
     return dmBaseDatos().Conexion_BaseDatos;
 }
 
+// The selected percentage of a holding's column.
+QString porcentaje(const QString& columna) {
+    return db().dialect().quotient(columna + QStringLiteral(" * b.Porcentaje"), QStringLiteral("100"));
+}
+
 // One insert of the named columns, prepared once and bound per row.
 class Insercion {
   public:
@@ -114,10 +119,11 @@ void Tdm_calcula_tsa::Incorpora_Flujos_RV() {
     if (detalle)
         borraOrigen(familia.detalle(), {QStringLiteral("FLUJOS_RV")});
 
-    const QString valores = seleccion ? QStringLiteral(
-                                            ", SUM(a.Valor_Mercado * b.Porcentaje / 100),"
-                                            " SUM(a.Valor_Mercado_MC * b.Porcentaje / 100)")
-                                      : QStringLiteral(", SUM(a.Valor_Mercado), SUM(a.Valor_Mercado_MC)");
+    const QString valores = seleccion
+                                ? QStringLiteral(", SUM(") + porcentaje(QStringLiteral("a.Valor_Mercado")) +
+                                      QStringLiteral("), SUM(") +
+                                      porcentaje(QStringLiteral("a.Valor_Mercado_MC")) + QLatin1Char(')')
+                                : QStringLiteral(", SUM(a.Valor_Mercado), SUM(a.Valor_Mercado_MC)");
     const QString grupo =
         QStringLiteral(" GROUP BY a.Empresa, a.Cartera, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo");
     const int decimales = DM_Comun().decimales_moneda(sMon_Proces, dFecha_Proceso);
@@ -230,8 +236,9 @@ void Tdm_calcula_tsa::Incorpora_Flujos_RV() {
         cd.insert(cd.indexOf(QStringLiteral("FECHA_PROCESO")) + 1, QStringLiteral("PROCESO"));
     Insercion det(familia.detalle(), cd);
     // The quantity included is the selected share of each holding, as its value is.
-    const QString cantidad = seleccion ? QStringLiteral(", SUM(a.Cantidad * b.Porcentaje / 100)")
-                                       : QStringLiteral(", SUM(a.Cantidad)");
+    const QString cantidad =
+        seleccion ? QStringLiteral(", SUM(") + porcentaje(QStringLiteral("a.Cantidad")) + QLatin1Char(')')
+                  : QStringLiteral(", SUM(a.Cantidad)");
     q.finish();
     abre(q, QStringLiteral("SELECT a.Empresa, a.Cartera, a.Instrumento, a.Nemotecnico, a.Moneda_Precio_Mdo") +
                 valores + cantidad + from + where + grupo);

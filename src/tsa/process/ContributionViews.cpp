@@ -84,14 +84,20 @@ core::MemTable Seleccion_Aporte_Detallado(TDateTime fecha, bool cbr, const QStri
 core::MemTable Seleccion_Aporte_Resumido(TDateTime fecha, TDateTime anterior, bool cbr,
                                          const QString& proceso) {
     const QString enProceso = cbr ? QStringLiteral(" AND a.PROCESO = :proceso") : QString();
-    const QString parte = QStringLiteral(
-        "SELECT a.INSTRUMENTO, SUM(%1) AS APORTE_MES_ANTERIOR, SUM(%2) AS APORTE_MES_ACTUAL,"
-        " SUM(%2) - SUM(%1) AS DIFERENCIA, (SUM(%2) / SUM(%1) - 1) * 100 AS PTJE_VARIACION"
-        " FROM %3 a LEFT JOIN %3 b ON b.FECHA_PROCESO = :anterior AND b.ORIGEN = a.ORIGEN AND b.NRO_CUPON = "
-        "a.NRO_CUPON"
-        " AND b.FOLIO_INTERNO = a.FOLIO_INTERNO AND b.ITEM_OMD = a.ITEM_OMD AND b.TRANSACCION = a.TRANSACCION"
-        " AND b.EMPRESA = a.EMPRESA%4"
-        " WHERE a.FECHA_PROCESO = :fecha AND a.ORIGEN = '%5'%6 GROUP BY a.INSTRUMENTO");
+    const QString parte =
+        QStringLiteral(
+            "SELECT a.INSTRUMENTO, SUM(%1) AS APORTE_MES_ANTERIOR, SUM(%2) AS APORTE_MES_ACTUAL,"
+            " SUM(%2) - SUM(%1) AS DIFERENCIA, (") +
+        db().dialect().quotient(QStringLiteral("SUM(%2)"), QStringLiteral("SUM(%1)")) +
+        QStringLiteral(
+            " - 1) * 100 AS PTJE_VARIACION"
+            " FROM %3 a LEFT JOIN %3 b ON b.FECHA_PROCESO = :anterior AND b.ORIGEN = a.ORIGEN AND "
+            "b.NRO_CUPON = "
+            "a.NRO_CUPON"
+            " AND b.FOLIO_INTERNO = a.FOLIO_INTERNO AND b.ITEM_OMD = a.ITEM_OMD AND b.TRANSACCION = "
+            "a.TRANSACCION"
+            " AND b.EMPRESA = a.EMPRESA%4"
+            " WHERE a.FECHA_PROCESO = :fecha AND a.ORIGEN = '%5'%6 GROUP BY a.INSTRUMENTO");
     const QString rf = parte.arg(QStringLiteral("b.FLUJO_AJUSTADO + b.MONTO_PREPAGO"),
                                  QStringLiteral("a.FLUJO_AJUSTADO + a.MONTO_PREPAGO"), detalle(cbr),
                                  cbr ? QStringLiteral(" AND b.PROCESO = a.PROCESO") : QString(),
@@ -126,11 +132,12 @@ TotalesSuficiencia totalesDelResumen(TDateTime fecha, bool cbr, const QString& p
     const QString resumen =
         cbr ? QStringLiteral("YQ_RES_FLUJOS_PROCRES") : QStringLiteral("YQ_SUP_TSA_FLUJOS_RES");
     core::Query q(db());
-    q.prepare(
-        QStringLiteral("SELECT SUM(CASE WHEN INTERES <> 0 THEN PASIVO / INTERES END),"
-                       " SUM(CASE WHEN INTERES <> 0 THEN ACTIVO / INTERES END), SUM(Suficiencia), SUM(tir)"
-                       " FROM %1 a WHERE a.FECHA_PROCESO = :fecha%2")
-            .arg(resumen, cbr ? QStringLiteral(" AND a.PROCESO = :proceso") : QString()));
+    q.prepare((QStringLiteral("SELECT SUM(CASE WHEN INTERES <> 0 THEN ") +
+               db().dialect().quotient(QStringLiteral("PASIVO"), QStringLiteral("INTERES")) +
+               QStringLiteral(" END), SUM(CASE WHEN INTERES <> 0 THEN ") +
+               db().dialect().quotient(QStringLiteral("ACTIVO"), QStringLiteral("INTERES")) +
+               QStringLiteral(" END), SUM(Suficiencia), SUM(tir) FROM %1 a WHERE a.FECHA_PROCESO = :fecha%2"))
+                  .arg(resumen, cbr ? QStringLiteral(" AND a.PROCESO = :proceso") : QString()));
     q.bindDate(QStringLiteral(":fecha"), core::DateOf(fecha));
     if (cbr)
         q.bind(QStringLiteral(":proceso"), proceso);

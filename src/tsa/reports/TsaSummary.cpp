@@ -230,9 +230,10 @@ std::optional<AvisoResumen> Genera_Resumen_TSA(TDateTime fecha, const QString& t
     const auto promedio = [&](const QString& aviso, const QString& valor, const QString& peso) {
         estado(aviso);
         q.prepare(
-            QStringLiteral(
-                "SELECT SUM(a.%1 * a.%2) / SUM(a.%2) FROM YQ_RES_MERCADO a WHERE a.FECHA_CIERRE = :fecha")
-                .arg(valor, peso) +
+            QStringLiteral("SELECT ") +
+            dmBaseDatos().Conexion_BaseDatos.dialect().quotient(
+                QStringLiteral("SUM(a.%1 * a.%2)").arg(valor, peso), QStringLiteral("SUM(a.%1)").arg(peso)) +
+            QStringLiteral(" FROM YQ_RES_MERCADO a WHERE a.FECHA_CIERRE = :fecha") +
             deLaCorrida(QStringLiteral("a")));
         corrida.bind(q);
         q.exec();

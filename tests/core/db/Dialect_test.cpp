@@ -27,6 +27,7 @@ TEST(DialectTest, SqlServerFragments) {
     EXPECT_EQ(d.substring("A", 2, 3), "SUBSTRING(A, 2, 3)");
     EXPECT_EQ(d.length("A"), "LEN(A)");
     EXPECT_EQ(d.monthsBetween("A", "B"), "DATEDIFF(month, A, B)");
+    EXPECT_EQ(d.quotient("A * B", "100"), "(CAST(A * B AS FLOAT) / (100))");
 }
 
 TEST(DialectTest, OracleFragments) {
@@ -43,6 +44,7 @@ TEST(DialectTest, OracleFragments) {
     EXPECT_EQ(d.substring("A", 2, 3), "SUBSTR(A, 2, 3)");
     EXPECT_EQ(d.length("A"), "LENGTH(A)");
     EXPECT_EQ(d.monthsBetween("A", "B"), "MONTHS_BETWEEN(B, A)");
+    EXPECT_EQ(d.quotient("A * B", "100"), "((A * B) / (100))");
 }
 
 TEST(DialectTest, SqliteFragments) {
@@ -101,6 +103,13 @@ TEST(DialectTest, SqliteFragmentsRunOnSqlite) {
     EXPECT_DOUBLE_EQ(db.scalar("SELECT " + d.monthsBetween("'2024-06-30'", "'2026-12-30'")).toDouble(), 30);
     EXPECT_DOUBLE_EQ(db.scalar("SELECT " + d.monthsBetween("'2024-06-30'", "'2024-07-15'")).toDouble(), 1 - 15 / 31.0);
     EXPECT_DOUBLE_EQ(db.scalar("SELECT " + d.monthsBetween("'2025-03-01'", "'2025-01-01'")).toDouble(), -2);
+    // Whole numbers on both sides divide exactly: 10 * 25 / 100 is 2.5, not 2; 1001 * 70 / 100 is 700.7.
+    db.execute("CREATE TABLE Shares (UNITS NUMERIC, PERCENT NUMERIC)");
+    db.execute("INSERT INTO Shares VALUES (10, 25), (1001, 70)");
+    EXPECT_DOUBLE_EQ(
+        db.scalar("SELECT SUM(" + d.quotient("UNITS * PERCENT", "100") + ") FROM Shares").toDouble(),
+        2.5 + 700.7);
+    EXPECT_DOUBLE_EQ(db.scalar("SELECT " + d.quotient("7", "2")).toDouble(), 3.5);
 
     EXPECT_TRUE(tableExists(db, "Folios"));
     EXPECT_TRUE(tableExists(db, "FOLIOS"));
