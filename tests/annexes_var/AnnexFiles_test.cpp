@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "annexes_var/annexes/Annex1Compute.h"
@@ -162,6 +163,23 @@ TEST_F(AnnexFile, A1HeaderAndTrailerCarryTheCompanyTotalsAndCount) {
     EXPECT_EQ(at(trailer, 42, 13).toDouble(), finalMc);
     EXPECT_EQ(at(trailer, 55, 6), QStringLiteral("000006"));
     EXPECT_TRUE(env.ui().contains(QStringLiteral("El archivo A12411.TXT ha sido creado exitósamente")));
+}
+
+// "1", the RUT 96812370 in 9 digits, "K", then the name as the identity stores it, accents and all.
+TEST_F(AnnexFile, EveryHeaderWritesTheCompanyNameAsStored) {
+    const QString lead = QStringLiteral("1096812370K") +
+                         QStringLiteral("Compañía de Seguros de Vida Cordillera S.A.").leftJustified(60);
+    for (AnnexFileKind kind : {AnnexFileKind::A1, AnnexFileKind::A2, AnnexFileKind::A3, AnnexFileKind::A1Var,
+                               AnnexFileKind::A2Var, AnnexFileKind::A3Var}) {
+        if (QFileInfo::exists(dir.filePath(annexes_var::annexFileName(kind, kCierreAnexos))))
+            env.ui().answerQuestion(true);  // a variant replaces its annex's file
+        const gen::WriteOutcome out = write(kind, form());
+        ASSERT_TRUE(out.ok) << env.ui().lastMessage().text.toStdString();
+        const QStringList file = lines(QFileInfo(out.archivo).fileName());
+        ASSERT_FALSE(file.isEmpty()) << out.archivo.toStdString();
+        EXPECT_EQ(at(file.first(), 1, 71), lead) << out.archivo.toStdString();
+        EXPECT_EQ(at(file.first(), 72, 6), QStringLiteral("202411"));
+    }
 }
 
 TEST_F(AnnexFile, AnEmptyAnnexGivesHeaderAndZeroTrailer) {

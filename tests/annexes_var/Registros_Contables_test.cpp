@@ -304,4 +304,81 @@ TEST_F(Posting, ADatabaseErrorHalfWayLeavesTheJournalAsItWas) {
     EXPECT_GE(test::databaseErrorBoxes(env), 1);
 }
 
+// A forward's bank line takes the bank and account of its forward table, not the operation header's
+// (here an account no chart knows): the first table for any process, the closing tables of processes
+// 3 and 5 by the row's closing and conversion. The account 00-123-45 of BCHILE is node 1105 of the
+// chart (and holds dollars): the bank line is a debit of 100 to 1105.
+TEST_F(Posting, AForwardsBankLineTakesItsForwardTablesBankAndAccount) {
+    env.exec(QStringLiteral(
+        "ALTER TABLE YQ_TRA_OMD ADD COLUMN BANCO_ORIGEN VARCHAR(10);"
+        "ALTER TABLE YQ_TRA_OMD ADD COLUMN BANCO_DESTINO VARCHAR(10);"
+        "ALTER TABLE YQ_TRA_OMD ADD COLUMN CTA_BANCO_ORIGEN VARCHAR(30);"
+        "ALTER TABLE YQ_TRA_OMD ADD COLUMN CTA_BANCO_DESTINO VARCHAR(30);"
+        "INSERT INTO YQ_TRA_OMD (Empresa, Transaccion, Folio_Interno, BANCO_ORIGEN, BANCO_DESTINO,"
+        " CTA_BANCO_ORIGEN, CTA_BANCO_DESTINO) VALUES ('CIA', 'FWDC', '77', 'BANCOX', 'BANCOX', '999', "
+        "'999');"
+        "INSERT INTO YQ_SYS_TRAN_IMPLIC VALUES ('FWDC', 'FORWARD');"
+        "INSERT INTO YQ_SYS_CLASIF_OBJ (Objeto, Elemento, Codigo_Clasif, Nodo) VALUES"
+        " ('CTACTE', '00-123-45', 'PLAN', 1105);"
+        "INSERT INTO YQ_SYS_ID_CTA (Codigo_Identidad, Tipo_Cuenta, Identidad_Cta, Moneda, Nro_Cuenta, "
+        "Fecha_Desde)"
+        " VALUES ('CIA', 'BCO', 'BCHILE', 'USD', '00-123-45', '2024-01-01');"
+        "INSERT INTO YQ_GAAP_DBPART1 (Empresa, Transaccion, Folio_Interno, Banco, Cuenta_Banco) VALUES"
+        " ('CIA', 'FWDC', '77', 'BCHILE', '00-123-45');"
+        "INSERT INTO YQ_GAAP_DBPART3 (Empresa, Fecha_de_cierre, Fecha_cierre_anterior, Fecha_Inicio_anterior,"
+        " Proceso, Tipo_conversion, Transaccion, Folio_Interno, Banco, Cuenta_Banco) VALUES"
+        " ('CIA', '2024-06-28', '2024-05-31', '2024-01-01', 'DBPART3NOC', 'Moneda_Cartera', 'FWDC', '77',"
+        " 'BCHILE', '00-123-45'),"
+        " ('CIA', '2024-06-28', '2024-05-31', '2024-01-01', 'DBPART3NOC', 'Moneda_Origen', 'FWDC', '77',"
+        " 'BANCOX', '999'),"
+        " ('CIA', '2024-05-31', '2024-04-30', '2024-01-01', 'DBPART3NOC', 'Moneda_Cartera', 'FWDC', '77',"
+        " 'BANCOX', '999');"
+        "INSERT INTO YQ_CON_H_ECON_DET (Hecho_Econ, Codigo, Cuenta, CUENTA_BANCO, Plan_Cuenta, Debe_Haber, "
+        "Tipo)"
+        " VALUES ('AJUSTE', 'DEBE', 0, 'S', 'PLAN', 'D', 'MONTO');"));
+    line(4101, "H", "MONTO", "HABER");
+    core::MemTable fwd;
+    fwd.setName(QStringLiteral("T_Contab"));
+    for (const char* f : {"Empresa", "Cartera", "Transaccion", "Folio_Interno", "Nemotecnico", "Instrumento",
+                          "Contraparte", "Tipo_conversion"})
+        fwd.addField(QString::fromLatin1(f), core::FieldType::String);
+    for (const char* f : {"Item_Omd", "Monto_Debe", "Monto_Haber"})
+        fwd.addField(QString::fromLatin1(f), core::FieldType::Float);
+    for (const char* f : {"FECHA_OPERACION", "Fecha_cierre_anterior", "Fecha_Inicio_anterior"})
+        fwd.addField(QString::fromLatin1(f), core::FieldType::Date);
+    fwd.append();
+    for (auto [f, v] : {std::pair{"Empresa", "CIA"},
+                        {"Cartera", "CART1"},
+                        {"Transaccion", "FWDC"},
+                        {"Folio_Interno", "77"},
+                        {"Nemotecnico", "FWD-77"},
+                        {"Instrumento", "BCU"},
+                        {"Contraparte", "BANCO"},
+                        {"Tipo_conversion", "Moneda_Cartera"}})
+        fwd.setValue(QString::fromLatin1(f), QString::fromLatin1(v));
+    fwd.setValue(QStringLiteral("Item_Omd"), 1.0);
+    fwd.setValue(QStringLiteral("Monto_Debe"), 100.0);
+    fwd.setValue(QStringLiteral("Monto_Haber"), 100.0);
+    fwd.field(QStringLiteral("FECHA_OPERACION")).setAsDate(kCierre);
+    fwd.field(QStringLiteral("Fecha_cierre_anterior")).setAsDate(core::EncodeDate(2024, 5, 31));
+    fwd.field(QStringLiteral("Fecha_Inicio_anterior")).setAsDate(core::EncodeDate(2024, 1, 1));
+    fwd.post();
+    for (const char* proceso : {"ANEXO1", "DBPART3NOC"}) {
+        env.exec(
+            QStringLiteral("DELETE FROM YQ_CON_ASIENTO;"
+                           "INSERT INTO YQ_CON_ENLACE (Cod_contabilidad, Tipo_operacion, Proceso, Operacion)"
+                           " VALUES ('IFRS', 'T', '%1', 'FWDC');"
+                           "INSERT INTO YQ_CON_ENL_INSTRUM (Cod_contabilidad, Tipo_operacion, Proceso,"
+                           " Operacion, Fecha_Desde, Hecho_Econ, Instrumento) VALUES ('IFRS', 'T', '%1',"
+                           " 'FWDC', '2024-01-01', 'AJUSTE', 'BCU')")
+                .arg(QString::fromLatin1(proceso)));
+        Frm_Lista_Errores().T_Paradox.clear();
+        Registra_Hecho_Econ(fwd, QStringLiteral("IFRS"), QStringLiteral("T"), QStringLiteral("FWDC"),
+                            QString::fromLatin1(proceso), kCierre, QStringLiteral("CIA"),
+                            QStringLiteral("ERR_FWD202406"));
+        EXPECT_TRUE(errors().isEmpty()) << proceso << ": " << errors().join('\n').toStdString();
+        EXPECT_EQ(journal(), QStringLiteral("1105|D|100|0,4101|H|100|0")) << proceso;
+    }
+}
+
 }  // namespace

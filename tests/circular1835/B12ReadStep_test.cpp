@@ -1,9 +1,13 @@
 // The B12 read step: the arrears brackets and tax-id splits as the rule's table gives them, the demo
 // loan read at its closing (instalments, insurance in force, valuation and provision), the rows
-// loaded by hand kept, a repeated run, and a database failure half way that keeps the earlier rows.
+// loaded by hand kept, a repeated run, the end message, and a database failure half way that keeps
+// the earlier rows.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "circular1835/b12_b14/B12ReadStep.h"
+#include "core/Progress.h"
 #include "core/db/Query.h"
 #include "session/DM_Global_Var.h"
 #include "support/DemoSession.h"
@@ -155,6 +159,38 @@ TEST_F(B12ReadStepTest, ALoanWithoutItsSeriesIsListedAndLeftOut) {
     EXPECT_EQ(rows(), 0);
     ASSERT_FALSE(errores.empty());
     EXPECT_EQ(errores.rows().front().nemotecnico, u"NOEXISTE"_s);
+}
+
+// A user's run tells by its end message whether it listed errors, before the error report opens.
+TEST_F(B12ReadStepTest, TheEndMessageSaysWhenTheRunListedErrors) {
+    DM_Global_Var().bCierre = false;
+    const struct {
+        bool sinSerie;
+        const char* fin;
+        bool reporte;
+    } cases[] = {{false, "Proceso Finalizado", false}, {true, "Proceso Finalizado con errores", true}};
+    for (const auto& c : cases) {
+        if (c.sinSerie)
+            env.exec(
+                u"UPDATE YQ_TRA_OMD_DET_RF SET Nemotecnico = 'NOEXISTE', Serie = 'NOEXISTE',"
+                " Tipo_Instrum = 'N' WHERE Folio_Interno = '9651'"_s);
+        env.ui().clear();
+        env.ui().answerQuestion(true);  // the second run replaces the first one's rows
+        bool reporte = false;
+        int mensajesAntesDelReporte = -1;
+        circular1835::generator::ReadOptions opciones;
+        opciones.abreProgreso = [](bool) { return std::make_unique<core::NullProgress>(); };
+        opciones.muestraErrores = [&] {
+            reporte = true;
+            mensajesAntesDelReporte = int(env.ui().messages().size());
+        };
+        EXPECT_EQ(circular1835::ejecutaLecturaB12(form, errores, opciones).fin, ReadOutcome::Fin::Terminado);
+        EXPECT_EQ(env.ui().lastMessage().text, QString::fromLatin1(c.fin));
+        EXPECT_EQ(env.ui().lastMessage().title, u"Generación Archivo B12 (1835)"_s);
+        EXPECT_EQ(reporte, c.reporte);
+        if (c.reporte)
+            EXPECT_EQ(mensajesAntesDelReporte, int(env.ui().messages().size()));
+    }
 }
 
 TEST_F(B12ReadStepTest, ADatabaseFailureHalfWayKeepsTheEarlierRows) {

@@ -396,6 +396,20 @@ TEST_F(B13FileTest, AWriteThatFailsHalfWayLeavesNeitherFileNorTable) {
     EXPECT_GE(test::databaseErrorBoxes(env), 1);
 }
 
+// The roll without a lease has no contract end: the file writes the null date, its copy keeps none.
+// A row kept with no date at all is copied the same way.
+TEST_F(B13FileTest, TheCopyOfARowWithoutContractEndHasNoDate) {
+    ASSERT_EQ(read().insertados, 5);
+    env.exec(u"UPDATE YQ_SUP_1835_B13 SET FECHA_VCTO_CONTRATO = NULL WHERE TIPO_INSTRUMENTO = 'MHA'"_s);
+    const auto out = write();
+    ASSERT_TRUE(out.ok);
+    EXPECT_EQ(
+        stored(u"SELECT TIPO_INSTRUMENTO, ROL, COALESCE(FECHA_VCTO_CONTRATO, '(vacía)') FROM YQ_SUPER_B13"
+               " ORDER BY TIPO_INSTRUMENTO, ROL, FECHA_VCTO_CONTRATO"_s),
+        (QStringList{u"BZ|00967-00101|2026-09-30"_s, u"BZ|00967-00101|2027-03-31"_s,
+                     u"BZ|00967-00102|(vacía)"_s, u"CLEAS|00967-00103|2034-10-31"_s, u"MHA||(vacía)"_s}));
+}
+
 // Rows kept by hand carry no portfolio: the file of a portfolio does not take them.
 TEST_F(B13FileTest, WithoutRowsOfThePortfolioTheFileHasItsHeaderAndTrailerOnly) {
     env.exec(

@@ -116,6 +116,25 @@ TEST_F(ContratosForwardTest, ARerunTakesTheDollarAsCorrectedSinceTheLastRun) {
     EXPECT_NEAR(test::noteCellValue(rows[4][13]), nominal * 950, 0.0001);
 }
 
+// Valued with forward points, the note reads the curve of its closing day, which is the latest curve
+// of the vendor up to it: 4 July's 6.50 for the 54 days to 27 August, not 1 July's 9.99.
+TEST_F(ContratosForwardTest, TheForwardPointsAreThoseOfTheClosingDaysCurve) {
+    env.exec(
+        u"UPDATE YQ_RES_MERCADO SET Tipo_Valuac_Mdo = 'FW TC+FX' WHERE Folio_Interno = '9604'"
+        " AND Fecha_Cierre = '2024-07-04';"
+        "INSERT INTO YQ_SYS_VAL_TRAMO (Cod_Moneda, Tipo_Paridad, Moneda_Paridad, Origen, Fecha, Dias_Desde,"
+        " Dias_Hasta, Valor) VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-07-04', 31, 90, 6.5),"
+        " ('USD', 'BC', 'CLP', 'VALORIZA', '2024-07-01', 31, 90, 9.99)"_s);
+    ASSERT_EQ(run(), NoteRunOutcome::Done);
+    const double spot = test::amountOf(
+        u"SELECT Valor_Moneda FROM YQ_SYS_VAL_CAMBIO WHERE Cod_Moneda = 'USD' AND Moneda_Paridad = 'CLP'"
+        " AND Tipo_De_Paridad = 'BC' AND Fecha_Paridad = '2024-07-04'"_s);
+    const std::vector<QStringList> rows = test::readNoteRows(opener.opened().last());
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_NEAR(test::noteCellValue(rows[4][14]), spot, 0.0001);
+    EXPECT_NEAR(test::noteCellValue(rows[4][15]), spot + 6.5, 0.0001);
+}
+
 TEST_F(ContratosForwardTest, EachOperationTypeHasItsTotalInThousands) {
     env.exec(
         u"INSERT INTO YQ_SYS_TRAN_IMPLIC (Codigo_Transaccion, Implicancia) VALUES ('FWDV', 'FORWARD');"

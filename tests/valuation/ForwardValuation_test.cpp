@@ -202,6 +202,29 @@ TEST_F(ForwardValuation, ARerunTakesTheForwardPointsAsCorrectedSinceTheLastRun) 
     EXPECT_EQ(column(u"9604"_s, u"Valor_Razonable"_s), 10170000);
 }
 
+// The run loads no market register and no separate latest curves: nothing it values reads them. The
+// latest curve of the vendor up to the closing is the closing day's, which the run reads through the
+// day's curves: with a mid-June curve of 9.99 points besides, the forward at 60 days is still
+// 943.17 + 6.40 = 949.57 and the long leg 949,570,000 pesos, 9,570,000 over the 940,000,000 agreed.
+TEST_F(ForwardValuation, TheRunLoadsOnlyTheCachesItReads) {
+    struct Texts : core::NullProgress {
+        QStringList shown;
+        void setText(const QString& text) override { shown << text; }
+    } progress;
+    env.exec(
+        u"INSERT INTO YQ_SYS_VAL_TRAMO (Cod_Moneda, Tipo_Paridad, Moneda_Paridad, Origen, Fecha, Dias_Desde, "
+        "Dias_Hasta, Valor) VALUES ('USD', 'BC', 'CLP', 'VALORIZA', '2024-06-14', 31, 90, 9.99)"_s);
+    ASSERT_EQ(run(&progress), ForwardRunEnd::Terminado);
+    const qsizetype from = progress.shown.indexOf(u"Borrando proceso anterior..."_s);
+    const qsizetype to = progress.shown.indexOf(u"Seleccionando registros ..."_s);
+    ASSERT_TRUE(from >= 0 && to > from) << progress.shown.join(u" | "_s).toStdString();
+    EXPECT_EQ(progress.shown.mid(from + 1, to - from - 1),
+              (QStringList{u"Carga valores de cambio por tramo ..."_s, u"Carga tasas instrumento ..."_s,
+                           u"Carga Instrumentos unicos ..."_s, u"Cargando Ultimas Tasas de Mercado ..."_s}));
+    EXPECT_NEAR(column(u"9604"_s, u"TC_FWD_Pos_Larga_Act"_s), 949.57, 1e-9);
+    EXPECT_EQ(column(u"9604"_s, u"Valor_Razonable"_s), 9570000);
+}
+
 TEST_F(ForwardValuation, AContractWithoutExchangeValuesIsAnErrorRowAndTheOthersAreValued) {
     // Settled in euros, which the demo has no value for.
     contract(u"9630"_s, u"2024-06-03"_s, u"2024-08-27"_s, u"FWDC"_s, u"USD"_s, u"EUR"_s);

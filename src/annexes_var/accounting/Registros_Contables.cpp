@@ -47,12 +47,17 @@ bool isDerivativeProcess(const QString& p) {
            p == QLatin1String("D-PART4D") || p == QLatin1String("D-PART5D");
 }
 
-QString forwardTable(const QString& proceso) {
+// The forward tables a posting may read: its SQL names one of these, never a text from outside.
+const QString kForwardTable1 = QStringLiteral("YQ_GAAP_DBPART1");
+const QString kForwardTable3 = QStringLiteral("YQ_GAAP_DBPART3");
+const QString kForwardTable5 = QStringLiteral("YQ_GAAP_DBPART5");
+
+const QString& forwardTable(const QString& proceso) {
     if (proceso == QLatin1String("DBPART3NOC") || proceso == QLatin1String("DBPART3CON"))
-        return QStringLiteral("YQ_GAAP_DBPART3");
+        return kForwardTable3;
     if (proceso == QLatin1String("DBPART5NOC") || proceso == QLatin1String("DBPART5CON"))
-        return QStringLiteral("YQ_GAAP_DBPART5");
-    return QStringLiteral("YQ_GAAP_DBPART1");
+        return kForwardTable5;
+    return kForwardTable1;
 }
 
 // One value of a row of the link cascade: the event and the link's operation type.
@@ -105,6 +110,8 @@ class Posting {
                             const QList<QPair<QString, QVariant>>& stepValues);
     void postEvent(const LinkEvent& link);
     bool bankAccount(const QString& cuentaBanco, const LinkEvent& link, QString& banco, QString& cuenta);
+    // The bank query of a forward on its forward table, all but folio, transaction and company bound.
+    core::Query forwardBank() const;
     TDateTime operationDate() const;
     QString entryCurrency(const QString& currencyColumn) const;
 
@@ -517,9 +524,11 @@ bool Posting::bankAccount(const QString& cuentaBanco, const LinkEvent& link, QSt
         return usable(q, QStringLiteral("CODIGO_BANCO"), QStringLiteral("CUENTA_BANCO"));
     };
     auto header = [&](bool origen) {
-        core::Query q = prepareOnMainDb(QStringLiteral(
-            "SELECT BANCO_ORIGEN, BANCO_DESTINO, CTA_BANCO_ORIGEN, CTA_BANCO_DESTINO FROM YQ_TRA_OMD"
-            " WHERE FOLIO_INTERNO = :f AND TRANSACCION = :t AND EMPRESA = :e"));
+        core::Query q = bForward ? forwardBank()
+                                 : prepareOnMainDb(QStringLiteral(
+                                       "SELECT BANCO_ORIGEN, BANCO_DESTINO, CTA_BANCO_ORIGEN, "
+                                       "CTA_BANCO_DESTINO FROM YQ_TRA_OMD"
+                                       " WHERE FOLIO_INTERNO = :f AND TRANSACCION = :t AND EMPRESA = :e"));
         q.bindAll({{QStringLiteral(":f"), sFolio_Interno},
                    {QStringLiteral(":t"), sTransaccion},
                    {QStringLiteral(":e"), sEmpresa}});
@@ -595,6 +604,31 @@ bool Posting::bankAccount(const QString& cuentaBanco, const LinkEvent& link, QSt
         return false;
     }
     return true;
+}
+
+core::Query Posting::forwardBank() const {
+    // A forward has one bank and account, its forward table's, for both sides.
+    const QString sql =
+        QStringLiteral(
+            "SELECT BANCO AS BANCO_ORIGEN, BANCO AS BANCO_DESTINO, CUENTA_BANCO AS CTA_BANCO_ORIGEN,"
+            " CUENTA_BANCO AS CTA_BANCO_DESTINO FROM %1"
+            " WHERE FOLIO_INTERNO = :f AND TRANSACCION = :t AND EMPRESA = :e")
+            .arg(tabla_fwd);
+    if (tabla_fwd == kForwardTable1)
+        return prepareOnMainDb(sql);
+    // The closing tables keep a row per closing: the row's own closing and conversion.
+    core::Query q = prepareOnMainDb(
+        sql + QStringLiteral(" AND FECHA_DE_CIERRE = :cierre AND FECHA_CIERRE_ANTERIOR = :anterior"
+                             " AND FECHA_INICIO_ANTERIOR = :inicio AND PROCESO = :proceso"
+                             " AND TIPO_CONVERSION = :conversion"));
+    const auto rowDate = [&](const QString& name) { return has(name) ? date(name) : TDateTime(0); };
+    q.bindDate(QStringLiteral(":cierre"), dFecha_Cierre);
+    q.bindDate(QStringLiteral(":anterior"), rowDate(QStringLiteral("Fecha_cierre_anterior")));
+    q.bindDate(QStringLiteral(":inicio"), rowDate(QStringLiteral("Fecha_Inicio_anterior")));
+    q.bind(QStringLiteral(":proceso"), sProceso);
+    q.bind(QStringLiteral(":conversion"),
+           has(QStringLiteral("Tipo_conversion")) ? text(QStringLiteral("Tipo_conversion")) : QString());
+    return q;
 }
 
 void Posting::postEvent(const LinkEvent& link) {

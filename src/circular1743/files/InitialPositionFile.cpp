@@ -36,7 +36,8 @@ constexpr int kPiLength = 227;
 constexpr unsigned kZeroDate = core::field_rule::ZeroDateAsZeros;
 constexpr unsigned kAbsolute = core::field_rule::Absolute;
 
-const RecordLayout kPiHeader = gen::headerLayout(QStringLiteral("PI encabezado"), kPiLength);
+const RecordLayout kPiHeader =
+    gen::headerLayout(QStringLiteral("PI encabezado"), kPiLength, gen::HeaderName::AsStored);
 const RecordLayout kPiTrailer = gen::trailerLayout(QStringLiteral("PI término"), kPiLength);
 const RecordLayout kPiDetail{QStringLiteral("PI detalle"),
                              kPiLength,

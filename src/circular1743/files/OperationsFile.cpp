@@ -27,7 +27,8 @@ using core::RecordLayout;
 
 constexpr int kVaLength = 148;
 
-const RecordLayout kVaHeader = gen::headerLayout(QStringLiteral("VA encabezado"), kVaLength);
+const RecordLayout kVaHeader =
+    gen::headerLayout(QStringLiteral("VA encabezado"), kVaLength, gen::HeaderName::AsStored);
 const RecordLayout kVaTrailer = gen::trailerLayout(QStringLiteral("VA término"), kVaLength);
 const RecordLayout kVaDetail{
     QStringLiteral("VA detalle"),

@@ -20,6 +20,8 @@ constexpr FieldKind D = FieldKind::Date;
 
 constexpr unsigned kAbs = rule::Absolute;
 constexpr unsigned kSigned = rule::Signed;
+// Both files report the company's name as its identity holds it.
+constexpr auto kNameAsStored = circular1835::generator::HeaderName::AsStored;
 
 QString s(const char* text) {
     return QString::fromLatin1(text);
@@ -55,7 +57,8 @@ std::vector<RecordField> b16Lead(const char* tipo) {
     };
 }
 
-const RecordLayout kB16Header = circular1835::generator::headerLayout(s("B16 encabezado"), kB16Length);
+const RecordLayout kB16Header =
+    circular1835::generator::headerLayout(s("B16 encabezado"), kB16Length, kNameAsStored);
 const RecordLayout kB16Trailer =
     circular1835::generator::trailerLayout(QStringLiteral("B16 término"), kB16Length, QLatin1Char('8'), 7);
 
@@ -224,7 +227,8 @@ std::vector<RecordField> dpLead(const char* tipo) {
     };
 }
 
-const RecordLayout kDpHeader = circular1835::generator::headerLayout(s("DP encabezado"), kDpLength);
+const RecordLayout kDpHeader =
+    circular1835::generator::headerLayout(s("DP encabezado"), kDpLength, kNameAsStored);
 const RecordLayout kDpTrailer =
     circular1835::generator::trailerLayout(QStringLiteral("DP término"), kDpLength, QLatin1Char('8'), 7);
 

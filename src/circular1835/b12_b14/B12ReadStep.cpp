@@ -426,6 +426,7 @@ const generator::ReadFile& b12ReadFile() {
         f.questionCaption = QStringLiteral("Generación Archivo B12");
         f.reading = QStringLiteral("Procesando Archivo B12 (1835)");
         f.finished = QStringLiteral("Proceso Finalizado");
+        f.finishedWithErrors = QStringLiteral("Proceso Finalizado con errores");
         // No loan in force: the run's earlier rows go all the same.
         f.noRows = QStringLiteral("Proceso Finalizado");
         f.noRowsTitle = kCaptionGeneracionB12;

@@ -95,9 +95,11 @@ bool B12WriteBody::write(const std::function<void(const QString&)>& line, QStrin
 generator::WriteOutcome generaArchivoB12(const generator::Inputs& form, bool bCierre, core::Ui& ui,
                                          core::Progress& progress) {
     B12WriteBody body;
-    return generator::runWriteStep(workRowFile(kCaptionGeneracionB12, QLatin1Char('R'), b12HeaderLayout(),
-                                               b12TrailerLayout(), QStringLiteral("YQ_SUPER_B12")),
-                                   form, bCierre, body, ui, progress);
+    generator::WriteFile file = workRowFile(kCaptionGeneracionB12, QLatin1Char('R'), b12HeaderLayout(),
+                                            b12TrailerLayout(), QStringLiteral("YQ_SUPER_B12"));
+    // The loans are the user's company's, whichever portfolio holds them.
+    file.headerCompany = generator::HeaderCompany::UserCompany;
+    return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
 bool exportaArchivoB12Csv(TDateTime fechaProceso, core::Ui& ui) {

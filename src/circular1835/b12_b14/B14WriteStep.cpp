@@ -4,6 +4,7 @@
 #include "circular1835/b12_b14/B14ReadStep.h"
 #include "circular1835/b12_b14/B14WorkRow.h"
 #include "circular1835/b12_b14/WorkRowFile.h"
+#include "core/Ui.h"
 
 namespace circular1835 {
 
@@ -16,6 +17,16 @@ class B14WriteBody : public WorkRowWriteBody<B14WorkRow> {
                                           " a.IDENTIFICADOR_GARANTIA"),
                            QStringLiteral("YQ_SUPER_B14"), b14AsWrittenColumns(),
                            [](const QString& column) { return column == QLatin1String("FECHA_PROCESO"); }) {}
+
+    // The portfolio's client entity must be known too, although the header reports the user's
+    // company.
+    bool prepare(const generator::WriteRun& run, core::Ui& ui) override {
+        generator::FileCompany cliente;
+        if (generator::reportingCompany(run.empresaUsuario, run.carteraEmpresa, cliente))
+            return true;
+        ui.error(kCaptionGeneracionB14, missingIdentity());
+        return false;
+    }
 
     // The record and its as-written row carry the work row's values as they stand.
     bool write(const std::function<void(const QString&)>& line, QString& error) override {
@@ -41,9 +52,10 @@ class B14WriteBody : public WorkRowWriteBody<B14WorkRow> {
 generator::WriteOutcome generaArchivoB14(const generator::Inputs& form, bool bCierre, core::Ui& ui,
                                          core::Progress& progress) {
     B14WriteBody body;
-    return generator::runWriteStep(workRowFile(kCaptionGeneracionB14, QLatin1Char('G'), b14HeaderLayout(),
-                                               b14TrailerLayout(), QStringLiteral("YQ_SUPER_B14")),
-                                   form, bCierre, body, ui, progress);
+    generator::WriteFile file = workRowFile(kCaptionGeneracionB14, QLatin1Char('G'), b14HeaderLayout(),
+                                            b14TrailerLayout(), QStringLiteral("YQ_SUPER_B14"));
+    file.headerCompany = generator::HeaderCompany::UserCompany;
+    return generator::runWriteStep(file, form, bCierre, body, ui, progress);
 }
 
 bool exportaArchivoB14Csv(TDateTime fechaProceso, core::Ui& ui) {

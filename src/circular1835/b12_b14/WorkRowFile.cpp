@@ -5,6 +5,11 @@
 
 namespace circular1835 {
 
+QString missingIdentity() {
+    return QStringLiteral("No Existe Información para Código de Identidad") +
+           DM_Variables_Menu().sEmpresa_Usuario.trimmed();
+}
+
 generator::WriteFile workRowFile(const QString& caption, QChar letter, const core::RecordLayout& header,
                                  const core::RecordLayout& trailer, const QString& asWrittenTable) {
     generator::WriteFile file;
@@ -15,8 +20,7 @@ generator::WriteFile workRowFile(const QString& caption, QChar letter, const cor
     file.asWrittenTable = asWrittenTable;
     file.missingPortfolio = QStringLiteral("Seleccione Cartera");
     file.missingFolder = QStringLiteral("Seleccione Directorio Destino");
-    file.missingIdentity = QStringLiteral("No Existe Información para Código de Identidad") +
-                           DM_Variables_Menu().sEmpresa_Usuario.trimmed();
+    file.missingIdentity = missingIdentity();
     return file;
 }
 

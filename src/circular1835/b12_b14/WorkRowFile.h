@@ -77,6 +77,9 @@ class WorkRowWriteBody : public generator::WriteBody {
     std::unique_ptr<core::WorkTableReader> reader_;
 };
 
+// "No Existe Información para Código de Identidad" and the user's company.
+QString missingIdentity();
+
 // The file's values of the write skeleton: its letter, records, as-written table and messages.
 generator::WriteFile workRowFile(const QString& caption, QChar letter, const core::RecordLayout& header,
                                  const core::RecordLayout& trailer, const QString& asWrittenTable);

@@ -41,6 +41,9 @@ class B13WriteBody : public WorkRowWriteBody<B13WorkRow> {
         values[QStringLiteral("TIPO_REGISTRO")] = 2;
         values[QStringLiteral("FOLIO_INTERNO")] = row_.FOLIO_INTERNO.str();
         values[QStringLiteral("ITEM_OMD")] = row_.ITEM_OMD;
+        // A contract without an end date keeps none in the copy either.
+        if (row_.FECHA_VCTO_CONTRATO == 0)
+            values[QStringLiteral("FECHA_VCTO_CONTRATO")] = QVariant();
         insert_->insert(values);
         return true;
     }

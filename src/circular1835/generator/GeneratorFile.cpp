@@ -66,7 +66,12 @@ bool reportingCompany(const QString& empresaUsuario, const QString& cartera, Fil
     return DM_ComunInversiones().Valores_Identidad(identidad, company.rut, company.dv, company.nombre);
 }
 
-core::RecordLayout headerLayout(const QString& name, int length) {
+bool userCompany(const QString& empresaUsuario, FileCompany& company) {
+    return DM_ComunInversiones().Valores_Identidad(empresaUsuario.trimmed(), company.rut, company.dv,
+                                                   company.nombre);
+}
+
+core::RecordLayout headerLayout(const QString& name, int length, HeaderName companyName) {
     using core::FieldKind;
     return {name,
             length,
@@ -74,7 +79,9 @@ core::RecordLayout headerLayout(const QString& name, int length) {
                 {1, 1, FieldKind::Constant, QStringLiteral("1")},
                 {2, 9, FieldKind::Digits, QStringLiteral("rut")},
                 {11, 1, FieldKind::Text, QStringLiteral("dv")},
-                {12, 60, FieldKind::Text, QStringLiteral("nombre")},
+                {12, 60, FieldKind::Text,
+                 companyName == HeaderName::Cleaned ? QStringLiteral("nombre")
+                                                    : QStringLiteral("nombre_guardado")},
                 {72, 6, FieldKind::Text, QStringLiteral("periodo")},
                 {78, length - 77, FieldKind::Blanks, QString()},
             }};
@@ -103,6 +110,7 @@ core::RecordValues headerValues(const FileCompany& company, TDateTime fechaProce
     return {{QStringLiteral("rut"), company.rut},
             {QStringLiteral("dv"), company.dv},
             {QStringLiteral("nombre"), DM_Comun().ValidaCaracteresCirculares(company.nombre)},
+            {QStringLiteral("nombre_guardado"), company.nombre},
             {QStringLiteral("periodo"),
              QStringLiteral("%1%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'))}};
 }

@@ -33,16 +33,23 @@ QString groupLetter(bool consolida, const QString& cartera, const QStringList& c
 // pairs. Throws DbError.
 QStringList runPairs(const QString& column, qint64 pid);
 
-// The reporting company of the header: the identity of the portfolio's client entity.
+// The reporting company of the header: the identity of the portfolio's client entity, or for the
+// files that report the user's company whatever the portfolio, that company's own identity.
 struct FileCompany {
     double rut = 0;
     QString dv;
     QString nombre;
 };
 bool reportingCompany(const QString& empresaUsuario, const QString& cartera, FileCompany& company);
+bool userCompany(const QString& empresaUsuario, FileCompany& company);
+
+// How a header writes the company's name: cleaned of the characters the supervisor refuses, or as
+// the identity stores it.
+enum class HeaderName { Cleaned, AsStored };
 
 // Header: "1", RUT (9), check digit, name (60), period yyyymm, blanks to 'length'.
-core::RecordLayout headerLayout(const QString& name, int length);
+core::RecordLayout headerLayout(const QString& name, int length,
+                                HeaderName companyName = HeaderName::Cleaned);
 // Trailer: "3", the record count (6), blanks to 'length'; a family may give its own type and count width.
 core::RecordLayout trailerLayout(const QString& name, int length, QChar type = QLatin1Char('3'),
                                  int countWidth = 6);

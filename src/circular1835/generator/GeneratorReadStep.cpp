@@ -312,8 +312,11 @@ void ReadStep::end() {
     const bool terminado = out_.fin == ReadOutcome::Fin::Terminado;
     closeProgress();
     if (terminado && !bCierre_) {
-        if (!file_.finished.isEmpty())
-            core::ui().information(file_.caption, file_.finished);
+        const QString& fin = !errores_.empty() && !file_.finishedWithErrors.isEmpty()
+                                 ? file_.finishedWithErrors
+                                 : file_.finished;
+        if (!fin.isEmpty())
+            core::ui().information(file_.caption, fin);
     }
     if (!errores_.empty()) {
         if (!bCierre_ && op_.muestraErrores)

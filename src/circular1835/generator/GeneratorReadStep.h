@@ -78,6 +78,7 @@ struct ReadFile {
     QString reading;          // the progress text over the rows; empty: "Procesando Archivo <archivo>"
     QString noRowsTitle = QStringLiteral("Generación de Archivos");
     QString finished = QStringLiteral("Proceso Finalizado");  // a user's run's end message; empty: none
+    QString finishedWithErrors;  // the end message of a run that listed errors; empty: 'finished'
     // An empty selection stops the run and keeps the scope's earlier rows (else it empties the scope).
     bool emptyKeepsEarlierRows = false;
     // A cancel keeps the rows read so far (else nothing of the run); after the last row it is none.

@@ -44,10 +44,11 @@ void AsWrittenInsert::insert(const core::RecordValues& asWritten) {
             continue;
         const QVariant& v = it.value();
         const int type = v.typeId();
-        if (isDate_[static_cast<size_t>(i)]) {
-            writer_->date(i, v.toDouble());
-        } else if (!v.isValid() || v.isNull()) {
+        // A NULL stays empty, in a date column too: not the null date.
+        if (!v.isValid() || v.isNull()) {
             writer_->null(i);
+        } else if (isDate_[static_cast<size_t>(i)]) {
+            writer_->date(i, v.toDouble());
         } else if (type == QMetaType::QString) {
             writer_->text(i, *static_cast<const QString*>(v.constData()));
         } else if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
@@ -121,7 +122,10 @@ WriteOutcome writeGeneratorFile(const WriteFile& file, const Inputs& form, bool 
             return outcome;
         }
         FileCompany& company = run.company;
-        if (!reportingCompany(run.empresaUsuario, run.carteraEmpresa, company)) {
+        const bool identidad = file.headerCompany == HeaderCompany::UserCompany
+                                   ? userCompany(run.empresaUsuario, company)
+                                   : reportingCompany(run.empresaUsuario, run.carteraEmpresa, company);
+        if (!identidad) {
             ui.error(file.caption, file.missingIdentity);
             return outcome;
         }

@@ -35,6 +35,10 @@ struct WriteRun {
     FileCompany company;     // the header's, from begin() on
 };
 
+// Whose identity the header reports: the client entity of the run's portfolio, or the user's
+// company whatever the portfolio.
+enum class HeaderCompany { PortfolioClient, UserCompany };
+
 // A file's values of the skeleton.
 struct WriteFile {
     QString caption;
@@ -43,6 +47,7 @@ struct WriteFile {
     QString dateFormat = QStringLiteral("yyMMdd");  // the period in the name, with 'prefix'
     const core::RecordLayout* header = nullptr;
     const core::RecordLayout* trailer = nullptr;
+    HeaderCompany headerCompany = HeaderCompany::PortfolioClient;
     QString asWrittenTable;  // empty: the file keeps no as-written table
     QString missingPortfolio;
     QString missingDate = QStringLiteral("Seleccione Fecha Proceso");
@@ -96,7 +101,7 @@ QString pricedPortfolios(const QString& dateParam);
 
 // The file's as-written copy: one prepared insert of its columns, each detail's values bound by
 // position (a value the detail does not carry keeps the previous detail's); the fields isDate names
-// bind as dates (none without it).
+// bind as dates (none without it), a NULL value as NULL.
 class AsWrittenInsert {
   public:
     AsWrittenInsert(const QString& table, const QStringList& columns,

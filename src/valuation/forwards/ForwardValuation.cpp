@@ -226,10 +226,9 @@ void ForwardRun::deletePrevious() {
 
 void ForwardRun::loadCaches() {
     auto& mem = DM_FuncionesMemory();
-    if (proceso_ == QLatin1String("MERCADO")) {
-        // The engine reads the market register through the position caches when it needs them.
-        status(QStringLiteral("Carga registro mercado ..."));
-    }
+    // No market register and no separate latest curves: a forward's valuation reads neither the
+    // positions' market results nor any curve but the one of the day it is valued at, which this
+    // load holds and the engine's look-up loads itself for a day outside it.
     status(QStringLiteral("Carga valores de cambio por tramo ..."));
     // An earlier run of the session may have read this date's values before a correction.
     mem.forgetExchangeValues();
