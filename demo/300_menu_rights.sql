@@ -40,3 +40,8 @@ INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_
 VALUES ('INVERSIONES', 'XJV_SU_10_22', 'S', 'S', 'S', 'S');
 INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn)
 VALUES ('INVERSIONES', 'XJV_SU_10_24', 'S', 'S', 'S', 'S');
+-- Named menus: the SUSESO menu of "Circulares" and the risk-management tools of note 6.
+INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn, inserta_sn, elimina_sn, modifica_sn) VALUES
+ ('INVERSIONES', 'XJV_SUS_01_01', 'S', 'N', 'N', 'N'),
+ ('INVERSIONES', 'XJV_SU_70_12', 'S', 'N', 'N', 'N'),
+ ('INVERSIONES', 'XJV_SU_70_12_1', 'S', 'N', 'N', 'N');

@@ -38,13 +38,17 @@ void add(const char* name, const QString& caption, const char* formName, std::fu
 }
 
 // The risk-management tools of note 6 have a submenu of their own.
+QStringList riskToolsPath() {
+    return {QStringLiteral("Revelaciones IFRS"),
+            QStringLiteral("Nota 6 Herramientas de Administración de Riesgo")};
+}
+
 void addRiskTool(const char* name, const QString& caption, const char* formName,
                  std::function<QWidget*()> create, QSize size) {
     session::MenuEntry entry;
     entry.name = QString::fromLatin1(name);
     entry.caption = caption;
-    entry.path = {QStringLiteral("Revelaciones IFRS"),
-                  QStringLiteral("Nota 6 Herramientas de Administración de Riesgo")};
+    entry.path = riskToolsPath();
     entry.formName = QString::fromLatin1(formName);
     entry.create = std::move(create);
     entry.size = size;
@@ -103,6 +107,12 @@ void addMenuEntries() {
     addRiskTool(
         "XJV_SU_70_12_2", QStringLiteral("Mantencion de tramos antiguedad de deuda"),
         "Frm_TramosAntiguedadDeuda", [] { return new TFrm_TramosAntiguedadDeuda; }, QSize(420, 420));
+    // Named, so the profile's rights decide whether they show. The ageing analysis has no
+    // window of its own yet: while empty it stays hidden.
+    session::MenuCatalog::addMenu({QStringLiteral("XJV_SU_70_12"), riskToolsPath()});
+    session::MenuCatalog::addMenu(
+        {QStringLiteral("XJV_SU_70_12_1"),
+         riskToolsPath() << QStringLiteral("Análisis de Antigüedad en mora por tramos")});
     add(
         "XJV_SU_70_48", QStringLiteral("Nota 48.4 Inventario de Inversiones"), "FrmInventarioInversiones",
         [] { return new TFrmInventarioInversiones; }, QSize(480, 268));

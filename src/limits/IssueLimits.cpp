@@ -15,7 +15,8 @@ namespace {
 
 const QString kExchangeMissing = QStringLiteral("No se encontro Tipo Cambio, Fecha - Moneda ");
 
-// The deposits and funding of the issuer's latest financial data up to the date, as kept.
+// The deposits and funding of the issuer's latest financial data up to the date, as kept (in
+// thousands).
 bool Datos_Emisor(const QString& emisor, TDateTime fecha, double& depYCap) {
     core::Query q(dmBaseDatos().Conexion_BaseDatos);
     q.prepare(QStringLiteral("SELECT MAX(fecha_desde) AS fecha FROM YQ_FIN_ESTADO_EMI WHERE emisor = :emisor"
@@ -124,8 +125,9 @@ bool LimitEngine::issueAmount(const LimitDef& limit, int row) {
             run_.error(QStringLiteral(" Emisión de Series "), noIssue);
             return false;
         }
-        // Kept in thousands of the national currency, the currency held values are in already.
-        monto = converted ? depYCap * 1000 : depYCap;
+        // Kept in thousands of pesos; the nominal and the held amounts it is compared with are
+        // whole units.
+        monto = depYCap * 1000;
     } else {
         Determina_Inscripcion(emisor, text("Instrumento"), monto, sSeries_Inscritas, moneda, text("Serie"));
         if (monto == 0) {

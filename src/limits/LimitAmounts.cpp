@@ -261,14 +261,19 @@ void LimitEngine::countPosition(const LimitDef& limit, const LimitDetail& detail
     }
 
     if (!meetsConditions(limit, detail, row)) return;
-    // Groups of one limit may overlap; an operation counts once. A holding without an operation
-    // of its own cannot be told from another, so it always counts.
-    const QString operation = text("Folio_interno").isEmpty()
-                                  ? QString()
-                                  : QStringList{text("Empresa"), text("Cartera"), text("Transaccion"),
-                                                text("Folio_interno"), QString::number(num("Item_OMD"))}
-                                        .join(QLatin1Char('\x1f'));
-    if (!operation.isEmpty() && countedOperations_.contains(operation))
+    // Groups of one limit may overlap: a position counts once. Each group's selection holds a
+    // position once, but holdings without an operation of their own (shares by ticker) cannot be
+    // told apart when they agree in every field, so the n-th row of a key in a group is the n-th
+    // position of that key, and counts only when no earlier group counted it.
+    QStringList key;
+    for (const char* f : {"Empresa", "Cartera", "Transaccion", "Folio_interno", "Nemotecnico", "Instrumento",
+                          "Serie", "Emisor_Original"}) {
+        key << text(f);
+    }
+    key << QString::number(num("Item_OMD")) << QString::number(num("Valor_Nominal"), 'g', 17);
+    const QString position = key.join(QLatin1Char('\x1f'));
+    const int ordinal = groupPositions_[position]++;
+    if (ordinal < countedPositions_.value(position))
         return;
 
     const QString emisor = text("Emisor");
@@ -355,8 +360,7 @@ void LimitEngine::countPosition(const LimitDef& limit, const LimitDetail& detail
     d.field(QStringLiteral("Clasif_Limite")).setAsString(detail.clasifRiesgo);
     d.field(QStringLiteral("Codigo_Limite")).setAsString(limit.codigo);
     d.post();
-    if (!operation.isEmpty())
-        countedOperations_.insert(operation);
+    countedPositions_[position] = ordinal + 1;
     included_ = true;
 }
 

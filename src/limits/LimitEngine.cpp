@@ -115,7 +115,7 @@ void LimitEngine::applyLimit(const LimitDef& limit) {
     if (suma == QLatin1String("CREDITO")) reset(data_.Reg_Creditos_Mem);
     if (limit.codigoPorcentaje == QLatin1String("PASIVOS")) reset(data_.Reg_Monedas);
     fValor_Pte_MC_Cpa = 0;
-    countedOperations_.clear();
+    countedPositions_.clear();
     sInstrumentos.clear();
     included_ = false;
 
@@ -124,6 +124,7 @@ void LimitEngine::applyLimit(const LimitDef& limit) {
     for (const LimitDetail& detail : details) {
         if (run_.stop()) break;
         ++n;
+        groupPositions_.clear();
         QList<int> rows;
         for (int r : positions.rows()) {
             if (positions.at(r, QStringLiteral("Codigo_RTPR")).asString().trimmed() == detail.codigoRtpr) rows.append(r);

@@ -92,7 +92,9 @@ class LimitEngine {
     QString sClasificacion_Riesgo;
     QString sMoneda_Redondeo;  // set by the related-issuer weighting
     QList<LimitDetail> details_;       // of the limit being applied
-    QSet<QString> countedOperations_;  // of the limit being applied
+    // Groups of one limit may select the same position: rows counted per position key for the
+    // limit being applied, and rows of each key met so far in the group being counted.
+    QHash<QString, int> countedPositions_, groupPositions_;
     QHash<QString, QStringList> portfolioLists_, tickerLists_;
 };
 

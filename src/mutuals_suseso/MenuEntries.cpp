@@ -31,16 +31,22 @@ void add(const char* name, const QString& caption, const QStringList& path, cons
 
 }  // namespace
 
+QStringList susesoMenuPath() {
+    return {QStringLiteral("Circulares"), QStringLiteral("SUSESO")};
+}
+
 void addMenuEntries() {
-    add<TFrmSusesoStockRf>("XJV_SUS_02_01", QStringLiteral("Stock Renta Fija"), {QStringLiteral("SUSESO")},
-                           "FrmSusesoStockRf", QSize(484, 250));
-    add<TFrmSuseso_DetalleRF>("XJV_SUS_02_02", QStringLiteral("Detalle Stock Renta Fija"),
-                              {QStringLiteral("SUSESO")}, "FrmSuseso_DetalleRF", QSize(472, 250));
-    add<TFrmSusesoStockRV>("XJV_SUS_02_03", QStringLiteral("Stock Renta Variable"),
-                           {QStringLiteral("SUSESO")}, "FrmSusesoStockRV", QSize(487, 250));
-    add<TFrmSuseso_DetalleRV>("XJV_SUS_02_04", QStringLiteral("Detalle Stock Renta Variable"),
-                              {QStringLiteral("SUSESO")}, "FrmSuseso_DetalleRV", QSize(472, 250));
-    const QStringList ifrs = {QStringLiteral("SUSESO"), QStringLiteral("IFRS")};
+    const QStringList suseso = susesoMenuPath();
+    add<TFrmSusesoStockRf>("XJV_SUS_02_01", QStringLiteral("Stock Renta Fija"), suseso, "FrmSusesoStockRf",
+                           QSize(484, 250));
+    add<TFrmSuseso_DetalleRF>("XJV_SUS_02_02", QStringLiteral("Detalle Stock Renta Fija"), suseso,
+                              "FrmSuseso_DetalleRF", QSize(472, 250));
+    add<TFrmSusesoStockRV>("XJV_SUS_02_03", QStringLiteral("Stock Renta Variable"), suseso,
+                           "FrmSusesoStockRV", QSize(487, 250));
+    add<TFrmSuseso_DetalleRV>("XJV_SUS_02_04", QStringLiteral("Detalle Stock Renta Variable"), suseso,
+                              "FrmSuseso_DetalleRV", QSize(472, 250));
+    session::MenuCatalog::addMenu({QStringLiteral("XJV_SUS_01_01"), suseso});
+    const QStringList ifrs = suseso + QStringList{QStringLiteral("IFRS")};
     add<TFrmNota73137CostoAmorizado>("XJV_SUS_02_05_01",
                                      QStringLiteral("Nota 7 Activos Financieros a Costo Amortizado"), ifrs,
                                      "FrmNota73137CostoAmorizado", QSize(458, 240));

@@ -126,23 +126,25 @@ void TFRM_MenuSuper::buildMenus() {
     for (const session::MenuFamily& family : session::menuFamilies()) {
         QMenu* menu = menuAt({family.caption});
         menu->setObjectName(family.name);
-        rightsItems_.append({menu->menuAction(), family.name, true});
+        rightsItems_.append({menu->menuAction(), family.name, session::menuUnderRights(family.name)});
     }
     salir_ = menuBar()->addAction(QStringLiteral("&Salir"));
     salir_->setObjectName(QStringLiteral("Salir"));
     connect(salir_, &QAction::triggered, this, &QWidget::close);
 
-    for (const session::MenuFolder& folder : session::MenuCatalog::menus()) {
-        QMenu* menu = menuAt(folder.path);
-        menu->setObjectName(folder.name);
-        rightsItems_.append({menu->menuAction(), folder.name, true});
-    }
     for (const session::MenuEntry& entry : session::MenuCatalog::entries()) {
         QAction* action = menuAt(entry.path)->addAction(entry.caption);
         action->setObjectName(entry.name);
         // Looked up again when chosen, so the window never holds on to the table's storage.
         connect(action, &QAction::triggered, this, [this, name = entry.name] { openEntry(name); });
         rightsItems_.append({action, entry.name, entry.checkRights});
+    }
+    // Named menus after the entries, so each sits where its first entry put it; one without entries
+    // comes last in its parent.
+    for (const session::MenuFolder& folder : session::MenuCatalog::menus()) {
+        QMenu* menu = menuAt(folder.path);
+        menu->setObjectName(folder.name);
+        rightsItems_.append({menu->menuAction(), folder.name, session::menuUnderRights(folder.name)});
     }
     refreshMenuStates();
 }

@@ -1,5 +1,6 @@
 #include "svci/MenuEntries.h"
 
+#include "mutuals_suseso/MenuEntries.h"
 #include "session/shell/MenuCatalog.h"
 #include "svci/TFrmDescriptorRf.h"
 #include "svci/TFrmSVCIStockRf.h"
@@ -13,7 +14,7 @@
 namespace svci {
 
 void addMenuEntries() {
-    const QStringList rentaFija = {QStringLiteral("SUSESO"), QStringLiteral("Renta Fija")};
+    const QStringList rentaFija = mutuals_suseso::susesoMenuPath() << QStringLiteral("Renta Fija");
     session::MenuEntry entry;
     entry.name = QStringLiteral("XJV_SUS_02_09");
     entry.caption = QStringLiteral("Archivo de Stock");
@@ -54,7 +55,7 @@ void addMenuEntries() {
     desarrollo.create = [] { return new TFrmSusesoSVCITablaDesarrollo; };
     session::MenuCatalog::add(std::move(desarrollo));
 
-    const QStringList rentaVariable = {QStringLiteral("SUSESO"), QStringLiteral("Renta Variable")};
+    const QStringList rentaVariable = mutuals_suseso::susesoMenuPath() << QStringLiteral("Renta Variable");
     session::MenuEntry stockRv;
     stockRv.name = QStringLiteral("XJV_SUS_02_18");
     stockRv.caption = QStringLiteral("Archivo de Stock");

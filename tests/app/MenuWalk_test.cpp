@@ -62,7 +62,7 @@ const FamilyInputs kFamilies[] = {
     {"CBR Capital Basado en Riesgo", "28/06/2024", "VIDA01", "CLP", "CBR-BASE"},
     {"Límites", "28/06/2024", "CONSOLIDA", "CLP", "LIM-INV", true},
     {"Revelaciones IFRS", "31/12/2024", "VIDA01", "CLP", "", true},
-    {"SUSESO", "28/06/2024", "VIDA01"},
+    {"Circulares>SUSESO", "28/06/2024", "VIDA01"},
 };
 
 // Leaves whose demo data is at a closing of their own.

@@ -328,6 +328,22 @@ TEST(LimitEngine, ConvertedIssueLimitsComparePesos) {
     EXPECT_NEAR(rows[1].margin, 26000, 1e-6);
 }
 
+TEST(LimitEngine, NominalIssueLimitsOnDepositsCompareWholePesos) {
+    Engine e;
+    // Issuer A keeps deposits of 500 thousand pesos; its time deposit (not a registered series)
+    // has a nominal of 60,000 pesos.
+    e.env.exec(
+        u"INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, DEP_Y_CAP) VALUES ('A', '2024-01-01', 500)"_s);
+    limit(e.env, u"Codigo_Porcentaje, Porcentaje"_s, u"'EMISION', 10"_s);
+    add(e.run, {"A", "NA", "G", 59000, 60000, "DPF"});
+    const QList<Row> rows = e.apply();
+    // 10% of 500 x 1,000 = 50,000 permitted against 60,000 nominal: 10,000 over.
+    ASSERT_EQ(rows.size(), 1) << e.errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(rows[0].held, 60000);
+    EXPECT_DOUBLE_EQ(rows[0].maximo, 50000);
+    EXPECT_DOUBLE_EQ(rows[0].margin, -10000);
+}
+
 TEST(LimitEngine, AReserveBaseIsItsOwnCodesLatestValue) {
     Engine e;
     // The reserve RVITAL before and after the closing, and another code valued later in June.
@@ -364,6 +380,33 @@ TEST(LimitEngine, AnOperationInTwoGroupsOfALimitCountsOnce) {
     EXPECT_DOUBLE_EQ(rows[0].margin, 4000);
     EXPECT_EQ(e.counted(), 4);
     EXPECT_EQ(e.counted("A"), 1);
+}
+
+TEST(LimitEngine, SharesInTwoGroupsOfALimitCountOnce) {
+    Engine e;
+    e.env.exec(
+        u"INSERT INTO YQ_FIN_ESTADO_EMI (EMISOR, FECHA_DESDE, ACC_SUSCRITAS) VALUES ('A', '2024-01-01', 100000)"_s);
+    limit(e.env, u"Codigo_Porcentaje, Porcentaje"_s, u"'ACCIONES', 10"_s);
+    e.env.exec(
+        u"INSERT INTO YQ_SUP_251_LIM_DET (Proceso, Codigo_Limite, Fecha_Desde, Codigo_RTPR)"
+        " VALUES ('P', 'L', '2024-01-01', 'H')"_s);
+    // Groups G and H both select the shares: 4,400 of NA, and two holdings of 100 NB each that
+    // agree in every field (no operation of their own tells them apart).
+    for (const char* grupo : {"G", "H"}) {
+        add(e.run, {"A", "NA", grupo, 700, 4400, "ACC"});
+        add(e.run, {"A", "NB", grupo, 50, 100, "ACC"});
+        add(e.run, {"A", "NB", grupo, 50, 100, "ACC"});
+    }
+    e.run.data.Reg_Emisores_Nem = {{u"A"_s, u"ACC"_s, u"NA"_s}, {u"A"_s, u"ACC"_s, u"NB"_s}};
+    const QList<Row> rows = e.apply();
+    // NA: 4,400 held against 10% of the issuer's 100,000 shares, 5,600 left; NB: 200 held.
+    ASSERT_EQ(rows.size(), 2) << e.errors.join(u'\n').toStdString();
+    EXPECT_EQ(rows[0].key, u"A/NA/"_s);
+    EXPECT_DOUBLE_EQ(rows[0].held, 4400);
+    EXPECT_DOUBLE_EQ(rows[0].margin, 5600);
+    EXPECT_EQ(rows[1].key, u"A/NB/"_s);
+    EXPECT_DOUBLE_EQ(rows[1].held, 200);
+    EXPECT_EQ(e.counted(), 3);
 }
 
 TEST(StrategyLookups, PortfolioFirstThenAnyPortfolioThenThePurchase) {

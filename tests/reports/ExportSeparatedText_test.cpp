@@ -109,18 +109,19 @@ TEST_F(SeparatedText, WithParametersLeavesOutSeparatorsAsAsked) {
          QStringLiteral("YYYY-MM-DD"),
          {QStringLiteral("Informe"), QStringLiteral("Uno;Dos;Tres;Dia;"), QStringLiteral("A;B;C;2024-03-05;"),
           QStringLiteral("D;;F;;")}},
-        // No last separator; a record whose second field is empty has none at all (DF).
+        // No last separator: a record whose second field is empty still has its four fields, and
+        // so has the column line written while that record is current.
         {true,
          false,
          QString(),
          QStringLiteral("ddmmyyyy"),
-         {QStringLiteral("Uno;Dos;Tres;Dia"), QStringLiteral("A;B;C;05032024"), QStringLiteral("DF")}},
+         {QStringLiteral("Uno;Dos;Tres;Dia"), QStringLiteral("A;B;C;05032024"), QStringLiteral("D;;F;")}},
         // Without a format the date keeps its text form, the zero date included.
         {false,
          false,
          QString(),
          QString(),
-         {QStringLiteral("A;B;C;05/03/2024"), QStringLiteral("DF30/12/1899")}},
+         {QStringLiteral("A;B;C;05/03/2024"), QStringLiteral("D;;F;30/12/1899")}},
     };
     for (const Case& c : cases) {
         reports::ExportQuery query = reports::OpenExportQuery(sql);
@@ -130,16 +131,31 @@ TEST_F(SeparatedText, WithParametersLeavesOutSeparatorsAsAsked) {
     }
 }
 
+// The SUSESO text copy's case: the first record's second field is empty. The column line is
+// written while that record is current; both lines keep all four fields for the reader.
+TEST_F(SeparatedText, AnEmptySecondFieldLeavesEveryLineItsFields) {
+    env.exec(
+        "CREATE TABLE T_HUECO (Uno VARCHAR(5), Dos VARCHAR(5), Tres VARCHAR(5), Cuatro VARCHAR(5));"
+        "INSERT INTO T_HUECO VALUES ('D', '', 'F', 'G');"
+        "INSERT INTO T_HUECO VALUES ('A', 'B', 'C', '');");
+    reports::ExportQuery query = reports::OpenExportQuery(
+        QStringLiteral("SELECT Uno, Dos, Tres, Cuatro FROM T_HUECO ORDER BY Uno DESC"));
+    RPreview().QueryToTxtConParametros(path("hueco.txt"), QStringLiteral(";"), query, true, false, QString(),
+                                       QStringLiteral("YYYY-MM-DD"));
+    EXPECT_EQ(readBytes(path("hueco.txt")), Ansi({QStringLiteral("Uno;Dos;Tres;Cuatro"),
+                                                  QStringLiteral("D;;F;G"), QStringLiteral("A;B;C;")}));
+}
+
 TEST_F(SeparatedText, EmptyDataSetsGiveOnlyTheAskedHeadLines) {
     reports::ExportQuery query =
         reports::OpenExportQuery(QStringLiteral("SELECT Folio, Monto FROM T_EXPORTA WHERE 1 = 0"));
     RPreview().QueryToTxt(path("vacio.csv"), QStringLiteral(";"), query);
     EXPECT_EQ(readBytes(path("vacio.csv")), QByteArray("Folio;Monto;\r\n"));
 
-    // No current record: its second field reads empty, so the column line has no separator.
+    // No current record: the column line still separates its names.
     RPreview().QueryToTxtConParametros(path("vacio.txt"), QStringLiteral(";"), query, true, false,
                                        QStringLiteral("T"), QString());
-    EXPECT_EQ(readBytes(path("vacio.txt")), QByteArray("T\r\nFolioMonto\r\n"));
+    EXPECT_EQ(readBytes(path("vacio.txt")), QByteArray("T\r\nFolio;Monto\r\n"));
 
     RPreview().QueryToTxtConParametros(path("nada.txt"), QStringLiteral(";"), query, false, false, QString(),
                                        QString());

@@ -121,8 +121,10 @@ class MainWindowRights : public ::testing::Test {
   protected:
     void SetUp() override {
         // Circulares > Prueba holds one allowed and one refused entry; Circulares > Oculto only
-        // a refused one; the maintenance entry and the one without the prefix have no rows.
+        // a refused one; the maintenance entry and Anexo99 have no rows, Anexo98 has one. The
+        // named menu Prueba > Sub, registered first, has no row; its one entry has.
         const QStringList prueba{QStringLiteral("&Circulares"), QStringLiteral("Prueba")};
+        entries.addMenu({QStringLiteral("XJV_SU_99_60"), prueba + QStringList{QStringLiteral("Sub")}});
         entries.add(formEntry(QStringLiteral("XJV_SU_99_01"), prueba, QStringLiteral("FrmUno")));
         entries.add(formEntry(QStringLiteral("XJV_SU_99_02"), prueba, QStringLiteral("FrmDos")));
         entries.add(formEntry(QStringLiteral("XJV_SU_99_03"),
@@ -134,8 +136,13 @@ class MainWindowRights : public ::testing::Test {
         maintenance.checkRights = false;
         entries.add(maintenance);
         entries.add(formEntry(QStringLiteral("Anexo99"), prueba, QStringLiteral("FrmAnexo")));
+        entries.add(formEntry(QStringLiteral("Anexo98"), prueba, QStringLiteral("FrmAnexoOcho")));
+        entries.add(formEntry(QStringLiteral("XJV_SU_99_61"), prueba + QStringList{QStringLiteral("Sub")},
+                              QStringLiteral("FrmSub")));
         env.exec(
             QStringLiteral("INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn) VALUES "
+                           "('PRUEBA', 'Anexo98', 'S'), ('PRUEBA', 'XJV_SU_99_61', 'S');"
+                           "INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn) VALUES "
                            "('PRUEBA', 'XJV_SU_99_01', 'S');"
                            "INSERT INTO YQ_SYS_PERFIL_OPC (cod_perfil, nombre_programa, ejecuta_sn) VALUES "
                            "('PRUEBA', 'XJV_SU_99_02', 'N');"
@@ -150,7 +157,7 @@ class MainWindowRights : public ::testing::Test {
     CatalogEntries entries;
 };
 
-TEST_F(MainWindowRights, ProfileShowsOnlyEnabledPrefixedItems) {
+TEST_F(MainWindowRights, ProfileShowsOnlyEnabledItems) {
     auto window = makeWindow();
     window->applyRights();
 
@@ -158,7 +165,18 @@ TEST_F(MainWindowRights, ProfileShowsOnlyEnabledPrefixedItems) {
     EXPECT_FALSE(shown(*window, QStringLiteral("XJV_SU_99_02")));  // row with ejecuta_sn 'N'
     EXPECT_FALSE(shown(*window, QStringLiteral("XJV_SU_99_03")));  // another profile's row only
     EXPECT_TRUE(shown(*window, QStringLiteral("XJV_SU_10_99")));   // maintenance: no rights check
-    EXPECT_TRUE(shown(*window, QStringLiteral("Anexo99")));        // no product prefix
+    // Every entry is checked, whatever its name.
+    EXPECT_FALSE(shown(*window, QStringLiteral("Anexo99")));
+    EXPECT_TRUE(shown(*window, QStringLiteral("Anexo98")));
+
+    // The named menu without a row hides with its allowed entry; it sits after the entries that
+    // came before it in its parent, not first.
+    QMenu* sub = window->findChild<QMenu*>(QStringLiteral("XJV_SU_99_60"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->menuAction()->isVisible());
+    const QList<QAction*> inPrueba = menuTitled(*window, QStringLiteral("Prueba"))->actions();
+    EXPECT_GT(inPrueba.indexOf(sub->menuAction()),
+              inPrueba.indexOf(window->findChild<QAction*>(QStringLiteral("XJV_SU_99_01"))));
 
     // A nested menu left without items disappears; the family keeps its place and stays usable.
     QMenu* oculto = menuTitled(*window, QStringLiteral("Oculto"));
@@ -181,7 +199,8 @@ TEST_F(MainWindowRights, DevelopmentSessionShowsEverything) {
     auto window = makeWindow();
     window->applyRights();
 
-    for (const char* name : {"XJV_SU_99_01", "XJV_SU_99_02", "XJV_SU_99_03", "XJV_SU_10_99", "Anexo99"}) {
+    for (const char* name :
+         {"XJV_SU_99_01", "XJV_SU_99_02", "XJV_SU_99_03", "XJV_SU_10_99", "Anexo99", "XJV_SU_99_61"}) {
         EXPECT_TRUE(shown(*window, QLatin1String(name))) << name;
     }
     EXPECT_TRUE(topMenu(*window, QStringLiteral("XJV_SU_70_00"))->isVisible());
@@ -194,6 +213,7 @@ TEST_F(MainWindowRights, UnreadableRightsHideEveryGuardedItem) {
     window->applyRights();
 
     EXPECT_FALSE(shown(*window, QStringLiteral("XJV_SU_99_01")));
+    EXPECT_FALSE(shown(*window, QStringLiteral("Anexo98")));
     EXPECT_TRUE(shown(*window, QStringLiteral("XJV_SU_10_99")));
     EXPECT_TRUE(env.ui().contains(QStringLiteral("Error SQL")));
 }

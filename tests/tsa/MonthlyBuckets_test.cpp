@@ -137,6 +137,23 @@ TEST_F(Buckets, TheRateOfReturnIsFoundWhenTheDiscountedDifferencesFallAsTheRateR
     EXPECT_NEAR(a[1].Tir, 10, 1e-6);
 }
 
+TEST_F(Buckets, TwoRootsWithinOneSampleStepAreFoundAndTheHigherTaken) {
+    // Flows 1, 2 and 3 years out (365, 730 and 1,095 days from 30/06/2024): 1,000,000 in,
+    // 2,057,000 out, 1,057,806 in. With y = 1 + r / 100 the discounted sum is
+    // (1,000,000 y^2 - 2,057,000 y + 1,057,806) / y^3 = 1,000,000 (y - 1.026) (y - 1.031) / y^3:
+    // zero at 2.6 % and 3.1 %, positive everywhere else, so no two samples a point apart differ
+    // in sign.
+    flujo(12, "FLUJOS_RF", 1000000);
+    flujo(24, "PASIVOS", 2057000);
+    flujo(36, "FLUJOS_RF", 1057806);
+    tsa::TArray_Resumen a;
+    tsa::Tramifica_Flujos(dmy(30, 6, 2024), u"PROCESO TSA"_s, a, 5, u"TIR"_s, u"P"_s, false, false,
+                          tsa::BaseTasaTramos{}, sinTabla, {u"PROCESO TSA"_s, 0});
+    EXPECT_EQ(a[12].dias, 365);
+    EXPECT_EQ(a[36].dias, 1095);
+    EXPECT_NEAR(a[1].Tir, 3.1, 1e-6);
+}
+
 TEST_F(Buckets, WithoutExternalFlowsTheRunIsListedAndAssetsStillBucketed) {
     flujo(2, "FLUJOS_RF", 100);
     tsa::TArray_Resumen a;

@@ -111,8 +111,8 @@ class TRPreview {
     void TableToTxt_4(const QString& sFileName, const QString& sSeparador, core::MemTable& Table);
     // Optional first line (sTitulo not empty), optional column line, dates in sFormatoFecha (a
     // FormatDateTime pattern such as "YYYY-MM-DD"; a zero date is empty); without bUltimoSeparador
-    // the separator is left out after the last value, and after every value of a line when the
-    // second field of the current record is empty (the query needs two fields then).
+    // the separator is left out after the last value only, so every line has as many fields as
+    // the query has columns.
     void QueryToTxtConParametros(const QString& sFileName, const QString& sSeparador,
                                  reports::ExportQuery& Query, bool bTitulosColumnas, bool bUltimoSeparador,
                                  const QString& sTitulo, const QString& sFormatoFecha);

@@ -1,6 +1,5 @@
 // Separated-text files: every value followed by the separator, one line per record.
 
-#include <stdexcept>
 #include <utility>
 
 #include "reports/export/ExportValueText.h"
@@ -42,14 +41,6 @@ QString ColumnLine(const core::MemTable& table, const QString& sSeparador) {
 
 QString NumberText(const core::ConstFieldRef& field) {
     return reports::GeneralFloatText(field.asFloat(), reports::SessionDecimalSeparator());
-}
-
-// The text of the second field of the current record, empty when there is no current record.
-QString SecondFieldText(const core::MemTable& table) {
-    if (table.fieldCount() < 2) {
-        throw std::invalid_argument("La exportación sin separador final necesita al menos dos campos");
-    }
-    return table.currentRow() < 0 ? QString() : reports::FieldText(table.field(1));
 }
 
 }  // namespace
@@ -116,12 +107,10 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
                                         reports::ExportQuery& Query, bool bTitulosColumnas,
                                         bool bUltimoSeparador, const QString& sTitulo,
                                         const QString& sFormatoFecha) {
-    // The separator after value f of a line whose record has 'secondEmpty'.
-    auto separatorAfter = [&](int f, int last, bool secondEmpty) {
-        if (bUltimoSeparador) {
-            return sSeparador;
-        }
-        return secondEmpty || f == last ? QString() : sSeparador;
+    // Every value keeps its separator, whatever the record holds: a line with fewer separators
+    // than columns would shift every later field of that line for the reader.
+    auto separatorAfter = [&](int f, int last) {
+        return bUltimoSeparador || f != last ? sSeparador : QString();
     };
     writeFileF(sFileName, [&] {
         WriteRecords(
@@ -133,17 +122,15 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
                 }
                 if (bTitulosColumnas) {
                     const int last = rows.fieldCount() - 1;
-                    const bool secondEmpty = !bUltimoSeparador && SecondFieldText(rows).isEmpty();
                     QString line;
                     for (int f = 0; f <= last; ++f) {
-                        line += rows.fieldName(f) + separatorAfter(f, last, secondEmpty);
+                        line += rows.fieldName(f) + separatorAfter(f, last);
                     }
                     writeLnF(line);
                 }
             },
             [&](QString& line, const core::MemTable& rows) {
                 const int last = rows.fieldCount() - 1;
-                const bool secondEmpty = !bUltimoSeparador && SecondFieldText(rows).isEmpty();
                 for (int f = 0; f <= last; ++f) {
                     const core::ConstFieldRef field = rows.field(f);
                     if (field.type() == core::FieldType::Date && !sFormatoFecha.isEmpty()) {
@@ -154,7 +141,7 @@ void TRPreview::QueryToTxtConParametros(const QString& sFileName, const QString&
                     } else {
                         line += reports::FieldText(field);
                     }
-                    line += separatorAfter(f, last, secondEmpty);
+                    line += separatorAfter(f, last);
                 }
             },
             [this](const QString& line) { writeLnF(line); });

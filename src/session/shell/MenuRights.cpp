@@ -19,9 +19,12 @@ QSet<QString> loadEnabledPrograms(core::Database& db, const QString& perfil) {
     return enabled;
 }
 
+bool menuUnderRights(const QString& menuName) {
+    return menuName.startsWith(QLatin1String(kProductPrefix), Qt::CaseInsensitive);
+}
+
 bool itemAllowed(const QString& itemName, bool checkRights, bool desarrollo, const QSet<QString>& enabled) {
-    if (desarrollo || !checkRights ||
-        !itemName.startsWith(QLatin1String(kProductPrefix), Qt::CaseInsensitive)) {
+    if (desarrollo || !checkRights) {
         return true;
     }
     return enabled.contains(itemName.toUpper());

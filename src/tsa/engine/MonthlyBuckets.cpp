@@ -149,13 +149,20 @@ double Tramificacion::tasaQueAnula(const std::vector<std::pair<double, double>>&
     double tasa = (inferior + superior) / 2;
     if (nula(suma(tasa, valida)))
         return tasa;
-    // Down from the top in steps of about a point to the first change of sign, no lower than the
-    // rates that can still discount every month: below them the sum's sign means nothing.
+    // Down from the top in steps of about a point to the first root, no lower than the rates that
+    // can still discount every month: below them the sum's sign means nothing.
     constexpr int kPasos = 150;
     const double paso = (superior - inferior) / kPasos;
+    // The slope's sign just below a rate; a one-sided difference stays inside the step.
+    const double h = paso * 1e-4;
+    const auto pendiente = [&](double t, double enT) {
+        bool ignorada = true;
+        return (enT - suma(t - h, ignorada)) / h;
+    };
     double alto = superior, alAlto = suma(alto, valida);
     if (nula(alAlto))
         return alto;
+    double pendAlto = pendiente(alto, alAlto);
     double bajo = alto, alBajo = alAlto;
     bool cambia = false;
     for (int k = 1; k <= kPasos && !cambia; ++k) {
@@ -166,9 +173,39 @@ double Tramificacion::tasaQueAnula(const std::vector<std::pair<double, double>>&
         if (nula(alBajo))
             return bajo;
         cambia = (alBajo < 0) != (alAlto < 0);
+        const double pendBajo = pendiente(bajo, alBajo);
+        if (!cambia) {
+            // Same sign at both samples, but the sum may still dip across zero and back between
+            // them: two roots inside one step. Then it turns towards zero after the lower sample
+            // and away from it before the upper one; the turn, when it crosses, brackets the
+            // higher root with the upper sample.
+            const double signo = alAlto < 0 ? -1 : 1;
+            if (signo * pendBajo < 0 && signo * pendAlto > 0) {
+                double a = bajo, b = alto;
+                while (b - a > h) {
+                    const double m = (a + b) / 2;
+                    bool ignorada = true;
+                    if (signo * pendiente(m, suma(m, ignorada)) < 0) {
+                        a = m;
+                    } else {
+                        b = m;
+                    }
+                }
+                const double giro = (a + b) / 2;
+                const double alGiro = suma(giro, valida);
+                if (nula(alGiro))
+                    return giro;
+                if ((alGiro < 0) != (alAlto < 0)) {
+                    bajo = giro;
+                    alBajo = alGiro;
+                    cambia = true;
+                }
+            }
+        }
         if (!cambia) {
             alto = bajo;
             alAlto = alBajo;
+            pendAlto = pendBajo;
         }
     }
     if (!cambia)

@@ -59,9 +59,10 @@ class Tramificacion {
     void Calcula_Duration_Tsa(const TArray_Resumen& Array_Resumen, double fTir_Mdo, double& fDuration) const;
 
     // The rate within the test's range (-99 to 50 unless one is kept for it) at which the amounts,
-    // each discounted over its days, add up to nothing at the given decimals. Whether the sum
-    // rises or falls with the rate depends on where the surpluses lie, so the search follows the
-    // change of sign between the ends; kSinTasa when the sum keeps one sign over the whole range.
+    // each discounted over its days, add up to nothing at the given decimals: the highest such
+    // rate when there are several. Whether the sum rises or falls with the rate depends on where
+    // the surpluses lie, so the search follows changes of sign, and turns of the sum between
+    // samples for roots that lie close together; kSinTasa when the sum never reaches zero.
     double tasaQueAnula(const std::vector<std::pair<double, double>>& diasYMontos, int decimales) const;
     static constexpr double kSinTasa = -99;
 
